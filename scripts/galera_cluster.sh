@@ -1,25 +1,45 @@
 #!/usr/bin/env bash
 # A shop group's central server as a 3-node MariaDB Galera cluster on this
 # machine's loopback, from Debian's packages (mariadb-server, galera-4,
-# rsync), and the program as a workstation of it:
-#   1. node 1 starts a new cluster, nodes 2 and 3 join it;
+# rsync, haproxy: installed here when missing, the test run does not need
+# them), behind a TCP proxy, and the program as its workstations:
+#   1. node 1 starts a new cluster, nodes 2 and 3 join it; haproxy spreads
+#      the connections of 127.0.0.1:3320 over the three nodes;
 #   2. a workstation prepares node 1 through its data-location window (with
 #      the cluster's administrator), starts on it and records a 3-item sale;
-#   3. node 1 stops; the workstation starts again on node 2;
-#   4. node 1 comes back; the table and row counts of each node are printed.
-# Not run by the test run. Needs a built tree (scripts/build.sh).
-# Usage: scripts/galera_cluster.sh [work folder]
+#   3. node 1 stops; the workstation starts again on node 2; node 1 comes back;
+#   4. four workstations sell at once, each on a node of its own (1, 2, 3, 1),
+#      the same products: the sales refused and the conflicts run again;
+#   5. the whole test suite runs against the proxy (VARNEL_DB_PORT), unless
+#      VARNEL_GALERA_SEM_SUITE=1; extra arguments go to ctest (-R ...);
+#   6. the table and row counts of each node are printed.
+# It stops what it started (the nodes, the proxy, the workstations' own
+# servers) and nothing else: the build's test server is left as it was.
+# Needs a built tree (scripts/build.sh).
+# Usage: scripts/galera_cluster.sh [work folder] [ctest arguments...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNEL_BUILD_DIR:-$here/build}"
 base="${1:-/tmp/varnel-galera}"
+shift || true
 rm -rf "$base"
 mkdir -p "$base"
 admin=galeraadm
 senha_admin='adm do cluster'
+vendas="${VARNEL_GALERA_VENDAS:-20}"
+proxy_porta=3320
+
+faltam=()
+command -v mariadbd >/dev/null || faltam+=(mariadb-server)
+[ -f /usr/lib/galera/libgalera_smm.so ] || faltam+=(galera-4)
+command -v rsync >/dev/null || faltam+=(rsync)
+command -v haproxy >/dev/null || faltam+=(haproxy)
+if [ ${#faltam[@]} -gt 0 ]; then
+  echo "installing ${faltam[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${faltam[@]}" >/dev/null
+fi
 mysqld=$(command -v mariadbd || command -v mysqld || echo /usr/sbin/mariadbd)
 provider=/usr/lib/galera/libgalera_smm.so
-[ -x "$mysqld" ] && [ -f "$provider" ] || { echo "mariadb-server and galera-4 are needed" >&2; exit 1; }
 # Run by root, the nodes run as the server's own account: the state
 # transfer's rsync daemon does not write into a folder owned by root.
 usuario=()
@@ -42,11 +62,15 @@ no_iniciar() {  # node [--wsrep-new-cluster]
       --skip-test-db "${usuario[@]}" >"$d/install.log" 2>&1
   fi
   [ "${usuario[0]:-}" = --user=mysql ] && chown -R mysql: "$d"
+  # Reads wait for what the other nodes committed before them
+  # (wsrep_sync_wait): a test reads on one connection what it wrote on
+  # another, which the proxy may have sent to another node.
   "$mysqld" --no-defaults "${usuario[@]}" --datadir="$d/data" --socket="$d/sock" --pid-file="$d/pid" \
     --log-error="$d/erro.log" --port="$(porta "$n")" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=latin1 --collation-server=latin1_swedish_ci --sql-mode= \
     --lower-case-table-names=0 --default-storage-engine=InnoDB --binlog-format=ROW \
-    --innodb-autoinc-lock-mode=2 --innodb-buffer-pool-size=64M --innodb-flush-log-at-trx-commit=2 \
+    --innodb-autoinc-lock-mode=2 --innodb-buffer-pool-size=128M --innodb-flush-log-at-trx-commit=2 \
+    --max-connections=1000 --wsrep-sync-wait=15 \
     --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=varnel \
     --wsrep-cluster-address="$cluster" --wsrep-node-address="127.0.0.1:$(gcomm "$n")" \
     --wsrep-node-name="no$n" --wsrep-sst-method=rsync \
@@ -68,30 +92,89 @@ no_parar() {
   [ -f "$d/pid" ] && kill "$(cat "$d/pid")" 2>/dev/null || true
   for _ in $(seq 1 60); do [ -f "$d/pid" ] || return 0; sleep 1; done
 }
+proxy_parar() { [ -f "$base/haproxy.pid" ] && kill "$(cat "$base/haproxy.pid")" 2>/dev/null || true; }
 sql() { mariadb --no-defaults -uroot --socket="$base/no$1/sock" -N -B -e "$2"; }
-trap 'for n in 1 2 3; do no_parar $n; done' EXIT
+encerrar() {
+  proxy_parar
+  for n in 1 2 3; do no_parar $n; done
+}
+trap encerrar EXIT
 
 no_iniciar 1 --wsrep-new-cluster
-sql 1 "create user '$admin'@'127.0.0.1' identified by '$senha_admin'; grant all on *.* to '$admin'@'127.0.0.1' with grant option"
+# The administrator of the workstation's set-up; root over loopback for the
+# test run, as the build's own test server has it.
+sql 1 "create user if not exists '$admin'@'127.0.0.1' identified by '$senha_admin'; grant all on *.* to '$admin'@'127.0.0.1' with grant option;
+       create user if not exists 'root'@'127.0.0.1'; grant all on *.* to 'root'@'127.0.0.1' with grant option"
 no_iniciar 2
 no_iniciar 3
 echo "cluster size: $(sql 1 "show status like 'wsrep_cluster_size'" | cut -f2)"
 
-# The test program's scaffolding wants the build's test server up.
-"$build/bin/varnel-dbserver" start "$build/testdb" --fast >/dev/null
-estacao() {  # step node
-  QT_QPA_PLATFORM=offscreen VARNEL_GALERA_PASSO=$1 VARNEL_GALERA_NO="127.0.0.1:$(porta "$2")" \
-    VARNEL_GALERA_PASTA="$base/loja" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
+cat >"$base/haproxy.cfg" <<EOF
+global
+  maxconn 4000
+defaults
+  mode tcp
+  timeout connect 5s
+  timeout client 1h
+  timeout server 1h
+listen varnel
+  bind 127.0.0.1:$proxy_porta
+  balance roundrobin
+  server no1 127.0.0.1:$(porta 1) check inter 1s
+  server no2 127.0.0.1:$(porta 2) check inter 1s
+  server no3 127.0.0.1:$(porta 3) check inter 1s
+EOF
+haproxy -f "$base/haproxy.cfg" -D -p "$base/haproxy.pid"
+echo "proxy on 127.0.0.1:$proxy_porta"
+
+# The workstation's test: its scratch database on the cluster, through the proxy.
+estacao() {  # step node folder [register]
+  QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta VARNEL_GALERA_PASSO=$1 \
+    VARNEL_GALERA_NO="127.0.0.1:$(porta "$2")" VARNEL_GALERA_PASTA="$3" VARNEL_GALERA_CAIXA="${4:-01}" \
+    VARNEL_GALERA_VENDAS="$vendas" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
     "$build/bin/test_shell" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_EstacaoDeUmClusterGalera' |
-    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error' || true
+    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=' || true
 }
 echo "--- workstation on node 1: set-up, start-up, a 3-item sale"
-estacao 1 1
+estacao 1 1 "$base/loja"
 echo "--- node 1 stops; the workstation starts on node 2"
 no_parar 1
-estacao 2 2
+estacao 2 2 "$base/loja"
 no_iniciar 1
-"$build/bin/varnel-dbserver" stop "$build/testdb" >/dev/null || true
+
+echo "--- four workstations selling at once ($vendas sales each), on nodes 1, 2, 3 and 1"
+inicio=$(date +%s)
+estacoes=()
+for c in 1 2 3 4; do
+  no=$(((c - 1) % 3 + 1))
+  # Its own program folder, named as the shop's databases are.
+  mkdir -p "$base/estacao$c"
+  cp -r "$base/loja" "$base/estacao$c/loja"
+  rm -rf "$base/estacao$c/loja/mysql"
+  estacao 3 "$no" "$base/estacao$c/loja" "0$c" >"$base/estacao$c.saida" &
+  estacoes+=($!)
+done
+# The workstations only: the nodes are this script's children too.
+wait "${estacoes[@]}"
+cat "$base"/estacao?.saida
+echo "sales recorded: $(sql 2 "select count(*) from loja.venda") in $(($(date +%s) - inicio)) s"
+# Refused now, and refused before writes ran again (a sale that met a
+# conflict was refused at the first one).
+cat "$base"/estacao?.saida | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
+    if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1) } }
+  END { printf "sales: %d, refused: %d (without the retry: %d)\n", v, r, c }'
+
+if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
+  echo "--- the test suite against the cluster, through the proxy"
+  inicio=$(date +%s)
+  # The build's own test server is not needed: the fixture that starts and
+  # stops it is left out.
+  # Every test once: a test that passes only when repeated is a failure.
+  (cd "$build" && QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta \
+    ctest -FA db -j "${VARNEL_JOBS:-2}" --timeout 900 "$@" >"$base/suite.log" 2>&1) || true
+  grep -E 'tests passed|\*\*\*(Failed|Timeout|Exception)|\(Failed\)|\(Timeout\)' "$base/suite.log" | tail -n 40 || true
+  echo "suite time: $(($(date +%s) - inicio)) s (output in $base/suite.log)"
+fi
 
 echo "--- tables and rows of each node"
 contagem() {

@@ -902,16 +902,16 @@ bool TCprArquivos::escrever() {
   TTitulo& t = RecPag;
   TTitulosDados dados = Dados();
   try {
-    EscritaRede escrita;
-    if (!m_pecasRateio.isEmpty()) escrita.Executar(dados.SqlApagarPecas(m_pecasRateio));
-    if (Inclusao) {
-      escrita.Executar(dados.SqlInserir(t));
-      t.Recno = qint64(escrita.Conexao().LastInsertId());
-    } else {
-      escrita.Executar(dados.SqlAtualizar(t));
-    }
-    if (t.Transferencia()) escrita.Executar(dados.SqlTransferencia(t.DocumentoAuxiliar, t.ValorReal));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      if (!m_pecasRateio.isEmpty()) escrita.Executar(dados.SqlApagarPecas(m_pecasRateio));
+      if (Inclusao) {
+        escrita.Executar(dados.SqlInserir(t));
+        t.Recno = qint64(escrita.Conexao().LastInsertId());
+      } else {
+        escrita.Executar(dados.SqlAtualizar(t));
+      }
+      if (t.Transferencia()) escrita.Executar(dados.SqlTransferencia(t.DocumentoAuxiliar, t.ValorReal));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o lançamento não foi gravado: ") + e.Mensagem, QStringLiteral("Atenção"),
                     QStringLiteral("OK"));

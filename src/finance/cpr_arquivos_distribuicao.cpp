@@ -346,50 +346,50 @@ bool TCprArquivos::executarDistribuicao(const QString& numero) {
       }
       titulos.push_back(*m);
     }
-    EscritaRede escrita;
-    for (const TTitulo& m : titulos) {
-      const bool pago = m.ValorReal > 0;
-      QVariantMap p{{QStringLiteral("tipo"), *RegrasDistribuicao::TipoBaixado(m.Tipo)},
-                    {QStringLiteral("sim"), kConciliadoSim},
-                    {QStringLiteral("aux"), numero + (pago ? QStringLiteral("{M}$") : QStringLiteral("{M}"))},
-                    {QStringLiteral("operador"), usuario},
-                    {QStringLiteral("quando"), quando},
-                    {QStringLiteral("recno"), m.Recno},
-                    {QStringLiteral("tipoLido"), m.Tipo},
-                    {QStringLiteral("normal"), TipoLancamento::Normal}};
-      QString sql = QStringLiteral("update recpag set tipolancamento='DISTRIBUIDO',tipo=:tipo,conciliado=:sim,"
-                                   "documentoauxiliar=:aux,");
-      if (!pago) {
-        sql += QStringLiteral("valorreal=:previsto,");
-        p.insert(QStringLiteral("previsto"), m.ValorPrevisto);
+    RepetirEscrita([&](EscritaRede& escrita) {
+      for (const TTitulo& m : titulos) {
+        const bool pago = m.ValorReal > 0;
+        QVariantMap p{{QStringLiteral("tipo"), *RegrasDistribuicao::TipoBaixado(m.Tipo)},
+                      {QStringLiteral("sim"), kConciliadoSim},
+                      {QStringLiteral("aux"), numero + (pago ? QStringLiteral("{M}$") : QStringLiteral("{M}"))},
+                      {QStringLiteral("operador"), usuario},
+                      {QStringLiteral("quando"), quando},
+                      {QStringLiteral("recno"), m.Recno},
+                      {QStringLiteral("tipoLido"), m.Tipo},
+                      {QStringLiteral("normal"), TipoLancamento::Normal}};
+        QString sql = QStringLiteral("update recpag set tipolancamento='DISTRIBUIDO',tipo=:tipo,conciliado=:sim,"
+                                     "documentoauxiliar=:aux,");
+        if (!pago) {
+          sql += QStringLiteral("valorreal=:previsto,");
+          p.insert(QStringLiteral("previsto"), m.ValorPrevisto);
+        }
+        sql += QStringLiteral("operador=:operador,");
+        if (!pago) {
+          sql += QStringLiteral("datapagamento=:hoje,");
+          p.insert(QStringLiteral("hoje"), hoje());
+        }
+        // Only a title still as it was read is settled: a second station's
+        // settlement, or an edit since, undoes the run.
+        sql += QStringLiteral("DataHoraAtualizado=:quando,anexado='' where recno=:recno and tipo=:tipoLido and "
+                              "tipolancamento=:normal and ") +
+               (pago ? QStringLiteral("valorreal>0") : QStringLiteral("(valorreal is null or valorreal=0)"));
+        conferirLinhasDistr(escrita.Executar(dados.Sql(sql, p)),
+                            QStringLiteral("o lançamento [") + QString::number(m.Recno) +
+                                QStringLiteral("] foi alterado por outro usuário"));
       }
-      sql += QStringLiteral("operador=:operador,");
-      if (!pago) {
-        sql += QStringLiteral("datapagamento=:hoje,");
-        p.insert(QStringLiteral("hoje"), hoje());
+      for (const TTitulo& r : Distr.Linhas) {
+        TTitulo n = r;
+        const double real = r.ValorReal;
+        n.Tipo = *RegrasDistribuicao::TipoPagamento(atual.Tipo, real);
+        n.Conciliado = kConciliadoNao;
+        if (RegrasTitulo::TipoComissao(atual.Tipo)) {
+          n.ValorReal = real != 0 ? real : r.ValorPrevisto;
+          n.Conciliado = kConciliadoSim;
+        }
+        carimbarLinhaDistr(n, numero, TipoLancamento::Distribuidor, usuario, quando, atual.Nf);
+        escrita.Executar(dados.SqlInserirComNf(n));
       }
-      // Only a title still as it was read is settled: a second station's
-      // settlement, or an edit since, undoes the run.
-      sql += QStringLiteral("DataHoraAtualizado=:quando,anexado='' where recno=:recno and tipo=:tipoLido and "
-                            "tipolancamento=:normal and ") +
-             (pago ? QStringLiteral("valorreal>0") : QStringLiteral("(valorreal is null or valorreal=0)"));
-      conferirLinhasDistr(escrita.Executar(dados.Sql(sql, p)),
-                          QStringLiteral("o lançamento [") + QString::number(m.Recno) +
-                              QStringLiteral("] foi alterado por outro usuário"));
-    }
-    for (const TTitulo& r : Distr.Linhas) {
-      TTitulo n = r;
-      const double real = r.ValorReal;
-      n.Tipo = *RegrasDistribuicao::TipoPagamento(atual.Tipo, real);
-      n.Conciliado = kConciliadoNao;
-      if (RegrasTitulo::TipoComissao(atual.Tipo)) {
-        n.ValorReal = real != 0 ? real : r.ValorPrevisto;
-        n.Conciliado = kConciliadoSim;
-      }
-      carimbarLinhaDistr(n, numero, TipoLancamento::Distribuidor, usuario, quando, atual.Nf);
-      escrita.Executar(dados.SqlInserirComNf(n));
-    }
-    escrita.Confirmar();
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a distribuição não foi efetivada: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -405,30 +405,30 @@ bool TCprArquivos::executarRateio(const QString& numero) {
   const QDateTime quando = agora();
   qint64 linha = 0;
   try {
-    EscritaRede escrita;
-    for (const TTitulo& r : Distr.Linhas) {
-      linha = r.Recno;
-      TTitulo n = r;
-      n.ValorReal = r.ValorReal != 0 ? r.ValorReal : r.ValorPrevisto;
-      n.NumeroDocumento = QStringLiteral("Ref:[") + t.Documento + QLatin1Char(']');
-      n.DataPagamento = r.DataVencimento;
-      n.Conciliado = kConciliadoSim;
-      n.Tipo = *RegrasDistribuicao::TipoBaixado(t.Tipo);
-      carimbarLinhaDistr(n, numero, TipoLancamento::Distribuido, usuario, quando, t.Nf);
-      escrita.Executar(dados.SqlInserirComNf(n));
-    }
-    linha = 0;
-    conferirLinhasDistr(
-        escrita.Executar(dados.Sql(QStringLiteral("update recpag set tipolancamento='DISTRIBUIDOR',operador=:operador,"
-                                                  "documentoauxiliar=:numero,DataHoraAtualizado=:quando where "
-                                                  "recno=:recno and tipolancamento=:normal"),
-                                   {{QStringLiteral("operador"), usuario},
-                                    {QStringLiteral("numero"), numero},
-                                    {QStringLiteral("quando"), quando},
-                                    {QStringLiteral("recno"), t.Recno},
-                                    {QStringLiteral("normal"), TipoLancamento::Normal}})),
-        QStringLiteral("o lançamento [") + QString::number(t.Recno) + QStringLiteral("] foi alterado por outro usuário"));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      for (const TTitulo& r : Distr.Linhas) {
+        linha = r.Recno;
+        TTitulo n = r;
+        n.ValorReal = r.ValorReal != 0 ? r.ValorReal : r.ValorPrevisto;
+        n.NumeroDocumento = QStringLiteral("Ref:[") + t.Documento + QLatin1Char(']');
+        n.DataPagamento = r.DataVencimento;
+        n.Conciliado = kConciliadoSim;
+        n.Tipo = *RegrasDistribuicao::TipoBaixado(t.Tipo);
+        carimbarLinhaDistr(n, numero, TipoLancamento::Distribuido, usuario, quando, t.Nf);
+        escrita.Executar(dados.SqlInserirComNf(n));
+      }
+      linha = 0;
+      conferirLinhasDistr(
+          escrita.Executar(dados.Sql(QStringLiteral("update recpag set tipolancamento='DISTRIBUIDOR',operador=:operador,"
+                                                    "documentoauxiliar=:numero,DataHoraAtualizado=:quando where "
+                                                    "recno=:recno and tipolancamento=:normal"),
+                                     {{QStringLiteral("operador"), usuario},
+                                      {QStringLiteral("numero"), numero},
+                                      {QStringLiteral("quando"), quando},
+                                      {QStringLiteral("recno"), t.Recno},
+                                      {QStringLiteral("normal"), TipoLancamento::Normal}})),
+          QStringLiteral("o lançamento [") + QString::number(t.Recno) + QStringLiteral("] foi alterado por outro usuário"));
+    });
   } catch (const ErroBanco& e) {
     Tela.Foco = QStringLiteral("DbgDistribuir");
     MostrarMensagem(linha > 0 ? QStringLiteral("não foi possível incluir o lançamento [") + QString::number(linha) +
@@ -443,25 +443,25 @@ bool TCprArquivos::executarRateio(const QString& numero) {
 bool TCprArquivos::executarCustodia() {
   TTitulosDados dados = Dados();
   try {
-    EscritaRede escrita;
-    for (const TTitulo& r : Distr.Linhas) {
-      const QString sql = dados.Sql(
-          QStringLiteral("update recpag set tipo='4',datapagamento=:data,valorreal=:valor,clienteconta=:conta,"
-                         "formapagamento=:forma,operador=:operador,DataHoraAtualizado=:quando,anexado='' "
-                         "where recno=:recno and tipo in ('2','4')"),
-          {{QStringLiteral("data"), r.DataPagamento},
-           {QStringLiteral("valor"), r.ValorReal},
-           {QStringLiteral("conta"), Distr.ContaCustodia},
-           {QStringLiteral("forma"), Distr.FormaCustodia},
-           {QStringLiteral("operador"), apelido()},
-           {QStringLiteral("quando"), agora()},
-           {QStringLiteral("recno"), r.Empresa.toLongLong()}});
-      // A title deleted or moved out of the receivables since it was gathered
-      // undoes the whole custody.
-      conferirLinhasDistr(escrita.Executar(sql), QStringLiteral("o lançamento [") + r.Documento +
-                                                     QStringLiteral("] foi alterado por outro usuário"));
-    }
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      for (const TTitulo& r : Distr.Linhas) {
+        const QString sql = dados.Sql(
+            QStringLiteral("update recpag set tipo='4',datapagamento=:data,valorreal=:valor,clienteconta=:conta,"
+                           "formapagamento=:forma,operador=:operador,DataHoraAtualizado=:quando,anexado='' "
+                           "where recno=:recno and tipo in ('2','4')"),
+            {{QStringLiteral("data"), r.DataPagamento},
+             {QStringLiteral("valor"), r.ValorReal},
+             {QStringLiteral("conta"), Distr.ContaCustodia},
+             {QStringLiteral("forma"), Distr.FormaCustodia},
+             {QStringLiteral("operador"), apelido()},
+             {QStringLiteral("quando"), agora()},
+             {QStringLiteral("recno"), r.Empresa.toLongLong()}});
+        // A title deleted or moved out of the receivables since it was gathered
+        // undoes the whole custody.
+        conferirLinhasDistr(escrita.Executar(sql), QStringLiteral("o lançamento [") + r.Documento +
+                                                       QStringLiteral("] foi alterado por outro usuário"));
+      }
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a custódia não foi efetivada: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -485,28 +485,28 @@ bool TCprArquivos::DesfazerDistribuicao(const TTitulo& titulo) {
   if (numero.isEmpty()) return false;
   TTitulosDados dados = Dados();
   try {
-    EscritaRede escrita;
-    escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documentoauxiliar=:n"),
-                               {{QStringLiteral("n"), numero}}));
-    TConsulta c(&escrita.Conexao());
-    c.SetSQL(QStringLiteral("select recno,tipo,documentoauxiliar from recpag where documentoauxiliar like :n"));
-    c.ParamByName(QStringLiteral("n")) = numero + QStringLiteral("{M}%");
-    c.Open();
-    for (c.First(); !c.Eof(); c.Next()) {
-      const QString tipo = c.FieldByName(QStringLiteral("tipo")).AsString();
-      const bool pagoAntes = c.FieldByName(QStringLiteral("documentoauxiliar")).AsString().contains(QLatin1Char('$'));
-      QVariantMap p{{QStringLiteral("quando"), agora()},
-                    {QStringLiteral("operador"), apelido()},
-                    {QStringLiteral("nao"), kConciliadoNao},
-                    {QStringLiteral("recno"), c.FieldByName(QStringLiteral("recno")).AsString()}};
-      p.insert(QStringLiteral("tipo"), pagoAntes ? tipo : RegrasDistribuicao::TipoAberto(tipo).value_or(tipo));
-      escrita.Executar(dados.Sql(
-          QStringLiteral("update recpag set tipolancamento='NORMAL',conciliado=:nao,tipo=:tipo,") +
-              (pagoAntes ? QString() : QStringLiteral("datapagamento=null,valorreal=null,")) +
-              QStringLiteral("operador=:operador,DataHoraAtualizado=:quando,documentoauxiliar=null where recno=:recno"),
-          p));
-    }
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documentoauxiliar=:n"),
+                                 {{QStringLiteral("n"), numero}}));
+      TConsulta c(&escrita.Conexao());
+      c.SetSQL(QStringLiteral("select recno,tipo,documentoauxiliar from recpag where documentoauxiliar like :n"));
+      c.ParamByName(QStringLiteral("n")) = numero + QStringLiteral("{M}%");
+      c.Open();
+      for (c.First(); !c.Eof(); c.Next()) {
+        const QString tipo = c.FieldByName(QStringLiteral("tipo")).AsString();
+        const bool pagoAntes = c.FieldByName(QStringLiteral("documentoauxiliar")).AsString().contains(QLatin1Char('$'));
+        QVariantMap p{{QStringLiteral("quando"), agora()},
+                      {QStringLiteral("operador"), apelido()},
+                      {QStringLiteral("nao"), kConciliadoNao},
+                      {QStringLiteral("recno"), c.FieldByName(QStringLiteral("recno")).AsString()}};
+        p.insert(QStringLiteral("tipo"), pagoAntes ? tipo : RegrasDistribuicao::TipoAberto(tipo).value_or(tipo));
+        escrita.Executar(dados.Sql(
+            QStringLiteral("update recpag set tipolancamento='NORMAL',conciliado=:nao,tipo=:tipo,") +
+                (pagoAntes ? QString() : QStringLiteral("datapagamento=null,valorreal=null,")) +
+                QStringLiteral("operador=:operador,DataHoraAtualizado=:quando,documentoauxiliar=null where recno=:recno"),
+            p));
+      }
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a distribuição não foi desfeita: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -521,14 +521,14 @@ bool TCprArquivos::DesfazerRateio(const TTitulo& titulo) {
   if (!perguntar(QStringLiteral(", Deseja desfazer rateio ?"))) return false;
   TTitulosDados dados = Dados();
   try {
-    EscritaRede escrita;
-    escrita.Executar(dados.Sql(QStringLiteral("update recpag set tipolancamento='NORMAL',operador=:operador,"
-                                              "documentoauxiliar='',DataHoraAtualizado=:quando where recno=:recno"),
-                               {{QStringLiteral("operador"), apelido()},
-                                {QStringLiteral("quando"), agora()},
-                                {QStringLiteral("recno"), titulo.Recno}}));
-    escrita.Executar(dados.SqlApagarPecas(titulo.DocumentoAuxiliar));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(dados.Sql(QStringLiteral("update recpag set tipolancamento='NORMAL',operador=:operador,"
+                                                "documentoauxiliar='',DataHoraAtualizado=:quando where recno=:recno"),
+                                 {{QStringLiteral("operador"), apelido()},
+                                  {QStringLiteral("quando"), agora()},
+                                  {QStringLiteral("recno"), titulo.Recno}}));
+      escrita.Executar(dados.SqlApagarPecas(titulo.DocumentoAuxiliar));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o rateio não foi desfeito: ") + e.Mensagem, QStringLiteral("Atenção"),
                     QStringLiteral("ERRO"));
@@ -578,49 +578,49 @@ void TCprArquivos::EfetivarRateioAutomatico() {
   FormProceda->Aviso(QStringLiteral("Efetivando Rateio Automático"));
   const QDateTime quando = agora();
   try {
-    EscritaRede escrita;
-    QString digitos;
-    for (const QChar ch : t.Documento.trimmed())
-      if (ch.isDigit()) digitos += ch;
-    escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documento=:d"),
-                               {{QStringLiteral("d"), QStringLiteral("RT-") + digitos}}));
-    escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documento like :d"),
-                               {{QStringLiteral("d"), QStringLiteral("RT-") + RotinasNumero::ZerosEsquerda(t.Recno, 13) +
-                                                          QLatin1Char('%')}}));
-    if (!t.DocumentoAuxiliar.trimmed().isEmpty()) escrita.Executar(dados.SqlApagarPecas(t.DocumentoAuxiliar));
-    int sequencia = 1;
-    for (const Regra& r : regras) {
-      TTitulo p;
-      p.Empresa = r.Empresa;
-      p.Cliente = t.Cliente;
-      p.Documento = RegrasDistribuicao::DocumentoPeca(numero, sequencia++, int(regras.size()));
-      p.DataDocumento = hoje();
-      p.DataVencimento = t.DataVencimento;
-      p.ValorPrevisto = r.Percentual * t.ValorPrevisto / 100;
-      p.DataPagamento = t.DataVencimento;
-      p.ValorReal = r.Percentual * t.ValorReal / 100;
-      if (p.ValorReal == 0) p.ValorReal = p.ValorPrevisto;
-      p.Conciliado = kConciliadoSim;
-      p.Tipo = *tipo;
-      p.CustoSecundario = r.Secundario;
-      p.CustoPrincipal = r.Principal;
-      p.FormaPagamento = t.FormaPagamento;
-      p.Operador = apelido();
-      p.DataHoraAtualizado = quando;
-      p.ClienteConta = t.ClienteConta;
-      p.TipoLancamento = TipoLancamento::Distribuido;
-      p.NumeroDocumento = t.NumeroDocumento;
-      p.DocumentoAuxiliar = numero;
-      p.Historico = t.Historico;
-      escrita.Executar(dados.SqlInserir(p));
-    }
-    escrita.Executar(dados.Sql(QStringLiteral("update recpag set tipolancamento='DISTRIBUIDOR',operador=:operador,"
-                                              "DocumentoAuxiliar=:numero,DataHoraAtualizado=:quando where recno=:recno"),
-                               {{QStringLiteral("operador"), apelido()},
-                                {QStringLiteral("numero"), numero},
-                                {QStringLiteral("quando"), quando},
-                                {QStringLiteral("recno"), t.Recno}}));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      QString digitos;
+      for (const QChar ch : t.Documento.trimmed())
+        if (ch.isDigit()) digitos += ch;
+      escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documento=:d"),
+                                 {{QStringLiteral("d"), QStringLiteral("RT-") + digitos}}));
+      escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documento like :d"),
+                                 {{QStringLiteral("d"), QStringLiteral("RT-") + RotinasNumero::ZerosEsquerda(t.Recno, 13) +
+                                                            QLatin1Char('%')}}));
+      if (!t.DocumentoAuxiliar.trimmed().isEmpty()) escrita.Executar(dados.SqlApagarPecas(t.DocumentoAuxiliar));
+      int sequencia = 1;
+      for (const Regra& r : regras) {
+        TTitulo p;
+        p.Empresa = r.Empresa;
+        p.Cliente = t.Cliente;
+        p.Documento = RegrasDistribuicao::DocumentoPeca(numero, sequencia++, int(regras.size()));
+        p.DataDocumento = hoje();
+        p.DataVencimento = t.DataVencimento;
+        p.ValorPrevisto = r.Percentual * t.ValorPrevisto / 100;
+        p.DataPagamento = t.DataVencimento;
+        p.ValorReal = r.Percentual * t.ValorReal / 100;
+        if (p.ValorReal == 0) p.ValorReal = p.ValorPrevisto;
+        p.Conciliado = kConciliadoSim;
+        p.Tipo = *tipo;
+        p.CustoSecundario = r.Secundario;
+        p.CustoPrincipal = r.Principal;
+        p.FormaPagamento = t.FormaPagamento;
+        p.Operador = apelido();
+        p.DataHoraAtualizado = quando;
+        p.ClienteConta = t.ClienteConta;
+        p.TipoLancamento = TipoLancamento::Distribuido;
+        p.NumeroDocumento = t.NumeroDocumento;
+        p.DocumentoAuxiliar = numero;
+        p.Historico = t.Historico;
+        escrita.Executar(dados.SqlInserir(p));
+      }
+      escrita.Executar(dados.Sql(QStringLiteral("update recpag set tipolancamento='DISTRIBUIDOR',operador=:operador,"
+                                                "DocumentoAuxiliar=:numero,DataHoraAtualizado=:quando where recno=:recno"),
+                                 {{QStringLiteral("operador"), apelido()},
+                                  {QStringLiteral("numero"), numero},
+                                  {QStringLiteral("quando"), quando},
+                                  {QStringLiteral("recno"), t.Recno}}));
+    });
   } catch (const ErroBanco& e) {
     FormProceda->Aviso(QString());
     MostrarMensagem(apelido() + QStringLiteral(", o rateio automático não foi efetivado: ") + e.Mensagem,

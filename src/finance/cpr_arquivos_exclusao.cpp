@@ -93,27 +93,27 @@ bool TCprArquivos::Excluir(qint64 recno) {
   const TTitulo& t = RecPag;
   TTitulosDados dados = Dados();
   try {
-    EscritaRede escrita;
-    if (m_tipoParceiro)
-      escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documentoauxiliar=:aux and tipo=:tipo and "
-                                                "datadocumento=:data and valorprevisto=:valor"),
-                                 {{QStringLiteral("aux"), t.DocumentoAuxiliar},
-                                  {QStringLiteral("tipo"), *m_tipoParceiro},
-                                  {QStringLiteral("data"), t.DataDocumento},
-                                  {QStringLiteral("valor"), t.ValorPrevisto}}));
-    const QString colunas = QString::fromLatin1(kColunasArquivoExclusao);
-    escrita.Executar(dados.Sql(QStringLiteral("insert into recpageco (") + colunas +
-                                   QStringLiteral(",quem,quando,status) select ") + colunas +
-                                   QStringLiteral(",:quem,:quando,'E' from recpag where recno=:recno"),
-                               {{QStringLiteral("quem"), apelido()},
-                                {QStringLiteral("quando"), agora()},
-                                {QStringLiteral("recno"), recno}}));
-    if (escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where recno=:recno"),
-                                   {{QStringLiteral("recno"), recno}})) == 0)
-      throw ErroBanco(QStringLiteral("o lançamento já foi excluído por outro usuário"));
-    if (t.TipoLancamento == TipoLancamento::Distribuidor && t.DocumentoAuxiliar.startsWith(QLatin1String("RT")))
-      escrita.Executar(dados.SqlApagarPecas(t.DocumentoAuxiliar));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      if (m_tipoParceiro)
+        escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where documentoauxiliar=:aux and tipo=:tipo and "
+                                                  "datadocumento=:data and valorprevisto=:valor"),
+                                   {{QStringLiteral("aux"), t.DocumentoAuxiliar},
+                                    {QStringLiteral("tipo"), *m_tipoParceiro},
+                                    {QStringLiteral("data"), t.DataDocumento},
+                                    {QStringLiteral("valor"), t.ValorPrevisto}}));
+      const QString colunas = QString::fromLatin1(kColunasArquivoExclusao);
+      escrita.Executar(dados.Sql(QStringLiteral("insert into recpageco (") + colunas +
+                                     QStringLiteral(",quem,quando,status) select ") + colunas +
+                                     QStringLiteral(",:quem,:quando,'E' from recpag where recno=:recno"),
+                                 {{QStringLiteral("quem"), apelido()},
+                                  {QStringLiteral("quando"), agora()},
+                                  {QStringLiteral("recno"), recno}}));
+      if (escrita.Executar(dados.Sql(QStringLiteral("delete from recpag where recno=:recno"),
+                                     {{QStringLiteral("recno"), recno}})) == 0)
+        throw ErroBanco(QStringLiteral("o lançamento já foi excluído por outro usuário"));
+      if (t.TipoLancamento == TipoLancamento::Distribuidor && t.DocumentoAuxiliar.startsWith(QLatin1String("RT")))
+        escrita.Executar(dados.SqlApagarPecas(t.DocumentoAuxiliar));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o lançamento não foi excluído: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -148,32 +148,32 @@ void TCprArquivos::RecPagAfterDelete() {
 bool TCprArquivos::Clonar(const TTitulo& fonte, const RegrasDistribuicao::TPedidoClone& pedido) {
   TTitulosDados dados = Dados();
   try {
-    EscritaRede escrita;
-    for (const RegrasDistribuicao::TClone& c : RegrasDistribuicao::Clones(fonte, pedido)) {
-      escrita.Executar(dados.Sql(
-          QStringLiteral("insert into recpag (empresa,cliente,documento,datadocumento,datavencimento,valorprevisto,"
-                         "datacompetencia,conciliado,tipo,custosecundario,custoprincipal,historico,formapagamento,"
-                         "clienteconta,tipolancamento,nf,numerodocumento) values (:empresa,:cliente,:documento,"
-                         ":emissao,:vencimento,:valor,:vencimento,:nao,:tipo,:secundario,:principal,:historico,:forma,"
-                         ":conta,:lancamento,:nf,:numero)"),
-          {{QStringLiteral("empresa"), fonte.Empresa},
-           {QStringLiteral("cliente"), fonte.Cliente},
-           {QStringLiteral("documento"), c.Documento},
-           {QStringLiteral("emissao"), c.Emissao.isValid() ? QVariant(c.Emissao) : QVariant()},
-           {QStringLiteral("vencimento"), c.Vencimento.isValid() ? QVariant(c.Vencimento) : QVariant()},
-           {QStringLiteral("valor"), c.Valor},
-           {QStringLiteral("nao"), kConciliadoNao},
-           {QStringLiteral("tipo"), c.Tipo},
-           {QStringLiteral("secundario"), fonte.CustoSecundario},
-           {QStringLiteral("principal"), fonte.CustoPrincipal},
-           {QStringLiteral("historico"), c.Historico},
-           {QStringLiteral("forma"), fonte.FormaPagamento},
-           {QStringLiteral("conta"), fonte.ClienteConta},
-           {QStringLiteral("lancamento"), fonte.TipoLancamento},
-           {QStringLiteral("nf"), fonte.Nf},
-           {QStringLiteral("numero"), c.NumeroDocumento}}));
-    }
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      for (const RegrasDistribuicao::TClone& c : RegrasDistribuicao::Clones(fonte, pedido)) {
+        escrita.Executar(dados.Sql(
+            QStringLiteral("insert into recpag (empresa,cliente,documento,datadocumento,datavencimento,valorprevisto,"
+                           "datacompetencia,conciliado,tipo,custosecundario,custoprincipal,historico,formapagamento,"
+                           "clienteconta,tipolancamento,nf,numerodocumento) values (:empresa,:cliente,:documento,"
+                           ":emissao,:vencimento,:valor,:vencimento,:nao,:tipo,:secundario,:principal,:historico,:forma,"
+                           ":conta,:lancamento,:nf,:numero)"),
+            {{QStringLiteral("empresa"), fonte.Empresa},
+             {QStringLiteral("cliente"), fonte.Cliente},
+             {QStringLiteral("documento"), c.Documento},
+             {QStringLiteral("emissao"), c.Emissao.isValid() ? QVariant(c.Emissao) : QVariant()},
+             {QStringLiteral("vencimento"), c.Vencimento.isValid() ? QVariant(c.Vencimento) : QVariant()},
+             {QStringLiteral("valor"), c.Valor},
+             {QStringLiteral("nao"), kConciliadoNao},
+             {QStringLiteral("tipo"), c.Tipo},
+             {QStringLiteral("secundario"), fonte.CustoSecundario},
+             {QStringLiteral("principal"), fonte.CustoPrincipal},
+             {QStringLiteral("historico"), c.Historico},
+             {QStringLiteral("forma"), fonte.FormaPagamento},
+             {QStringLiteral("conta"), fonte.ClienteConta},
+             {QStringLiteral("lancamento"), fonte.TipoLancamento},
+             {QStringLiteral("nf"), fonte.Nf},
+             {QStringLiteral("numero"), c.NumeroDocumento}}));
+      }
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", os clones não foram gravados: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -190,12 +190,12 @@ bool TCprArquivos::MarcarHistorico(const QString& texto, const QString& juncao, 
                          QStringLiteral(" set recpag.historico=concat(recpag.historico,:texto) where recpag.historico");
   const QString onde = QStringLiteral(" and ") + condicaoTipo + QLatin1Char(' ') + condicaoFiltro;
   try {
-    EscritaRede escrita;
-    escrita.Executar(dados.Sql(inicio + QStringLiteral("=''") + onde,
-                               {{QStringLiteral("texto"), texto}}));
-    escrita.Executar(dados.Sql(inicio + QStringLiteral("<>''") + onde,
-                               {{QStringLiteral("texto"), QStringLiteral("\r\n") + texto}}));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(dados.Sql(inicio + QStringLiteral("=''") + onde,
+                                 {{QStringLiteral("texto"), texto}}));
+      escrita.Executar(dados.Sql(inicio + QStringLiteral("<>''") + onde,
+                                 {{QStringLiteral("texto"), QStringLiteral("\r\n") + texto}}));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o histórico não foi alterado: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -231,9 +231,9 @@ bool TCprArquivos::GravarComissao(TTitulo c, bool painelVisivel) {
   c.Operador = apelido();
   c.DataHoraAtualizado = agora();
   try {
-    EscritaRede escrita;
-    escrita.Executar(Dados().SqlInserir(c));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(Dados().SqlInserir(c));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a comissão não foi gravada: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));

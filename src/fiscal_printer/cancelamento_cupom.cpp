@@ -183,42 +183,42 @@ void TGrImpFiscal::CancelaFiscalClick(QWidget* remetente) {
 
     // The whole reversal is one write: it happens whole or not at all.
     p.RegistraLog(QStringLiteral("Fiscal"), QString());  // the month's log table, before the transaction
-    EscritaRede escrita;
-    if (placa.left(2) == QLatin1String("DV")) rotinas.ExcluirDevolucao(placa, empresaVenda, ultima);
-    for (int vez = 0; vez < 2; ++vez) {
-      TConsulta gerado(&escrita.Conexao());
-      gerado.SetSQL(QStringLiteral("select recno,numero,empresa from venda where placa=:placa limit 1"));
-      gerado.ParamByName(QStringLiteral("placa")) = ultima;
-      gerado.Open();
-      if (gerado.Eof()) break;
-      rotinas.ExcluirMovimentacao(gerado.FieldByName(QStringLiteral("empresa")).AsString(),
-                                  gerado.FieldByName(QStringLiteral("numero")).AsString());
-    }
-    p.RegistraLog(QStringLiteral("Fiscal"), detalhe);
-    for (const char* t : {"caixa", "recpag"}) {
-      TConsulta apagar(&escrita.Conexao());
-      apagar.SetSQL(QStringLiteral("delete from ") + QLatin1String(t) +
-                    QStringLiteral(" where Empresa=:empresa and Documento like :documento"));
-      apagar.ParamByName(QStringLiteral("empresa")) = empresa;
-      apagar.ParamByName(QStringLiteral("documento")) = ultima + QLatin1Char('%');
-      escrita.Executar(apagar);
-    }
-    const QString itens = tabela + QStringLiteral("det");
-    QList<qint64> recnos;
-    {
-      TConsulta q(&escrita.Conexao());
-      q.SetSQL(QStringLiteral("select recno from ") + itens + QStringLiteral(" where empresa=:empresa and numero=:numero"));
-      q.ParamByName(QStringLiteral("empresa")) = empresaVenda;
-      q.ParamByName(QStringLiteral("numero")) = ultima;
-      q.Open();
-      for (; !q.Eof(); q.Next()) recnos << q.FieldByName(QStringLiteral("recno")).AsInteger();
-    }
-    for (const qint64 r : recnos) {
-      rotinas.EstornaItemEstoque(itens, r);
-      rotinas.ExcluirVendasGeradas(QString::number(r));
-    }
-    rotinas.ExcluirMovimento(tabela, recno, QString());
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      if (placa.left(2) == QLatin1String("DV")) rotinas.ExcluirDevolucao(placa, empresaVenda, ultima);
+      for (int vez = 0; vez < 2; ++vez) {
+        TConsulta gerado(&escrita.Conexao());
+        gerado.SetSQL(QStringLiteral("select recno,numero,empresa from venda where placa=:placa limit 1"));
+        gerado.ParamByName(QStringLiteral("placa")) = ultima;
+        gerado.Open();
+        if (gerado.Eof()) break;
+        rotinas.ExcluirMovimentacao(gerado.FieldByName(QStringLiteral("empresa")).AsString(),
+                                    gerado.FieldByName(QStringLiteral("numero")).AsString());
+      }
+      p.RegistraLog(QStringLiteral("Fiscal"), detalhe);
+      for (const char* t : {"caixa", "recpag"}) {
+        TConsulta apagar(&escrita.Conexao());
+        apagar.SetSQL(QStringLiteral("delete from ") + QLatin1String(t) +
+                      QStringLiteral(" where Empresa=:empresa and Documento like :documento"));
+        apagar.ParamByName(QStringLiteral("empresa")) = empresa;
+        apagar.ParamByName(QStringLiteral("documento")) = ultima + QLatin1Char('%');
+        escrita.Executar(apagar);
+      }
+      const QString itens = tabela + QStringLiteral("det");
+      QList<qint64> recnos;
+      {
+        TConsulta q(&escrita.Conexao());
+        q.SetSQL(QStringLiteral("select recno from ") + itens + QStringLiteral(" where empresa=:empresa and numero=:numero"));
+        q.ParamByName(QStringLiteral("empresa")) = empresaVenda;
+        q.ParamByName(QStringLiteral("numero")) = ultima;
+        q.Open();
+        for (; !q.Eof(); q.Next()) recnos << q.FieldByName(QStringLiteral("recno")).AsInteger();
+      }
+      for (const qint64 r : recnos) {
+        rotinas.EstornaItemEstoque(itens, r);
+        rotinas.ExcluirVendasGeradas(QString::number(r));
+      }
+      rotinas.ExcluirMovimento(tabela, recno, QString());
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o cupom foi cancelado mas a venda ") + ultima +
                         QStringLiteral(" não pôde ser excluída: ") + e.Mensagem,

@@ -107,39 +107,39 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
 
       // The sale and its line, stored for the coupon.
       {
-        EscritaRede escrita;
-        TConsulta cabecalho(&escrita.Conexao());
-        cabecalho.SetSQL(QStringLiteral("insert into venda (empresa,numero,data,cliente,tipo,total,modelo,maquina) "
-                                        "values (:empresa,:numero,:data,:cliente,'1',:total,'2D',:maquina)"));
-        cabecalho.ParamByName(QStringLiteral("empresa")) = empresa;
-        cabecalho.ParamByName(QStringLiteral("numero")) = numero;
-        cabecalho.ParamByName(QStringLiteral("data")) = dia;
-        cabecalho.ParamByName(QStringLiteral("cliente")) = cliente;
-        cabecalho.ParamByName(QStringLiteral("total")) = total;
-        cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
-        escrita.Executar(cabecalho);
-        TConsulta linha(&escrita.Conexao());
-        linha.SetSQL(QStringLiteral(
-            "insert into vendadet (empresa,numero,maquina,data,codigo,tipo,codigofornecedor,descricao,detalhada,"
-            "sittrib,icms,qtde,unidade,precovenda,indic_arrend_truc,indic_producao,total) values (:empresa,:numero,"
-            ":maquina,:data,:codigo,'1',:codigofornecedor,:descricao,:detalhada,:sittrib,:icms,:qtde,:unidade,"
-            ":preco,'T','P',:total)"));
-        linha.ParamByName(QStringLiteral("empresa")) = empresa;
-        linha.ParamByName(QStringLiteral("numero")) = numero;
-        linha.ParamByName(QStringLiteral("maquina")) = maquina;
-        linha.ParamByName(QStringLiteral("data")) = dia;
-        linha.ParamByName(QStringLiteral("codigo")) = venda.Codigo;
-        linha.ParamByName(QStringLiteral("codigofornecedor")) = venda.CodigoFornecedor;
-        linha.ParamByName(QStringLiteral("descricao")) = venda.Descricao;
-        linha.ParamByName(QStringLiteral("detalhada")) = venda.Detalhada;
-        linha.ParamByName(QStringLiteral("sittrib")) = venda.SitTrib;
-        linha.ParamByName(QStringLiteral("icms")) = RotinasNumero::TextoParaValor(venda.Icms);
-        linha.ParamByName(QStringLiteral("qtde")) = litros;
-        linha.ParamByName(QStringLiteral("unidade")) = venda.Unidade;
-        linha.ParamByName(QStringLiteral("preco")) = preco;
-        linha.ParamByName(QStringLiteral("total")) = total;
-        escrita.Executar(linha);
-        escrita.Confirmar();
+        RepetirEscrita([&](EscritaRede& escrita) {
+          TConsulta cabecalho(&escrita.Conexao());
+          cabecalho.SetSQL(QStringLiteral("insert into venda (empresa,numero,data,cliente,tipo,total,modelo,maquina) "
+                                          "values (:empresa,:numero,:data,:cliente,'1',:total,'2D',:maquina)"));
+          cabecalho.ParamByName(QStringLiteral("empresa")) = empresa;
+          cabecalho.ParamByName(QStringLiteral("numero")) = numero;
+          cabecalho.ParamByName(QStringLiteral("data")) = dia;
+          cabecalho.ParamByName(QStringLiteral("cliente")) = cliente;
+          cabecalho.ParamByName(QStringLiteral("total")) = total;
+          cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
+          escrita.Executar(cabecalho);
+          TConsulta linha(&escrita.Conexao());
+          linha.SetSQL(QStringLiteral(
+              "insert into vendadet (empresa,numero,maquina,data,codigo,tipo,codigofornecedor,descricao,detalhada,"
+              "sittrib,icms,qtde,unidade,precovenda,indic_arrend_truc,indic_producao,total) values (:empresa,:numero,"
+              ":maquina,:data,:codigo,'1',:codigofornecedor,:descricao,:detalhada,:sittrib,:icms,:qtde,:unidade,"
+              ":preco,'T','P',:total)"));
+          linha.ParamByName(QStringLiteral("empresa")) = empresa;
+          linha.ParamByName(QStringLiteral("numero")) = numero;
+          linha.ParamByName(QStringLiteral("maquina")) = maquina;
+          linha.ParamByName(QStringLiteral("data")) = dia;
+          linha.ParamByName(QStringLiteral("codigo")) = venda.Codigo;
+          linha.ParamByName(QStringLiteral("codigofornecedor")) = venda.CodigoFornecedor;
+          linha.ParamByName(QStringLiteral("descricao")) = venda.Descricao;
+          linha.ParamByName(QStringLiteral("detalhada")) = venda.Detalhada;
+          linha.ParamByName(QStringLiteral("sittrib")) = venda.SitTrib;
+          linha.ParamByName(QStringLiteral("icms")) = RotinasNumero::TextoParaValor(venda.Icms);
+          linha.ParamByName(QStringLiteral("qtde")) = litros;
+          linha.ParamByName(QStringLiteral("unidade")) = venda.Unidade;
+          linha.ParamByName(QStringLiteral("preco")) = preco;
+          linha.ParamByName(QStringLiteral("total")) = total;
+          escrita.Executar(linha);
+        });
       }
 
       // The coupon's payment row, read by the coupon printing.
@@ -165,16 +165,16 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
       if (cupom.isEmpty()) {
         // Without its coupon the remainder leaves nothing behind, and the
         // day is not closed over it.
-        EscritaRede desfazer;
-        for (const char* tabela : {"vendadet", "venda"}) {
-          TConsulta apagar(&desfazer.Conexao());
-          apagar.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) +
-                        QStringLiteral(" where numero=:numero and empresa=:empresa"));
-          apagar.ParamByName(QStringLiteral("numero")) = numero;
-          apagar.ParamByName(QStringLiteral("empresa")) = empresa;
-          desfazer.Executar(apagar);
-        }
-        desfazer.Confirmar();
+        RepetirEscrita([&](EscritaRede& desfazer) {
+          for (const char* tabela : {"vendadet", "venda"}) {
+            TConsulta apagar(&desfazer.Conexao());
+            apagar.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) +
+                          QStringLiteral(" where numero=:numero and empresa=:empresa"));
+            apagar.ParamByName(QStringLiteral("numero")) = numero;
+            apagar.ParamByName(QStringLiteral("empresa")) = empresa;
+            desfazer.Executar(apagar);
+          }
+        });
         ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"));
         ApoioDiaFiscal::erro(QStringLiteral(", o cupom fiscal do Remanescente do bico[") + bico +
                              QStringLiteral("] não foi emitido, nada foi gravado !!!"));
@@ -184,52 +184,52 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
 
       // The fuelling, the nozzle's meter, the sale's coupon and the stock:
       // one write.
-      EscritaRede escrita;
-      TConsulta mov(&escrita.Conexao());
-      mov.SetSQL(QStringLiteral(
-          "insert into moviment (Numero,Empresa,Maquina,StatusAbastecimento,numerofabricacao,emissao,Data,cupom,Tipo,"
-          "cliente,operador,placa,km,funcionario,bomba,tanque,PrecoLitro,Total,totallitros,iniciolitros,fimlitros) "
-          "values (:numero,:empresa,:maquina,'EMITIDO CF',:fabricacao,:emissao,:data,:cupom,'1',:cliente,:operador,'',"
-          "0,'',:bomba,:tanque,:preco,:total,:litros,:inicio,:fim)"));
-      mov.ParamByName(QStringLiteral("numero")) = numero;
-      mov.ParamByName(QStringLiteral("empresa")) = empresa;
-      mov.ParamByName(QStringLiteral("maquina")) = maquina;
-      mov.ParamByName(QStringLiteral("fabricacao")) = NumeroFabricacaoEcf;
-      QDateTime emissao = QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-      if (!emissao.isValid()) emissao = QDateTime(dia, QTime::currentTime());
-      mov.ParamByName(QStringLiteral("emissao")) = emissao;
-      mov.ParamByName(QStringLiteral("data")) = dia;
-      mov.ParamByName(QStringLiteral("cupom")) = cupom;
-      mov.ParamByName(QStringLiteral("cliente")) = cliente;
-      mov.ParamByName(QStringLiteral("operador")) = p.ApelidoUsuario.Text;
-      mov.ParamByName(QStringLiteral("bomba")) = bico;
-      mov.ParamByName(QStringLiteral("tanque")) = tanque;
-      mov.ParamByName(QStringLiteral("preco")) = preco;
-      mov.ParamByName(QStringLiteral("total")) = total;
-      mov.ParamByName(QStringLiteral("litros")) = litros;
-      mov.ParamByName(QStringLiteral("inicio")) = encerranteFinal;
-      mov.ParamByName(QStringLiteral("fim")) = novoEncerrante;
-      escrita.Executar(mov);
-      TConsulta medidor(&escrita.Conexao());
-      medidor.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome"));
-      medidor.ParamByName(QStringLiteral("final")) = novoEncerrante;
-      medidor.ParamByName(QStringLiteral("marca")) = novoEncerrante - encerranteInicial;
-      medidor.ParamByName(QStringLiteral("nome")) = bico;
-      escrita.Executar(medidor);
-      const QString daEmpresa = multi ? QStringLiteral(" and empresa=:empresa") : QString();
-      TConsulta cupomVenda(&escrita.Conexao());
-      cupomVenda.SetSQL(QStringLiteral("update venda set cupomfiscal=:cupom where numero=:numero") + daEmpresa);
-      cupomVenda.ParamByName(QStringLiteral("cupom")) = cupom;
-      cupomVenda.ParamByName(QStringLiteral("numero")) = numero;
-      if (multi) cupomVenda.ParamByName(QStringLiteral("empresa")) = empresa;
-      escrita.Executar(cupomVenda);
-      TConsulta estoque(&escrita.Conexao());
-      estoque.SetSQL(QStringLiteral("update estoque set saldo=saldo-:litros where codigo=:codigo") + daEmpresa);
-      estoque.ParamByName(QStringLiteral("litros")) = litros;
-      estoque.ParamByName(QStringLiteral("codigo")) = venda.Codigo;
-      if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresa;
-      escrita.Executar(estoque);
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        TConsulta mov(&escrita.Conexao());
+        mov.SetSQL(QStringLiteral(
+            "insert into moviment (Numero,Empresa,Maquina,StatusAbastecimento,numerofabricacao,emissao,Data,cupom,Tipo,"
+            "cliente,operador,placa,km,funcionario,bomba,tanque,PrecoLitro,Total,totallitros,iniciolitros,fimlitros) "
+            "values (:numero,:empresa,:maquina,'EMITIDO CF',:fabricacao,:emissao,:data,:cupom,'1',:cliente,:operador,'',"
+            "0,'',:bomba,:tanque,:preco,:total,:litros,:inicio,:fim)"));
+        mov.ParamByName(QStringLiteral("numero")) = numero;
+        mov.ParamByName(QStringLiteral("empresa")) = empresa;
+        mov.ParamByName(QStringLiteral("maquina")) = maquina;
+        mov.ParamByName(QStringLiteral("fabricacao")) = NumeroFabricacaoEcf;
+        QDateTime emissao = QDateTime::fromString(p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        if (!emissao.isValid()) emissao = QDateTime(dia, QTime::currentTime());
+        mov.ParamByName(QStringLiteral("emissao")) = emissao;
+        mov.ParamByName(QStringLiteral("data")) = dia;
+        mov.ParamByName(QStringLiteral("cupom")) = cupom;
+        mov.ParamByName(QStringLiteral("cliente")) = cliente;
+        mov.ParamByName(QStringLiteral("operador")) = p.ApelidoUsuario.Text;
+        mov.ParamByName(QStringLiteral("bomba")) = bico;
+        mov.ParamByName(QStringLiteral("tanque")) = tanque;
+        mov.ParamByName(QStringLiteral("preco")) = preco;
+        mov.ParamByName(QStringLiteral("total")) = total;
+        mov.ParamByName(QStringLiteral("litros")) = litros;
+        mov.ParamByName(QStringLiteral("inicio")) = encerranteFinal;
+        mov.ParamByName(QStringLiteral("fim")) = novoEncerrante;
+        escrita.Executar(mov);
+        TConsulta medidor(&escrita.Conexao());
+        medidor.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome"));
+        medidor.ParamByName(QStringLiteral("final")) = novoEncerrante;
+        medidor.ParamByName(QStringLiteral("marca")) = novoEncerrante - encerranteInicial;
+        medidor.ParamByName(QStringLiteral("nome")) = bico;
+        escrita.Executar(medidor);
+        const QString daEmpresa = multi ? QStringLiteral(" and empresa=:empresa") : QString();
+        TConsulta cupomVenda(&escrita.Conexao());
+        cupomVenda.SetSQL(QStringLiteral("update venda set cupomfiscal=:cupom where numero=:numero") + daEmpresa);
+        cupomVenda.ParamByName(QStringLiteral("cupom")) = cupom;
+        cupomVenda.ParamByName(QStringLiteral("numero")) = numero;
+        if (multi) cupomVenda.ParamByName(QStringLiteral("empresa")) = empresa;
+        escrita.Executar(cupomVenda);
+        TConsulta estoque(&escrita.Conexao());
+        estoque.SetSQL(QStringLiteral("update estoque set saldo=saldo-:litros where codigo=:codigo") + daEmpresa);
+        estoque.ParamByName(QStringLiteral("litros")) = litros;
+        estoque.ParamByName(QStringLiteral("codigo")) = venda.Codigo;
+        if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresa;
+        escrita.Executar(estoque);
+      });
     }
   } catch (const ErroBanco& e) {
     ApoioDiaFiscal::erro(QStringLiteral(", ") + e.Mensagem + QStringLiteral(" !!!"));

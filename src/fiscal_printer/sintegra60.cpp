@@ -224,9 +224,9 @@ bool TGrImpFiscal::CapturaDadosReducaoZ() {
     colunas[QStringLiteral("EmissaoHora")] = FormProceda->HoraDisplay.Text;
     colunas[QStringLiteral("ContadorZ")] = crzUrano;
   }
-  EscritaRede escrita;
-  TSint60a(escrita).GravarDia(numeroSerie, movimento, colunas);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TSint60a(escrita).GravarDia(numeroSerie, movimento, colunas);
+  });
 
   aviso(QString());
   return true;

@@ -230,7 +230,18 @@ bool ErroDeConexao(unsigned codigo) {
   }
 }
 
+bool ConflitoDeEscrita(unsigned codigo) {
+  return codigo == CodigoErro::Impasse || codigo == CodigoErro::EsperaEsgotada ||
+         codigo == CodigoErro::AutoIncrementoIlegivel || codigo == CodigoErro::NoNaoPronto;
+}
+
 QString MensagemErroBanco(unsigned codigo, const QByteArray& textoOriginal, bool doCliente) {
+  // A conflict is not the user's business: its number goes to the event
+  // log, the server's English text nowhere.
+  if (ConflitoDeEscrita(codigo))
+    return QStringLiteral("Outra estação gravava os mesmos dados no mesmo instante e o servidor desfez esta gravação; "
+                          "nada dela ficou gravado (conflito %1)")
+        .arg(codigo);
   if (!doCliente) {
     const QString texto = QString::fromLatin1(textoOriginal);
     if (codigo == CodigoErro::AcessoNegado)
@@ -502,10 +513,13 @@ void TConexao::falhar() {
     // the transaction has ended).
     Disconnect();
     if (AoPerderConexao) AoPerderConexao(erro);
-  } else if (m_emTransacao && !t_falhaDeLeitura && m_falhaTransacao.isEmpty()) {
+  } else if (m_emTransacao && (!t_falhaDeLeitura || ConflitoDeEscrita(codigo)) && m_falhaTransacao.isEmpty()) {
     // The server keeps the transaction and would commit the rest without
-    // this statement: the write as a whole fails instead.
+    // this statement: the write as a whole fails instead. A conflict (a
+    // locking read's too) may have undone the transaction on the server
+    // already, so that what followed would be written piecemeal.
     m_falhaTransacao = kFalhaDeComando + erro.Mensagem;
+    m_codigoFalhaTransacao = codigo;
   }
   throw erro;
 }
@@ -553,10 +567,11 @@ void TConexao::Enviar(const QByteArray& sql) {
     // commit fails, since nothing of the transaction can be kept.
     bool confirma = false;
     const bool fim = fimDeTransacao(sql, &confirma);
-    const ErroBanco falha(m_falhaTransacao,
-                          m_falhaTransacao.startsWith(kFalhaDeComando) ? 0u : CodigoErro::ConexaoPerdida);
+    const ErroBanco falha(m_falhaTransacao, m_falhaTransacao.startsWith(kFalhaDeComando) ? m_codigoFalhaTransacao
+                                                                                          : CodigoErro::ConexaoPerdida);
     if (!fim) throw falha;
     m_falhaTransacao.clear();
+    m_codigoFalhaTransacao = 0;
     if (confirma) {
       // Nothing of it may be kept: a connection still open undoes it on
       // the server (a lost one has been undone there already).

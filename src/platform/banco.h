@@ -42,7 +42,16 @@ constexpr unsigned ConexaoPerdida = 2013;        // lost connection during query
 constexpr unsigned ServidorSumiu = 2006;         // server has gone away
 constexpr unsigned SemConexaoLocal = 2002;       // can't connect through socket
 constexpr unsigned SemConexaoHost = 2003;        // can't connect to host
+constexpr unsigned Impasse = 1213;               // deadlock, or a cluster's certification conflict
+constexpr unsigned EsperaEsgotada = 1205;        // lock wait time-out
+constexpr unsigned AutoIncrementoIlegivel = 1467;  // auto-increment not read (a deadlock underneath)
+constexpr unsigned NoNaoPronto = 1047;           // a cluster node not yet ready for clients
 }  // namespace CodigoErro
+
+// Whether the server refused a write only because another one held or took
+// the same rows at the same moment: nothing of the transaction is kept, and
+// the same write run again whole may go through (see RepetirEscrita).
+bool ConflitoDeEscrita(unsigned codigo);
 
 // Where the program's own (private) database server listens. Connections to
 // "localhost" use it when set; everything else goes over TCP.
@@ -161,6 +170,7 @@ private:
   // Why the transaction open on the connection can no longer commit (the
   // connection was lost, or a joined transaction gave up); empty when sound.
   QString m_falhaTransacao;
+  unsigned m_codigoFalhaTransacao = 0;  // the server's number of that failure
   TTransacao* m_transacao = nullptr;
   void conectarInterno();
   void notarTransacao(const QByteArray& sql);

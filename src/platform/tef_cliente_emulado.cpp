@@ -51,6 +51,23 @@ QStringList TClienteTefEmulado::TiposRecebidos() const {
   return tipos;
 }
 
+namespace {
+QString DiarioTefEmulado(const QString& raiz) { return raiz + QStringLiteral("/cliente_tef.log"); }
+}  // namespace
+
+QStringList TClienteTefEmulado::Diario(const QString& raiz) {
+  QFile f(DiarioTefEmulado(raiz));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TClienteTefEmulado::LimparDiario(const QString& raiz) { QFile::remove(DiarioTefEmulado(raiz)); }
+
+void TClienteTefEmulado::anotar(const QString& tipo) {
+  QFile f(DiarioTefEmulado(m_raiz));
+  if (f.open(QIODevice::Append)) f.write(tipo.toLatin1() + '\n');
+}
+
 void TClienteTefEmulado::LimparRecebidas() {
   std::lock_guard<std::recursive_mutex> g(m_mutex);
   m_recebidas.clear();
@@ -99,6 +116,7 @@ void TClienteTefEmulado::atenderLinhas(const char* req, const char* resp, const 
   QFile::remove(arquivo);
   TRequisicaoTef pedido{QString::fromLatin1(req), LerLinha(linhas.first()).Valor.trimmed(), linhas};
   m_recebidas << pedido;
+  anotar(pedido.Tipo);
 
   TRoteiroTef r;
   const bool roteirizado = roteiro(pedido.Tipo, r);
@@ -164,6 +182,7 @@ void TClienteTefEmulado::atenderBanese() {
   QFile::remove(arquivo);
   const QString pergunta = linhas.first();
   m_recebidas << TRequisicaoTef{QString::fromLatin1(BanesePergunta), pergunta.left(2), linhas};
+  anotar(pergunta.left(2));
   if (!pergunta.startsWith(QLatin1String("SP"))) return;
   TRoteiroTef r;
   roteiro(QStringLiteral("SP"), r);

@@ -73,6 +73,11 @@ public:
   QList<TRequisicaoTef> Recebidas() const;
   // The kinds received, in order ("CRT", "CNF" ...).
   QStringList TiposRecebidos() const;
+  // The kinds every client of this root took, in order, kept in the root's
+  // journal as a client program keeps its log: they outlive a client (and a
+  // program) that stopped. `LimparDiario` empties it.
+  static QStringList Diario(const QString& raiz);
+  static void LimparDiario(const QString& raiz);
   void LimparRecebidas();
   // Forgets the scripts not used yet.
   void LimparRoteiros();
@@ -88,6 +93,7 @@ private:
   QMap<QString, QByteArray> m_seguintes;
 
   QString caminho(const char* relativo) const;
+  void anotar(const QString& tipo);
   bool roteiro(const QString& tipo, TRoteiroTef& r);
   void atenderLinhas(const char* req, const char* resp, const char* sts, const QString& redePadrao);
   void atenderBanese();

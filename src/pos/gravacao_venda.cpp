@@ -576,22 +576,28 @@ void TGravacaoVenda::ResolverFilaPendente(TFormProceda& p) {
 bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>& completar) {
   TFormProceda& p = *FormProceda;
   QString erro;
-  try {
-    TGravacaoVenda unidade(venda);
-    if (!unidade.JaGravada()) {
-      if (!venda.SemDocumento) {
-        unidade.LancarVenda();
-        unidade.LancarDetalhe();
+  // A sale another terminal's write met on the same rows (a product's
+  // stock, a counter) is recorded again whole, from its own reads.
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      TGravacaoVenda unidade(venda);
+      if (!unidade.JaGravada()) {
+        if (!venda.SemDocumento) {
+          unidade.LancarVenda();
+          unidade.LancarDetalhe();
+        }
+        if (completar) completar(unidade);
       }
-      if (completar) completar(unidade);
+      unidade.Confirmar();
+      venda = unidade.Venda();
+      return true;
+    } catch (ErroBanco& e) {
+      if (RepetirAposConflito(e, tentativa)) continue;
+      erro = e.Mensagem;
+    } catch (const EAbort&) {
+      erro = QStringLiteral("gravação interrompida");
     }
-    unidade.Confirmar();
-    venda = unidade.Venda();
-    return true;
-  } catch (const ErroBanco& e) {
-    erro = e.Mensagem;
-  } catch (const EAbort&) {
-    erro = QStringLiteral("gravação interrompida");
+    break;
   }
   p.RegistraLog(QStringLiteral("Venda Não Gravada"), venda.Numero + QStringLiteral("\r\n") + erro);
   MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", a venda ") + venda.Numero +

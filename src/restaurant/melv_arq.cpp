@@ -159,17 +159,15 @@ bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo) {
     // The month's log table is made sure of before the transaction opens:
     // creating it inside would commit the write half-way.
     m_p.RegistraLog(QStringLiteral("Melvora"), QString());
-    RepetirEscrita([&] {
+    RepetirEscrita([&](EscritaRede& escrita) {
       m_aposGravar.clear();
       ++m_escrevendo;
       struct Saida {
         int& n;
         ~Saida() { --n; }
       } saida{m_escrevendo};
-      EscritaRede escrita;
       TVendaMesaDados dados(escrita, contexto(), numerar);
       passo(dados);
-      escrita.Confirmar();
     });
     depois.swap(m_aposGravar);
   } catch (const ErroBanco& e) {

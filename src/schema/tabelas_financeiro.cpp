@@ -307,7 +307,7 @@ const ColunaDeclarada kCaixaHst[] = {
     {"NumeroCaixa", "varchar", "2"},
 };
 
-// 15 columns, in declared order.
+// 16 columns, in declared order.
 const ColunaDeclarada kApurado[] = {
     {"Recno", "int", ""},
     {"Empresa", "varchar", "15"},
@@ -324,6 +324,8 @@ const ColunaDeclarada kApurado[] = {
     {"ApuradoValor", "double", "16,4"},
     {"DiferencaQtde", "int", ""},
     {"Observacao", "blob", ""},
+    // Who closed the drawer: the operator, or a supervisor on her behalf.
+    {"OperadorFechamento", "varchar", "40"},
 };
 
 // 12 columns, in declared order.

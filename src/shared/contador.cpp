@@ -215,6 +215,9 @@ QString TNucleoDados::ProximoNumero(const QString& empresa, const QString& tipo,
   try {
     return numerador.Proximo(empresa, tipo, tabela);
   } catch (const ErroBanco& e) {
+    // A conflict inside a write undid the write: the write runs again whole,
+    // its number with it (RepetirEscrita).
+    if (ConflitoDeEscrita(e.Codigo) && VarnelRede.EmTransacao()) throw;
     // Never restart a counter on a failed read: the document waits instead.
     RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
     Notificar(QStringLiteral("Não foi possível obter o número do documento ") + tipo +

@@ -63,36 +63,39 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
   }
   double saldo = 0;
   try {
-    EscritaRede escrita;
-    // The open rows, oldest first, locked until the spending commits.
-    TConsulta abertos(&escrita.Conexao());
-    abertos.SetSQL(QStringLiteral("select recno,valorbonus,valorutilizado from clientefidelidade "
-                                  "where fantasia=:cliente and valorutilizado<valorbonus "
-                                  "order by dataprocessado,recno for update"));
-    abertos.ParamByName(QStringLiteral("cliente")) = nome;
-    abertos.Open();
-    const auto livre = [&abertos] {
-      return RotinasNumero::Arredondar(4, abertos.FieldByName(QStringLiteral("valorbonus")).AsFloat() -
-                                              abertos.FieldByName(QStringLiteral("valorutilizado")).AsFloat());
-    };
-    for (abertos.First(); !abertos.Eof(); abertos.Next()) saldo += livre();
-    if (RotinasNumero::Arredondar(4, valor - saldo) <= 0) {
-      const QString hoje = data(QDate::currentDate());
-      double resta = RotinasNumero::Arredondar(4, valor);
-      for (abertos.First(); !abertos.Eof() && resta > 0; abertos.Next()) {
-        const double gasto = std::min(resta, livre());
-        escrita.Executar(QStringLiteral("update ") + tabela + QStringLiteral(" set valorfidelidade=valorfidelidade+") +
-                         numero(gasto) + QStringLiteral(" where numero=") + TextoSql(documento) +
-                         QStringLiteral(" and empresa=") + TextoSql(empresa));
-        escrita.Executar(QStringLiteral("update clientefidelidade set valorutilizado=valorutilizado+") +
-                         numero(gasto) + QStringLiteral(",numeroutilizado=") + TextoSql(documento) +
-                         QStringLiteral(",dataconverssao=") + hoje + QStringLiteral(" where recno=") +
-                         TextoSql(abertos.FieldByName(QStringLiteral("recno")).AsString()));
-        resta = RotinasNumero::Arredondar(4, resta - gasto);
+    const bool gastou = RepetirEscrita([&](EscritaRede& escrita) {
+      saldo = 0;
+      // The open rows, oldest first, locked until the spending commits.
+      TConsulta abertos(&escrita.Conexao());
+      abertos.SetSQL(QStringLiteral("select recno,valorbonus,valorutilizado from clientefidelidade "
+                                    "where fantasia=:cliente and valorutilizado<valorbonus "
+                                    "order by dataprocessado,recno for update"));
+      abertos.ParamByName(QStringLiteral("cliente")) = nome;
+      abertos.Open();
+      const auto livre = [&abertos] {
+        return RotinasNumero::Arredondar(4, abertos.FieldByName(QStringLiteral("valorbonus")).AsFloat() -
+                                                abertos.FieldByName(QStringLiteral("valorutilizado")).AsFloat());
+      };
+      for (abertos.First(); !abertos.Eof(); abertos.Next()) saldo += livre();
+      if (RotinasNumero::Arredondar(4, valor - saldo) <= 0) {
+        const QString hoje = data(QDate::currentDate());
+        double resta = RotinasNumero::Arredondar(4, valor);
+        for (abertos.First(); !abertos.Eof() && resta > 0; abertos.Next()) {
+          const double gasto = std::min(resta, livre());
+          escrita.Executar(QStringLiteral("update ") + tabela + QStringLiteral(" set valorfidelidade=valorfidelidade+") +
+                           numero(gasto) + QStringLiteral(" where numero=") + TextoSql(documento) +
+                           QStringLiteral(" and empresa=") + TextoSql(empresa));
+          escrita.Executar(QStringLiteral("update clientefidelidade set valorutilizado=valorutilizado+") +
+                           numero(gasto) + QStringLiteral(",numeroutilizado=") + TextoSql(documento) +
+                           QStringLiteral(",dataconverssao=") + hoje + QStringLiteral(" where recno=") +
+                           TextoSql(abertos.FieldByName(QStringLiteral("recno")).AsString()));
+          resta = RotinasNumero::Arredondar(4, resta - gasto);
+        }
+        return true;
       }
-      escrita.Confirmar();
-      return true;
-    }
+      return false;
+    });
+    if (gastou) return true;
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return false;

@@ -25,7 +25,10 @@ EscritaRede::~EscritaRede() {
   if (g_atual == this) g_atual = nullptr;
 }
 
-EscritaRede* EscritaRede::Atual() { return g_atual && g_atual->m_transacao ? g_atual : nullptr; }
+EscritaRede* EscritaRede::Atual() {
+  // A write given up stays the open one: what would join it fails with it.
+  return g_atual && (g_atual->m_transacao || g_atual->m_desistiu) ? g_atual : nullptr;
+}
 
 TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
 
@@ -76,6 +79,7 @@ void EscritaRede::ConfirmarSemFila() {
   if (m_externa) return;  // the outer write commits
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   m_transacao->ConfirmarSemFila();
+  m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
 }
 
@@ -84,7 +88,106 @@ void EscritaRede::Confirmar() {
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   // The transaction hands what it held to the replication queue.
   m_transacao->Confirmar();
+  m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
+}
+
+bool EscritaRede::Confirmada() const { return m_externa ? m_externa->Confirmada() : m_confirmada; }
+
+void EscritaRede::Desistir() {
+  if (m_externa) return m_externa->Desistir();
+  if (m_confirmada) return;
+  m_transacao.reset();  // rolled back, its statements dropped
+  m_desistiu = true;
+}
+
+bool EscritaRede::Desistiu() const { return m_externa ? m_externa->Desistiu() : m_desistiu; }
+
+namespace {
+std::function<void(int, int)> g_pausaEscrita;
+
+// Every workstation that met the same conflict waits a different time, so
+// that they do not meet again at once.
+int PausaDaTentativa(int tentativa) {
+  const int base = 20 * tentativa;
+  return base + int(QRandomGenerator::global()->bounded(base * 4));
+}
+}  // namespace
+
+void DefinirPausaEscrita(std::function<void(int, int)> pausa) { g_pausaEscrita = std::move(pausa); }
+
+bool RepetirAposConflito(ErroBanco& erro, int tentativa) {
+  if (!ConflitoDeEscrita(erro.Codigo)) return false;
+  if (NucleoDados)
+    NucleoDados->RegistrarEvento(QStringLiteral("Escrita Repetida"),
+                                 QStringLiteral("tentativa %1 de %2: ").arg(tentativa).arg(kTentativasEscrita) +
+                                     erro.Mensagem);
+  if (tentativa >= kTentativasEscrita) {
+    QString texto = QStringLiteral("Outras estações gravavam os mesmos dados ao mesmo tempo e o servidor recusou esta "
+                                   "gravação %1 vezes; nada dela ficou gravado, tente de novo em instantes")
+                        .arg(kTentativasEscrita);
+    // A conflict the write itself found (a table another device took) keeps
+    // its reason; the server's own says nothing more than the text above.
+    if (!erro.Mensagem.contains(MensagemErroBanco(erro.Codigo, {}, false)))
+      texto += QStringLiteral(" (") + erro.Mensagem + QLatin1Char(')');
+    erro = ErroBanco(texto, erro.Codigo);
+    return false;
+  }
+  const int ms = PausaDaTentativa(tentativa);
+  if (g_pausaEscrita)
+    g_pausaEscrita(tentativa, ms);
+  else
+    QThread::msleep(ulong(ms));
+  return true;
+}
+
+void RepetirEscritaPropria(const std::function<void()>& escrita) {
+  if (EscritaRede::Atual()) {
+    escrita();
+    return;
+  }
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      escrita();
+      return;
+    } catch (ErroBanco& e) {
+      // Its own write rolled back when it left with the error.
+      if (!RepetirAposConflito(e, tentativa)) throw;
+    }
+  }
+}
+
+void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita) {
+  if (EscritaRede::Atual()) {
+    EscritaRede juntada;
+    escrita(juntada);
+    return;
+  }
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      EscritaRede e;
+      escrita(e);
+      if (!e.Confirmada() && !e.Desistiu()) e.Confirmar();
+      return;
+    } catch (ErroBanco& erro) {
+      if (!RepetirAposConflito(erro, tentativa)) throw;
+    }
+  }
+}
+
+void RepetirTransacaoRede(TConexao& conexao, const std::function<void(TTransacao&)>& escrita) {
+  // Joined, the outer write is the one to run again.
+  const bool juntada = conexao.EmTransacao();
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      TTransacao transacao(conexao);
+      escrita(transacao);
+      if (!transacao.Confirmada()) transacao.Confirmar();
+      return;
+    } catch (ErroBanco& erro) {
+      if (juntada || !RepetirAposConflito(erro, tentativa)) throw;
+    }
+  }
 }
 
 void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
@@ -125,19 +228,4 @@ quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QStri
   for (auto it = trocas.cbegin(); it != trocas.cend(); ++it) q.ParamByName(QStringLiteral("novo_") + it.key()) = it.value();
   for (auto it = valoresCondicao.cbegin(); it != valoresCondicao.cend(); ++it) q.ParamByName(it.key()) = it.value();
   return escrita.Executar(q);
-}
-
-bool ErroDeConflito(unsigned codigo) { return codigo == 1213 || codigo == 1205; }
-
-void RepetirEscrita(const std::function<void()>& escrita, int tentativas) {
-  const bool sozinha = EscritaRede::Atual() == nullptr;
-  for (int i = 1;; ++i) {
-    try {
-      escrita();
-      return;
-    } catch (const ErroBanco& e) {
-      if (!sozinha || i >= tentativas || !ErroDeConflito(e.Codigo)) throw;
-    }
-    QThread::msleep(10 + QRandomGenerator::global()->bounded(40u) * unsigned(i));
-  }
 }

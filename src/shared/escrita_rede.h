@@ -8,6 +8,11 @@
 // "start transaction" would commit the first half-way): its statements are
 // the outer write's, its confirmation is left to the outer write, and its
 // failure fails the outer write too.
+//
+// Many terminals write at once, on one server or on the nodes of a cluster:
+// a write the server refuses for a conflict with another (a deadlock, a lock
+// wait time-out, a cluster's certification failure) is run again whole by
+// `RepetirEscrita` below, and the user hears of it only when it kept failing.
 #pragma once
 
 #include <QMap>
@@ -16,6 +21,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "platform/banco.h"
 
@@ -48,6 +54,15 @@ public:
   // What the remote server must run, in order: each statement written and,
   // in the PAF edition, the digest stamps of the rows it wrote.
   const QStringList& Escritos() const;
+  // Committed (by Confirmar or ConfirmarSemFila); a joined write, once its
+  // outer write has.
+  bool Confirmada() const;
+  // Gives the write up: everything it wrote is rolled back and nothing is
+  // queued (a refusal found half-way, after some statements ran); a joined
+  // write gives up its outer write, whose later statements then throw.
+  // RepetirEscrita returns what `escrita` returned without committing.
+  void Desistir();
+  bool Desistiu() const;
 
   // The business write open on the network connection, if any: plain
   // routines that are each one write on their own join it.
@@ -65,7 +80,106 @@ private:
   EscritaRede* m_externa = nullptr;  // the open write this one joined
   std::optional<TTransacao> m_transacao;
   quint64 m_ultimoId = 0;
+  bool m_confirmada = false;
+  bool m_desistiu = false;
 };
+
+// ---------------------------------------------------------------------------
+// One business write, run again whole when it meets a conflict.
+//
+//   const bool baixou = RepetirEscrita([&](EscritaRede& e) {
+//     // its own reads, through e.Conexao(), inside the transaction
+//     TConsulta titulo(&e.Conexao());
+//     ...
+//     if (!aberto) return false;           // a refusal: nothing written
+//     e.Executar(baixa);                   // its statements
+//     return true;
+//   });                                    // committed here, queued for replication
+//
+// `escrita` gets a new EscritaRede at each attempt and does all of the
+// write's reads and statements through it: after a conflict everything was
+// rolled back, so the next attempt must read again what it decides on (never
+// carry values read in a failed attempt, never keep side effects outside
+// the database from one attempt to the next: a device, a file, a message box
+// belong before or after the write). It may confirm the write itself
+// (`ConfirmarSemFila` to queue its statements its own way); otherwise
+// RepetirEscrita confirms it when `escrita` returns, and returns what it
+// returned.
+//
+// A deadlock (1213), a lock wait time-out (1205), a cluster certification
+// conflict (1213 at any statement or at the commit), an auto-increment the
+// engine could not read (1467) or a cluster node not yet ready (1047) rolls
+// everything back, logs the conflict ("Escrita Repetida") and, after a short
+// random pause, runs `escrita` again, at most `kTentativasEscrita` times in
+// all; then it throws ErroBanco with a Portuguese message (its `Codigo` the
+// conflict's number). Any other ErroBanco, and any other exception, goes to
+// the caller at once with everything rolled back.
+//
+// Called while another write is open on the connection, it joins that write
+// and runs `escrita` once: the outer write is the one run again.
+constexpr int kTentativasEscrita = 5;
+void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita);
+
+//
+// `escrita` may also take no argument and open its own EscritaRede, which
+// it confirms (leaving without confirming is its refusal, nothing written):
+// it is run again whole the same way, and inside an open write runs once.
+void RepetirEscritaPropria(const std::function<void()>& escrita);
+
+template <class F>
+auto RepetirEscrita(F&& escrita) {
+  if constexpr (std::is_invocable_v<F&, EscritaRede&>) {
+    using Resultado = std::invoke_result_t<F&, EscritaRede&>;
+    if constexpr (std::is_void_v<Resultado>) {
+      RepetirEscritaRede(std::function<void(EscritaRede&)>(std::ref(escrita)));
+    } else {
+      std::optional<Resultado> resultado;
+      RepetirEscritaRede([&](EscritaRede& e) { resultado.emplace(escrita(e)); });
+      return std::move(*resultado);
+    }
+  } else {
+    using Resultado = std::invoke_result_t<F&>;
+    if constexpr (std::is_void_v<Resultado>) {
+      RepetirEscritaPropria(std::function<void()>(std::ref(escrita)));
+    } else {
+      std::optional<Resultado> resultado;
+      RepetirEscritaPropria([&] { resultado.emplace(escrita()); });
+      return std::move(*resultado);
+    }
+  }
+}
+
+// The same rule for a write in a transaction of the caller's connection
+// (its statements held for replication by `transacao.Reter`, not through
+// EscritaRede): `escrita` runs in a new TTransacao at each attempt, which is
+// committed when it returns (unless it committed it itself). Inside a
+// transaction already open on the connection it joins it and runs once.
+void RepetirTransacaoRede(TConexao& conexao, const std::function<void(TTransacao&)>& escrita);
+
+template <class F>
+auto RepetirTransacao(TConexao& conexao, F&& escrita) -> std::invoke_result_t<F&, TTransacao&> {
+  using Resultado = std::invoke_result_t<F&, TTransacao&>;
+  if constexpr (std::is_void_v<Resultado>) {
+    RepetirTransacaoRede(conexao, std::function<void(TTransacao&)>(std::ref(escrita)));
+  } else {
+    std::optional<Resultado> resultado;
+    RepetirTransacaoRede(conexao, [&](TTransacao& t) { resultado.emplace(escrita(t)); });
+    return std::move(*resultado);
+  }
+}
+
+// The same rule for a write that keeps its transaction in an object of its
+// own (the sale's recording) and runs its attempts itself: after `erro`
+// at attempt `tentativa` (from 1), with everything of the attempt rolled
+// back, true when the write is to run again (the pause already waited);
+// false when `erro` is the one to report (after the last attempt, a
+// conflict's message saying so).
+bool RepetirAposConflito(ErroBanco& erro, int tentativa);
+
+// The pause before the next attempt, in milliseconds (1-based attempt that
+// failed); by default a random wait that grows with the attempts. Tests set
+// one that does not sleep; an empty function puts the default back.
+void DefinirPausaEscrita(std::function<void(int tentativa, int milissegundos)> pausa);
 
 // Copies the rows of table `origem` under `condicao` (its `:name` values in
 // `valoresCondicao`) into table `destino` within the write, through the
@@ -74,13 +188,3 @@ private:
 // name that is not one throws ErroBanco). Returns the rows copied.
 quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
                         const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas);
-
-// A conflict between writes of two workstations: a deadlock (1213, also the
-// answer of a cluster's certification failure) or a lock wait time-out (1205).
-bool ErroDeConflito(unsigned codigo);
-// Runs a whole business write (`escrita` opens its EscritaRede, reads what it
-// needs, writes and commits) again after a conflict, a few times with a short
-// random pause; the last conflict, and any other failure, is thrown. Called
-// while another write is open, it runs once: the open write is the one that
-// runs again.
-void RepetirEscrita(const std::function<void()>& escrita, int tentativas = 4);

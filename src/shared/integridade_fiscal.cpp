@@ -168,16 +168,29 @@ void TLinhasFiscais::Carimbar(quint64 afetadas, QStringList* retidos) {
   const QString recno = m_tabela + QStringLiteral(".recno");
   QString remota;
   if (m_operacao == QLatin1String("insert")) {
-    // The rows this statement inserted: from the first number it generated
-    // on this connection, one per row written.
     const quint64 primeiro = m_executou ? m_primeiro : m_conexao.LastInsertId();
     if (primeiro == 0 || afetadas == 0) return;
-    m_condicao = QStringLiteral(" where recno between %1 and %2").arg(primeiro).arg(primeiro + afetadas - 1);
-    // On the remote server the insert just replayed on the same connection
-    // numbered its own rows; an insert that failed there stamps nothing.
-    remota = m_recnoExplicito ? QStringLiteral(" where %1 between %2 and %3").arg(recno).arg(primeiro).arg(primeiro + afetadas - 1)
-                              : QStringLiteral(" where %1 between last_insert_id() and last_insert_id()+row_count()-1")
-                                    .arg(recno);
+    if (m_recnoExplicito) {
+      // Numbers the statement wrote itself are the same on the remote server.
+      m_condicao = QStringLiteral(" where recno between %1 and %2").arg(primeiro).arg(primeiro + afetadas - 1);
+      remota = QStringLiteral(" where %1 between %2 and %3").arg(recno).arg(primeiro).arg(primeiro + afetadas - 1);
+    } else {
+      // The numbers the server generated: from the first, one per row, a
+      // step apart (a cluster's nodes number with a step of their count,
+      // each from its own offset), never assumed to follow each other: the
+      // first `afetadas` of that step from the first one, as this
+      // transaction sees them.
+      m_condicao = QStringLiteral(" where recno>=%1 and mod(recno-%1,@@auto_increment_increment)=0 order by recno "
+                                  "limit %2")
+                       .arg(primeiro)
+                       .arg(afetadas);
+      // On the remote server the insert just replayed on the same connection
+      // numbered its own rows; an insert that failed there stamps nothing.
+      remota = QStringLiteral(" where %1 between last_insert_id() and "
+                              "last_insert_id()+(row_count()-1)*@@auto_increment_increment and "
+                              "mod(%1-last_insert_id(),@@auto_increment_increment)=0")
+                   .arg(recno);
+    }
   } else {
     // The rows named there before the update ran (ComandoRemotoAntes).
     remota = QStringLiteral(" where %1 between @varnel_md5_min and @varnel_md5_max and find_in_set(%1,@varnel_md5)")
@@ -255,16 +268,36 @@ public:
     TConsulta q;
     return abrir(q, sql) && q.Eof();
   }
-  // No row was ever deleted: the next record number is the count plus one.
+  // No row was ever deleted: every number the server handed out is still
+  // there. A server numbers with a step (`auto_increment_increment`: a
+  // cluster's nodes with a step of their count, each from its own offset),
+  // so the rows of one offset are the numbers of that step from the first
+  // one up to the highest, and the next number follows the highest. Rows
+  // numbered by several nodes of a cluster leave gaps no deletion made:
+  // there the test cannot tell, and says so in the event log.
   bool semExclusao(const QString& tabela) {
-    TConsulta total, proximo;
-    if (!abrir(total, QStringLiteral("select count(*) as total from ") + tabela) ||
+    TConsulta linhas, proximo;
+    if (!abrir(linhas, QStringLiteral("select count(*),coalesce(max(recno),0),"
+                                      "count(distinct mod(recno,@@auto_increment_increment)),"
+                                      "coalesce(min(mod(recno,@@auto_increment_increment)),0),"
+                                      "@@auto_increment_increment from ") +
+                           tabela) ||
         !abrir(proximo, QStringLiteral("select AUTO_INCREMENT from information_schema.TABLES where "
                                        "TABLE_SCHEMA=%1 and TABLE_NAME=%2")
                             .arg(TextoSql(m_p.VarnelRede.Database), TextoSql(tabela))) ||
-        total.Eof() || proximo.Eof() || proximo.Fields(0).IsNull())
+        linhas.Eof() || proximo.Eof() || proximo.Fields(0).IsNull())
       return false;
-    return proximo.Fields(0).AsInteger() == total.Fields(0).AsInteger() + 1;
+    const qint64 total = linhas.Fields(0).AsInteger(), maior = linhas.Fields(1).AsInteger();
+    const qint64 passo = qMax<qint64>(1, linhas.Fields(4).AsInteger()), seguinte = proximo.Fields(0).AsInteger();
+    if (total == 0) return seguinte <= passo;
+    if (linhas.Fields(2).AsInteger() > 1) {
+      m_p.RegistrarEvento(QStringLiteral("Integridade Paf"),
+                          tabela + QStringLiteral(": numerada por vários servidores; exclusões não verificáveis"));
+      return true;
+    }
+    const qint64 resto = linhas.Fields(3).AsInteger();
+    const qint64 primeiro = resto == 0 ? passo : resto;
+    return (maior - primeiro) / passo + 1 == total && seguinte > maior && seguinte <= maior + passo;
   }
   // No row whose total differs from the sum of its items other than "R".
   bool totaisConferem(const QString& cabecalho, const QString& itens) {

@@ -192,7 +192,8 @@ void TFormProceda::LerConfiguracaoServidor() {
 bool TFormProceda::IniciarServidorLocal() {
   // The program's own server lives in the program folder; a server named by
   // the environment (a shared one) is not ours to start.
-  if (!qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET")) return false;
+  if (!qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET") || qEnvironmentVariableIntValue("VARNEL_DB_PORT") > 0)
+    return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ServidorPrivado servidor(PastaPrograma() + QStringLiteral("/mysql"));
   // The server of a shop network listens on the network; any other machine
@@ -460,9 +461,10 @@ void TFormProceda::FormCreate() {
   LogoSql.load(PastaPrograma() + QStringLiteral("/bmp/lgreg.bmp"));
 
   // Where the local connections find the server: a server named by the
-  // environment, otherwise the program's own in its folder.
+  // environment (its socket, or its port on this machine's loopback),
+  // otherwise the program's own in its folder.
   const QByteArray socket = qgetenv("VARNEL_DB_SOCKET");
-  if (!socket.isEmpty()) {
+  if (!socket.isEmpty() || qEnvironmentVariableIntValue("VARNEL_DB_PORT") > 0) {
     DefinirServidorLocal({QString::fromLocal8Bit(socket), qEnvironmentVariableIntValue("VARNEL_DB_PORT") > 0
                                                               ? unsigned(qEnvironmentVariableIntValue("VARNEL_DB_PORT"))
                                                               : 0u});

@@ -114,41 +114,41 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
     cupom.Numero = p.ProximoNumero(empresa, QStringLiteral("VN"), QStringLiteral("venda"));
 
     // The sale and its line, stored for the coupon.
-    EscritaRede venda;
-    TConsulta cabecalho(&rede);
-    cabecalho.SetSQL(QStringLiteral("insert into venda (empresa,numero,data,cliente,tipo,total,modelo,maquina) values "
-                                    "(:empresa,:numero,:data,:cliente,'1',:total,'2D',:maquina)"));
-    cabecalho.ParamByName(QStringLiteral("empresa")) = empresa;
-    cabecalho.ParamByName(QStringLiteral("numero")) = cupom.Numero;
-    cabecalho.ParamByName(QStringLiteral("data")) = hoje;
-    cabecalho.ParamByName(QStringLiteral("cliente")) = cupom.Cliente;
-    cabecalho.ParamByName(QStringLiteral("total")) = conta.Total;
-    cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
-    venda.Executar(cabecalho);
-    TConsulta linha(&rede);
-    linha.SetSQL(QStringLiteral(
-        "insert into vendadet (empresa,numero,maquina,indic_arrend_truc,indic_producao,data,codigo,tipo,"
-        "codigofornecedor,descricao,detalhada,sittrib,icms,qtde,unidade,precovenda,total) values (:empresa,:numero,"
-        ":maquina,:arredonda,:producao,:data,:codigo,'1',:codigofornecedor,:descricao,:detalhada,:sittrib,:icms,:qtde,"
-        ":unidade,:preco,:total)"));
-    linha.ParamByName(QStringLiteral("empresa")) = empresa;
-    linha.ParamByName(QStringLiteral("numero")) = cupom.Numero;
-    linha.ParamByName(QStringLiteral("maquina")) = maquina;
-    linha.ParamByName(QStringLiteral("arredonda")) = texto(produto, "indic_arredondamento");
-    linha.ParamByName(QStringLiteral("producao")) = texto(produto, "indic_producao");
-    linha.ParamByName(QStringLiteral("data")) = hoje;
-    linha.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
-    linha.ParamByName(QStringLiteral("codigofornecedor")) = cupom.CodigoFornecedor;
-    linha.ParamByName(QStringLiteral("descricao")) = cupom.Descricao;
-    linha.ParamByName(QStringLiteral("detalhada")) = texto(produto, "detalhada");
-    linha.ParamByName(QStringLiteral("sittrib")) = cupom.SitTrib;
-    linha.ParamByName(QStringLiteral("icms")) = numero(produto, "icms");
-    linha.ParamByName(QStringLiteral("qtde")) = conta.Litros;
-    linha.ParamByName(QStringLiteral("unidade")) = cupom.Unidade;
-    linha.ParamByName(QStringLiteral("preco")) = conta.Preco;
-    linha.ParamByName(QStringLiteral("total")) = conta.Total;
-    venda.Executar(linha);
-    venda.Confirmar();
+    RepetirEscrita([&](EscritaRede& venda) {
+      TConsulta cabecalho(&rede);
+      cabecalho.SetSQL(QStringLiteral("insert into venda (empresa,numero,data,cliente,tipo,total,modelo,maquina) values "
+                                      "(:empresa,:numero,:data,:cliente,'1',:total,'2D',:maquina)"));
+      cabecalho.ParamByName(QStringLiteral("empresa")) = empresa;
+      cabecalho.ParamByName(QStringLiteral("numero")) = cupom.Numero;
+      cabecalho.ParamByName(QStringLiteral("data")) = hoje;
+      cabecalho.ParamByName(QStringLiteral("cliente")) = cupom.Cliente;
+      cabecalho.ParamByName(QStringLiteral("total")) = conta.Total;
+      cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
+      venda.Executar(cabecalho);
+      TConsulta linha(&rede);
+      linha.SetSQL(QStringLiteral(
+          "insert into vendadet (empresa,numero,maquina,indic_arrend_truc,indic_producao,data,codigo,tipo,"
+          "codigofornecedor,descricao,detalhada,sittrib,icms,qtde,unidade,precovenda,total) values (:empresa,:numero,"
+          ":maquina,:arredonda,:producao,:data,:codigo,'1',:codigofornecedor,:descricao,:detalhada,:sittrib,:icms,:qtde,"
+          ":unidade,:preco,:total)"));
+      linha.ParamByName(QStringLiteral("empresa")) = empresa;
+      linha.ParamByName(QStringLiteral("numero")) = cupom.Numero;
+      linha.ParamByName(QStringLiteral("maquina")) = maquina;
+      linha.ParamByName(QStringLiteral("arredonda")) = texto(produto, "indic_arredondamento");
+      linha.ParamByName(QStringLiteral("producao")) = texto(produto, "indic_producao");
+      linha.ParamByName(QStringLiteral("data")) = hoje;
+      linha.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
+      linha.ParamByName(QStringLiteral("codigofornecedor")) = cupom.CodigoFornecedor;
+      linha.ParamByName(QStringLiteral("descricao")) = cupom.Descricao;
+      linha.ParamByName(QStringLiteral("detalhada")) = texto(produto, "detalhada");
+      linha.ParamByName(QStringLiteral("sittrib")) = cupom.SitTrib;
+      linha.ParamByName(QStringLiteral("icms")) = numero(produto, "icms");
+      linha.ParamByName(QStringLiteral("qtde")) = conta.Litros;
+      linha.ParamByName(QStringLiteral("unidade")) = cupom.Unidade;
+      linha.ParamByName(QStringLiteral("preco")) = conta.Preco;
+      linha.ParamByName(QStringLiteral("total")) = conta.Total;
+      venda.Executar(linha);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return ResultadoAfericao::Falhou;
@@ -174,16 +174,16 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
   try {
     if (numeroCupom.isEmpty()) {
       // Without its coupon the calibration leaves no document behind.
-      EscritaRede desfazer;
-      for (const char* tabela : {"vendadet", "venda"}) {
-        TConsulta apagar(&rede);
-        apagar.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) +
-                      QStringLiteral(" where numero=:numero and empresa=:empresa"));
-        apagar.ParamByName(QStringLiteral("numero")) = cupom.Numero;
-        apagar.ParamByName(QStringLiteral("empresa")) = empresa;
-        desfazer.Executar(apagar);
-      }
-      desfazer.Confirmar();
+      RepetirEscrita([&](EscritaRede& desfazer) {
+        for (const char* tabela : {"vendadet", "venda"}) {
+          TConsulta apagar(&rede);
+          apagar.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) +
+                        QStringLiteral(" where numero=:numero and empresa=:empresa"));
+          apagar.ParamByName(QStringLiteral("numero")) = cupom.Numero;
+          apagar.ParamByName(QStringLiteral("empresa")) = empresa;
+          desfazer.Executar(apagar);
+        }
+      });
       ExecutaSqlLocal(QStringLiteral(" delete from cfbalcao"));
       MostrarMensagem(p.ApelidoUsuario.Text +
                           QStringLiteral(", o cupom fiscal da aferição não foi emitido, nada foi gravado !!!"),
@@ -191,56 +191,56 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       return ResultadoAfericao::CupomRecusado;
     }
     p.CupomFiscal.Text = numeroCupom;
-    EscritaRede escrita;
-    TConsulta mov(&rede);
-    mov.SetSQL(QStringLiteral(
-        "insert into moviment (Numero,Empresa,Maquina,StatusAbastecimento,numerofabricacao,emissao,Data,cupom,Tipo,"
-        "cliente,operador,placa,km,funcionario,bomba,tanque,PrecoLitro,Total,totallitros,iniciolitros,fimlitros) "
-        "values (:numero,:empresa,:maquina,'AFERIÇÃO',:fabricacao,:emissao,:data,:cupom,'1',:cliente,:operador,'',0,'',"
-        ":bomba,:tanque,:preco,:total,:litros,:inicio,:fim)"));
-    mov.ParamByName(QStringLiteral("numero")) = cupom.Numero;
-    mov.ParamByName(QStringLiteral("empresa")) = empresa;
-    mov.ParamByName(QStringLiteral("maquina")) = maquina;
-    mov.ParamByName(QStringLiteral("fabricacao")) = NumeroFabricacaoEcf;
-    mov.ParamByName(QStringLiteral("emissao")) = agora;
-    mov.ParamByName(QStringLiteral("data")) = hoje;
-    mov.ParamByName(QStringLiteral("cupom")) = numeroCupom;
-    mov.ParamByName(QStringLiteral("cliente")) = cupom.Cliente;
-    mov.ParamByName(QStringLiteral("operador")) = p.ApelidoUsuario.Text;
-    mov.ParamByName(QStringLiteral("bomba")) = bico;
-    mov.ParamByName(QStringLiteral("tanque")) = tanque;
-    mov.ParamByName(QStringLiteral("preco")) = conta.Preco;
-    mov.ParamByName(QStringLiteral("total")) = conta.Total;
-    mov.ParamByName(QStringLiteral("litros")) = conta.Litros;
-    mov.ParamByName(QStringLiteral("inicio")) = conta.EncerranteFinal;
-    mov.ParamByName(QStringLiteral("fim")) = conta.NovoEncerrante();
-    escrita.Executar(mov);
-    TConsulta bomba(&rede);
-    bomba.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome and "
-                                "tanque=:tanque"));
-    bomba.ParamByName(QStringLiteral("final")) = conta.NovoEncerrante();
-    bomba.ParamByName(QStringLiteral("marca")) = conta.MarcaLitros();
-    bomba.ParamByName(QStringLiteral("nome")) = bico;
-    bomba.ParamByName(QStringLiteral("tanque")) = tanque;
-    escrita.Executar(bomba);
-    const QString daEmpresa = multi ? QStringLiteral(" and empresa=:empresa") : QString();
-    TConsulta cupomVenda(&rede);
-    cupomVenda.SetSQL(QStringLiteral("update venda set cupomfiscal=:cupom where numero=:numero") + daEmpresa);
-    TConsulta cupomMov(&rede);
-    cupomMov.SetSQL(QStringLiteral("update moviment set cupom=:cupom where numero=:numero") + daEmpresa);
-    for (TConsulta* c : {&cupomVenda, &cupomMov}) {
-      c->ParamByName(QStringLiteral("cupom")) = numeroCupom;
-      c->ParamByName(QStringLiteral("numero")) = cupom.Numero;
-      if (multi) c->ParamByName(QStringLiteral("empresa")) = empresa;
-      escrita.Executar(*c);
-    }
-    TConsulta estoque(&rede);
-    estoque.SetSQL(QStringLiteral("update estoque set saldo=saldo-:litros where codigo=:codigo") + daEmpresa);
-    estoque.ParamByName(QStringLiteral("litros")) = conta.Litros;
-    estoque.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
-    if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresaProduto;
-    escrita.Executar(estoque);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsulta mov(&rede);
+      mov.SetSQL(QStringLiteral(
+          "insert into moviment (Numero,Empresa,Maquina,StatusAbastecimento,numerofabricacao,emissao,Data,cupom,Tipo,"
+          "cliente,operador,placa,km,funcionario,bomba,tanque,PrecoLitro,Total,totallitros,iniciolitros,fimlitros) "
+          "values (:numero,:empresa,:maquina,'AFERIÇÃO',:fabricacao,:emissao,:data,:cupom,'1',:cliente,:operador,'',0,'',"
+          ":bomba,:tanque,:preco,:total,:litros,:inicio,:fim)"));
+      mov.ParamByName(QStringLiteral("numero")) = cupom.Numero;
+      mov.ParamByName(QStringLiteral("empresa")) = empresa;
+      mov.ParamByName(QStringLiteral("maquina")) = maquina;
+      mov.ParamByName(QStringLiteral("fabricacao")) = NumeroFabricacaoEcf;
+      mov.ParamByName(QStringLiteral("emissao")) = agora;
+      mov.ParamByName(QStringLiteral("data")) = hoje;
+      mov.ParamByName(QStringLiteral("cupom")) = numeroCupom;
+      mov.ParamByName(QStringLiteral("cliente")) = cupom.Cliente;
+      mov.ParamByName(QStringLiteral("operador")) = p.ApelidoUsuario.Text;
+      mov.ParamByName(QStringLiteral("bomba")) = bico;
+      mov.ParamByName(QStringLiteral("tanque")) = tanque;
+      mov.ParamByName(QStringLiteral("preco")) = conta.Preco;
+      mov.ParamByName(QStringLiteral("total")) = conta.Total;
+      mov.ParamByName(QStringLiteral("litros")) = conta.Litros;
+      mov.ParamByName(QStringLiteral("inicio")) = conta.EncerranteFinal;
+      mov.ParamByName(QStringLiteral("fim")) = conta.NovoEncerrante();
+      escrita.Executar(mov);
+      TConsulta bomba(&rede);
+      bomba.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome and "
+                                  "tanque=:tanque"));
+      bomba.ParamByName(QStringLiteral("final")) = conta.NovoEncerrante();
+      bomba.ParamByName(QStringLiteral("marca")) = conta.MarcaLitros();
+      bomba.ParamByName(QStringLiteral("nome")) = bico;
+      bomba.ParamByName(QStringLiteral("tanque")) = tanque;
+      escrita.Executar(bomba);
+      const QString daEmpresa = multi ? QStringLiteral(" and empresa=:empresa") : QString();
+      TConsulta cupomVenda(&rede);
+      cupomVenda.SetSQL(QStringLiteral("update venda set cupomfiscal=:cupom where numero=:numero") + daEmpresa);
+      TConsulta cupomMov(&rede);
+      cupomMov.SetSQL(QStringLiteral("update moviment set cupom=:cupom where numero=:numero") + daEmpresa);
+      for (TConsulta* c : {&cupomVenda, &cupomMov}) {
+        c->ParamByName(QStringLiteral("cupom")) = numeroCupom;
+        c->ParamByName(QStringLiteral("numero")) = cupom.Numero;
+        if (multi) c->ParamByName(QStringLiteral("empresa")) = empresa;
+        escrita.Executar(*c);
+      }
+      TConsulta estoque(&rede);
+      estoque.SetSQL(QStringLiteral("update estoque set saldo=saldo-:litros where codigo=:codigo") + daEmpresa);
+      estoque.ParamByName(QStringLiteral("litros")) = conta.Litros;
+      estoque.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
+      if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresaProduto;
+      escrita.Executar(estoque);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return ResultadoAfericao::Falhou;

@@ -549,7 +549,7 @@ void TConfiguracaoMySql::gravarCredenciais(bool dadosNesteMicro) {
     p.Aviso(QStringLiteral("Stop no Banco de Dados"));
     // Only the program's own server is stopped; a server named by the
     // environment belongs to someone else.
-    if (qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET"))
+    if (qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET") && qEnvironmentVariableIntValue("VARNEL_DB_PORT") <= 0)
       ServidorPrivado(p.PastaPrograma() + QStringLiteral("/mysql")).Parar();
     p.Aviso(QString());
     QApplication::restoreOverrideCursor();

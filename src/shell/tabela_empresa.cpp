@@ -510,25 +510,26 @@ bool TTabelaEmpresa::GravarClick() {
       colunas << it.key();
       valores.insert(it.key(), final);
     }
-    EscritaRede escrita;
-    if (m_estado == Estado::Inserir) {
-      for (const QString& c : colunas) parametros << QLatin1Char(':') + c;
-      comando.SetSQL(QStringLiteral("insert into empresa (") + colunas.join(QLatin1Char(',')) +
-                     QStringLiteral(") values (") + parametros.join(QLatin1Char(',')) + QLatin1Char(')'));
-    } else {
-      for (const QString& c : colunas) parametros << c + QStringLiteral("=:") + c;
-      comando.SetSQL(parametros.isEmpty() ? QString()
-                                          : QStringLiteral("update empresa set ") + parametros.join(QLatin1Char(',')) +
-                                                QStringLiteral(" where recno=:recno_linha"));
-      comando.ParamByName(QStringLiteral("recno_linha")) = m_recno;
-    }
-    for (auto it = valores.begin(); it != valores.end(); ++it) comando.ParamByName(it.key()) = it.value();
-    if (!comando.SQL().isEmpty()) escrita.Executar(comando);
-    // A rename, or a new company, is carried into every table that stores it.
-    if (nome != m_nomeAntigo)
-      for (const QString& sql : dados.Cascata(m_estado == Estado::Inserir ? QString() : m_nomeAntigo, nome))
-        escrita.Executar(sql);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      parametros.clear();
+      if (m_estado == Estado::Inserir) {
+        for (const QString& c : colunas) parametros << QLatin1Char(':') + c;
+        comando.SetSQL(QStringLiteral("insert into empresa (") + colunas.join(QLatin1Char(',')) +
+                       QStringLiteral(") values (") + parametros.join(QLatin1Char(',')) + QLatin1Char(')'));
+      } else {
+        for (const QString& c : colunas) parametros << c + QStringLiteral("=:") + c;
+        comando.SetSQL(parametros.isEmpty() ? QString()
+                                            : QStringLiteral("update empresa set ") + parametros.join(QLatin1Char(',')) +
+                                                  QStringLiteral(" where recno=:recno_linha"));
+        comando.ParamByName(QStringLiteral("recno_linha")) = m_recno;
+      }
+      for (auto it = valores.begin(); it != valores.end(); ++it) comando.ParamByName(it.key()) = it.value();
+      if (!comando.SQL().isEmpty()) escrita.Executar(comando);
+      // A rename, or a new company, is carried into every table that stores it.
+      if (nome != m_nomeAntigo)
+        for (const QString& sql : dados.Cascata(m_estado == Estado::Inserir ? QString() : m_nomeAntigo, nome))
+          escrita.Executar(sql);
+    });
     if (!mudancas.isEmpty())
       FormProceda->RegistraLog(QStringLiteral("Alteração Arquivo"),
                                mudancas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nAlteração Empresa (Registro=") +
@@ -580,9 +581,9 @@ void TTabelaEmpresa::ExcluirClick() {
     TConsulta apagar(&FormProceda->VarnelRede);
     apagar.SetSQL(QStringLiteral("delete from empresa where recno=:recno"));
     apagar.ParamByName(QStringLiteral("recno")) = m_recno;
-    EscritaRede escrita;
-    escrita.Executar(apagar);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(apagar);
+    });
     FormProceda->RegistraLog(QStringLiteral("Exclusão"), QStringLiteral("Empresa [") + nome + QLatin1Char(']'));
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
@@ -601,10 +602,10 @@ bool TTabelaEmpresa::CarregarLogo(const QString& arquivo) {
   if (m_estado == Estado::Inserir && !GravarClick()) return false;
   if (m_recno <= 0 || !m_colunas.contains(QStringLiteral("logomarca"))) return false;
   try {
-    EscritaRede escrita;
-    escrita.Executar(QStringLiteral("update empresa set logomarca=0x") + QString::fromLatin1(jpeg.toHex()) +
-                     QStringLiteral(" where recno=") + QString::number(m_recno));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(QStringLiteral("update empresa set logomarca=0x") + QString::fromLatin1(jpeg.toHex()) +
+                       QStringLiteral(" where recno=") + QString::number(m_recno));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
     return false;

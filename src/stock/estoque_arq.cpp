@@ -339,31 +339,37 @@ bool TEstoqueArq::VendaBeforePost() {
 bool TEstoqueArq::Gravar() {
   if (!VendaBeforePost()) return false;
   const TCabecalhoMovimento antes = Venda;
+  const QString empresaAnterior = EmpresaAnterior;
   const bool inserindo = Inserindo;
   bool perguntarFrete = false;
   try {
-    EscritaRede escrita;
-    TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    // 11. Numbering.
-    if (Venda.Numero.isEmpty()) {
-      const QString l = legenda();
-      const QString prefixo = PrefixoDoNumero(l, hub().VersaoEspecial.Text == QStringLiteral("PAF"));
-      if (!prefixo.isEmpty()) {
-        const QString tabela = TabelaDoCabecalho(l) == QStringLiteral("os") ? QStringLiteral("Os") : QStringLiteral("Venda");
-        Venda.Numero = hub().ProximoNumero(Venda.Empresa, prefixo, tabela);
-        if (Venda.Numero.isEmpty()) throw ErroBanco(QStringLiteral("sem número de documento"));
+    RepetirEscrita([&](EscritaRede& escrita) {
+      // Run again after a conflict, from what the screen held.
+      Venda = antes;
+      EmpresaAnterior = empresaAnterior;
+      perguntarFrete = false;
+      TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      // 11. Numbering.
+      if (Venda.Numero.isEmpty()) {
+        const QString l = legenda();
+        const QString prefixo = PrefixoDoNumero(l, hub().VersaoEspecial.Text == QStringLiteral("PAF"));
+        if (!prefixo.isEmpty()) {
+          const QString tabela = TabelaDoCabecalho(l) == QStringLiteral("os") ? QStringLiteral("Os") : QStringLiteral("Venda");
+          Venda.Numero = hub().ProximoNumero(Venda.Empresa, prefixo, tabela);
+          if (Venda.Numero.isEmpty()) throw ErroBanco(QStringLiteral("sem número de documento"));
+        }
       }
-    }
-    if (inserindo) {
-      Venda.Recno = dados.Inserir(Form.TabelaMovimento(), Venda);
-    } else {
-      dados.Atualizar(Form.TabelaMovimento(), Venda);
-    }
-    DocumentoIncluido = inserindo;
-    efeitosGravados(dados, true, perguntarFrete);
-    escrita.Confirmar();
+      if (inserindo) {
+        Venda.Recno = dados.Inserir(Form.TabelaMovimento(), Venda);
+      } else {
+        dados.Atualizar(Form.TabelaMovimento(), Venda);
+      }
+      DocumentoIncluido = inserindo;
+      efeitosGravados(dados, true, perguntarFrete);
+    });
   } catch (const ErroBanco& e) {
     Venda = antes;
+    EmpresaAnterior = empresaAnterior;
     DocumentoIncluido = false;
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o documento: ") + e.Mensagem,
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -408,10 +414,10 @@ bool TEstoqueArq::Gravar() {
 void TEstoqueArq::VendaAfterPost(bool comDataset) {
   bool perguntarFrete = false;
   try {
-    EscritaRede escrita;
-    TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    efeitosGravados(dados, comDataset, perguntarFrete);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      efeitosGravados(dados, comDataset, perguntarFrete);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return;
@@ -546,10 +552,10 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
       if (!lido) return;
       c = *lido;
     }
-    EscritaRede escrita;
-    TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    const double total = totalizar(dados, c);
-    escrita.Confirmar();
+    const double total = RepetirEscrita([&](EscritaRede& escrita) {
+      TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      return totalizar(dados, c);
+    });
     if (Venda.Recno == recno) Venda.Total = total;
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));

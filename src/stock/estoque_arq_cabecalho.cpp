@@ -259,25 +259,30 @@ bool TEstoqueArq::VendaBeforeDelete() {
   // The month's log table exists before the write opens (the removal of a
   // tied return logs inside it; creating the table there would commit it).
   hub().RegistraLog(QStringLiteral("Movimento"), QString());
+  const QStringList avisosAntes = m_avisos;
   try {
-    EscritaRede escrita;
-    TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
-    for (const TParcelaMovimento& p : RecPag) itens.ExcluirParcela(p.Recno);
-    if (!Venda.Numero.isEmpty()) itens.ExcluirParcelasDoDocumento(Venda.Cliente, Venda.Numero);
-    // Removed lines of the fiscal edition are not reversed again, and the
-    // digests of fiscal rows are not stamped while the lines go.
-    if (paf) hub().VersaoEspecial.Text.clear();
-    for (const TItemMovimento& linha : linhas) {
-      Form.Aviso(QStringLiteral("Excluindo... ") + linha.Descricao + QStringLiteral("..."));
-      itens.ExcluirGrade(Venda.Numero, linha.Codigo, linha.Empresa);
-      removerLinha(itens, rotinas, linha, fichaTecnica, logLinhas);
-      itens.Excluir(tabelaItens(), linha.Recno);
-    }
-    if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
-    if (!Venda.Numero.isEmpty()) itens.ExcluirCaixa(Venda.Empresa, Venda.Numero);
-    itens.ExcluirCabecalho(Form.TabelaMovimento(), Venda.Recno);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      // Run again after a conflict: from the start, the edition restored.
+      if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
+      logLinhas.clear();
+      m_avisos = avisosAntes;
+      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
+      for (const TParcelaMovimento& p : RecPag) itens.ExcluirParcela(p.Recno);
+      if (!Venda.Numero.isEmpty()) itens.ExcluirParcelasDoDocumento(Venda.Cliente, Venda.Numero);
+      // Removed lines of the fiscal edition are not reversed again, and the
+      // digests of fiscal rows are not stamped while the lines go.
+      if (paf) hub().VersaoEspecial.Text.clear();
+      for (const TItemMovimento& linha : linhas) {
+        Form.Aviso(QStringLiteral("Excluindo... ") + linha.Descricao + QStringLiteral("..."));
+        itens.ExcluirGrade(Venda.Numero, linha.Codigo, linha.Empresa);
+        removerLinha(itens, rotinas, linha, fichaTecnica, logLinhas);
+        itens.Excluir(tabelaItens(), linha.Recno);
+      }
+      if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
+      if (!Venda.Numero.isEmpty()) itens.ExcluirCaixa(Venda.Empresa, Venda.Numero);
+      itens.ExcluirCabecalho(Form.TabelaMovimento(), Venda.Recno);
+    });
     feito = true;
   } catch (const ErroBanco& e) {
     if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");

@@ -202,35 +202,46 @@ bool TEstoqueArq::GravarItem() {
   if (Item.Data.isNull()) Item.Data = Venda.Data;
   const TCabecalhoMovimento antes = Venda;
   const TItemMovimento linhaAntes = Item;
+  const QStringList avisosAntes = m_avisos;
   try {
-    EscritaRede escrita;
-    const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
-    TItensDados itens(escrita.Conexao(), escrever);
-    TMovimentoDados dados(escrita.Conexao(), escrever);
-    // The purchase cost the checks found, before the line.
-    TChecagemItemDados checagem(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    gravarCustoLinha(checagem);
-    if (ItemInserindo) {
-      Item.Recno = itens.Inserir(tabelaItens(), Item);
-      // The fiscal edition stamps the row's digest after the insert: the
-      // record number is the one the write kept from the insert itself.
-      if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
-      // The size/colour rows written before the line had its number (and
-      // the document its own) now carry both.
-      if (!m_chaveGradeNova.isEmpty())
-        escrita.Executar(QStringLiteral("update grademovimento set id_vendadet=") +
-                         TextoSql(QString::number(Item.Recno)) + QStringLiteral(",numero=") + TextoSql(Item.Numero) +
-                         QStringLiteral(" where id_vendadet=") + TextoSql(m_chaveGradeNova) +
-                         QStringLiteral(" and codigo=") + TextoSql(Item.Codigo));
-    } else
-      itens.Atualizar(tabelaItens(), Item);
-    if (!VendaDetAfterPost(itens, dados)) {
+    const bool gravou = RepetirEscrita([&](EscritaRede& escrita) {
+      // Run again after a conflict, from what the screen held.
       Venda = antes;
       Item = linhaAntes;
+      m_avisos = avisosAntes;
+      const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
+      TItensDados itens(escrita.Conexao(), escrever);
+      TMovimentoDados dados(escrita.Conexao(), escrever);
+      // The purchase cost the checks found, before the line.
+      TChecagemItemDados checagem(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      gravarCustoLinha(checagem);
+      if (ItemInserindo) {
+        Item.Recno = itens.Inserir(tabelaItens(), Item);
+        // The fiscal edition stamps the row's digest after the insert: the
+        // record number is the one the write kept from the insert itself.
+        if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
+        // The size/colour rows written before the line had its number (and
+        // the document its own) now carry both.
+        if (!m_chaveGradeNova.isEmpty())
+          escrita.Executar(QStringLiteral("update grademovimento set id_vendadet=") +
+                           TextoSql(QString::number(Item.Recno)) + QStringLiteral(",numero=") + TextoSql(Item.Numero) +
+                           QStringLiteral(" where id_vendadet=") + TextoSql(m_chaveGradeNova) +
+                           QStringLiteral(" and codigo=") + TextoSql(Item.Codigo));
+      } else
+        itens.Atualizar(tabelaItens(), Item);
+      if (!VendaDetAfterPost(itens, dados)) {
+        escrita.Desistir();
+        Venda = antes;
+        Item = linhaAntes;
+        return false;
+      }
+      return true;
+    });
+    if (!gravou) {
+      // Undone outside the abandoned write, so the delete is kept.
       descartarGradeNova();
       return false;
     }
-    escrita.Confirmar();
     m_chaveGradeNova.clear();
   } catch (const ErroBanco& e) {
     Venda = antes;

@@ -327,11 +327,11 @@ bool TEstoqueArq::VendaEMPRESAChange(const QString& empresa) {
   }
   if (escolhida != guardada) {
     try {
-      EscritaRede escrita;
-      TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(ProcedaParte().DataDisplay.Text),
-                                ProcedaParte().NumeroCaixa.Text, ListasTipoAtuais());
-      rotinas.MoverEmpresaDocumento(tabela, Form.DetalheAtual(), Venda.Recno, Venda.Numero, guardada, escolhida);
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(ProcedaParte().DataDisplay.Text),
+                                  ProcedaParte().NumeroCaixa.Text, ListasTipoAtuais());
+        rotinas.MoverEmpresaDocumento(tabela, Form.DetalheAtual(), Venda.Recno, Venda.Numero, guardada, escolhida);
+      });
     } catch (const ErroBanco& e) {
       MostrarMensagem(usuarioParte() + QStringLiteral(", ") + e.Mensagem, kAtencaoParte, QStringLiteral("ERRO"));
       Cancelar();

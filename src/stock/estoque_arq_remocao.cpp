@@ -54,26 +54,31 @@ bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
   // return logs inside it; creating the table there would commit it).
   if (Venda.Placa.startsWith(QStringLiteral("DV"))) hub().RegistraLog(QStringLiteral("Movimento"), QString());
   const TCabecalhoMovimento antes = Venda;
+  const QStringList avisosAntes = m_avisos;
   try {
-    EscritaRede escrita;
-    const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
-    TItensDados itens(escrita.Conexao(), escrever);
-    TMovimentoDados movimento(escrita.Conexao(), escrever);
-    TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
-    // The fiscal edition keeps the line, marked; the mark is taken in the
-    // statement, so a line marked meanwhile is not reversed twice.
-    if (paf && !marcada &&
-        !dados.MarcarRemovida(tabelaOs ? QStringLiteral("osdet") : QStringLiteral("vendadet"), linha.Recno))
-      throw LinhaRecusada{QStringLiteral(" esse ítem já foi excluído !!!"), QStringLiteral("Atenção"),
-                          QStringLiteral("ERRO")};
-    const bool fichaTecnica =
-        (Venda.Tipo == QStringLiteral("1") || Venda.Tipo == QStringLiteral("6")) && itens.TemFichaTecnica();
-    removerLinha(itens, rotinas, linha, fichaTecnica, log);
-    itens.ExcluirGrade(linha.Numero, linha.Codigo, linha.Empresa);
-    if (!paf || marcada) itens.Excluir(tabelaItens(), linha.Recno);
-    VendaDetAfterDelete(dados, movimento);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      // Run again after a conflict, from what the screen held.
+      Venda = antes;
+      m_avisos = avisosAntes;
+      log.clear();
+      const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
+      TItensDados itens(escrita.Conexao(), escrever);
+      TMovimentoDados movimento(escrita.Conexao(), escrever);
+      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
+      // The fiscal edition keeps the line, marked; the mark is taken in the
+      // statement, so a line marked meanwhile is not reversed twice.
+      if (paf && !marcada &&
+          !dados.MarcarRemovida(tabelaOs ? QStringLiteral("osdet") : QStringLiteral("vendadet"), linha.Recno))
+        throw LinhaRecusada{QStringLiteral(" esse ítem já foi excluído !!!"), QStringLiteral("Atenção"),
+                            QStringLiteral("ERRO")};
+      const bool fichaTecnica =
+          (Venda.Tipo == QStringLiteral("1") || Venda.Tipo == QStringLiteral("6")) && itens.TemFichaTecnica();
+      removerLinha(itens, rotinas, linha, fichaTecnica, log);
+      itens.ExcluirGrade(linha.Numero, linha.Codigo, linha.Empresa);
+      if (!paf || marcada) itens.Excluir(tabelaItens(), linha.Recno);
+      VendaDetAfterDelete(dados, movimento);
+    });
   } catch (const ErroBanco& e) {
     Venda = antes;
     m_avisos.clear();

@@ -100,22 +100,24 @@ bool TEstoqueArq::GravarSerie(TSerieLinha& s) {
   if (!SerieCpBeforePost(s)) return false;
   const QString tabela = TabelaSerieCp();
   TContadoresSerie c = Form.ContadoresSerie();
+  const TSerieLinha lida = s;
   try {
-    EscritaRede escrita;
-    TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    s.Recno = dados.InserirSerie(tabela, s);
-    if (const quint64 id = escrita.UltimoId()) s.Recno = qint64(id);
-    c.QtLancado = int(dados.SeriesDaLinha(tabela, s.Empresa, s.Numero, Venda.Maquina, s.Codigo).size());
-    c.QtResta = c.QtdeMaxima - c.QtLancado;
-    if (SerieEntrada()) {
-      // The line is complete once every unit has its serial; the serial is in stock.
-      dados.Converte(Item.Recno, c.QtResta > 0 ? QStringLiteral("R") : QStringLiteral("G"));
-      if (!dados.EmEstoque(s.CodigoBarra, s.Empresa, s.Codigo))
-        dados.EntrarEstoque(s.Empresa, s.Codigo, s.CodigoBarra, s.Numero);
-    } else {
-      dados.SairEstoque(s.Codigo, s.CodigoBarra);
-    }
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      s = lida;
+      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      s.Recno = dados.InserirSerie(tabela, s);
+      if (const quint64 id = escrita.UltimoId()) s.Recno = qint64(id);
+      c.QtLancado = int(dados.SeriesDaLinha(tabela, s.Empresa, s.Numero, Venda.Maquina, s.Codigo).size());
+      c.QtResta = c.QtdeMaxima - c.QtLancado;
+      if (SerieEntrada()) {
+        // The line is complete once every unit has its serial; the serial is in stock.
+        dados.Converte(Item.Recno, c.QtResta > 0 ? QStringLiteral("R") : QStringLiteral("G"));
+        if (!dados.EmEstoque(s.CodigoBarra, s.Empresa, s.Codigo))
+          dados.EntrarEstoque(s.Empresa, s.Codigo, s.CodigoBarra, s.Numero);
+      } else {
+        dados.SairEstoque(s.Codigo, s.CodigoBarra);
+      }
+    });
   } catch (const ErroBanco& e) {
     c = Form.ContadoresSerie();
     --c.SeriesLancadas;
@@ -133,19 +135,20 @@ bool TEstoqueArq::ExcluirSerie(const TSerieLinha& s) {
   if (entrada && !Form.SerieExcluirHabilitado()) return false;
   TContadoresSerie c = Form.ContadoresSerie();
   try {
-    EscritaRede escrita;
-    TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    if (entrada)
-      dados.SairEstoque(QString(), s.CodigoBarra, s.Empresa, s.Numero);  // brought in by this document
-    else if (!dados.EmEstoque(s.CodigoBarra, s.Empresa))
-      dados.EntrarEstoque(s.Empresa, s.Codigo, s.CodigoBarra, Venda.Numero);  // sold, back in stock
-    dados.ExcluirSerieLinha(tabela, s.Recno);
-    --c.SeriesLancadas;
-    c.QtLancado = int(dados.SeriesDaLinha(tabela, s.Empresa, s.Numero, Venda.Maquina, s.Codigo).size());
-    c.QtResta = c.QtdeMaxima - c.QtLancado;
-    if (legenda() == QStringLiteral("Compra"))
-      dados.Converte(Item.Recno, c.QtResta > 0 ? QStringLiteral("R") : QStringLiteral("G"));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      c = Form.ContadoresSerie();
+      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      if (entrada)
+        dados.SairEstoque(QString(), s.CodigoBarra, s.Empresa, s.Numero);  // brought in by this document
+      else if (!dados.EmEstoque(s.CodigoBarra, s.Empresa))
+        dados.EntrarEstoque(s.Empresa, s.Codigo, s.CodigoBarra, Venda.Numero);  // sold, back in stock
+      dados.ExcluirSerieLinha(tabela, s.Recno);
+      --c.SeriesLancadas;
+      c.QtLancado = int(dados.SeriesDaLinha(tabela, s.Empresa, s.Numero, Venda.Maquina, s.Codigo).size());
+      c.QtResta = c.QtdeMaxima - c.QtLancado;
+      if (legenda() == QStringLiteral("Compra"))
+        dados.Converte(Item.Recno, c.QtResta > 0 ? QStringLiteral("R") : QStringLiteral("G"));
+    });
   } catch (const ErroBanco& e) {
     return avisoSeries(apelido() + QStringLiteral(", não foi possível excluir o número de série: ") + e.Mensagem,
                        QStringLiteral("ERRO"));
@@ -174,10 +177,10 @@ bool TEstoqueArq::ValidadeBeforePost(const TLoteLinha& lote) {
 bool TEstoqueArq::GravarValidade(TLoteLinha& lote) {
   if (!ValidadeBeforePost(lote)) return false;
   try {
-    EscritaRede escrita;
-    TChecagemItemDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
-        .GravarLote(lote);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TChecagemItemDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+          .GravarLote(lote);
+    });
   } catch (const ErroBanco& e) {
     return avisoSeries(e.Mensagem, QStringLiteral("ERRO"));
   }
@@ -295,10 +298,10 @@ std::optional<double> TEstoqueArq::EstoquePRECOCUSTOValidate(qint64 recnoProduto
   if (!(PercentualMenorPreco > 0)) return std::nullopt;
   const double minimo = precoCusto * (1 + PercentualMenorPreco / 100);
   try {
-    EscritaRede escrita;
-    TChecagemItemDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
-        .PrecoMinimo(recnoProduto, minimo);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TChecagemItemDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+          .PrecoMinimo(recnoProduto, minimo);
+    });
   } catch (const ErroBanco& e) {
     avisoSeries(e.Mensagem, QStringLiteral("ERRO"));
     return std::nullopt;
@@ -423,36 +426,36 @@ bool TEstoqueArq::separarPorSerie(const QString& serial) {
     primeira.Qtde = 1;
   }
   try {
-    EscritaRede escrita;
-    TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-    dados.SairEstoque(QString(), serial, Item.Empresa);
-    itens.Atualizar(tabelaItens(), primeira);
-    for (int k = 1; k < n; ++k) {
-      TItemMovimento copia;
-      copia.Codigo = primeira.Codigo;
-      copia.Data = primeira.Data;
-      copia.Descricao = primeira.Descricao;
-      copia.Unidade = primeira.Unidade;
-      copia.Desconto = primeira.Desconto;
-      copia.Acrescimo = primeira.Acrescimo;
-      copia.Icms = primeira.Icms;
-      copia.SitTrib = primeira.SitTrib;
-      copia.PrecoVenda = primeira.PrecoVenda;
-      copia.Vendedor = primeira.Vendedor;
-      copia.Comissao = primeira.Comissao;
-      copia.VlComissao = primeira.VlComissao;
-      copia.Total = primeira.Total;
-      copia.Numero = primeira.Numero;
-      copia.Detalhada = primeira.Detalhada;
-      copia.Empresa = primeira.Empresa;
-      copia.Tipo = primeira.Tipo;
-      copia.VlDesconto = primeira.VlDesconto;
-      copia.VlAcrescimo = primeira.VlAcrescimo;
-      copia.Qtde = 1;
-      itens.Inserir(tabelaItens(), copia);
-    }
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      dados.SairEstoque(QString(), serial, Item.Empresa);
+      itens.Atualizar(tabelaItens(), primeira);
+      for (int k = 1; k < n; ++k) {
+        TItemMovimento copia;
+        copia.Codigo = primeira.Codigo;
+        copia.Data = primeira.Data;
+        copia.Descricao = primeira.Descricao;
+        copia.Unidade = primeira.Unidade;
+        copia.Desconto = primeira.Desconto;
+        copia.Acrescimo = primeira.Acrescimo;
+        copia.Icms = primeira.Icms;
+        copia.SitTrib = primeira.SitTrib;
+        copia.PrecoVenda = primeira.PrecoVenda;
+        copia.Vendedor = primeira.Vendedor;
+        copia.Comissao = primeira.Comissao;
+        copia.VlComissao = primeira.VlComissao;
+        copia.Total = primeira.Total;
+        copia.Numero = primeira.Numero;
+        copia.Detalhada = primeira.Detalhada;
+        copia.Empresa = primeira.Empresa;
+        copia.Tipo = primeira.Tipo;
+        copia.VlDesconto = primeira.VlDesconto;
+        copia.VlAcrescimo = primeira.VlAcrescimo;
+        copia.Qtde = 1;
+        itens.Inserir(tabelaItens(), copia);
+      }
+    });
   } catch (const ErroBanco& e) {
     Item.CodigoFornecedor.clear();
     return avisoSeries(apelido() + QStringLiteral(", não foi possível separar o ítem: ") + e.Mensagem,

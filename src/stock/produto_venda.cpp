@@ -280,49 +280,51 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
   }
   // One write: every earlier charge line goes (so that the new charge never
   // counts one) and the new line comes.
-  double taxa = N::TextoParaValor(valor);
+  const double taxaDigitada = N::TextoParaValor(valor);
+  double taxa = taxaDigitada;
   try {
-    EscritaRede w;
-    if (abrir(c, QStringLiteral("select recno from vendadet where empresa=:empresa and numero=:numero and "
-                                "codigo='TXSERVICO'"),
-              {{QStringLiteral("empresa"), empresa}, {QStringLiteral("numero"), numero}}, &w.Conexao())) {
-      for (c.First(); !c.Eof(); c.Next())
-        w.Executar(QStringLiteral("delete from vendadet where recno=") + TextoSql(c.Fields(0).AsString()));
-    }
-    if (!(taxa > 0)) {
-      double linhas = 0;
-      if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero") + kCondicaoBruta,
-                {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}}, &w.Conexao()) &&
-          !c.Eof())
-        linhas = c.Fields(0).AsFloat();
-      taxa = TaxaServico(linhas, desconto);
-    }
-    if (CobraTaxaServico(cobrar, semComissao, !ServicoOpcionalAtivo)) {
-      const QString t = TextoSql(N::NumeroSql(taxa));
-      const QStringList valores{TextoSql(numero),
-                                TextoSql(terminal),
-                                TextoSql(QStringLiteral("G")),
-                                RotinasData::DataSql(dataLinha),
-                                TextoSql(QStringLiteral("TXSERVICO")),
-                                TextoSql(empresa),
-                                TextoSql(QStringLiteral("TXSERVICO")),
-                                TextoSql(QStringLiteral("UND")),
-                                TextoSql(QStringLiteral("TAXA DE SERVIÇOS")),
-                                TextoSql(QStringLiteral("TAXA DE SERVIÇOS")),
-                                t,
-                                TextoSql(QStringLiteral("1")),
-                                t,
-                                TextoSql(N::NumeroSql(icms)),
-                                TextoSql(vendedorLinha.trimmed()),
-                                TextoSql(QStringLiteral("T")),
-                                TextoSql(QStringLiteral("P")),
-                                TextoSql(tributaria)};
-      w.Executar(QStringLiteral("insert into vendadet (numero,maquina,tipo,data,codigo,empresa,codigofornecedor,"
-                                "unidade,descricao,Detalhada,precovenda,qtde,total,icms,vendedor,indic_arrend_truc,"
-                                "indic_producao,sittrib)   VALUES (") +
-                 valores.join(QLatin1Char(',')) + QLatin1Char(')'));
-    }
-    w.Confirmar();
+    RepetirEscrita([&](EscritaRede& w) {
+      taxa = taxaDigitada;
+      if (abrir(c, QStringLiteral("select recno from vendadet where empresa=:empresa and numero=:numero and "
+                                  "codigo='TXSERVICO'"),
+                {{QStringLiteral("empresa"), empresa}, {QStringLiteral("numero"), numero}}, &w.Conexao())) {
+        for (c.First(); !c.Eof(); c.Next())
+          w.Executar(QStringLiteral("delete from vendadet where recno=") + TextoSql(c.Fields(0).AsString()));
+      }
+      if (!(taxa > 0)) {
+        double linhas = 0;
+        if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero") + kCondicaoBruta,
+                  {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}}, &w.Conexao()) &&
+            !c.Eof())
+          linhas = c.Fields(0).AsFloat();
+        taxa = TaxaServico(linhas, desconto);
+      }
+      if (CobraTaxaServico(cobrar, semComissao, !ServicoOpcionalAtivo)) {
+        const QString t = TextoSql(N::NumeroSql(taxa));
+        const QStringList valores{TextoSql(numero),
+                                  TextoSql(terminal),
+                                  TextoSql(QStringLiteral("G")),
+                                  RotinasData::DataSql(dataLinha),
+                                  TextoSql(QStringLiteral("TXSERVICO")),
+                                  TextoSql(empresa),
+                                  TextoSql(QStringLiteral("TXSERVICO")),
+                                  TextoSql(QStringLiteral("UND")),
+                                  TextoSql(QStringLiteral("TAXA DE SERVIÇOS")),
+                                  TextoSql(QStringLiteral("TAXA DE SERVIÇOS")),
+                                  t,
+                                  TextoSql(QStringLiteral("1")),
+                                  t,
+                                  TextoSql(N::NumeroSql(icms)),
+                                  TextoSql(vendedorLinha.trimmed()),
+                                  TextoSql(QStringLiteral("T")),
+                                  TextoSql(QStringLiteral("P")),
+                                  TextoSql(tributaria)};
+        w.Executar(QStringLiteral("insert into vendadet (numero,maquina,tipo,data,codigo,empresa,codigofornecedor,"
+                                  "unidade,descricao,Detalhada,precovenda,qtde,total,icms,vendedor,indic_arrend_truc,"
+                                  "indic_producao,sittrib)   VALUES (") +
+                   valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+      }
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   }

@@ -44,11 +44,11 @@ R naEscrita(F&& f, Falha falha, R falhou, const QString& maquina = QString()) {
     // it inside would commit the write half-way.
     p.VarnelRede.Garantir();
     p.RegistraLog(QStringLiteral("Movimento"), QString());
-    EscritaRede escrita;
-    TRotinasMovimento r(escrita, hoje(), terminal, ListasTipoAtuais());
-    R resultado = f(r);
-    escrita.Confirmar();
-    return resultado;
+    return RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento r(escrita, hoje(), terminal, ListasTipoAtuais());
+      R resultado = f(r);
+      return resultado;
+    });
   } catch (const ErroBanco& e) {
     if (falha == Falha::Mostrar) MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return falhou;

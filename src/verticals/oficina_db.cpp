@@ -249,10 +249,10 @@ bool TOficinaDb::TotalizaOrdemServico(const QString& empresa, const QString& num
                                       const QString& acrescimoTotal) {
   bool ok = true;
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
-    totalizar(rotinas, empresa, numero, N::TextoParaValor(descontoTotal), N::TextoParaValor(acrescimoTotal));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
+      totalizar(rotinas, empresa, numero, N::TextoParaValor(descontoTotal), N::TextoParaValor(acrescimoTotal));
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(usuario() + QStringLiteral(", não foi possível gravar o total do documento: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));
@@ -579,8 +579,7 @@ bool TOficinaDb::GravarCabecalho() {
   QString numeroGravado = numero;
   bool recusado = false;
   try {
-    RepetirEscrita([&] {
-      EscritaRede escrita;
+    RepetirEscrita([&](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
       TEscritaOficina w(rotinas);
       if (!novo) {
@@ -598,7 +597,10 @@ bool TOficinaDb::GravarCabecalho() {
           if (coluna == QLatin1String("numero")) numeroGravado = valor;
         }
         recusado = w.InserirCabecalho(campos, !PermiteDuasAbertas) == 0;
-        if (recusado) return;
+        if (recusado) {
+          escrita.Desistir();
+          return;
+        }
       }
       escrita.Confirmar();
     });
@@ -665,14 +667,14 @@ void TOficinaDb::AfterPost() {
         const bool criar = perguntar(usuario() + QStringLiteral(", [") + Form.LegendaPlaca() + QLatin1Char('=') + placa +
                                          QStringLiteral("] não encontrado deseja criar ?"),
                                      QStringLiteral("Responda-me..."));
-        EscritaRede escrita;
-        TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
-        TEscritaOficina w(rotinas);
-        if (criar)
-          w.InserirVeiculo(placa, Os.Texto(QStringLiteral("cliente")));
-        else
-          w.Gravar(QStringLiteral("os"), Os.Recno(), {{QStringLiteral("placa"), QVariant()}});
-        escrita.Confirmar();
+        RepetirEscrita([&](EscritaRede& escrita) {
+          TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
+          TEscritaOficina w(rotinas);
+          if (criar)
+            w.InserirVeiculo(placa, Os.Texto(QStringLiteral("cliente")));
+          else
+            w.Gravar(QStringLiteral("os"), Os.Recno(), {{QStringLiteral("placa"), QVariant()}});
+        });
       }
     } catch (const ErroBanco& e) {
       MostrarMensagem(usuario() + QStringLiteral(", não foi possível gravar o veículo: ") + e.Mensagem, kAtencao,
@@ -701,21 +703,21 @@ bool TOficinaDb::ExcluirDocumento() {
   const QString numero = Os.Texto(QStringLiteral("numero"));
   const RegrasOs::LogOs log = RegrasOs::LogDaExclusao(numero, Os.Texto(QStringLiteral("cliente")));
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
-    TEscritaOficina w(rotinas);
-    if (RecPag.Active() && !TabelaRecPag.isEmpty())
-      for (RecPag.First(); !RecPag.Eof(); RecPag.Next())
-        w.Excluir(TabelaRecPag, RecPag.FieldByName(QStringLiteral("recno")).AsInteger());
-    if (OsDetalhe.Ativo()) {
-      TConsulta& linhas = OsDetalhe.Consulta;
-      for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-        if (OsDetalhe.Texto(QStringLiteral("tipo")) != RegrasOs::kTipoRemovido) moverEstoque(rotinas, linhaAtual(), true);
-        w.Excluir(QStringLiteral("osdet"), OsDetalhe.Recno());
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
+      TEscritaOficina w(rotinas);
+      if (RecPag.Active() && !TabelaRecPag.isEmpty())
+        for (RecPag.First(); !RecPag.Eof(); RecPag.Next())
+          w.Excluir(TabelaRecPag, RecPag.FieldByName(QStringLiteral("recno")).AsInteger());
+      if (OsDetalhe.Ativo()) {
+        TConsulta& linhas = OsDetalhe.Consulta;
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+          if (OsDetalhe.Texto(QStringLiteral("tipo")) != RegrasOs::kTipoRemovido) moverEstoque(rotinas, linhaAtual(), true);
+          w.Excluir(QStringLiteral("osdet"), OsDetalhe.Recno());
+        }
       }
-    }
-    w.Excluir(QStringLiteral("os"), Os.Recno());
-    escrita.Confirmar();
+      w.Excluir(QStringLiteral("os"), Os.Recno());
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(u + QStringLiteral(", não foi possível excluir o documento, nada foi alterado: ") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));

@@ -268,16 +268,17 @@ bool TOficinaDb::GravarLinha() {
   LinhaEstoqueOs linha = linhaAtual();
   linha.Antes = OsDetalhe.Novo() ? 0 : QtdeAntesEdicao;
   const QString empresa = Os.Texto(QStringLiteral("empresa")), numero = Os.Texto(QStringLiteral("numero"));
-  qint64 recno = OsDetalhe.Recno();
+  const qint64 recnoLido = OsDetalhe.Recno();
+  qint64 recno = recnoLido;
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
-    recno = TEscritaOficina(rotinas).Gravar(QStringLiteral("osdet"), recno, camposDaLinha(OsDetalhe));
-    moverEstoque(rotinas, linha, false);
-    totalizar(rotinas, empresa, numero, Os.Numero(QStringLiteral("descontototal")),
-              Os.Numero(QStringLiteral("acrescimototal")));
-    CalculaPisCofinsItem(recno, RegrasOs::kTipoOrdemServico);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
+      recno = TEscritaOficina(rotinas).Gravar(QStringLiteral("osdet"), recnoLido, camposDaLinha(OsDetalhe));
+      moverEstoque(rotinas, linha, false);
+      totalizar(rotinas, empresa, numero, Os.Numero(QStringLiteral("descontototal")),
+                Os.Numero(QStringLiteral("acrescimototal")));
+      CalculaPisCofinsItem(recno, RegrasOs::kTipoOrdemServico);
+    });
   } catch (const ErroBanco& e) {
     return recusarNaGrade(usuario() + QStringLiteral(", não foi possível gravar o ítem, nada foi alterado: ") +
                           e.Mensagem);
@@ -304,17 +305,17 @@ bool TOficinaDb::ExcluirLinha() {
   const bool paf = hub().VersaoEspecial.Text == QStringLiteral("PAF");
   const QString empresa = Os.Texto(QStringLiteral("empresa")), numero = Os.Texto(QStringLiteral("numero"));
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
-    TEscritaOficina w(rotinas);
-    moverEstoque(rotinas, linhaAtual(), true);
-    if (paf)
-      w.MarcarRemovida(OsDetalhe.Recno());
-    else
-      w.Excluir(QStringLiteral("osdet"), OsDetalhe.Recno());
-    totalizar(rotinas, empresa, numero, Os.Numero(QStringLiteral("descontototal")),
-              Os.Numero(QStringLiteral("acrescimototal")));
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
+      TEscritaOficina w(rotinas);
+      moverEstoque(rotinas, linhaAtual(), true);
+      if (paf)
+        w.MarcarRemovida(OsDetalhe.Recno());
+      else
+        w.Excluir(QStringLiteral("osdet"), OsDetalhe.Recno());
+      totalizar(rotinas, empresa, numero, Os.Numero(QStringLiteral("descontototal")),
+                Os.Numero(QStringLiteral("acrescimototal")));
+    });
   } catch (const ErroBanco& e) {
     return recusarNaGrade(usuario() + QStringLiteral(", não foi possível excluir o ítem, nada foi alterado: ") +
                           e.Mensagem);
@@ -687,14 +688,14 @@ void TOficinaDb::OsDetalheDescricaoSetText(const QString& texto) {
     }
     if (!perguntar(usuario() + QStringLiteral(", Descrição de Produto / Serviço não Existe deseja Criar?"))) return;
     {
-      EscritaRede escrita;
-      TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
-      rotinas.Inserir(QStringLiteral("estoque"), {{QStringLiteral("descricao"), descricao},
-                                                  {QStringLiteral("detalhada"), descricao},
-                                                  {QStringLiteral("empresa"), Os.Texto(QStringLiteral("empresa"))},
-                                                  {QStringLiteral("cobraricms"), QStringLiteral("F")},
-                                                  {QStringLiteral("tipoproduto"), kLinhaProduto}});
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
+        rotinas.Inserir(QStringLiteral("estoque"), {{QStringLiteral("descricao"), descricao},
+                                                    {QStringLiteral("detalhada"), descricao},
+                                                    {QStringLiteral("empresa"), Os.Texto(QStringLiteral("empresa"))},
+                                                    {QStringLiteral("cobraricms"), QStringLiteral("F")},
+                                                    {QStringLiteral("tipoproduto"), kLinhaProduto}});
+      });
     }
     if (Vizinhos().ChamarModulo)
       Vizinhos().ChamarModulo(QStringLiteral("TEstoqueCadastro.MostrarProduto"), {Os.Texto(QStringLiteral("empresa")), QString()});

@@ -1,13 +1,38 @@
 // The closings on the database: the day's consolidation (built once, rebuilt
-// without doubling, supervised days kept), the operator's closing, the locks
-// of supervised rows and the drawer lists with bound texts.
+// without doubling, supervised days kept, two terminals building it at
+// once), the operator's closing, the locks of supervised rows, two
+// supervisors closing one drawer, and the drawer lists with bound texts.
 #include "support/teste.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <cstdio>
 
 #include "payment/dados/fechamento_dados.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
 
 namespace {
+
+const char* const kPastaConsolidacao = "VARNEL_CONSOLIDACAO_PASTA";
+constexpr int kConsolidacoes = 12;
+
+// Consolidates the day `kConsolidacoes` times; what the user would read of a
+// refusal goes to `recusas`.
+int Consolidar(const QDate& dia, QStringList& recusas) {
+  int feitas = 0;
+  for (int i = 0; i < kConsolidacoes; ++i) {
+    try {
+      ConsolidarCaixas(dia, dia, QDateTime(dia, QTime(18, 0)));
+      ++feitas;
+    } catch (const ErroBanco& e) {
+      recusas << e.Mensagem;
+    }
+  }
+  return feitas;
+}
 
 class DadosFechamento : public TesteComBanco {
 protected:
@@ -145,6 +170,106 @@ TEST_F(DadosFechamento, ListasDaGaveta) {
   // A consolidated day lists the company's rows of every operator.
   EXPECT_EQ(formas(LerMovimentos(Proceda->VarnelRede, {"MATRIZ", "", "", Dia}, "", "DINHEIRO")),
             "DINHEIRO=50;DINHEIRO=999");
+}
+
+// Two supervisors close the same drawer from screens that showed it open:
+// the second is refused with the first one's name, and her count is not
+// written; the same for the stamp of supervision and for the operator.
+TEST_F(DadosFechamento, DoisSupervisoresNaMesmaGaveta) {
+  Fechamento("MATRIZ", "01", "ANA");
+  const qint64 r = V("select recno from apurado").toLongLong();
+  const QDateTime agora(Dia, QTime(19, 0));
+  const auto fechar = [&](const char* quem, double saldo, TRecusaFechamento* recusa) {
+    return GravarFechamento("apurado", r, {{"SaldoOperadora", saldo}, {"Fechamento", agora}, {"OperadorFechamento", quem}},
+                            recusa);
+  };
+  ASSERT_TRUE(fechar("BIA", 480, nullptr));
+  TRecusaFechamento recusa;
+  EXPECT_FALSE(fechar("CAIO", 470, &recusa));
+  EXPECT_FALSE(recusa.Supervisionado);
+  EXPECT_EQ(recusa.Quem, "BIA");
+  EXPECT_EQ(TextoRecusaFechamento(recusa, false),
+            " este caixa acabou de ser fechado por BIA em 01/03/2024 19:00; o seu fechamento não foi gravado, confira "
+            "os valores !!!");
+  EXPECT_EQ(V("select concat_ws('|',saldooperadora,operadorfechamento) from apurado"), "480.0000|BIA");
+  EXPECT_FALSE(FecharCaixaOperadora(r, 400, agora, "ANA", &recusa));
+  EXPECT_EQ(recusa.Quem, "BIA");
+  // A screen that showed it closed corrects it, until it is supervised.
+  EXPECT_TRUE(GravarFechamento("apurado", r, {{"SaldoOperadora", 475.0}, {"Fechamento", agora}}, nullptr, agora));
+  const QVariantMap supervisao{{"Supervisao", agora.addSecs(60)}, {"OperadorSupervisor", "BIA"}};
+  ASSERT_TRUE(GravarFechamento("apurado", r, supervisao));
+  recusa = {};
+  EXPECT_FALSE(GravarFechamento("apurado", r, {{"Supervisao", agora}, {"OperadorSupervisor", "CAIO"}}, &recusa));
+  EXPECT_TRUE(recusa.Supervisionado);
+  EXPECT_EQ(TextoRecusaFechamento(recusa, false),
+            " este caixa já foi fechado pelo supervisor BIA em 01/03/2024 19:01, impossível fazer alterações !!!");
+  EXPECT_EQ(V("select concat_ws('|',saldooperadora,operadorsupervisor) from apurado"), "475.0000|BIA");
+}
+
+// The second terminal: the same day consolidated on the parent's databases.
+TEST(ConsolidacaoFilho, ConsolidaODia) {
+  if (qEnvironmentVariableIsEmpty(kPastaConsolidacao)) GTEST_SKIP() << "runs only as the child of the test below";
+  DefinirServidorLocal(ServidorDeTeste());
+  TVariaveis variaveis;
+  Variaveis = &variaveis;
+  {
+    TFormProceda proceda(qEnvironmentVariable(kPastaConsolidacao));
+    proceda.FormCreate();
+    std::printf("PRONTA\n");
+    std::fflush(stdout);
+    QStringList recusas;
+    const int feitas = Consolidar(QDate(2024, 3, 1), recusas);
+    std::printf("FEITAS=%d\n", feitas);
+    for (const QString& r : recusas) std::printf("RECUSA=%s\n", qPrintable(r));
+    std::fflush(stdout);
+  }
+  Variaveis = nullptr;
+}
+
+// Two terminals consolidate the same day at once: each run succeeds (or is
+// told in Portuguese), and the day holds its rows once.
+TEST_F(DadosFechamento, DuasEstacoesConsolidamOMesmoDia) {
+  for (const char* caixa : {"01", "02", "03"}) {
+    Fechamento("MATRIZ", caixa, "ANA");
+    Linha("MATRIZ", caixa, "ANA", "DINHEIRO", 1, 100);
+    Linha("MATRIZ", caixa, "ANA", "( - ) SANGRIA", 1, -10);
+  }
+  QProcess outra;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kPastaConsolidacao), Pasta());
+  outra.setProcessEnvironment(env);
+  outra.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ConsolidacaoFilho.*")});
+  ASSERT_TRUE(outra.waitForStarted());
+  // Its program opened, both consolidate at once.
+  QByteArray lida;
+  while (!lida.contains("PRONTA") && outra.waitForReadyRead(60000)) lida += outra.readAllStandardOutput();
+  ASSERT_TRUE(lida.contains("PRONTA")) << lida.constData();
+  QStringList recusas;
+  int feitas = 0;
+  // Until the other terminal is done, and at least once more after.
+  QElapsedTimer relogio;
+  relogio.start();
+  do {
+    feitas += Consolidar(Dia, recusas);
+  } while (!outra.waitForFinished(0) && outra.state() != QProcess::NotRunning && relogio.elapsed() < 60000);
+  if (outra.state() != QProcess::NotRunning) ASSERT_TRUE(outra.waitForFinished(60000));
+  const QString saida = QString::fromLocal8Bit(lida + outra.readAllStandardOutput());
+  ASSERT_TRUE(saida.contains("FEITAS=")) << saida.toStdString();
+  QStringList daOutra;
+  for (const QString& l : saida.split('\n'))
+    if (l.startsWith("RECUSA=")) daOutra << l.mid(7);
+  for (const QString& r : recusas + daOutra) {
+    EXPECT_FALSE(r.contains("Deadlock") || r.contains("Failed") || r.contains("WSREP") || r.contains("Lock wait"))
+        << r.toStdString();
+  }
+  const int daOutraFeitas = saida.mid(saida.indexOf("FEITAS=") + 7).section('\n', 0, 0).toInt();
+  std::printf("consolidações: esta estação %d feitas, %d recusadas; a outra %d feitas, %d recusadas\n", feitas,
+              int(recusas.size()), daOutraFeitas, int(daOutra.size()));
+  EXPECT_EQ(recusas.size() + daOutra.size(), 0) << (recusas + daOutra).join('\n').toStdString();
+  EXPECT_EQ(Mae(), "MATRIZ|270.0000|30.0000;TOTAL|270.0000|30.0000");
+  EXPECT_EQ(LinhasMae(),
+            "MATRIZ|( - ) SANGRIA|3|-30.0000;MATRIZ|DINHEIRO|3|300.0000;TOTAL|( - ) SANGRIA|3|-30.0000;"
+            "TOTAL|DINHEIRO|3|300.0000");
 }
 
 }  // namespace

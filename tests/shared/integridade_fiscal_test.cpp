@@ -192,4 +192,26 @@ TEST_F(DigestoFiscal, LacunaNaNumeracaoEConsultaQueFalha) {
   EXPECT_TRUE(Verificar("sint60a"));
 }
 
+// A cluster's node numbers rows with a step of the cluster's size from its
+// own offset: every row of a multi-row insert is stamped, and the check that
+// no row was deleted follows the step.
+TEST_F(DigestoFiscal, NumeracaoComPassoDeUmNoDoCluster) {
+  Proceda->VarnelRede.Executar(QStringLiteral("set auto_increment_increment=3, auto_increment_offset=2"));
+  ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,maquina,data,tipo,total,coo) values "
+                         "('LOJA','VN-00000001/26','01','2026-03-05','1',6,'1'),"
+                         "('LOJA','VN-00000002/26','01','2026-03-05','1',4,'2')"));
+  ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total,tipo) values "
+                         "('LOJA','VN-00000001/26','P1',1,'1'),('LOJA','VN-00000001/26','P2',2,'1'),"
+                         "('LOJA','VN-00000001/26','P3',3,'1'),('LOJA','VN-00000002/26','P1',4,'1')"));
+  for (const char* coo : {"1", "2", "3"})
+    ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values "
+                                          "('LOJA','2026-03-05','%1')")
+                               .arg(QLatin1String(coo))));
+  EXPECT_EQ(Valor("select group_concat(recno order by recno) from vendadet", Nome()), "2,5,8,11");
+  EXPECT_EQ(Valor("select count(*) from vendadet where md5 is null or md5=''", Nome()), "0");
+  for (const char* t : {"venda", "vendadet", "caixapaf"}) EXPECT_TRUE(Verificar(t)) << t;
+  Sql("delete from caixapaf where coo='2'", Nome());
+  EXPECT_FALSE(Verificar("caixapaf"));
+}
+
 }  // namespace

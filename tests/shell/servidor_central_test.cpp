@@ -6,6 +6,8 @@
 #include "support/teste.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -193,10 +195,16 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // VARNEL_GALERA_NO through the window with the administrator, starts the
 // program on it and records a 3-item sale; step 2 starts the program on
 // another node. The program folder (VARNEL_GALERA_PASTA) is kept between
-// the steps, so both use the same databases.
+// the steps, so both use the same databases. Step 3 is one of several
+// workstations selling at once, each on its node and with its folder:
+// register VARNEL_GALERA_CAIXA records VARNEL_GALERA_VENDAS 3-item sales of
+// the same products and prints how many were refused, how many met a
+// conflict (each of them refused before writes ran again) and how many
+// conflicts were run again.
 TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
   const QString no = qEnvironmentVariable("VARNEL_GALERA_NO"), pasta = qEnvironmentVariable("VARNEL_GALERA_PASTA");
   const bool primeiro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("1");
+  const bool vendas = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("3");
   ASSERT_FALSE(no.isEmpty() || pasta.isEmpty());
   ASSERT_TRUE(QDir().mkpath(pasta));
   ForaDoServidorDeTeste fora;
@@ -245,6 +253,40 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       TVendaGravar venda = VendaDaSessao();
       venda.Cliente = QStringLiteral("CONSUMIDOR");
       ASSERT_TRUE(GravarVenda(venda)) << Roteiro.Textos().toStdString();
+    }
+    if (vendas) {
+      const QString caixa = qEnvironmentVariable("VARNEL_GALERA_CAIXA");
+      p.NumeroCaixa.Text = caixa;
+      p.EmpresaPadrao.Text = QStringLiteral("01");
+      p.MultiEmpresa.Text = QStringLiteral("N");
+      int repetidas = 0, recusadas = 0, comConflito = 0;
+      p.AoRegistrarEvento = [&](const QString& operacao, const QString&) {
+        if (operacao == QLatin1String("Escrita Repetida")) ++repetidas;
+      };
+      const int total = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_VENDAS"));
+      QElapsedTimer relogio;
+      relogio.start();
+      for (int n = 1; n <= total; ++n) {
+        p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+        for (int i = 1; i <= 3; ++i)
+          p.VarnelLocal.Executar(QStringLiteral("insert into itbalcao (codigo,descricao,detalhada,unidade,precovenda,"
+                                                "qtde,total,tipo,empresa,imprimiu) values ('%1','PRODUTO %1',"
+                                                "'PRODUTO %1','UN',%1.5,1,%1.5,'C','01','*')")
+                                     .arg(i));
+        p.LastBuy.Text = QStringLiteral("VN-%1%2/26").arg(caixa.right(2), 2, QLatin1Char('0')).arg(n, 6, 10, QLatin1Char('0'));
+        TVendaGravar venda = VendaDaSessao();
+        venda.Cliente = QStringLiteral("CONSUMIDOR");
+        const int antes = repetidas;
+        if (!GravarVenda(venda)) ++recusadas;
+        // Without the retry the first conflict refused the sale.
+        if (repetidas > antes) ++comConflito;
+      }
+      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d SEGUNDOS=%.1f\n",
+                  qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas,
+                  relogio.elapsed() / 1000.0);
+      std::fflush(stdout);
+      p.AoRegistrarEvento = {};
+      EXPECT_EQ(recusadas, 0) << Roteiro.Textos().toStdString();
     }
   }
   Proceda.reset();

@@ -69,7 +69,19 @@ void guardarFigurasDaExecucao(const QString& pasta) {
 
 void EsperaDeTeste(int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-EnderecoServidor ServidorDeTeste() { return ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco(); }
+EnderecoServidor ServidorDeTeste() {
+  // A server the environment names when the program starts (its socket, or
+  // its port on loopback: a shared server, a cluster's proxy) is the run's;
+  // otherwise the build's own test server. Read once, before any test
+  // points the environment elsewhere.
+  static const EnderecoServidor servidor = [] {
+    const QString socket = qEnvironmentVariable("VARNEL_DB_SOCKET");
+    const int porta = qEnvironmentVariableIntValue("VARNEL_DB_PORT");
+    if (!socket.isEmpty() || porta > 0) return EnderecoServidor{socket, unsigned(qMax(porta, 0))};
+    return ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco();
+  }();
+  return servidor;
+}
 
 RoteiroDeTeste::RoteiroDeTeste() {
   DefinirRoteiroMensagens([this](const MensagemMostrada& m) {
@@ -153,6 +165,7 @@ int main(int argc, char** argv) {
   // ("offscreen:configfile=...").
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  ServidorDeTeste();
   QApplication app(argc, argv);
   // The program's waits for the eye (a notice held a second, a progress
   // panel two) end at once: a test reads its windows, it does not watch them.

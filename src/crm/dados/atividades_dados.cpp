@@ -194,80 +194,80 @@ bool MarcarVisto(const RegrasOrganizador::TTabelas& tabelas, qint64 recno, const
                  const QDateTime& agora, const QString& agoraTexto) {
   // Appended in the statement itself: what another station wrote into the
   // entry meanwhile stays, and only the first look marks it.
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("update %1 set Lido=:agora, Andamento=if(trim(replace(replace(coalesce(Andamento,''),"
-                          "'\\r',''),'\\n',''))='',:linha,concat(Andamento,'\\r\\n',:linha)) where recno=:r and "
-                          "Lido is null")
-               .arg(tabelas.Andamento));
-  q.ParamByName(QStringLiteral("agora")) = agora;
-  q.ParamByName(QStringLiteral("linha")) = RegrasOrganizador::LinhaVisto(apelido, agoraTexto);
-  q.ParamByName(QStringLiteral("r")) = recno;
-  const bool marcou = escrita.Executar(q) == 1;
-  escrita.Confirmar();
-  return marcou;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update %1 set Lido=:agora, Andamento=if(trim(replace(replace(coalesce(Andamento,''),"
+                            "'\\r',''),'\\n',''))='',:linha,concat(Andamento,'\\r\\n',:linha)) where recno=:r and "
+                            "Lido is null")
+                 .arg(tabelas.Andamento));
+    q.ParamByName(QStringLiteral("agora")) = agora;
+    q.ParamByName(QStringLiteral("linha")) = RegrasOrganizador::LinhaVisto(apelido, agoraTexto);
+    q.ParamByName(QStringLiteral("r")) = recno;
+    const bool marcou = escrita.Executar(q) == 1;
+    return marcou;
+  });
 }
 
 QString GravarNovaAtividade(const TNovaAtividade& n, const std::function<QString()>& proximoNumero) {
-  EscritaRede escrita;
-  TConexao& c = escrita.Conexao();
-  const QString numero = proximoNumero();
-  const QVariant prazo = n.Prazo.isValid() ? QVariant(n.Prazo) : QVariant();
-  TConsulta a(&c);
-  a.SetSQL(QStringLiteral(
-      "insert into atendcli (Numero,setor,Empresa,Privado,Atendente,cliente,contato,sistema,assunto,perfil,versao,"
-      "prioridade,responsavel,resumoproblema,problema,situacao,Objeto,Inicio,PrazoConclusao,Previsaoconclusao,"
-      "cobradokelvar,total) values (:numero,:setor,:empresa,:privado,:atendente,:cliente,:contato,:sistema,"
-      ":assunto,:perfil,:versao,:prioridade,:responsavel,:resumo,:problema,:situacao,:objeto,:agora,:prazo,:agora,"
-      "1,:total)"));
-  const auto p = [&a](const char* nome, const QVariant& valor) { a.ParamByName(QLatin1String(nome)) = valor; };
-  p("numero", numero);
-  p("setor", n.SetorResponsavel);
-  p("empresa", n.SetorCriador);
-  p("privado", n.Privado ? QStringLiteral("T") : QStringLiteral("F"));
-  p("atendente", n.Criador);
-  p("cliente", n.Cliente);
-  p("contato", n.Contato.left(40));
-  p("sistema", n.Sistema);
-  p("assunto", n.Assunto);
-  p("perfil", n.Perfil);
-  p("versao", n.Versao);
-  p("prioridade", n.Prioridade);
-  p("responsavel", n.Responsavel);
-  p("resumo", n.Atividade);
-  p("problema", RotinasTexto::RetirarCaracteresSql(n.Descricao.trimmed()));
-  p("situacao", n.Situacao);
-  p("objeto", n.Documento);
-  p("agora", n.Agora);
-  p("prazo", prazo);
-  p("total", n.Total);
-  escrita.Executar(a);
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConexao& c = escrita.Conexao();
+    const QString numero = proximoNumero();
+    const QVariant prazo = n.Prazo.isValid() ? QVariant(n.Prazo) : QVariant();
+    TConsulta a(&c);
+    a.SetSQL(QStringLiteral(
+        "insert into atendcli (Numero,setor,Empresa,Privado,Atendente,cliente,contato,sistema,assunto,perfil,versao,"
+        "prioridade,responsavel,resumoproblema,problema,situacao,Objeto,Inicio,PrazoConclusao,Previsaoconclusao,"
+        "cobradokelvar,total) values (:numero,:setor,:empresa,:privado,:atendente,:cliente,:contato,:sistema,"
+        ":assunto,:perfil,:versao,:prioridade,:responsavel,:resumo,:problema,:situacao,:objeto,:agora,:prazo,:agora,"
+        "1,:total)"));
+    const auto p = [&a](const char* nome, const QVariant& valor) { a.ParamByName(QLatin1String(nome)) = valor; };
+    p("numero", numero);
+    p("setor", n.SetorResponsavel);
+    p("empresa", n.SetorCriador);
+    p("privado", n.Privado ? QStringLiteral("T") : QStringLiteral("F"));
+    p("atendente", n.Criador);
+    p("cliente", n.Cliente);
+    p("contato", n.Contato.left(40));
+    p("sistema", n.Sistema);
+    p("assunto", n.Assunto);
+    p("perfil", n.Perfil);
+    p("versao", n.Versao);
+    p("prioridade", n.Prioridade);
+    p("responsavel", n.Responsavel);
+    p("resumo", n.Atividade);
+    p("problema", RotinasTexto::RetirarCaracteresSql(n.Descricao.trimmed()));
+    p("situacao", n.Situacao);
+    p("objeto", n.Documento);
+    p("agora", n.Agora);
+    p("prazo", prazo);
+    p("total", n.Total);
+    escrita.Executar(a);
 
-  const QString observacao = kNl + RotinasTexto::RetirarCaracteresSql(n.Observacao.trimmed());
-  TConsulta e(&c);
-  // The creator's own entry: seen, acknowledged and concluded at once.
-  e.SetSQL(QStringLiteral("insert into andamat (Atendente,Inicio,Lido,ciente,Fim,prazo,Andamento,Numero) values "
-                          "(:atendente,:agora,:agora,:agora,:agora,:prazo,:andamento,:numero)"));
-  e.ParamByName(QStringLiteral("atendente")) = n.Criador;
-  e.ParamByName(QStringLiteral("agora")) = n.Agora;
-  e.ParamByName(QStringLiteral("prazo")) = prazo;
-  e.ParamByName(QStringLiteral("andamento")) = QStringLiteral("<- Criador -> ") + observacao;
-  e.ParamByName(QStringLiteral("numero")) = numero;
-  escrita.Executar(e);
-  // The responsible's and the followers' entries: unseen and open.
-  TConsulta s(&c);
-  s.SetSQL(QStringLiteral("insert into andamat (Atendente,Inicio,prazo,Andamento,Numero) values (:atendente,:agora,"
-                          ":prazo,:andamento,:numero)"));
-  s.ParamByName(QStringLiteral("agora")) = n.Agora;
-  s.ParamByName(QStringLiteral("prazo")) = n.ReplicarPrazo ? prazo : QVariant();
-  s.ParamByName(QStringLiteral("numero")) = numero;
-  const auto entrada = [&](const QString& para, const char* marca) {
-    s.ParamByName(QStringLiteral("atendente")) = para;
-    s.ParamByName(QStringLiteral("andamento")) = QString::fromUtf8(marca) + observacao;
-    escrita.Executar(s);
-  };
-  entrada(n.Responsavel, "<- Responsável Atenção -> ");
-  for (const QString& seguidor : n.Seguidores) entrada(seguidor, "<- Acompanhe -> ");
-  escrita.Confirmar();
-  return numero;
+    const QString observacao = kNl + RotinasTexto::RetirarCaracteresSql(n.Observacao.trimmed());
+    TConsulta e(&c);
+    // The creator's own entry: seen, acknowledged and concluded at once.
+    e.SetSQL(QStringLiteral("insert into andamat (Atendente,Inicio,Lido,ciente,Fim,prazo,Andamento,Numero) values "
+                            "(:atendente,:agora,:agora,:agora,:agora,:prazo,:andamento,:numero)"));
+    e.ParamByName(QStringLiteral("atendente")) = n.Criador;
+    e.ParamByName(QStringLiteral("agora")) = n.Agora;
+    e.ParamByName(QStringLiteral("prazo")) = prazo;
+    e.ParamByName(QStringLiteral("andamento")) = QStringLiteral("<- Criador -> ") + observacao;
+    e.ParamByName(QStringLiteral("numero")) = numero;
+    escrita.Executar(e);
+    // The responsible's and the followers' entries: unseen and open.
+    TConsulta s(&c);
+    s.SetSQL(QStringLiteral("insert into andamat (Atendente,Inicio,prazo,Andamento,Numero) values (:atendente,:agora,"
+                            ":prazo,:andamento,:numero)"));
+    s.ParamByName(QStringLiteral("agora")) = n.Agora;
+    s.ParamByName(QStringLiteral("prazo")) = n.ReplicarPrazo ? prazo : QVariant();
+    s.ParamByName(QStringLiteral("numero")) = numero;
+    const auto entrada = [&](const QString& para, const char* marca) {
+      s.ParamByName(QStringLiteral("atendente")) = para;
+      s.ParamByName(QStringLiteral("andamento")) = QString::fromUtf8(marca) + observacao;
+      escrita.Executar(s);
+    };
+    entrada(n.Responsavel, "<- Responsável Atenção -> ");
+    for (const QString& seguidor : n.Seguidores) entrada(seguidor, "<- Acompanhe -> ");
+    return numero;
+  });
 }

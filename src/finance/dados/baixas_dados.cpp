@@ -30,26 +30,27 @@ TBaixasDados::TResultadoMultipla TBaixasDados::BaixarPorFiltro(const RegrasBaixa
   if (!tipos) return r;
   const RegrasBaixa::TSqlBaixa selecao = RegrasBaixa::SelecaoBaixa(filtro);
   const RegrasBaixa::TSqlBaixa set = RegrasBaixa::CompletarBaixa(completar, tipos->second, usuario, agora);
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("select recpag.recno from recpag ") + selecao.Juncao + QStringLiteral(" where ") +
-           selecao.Condicao);
-  ligarValoresBaixa(q, selecao.Valores);
-  q.Open();
-  std::vector<qint64> recnos;
-  recnos.reserve(size_t(q.RecordCount()));
-  for (; !q.Eof(); q.Next()) recnos.push_back(q.Fields(0).AsInteger());
-  q.Close();
-  // One statement per title, its values rendered once; only the record
-  // number changes.
-  TConsulta u;
-  u.SetSQL(QStringLiteral("update recpag ") + set.Condicao + QStringLiteral(" where") + kAindaAbertoBaixa.mid(4) +
-           QStringLiteral(" and recpag.recno="));
-  ligarValoresBaixa(u, set.Valores);
-  u.ParamByName(QStringLiteral("s_tipo")) = tipos->first;
-  const QString prefixo = u.TextoFinal();
-  for (qint64 recno : recnos) r.Baixados += int(escrita.Executar(prefixo + QString::number(recno)));
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    r.Baixados = 0;
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("select recpag.recno from recpag ") + selecao.Juncao + QStringLiteral(" where ") +
+             selecao.Condicao);
+    ligarValoresBaixa(q, selecao.Valores);
+    q.Open();
+    std::vector<qint64> recnos;
+    recnos.reserve(size_t(q.RecordCount()));
+    for (; !q.Eof(); q.Next()) recnos.push_back(q.Fields(0).AsInteger());
+    q.Close();
+    // One statement per title, its values rendered once; only the record
+    // number changes.
+    TConsulta u;
+    u.SetSQL(QStringLiteral("update recpag ") + set.Condicao + QStringLiteral(" where") + kAindaAbertoBaixa.mid(4) +
+             QStringLiteral(" and recpag.recno="));
+    ligarValoresBaixa(u, set.Valores);
+    u.ParamByName(QStringLiteral("s_tipo")) = tipos->first;
+    const QString prefixo = u.TextoFinal();
+    for (qint64 recno : recnos) r.Baixados += int(escrita.Executar(prefixo + QString::number(recno)));
+  });
   TConsulta texto;
   texto.SetSQL(QStringLiteral("update recpag ") + selecao.Juncao + QLatin1Char(' ') + set.Condicao +
                QStringLiteral(" where ") + selecao.Condicao);
@@ -88,68 +89,69 @@ std::vector<qint64> TBaixasDados::BaixarComCheque(const TPedidoCheque& p) {
   pagamento.Historico = QStringLiteral("Ref: ") + p.Documentos.trimmed();
 
   std::vector<qint64> escritos;
-  EscritaRede escrita;
-  TTitulosDados titulos(escrita.Conexao());
-  escrita.Executar(titulos.SqlInserir(pagamento));
-  escritos.push_back(qint64(escrita.UltimoId()));
-  TConsulta ler(&escrita.Conexao());
-  ler.SetSQL(QStringLiteral("select valorprevisto,valorreal from recpag where recno=:r for update"));
-  TConsulta u(&escrita.Conexao());
-  const QString comum = QStringLiteral(
-      "update recpag set clienteconta=:conta,TipoLancamento='DISTRIBUIDO',NumeroDocumento=:ref,operador=:operador,"
-      "DataHoraAtualizado=:quando,tipo=:tipo,conciliado=:conciliado");
-  for (qint64 recno : p.Marcas) {
-    ler.ParamByName(QStringLiteral("r")) = recno;
-    ler.Open();
-    if (ler.Eof()) continue;  // deleted meanwhile: nothing to settle
-    const double previsto = ler.Fields(0).AsFloat();
-    const bool pago = ler.Fields(1).AsFloat() != 0;
-    ler.Close();
-    u.SetSQL(comum + (pago ? QString() : QStringLiteral(",datapagamento=:pagamento,valorreal=:previsto")) +
-             QStringLiteral(" where recno=:r"));
-    u.ParamByName(QStringLiteral("conta")) = p.Conta;
-    u.ParamByName(QStringLiteral("ref")) = QStringLiteral("Ref.") + p.Documento;
-    u.ParamByName(QStringLiteral("operador")) = p.Usuario;
-    u.ParamByName(QStringLiteral("quando")) = p.Agora;
-    u.ParamByName(QStringLiteral("tipo")) = tipo;
-    u.ParamByName(QStringLiteral("conciliado")) = conciliado;
-    if (!pago) {
-      u.ParamByName(QStringLiteral("pagamento")) = p.Pagamento;
-      u.ParamByName(QStringLiteral("previsto")) = previsto;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    escritos.clear();
+    TTitulosDados titulos(escrita.Conexao());
+    escrita.Executar(titulos.SqlInserir(pagamento));
+    escritos.push_back(qint64(escrita.UltimoId()));
+    TConsulta ler(&escrita.Conexao());
+    ler.SetSQL(QStringLiteral("select valorprevisto,valorreal from recpag where recno=:r for update"));
+    TConsulta u(&escrita.Conexao());
+    const QString comum = QStringLiteral(
+        "update recpag set clienteconta=:conta,TipoLancamento='DISTRIBUIDO',NumeroDocumento=:ref,operador=:operador,"
+        "DataHoraAtualizado=:quando,tipo=:tipo,conciliado=:conciliado");
+    for (qint64 recno : p.Marcas) {
+      ler.ParamByName(QStringLiteral("r")) = recno;
+      ler.Open();
+      if (ler.Eof()) continue;  // deleted meanwhile: nothing to settle
+      const double previsto = ler.Fields(0).AsFloat();
+      const bool pago = ler.Fields(1).AsFloat() != 0;
+      ler.Close();
+      u.SetSQL(comum + (pago ? QString() : QStringLiteral(",datapagamento=:pagamento,valorreal=:previsto")) +
+               QStringLiteral(" where recno=:r"));
+      u.ParamByName(QStringLiteral("conta")) = p.Conta;
+      u.ParamByName(QStringLiteral("ref")) = QStringLiteral("Ref.") + p.Documento;
+      u.ParamByName(QStringLiteral("operador")) = p.Usuario;
+      u.ParamByName(QStringLiteral("quando")) = p.Agora;
+      u.ParamByName(QStringLiteral("tipo")) = tipo;
+      u.ParamByName(QStringLiteral("conciliado")) = conciliado;
+      if (!pago) {
+        u.ParamByName(QStringLiteral("pagamento")) = p.Pagamento;
+        u.ParamByName(QStringLiteral("previsto")) = previsto;
+      }
+      u.ParamByName(QStringLiteral("r")) = recno;
+      escrita.Executar(u);
+      escritos.push_back(recno);
     }
-    u.ParamByName(QStringLiteral("r")) = recno;
-    escrita.Executar(u);
-    escritos.push_back(recno);
-  }
-  escrita.Confirmar();
-  return escritos;
+    return escritos;
+  });
 }
 
 qint64 TBaixasDados::LancarDiferenca(const TTitulo* gravar, bool inclusao, qint64 recno,
                                      const RegrasBaixa::TLancamentoDiferenca& l, const QString& usuario,
                                      const QDateTime& agora) {
-  EscritaRede escrita;
-  TTitulosDados titulos(escrita.Conexao());
-  if (gravar) {
-    escrita.Executar(inclusao ? titulos.SqlInserir(*gravar) : titulos.SqlAtualizar(*gravar));
-    if (inclusao) recno = qint64(escrita.UltimoId());
-  } else if (recno > 0) {
-    TConsulta u(&escrita.Conexao());
-    u.SetSQL(QStringLiteral("update recpag set anexado=concat(coalesce(anexado,''),'D') where recno=:r"));
-    u.ParamByName(QStringLiteral("r")) = recno;
-    escrita.Executar(u);
-    if (l.TituloDistribuidor) {
-      u.SetSQL(QStringLiteral("update recpag set tipolancamento='DISTRIBUIDOR',operador=:operador,"
-                              "datahoraatualizado=:quando where recno=:r"));
-      u.ParamByName(QStringLiteral("operador")) = usuario;
-      u.ParamByName(QStringLiteral("quando")) = agora;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TTitulosDados titulos(escrita.Conexao());
+    if (gravar) {
+      escrita.Executar(inclusao ? titulos.SqlInserir(*gravar) : titulos.SqlAtualizar(*gravar));
+      if (inclusao) recno = qint64(escrita.UltimoId());
+    } else if (recno > 0) {
+      TConsulta u(&escrita.Conexao());
+      u.SetSQL(QStringLiteral("update recpag set anexado=concat(coalesce(anexado,''),'D') where recno=:r"));
       u.ParamByName(QStringLiteral("r")) = recno;
       escrita.Executar(u);
+      if (l.TituloDistribuidor) {
+        u.SetSQL(QStringLiteral("update recpag set tipolancamento='DISTRIBUIDOR',operador=:operador,"
+                                "datahoraatualizado=:quando where recno=:r"));
+        u.ParamByName(QStringLiteral("operador")) = usuario;
+        u.ParamByName(QStringLiteral("quando")) = agora;
+        u.ParamByName(QStringLiteral("r")) = recno;
+        escrita.Executar(u);
+      }
     }
-  }
-  for (const TTitulo& n : l.Novas) escrita.Executar(titulos.SqlInserir(n));
-  escrita.Confirmar();
-  return recno;
+    for (const TTitulo& n : l.Novas) escrita.Executar(titulos.SqlInserir(n));
+    return recno;
+  });
 }
 
 int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista, const std::function<void(int)>& progresso) {
@@ -221,12 +223,12 @@ void TBaixasDados::GravarCopiaCheque(const std::vector<TTitulo>& lista) {
 }
 
 void TBaixasDados::VincularOrdemServico(const QString& documento, const QString& cliente, const QString& numero) {
-  EscritaRede escrita;
-  TConsulta u(&escrita.Conexao());
-  u.SetSQL(QStringLiteral("update recpag set documentoauxiliar=:n where documento=:d and cliente=:c"));
-  u.ParamByName(QStringLiteral("n")) = numero;
-  u.ParamByName(QStringLiteral("d")) = documento;
-  u.ParamByName(QStringLiteral("c")) = cliente;
-  escrita.Executar(u);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta u(&escrita.Conexao());
+    u.SetSQL(QStringLiteral("update recpag set documentoauxiliar=:n where documento=:d and cliente=:c"));
+    u.ParamByName(QStringLiteral("n")) = numero;
+    u.ParamByName(QStringLiteral("d")) = documento;
+    u.ParamByName(QStringLiteral("c")) = cliente;
+    escrita.Executar(u);
+  });
 }

@@ -158,15 +158,15 @@ std::vector<TBancoBoleto> TBoletoDados::Bancos() {
 }
 
 void TBoletoDados::GravarBanco(const TBancoBoleto& banco) {
-  TTransacao transacao(m_nucleo.VarnelRede);
-  TConsulta q(&m_nucleo.VarnelRede);
-  q.SetSQL(QStringLiteral("update banco set instrucao=:i,emitirlocal=:e where codigo=:c"));
-  q.ParamByName(QStringLiteral("i")) = banco.Instrucao;
-  q.ParamByName(QStringLiteral("e")) = banco.EmitirLocal;
-  q.ParamByName(QStringLiteral("c")) = banco.Codigo;
-  q.ExecSQL();
-  m_nucleo.EnfileirarReplicacao(q.TextoFinal(), QStringLiteral("banco"), &m_nucleo.VarnelRede);
-  transacao.Confirmar();
+  RepetirTransacao(m_nucleo.VarnelRede, [&](TTransacao&) {
+    TConsulta q(&m_nucleo.VarnelRede);
+    q.SetSQL(QStringLiteral("update banco set instrucao=:i,emitirlocal=:e where codigo=:c"));
+    q.ParamByName(QStringLiteral("i")) = banco.Instrucao;
+    q.ParamByName(QStringLiteral("e")) = banco.EmitirLocal;
+    q.ParamByName(QStringLiteral("c")) = banco.Codigo;
+    q.ExecSQL();
+    m_nucleo.EnfileirarReplicacao(q.TextoFinal(), QStringLiteral("banco"), &m_nucleo.VarnelRede);
+  });
 }
 
 QString TBoletoDados::DarNossoNumero(const QString& clienteConta, bool protesto, const TLinhaBoleto& linha) {
@@ -174,26 +174,26 @@ QString TBoletoDados::DarNossoNumero(const QString& clienteConta, bool protesto,
   TConexao& rede = m_nucleo.VarnelRede;
   QString numero;
   {
-    TTransacao transacao(rede);
-    TConsulta q(&rede);
-    q.SetSQL(QStringLiteral("select ") + coluna + QStringLiteral(" from conta where clienteconta=:c for update"));
-    q.ParamByName(QStringLiteral("c")) = clienteConta;
-    q.Open();
-    if (q.IsEmpty()) throw ErroBanco(QStringLiteral("A conta %1 não foi encontrada").arg(clienteConta));
-    numero = QString::number(RotinasNumero::TextoParaInteiro(q.Fields(0).AsString()) + 1);
-    TConsulta w(&rede);
-    w.SetSQL(QStringLiteral("update conta set ") + coluna + QStringLiteral("=:n where clienteconta=:c"));
-    w.ParamByName(QStringLiteral("n")) = numero;
-    w.ParamByName(QStringLiteral("c")) = clienteConta;
-    w.ExecSQL();
-    m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("conta"), &rede);
-    w.SetSQL(QStringLiteral("update recpag set NumeroDocumento=:n where Documento=:d and (NumeroDocumento='' or "
-                            "NumeroDocumento is null)"));
-    w.ParamByName(QStringLiteral("n")) = numero;
-    w.ParamByName(QStringLiteral("d")) = linha.Documento;
-    w.ExecSQL();
-    m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("recpag"), &rede);
-    transacao.Confirmar();
+    RepetirTransacao(rede, [&](TTransacao&) {
+      TConsulta q(&rede);
+      q.SetSQL(QStringLiteral("select ") + coluna + QStringLiteral(" from conta where clienteconta=:c for update"));
+      q.ParamByName(QStringLiteral("c")) = clienteConta;
+      q.Open();
+      if (q.IsEmpty()) throw ErroBanco(QStringLiteral("A conta %1 não foi encontrada").arg(clienteConta));
+      numero = QString::number(RotinasNumero::TextoParaInteiro(q.Fields(0).AsString()) + 1);
+      TConsulta w(&rede);
+      w.SetSQL(QStringLiteral("update conta set ") + coluna + QStringLiteral("=:n where clienteconta=:c"));
+      w.ParamByName(QStringLiteral("n")) = numero;
+      w.ParamByName(QStringLiteral("c")) = clienteConta;
+      w.ExecSQL();
+      m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("conta"), &rede);
+      w.SetSQL(QStringLiteral("update recpag set NumeroDocumento=:n where Documento=:d and (NumeroDocumento='' or "
+                              "NumeroDocumento is null)"));
+      w.ParamByName(QStringLiteral("n")) = numero;
+      w.ParamByName(QStringLiteral("d")) = linha.Documento;
+      w.ExecSQL();
+      m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("recpag"), &rede);
+    });
   }
   // The work row belongs to this station's scratch database; the number is
   // already the account's when it is written there.
@@ -207,22 +207,22 @@ QString TBoletoDados::DarNossoNumero(const QString& clienteConta, bool protesto,
 
 int TBoletoDados::GravarLote(const QString& clienteConta, const std::function<void(int numeroLote)>& escrever) {
   TConexao& rede = m_nucleo.VarnelRede;
-  TTransacao transacao(rede);
-  TConsulta q(&rede);
-  q.SetSQL(QStringLiteral("select ifnull(numerolote,0) from conta where clienteconta=:c for update"));
-  q.ParamByName(QStringLiteral("c")) = clienteConta;
-  q.Open();
-  if (q.IsEmpty()) throw ErroBanco(QStringLiteral("A conta %1 não foi encontrada").arg(clienteConta));
-  const int lote = int(q.Fields(0).AsInteger()) + 1;
-  TConsulta w(&rede);
-  w.SetSQL(QStringLiteral("update conta set numerolote=:n where clienteconta=:c"));
-  w.ParamByName(QStringLiteral("n")) = lote;
-  w.ParamByName(QStringLiteral("c")) = clienteConta;
-  w.ExecSQL();
-  m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("conta"), &rede);
-  escrever(lote);
-  transacao.Confirmar();
-  return lote;
+  return RepetirTransacao(rede, [&](TTransacao&) {
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("select ifnull(numerolote,0) from conta where clienteconta=:c for update"));
+    q.ParamByName(QStringLiteral("c")) = clienteConta;
+    q.Open();
+    if (q.IsEmpty()) throw ErroBanco(QStringLiteral("A conta %1 não foi encontrada").arg(clienteConta));
+    const int lote = int(q.Fields(0).AsInteger()) + 1;
+    TConsulta w(&rede);
+    w.SetSQL(QStringLiteral("update conta set numerolote=:n where clienteconta=:c"));
+    w.ParamByName(QStringLiteral("n")) = lote;
+    w.ParamByName(QStringLiteral("c")) = clienteConta;
+    w.ExecSQL();
+    m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("conta"), &rede);
+    escrever(lote);
+    return lote;
+  });
 }
 
 const char* const TPosicoesBoleto::Campos[TPosicoesBoleto::kCampos] = {
@@ -271,10 +271,10 @@ void TBoletoDados::GravarPosicoes(const QString& codigo, const TPosicoesBoleto& 
   }
   w.ParamByName(QStringLiteral("e")) = p.EmitirLocal;
   w.ParamByName(QStringLiteral("c")) = codigo;
-  TTransacao transacao(m_nucleo.VarnelRede);
-  w.ExecSQL();
-  m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("banco"), &m_nucleo.VarnelRede);
-  transacao.Confirmar();
+  RepetirTransacao(m_nucleo.VarnelRede, [&](TTransacao&) {
+    w.ExecSQL();
+    m_nucleo.EnfileirarReplicacao(w.TextoFinal(), QStringLiteral("banco"), &m_nucleo.VarnelRede);
+  });
 }
 
 bool TBoletoDados::UnirValores() {

@@ -32,18 +32,18 @@ int TCobrancaDados::Translacao() {
   limite.Open();
   if (limite.Eof() || limite.Fields(0).IsNull()) return 0;
   const QString ate = QString::number(limite.Fields(0).AsInteger());
-  EscritaRede escrita;
-  const quint64 copiados = escrita.Executar(
-      QStringLiteral("insert into ocorreuhst (Empresa,Documento,DataHoraContato,Contato,Cliente,Ocorrencia,Observacao,"
-                     "Operador) select ocorreu.empresa,ocorreu.documento,ocorreu.datahoracontato,ocorreu.contato,"
-                     "ocorreu.cliente,ocorreu.ocorrencia,ocorreu.observacao,ocorreu.operador from ocorreu") +
-      QLatin1String(kAbertoCobranca) + ate + QStringLiteral(" order by ocorreu.recno"));
-  const quint64 apagados = escrita.Executar(QStringLiteral("delete ocorreu from ocorreu") +
-                                            QLatin1String(kAbertoCobranca) + ate);
-  if (copiados != apagados)
-    throw ErroBanco(QStringLiteral("o arquivo de ocorrências mudou durante a cópia; nada foi arquivado"));
-  escrita.Confirmar();
-  return int(apagados);
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    const quint64 copiados = escrita.Executar(
+        QStringLiteral("insert into ocorreuhst (Empresa,Documento,DataHoraContato,Contato,Cliente,Ocorrencia,Observacao,"
+                       "Operador) select ocorreu.empresa,ocorreu.documento,ocorreu.datahoracontato,ocorreu.contato,"
+                       "ocorreu.cliente,ocorreu.ocorrencia,ocorreu.observacao,ocorreu.operador from ocorreu") +
+        QLatin1String(kAbertoCobranca) + ate + QStringLiteral(" order by ocorreu.recno"));
+    const quint64 apagados = escrita.Executar(QStringLiteral("delete ocorreu from ocorreu") +
+                                              QLatin1String(kAbertoCobranca) + ate);
+    if (copiados != apagados)
+      throw ErroBanco(QStringLiteral("o arquivo de ocorrências mudou durante a cópia; nada foi arquivado"));
+    return int(apagados);
+  });
 }
 
 TResumoCobranca TCobrancaDados::Resumo(const RegrasCobranca::TSelecao& s, const QDate& hoje) {
@@ -187,45 +187,45 @@ bool TCobrancaDados::OcorrenciaCadastrada(const QString& ocorrencia) {
 }
 
 qint64 TCobrancaDados::GravarOcorrencia(const TOcorrencia& o) {
-  EscritaRede escrita;
-  TConsulta c(&escrita.Conexao());
-  c.SetSQL(o.Recno > 0 ? QStringLiteral("update ocorreu set empresa=:e,documento=:d,datahoracontato=:dc,contato=:co,"
-                                        "datahoraretornar=:dr,cliente=:c,ocorrencia=:o,observacao=:ob,operador=:op "
-                                        "where recno=:r")
-                       : QStringLiteral("insert into ocorreu (empresa,documento,datahoracontato,contato,"
-                                        "datahoraretornar,cliente,ocorrencia,observacao,operador) values (:e,:d,:dc,"
-                                        ":co,:dr,:c,:o,:ob,:op)"));
-  c.ParamByName(QStringLiteral("e")) = o.Empresa;
-  c.ParamByName(QStringLiteral("d")) = o.Documento;
-  c.ParamByName(QStringLiteral("dc")) = dataHoraOuNuloCob(o.Contatado);
-  c.ParamByName(QStringLiteral("co")) = o.Contato.left(20);
-  c.ParamByName(QStringLiteral("dr")) = dataHoraOuNuloCob(o.Retornar);
-  c.ParamByName(QStringLiteral("c")) = o.Cliente;
-  c.ParamByName(QStringLiteral("o")) = o.Ocorrencia;
-  c.ParamByName(QStringLiteral("ob")) = o.Observacao;
-  c.ParamByName(QStringLiteral("op")) = o.Operador;
-  if (o.Recno > 0) c.ParamByName(QStringLiteral("r")) = o.Recno;
-  escrita.Executar(c);
-  const qint64 recno = o.Recno > 0 ? o.Recno : qint64(escrita.UltimoId());
-  escrita.Confirmar();
-  return recno;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta c(&escrita.Conexao());
+    c.SetSQL(o.Recno > 0 ? QStringLiteral("update ocorreu set empresa=:e,documento=:d,datahoracontato=:dc,contato=:co,"
+                                          "datahoraretornar=:dr,cliente=:c,ocorrencia=:o,observacao=:ob,operador=:op "
+                                          "where recno=:r")
+                         : QStringLiteral("insert into ocorreu (empresa,documento,datahoracontato,contato,"
+                                          "datahoraretornar,cliente,ocorrencia,observacao,operador) values (:e,:d,:dc,"
+                                          ":co,:dr,:c,:o,:ob,:op)"));
+    c.ParamByName(QStringLiteral("e")) = o.Empresa;
+    c.ParamByName(QStringLiteral("d")) = o.Documento;
+    c.ParamByName(QStringLiteral("dc")) = dataHoraOuNuloCob(o.Contatado);
+    c.ParamByName(QStringLiteral("co")) = o.Contato.left(20);
+    c.ParamByName(QStringLiteral("dr")) = dataHoraOuNuloCob(o.Retornar);
+    c.ParamByName(QStringLiteral("c")) = o.Cliente;
+    c.ParamByName(QStringLiteral("o")) = o.Ocorrencia;
+    c.ParamByName(QStringLiteral("ob")) = o.Observacao;
+    c.ParamByName(QStringLiteral("op")) = o.Operador;
+    if (o.Recno > 0) c.ParamByName(QStringLiteral("r")) = o.Recno;
+    escrita.Executar(c);
+    const qint64 recno = o.Recno > 0 ? o.Recno : qint64(escrita.UltimoId());
+    return recno;
+  });
 }
 
 void TCobrancaDados::ExcluirOcorrencia(qint64 recno) {
-  EscritaRede escrita;
-  escrita.Executar(QStringLiteral("delete from ocorreu where recno=") + QString::number(recno));
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    escrita.Executar(QStringLiteral("delete from ocorreu where recno=") + QString::number(recno));
+  });
 }
 
 bool TCobrancaDados::GravarHistorico(qint64 recno, const QString& historico) {
-  EscritaRede escrita;
-  TConsulta c(&escrita.Conexao());
-  c.SetSQL(QStringLiteral("update recpag set historico=:h where recno=:r and tipo in ('2','8')"));
-  c.ParamByName(QStringLiteral("h")) = historico;
-  c.ParamByName(QStringLiteral("r")) = recno;
-  const bool gravado = escrita.Executar(c) == 1;
-  escrita.Confirmar();
-  return gravado;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta c(&escrita.Conexao());
+    c.SetSQL(QStringLiteral("update recpag set historico=:h where recno=:r and tipo in ('2','8')"));
+    c.ParamByName(QStringLiteral("h")) = historico;
+    c.ParamByName(QStringLiteral("r")) = recno;
+    const bool gravado = escrita.Executar(c) == 1;
+    return gravado;
+  });
 }
 
 void TCobrancaDados::GravarParcelas(const std::vector<RegrasCobranca::TParcela>& parcelas) {
@@ -251,43 +251,43 @@ void TCobrancaDados::GravarParcelas(const std::vector<RegrasCobranca::TParcela>&
 
 void TCobrancaDados::Efetivar(const TRenegociacao& r) {
   if (r.Antigos.empty() || r.Novos.empty()) throw ErroBanco(QStringLiteral("nada a renegociar"));
-  EscritaRede escrita;
-  TTitulosDados titulos(escrita.Conexao());
-  for (const TTitulo& t : r.Novos) escrita.Executar(titulos.SqlInserir(t));
-  for (const TLinhaBordero& b : r.Registro) {
-    TConsulta c(&escrita.Conexao());
-    c.SetSQL(QStringLiteral("insert into bordero (Empresa,Cliente,Documento,DataEmissao,DataVencimento,"
-                            "ValorPrincipal,ValorNegociado,ValorSemEncargos,Plano,ValorParcela,DataPagamento,"
-                            "Ocorrencia) values (:e,:c,:d,:em,:v,:p,:n,:s,:pl,:pa,:pg,:o)"));
-    c.ParamByName(QStringLiteral("e")) = b.Empresa;
-    c.ParamByName(QStringLiteral("c")) = b.Cliente.left(90);
-    c.ParamByName(QStringLiteral("d")) = b.Documento;
-    c.ParamByName(QStringLiteral("em")) = dataOuNuloCob(b.Emissao);
-    c.ParamByName(QStringLiteral("v")) = dataOuNuloCob(b.Vencimento);
-    c.ParamByName(QStringLiteral("p")) = b.Principal;
-    c.ParamByName(QStringLiteral("n")) = b.Negociado;
-    c.ParamByName(QStringLiteral("s")) = b.SemEncargos;
-    c.ParamByName(QStringLiteral("pl")) = b.Plano;
-    c.ParamByName(QStringLiteral("pa")) = b.Parcela;
-    c.ParamByName(QStringLiteral("pg")) = dataOuNuloCob(b.Pagamento);
-    c.ParamByName(QStringLiteral("o")) = b.Ocorrencia;
-    escrita.Executar(c);
-  }
-  // The replaced titles are archived and removed only while still open.
-  const QString onde = QStringLiteral(" from recpag where recno in (") + listaRecnosCob(r.Antigos) +
-                       QStringLiteral(") and tipo in ('2','8')");
-  TConsulta arquivo(&escrita.Conexao());
-  arquivo.SetSQL(QStringLiteral("insert into hstcobra (Empresa,FormaPagamento,Documento,DataDocumento,Cliente,"
-                                "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,Historico) select Empresa,"
-                                "FormaPagamento,Documento,DataDocumento,Cliente,DataVencimento,ValorPrevisto,:hoje,"
-                                "ValorPrevisto,:h") +
-                 onde + QStringLiteral(" order by recno"));
-  arquivo.ParamByName(QStringLiteral("hoje")) = r.Hoje;
-  arquivo.ParamByName(QStringLiteral("h")) = r.HistoricoArquivo.left(90);
-  const quint64 arquivados = escrita.Executar(arquivo);
-  const quint64 apagados = escrita.Executar(QStringLiteral("delete") + onde);
-  if (arquivados != r.Antigos.size() || apagados != r.Antigos.size())
-    throw ErroBanco(QStringLiteral("um dos títulos renegociados já não está em aberto (recebido ou excluído em "
-                                   "outro terminal); nada foi gravado"));
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TTitulosDados titulos(escrita.Conexao());
+    for (const TTitulo& t : r.Novos) escrita.Executar(titulos.SqlInserir(t));
+    for (const TLinhaBordero& b : r.Registro) {
+      TConsulta c(&escrita.Conexao());
+      c.SetSQL(QStringLiteral("insert into bordero (Empresa,Cliente,Documento,DataEmissao,DataVencimento,"
+                              "ValorPrincipal,ValorNegociado,ValorSemEncargos,Plano,ValorParcela,DataPagamento,"
+                              "Ocorrencia) values (:e,:c,:d,:em,:v,:p,:n,:s,:pl,:pa,:pg,:o)"));
+      c.ParamByName(QStringLiteral("e")) = b.Empresa;
+      c.ParamByName(QStringLiteral("c")) = b.Cliente.left(90);
+      c.ParamByName(QStringLiteral("d")) = b.Documento;
+      c.ParamByName(QStringLiteral("em")) = dataOuNuloCob(b.Emissao);
+      c.ParamByName(QStringLiteral("v")) = dataOuNuloCob(b.Vencimento);
+      c.ParamByName(QStringLiteral("p")) = b.Principal;
+      c.ParamByName(QStringLiteral("n")) = b.Negociado;
+      c.ParamByName(QStringLiteral("s")) = b.SemEncargos;
+      c.ParamByName(QStringLiteral("pl")) = b.Plano;
+      c.ParamByName(QStringLiteral("pa")) = b.Parcela;
+      c.ParamByName(QStringLiteral("pg")) = dataOuNuloCob(b.Pagamento);
+      c.ParamByName(QStringLiteral("o")) = b.Ocorrencia;
+      escrita.Executar(c);
+    }
+    // The replaced titles are archived and removed only while still open.
+    const QString onde = QStringLiteral(" from recpag where recno in (") + listaRecnosCob(r.Antigos) +
+                         QStringLiteral(") and tipo in ('2','8')");
+    TConsulta arquivo(&escrita.Conexao());
+    arquivo.SetSQL(QStringLiteral("insert into hstcobra (Empresa,FormaPagamento,Documento,DataDocumento,Cliente,"
+                                  "DataVencimento,ValorPrevisto,DataPagamento,ValorReal,Historico) select Empresa,"
+                                  "FormaPagamento,Documento,DataDocumento,Cliente,DataVencimento,ValorPrevisto,:hoje,"
+                                  "ValorPrevisto,:h") +
+                   onde + QStringLiteral(" order by recno"));
+    arquivo.ParamByName(QStringLiteral("hoje")) = r.Hoje;
+    arquivo.ParamByName(QStringLiteral("h")) = r.HistoricoArquivo.left(90);
+    const quint64 arquivados = escrita.Executar(arquivo);
+    const quint64 apagados = escrita.Executar(QStringLiteral("delete") + onde);
+    if (arquivados != r.Antigos.size() || apagados != r.Antigos.size())
+      throw ErroBanco(QStringLiteral("um dos títulos renegociados já não está em aberto (recebido ou excluído em "
+                                     "outro terminal); nada foi gravado"));
+  });
 }

@@ -74,14 +74,14 @@ void anexarValorExtrato(QString& sql, double v) {
 }  // namespace
 
 std::pair<qint64, qint64> TContasBancariasDados::GravarTransferencia(const std::pair<TTitulo, TTitulo>& linhas) {
-  EscritaRede escrita;
-  TTitulosDados titulos(escrita.Conexao());
-  escrita.Executar(titulos.SqlInserir(linhas.first));
-  const auto saque = qint64(escrita.UltimoId());
-  escrita.Executar(titulos.SqlInserir(linhas.second));
-  const auto deposito = qint64(escrita.UltimoId());
-  escrita.Confirmar();
-  return {saque, deposito};
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TTitulosDados titulos(escrita.Conexao());
+    escrita.Executar(titulos.SqlInserir(linhas.first));
+    const auto saque = qint64(escrita.UltimoId());
+    escrita.Executar(titulos.SqlInserir(linhas.second));
+    const auto deposito = qint64(escrita.UltimoId());
+    return std::pair<qint64, qint64>{saque, deposito};
+  });
 }
 
 TContasBancariasDados::TDadosConta TContasBancariasDados::Conta(const QString& conta) {

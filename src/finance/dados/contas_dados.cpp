@@ -174,30 +174,30 @@ bool TContasDados::RateioComLinhas() {
 }
 
 void TContasDados::Excluir(qint64 recno) {
-  EscritaRede escrita;
-  TConsulta comando(&escrita.Conexao());
-  comando.SetSQL(QStringLiteral("delete from recpag where recno=:r"));
-  comando.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(comando);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta comando(&escrita.Conexao());
+    comando.SetSQL(QStringLiteral("delete from recpag where recno=:r"));
+    comando.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(comando);
+  });
 }
 
 void TContasDados::Anexar(qint64 recno, bool marcar) {
-  EscritaRede escrita;
-  TConsulta comando(&escrita.Conexao());
-  comando.SetSQL(QStringLiteral("update recpag set anexado=:a where recno=:r"));
-  comando.ParamByName(QStringLiteral("a")) = marcar ? QStringLiteral("Z") : QString();
-  comando.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(comando);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta comando(&escrita.Conexao());
+    comando.SetSQL(QStringLiteral("update recpag set anexado=:a where recno=:r"));
+    comando.ParamByName(QStringLiteral("a")) = marcar ? QStringLiteral("Z") : QString();
+    comando.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(comando);
+  });
 }
 
 void TContasDados::DesanexarTitulos(const std::vector<qint64>& lista) {
   if (lista.empty()) return;
-  EscritaRede escrita;
-  escrita.Executar(QStringLiteral("update recpag set anexado='' where anexado='Z' and recno in (") + recnos(lista) +
-                   QLatin1Char(')'));
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    escrita.Executar(QStringLiteral("update recpag set anexado='' where anexado='Z' and recno in (") + recnos(lista) +
+                     QLatin1Char(')'));
+  });
 }
 
 void TMarcasDados::Limpar() { m_tmp.Executar(QStringLiteral("delete from marca")); }

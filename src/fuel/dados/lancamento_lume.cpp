@@ -76,181 +76,182 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
   TResultadoItemLume r;
   const TipoItemLume tipo = TipoDoItemLume(p.Tipo);
   const bool combustivel = tipo != TipoItemLume::Produto;
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, p.Data, p.Maquina);
-  TConexao& c = escrita.Conexao();
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    r = TResultadoItemLume{};
+    TRotinasMovimento m(escrita, p.Data, p.Maquina);
+    TConexao& c = escrita.Conexao();
 
-  const TConsulta produto = lerLume(
-      c,
-      QStringLiteral("select precovenda,descricao,codigofornecedor,detalhada,classificacaofiscal,icms,tributaria,"
-                     "unidade,indic_arredondamento,indic_producao,piscst,cofcst from estoque where codigo=:c and "
-                     "empresa=:e limit 0,1"),
-      {{QStringLiteral("c"), p.Codigo}, {QStringLiteral("e"), p.Empresa}});
+    const TConsulta produto = lerLume(
+        c,
+        QStringLiteral("select precovenda,descricao,codigofornecedor,detalhada,classificacaofiscal,icms,tributaria,"
+                       "unidade,indic_arredondamento,indic_producao,piscst,cofcst from estoque where codigo=:c and "
+                       "empresa=:e limit 0,1"),
+        {{QStringLiteral("c"), p.Codigo}, {QStringLiteral("e"), p.Empresa}});
 
-  QString numero, tanque;
-  double qtde = p.Qtde, valor = p.Valor, precoBico = 0, encerrante = 0;
-  const auto cabecalho = [&](const QString& bico) {
-    numero = NucleoDados->ProximoNumero(p.Empresa, QStringLiteral("VN"), QStringLiteral("venda"));
-    m.Inserir(QStringLiteral("venda"), {{QStringLiteral("Numero"), numero},
-                                        {QStringLiteral("Empresa"), p.Empresa},
-                                        {QStringLiteral("Maquina"), p.Maquina},
-                                        {QStringLiteral("modelo"), QStringLiteral("2D")},
-                                        {QStringLiteral("Cliente"), p.Cliente.trimmed()},
-                                        {QStringLiteral("Data"), p.Data},
-                                        {QStringLiteral("Tipo"), QStringLiteral("1")},
-                                        {QStringLiteral("placa"), PlacaDoBico(bico)},
-                                        {QStringLiteral("Operador"), p.Operador.trimmed()},
-                                        {QStringLiteral("Total"), 0.0},
-                                        {QStringLiteral("NumeroFabricacao"), p.NumeroFabricacao.trimmed()},
-                                        {QStringLiteral("Numero_Usuario"), p.NumeroUsuario.trimmed()},
-                                        {QStringLiteral("mf_adicional"), p.MfAdicional.trimmed()},
-                                        {QStringLiteral("Modelo_Ecf"), p.ModeloEcf.trimmed()},
-                                        {QStringLiteral("Vendedor"), p.Vendedor.trimmed()}});
-  };
+    QString numero, tanque;
+    double qtde = p.Qtde, valor = p.Valor, precoBico = 0, encerrante = 0;
+    const auto cabecalho = [&](const QString& bico) {
+      numero = NucleoDados->ProximoNumero(p.Empresa, QStringLiteral("VN"), QStringLiteral("venda"));
+      m.Inserir(QStringLiteral("venda"), {{QStringLiteral("Numero"), numero},
+                                          {QStringLiteral("Empresa"), p.Empresa},
+                                          {QStringLiteral("Maquina"), p.Maquina},
+                                          {QStringLiteral("modelo"), QStringLiteral("2D")},
+                                          {QStringLiteral("Cliente"), p.Cliente.trimmed()},
+                                          {QStringLiteral("Data"), p.Data},
+                                          {QStringLiteral("Tipo"), QStringLiteral("1")},
+                                          {QStringLiteral("placa"), PlacaDoBico(bico)},
+                                          {QStringLiteral("Operador"), p.Operador.trimmed()},
+                                          {QStringLiteral("Total"), 0.0},
+                                          {QStringLiteral("NumeroFabricacao"), p.NumeroFabricacao.trimmed()},
+                                          {QStringLiteral("Numero_Usuario"), p.NumeroUsuario.trimmed()},
+                                          {QStringLiteral("mf_adicional"), p.MfAdicional.trimmed()},
+                                          {QStringLiteral("Modelo_Ecf"), p.ModeloEcf.trimmed()},
+                                          {QStringLiteral("Vendedor"), p.Vendedor.trimmed()}});
+    };
 
-  if (combustivel) {
-    if (p.Bico.isEmpty()) {
-      r.Recusa = QStringLiteral(", defina o bico !!!");
-      return r;
-    }
-    const TConsulta bomba = lerLume(
-        c, QStringLiteral("select status,tanque,encerrantefinal,preco from bomba where nome=:b limit 0,1 for update"),
-        {{QStringLiteral("b"), p.Bico}});
-    if (textoLume(bomba, "status") == QLatin1String("D")) {
-      r.Recusa = QStringLiteral(", o Bico [") + p.Bico + QStringLiteral("] está desativado. Verifique !!!");
-      return r;
-    }
-    tanque = textoLume(bomba, "tanque");
-    encerrante = numeroLume(bomba, "encerrantefinal");
-    precoBico = numeroLume(bomba, "preco");
-  } else {
-    numero = p.NumeroVenda.trimmed();
-    if (!numero.isEmpty()) {
-      if (vendaPendenteLume(c, p.Empresa, numero).Eof()) {
-        r.Recusa = QStringLiteral(", a venda [ ") + numero + QStringLiteral(" ] não está mais pendente !!!");
+    if (combustivel) {
+      if (p.Bico.isEmpty()) {
+        r.Recusa = QStringLiteral(", defina o bico !!!");
         return r;
       }
-      if (!p.PrecoDado) {
-        qtde = 1;
-        valor = numeroLume(produto, "precovenda");
+      const TConsulta bomba = lerLume(
+          c, QStringLiteral("select status,tanque,encerrantefinal,preco from bomba where nome=:b limit 0,1 for update"),
+          {{QStringLiteral("b"), p.Bico}});
+      if (textoLume(bomba, "status") == QLatin1String("D")) {
+        r.Recusa = QStringLiteral(", o Bico [") + p.Bico + QStringLiteral("] está desativado. Verifique !!!");
+        return r;
+      }
+      tanque = textoLume(bomba, "tanque");
+      encerrante = numeroLume(bomba, "encerrantefinal");
+      precoBico = numeroLume(bomba, "preco");
+    } else {
+      numero = p.NumeroVenda.trimmed();
+      if (!numero.isEmpty()) {
+        if (vendaPendenteLume(c, p.Empresa, numero).Eof()) {
+          r.Recusa = QStringLiteral(", a venda [ ") + numero + QStringLiteral(" ] não está mais pendente !!!");
+          return r;
+        }
+        if (!p.PrecoDado) {
+          qtde = 1;
+          valor = numeroLume(produto, "precovenda");
+        }
       }
     }
-  }
-  const TItemLumeCalculado item =
-      CalcularItemLume(tipo, qtde, valor, precoBico, p.ModeloImpressora, p.MetodoAproximacao);
-  if (combustivel) {
-    // The tank gives the litres only while it holds them (a tank that is
-    // not there holds none).
-    if (m.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-:q where nome=:t and ocupacao-:q>=0"),
-                   {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("t"), tanque}}) == 0) {
-      r.Recusa = QStringLiteral(", o tanque [") + tanque +
-                 QStringLiteral("] não tem saldo suficiente para relizar abastecimento, operação não seré efetivada. "
-                                "Verifique !!!");
-      return r;
+    const TItemLumeCalculado item =
+        CalcularItemLume(tipo, qtde, valor, precoBico, p.ModeloImpressora, p.MetodoAproximacao);
+    if (combustivel) {
+      // The tank gives the litres only while it holds them (a tank that is
+      // not there holds none).
+      if (m.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-:q where nome=:t and ocupacao-:q>=0"),
+                     {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("t"), tanque}}) == 0) {
+        r.Recusa = QStringLiteral(", o tanque [") + tanque +
+                   QStringLiteral("] não tem saldo suficiente para relizar abastecimento, operação não seré efetivada. "
+                                  "Verifique !!!");
+        return r;
+      }
+      cabecalho(p.Bico);
+      m.Executar(QStringLiteral("update bomba set status='A',EncerranteInicial=EncerranteFinal,MarcaLitros=MarcaLitros+:q,"
+                                "EncerranteFinal=EncerranteFinal+:q where nome=:b"),
+                 {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("b"), p.Bico}});
+    } else if (numero.isEmpty()) {
+      cabecalho(p.Bico);
     }
-    cabecalho(p.Bico);
-    m.Executar(QStringLiteral("update bomba set status='A',EncerranteInicial=EncerranteFinal,MarcaLitros=MarcaLitros+:q,"
-                              "EncerranteFinal=EncerranteFinal+:q where nome=:b"),
-               {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("b"), p.Bico}});
-  } else if (numero.isEmpty()) {
-    cabecalho(p.Bico);
-  }
 
-  m.AtualizaSaldo(QString(), p.Empresa, QStringLiteral("codigo"), p.Codigo, item.Qtde, QStringLiteral("1"), false);
-  ValoresLume linha{{QStringLiteral("Numero"), numero},
-                    {QStringLiteral("Empresa"), p.Empresa},
-                    {QStringLiteral("Maquina"), p.Maquina},
-                    {QStringLiteral("Data"), p.Data},
-                    {QStringLiteral("Codigo"), p.Codigo},
-                    {QStringLiteral("Tipo"), QStringLiteral("1")},
-                    {QStringLiteral("Descricao"), textoLume(produto, "descricao")},
-                    {QStringLiteral("CodigoFornecedor"), textoLume(produto, "codigofornecedor")},
-                    {QStringLiteral("Detalhada"), textoLume(produto, "detalhada")},
-                    {QStringLiteral("ClassificacaoFiscal"), textoLume(produto, "classificacaofiscal")},
-                    {QStringLiteral("Icms"), numeroLume(produto, "icms")},
-                    {QStringLiteral("SitTrib"), textoLume(produto, "tributaria")},
-                    {QStringLiteral("Unidade"), textoLume(produto, "unidade")},
-                    {QStringLiteral("indic_arrend_truc"), textoLume(produto, "indic_arredondamento")},
-                    {QStringLiteral("indic_producao"), textoLume(produto, "indic_producao")},
-                    {QStringLiteral("PrecoVenda"), item.Preco},
-                    {QStringLiteral("Total"), item.Total},
-                    {QStringLiteral("Qtde"), item.Qtde},
-                    {QStringLiteral("Desconto"), 0.0},
-                    {QStringLiteral("Acrescimo"), 0.0},
-                    {QStringLiteral("VlDesconto"), 0.0},
-                    {QStringLiteral("VlAcrescimo"), 0.0},
-                    {QStringLiteral("converte"), combustivel ? QString() : QStringLiteral("P")}};
-  if (PisCofins)
-    for (auto& coluna : PisCofins(textoLume(produto, "piscst"), textoLume(produto, "cofcst"), item.Qtde, item.Preco,
-                                  item.Total))
-      linha.push_back(std::move(coluna));
-  r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
-  if (combustivel)
-    m.Inserir(QStringLiteral("moviment"), {{QStringLiteral("Numero"), numero},
-                                           {QStringLiteral("Empresa"), p.Empresa},
-                                           {QStringLiteral("Maquina"), p.Maquina},
-                                           {QStringLiteral("StatusAbastecimento"), QStringLiteral("PENDENTE")},
-                                           {QStringLiteral("emissao"), p.Emissao},
-                                           {QStringLiteral("Data"), p.Data},
-                                           {QStringLiteral("cupom"), p.Cupom.left(6)},
-                                           {QStringLiteral("Tipo"), QStringLiteral("1")},
-                                           {QStringLiteral("cliente"), p.Cliente.trimmed()},
-                                           {QStringLiteral("operador"), p.Operador},
-                                           {QStringLiteral("placa"), QString()},
-                                           {QStringLiteral("km"), 0},
-                                           {QStringLiteral("funcionario"), p.Vendedor.trimmed()},
-                                           {QStringLiteral("bomba"), p.Bico},
-                                           {QStringLiteral("tanque"), tanque},
-                                           {QStringLiteral("PrecoLitro"), item.Preco},
-                                           {QStringLiteral("Total"), item.Total},
-                                           {QStringLiteral("totallitros"), item.Qtde},
-                                           {QStringLiteral("iniciolitros"), encerrante},
-                                           {QStringLiteral("fimlitros"), encerrante + item.Qtde}});
-  totalDaVendaLume(m, p.Empresa, numero);
-  escrita.Confirmar();
-  r.Lancado = true;
-  r.Numero = numero;
-  r.Qtde = item.Qtde;
-  r.Preco = item.Preco;
-  r.Total = item.Total;
-  return r;
+    m.AtualizaSaldo(QString(), p.Empresa, QStringLiteral("codigo"), p.Codigo, item.Qtde, QStringLiteral("1"), false);
+    ValoresLume linha{{QStringLiteral("Numero"), numero},
+                      {QStringLiteral("Empresa"), p.Empresa},
+                      {QStringLiteral("Maquina"), p.Maquina},
+                      {QStringLiteral("Data"), p.Data},
+                      {QStringLiteral("Codigo"), p.Codigo},
+                      {QStringLiteral("Tipo"), QStringLiteral("1")},
+                      {QStringLiteral("Descricao"), textoLume(produto, "descricao")},
+                      {QStringLiteral("CodigoFornecedor"), textoLume(produto, "codigofornecedor")},
+                      {QStringLiteral("Detalhada"), textoLume(produto, "detalhada")},
+                      {QStringLiteral("ClassificacaoFiscal"), textoLume(produto, "classificacaofiscal")},
+                      {QStringLiteral("Icms"), numeroLume(produto, "icms")},
+                      {QStringLiteral("SitTrib"), textoLume(produto, "tributaria")},
+                      {QStringLiteral("Unidade"), textoLume(produto, "unidade")},
+                      {QStringLiteral("indic_arrend_truc"), textoLume(produto, "indic_arredondamento")},
+                      {QStringLiteral("indic_producao"), textoLume(produto, "indic_producao")},
+                      {QStringLiteral("PrecoVenda"), item.Preco},
+                      {QStringLiteral("Total"), item.Total},
+                      {QStringLiteral("Qtde"), item.Qtde},
+                      {QStringLiteral("Desconto"), 0.0},
+                      {QStringLiteral("Acrescimo"), 0.0},
+                      {QStringLiteral("VlDesconto"), 0.0},
+                      {QStringLiteral("VlAcrescimo"), 0.0},
+                      {QStringLiteral("converte"), combustivel ? QString() : QStringLiteral("P")}};
+    if (PisCofins)
+      for (auto& coluna : PisCofins(textoLume(produto, "piscst"), textoLume(produto, "cofcst"), item.Qtde, item.Preco,
+                                    item.Total))
+        linha.push_back(std::move(coluna));
+    r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
+    if (combustivel)
+      m.Inserir(QStringLiteral("moviment"), {{QStringLiteral("Numero"), numero},
+                                             {QStringLiteral("Empresa"), p.Empresa},
+                                             {QStringLiteral("Maquina"), p.Maquina},
+                                             {QStringLiteral("StatusAbastecimento"), QStringLiteral("PENDENTE")},
+                                             {QStringLiteral("emissao"), p.Emissao},
+                                             {QStringLiteral("Data"), p.Data},
+                                             {QStringLiteral("cupom"), p.Cupom.left(6)},
+                                             {QStringLiteral("Tipo"), QStringLiteral("1")},
+                                             {QStringLiteral("cliente"), p.Cliente.trimmed()},
+                                             {QStringLiteral("operador"), p.Operador},
+                                             {QStringLiteral("placa"), QString()},
+                                             {QStringLiteral("km"), 0},
+                                             {QStringLiteral("funcionario"), p.Vendedor.trimmed()},
+                                             {QStringLiteral("bomba"), p.Bico},
+                                             {QStringLiteral("tanque"), tanque},
+                                             {QStringLiteral("PrecoLitro"), item.Preco},
+                                             {QStringLiteral("Total"), item.Total},
+                                             {QStringLiteral("totallitros"), item.Qtde},
+                                             {QStringLiteral("iniciolitros"), encerrante},
+                                             {QStringLiteral("fimlitros"), encerrante + item.Qtde}});
+    totalDaVendaLume(m, p.Empresa, numero);
+    r.Lancado = true;
+    r.Numero = numero;
+    r.Qtde = item.Qtde;
+    r.Preco = item.Preco;
+    r.Total = item.Total;
+    return r;
+  });
 }
 
 bool TLancamentoLume::ExcluirItem(const QString& empresa, const QString& numero, qint64 recnoItem,
                                   const QString& operador) {
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  const TConsulta venda = vendaPendenteLume(escrita.Conexao(), empresa, numero);
-  if (venda.Eof()) return false;
-  const TConsulta linha = lerLume(
-      escrita.Conexao(),
-      QStringLiteral("select codigo,qtde,converte,descricao from vendadet where recno=:r and numero=:n and empresa=:e"),
-      {{QStringLiteral("r"), recnoItem}, {QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
-  if (linha.Eof()) return false;
-  desfazerLinhaLume(m, empresa, numero, BicoDaVenda(textoLume(venda, "placa")), linha);
-  m.Executar(QStringLiteral("delete from vendadet where recno=:r"), {{QStringLiteral("r"), recnoItem}});
-  totalDaVendaLume(m, empresa, numero);
-  m.Log(QStringLiteral("Excluir Ítem"), QStringLiteral("Venda:") + numero + QStringLiteral(" Códido:") +
-                                            textoLume(linha, "codigo") + QStringLiteral("\r\nDescrição:") +
-                                            textoLume(linha, "descricao") + QStringLiteral(" Operador:") + operador);
-  escrita.Confirmar();
-  return true;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+    const TConsulta venda = vendaPendenteLume(escrita.Conexao(), empresa, numero);
+    if (venda.Eof()) return false;
+    const TConsulta linha = lerLume(
+        escrita.Conexao(),
+        QStringLiteral("select codigo,qtde,converte,descricao from vendadet where recno=:r and numero=:n and empresa=:e"),
+        {{QStringLiteral("r"), recnoItem}, {QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+    if (linha.Eof()) return false;
+    desfazerLinhaLume(m, empresa, numero, BicoDaVenda(textoLume(venda, "placa")), linha);
+    m.Executar(QStringLiteral("delete from vendadet where recno=:r"), {{QStringLiteral("r"), recnoItem}});
+    totalDaVendaLume(m, empresa, numero);
+    m.Log(QStringLiteral("Excluir Ítem"), QStringLiteral("Venda:") + numero + QStringLiteral(" Códido:") +
+                                              textoLume(linha, "codigo") + QStringLiteral("\r\nDescrição:") +
+                                              textoLume(linha, "descricao") + QStringLiteral(" Operador:") + operador);
+    return true;
+  });
 }
 
 bool TLancamentoLume::ExcluirVenda(const QString& empresa, const QString& numero, const QString& operador) {
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  const TConsulta venda = vendaPendenteLume(escrita.Conexao(), empresa, numero);
-  if (venda.Eof()) return false;
-  const QString bico = BicoDaVenda(textoLume(venda, "placa"));
-  TConsulta linhas = lerLume(escrita.Conexao(),
-                             QStringLiteral("select codigo,qtde,converte from vendadet where numero=:n and empresa=:e"),
-                             {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
-  for (linhas.First(); !linhas.Eof(); linhas.Next()) desfazerLinhaLume(m, empresa, numero, bico, linhas);
-  for (const char* tabela : {"vendadet", "moviment", "venda"})
-    m.Executar(QStringLiteral("delete from ") + QLatin1String(tabela) + QStringLiteral(" where numero=:n and empresa=:e"),
-               {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
-  m.Log(QStringLiteral("Excluir Venda"), QStringLiteral("Venda:") + numero + QStringLiteral(" Operador:") + operador);
-  escrita.Confirmar();
-  return true;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+    const TConsulta venda = vendaPendenteLume(escrita.Conexao(), empresa, numero);
+    if (venda.Eof()) return false;
+    const QString bico = BicoDaVenda(textoLume(venda, "placa"));
+    TConsulta linhas = lerLume(escrita.Conexao(),
+                               QStringLiteral("select codigo,qtde,converte from vendadet where numero=:n and empresa=:e"),
+                               {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) desfazerLinhaLume(m, empresa, numero, bico, linhas);
+    for (const char* tabela : {"vendadet", "moviment", "venda"})
+      m.Executar(QStringLiteral("delete from ") + QLatin1String(tabela) + QStringLiteral(" where numero=:n and empresa=:e"),
+                 {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+    m.Log(QStringLiteral("Excluir Venda"), QStringLiteral("Venda:") + numero + QStringLiteral(" Operador:") + operador);
+    return true;
+  });
 }

@@ -76,40 +76,41 @@ std::optional<TTanquesDados::Recusa> TTanquesDados::Conferir(const TTanque& t, b
 
 qint64 TTanquesDados::Gravar(const TTanque& t, const QString& nomeAntigo,
                              const std::function<void(const QString&)>& aviso) {
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  qint64 recno = t.Recno;
-  if (recno == 0) {
-    recno = m.Inserir(QStringLiteral("tanque"), camposTanque(t));
-  } else {
-    QStringList sets;
-    auto campos = camposTanque(t);
-    for (const auto& [nome, valor] : campos) sets << nome + QStringLiteral("=:") + nome;
-    campos.emplace_back(QStringLiteral("recno_tanque"), recno);
-    m.Executar(QStringLiteral("update tanque set ") + sets.join(QLatin1Char(',')) +
-                   QStringLiteral(" where recno=:recno_tanque"),
-               campos);
-    if (TanqueRenomeado(nomeAntigo, t.Nome))
-      for (const PassoRenomeTanque& passo : PassosRenomeTanque()) {
-        if (aviso) aviso(passo.Aviso);
-        m.Executar(QStringLiteral("update ") + passo.Tabela + QStringLiteral(" set tanque=:novo where tanque=:antigo"),
-                   {{QStringLiteral("novo"), t.Nome}, {QStringLiteral("antigo"), nomeAntigo}});
-      }
-  }
-  escrita.Confirmar();
+  const qint64 recno = RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+    qint64 recno = t.Recno;
+    if (recno == 0) {
+      recno = m.Inserir(QStringLiteral("tanque"), camposTanque(t));
+    } else {
+      QStringList sets;
+      auto campos = camposTanque(t);
+      for (const auto& [nome, valor] : campos) sets << nome + QStringLiteral("=:") + nome;
+      campos.emplace_back(QStringLiteral("recno_tanque"), recno);
+      m.Executar(QStringLiteral("update tanque set ") + sets.join(QLatin1Char(',')) +
+                     QStringLiteral(" where recno=:recno_tanque"),
+                 campos);
+      if (TanqueRenomeado(nomeAntigo, t.Nome))
+        for (const PassoRenomeTanque& passo : PassosRenomeTanque()) {
+          if (aviso) aviso(passo.Aviso);
+          m.Executar(QStringLiteral("update ") + passo.Tabela + QStringLiteral(" set tanque=:novo where tanque=:antigo"),
+                     {{QStringLiteral("novo"), t.Nome}, {QStringLiteral("antigo"), nomeAntigo}});
+        }
+    }
+    return recno;
+  });
   if (aviso) aviso(QString());
   return recno;
 }
 
 void TTanquesDados::Excluir(qint64 recno) {
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  const TConsulta t = consultaTanques(escrita.Conexao(), QStringLiteral("select nome from tanque where recno=:r"),
-                                      {{QStringLiteral("r"), recno}});
-  if (!t.Eof())
-    m.Executar(QStringLiteral("delete from encerratanque where tanque=:t"), {{QStringLiteral("t"), t.Fields(0).AsString()}});
-  m.Executar(QStringLiteral("delete from tanque where recno=:r"), {{QStringLiteral("r"), recno}});
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+    const TConsulta t = consultaTanques(escrita.Conexao(), QStringLiteral("select nome from tanque where recno=:r"),
+                                        {{QStringLiteral("r"), recno}});
+    if (!t.Eof())
+      m.Executar(QStringLiteral("delete from encerratanque where tanque=:t"), {{QStringLiteral("t"), t.Fields(0).AsString()}});
+    m.Executar(QStringLiteral("delete from tanque where recno=:r"), {{QStringLiteral("r"), recno}});
+  });
 }
 
 std::vector<TFechamentoTanque> TTanquesDados::Fechamentos(const QString& tanque) {
@@ -124,28 +125,28 @@ std::vector<TFechamentoTanque> TTanquesDados::Fechamentos(const QString& tanque)
 }
 
 qint64 TTanquesDados::GravarFechamento(const TFechamentoTanque& f) {
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  qint64 recno = f.Recno;
-  const std::vector<std::pair<QString, QVariant>> campos{{QStringLiteral("Tanque"), f.Tanque},
-                                                         {QStringLiteral("Data"), f.Data},
-                                                         {QStringLiteral("TotalLitrosInformado"), f.TotalLitrosInformado}};
-  if (recno == 0) {
-    recno = m.Inserir(QStringLiteral("encerratanque"), campos);
-  } else {
-    m.Executar(QStringLiteral("update encerratanque set Tanque=:Tanque,Data=:Data,TotalLitrosInformado="
-                              ":TotalLitrosInformado where recno=:r"),
-               {campos[0], campos[1], campos[2], {QStringLiteral("r"), recno}});
-  }
-  escrita.Confirmar();
-  return recno;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+    qint64 recno = f.Recno;
+    const std::vector<std::pair<QString, QVariant>> campos{{QStringLiteral("Tanque"), f.Tanque},
+                                                           {QStringLiteral("Data"), f.Data},
+                                                           {QStringLiteral("TotalLitrosInformado"), f.TotalLitrosInformado}};
+    if (recno == 0) {
+      recno = m.Inserir(QStringLiteral("encerratanque"), campos);
+    } else {
+      m.Executar(QStringLiteral("update encerratanque set Tanque=:Tanque,Data=:Data,TotalLitrosInformado="
+                                ":TotalLitrosInformado where recno=:r"),
+                 {campos[0], campos[1], campos[2], {QStringLiteral("r"), recno}});
+    }
+    return recno;
+  });
 }
 
 void TTanquesDados::ExcluirFechamento(qint64 recno) {
-  EscritaRede escrita;
-  TRotinasMovimento m(escrita, QDate::currentDate(), QString());
-  m.Executar(QStringLiteral("delete from encerratanque where recno=:r"), {{QStringLiteral("r"), recno}});
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento m(escrita, QDate::currentDate(), QString());
+    m.Executar(QStringLiteral("delete from encerratanque where recno=:r"), {{QStringLiteral("r"), recno}});
+  });
 }
 
 std::vector<TMovimentoTanque> TTanquesDados::Historico(const QString& tanque) {

@@ -268,21 +268,21 @@ QList<TParcelaNfe> LerParcelas(TConexao& rede, const QString& cliente, const QSt
 void Numerar(TConexao& rede, const QString& tabela, const QString& recno, const QString& numeroNf,
              const QString& documento, const QString& empresa) {
   checarTabelaCriacaoNfe(tabela);
-  TTransacao transacao(rede);
-  TConsulta c(&rede);
-  c.SetSQL(QStringLiteral("update %1 set nf=:nf,tiponota='E' where recno=:r").arg(tabela));
-  c.ParamByName(QStringLiteral("nf")) = numeroNf;
-  c.ParamByName(QStringLiteral("r")) = recno;
-  executarRetidoNfe(transacao, c);
-  if (!documento.isEmpty()) {
-    TConsulta p(&rede);
-    p.SetSQL(QStringLiteral("update recpag set nf=:nf where documento like :d and empresa=:e"));
-    p.ParamByName(QStringLiteral("nf")) = numeroNf;
-    p.ParamByName(QStringLiteral("d")) = EscaparLike(documento) + QLatin1Char('%');
-    p.ParamByName(QStringLiteral("e")) = empresa;
-    executarRetidoNfe(transacao, p);
-  }
-  transacao.Confirmar();
+  RepetirTransacao(rede, [&](TTransacao& transacao) {
+    TConsulta c(&rede);
+    c.SetSQL(QStringLiteral("update %1 set nf=:nf,tiponota='E' where recno=:r").arg(tabela));
+    c.ParamByName(QStringLiteral("nf")) = numeroNf;
+    c.ParamByName(QStringLiteral("r")) = recno;
+    executarRetidoNfe(transacao, c);
+    if (!documento.isEmpty()) {
+      TConsulta p(&rede);
+      p.SetSQL(QStringLiteral("update recpag set nf=:nf where documento like :d and empresa=:e"));
+      p.ParamByName(QStringLiteral("nf")) = numeroNf;
+      p.ParamByName(QStringLiteral("d")) = EscaparLike(documento) + QLatin1Char('%');
+      p.ParamByName(QStringLiteral("e")) = empresa;
+      executarRetidoNfe(transacao, p);
+    }
+  });
 }
 
 namespace {
@@ -291,13 +291,13 @@ namespace {
 void atualizarCabecalhoNfe(TConexao& rede, const QString& tabela, const QString& recno, const char* coluna,
                            const QString& valor) {
   checarTabelaCriacaoNfe(tabela);
-  TTransacao transacao(rede);
-  TConsulta c(&rede);
-  c.SetSQL(QStringLiteral("update %1 set %2=:v where recno=:r").arg(tabela, QLatin1String(coluna)));
-  c.ParamByName(QStringLiteral("v")) = valor;
-  c.ParamByName(QStringLiteral("r")) = recno;
-  executarRetidoNfe(transacao, c);
-  transacao.Confirmar();
+  RepetirTransacao(rede, [&](TTransacao& transacao) {
+    TConsulta c(&rede);
+    c.SetSQL(QStringLiteral("update %1 set %2=:v where recno=:r").arg(tabela, QLatin1String(coluna)));
+    c.ParamByName(QStringLiteral("v")) = valor;
+    c.ParamByName(QStringLiteral("r")) = recno;
+    executarRetidoNfe(transacao, c);
+  });
 }
 
 }  // namespace

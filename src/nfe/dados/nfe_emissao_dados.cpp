@@ -238,51 +238,51 @@ bool LerDanfeDoMovimento(TConexao& rede, const QString& empresa, const QString& 
 }
 
 void GravarPendente(TConexao& rede, const TLinhaDanfe& linha) {
-  TTransacao transacao(rede);
-  TConsulta achar(&rede);
-  achar.SetSQL(linha.Empresa.isEmpty()
-                   ? QStringLiteral("select recno from danfe where numero=:n order by recno limit 1 for update")
-                   : QStringLiteral("select recno from danfe where numero=:n and empresa=:e order by recno limit 1 "
-                                    "for update"));
-  achar.ParamByName(QStringLiteral("n")) = linha.Numero;
-  if (!linha.Empresa.isEmpty()) achar.ParamByName(QStringLiteral("e")) = linha.Empresa;
-  achar.Open();
-  if (achar.IsEmpty()) {
-    InserirDanfe(rede, linha);
-  } else {
-    TConsulta u(&rede);
-    u.SetSQL(QStringLiteral("update danfe set empresa=:empresa,cliente=:cliente,notafiscal=:notafiscal,") +
-             (linha.Danfe.isEmpty() ? QString() : QStringLiteral("danfe=:danfe,")) +
-             QStringLiteral("xmlx=:xmlx,numero=:numero,ambiente=:ambiente,autorizacao=:autorizacao,"
-                            "nRegDPEC=:nregdpec,DhRegDPEC=:dhregdpec,maquina=:maquina where recno=:r"));
-    ligarLinhaDanfeNfe(u, linha);
-    u.ParamByName(QStringLiteral("r")) = achar.FieldByName(QStringLiteral("recno")).AsInteger();
-    u.ExecSQL();
-  }
-  transacao.Confirmar();
+  RepetirTransacao(rede, [&](TTransacao&) {
+    TConsulta achar(&rede);
+    achar.SetSQL(linha.Empresa.isEmpty()
+                     ? QStringLiteral("select recno from danfe where numero=:n order by recno limit 1 for update")
+                     : QStringLiteral("select recno from danfe where numero=:n and empresa=:e order by recno limit 1 "
+                                      "for update"));
+    achar.ParamByName(QStringLiteral("n")) = linha.Numero;
+    if (!linha.Empresa.isEmpty()) achar.ParamByName(QStringLiteral("e")) = linha.Empresa;
+    achar.Open();
+    if (achar.IsEmpty()) {
+      InserirDanfe(rede, linha);
+    } else {
+      TConsulta u(&rede);
+      u.SetSQL(QStringLiteral("update danfe set empresa=:empresa,cliente=:cliente,notafiscal=:notafiscal,") +
+               (linha.Danfe.isEmpty() ? QString() : QStringLiteral("danfe=:danfe,")) +
+               QStringLiteral("xmlx=:xmlx,numero=:numero,ambiente=:ambiente,autorizacao=:autorizacao,"
+                              "nRegDPEC=:nregdpec,DhRegDPEC=:dhregdpec,maquina=:maquina where recno=:r"));
+      ligarLinhaDanfeNfe(u, linha);
+      u.ParamByName(QStringLiteral("r")) = achar.FieldByName(QStringLiteral("recno")).AsInteger();
+      u.ExecSQL();
+    }
+  });
 }
 
 void GravarResultado(TConexao& rede, const QString& chave, bool multiEmpresa, const TLinhaDanfe& linha) {
-  TTransacao transacao(rede);
-  TConsulta achar(&rede);
-  achar.SetSQL(QStringLiteral("select recno from danfe where danfe like :k") +
-               (multiEmpresa ? QStringLiteral(" and empresa=:e") : QString()) +
-               QStringLiteral(" order by recno limit 1 for update"));
-  achar.ParamByName(QStringLiteral("k")) = EscaparLike(chave) + QLatin1Char('%');
-  if (multiEmpresa) achar.ParamByName(QStringLiteral("e")) = linha.Empresa;
-  achar.Open();
-  if (achar.IsEmpty()) {
-    InserirDanfe(rede, linha);
-  } else {
-    TConsulta u(&rede);
-    u.SetSQL(QStringLiteral("update danfe set xmlx=:x,autorizacao=:a,ambiente=:amb where recno=:r"));
-    u.ParamByName(QStringLiteral("x")) = linha.Xmlx.toUtf8();
-    u.ParamByName(QStringLiteral("a")) = linha.Autorizacao;
-    u.ParamByName(QStringLiteral("amb")) = linha.Ambiente;
-    u.ParamByName(QStringLiteral("r")) = achar.FieldByName(QStringLiteral("recno")).AsInteger();
-    u.ExecSQL();
-  }
-  transacao.Confirmar();
+  RepetirTransacao(rede, [&](TTransacao&) {
+    TConsulta achar(&rede);
+    achar.SetSQL(QStringLiteral("select recno from danfe where danfe like :k") +
+                 (multiEmpresa ? QStringLiteral(" and empresa=:e") : QString()) +
+                 QStringLiteral(" order by recno limit 1 for update"));
+    achar.ParamByName(QStringLiteral("k")) = EscaparLike(chave) + QLatin1Char('%');
+    if (multiEmpresa) achar.ParamByName(QStringLiteral("e")) = linha.Empresa;
+    achar.Open();
+    if (achar.IsEmpty()) {
+      InserirDanfe(rede, linha);
+    } else {
+      TConsulta u(&rede);
+      u.SetSQL(QStringLiteral("update danfe set xmlx=:x,autorizacao=:a,ambiente=:amb where recno=:r"));
+      u.ParamByName(QStringLiteral("x")) = linha.Xmlx.toUtf8();
+      u.ParamByName(QStringLiteral("a")) = linha.Autorizacao;
+      u.ParamByName(QStringLiteral("amb")) = linha.Ambiente;
+      u.ParamByName(QStringLiteral("r")) = achar.FieldByName(QStringLiteral("recno")).AsInteger();
+      u.ExecSQL();
+    }
+  });
 }
 
 qint64 InserirDanfe(TConexao& rede, const TLinhaDanfe& linha) {
@@ -407,26 +407,26 @@ bool LerMovimentoDanfe(TConexao& rede, const QString& empresa, const QString& nu
 }
 
 void MarcarMovimentoEmitido(TConexao& rede, const QString& tabela, qint64 recno) {
-  TTransacao transacao(rede);
-  TConsulta u(&rede);
-  u.SetSQL(QStringLiteral("update %1 set tiponota='E' where recno=:r").arg(tabelaMovimentoNfeEmissao(tabela)));
-  u.ParamByName(QStringLiteral("r")) = recno;
-  if (u.ExecSQL() > 0) transacao.Reter(u.TextoFinal());
-  transacao.Confirmar();
+  RepetirTransacao(rede, [&](TTransacao& transacao) {
+    TConsulta u(&rede);
+    u.SetSQL(QStringLiteral("update %1 set tiponota='E' where recno=:r").arg(tabelaMovimentoNfeEmissao(tabela)));
+    u.ParamByName(QStringLiteral("r")) = recno;
+    if (u.ExecSQL() > 0) transacao.Reter(u.TextoFinal());
+  });
 }
 
 bool CarimbarMovimento(TConexao& rede, const QString& tabela, const QString& recno, const QDateTime& agora) {
-  TTransacao transacao(rede);
-  TConsulta u(&rede);
-  u.SetSQL(QStringLiteral("update %1 set emissao=:agora,tiponota='E' where recno=:r and (emissao is null or "
-                          "emissao='')")
-               .arg(tabelaMovimentoNfeEmissao(tabela)));
-  u.ParamByName(QStringLiteral("agora")) = agora;
-  u.ParamByName(QStringLiteral("r")) = recno;
-  const bool carimbado = u.ExecSQL() > 0;
-  if (carimbado) transacao.Reter(u.TextoFinal());
-  transacao.Confirmar();
-  return carimbado;
+  return RepetirTransacao(rede, [&](TTransacao& transacao) {
+    TConsulta u(&rede);
+    u.SetSQL(QStringLiteral("update %1 set emissao=:agora,tiponota='E' where recno=:r and (emissao is null or "
+                            "emissao='')")
+                 .arg(tabelaMovimentoNfeEmissao(tabela)));
+    u.ParamByName(QStringLiteral("agora")) = agora;
+    u.ParamByName(QStringLiteral("r")) = recno;
+    const bool carimbado = u.ExecSQL() > 0;
+    if (carimbado) transacao.Reter(u.TextoFinal());
+    return carimbado;
+  });
 }
 
 QString NumeroDoMovimentoXml(TConexao& rede, const QString& tabela, const NfeEmissao::TMovimentoXml& xml) {

@@ -74,51 +74,51 @@ bool CompraJaImportada(TConexao& rede, const QString& empresa, const QString& fo
 }
 
 void GravarCompra(TConexao& rede, const NfeEntradaXml::TCompraXml& c, const NfeEntradaXml::TFornecedorXml* novo) {
-  TTransacao transacao(rede);
-  if (novo)
+  RepetirTransacao(rede, [&](TTransacao& transacao) {
+    if (novo)
+      executarEntradaXml(
+          transacao, rede,
+          QStringLiteral("insert into fornec (empresa,nome,fantasia,%1,inscricaoestadual,fonecomercial,cep,endereco,"
+                         "numero,bairro,cidade,uf,pais) values (:empresa,:nome,:nome,:doc,:ie,:fone,:cep,:end,:num,"
+                         ":bairro,:cidade,:uf,:pais)")
+              .arg(novo->Cpf ? QStringLiteral("cpf") : QStringLiteral("cgc")),
+          {{"empresa", c.Empresa}, {"nome", novo->Nome}, {"doc", novo->Documento}, {"ie", novo->Ie},
+           {"fone", novo->Fone}, {"cep", novo->Cep}, {"end", novo->Logradouro}, {"num", novo->Numero},
+           {"bairro", novo->Bairro}, {"cidade", novo->Municipio}, {"uf", novo->Uf}, {"pais", novo->Pais}});
     executarEntradaXml(
         transacao, rede,
-        QStringLiteral("insert into fornec (empresa,nome,fantasia,%1,inscricaoestadual,fonecomercial,cep,endereco,"
-                       "numero,bairro,cidade,uf,pais) values (:empresa,:nome,:nome,:doc,:ie,:fone,:cep,:end,:num,"
-                       ":bairro,:cidade,:uf,:pais)")
-            .arg(novo->Cpf ? QStringLiteral("cpf") : QStringLiteral("cgc")),
-        {{"empresa", c.Empresa}, {"nome", novo->Nome}, {"doc", novo->Documento}, {"ie", novo->Ie},
-         {"fone", novo->Fone}, {"cep", novo->Cep}, {"end", novo->Logradouro}, {"num", novo->Numero},
-         {"bairro", novo->Bairro}, {"cidade", novo->Municipio}, {"uf", novo->Uf}, {"pais", novo->Pais}});
-  executarEntradaXml(
-      transacao, rede,
-      QStringLiteral("insert into venda (empresa,numero,tipo,data,cliente,descontototal,importacao,acrescimototal,"
-                     "frete,total,observacao,operador,nf) values (:empresa,:numero,'2',:data,:cliente,:desconto,"
-                     ":importacao,:acrescimo,:frete,:total,:obs,:operador,:nf)"),
-      {{"empresa", c.Empresa}, {"numero", c.Numero}, {"data", c.Data}, {"cliente", c.Fornecedor},
-       {"desconto", c.Desconto}, {"importacao", c.Importacao}, {"acrescimo", c.Acrescimo}, {"frete", c.Frete},
-       {"total", c.Total}, {"obs", c.Observacao}, {"operador", c.Operador}, {"nf", c.Nf}});
-  // What a purchase line does to its product's balance.
-  const int direcao = EfeitoNoSaldo(QStringLiteral("2"));
-  for (const NfeEntradaXml::TItemCompra& it : c.Itens) {
-    if (!it.Servico)
-      executarEntradaXml(transacao, rede, QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
-                         {{"d", direcao * it.Qtde}, {"r", it.RecnoProduto}});
-    executarEntradaXml(
-        transacao, rede,
-        QStringLiteral("insert into vendadet (empresa,numero,tipo,codigo,codigofornecedor,descricao,detalhada,unidade,"
-                       "qtde,precovenda,icms,icmssubstituicao,ipi,vlipi,sittrib,mva,total) values (:empresa,:numero,"
-                       "'2',:codigo,:codfor,:descricao,:detalhada,:unidade,:qtde,:preco,:icms,:icmsst,:ipi,:vlipi,"
-                       ":sittrib,:mva,:total)"),
-        {{"empresa", c.Empresa}, {"numero", c.Numero}, {"codigo", it.Codigo}, {"codfor", it.CodigoFornecedor},
-         {"descricao", it.Descricao}, {"detalhada", it.Detalhada}, {"unidade", it.Unidade}, {"qtde", it.Qtde},
-         {"preco", it.PrecoVenda}, {"icms", it.Icms}, {"icmsst", it.IcmsSubstituicao}, {"ipi", it.Ipi},
-         {"vlipi", it.VlIpi}, {"sittrib", it.SitTrib}, {"mva", it.Mva}, {"total", it.Total}});
-  }
-  for (const NfeEntradaXml::TParcelaCompra& p : c.Parcelas)
-    executarEntradaXml(
-        transacao, rede,
-        QStringLiteral("insert into recpag (tipo,empresa,documento,cliente,datadocumento,datavencimento,valorprevisto,"
-                       "tipolancamento,nf,historico,operador,conciliado) values ('1',:empresa,:doc,:cliente,:data,"
-                       ":venc,:valor,'NORMAL',:nf,:hist,:operador,'NÃO')"),
-        {{"empresa", c.Empresa}, {"doc", p.Documento}, {"cliente", c.Fornecedor}, {"data", c.Data},
-         {"venc", p.Vencimento}, {"valor", p.Valor}, {"nf", c.Nf}, {"hist", p.Historico}, {"operador", c.Operador}});
-  transacao.Confirmar();
+        QStringLiteral("insert into venda (empresa,numero,tipo,data,cliente,descontototal,importacao,acrescimototal,"
+                       "frete,total,observacao,operador,nf) values (:empresa,:numero,'2',:data,:cliente,:desconto,"
+                       ":importacao,:acrescimo,:frete,:total,:obs,:operador,:nf)"),
+        {{"empresa", c.Empresa}, {"numero", c.Numero}, {"data", c.Data}, {"cliente", c.Fornecedor},
+         {"desconto", c.Desconto}, {"importacao", c.Importacao}, {"acrescimo", c.Acrescimo}, {"frete", c.Frete},
+         {"total", c.Total}, {"obs", c.Observacao}, {"operador", c.Operador}, {"nf", c.Nf}});
+    // What a purchase line does to its product's balance.
+    const int direcao = EfeitoNoSaldo(QStringLiteral("2"));
+    for (const NfeEntradaXml::TItemCompra& it : c.Itens) {
+      if (!it.Servico)
+        executarEntradaXml(transacao, rede, QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
+                           {{"d", direcao * it.Qtde}, {"r", it.RecnoProduto}});
+      executarEntradaXml(
+          transacao, rede,
+          QStringLiteral("insert into vendadet (empresa,numero,tipo,codigo,codigofornecedor,descricao,detalhada,unidade,"
+                         "qtde,precovenda,icms,icmssubstituicao,ipi,vlipi,sittrib,mva,total) values (:empresa,:numero,"
+                         "'2',:codigo,:codfor,:descricao,:detalhada,:unidade,:qtde,:preco,:icms,:icmsst,:ipi,:vlipi,"
+                         ":sittrib,:mva,:total)"),
+          {{"empresa", c.Empresa}, {"numero", c.Numero}, {"codigo", it.Codigo}, {"codfor", it.CodigoFornecedor},
+           {"descricao", it.Descricao}, {"detalhada", it.Detalhada}, {"unidade", it.Unidade}, {"qtde", it.Qtde},
+           {"preco", it.PrecoVenda}, {"icms", it.Icms}, {"icmsst", it.IcmsSubstituicao}, {"ipi", it.Ipi},
+           {"vlipi", it.VlIpi}, {"sittrib", it.SitTrib}, {"mva", it.Mva}, {"total", it.Total}});
+    }
+    for (const NfeEntradaXml::TParcelaCompra& p : c.Parcelas)
+      executarEntradaXml(
+          transacao, rede,
+          QStringLiteral("insert into recpag (tipo,empresa,documento,cliente,datadocumento,datavencimento,valorprevisto,"
+                         "tipolancamento,nf,historico,operador,conciliado) values ('1',:empresa,:doc,:cliente,:data,"
+                         ":venc,:valor,'NORMAL',:nf,:hist,:operador,'NÃO')"),
+          {{"empresa", c.Empresa}, {"doc", p.Documento}, {"cliente", c.Fornecedor}, {"data", c.Data},
+           {"venc", p.Vencimento}, {"valor", p.Valor}, {"nf", c.Nf}, {"hist", p.Historico}, {"operador", c.Operador}});
+  });
 }
 
 }  // namespace NfeEntradaXmlDados

@@ -80,9 +80,9 @@ bool JaInserida(TConexao& rede, const QString& empresa, const QString& chave, co
 }
 
 void Inserir(TConexao&, const TReferenciaNfe& r) {
-  EscritaRede escrita;
-  inserirReferencia(escrita, r);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    inserirReferencia(escrita, r);
+  });
 }
 
 int InserirCuponsDoPeriodo(TConexao& rede, const QString& empresa, const QString& numero, const QString& modelo,
@@ -97,28 +97,28 @@ int InserirCuponsDoPeriodo(TConexao& rede, const QString& empresa, const QString
   q.Open();
   QStringList cupons;
   for (q.First(); !q.Eof(); q.Next()) cupons << q.Fields(0).AsString();
-  EscritaRede escrita;
-  for (const QString& cupom : cupons) {
-    TReferenciaNfe r;
-    r.Empresa = empresa;
-    r.Numero = numero;
-    r.Modelo = modelo;
-    r.NumEcf = QStringLiteral("001");
-    r.Tipo = QStringLiteral("Cupom");
-    r.NumCoo = cupom;
-    inserirReferencia(escrita, r);
-  }
-  escrita.Confirmar();
-  return int(cupons.size());
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    for (const QString& cupom : cupons) {
+      TReferenciaNfe r;
+      r.Empresa = empresa;
+      r.Numero = numero;
+      r.Modelo = modelo;
+      r.NumEcf = QStringLiteral("001");
+      r.Tipo = QStringLiteral("Cupom");
+      r.NumCoo = cupom;
+      inserirReferencia(escrita, r);
+    }
+    return int(cupons.size());
+  });
 }
 
 void Excluir(TConexao&, qint64 recno) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("delete from nfeconhecimento where recno=:r"));
-  q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("delete from nfeconhecimento where recno=:r"));
+    q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+  });
 }
 
 }  // namespace NfeReferenciasDados

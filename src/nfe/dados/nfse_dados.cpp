@@ -263,45 +263,45 @@ int ContarCabecalhos(TConexao& rede, const QString& tabela, const QString& empre
 }
 
 void GravarRps(const QString& tabela, const QString& recno, const QString& rps, bool comoLote) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("update %1 set rps=:rps%2 where recno=:r")
-               .arg(cabecalhoNfseDados(tabela), comoLote ? QStringLiteral(",loterecibo=:lote") : QString()));
-  q.ParamByName(QStringLiteral("rps")) = rps;
-  if (comoLote) q.ParamByName(QStringLiteral("lote")) = rps.toLongLong();
-  q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update %1 set rps=:rps%2 where recno=:r")
+                 .arg(cabecalhoNfseDados(tabela), comoLote ? QStringLiteral(",loterecibo=:lote") : QString()));
+    q.ParamByName(QStringLiteral("rps")) = rps;
+    if (comoLote) q.ParamByName(QStringLiteral("lote")) = rps.toLongLong();
+    q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+    escrita.Executar(q);
+  });
 }
 
 void GravarLoteAceito(const QString& tabela, const QString& recno, const QString& protocolo, const QString& lote,
                       const QDateTime& emissao) {
   const QString t = cabecalhoNfseDados(tabela);
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("update %1 set protocolo=:p,loterecibo=:l where recno=:r").arg(t));
-  q.ParamByName(QStringLiteral("p")) = protocolo;
-  q.ParamByName(QStringLiteral("l")) = lote.toLongLong();
-  q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
-  escrita.Executar(q);
-  TConsulta e(&escrita.Conexao());
-  e.SetSQL(QStringLiteral("update %1 set emissao=:d,tiponota='E' where recno=:r and "
-                          "(emissao is null or cast(emissao as char) in ('','0000-00-00 00:00:00'))")
-               .arg(t));
-  e.ParamByName(QStringLiteral("d")) = emissao;
-  e.ParamByName(QStringLiteral("r")) = recno.toLongLong();
-  escrita.Executar(e);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update %1 set protocolo=:p,loterecibo=:l where recno=:r").arg(t));
+    q.ParamByName(QStringLiteral("p")) = protocolo;
+    q.ParamByName(QStringLiteral("l")) = lote.toLongLong();
+    q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+    escrita.Executar(q);
+    TConsulta e(&escrita.Conexao());
+    e.SetSQL(QStringLiteral("update %1 set emissao=:d,tiponota='E' where recno=:r and "
+                            "(emissao is null or cast(emissao as char) in ('','0000-00-00 00:00:00'))")
+                 .arg(t));
+    e.ParamByName(QStringLiteral("d")) = emissao;
+    e.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+    escrita.Executar(e);
+  });
 }
 
 void GravarNumeroNfse(const QString& tabela, const QString& recno, const QString& numero) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("update %1 set nf=:nf where recno=:r").arg(cabecalhoNfseDados(tabela)));
-  q.ParamByName(QStringLiteral("nf")) = numero;
-  q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update %1 set nf=:nf where recno=:r").arg(cabecalhoNfseDados(tabela)));
+    q.ParamByName(QStringLiteral("nf")) = numero;
+    q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+    escrita.Executar(q);
+  });
 }
 
 QList<TDocumentoNfse> LerDocumentosPeriodo(TConexao& rede, const QString& tabela, const QString& empresa,
@@ -357,15 +357,15 @@ bool LerClienteArquivo(TConexao& rede, const QString& fantasia, TDestinatarioNfs
 }
 
 void MarcarEmitidos(const QString& tabela, const QStringList& recnos, const QDateTime& quando) {
-  EscritaRede escrita;
-  for (const QString& recno : recnos) {
-    TConsulta q(&escrita.Conexao());
-    q.SetSQL(QStringLiteral("update %1 set emissao=:d,tiponota='E' where recno=:r").arg(cabecalhoNfseDados(tabela)));
-    q.ParamByName(QStringLiteral("d")) = quando;
-    q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
-    escrita.Executar(q);
-  }
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    for (const QString& recno : recnos) {
+      TConsulta q(&escrita.Conexao());
+      q.SetSQL(QStringLiteral("update %1 set emissao=:d,tiponota='E' where recno=:r").arg(cabecalhoNfseDados(tabela)));
+      q.ParamByName(QStringLiteral("d")) = quando;
+      q.ParamByName(QStringLiteral("r")) = recno.toLongLong();
+      escrita.Executar(q);
+    }
+  });
 }
 
 }  // namespace NfseDados

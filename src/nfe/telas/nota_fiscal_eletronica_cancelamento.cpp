@@ -259,9 +259,9 @@ void TNotaFiscalEletronica::CancelarNotaFiscalNFE(const QString& numero, const Q
       AtalhosHub::apelido() + QStringLiteral(", a nota fiscal está cancelada na Sefaz, mas o movimento não foi "
                                              "alterado; cancele a nota novamente para concluir: ");
   try {
-    EscritaRede escrita;
-    NfeCancelamentoDados::CancelarMovimento(escrita, m);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      NfeCancelamentoDados::CancelarMovimento(escrita, m);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(naoAlterado + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
     AtualizarListaDanfe();

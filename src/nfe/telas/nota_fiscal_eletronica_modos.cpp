@@ -254,15 +254,15 @@ void TNotaFiscalEletronica::EnviarCartaCorrecao() {
     return;
   // The letter is kept whatever the answer: its sequence is used up.
   try {
-    EscritaRede escrita;
-    TConsulta ins(&escrita.Conexao());
-    ins.SetSQL(QStringLiteral("insert into danfecc (danfe,Correcao,xmlResp,nSeqEvento) values (:d,:c,:x,:s)"));
-    ins.ParamByName(QStringLiteral("d")) = linha.Danfe;
-    ins.ParamByName(QStringLiteral("c")) = texto;
-    ins.ParamByName(QStringLiteral("x")) = ws->EnvioEvento.Resultado;
-    ins.ParamByName(QStringLiteral("s")) = sequencia;
-    escrita.Executar(ins);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsulta ins(&escrita.Conexao());
+      ins.SetSQL(QStringLiteral("insert into danfecc (danfe,Correcao,xmlResp,nSeqEvento) values (:d,:c,:x,:s)"));
+      ins.ParamByName(QStringLiteral("d")) = linha.Danfe;
+      ins.ParamByName(QStringLiteral("c")) = texto;
+      ins.ParamByName(QStringLiteral("x")) = ws->EnvioEvento.Resultado;
+      ins.ParamByName(QStringLiteral("s")) = sequencia;
+      escrita.Executar(ins);
+    });
   } catch (const ErroBanco& e) {
     NfeTela::MostrarErro(e.Mensagem);
   }

@@ -350,10 +350,10 @@ void TNotaFiscalEletronica::btnConsultarClick() {
     }
     try {
       // The movement's stamp and the note's row: one write.
-      TTransacao transacao(hub.VarnelRede);
-      NfeEmissaoDados::CarimbarMovimento(hub.VarnelRede, EdtArquivo->text(), EdtRecno->text(), Relogio());
-      NfeEmissaoDados::AtualizarDanfe(hub.VarnelRede, r.Recno, nota.GerarXml(), status);
-      transacao.Confirmar();
+      RepetirTransacao(hub.VarnelRede, [&](TTransacao&) {
+        NfeEmissaoDados::CarimbarMovimento(hub.VarnelRede, EdtArquivo->text(), EdtRecno->text(), Relogio());
+        NfeEmissaoDados::AtualizarDanfe(hub.VarnelRede, r.Recno, nota.GerarXml(), status);
+      });
     } catch (const ErroBanco& e) {
       NfeTela::MostrarErro(e.Mensagem);
       return;

@@ -39,6 +39,8 @@ TResultadoBaixa recusarBaixa(EscritaRede& e, qint64 recno) {
   q.ParamByName(QStringLiteral("recno")) = recno;
   q.Open();
   if (!q.Eof()) r.BaixadoPor = q.Fields(0).AsString().trimmed();
+  // What the write did before it found the title settled is undone.
+  e.Desistir();
   return r;
 }
 
@@ -106,94 +108,95 @@ TResultadoBaixa TBaixasCliente::Quitar(const TPagamentoTitulo& p) {
   const QString historico = parcial ? QStringLiteral("Diferença Doc:") + t.Documento + QStringLiteral(" [") +
                                           hojeTexto + QLatin1Char(']')
                                     : t.Historico + QStringLiteral(" [") + hojeTexto + QLatin1Char(']');
-  EscritaRede e;
-  // The title first, settled only if still open: nothing else is written
-  // for a title settled elsewhere.
-  const bool baixou =
-      parcial ? baixarAberto(e,
-                             QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
-                                            "datapagamento=:pagamento,numerodocumento=:referencia,operador=:operador,"
-                                            "datahoraatualizado=:agora,anexado=:caixa,historico=:historico,tipo='4'"),
-                             {{"real", cartao.Liquido},
-                              {"conta", conta},
-                              {"forma", p.Forma},
-                              {"pagamento", p.Pagamento.addDays(forma.Dias)},
-                              {"referencia", p.Referencia},
-                              {"operador", m_s.Operador},
-                              {"agora", m_s.Agora},
-                              {"caixa", m_s.NumeroCaixa},
-                              {"historico", historico}},
-                             t)
-              : baixarAberto(e,
-                             QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
-                                            "datapagamento=:pagamento,operador=:operador,datahoraatualizado=:agora,"
-                                            "numerodocumento=:referencia,historico=:historico,anexado=:caixa,tipo='4'"),
-                             {{"real", cartao.Parcelas[0]},
-                              {"conta", conta},
-                              {"forma", p.Forma},
-                              {"pagamento", p.Pagamento.addDays(forma.Dias)},
-                              {"operador", m_s.Operador},
-                              {"agora", m_s.Agora},
-                              {"referencia", p.Referencia},
-                              {"historico", historico},
-                              {"caixa", m_s.NumeroCaixa}},
-                             t);
-  if (!baixou) return recusarBaixa(e, t.Recno);
-  lancarRecebimento(e, t.Documento, m_s.Fantasia + QStringLiteral(" (") + t.Documento + QLatin1Char(')'), p.Valor,
-                    p.Forma);
-  if (m_s.TaxaCartao && forma.Administracao > 0)
-    for (int i = 1; i <= parcelas; ++i)
-      LancarTaxaCartao(e, t.Documento + QLatin1Char('D'), t.Empresa, m_s.Fantasia, p.Forma,
-                       p.Pagamento.addDays(qint64(forma.Dias) * i), conta, cartao.TaxaPorParcela, p.Valor, false);
-  r.Log.push_back({QStringLiteral("Baixa Pagamento"),
-                   QStringLiteral("Documento ") + t.Documento + QStringLiteral(" Pagamento=") +
-                       p.Pagamento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Valor Pago=") +
-                       texto(p.Valor) + QStringLiteral("  Cliente:") + m_s.Fantasia});
-  r.TotalRecebido = p.Valor;
+  return RepetirEscrita([&](EscritaRede& e) {
+    r = TResultadoBaixa{};
+    // The title first, settled only if still open: nothing else is written
+    // for a title settled elsewhere.
+    const bool baixou =
+        parcial ? baixarAberto(e,
+                               QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
+                                              "datapagamento=:pagamento,numerodocumento=:referencia,operador=:operador,"
+                                              "datahoraatualizado=:agora,anexado=:caixa,historico=:historico,tipo='4'"),
+                               {{"real", cartao.Liquido},
+                                {"conta", conta},
+                                {"forma", p.Forma},
+                                {"pagamento", p.Pagamento.addDays(forma.Dias)},
+                                {"referencia", p.Referencia},
+                                {"operador", m_s.Operador},
+                                {"agora", m_s.Agora},
+                                {"caixa", m_s.NumeroCaixa},
+                                {"historico", historico}},
+                               t)
+                : baixarAberto(e,
+                               QStringLiteral("update recpag set valorreal=:real,clienteconta=:conta,formapagamento=:forma,"
+                                              "datapagamento=:pagamento,operador=:operador,datahoraatualizado=:agora,"
+                                              "numerodocumento=:referencia,historico=:historico,anexado=:caixa,tipo='4'"),
+                               {{"real", cartao.Parcelas[0]},
+                                {"conta", conta},
+                                {"forma", p.Forma},
+                                {"pagamento", p.Pagamento.addDays(forma.Dias)},
+                                {"operador", m_s.Operador},
+                                {"agora", m_s.Agora},
+                                {"referencia", p.Referencia},
+                                {"historico", historico},
+                                {"caixa", m_s.NumeroCaixa}},
+                               t);
+    if (!baixou) return recusarBaixa(e, t.Recno);
+    lancarRecebimento(e, t.Documento, m_s.Fantasia + QStringLiteral(" (") + t.Documento + QLatin1Char(')'), p.Valor,
+                      p.Forma);
+    if (m_s.TaxaCartao && forma.Administracao > 0)
+      for (int i = 1; i <= parcelas; ++i)
+        LancarTaxaCartao(e, t.Documento + QLatin1Char('D'), t.Empresa, m_s.Fantasia, p.Forma,
+                         p.Pagamento.addDays(qint64(forma.Dias) * i), conta, cartao.TaxaPorParcela, p.Valor, false);
+    r.Log.push_back({QStringLiteral("Baixa Pagamento"),
+                     QStringLiteral("Documento ") + t.Documento + QStringLiteral(" Pagamento=") +
+                         p.Pagamento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" Valor Pago=") +
+                         texto(p.Valor) + QStringLiteral("  Cliente:") + m_s.Fantasia});
+    r.TotalRecebido = p.Valor;
 
-  if (parcial) {
-    const QString numeroVenda = RegrasVida::NumeroVenda(t.Documento);
-    if (!numeroVenda.isEmpty()) {
-      // A cash row of the same day for the sale gives back what this payment took.
-      TConsulta q(&e.Conexao());
-      q.SetSQL(QStringLiteral("select recno from caixa where documento like :venda and dataemissao=:hoje limit 0,1"));
-      q.ParamByName(QStringLiteral("venda")) = numeroVenda + QLatin1Char('%');
-      q.ParamByName(QStringLiteral("hoje")) = m_s.Hoje;
-      q.Open();
-      if (!q.Eof())
-        executar(e, QStringLiteral("update caixa set valor=valor-:valor where recno=:recno"),
-                 {{"valor", p.Valor}, {"recno", q.Fields(0).AsInteger()}});
+    if (parcial) {
+      const QString numeroVenda = RegrasVida::NumeroVenda(t.Documento);
+      if (!numeroVenda.isEmpty()) {
+        // A cash row of the same day for the sale gives back what this payment took.
+        TConsulta q(&e.Conexao());
+        q.SetSQL(QStringLiteral("select recno from caixa where documento like :venda and dataemissao=:hoje limit 0,1"));
+        q.ParamByName(QStringLiteral("venda")) = numeroVenda + QLatin1Char('%');
+        q.ParamByName(QStringLiteral("hoje")) = m_s.Hoje;
+        q.Open();
+        if (!q.Eof())
+          executar(e, QStringLiteral("update caixa set valor=valor-:valor where recno=:recno"),
+                   {{"valor", p.Valor}, {"recno", q.Fields(0).AsInteger()}});
+      }
+      const double diferenca = p.Corrigido - p.Valor;
+      r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("DISTRIBUIDO")});
+      QVariantMap diferencaTitulo = novoTitulo(t, historico);
+      diferencaTitulo.insert({{"tipo", QStringLiteral("2")},
+                              {"documento", (t.Documento + QLatin1Char('D')).left(20)},
+                              {"forma", p.FormaDiferenca},
+                              {"vencimento", dataOuNulo(p.DataDiferenca)},
+                              {"valor", RotinasNumero::Arredondar(4, diferenca)}});
+      executar(e, kInserirTitulo, diferencaTitulo);
+    } else {
+      const bool prefixoCartao = forma.Administracao > 0 && m_s.CartaoValorCheio;
+      // The first instalment is the title itself, settled above.
+      for (int i = 2; i <= parcelas; ++i) {
+        const double valor = cartao.Parcelas[size_t(i - 1)];
+        const QDate quando = p.Pagamento.addDays(qint64(forma.Dias) * i);
+        QVariantMap parcela = novoTitulo(t, historico);
+        parcela.insert({{"tipo", QStringLiteral("4")},
+                        {"documento", RegrasVida::DocumentoParcela(t.Documento, i, prefixoCartao)},
+                        {"forma", p.Forma},
+                        {"conta", conta},
+                        {"vencimento", quando},
+                        {"valor", valor},
+                        {"pagamento", quando},
+                        {"real", valor}});
+        executar(e, kInserirTitulo, parcela);
+      }
+      r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("NORMAL")});
     }
-    const double diferenca = p.Corrigido - p.Valor;
-    r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("DISTRIBUIDO")});
-    QVariantMap diferencaTitulo = novoTitulo(t, historico);
-    diferencaTitulo.insert({{"tipo", QStringLiteral("2")},
-                            {"documento", (t.Documento + QLatin1Char('D')).left(20)},
-                            {"forma", p.FormaDiferenca},
-                            {"vencimento", dataOuNulo(p.DataDiferenca)},
-                            {"valor", RotinasNumero::Arredondar(4, diferenca)}});
-    executar(e, kInserirTitulo, diferencaTitulo);
-  } else {
-    const bool prefixoCartao = forma.Administracao > 0 && m_s.CartaoValorCheio;
-    // The first instalment is the title itself, settled above.
-    for (int i = 2; i <= parcelas; ++i) {
-      const double valor = cartao.Parcelas[size_t(i - 1)];
-      const QDate quando = p.Pagamento.addDays(qint64(forma.Dias) * i);
-      QVariantMap parcela = novoTitulo(t, historico);
-      parcela.insert({{"tipo", QStringLiteral("4")},
-                      {"documento", RegrasVida::DocumentoParcela(t.Documento, i, prefixoCartao)},
-                      {"forma", p.Forma},
-                      {"conta", conta},
-                      {"vencimento", quando},
-                      {"valor", valor},
-                      {"pagamento", quando},
-                      {"real", valor}});
-      executar(e, kInserirTitulo, parcela);
-    }
-    r.Recibo.push_back({t.Documento, t.Emissao, t.Vencimento, p.Valor, QStringLiteral("NORMAL")});
-  }
-  e.Confirmar();
-  return r;
+    return r;
+  });
 }
 
 TResultadoBaixa TBaixasCliente::Prorrogar(const TPagamentoTitulo& p, const QDate& novoVencimento) {
@@ -202,35 +205,37 @@ TResultadoBaixa TBaixasCliente::Prorrogar(const TPagamentoTitulo& p, const QDate
   const TFormaPagVida forma = p.DadosForma.value_or(TFormaPagVida{});
   // Fine and interest are charged into the title at the prolongation.
   const double novoValor = std::max(t.Valor, p.Corrigido);
-  EscritaRede e;
-  const bool prorrogou =
-      forma.Administracao > 0
-          ? baixarAberto(e,
-                         QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,"
-                                        "valorprevisto=:valor,operador=:operador,datahoraatualizado=:agora"),
-                         {{"vencimento", novoVencimento},
-                          {"forma", p.Forma},
-                          {"valor", novoValor},
-                          {"operador", m_s.Operador},
-                          {"agora", m_s.Agora}},
-                         t)
-          : baixarAberto(e,
-                         QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,"
-                                        "numerodocumento=:referencia,clienteconta=:conta,datadocumento=:hoje,"
-                                        "valorprevisto=:valor,valorreal=null,anexado=:caixa,operador=:operador,"
-                                        "datahoraatualizado=:agora"),
-                         {{"vencimento", novoVencimento},
-                          {"forma", p.Forma},
-                          {"referencia", p.Referencia},
-                          {"conta", m_s.ContaTela},
-                          {"hoje", m_s.Hoje},
-                          {"valor", novoValor},
-                          {"caixa", m_s.NumeroCaixa},
-                          {"operador", m_s.Operador},
-                          {"agora", m_s.Agora}},
-                         t);
-  if (!prorrogou) return recusarBaixa(e, t.Recno);
-  e.Confirmar();
+  const bool prorrogou = RepetirEscrita([&](EscritaRede& e) {
+    const bool feito =
+        forma.Administracao > 0
+            ? baixarAberto(e,
+                           QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,"
+                                          "valorprevisto=:valor,operador=:operador,datahoraatualizado=:agora"),
+                           {{"vencimento", novoVencimento},
+                            {"forma", p.Forma},
+                            {"valor", novoValor},
+                            {"operador", m_s.Operador},
+                            {"agora", m_s.Agora}},
+                           t)
+            : baixarAberto(e,
+                           QStringLiteral("update recpag set datavencimento=:vencimento,formapagamento=:forma,"
+                                          "numerodocumento=:referencia,clienteconta=:conta,datadocumento=:hoje,"
+                                          "valorprevisto=:valor,valorreal=null,anexado=:caixa,operador=:operador,"
+                                          "datahoraatualizado=:agora"),
+                           {{"vencimento", novoVencimento},
+                            {"forma", p.Forma},
+                            {"referencia", p.Referencia},
+                            {"conta", m_s.ContaTela},
+                            {"hoje", m_s.Hoje},
+                            {"valor", novoValor},
+                            {"caixa", m_s.NumeroCaixa},
+                            {"operador", m_s.Operador},
+                            {"agora", m_s.Agora}},
+                           t);
+    if (!feito) r = recusarBaixa(e, t.Recno);
+    return feito;
+  });
+  if (!prorrogou) return r;
   r.Log.push_back({QStringLiteral("Prorrogação"),
                    QStringLiteral("Prorrogado ") + t.Documento + QStringLiteral(" de Vencimento=") +
                        t.Vencimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para Vencimento=") +
@@ -243,102 +248,102 @@ TResultadoBaixa TBaixasCliente::Prorrogar(const TPagamentoTitulo& p, const QDate
 TResultadoBaixa TBaixasCliente::Distribuir(const TTituloVida& t, const std::vector<TLinhaDistribuicao>& linhas,
                                            const std::vector<TTituloVida>& marcados, double multa, double juros,
                                            int carencia) {
-  TResultadoBaixa r;
   const bool multipla = !marcados.empty();
   const auto dia = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
-  QString log = QStringLiteral("Venc:") + dia(t.Vencimento) + QStringLiteral(" Vl:") + texto(t.Valor) +
-                QStringLiteral(" Doc:") + t.Documento + QStringLiteral(" Forma:") + t.Forma + QStringLiteral("\r\n");
-  EscritaRede e;
-  int n = 0;
-  for (const TLinhaDistribuicao& l : linhas) {
-    ++n;
-    const QString doc = RegrasVida::DocumentoDistribuido(t.Documento, n);
-    if (l.Paga()) {
-      log += QStringLiteral(" Venc:") + dia(l.Vencimento) + QStringLiteral("   Vl:") + texto(l.Valor) +
-             QStringLiteral("  Doc:") + doc + QStringLiteral("  Pag:") + dia(l.Pagamento) + QStringLiteral(" Vl  :") +
-             texto(l.Recebido) + QStringLiteral(" Forma:") + l.Forma + QStringLiteral("\r\n");
-      r.TotalRecebido += l.Recebido;
-    } else {
-      log += QStringLiteral(" Venc:") + dia(l.Vencimento) + QStringLiteral("   Vl:") + texto(l.Valor) +
-             QStringLiteral("  Doc:") + doc + QStringLiteral(" Forma:") + l.Forma + QStringLiteral("\r\n");
+  return RepetirEscrita([&](EscritaRede& e) {
+    TResultadoBaixa r;
+    QString log = QStringLiteral("Venc:") + dia(t.Vencimento) + QStringLiteral(" Vl:") + texto(t.Valor) +
+                  QStringLiteral(" Doc:") + t.Documento + QStringLiteral(" Forma:") + t.Forma + QStringLiteral("\r\n");
+    int n = 0;
+    for (const TLinhaDistribuicao& l : linhas) {
+      ++n;
+      const QString doc = RegrasVida::DocumentoDistribuido(t.Documento, n);
+      if (l.Paga()) {
+        log += QStringLiteral(" Venc:") + dia(l.Vencimento) + QStringLiteral("   Vl:") + texto(l.Valor) +
+               QStringLiteral("  Doc:") + doc + QStringLiteral("  Pag:") + dia(l.Pagamento) + QStringLiteral(" Vl  :") +
+               texto(l.Recebido) + QStringLiteral(" Forma:") + l.Forma + QStringLiteral("\r\n");
+        r.TotalRecebido += l.Recebido;
+      } else {
+        log += QStringLiteral(" Venc:") + dia(l.Vencimento) + QStringLiteral("   Vl:") + texto(l.Valor) +
+               QStringLiteral("  Doc:") + doc + QStringLiteral(" Forma:") + l.Forma + QStringLiteral("\r\n");
+      }
+      QString lancamento = multipla ? QStringLiteral("DISTRIBUIDOR") : QStringLiteral("NORMAL");
+      if (!l.TipoLancamento.trimmed().isEmpty() && l.TipoLancamento.toUpper() != QLatin1String("NORMAL"))
+        lancamento = l.TipoLancamento;
+      QDate emissao = m_s.ManterDataDocumento ? t.Emissao : m_s.Hoje;
+      if (!l.Paga() && std::llround(l.Valor * 100) == std::llround(t.Valor * 100)) emissao = t.Emissao;
+      QVariantMap linha = novoTitulo(t, t.Historico);
+      linha.insert({{"lancamento", lancamento},
+                    {"tipo", l.Paga() ? QStringLiteral("4") : QStringLiteral("2")},
+                    {"documento", doc},
+                    {"emissao", dataOuNulo(emissao)},
+                    {"forma", l.Forma},
+                    {"conta", l.Conta},
+                    {"vencimento", dataOuNulo(l.Vencimento)},
+                    {"valor", l.Valor},
+                    {"pagamento", dataOuNulo(l.Pagamento)},
+                    {"real", l.Recebido - l.TaxaCartao},
+                    {"referencia", l.Referencia},
+                    {"anexado", QVariant()}});
+      executar(e, kInserirTitulo, linha);
+      if (l.Paga()) {
+        if (m_s.TaxaCartao && l.TaxaCartao > 0)
+          LancarTaxaCartao(e, t.Documento, t.Empresa, m_s.Fantasia, l.Forma, l.Vencimento, l.Conta, l.TaxaCartao,
+                           l.Recebido, false);
+        r.Recibo.push_back({doc, m_s.Hoje, l.Vencimento, l.Recebido - l.TaxaCartao, QStringLiteral("DISTRIBUIDOR")});
+      } else {
+        r.Prorrogou = true;
+        r.Prorrogadas.push_back({doc, m_s.Hoje, l.Vencimento, l.Valor, QStringLiteral("DISTRIBUIDOR")});
+      }
+      lancarRecebimento(e, doc, m_s.Fantasia + QStringLiteral(" (") + doc + QLatin1Char(')'),
+                        l.Recebido > 0 ? l.Recebido : l.Valor, l.Forma);
     }
-    QString lancamento = multipla ? QStringLiteral("DISTRIBUIDOR") : QStringLiteral("NORMAL");
-    if (!l.TipoLancamento.trimmed().isEmpty() && l.TipoLancamento.toUpper() != QLatin1String("NORMAL"))
-      lancamento = l.TipoLancamento;
-    QDate emissao = m_s.ManterDataDocumento ? t.Emissao : m_s.Hoje;
-    if (!l.Paga() && std::llround(l.Valor * 100) == std::llround(t.Valor * 100)) emissao = t.Emissao;
-    QVariantMap linha = novoTitulo(t, t.Historico);
-    linha.insert({{"lancamento", lancamento},
-                  {"tipo", l.Paga() ? QStringLiteral("4") : QStringLiteral("2")},
-                  {"documento", doc},
-                  {"emissao", dataOuNulo(emissao)},
-                  {"forma", l.Forma},
-                  {"conta", l.Conta},
-                  {"vencimento", dataOuNulo(l.Vencimento)},
-                  {"valor", l.Valor},
-                  {"pagamento", dataOuNulo(l.Pagamento)},
-                  {"real", l.Recebido - l.TaxaCartao},
-                  {"referencia", l.Referencia},
-                  {"anexado", QVariant()}});
-    executar(e, kInserirTitulo, linha);
-    if (l.Paga()) {
-      if (m_s.TaxaCartao && l.TaxaCartao > 0)
-        LancarTaxaCartao(e, t.Documento, t.Empresa, m_s.Fantasia, l.Forma, l.Vencimento, l.Conta, l.TaxaCartao,
-                         l.Recebido, false);
-      r.Recibo.push_back({doc, m_s.Hoje, l.Vencimento, l.Recebido - l.TaxaCartao, QStringLiteral("DISTRIBUIDOR")});
-    } else {
-      r.Prorrogou = true;
-      r.Prorrogadas.push_back({doc, m_s.Hoje, l.Vencimento, l.Valor, QStringLiteral("DISTRIBUIDOR")});
-    }
-    lancarRecebimento(e, doc, m_s.Fantasia + QStringLiteral(" (") + doc + QLatin1Char(')'),
-                      l.Recebido > 0 ? l.Recebido : l.Valor, l.Forma);
-  }
-  // The title leaves the ledger only after the lines that replace it were written.
-  if (!multipla && !baixarAberto(e, QStringLiteral("delete from recpag"), {}, t)) return recusarBaixa(e, t.Recno);
-  r.Log.push_back({QStringLiteral("Distribuir"), log});
+    // The title leaves the ledger only after the lines that replace it were written.
+    if (!multipla && !baixarAberto(e, QStringLiteral("delete from recpag"), {}, t)) return recusarBaixa(e, t.Recno);
+    r.Log.push_back({QStringLiteral("Distribuir"), log});
 
-  if (multipla) {
-    QString baixas;
-    for (const TTituloVida& m : marcados) {
-      const auto atual = TVidaClienteDados(e.Conexao()).Titulo(m.Recno);
-      if (!atual) return recusarBaixa(e, m.Recno);
-      const double valor =
-          RegrasVida::ValorCorrigido(atual->Valor, atual->Vencimento, m_s.Hoje, multa, juros, carencia);
-      r.Recibo.push_back({atual->Documento, atual->Emissao, atual->Vencimento, valor, QStringLiteral("DISTRIBUIDO")});
-      if (!baixarAberto(e,
-                        QStringLiteral("update recpag set datapagamento=:hoje,valorreal=:valor,tipo='4',tipolancamento="
-                                       "'DISTRIBUIDO',operador=:operador,datahoraatualizado=:agora"),
-                        {{"hoje", m_s.Hoje}, {"valor", valor}, {"operador", m_s.Operador}, {"agora", m_s.Agora}}, m))
-        return recusarBaixa(e, m.Recno);
-      baixas += QStringLiteral("Documento:") + atual->Documento + QStringLiteral(" Vencimento:") +
-                dia(atual->Vencimento) + QStringLiteral(" Previsto:") + texto(atual->Valor) +
-                QStringLiteral(" Real:") + texto(valor) + QStringLiteral("\r\n");
+    if (multipla) {
+      QString baixas;
+      for (const TTituloVida& m : marcados) {
+        const auto atual = TVidaClienteDados(e.Conexao()).Titulo(m.Recno);
+        if (!atual) return recusarBaixa(e, m.Recno);
+        const double valor =
+            RegrasVida::ValorCorrigido(atual->Valor, atual->Vencimento, m_s.Hoje, multa, juros, carencia);
+        r.Recibo.push_back({atual->Documento, atual->Emissao, atual->Vencimento, valor, QStringLiteral("DISTRIBUIDO")});
+        if (!baixarAberto(e,
+                          QStringLiteral("update recpag set datapagamento=:hoje,valorreal=:valor,tipo='4',tipolancamento="
+                                         "'DISTRIBUIDO',operador=:operador,datahoraatualizado=:agora"),
+                          {{"hoje", m_s.Hoje}, {"valor", valor}, {"operador", m_s.Operador}, {"agora", m_s.Agora}}, m))
+          return recusarBaixa(e, m.Recno);
+        baixas += QStringLiteral("Documento:") + atual->Documento + QStringLiteral(" Vencimento:") +
+                  dia(atual->Vencimento) + QStringLiteral(" Previsto:") + texto(atual->Valor) +
+                  QStringLiteral(" Real:") + texto(valor) + QStringLiteral("\r\n");
+      }
+      r.Log.push_back({QStringLiteral("Baixa Pagamento"), baixas + QStringLiteral("Cliente:") + m_s.Fantasia});
     }
-    r.Log.push_back({QStringLiteral("Baixa Pagamento"), baixas + QStringLiteral("Cliente:") + m_s.Fantasia});
-  }
-  e.Confirmar();
-  return r;
+    return r;
+  });
 }
 
 void TBaixasCliente::Projetar(const std::vector<TTituloVida>& titulos, double multa, double juros) {
-  EscritaRede e;
-  for (const TTituloVida& t : titulos) {
-    const double original = t.ValorOriginal > 0 ? t.ValorOriginal : t.Valor;
-    const double valor = RegrasVida::ValorProjetado(original, t.Vencimento, m_s.Hoje, multa, juros);
-    executar(e,
-             QStringLiteral("update recpag set valorprevisto=:valor,valororiginal=:original,operador=:operador,"
-                            "datahoraatualizado=:agora where recno=:recno"),
-             {{"valor", valor}, {"original", original}, {"operador", m_s.Operador}, {"agora", m_s.Agora},
-              {"recno", t.Recno}});
-  }
-  e.Confirmar();
+  RepetirEscrita([&](EscritaRede& e) {
+    for (const TTituloVida& t : titulos) {
+      const double original = t.ValorOriginal > 0 ? t.ValorOriginal : t.Valor;
+      const double valor = RegrasVida::ValorProjetado(original, t.Vencimento, m_s.Hoje, multa, juros);
+      executar(e,
+               QStringLiteral("update recpag set valorprevisto=:valor,valororiginal=:original,operador=:operador,"
+                              "datahoraatualizado=:agora where recno=:recno"),
+               {{"valor", valor}, {"original", original}, {"operador", m_s.Operador}, {"agora", m_s.Agora},
+                {"recno", t.Recno}});
+    }
+  });
 }
 
 void TBaixasCliente::Anexar(qint64 recno, const QString& anexado) {
-  EscritaRede e;
-  executar(e, QStringLiteral("update recpag set anexado=:anexado where recno=:recno"),
-           {{"anexado", anexado}, {"recno", recno}});
-  e.Confirmar();
+  RepetirEscrita([&](EscritaRede& e) {
+    executar(e, QStringLiteral("update recpag set anexado=:anexado where recno=:recno"),
+             {{"anexado", anexado}, {"recno", recno}});
+  });
 }
 
 void TBaixasCliente::GravarRecibo(TConexao& tmp, const std::vector<TLinhaRecibo>& linhas) {

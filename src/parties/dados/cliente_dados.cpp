@@ -255,23 +255,23 @@ QString TClientesDados::RecusaExclusao(const QString& fantasia) {
 
 QStringList TClientesDados::RenomearEmCascata(const QString& antigo, const QString& novo, bool contrato,
                                               const std::function<void(const QString&)>& aviso) {
-  QStringList escritos;
-  TTransacao transacao(m_conexao);
-  cascata(antigo, novo, contrato, aviso, escritos);
-  transacao.Confirmar();
-  return escritos;
+  return RepetirTransacao(m_conexao, [&](TTransacao&) {
+    QStringList escritos;
+    cascata(antigo, novo, contrato, aviso, escritos);
+    return escritos;
+  });
 }
 
 QStringList TClientesDados::AtualizarERenomear(const TCliente& cliente, const QString& antigo, bool contrato,
                                                const std::function<void(const QString&)>& aviso) {
-  QStringList escritos;
-  TTransacao transacao(m_conexao);
-  QString sql;
-  Atualizar(cliente, &sql);
-  escritos << sql;
-  cascata(antigo, cliente.Valor(QStringLiteral("fantasia")), contrato, aviso, escritos);
-  transacao.Confirmar();
-  return escritos;
+  return RepetirTransacao(m_conexao, [&](TTransacao&) {
+    QStringList escritos;
+    QString sql;
+    Atualizar(cliente, &sql);
+    escritos << sql;
+    cascata(antigo, cliente.Valor(QStringLiteral("fantasia")), contrato, aviso, escritos);
+    return escritos;
+  });
 }
 
 void TClientesDados::cascata(const QString& antigo, const QString& novo, bool contrato,
@@ -308,17 +308,18 @@ qint64 TClientesDados::Clonar(qint64 recno, QStringList* escritos) {
   copia.Definir(QStringLiteral("fantasia"), RegrasCliente::kClonePendente);
   copia.Definir(QStringLiteral("clientedesde"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
   copia.Definir(QStringLiteral("id_cliente"), QString::number(ProximoIdCliente()));
-  TTransacao transacao(m_conexao);
   QString sql;
-  const qint64 novo = Inserir(copia, &sql);
-  // The pictures go with the copy.
-  TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("update cliente c join cliente o on o.recno=:o set c.foto=o.foto, "
-                          "c.assinatura=o.assinatura where c.recno=:n"));
-  q.ParamByName(QStringLiteral("o")) = recno;
-  q.ParamByName(QStringLiteral("n")) = novo;
-  q.ExecSQL();
-  transacao.Confirmar();
+  const qint64 novo = RepetirTransacao(m_conexao, [&](TTransacao&) {
+    const qint64 novo = Inserir(copia, &sql);
+    // The pictures go with the copy.
+    TConsulta q(&m_conexao);
+    q.SetSQL(QStringLiteral("update cliente c join cliente o on o.recno=:o set c.foto=o.foto, "
+                            "c.assinatura=o.assinatura where c.recno=:n"));
+    q.ParamByName(QStringLiteral("o")) = recno;
+    q.ParamByName(QStringLiteral("n")) = novo;
+    q.ExecSQL();
+    return novo;
+  });
   if (escritos) *escritos << sql;
   return novo;
 }

@@ -145,28 +145,28 @@ QString TFornecedoresDados::ProximoCodigoParticipante() { return TClientesDados(
 
 qint64 TFornecedoresDados::Gravar(const TLinhaCadastro& f, const QString& antigo,
                                   const std::function<void(const QString&)>& aviso) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  Escrever(q, QStringLiteral("fornec"), f);
-  escrita.Executar(q);
-  const qint64 recno = f.Recno ? f.Recno : qint64(escrita.Conexao().LastInsertId());
-  const QString novo = f.Valor(QStringLiteral("fantasia"));
-  if (!antigo.isEmpty() && antigo != novo) {
-    for (const RF::TRenomeacao& r : RF::Renomeacoes()) {
-      if (!TabelaExistente(escrita.Conexao(), r.Tabela)) continue;  // a module not in use
-      if (aviso) aviso(r.Aviso);
-      QString sql = "update " + r.Tabela + " set " + r.Coluna + "=:novo where " + r.Coluna + "=:antigo";
-      if (!r.SoTipos.isEmpty()) sql += " and Tipo in ('" + r.SoTipos.join(QStringLiteral("','")) + "')";
-      TConsulta u(&escrita.Conexao());
-      u.SetSQL(sql);
-      u.ParamByName(QStringLiteral("novo")) = novo;
-      u.ParamByName(QStringLiteral("antigo")) = antigo;
-      escrita.Executar(u);
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    Escrever(q, QStringLiteral("fornec"), f);
+    escrita.Executar(q);
+    const qint64 recno = f.Recno ? f.Recno : qint64(escrita.Conexao().LastInsertId());
+    const QString novo = f.Valor(QStringLiteral("fantasia"));
+    if (!antigo.isEmpty() && antigo != novo) {
+      for (const RF::TRenomeacao& r : RF::Renomeacoes()) {
+        if (!TabelaExistente(escrita.Conexao(), r.Tabela)) continue;  // a module not in use
+        if (aviso) aviso(r.Aviso);
+        QString sql = "update " + r.Tabela + " set " + r.Coluna + "=:novo where " + r.Coluna + "=:antigo";
+        if (!r.SoTipos.isEmpty()) sql += " and Tipo in ('" + r.SoTipos.join(QStringLiteral("','")) + "')";
+        TConsulta u(&escrita.Conexao());
+        u.SetSQL(sql);
+        u.ParamByName(QStringLiteral("novo")) = novo;
+        u.ParamByName(QStringLiteral("antigo")) = antigo;
+        escrita.Executar(u);
+      }
+      if (aviso) aviso(QString());
     }
-    if (aviso) aviso(QString());
-  }
-  escrita.Confirmar();
-  return recno;
+    return recno;
+  });
 }
 
 QString TFornecedoresDados::RecusaExclusao(const QString& fantasia) {
@@ -193,12 +193,12 @@ QString TFornecedoresDados::RecusaExclusao(const QString& fantasia) {
 }
 
 void TFornecedoresDados::Excluir(qint64 recno) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("delete from fornec where recno=:r"));
-  q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("delete from fornec where recno=:r"));
+    q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+  });
 }
 
 std::vector<TLinhaCadastro> TFornecedoresDados::ListarDetalhe(const QString& tabela, qint64 registro) {
@@ -215,23 +215,23 @@ std::vector<TLinhaCadastro> TFornecedoresDados::ListarDetalhe(const QString& tab
 
 qint64 TFornecedoresDados::GravarDetalhe(const QString& tabela, const TLinhaCadastro& linha) {
   if (tabela != QLatin1String("forneccontato") && tabela != QLatin1String("fornecavaliacao")) return 0;
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  Escrever(q, tabela, linha);
-  escrita.Executar(q);
-  const qint64 recno = linha.Recno ? linha.Recno : qint64(escrita.Conexao().LastInsertId());
-  escrita.Confirmar();
-  return recno;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    Escrever(q, tabela, linha);
+    escrita.Executar(q);
+    const qint64 recno = linha.Recno ? linha.Recno : qint64(escrita.Conexao().LastInsertId());
+    return recno;
+  });
 }
 
 void TFornecedoresDados::ExcluirDetalhe(const QString& tabela, qint64 recno) {
   if (tabela != QLatin1String("forneccontato") && tabela != QLatin1String("fornecavaliacao")) return;
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL("delete from " + tabela + " where recno=:r");
-  q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL("delete from " + tabela + " where recno=:r");
+    q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+  });
 }
 
 void TFornecedoresDados::AbrirListados(TConsulta& q, const std::vector<qint64>& recnos) {

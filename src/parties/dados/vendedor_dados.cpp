@@ -145,44 +145,44 @@ QString TVendedoresDados::LerDireitos(qint64 recno) {
 }
 
 void TVendedoresDados::GravarDireitos(qint64 recno, const QString& direitos) {
-  TTransacao transacao(m_conexao);
-  TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("update vendedor set direitos=:d where recno=:r"));
-  q.ParamByName(QStringLiteral("d")) = direitos;
-  q.ParamByName(QStringLiteral("r")) = recno;
-  q.ExecSQL();
-  transacao.Confirmar();
+  RepetirTransacao(m_conexao, [&](TTransacao&) {
+    TConsulta q(&m_conexao);
+    q.SetSQL(QStringLiteral("update vendedor set direitos=:d where recno=:r"));
+    q.ParamByName(QStringLiteral("d")) = direitos;
+    q.ParamByName(QStringLiteral("r")) = recno;
+    q.ExecSQL();
+  });
 }
 
 qint64 TVendedoresDados::Gravar(const TLinhaCadastro& v, const TGravacao& extra) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColunaVendedor);
-  qint64 recno = v.Recno;
-  escrita.Executar(q);
-  if (recno == 0) recno = qint64(escrita.Conexao().LastInsertId());
-  if (extra.Direitos) {
-    // The rights stay on this server: written in the same transaction, not queued.
-    TConsulta d(&escrita.Conexao());
-    d.SetSQL(QStringLiteral("update vendedor set direitos=:d where recno=:r"));
-    d.ParamByName(QStringLiteral("d")) = *extra.Direitos;
-    d.ParamByName(QStringLiteral("r")) = recno;
-    d.ExecSQL();
-  }
-  const QString novo = v.Valor(QStringLiteral("nome"));
-  if (!extra.NomeAntigo.isEmpty() && extra.NomeAntigo != novo) renomear(escrita, extra.NomeAntigo, novo, extra.Aviso);
-  // A user whose nickname changes keeps the companies he may see.
-  const QString apelido = v.Valor(QStringLiteral("apelido"));
-  if (!extra.ApelidoAntigo.isEmpty() && extra.ApelidoAntigo != apelido &&
-      TabelaExistente(escrita.Conexao(), QStringLiteral("visiemp"))) {
-    TConsulta e(&escrita.Conexao());
-    e.SetSQL(QStringLiteral("update visiemp set Apelido=:novo where Apelido=:antigo"));
-    e.ParamByName(QStringLiteral("novo")) = apelido;
-    e.ParamByName(QStringLiteral("antigo")) = extra.ApelidoAntigo;
-    escrita.Executar(e);
-  }
-  escrita.Confirmar();
-  return recno;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    PrepararGravacao(q, QStringLiteral("vendedor"), v, ColunasVendedor(), ValorColunaVendedor);
+    qint64 recno = v.Recno;
+    escrita.Executar(q);
+    if (recno == 0) recno = qint64(escrita.Conexao().LastInsertId());
+    if (extra.Direitos) {
+      // The rights stay on this server: written in the same transaction, not queued.
+      TConsulta d(&escrita.Conexao());
+      d.SetSQL(QStringLiteral("update vendedor set direitos=:d where recno=:r"));
+      d.ParamByName(QStringLiteral("d")) = *extra.Direitos;
+      d.ParamByName(QStringLiteral("r")) = recno;
+      d.ExecSQL();
+    }
+    const QString novo = v.Valor(QStringLiteral("nome"));
+    if (!extra.NomeAntigo.isEmpty() && extra.NomeAntigo != novo) renomear(escrita, extra.NomeAntigo, novo, extra.Aviso);
+    // A user whose nickname changes keeps the companies he may see.
+    const QString apelido = v.Valor(QStringLiteral("apelido"));
+    if (!extra.ApelidoAntigo.isEmpty() && extra.ApelidoAntigo != apelido &&
+        TabelaExistente(escrita.Conexao(), QStringLiteral("visiemp"))) {
+      TConsulta e(&escrita.Conexao());
+      e.SetSQL(QStringLiteral("update visiemp set Apelido=:novo where Apelido=:antigo"));
+      e.ParamByName(QStringLiteral("novo")) = apelido;
+      e.ParamByName(QStringLiteral("antigo")) = extra.ApelidoAntigo;
+      escrita.Executar(e);
+    }
+    return recno;
+  });
 }
 
 void TVendedoresDados::renomear(EscritaRede& escrita, const QString& antigo, const QString& novo,
@@ -224,18 +224,18 @@ QString TVendedoresDados::RecusaExclusao(const QString& nome) {
 }
 
 void TVendedoresDados::Excluir(qint64 recno, const QString& apelido) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("delete from vendedor where recno=:r"));
-  q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  if (TabelaExistente(escrita.Conexao(), QStringLiteral("visiemp"))) {
-    TConsulta v(&escrita.Conexao());
-    v.SetSQL(QStringLiteral("delete from visiemp where Apelido=:a"));
-    v.ParamByName(QStringLiteral("a")) = apelido;
-    escrita.Executar(v);
-  }
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("delete from vendedor where recno=:r"));
+    q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+    if (TabelaExistente(escrita.Conexao(), QStringLiteral("visiemp"))) {
+      TConsulta v(&escrita.Conexao());
+      v.SetSQL(QStringLiteral("delete from visiemp where Apelido=:a"));
+      v.ParamByName(QStringLiteral("a")) = apelido;
+      escrita.Executar(v);
+    }
+  });
 }
 
 QByteArray TVendedoresDados::LerFoto(qint64 recno, const QString& coluna) {
@@ -251,13 +251,13 @@ QByteArray TVendedoresDados::LerFoto(qint64 recno, const QString& coluna) {
 void TVendedoresDados::GravarFoto(qint64 recno, const QString& coluna, const QByteArray& bytes) {
   static const QStringList fotos{"foto", "foto48x48", "foto32x32", "foto22x22"};
   if (!fotos.contains(coluna.toLower())) return;
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL("update vendedor set " + coluna.toLower() + "=:f where recno=:r");
-  q.ParamByName(QStringLiteral("f")) = bytes.isEmpty() ? QVariant() : QVariant(bytes);
-  q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL("update vendedor set " + coluna.toLower() + "=:f where recno=:r");
+    q.ParamByName(QStringLiteral("f")) = bytes.isEmpty() ? QVariant() : QVariant(bytes);
+    q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+  });
 }
 
 std::vector<TVendedoresDados::TAtividade> TVendedoresDados::Atividades(qint64 idVendedor) {
@@ -293,28 +293,28 @@ bool TVendedoresDados::AtividadeRepetida(qint64 idVendedor, qint64 idAtividade, 
 }
 
 qint64 TVendedoresDados::GravarAtividade(qint64 recno, qint64 idVendedor, qint64 idAtividade) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(recno ? QStringLiteral("update vendedoratividade set id_vendedor=:v,id_atividade=:a where recno=:r")
-                 : QStringLiteral("insert into vendedoratividade (id_vendedor,id_atividade) values (:v,:a)"));
-  q.ParamByName(QStringLiteral("v")) = idVendedor;
-  q.ParamByName(QStringLiteral("a")) = idAtividade;
-  if (recno) q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  if (!recno) recno = qint64(escrita.UltimoId());
-  escrita.Confirmar();
-  return recno;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(recno ? QStringLiteral("update vendedoratividade set id_vendedor=:v,id_atividade=:a where recno=:r")
+                   : QStringLiteral("insert into vendedoratividade (id_vendedor,id_atividade) values (:v,:a)"));
+    q.ParamByName(QStringLiteral("v")) = idVendedor;
+    q.ParamByName(QStringLiteral("a")) = idAtividade;
+    if (recno) q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+    if (!recno) recno = qint64(escrita.UltimoId());
+    return recno;
+  });
 }
 
 namespace {
 // Deletes one row of a side table of the person (the table a code constant).
 void ExcluirLinhaVendedor(const char* tabela, qint64 recno) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) + QStringLiteral(" where recno=:r"));
-  q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("delete from ") + QLatin1String(tabela) + QStringLiteral(" where recno=:r"));
+    q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+  });
 }
 }  // namespace
 
@@ -331,17 +331,17 @@ std::vector<TVendedoresDados::TEmpresaVisivel> TVendedoresDados::EmpresasVisivei
 }
 
 qint64 TVendedoresDados::GravarEmpresaVisivel(qint64 recno, const QString& apelido, const QString& descricao) {
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(recno ? QStringLiteral("update visiemp set Apelido=:a,Descricao=:d where recno=:r")
-                 : QStringLiteral("insert into visiemp (Apelido,Descricao) values (:a,:d)"));
-  q.ParamByName(QStringLiteral("a")) = apelido;
-  q.ParamByName(QStringLiteral("d")) = descricao;
-  if (recno) q.ParamByName(QStringLiteral("r")) = recno;
-  escrita.Executar(q);
-  if (!recno) recno = qint64(escrita.UltimoId());
-  escrita.Confirmar();
-  return recno;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(recno ? QStringLiteral("update visiemp set Apelido=:a,Descricao=:d where recno=:r")
+                   : QStringLiteral("insert into visiemp (Apelido,Descricao) values (:a,:d)"));
+    q.ParamByName(QStringLiteral("a")) = apelido;
+    q.ParamByName(QStringLiteral("d")) = descricao;
+    if (recno) q.ParamByName(QStringLiteral("r")) = recno;
+    escrita.Executar(q);
+    if (!recno) recno = qint64(escrita.UltimoId());
+    return recno;
+  });
 }
 
 void TVendedoresDados::ExcluirEmpresaVisivel(qint64 recno) { ExcluirLinhaVendedor("visiemp", recno); }

@@ -219,10 +219,10 @@ bool TEditorTabela::GravarClick() {
   if (recno) comando.ParamByName(QStringLiteral("recno")) = recno;
   qint64 gravado = recno;
   try {
-    EscritaRede escrita;
-    escrita.Executar(comando);
-    if (!recno) gravado = qint64(escrita.UltimoId());
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      escrita.Executar(comando);
+      if (!recno) gravado = qint64(escrita.UltimoId());
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(Apelido() + QStringLiteral(", não foi possível gravar: ") + e.Mensagem + QStringLiteral(" !!!"),
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
@@ -242,9 +242,9 @@ void TEditorTabela::ExcluirClick() {
     comando.SetSQL(QStringLiteral("delete from ") + m_tabela.Tabela + QStringLiteral(" where recno=:recno"));
     comando.ParamByName(QStringLiteral("recno")) = recno;
     try {
-      EscritaRede escrita;
-      escrita.Executar(comando);
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        escrita.Executar(comando);
+      });
     } catch (const ErroBanco& e) {
       MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
       return;

@@ -1403,19 +1403,19 @@ void TVidaCliente::PgFidelidadeTotalChange(int pagina) {
 
 void TVidaCliente::SalvarEnderecoComercial() {
   try {
-    EscritaRede e;
-    TConsulta c(&e.Conexao());
-    c.SetSQL(QStringLiteral("update ") + m_tabela +
-             QStringLiteral(" set enderecocomercial=:e,complementocomercial=:c,cepcomercial=:cep,cidadecomercial=:ci,"
-                            "bairrocomercial=:b where fantasia=:f"));
-    c.ParamByName(QStringLiteral("e")) = EnderecoComercial->text();
-    c.ParamByName(QStringLiteral("c")) = ComplementoComercial->text();
-    c.ParamByName(QStringLiteral("cep")) = CepComercial->text();
-    c.ParamByName(QStringLiteral("ci")) = CidadeComercial->text();
-    c.ParamByName(QStringLiteral("b")) = BairroComercial->text();
-    c.ParamByName(QStringLiteral("f")) = m_fantasiaConta;
-    e.Executar(c);
-    e.Confirmar();
+    RepetirEscrita([&](EscritaRede& e) {
+      TConsulta c(&e.Conexao());
+      c.SetSQL(QStringLiteral("update ") + m_tabela +
+               QStringLiteral(" set enderecocomercial=:e,complementocomercial=:c,cepcomercial=:cep,cidadecomercial=:ci,"
+                              "bairrocomercial=:b where fantasia=:f"));
+      c.ParamByName(QStringLiteral("e")) = EnderecoComercial->text();
+      c.ParamByName(QStringLiteral("c")) = ComplementoComercial->text();
+      c.ParamByName(QStringLiteral("cep")) = CepComercial->text();
+      c.ParamByName(QStringLiteral("ci")) = CidadeComercial->text();
+      c.ParamByName(QStringLiteral("b")) = BairroComercial->text();
+      c.ParamByName(QStringLiteral("f")) = m_fantasiaConta;
+      e.Executar(c);
+    });
   } catch (const ErroBanco& e) {
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
     return;

@@ -45,7 +45,7 @@ QString TCaixaDados::SqlInserir(const TLinhaCaixa& l) const {
 }
 
 void GravarLinhaCaixa(const TLinhaCaixa& linha) {
-  EscritaRede escrita;
-  escrita.Executar(TCaixaDados(escrita.Conexao()).SqlInserir(linha));
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    escrita.Executar(TCaixaDados(escrita.Conexao()).SqlInserir(linha));
+  });
 }

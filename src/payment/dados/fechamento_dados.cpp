@@ -21,21 +21,54 @@ QString AtribuicoesFechamento(const QVariantMap& valores, const QString& prefixo
 }
 
 // Updates the row named by `onde` (with `:recno_registro`) when it is there;
-// false when it is not (supervised meanwhile, or gone).
+// false when it is not (supervised meanwhile, or gone). The row is locked
+// first: another supervisor's write of it waits, then finds what this wrote.
 bool AtualizarFechamento(const QString& tabela, const QString& atribuicoes, const QString& onde, qint64 recno,
                          const QVariantMap& valores) {
-  EscritaRede escrita;
-  QVariantMap chave{{QStringLiteral("recno_registro"), recno}};
-  if (LerRegistros(escrita.Conexao(), QStringLiteral("select 1 from ") + tabela + QStringLiteral(" where ") + onde, chave)
-          .empty())
-    return false;
-  TConsulta c(&escrita.Conexao());
-  c.SetSQL(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + atribuicoes + QStringLiteral(" where ") + onde);
-  LigarParametrosFechamento(c, valores);
-  c.ParamByName(QStringLiteral("recno_registro")) = recno;
-  escrita.Executar(c);
-  escrita.Confirmar();
-  return true;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    QVariantMap chave{{QStringLiteral("recno_registro"), recno}};
+    if (LerRegistros(escrita.Conexao(),
+                     QStringLiteral("select 1 from ") + tabela + QStringLiteral(" where ") + onde +
+                         QStringLiteral(" for update"),
+                     chave)
+            .empty())
+      return false;
+    TConsulta c(&escrita.Conexao());
+    c.SetSQL(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + atribuicoes + QStringLiteral(" where ") +
+             onde);
+    LigarParametrosFechamento(c, valores);
+    c.ParamByName(QStringLiteral("recno_registro")) = recno;
+    escrita.Executar(c);
+    return true;
+  });
+}
+
+// Reads a closing's header locked and says why it may not be changed:
+// supervised, or (when `fechando`) closed since the screen read `lido`.
+// False with nothing in `recusa` when the row is gone.
+bool FechamentoLivre(TConexao& c, const QString& tabela, qint64 recno, bool fechando, const QVariant& lido,
+                     TRecusaFechamento* recusa) {
+  const bool operador = tabela.compare(QLatin1String("apurado"), Qt::CaseInsensitive) == 0;
+  const auto h = LerRegistros(c,
+                              QStringLiteral("select Supervisao,OperadorSupervisor") +
+                                  (operador ? QStringLiteral(",Fechamento,OperadorFechamento") : QString()) +
+                                  QStringLiteral(" from ") + tabela + QStringLiteral(" where recno=:r for update"),
+                              {{QStringLiteral("r"), recno}});
+  if (h.empty()) return false;
+  TRecusaFechamento r;
+  const QVariant supervisao = h.front().value(QStringLiteral("supervisao"));
+  if (!supervisao.isNull() && !supervisao.toString().trimmed().isEmpty()) {
+    r = {true, h.front().value(QStringLiteral("operadorsupervisor")).toString(), supervisao.toDateTime()};
+  } else if (operador && fechando) {
+    const QVariant fechamento = h.front().value(QStringLiteral("fechamento"));
+    const bool fechado = !fechamento.isNull() && fechamento.toDateTime().isValid();
+    if (!fechado || (!lido.isNull() && lido.toDateTime() == fechamento.toDateTime())) return true;
+    r = {false, h.front().value(QStringLiteral("operadorfechamento")).toString(), fechamento.toDateTime()};
+  } else {
+    return true;
+  }
+  if (recusa) *recusa = r;
+  return false;
 }
 
 // Adds the lines of the operator closings of a date (and company) into the
@@ -81,9 +114,34 @@ std::vector<TRegistro> LerRegistros(TConexao& conexao, const QString& sql, const
   return registros;
 }
 
-bool GravarFechamento(const QString& tabela, qint64 recno, const QVariantMap& valores) {
-  return AtualizarFechamento(tabela, AtribuicoesFechamento(valores, QString()),
-                             QStringLiteral("recno=:recno_registro and not ") + kSupervisionadoMae, recno, valores);
+QString TextoRecusaFechamento(const TRecusaFechamento& recusa, bool mae) {
+  QString quem;
+  if (!recusa.Quem.trimmed().isEmpty()) quem += QLatin1Char(' ') + recusa.Quem.trimmed();
+  if (recusa.Quando.isValid()) quem += QStringLiteral(" em ") + recusa.Quando.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+  if (recusa.Supervisionado)
+    return (mae ? QStringLiteral(" este Caixa Mãe já foi fechado pelo supervisor")
+                : QStringLiteral(" este caixa já foi fechado pelo supervisor")) +
+           quem + QStringLiteral(", impossível fazer alterações !!!");
+  return QStringLiteral(" este caixa acabou de ser fechado") + (recusa.Quem.trimmed().isEmpty() ? QString() : QStringLiteral(" por")) +
+         quem + QStringLiteral("; o seu fechamento não foi gravado, confira os valores !!!");
+}
+
+bool GravarFechamento(const QString& tabela, qint64 recno, const QVariantMap& valores, TRecusaFechamento* recusa,
+                      const QVariant& fechamentoLido) {
+  const QString atribuicoes = AtribuicoesFechamento(valores, QString());
+  const bool fechando = valores.contains(QStringLiteral("Fechamento"));
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    // Locked first: another supervisor's write of the same row waits for
+    // this one and then finds what it wrote.
+    if (!FechamentoLivre(escrita.Conexao(), tabela, recno, fechando, fechamentoLido, recusa)) return false;
+    TConsulta c(&escrita.Conexao());
+    c.SetSQL(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + atribuicoes +
+             QStringLiteral(" where recno=:recno_registro and not ") + kSupervisionadoMae);
+    LigarParametrosFechamento(c, valores);
+    c.ParamByName(QStringLiteral("recno_registro")) = recno;
+    escrita.Executar(c);
+    return true;
+  });
 }
 
 bool GravarLinhaFechamento(const QString& tabela, qint64 recno, const QVariantMap& valores) {
@@ -98,49 +156,67 @@ bool GravarLinhaFechamento(const QString& tabela, qint64 recno, const QVariantMa
       recno, valores);
 }
 
-bool FecharCaixaOperadora(qint64 recnoApurado, double saldoOperadora, const QDateTime& agora) {
-  EscritaRede escrita;
-  TConexao& c = escrita.Conexao();
-  const auto cabecalho = LerRegistros(
-      c, QStringLiteral("select * from apurado where recno=:r and (Supervisao is null or Supervisao='') for update"),
-      {{QStringLiteral("r"), recnoApurado}});
-  if (cabecalho.empty()) return false;
-  const TRegistro& h = cabecalho.front();
-  const auto linhas = LerRegistros(c,
-                                   QStringLiteral("select * from apuradodet where Empresa=:e and NumeroCaixa=:n and "
-                                                  "Operador=:o and Data=:d order by formapagamento"),
-                                   {{QStringLiteral("e"), h.value(QStringLiteral("empresa"))},
-                                    {QStringLiteral("n"), h.value(QStringLiteral("numerocaixa"))},
-                                    {QStringLiteral("o"), h.value(QStringLiteral("operador"))},
-                                    {QStringLiteral("d"), h.value(QStringLiteral("data"))}});
-  TConsulta linha(&c);
-  linha.SetSQL(QStringLiteral("update apuradodet set ValorDiferenca=:v where recno=:r"));
-  for (const TRegistro& l : linhas) {
-    linha.ParamByName(QStringLiteral("v")) = RegrasFechamento::DiferencaLinha(
-        l.value(QStringLiteral("formapagamento")).toString(), l.value(QStringLiteral("valorsistema")).toDouble(),
-        l.value(QStringLiteral("valoroperadora")).toDouble());
-    linha.ParamByName(QStringLiteral("r")) = l.value(QStringLiteral("recno"));
-    escrita.Executar(linha);
-  }
-  TConsulta fecha(&c);
-  fecha.SetSQL(QStringLiteral("update apurado set SaldoOperadora=:s,DiferencaValor=:d,Fechamento=:f where recno=:r"));
-  fecha.ParamByName(QStringLiteral("s")) = saldoOperadora;
-  fecha.ParamByName(QStringLiteral("d")) =
-      RegrasFechamento::DiferencaSaldo(h.value(QStringLiteral("saldosistema")).toDouble(), saldoOperadora);
-  fecha.ParamByName(QStringLiteral("f")) = agora;
-  fecha.ParamByName(QStringLiteral("r")) = recnoApurado;
-  escrita.Executar(fecha);
-  escrita.Confirmar();
-  return true;
+bool FecharCaixaOperadora(qint64 recnoApurado, double saldoOperadora, const QDateTime& agora, const QString& quem,
+                          TRecusaFechamento* recusa) {
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConexao& c = escrita.Conexao();
+    // Her closing finds the drawer open: a supervisor who closed or
+    // stamped it meanwhile is named.
+    if (!FechamentoLivre(c, QStringLiteral("apurado"), recnoApurado, true, QVariant(), recusa)) return false;
+    const auto cabecalho =
+        LerRegistros(c, QStringLiteral("select * from apurado where recno=:r"), {{QStringLiteral("r"), recnoApurado}});
+    const TRegistro& h = cabecalho.front();
+    const auto linhas = LerRegistros(c,
+                                     QStringLiteral("select * from apuradodet where Empresa=:e and NumeroCaixa=:n and "
+                                                    "Operador=:o and Data=:d order by formapagamento"),
+                                     {{QStringLiteral("e"), h.value(QStringLiteral("empresa"))},
+                                      {QStringLiteral("n"), h.value(QStringLiteral("numerocaixa"))},
+                                      {QStringLiteral("o"), h.value(QStringLiteral("operador"))},
+                                      {QStringLiteral("d"), h.value(QStringLiteral("data"))}});
+    TConsulta linha(&c);
+    linha.SetSQL(QStringLiteral("update apuradodet set ValorDiferenca=:v where recno=:r"));
+    for (const TRegistro& l : linhas) {
+      linha.ParamByName(QStringLiteral("v")) = RegrasFechamento::DiferencaLinha(
+          l.value(QStringLiteral("formapagamento")).toString(), l.value(QStringLiteral("valorsistema")).toDouble(),
+          l.value(QStringLiteral("valoroperadora")).toDouble());
+      linha.ParamByName(QStringLiteral("r")) = l.value(QStringLiteral("recno"));
+      escrita.Executar(linha);
+    }
+    TConsulta fecha(&c);
+    fecha.SetSQL(QStringLiteral("update apurado set SaldoOperadora=:s,DiferencaValor=:d,Fechamento=:f,"
+                                "OperadorFechamento=:q where recno=:r"));
+    fecha.ParamByName(QStringLiteral("s")) = saldoOperadora;
+    fecha.ParamByName(QStringLiteral("d")) =
+        RegrasFechamento::DiferencaSaldo(h.value(QStringLiteral("saldosistema")).toDouble(), saldoOperadora);
+    fecha.ParamByName(QStringLiteral("f")) = agora;
+    fecha.ParamByName(QStringLiteral("q")) = quem.isEmpty() ? h.value(QStringLiteral("operador")).toString() : quem;
+    fecha.ParamByName(QStringLiteral("r")) = recnoApurado;
+    escrita.Executar(fecha);
+    return true;
+  });
 }
 
+namespace {
+void ConsolidarCaixasNaEscrita(EscritaRede& escrita, const QDate& inicio, const QDate& fim, const QDateTime& agora);
+}  // namespace
+
 void ConsolidarCaixas(const QDate& inicio, const QDate& fim, const QDateTime& agora) {
-  EscritaRede escrita;
+  RepetirEscrita([&](EscritaRede& escrita) { ConsolidarCaixasNaEscrita(escrita, inicio, fim, agora); });
+}
+
+namespace {
+
+void ConsolidarCaixasNaEscrita(EscritaRede& escrita, const QDate& inicio, const QDate& fim, const QDateTime& agora) {
   TConexao& c = escrita.Conexao();
+  // The range's closings locked, in one order: a second consolidation of
+  // the same days waits here, then rebuilds the same rows.
+  const QVariantMap periodo{{QStringLiteral("i"), inicio}, {QStringLiteral("f"), fim}};
+  LerRegistros(c, QStringLiteral("select recno from apurado where Data>=:i and Data<=:f order by recno for update"),
+               periodo);
   const auto dias = LerRegistros(c,
                                  QStringLiteral("select distinct Data,Empresa from apurado where Data>=:i and Data<=:f "
                                                 "order by Data,Empresa"),
-                                 {{QStringLiteral("i"), inicio}, {QStringLiteral("f"), fim}});
+                                 periodo);
   const auto apagar = [&](const QString& sql, const QDate& data, const QString& empresa) {
     TConsulta d(&c);
     d.SetSQL(sql);
@@ -171,8 +247,9 @@ void ConsolidarCaixas(const QDate& inicio, const QDate& fim, const QDateTime& ag
     anterior = data;
   }
   if (anterior.isValid()) reabrir(anterior, QStringLiteral("TOTAL"));
-  escrita.Confirmar();
 }
+
+}  // namespace
 
 QString LinhaMaeSemConferencia(TConexao& conexao, const QString& empresa, const QDate& data) {
   const auto linhas = LerRegistros(conexao,

@@ -126,22 +126,22 @@ QString sqlContaCliente(TConexao& conexao, const TLancamentoTitulo& l) {
 }  // namespace
 
 void GravarLancamento(const std::vector<TLancamentoTitulo>& titulos, const QString& cliente, const QString& forma) {
-  EscritaRede escrita;
-  TConexao& conexao = escrita.Conexao();
-  for (const TLancamentoTitulo& l : titulos) {
-    if (l.Caixa) escrita.Executar(TCaixaDados(conexao).SqlInserir(*l.Caixa));
-    escrita.Executar(l.RecnoExistente > 0 ? sqlContaCliente(conexao, l) : sqlInserir(conexao, l));
-    const QString& tipo = l.Titulo.Tipo;
-    if ((tipo == TipoTitulo::AReceber || tipo == TipoTitulo::Recebido) && l.TaxaCartao > 0)
-      LancarTaxaCartao(escrita, l.Titulo.Documento, l.Titulo.Empresa, l.Titulo.Cliente, l.Titulo.FormaPagamento,
-                       l.Titulo.DataVencimento, l.Titulo.ClienteConta, l.TaxaCartao, l.Titulo.ValorPrevisto, true);
-  }
-  if (!cliente.trimmed().isEmpty()) {
-    TConsulta c(&conexao);
-    c.SetSQL(QStringLiteral("update cliente set formapagamento=:forma where fantasia=:cliente"));
-    c.ParamByName(QStringLiteral("forma")) = forma;
-    c.ParamByName(QStringLiteral("cliente")) = cliente;
-    escrita.Executar(c);
-  }
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConexao& conexao = escrita.Conexao();
+    for (const TLancamentoTitulo& l : titulos) {
+      if (l.Caixa) escrita.Executar(TCaixaDados(conexao).SqlInserir(*l.Caixa));
+      escrita.Executar(l.RecnoExistente > 0 ? sqlContaCliente(conexao, l) : sqlInserir(conexao, l));
+      const QString& tipo = l.Titulo.Tipo;
+      if ((tipo == TipoTitulo::AReceber || tipo == TipoTitulo::Recebido) && l.TaxaCartao > 0)
+        LancarTaxaCartao(escrita, l.Titulo.Documento, l.Titulo.Empresa, l.Titulo.Cliente, l.Titulo.FormaPagamento,
+                         l.Titulo.DataVencimento, l.Titulo.ClienteConta, l.TaxaCartao, l.Titulo.ValorPrevisto, true);
+    }
+    if (!cliente.trimmed().isEmpty()) {
+      TConsulta c(&conexao);
+      c.SetSQL(QStringLiteral("update cliente set formapagamento=:forma where fantasia=:cliente"));
+      c.ParamByName(QStringLiteral("forma")) = forma;
+      c.ParamByName(QStringLiteral("cliente")) = cliente;
+      escrita.Executar(c);
+    }
+  });
 }

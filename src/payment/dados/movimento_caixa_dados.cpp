@@ -57,19 +57,19 @@ void AlterarLinhaCaixa(const QString& tabela, qint64 recno, const QVariantMap& v
 }
 
 qint64 IncluirLinhaCaixa(const QString& tabela, const QVariantMap& valores) {
-  EscritaRede escrita;
-  TConsulta c(&escrita.Conexao());
-  QStringList colunas, marcas;
-  for (auto i = valores.cbegin(); i != valores.cend(); ++i) {
-    colunas << i.key();
-    marcas << QLatin1Char(':') + i.key();
-  }
-  c.SetSQL(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
-           QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
-  for (auto i = valores.cbegin(); i != valores.cend(); ++i) c.ParamByName(i.key()) = i.value();
-  escrita.Executar(c);
-  const qint64 recno = qint64(escrita.UltimoId());
-  escrita.Confirmar();
+  const qint64 recno = RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta c(&escrita.Conexao());
+    QStringList colunas, marcas;
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i) {
+      colunas << i.key();
+      marcas << QLatin1Char(':') + i.key();
+    }
+    c.SetSQL(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+             QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i) c.ParamByName(i.key()) = i.value();
+    escrita.Executar(c);
+    return qint64(escrita.UltimoId());
+  });
   NucleoDados->RegistraLog(QStringLiteral("Inclusão de Caixa"),
                            QStringLiteral("Incluído caixa ") + QString::number(recno) + QStringLiteral(" Vencimento=") +
                                valores.value(QStringLiteral("documento")).toString());
@@ -82,10 +82,10 @@ void ExcluirLinhaCaixa(const QString& tabela, const TRegistro& linha) {
       QStringLiteral("excluído Doc:") + linha.value(QStringLiteral("documento")).toString() + QStringLiteral("\r\n") +
           QStringLiteral("Forma:") + linha.value(QStringLiteral("formapagamento")).toString() + QStringLiteral("\r\n") +
           QStringLiteral("Valor:") + RotinasNumero::TextoAgrupado(linha.value(QStringLiteral("valor")).toDouble(), 2, 15));
-  EscritaRede escrita;
-  TConsulta c(&escrita.Conexao());
-  c.SetSQL(QStringLiteral("delete from ") + tabela + QStringLiteral(" where recno=:r"));
-  c.ParamByName(QStringLiteral("r")) = linha.value(QStringLiteral("recno"));
-  escrita.Executar(c);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta c(&escrita.Conexao());
+    c.SetSQL(QStringLiteral("delete from ") + tabela + QStringLiteral(" where recno=:r"));
+    c.ParamByName(QStringLiteral("r")) = linha.value(QStringLiteral("recno"));
+    escrita.Executar(c);
+  });
 }

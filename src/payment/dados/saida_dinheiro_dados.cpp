@@ -23,35 +23,35 @@ std::vector<RegrasSaidaDinheiro::TLinhaGaveta> LerGavetaOperador(TConexao& conex
 }
 
 TDocumentosSangria GravarRetirada(const TLinhaCaixa& linha, const std::optional<TTitulosSangria>& sangria) {
-  EscritaRede escrita;
-  escrita.Executar(TCaixaDados(escrita.Conexao()).SqlInserir(linha));
-  TDocumentosSangria docs;
-  if (sangria) {
-    TConsulta titulo(&escrita.Conexao());
-    titulo.SetSQL(QStringLiteral(
-        "insert into recpag (Empresa,documento,datadocumento,datavencimento,DataPagamento,valorprevisto,valorreal,"
-        "formapagamento,tipo,custosecundario,custoprincipal,historico,clienteconta,tipolancamento,"
-        "DataHoraAtualizado,Operador,conciliado) VALUES (:empresa,:documento,:data,:data,:data,:valor,:valor,:forma,"
-        ":tipo,'SANGRIA','SANGRIA',:historico,:conta,'DISTRIBUIDOR',:datahora,:operador,'SIM')"));
-    const TTitulosSangria& s = *sangria;
-    const auto lancar = [&](const QString& tipo, const QString& conta) {
-      const QString documento = NucleoDados->ProximoNumero(s.Empresa, QStringLiteral("DC"), QStringLiteral("recpag"));
-      titulo.ParamByName(QStringLiteral("empresa")) = s.Empresa;
-      titulo.ParamByName(QStringLiteral("documento")) = documento;
-      titulo.ParamByName(QStringLiteral("data")) = s.Data;
-      titulo.ParamByName(QStringLiteral("valor")) = s.Valor;
-      titulo.ParamByName(QStringLiteral("forma")) = s.Forma;
-      titulo.ParamByName(QStringLiteral("tipo")) = tipo;
-      titulo.ParamByName(QStringLiteral("historico")) = s.Historico;
-      titulo.ParamByName(QStringLiteral("conta")) = conta;
-      titulo.ParamByName(QStringLiteral("datahora")) = s.DataHora.isValid() ? QVariant(s.DataHora) : QVariant();
-      titulo.ParamByName(QStringLiteral("operador")) = s.Operador;
-      escrita.Executar(titulo);
-      return documento;
-    };
-    docs.Saida = lancar(QStringLiteral("3"), s.ContaVendas);
-    docs.Entrada = lancar(QStringLiteral("4"), s.ContaSangria);
-  }
-  escrita.Confirmar();
-  return docs;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    escrita.Executar(TCaixaDados(escrita.Conexao()).SqlInserir(linha));
+    TDocumentosSangria docs;
+    if (sangria) {
+      TConsulta titulo(&escrita.Conexao());
+      titulo.SetSQL(QStringLiteral(
+          "insert into recpag (Empresa,documento,datadocumento,datavencimento,DataPagamento,valorprevisto,valorreal,"
+          "formapagamento,tipo,custosecundario,custoprincipal,historico,clienteconta,tipolancamento,"
+          "DataHoraAtualizado,Operador,conciliado) VALUES (:empresa,:documento,:data,:data,:data,:valor,:valor,:forma,"
+          ":tipo,'SANGRIA','SANGRIA',:historico,:conta,'DISTRIBUIDOR',:datahora,:operador,'SIM')"));
+      const TTitulosSangria& s = *sangria;
+      const auto lancar = [&](const QString& tipo, const QString& conta) {
+        const QString documento = NucleoDados->ProximoNumero(s.Empresa, QStringLiteral("DC"), QStringLiteral("recpag"));
+        titulo.ParamByName(QStringLiteral("empresa")) = s.Empresa;
+        titulo.ParamByName(QStringLiteral("documento")) = documento;
+        titulo.ParamByName(QStringLiteral("data")) = s.Data;
+        titulo.ParamByName(QStringLiteral("valor")) = s.Valor;
+        titulo.ParamByName(QStringLiteral("forma")) = s.Forma;
+        titulo.ParamByName(QStringLiteral("tipo")) = tipo;
+        titulo.ParamByName(QStringLiteral("historico")) = s.Historico;
+        titulo.ParamByName(QStringLiteral("conta")) = conta;
+        titulo.ParamByName(QStringLiteral("datahora")) = s.DataHora.isValid() ? QVariant(s.DataHora) : QVariant();
+        titulo.ParamByName(QStringLiteral("operador")) = s.Operador;
+        escrita.Executar(titulo);
+        return documento;
+      };
+      docs.Saida = lancar(QStringLiteral("3"), s.ContaVendas);
+      docs.Entrada = lancar(QStringLiteral("4"), s.ContaSangria);
+    }
+    return docs;
+  });
 }

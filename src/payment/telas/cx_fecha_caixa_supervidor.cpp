@@ -32,6 +32,12 @@ const QString kSupervisorFechado =
     QStringLiteral(" este caixa já foi fechado pelo supervisor impossível fazer alterações !!!");
 const QString kMaeFechado = QStringLiteral(" este Caixa Mãe já foi fechado impossível fazer alterações !!!");
 const QString kCamposCinza = QStringLiteral(" os Campos em Cinza não podem ser Alterados !!!");
+
+// A closing the database refused: who changed it first, when known.
+QString RecusaDoFechamento(const TRecusaFechamento& r, bool mae) {
+  if (r.Quem.trimmed().isEmpty() && !r.Quando.isValid()) return mae ? kMaeFechado : kSupervisorFechado;
+  return TextoRecusaFechamento(r, mae);
+}
 const QString kPadraoFechamento =
     QStringLiteral("select * from apurado where Supervisao='' or Supervisao is null order by data desc ");
 
@@ -654,9 +660,10 @@ void TCxFechaCaixaSupervidor::BtFecharClick() {
   if (!salvarLinhas()) return;
   const qint64 recno = m_cabecalhos[size_t(m_atual)].value(QStringLiteral("recno")).toLongLong();
   try {
+    TRecusaFechamento recusa;
     if (!FecharCaixaOperadora(recno, RotinasNumero::TextoParaValor(EdSaldoOperadora->text()),
-                              QDateTime::currentDateTime()))
-      MostrarMensagem(AtalhosHub::apelido() + kSupervisorFechado, kAtencao, QStringLiteral("OK"));
+                              QDateTime::currentDateTime(), AtalhosHub::apelido(), &recusa))
+      MostrarMensagem(AtalhosHub::apelido() + RecusaDoFechamento(recusa, false), kAtencao, QStringLiteral("OK"));
   } catch (const ErroBanco& e) {
     avisarBanco(QStringLiteral("Fechar Caixa"), e);
     return;
@@ -696,6 +703,7 @@ void TCxFechaCaixaSupervidor::DbgApuradoDblClick(int linha, int coluna) {
   if (campo == QLatin1String("fechamento")) {
     valores.insert(QStringLiteral("DiferencaValor"), diferenca);
     valores.insert(QStringLiteral("Fechamento"), agora);
+    valores.insert(QStringLiteral("OperadorFechamento"), operador);
   } else {
     if (m_mae) {
       valores.insert(QStringLiteral("DiferencaValor"), diferenca);
@@ -721,8 +729,14 @@ void TCxFechaCaixaSupervidor::DbgApuradoDblClick(int linha, int coluna) {
     valores.insert(QStringLiteral("OperadorSupervisor"), operador);
   }
   try {
-    if (!GravarFechamento(tabela(), h.value(QStringLiteral("recno")).toLongLong(), valores)) {
-      MostrarMensagem(operador + (m_mae ? kMaeFechado : kSupervisorFechado), kAtencao, QStringLiteral("OK"));
+    // Against what this screen showed: a drawer someone else closed since is
+    // not closed again over their count.
+    TRecusaFechamento recusa;
+    const QVariant lido = DataPreenchidaFechamento(h.value(QStringLiteral("fechamento")))
+                              ? h.value(QStringLiteral("fechamento"))
+                              : QVariant();
+    if (!GravarFechamento(tabela(), h.value(QStringLiteral("recno")).toLongLong(), valores, &recusa, lido)) {
+      MostrarMensagem(operador + RecusaDoFechamento(recusa, m_mae), kAtencao, QStringLiteral("OK"));
       return;
     }
   } catch (const ErroBanco& e) {

@@ -410,24 +410,30 @@ void TGrTef::GeraRespostaTEF() {
 
 void TGrTef::GeraConfirmacao() {
   const QString rede = EdNomeRede->text();
+  const char* pedido = nullptr;
   if (rede == QLatin1String("BANESE")) {
     GravarArquivo(ArquivoTroca(BanesePergunta), Conteudo({ConfirmacaoBanese()}));
+    pedido = BanesePergunta;
   } else {
     const QString maiuscula = rede.toUpper();
     const TGrupoTef grupo = GrupoDaRede(maiuscula);
     if (grupo == TGrupoTef::Discado) {
-      TefDeletaArqTef();
       gravarRequisicao(RequisicaoCnf(dados()), DialReq, true, true);
+      pedido = DialReq;
     } else if (grupo == TGrupoTef::HiperTef || grupo == TGrupoTef::TecBan) {
-      TefDeletaArqTef();
+      pedido = grupo == TGrupoTef::TecBan ? TecBanReq : HiperReq;
       // The confirmation goes to the group's own request folder.
-      if (!gravarRequisicao(RequisicaoCnf(dados()), grupo == TGrupoTef::TecBan ? TecBanReq : HiperReq, true, true))
+      if (!gravarRequisicao(RequisicaoCnf(dados()), pedido, true, true))
         Registrar(QStringLiteral("TEF Confirmação"),
                   QStringLiteral("Não foi possível copiar arquivo de retorno ") +
                       (FormProceda ? FormProceda->LastBuy.Text : QString()));
     }
   }
   Registrar(QStringLiteral("TEF fim confirmacao"), QStringLiteral("fim confirmacao "));
+  // The kept answer goes only now: a stop before the confirmation was
+  // written leaves it for the next opening to confirm (ConfirmarPendenteTEF);
+  // a second confirmation of the same transaction changes nothing.
+  TefDeletaArqTef(pedido);
 }
 
 void TGrTef::GeraNaoConfirmacao() {
@@ -448,7 +454,7 @@ void TGrTef::GeraNaoConfirmacao() {
   }
 }
 
-void TGrTef::TefDeletaArqTef() {
+void TGrTef::TefDeletaArqTef(const char* manter) {
   EstadoTef().LinhasComprovanteTef.clear();
   TEFBuffer.clear();
   TEFCupom.clear();
@@ -457,7 +463,7 @@ void TGrTef::TefDeletaArqTef() {
   for (const char* f : {BaneseResposta, BaneseStatus, BanesePergunta, HiperReq, HiperSts, HiperResp, HiperLinkReq,
                         HiperLinkSts, HiperLinkResp, TecBanReq, TecBanSts, TecBanResp, TecBanSubReq, TecBanSubSts,
                         TecBanSubResp})
-    QFile::remove(ArquivoTroca(f));
+    if (qstrcmp(f, manter) != 0) QFile::remove(ArquivoTroca(f));
 }
 
 void TGrTef::LimpaVariaveisTef() {

@@ -101,7 +101,9 @@ public:
   void GeraNaoConfirmacao();
   void AtivaPnVendaCartao(const QString& Modo);
   void LimpaVariaveisTef();
-  void TefDeletaArqTef();
+  // Removes the exchange files and the kept answer; `manter`, a request
+  // just written, stays for the client.
+  void TefDeletaArqTef(const char* manter = nullptr);
   void TimerTefTimer();
   void ButOKClick();
 

@@ -251,7 +251,10 @@ bool TGrTef::ImprimeImagemTEF(const QString& FormaPagamento, const QString&, con
         }
       }
       BloqueiaEntrada(true);
-      TefDeletaArqTef();
+      // A receipt printed keeps its answer until the confirmation is
+      // written (GeraConfirmacao, below), so that a stop in between is
+      // confirmed at the next opening and not undone.
+      if (m_abandonado) TefDeletaArqTef();
       PnVendaCartao->hide();
       Registrar(QStringLiteral("Tef Tempo"),
                 QStringLiteral("Tempo de impressão = ") + RotinasData::TempoDecorridoDesde(inicio));

@@ -290,39 +290,39 @@ QString TExpedicaoDados::NovaExpedicao(const QString& empresa, const QString& nu
   QString numero = numeroVenda;
   if (!jaExiste) numero = m_n.ProximoNumero(empresa, QStringLiteral("EX"), QStringLiteral("Venda"));
   {
-    EscritaRede w;
-    if (!jaExiste) {
-      executarExpedicao(w,
-                        QStringLiteral("insert into venda (numero,tipo,data,empresa,cliente,vendedor,placa,operador,"
-                                       "total) values (:n,'E',:d,:e,:c,:v,:p,:o,:t)"),
-                        {{"n", numero},
-                         {"d", data},
-                         {"e", empresa},
-                         {"c", cliente},
-                         {"v", usuario.trimmed()},
-                         {"p", numeroVenda},
-                         {"o", operador},
-                         {"t", total}});
-      for (const TItemExpedicao& i : itens)
+    RepetirEscrita([&](EscritaRede& w) {
+      if (!jaExiste) {
         executarExpedicao(w,
-                          QStringLiteral("insert into vendadet (numero,qtde,codigofornecedor,precovenda,total,codigo,"
-                                         "descricao,classificacaofiscal,detalhada,unidade,empresa,tipo) values (:n,:q,"
-                                         ":cf,:p,:t,:c,:d,:cl,:dt,:u,:e,'E')"),
+                          QStringLiteral("insert into venda (numero,tipo,data,empresa,cliente,vendedor,placa,operador,"
+                                         "total) values (:n,'E',:d,:e,:c,:v,:p,:o,:t)"),
                           {{"n", numero},
-                           {"q", i.Qtde},
-                           {"cf", i.CodigoFornecedor},
-                           {"p", i.PrecoVenda},
-                           {"t", i.Total},
-                           {"c", i.Codigo},
-                           {"d", i.Descricao},
-                           {"cl", i.ClassificacaoFiscal},
-                           {"dt", i.Detalhada},
-                           {"u", i.Unidade},
-                           {"e", empresa}});
-    }
-    executarExpedicao(w, QStringLiteral("update venda set placa=:p where Empresa=:e and Numero=:n and tipo<>'E'"),
-                      {{"p", numero}, {"e", empresa}, {"n", numeroVenda}});
-    w.Confirmar();
+                           {"d", data},
+                           {"e", empresa},
+                           {"c", cliente},
+                           {"v", usuario.trimmed()},
+                           {"p", numeroVenda},
+                           {"o", operador},
+                           {"t", total}});
+        for (const TItemExpedicao& i : itens)
+          executarExpedicao(w,
+                            QStringLiteral("insert into vendadet (numero,qtde,codigofornecedor,precovenda,total,codigo,"
+                                           "descricao,classificacaofiscal,detalhada,unidade,empresa,tipo) values (:n,:q,"
+                                           ":cf,:p,:t,:c,:d,:cl,:dt,:u,:e,'E')"),
+                            {{"n", numero},
+                             {"q", i.Qtde},
+                             {"cf", i.CodigoFornecedor},
+                             {"p", i.PrecoVenda},
+                             {"t", i.Total},
+                             {"c", i.Codigo},
+                             {"d", i.Descricao},
+                             {"cl", i.ClassificacaoFiscal},
+                             {"dt", i.Detalhada},
+                             {"u", i.Unidade},
+                             {"e", empresa}});
+      }
+      executarExpedicao(w, QStringLiteral("update venda set placa=:p where Empresa=:e and Numero=:n and tipo<>'E'"),
+                        {{"p", numero}, {"e", empresa}, {"n", numeroVenda}});
+    });
   }
   LimparItens();
   for (TItemExpedicao& i : itens) {
@@ -342,24 +342,24 @@ bool TExpedicaoDados::Abandonar(const QString& empresa, const QString& numeroVen
   const QString numero = textoExpedicao(q, "numero");
   bool apagou = false;
   {
-    EscritaRede w;
-    // Nothing delivered, checked in the statements themselves: a document
-    // another station delivered from in the meantime stays.
-    const QString nadaEntregue = QStringLiteral(
-        " and not exists (select 1 from (select recno from vendadet where Numero=:n and Empresa=:e and "
-        "tipo='E' and lucropresumido>0) entregues)");
-    executarExpedicao(w,
-                      QStringLiteral("delete from vendadet where tipo='E' and Numero=:n and Empresa=:e") + nadaEntregue,
-                      {{"n", numero}, {"e", empresa}});
-    apagou = executarExpedicao(w,
-                               QStringLiteral("delete from venda where tipo='E' and Numero=:n and Empresa=:e and not "
-                                              "exists (select 1 from vendadet where Numero=:n and Empresa=:e and "
-                                              "tipo='E')"),
-                               {{"n", numero}, {"e", empresa}}) > 0;
-    if (apagou)
-      executarExpedicao(w, QStringLiteral("update venda set placa=numero where Numero=:v and Empresa=:e and tipo<>'E'"),
-                        {{"v", numeroVenda}, {"e", empresa}});
-    w.Confirmar();
+    RepetirEscrita([&](EscritaRede& w) {
+      // Nothing delivered, checked in the statements themselves: a document
+      // another station delivered from in the meantime stays.
+      const QString nadaEntregue = QStringLiteral(
+          " and not exists (select 1 from (select recno from vendadet where Numero=:n and Empresa=:e and "
+          "tipo='E' and lucropresumido>0) entregues)");
+      executarExpedicao(w,
+                        QStringLiteral("delete from vendadet where tipo='E' and Numero=:n and Empresa=:e") + nadaEntregue,
+                        {{"n", numero}, {"e", empresa}});
+      apagou = executarExpedicao(w,
+                                 QStringLiteral("delete from venda where tipo='E' and Numero=:n and Empresa=:e and not "
+                                                "exists (select 1 from vendadet where Numero=:n and Empresa=:e and "
+                                                "tipo='E')"),
+                                 {{"n", numero}, {"e", empresa}}) > 0;
+      if (apagou)
+        executarExpedicao(w, QStringLiteral("update venda set placa=numero where Numero=:v and Empresa=:e and tipo<>'E'"),
+                          {{"v", numeroVenda}, {"e", empresa}});
+    });
   }
   if (apagou)
     m_n.RegistraLog(QStringLiteral("Expedição"),
@@ -386,67 +386,70 @@ TConclusaoExpedicao TExpedicaoDados::Concluir(const QString& modo, const QString
     referencia = ReferenciaCapturaExpedicao(textoExpedicao(q, "placa"), textoExpedicao(q, "numero"));
     if (referencia.isEmpty()) referencia = m_n.ProximoNumero(empresa, QStringLiteral("EX"), QStringLiteral("Venda"));
   }
-  EscritaRede w;
-  if (achou) {
-    // Each item takes the first line of its product not yet taken by an
-    // item before it, in the order both were written: two lines of one
-    // product never record into the same line.
-    abrirExpedicao(q,
-                   QStringLiteral("select recno,codigo,qtde,lucropresumido from vendadet where Numero=:n") +
-                       condEmpresa + QStringLiteral(" order by recno"),
-                   {{"n", numero}, {"e", empresa}});
-    QSet<qint64> tomadas;
-    for (const TItemExpedicao& i : itens) {
-      for (q.First(); !q.Eof(); q.Next()) {
-        const qint64 recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
-        if (tomadas.contains(recno) || textoExpedicao(q, "codigo") != i.Codigo) continue;
-        tomadas.insert(recno);
-        if (i.Altura > 0) {
-          executarExpedicao(w, QStringLiteral("update vendadet set lucropresumido=:a where recno=:r"),
-                            {{"a", i.Altura}, {"r", recno}});
-          if (!ItemDeTroca(i.Detalhada)) r.TotalEntregue += i.Altura;
+  const QString referenciaLida = referencia;
+  return RepetirEscrita([&](EscritaRede& w) {
+    r = TConclusaoExpedicao{};
+    referencia = referenciaLida;
+    if (achou) {
+      // Each item takes the first line of its product not yet taken by an
+      // item before it, in the order both were written: two lines of one
+      // product never record into the same line.
+      abrirExpedicao(q,
+                     QStringLiteral("select recno,codigo,qtde,lucropresumido from vendadet where Numero=:n") +
+                         condEmpresa + QStringLiteral(" order by recno"),
+                     {{"n", numero}, {"e", empresa}});
+      QSet<qint64> tomadas;
+      for (const TItemExpedicao& i : itens) {
+        for (q.First(); !q.Eof(); q.Next()) {
+          const qint64 recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+          if (tomadas.contains(recno) || textoExpedicao(q, "codigo") != i.Codigo) continue;
+          tomadas.insert(recno);
+          if (i.Altura > 0) {
+            executarExpedicao(w, QStringLiteral("update vendadet set lucropresumido=:a where recno=:r"),
+                              {{"a", i.Altura}, {"r", recno}});
+            if (!ItemDeTroca(i.Detalhada)) r.TotalEntregue += i.Altura;
+          }
+          break;
         }
-        break;
       }
     }
-  }
-  if (referencia.contains(QLatin1String("EX"))) {
+    if (referencia.contains(QLatin1String("EX"))) {
+      abrirExpedicao(q,
+                     QStringLiteral("select numero from venda where tipo='1' and placa=:p") + condEmpresa +
+                         QStringLiteral(" order by recno limit 0,1"),
+                     {{"p", referencia}, {"e", empresa}});
+      if (!q.Eof()) referencia = textoExpedicao(q, "numero");
+    }
     abrirExpedicao(q,
-                   QStringLiteral("select numero from venda where tipo='1' and placa=:p") + condEmpresa +
-                       QStringLiteral(" order by recno limit 0,1"),
-                   {{"p", referencia}, {"e", empresa}});
-    if (!q.Eof()) referencia = textoExpedicao(q, "numero");
-  }
-  abrirExpedicao(q,
-                 QStringLiteral("select numero from venda where tipo='1' and numero=:n") + condEmpresa +
-                     QStringLiteral(" limit 0,1"),
-                 {{"n", referencia}, {"e", empresa}});
-  if (!q.Eof()) {
-    r.NumeroVenda = textoExpedicao(q, "numero");
-    if (completa)
-      executarExpedicao(
-          w, QStringLiteral("update venda set serie='OK',vendedor=:v where numero=:n and tipo='1'") + condEmpresa,
-          {{"v", vendedor.trimmed()}, {"n", referencia}, {"e", empresa}});
-  }
-  r.CabecalhoAchado =
-      executarExpedicao(
-          w,
-          QStringLiteral("update venda set data=:d,serie=:s,vendedor=:v,placa=:p where tipo='E' and numero=:n") +
-              condEmpresa,
-          {{"d", data},
-           {"s", completa ? QStringLiteral("OK") : QStringLiteral("CT")},
-           {"v", vendedor.trimmed()},
-           {"p", completa ? r.NumeroVenda : numero},
-           {"n", numero},
-           {"e", empresa}}) > 0;
-  if (!r.CabecalhoAchado) {
-    // The header may stand with these very values already.
-    abrirExpedicao(q, QStringLiteral("select numero from venda where tipo='E' and numero=:n") + condEmpresa,
-                   {{"n", numero}, {"e", empresa}});
-    r.CabecalhoAchado = !q.Eof();
-  }
-  w.Confirmar();
-  return r;
+                   QStringLiteral("select numero from venda where tipo='1' and numero=:n") + condEmpresa +
+                       QStringLiteral(" limit 0,1"),
+                   {{"n", referencia}, {"e", empresa}});
+    if (!q.Eof()) {
+      r.NumeroVenda = textoExpedicao(q, "numero");
+      if (completa)
+        executarExpedicao(
+            w, QStringLiteral("update venda set serie='OK',vendedor=:v where numero=:n and tipo='1'") + condEmpresa,
+            {{"v", vendedor.trimmed()}, {"n", referencia}, {"e", empresa}});
+    }
+    r.CabecalhoAchado =
+        executarExpedicao(
+            w,
+            QStringLiteral("update venda set data=:d,serie=:s,vendedor=:v,placa=:p where tipo='E' and numero=:n") +
+                condEmpresa,
+            {{"d", data},
+             {"s", completa ? QStringLiteral("OK") : QStringLiteral("CT")},
+             {"v", vendedor.trimmed()},
+             {"p", completa ? r.NumeroVenda : numero},
+             {"n", numero},
+             {"e", empresa}}) > 0;
+    if (!r.CabecalhoAchado) {
+      // The header may stand with these very values already.
+      abrirExpedicao(q, QStringLiteral("select numero from venda where tipo='E' and numero=:n") + condEmpresa,
+                     {{"n", numero}, {"e", empresa}});
+      r.CabecalhoAchado = !q.Eof();
+    }
+    return r;
+  });
 }
 
 // --- serials ------------------------------------------------------------------------------
@@ -515,22 +518,23 @@ double TExpedicaoDados::GravarSeriais(const TItemExpedicao& item) {
     if (s.Lancado.trimmed().isEmpty()) digitados.push_back(s);
   double altura = item.Altura;
   {
-    EscritaRede w;
-    for (const TSerialExpedicao& s : digitados) {
-      const ParametrosExpedicao p = {{"n", s.Numero}, {"e", s.Empresa}, {"c", s.Codigo}, {"s", s.Serial}};
-      if (!s.Numero.startsWith(QLatin1String("DV"))) {
-        executarExpedicao(
-            w, QStringLiteral("insert into serievn (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"), p);
-        executarExpedicao(w, QStringLiteral("delete from serie where codigo=:c and codigobarra=:s"), p);
-      } else {
-        executarExpedicao(
-            w, QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (:e,:s,:c,:n)"), p);
-        executarExpedicao(
-            w, QStringLiteral("insert into seriecp (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"), p);
+    RepetirEscrita([&](EscritaRede& w) {
+      altura = item.Altura;
+      for (const TSerialExpedicao& s : digitados) {
+        const ParametrosExpedicao p = {{"n", s.Numero}, {"e", s.Empresa}, {"c", s.Codigo}, {"s", s.Serial}};
+        if (!s.Numero.startsWith(QLatin1String("DV"))) {
+          executarExpedicao(
+              w, QStringLiteral("insert into serievn (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"), p);
+          executarExpedicao(w, QStringLiteral("delete from serie where codigo=:c and codigobarra=:s"), p);
+        } else {
+          executarExpedicao(
+              w, QStringLiteral("insert into serie (empresa,codigobarra,codigo,numero) values (:e,:s,:c,:n)"), p);
+          executarExpedicao(
+              w, QStringLiteral("insert into seriecp (Numero,Empresa,codigo,codigobarra) values (:n,:e,:c,:s)"), p);
+        }
+        altura += 1;
       }
-      altura += 1;
-    }
-    w.Confirmar();
+    });
   }
   GravarEntregue(item.Recno, altura, altura == item.Qtde);
   LimparSeriais();

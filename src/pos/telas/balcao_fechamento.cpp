@@ -487,10 +487,10 @@ void TBalcao::FecharVenda() {
     }
     f.LancarRecPag = f.LancarCaixa = false;
     try {
-      EscritaRede escrita;
-      TRotinasMovimento rotinas(escrita, f.Data, f.NumeroCaixa);
-      const double troca = CompletarFechamento(rotinas, f);
-      escrita.Confirmar();
+      const double troca = RepetirEscrita([&](EscritaRede& escrita) {
+        TRotinasMovimento rotinas(escrita, f.Data, f.NumeroCaixa);
+        return CompletarFechamento(rotinas, f);
+      });
       if (troca >= 0) TotalTroca = troca;
     } catch (const ErroBanco& e) {
       MostrarMensagem(apelido() + QStringLiteral(", a venda ") + numero +

@@ -143,64 +143,64 @@ void TBalcao::BtEmitirOrcamentoClick() {
   try {
     TConsulta itens =
         ConsultaVenda::Abrir(p.VarnelLocal, QStringLiteral("select * from itbalcao order by ") + m_ordemItens);
-    EscritaRede w;
-    ConsultaVenda::Valores cabecalho{{QStringLiteral("n"), numero},
-                                     {QStringLiteral("e"), empresa},
-                                     {QStringLiteral("c"), cliente},
-                                     {QStringLiteral("o"), p.ApelidoUsuario.Text.trimmed()},
-                                     {QStringLiteral("d"), data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate))},
-                                     {QStringLiteral("v"), vendedor},
-                                     {QStringLiteral("dt"), desconto},
-                                     {QStringLiteral("t"), total}};
-    QString colunas = QStringLiteral("NUMERO,EMPRESA,CLIENTE,operador,DATA,TIPO,VENDEDOR,DESCONTOTOTAL,TOTAL");
-    QString marcas = QStringLiteral(":n,:e,:c,:o,:d,'3',:v,:dt,:t");
-    if (comComissao) {
-      colunas += QStringLiteral(",COMISSAO,VLCOMISSAO");
-      marcas += QStringLiteral(",:cm,:vc");
-      cabecalho.emplace_back(QStringLiteral("cm"), comissao);
-      cabecalho.emplace_back(QStringLiteral("vc"), vlComissao);
-    }
-    executarOrcamento(w, QStringLiteral("insert into os (") + colunas + QStringLiteral(") values (") + marcas +
-                             QLatin1Char(')'),
-                      cabecalho);
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-      const auto t = [&](const char* c) { return TCaixaDb::CampoTexto(itens, c); };
-      const auto n = [&](const char* c) { return TCaixaDb::CampoNumero(itens, c); };
-      const double linha = CapturaCaixa::TotalLinhaOrcamento(n("qtde"), n("precovenda"), n("vldesconto"),
-                                                             n("vlacrescimo"), truncar, n("total"));
-      executarOrcamento(
-          w,
-          QStringLiteral("insert into osdet (Numero,Empresa,Data,Codigo,Tipo,Descricao,CodigoFornecedor,Detalhada,"
-                         "ClassificacaoFiscal,PrecoVenda,Total,Icms,Qtde,Desconto,Acrescimo,VlDesconto,VlAcrescimo,"
-                         "SitTrib,Unidade,comissao,vlcomissao,Vendedor) values (:n,:e,:d,:c,'3',:ds,:cf,:dh,:cl,:pv,"
-                         ":t,:ic,:q,:de,:ac,:vd,:va,:st,:u,:cm,:vc,:v)"),
-          {{QStringLiteral("n"), numero},
-           {QStringLiteral("e"), empresa},
-           {QStringLiteral("d"), hoje.isValid() ? QVariant(hoje) : QVariant(QMetaType(QMetaType::QDate))},
-           {QStringLiteral("c"), t("codigo")},
-           {QStringLiteral("ds"), t("descricao")},
-           {QStringLiteral("cf"), t("codigofornecedor")},
-           {QStringLiteral("dh"), t("detalhada")},
-           {QStringLiteral("cl"), t("classificacaofiscal")},
-           {QStringLiteral("pv"), n("precovenda")},
-           {QStringLiteral("t"), linha},
-           {QStringLiteral("ic"), n("icms")},
-           {QStringLiteral("q"), n("qtde")},
-           {QStringLiteral("de"), n("desconto")},
-           {QStringLiteral("ac"), n("acrescimo")},
-           {QStringLiteral("vd"), n("vldesconto")},
-           {QStringLiteral("va"), n("vlacrescimo")},
-           {QStringLiteral("st"), t("sittrib")},
-           {QStringLiteral("u"), t("unidade")},
-           {QStringLiteral("cm"), ComissaoProduto ? n("comissao") : 0.0},
-           {QStringLiteral("vc"), ComissaoProduto ? n("vlcomissao") : 0.0},
-           {QStringLiteral("v"), ComissaoProduto ? vendedor : QString()}});
-    }
-    // The documents the sale was captured from are consumed by the quote.
-    if (CapturasVenda.Reservou || !CapturasVenda.Vazio())
-      ConcluirCapturas([&w](const QString& sql, const ConsultaVenda::Valores& v) { executarOrcamento(w, sql, v); },
-                       CapturasVenda, p.NumeroCaixa.Text);
-    w.Confirmar();
+    RepetirEscrita([&](EscritaRede& w) {
+      ConsultaVenda::Valores cabecalho{{QStringLiteral("n"), numero},
+                                       {QStringLiteral("e"), empresa},
+                                       {QStringLiteral("c"), cliente},
+                                       {QStringLiteral("o"), p.ApelidoUsuario.Text.trimmed()},
+                                       {QStringLiteral("d"), data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate))},
+                                       {QStringLiteral("v"), vendedor},
+                                       {QStringLiteral("dt"), desconto},
+                                       {QStringLiteral("t"), total}};
+      QString colunas = QStringLiteral("NUMERO,EMPRESA,CLIENTE,operador,DATA,TIPO,VENDEDOR,DESCONTOTOTAL,TOTAL");
+      QString marcas = QStringLiteral(":n,:e,:c,:o,:d,'3',:v,:dt,:t");
+      if (comComissao) {
+        colunas += QStringLiteral(",COMISSAO,VLCOMISSAO");
+        marcas += QStringLiteral(",:cm,:vc");
+        cabecalho.emplace_back(QStringLiteral("cm"), comissao);
+        cabecalho.emplace_back(QStringLiteral("vc"), vlComissao);
+      }
+      executarOrcamento(w, QStringLiteral("insert into os (") + colunas + QStringLiteral(") values (") + marcas +
+                               QLatin1Char(')'),
+                        cabecalho);
+      for (itens.First(); !itens.Eof(); itens.Next()) {
+        const auto t = [&](const char* c) { return TCaixaDb::CampoTexto(itens, c); };
+        const auto n = [&](const char* c) { return TCaixaDb::CampoNumero(itens, c); };
+        const double linha = CapturaCaixa::TotalLinhaOrcamento(n("qtde"), n("precovenda"), n("vldesconto"),
+                                                               n("vlacrescimo"), truncar, n("total"));
+        executarOrcamento(
+            w,
+            QStringLiteral("insert into osdet (Numero,Empresa,Data,Codigo,Tipo,Descricao,CodigoFornecedor,Detalhada,"
+                           "ClassificacaoFiscal,PrecoVenda,Total,Icms,Qtde,Desconto,Acrescimo,VlDesconto,VlAcrescimo,"
+                           "SitTrib,Unidade,comissao,vlcomissao,Vendedor) values (:n,:e,:d,:c,'3',:ds,:cf,:dh,:cl,:pv,"
+                           ":t,:ic,:q,:de,:ac,:vd,:va,:st,:u,:cm,:vc,:v)"),
+            {{QStringLiteral("n"), numero},
+             {QStringLiteral("e"), empresa},
+             {QStringLiteral("d"), hoje.isValid() ? QVariant(hoje) : QVariant(QMetaType(QMetaType::QDate))},
+             {QStringLiteral("c"), t("codigo")},
+             {QStringLiteral("ds"), t("descricao")},
+             {QStringLiteral("cf"), t("codigofornecedor")},
+             {QStringLiteral("dh"), t("detalhada")},
+             {QStringLiteral("cl"), t("classificacaofiscal")},
+             {QStringLiteral("pv"), n("precovenda")},
+             {QStringLiteral("t"), linha},
+             {QStringLiteral("ic"), n("icms")},
+             {QStringLiteral("q"), n("qtde")},
+             {QStringLiteral("de"), n("desconto")},
+             {QStringLiteral("ac"), n("acrescimo")},
+             {QStringLiteral("vd"), n("vldesconto")},
+             {QStringLiteral("va"), n("vlacrescimo")},
+             {QStringLiteral("st"), t("sittrib")},
+             {QStringLiteral("u"), t("unidade")},
+             {QStringLiteral("cm"), ComissaoProduto ? n("comissao") : 0.0},
+             {QStringLiteral("vc"), ComissaoProduto ? n("vlcomissao") : 0.0},
+             {QStringLiteral("v"), ComissaoProduto ? vendedor : QString()}});
+      }
+      // The documents the sale was captured from are consumed by the quote.
+      if (CapturasVenda.Reservou || !CapturasVenda.Vazio())
+        ConcluirCapturas([&w](const QString& sql, const ConsultaVenda::Valores& v) { executarOrcamento(w, sql, v); },
+                         CapturasVenda, p.NumeroCaixa.Text);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o orçamento não foi gravado, a venda continua na tela: ") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));

@@ -80,23 +80,24 @@ bool TCxGeralEstornaVendaFrm::SigaEstornarVendaClick() {
   try {
     // The month's log table exists before the write opens.
     p.VarnelRede.Garantir();
-    EscritaRede escrita;
-    const std::vector<TItemEstornado> itens =
-        EstornarVenda(escrita, hoje, p.NumeroCaixa.Text, ListasTipoAtuais(), venda.Empresa, venda.Numero);
-    // The items reach the register's local tables in a transaction of their
-    // own, committed only once the server's write is. The item rows keep no
-    // transaction (their table writes without a sync of its own): a server
-    // write that fails takes them out again.
-    const qint64 ultimoItem = UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local"));
-    TTransacao local(p.VarnelLocal);
-    GravarEstornoLocal(p.VarnelLocal, venda.Cliente.trimmed(), venda.Vendedor.trimmed(), itens);
-    try {
-      escrita.Confirmar();
-    } catch (const ErroBanco&) {
-      ExecutaSqlLocal(QStringLiteral("delete from itbalcao where recno>") + QString::number(ultimoItem));
-      throw;
-    }
-    local.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      const std::vector<TItemEstornado> itens =
+          EstornarVenda(escrita, hoje, p.NumeroCaixa.Text, ListasTipoAtuais(), venda.Empresa, venda.Numero);
+      // The items reach the register's local tables in a transaction of their
+      // own, committed only once the server's write is. The item rows keep no
+      // transaction (their table writes without a sync of its own): a server
+      // write that fails takes them out again.
+      const qint64 ultimoItem = UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local"));
+      TTransacao local(p.VarnelLocal);
+      GravarEstornoLocal(p.VarnelLocal, venda.Cliente.trimmed(), venda.Vendedor.trimmed(), itens);
+      try {
+        escrita.Confirmar();
+      } catch (const ErroBanco&) {
+        ExecutaSqlLocal(QStringLiteral("delete from itbalcao where recno>") + QString::number(ultimoItem));
+        throw;
+      }
+      local.Confirmar();
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível estornar a venda ") + venda.Numero +
                         QStringLiteral(", nada foi alterado: ") + e.Mensagem,

@@ -264,9 +264,9 @@ QString TNotaFiscalUnica::BtUnirVendaSigaClick() {
     numero = p.ProximoNumero(empresa, QStringLiteral("PP"), QStringLiteral("Venda"));
     const QDate hoje = dataUniao(p.DataDisplay.Text).isValid() ? dataUniao(p.DataDisplay.Text) : QDate::currentDate();
     p.VarnelRede.Garantir();
-    EscritaRede escrita;
-    GravarPrePedido(escrita, numero, hoje, EdUnirVendaCliente->text().trimmed(), empresa, apelido, vendas, multi);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      GravarPrePedido(escrita, numero, hoje, EdUnirVendaCliente->text().trimmed(), empresa, apelido, vendas, multi);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido + QStringLiteral(", não foi possível gerar o Pré-Pedido, nada foi gravado: ") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));

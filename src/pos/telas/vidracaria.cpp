@@ -374,42 +374,42 @@ bool TVidracaria::transferir(bool somar) {
     if (!m_numero.isEmpty()) {
       // A movement document: its lines and their stock in one write.
       p.VarnelRede.Garantir();
-      EscritaRede escrita;
-      TRotinasMovimento mov(escrita, QDate::fromString(hoje, QStringLiteral("dd/MM/yyyy")), m_maquina,
-                            ListasTipoAtuais());
-      for (const PecaVidro& peca : pecas) {
-        const TConsulta q = ConsultaVenda::Abrir(
-            escrita.Conexao(),
-            QStringLiteral("select descricao,codigofornecedor,unidade,tributaria,classificacaofiscal,reducaobase,icms,"
-                           "detalhada from estoque where codigo=:c and empresa=:e limit 0,1"),
-            {{QStringLiteral("c"), peca.Codigo}, {QStringLiteral("e"), m_empresa}});
-        const QString texto = TextoPecaVidro(peca);
-        const QString sufixo = texto.mid(peca.Descricao.size());
-        mov.Inserir(QStringLiteral("vendadet"),
-                    {{QStringLiteral("Numero"), m_numero},
-                     {QStringLiteral("Empresa"), m_empresa},
-                     {QStringLiteral("maquina"), m_maquina},
-                     {QStringLiteral("Data"), QDate::fromString(hoje, QStringLiteral("dd/MM/yyyy"))},
-                     {QStringLiteral("Codigo"), peca.Codigo},
-                     {QStringLiteral("Tipo"), m_tipo},
-                     {QStringLiteral("Descricao"), texto},
-                     {QStringLiteral("CodigoFornecedor"), Texto(q, "codigofornecedor")},
-                     {QStringLiteral("detalhada"), Texto(q, "detalhada") + sufixo},
-                     {QStringLiteral("ClassificacaoFiscal"), Texto(q, "classificacaofiscal")},
-                     {QStringLiteral("PrecoVenda"), peca.Unitario},
-                     {QStringLiteral("Total"), peca.Unitario * peca.Cobrar},
-                     {QStringLiteral("Icms"), Numero(q, "icms")},
-                     {QStringLiteral("ReducaoBase"), Numero(q, "reducaobase")},
-                     {QStringLiteral("Qtde"), peca.Cobrar},
-                     {QStringLiteral("desconto"), 0.0},
-                     {QStringLiteral("acrescimo"), 0.0},
-                     {QStringLiteral("vldesconto"), 0.0},
-                     {QStringLiteral("vlacrescimo"), 0.0},
-                     {QStringLiteral("sittrib"), Texto(q, "tributaria")},
-                     {QStringLiteral("unidade"), Texto(q, "unidade")}});
-        mov.AtualizaSaldo(QString(), m_empresa, QStringLiteral("codigo"), peca.Codigo, peca.Cobrar, m_tipo, false);
-      }
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        TRotinasMovimento mov(escrita, QDate::fromString(hoje, QStringLiteral("dd/MM/yyyy")), m_maquina,
+                              ListasTipoAtuais());
+        for (const PecaVidro& peca : pecas) {
+          const TConsulta q = ConsultaVenda::Abrir(
+              escrita.Conexao(),
+              QStringLiteral("select descricao,codigofornecedor,unidade,tributaria,classificacaofiscal,reducaobase,icms,"
+                             "detalhada from estoque where codigo=:c and empresa=:e limit 0,1"),
+              {{QStringLiteral("c"), peca.Codigo}, {QStringLiteral("e"), m_empresa}});
+          const QString texto = TextoPecaVidro(peca);
+          const QString sufixo = texto.mid(peca.Descricao.size());
+          mov.Inserir(QStringLiteral("vendadet"),
+                      {{QStringLiteral("Numero"), m_numero},
+                       {QStringLiteral("Empresa"), m_empresa},
+                       {QStringLiteral("maquina"), m_maquina},
+                       {QStringLiteral("Data"), QDate::fromString(hoje, QStringLiteral("dd/MM/yyyy"))},
+                       {QStringLiteral("Codigo"), peca.Codigo},
+                       {QStringLiteral("Tipo"), m_tipo},
+                       {QStringLiteral("Descricao"), texto},
+                       {QStringLiteral("CodigoFornecedor"), Texto(q, "codigofornecedor")},
+                       {QStringLiteral("detalhada"), Texto(q, "detalhada") + sufixo},
+                       {QStringLiteral("ClassificacaoFiscal"), Texto(q, "classificacaofiscal")},
+                       {QStringLiteral("PrecoVenda"), peca.Unitario},
+                       {QStringLiteral("Total"), peca.Unitario * peca.Cobrar},
+                       {QStringLiteral("Icms"), Numero(q, "icms")},
+                       {QStringLiteral("ReducaoBase"), Numero(q, "reducaobase")},
+                       {QStringLiteral("Qtde"), peca.Cobrar},
+                       {QStringLiteral("desconto"), 0.0},
+                       {QStringLiteral("acrescimo"), 0.0},
+                       {QStringLiteral("vldesconto"), 0.0},
+                       {QStringLiteral("vlacrescimo"), 0.0},
+                       {QStringLiteral("sittrib"), Texto(q, "tributaria")},
+                       {QStringLiteral("unidade"), Texto(q, "unidade")}});
+          mov.AtualizaSaldo(QString(), m_empresa, QStringLiteral("codigo"), peca.Codigo, peca.Cobrar, m_tipo, false);
+        }
+      });
       p.LimparTabela(QStringLiteral("vidro"), QStringLiteral("tmp"));
       m_linhas.clear();
     } else {

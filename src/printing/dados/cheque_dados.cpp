@@ -41,16 +41,16 @@ QDateTime GravarPosicoesCheque(qint64 recno, const TColunasCheque& colunas, bool
   for (const char* n : NomesColunasCheque()) sets << QLatin1String(n) + QStringLiteral("=:") + QLatin1String(n);
   const QDateTime agora = QDateTime::currentDateTime();
   if (carimbar) sets << QStringLiteral("Atualizado=:atualizado");
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("update banco set ") + sets.join(QLatin1Char(',')) + QStringLiteral(" where recno=:recno"));
-  for (int i = 0; i < kColunasCheque; ++i) {
-    const auto& v = colunas[size_t(i)];
-    q.ParamByName(QLatin1String(NomesColunasCheque()[size_t(i)])) = v ? QVariant(*v) : QVariant();
-  }
-  if (carimbar) q.ParamByName(QStringLiteral("atualizado")) = agora.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-  q.ParamByName(QStringLiteral("recno")) = recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
-  return agora;
+  return RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update banco set ") + sets.join(QLatin1Char(',')) + QStringLiteral(" where recno=:recno"));
+    for (int i = 0; i < kColunasCheque; ++i) {
+      const auto& v = colunas[size_t(i)];
+      q.ParamByName(QLatin1String(NomesColunasCheque()[size_t(i)])) = v ? QVariant(*v) : QVariant();
+    }
+    if (carimbar) q.ParamByName(QStringLiteral("atualizado")) = agora.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    q.ParamByName(QStringLiteral("recno")) = recno;
+    escrita.Executar(q);
+    return agora;
+  });
 }

@@ -18,13 +18,13 @@ TQtdeItensNota LerQtdeItensNota(TConexao& rede) {
 
 void GravarQtdeItensNota(const TQtdeItensNota& qtde) {
   if (qtde.Recno <= 0) return;
-  EscritaRede escrita;
-  TConsulta q(&escrita.Conexao());
-  q.SetSQL(QStringLiteral("update configgeral set NotaFiscalQtdeItens=:qtde where recno=:recno"));
-  q.ParamByName(QStringLiteral("qtde")) = qtde.Valor;
-  q.ParamByName(QStringLiteral("recno")) = qtde.Recno;
-  escrita.Executar(q);
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsulta q(&escrita.Conexao());
+    q.SetSQL(QStringLiteral("update configgeral set NotaFiscalQtdeItens=:qtde where recno=:recno"));
+    q.ParamByName(QStringLiteral("qtde")) = qtde.Valor;
+    q.ParamByName(QStringLiteral("recno")) = qtde.Recno;
+    escrita.Executar(q);
+  });
 }
 
 std::vector<QMap<QString, QVariant>> LinhasTesteNota(int quantidade, double total, const QString& colunaDescricao) {

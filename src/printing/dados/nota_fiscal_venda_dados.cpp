@@ -230,41 +230,41 @@ void GravarImpNota(TConexao& local, const QMap<QString, QVariant>& linha) {
 }
 
 void GravarNotaFiscal(const TGravacaoNota& g) {
-  EscritaRede escrita;
-  TConexao& c = escrita.Conexao();
-  const auto executar = [&](const QString& sql, const std::initializer_list<std::pair<const char*, QVariant>>& params) {
-    TConsulta q(&c);
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : params) q.ParamByName(QLatin1String(nome)) = valor;
-    escrita.Executar(q);
-  };
-  const TDocumentoNota& doc = g.Documento;
-  if (g.AtualizarContador)
-    executar(QStringLiteral("update contador set NumNotaFiscal=:n"), {{"n", DigitosDaNota(g.NumeroNota)}});
-  if (g.GravarNumeroDocumento && doc.Achado)
-    executar(QStringLiteral("update ") + doc.Tabela +
-                 QStringLiteral(" set NF=:nf,emissao=:em where recno=:r and (NF is null or NF='')"),
-             {{"nf", g.NumeroNota}, {"em", g.Emissao}, {"r", doc.Recno}});
-  if (g.NumeroNosTitulos && !doc.Numero.isEmpty())
-    executar(QStringLiteral("update recpag set nf=:nf where documento like :d and empresa=:e"),
-             {{"nf", g.NumeroNota}, {"d", EscaparLike(doc.Numero) + QLatin1Char('%')}, {"e", textoNfv(doc.Empresa)}});
-  if (g.TituloDoLivro)
-    executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", doc.Numero}});
-  for (const TTituloNota& t : g.Titulos) {
-    const QString novo = g.NumeroNota + SufixoParcelaNota(t.Documento);
-    executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", t.Recno}});
-    // Each title's own occurrence rows, each title renamed by its record.
-    if (g.Ocorrencias)
-      executar(QStringLiteral("update ocorreu set documento=:novo where documento=:antigo"),
-               {{"novo", novo}, {"antigo", t.Documento}});
-    if (g.RenomearTitulos)
-      executar(QStringLiteral("update recpag set documento=:novo where recno=:r"), {{"novo", novo}, {"r", t.Recno}});
-  }
-  if (g.GravarNatureza && doc.Achado)
-    executar(QStringLiteral("update ") + doc.Tabela +
-                 QStringLiteral(" set natureza=:c where recno=:r and (natureza is null or natureza='')"),
-             {{"c", g.Cfop}, {"r", doc.Recno}});
-  if (!g.ChaveReimpressao.isEmpty())
-    executar(QStringLiteral("insert into nfimp (numero) values (:k)"), {{"k", g.ChaveReimpressao}});
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConexao& c = escrita.Conexao();
+    const auto executar = [&](const QString& sql, const std::initializer_list<std::pair<const char*, QVariant>>& params) {
+      TConsulta q(&c);
+      q.SetSQL(sql);
+      for (const auto& [nome, valor] : params) q.ParamByName(QLatin1String(nome)) = valor;
+      escrita.Executar(q);
+    };
+    const TDocumentoNota& doc = g.Documento;
+    if (g.AtualizarContador)
+      executar(QStringLiteral("update contador set NumNotaFiscal=:n"), {{"n", DigitosDaNota(g.NumeroNota)}});
+    if (g.GravarNumeroDocumento && doc.Achado)
+      executar(QStringLiteral("update ") + doc.Tabela +
+                   QStringLiteral(" set NF=:nf,emissao=:em where recno=:r and (NF is null or NF='')"),
+               {{"nf", g.NumeroNota}, {"em", g.Emissao}, {"r", doc.Recno}});
+    if (g.NumeroNosTitulos && !doc.Numero.isEmpty())
+      executar(QStringLiteral("update recpag set nf=:nf where documento like :d and empresa=:e"),
+               {{"nf", g.NumeroNota}, {"d", EscaparLike(doc.Numero) + QLatin1Char('%')}, {"e", textoNfv(doc.Empresa)}});
+    if (g.TituloDoLivro)
+      executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", doc.Numero}});
+    for (const TTituloNota& t : g.Titulos) {
+      const QString novo = g.NumeroNota + SufixoParcelaNota(t.Documento);
+      executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", t.Recno}});
+      // Each title's own occurrence rows, each title renamed by its record.
+      if (g.Ocorrencias)
+        executar(QStringLiteral("update ocorreu set documento=:novo where documento=:antigo"),
+                 {{"novo", novo}, {"antigo", t.Documento}});
+      if (g.RenomearTitulos)
+        executar(QStringLiteral("update recpag set documento=:novo where recno=:r"), {{"novo", novo}, {"r", t.Recno}});
+    }
+    if (g.GravarNatureza && doc.Achado)
+      executar(QStringLiteral("update ") + doc.Tabela +
+                   QStringLiteral(" set natureza=:c where recno=:r and (natureza is null or natureza='')"),
+               {{"c", g.Cfop}, {"r", doc.Recno}});
+    if (!g.ChaveReimpressao.isEmpty())
+      executar(QStringLiteral("insert into nfimp (numero) values (:k)"), {{"k", g.ChaveReimpressao}});
+  });
 }

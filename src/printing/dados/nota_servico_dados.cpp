@@ -160,26 +160,26 @@ std::vector<TParcelaServico> LerParcelasServico(TConexao& rede, const QString& c
 }
 
 void GravarNotaServico(const TGravacaoNotaServico& g) {
-  EscritaRede escrita;
-  TConexao& c = escrita.Conexao();
-  if (!g.ContadorColuna.isEmpty()) {
-    // The column is one of the counter's own names.
-    const QString coluna = g.ContadorColuna == QLatin1String("NumNotaFiscal") ? QStringLiteral("NumNotaFiscal")
-                                                                               : QStringLiteral("NumNotaFiscalServico");
-    TConsulta q(&c);
-    q.SetSQL(QStringLiteral("update contador set ") + coluna + QStringLiteral("=:n"));
-    q.ParamByName(QStringLiteral("n")) = g.Contador;
-    escrita.Executar(q);
-  }
-  const TDocumentoServico& d = g.Documento;
-  if (d.Achado && !g.NF.isEmpty()) {
-    TConsulta q(&c);
-    q.SetSQL(QStringLiteral("update ") + tabelaNsd(d.Tabela) +
-             QStringLiteral(" set NF=:nf,emissao=:em where recno=:r and (NF is null or NF='')"));
-    q.ParamByName(QStringLiteral("nf")) = g.NF;
-    q.ParamByName(QStringLiteral("em")) = g.Emissao;
-    q.ParamByName(QStringLiteral("r")) = d.Recno;
-    escrita.Executar(q);
-  }
-  escrita.Confirmar();
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConexao& c = escrita.Conexao();
+    if (!g.ContadorColuna.isEmpty()) {
+      // The column is one of the counter's own names.
+      const QString coluna = g.ContadorColuna == QLatin1String("NumNotaFiscal") ? QStringLiteral("NumNotaFiscal")
+                                                                                 : QStringLiteral("NumNotaFiscalServico");
+      TConsulta q(&c);
+      q.SetSQL(QStringLiteral("update contador set ") + coluna + QStringLiteral("=:n"));
+      q.ParamByName(QStringLiteral("n")) = g.Contador;
+      escrita.Executar(q);
+    }
+    const TDocumentoServico& d = g.Documento;
+    if (d.Achado && !g.NF.isEmpty()) {
+      TConsulta q(&c);
+      q.SetSQL(QStringLiteral("update ") + tabelaNsd(d.Tabela) +
+               QStringLiteral(" set NF=:nf,emissao=:em where recno=:r and (NF is null or NF='')"));
+      q.ParamByName(QStringLiteral("nf")) = g.NF;
+      q.ParamByName(QStringLiteral("em")) = g.Emissao;
+      q.ParamByName(QStringLiteral("r")) = d.Recno;
+      escrita.Executar(q);
+    }
+  });
 }

@@ -101,29 +101,29 @@ TClienteRecibo LerClienteRecibo(TConexao& rede, const QString& fantasia) {
 
 void GravarRecibo(const std::vector<TQuitacaoRecibo>& titulos, const QString& numeroDocumento, const QDate& data,
                   const QString& operador, const QStringList& eventos) {
-  EscritaRede escrita;
-  for (const TQuitacaoRecibo& t : titulos) {
-    TConsulta q(&escrita.Conexao());
-    if (t.TipoDepois.isEmpty()) {
-      q.SetSQL(QStringLiteral("update recpag set numerodocumento=:nd where recno=:r"));
-    } else {
-      // Settled only while it is still open with the kind the receipt read.
-      q.SetSQL(QStringLiteral("update recpag set numerodocumento=:nd,tipo=:depois,datapagamento=:data,"
-                              "valorreal=:valor,operador=:op where recno=:r and tipo=:antes and "
-                              "(datapagamento is null or valorreal is null or valorreal=0)"));
-      q.ParamByName(QStringLiteral("depois")) = t.TipoDepois;
-      q.ParamByName(QStringLiteral("antes")) = t.TipoAntes;
-      q.ParamByName(QStringLiteral("data")) = data;
-      q.ParamByName(QStringLiteral("valor")) = t.Valor;
-      q.ParamByName(QStringLiteral("op")) = operador;
+  RepetirEscrita([&](EscritaRede& escrita) {
+    for (const TQuitacaoRecibo& t : titulos) {
+      TConsulta q(&escrita.Conexao());
+      if (t.TipoDepois.isEmpty()) {
+        q.SetSQL(QStringLiteral("update recpag set numerodocumento=:nd where recno=:r"));
+      } else {
+        // Settled only while it is still open with the kind the receipt read.
+        q.SetSQL(QStringLiteral("update recpag set numerodocumento=:nd,tipo=:depois,datapagamento=:data,"
+                                "valorreal=:valor,operador=:op where recno=:r and tipo=:antes and "
+                                "(datapagamento is null or valorreal is null or valorreal=0)"));
+        q.ParamByName(QStringLiteral("depois")) = t.TipoDepois;
+        q.ParamByName(QStringLiteral("antes")) = t.TipoAntes;
+        q.ParamByName(QStringLiteral("data")) = data;
+        q.ParamByName(QStringLiteral("valor")) = t.Valor;
+        q.ParamByName(QStringLiteral("op")) = operador;
+      }
+      q.ParamByName(QStringLiteral("nd")) = numeroDocumento;
+      q.ParamByName(QStringLiteral("r")) = t.Recno;
+      if (escrita.Executar(q) == 0 && !t.TipoDepois.isEmpty())
+        throw ErroBanco(QStringLiteral("o título %1 não está mais em aberto").arg(t.Recno));
     }
-    q.ParamByName(QStringLiteral("nd")) = numeroDocumento;
-    q.ParamByName(QStringLiteral("r")) = t.Recno;
-    if (escrita.Executar(q) == 0 && !t.TipoDepois.isEmpty())
-      throw ErroBanco(QStringLiteral("o título %1 não está mais em aberto").arg(t.Recno));
-  }
-  // The event rows join the transaction; like every event they are not
-  // queued for the remote server.
-  for (const QString& e : eventos) escrita.Conexao().Executar(e);
-  escrita.Confirmar();
+    // The event rows join the transaction; like every event they are not
+    // queued for the remote server.
+    for (const QString& e : eventos) escrita.Conexao().Executar(e);
+  });
 }

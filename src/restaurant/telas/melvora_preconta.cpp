@@ -68,9 +68,8 @@ void pintarCampo(QWidget* w, bool entrando) {
 // server's text, when it failed (nothing written).
 bool gravarPreConta(const std::function<bool(EscritaRede&)>& passo, const QString& falha) {
   try {
-    RepetirEscrita([&] {
-      EscritaRede w;
-      if (passo(w)) w.Confirmar();
+    RepetirEscrita([&](EscritaRede& w) {
+      if (!passo(w)) w.Desistir();
     });
     return true;
   } catch (const ErroBanco& e) {

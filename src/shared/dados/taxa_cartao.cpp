@@ -81,10 +81,10 @@ bool LancarTaxaCartao(const QString& documento, const QString& empresa, const QS
                       const QDate& vencimento, const QString& conta, double taxa, double valorCheio,
                       bool semComplemento) {
   try {
-    EscritaRede escrita;
-    LancarTaxaCartao(escrita, documento, empresa, cliente, forma, vencimento, conta, taxa, valorCheio, semComplemento);
-    escrita.Confirmar();
-    return true;
+    return RepetirEscrita([&](EscritaRede& escrita) {
+      LancarTaxaCartao(escrita, documento, empresa, cliente, forma, vencimento, conta, taxa, valorCheio, semComplemento);
+      return true;
+    });
   } catch (const ErroBanco&) {
     return false;
   }

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 #include "stock/regras/clonagem_estoque.h"
 
 namespace {
@@ -46,23 +47,25 @@ bool TClonagemEstoque::Existe(const QString& codigo, const QString& empresa) {
 }
 
 qint64 TClonagemEstoque::Copiar(qint64 recno, const QString& coluna, const QString& valor) {
-  TTransacao transacao(m_rede);
   QStringList escritos;
-  TConsulta q(&m_rede);
-  q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
-           listaSelecao(coluna) + QStringLiteral(" from estoque where recno=:recno"));
-  q.ParamByName(QStringLiteral("valor")) = valor;
-  q.ParamByName(QStringLiteral("recno")) = recno;
-  if (q.ExecSQL() == 0) throw ErroBanco(QStringLiteral("Produto de origem não encontrado"));
-  escritos << q.TextoFinal();
-  const qint64 novo = UltimoIdInserido(m_rede);
-  TConsulta g(&m_rede);
-  g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select :novo,id_GradeDesc1,"
-                          "id_GradeDesc2 from grade where id_estoque=:recno order by recno"));
-  g.ParamByName(QStringLiteral("novo")) = novo;
-  g.ParamByName(QStringLiteral("recno")) = recno;
-  if (g.ExecSQL() > 0) escritos << g.TextoFinal();
-  transacao.Confirmar();
+  const qint64 novo = RepetirTransacao(m_rede, [&](TTransacao&) {
+    escritos.clear();
+    TConsulta q(&m_rede);
+    q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
+             listaSelecao(coluna) + QStringLiteral(" from estoque where recno=:recno"));
+    q.ParamByName(QStringLiteral("valor")) = valor;
+    q.ParamByName(QStringLiteral("recno")) = recno;
+    if (q.ExecSQL() == 0) throw ErroBanco(QStringLiteral("Produto de origem não encontrado"));
+    escritos << q.TextoFinal();
+    const qint64 id = UltimoIdInserido(m_rede);
+    TConsulta g(&m_rede);
+    g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select :novo,id_GradeDesc1,"
+                            "id_GradeDesc2 from grade where id_estoque=:recno order by recno"));
+    g.ParamByName(QStringLiteral("novo")) = id;
+    g.ParamByName(QStringLiteral("recno")) = recno;
+    if (g.ExecSQL() > 0) escritos << g.TextoFinal();
+    return id;
+  });
   Escritos << escritos;
   return novo;
 }
@@ -84,25 +87,26 @@ int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QStr
     for (size_t i = inicio; i < std::min(copiar.size(), inicio + kLoteClonagem); ++i)
       numeros << QString::number(copiar[i]);
     const QString em = QStringLiteral(" in (") + numeros.join(QLatin1Char(',')) + QLatin1Char(')');
-    TTransacao transacao(m_rede);
     QStringList escritos;
-    TConsulta q(&m_rede);
-    q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
-             listaSelecao(QStringLiteral("Empresa")) + QStringLiteral(" from estoque where recno") + em +
-             QStringLiteral(" order by recno"));
-    q.ParamByName(QStringLiteral("valor")) = empresa;
-    q.ExecSQL();
-    escritos << q.TextoFinal();
-    // The copies are the destination's rows of the copied codes: it had none
-    // of them before.
-    TConsulta g(&m_rede);
-    g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,"
-                            "g.id_GradeDesc1,g.id_GradeDesc2 from grade g join estoque s on s.recno=g.id_estoque "
-                            "join estoque n on n.empresa=:empresa and n.codigo=s.codigo where g.id_estoque") +
-             em + QStringLiteral(" order by g.recno"));
-    g.ParamByName(QStringLiteral("empresa")) = empresa;
-    if (g.ExecSQL() > 0) escritos << g.TextoFinal();
-    transacao.Confirmar();
+    RepetirTransacao(m_rede, [&](TTransacao&) {
+      escritos.clear();
+      TConsulta q(&m_rede);
+      q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
+               listaSelecao(QStringLiteral("Empresa")) + QStringLiteral(" from estoque where recno") + em +
+               QStringLiteral(" order by recno"));
+      q.ParamByName(QStringLiteral("valor")) = empresa;
+      q.ExecSQL();
+      escritos << q.TextoFinal();
+      // The copies are the destination's rows of the copied codes: it had none
+      // of them before.
+      TConsulta g(&m_rede);
+      g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,"
+                              "g.id_GradeDesc1,g.id_GradeDesc2 from grade g join estoque s on s.recno=g.id_estoque "
+                              "join estoque n on n.empresa=:empresa and n.codigo=s.codigo where g.id_estoque") +
+               em + QStringLiteral(" order by g.recno"));
+      g.ParamByName(QStringLiteral("empresa")) = empresa;
+      if (g.ExecSQL() > 0) escritos << g.TextoFinal();
+    });
     Escritos << escritos;
     if (progresso) progresso(int(std::min(copiar.size(), inicio + kLoteClonagem)));
   }
@@ -110,18 +114,20 @@ int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QStr
 }
 
 quint64 TClonagemEstoque::Igualar(const QString& origem, const QDate& data) {
-  TTransacao transacao(m_rede);
-  TConsulta q(&m_rede);
-  q.SetSQL(QStringLiteral(
-      "update estoque d join estoque o on o.codigo=d.codigo and o.empresa=:origem set d.SubGrupo=o.SubGrupo,"
-      "d.Grupo=o.Grupo,d.Unidade=o.Unidade,d.Peso=o.Peso,d.Fornecedor=o.Fornecedor,d.PrecoCompra=o.PrecoCompra,"
-      "d.PrecoVenda=o.PrecoVenda,d.PrecoPromocao=o.PrecoPromocao,d.PrecoRevenda=o.PrecoRevenda,"
-      "d.PrecoPromocaoRevenda=o.PrecoPromocaoRevenda,d.Atualizado=:data where d.empresa<>:origem"));
-  q.ParamByName(QStringLiteral("origem")) = origem;
-  q.ParamByName(QStringLiteral("data")) = data;
-  const quint64 n = q.ExecSQL();
-  const QString escrito = q.TextoFinal();
-  transacao.Confirmar();
+  QString escrito;
+  const quint64 n = RepetirTransacao(m_rede, [&](TTransacao&) {
+    TConsulta q(&m_rede);
+    q.SetSQL(QStringLiteral(
+        "update estoque d join estoque o on o.codigo=d.codigo and o.empresa=:origem set d.SubGrupo=o.SubGrupo,"
+        "d.Grupo=o.Grupo,d.Unidade=o.Unidade,d.Peso=o.Peso,d.Fornecedor=o.Fornecedor,d.PrecoCompra=o.PrecoCompra,"
+        "d.PrecoVenda=o.PrecoVenda,d.PrecoPromocao=o.PrecoPromocao,d.PrecoRevenda=o.PrecoRevenda,"
+        "d.PrecoPromocaoRevenda=o.PrecoPromocaoRevenda,d.Atualizado=:data where d.empresa<>:origem"));
+    q.ParamByName(QStringLiteral("origem")) = origem;
+    q.ParamByName(QStringLiteral("data")) = data;
+    const quint64 mudadas = q.ExecSQL();
+    escrito = q.TextoFinal();
+    return mudadas;
+  });
   Escritos << escrito;
   return n;
 }

@@ -1,6 +1,7 @@
 #include "stock/dados/etiquetas_dados.h"
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 
 namespace {
 
@@ -243,9 +244,7 @@ std::vector<QMap<QString, QString>> TEtiquetasDados::LerLinhas() {
 void TEtiquetasDados::LimparLinhas() { m_tmp.Executar(QStringLiteral("delete from codbarra")); }
 
 void TEtiquetasDados::executarRede(const QString& sql) {
-  TTransacao transacao(m_rede);
-  m_rede.Executar(sql);
-  transacao.Confirmar();
+  RepetirTransacao(m_rede, [&](TTransacao&) { m_rede.Executar(sql); });
   Escritos << sql;
 }
 
@@ -274,17 +273,19 @@ void TEtiquetasDados::UmaEtiquetaCada(const QString& condicaoLista) {
 
 void TEtiquetasDados::Zerar(const QList<qint64>& recnos) {
   if (recnos.isEmpty()) return;
-  TTransacao transacao(m_rede);
   QStringList escritos;
   constexpr int kPorComando = 1000;
-  for (int inicio = 0; inicio < recnos.size(); inicio += kPorComando) {
-    QStringList numeros;
-    for (int i = inicio; i < std::min(int(recnos.size()), inicio + kPorComando); ++i) numeros << QString::number(recnos.at(i));
-    const QString sql =
-        QStringLiteral("update estoque set codbarra=0 where recno in (") + numeros.join(QLatin1Char(',')) + QLatin1Char(')');
-    m_rede.Executar(sql);
-    escritos << sql;
-  }
-  transacao.Confirmar();
+  RepetirTransacao(m_rede, [&](TTransacao&) {
+    escritos.clear();
+    for (int inicio = 0; inicio < recnos.size(); inicio += kPorComando) {
+      QStringList numeros;
+      for (int i = inicio; i < std::min(int(recnos.size()), inicio + kPorComando); ++i)
+        numeros << QString::number(recnos.at(i));
+      const QString sql = QStringLiteral("update estoque set codbarra=0 where recno in (") +
+                          numeros.join(QLatin1Char(',')) + QLatin1Char(')');
+      m_rede.Executar(sql);
+      escritos << sql;
+    }
+  });
   Escritos << escritos;
 }

@@ -343,10 +343,10 @@ bool TFormDetalheItem::gravar() {
       }
       c.Descricao->setText(achado->Descricao);
     }
-    EscritaRede escrita;
-    TTributoPisCofinsDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
-        .Gravar(m_tabela, m_linha);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TTributoPisCofinsDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+          .Gravar(m_tabela, m_linha);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar os tributos do ítem: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));

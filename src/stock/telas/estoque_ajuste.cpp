@@ -919,16 +919,16 @@ void TEstoqueAjuste::BtConfigClick() {
 
 void TEstoqueAjuste::ImConfigSalvarClick() {
   try {
-    EscritaRede escrita;
-    TConsulta q(&escrita.Conexao());
-    q.SetSQL(QStringLiteral("update configgeral set ajustecodigoposicao=:cp,ajustecodigocomprimento=:cc,"
-                            "ajusteqtdeposicao=:qp,ajusteqtdecomprimento=:qc"));
-    q.ParamByName(QStringLiteral("cp")) = DbCodigoPosicao->text().trimmed();
-    q.ParamByName(QStringLiteral("cc")) = DbCodigoComprimento->text().trimmed();
-    q.ParamByName(QStringLiteral("qp")) = DbQtdePosicao->text().trimmed();
-    q.ParamByName(QStringLiteral("qc")) = DbQtdeComprimento->text().trimmed();
-    escrita.Executar(q);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsulta q(&escrita.Conexao());
+      q.SetSQL(QStringLiteral("update configgeral set ajustecodigoposicao=:cp,ajustecodigocomprimento=:cc,"
+                              "ajusteqtdeposicao=:qp,ajusteqtdecomprimento=:qc"));
+      q.ParamByName(QStringLiteral("cp")) = DbCodigoPosicao->text().trimmed();
+      q.ParamByName(QStringLiteral("cc")) = DbCodigoComprimento->text().trimmed();
+      q.ParamByName(QStringLiteral("qp")) = DbQtdePosicao->text().trimmed();
+      q.ParamByName(QStringLiteral("qc")) = DbQtdeComprimento->text().trimmed();
+      escrita.Executar(q);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a configuração não foi gravada: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));
@@ -1110,9 +1110,9 @@ void TEstoqueAjuste::AjusteSigaClick() {
     p.VarnelRede.Garantir();
     p.RegistraLog(QStringLiteral("Ajuste de Estoque"), QString());
     {
-      EscritaRede escrita;
-      PostarAjuste(escrita, linhas, parametros);
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        PostarAjuste(escrita, linhas, parametros);
+      });
     }
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o ajuste de estoque não foi realizado, nada foi alterado: ") +

@@ -265,15 +265,15 @@ void TEstoqueCadastro::GravarFormulaClick() {
                 pro = FPC::NormalizarFormula(MemoFormulaPro->toPlainText()),
                 proRev = FPC::NormalizarFormula(MemoFormulaProRev->toPlainText());
   try {
-    EscritaRede escrita;
-    TConsulta q(&escrita.Conexao());
-    q.SetSQL(QStringLiteral("update configgeral set FormulaCalculo=:venda,FormulaCalculoPro=:pro,"
-                            "FormulaCalculoProRev=:prorev"));
-    q.ParamByName(QStringLiteral("venda")) = venda;
-    q.ParamByName(QStringLiteral("pro")) = pro;
-    q.ParamByName(QStringLiteral("prorev")) = proRev;
-    escrita.Executar(q);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsulta q(&escrita.Conexao());
+      q.SetSQL(QStringLiteral("update configgeral set FormulaCalculo=:venda,FormulaCalculoPro=:pro,"
+                              "FormulaCalculoProRev=:prorev"));
+      q.ParamByName(QStringLiteral("venda")) = venda;
+      q.ParamByName(QStringLiteral("pro")) = pro;
+      q.ParamByName(QStringLiteral("prorev")) = proRev;
+      escrita.Executar(q);
+    });
   } catch (const ErroBanco& erro) {
     AtalhosHub::hub().RegistraLog(QStringLiteral("Cadastro de Estoque"), erro.Mensagem);
   }
@@ -330,13 +330,13 @@ void TEstoqueCadastro::FormulaPersonalizadaClick() {
   for (const auto& [coluna, valor] : precos) {
     if (!(valor > 0)) continue;
     try {
-      EscritaRede escrita;
-      TConsulta q(&escrita.Conexao());
-      q.SetSQL(QStringLiteral("update estoque set ") + QLatin1String(coluna) + QStringLiteral("=:valor where recno=:recno"));
-      q.ParamByName(QStringLiteral("valor")) = valor;
-      q.ParamByName(QStringLiteral("recno")) = recno;
-      escrita.Executar(q);
-      escrita.Confirmar();
+      RepetirEscrita([&](EscritaRede& escrita) {
+        TConsulta q(&escrita.Conexao());
+        q.SetSQL(QStringLiteral("update estoque set ") + QLatin1String(coluna) + QStringLiteral("=:valor where recno=:recno"));
+        q.ParamByName(QStringLiteral("valor")) = valor;
+        q.ParamByName(QStringLiteral("recno")) = recno;
+        escrita.Executar(q);
+      });
     } catch (const ErroBanco& erro) {
       AtalhosHub::hub().RegistraLog(QStringLiteral("Cadastro de Estoque"), erro.Mensagem);
     }

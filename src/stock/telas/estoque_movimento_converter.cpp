@@ -216,12 +216,14 @@ bool TEstoqueMovimentoConverter::converter(const QString& caminho) {
   TResultadoConversao r;
   try {
     const TContextoConversao contexto = Contexto();
-    EscritaRede escrita;
-    TRotinasMovimento rot(escrita, contexto.Hoje, contexto.Maquina, ListasTipoAtuais());
-    TConversaoDados dados(rot, contexto);
-    r = dados.Converter(pedido);
-    // A refusal keeps nothing: the write is left unconfirmed and rolls back.
-    if (!r.Recusa) escrita.Confirmar();
+    r = RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rot(escrita, contexto.Hoje, contexto.Maquina, ListasTipoAtuais());
+      TConversaoDados dados(rot, contexto);
+      TResultadoConversao feito = dados.Converter(pedido);
+      // A refusal keeps nothing: the write is given up and rolls back.
+      if (feito.Recusa) escrita.Desistir();
+      return feito;
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a conversão falhou e nada foi gravado: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));

@@ -237,10 +237,12 @@ bool TEstoqueMovimentoTransferencia::TransfereSigaClick() {
   c.CustoKit = base.CustoKit;
   TResultadoTransferencia r;
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rot(escrita, c.Hoje, c.Maquina, ListasTipoAtuais());
-    r = TTransferenciaDados(rot, c).Transferir(p);
-    if (!r.Recusa) escrita.Confirmar();
+    r = RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rot(escrita, c.Hoje, c.Maquina, ListasTipoAtuais());
+      TResultadoTransferencia feito = TTransferenciaDados(rot, c).Transferir(p);
+      if (feito.Recusa) escrita.Desistir();  // a refusal keeps nothing
+      return feito;
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", a transferência falhou e nada foi gravado: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));

@@ -174,11 +174,11 @@ bool TEstoqueSaida::BtClonarClick() {
   const TCabecalhoMovimento origem = Arq->Venda;
   TClonagemMovimento r;
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rot(escrita, QDate(), hub().NumeroCaixa.Text, ListasTipoAtuais());
-    const QString numero = hub().ProximoNumero(origem.Empresa, tipo->Contador, tipo->TabelaContador);
-    r = ClonarMovimento(rot, Tabela, TabelaDet, origem.Recno, numero, hub().NumeroCaixa.Text, apelido());
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TRotinasMovimento rot(escrita, QDate(), hub().NumeroCaixa.Text, ListasTipoAtuais());
+      const QString numero = hub().ProximoNumero(origem.Empresa, tipo->Contador, tipo->TabelaContador);
+      r = ClonarMovimento(rot, Tabela, TabelaDet, origem.Recno, numero, hub().NumeroCaixa.Text, apelido());
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", o documento não foi clonado e nada foi gravado: ") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));
@@ -230,12 +230,12 @@ bool TEstoqueSaida::ConverterClick() {
                          QStringLiteral("ERRO"));
         // A conversion refused leaves the potential customer, and the document conversion goes on.
         if (hub().ConverterCliente(potencial)) {
-          EscritaRede escrita;
-          TConsulta apagar(&escrita.Conexao());
-          apagar.SetSQL(QStringLiteral("delete from clipot where fantasia=:f"));
-          apagar.ParamByName(QStringLiteral("f")) = v.Cliente;
-          escrita.Executar(apagar);
-          escrita.Confirmar();
+          RepetirEscrita([&](EscritaRede& escrita) {
+            TConsulta apagar(&escrita.Conexao());
+            apagar.SetSQL(QStringLiteral("delete from clipot where fantasia=:f"));
+            apagar.ParamByName(QStringLiteral("f")) = v.Cliente;
+            escrita.Executar(apagar);
+          });
         }
       }
     } catch (const ErroBanco& e) {

@@ -114,10 +114,10 @@ bool TEstoqueSaida::BtNfeClick() {
         numeroTexto = RegrasRepasses::NumeroTextoNfe(*nota, false).value_or(QString());
         // The document gets its invoice number back.
         const QString nf = RotinasNumero::ZerosEsquerda(RotinasNumero::TextoParaInteiro(*nota), 6);
-        EscritaRede escrita;
-        TRepassesDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
-            .RestaurarNf(v.Numero.startsWith(QStringLiteral("OS")) ? QStringLiteral("os") : QStringLiteral("venda"), recno, nf);
-        escrita.Confirmar();
+        RepetirEscrita([&](EscritaRede& escrita) {
+          TRepassesDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+              .RestaurarNf(v.Numero.startsWith(QStringLiteral("OS")) ? QStringLiteral("os") : QStringLiteral("venda"), recno, nf);
+        });
         recarregarNoDocumento(recno);
       }
     }
@@ -180,14 +180,17 @@ bool TEstoqueSaida::BtExpedicaoClick() {
   }
   // Header, lines and mark are one write: a failure leaves nothing.
   try {
-    EscritaRede escrita;
-    const QString numero = hub().ProximoNumero(v.Empresa, QStringLiteral("EX"), QStringLiteral("Venda"));
-    if (numero.isEmpty()) throw ErroBanco(QStringLiteral("sem número para a expedição"));
-    TRepassesDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-    if (!dados.Expedir(numero, Tabela, TabelaDet, v.Recno, v.Empresa, v.Numero,
-                       hub().MultiEmpresa.Text == QStringLiteral("S")))
-      return recusaRepasse(jaEnviado, DbgVenda, kAtencao, QStringLiteral("ERRO"));
-    escrita.Confirmar();
+    const bool expediu = RepetirEscrita([&](EscritaRede& escrita) {
+      const QString numero = hub().ProximoNumero(v.Empresa, QStringLiteral("EX"), QStringLiteral("Venda"));
+      if (numero.isEmpty()) throw ErroBanco(QStringLiteral("sem número para a expedição"));
+      TRepassesDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      if (dados.Expedir(numero, Tabela, TabelaDet, v.Recno, v.Empresa, v.Numero,
+                        hub().MultiEmpresa.Text == QStringLiteral("S")))
+        return true;
+      escrita.Desistir();  // sent by another terminal meanwhile: its number is not taken
+      return false;
+    });
+    if (!expediu) return recusaRepasse(jaEnviado, DbgVenda, kAtencao, QStringLiteral("ERRO"));
   } catch (const ErroBanco& e) {
     recarregarNoDocumento(v.Recno);
     return recusaRepasse(QStringLiteral(", não foi possível enviar o evento para a expedição: ") + e.Mensagem, DbgVenda,

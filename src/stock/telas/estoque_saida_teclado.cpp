@@ -44,11 +44,11 @@ using AtalhosHub::apelido;
 template <class F>
 bool escrever(F&& passo) {
   try {
-    EscritaRede escrita;
-    TListaMovimentoDados d(escrita.Conexao(), [&escrita](TConsulta& c) { escrita.Executar(c); });
-    passo(d);
-    escrita.Confirmar();
-    return true;
+    return RepetirEscrita([&](EscritaRede& escrita) {
+      TListaMovimentoDados d(escrita.Conexao(), [&escrita](TConsulta& c) { escrita.Executar(c); });
+      passo(d);
+      return true;
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;
@@ -739,15 +739,15 @@ bool TEstoqueSaida::RelacaoConsignacao(const QString& empresa, const QString& nu
   }
   TRelacaoConsignacao r;
   try {
-    EscritaRede escrita;
-    TConsignacaoDados dados(escrita.Conexao(), hub().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
-    r = dados.Relacionar(empresa, numero, [](const TCabecalhoMovimento& venda) {
-      const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda);
-      // A calculation refused (and told) stops the write: nothing is kept.
-      if (!icms.Calculado) throw ErroBanco(QStringLiteral("o cálculo do ICMS foi recusado, nada foi gravado"));
-      return icms.ValorIcmsSt;
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsignacaoDados dados(escrita.Conexao(), hub().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
+      r = dados.Relacionar(empresa, numero, [](const TCabecalhoMovimento& venda) {
+        const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda);
+        // A calculation refused (and told) stops the write: nothing is kept.
+        if (!icms.Calculado) throw ErroBanco(QStringLiteral("o cálculo do ICMS foi recusado, nada foi gravado"));
+        return icms.ValorIcmsSt;
+      });
     });
-    escrita.Confirmar();
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;

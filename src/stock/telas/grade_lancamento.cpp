@@ -642,17 +642,17 @@ void TGradeLancamento::EfetivaTransferencia(int modo) {
     if (modo == 1 && OrigemDoTerminal(m_origem)) {
       // The terminal's staging rows: scratch data, never replicated.
       const QString staging = tabelaTerminal();
-      TTransacao t(p.VarnelRede);
-      p.VarnelRede.Executar(QStringLiteral("delete from ") + staging + QStringLiteral(" where id_vendadet=") +
-                            TextoSql(m_resultado));
-      for (const LinhaTrabalho& l : linhas) p.VarnelRede.Executar(insercao(staging, l));
-      t.Confirmar();
+      RepetirTransacao(p.VarnelRede, [&](TTransacao&) {
+        p.VarnelRede.Executar(QStringLiteral("delete from ") + staging + QStringLiteral(" where id_vendadet=") +
+                              TextoSql(m_resultado));
+        for (const LinhaTrabalho& l : linhas) p.VarnelRede.Executar(insercao(staging, l));
+      });
     } else {
-      EscritaRede w;
-      if (modo == 1)
-        w.Executar(QStringLiteral("delete from grademovimento where id_vendadet=") + TextoSql(m_resultado));
-      for (const LinhaTrabalho& l : linhas) w.Executar(insercao(QStringLiteral("grademovimento"), l));
-      w.Confirmar();
+      RepetirEscrita([&](EscritaRede& w) {
+        if (modo == 1)
+          w.Executar(QStringLiteral("delete from grademovimento where id_vendadet=") + TextoSql(m_resultado));
+        for (const LinhaTrabalho& l : linhas) w.Executar(insercao(QStringLiteral("grademovimento"), l));
+      });
     }
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Grade lançamento"), e.Mensagem);

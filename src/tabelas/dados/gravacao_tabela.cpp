@@ -15,17 +15,17 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
     if (c.Recno) consulta.ParamByName(QStringLiteral("recno")) = c.Recno;
   };
   if (m_rede) {
-    EscritaRede escrita;
-    for (size_t i = 0; i < comandos.size(); ++i) {
-      TConsulta comando(&m_conexao);
-      preparar(comando, comandos[i]);
-      const quint64 n = escrita.Executar(comando);
-      if (i == 0) {
-        afetadas = n;
-        if (novo) *novo = qint64(escrita.UltimoId());
+    RepetirEscrita([&](EscritaRede& escrita) {
+      for (size_t i = 0; i < comandos.size(); ++i) {
+        TConsulta comando(&m_conexao);
+        preparar(comando, comandos[i]);
+        const quint64 n = escrita.Executar(comando);
+        if (i == 0) {
+          afetadas = n;
+          if (novo) *novo = qint64(escrita.UltimoId());
+        }
       }
-    }
-    escrita.Confirmar();
+    });
   } else {
     TTransacao transacao(m_conexao);
     for (size_t i = 0; i < comandos.size(); ++i) {

@@ -173,9 +173,9 @@ void TArquivamento::SigaHistoricoClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     if (p && !plano.Passos.empty()) p->Aviso(plano.Passos.front().Aviso);
-    EscritaRede escrita;
-    ExecutarArquivamento(escrita, plano);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      ExecutarArquivamento(escrita, plano);
+    });
   } catch (const ErroBanco& e) {
     if (p) p->Aviso(QString());
     QApplication::restoreOverrideCursor();

@@ -416,9 +416,9 @@ void TTabelasAdmin::BtSigaClonarClick() {
     for (empresas.First(); !empresas.Eof(); empresas.Next()) alvos << empresas.Fields(0).AsString();
   TResultadoClonagem r;
   try {
-    EscritaRede escrita;
-    r = ClonarKitPrima(escrita, {produto, empresa, alvos, baixa});
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      r = ClonarKitPrima(escrita, {produto, empresa, alvos, baixa});
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido + QStringLiteral(", nada foi clonado: ") + e.Mensagem + QStringLiteral(" !!!"), kAtencao,
                     QStringLiteral("ERRO"));
@@ -490,9 +490,9 @@ void TTabelasAdmin::gerarNumeros() {
   MemoNumeros->clear();
   QList<qint64> repetidos;
   try {
-    EscritaRede escrita;
-    repetidos = GerarEnvelopes(escrita, inicial, final);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      repetidos = GerarEnvelopes(escrita, inicial, final);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido + QStringLiteral(", nenhum número foi gerado: ") + e.Mensagem + QStringLiteral(" !!!"),
                     kAtencao, QStringLiteral("ERRO"));
@@ -520,13 +520,13 @@ void TTabelasAdmin::bloquear(const QString& marca) {
   const qint64 recno = q->Recno();
   if (!recno) return;
   try {
-    EscritaRede escrita;
-    TConsulta comando(&escrita.Conexao());
-    comando.SetSQL(QStringLiteral("update usuario set bloqueio=:b where recno=:r"));
-    comando.ParamByName(QStringLiteral("b")) = marca;
-    comando.ParamByName(QStringLiteral("r")) = recno;
-    escrita.Executar(comando);
-    escrita.Confirmar();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsulta comando(&escrita.Conexao());
+      comando.SetSQL(QStringLiteral("update usuario set bloqueio=:b where recno=:r"));
+      comando.ParamByName(QStringLiteral("b")) = marca;
+      comando.ParamByName(QStringLiteral("r")) = recno;
+      escrita.Executar(comando);
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar o bloqueio: ") + e.Mensagem +
                         QStringLiteral(" !!!"),

@@ -439,6 +439,7 @@ class FechamentoMorto : public FechamentoTeste {
                                    .arg((ponto + 1) / 2);
       SCOPED_TRACE(contexto.toStdString());
       Semear();
+      TClienteTefEmulado::LimparDiario(AjustesTef().Raiz);
       // The card's wait logs each look at the TEF folder: a run that looked
       // fewer times ends before the point.
       if (!Filho(venda, ponto, &saida)) {
@@ -477,6 +478,13 @@ class FechamentoMorto : public FechamentoTeste {
         EXPECT_FALSE(pedidos.contains("NCN")) << pedidos.join(",").toStdString();
         if (pendente) {
           EXPECT_TRUE(pedidos.contains("CNF")) << pedidos.join(",").toStdString();
+        }
+        // A card paid and printed is confirmed, by the closing or, when it
+        // stopped before, by the reopening; never undone.
+        const QStringList diario = TClienteTefEmulado::Diario(AjustesTef().Raiz);
+        if (diario.contains("CRT")) {
+          EXPECT_TRUE(diario.contains("CNF")) << diario.join(",").toStdString();
+          EXPECT_FALSE(diario.contains("NCN")) << diario.join(",").toStdString();
         }
       } else {
         // Not closed: nothing recorded, the card reversed, the items back

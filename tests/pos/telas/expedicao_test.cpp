@@ -539,8 +539,14 @@ TEST_F(ExpedicaoTeste, FalhaNaGravacaoNaoDeixaNadaPelaMetade) {
   Local("drop trigger barra_serie");
 }
 
-// Two lines of one product each record their own delivered quantity.
+// Two lines of one product each record their own delivered quantity; a
+// conflict at the header runs the write again, counting each line once.
 TEST_F(ExpedicaoTeste, DuasLinhasDoMesmoProduto) {
+  Local(
+      "create trigger conflito_expedicao before update on venda for each row begin if new.serie='CT' and "
+      "@recusas > 0 then set @recusas=@recusas-1; signal sqlstate '40001' set message_text='Deadlock found', "
+      "mysql_errno=1213; end if; end");
+  Proceda->VarnelRede.Executar(QStringLiteral("set @recusas=1"));
   Local("insert into venda (numero,tipo,empresa,placa,serie) values ('EX-00000005/26','E','','EX-00000005/26','CT')");
   Local(
       "insert into vendadet (numero,empresa,tipo,codigo,qtde,lucropresumido) values "
@@ -555,6 +561,12 @@ TEST_F(ExpedicaoTeste, DuasLinhasDoMesmoProduto) {
   EXPECT_TRUE(r.CabecalhoAchado);
   EXPECT_EQ(r.TotalEntregue, 3);
   EXPECT_EQ(V("select group_concat(cast(lucropresumido as signed) order by recno) from vendadet"), "2,1");
+  EXPECT_EQ(V("select count(*) from venda where tipo='E' and serie='CT'"), "1");
+  TConsulta recusas(&Proceda->VarnelRede);  // it did meet the conflict
+  recusas.SetSQL(QStringLiteral("select @recusas"));
+  recusas.Open();
+  EXPECT_EQ(recusas.Fields(0).AsString(), "0");
+  Local("drop trigger conflito_expedicao");
 }
 
 }  // namespace
