@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "fiscal_files/regras/situacao_nota.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
 #include "shared/regras/municipio.h"
@@ -883,17 +884,20 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   for (const Documento& d : documentos) nomes << d.Cliente;
   lerPartes(nomes);
 
-  QHash<QString, QString> chaves;       // number -> key
-  QHash<QString, QStringList> titulos;  // number -> kinds of its titles
+  QHash<QString, QString> chaves;            // number -> key
+  QHash<QString, QStringList> autorizacoes;  // number -> the authority's answers to its sends
+  QHash<QString, QStringList> titulos;       // number -> kinds of its titles
   for (const QStringList& fatia : fatiasSped(numeros)) {
     TConsulta k(&rede_);
-    k.SetSQL(QStringLiteral("select numero,danfe from danfe where empresa=:empresa and numero in ") +
+    k.SetSQL(QStringLiteral("select numero,danfe,autorizacao from danfe where empresa=:empresa and numero in ") +
              listaSped(fatia) + QStringLiteral(" order by recno"));
     k.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
     k.Open();
-    for (; !k.Eof(); k.Next())
+    for (; !k.Eof(); k.Next()) {
+      autorizacoes[k.Fields(0).AsString()] << k.Fields(2).AsString();
       if (!chaves.contains(k.Fields(0).AsString()) && !k.Fields(1).AsString().trimmed().isEmpty())
         chaves.insert(k.Fields(0).AsString(), k.Fields(1).AsString().trimmed());
+    }
   }
   for (const QStringList& fatia : fatiasSped(numeros, 200)) {
     TConsulta t(&rede_);
@@ -929,6 +933,16 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
       execucao_.MostrarObs = true;
       continue;
     }
+    // An electronic note the authority never authorised is no fiscal
+    // document; one it cancelled goes as cancelled.
+    const SituacaoNotaArquivo situacao = SituacaoNotaNosArquivos(autorizacoes.value(d.Numero));
+    if (situacao == SituacaoNotaArquivo::Fora) {
+      execucao_.Criticas << QStringLiteral(" numero=\"") + d.Numero +
+                                QStringLiteral(" nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo");
+      execucao_.MostrarObs = true;
+      continue;
+    }
+    if (situacao == SituacaoNotaArquivo::Cancelada) d.Tipo = QStringLiteral("C");
     d.Chave = chaves.value(d.Numero);
     const QStringList tiposTitulos = titulos.value(d.Numero);
     d.Titulos = int(tiposTitulos.size());

@@ -472,8 +472,8 @@ void TFrmSpedFiscal::BtGerarClick() {
   m_siglaEstado = dados[2];
   if (!problemas.isEmpty()) {
     MostrarMensagem(apelido() + QLatin1Char(' ') + problemas +
-                        (caixaVisivel ? QStringLiteral(" ( dados devem estar na tabela de empresa para a emrpesa - ")
-                                      : QStringLiteral(" ( dados devem estar na configuração de empresa para a emrpesa - ")) +
+                        (caixaVisivel ? QStringLiteral(" ( dados devem estar na tabela de empresa para a empresa - ")
+                                      : QStringLiteral(" ( dados devem estar na configuração de empresa para a empresa - ")) +
                         EmpresaCaixa() + QLatin1Char(')'),
                     QStringLiteral("ERRO"), QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, InicioEspecialfiscal);
     return;
@@ -769,7 +769,7 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   QFile arquivo(VnlSPEDFiscal1.Path() + VnlSPEDFiscal1.Arquivo());
   if (arquivo.open(QIODevice::ReadOnly)) edtTXT->setPlainText(QString::fromLatin1(arquivo.readAll()));
   QString mensagem = QStringLiteral("Arquivo (") + VnlSPEDFiscal1.Arquivo() + QStringLiteral(") Gerado no Diretório (") +
-                     p.PastaPrograma() + QStringLiteral("/Txt)");
+                     QDir(VnlSPEDFiscal1.Path()).path() + QStringLiteral(")");
   const int criticas = MemoSpedValid->document()->isEmpty() ? 0 : MemoSpedValid->document()->blockCount();
   if (criticas > 0) mensagem += QStringLiteral(" com %1 crítica(s): veja a aba \"Obs\".").arg(criticas);
   if (execucao.MostrarObs || criticas > 0) selecionarAba(Validacao);
