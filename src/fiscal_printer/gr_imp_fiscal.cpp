@@ -40,7 +40,7 @@ TGrImpFiscal::~TGrImpFiscal() {
 
 TYancoImp* TGrImpFiscal::YancoImp() const { return dynamic_cast<TYancoImp*>(m_driver.get()); }
 
-QString TGrImpFiscal::pastaPrograma() const {
+QString TGrImpFiscal::pastaPrograma() {
   return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
 }
 

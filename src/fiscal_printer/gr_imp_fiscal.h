@@ -338,7 +338,7 @@ private:
   // when the printer confirmed it.
   bool cancelarCupomNaImpressora();
   bool verificarPorDriver(bool verificarSerie);
-  QString pastaPrograma() const;
+  static QString pastaPrograma();
 };
 
 // The layer of the running program (null until the terminal configuration

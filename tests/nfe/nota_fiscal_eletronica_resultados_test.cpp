@@ -531,12 +531,17 @@ TEST_F(NfeResultadosTeste, ImprimeONotaArmazenadaOuPerguntaOuEnvia) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(mostradas.size(), 2);
   EXPECT_TRUE(QDir(t->PastaTrabalhoXml("nfe")).entryList({"*.xml"}).isEmpty());
-  // A movement never sent goes to the send operation.
+  // A movement never sent goes to the send operation (the issuer and the
+  // cities complete, as the layout needs them).
   delete t;
   TGenericoDb db;
   db.CriaNatureza();
   db.CriaPais();
   db.CriaRecPag();
+  Rede("delete from configgeral");
+  Rede("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,RazaoSocial,CidadeEmpresa,SiglaEstado) values "
+       "('11.222.333/0001-81','110.042.490.114','EMPRESA TESTE LTDA','SAO PAULO','SP')");
+  Rede("insert into cidade (cidade,cidadecodigo) values ('SAO PAULO','3550308')");
   t = Abrir("VN000061");
   Roteiro.Limpar();
   t->btnImprimirClick();
@@ -595,12 +600,13 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     QApplication::processEvents();
     EXPECT_TRUE(t->btnSalvarConfig1->isVisible());
     EXPECT_TRUE(t->PnGeral->rect().contains(t->btnSalvarConfig1->mapTo(t->PnGeral, QPoint(0, 0))));
+    // No company's state: the list starts at SP; Down gives the next one.
     t->cbUF->setFocus();
     teclaNfe(Qt::Key_Down);
-    EXPECT_EQ(t->cbUF->currentText(), "CE");
+    EXPECT_EQ(t->cbUF->currentText(), "SE");
     t->btnSalvarConfig1->setFocus();
     teclaNfe(Qt::Key_Space);
-    EXPECT_EQ(LerIni("E1/UF"), "CE");
+    EXPECT_EQ(LerIni("E1/UF"), "SE");
     delete t;
   }
 }

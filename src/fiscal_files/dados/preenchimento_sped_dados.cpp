@@ -53,6 +53,8 @@ using Documento = TPreenchimentoSpedDados::Documento;
 
 QString chaveSped(const QString& a, const QString& b) { return a + QLatin1Char('\n') + b; }
 
+QString chaveCidadeSped(const QString& cidade) { return RotinasTexto::TirarAcento(cidade.trimmed().toUpper()); }
+
 QString textoCampoSped(const TConsulta& q, const char* coluna) {
   const std::optional<TCampo> c = q.FindField(QString::fromLatin1(coluna));
   return c ? c->AsString() : QString();
@@ -205,18 +207,15 @@ void TPreenchimentoSpedDados::lerPartes(const QStringList& nomes) {
       }
     }
   }
-  cidades.removeDuplicates();
-  QStringList novas;
-  for (const QString& c : cidades)
-    if (!cidades_.contains(c.toUpper())) novas << c;
-  for (const QStringList& fatia : fatiasSped(novas)) {
+  // The whole city table once (a few thousand rows at most), by its names in
+  // capitals without accents: "São Paulo" of a customer finds "SAO PAULO".
+  if (!cidadesLidas_ && !cidades.isEmpty()) {
+    cidadesLidas_ = true;
     TConsulta q(&rede_);
-    q.SetSQL(QStringLiteral("select cidade,cidadecodigo from cidade where cidade in ") +
-             listaSped(fatia) + QStringLiteral(" order by recno"));
+    q.SetSQL(QStringLiteral("select cidade,cidadecodigo from cidade order by recno"));
     q.Open();
-    for (const QString& c : fatia) cidades_[c.toUpper()];
     for (; !q.Eof(); q.Next())
-      cidades_[q.Fields(0).AsString().trimmed().toUpper()] << qMakePair(q.Fields(0).AsString(), q.Fields(1).AsString());
+      cidades_[chaveCidadeSped(q.Fields(0).AsString())] << qMakePair(q.Fields(0).AsString(), q.Fields(1).AsString());
   }
   if (paises_.isEmpty()) {
     TConsulta q(&rede_);
@@ -240,7 +239,7 @@ const Parte* TPreenchimentoSpedDados::parte(const QString& nome, bool cliente) c
 int TPreenchimentoSpedDados::codigoMunicipio(const QString& cidade, const QString& uf) const {
   const QString prefixo = CodigoEstadoIbge(uf);
   if (prefixo.isEmpty()) return 0;
-  for (const auto& [nome, codigo] : cidades_.value(cidade.trimmed().toUpper()))
+  for (const auto& [nome, codigo] : cidades_.value(chaveCidadeSped(cidade)))
     if (codigo.startsWith(prefixo)) return codigo.trimmed().toInt();
   return 0;
 }

@@ -26,6 +26,7 @@
 #include "fiscal_files/sped/erro_sped.h"
 #include "platform/aplicacao.h"
 #include "schema/generico_db.h"
+#include "shared/dados/municipio.h"
 #include "shared/janelas_botoes.h"
 #include "shared/localizar.h"
 #include "shared/mensagem.h"
@@ -457,16 +458,13 @@ void TFrmSpedFiscal::BtGerarClick() {
   if (dados[4].isEmpty()) {
     problemas += QStringLiteral(" (Cidade não pode ficar em branco) ");
   } else {
-    TConsulta c(&p.VarnelRede);
-    c.SetSQL(QStringLiteral("select cidadecodigo from cidade where cidade=:c limit 0,1"));
-    c.ParamByName(QStringLiteral("c")) = dados[4];
+    // The city's code in the company's state, as the file's 0000 takes it.
     QString codigo;
     try {
-      c.Open();
-      if (!c.Eof()) codigo = c.Fields(0).AsString().trimmed();
+      LerCodigoMunicipio(p.VarnelRede, dados[2], dados[4], codigo);
     } catch (const ErroBanco&) {
     }
-    if (codigo.isEmpty())
+    if (codigo.trimmed().isEmpty())
       problemas += QStringLiteral(" (Código da cidade [") + dados[4] + QStringLiteral("] está em branco na tabela de cidades) ");
   }
   m_siglaEstado = dados[2];
