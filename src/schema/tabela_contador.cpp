@@ -64,6 +64,7 @@ const ColunaDeclarada kContador[] = {
     {"ServicoAtendendo", "int", ""},
     {"NumNotaFiscalEletronica", "int", ""},
     {"NumNotaFiscalEletronicaServico", "int", ""},
+    {"Ata", "int", ""},
 };
 
 const ColunaDeclarada kDolar[] = {

@@ -23,6 +23,10 @@ QString nomeModulo() { return Variaveis ? Variaveis->NomeModulo : QString(); }
 
 void BackupIndisponivel(int, const QString&) { AvisarIndisponivel(QStringLiteral("O backup")); }
 
+void TabelasAdminIndisponivel(const QString& entrada, const QString&, const QString&, const QString&) {
+  AvisarIndisponivel(QStringLiteral("TTabelasAdmin.") + entrada);
+}
+
 void TFormProceda::ligarTimers() {
   const struct {
     QTimer* timer;

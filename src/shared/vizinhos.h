@@ -42,10 +42,9 @@ struct ArgumentosPesquisaCombo {
 };
 // Stand-in of the backup window: says the backup is not available yet.
 void BackupIndisponivel(int tipo, const QString& pasta);
-// Stand-in of the register-table editor (tabelas_admin_pendente.cpp): records
-// the call and lists the statement's rows read-only.
-void TabelasAdminPendente(const QString& entrada, const QString& modo, const QString& sql,
-                          const QString& legenda = QString());
+// Until the register-table editor is set: says it is not available.
+void TabelasAdminIndisponivel(const QString& entrada, const QString& modo, const QString& sql,
+                              const QString& legenda);
 
 struct ServicosVizinhos {
   // The shell's two search windows; the hub's PesquisaF3 and PesquisaCombo
@@ -131,11 +130,10 @@ struct ServicosVizinhos {
   std::function<bool(const QString& entrada, const QStringList& argumentos)> ChamarModulo;
   // The register-table editor (`TTabelasAdmin`) by entry ("EditarGradeDesc1",
   // "EditarGradeDesc2", "EditarGradeMovimento"), mode ("M" modal) and the
-  // statement of its query (empty: the whole table), and a text for the
-  // window's caption (empty: the table's own).
+  // statement of its query for this call (empty: the entry's own), and the
+  // text of the window's caption (empty: the table's own).
   std::function<void(const QString& entrada, const QString& modo, const QString& sql, const QString& legenda)>
-      TabelasAdmin =
-      TabelasAdminPendente;
+      TabelasAdmin = TabelasAdminIndisponivel;
 };
 
 // The stand-ins of the entries above.

@@ -1,5 +1,7 @@
 #include "shell/configuracao_paginas_regras.h"
 
+#include "verticals/regras/tela_oficina.h"
+
 #include <QSet>
 #include <algorithm>
 
@@ -62,20 +64,7 @@ QStringList TrocarItensDoTipo(const QStringList& gravadas, const QString& tipo, 
 // ---------------------------------------------------------------------------
 // Workshop
 
-const QStringList& ImpressoesOficina() {
-  static const QStringList l = deUtf8(
-      {"Carta Rápido", "Certificado de Garantia", "Certificado de Garantia CCE", "Nota de Serviço Varnel",
-       "Nota Fiscal de Produtos e Serviços", "Nota Fiscal de Serviços", "Nota Fiscal de Serviços e Produtos",
-       "Nota serviço concluído sem valores", "Nota serviço concluído só com valor total",
-       "Nota Simples com Matéria Prima", "Ordem de Serviço ( Bobina )", "Ordem de Serviço ( Bobina ítem 2 linhas )",
-       "Ordem de Serviço / Orçamento via Email", "Ordem de Serviço Dovova", "Ordem de Serviço Externa ( Bobina )",
-       "Ordem de Serviço Frente e Verso", "Recebimento de Equipamento ( Bobina )",
-       "Recibo de Chamado Técnico ( Bobina )", "Recibo de Entrega", "Serviço Aberto",
-       "Serviço Aberto com via pro Cliente", "Serviço Aberto com via pro Cliente com Linhas em Baixo",
-       "Serviço Aberto com via pro Cliente com Produtos", "Serviço Aberto com via pro Cliente sem Linhas",
-       "Serviço Aberto sem Linhas", "Serviço Concluído"});
-  return l;
-}
+const QStringList& ImpressoesOficina() { return RegrasTelaOs::ImpressoesOficina(); }
 
 const std::vector<TipoOficina>& TiposOficina() {
   static const std::vector<TipoOficina> l = {

@@ -24,6 +24,8 @@
 #include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
 #include "stock/telas/estoque_saida.h"
+#include "tabelas/modulo_tabelas.h"
+#include "tabelas/telas/tabela.h"
 
 const QString TituloAplicacao = QStringLiteral(" Varnel Fiscal PAF");
 
@@ -77,7 +79,7 @@ TInicioPrograma::TInicioPrograma(const QString& pastaPrograma)
       CriaBotoesOficina([] { return new TBotoesOficina; }),
       CriaBotoesOtica([] { return new TBotoesOtica; }),
       CriaQuorellUsuario([] { return formaProvisoria(QStringLiteral("QuorellUsuario"), QStringLiteral("Quorel")); }),
-      CriaTabela([] { return formaProvisoria(QStringLiteral("Tabela")); }),
+      CriaTabela([] { return new TTabela; }),
       m_pasta(pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath()),
       m_instancia(m_pasta) {}
 
@@ -165,6 +167,7 @@ FimInicio TInicioPrograma::Iniciar() {
   }
   RegistrarLiberaSenha();
   Vizinhos().ChamarModulo = [](const QString& e, const QStringList& a) { return Modulos().Chamar(e, a); };
+  Vizinhos().TabelasAdmin = AbrirTabelasAdmin;
   TEstoqueSaida::EscolhaEmpresa = [](const QString& antiga, const QString& nova, const QString& tabela,
                                      const QString& numero) {
     TFrmEscolherEmpresa escolha;

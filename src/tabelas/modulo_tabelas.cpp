@@ -1,12 +1,24 @@
 #include "tabelas/modulo_tabelas.h"
 
+#include "shared/janelas_comum.h"
+#include "shared/vizinhos.h"
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/telas/arquivamento.h"
 #include "tabelas/telas/tabelas_admin.h"
 
+void AbrirTabelasAdmin(const QString& entrada, const QString& modo, const QString& sql, const QString& legenda) {
+  const TEntradaTabela* e = EntradaDoEditor(entrada);
+  if (!e) {
+    AvisarIndisponivel(QStringLiteral("TTabelasAdmin.") + entrada);
+    return;
+  }
+  // A fresh window, which frees itself when it closes.
+  (new TTabelasAdmin)->Editar(*e, modo, sql, legenda);
+}
+
 void RegistrarModuloTabelas(
     const std::function<void(const QString& entrada, std::function<bool(const QStringList&)> funcao)>& definir) {
-  // Every call opens a fresh window, which frees itself when it closes.
+  Vizinhos().TabelasAdmin = AbrirTabelasAdmin;
   for (const TEntradaTabela& e : EntradasTabelas())
     definir(QStringLiteral("TTabelasAdmin.") + QLatin1String(e.Entrada), [&e](const QStringList& argumentos) {
       (new TTabelasAdmin)->Editar(e, argumentos.value(0));

@@ -15,6 +15,9 @@
 #include "verticals/dados/oficina_dados.h"
 #include "verticals/regras/cabecalho_os.h"
 #include "verticals/regras/linha_os.h"
+#include "verticals/regras/tela_oficina.h"
+#include "shared/contador.h"
+#include "shared/rotinas_data.h"
 
 TOficinaDb* OficinaDb = nullptr;
 
@@ -571,23 +574,87 @@ bool TOficinaDb::GravarCabecalho() {
   if (!OSBeforePost()) return false;
   const bool novo = Os.Novo();
   const QString empresa = Os.Texto(QStringLiteral("empresa")), numero = Os.Texto(QStringLiteral("numero"));
-  const RegrasOs::LogOs log =
+  RegrasOs::LogOs log =
       RegrasOs::LogDaGravacao(Os.Texto(QStringLiteral("tipo")), novo, Form.NumeroMostrado(), Os.Texto(QStringLiteral("cliente")));
+  QString numeroGravado = numero;
+  bool recusado = false;
   try {
-    EscritaRede escrita;
-    TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
-    TEscritaOficina(rotinas).Gravar(QStringLiteral("os"), Os.Recno(), camposDaLinha(Os));
-    escrita.Confirmar();
+    RepetirEscrita([&] {
+      EscritaRede escrita;
+      TRotinasMovimento rotinas(escrita, oficinaHoje(), hub().NumeroCaixa.Text);
+      TEscritaOficina w(rotinas);
+      if (!novo) {
+        w.Gravar(QStringLiteral("os"), Os.Recno(), camposDaLinha(Os));
+      } else {
+        // The numbers drawn inside the write: an abandoned or refused
+        // document takes none.
+        auto campos = camposDaLinha(Os);
+        numeroGravado = numero;
+        const auto numeros = NumerarAoGravar ? numerosDoContador(escrita, Os.Texto(QStringLiteral("tipo")), empresa, true)
+                                             : std::vector<std::pair<QString, QString>>{};
+        for (const auto& [coluna, valor] : numeros) {
+          std::erase_if(campos, [&](const auto& c) { return c.first == coluna; });
+          campos.emplace_back(coluna, valor);
+          if (coluna == QLatin1String("numero")) numeroGravado = valor;
+        }
+        recusado = w.InserirCabecalho(campos, !PermiteDuasAbertas) == 0;
+        if (recusado) return;
+      }
+      escrita.Confirmar();
+    });
   } catch (const ErroBanco& e) {
     MostrarMensagem(usuario() + QStringLiteral(", não foi possível gravar o documento, nada foi alterado: ") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));
     return false;
   }
+  if (recusado) {
+    const QString placa = Os.Texto(QStringLiteral("placa")).trimmed();
+    std::optional<QString> aberto;
+    try {
+      aberto = TOficinaDados(hub().VarnelRede).DocumentoAbertoDaPlaca(placa);
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+    }
+    MostrarMensagem(RegrasTelaOs::MensagemPlacaAberta(usuario(), Form.LegendaPlaca(), placa, aberto.value_or(QString())),
+                    QStringLiteral("Atenção..."), QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);
+    Form.Focar(QStringLiteral("DbPlaca"));
+    return false;
+  }
+  if (novo) NumerarAoGravar = false;
+  if (novo) log = RegrasOs::LogDaGravacao(Os.Texto(QStringLiteral("tipo")), novo, numeroGravado,
+                                          Os.Texto(QStringLiteral("cliente")));
   hub().RegistraLog(log.Operacao, log.Detalhe);
   Os.Cancelar();
-  abrirCabecalho(empresa, numero);
+  abrirCabecalho(empresa, numeroGravado);
   AfterPost();
   return true;
+}
+
+std::vector<std::pair<QString, QString>> TOficinaDb::numerosDoContador(EscritaRede& escrita, const QString& tipo,
+                                                                      const QString& empresa, bool reter) {
+  TNumerador numerador(escrita.Conexao());
+  numerador.PorEmpresa = hub().NumeracaoPorEmpresa;
+  numerador.Ano = RotinasData::AnoDoisDigitos(oficinaHoje());
+  if (reter) {
+    numerador.Replicar = [&escrita](const QString& sql) { escrita.Reter(sql); };
+    numerador.Registrar = [](const QString& operacao, const QString& detalhe) { hub().RegistraLog(operacao, detalhe); };
+  }
+  std::vector<std::pair<QString, QString>> numeros;
+  for (const RegrasTelaOs::NumeroDocumento& n :
+       RegrasTelaOs::NumerosDoDocumento(tipo, hub().VersaoEspecial.Text == QStringLiteral("PAF")))
+    numeros.emplace_back(n.Coluna, numerador.Proximo(empresa, n.Tipo, n.Tabela));
+  return numeros;
+}
+
+std::vector<std::pair<QString, QString>> TOficinaDb::NumerosPrevistos(const QString& tipo, const QString& empresa) {
+  try {
+    // Drawn in a write that is never confirmed: the counters stay.
+    EscritaRede escrita;
+    return numerosDoContador(escrita, tipo, empresa, false);
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Contador"), e.Mensagem);
+    return {};
+  }
 }
 
 void TOficinaDb::AfterPost() {

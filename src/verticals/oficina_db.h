@@ -24,6 +24,7 @@
 #include "platform/banco.h"
 #include "shared/registro_editavel.h"
 
+class EscritaRede;
 class TRotinasMovimento;
 
 // What the module needs of the service-order screen.
@@ -100,6 +101,11 @@ public:
   bool LiberaPendenciaFin = false, CalculeQtde = false, ServicoFuncionarioExige = false;
   double TempoPrevisaoConclusao = 0;  // hours
   bool ServicoAlterarComPag = false, OficinaOrdemServicoAlterar = false, OficinaOrcamentoAlterar = false;
+  // "PermiteDuasAbertas": a plate may have several documents without conclusion.
+  bool PermiteDuasAbertas = false;
+  // The new header takes its numbers from the counters when it is saved
+  // (the screen's new documents); cleared once it was saved.
+  bool NumerarAoGravar = false;
 
   // --- state of the open document -----------------------------------------------
   // The overdue-customer release granted for the document open.
@@ -137,7 +143,13 @@ public:
   // --- header ----------------------------------------------------------------------
   // Checks, saves and logs the header as one write; then a plate the vehicle
   // register lacks is offered for it, and the screen reloads the document.
+  // A new header takes its numbers from the counters (`NumerosDoDocumento`)
+  // in the same write, and unless `PermiteDuasAbertas` is on it is refused,
+  // naming the other document, while its plate has one without conclusion.
   bool GravarCabecalho();
+  // The numbers a new header of the kind would take now, the counters left
+  // as they are: column of `os` and number ("numero" "OS-00000001/26").
+  std::vector<std::pair<QString, QString>> NumerosPrevistos(const QString& tipo, const QString& empresa);
   // Deletes the document after one question: its receivables, its lines
   // with their stock given back and the header, as one write.
   bool ExcluirDocumento();
@@ -167,6 +179,8 @@ private:
   bool atribuir(TRegistroEditavel& r, const QString& campo, const QVariant& valor, bool verificar = true);
 
   QString usuario() const;
+  std::vector<std::pair<QString, QString>> numerosDoContador(EscritaRede& escrita, const QString& tipo,
+                                                            const QString& empresa, bool reter);
   bool ordemServico() const;  // the header is an order ("0")
   bool bloqueadoPorPagamentos() const;
   void avisarPagamentos();

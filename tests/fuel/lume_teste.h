@@ -15,9 +15,8 @@
 #include "fuel/telas/lume_caixa.h"
 #include "platform/concentrador_emulado.h"
 #include "shared/dados/configuracao.h"
+#include "support/texto_teste.h"
 
-// Texts shown as text in the failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class TesteLume : public TesteCaixa {
 protected:
@@ -27,7 +26,8 @@ protected:
                       &TGenericoDb::CriaMoviment, &TGenericoDb::CriaMovDet, &TGenericoDb::CriaEncerraTanque,
                       &TGenericoDb::CriaLocMovTanque, &TGenericoDb::CriaBomba, &TGenericoDb::CriaTanque,
                       &TGenericoDb::CriaRecPag, &TGenericoDb::CriaKit, &TGenericoDb::CriaVendedor,
-                      &TGenericoDb::CriaConfigLumeNegro, &TGenericoDb::CriaTribpiscofins})
+                      &TGenericoDb::CriaConfigLumeNegro, &TGenericoDb::CriaTribpiscofins, &TGenericoDb::CriaCaixa,
+                      &TGenericoDb::CriaCaixaPaf})
       (Db.get()->*cria)(nullptr);
     for (const char* s : {
              "insert into bomba (nome,tanque,preco,encerranteinicial,encerrantefinal,marcalitros,status,bombamecanica) "

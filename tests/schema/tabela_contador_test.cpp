@@ -28,7 +28,7 @@ TEST_F(TesteComBanco, ContadorCriadoComUmaLinha) {
     return Valor(QStringLiteral("select %1 from information_schema.columns where table_schema='%2' and %3")
                      .arg(QLatin1String(pedido), Nome(), QLatin1String(condicao)));
   };
-  EXPECT_EQ(colunas("count(*)", "table_name='contador'"), QStringLiteral("54"));
+  EXPECT_EQ(colunas("count(*)", "table_name='contador'"), QStringLiteral("55"));  // the minutes' one last
   EXPECT_EQ(colunas("data_type", "table_name='contador' and column_name='Dav'"), QStringLiteral("bigint"));
   EXPECT_EQ(colunas("count(*)", "table_name='dolar'"), QStringLiteral("4"));
   // The numbering draws on the seeded row.

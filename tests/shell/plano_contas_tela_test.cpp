@@ -63,7 +63,7 @@ TEST_F(PlanoDeContasTela, FiltraEImprimePeloTeclado) {
   const QString filtradas = V("select group_concat(descricao order by descricao) from ccustos where descricao like '%al%'");
   ASSERT_EQ(filtradas, "ALUGUEL,SALARIO");
   EXPECT_EQ(t->windowTitle(), "Plano de Contas - 2 Registro(s)");
-  EXPECT_EQ(t->FiltroAtual, " where descricao like '%al%'");
+  EXPECT_EQ(FiltroTabela, " where descricao like '%al%'");
   EXPECT_EQ(t->Celula(0, "descricao") + "," + t->Celula(1, "descricao"), filtradas);
 
   // "&Preview": the two accounts on one line of the listing.
@@ -107,7 +107,7 @@ TEST_F(PlanoDeContasTela, FiltraEImprimePeloTeclado) {
   ASSERT_EQ(Focado(), t->BtCancelar);
   Tecla(Qt::Key_Space, " ");
   EXPECT_EQ(t->windowTitle(), QString(" Plano de Contas - %1 Registro(s)").arg(todas));
-  EXPECT_TRUE(t->FiltroAtual.isEmpty());
+  EXPECT_TRUE(FiltroTabela.isEmpty());
   EXPECT_FALSE(t->PnFiltrar->isVisible());
   // So does the field emptied.
   Tecla(Qt::Key_F, QString(), Qt::AltModifier);
@@ -115,7 +115,7 @@ TEST_F(PlanoDeContasTela, FiltraEImprimePeloTeclado) {
   Tecla(Qt::Key_Delete);
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(t->windowTitle(), QString("Plano de Contas - %1 Registro(s)").arg(todas));
-  EXPECT_TRUE(t->FiltroAtual.isEmpty());
+  EXPECT_TRUE(FiltroTabela.isEmpty());
   // Esc on the panel closes it; Esc again the window.
   Tecla(Qt::Key_F, QString(), Qt::AltModifier);
   Tecla(Qt::Key_Escape);

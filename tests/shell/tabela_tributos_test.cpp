@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "schema/generico_db.h"
+#include "shared/dados/configuracao.h"
 #include "shell/pesquisa_f3.h"
 #include "tabelas/telas/grade_auxiliar.h"
 #include "support/primeiro_dia.h"
@@ -58,9 +59,11 @@ TEST_F(TabelaTributos, CodigosPeloMenu) {
   // Removed after the question, from its row.
   Tecla(Qt::Key_Down);
   ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "Codigo"), "01");
+  ConfirmaExclusao = true;
   Roteiro.Responder("SIM");
   Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Excluir"
-  EXPECT_TRUE(Roteiro.Mostrou("ANA, confirma a exclusão deste registro ?"));
+  ConfirmaExclusao = false;
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, deseja excluir este registro ?"));
   EXPECT_EQ(L("select count(*) from tributo where codigo='01'"), "0");
   EXPECT_EQ(t->Linhas(), semeadas);
 

@@ -352,8 +352,8 @@ QString TLumeCxDb::SqlVendasDoBico(const QString& bico) {
 }
 
 void TLumeCxDb::AbrirVendasDoBico(const QString& bico) {
-  // Pending: no coupon and no receivable whose document begins with the
-  // sale's number. The receivables are looked up by the numbers' own
+  // Pending: no coupon and no receivable or cash row whose document begins
+  // with the sale's number. They are looked up by the numbers' own
   // prefixes (the index of `documento` serves a constant prefix only).
   TConsulta candidatas(&m_rede);
   candidatas.SetSQL(SqlVendasDoBico(bico));
@@ -369,7 +369,10 @@ void TLumeCxDb::AbrirVendasDoBico(const QString& bico) {
     for (const QString& n : numeros.mid(inicio, 200))
       prefixos << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
     TConsulta titulos(&m_rede);
-    titulos.SetSQL(QStringLiteral("select documento from recpag where ") + prefixos.join(QStringLiteral(" or ")));
+    // A paid sale has its cash rows (also without a coupon) and maybe titles.
+    titulos.SetSQL(QStringLiteral("select documento from recpag where ") + prefixos.join(QStringLiteral(" or ")) +
+                   QStringLiteral(" union all select documento from caixa where ") +
+                   prefixos.join(QStringLiteral(" or ")));
     titulos.Open();
     for (; !titulos.Eof(); titulos.Next()) {
       const QString documento = titulos.Fields(0).AsString();

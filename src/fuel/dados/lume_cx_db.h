@@ -1,7 +1,7 @@
 // The data module of the fuel sale screen (`TLumeCxDb`): the scratch sale
 // of the terminal (items `itbalcao`, header `cfbalcao`, instalments
 // `pagartmp`), the pending sales of the chosen nozzle (`venda` rows of its
-// plate with no coupon and no receivable) with the lines of the one under
+// plate with no coupon, no receivable and no cash row) with the lines of the one under
 // the cursor, and the field and save rules of each: negative values
 // refused, discounts refused on promotion and resale prices, unit
 // conversion, minimum price and largest discount, quantity, price and total
@@ -97,7 +97,7 @@ public:
   void AbrirVendasDoBico(const QString& bico);
   void ScrollBico();
   // The sales of a nozzle its coupon has not paid (record number and
-  // number, in record order); those with a receivable are left out after.
+  // number, in record order); those with a receivable or a cash row are left out after.
   static QString SqlVendasDoBico(const QString& bico);
 
   // Rules of a typed quantity, price or total (`LiberaAlteracao`).

@@ -57,7 +57,19 @@ using AtalhosHub::hub;
 QPointer<TLumeCaixa> LumeCaixa;
 
 GanchosCaixaLume& GanchosDaCaixaLume() {
-  static GanchosCaixaLume g;
+  static GanchosCaixaLume g = [] {
+    GanchosCaixaLume r;
+    r.ComoPagar = [](TLumeCaixa& t) { t.ComoPagarLume(); };
+    r.VerCliente = [](TLumeCaixa& t) { t.VerClienteClick(); };
+    r.Vendedor = [](TLumeCaixa& t) { t.VendedorClick(); };
+    r.Desconto = [](TLumeCaixa& t) { t.BtDescontoClick(); };
+    r.MenuPaf = [](TLumeCaixa& t) { t.BtPafClick(); };
+    r.SaldoDisponivel = [](TLumeCaixa& t, const QString& codigo, qint64 recno, double qtde) {
+      return t.SaldoDisponivelLume(codigo, recno, qtde);
+    };
+    r.SomaTotal = [](TLumeCaixa& t) { t.SomaTotalLume(); };
+    return r;
+  }();
   return g;
 }
 
@@ -365,66 +377,123 @@ void TLumeCaixa::montarTela() {
     barra->addWidget(b, 1);
   corpo->addWidget(PnTipoAtendimento);
 
-  // The item panel (opened by the discount step) and the payment panels.
+  // The item panel (discounts and surcharges of a line) and the payment panels.
   PnDesconto = new QFrame(PnVenda);
   PnDesconto->setObjectName(QStringLiteral("PnDesconto"));
   PnDesconto->setFrameShape(QFrame::Box);
+  PnDesconto->setAutoFillBackground(true);
   auto* item = new QGridLayout(PnDesconto);
   DbCodigo = campoLume(PnDesconto, "DbCodigo");
   DbProduto = campoLume(PnDesconto, "DbProduto");
   DbQuantidade = campoLume(PnDesconto, "DbQuantidade");
   DbValorTotal = campoLume(PnDesconto, "DbValorTotal");
   DbDescontoUnitario = campoLume(PnDesconto, "DbDescontoUnitario");
-  DescontoSaida = botaoLume(PnDesconto, "DescontoSaida", QStringLiteral("Saída"), nullptr);
+  DescontoP = campoLume(PnDesconto, "DescontoP");
+  DescontoR = campoLume(PnDesconto, "DescontoR");
+  AcrescimoP = campoLume(PnDesconto, "AcrescimoP");
+  AcrescimoR = campoLume(PnDesconto, "AcrescimoR");
+  AcrescimoTotal = campoLume(PnDesconto, "AcrescimoTotal");
+  DescontoSaida = botaoLume(PnDesconto, "DescontoSaida", QStringLiteral("Esc"), nullptr);
+  DescontoSaida->setToolTip(QStringLiteral("Saída "));
   int linha = 0;
-  const std::pair<const char*, QLineEdit*> camposItem[] = {{"Código", DbCodigo},
-                                                            {"Produto", DbProduto},
-                                                            {"Quantidade", DbQuantidade},
-                                                            {"Total", DbValorTotal},
-                                                            {"Desconto", DbDescontoUnitario}};
+  item->addWidget(new QLabel(QStringLiteral(" Desconto / Acréscimo por Ítem "), PnDesconto), linha++, 0, 1, 2);
+  const std::pair<const char*, QLineEdit*> camposItem[] = {
+      {"Código", DbCodigo},         {"Produto", DbProduto},       {"Quantidade", DbQuantidade},
+      {"Preço", DbDescontoUnitario}, {"Total", DbValorTotal},      {"Desconto %", DescontoP},
+      {"Desconto R$", DescontoR},    {"Acréscimo %", AcrescimoP}, {"Acréscimo R$", AcrescimoR}};
   for (const auto& [rotulo, campo] : camposItem) {
     item->addWidget(new QLabel(QString::fromUtf8(rotulo), PnDesconto), linha, 0);
     item->addWidget(campo, linha++, 1);
   }
+  item->addWidget(new QLabel(QStringLiteral(" Acréscimo Total "), PnDesconto), linha++, 0, 1, 2);
+  item->addWidget(new QLabel(QStringLiteral("Acréscimo R$"), PnDesconto), linha, 0);
+  item->addWidget(AcrescimoTotal, linha++, 1);
   item->addWidget(DescontoSaida, linha, 1);
   PnDesconto->hide();
 
   PnForma = new QFrame(PnVenda);
   PnForma->setObjectName(QStringLiteral("PnForma"));
   PnForma->setFrameShape(QFrame::Box);
+  PnForma->setAutoFillBackground(true);
   auto* forma = new QGridLayout(PnForma);
+  forma->setVerticalSpacing(2);
   LbPagamento = rotuloLume(PnForma, "LbPagamento", QStringLiteral("Pagamento"));
-  forma->addWidget(LbPagamento, 0, 0, 1, 2);
-  for (int i = 1; i <= 3; ++i) {
-    Valor[i] = campoLume(PnForma, qPrintable(QStringLiteral("Valor%1").arg(i)));
-    forma->addWidget(Valor[i], i, 1);
-  }
-  for (int i = 2; i <= 4; ++i) {
-    Forma[i] = new QComboBox(PnForma);
-    Forma[i]->setObjectName(QStringLiteral("Forma%1").arg(i));
-    forma->addWidget(Forma[i], i - 1, 0);
-  }
-  AcrescimoP = campoLume(PnForma, "AcrescimoP");
-  AcrescimoR = campoLume(PnForma, "AcrescimoR");
-  AcrescimoTotal = campoLume(PnForma, "AcrescimoTotal");
-  DbDesconto = campoLume(PnForma, "DbDesconto");
-  DescontoPercentual = campoLume(PnForma, "DescontoPercentual");
-  ObservacaoCupom = campoLume(PnForma, "ObservacaoCupom");
-  linha = 4;
-  for (QLineEdit* e : {AcrescimoP, AcrescimoR, AcrescimoTotal, DbDesconto, DescontoPercentual, ObservacaoCupom})
-    forma->addWidget(e, linha++, 1);
-  SigaPreviaCaixa = botaoLume(PnForma, "SigaPreviaCaixa", QStringLiteral("Prévia"), nullptr);
-  ExecutarPagamentoNormal = botaoLume(PnForma, "ExecutarPagamentoNormal", QStringLiteral("Siga"), nullptr);
-  SaidaForma = botaoLume(PnForma, "SaidaForma", QStringLiteral("Saída"), nullptr);
-  forma->addWidget(SigaPreviaCaixa, linha, 0);
-  forma->addWidget(ExecutarPagamentoNormal, linha, 1);
-  forma->addWidget(SaidaForma, linha + 1, 1);
+  LbPagamento->installEventFilter(this);
   DescontoEspecialCaixa = new QPushButton(QStringLiteral("&Desconto"), PnForma);
   DescontoEspecialCaixa->setObjectName(QStringLiteral("DescontoEspecialCaixa"));
-  DescontoEspecialCaixa->hide();
+  DescontoEspecialCaixa->setFocusPolicy(Qt::NoFocus);
+  ImForma = rotuloLume(PnForma, "ImForma", QStringLiteral("..."));
+  ImForma->setToolTip(QStringLiteral("Click aqui para Editar a Tabela de Forma de Pagamento"));
+  ImForma->installEventFilter(this);
+  forma->addWidget(LbPagamento, 0, 0, 1, 3);
+  forma->addWidget(DescontoEspecialCaixa, 0, 3);
+  forma->addWidget(ImForma, 0, 4);
+  EdLumePlaca = campoLume(PnForma, "EdLumePlaca");
+  EdLumeHodometro = campoLume(PnForma, "EdLumeHodometro");
+  forma->addWidget(new QLabel(QStringLiteral("Placa"), PnForma), 1, 0);
+  forma->addWidget(EdLumePlaca, 1, 1);
+  forma->addWidget(new QLabel(QStringLiteral("Hodômetro"), PnForma), 1, 2);
+  forma->addWidget(EdLumeHodometro, 1, 3, 1, 2);
+  forma->addWidget(new QLabel(QStringLiteral("Forma"), PnForma), 2, 0);
+  forma->addWidget(new QLabel(QStringLiteral("Valor"), PnForma), 2, 1);
+  forma->addWidget(new QLabel(QStringLiteral("Início"), PnForma), 2, 2);
+  forma->addWidget(new QLabel(QStringLiteral("Parcelas"), PnForma), 2, 3);
+  Forma1 = rotuloLume(PnForma, "Forma1", QStringLiteral("Dinheiro"));
+  forma->addWidget(Forma1, 3, 0);
+  for (int i = 1; i <= 4; ++i) {
+    Valor[i] = campoLume(PnForma, qPrintable(QStringLiteral("Valor%1").arg(i)));
+    Valor[i]->setAlignment(Qt::AlignRight);
+    forma->addWidget(Valor[i], i + 2, 1);
+    if (i == 1) continue;
+    Forma[i] = new QComboBox(PnForma);
+    Forma[i]->setObjectName(QStringLiteral("Forma%1").arg(i));
+    Forma[i]->setEditable(false);
+    Forma[i]->setMinimumWidth(150);
+    Forma[i]->installEventFilter(this);
+    forma->addWidget(Forma[i], i + 2, 0);
+    Contagem[i] = campoLume(PnForma, qPrintable(QStringLiteral("Contagem%1").arg(i)));
+    Contagem[i]->setInputMask(QStringLiteral("99/99/9999"));
+    forma->addWidget(Contagem[i], i + 2, 2);
+    Parcelas[i] = campoLume(PnForma, qPrintable(QStringLiteral("Parcelas%1").arg(i)));
+    Parcelas[i]->setText(QStringLiteral("1"));
+    Parcelas[i]->setMaximumWidth(50);
+    forma->addWidget(Parcelas[i], i + 2, 3);
+  }
+  DbDesconto = campoLume(PnForma, "DbDesconto");
+  DescontoPercentual = campoLume(PnForma, "DescontoPercentual");
+  DescontoPercentual->setText(QStringLiteral("0,00"));
+  ObservacaoCupom = campoLume(PnForma, "ObservacaoCupom");
+  forma->addWidget(new QLabel(QStringLiteral("  Desconto em R$"), PnForma), 7, 0);
+  forma->addWidget(DbDesconto, 7, 1);
+  forma->addWidget(new QLabel(QStringLiteral("  Desconto %"), PnForma), 7, 2);
+  forma->addWidget(DescontoPercentual, 7, 3, 1, 2);
+  forma->addWidget(new QLabel(QStringLiteral("Observação"), PnForma), 8, 0);
+  forma->addWidget(ObservacaoCupom, 8, 1, 1, 4);
+  ValorTotal = rotuloLume(PnForma, "ValorTotal", QStringLiteral("Total R$"));
+  QFont fonteTotal = ValorTotal->font();
+  fonteTotal.setPointSize(fonteTotal.pointSize() + 6);
+  fonteTotal.setBold(true);
+  ValorTotal->setFont(fonteTotal);
+  forma->addWidget(ValorTotal, 9, 0, 1, 2);
+  SigaPreviaCaixa = botaoLume(PnForma, "SigaPreviaCaixa", QStringLiteral("Prévia"), nullptr);
+  ExecutarPagamentoNormal =
+      botaoLume(PnForma, "ExecutarPagamentoNormal", QStringLiteral("F2 - Efetivar Pagamento"), nullptr);
+  SaidaForma = botaoLume(PnForma, "SaidaForma", QStringLiteral("Esc"), nullptr);
+  forma->addWidget(ExecutarPagamentoNormal, 9, 2, 1, 2);
+  forma->addWidget(SaidaForma, 9, 4);
+  SigaPreviaCaixa->hide();
   PnForma->hide();
   PnTroco = new QFrame(PnVenda);
   PnTroco->setObjectName(QStringLiteral("PnTroco"));
+  PnTroco->setFrameShape(QFrame::Box);
+  PnTroco->setAutoFillBackground(true);
+  auto* troco = new QVBoxLayout(PnTroco);
+  LbTroco = rotuloLume(PnTroco, "LbTroco", QStringLiteral("Troco"));
+  LbTroco->setFont(fonteTotal);
+  TrocoOk = botaoLume(PnTroco, "TrocoOk", QStringLiteral("OK"), nullptr);
+  TrocoOk->setFocusPolicy(Qt::StrongFocus);
+  troco->addWidget(LbTroco);
+  troco->addWidget(TrocoOk);
   PnTroco->hide();
   SigaCombustivel = botaoLume(PnVenda, "SigaCombustivel", QStringLiteral("Siga"), nullptr);
   SaidaCombustivel = botaoLume(PnVenda, "SaidaCombustivel", QStringLiteral("Saída"), nullptr);
@@ -434,9 +503,12 @@ void TLumeCaixa::montarTela() {
   Maquina->hide();
 
   // Keys and exits of the entry controls.
-  for (QWidget* w : std::initializer_list<QWidget*>{DEntrada, EdBico, EdQtde, EdValor, ListaBicos, DbgVenda, DbgBicos,
-                                                     DbgLume, DbCodigo, DbProduto, DbValorTotal, DbQuantidade,
-                                                     DbDescontoUnitario, Valor[1], Valor[2], Valor[3], ObservacaoCupom})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           DEntrada, EdBico, EdQtde, EdValor, ListaBicos, DbgVenda, DbgBicos, DbgLume, DbCodigo, DbProduto,
+           DbValorTotal, DbQuantidade, DbDescontoUnitario, DescontoP, DescontoR, AcrescimoP, AcrescimoR,
+           AcrescimoTotal, Valor[1], Valor[2], Valor[3], Valor[4], Contagem[2], Contagem[3], Contagem[4],
+           Parcelas[2], Parcelas[3], Parcelas[4], DbDesconto, DescontoPercentual, ObservacaoCupom, EdLumePlaca,
+           EdLumeHodometro, TrocoOk})
     w->installEventFilter(this);
   for (QWidget* w : std::initializer_list<QWidget*>{DataNow, HoraNow, ImCalendario, ImMaquina, ImRelogioX})
     w->installEventFilter(this);
@@ -460,7 +532,11 @@ void TLumeCaixa::montarTela() {
   connect(BtPaf, &QToolButton::clicked, this, [this] {
     if (GanchosDaCaixaLume().MenuPaf) GanchosDaCaixaLume().MenuPaf(*this);
   });
-  connect(DescontoSaida, &QToolButton::clicked, this, [this] { SomePanel(); });
+  connect(DescontoSaida, &QToolButton::clicked, this, [this] { DescontoSaidaClick(true); });
+  connect(ExecutarPagamentoNormal, &QToolButton::clicked, this, [this] { ExecutarPagamentoClick(); });
+  connect(SaidaForma, &QToolButton::clicked, this, [this] { SaidaFormaClick(); });
+  connect(TrocoOk, &QToolButton::clicked, this, [this] { TrocoOkClick(); });
+  connect(DescontoEspecialCaixa, &QPushButton::clicked, this, [this] { DescontoEspecialCaixaClick(); });
   LigarSocorro(this);
   ReiniciarTempoAoMover(this);
   // `LumeDraw`: the focused cell yellow, the rows of even record numbers pale blue.
@@ -635,7 +711,7 @@ void TLumeCaixa::FormaAtende(const QString& modulo) {
     ExecutaSql(QStringLiteral("update bomba set %1=0 where %1 is null").arg(QLatin1String(coluna)));
   // 12.
   SigaPreviaCaixa->hide();
-  ExecutarPagamentoNormal->setFixedWidth(std::max(40, PnForma->width() - 25));
+  ExecutarPagamentoNormal->setMinimumWidth(std::max(40, PnForma->width() - 25));
   // 13. The nozzle strip.
   ListaBicos->blockSignals(true);
   ListaBicos->clear();
@@ -711,6 +787,8 @@ void TLumeCaixa::FormaAtende(const QString& modulo) {
   pal.setColor(QPalette::Base, db.Ajustes.PrecoLivre ? palette().color(QPalette::Base) : kPrataLume);
   DbDescontoUnitario->setPalette(pal);
   if (fiscal) HabilitarItens();
+  // A payment cut off before it was recorded.
+  AcertarPagamentoPendente();
   SomaTotal();
   show();
   // 18.
@@ -865,7 +943,7 @@ void TLumeCaixa::Colorir() {
   TotalDisplay->setPalette(total);
   if (Variaveis && !Variaveis->DegradeePadrao.isNull()) ImBotao->setPixmap(Variaveis->DegradeePadrao);
   const QString moeda = hub().Moeda.Text;
-  LbPagamento->setText(QStringLiteral("Total ") + moeda);
+  ValorTotal->setText(QStringLiteral("Total ") + moeda);
 }
 
 // ---------------------------------------------------------------------------
@@ -1044,28 +1122,15 @@ QString TLumeCaixa::ValorDigitado() const { return EdValor->text(); }
 bool TLumeCaixa::PainelItemAberto() const { return PnDesconto->isVisible(); }
 
 bool TLumeCaixa::SaldoDisponivel(const QString& codigo, qint64 recno, double qtde) {
+  if (!GanchosDaCaixaLume().SaldoDisponivel) return SaldoDisponivelLume(codigo, recno, qtde);
   return GanchosDaCaixaLume().SaldoDisponivel(*this, codigo, recno, qtde);
 }
 
 void TLumeCaixa::SomaTotal() {
-  if (GanchosDaCaixaLume().SomaTotal) {
+  if (GanchosDaCaixaLume().SomaTotal)
     GanchosDaCaixaLume().SomaTotal(*this);
-    return;
-  }
-  double total = 0;
-  if (!NumeroVenda().isEmpty() && m_db->VendaX.Ativo() && !m_db->VendaX.Vazio()) {
-    total = m_db->VendaX.Numero(QStringLiteral("total"));
-  } else {
-    try {
-      total = hub().SomarCampo(QStringLiteral("itbalcao"), QStringLiteral("total"),
-                               QStringLiteral("(imprimiu<>'E' or imprimiu is null)"), QStringLiteral("local"),
-                               &hub().VarnelLocal);
-    } catch (const ErroBanco& e) {
-      hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
-    }
-  }
-  TotalVenda = total;
-  MostrarTotal(total);
+  else
+    SomaTotalLume();
 }
 
 void TLumeCaixa::HabilitarItens() {

@@ -10,7 +10,7 @@
 // printer, the printer ready, the companies) and shows it; a refused opening
 // closes it. The rules live in the data module (`TLumeCxDb`, which reaches
 // the screen through `TTelaLumeCx`), the launches and the poll in
-// fuel/dados; payment, discounts, customer and seller are reached through
+// fuel/dados; payment, discounts, customer and seller through the slots of
 // `GanchosCaixaLume`.
 #pragma once
 
@@ -38,23 +38,20 @@ struct TResultadoItemLume;
 
 class TLumeCaixa;
 
-// The steps of the sale that other parts of the fuel module own: each slot
-// has a stand-in until its owner sets it.
+// The steps of the sale reached through slots (the screen's own by
+// default; a test or another module may put its own in their place).
 struct GanchosCaixaLume {
-  // F5: the payment panel. Stand-in: nothing opens.
-  std::function<void(TLumeCaixa&)> ComoPagar = [](TLumeCaixa&) {};
-  // F3 and F8: the customer and the seller of the sale. Stand-ins: the
-  // register's customer account and seller search.
+  // F5: the payment panel (`ComoPagarLume`).
+  std::function<void(TLumeCaixa&)> ComoPagar;
+  // F3 and F8: the customer and the seller of the sale.
   std::function<void(TLumeCaixa&)> VerCliente, Vendedor;
-  // F10: the item panel with discounts. Stand-in: nothing opens.
-  std::function<void(TLumeCaixa&)> Desconto = [](TLumeCaixa&) {};
+  // F10: the item panel with discounts.
+  std::function<void(TLumeCaixa&)> Desconto;
   // F12: the PAF fiscal menu.
   std::function<void(TLumeCaixa&)> MenuPaf;
-  // The quantity of a product may be sold. Stand-in: yes.
-  std::function<bool(TLumeCaixa&, const QString& codigo, qint64 recno, double qtde)> SaldoDisponivel =
-      [](TLumeCaixa&, const QString&, qint64, double) { return true; };
-  // The sale total recomputed and shown. Stand-in: the pending sale's
-  // total, else the scratch items'.
+  // The quantity of a product may be sold.
+  std::function<bool(TLumeCaixa&, const QString& codigo, qint64 recno, double qtde)> SaldoDisponivel;
+  // The sale total recomputed and shown.
   std::function<void(TLumeCaixa&)> SomaTotal;
   // The drawer's opening balance of the day, asked when the screen becomes
   // active.
@@ -126,6 +123,53 @@ public:
   // enters the code.
   void ComPort1RxChar();
 
+  // --- payment (lume_caixa_pagamento.cpp) ---------------------------------------------
+  // F5: the payment panel for the selected pending sale.
+  void ComoPagarLume();
+  // F2: the checks, the coupon and the recording of the payment.
+  void ExecutarPagamentoClick();
+  void SaidaFormaClick();
+  void Valor1Enter();
+  // A key in a control of the payment panel (Enter next, Esc closes, "." ",").
+  void DocKeyPress(QWidget* controle, QChar& tecla);
+  void ImFormaClick();
+  // False (after the message) when the form is refused for the sale's items.
+  bool PermiteForma(const QString& forma);
+  // False when the customer's credit refuses the amount on the form of slot `n`.
+  bool LiberaCredito(int n, const QString& forma, double valor);
+  void TrocoOkClick();
+  // The instalment rows of `pagartmp` and the change shown.
+  void PagarAVistaClick();
+  void ComprovanteImpressao();
+  void PagamentoComprovante(const QString& numero, const QString& cliente, const QString& forma,
+                            const QString& identificacao, const QString& credito, const QString& valor,
+                            const QString& vencimento);
+  // A payment cut off before it was recorded, settled at the opening
+  // against the fiscal printer's counters.
+  void AcertarPagamentoPendente();
+  // `SaldoDisponivel` of the product register.
+  bool SaldoDisponivelLume(const QString& codigo, qint64 recnoExcluido, double quantidade);
+  // `SomaTotal` over the scratch items or the selected sale.
+  void SomaTotalLume();
+
+  // --- discounts (lume_caixa_desconto.cpp) ---------------------------------------------
+  void BtDescontoClick();
+  void DescontoPKeyPress(QWidget* controle, QChar& tecla);
+  void DescontoPExit();
+  void DescontoRExit();
+  void AcrescimoPExit();
+  // With no sender (`clicado` false) the line is posted first.
+  void DescontoSaidaClick(bool clicado);
+  void DbDescontoExit();
+  void DescontoPercentualChange();
+  void DescontoPercentualExit();
+  void DescontoEspecialCaixaClick();
+
+  // --- customer, seller and the fiscal menu (lume_caixa_pagamento.cpp) -----------------
+  void VerClienteClick();
+  void VendedorClick();
+  void BtPafClick();
+
   // --- what the data module reads and asks (TTelaLumeCx) ---------------------------
   QString Avisar(const QString& texto, const QString& titulo, const QString& tipo, int cor) override;
   QString ValorDigitado() const override;
@@ -180,19 +224,31 @@ public:
   QLineEdit *DbCodigo = nullptr, *DbProduto = nullptr, *DbQuantidade = nullptr, *DbValorTotal = nullptr,
             *DbDescontoUnitario = nullptr;
   QToolButton* DescontoSaida = nullptr;
-  // Payment panel (what this screen's opening and reset set).
+  QLineEdit *DescontoP = nullptr, *DescontoR = nullptr, *AcrescimoP = nullptr, *AcrescimoR = nullptr,
+            *AcrescimoTotal = nullptr;
+  // Payment panel.
   QComboBox* Forma[5] = {};  // Forma2..Forma4 (index 2..4)
-  QLineEdit* Valor[5] = {};  // Valor1..Valor3 (index 1..3)
-  QLineEdit *AcrescimoP = nullptr, *AcrescimoR = nullptr, *AcrescimoTotal = nullptr, *DbDesconto = nullptr,
-            *DescontoPercentual = nullptr, *ObservacaoCupom = nullptr;
+  QLineEdit* Valor[5] = {};  // Valor1..Valor4 (index 1..4)
+  QLineEdit* Contagem[5] = {};  // Contagem2..Contagem4
+  QLineEdit* Parcelas[5] = {};  // Parcelas2..Parcelas4
+  QLineEdit *DbDesconto = nullptr, *DescontoPercentual = nullptr, *ObservacaoCupom = nullptr,
+            *EdLumePlaca = nullptr, *EdLumeHodometro = nullptr;
+  QLabel *Forma1 = nullptr, *ValorTotal = nullptr, *ImForma = nullptr, *LbTroco = nullptr;
   QToolButton *SigaPreviaCaixa = nullptr, *ExecutarPagamentoNormal = nullptr, *SaidaForma = nullptr,
-              *SigaCombustivel = nullptr, *SaidaCombustivel = nullptr;
+              *SigaCombustivel = nullptr, *SaidaCombustivel = nullptr, *TrocoOk = nullptr;
   QPushButton* DescontoEspecialCaixa = nullptr;
   QTimer Relogio, CapturaBico;
   QSerialPort* ComPort1 = nullptr;
   TMultlinha* LeitorSerialThread = nullptr;
   // The running totals the payment keeps (zeroed by the reset).
-  double TotalVenda = 0, DescontoExtra = 0;
+  double TotalVenda = 0, DescontoExtra = 0, TotalDevolucao = 0, ValorValeTroco = 0;
+  // The change as shown ("0,00" when none).
+  QString ValorTroco = QStringLiteral("0,00");
+  QString CodigoFormaEcf[5], MensagemCupom[5];
+  // The customer has no company tax number (`VerClienteClick`).
+  bool ClientePessoaFisica = false;
+  // The pending closing's coupon number of the payment under way.
+  QString CupomPendente;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -210,6 +266,14 @@ private:
   void FormCloseErro();
   void FormDestroy();
   void corSaidaPagamento(int indice);
+  bool m_arrastando = false;
+  QPoint m_inicioArrasto;
+  double valorPagamento(int n) const;
+  double totalMostrado() const;
+  void pararPagamento(QWidget* foco, const QString& texto, const QString& titulo = QString());
+  void finalizarPagamento(const QString& numero, const QString& bico);
+  void lerCabecalho();
+  void excluirLinhaNaoImpressa();
   void mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, const QStringList& campos,
                     const QStringList& titulos);
   void mostrarItens();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -774,12 +775,34 @@ bool TLumeCaixa::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
+        if (w == ImForma) {
+          ImFormaClick();
+          return true;
+        }
+        if (w == LbPagamento && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+          // The panel dragged by its title.
+          m_arrastando = true;
+          m_inicioArrasto = static_cast<QMouseEvent*>(evento)->globalPosition().toPoint();
+          return true;
+        }
         if (w == DataNow || w == HoraNow || w == ImCalendario || w == ImMaquina || w == ImRelogioX) {
           CalendarioClick();
           return true;
         }
         break;
+      case QEvent::MouseMove:
+        if (w == LbPagamento && m_arrastando) {
+          const QPoint agora = static_cast<QMouseEvent*>(evento)->globalPosition().toPoint();
+          PnForma->move(PnForma->pos() + agora - m_inicioArrasto);
+          m_inicioArrasto = agora;
+          return true;
+        }
+        break;
+      case QEvent::MouseButtonRelease:
+        if (w == LbPagamento) m_arrastando = false;
+        break;
       case QEvent::FocusIn:
+        if (w == Valor[1] && PnForma->isVisible()) QTimer::singleShot(0, this, [this] { Valor1Enter(); });
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
           pintarCampoLume(e, e->isReadOnly() ? kPrataItensLume : kEntradaItensLume);
           QTimer::singleShot(0, e, [e] { e->selectAll(); });
@@ -796,6 +819,15 @@ bool TLumeCaixa::eventFilter(QObject* objeto, QEvent* evento) {
         for (int i = 1; i <= 3; ++i)
           if (w == Valor[i]) corSaidaPagamento(i);
         if (w == DbProduto) DbProdutoExit();
+        if (PnDesconto->isVisible()) {
+          if (w == DescontoP) DescontoPExit();
+          if (w == DescontoR) DescontoRExit();
+          if (w == AcrescimoP) AcrescimoPExit();
+        }
+        if (PnForma->isVisible()) {
+          if (w == DbDesconto) DbDescontoExit();
+          if (w == DescontoPercentual) DescontoPercentualExit();
+        }
         break;
       }
       case QEvent::KeyPress: {
@@ -807,8 +839,56 @@ bool TLumeCaixa::eventFilter(QObject* objeto, QEvent* evento) {
           EstokClick();
           return true;
         }
+        if (PnForma->isVisible() && PnForma->isAncestorOf(w) && k->key() == Qt::Key_F2) {
+          ExecutarPagamentoClick();
+          return true;
+        }
+        if (w == TrocoOk && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)) {
+          TrocoOkClick();
+          return true;
+        }
         QChar c = caractereDaTeclaLume(k);
         if (c.isNull()) break;
+        if (w == DescontoPercentual && c == QLatin1Char('q')) c = QLatin1Char('\r');
+        if (w == DescontoPercentual || w == DbDesconto) {
+          const QChar original = c;
+          if (c == QChar(0x1b)) {
+            if (w == DescontoPercentual) DescontoPercentual->setText(RotinasNumero::TextoAgrupado(0, 2, 15));
+            SaidaFormaClick();
+            return true;
+          }
+          if (c == QLatin1Char('\r')) {
+            TFormProceda::FocaControle(w == DbDesconto ? static_cast<QWidget*>(DescontoPercentual) : Valor[1]);
+            return true;
+          }
+          if (c == QLatin1Char('.')) {
+            static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
+            return true;
+          }
+          if (w == DescontoPercentual && original.isPrint())
+            QTimer::singleShot(0, this, [this] { DescontoPercentualChange(); });
+          break;
+        }
+        if (PnForma->isVisible() && PnForma->isAncestorOf(w)) {
+          DocKeyPress(w, c);
+          if (c.isNull()) return true;
+          if (c == QLatin1Char(',') && k->text() == QLatin1String(".")) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->insert(QString(c));
+            return true;
+          }
+          break;
+        }
+        if (w == DescontoP || w == DescontoR || w == AcrescimoP || w == AcrescimoR || w == AcrescimoTotal ||
+            ((w == DbQuantidade || w == DbDescontoUnitario) && PnDesconto->isVisible())) {
+          const QChar original = c;
+          DescontoPKeyPress(w, c);
+          if (c.isNull()) return true;
+          if (c != original) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->insert(QString(c));
+            return true;
+          }
+          break;
+        }
         const QChar original = c;
         if (w == DEntrada || w == ListaBicos)
           DEntradaKeyPress(c);

@@ -14,11 +14,33 @@ QString sufixo(int n) { return QStringLiteral("-F%1").arg(n, 2, 10, QLatin1Char(
 
 }  // namespace
 
+qint64 TrocoEmLinhaPropria(const TEntradaCaixaVenda& e) {
+  if (!e.TrocoNaLinhaT0 || !acima(e.Pagamento[0]) || e.Tipo != PassoCaixa::Produto) return 0;
+  bool outraLinha = false;
+  qint64 pago = Centavos(r2Fechamento(e.Pagamento[0]));
+  for (int n = 1; n < 4; ++n)
+    if (acima(e.Pagamento[n]) && !e.Forma[n - 1].isEmpty()) {
+      outraLinha = true;
+      pago += Centavos(r2Fechamento(e.Pagamento[n]));
+    }
+  const qint64 troco = pago - Centavos(e.Valor - e.Desconto - e.TotalTroca);
+  return outraLinha && troco > 0 ? troco : 0;
+}
+
 std::vector<TLinhaCaixaVenda> LinhasCaixaDaVenda(const TEntradaCaixaVenda& e) {
   std::vector<TLinhaCaixaVenda> linhas;
   const double a = e.Valor, d = e.Desconto, p1 = e.Pagamento[0];
   const bool vale = e.Tipo == PassoCaixa::ValeTroca;
-  if (acima(p1) || p1 < 0) {
+  const qint64 trocoProprio = TrocoEmLinhaPropria(e);
+  if (trocoProprio > 0) {
+    // The cash handed over, the other lines, and the change given back.
+    TLinhaCaixaVenda l;
+    l.Forma = QStringLiteral("DINHEIRO");
+    l.ComVendedor = true;
+    l.Valor = r2Fechamento(p1);
+    l.HoraDoComputador = Centavos(a - d) < Centavos(r2Fechamento(p1));
+    linhas.push_back(l);
+  } else if (acima(p1) || p1 < 0) {
     TLinhaCaixaVenda l;
     if (a > 0 && !vale) {
       l.Forma = QStringLiteral("DINHEIRO");
@@ -61,7 +83,15 @@ std::vector<TLinhaCaixaVenda> LinhasCaixaDaVenda(const TEntradaCaixaVenda& e) {
   for (size_t i = 0; i < linhas.size(); ++i) {
     linhas[i].Sufixo = sufixo(int(i) + 1);
     // The sale's discount is counted once, on its first cash row.
-    linhas[i].Desconto = i == 0 ? d : 0;
+    linhas[i].Desconto = i == 0 || e.DescontoEmCadaLinha ? d : 0;
+  }
+  if (trocoProprio > 0) {
+    TLinhaCaixaVenda t;
+    t.Forma = QStringLiteral("( - ) Troco");
+    t.ComVendedor = true;
+    t.Valor = -double(trocoProprio) / 100.0;
+    t.Sufixo = QStringLiteral("-T0");
+    linhas.push_back(t);
   }
   return linhas;
 }
@@ -134,7 +164,7 @@ QStringList LinhasDelivery(const TReciboDelivery& r) {
   return l;
 }
 
-QStringList LinhasComprovanteRaw(const TReciboDebito& r) {
+QStringList LinhasComprovanteRaw(const TReciboDebito& r, int brancosAssinatura, int brancosFim) {
   QStringList l;
   l << QStringLiteral(" ");
   l << QString(QChar(0x12)) + QStringLiteral("  Declaro reconhecer o Debito deste cupom como  ");
@@ -145,11 +175,11 @@ QStringList LinhasComprovanteRaw(const TReciboDebito& r) {
   l << QStringLiteral(" CREDITO RESTANTE..: ") + r.Credito;
   l << QStringLiteral(" VENCIMENTO........: ") + r.Vencimento;
   l << QStringLiteral(" VALOR.............: ") + r.Valor;
-  l << QStringLiteral(" ") << QStringLiteral(" ");
+  for (int i = 0; i < brancosAssinatura; ++i) l << QStringLiteral(" ");
   l << QStringLiteral("ASS:--------------------------------------------");
   l << QStringLiteral("       ") + r.Cliente << QStringLiteral("       ") + r.CodigoCliente
     << QStringLiteral("       ") + r.Atividade;
-  for (int i = 0; i < 8; ++i) l << QStringLiteral(" ");
+  for (int i = 0; i < brancosFim; ++i) l << QStringLiteral(" ");
   return l;
 }
 

@@ -29,6 +29,13 @@ struct TEntradaCaixaVenda {
   double ValorValeTroca = 0;
   double TotalTroca = 0;
   double Troco = 0;
+  // The discount on every row of the pass (the fuel sale's), not on the
+  // first only.
+  bool DescontoEmCadaLinha = false;
+  // The change given back on a row of its own ("-T0", form "( - ) Troco",
+  // minus the change) when other lines joined the cash above what is due;
+  // the cash row then holds all the cash handed over (the fuel sale's).
+  bool TrocoNaLinhaT0 = false;
 };
 
 // One cash row of a pass: its form, whether it carries the seller, the
@@ -45,8 +52,10 @@ struct TLinhaCaixaVenda {
 
 // The rows of one pass: cash first (when r2(P1) is above 0,001 or P1 is
 // negative), then lines 2, 3 and 4 with an amount. Only the first row of
-// the pass carries the discount.
+// the pass carries the discount (every row with `DescontoEmCadaLinha`).
 std::vector<TLinhaCaixaVenda> LinhasCaixaDaVenda(const TEntradaCaixaVenda& e);
+// The change in centavos that `TrocoNaLinhaT0` puts on a row of its own (0: none).
+qint64 TrocoEmLinhaPropria(const TEntradaCaixaVenda& e);
 
 // A ledger title of the instalment plan; `Recebido` marks the shape of a
 // row received at the counter (type "4", payment date and amount written).
@@ -91,8 +100,11 @@ QStringList LinhasDelivery(const TReciboDelivery& r);
 struct TReciboDebito {
   QString Numero, Cliente, Vencimento, Valor, Credito, CodigoCliente, Atividade;
 };
-// The debt acknowledgement on the raw receipt printer ("BEMATECH - MP20MI").
-QStringList LinhasComprovanteRaw(const TReciboDebito& r);
+// The debt acknowledgement on the raw receipt printer ("BEMATECH - MP20MI"):
+// `brancosAssinatura` blank lines before the signature line and
+// `brancosFim` after the customer's lines (the fuel sale's voucher has 3
+// and 11, 27 lines in all).
+QStringList LinhasComprovanteRaw(const TReciboDebito& r, int brancosAssinatura = 2, int brancosFim = 8);
 // The same as a management report of the fiscal printer.
 QStringList LinhasComprovanteGerencial(const TReciboDebito& r);
 

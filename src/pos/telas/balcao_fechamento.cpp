@@ -28,6 +28,8 @@
 #include "platform/impressora_raw.h"
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
+#include "pos/cupom_pendente.h"
+#include "pos/dados/fechamento_pendente.h"
 #include "pos/dados/consultas_venda.h"
 #include "pos/fechamento_venda.h"
 #include "pos/gravacao_venda.h"
@@ -36,6 +38,7 @@
 #include "pos/regras/itens_caixa.h"
 #include "pos/regras/plano_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/passos_venda.h"
 #include "pos/telas/caixa_capturar.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dinheiro_venda.h"
@@ -142,39 +145,10 @@ void lerGuardado(const QString& texto, TFechamentoVenda& f, TVendaGravar& v) {
   f.Capturas = TCapturasDaVenda::DeTexto(t("Capturas"));
 }
 
-// The pending closing in `cfbalcao.cupomfechado`: everything the recording
-// needs is kept and the printer is about to close the coupon; the printer
-// closed it and the sale is being recorded.
-const QString kCupomPendente = QStringLiteral("P");
-const QString kCupomFechado = QStringLiteral("S");
-
-enum class TCupomPendente { Fechou, NaoFechou, NaoSabe };
-
-// What the printer says of the pending coupon numbered `coo`: closed when no
-// coupon is open and its counter stands at that number or past it (a
-// linked receipt may have followed); nothing is known when it does not
-// answer.
-TCupomPendente cupomPendenteFechou(const QString& coo) {
-  bool numero = false;
-  const int pendente = coo.trimmed().toInt(&numero);
-  if (!GrImpFiscal || !GrImpFiscal->Driver() || !numero || pendente <= 0) return TCupomPendente::NaoSabe;
-  const TStatusEcf estado = GrImpFiscal->Driver()->Status();
-  if (!estado.Responde) return TCupomPendente::NaoSabe;
-  if (estado.CupomAberto) return TCupomPendente::NaoFechou;
-  bool lido = false;
-  const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
-  if (!lido) return TCupomPendente::NaoSabe;
-  return atual >= pendente ? TCupomPendente::Fechou : TCupomPendente::NaoFechou;
-}
-
-// The number of the coupon open on the printer: the one the layer read when
-// it opened it, or the printer's counter while a coupon is open; empty when
-// no coupon can be named.
-QString cooDoCupomAberto(const QString& lidoNaAbertura) {
-  if (!lidoNaAbertura.trimmed().isEmpty()) return lidoNaAbertura;
-  if (!GrImpFiscal || !GrImpFiscal->Driver() || !GrImpFiscal->Driver()->Status().CupomAberto) return QString();
-  return GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed();
-}
+// The pending closing in `cfbalcao.cupomfechado` (pos/dados/fechamento_pendente.h).
+const QString& kCupomPendente = FechamentoPendente::Pendente;
+const QString& kCupomFechado = FechamentoPendente::Fechado;
+using TCupomPendente = FechamentoPendente::TCupom;
 
 void avisarCupomNaoFechado() {
   MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi fechado, a venda não foi gravada e continua na "
@@ -204,13 +178,7 @@ void usarFidelidadeFechamento(const TFechamentoVenda& f, const QString& numero) 
 }
 
 void marcar(const QString& numero, const QString& coo, const QString& fechado, const QString& guardado) {
-  TConsulta u(&hub().VarnelLocal);
-  u.SetSQL(QStringLiteral("update cfbalcao set numero=:n,coo=:c,cupomfechado=:f,fechamento=:g"));
-  u.ParamByName(QStringLiteral("n")) = numero;
-  u.ParamByName(QStringLiteral("c")) = coo;
-  u.ParamByName(QStringLiteral("f")) = fechado;
-  u.ParamByName(QStringLiteral("g")) = guardado;
-  u.ExecSQL();
+  FechamentoPendente::Marcar(hub().VarnelLocal, numero, coo, fechado, guardado);
 }
 
 }  // namespace
@@ -301,7 +269,7 @@ void TBalcao::FecharVenda() {
   // coupon (the coupon's number is the open coupon's): a coupon that cannot
   // be named is not closed.
   if (fiscal && GrImpFiscal) {
-    p.CupomFiscal.Text = cooDoCupomAberto(p.CupomFiscal.Text);
+    p.CupomFiscal.Text = CooDoCupomAberto(p.CupomFiscal.Text);
     if (p.CupomFiscal.Text.trimmed().isEmpty()) {
       avisarCupomNaoFechado();
       return;
@@ -388,7 +356,7 @@ void TBalcao::FecharVenda() {
       if (!GrImpFiscal->FecharCupom(QString(), ClienteDoCupom(), vendedor, formas, QStringLiteral("venda"), DEntrada, QString(),
                                     troco, comCartao ? QString() : cf.Texto(QStringLiteral("desconto")))) {
         // The printer may have closed it without saying so: its counters tell.
-        if (cupomPendenteFechou(p.CupomFiscal.Text) != TCupomPendente::Fechou) {
+        if (CupomPendenteFechou(p.CupomFiscal.Text) != TCupomPendente::Fechou) {
           marcar(numero, QString(), QString(), QString());
           return false;
         }
@@ -593,7 +561,7 @@ TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
   if (estado != kCupomPendente && estado != kCupomFechado) return TAcertoPendente::Nenhum;
   const bool comTef = !TipoTef.trimmed().isEmpty();
   if (estado == kCupomPendente) {
-    switch (cupomPendenteFechou(cf.Texto(QStringLiteral("coo")))) {
+    switch (CupomPendenteFechou(cf.Texto(QStringLiteral("coo")))) {
       case TCupomPendente::NaoSabe:
         return TAcertoPendente::Pendente;
       case TCupomPendente::NaoFechou:
@@ -684,15 +652,7 @@ void TBalcao::TrocoOkClick() {
   }
   // 3. The change receipt.
   if (m_config.Terminal.caixaimprimetroco) {
-    TRAWPrinter& impressora = p.PrintDos;
-    impressora.SetDefaultPrinter();
-    if (impressora.BeginDoc()) {
-      for (const QString& linha :
-           LinhasReciboTroco(RotinasTexto::TirarAcento(p.NomeEmpresa.Text),
-                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), p.Moeda.Text, troco))
-        impressora.WriteLn(linha);
-      impressora.EndDoc();
-    }
+    ImprimirReciboTroco(QDate::currentDate(), troco);
   }
   // 4.
   PnTroco->hide();
@@ -759,12 +719,7 @@ void TBalcao::ComprovanteImpressao() {
   const QString listadas = m_config.Ajustes.FormaPagamentoComprovante;
   const QString modelo = ImpressoraFiscal.isEmpty() ? m_config.Ajustes.CaixaPapel : ImpressoraFiscal;
   const int decimais = RotinasNumero::DecimaisConfigurados();
-  std::vector<TParcela> plano;
-  try {
-    plano = TPagarTmpDados(p.Tmp).Ler();
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
-  }
+  const std::vector<TParcela> plano = ParcelasDaVenda();
   const double disponivel = RotinasNumero::TextoParaValor(p.LimiteDisponivel.Text);
   for (const TParcela& l : plano) {
     if (l.ValorReal != 0 || !listadas.contains(l.Forma) || l.Forma.isEmpty()) continue;

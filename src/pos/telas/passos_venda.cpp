@@ -1,6 +1,10 @@
 #include "pos/telas/passos_venda.h"
 
+#include "payment/dados/pagar_tmp_dados.h"
+#include "platform/impressora_raw.h"
 #include "pos/caixa_db.h"
+#include "pos/regras/fechamento_caixa.h"
+#include "shared/rotinas_texto.h"
 #include "shared/dados/configuracao.h"
 #include "shared/rotinas_numero.h"
 #include "shared/proceda.h"
@@ -139,4 +143,25 @@ TeclaPainel TeclaDoPainel(QChar& tecla) {
   }
   if (tecla == QLatin1Char('.')) tecla = QLatin1Char(',');
   return TeclaPainel::Outra;
+}
+
+void ImprimirReciboTroco(const QDate& data, double troco) {
+  TFormProceda& p = *FormProceda;
+  TRAWPrinter& impressora = p.PrintDos;
+  impressora.SetDefaultPrinter();
+  if (!impressora.BeginDoc()) return;
+  for (const QString& linha : LinhasReciboTroco(RotinasTexto::TirarAcento(p.NomeEmpresa.Text),
+                                                data.toString(QStringLiteral("dd/MM/yyyy")), p.Moeda.Text, troco))
+    impressora.WriteLn(linha);
+  impressora.EndDoc();
+}
+
+std::vector<TParcela> ParcelasDaVenda() {
+  TFormProceda& p = *FormProceda;
+  try {
+    return TPagarTmpDados(p.Tmp).Ler();
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Executa Sql Tmp"), e.Mensagem);
+    return {};
+  }
 }

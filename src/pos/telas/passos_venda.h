@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "payment/regras/planos_pagamento.h"
 
 // The search on `vendedor` (not dismissed, of kind seller or none, of the
 // default company or of none); the name chosen is stored in the sale's
@@ -36,6 +40,14 @@ struct TClienteEscolhido {
 // the header `cfbalcao` with its seller. The register row is read by the
 // name the screen will show (`nomeAtual` when none was chosen).
 TClienteEscolhido EscolherClienteDaVenda(const QString& nomeAtual, const QString& clientePadrao);
+
+// The instalments of the sale's payment in the scratch table `pagartmp`
+// (a failed read is logged and reads as none).
+std::vector<TParcela> ParcelasDaVenda();
+
+// The change receipt on the default raw printer (46 columns: the company,
+// the date, the change).
+void ImprimirReciboTroco(const QDate& data, double troco);
 
 // A key typed in a field of a sale screen's panel: Esc and Enter are
 // consumed (the key comes back null) and told apart; "." becomes ",".

@@ -68,6 +68,8 @@ void TRotinasMovimento::Log(const QString& operacao, const QString& detalhe) {
 
 qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) { return InserirVarios(t, {campos}); }
 
+qint64 TRotinasMovimento::UltimoId() const { return qint64(m_escrita.UltimoId()); }
+
 qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
   if (linhas.empty()) return 0;
   // The columns of every row, in the order they first appear.

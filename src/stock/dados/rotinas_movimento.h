@@ -148,6 +148,8 @@ public:
 
   // A statement with bound values inside the write; returns the rows it changed.
   quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // The record number the last insert of the write generated (0: none).
+  qint64 UltimoId() const;
 
   // The event log inside the write (rolled back with it).
   void Log(const QString& operacao, const QString& detalhe);

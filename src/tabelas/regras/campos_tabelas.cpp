@@ -71,8 +71,6 @@ QString chaveCampoTabelas(const QString& tabela, const QString& coluna) {
   return tabela.toLower() + QLatin1Char('.') + coluna.toLower();
 }
 
-const QStringList kDiasSemanaTabelas = {"SEGUNDA", "TERÇA", "QUARTA", "QUINTA", "SEXTA", "SÁBADO", "DOMINGO", "TODOS"};
-
 }  // namespace
 
 RegraCampo RegraDoCampo(const QString& tabela, const QString& coluna) {
@@ -113,28 +111,6 @@ TValorCampo AplicarRegraCampo(RegraCampo regra, const QString& texto, const QStr
     }
   }
   return {true, texto, {}};
-}
-
-QStringList ListaEscolha(const QString& tabela, const QString& coluna) {
-  const QString c = chaveCampoTabelas(tabela, coluna);
-  if (c == QLatin1String("formapag.tefredecartao"))
-    return {"AMEX", "REDECARD", "TECBAN", "VISANET", "HIPERCARD", "BANESE"};
-  if (c == QLatin1String("promocao.diasemana") || c == QLatin1String("categoria.diasemana")) return kDiasSemanaTabelas;
-  if (c == QLatin1String("convenio.tipo")) return {"DENTISTA", "CLINICA"};
-  if (c == QLatin1String("convenio.regrafaturamento")) return {"PAGAR REALIZADO", "PAGAR TODOS"};
-  if (c == QLatin1String("versao.so")) return {"   ", "Windows", "Linux"};
-  if (c == QLatin1String("versao.local")) return {"   ", "Brasil", "USA"};
-  if (c == QLatin1String("icatividade.tipoatividade")) return {"Operação Manual", "Automática Kelvar"};
-  if (c == QLatin1String("icatividade.periodicidade"))
-    return {"Mensal", "Diário", "Sempre", "1 min", "2 min", "5 min", "10 min", "15 min",
-            "20 min", "30 min", "40 min", "50 min", "60 min", "120 min", "240 min"};
-  if (c == QLatin1String("kelvarperfil.ativo")) return {"S", "N"};
-  if (c == QLatin1String("perfilbase.tipo")) return {"Info", "Site", "Desenvolvimento", "Consultoria", "Bug", "Nuvens"};
-  if (c == QLatin1String("certificacaopergunta.tipo") || c == QLatin1String("certificacaoperguntasubjetiva.tipo"))
-    return {"Técnico", "Usuário", "Ambos"};
-  if (c == QLatin1String("certificacaopergunta.versao") || c == QLatin1String("certificacaoperguntasubjetiva.versao"))
-    return {"4.50", "4.55", "4.60"};
-  return {};
 }
 
 bool DentroDe(const QString& texto, const QString& literal) { return !texto.isEmpty() && literal.contains(texto); }
@@ -265,18 +241,6 @@ std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLi
 
 const char* ColunaDoGrupo(const QString& tabela) {
   return tabela.compare(QLatin1String("estoquepreco"), Qt::CaseInsensitive) == 0 ? "tabelacodigo" : "";
-}
-
-std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela) {
-  const QString t = tabela.toLower();
-  if (t == QLatin1String("estoquepreco")) return {{"preco", "0"}};
-  if (t == QLatin1String("conta")) return {{"TIPO", "C"}, {"ativa", "S"}};
-  if (t == QLatin1String("ccustop") || t == QLatin1String("ccustos")) return {{"TIPOX", "A"}, {"ativo", "S"}};
-  if (t == QLatin1String("bomba")) return {{"data", "{agora}"}, {"status", "A"}};
-  if (t == QLatin1String("afere")) return {{"data", "{hoje}"}};
-  if (t == QLatin1String("mesas")) return {{"SITUACAO", "L"}, {"FUMANTE", "N"}, {"precopromocao", "N"}};
-  if (t == QLatin1String("tribpiscofins")) return {{"isento", "N"}};
-  return {};
 }
 
 const TChaveTabela* ChaveDaTabela(const QString& tabela) {

@@ -1,7 +1,6 @@
 // What the register editor does with a typed value before a row is saved:
-// the rule of its column (capitals, no apostrophe, one of a pick list ...),
-// the pick lists of the columns that take a value from a fixed set, and the
-// checks of a whole row of the tables that have them. Plain rules, without
+// the rule of its column (capitals, no apostrophe, one of a pick list ...)
+// and the checks of a whole row of the tables that have them. Plain rules, without
 // a database: the lookups they need come in as functions.
 #pragma once
 
@@ -35,9 +34,6 @@ struct TValorCampo {
 TValorCampo AplicarRegraCampo(RegraCampo regra, const QString& texto, const QString& rotulo, const QStringList& lista,
                               const QString& apelido);
 
-// The fixed pick list of a column; empty when it has none.
-QStringList ListaEscolha(const QString& tabela, const QString& coluna);
-
 // Whether `texto` is a piece of `literal` (an empty text is not).
 bool DentroDe(const QString& texto, const QString& literal);
 
@@ -59,10 +55,6 @@ std::optional<TRecusaLinha> ConferirLinha(const QString& tabela, const ValorDaLi
 // The column whose rows go together when one of them is removed (a price
 // table's code); "" for the tables removed row by row.
 const char* ColunaDoGrupo(const QString& tabela);
-
-// The values a new row of a table starts with ("{agora}" and "{hoje}" for
-// the moment of the insert).
-std::vector<std::pair<QString, QString>> ValoresIniciais(const QString& tabela);
 
 // Where a row's key text is stored by name: the column of the key, and for
 // a delete the tables that stop it, for a rename the tables that follow it.

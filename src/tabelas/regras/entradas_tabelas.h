@@ -48,6 +48,9 @@ struct TEntradaTabela {
   const char* GeraNumero = kNunca;  // the right of "Gerar Números" (envelope numbers)
   bool Bloqueio = false;            // the active users: "Bloqueio" and "Desbloqueio", no "&Salvar"
   const char* Condicao = "";        // appended to the statement when the table is reopened
+  bool SomenteLeitura = false;      // the grid is read-only and "&Salvar" hidden
+  bool TituloComArgumento = false;  // the title is followed by the caller's text
+  bool Tessara = false;             // offers the organizer's occurrences of the row
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").

@@ -23,10 +23,24 @@ struct TRegraF3 {
   const char* Banco = "VarnelRede";
   const char* Exige = "";          // a column that must be filled first
   const char* MensagemExige = "";  // told when it is empty
+  int Empresas = 0;  // 1: only where several companies share the data; -1: only with one
+  bool SemEditar = false;      // the search writes the value without beginning an edit
+  bool ProximaColuna = false;  // afterwards the grid moves to the next column
 };
 
 // The rule of a register table's column; null when F3 does nothing there.
-const TRegraF3* RegraF3(const QString& tabela, const QString& coluna);
+// `multiEmpresa`: several companies share the data.
+const TRegraF3* RegraF3(const QString& tabela, const QString& coluna, bool multiEmpresa = false);
+
+// The product column of a kit: the procedures of the dental kits (their
+// column labelled otherwise), or the products; their condition from the
+// kinds the options show and the kit's company: " where (tipoproduto=
+// 'Serviço' or  tipoproduto='produto') and empresa='X'".
+const TRegraF3& RegraF3Kit(bool procedimentos);
+QString CondicaoF3Kit(bool servico, bool produto, bool materiaPrima, bool locacao, const QString& empresa);
+// The destination account of an apportionment: among the accounts of the
+// destination centre when it has them, else the whole chart.
+const TRegraF3& RegraF3Rateio(bool daPrincipal);
 
 // The condition with the row's values in place, each escaped and quoted.
 QString CondicaoF3(const TRegraF3& regra, const std::function<QString(const QString& coluna)>& valor);

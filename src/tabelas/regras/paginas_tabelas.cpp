@@ -58,11 +58,12 @@ std::vector<TPaginasEntrada> montarPaginasEntradas() {
        {}, {}, false, 0, true},
       {"EditarVendedorGrupoSalario", {}, {{0, "Responsabilidades do grupo", "funcao"}}, {}, false, 20},
       {"EditarFuncao", {}, {}, {"responsabilidade"}, true, 50},
+      {"EditarAta", {}, {}, {"descricao"}, true, 75},
       {"EditarEstoquePreco", {}, {}, {}, true, 70, false,
-       {"estoquepreco", "tabelacodigo", "tabelacodigo", "Itens relacionados", "estoquemultiploincluir",
+       {"AuxEstoquePreco", "Itens relacionados", "estoquemultiploincluir",
         "estoquemultiploexcluir", "estoquemultiploalterar"}},
       {"EditarCustoPrincipal", {}, {}, {}, true, 35, false,
-       {"prisec", "principal", "descricao", "Plano de Contas", "CprIncluirPriSec", "CprExcluirPriSec",
+       {"AuxPrisec", "Plano de Contas", "CprIncluirPriSec", "CprExcluirPriSec",
         "CprAlterarPriSec"}},
   };
 }

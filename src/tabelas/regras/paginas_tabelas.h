@@ -14,13 +14,11 @@ struct TMemoEntrada {
   const char* Coluna;
 };
 
-// The detail rows shown in the auxiliary grid: their table, its column
-// that holds the main row's key column, the page's caption and the rights
-// of its Incluir, Excluir and Alterar.
+// The detail rows shown in the auxiliary grid: the data module's detail
+// query (the catalogue links it to the main row), the page's caption and
+// the rights of its Incluir, Excluir and Alterar.
 struct TAuxiliarEntrada {
-  const char* Tabela = "";
-  const char* Ligacao = "";
-  const char* Chave = "";
+  const char* Consulta = "";
   const char* Legenda = "";
   const char* Incluir = "";
   const char* Excluir = "";

@@ -1,35 +1,236 @@
 #include "tabelas/telas/grade_tabela.h"
 
 #include <QCompleter>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableWidget>
 
+#include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
-#include "tabelas/regras/campos_tabelas.h"
+#include "tabelas/dados/consulta_tabela.h"
 #include "tabelas/regras/f3_tabelas.h"
 
-TDelegadoTabela::TDelegadoTabela(QObject* pai, const std::vector<TColunaGrade>& colunas, std::function<void()> enter,
-                                 std::function<void()> f3, std::function<QStringList(int coluna)> lista)
-    : QStyledItemDelegate(pai), m_colunas(colunas), m_enter(std::move(enter)), m_f3(std::move(f3)),
-      m_lista(std::move(lista)) {}
+using Mudanca = TConsultaTabela::Mudanca;
+
+TModeloConsulta::TModeloConsulta(QObject* pai) : QAbstractTableModel(pai) {}
+
+TModeloConsulta::~TModeloConsulta() {
+  if (m_consulta) m_consulta->Esquecer(m_observador);
+}
+
+void TModeloConsulta::Definir(TConsultaTabela* consulta) {
+  if (consulta == m_consulta) return;
+  beginResetModel();
+  if (m_consulta) m_consulta->Esquecer(m_observador);
+  m_consulta = consulta;
+  m_titulos.clear();
+  if (m_consulta)
+    m_observador = m_consulta->Observar([this](Mudanca m, int linha) { aoMudar(int(m), linha); });
+  lerColunas();
+  endResetModel();
+}
+
+void TModeloConsulta::lerColunas() { m_campos = m_consulta ? m_consulta->CamposVisiveis() : std::vector<int>(); }
+
+void TModeloConsulta::aoMudar(int mudanca, int linha) {
+  switch (Mudanca(mudanca)) {
+    case Mudanca::Destruida:
+      beginResetModel();
+      m_consulta = nullptr;
+      m_campos.clear();
+      endResetModel();
+      return;
+    case Mudanca::Lidas: {
+      const std::vector<int> antes = m_campos;
+      m_mudando = true;
+      beginResetModel();
+      lerColunas();
+      if (m_campos.size() != antes.size()) m_titulos.clear();
+      endResetModel();
+      m_mudando = false;
+      return;
+    }
+    case Mudanca::Campos:
+      if (m_consulta && m_consulta->CamposVisiveis() != m_campos) {
+        beginResetModel();
+        lerColunas();
+        m_titulos.clear();
+        endResetModel();
+      } else if (!m_campos.empty()) {
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_campos.size()) - 1);
+      }
+      return;
+    case Mudanca::Inserida:
+      m_mudando = true;
+      beginInsertRows(QModelIndex(), linha, linha);
+      endInsertRows();
+      m_mudando = false;
+      return;
+    case Mudanca::Removendo:
+      m_mudando = true;
+      beginRemoveRows(QModelIndex(), linha, linha);
+      return;
+    case Mudanca::Removida:
+      endRemoveRows();
+      m_mudando = false;
+      return;
+    case Mudanca::Linha:
+    case Mudanca::Estado:
+      if (linha >= 0 && linha < rowCount() && !m_campos.empty())
+        emit dataChanged(index(linha, 0), index(linha, int(m_campos.size()) - 1));
+      return;
+    case Mudanca::Atual:
+      if (AoMudarLinhaAtual) AoMudarLinhaAtual(linha);
+      return;
+  }
+}
+
+int TModeloConsulta::CampoDaColuna(int coluna) const {
+  return coluna >= 0 && size_t(coluna) < m_campos.size() ? m_campos[size_t(coluna)] : -1;
+}
+
+const TCampoTabela* TModeloConsulta::Campo(int coluna) const {
+  const int c = CampoDaColuna(coluna);
+  return c < 0 || !m_consulta ? nullptr : &m_consulta->Campos()[size_t(c)];
+}
+
+int TModeloConsulta::ColunaDoCampo(const QString& nome) const {
+  if (!m_consulta) return -1;
+  const int campo = m_consulta->IndiceCampo(nome);
+  for (size_t i = 0; i < m_campos.size(); ++i)
+    if (m_campos[i] == campo) return int(i);
+  return -1;
+}
+
+int TModeloConsulta::rowCount(const QModelIndex& pai) const {
+  return pai.isValid() || !m_consulta ? 0 : m_consulta->Quantidade();
+}
+
+int TModeloConsulta::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(m_campos.size()); }
+
+QVariant TModeloConsulta::data(const QModelIndex& indice, int papel) const {
+  const TCampoTabela* campo = Campo(indice.column());
+  if (!campo || !indice.isValid()) return {};
+  switch (papel) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return m_consulta->TextoNaLinha(indice.row(), CampoDaColuna(indice.column()));
+    case Qt::TextAlignmentRole:
+      if (campo->Centralizado) return int(Qt::AlignCenter);
+      return campo->Tipo == TipoColuna::Texto ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                              : int(Qt::AlignRight | Qt::AlignVCenter);
+    default: return {};
+  }
+}
+
+bool TModeloConsulta::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
+  const TCampoTabela* campo = Campo(indice.column());
+  if (!campo || papel != Qt::EditRole) return false;
+  const QString texto = valor.toString();
+  if (indice.row() == m_consulta->Linha() && m_consulta->Editando() &&
+      m_consulta->TextoNaLinha(indice.row(), CampoDaColuna(indice.column())) == texto)
+    return true;
+  TConsultaTabela* q = m_consulta;
+  const int linha = indice.row();
+  const QString nome = campo->Nome;
+  if (ExecutarNaConsulta([q, linha, nome, texto] {
+        if (linha == q->Linha() || q->IrPara(linha)) q->DefinirTexto(nome, texto);
+      }) &&
+      q->Linha() == linha)
+    return true;
+  if (AoRecusar) AoRecusar();
+  return false;
+}
+
+QVariant TModeloConsulta::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+  if (orientacao == Qt::Vertical) return {};
+  if (papel == Qt::DisplayRole) {
+    const TCampoTabela* c = Campo(secao);
+    return c ? c->Rotulo : QVariant();
+  }
+  const auto it = m_titulos.find({secao, papel});
+  return it == m_titulos.end() ? QVariant() : it->second;
+}
+
+bool TModeloConsulta::setHeaderData(int secao, Qt::Orientation orientacao, const QVariant& valor, int papel) {
+  if (orientacao != Qt::Horizontal || papel == Qt::DisplayRole) return false;
+  m_titulos[{secao, papel}] = valor;
+  emit headerDataChanged(orientacao, secao, secao);
+  return true;
+}
+
+Qt::ItemFlags TModeloConsulta::flags(const QModelIndex& indice) const {
+  const TCampoTabela* c = Campo(indice.column());
+  if (!c) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (!c->Calculado && !c->SomenteLeitura && !m_consulta->Catalogo.SomenteLeitura) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+// --- the grid ------------------------------------------------------------------------
+
+TGradeTabela::TGradeTabela(QWidget* pai) : QTableView(pai) {
+  Modelo = new TModeloConsulta(this);
+  setModel(Modelo);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+  verticalHeader()->setDefaultSectionSize(22);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsClickable(true);
+  connect(this, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+}
+
+int TGradeTabela::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+int TGradeTabela::currentColumn() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+
+void TGradeTabela::setCurrentCell(int linha, int coluna) { setCurrentIndex(Modelo->index(linha, coluna)); }
+
+int TGradeTabela::rowCount() const { return Modelo->rowCount(); }
+
+int TGradeTabela::columnCount() const { return Modelo->columnCount(); }
+
+int TGradeTabela::PrimeiraColuna() const {
+  for (int c = 0; c < columnCount(); ++c)
+    if (!isColumnHidden(c)) return c;
+  return 0;
+}
+
+int TGradeTabela::UltimaColuna() const {
+  for (int c = columnCount() - 1; c > 0; --c)
+    if (!isColumnHidden(c)) return c;
+  return 0;
+}
+
+bool TGradeTabela::edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) {
+  if (indice.isValid() && (editTriggers() & gatilho) && (Modelo->flags(indice) & Qt::ItemIsEditable) &&
+      AntesDeEditar && !AntesDeEditar(indice))
+    return false;
+  return QTableView::edit(indice, gatilho, evento);
+}
+
+// --- the cell editor ---------------------------------------------------------------------
+
+TDelegadoTabela::TDelegadoTabela(QObject* pai, TModeloConsulta* modelo, std::function<void()> enter,
+                                 std::function<void()> f3)
+    : QStyledItemDelegate(pai), m_modelo(modelo), m_enter(std::move(enter)), m_f3(std::move(f3)) {}
 
 QWidget* TDelegadoTabela::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao,
                                        const QModelIndex& indice) const {
   QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
-  const size_t c = size_t(indice.column());
-  if (auto* e = qobject_cast<QLineEdit*>(editor); e && c < m_colunas.size()) {
+  const TCampoTabela* campo = m_modelo->Campo(indice.column());
+  if (auto* e = qobject_cast<QLineEdit*>(editor); e && campo) {
     e->setProperty("ColunaTabela", indice.column());
-    const TColunaGrade& coluna = m_colunas[c];
-    if (coluna.Tipo == TipoColuna::Texto && coluna.Tamanho > 0 && coluna.Tamanho < 32768)
-      e->setMaxLength(coluna.Tamanho);
-    // A column of a fixed list completes the typed start with its entry.
-    const QStringList lista = m_lista ? m_lista(indice.column()) : QStringList();
-    if (!lista.isEmpty()) {
-      auto* completar = new QCompleter(lista, e);
+    if (campo->Tipo == TipoColuna::Texto && campo->Tamanho > 0 && campo->Tamanho < 32768)
+      e->setMaxLength(campo->Tamanho);
+    // A column of a pick list completes the typed start with its entry.
+    if (!campo->Lista.isEmpty()) {
+      auto* completar = new QCompleter(campo->Lista, e);
       completar->setCaseSensitivity(Qt::CaseInsensitive);
       completar->setCompletionMode(QCompleter::InlineCompletion);
       e->setCompleter(completar);
@@ -51,8 +252,8 @@ bool TDelegadoTabela::eventFilter(QObject* objeto, QEvent* evento) {
         m_enter();
       return true;
     }
-    const size_t c = size_t(editor->property("ColunaTabela").toInt());
-    if (k->text() == QLatin1String(".") && c < m_colunas.size() && m_colunas[c].Tipo == TipoColuna::Decimal) {
+    const TCampoTabela* campo = m_modelo->Campo(editor->property("ColunaTabela").toInt());
+    if (k->text() == QLatin1String(".") && campo && campo->Tipo == TipoColuna::Decimal) {
       editor->insert(QStringLiteral(","));
       return true;
     }
@@ -60,75 +261,21 @@ bool TDelegadoTabela::eventFilter(QObject* objeto, QEvent* evento) {
   return QStyledItemDelegate::eventFilter(objeto, evento);
 }
 
-int ColunaDaGrade(const std::vector<TColunaGrade>& colunas, const QString& nome) {
-  for (size_t i = 0; i < colunas.size(); ++i)
-    if (colunas[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
-  return -1;
-}
-
-QString TextoDaCelula(const QTableWidget* grade, int linha, int coluna) {
-  const QTableWidgetItem* item = coluna >= 0 ? grade->item(linha, coluna) : nullptr;
-  return item ? item->text() : QString();
-}
-
-qint64 RecnoDaGrade(const QTableWidget* grade, int linha) {
-  const QTableWidgetItem* item = linha >= 0 ? grade->item(linha, 0) : nullptr;
-  return item ? item->data(Qt::UserRole).toLongLong() : 0;
-}
-
-void DesfazerLinha(QTableWidget* grade, std::vector<QStringList>& originais, int linha, bool nova) {
-  if (nova) {
-    grade->removeRow(linha);
-    originais.erase(originais.begin() + linha);
-    return;
-  }
-  const QStringList& valores = originais[size_t(linha)];
-  for (int c = 0; c < valores.size(); ++c)
-    if (QTableWidgetItem* item = grade->item(linha, c)) item->setText(valores[c]);
-}
-
-std::optional<int> ValoresDaLinha(const QTableWidget* grade, int linha, const std::vector<TColunaGrade>& colunas,
-                                  const QStringList& originais, bool novo, ValoresLinha& valores) {
-  for (size_t c = 0; c < colunas.size(); ++c) {
-    const QTableWidgetItem* item = grade->item(linha, int(c));
-    const QString texto = item ? item->text() : QString();
-    if (novo ? texto.isEmpty() : texto == originais.value(int(c))) continue;
-    bool ok = true;
-    const QVariant valor = ValorDigitado(colunas[c].Tipo, texto, &ok);
-    if (!ok) return int(c);
-    valores.emplace_back(colunas[c].Nome, valor);
-  }
-  return std::nullopt;
-}
-
-QString MensagemValorInvalido(const QString& texto, const QString& coluna) {
-  return AtalhosHub::apelido() + QStringLiteral(", o valor [") + texto + QStringLiteral("] não serve para a coluna [") +
-         coluna + QStringLiteral("] !!!");
-}
-
-std::optional<TRecusaLinha> ConferirLinhaDaGrade(const QString& regra, const QTableWidget* grade, int linha,
-                                                 const std::vector<TColunaGrade>& colunas) {
-  if (!FormProceda) return std::nullopt;
-  // What a row refers to (accounts, banks, companies, products) is on the
-  // network database, also for a table kept on the workstation.
-  TGravacaoTabela consulta(FormProceda->VarnelRede, true);
-  const auto localizar = [&consulta](const QString& t, const QString& retorno, const QStringList& nomes,
-                                     const QStringList& valores) { return consulta.Primeiro(t, retorno, nomes, valores); };
-  const auto valor = [&](const QString& c) {
-    return c == QLatin1String("recno") ? QString::number(RecnoDaGrade(grade, linha))
-                                       : TextoDaCelula(grade, linha, ColunaDaGrade(colunas, c));
-  };
+bool ExecutarNaConsulta(const std::function<void()>& operacao) {
   try {
-    return ConferirLinha(regra, valor, localizar, AtalhosHub::apelido());
+    operacao();
+    return true;
+  } catch (const EAbort&) {
   } catch (const ErroBanco& e) {
-    return TRecusaLinha{QString(),
-                        AtalhosHub::apelido() + QStringLiteral(", não foi possível conferir o registro: ") + e.Mensagem +
-                            QStringLiteral(" !!!"),
-                        true};
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar o registro: ") + e.Mensagem +
+                        QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
   }
+  return false;
 }
 
-QString BuscarPorRegraF3(const TRegraF3& regra, const std::function<QString(const QString& coluna)>& valor) {
+QString BuscarPorRegraF3(const TRegraF3& regra, const std::function<QString(const QString& coluna)>& valor,
+                         const QString& condicao) {
   if (!FormProceda) return QString();
   QString escolhido;
   ArgumentosPesquisaF3 a;
@@ -143,7 +290,7 @@ QString BuscarPorRegraF3(const TRegraF3& regra, const std::function<QString(cons
   a.Parte2 = partes == 2 ? 40 : partes == 3 ? 25 : 0;
   a.Parte3 = partes == 3 ? 25 : 0;
   a.Largura = 250 + 120 * (partes - 1);
-  a.Condicao = CondicaoF3(regra, valor);
+  a.Condicao = condicao.isNull() ? CondicaoF3(regra, valor) : condicao;
   a.Titulo = QString::fromUtf8(regra.Titulo);
   a.ColunaRetorno = QString::fromLatin1(*regra.Retorno ? regra.Retorno : regra.Coluna1);
   a.DireitoEditor = QString::fromLatin1(regra.Direito);

@@ -1,29 +1,35 @@
 #include "tabelas/telas/tabelas_admin.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
+#include <QRubberBand>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QTextEdit>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_comum.h"
@@ -32,12 +38,14 @@
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "tabelas/dados/gravacao_tabela.h"
-#include "tabelas/telas/grade_auxiliar.h"
-#include "tabelas/telas/grade_tabela.h"
-#include "tabelas/regras/campos_tabelas.h"
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/regras/f3_tabelas.h"
 #include "tabelas/regras/paginas_tabelas.h"
+#include "tabelas/telas/grade_auxiliar.h"
+#include "tabelas/telas/tabela.h"
+
+QString TituloTabela, FiltroTabela, OrdemTabela;
+int ColunaOrdenada = -1;
 
 namespace {
 
@@ -47,20 +55,67 @@ bool g_tributoLocalTabelas = false;
 
 int corBgrTabelas(const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); }
 
-QToolButton* botaoTabelas(QWidget* dono, QBoxLayout* barra, const char* nome, const QString& texto,
-                          const std::function<void()>& acao) {
-  auto* b = new QToolButton(dono);
-  b->setObjectName(QLatin1String(nome));
-  b->setText(texto);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  b->setMinimumWidth(64);
-  QObject::connect(b, &QToolButton::clicked, dono, [acao] { acao(); });
-  barra->addWidget(b);
-  return b;
-}
-
 // The height of a row of the "Dados Complementares" page.
 constexpr int kAlturaLinhaTabelas = 46;
+
+// Field colours: the field with the focus, a read-only one.
+const QColor kCorFocoTabelas = CorDoValor(8454143);
+const QColor kCorSomenteLeituraTabelas = CorDoValor(13158600);
+
+// A button of the bar at its place (left and width before the window is
+// adapted to the screen).
+struct TBotaoBarraTabelas {
+  QToolButton* TTabelasAdmin::*Membro;
+  const char* Nome;
+  int Esquerda, Largura;
+  const char* Legenda;
+  const char* Dica;
+};
+
+const TBotaoBarraTabelas kBarraTabelas[] = {
+    {&TTabelasAdmin::Excluir, "Excluir", 8, 40, "&Excluir", "Excluir Item"},
+    {&TTabelasAdmin::Cancelar, "Cancelar", 52, 42, "Cance&Lar", "Excluir Item"},
+    {&TTabelasAdmin::Incluir, "Incluir", 98, 37, "Ins", "Incluir Item"},
+    {&TTabelasAdmin::Gravar, "Gravar", 138, 40, "&Salvar", "Salvar Registro"},
+    {&TTabelasAdmin::Imprimir, "Imprimir", 182, 42, "&Preview", "Preview de Impressão"},
+    {&TTabelasAdmin::Alterar, "Alterar", 228, 42, "Alterar", ""},
+    {&TTabelasAdmin::Refresh, "Refresh", 273, 42, "&Refresh", "Rearumar Arquivo"},
+    {&TTabelasAdmin::BtTessara, "BtTessara", 318, 43, "Tessara", "Acesso a Ocorrências do Tessara"},
+    {&TTabelasAdmin::BtMenuPaf, "BtMenuPaf", 365, 48, "PAF", "Menu fiscal PAF"},
+    {&TTabelasAdmin::Sair, "Sair", 415, 40, "Esc", "Saída "},
+    {&TTabelasAdmin::Filtro, "Filtro", 459, 42, "&Filtro", "Selecionar Clientes"},
+    {&TTabelasAdmin::Limpar, "Limpar", 505, 42, "Limpar", "Limpar Imagem"},
+    {&TTabelasAdmin::BtClonar, "BtClonar", 505, 45, "&Clonar", "Clonar Registros"},
+    {&TTabelasAdmin::BtGeraNumero, "BtGeraNumero", 551, 76, "&Gerar Números",
+     "Cria Númeração em função da Faixa Informada"},
+    {&TTabelasAdmin::BtCaptura, "BtCaptura", 551, 47, "Capturar", "Clonar Produto"},
+    {&TTabelasAdmin::Bloqueio, "Bloqueio", 631, 45, "&Bloqueio", "Bloquear acesso de usuários"},
+    {&TTabelasAdmin::Desbloqueio, "Desbloqueio", 679, 60, "&Desbloqueio", "Liberar acesso de Usuários"},
+    {&TTabelasAdmin::ListaEmail, "ListaEmail", 742, 75, "Lista Email", "Gera Arquivo com Lista de Email"},
+};
+
+// The glyph files of the "bmp" folder and the buttons that show them.
+const struct {
+  const char* Arquivo;
+  QToolButton* TTabelasAdmin::*Botoes[3];
+} kFigurasTabelas[] = {
+    {"clone.bmp", {&TTabelasAdmin::BtClonar}},
+    {"lista.bmp", {&TTabelasAdmin::ListaEmail}},
+    {"preview.bmp", {&TTabelasAdmin::Imprimir}},
+    {"alterar.bmp", {&TTabelasAdmin::Alterar}},
+    {"filtrar.bmp", {&TTabelasAdmin::Filtro}},
+    {"excluir.bmp", {&TTabelasAdmin::Excluir}},
+    {"incluir.bmp", {&TTabelasAdmin::Incluir}},
+    {"tessara.bmp", {&TTabelasAdmin::BtTessara}},
+    {"contagem.bmp", {&TTabelasAdmin::BtGeraNumero}},
+    {"captura.bmp", {&TTabelasAdmin::BtCaptura}},
+    {"cancelar.bmp", {&TTabelasAdmin::Cancelar, &TTabelasAdmin::BtCancelar}},
+    {"refresh.bmp", {&TTabelasAdmin::Refresh}},
+    {"gravar.bmp", {&TTabelasAdmin::Gravar}},
+    {"del.bmp", {&TTabelasAdmin::Limpar}},
+    {"siga.bmp", {&TTabelasAdmin::SigaFiltrar, &TTabelasAdmin::BtSigaClonar}},
+    {"saida.bmp", {&TTabelasAdmin::Sair, &TTabelasAdmin::BtSaidaClonar, &TTabelasAdmin::SaidaFiltrarBordero}},
+};
 
 // The tool row of a formatted-text page: bold, italic, underline, the four
 // alignments and the zoom of the page area.
@@ -101,6 +156,17 @@ QHBoxLayout* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
   return barra;
 }
 
+// The right edge of a button of the bar (the bar starts at the window's edge).
+int direitaTabelas(const QWidget* b) { return b->x() + b->width(); }
+
+bool somenteLeituraTabelas(const QWidget* w) { return w->property("readOnly").toBool(); }
+
+void pintarCampoTabelas(QWidget* w, const QColor& cor) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, cor);
+  w->setPalette(p);
+}
+
 }  // namespace
 
 TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
@@ -108,67 +174,68 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Tabelas"));
+  // The data module exists from the first editor on.
+  TabelaGarantida();
   auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(4, 4, 4, 4);
-  Titulo = new QLabel(this);
-  Titulo->setObjectName(QStringLiteral("Titulo"));
-  Titulo->setAlignment(Qt::AlignCenter);
-  raiz->addWidget(Titulo);
-  auto* barra = new QHBoxLayout;
-  Excluir = botaoTabelas(this, barra, "Excluir", QStringLiteral("&Excluir"), [this] { ExcluirClick(); });
-  Incluir = botaoTabelas(this, barra, "Incluir", QStringLiteral("Ins"), [this] { IncluirClick(); });
-  Gravar = botaoTabelas(this, barra, "Gravar", QStringLiteral("&Salvar"), [this] { GravarClick(); });
-  Imprimir = botaoTabelas(this, barra, "Imprimir", QStringLiteral("&Preview"), [this] { ImprimirClick(); });
-  Alterar = botaoTabelas(this, barra, "Alterar", QStringLiteral("Alterar"), [this] { AlterarClick(); });
-  Cancelar = botaoTabelas(this, barra, "Cancelar", QStringLiteral("Cancelar"), [this] { CancelarClick(); });
-  Refresh = botaoTabelas(this, barra, "Refresh", QStringLiteral("&Refresh"), [this] { RefreshClick(); });
-  Sair = botaoTabelas(this, barra, "Sair", QStringLiteral("Esc"), [this] { Saida(); });
-  Filtro = botaoTabelas(this, barra, "Filtro", QStringLiteral("&Filtro"), [this] { FiltroClick(); });
-  BtClonar = botaoTabelas(this, barra, "BtClonar", QStringLiteral("&Clonar"), [this] { BtClonarClick(); });
-  BtGeraNumero = botaoTabelas(this, barra, "BtGeraNumero", QStringLiteral("&Gerar Números"),
-                              [this] { BtGeraNumeroClick(); });
-  BtGeraNumero->setToolTip(QStringLiteral("Cria Númeração em função da Faixa Informada"));
-  Bloqueio = botaoTabelas(this, barra, "Bloqueio", QStringLiteral("&Bloqueio"), [this] { BloqueioClick(); });
-  Desbloqueio = botaoTabelas(this, barra, "Desbloqueio", QStringLiteral("&Desbloqueio"), [this] { DesbloqueioClick(); });
-  Bloqueio->setToolTip(QStringLiteral("Bloquear acesso de usuários"));
-  Desbloqueio->setToolTip(QStringLiteral("Liberar acesso de Usuários"));
-  Imprimir->setToolTip(QStringLiteral("Preview de Impressão"));
-  Filtro->setToolTip(QStringLiteral("Selecionar Clientes"));
-  Excluir->setToolTip(QStringLiteral("Excluir Registro"));
-  Incluir->setToolTip(QStringLiteral("Incluir Novo Registro"));
-  Gravar->setToolTip(QStringLiteral("Salvar Registro"));
-  Alterar->setToolTip(QStringLiteral("Alterar Registro"));
-  Cancelar->setToolTip(QStringLiteral("Cancelar Alteração"));
-  Sair->setToolTip(QStringLiteral("Saída"));
-  barra->addStretch();
-  raiz->addLayout(barra);
-  Grid1 = new QTableWidget(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  raiz->setSpacing(0);
+  montarBarra();
+  raiz->addWidget(PnIconis);
+
+  PnGeral = new QWidget(this);
+  PnGeral->setObjectName(QStringLiteral("PnGeral"));
+  auto* geral = new QVBoxLayout(PnGeral);
+  geral->setContentsMargins(4, 2, 4, 0);
+  geral->setSpacing(2);
+  auto* centro = new QHBoxLayout;
+  TreeGeral = new QTreeWidget(PnGeral);
+  TreeGeral->setObjectName(QStringLiteral("TreeGeral"));
+  TreeGeral->setHeaderHidden(true);
+  TreeGeral->hide();
+  centro->addWidget(TreeGeral);
+  Grid1 = new TGradeTabela(PnGeral);
   Grid1->setObjectName(QStringLiteral("Grid1"));
-  Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-  Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   Grid1->setItemDelegate(new TDelegadoTabela(
-      this, m_colunas, [this] { enterNaGrade(); }, [this] { PesquisarF3(); },
-      [this](int coluna) { return listaDaColuna(coluna); }));
-  Grid1->setStyleSheet(QStringLiteral("QTableWidget{alternate-background-color:#DFEFFF;}"));
+      this, Grid1->Modelo, [this] { enterNaGrade(); },
+      [this] {
+        int tecla = Qt::Key_F3;
+        KeyDown(Grid1, tecla, Qt::NoModifier);
+      }));
+  Grid1->setStyleSheet(QStringLiteral("QTableView{alternate-background-color:#DFEFFF;}"));
   Grid1->setAlternatingRowColors(true);
-  Grid1->verticalHeader()->setDefaultSectionSize(22);
-  Grid1->horizontalHeader()->setStretchLastSection(true);
   Grid1->installEventFilter(this);
-  PnGrid1 = new QSplitter(Qt::Vertical, this);
+  // An edit begins with the user's right to it (the data module asks).
+  Grid1->AntesDeEditar = [this](const QModelIndex&) {
+    TConsultaTabela* q = Consulta();
+    if (!q) return false;
+    if (q->Editando()) return true;
+    ExecutarNaConsulta([q] { q->Editar(); });
+    return q->Editando();
+  };
+  PnGrid1 = new QSplitter(Qt::Vertical, PnGeral);
   PnGrid1->setObjectName(QStringLiteral("PnGrid1"));
   PnGrid1->setChildrenCollapsible(false);
   PnGrid1->addWidget(Grid1);
   Pg = new QTabWidget(PnGrid1);
   Pg->setObjectName(QStringLiteral("Pg"));
-  const QString corCampos = QStringLiteral(
-      "QLineEdit:focus,QPlainTextEdit:focus{background:#FFFF80;}"
-      "QLineEdit[readOnly=\"true\"],QPlainTextEdit[readOnly=\"true\"],QTextEdit[readOnly=\"true\"]"
-      "{background:#C8C8C8;}");
+  centro->addWidget(PnGrid1, 1);
+  geral->addLayout(centro, 1);
+  Status = new QStatusBar(PnGeral);
+  Status->setObjectName(QStringLiteral("Status"));
+  Status->setSizeGripEnabled(false);
+  for (int i = 0; i < 4; ++i) {
+    PainelStatus[i] = new QLabel(Status);
+    PainelStatus[i]->setObjectName(QStringLiteral("Status%1").arg(i));
+    PainelStatus[i]->setMinimumWidth(i == 3 ? 40 : 90);
+    Status->addWidget(PainelStatus[i], i == 3 ? 1 : 0);
+  }
+  geral->addWidget(Status);
+  raiz->addWidget(PnGeral, 1);
+
   // "Dados Complementares": five rows of labelled fields.
   PgComplemento = new QWidget;
   PgComplemento->setObjectName(QStringLiteral("PgComplemento"));
-  PgComplemento->setStyleSheet(corCampos);
   auto* linhas = new QVBoxLayout(PgComplemento);
   linhas->setContentsMargins(0, 2, 0, 2);
   linhas->setSpacing(0);
@@ -191,13 +258,12 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     connect(Db[i], &QLineEdit::textEdited, this, [this, e = Db[i]](const QString& t) { escreverDaPagina(e, t); });
   }
   Pg->addTab(PgComplemento, QStringLiteral("&Dados Complementares"));
-  const auto memo = [this, &corCampos](const QString& pagina, const QString& nome, QWidget** aba) {
+  const auto memo = [this](const QString& pagina, const QString& nome, QWidget** aba) {
     *aba = new QWidget;
     (*aba)->setObjectName(pagina);
     auto* l = new QVBoxLayout(*aba);
     auto* m = new QPlainTextEdit(*aba);
     m->setObjectName(nome);
-    m->setStyleSheet(corCampos);
     m->installEventFilter(this);
     l->addWidget(m);
     connect(m, &QPlainTextEdit::textChanged, this, [this, m] {
@@ -216,7 +282,6 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     l->setContentsMargins(2, 2, 2, 2);
     DbWord[i] = new QTextEdit(PgWord[i]);
     DbWord[i]->setObjectName(QStringLiteral("DbWord%1").arg(i + 1));
-    DbWord[i]->setStyleSheet(corCampos);
     DbWord[i]->installEventFilter(this);
     l->addLayout(barraTextoTabelas(PgWord[i], DbWord[i], i + 1));
     if (auto* z = PgWord[i]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(i + 1)))
@@ -229,180 +294,306 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   }
   PgQuery = new TGradeAuxiliar;
   // Working in the detail rows posts the main row's pending change first.
-  PgQuery->AntesDeEntrar = [this] { return m_estado == Estado::Navegando || GravarClick(); };
+  PgQuery->AntesDeEntrar = [this] { return !Consulta() || !Consulta()->Editando() || GravarClick(); };
+  PgQuery->Teclas = [this](QKeyEvent* k) {
+    int tecla = k->key();
+    KeyDown(PgQuery->DbgQuery, tecla, k->modifiers());
+    if (tecla == 0) return true;
+    // Up drops a detail row being inserted.
+    TConsultaTabela* aux = PgQuery->Consulta();
+    if (k->key() == Qt::Key_Up && aux && aux->Estado() == EstadoConsulta::Inserindo) {
+      PgQuery->BtCancelarAuxClick();
+      return true;
+    }
+    return false;
+  };
   Pg->addTab(PgQuery, QString());
   PnGrid1->addWidget(Pg);
-  raiz->addWidget(PnGrid1, 1);
   // A page brought forward (Alt+D for "Dados Complementares") gives the
   // keys to its first field.
   connect(Pg, &QTabWidget::currentChanged, this, [this](int) { focarPagina(); });
   Pg->tabBar()->installEventFilter(this);
 
-  connect(Grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (!m_preenchendo) marcarAlterada(item->row());
+  // The grid's row is the query's: leaving a changed row posts it.
+  connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& atual, const QModelIndex& anterior) {
+            TConsultaTabela* q = Consulta();
+            if (m_sincronizando || !q || !atual.isValid() || Grid1->Modelo->Mudando()) return;
+            if (atual.row() != q->Linha()) {
+              const int coluna = anterior.isValid() ? anterior.column() : atual.column();
+              if (!ExecutarNaConsulta([q, atual] { q->IrPara(atual.row()); }) || q->Linha() != atual.row()) {
+                sincronizarLinha(q->Linha());
+                if (q->Linha() >= 0) {
+                  m_sincronizando = true;
+                  Grid1->setCurrentCell(q->Linha(), coluna);
+                  m_sincronizando = false;
+                }
+              }
+            }
+            mostrarLinhaNaPagina();
+          });
+  Grid1->Modelo->AoMudarLinhaAtual = [this](int linha) {
+    sincronizarLinha(linha);
+    mostrarLinhaNaPagina();
+  };
+  connect(Grid1->Modelo, &QAbstractItemModel::modelReset, this, [this] {
+    ajustarColunas();
+    if (Consulta() && Consulta()->Linha() >= 0) sincronizarLinha(Consulta()->Linha());
+    mostrarLinhaNaPagina();
   });
-  // A double click is F3 on a column filled from another table.
-  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
-    if (size_t(coluna) < m_colunas.size() && RegraF3(tabela(), m_colunas[size_t(coluna)].Nome))
-      PesquisarF3();
-    else if (QTableWidgetItem* item = Grid1->item(linha, coluna))
-      Grid1->editItem(item);
+  connect(Grid1->Modelo, &QAbstractItemModel::dataChanged, this, [this] {
+    if (!m_preenchendo) mostrarLinhaNaPagina();
   });
-  connect(Grid1, &QTableWidget::currentCellChanged, this,
-          [this](int linha, int, int anterior, int) { aoMudarLinha(linha, anterior); });
+  connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Grid1TitleClick(c); });
+  connect(Grid1, &TGradeTabela::cellDoubleClicked, this, [this](int, int) { Grid1DblClick(); });
   montarPainelFiltro();
   montarPainelClonar();
+  for (QWidget* w : {static_cast<QWidget*>(PnFiltrar), static_cast<QWidget*>(LbFiltro),
+                     static_cast<QWidget*>(PnClonar), static_cast<QWidget*>(LbClonar)})
+    w->installEventFilter(this);
+  // What the window is created with: no filter yet, adapted to the screen,
+  // the theme's gradient and colours, the lock keys, the glyphs.
+  FiltroTabela.clear();
+  TFormProceda::TipoVideo(this);
+  if (Variaveis) {
+    ImIcones->setPixmap(Variaveis->DegradeePadrao);
+    QPalette cores = LbFiltro->palette();
+    cores.setColor(QPalette::Window, Variaveis->CorSolida.Color);
+    cores.setColor(QPalette::WindowText, Variaveis->CorSolida.FontColor);
+    LbFiltro->setPalette(cores);
+    LbFiltro->setAutoFillBackground(true);
+    for (const TBotaoBarraTabelas& b : kBarraTabelas) {
+      QPalette p = (this->*b.Membro)->palette();
+      p.setColor(QPalette::ButtonText, Variaveis->CorLetraDegradee.FontColor);
+      (this->*b.Membro)->setPalette(p);
+    }
+  }
+  TFormProceda::MostraTeclasStatus(PainelStatus[1], PainelStatus[2]);
+  carregarFiguras();
+  setMouseTracking(true);
   Geral();
 }
 
-TConexao* TTabelasAdmin::conexao() const {
-  if (!FormProceda) return nullptr;
-  return m_local ? &FormProceda->VarnelLocal : &FormProceda->VarnelRede;
+TTabelasAdmin::~TTabelasAdmin() {
+  Grid1->Modelo->Definir(nullptr);
+  PgQuery->Definir(nullptr, false, false, false);
+  if (Tabela) Tabela->EsquecerJanela(this);
 }
 
+void TTabelasAdmin::montarBarra() {
+  PnIconis = new QWidget(this);
+  PnIconis->setObjectName(QStringLiteral("PnIconis"));
+  PnIconis->setFixedHeight(46);
+  ImIcones = new QLabel(PnIconis);
+  ImIcones->setObjectName(QStringLiteral("ImIcones"));
+  ImIcones->setScaledContents(true);
+  ImIcones->lower();
+  // The bar's captions in the small letters of its narrow buttons.
+  QFont letra = PnIconis->font();
+  letra.setPointSizeF(std::max(6.0, letra.pointSizeF() - 2));
+  PnIconis->setStyleSheet(QStringLiteral("QToolButton{padding:0px;margin:0px;}"));
+  for (const TBotaoBarraTabelas& d : kBarraTabelas) {
+    auto* b = new QToolButton(PnIconis);
+    b->setFont(letra);
+    b->setObjectName(QLatin1String(d.Nome));
+    b->setText(QString::fromUtf8(d.Legenda));
+    if (*d.Dica) b->setToolTip(QString::fromUtf8(d.Dica));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(true);
+    b->setGeometry(d.Esquerda, 3, d.Largura, 40);
+    b->installEventFilter(this);
+    this->*d.Membro = b;
+  }
+  connect(Excluir, &QToolButton::clicked, this, [this] { ExcluirClick(); });
+  connect(Cancelar, &QToolButton::clicked, this, [this] { CancelarClick(); });
+  connect(Incluir, &QToolButton::clicked, this, [this] { IncluirClick(); });
+  connect(Gravar, &QToolButton::clicked, this, [this] { GravarClick(); });
+  connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
+  connect(Alterar, &QToolButton::clicked, this, [this] { AlterarClick(); });
+  connect(Refresh, &QToolButton::clicked, this, [this] { RefreshClick(); });
+  connect(BtTessara, &QToolButton::clicked, this, [this] { BtTessaraClick(); });
+  connect(BtMenuPaf, &QToolButton::clicked, this, [this] { BtMenuPafClick(); });
+  connect(Sair, &QToolButton::clicked, this, [this] { Saida(); });
+  connect(Filtro, &QToolButton::clicked, this, [this] { FiltroClick(); });
+  connect(Limpar, &QToolButton::clicked, this, [this] { LimparClick(); });
+  connect(BtClonar, &QToolButton::clicked, this, [this] { BtClonarClick(); });
+  connect(BtGeraNumero, &QToolButton::clicked, this, [this] { BtGeraNumeroClick(); });
+  connect(Bloqueio, &QToolButton::clicked, this, [this] { BloqueioClick(); });
+  connect(Desbloqueio, &QToolButton::clicked, this, [this] { DesbloqueioClick(); });
+  BtMenuPaf->hide();
+  BtCaptura->hide();
+  ListaEmail->hide();
+}
+
+void TTabelasAdmin::carregarFiguras() {
+  if (!FormProceda) return;
+  const QDir pasta(FormProceda->PastaPrograma() + QStringLiteral("/bmp"));
+  // A picture missing keeps the button's caption alone.
+  for (const auto& f : kFigurasTabelas) {
+    const QString arquivo = pasta.filePath(QLatin1String(f.Arquivo));
+    if (!QFile::exists(arquivo)) continue;
+    const QIcon figura(arquivo);
+    for (QToolButton* TTabelasAdmin::*membro : f.Botoes) {
+      if (!membro || !(this->*membro)) continue;
+      QToolButton* b = this->*membro;
+      b->setIcon(figura);
+      b->setIconSize(QSize(18, 18));
+      b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+  }
+}
+
+
+void TTabelasAdmin::sincronizarLinha(int linha) {
+  if (linha < 0 || linha >= Grid1->rowCount()) return;
+  const int coluna = std::max(Grid1->PrimeiraColuna(), Grid1->currentColumn());
+  m_sincronizando = true;
+  Grid1->setCurrentCell(linha, Grid1->isColumnHidden(coluna) ? Grid1->PrimeiraColuna() : coluna);
+  m_sincronizando = false;
+}
+
+TTabelasAdmin::Estado TTabelasAdmin::EstadoAtual() const {
+  const TConsultaTabela* q = Consulta();
+  if (!q) return Estado::Navegando;
+  switch (q->Estado()) {
+    case EstadoConsulta::Editando: return Estado::Editando;
+    case EstadoConsulta::Inserindo: return Estado::Inserindo;
+    default: return Estado::Navegando;
+  }
+}
+
+QString TTabelasAdmin::tabela() const { return Consulta() ? Consulta()->Tabela() : QString(); }
+
+// --- resetting and binding ------------------------------------------------------------
+
 void TTabelasAdmin::Geral() {
-  Pg->hide();
-  m_paginas = nullptr;
-  m_colunaMemo = -1;
-  m_ligados.clear();
-  m_colunaChaveAuxiliar = -1;
-  m_chaveAuxiliar.clear();
-  PgQuery->Definir(QString(), QString(), nullptr, true, false, false, false);
+  ListaEmail->hide();
+  TreeGeral->hide();
+  Grid1->show();
+  CamposComplementares.clear();
   for (int i = 0; i < kSlotsComplementares; ++i) {
+    CamposComplementares << QString();
     Lb[i]->hide();
     Db[i]->hide();
   }
   for (QWidget* p : Pn) p->hide();
-  for (int i = 0; i < Pg->count(); ++i) Pg->setTabVisible(i, false);
+  m_ligados.clear();
+  m_paginas = nullptr;
+  PnGrid1->setOrientation(Qt::Vertical);
+  Pg->hide();
   for (QPlainTextEdit* m : {DbMemo, DBMemo[0], DBMemo[1], DBMemo[2], DBMemo[3]}) m->setReadOnly(false);
   for (QTextEdit* w : DbWord) w->setReadOnly(false);
-  PnGrid1->setOrientation(Qt::Vertical);
+  for (int i = 0; i < Pg->count(); ++i) Pg->setTabVisible(i, false);
+  PgQuery->Definir(nullptr, false, false, false);
   Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+  for (QToolButton* b : {BtGeraNumero, BtCaptura, Filtro, BtTessara, Bloqueio, Desbloqueio, BtClonar, Limpar})
+    b->hide();
+  for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) {
+    b->show();
+    b->setEnabled(false);
+  }
   Refresh->show();
-  Filtro->hide();
-  BtClonar->hide();
-  BtGeraNumero->hide();
-  Bloqueio->hide();
-  Desbloqueio->hide();
-  Gravar->show();
   SaidaFiltrarClick();
-  for (QToolButton* b : {Alterar, Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(false);
 }
 
-void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumento) {
+void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumento, const QString& sql,
+                           const QString& legenda) {
   Geral();
   m_entrada = &entrada;
   const auto tem = [](const QString& d) { return FormProceda && FormProceda->TemDireito(d); };
-  m_podeExcluir = BotaoOferecido(entrada.Excluir, tem);
-  m_podeIncluir = BotaoOferecido(entrada.Incluir, tem);
-  m_podeAlterar = BotaoOferecido(entrada.Alterar, tem);
-  Excluir->setVisible(m_podeExcluir);
-  Incluir->setVisible(m_podeIncluir);
-  m_podeImprimir = BotaoOferecido(entrada.Imprimir, tem);
-  Imprimir->setVisible(m_podeImprimir);
+  Excluir->setVisible(BotaoOferecido(entrada.Excluir, tem));
+  Incluir->setVisible(BotaoOferecido(entrada.Incluir, tem));
+  Imprimir->setVisible(BotaoOferecido(entrada.Imprimir, tem));
+  Alterar->setEnabled(BotaoOferecido(entrada.Alterar, tem));
   Filtro->setVisible(entrada.Filtro);
   m_podeGerarNumero = BotaoOferecido(entrada.GeraNumero, tem);
   BtGeraNumero->setVisible(m_podeGerarNumero);
   Bloqueio->setVisible(entrada.Bloqueio);
   Desbloqueio->setVisible(entrada.Bloqueio);
-  Gravar->setVisible(!entrada.Bloqueio);
+  Gravar->setVisible(!entrada.Bloqueio && !entrada.SomenteLeitura);
+  BtTessara->setVisible(entrada.Tessara);
   BtClonar->setVisible(entrada.Clonar && FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S"));
-  Alterar->setEnabled(m_podeAlterar);
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   const bool ecf = !ImpressoraFiscal.trimmed().isEmpty();
-  m_local = TabelaLocal(entrada.Conexao, paf, ecf, g_tributoLocalTabelas);
+  const bool local = TabelaLocal(entrada.Conexao, paf, ecf, g_tributoLocalTabelas);
   if (entrada.Conexao == ConexaoEntrada::LocalNoPaf && QLatin1String(entrada.Tabela) == QLatin1String("tributo"))
-    g_tributoLocalTabelas = m_local;
-  const QString titulo = m_local && *entrada.TituloLocal ? QString::fromUtf8(entrada.TituloLocal)
-                                                         : QString::fromUtf8(entrada.Titulo);
+    g_tributoLocalTabelas = local;
+  TConsultaTabela* q = Tabela->DaTabela(QString::fromLatin1(entrada.Tabela));
+  if (!q) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", tabela [") + QString::fromLatin1(entrada.Tabela) +
+                        QStringLiteral("] sem consulta no módulo de tabelas !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    deleteLater();
+    return;
+  }
+  // The workstation's copy of a table is read and written there.
+  if (FormProceda && q->Catalogo.Conexao == ConexaoConsulta::Rede) {
+    q->Conexao = local ? &FormProceda->VarnelLocal : &FormProceda->VarnelRede;
+    q->Rede = !local;
+  }
+  const QString proprio = q->Sql;
+  q->Sql = !sql.trimmed().isEmpty() ? sql : *entrada.Sql ? QString::fromLatin1(entrada.Sql) : QString();
+  QString titulo = local && *entrada.TituloLocal ? QString::fromUtf8(entrada.TituloLocal)
+                                                 : QString::fromUtf8(entrada.Titulo);
+  if (entrada.TituloComArgumento)
+    titulo += legenda.isEmpty() ? argumento : legenda;
+  else if (!legenda.isEmpty())
+    titulo = legenda;
   m_paginas = PaginasDaEntrada(QLatin1String(entrada.Entrada));
   if (m_paginas && m_paginas->PaginasDireita) PnGrid1->setOrientation(Qt::Horizontal);
-  DefineTabela(QString::fromLatin1(entrada.Sql), entrada.Maximizada ? QStringLiteral("max") : QString(),
-               QString::fromLatin1(entrada.Condicao), ModoDaEntrada(entrada, argumento), titulo);
+  if (entrada.SomenteLeitura) Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  const QString modo = ModoDaEntrada(entrada, argumento);
+  const bool modal = RegraModo(modo).Modal;
+  // A caller's own statement lasts for its call.
+  if (modal && !sql.trimmed().isEmpty()) {
+    m_restaurarSql = true;
+    m_sqlDaChamada = proprio;
+  }
+  DefineTabela(*q, titulo, modo, QString::fromLatin1(entrada.Condicao), false,
+               entrada.Maximizada ? QStringLiteral("max") : QString());
 }
 
-bool TTabelasAdmin::carregar(const QString& sql, qint64 recnoAtual) {
-  m_preenchendo = true;
-  const int colunaAtual = std::max(0, Grid1->currentColumn());
-  Grid1->clear();
-  m_colunas.clear();
-  m_originais.clear();
-  m_linhaAtiva = -1;
-  m_estado = Estado::Navegando;
-  TConsulta q;
-  const bool aberta = FormProceda && FormProceda->AbreQuery(q, conexao(), sql, true);
-  int atual = 0;
-  if (aberta) {
-    int colunaRecno = -1;
-    for (int c = 0; c < q.FieldCount(); ++c) {
-      const TCampoInfo& info = q.FieldInfo(c);
-      if (info.Nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) {
-        colunaRecno = c;
-        continue;
-      }
-      m_colunas.push_back({info.Nome, TipoDaColuna(info.Tipo), int(info.Tamanho)});
-    }
-    // The column names as titles, beginning with a capital.
-    QStringList titulos;
-    for (const TColunaGrade& c : m_colunas) titulos << c.Nome.left(1).toUpper() + c.Nome.mid(1);
-    Grid1->setColumnCount(int(m_colunas.size()));
-    Grid1->setHorizontalHeaderLabels(titulos);
-    Grid1->setRowCount(q.RecordCount());
-    int linha = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++linha) {
-      QStringList valores;
-      size_t i = 0;
-      for (int c = 0; c < q.FieldCount(); ++c) {
-        if (c == colunaRecno) continue;
-        valores << TextoDaGrade(m_colunas[i++].Tipo, q.Fields(c).AsString());
-      }
-      const qint64 recno = colunaRecno >= 0 ? q.Fields(colunaRecno).AsInteger() : 0;
-      preencherLinha(linha, valores, recno);
-      if (recnoAtual && recno == recnoAtual) atual = linha;
-    }
-  }
-  montarPaginas();
-  if (Grid1->rowCount() > 0) {
-    int coluna = std::min(colunaAtual, Grid1->columnCount() - 1);
-    if (Grid1->isColumnHidden(coluna)) coluna = 0;
-    Grid1->setCurrentCell(atual, coluna);
-  }
-  m_preenchendo = false;
-  mostrarLinhaNaPagina();
-  ajustarBotoes();
-  return aberta;
-}
-
-void TTabelasAdmin::preencherLinha(int linha, const QStringList& valores, qint64 recno) {
-  for (int c = 0; c < valores.size(); ++c) {
-    auto* item = new QTableWidgetItem(valores[c]);
-    if (m_colunas[size_t(c)].Tipo != TipoColuna::Texto) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!m_podeAlterar) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    Grid1->setItem(linha, c, item);
-  }
-  if (Grid1->item(linha, 0)) Grid1->item(linha, 0)->setData(Qt::UserRole, recno);
-  if (size_t(linha) >= m_originais.size()) m_originais.resize(size_t(linha) + 1);
-  m_originais[size_t(linha)] = valores;
-}
-
-void TTabelasAdmin::DefineTabela(const QString& sql, const QString& janela, const QString& condicaoSql,
-                                 const QString& modo, const QString& titulo) {
-  TituloAtual = titulo;
-  m_sql = sql + condicaoSql;
+void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titulo, const QString& modo,
+                                 const QString& complemento, bool comArvore, const QString& janela) {
+  // 1. The window's state and border icons.
+  JanelaTabela = janela;
+  // 2. The rights the buttons carry.
+  for (QToolButton* b : {Gravar, Incluir, Excluir, Imprimir}) b->setEnabled(!b->isHidden());
+  Alterar->setVisible(Alterar->isEnabled());
+  // 3. The title; the grid on the query.
+  TituloTabela = titulo;
+  consulta.Janela = this;
+  if (std::find(m_vinculadas.begin(), m_vinculadas.end(), &consulta) == m_vinculadas.end())
+    m_vinculadas.push_back(&consulta);
+  Grid1->Modelo->Definir(&consulta);
+  // 5 (then 4). The rows and the caption by the mode; the pages the entry
+  // prepared, on the columns read.
   const TRegraModo regra = RegraModo(modo);
-  // Without a reopen the statement is the entry's own, without the condition.
-  carregar(regra.Reabrir ? m_sql : sql, 0);
-  const QString legenda = LegendaTabela(titulo, Grid1->rowCount(), regra.Reabrir);
-  setWindowTitle(legenda);
-  Titulo->setText(legenda);
-  if (Variaveis)
-    DestacarTituloGrade(Grid1, corBgrTabelas(Variaveis->CorSolida.Color), corBgrTabelas(Variaveis->CorSolida.FontColor),
-                        0);
+  if (regra.Reabrir) consulta.Abrir(complemento, true);
+  montarPaginas();
+  legendar(regra.Reabrir);
+  // 6. The titles painted, the first column marked.
+  ajustarColunas();
+  ColunaOrdenada = 0;
+  colorirTitulos(0);
+  // 7-10. Size and place.
+  dimensionar(comArvore);
+  // 11. The work area, the pick lists.
+  PnGeral->show();
+  Status->show();
+  Grid1->show();
+  PnIconis->show();
+  MontaPickup();
+  // 12. The sort column: the first shown.
+  const TCampoTabela* primeiro = Grid1->Modelo->Campo(0);
+  OrdemTabela = primeiro ? primeiro->Nome : QString();
+  // 13. The tree beside the grid.
+  TreeGeral->setVisible(comArvore);
   // The page made active last: a formatted text before a memo; the entry
   // may ask for "Dados Complementares".
-  QWidget* ativa = m_colunaChaveAuxiliar >= 0 ? PgQuery : nullptr;
-  for (const auto& [controle, coluna] : m_ligados) {
-    (void)coluna;
+  QWidget* ativa = Pg->isTabVisible(Pg->indexOf(PgQuery)) ? PgQuery : nullptr;
+  for (const auto& [controle, campo] : m_ligados) {
+    (void)campo;
     QWidget* aba = controle->parentWidget();
     if (aba == PgMemo) ativa = PgMemo;
     for (QWidget* w : PgWord)
@@ -413,15 +604,19 @@ void TTabelasAdmin::DefineTabela(const QString& sql, const QString& janela, cons
   for (int i = 0; i < Pg->count(); ++i) comPaginas = comPaginas || Pg->isTabVisible(i);
   Pg->setVisible(comPaginas);
   if (ativa) Pg->setCurrentWidget(ativa);
-  ajustarTamanho();
   MontaPaginaComplementar();
-  OrdemAtual = m_colunas.empty() ? QString() : m_colunas.front().Nome;
-  if (janela == QLatin1String("max")) setWindowState(Qt::WindowMaximized);
+  if (consulta.Linha() >= 0) sincronizarLinha(consulta.Linha());
+  mostrarLinhaNaPagina();
+  // 14. Shown.
   if (regra.Modal) {
     Grid1->setFocus();
     // Freed once the modal run has handed the keys back, not inside it.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    ExecutarModal(*this);
+    TConsultaTabela* q = &consulta;
+    const bool restaurar = m_restaurarSql;
+    const QString sql = m_sqlDaChamada;
+    ExecutarModal(static_cast<QDialog&>(*this));
+    if (restaurar && Tabela) q->Sql = sql;
     deleteLater();
   } else {
     show();
@@ -431,141 +626,190 @@ void TTabelasAdmin::DefineTabela(const QString& sql, const QString& janela, cons
   }
 }
 
-void TTabelasAdmin::ajustarTamanho() {
+void TTabelasAdmin::legendar(bool reaberta) {
+  const TConsultaTabela* q = Consulta();
+  setWindowTitle(LegendaTabela(TituloTabela, q ? q->Quantidade() : 0, reaberta));
+}
+
+void TTabelasAdmin::colorirTitulos(int coluna) {
+  if (Variaveis)
+    DestacarTituloGrade(Grid1, corBgrTabelas(Variaveis->CorSolida.Color), corBgrTabelas(Variaveis->CorSolida.FontColor),
+                        coluna);
+}
+
+void TTabelasAdmin::ajustarColunas() {
+  const QFontMetrics medida = Grid1->fontMetrics();
+  for (int c = 0; c < Grid1->columnCount(); ++c) {
+    const TCampoTabela* campo = Grid1->Modelo->Campo(c);
+    if (!campo) continue;
+    // The field's display width in characters: its size for a text (at
+    // most forty), a number's or a date's digits; at least its title.
+    int caracteres = 10;
+    switch (campo->Tipo) {
+      case TipoColuna::Texto: caracteres = std::clamp(campo->Tamanho, 3, 40); break;
+      case TipoColuna::Inteiro: caracteres = 8; break;
+      case TipoColuna::Decimal: caracteres = 12; break;
+      case TipoColuna::Data: caracteres = 10; break;
+      case TipoColuna::DataHora: caracteres = 19; break;
+    }
+    const int largura = std::max(caracteres * medida.averageCharWidth() + 10,
+                                 medida.horizontalAdvance(campo->Rotulo) + 16);
+    Grid1->setColumnWidth(c, std::min(largura, 480));
+  }
+  // What a page shows is not repeated in the grid.
+  for (int c = 0; c < Grid1->columnCount(); ++c) {
+    const TCampoTabela* campo = Grid1->Modelo->Campo(c);
+    bool naPagina = false;
+    for (const auto& [controle, nome] : m_ligados) {
+      (void)controle;
+      if (campo && nome.compare(campo->Nome, Qt::CaseInsensitive) == 0) naPagina = true;
+    }
+    Grid1->setColumnHidden(c, naPagina);
+  }
+}
+
+void TTabelasAdmin::dimensionar(bool comArvore) {
   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
-  Grid1->resizeColumnsToContents();
-  int colunas = 0;
-  for (int c = 0; c < Grid1->columnCount(); ++c) {
-    if (Grid1->isColumnHidden(c)) continue;
-    const TColunaGrade& coluna = m_colunas[size_t(c)];
-    int largura = Grid1->columnWidth(c);
-    if (coluna.Tipo == TipoColuna::Texto)
-      largura = std::max(largura, std::min(coluna.Tamanho, 40) * Grid1->fontMetrics().averageCharWidth() + 12);
-    largura = std::min(largura, 480);
-    Grid1->setColumnWidth(c, largura);
-    colunas += largura;
-  }
-  const int maximo = area.width() - 30;
-  // The row numbers, the scroll bar and the frame besides the columns.
-  const int bordas = Grid1->verticalHeader()->sizeHint().width() + Grid1->verticalScrollBar()->sizeHint().width() +
-                     2 * Grid1->frameWidth();
-  const int painel = std::min(40 + colunas + bordas, maximo);
-  const int barra = layout() ? layout()->itemAt(1)->sizeHint().width() + 16 : 0;
-  const int largura = std::min(std::max(painel + 60, barra), maximo);
   const int altura = area.height() * 60 / 100;
+  int largura = width();
+  if (!comArvore) {
+    int colunas = 40;
+    for (int c = 0; c < Grid1->columnCount(); ++c)
+      if (!Grid1->isColumnHidden(c)) colunas += Grid1->columnWidth(c);
+    if (tabela().compare(QLatin1String("perfilbase"), Qt::CaseInsensitive) == 0) colunas += 170;
+    const int painel = std::min(colunas, area.width() - 30);
+    const int folga = std::min(painel + 60, area.width() - 30);
+    if (!Filtro->isHidden()) {
+      const int direita = direitaTabelas(Filtro) + 15;
+      largura = direita > painel ? direita : folga;
+    } else {
+      const int direita = direitaTabelas(Sair) + 15;
+      largura = direita > painel ? direitaTabelas(Sair) + 20 : folga;
+    }
+  }
+  const QString t = tabela().toLower();
+  if (t == QLatin1String("saldo") || t == QLatin1String("sindicatolicitacao") ||
+      t == QLatin1String("sindicatohomologacao"))
+    largura = area.width() * 90 / 100;
+  else if (t == QLatin1String("envelope"))
+    largura = direitaTabelas(BtGeraNumero) + 5;
+  const int deslocamento = FormProceda ? FormProceda->Altura.Text.toInt() : 0;
+  setMinimumSize(0, 0);
   resize(largura, altura);
-  move(area.x() + (area.width() - largura) / 2, area.y() + (area.height() - altura) / 2);
+  move(area.x() + (area.width() - largura) / 2, area.y() + (area.height() - deslocamento - altura) / 2 + deslocamento);
 }
 
-void TTabelasAdmin::ajustarBotoes() {
-  const bool pendente = m_estado != Estado::Navegando;
-  Gravar->setEnabled(pendente);
-  Cancelar->setEnabled(pendente);
-  Incluir->setEnabled(m_podeIncluir);
-  Excluir->setEnabled(m_podeExcluir && Grid1->rowCount() > 0);
-  Imprimir->setEnabled(m_podeImprimir);
-  Alterar->setVisible(m_podeAlterar);
-  Alterar->setEnabled(m_podeAlterar);
+void TTabelasAdmin::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // A caption longer than its button takes smaller letters, not a cut.
+  for (const TBotaoBarraTabelas& d : kBarraTabelas) {
+    QToolButton* b = this->*d.Membro;
+    QFont letra = b->font();
+    const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+    while (QFontMetrics(letra).horizontalAdvance(texto) > b->width() - 4 && letra.pointSizeF() > 5.5)
+      letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    b->setFont(letra);
+  }
+  // In the PAF edition the fiscal menu is at hand.
+  BtMenuPaf->setVisible(FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"));
+  if (JanelaTabela == QLatin1String("max")) setWindowState(windowState() | Qt::WindowMaximized);
+  MontaPaginaComplementar();
 }
 
-bool TTabelasAdmin::editavel(int linha) const {
-  if (linha < 0) return false;
-  if (m_estado == Estado::Inserindo && linha == m_linhaAtiva) return true;
-  return m_podeAlterar;
-}
-
-qint64 TTabelasAdmin::recnoDaLinha(int linha) const { return RecnoDaGrade(Grid1, linha); }
-
-int TTabelasAdmin::Linhas() const { return Grid1->rowCount(); }
-
-int TTabelasAdmin::ColunaDe(const QString& coluna) const { return ColunaDaGrade(m_colunas, coluna); }
-
-QString TTabelasAdmin::Celula(int linha, const QString& coluna) const {
-  return TextoDaCelula(Grid1, linha, ColunaDe(coluna));
-}
+// --- the pages -------------------------------------------------------------------------
 
 void TTabelasAdmin::montarPaginas() {
   m_ligados.clear();
-  for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->setColumnHidden(c, false);
   for (int i = 0; i < kSlotsComplementares; ++i) {
     Lb[i]->hide();
     Db[i]->hide();
   }
-  if (!m_entrada) return;
-  // The entry's own memo page, then the pages of its layout.
+  TConsultaTabela* q = Consulta();
+  if (!m_entrada || !q) return;
+  // The fields are the query's columns: a query the caller left closed is
+  // read for them.
+  if (!q->Ativa()) q->Abrir(QString(), false);
+  const auto existe = [q](const char* campo) { return q->IndiceCampo(QLatin1String(campo)) >= 0; };
   std::vector<TMemoEntrada> memos;
   if (*m_entrada->ColunaMemo) memos.push_back({0, m_entrada->LegendaMemo, m_entrada->ColunaMemo});
   if (m_paginas) memos.insert(memos.end(), m_paginas->Memos.begin(), m_paginas->Memos.end());
   for (const TMemoEntrada& m : memos) {
-    const int coluna = ColunaDe(QString::fromLatin1(m.Coluna));
-    if (coluna < 0) continue;
+    if (!existe(m.Coluna)) continue;
     QWidget* aba = m.Pagina == 0 ? PgMemo : PgMemos[m.Pagina - 1];
     Pg->setTabText(Pg->indexOf(aba), QString::fromUtf8(m.Legenda));
     Pg->setTabVisible(Pg->indexOf(aba), true);
-    ligarPagina(m.Pagina == 0 ? DbMemo : DBMemo[m.Pagina - 1], coluna);
-    if (m.Pagina == 0) m_colunaMemo = coluna;
+    ligarPagina(m.Pagina == 0 ? DbMemo : DBMemo[m.Pagina - 1], q->IndiceCampo(QLatin1String(m.Coluna)));
   }
   if (!m_paginas) return;
   for (size_t i = 0; i < m_paginas->Textos.size() && i < 4; ++i) {
-    const int coluna = ColunaDe(QString::fromLatin1(m_paginas->Textos[i]));
-    if (coluna < 0) continue;
+    if (!existe(m_paginas->Textos[i])) continue;
+    const int campo = q->IndiceCampo(QLatin1String(m_paginas->Textos[i]));
     // The page takes the column's title as its caption.
-    Pg->setTabText(Pg->indexOf(PgWord[i]), Grid1->horizontalHeaderItem(coluna)->text());
+    Pg->setTabText(Pg->indexOf(PgWord[i]), q->Campos()[size_t(campo)].Rotulo);
     Pg->setTabVisible(Pg->indexOf(PgWord[i]), true);
-    ligarPagina(DbWord[i], coluna);
+    ligarPagina(DbWord[i], campo);
     const QString dica = m_paginas->PaginasDireita ? QStringLiteral("expandir") : QStringLiteral("para cima");
     for (int w = 0; w < 4; ++w)
       if (auto* z = PgWord[w]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(w + 1))) z->setToolTip(dica);
   }
   for (const auto& [slot, nome] : m_paginas->Complementares) {
-    const int coluna = ColunaDe(QString::fromLatin1(nome));
-    if (coluna < 0) continue;
-    Lb[slot]->setText(Grid1->horizontalHeaderItem(coluna)->text());
+    if (!existe(nome)) continue;
+    const int campo = q->IndiceCampo(QLatin1String(nome));
+    const TCampoTabela& c = q->Campos()[size_t(campo)];
+    CamposComplementares[slot] = c.Nome;
+    Lb[slot]->setText(c.Rotulo);
     Lb[slot]->show();
     Db[slot]->show();
-    Db[slot]->setMaxLength(m_colunas[size_t(coluna)].Tipo == TipoColuna::Texto && m_colunas[size_t(coluna)].Tamanho > 0
-                               ? m_colunas[size_t(coluna)].Tamanho
-                               : 32767);
-    ligarPagina(Db[slot], coluna);
+    Db[slot]->setMaxLength(c.Tipo == TipoColuna::Texto && c.Tamanho > 0 ? c.Tamanho : 32767);
+    ligarPagina(Db[slot], campo);
   }
   const TAuxiliarEntrada& aux = m_paginas->Auxiliar;
-  m_colunaChaveAuxiliar = *aux.Tabela ? ColunaDe(QString::fromLatin1(aux.Chave)) : -1;
-  if (m_colunaChaveAuxiliar >= 0) {
+  if (*aux.Consulta && Tabela) {
     const auto tem = [](const QString& d) { return FormProceda && FormProceda->TemDireito(d); };
-    PgQuery->Definir(QString::fromLatin1(aux.Tabela), QString::fromLatin1(aux.Ligacao), conexao(), !m_local,
-                     BotaoOferecido(aux.Incluir, tem), BotaoOferecido(aux.Excluir, tem),
+    TConsultaTabela& detalhe = Tabela->Consulta(QLatin1String(aux.Consulta));
+    detalhe.Janela = this;
+    if (std::find(m_vinculadas.begin(), m_vinculadas.end(), &detalhe) == m_vinculadas.end())
+      m_vinculadas.push_back(&detalhe);
+    PgQuery->Definir(&detalhe, BotaoOferecido(aux.Incluir, tem), BotaoOferecido(aux.Excluir, tem),
                      BotaoOferecido(aux.Alterar, tem));
     Pg->setTabText(Pg->indexOf(PgQuery), QString::fromUtf8(aux.Legenda));
     Pg->setTabVisible(Pg->indexOf(PgQuery), true);
+    Tabela->ColorirDetalhe(*q);
   }
   const bool comComplemento = !Db[0]->isHidden();
   Pg->setTabVisible(Pg->indexOf(PgComplemento), comComplemento);
   for (int r = 0; r < 5; ++r) Pn[r]->setVisible(!Db[PrimeiroSlotDaLinha(r)]->isHidden());
 }
 
-void TTabelasAdmin::ligarPagina(QWidget* controle, int coluna) {
-  m_ligados.emplace_back(controle, coluna);
-  // What a page shows is not repeated in the grid.
-  Grid1->setColumnHidden(coluna, true);
+void TTabelasAdmin::ligarPagina(QWidget* controle, int campo) {
+  const TConsultaTabela* q = Consulta();
+  if (!q || campo < 0) return;
+  m_ligados.emplace_back(controle, q->Campos()[size_t(campo)].Nome);
 }
 
 void TTabelasAdmin::escreverDaPagina(QWidget* controle, const QString& texto) {
-  const int linha = Grid1->currentRow();
-  if (m_preenchendo || linha < 0 || !editavel(linha)) return;
-  for (const auto& [c, coluna] : m_ligados)
-    if (c == controle)
-      if (QTableWidgetItem* item = Grid1->item(linha, coluna)) item->setText(texto);
+  TConsultaTabela* q = Consulta();
+  if (m_preenchendo || !q || q->Linha() < 0) return;
+  for (const auto& [c, campo] : m_ligados)
+    if (c == controle) {
+      m_preenchendo = true;
+      const bool ok = ExecutarNaConsulta([q, campo = campo, texto] { q->DefinirTexto(campo, texto); });
+      m_preenchendo = false;
+      // A refused change shows the row as it stands.
+      if (!ok) mostrarLinhaNaPagina();
+      return;
+    }
 }
 
 void TTabelasAdmin::mostrarLinhaNaPagina() {
   const bool antes = m_preenchendo;
   m_preenchendo = true;
-  const int linha = Grid1->currentRow();
-  const bool somenteLeitura = !editavel(linha);
-  for (const auto& [controle, coluna] : m_ligados) {
-    const QTableWidgetItem* item = linha >= 0 ? Grid1->item(linha, coluna) : nullptr;
-    const QString texto = item ? item->text() : QString();
+  const TConsultaTabela* q = Consulta();
+  const bool somenteLeitura =
+      !q || q->Linha() < 0 || !(q->Estado() == EstadoConsulta::Inserindo || Oferecido(Botao::Alterar));
+  for (const auto& [controle, campo] : m_ligados) {
+    const QString texto = q ? q->Texto(campo) : QString();
     if (auto* e = qobject_cast<QLineEdit*>(controle)) {
       if (e->text() != texto) e->setText(texto);
       e->setReadOnly(somenteLeitura);
@@ -573,44 +817,37 @@ void TTabelasAdmin::mostrarLinhaNaPagina() {
       if (m->toPlainText() != texto) m->setPlainText(texto);
       m->setReadOnly(somenteLeitura);
     } else if (auto* w = qobject_cast<QTextEdit*>(controle)) {
-      if (Qt::mightBeRichText(texto))
-        w->setHtml(texto);
-      else
-        w->setPlainText(texto);
+      if (w->property("textoTabela").toString() != texto || !w->hasFocus()) {
+        if (Qt::mightBeRichText(texto))
+          w->setHtml(texto);
+        else
+          w->setPlainText(texto);
+        w->setProperty("textoTabela", texto);
+      }
       w->setReadOnly(somenteLeitura);
     }
-    controle->style()->unpolish(controle);
-    controle->style()->polish(controle);
-  }
-  if (m_colunaChaveAuxiliar >= 0) {
-    // A new row has no detail yet.
-    const bool novo = m_estado == Estado::Inserindo && linha == m_linhaAtiva;
-    const QTableWidgetItem* item = linha >= 0 && !novo ? Grid1->item(linha, m_colunaChaveAuxiliar) : nullptr;
-    const QString chave = item ? m_originais[size_t(linha)].value(m_colunaChaveAuxiliar) : QString();
-    if (chave != m_chaveAuxiliar || chave.isEmpty()) {
-      m_chaveAuxiliar = chave;
-      PgQuery->Abrir(chave);
-    }
+    if (controle->hasFocus())
+      CorEntrada(controle);
+    else
+      CorSaida(controle);
   }
   m_preenchendo = antes;
 }
 
 void TTabelasAdmin::MontaPaginaComplementar() {
+  const TConsultaTabela* q = Consulta();
   const int larguraLinha = std::max(200, Pg->width() - 20);
   bool visiveis[5] = {};
   for (int r = 0; r < 5; ++r) {
     std::vector<int> campos, larguras;
     for (int i = PrimeiroSlotDaLinha(r); i < kSlotsComplementares && LinhaComplementar(i) == r; ++i) {
-      if (Db[i]->isHidden()) continue;
-      int coluna = -1;
-      for (const auto& [c, col] : m_ligados)
-        if (c == Db[i]) coluna = col;
-      if (coluna < 0) continue;
-      const TColunaGrade& info = m_colunas[size_t(coluna)];
+      if (Db[i]->isHidden() || !q) continue;
+      const TCampoTabela* info = q->Campo(CamposComplementares.value(i));
+      if (!info) continue;
       // The display width in characters: the text's size (ten for the
       // others), at least its title's.
-      const int largura = info.Tipo == TipoColuna::Texto ? std::clamp(info.Tamanho, 4, 40) : 10;
-      larguras.push_back(std::max<int>(largura, int(info.Nome.size()) + 2));
+      const int largura = info->Tipo == TipoColuna::Texto ? std::clamp(info->Tamanho, 4, 40) : 10;
+      larguras.push_back(std::max<int>(largura, int(info->Nome.size()) + 2));
       campos.push_back(i);
     }
     visiveis[r] = !campos.empty();
@@ -664,339 +901,14 @@ void TTabelasAdmin::ampliarTexto(const QString& dica) {
 
 void TTabelasAdmin::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
+  ImIcones->setGeometry(0, 0, PnIconis->width(), PnIconis->height());
   MontaPaginaComplementar();
-}
-
-void TTabelasAdmin::marcarAlterada(int linha) {
-  // (A cell's editor may commit after the cursor already left its row.)
-  if (m_estado == Estado::Navegando) {
-    m_estado = Estado::Editando;
-    m_linhaAtiva = linha;
-  }
-  ajustarBotoes();
-}
-
-void TTabelasAdmin::IncluirClick() {
-  if (!m_podeIncluir || m_colunas.empty()) return;
-  if (m_estado != Estado::Navegando && !GravarClick()) return;
-  m_preenchendo = true;
-  const int linha = Grid1->rowCount();
-  Grid1->insertRow(linha);
-  QStringList vazios;
-  for (size_t c = 0; c < m_colunas.size(); ++c) vazios << QString();
-  m_estado = Estado::Inserindo;
-  m_linhaAtiva = linha;
-  preencherLinha(linha, vazios, 0);
-  // The values a new row of the table starts with.
-  for (const auto& [nome, inicial] : ValoresIniciais(tabela())) {
-    const int c = ColunaDe(nome);
-    if (c < 0) continue;
-    QString texto = inicial;
-    if (inicial == QLatin1String("{agora}"))
-      texto = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    else if (inicial == QLatin1String("{hoje}"))
-      texto = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    Grid1->item(linha, c)->setText(texto);
-  }
-  for (int c = 0; c < Grid1->columnCount(); ++c) Grid1->item(linha, c)->setFlags(Grid1->item(linha, c)->flags() | Qt::ItemIsEditable);
-  int coluna = 0;
-  while (coluna < Grid1->columnCount() - 1 && Grid1->isColumnHidden(coluna)) ++coluna;
-  Grid1->setCurrentCell(linha, coluna);
-  m_preenchendo = false;
-  mostrarLinhaNaPagina();
-  ajustarBotoes();
-  Grid1->setFocus();
-}
-
-void TTabelasAdmin::fecharEditorDaCelula() {
-  // The cell's editor hands its text over as it loses the focus.
-  QWidget* foco = QApplication::focusWidget();
-  if (foco && foco != Grid1 && Grid1->isAncestorOf(foco)) Grid1->setFocus();
-}
-
-bool TTabelasAdmin::GravarClick() {
-  fecharEditorDaCelula();
-  if (m_estado == Estado::Navegando || m_linhaAtiva < 0 || !m_entrada) return true;
-  const int linha = m_linhaAtiva;
-  const bool novo = m_estado == Estado::Inserindo;
-  if (!conferirValores(linha, novo)) return false;
-  ValoresLinha valores;
-  if (const auto ruim = ValoresDaLinha(Grid1, linha, m_colunas, m_originais[size_t(linha)], novo, valores)) {
-    recusar(linha, *ruim, MensagemValorInvalido(Grid1->item(linha, *ruim)->text(), m_colunas[size_t(*ruim)].Nome),
-            QStringLiteral("OK"));
-    return false;
-  }
-  if (novo && valores.empty()) {
-    CancelarClick();
-    return true;
-  }
-  qint64 recno = recnoDaLinha(linha);
-  try {
-    TGravacaoTabela gravacao(*conexao(), !m_local);
-    if (novo) {
-      recno = gravacao.Inserir(tabela(), valores);
-    } else {
-      // A changed key text is renamed where other tables store it (the
-      // workstation's copy of a table renames nothing).
-      std::vector<TColunaReferencia> renomear;
-      QString antigo, atual;
-      const TChaveTabela* chave = ChaveDaTabela(tabela());
-      const int colunaChave = chave ? ColunaDe(QString::fromLatin1(chave->Coluna)) : -1;
-      if (colunaChave >= 0 && !m_local) {
-        for (const TReferenciaChave& r : chave->Renomear)
-          renomear.push_back({QString::fromLatin1(r.Tabela), QString::fromLatin1(r.Coluna)});
-        antigo = m_originais[size_t(linha)].value(colunaChave);
-        atual = Grid1->item(linha, colunaChave)->text();
-      }
-      gravacao.Alterar(tabela(), recno, valores, renomear, antigo, atual);
-    }
-  } catch (const ErroBanco& e) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível gravar o registro: ") + e.Mensagem +
-                        QStringLiteral(" !!!"),
-                    kAtencao, QStringLiteral("ERRO"));
-    return false;
-  }
-  carregar(m_sql, recno);
-  return true;
-}
-
-void TTabelasAdmin::CancelarClick() {
-  fecharEditorDaCelula();
-  if (m_estado == Estado::Navegando) return;
-  const int linha = m_linhaAtiva;
-  m_preenchendo = true;
-  DesfazerLinha(Grid1, m_originais, linha, m_estado == Estado::Inserindo);
-  m_estado = Estado::Navegando;
-  m_linhaAtiva = -1;
-  m_preenchendo = false;
-  mostrarLinhaNaPagina();
-  ajustarBotoes();
-}
-
-void TTabelasAdmin::ExcluirClick() {
-  if (!m_podeExcluir || !m_entrada) return;
-  if (m_estado == Estado::Inserindo) {
-    CancelarClick();
-    return;
-  }
-  const int linha = Grid1->currentRow();
-  if (linha < 0) return;
-  if (m_entrada->Bloqueio)
-    MostrarMensagem(AtalhosHub::apelido() +
-                        QStringLiteral(", atenção. Excluir um usuário não bloqueia o mesmo para uso do sistema. Se você "
-                                       "vai atualizar versão use a função de [BLOQUEIO] e não esqueça de desbloqueiar "
-                                       "depois !!!"),
-                    QStringLiteral("Informativo"), QStringLiteral("OK"));
-  if (MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", confirma a exclusão deste registro ?"), kResponda,
-                      QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
-    return;
-  CancelarClick();
-  if (!podeExcluir(linha)) return;
-  const qint64 recno = recnoDaLinha(linha);
-  try {
-    TGravacaoTabela gravacao(*conexao(), !m_local);
-    // A row elsewhere that names the key stops the removal at that moment too.
-    const TChaveTabela* chave = ChaveDaTabela(tabela());
-    std::vector<TColunaReferencia> impede;
-    QString valorChave;
-    if (chave) {
-      for (const TImpedeExclusao& i : chave->Impede)
-        impede.push_back({QString::fromLatin1(i.Tabela), QString::fromLatin1(i.Coluna)});
-      valorChave = Celula(linha, QString::fromLatin1(chave->Coluna));
-    }
-    // A price table goes with its items.
-    if (const char* grupo = ColunaDoGrupo(tabela()); *grupo) {
-      gravacao.ExcluirGrupo(tabela(), QLatin1String(grupo), Celula(linha, QLatin1String(grupo)));
-    } else if (!gravacao.Excluir(tabela(), recno, impede, valorChave)) {
-      if (!podeExcluir(linha)) return;
-      MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", este registro já não existe !!!"), kAtencao,
-                      QStringLiteral("OK"));
-    }
-  } catch (const ErroBanco& e) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível excluir o registro: ") + e.Mensagem +
-                        QStringLiteral(" !!!"),
-                    kAtencao, QStringLiteral("ERRO"));
-    return;
-  }
-  carregar(m_sql, recnoDaLinha(linha + 1 < Grid1->rowCount() ? linha + 1 : linha - 1));
-}
-
-void TTabelasAdmin::AlterarClick() {
-  if (!m_podeAlterar) return;
-  if (m_estado == Estado::Navegando && Grid1->currentRow() >= 0) {
-    m_estado = Estado::Editando;
-    m_linhaAtiva = Grid1->currentRow();
-  }
-  ajustarBotoes();
-  Grid1->setFocus();
-}
-
-void TTabelasAdmin::RefreshClick() {
-  if (m_estado != Estado::Navegando && !GravarClick()) return;
-  carregar(m_sql, recnoDaLinha(Grid1->currentRow()));
-  const QString legenda = LegendaTabela(TituloAtual, Grid1->rowCount(), true);
-  setWindowTitle(legenda);
-  Titulo->setText(legenda);
-}
-
-void TTabelasAdmin::Saida() { close(); }
-
-QString TTabelasAdmin::tabela() const { return m_entrada ? QString::fromLatin1(m_entrada->Tabela) : QString(); }
-
-QStringList TTabelasAdmin::listaDaColuna(int coluna) const {
-  if (coluna < 0 || size_t(coluna) >= m_colunas.size()) return {};
-  return ListaEscolha(tabela(), m_colunas[size_t(coluna)].Nome);
-}
-
-void TTabelasAdmin::recusar(int linha, int coluna, const QString& mensagem, const QString& tipo) {
-  if (coluna >= 0 && !Grid1->isColumnHidden(coluna)) {
-    const bool antes = m_preenchendo;
-    m_preenchendo = true;
-    Grid1->setCurrentCell(linha, coluna);
-    m_preenchendo = antes;
-  }
-  MostrarMensagem(mensagem, kAtencao, tipo);
-  // The field the refusal names takes the keys, on its page when it has one.
-  for (const auto& [controle, c] : m_ligados)
-    if (c == coluna) {
-      for (int i = 0; i < Pg->count(); ++i)
-        if (Pg->widget(i)->isAncestorOf(controle)) Pg->setCurrentIndex(i);
-      controle->setFocus();
-      return;
-    }
-  Grid1->setFocus();
-}
-
-bool TTabelasAdmin::conferirValores(int linha, bool novo) {
-  const QString apelido = AtalhosHub::apelido();
-  // Each typed value by its column's rule, then the row's own checks.
-  for (size_t c = 0; c < m_colunas.size(); ++c) {
-    QTableWidgetItem* item = Grid1->item(linha, int(c));
-    const QString texto = item ? item->text() : QString();
-    if (texto == m_originais[size_t(linha)].value(int(c)) || (novo && texto.isEmpty())) continue;
-    const RegraCampo regra = RegraDoCampo(tabela(), m_colunas[c].Nome);
-    if (regra == RegraCampo::Nenhuma) continue;
-    const TValorCampo v = AplicarRegraCampo(regra, texto, Grid1->horizontalHeaderItem(int(c))->text(),
-                                           listaDaColuna(int(c)), apelido);
-    if (!v.Aceito) {
-      recusar(linha, int(c), v.Mensagem, QStringLiteral("OK"));
-      return false;
-    }
-    if (v.Valor != texto) {
-      item->setText(v.Valor);
-      mostrarLinhaNaPagina();
-    }
-  }
-  if (const auto recusa = ConferirLinhaDaGrade(tabela(), Grid1, linha, m_colunas)) {
-    recusar(linha, ColunaDe(recusa->Coluna), recusa->Mensagem,
-            recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
-    return false;
-  }
-  return true;
-}
-
-bool TTabelasAdmin::podeExcluir(int linha) {
-  const TChaveTabela* chave = ChaveDaTabela(tabela());
-  if (!chave) return true;
-  const QString valor = Celula(linha, QString::fromLatin1(chave->Coluna));
-  if (valor.isEmpty()) return true;
-  TGravacaoTabela consulta(*conexao(), !m_local);
-  for (const TImpedeExclusao& i : chave->Impede) {
-    QString achado;
-    try {
-      achado = consulta.Primeiro(QLatin1String(i.Tabela),
-                                 i.Lugar == LugarExclusao::Nenhum ? QStringLiteral("1") : QStringLiteral("tipo"),
-                                 {QLatin1String(i.Coluna)}, {valor});
-    } catch (const ErroBanco&) {
-      continue;  // a table this installation does not have names nothing
-    }
-    if (achado.isNull()) continue;
-    QString lugar;
-    if (i.Lugar != LugarExclusao::Nenhum) {
-      lugar = TipoDoLancamento(achado);
-      if (lugar.isEmpty() && i.Lugar == LugarExclusao::Lancamento) continue;
-      if (lugar.isEmpty()) lugar = achado;
-    }
-    QString mensagem = QString::fromUtf8(i.Mensagem).replace(QLatin1String("{}"), lugar);
-    if (mensagem.startsWith(QLatin1Char(','))) mensagem.prepend(AtalhosHub::apelido());
-    MostrarMensagem(mensagem, kAtencao, QStringLiteral("OK"));
-    Grid1->setFocus();
-    return false;
-  }
-  return true;
-}
-
-void TTabelasAdmin::PesquisarF3() {
-  const int linha = Grid1->currentRow(), coluna = Grid1->currentColumn();
-  if (!m_entrada || !FormProceda || linha < 0 || coluna < 0 || size_t(coluna) >= m_colunas.size()) return;
-  const TRegraF3* regra = RegraF3(tabela(), m_colunas[size_t(coluna)].Nome);
-  if (!regra) return;
-  const auto valor = [&](const QString& c) { return Celula(linha, c); };
-  if (*regra->Exige && valor(QString::fromLatin1(regra->Exige)).trimmed().isEmpty()) {
-    MostrarMensagem(QString::fromUtf8(regra->MensagemExige), kAtencao, QStringLiteral("ERRO"));
-    Grid1->setFocus();
-    return;
-  }
-  if (!editavel(linha)) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(" você não tem direito a alterar este arquivo, operação abortada !!!"),
-                    kAtencao, QStringLiteral("OK"));
-    Grid1->setFocus();
-    return;
-  }
-  fecharEditorDaCelula();
-  const QString escolhido = BuscarPorRegraF3(*regra, valor);
-  activateWindow();
-  Grid1->setFocus();
-  // A search closed without a choice leaves the row as it was.
-  if (escolhido.isEmpty()) return;
-  const int destino = *regra->Destino ? ColunaDe(QString::fromLatin1(regra->Destino)) : coluna;
-  if (QTableWidgetItem* item = destino >= 0 ? Grid1->item(linha, destino) : nullptr) item->setText(escolhido);
-  mostrarLinhaNaPagina();
-}
-
-void TTabelasAdmin::aoMudarLinha(int linha, int anterior) {
-  if (!m_preenchendo && m_estado != Estado::Navegando && anterior == m_linhaAtiva && linha != anterior) {
-    // Leaving the row being edited posts it (an empty new row is dropped).
-    m_preenchendo = true;
-    Grid1->setCurrentCell(anterior, std::max(0, Grid1->currentColumn()));
-    m_preenchendo = false;
-    const int coluna = std::max(0, Grid1->currentColumn());
-    const qint64 destino = linha != m_linhaAtiva ? recnoDaLinha(linha) : 0;
-    if (!GravarClick()) return;
-    // The row the cursor went to, found again after the table was read.
-    int nova = std::clamp(linha, 0, Grid1->rowCount() - 1);
-    for (int l = 0; destino && l < Grid1->rowCount(); ++l)
-      if (recnoDaLinha(l) == destino) nova = l;
-    if (Grid1->rowCount() > 0) {
-      m_preenchendo = true;
-      Grid1->setCurrentCell(nova, coluna);
-      m_preenchendo = false;
-    }
-  }
-  mostrarLinhaNaPagina();
-}
-
-void TTabelasAdmin::enterNaGrade() {
-  int ultima = Grid1->columnCount() - 1;
-  while (ultima > 0 && Grid1->isColumnHidden(ultima)) --ultima;
-  const int linha = Grid1->currentRow();
-  int coluna = Grid1->currentColumn();
-  if (linha < 0) return;
-  if (coluna >= ultima) {
-    if (m_estado != Estado::Navegando && !GravarClick()) return;
-    coluna = 0;
-  }
-  // The next column on (after a post the first, then one more).
-  int proxima = coluna + 1;
-  while (proxima < ultima && Grid1->isColumnHidden(proxima)) ++proxima;
-  Grid1->setCurrentCell(Grid1->currentRow(), std::min(proxima, ultima));
-  Grid1->setFocus();
 }
 
 void TTabelasAdmin::focarPagina() {
   QWidget* aba = Pg->currentWidget();
-  for (const auto& [controle, coluna] : m_ligados) {
-    (void)coluna;
+  for (const auto& [controle, campo] : m_ligados) {
+    (void)campo;
     if (aba && aba->isAncestorOf(controle) && controle->isVisibleTo(aba)) {
       controle->setFocus();
       return;
@@ -1004,71 +916,408 @@ void TTabelasAdmin::focarPagina() {
   }
 }
 
+// --- the rows on screen ------------------------------------------------------------------
+
+int TTabelasAdmin::Linhas() const { return Grid1->rowCount(); }
+
+int TTabelasAdmin::ColunaDe(const QString& coluna) const { return Grid1->Modelo->ColunaDoCampo(coluna); }
+
+QString TTabelasAdmin::Celula(int linha, const QString& coluna) const {
+  const TConsultaTabela* q = Consulta();
+  return q ? q->TextoNaLinha(linha, q->IndiceCampo(coluna)) : QString();
+}
+
+// --- what the data module reads ---------------------------------------------------------
+
+bool TTabelasAdmin::Oferecido(Botao botao) const {
+  const auto ambos = [](const QToolButton* b) { return b && !b->isHidden() && b->isEnabled(); };
+  switch (botao) {
+    case Botao::Incluir: return ambos(Incluir);
+    case Botao::Alterar: return ambos(Alterar);
+    case Botao::Excluir: return ambos(Excluir);
+    case Botao::IncluirAux: return ambos(PgQuery->BtIncluirAux);
+    case Botao::AlterarAux: return ambos(PgQuery->BtAlterarAux);
+  }
+  return false;
+}
+
+void TTabelasAdmin::MostrarStatus(int painel, const QString& texto) {
+  if (painel >= 0 && painel < 4) PainelStatus[painel]->setText(texto);
+}
+
+TConsultaTabela* TTabelasAdmin::ConsultaAuxiliar() const { return PgQuery->Consulta(); }
+
+bool TTabelasAdmin::AuxiliarVisivel() const { return Pg->isTabVisible(Pg->indexOf(PgQuery)); }
+
+void TTabelasAdmin::FocarTextoPrincipal() {
+  Pg->setCurrentWidget(PgWord[0]);
+  // Brought here by the rule itself: the new row stays pending.
+  DbWord[0]->setProperty("semGravar", true);
+  DbWord[0]->setFocus();
+  DbWord[0]->setProperty("semGravar", false);
+}
+
+void TTabelasAdmin::ColorirAuxiliar(int corTitulo, int corFonte) {
+  DestacarTituloGrade(PgQuery->DbgQuery, corTitulo, corFonte, 0);
+}
+
+void TTabelasAdmin::Recusar(TConsultaTabela& consulta, const QString& campo, const QString& mensagem,
+                            const QString& tipo) {
+  if (&consulta == PgQuery->Consulta()) {
+    PgQuery->Selecionar(campo);
+    MostrarMensagem(mensagem, kAtencao, tipo);
+    PgQuery->DbgQuery->setFocus();
+    return;
+  }
+  const int coluna = ColunaDe(campo);
+  if (coluna >= 0 && !Grid1->isColumnHidden(coluna) && consulta.Linha() >= 0) {
+    m_sincronizando = true;
+    Grid1->setCurrentCell(consulta.Linha(), coluna);
+    m_sincronizando = false;
+  }
+  MostrarMensagem(mensagem, kAtencao, tipo);
+  // The field the refusal names takes the keys, on its page when it has one.
+  for (const auto& [controle, nome] : m_ligados)
+    if (nome.compare(campo, Qt::CaseInsensitive) == 0) {
+      for (int i = 0; i < Pg->count(); ++i)
+        if (Pg->widget(i)->isAncestorOf(controle)) Pg->setCurrentWidget(Pg->widget(i));
+      controle->setFocus();
+      return;
+    }
+  Grid1->setFocus();
+}
+
+// --- the buttons --------------------------------------------------------------------------
+
+void TTabelasAdmin::fecharEditorDaCelula() {
+  // The cell's editor hands its text over as it loses the focus.
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && foco != Grid1 && Grid1->isAncestorOf(foco)) Grid1->setFocus();
+}
+
+void TTabelasAdmin::IncluirClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q || !Oferecido(Botao::Incluir)) return;
+  fecharEditorDaCelula();
+  const bool ok = ExecutarNaConsulta([q] { q->Inserir(); });
+  if (!ok || q->Estado() != EstadoConsulta::Inserindo) return;
+  m_sincronizando = true;
+  Grid1->setCurrentCell(q->Linha(), Grid1->PrimeiraColuna());
+  m_sincronizando = false;
+  mostrarLinhaNaPagina();
+  Grid1->setFocus();
+}
+
+bool TTabelasAdmin::GravarClick() {
+  fecharEditorDaCelula();
+  TConsultaTabela* q = Consulta();
+  if (!q || !q->Editando()) return true;
+  // The notice while the row is written; the keys stay where they were.
+  const QPointer<QWidget> foco = QApplication::focusWidget();
+  if (FormProceda) FormProceda->Aviso(QStringLiteral("Salvando..."));
+  const bool ok = ExecutarNaConsulta([q] { q->Gravar(); });
+  if (FormProceda) FormProceda->Aviso(QString());
+  if (isVisible()) {
+    activateWindow();
+    if (foco && isAncestorOf(foco)) foco->setFocus();
+  }
+  if (ok) mostrarLinhaNaPagina();
+  return ok && !q->Editando();
+}
+
+void TTabelasAdmin::CancelarClick() {
+  fecharEditorDaCelula();
+  TConsultaTabela* q = Consulta();
+  if (q && q->Editando()) ExecutarNaConsulta([q] { q->Cancelar(); });
+  mostrarLinhaNaPagina();
+}
+
+void TTabelasAdmin::ExcluirClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q || !Oferecido(Botao::Excluir)) return;
+  const QString apelido = AtalhosHub::apelido();
+  if (ConfirmaExclusao) {
+    if (tabela().compare(QLatin1String("usuario"), Qt::CaseInsensitive) == 0)
+      MostrarMensagem(apelido +
+                          QStringLiteral(", atenção. Excluir um usuário não bloqueia o mesmo para uso do sistema. Se "
+                                         "você vai atualizar versão use a função de [BLOQUEIO] ") +
+                          QStringLiteral("e não esqueça de desbloqueiar depois !!!"),
+                      QStringLiteral("Informativo"), QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+    if (MostrarMensagem(apelido + QStringLiteral(", deseja excluir este registro ?"), kResponda, QStringLiteral("?"), 0,
+                        CorMensagem::Amarelo) != QLatin1String("SIM"))
+      return;
+  }
+  fecharEditorDaCelula();
+  if (q->Estado() == EstadoConsulta::Inserindo) {
+    CancelarClick();
+    return;
+  }
+  if (q->Vazia()) return;
+  bool excluido = false;
+  if (!ExecutarNaConsulta([q, &excluido] { excluido = q->Excluir(); })) return;
+  if (!excluido && Tabela && !Tabela->ExclusaoImpedida(*q))
+    MostrarMensagem(apelido + QStringLiteral(", este registro já não existe !!!"), kAtencao, QStringLiteral("OK"));
+  legendar(true);
+  Grid1->setFocus();
+}
+
+void TTabelasAdmin::AlterarClick() {
+  TConsultaTabela* q = Consulta();
+  if (q && !q->Editando() && q->Linha() >= 0) ExecutarNaConsulta([q] { q->Editar(); });
+  Grid1->setFocus();
+}
+
+void TTabelasAdmin::RefreshClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q) return;
+  if (q->Editando() && !GravarClick()) return;
+  q->Atualizar();
+  legendar(true);
+}
+
+void TTabelasAdmin::LimparClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q || q->Nome().compare(QLatin1String("Motivo"), Qt::CaseInsensitive) != 0 || q->Linha() < 0) return;
+  ExecutarNaConsulta([q] {
+    q->Editar();
+    q->GuardarTexto(QStringLiteral("SIMBOLO"), QString());
+    q->Gravar();
+  });
+}
+
+void TTabelasAdmin::Saida() { close(); }
+
+void TTabelasAdmin::BtMenuPafClick() {
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
+}
+
+void TTabelasAdmin::BtTessaraClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q || q->Linha() < 0 || !FormProceda) return;
+  // The minutes' occurrences by their number and record.
+  const QString recno = q->Texto(QStringLiteral("recno"));
+  FormProceda->AbrirAtividadeTessara(QStringLiteral("Ata=") + q->Texto(QStringLiteral("numero")) + QLatin1Char('[') +
+                                         recno + QLatin1Char(']'),
+                                     QString());
+}
+
+void TTabelasAdmin::Grid1DblClick() {
+  TConsultaTabela* q = Consulta();
+  const TCampoTabela* campo = Grid1->Modelo->Campo(Grid1->currentColumn());
+  if (!q || !campo) return;
+  // The mail control's send and confirmation stamps.
+  if (q->Nome().compare(QLatin1String("Correio"), Qt::CaseInsensitive) == 0 &&
+      (campo->Nome.compare(QLatin1String("datahoraenvio"), Qt::CaseInsensitive) == 0 ||
+       campo->Nome.compare(QLatin1String("datahoraconfirmacao"), Qt::CaseInsensitive) == 0)) {
+    const QString agora = FormProceda ? FormProceda->DataHoraDisplay.Text : QString();
+    ExecutarNaConsulta([q, nome = campo->Nome, agora] {
+      q->Editar();
+      q->GuardarTexto(nome, agora);
+    });
+    return;
+  }
+  int tecla = Qt::Key_F3;
+  KeyDown(Grid1, tecla, Qt::NoModifier);
+}
+
+// --- keys -----------------------------------------------------------------------------------
+
+void TTabelasAdmin::KeyDown(QObject* origem, int& tecla, Qt::KeyboardModifiers shift) {
+  ReiniciarTempoFilme();
+  // Ctrl+Delete never removes a row.
+  if (tecla == Qt::Key_Delete && (shift & Qt::ControlModifier)) {
+    tecla = 0;
+    return;
+  }
+  if (tecla == Qt::Key_F1) {
+    if (FormProceda) FormProceda->ChamaAjuda(QStringLiteral("COMOUSAR"));
+    tecla = 0;
+    return;
+  }
+  TFormProceda::MostraTeclasStatus(PainelStatus[1], PainelStatus[2]);
+  TConsultaTabela* q = Consulta();
+  // Up drops a new row, from any grid or field.
+  if (tecla == Qt::Key_Up && q && q->Estado() == EstadoConsulta::Inserindo) {
+    fecharEditorDaCelula();
+    ExecutarNaConsulta([q] { q->Cancelar(); });
+    mostrarLinhaNaPagina();
+    tecla = 0;
+    return;
+  }
+  if (tecla == Qt::Key_Insert) {
+    if (origem == Grid1 && Incluir->isEnabled()) IncluirClick();
+    if (origem == PgQuery->DbgQuery && PgQuery->BtIncluirAux->isEnabled()) PgQuery->BtIncluirAuxClick();
+    tecla = 0;
+    return;
+  }
+  if (tecla != Qt::Key_F3) return;
+  tecla = 0;
+  if (origem == PgQuery->DbgQuery) {
+    TConsultaTabela* aux = PgQuery->Consulta();
+    if (!aux) return;
+    if (!PgQuery->BtAlterarAux->isEnabled() && aux->Estado() == EstadoConsulta::Editando) {
+      MostrarMensagem(QStringLiteral("você não tem direito a alterar essa tabela !!!"), kAtencao, QStringLiteral("Erro"));
+      return;
+    }
+    if (!PgQuery->BtIncluirAux->isEnabled() && aux->Estado() == EstadoConsulta::Inserindo) {
+      MostrarMensagem(QStringLiteral("você não tem direito a incluir nessa tabela !!!"), kAtencao, QStringLiteral("Erro"));
+      return;
+    }
+    pesquisarF3(*aux, true);
+    return;
+  }
+  if (q) pesquisarF3(*q, false);
+}
+
+void TTabelasAdmin::pesquisarF3(TConsultaTabela& q, bool auxiliar) {
+  TGradeTabela* grade = auxiliar ? PgQuery->DbgQuery : Grid1;
+  const TCampoTabela* campo = grade->Modelo->Campo(grade->currentColumn());
+  if (!campo || !FormProceda) return;
+  const bool varias = FormProceda->MultiEmpresa.Text == QLatin1String("S");
+  const QString nome = campo->Nome;
+  const auto valor = [&q](const QString& c) { return q.Texto(c); };
+  const TRegraF3* regra = nullptr;
+  QString condicao;  // null: the rule's own
+  const auto ehCampo = [&nome](const char* c) { return nome.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; };
+  if (!auxiliar && q.Nome().compare(QLatin1String("Kit"), Qt::CaseInsensitive) == 0 && ehCampo("CODIGOPRODUTO")) {
+    const QString empresa = q.Texto(QStringLiteral("empresa"));
+    if (varias && empresa.isEmpty()) {
+      Recusar(q, QStringLiteral("empresa"), AtalhosHub::apelido() + QStringLiteral(", defina primeiro qual a empresa !!!"),
+              QStringLiteral("ERRO"));
+      return;
+    }
+    // Procedure kits label the column otherwise.
+    const bool procedimentos = campo->Rotulo != QStringLiteral("Código do Produto [ F3 ]");
+    regra = &RegraF3Kit(procedimentos);
+    condicao = procedimentos ? QStringLiteral("")
+                             : CondicaoF3Kit(FormProceda->OpcaoAtiva(QStringLiteral("kitexibirservico")),
+                                             FormProceda->OpcaoAtiva(QStringLiteral("kitexibirproduto")),
+                                             FormProceda->OpcaoAtiva(QStringLiteral("kitexibirmatprima")),
+                                             FormProceda->OpcaoAtiva(QStringLiteral("kitexibirlocacao")), empresa);
+  } else if (!auxiliar && q.Nome().compare(QLatin1String("Rateio"), Qt::CaseInsensitive) == 0 &&
+             ehCampo("secundarioratiar")) {
+    const QString principal = q.Texto(QStringLiteral("principalratiar"));
+    bool temContas = false;
+    if (!principal.isEmpty()) {
+      try {
+        temContas = !TGravacaoTabela(FormProceda->VarnelRede, true)
+                         .Primeiro(QStringLiteral("prisec"), QStringLiteral("1"), {QStringLiteral("principal")},
+                                   {principal})
+                         .isNull();
+      } catch (const ErroBanco&) {
+      }
+    }
+    regra = &RegraF3Rateio(temContas);
+  } else {
+    regra = RegraF3(q.Nome(), nome, varias);
+    if (!regra) regra = RegraF3(q.Tabela(), nome, varias);
+  }
+  if (!regra) return;
+  if (*regra->Exige && valor(QString::fromLatin1(regra->Exige)).trimmed().isEmpty()) {
+    MostrarMensagem(QString::fromUtf8(regra->MensagemExige), kAtencao, QStringLiteral("Erro"));
+    grade->setFocus();
+    return;
+  }
+  fecharEditorDaCelula();
+  if (!regra->SemEditar && !q.Editando() && !ExecutarNaConsulta([&q] { q.Editar(); })) return;
+  const QString escolhido = BuscarPorRegraF3(*regra, valor, condicao);
+  activateWindow();
+  grade->setFocus();
+  // A search closed without a choice leaves the field as it was.
+  if (escolhido.isEmpty()) return;
+  const QString destino = *regra->Destino ? QString::fromLatin1(regra->Destino) : nome;
+  ExecutarNaConsulta([&q, destino, escolhido] { q.GuardarTexto(destino, escolhido); });
+  if (regra->ProximaColuna && grade->currentColumn() < grade->UltimaColuna())
+    grade->setCurrentCell(grade->currentRow(), grade->currentColumn() + 1);
+  mostrarLinhaNaPagina();
+}
+
+void TTabelasAdmin::enterNaGrade() {
+  const int linha = Grid1->currentRow();
+  int coluna = Grid1->currentColumn();
+  if (linha < 0) return;
+  const int ultima = Grid1->UltimaColuna();
+  TConsultaTabela* q = Consulta();
+  if (coluna >= ultima) {
+    if (q && q->Editando() && !GravarClick()) return;
+    coluna = Grid1->PrimeiraColuna();
+  }
+  // The next column on (after a post the first, then one more).
+  int proxima = coluna + 1;
+  while (proxima < ultima && Grid1->isColumnHidden(proxima)) ++proxima;
+  Grid1->setCurrentCell(Grid1->currentRow(), std::min(std::max(proxima, Grid1->PrimeiraColuna()), ultima));
+  Grid1->setFocus();
+}
+
 bool TTabelasAdmin::eventFilter(QObject* objeto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (arrastar(objeto, evento)) return true;
   // The page's mnemonic also when the page is already in front.
-  if (Pg && objeto == Pg->tabBar() && evento->type() == QEvent::Shortcut)
+  if (Pg && objeto == Pg->tabBar() && tipo == QEvent::Shortcut)
     QTimer::singleShot(0, this, [this] { focarPagina(); });
-  // Entering a formatted text posts the row pending in the grid.
-  if (evento->type() == QEvent::FocusIn && m_estado != Estado::Navegando)
-    for (QTextEdit* w : DbWord)
-      if (objeto == w) GravarClick();
-  if (objeto != Grid1 && evento->type() == QEvent::KeyPress) {
-    // The page fields: Insert adds no row there; Up cancels a new row.
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() == Qt::Key_Insert) return true;
-    if (k->key() == Qt::Key_Up && m_estado == Estado::Inserindo && qobject_cast<QLineEdit*>(objeto)) {
-      CancelarClick();
-      Grid1->setFocus();
-      return true;
+  auto* campo = qobject_cast<QWidget*>(objeto);
+  const bool ehCampo = qobject_cast<QLineEdit*>(objeto) || qobject_cast<QPlainTextEdit*>(objeto) ||
+                       qobject_cast<QTextEdit*>(objeto);
+  if (campo && ehCampo && objeto != Grid1) {
+    if (tipo == QEvent::FocusIn) {
+      // Entering a formatted text posts the row pending in the grid.
+      for (QTextEdit* w : DbWord)
+        if (objeto == w && !w->property("semGravar").toBool() && Consulta() && Consulta()->Editando()) GravarClick();
+      CorEntrada(campo);
+    } else if (tipo == QEvent::FocusOut) {
+      CorSaida(campo);
     }
   }
-  if (objeto == Grid1 && evento->type() == QEvent::KeyPress) {
+  if (tipo == QEvent::MouseMove) ReiniciarTempoFilme();
+  // The right button opens help on the control's own topic.
+  if (tipo == QEvent::MouseButtonPress && campo && FormProceda)
+    FormProceda->Socorro(campo, static_cast<QMouseEvent*>(evento)->button());
+  if (tipo == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
-    ReiniciarTempoFilme();
-    switch (k->key()) {
-      case Qt::Key_Delete:
-        if (k->modifiers() & Qt::ControlModifier) return true;  // the grid's own removal is not offered
-        break;
-      case Qt::Key_F1:
-        if (Vizinhos().MontaHelp) Vizinhos().MontaHelp(QStringLiteral("COMOUSAR"));
-        return true;
-      case Qt::Key_F3:
-        PesquisarF3();
-        return true;
-      case Qt::Key_Insert:
-        if (Incluir->isVisible() && Incluir->isEnabled()) IncluirClick();
-        return true;
-      case Qt::Key_Up:
-        if (m_estado == Estado::Inserindo) {
-          CancelarClick();
+    const bool pagina = std::find(std::begin(Db), std::end(Db), objeto) != std::end(Db);
+    if (objeto == Grid1 || pagina) {
+      int tecla = k->key();
+      KeyDown(objeto, tecla, k->modifiers());
+      if (tecla == 0) return true;
+    } else if (ehCampo && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_Up) &&
+               (qobject_cast<QPlainTextEdit*>(objeto) || qobject_cast<QTextEdit*>(objeto))) {
+      // The memo and text pages: Insert adds no row.
+      if (k->key() == Qt::Key_Insert) return true;
+    }
+    if (objeto == Grid1) {
+      switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          enterNaGrade();
           return true;
-        }
-        break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        enterNaGrade();
-        return true;
-      case Qt::Key_Escape:
-        if (m_estado != Estado::Navegando)
-          CancelarClick();
-        else
-          Saida();
-        return true;
-      default: break;
+        case Qt::Key_Escape:
+          if (Consulta() && Consulta()->Editando())
+            CancelarClick();
+          else
+            Saida();
+          return true;
+        default: break;
+      }
     }
   }
   return QDialog::eventFilter(objeto, evento);
+}
+
+void TTabelasAdmin::mouseMoveEvent(QMouseEvent* evento) {
+  // A hand on the mouse is someone working.
+  ReiniciarTempoFilme();
+  QDialog::mouseMoveEvent(evento);
 }
 
 void TTabelasAdmin::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTempoFilme();
   switch (evento->key()) {
     case Qt::Key_Escape:
-      if (m_estado == Estado::Navegando) Saida();
+      if (!Consulta() || !Consulta()->Editando()) Saida();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // Enter in an edit of the window walks to the next control.
+      // Enter in a field of the window walks to the next control.
       focusNextChild();
       return;
     default: QDialog::keyPressEvent(evento);
@@ -1077,9 +1326,167 @@ void TTabelasAdmin::keyPressEvent(QKeyEvent* evento) {
 
 void TTabelasAdmin::closeEvent(QCloseEvent* evento) {
   // A change still pending is posted; a refused one keeps the window open.
-  if (m_estado != Estado::Navegando && !GravarClick()) {
+  if (Consulta() && Consulta()->Editando() && !GravarClick()) {
     evento->ignore();
     return;
   }
+  // The window's query is closed with it.
+  if (TConsultaTabela* q = Consulta()) q->Fechar();
+  QApplication::restoreOverrideCursor();
   QDialog::closeEvent(evento);
+}
+
+// --- pick lists and sort ----------------------------------------------------------------------
+
+void TTabelasAdmin::MontaPickup() {
+  TConsultaTabela* q = Consulta();
+  if (!q) return;
+  const QStringList campos = CamposComLista(q->Nome());
+  if (campos.isEmpty()) return;
+  TFontesPickup fontes;
+  if (FormProceda)
+    for (const auto& m : FormProceda->CatalogoModulos) fontes.Modulos << m.first;
+  fontes.NomesPreco = {NomePrecoVenda, NomePrecoRevenda, NomePrecoPromocao, NomePrecoPromocaoRevenda};
+  if (q->Nome().compare(QLatin1String("Promocao"), Qt::CaseInsensitive) == 0 && FormProceda) {
+    TConsulta categorias;
+    if (FormProceda->AbreQuery(categorias, &FormProceda->VarnelRede,
+                               QStringLiteral("select distinct categoria from categoria order by categoria"), false))
+      for (categorias.First(); !categorias.Eof(); categorias.Next()) fontes.Categorias << categorias.Fields(0).AsString();
+  }
+  for (const QString& campo : campos) q->DefinirLista(campo, ListaDoCampo(q->Nome(), campo, fontes));
+}
+
+void TTabelasAdmin::Grid1TitleClick(int coluna) {
+  TConsultaTabela* q = Consulta();
+  const TCampoTabela* campo = Grid1->Modelo->Campo(coluna);
+  if (!q || !campo) return;
+  const QString apelido = AtalhosHub::apelido();
+  if (q->Editando()) {
+    fecharEditorDaCelula();
+    const QString resposta = MostrarMensagem(
+        apelido + QStringLiteral(", Atenção. você click no barra de títulos [") + campo->Nome +
+            QStringLiteral("] para ordenar por este campo porém ") + QStringLiteral(" você está no modo de [") +
+            PainelStatus[0]->text() +
+            QStringLiteral("] de itens, se o sistema ordenar pelo título que clickou os dados alterados serão perdidos,  ") +
+            QStringLiteral(" confirma operação ?"),
+        kResponda, QStringLiteral("?"));
+    if (resposta != QLatin1String("SIM")) {
+      Grid1->setFocus();
+      return;
+    }
+  }
+  // A calculated column sorts by the record number it shows.
+  const QString chave = campo->Calculado ? QStringLiteral("id_") + campo->Nome : campo->Nome;
+  if (campo->Calculado) {
+    bool existe = false;
+    for (const TCampoTabela& c : q->Campos())
+      if (!c.Calculado && c.Nome.contains(chave, Qt::CaseInsensitive)) existe = true;
+    if (!existe) {
+      MostrarMensagem(apelido + QStringLiteral(", esta celula não permite ordenação !!!"), kAtencao, QStringLiteral("ERRO"));
+      Grid1->setFocus();
+      return;
+    }
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ColunaOrdenada = coluna;
+  OrdemTabela = chave;
+  const bool kit = q->Nome().compare(QLatin1String("KitPrima"), Qt::CaseInsensitive) == 0;
+  q->Sql = QStringLiteral("select * from ") + q->Prefixo + q->Tabela() + QLatin1Char(' ') + FiltroTabela +
+           (kit ? QStringLiteral(" group by kitprima.empresa,kitprima.codigoproduto order by ")
+                : QStringLiteral(" order by ")) +
+           chave;
+  try {
+    q->AbrirDireto();
+  } catch (const ErroBanco& e) {
+    QApplication::restoreOverrideCursor();
+    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  colorirTitulos(ColunaOrdenada);
+  MontaPickup();
+  QApplication::restoreOverrideCursor();
+  Grid1->setFocus();
+}
+
+// --- field colours, help, dragging ------------------------------------------------------------
+
+void TTabelasAdmin::CorEntrada(QWidget* campo) {
+  if (!campo) return;
+  // The company and kit fields of the panels offer their values at once.
+  const struct {
+    const char* Campo;
+    bool Clonar;  // on the clone panel, else on the filter panel
+    const char* Tabela;
+  } buscas[] = {{"EdClonarEmpresa", true, "empresa"},
+                {"EdClonarEmpresaBaixa", true, "empresa"},
+                {"FtKitPrimaGrupo", false, "grupo"},
+                {"FtKitPrimaSubGrupo", false, "subgrupo"},
+                {"FtKitPrimaDescricao", false, "estoque"}};
+  for (const auto& b : buscas) {
+    if (campo->objectName() != QLatin1String(b.Campo) || !FormProceda || m_preenchendo) continue;
+    QWidget* painel = b.Clonar ? static_cast<QWidget*>(PnClonar) : static_cast<QWidget*>(PnFiltrar);
+    ArgumentosPesquisaCombo a;
+    a.Tabela = QLatin1String(b.Tabela);
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Coluna = QStringLiteral("descricao");
+    const QPoint origem = mapToGlobal(QPoint(0, 0));
+    a.Esquerda = origem.x() + painel->x() + campo->x() + 7;
+    a.Topo = origem.y() + painel->y() + PnIconis->height() + campo->y() + 2 * campo->height();
+    a.Largura = campo->width();
+    a.Altura = 10 * campo->height();
+    a.TamanhoFonte = campo->font().pointSize();
+    a.ControleDestino = campo;
+    if (QLatin1String(b.Campo).startsWith(QLatin1String("FtKitPrima")))
+      a.ControleRetorno = findChild<QWidget*>(QStringLiteral("FtKitPrimaCodigo"));
+    FormProceda->PesquisaCombo(a);
+  }
+  const QString tipo = QString::fromLatin1(campo->metaObject()->className()).toLower();
+  if (tipo == QLatin1String("qlineedit") || tipo == QLatin1String("qplaintextedit"))
+    pintarCampoTabelas(campo, somenteLeituraTabelas(campo) ? kCorSomenteLeituraTabelas : kCorFocoTabelas);
+  else if (tipo == QLatin1String("qtextedit"))
+    pintarCampoTabelas(campo, somenteLeituraTabelas(campo) ? kCorSomenteLeituraTabelas
+                                                           : QApplication::palette().color(QPalette::Base));
+}
+
+void TTabelasAdmin::CorSaida(QWidget* campo) {
+  if (!campo) return;
+  const QString tipo = QString::fromLatin1(campo->metaObject()->className()).toLower();
+  if (tipo == QLatin1String("qlineedit") || tipo == QLatin1String("qplaintextedit") ||
+      tipo == QLatin1String("qtextedit"))
+    pintarCampoTabelas(campo, somenteLeituraTabelas(campo) ? kCorSomenteLeituraTabelas
+                                                           : QApplication::palette().color(QPalette::Base));
+}
+
+bool TTabelasAdmin::arrastar(QObject* objeto, QEvent* evento) {
+  QWidget* painel = nullptr;
+  if (objeto == PnFiltrar || objeto == LbFiltro) painel = PnFiltrar;
+  if (objeto == PnClonar || objeto == LbClonar) painel = PnClonar;
+  if (!painel) return false;
+  switch (evento->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(evento);
+      if (m->button() != Qt::LeftButton) return false;
+      m_arrastado = painel;
+      m_inicioArraste = m->globalPosition().toPoint();
+      if (!m_contornoArraste) m_contornoArraste = new QRubberBand(QRubberBand::Rectangle, this);
+      m_contornoArraste->setGeometry(painel->geometry());
+      m_contornoArraste->show();
+      return true;
+    }
+    case QEvent::MouseMove: {
+      if (!m_arrastado) return false;
+      const QPoint delta = static_cast<QMouseEvent*>(evento)->globalPosition().toPoint() - m_inicioArraste;
+      m_contornoArraste->setGeometry(m_arrastado->geometry().translated(delta));
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(evento);
+      if (!m_arrastado || m->button() != Qt::LeftButton) return false;
+      m_arrastado->move(m_arrastado->pos() + (m->globalPosition().toPoint() - m_inicioArraste));
+      m_contornoArraste->hide();
+      m_arrastado = nullptr;
+      return true;
+    }
+    default: return false;
+  }
 }

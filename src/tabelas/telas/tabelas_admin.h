@@ -1,14 +1,15 @@
 // The register-table editor: one window that edits any of the small
-// register tables (tax situations, PIS codes, SPED records, machines ...)
-// in a grid. Each table has an entry (`EditarTributo`, ...) that resets the
-// window, sets the buttons the user's rights offer and shows it, modal or
-// not by the entry's mode. Rows are typed in the grid; Enter walks the
-// columns and posts the row on the last one, leaving a changed row posts
-// it, Esc cancels a change and, with nothing pending, closes the window.
-// Under (or beside) the grid, pages show what a row does not fit: the
-// "Dados Complementares" fields, memo pages and formatted-text pages, each
-// on a column of the current row. F3 on a column whose value comes from
-// another table opens the search on that table and takes the pick.
+// register tables (units, tax situations, payment forms, SPED records ...)
+// in a grid bound to a query of the register data module (`TTabela`). Each
+// table has an entry (`EditarUnidade`, ...) that resets the window
+// (`Geral`), sets the buttons the user's rights offer and binds the table
+// (`DefineTabela`), which sizes and shows the window, modal or not by the
+// entry's mode. Rows are typed in the grid; Enter walks the columns and
+// posts the row on the last one, leaving a changed row posts it, Up drops a
+// new row, Esc cancels a change and, with nothing pending, closes the
+// window. Under (or beside) the grid, pages show what a row does not fit;
+// F3 on a column whose value comes from another table opens the search on
+// that table; a title click sorts by its column.
 #pragma once
 
 #include <QDialog>
@@ -16,42 +17,64 @@
 #include <QStringList>
 #include <vector>
 
+#include "tabelas/dados/consulta_tabela.h"
 #include "tabelas/telas/grade_tabela.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QRubberBand;
 class QSplitter;
 class QStackedWidget;
-class QTextEdit;
-class TGradeAuxiliar;
+class QStatusBar;
 class QTabWidget;
-class QTableWidget;
+class QTextEdit;
 class QToolButton;
-class TConexao;
+class QTreeWidget;
 class TConsulta;
+class TGradeAuxiliar;
 struct TEntradaTabela;
 struct TPaginaFiltro;
 struct TPaginasEntrada;
 
-class TTabelasAdmin : public QDialog {
+// What every editor window shares: the title of the table edited last, its
+// filter condition (empty, or " where " and its conditions), its sort
+// column and the index of the grid column sorted by (-1: none).
+extern QString TituloTabela, FiltroTabela, OrdemTabela;
+extern int ColunaOrdenada;
+
+class TTabelasAdmin : public QDialog, public TJanelaConsulta {
   Q_OBJECT
 public:
   explicit TTabelasAdmin(QWidget* pai = nullptr);
+  ~TTabelasAdmin() override;
 
-  // Runs an entry on this fresh window with the caller's first argument;
-  // returns once the window closed when it opens modally.
-  void Editar(const TEntradaTabela& entrada, const QString& argumento);
+  // Runs an entry on this window with the caller's first argument; returns
+  // once the window closed when it opens modally. `sql` (when given) is the
+  // statement the table opens with for this call; `legenda` completes the
+  // title of an entry that takes one, or replaces it.
+  void Editar(const TEntradaTabela& entrada, const QString& argumento, const QString& sql = QString(),
+              const QString& legenda = QString());
 
   enum class Estado { Navegando, Editando, Inserindo };
-  Estado EstadoAtual() const { return m_estado; }
+  Estado EstadoAtual() const;
 
+  // --- the button bar ---------------------------------------------------------
+  QWidget* PnIconis = nullptr;
+  QLabel* ImIcones = nullptr;
+  QToolButton *Excluir = nullptr, *Cancelar = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr,
+              *Alterar = nullptr, *Refresh = nullptr, *BtTessara = nullptr, *BtMenuPaf = nullptr, *Sair = nullptr,
+              *Filtro = nullptr, *Limpar = nullptr, *BtClonar = nullptr, *BtGeraNumero = nullptr,
+              *BtCaptura = nullptr, *Bloqueio = nullptr, *Desbloqueio = nullptr, *ListaEmail = nullptr;
+
+  // --- the work area ----------------------------------------------------------
   QLabel* Titulo = nullptr;
-  QToolButton *Excluir = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Imprimir = nullptr, *Alterar = nullptr,
-              *Cancelar = nullptr, *Refresh = nullptr, *Sair = nullptr, *Filtro = nullptr, *BtClonar = nullptr,
-              *BtGeraNumero = nullptr, *Bloqueio = nullptr, *Desbloqueio = nullptr;
-  QTableWidget* Grid1 = nullptr;
+  QWidget* PnGeral = nullptr;
+  QStatusBar* Status = nullptr;
+  QLabel* PainelStatus[4] = {};  // 0: editing state; 1, 2: the lock keys; 3: a second message
+  QTreeWidget* TreeGeral = nullptr;
+  TGradeTabela* Grid1 = nullptr;
   QSplitter* PnGrid1 = nullptr;  // the grid and the pages
   QTabWidget* Pg = nullptr;
   QWidget* PgComplemento = nullptr;
@@ -66,51 +89,66 @@ public:
   QTextEdit* DbWord[4] = {};
   TGradeAuxiliar* PgQuery = nullptr;  // the detail rows of the current row
 
-  // The filter panel: one page of fields for the table on screen.
+  // --- the floating panels --------------------------------------------------------
   QFrame* PnFiltrar = nullptr;
   QLabel* LbFiltro = nullptr;
   QStackedWidget* PgFiltro = nullptr;
   QToolButton *SigaFiltrar = nullptr, *BtCancelar = nullptr, *SaidaFiltrarBordero = nullptr;
-
-  // The filter panel's page of envelope numbers: the range to create and
-  // the numbers of it that were there already.
+  // The filter panel's page of envelope numbers.
   QWidget* PgEnvelope = nullptr;
   QLineEdit *NumeroInicial = nullptr, *NumeroFinal = nullptr;
   QPlainTextEdit* MemoNumeros = nullptr;
-
-  // The clone panel of the raw-material kits: the target company (blank:
-  // every company) and the company the raw materials are written off from.
+  // The clone panel of the raw-material kits.
   QFrame* PnClonar = nullptr;
+  QLabel* LbClonar = nullptr;
   QLineEdit *EdClonarEmpresa = nullptr, *EdClonarEmpresaBaixa = nullptr;
   QToolButton *BtSigaClonar = nullptr, *BtSaidaClonar = nullptr;
 
-  // The title last given to the table, its sort column and the filter in
-  // force (empty, or " where " and its conditions).
-  QString TituloAtual, OrdemAtual, FiltroAtual;
+  // --- the window's state ---------------------------------------------------------
+  QString JanelaTabela;  // "max": maximised when shown
+  QStringList CamposComplementares;  // 52 field names of the complementary page
+  // The query on the main grid (null before a table is bound).
+  TConsultaTabela* Consulta() const { return Grid1->Modelo->Consulta(); }
 
-  // Resets the window for a new table.
+  // --- the window's routines ---------------------------------------------------------
+  // Resets the window to its neutral state; the first call of every entry.
   void Geral();
-  // Binds the window to the table and shows it by the mode's rule.
-  void DefineTabela(const QString& sql, const QString& janela, const QString& condicaoSql, const QString& modo,
-                    const QString& titulo);
+  // Binds the table and shows the window by the mode's rule: empty or a
+  // number above 0 reopen it and show the window non-modal, "M" reopens it
+  // modally, anything else shows its rows as the caller left them, modally.
+  // `complemento` follows the query's statement when it is reopened;
+  // `comArvore` puts the tree beside the grid; `janela` "max" maximises.
+  void DefineTabela(TConsultaTabela& consulta, const QString& titulo, const QString& modo,
+                    const QString& complemento = QString(), bool comArvore = false, const QString& janela = QString());
 
   void IncluirClick();
   // Posts the row being edited or inserted; false when refused or failed.
   bool GravarClick();
-  void CancelarClick();
+  void CancelarClick() override;
   void ExcluirClick();
   void AlterarClick();
   void RefreshClick();
+  void LimparClick();
   void Saida();
-  // F3 on the grid's current column: the search on the table its value
-  // comes from, the pick written into the row.
-  void PesquisarF3();
+  void Grid1DblClick();
+  void BtMenuPafClick();
+  void BtTessaraClick();
+  // The keys of the grids and the page fields (`tecla` set to 0 when
+  // consumed): Ctrl+Delete stops, F1 opens help, Up drops a new row,
+  // Insert adds one from a grid, F3 searches.
+  void KeyDown(QObject* origem, int& tecla, Qt::KeyboardModifiers shift);
+  // The pick lists of the grid's columns for the table on screen.
+  void MontaPickup();
+  // A title click: the table read again ordered by that column.
+  void Grid1TitleClick(int coluna);
+  // Field colours on entry and exit; the company and kit fields of the
+  // panels open their drop-down search on entry.
+  void CorEntrada(QWidget* campo);
+  void CorSaida(QWidget* campo);
   // Lays out the "Dados Complementares" page and sizes the pages.
   void MontaPaginaComplementar();
 
-  // The filter panel (tabelas_admin_paineis.cpp): shown on the table's
-  // page; "Siga" reopens the table with the filled fields' condition,
-  // "Cancelar" drops the filter, "Esc" closes the panel.
+  // The filter panel (tabelas_admin_paineis.cpp).
   void FiltroClick();
   void SigaFiltrarClick();
   void BtCancelarClick();
@@ -118,70 +156,76 @@ public:
   // "&Preview": the table's listing in the report preview.
   void ImprimirClick();
   void ImpressaoGenerica(const QString& chave, TConsulta& dados);
-  // "&Clonar" (the raw-material kits of a group of companies): the clone
-  // panel; its "Siga" copies the current product's kit (one write).
+  // "&Clonar": the clone panel of the raw-material kits; its "Siga" copies
+  // the current product's kit (one write).
   void BtClonarClick();
-  // "Gerar Números" (envelopes): the filter panel on the range's page; its
-  // "Siga" creates the numbers of the range that are missing.
+  void BtSigaClonarClick();
+  // "Gerar Números" (envelopes): the filter panel on the range's page.
   void BtGeraNumeroClick();
   // The active users: the selected user blocked ("S") or released (" ").
   void BloqueioClick();
   void DesbloqueioClick();
-  void BtSigaClonarClick();
 
-  // The rows on the screen: their count and a cell by column name.
+  // The rows on the screen: their count, a cell by column name, a column's
+  // grid index.
   int Linhas() const;
   QString Celula(int linha, const QString& coluna) const;
   int ColunaDe(const QString& coluna) const;
+
+  // --- what the data module reads of the window -----------------------------------
+  bool Oferecido(Botao botao) const override;
+  void MostrarStatus(int painel, const QString& texto) override;
+  void Recusar(TConsultaTabela& consulta, const QString& campo, const QString& mensagem, const QString& tipo) override;
+  TConsultaTabela* ConsultaDaGrade() const override { return Consulta(); }
+  TConsultaTabela* ConsultaAuxiliar() const override;
+  bool AuxiliarVisivel() const override;
+  void FocarTextoPrincipal() override;
+  void ColorirAuxiliar(int corTitulo, int corFonte) override;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
-  bool carregar(const QString& sql, qint64 recnoAtual);
-  void preencherLinha(int linha, const QStringList& valores, qint64 recno);
+  void montarBarra();
+  void carregarFiguras();
+  void sincronizarLinha(int linha);
   void mostrarLinhaNaPagina();
   void montarPaginas();
   void ligarPagina(QWidget* controle, int coluna);
   void escreverDaPagina(QWidget* controle, const QString& texto);
   void ampliarTexto(const QString& dica);
   void focarPagina();
-  void recusar(int linha, int coluna, const QString& mensagem, const QString& tipo);
-  bool conferirValores(int linha, bool novo);
-  bool podeExcluir(int linha);
-  QStringList listaDaColuna(int coluna) const;
   QString tabela() const;
-  void marcarAlterada(int linha);
   void fecharEditorDaCelula();
   void enterNaGrade();
-  void aoMudarLinha(int linha, int anterior);
-  void ajustarBotoes();
-  void ajustarTamanho();
-  bool editavel(int linha) const;
-  qint64 recnoDaLinha(int linha) const;
-  TConexao* conexao() const;
+  void ajustarColunas();
+  void dimensionar(bool comArvore);
+  void pesquisarF3(TConsultaTabela& q, bool auxiliar);
+  void legendar(bool reaberta);
+  void colorirTitulos(int coluna);
   void montarPainelFiltro();
   void montarPainelClonar();
   void gerarNumeros();
   void bloquear(const QString& marca);
   QWidget* paginaFiltro(const TPaginaFiltro& pagina);
-  QString tabelaAtual() const;
+  bool arrastar(QObject* objeto, QEvent* evento);
 
   const TEntradaTabela* m_entrada = nullptr;
-  bool m_local = false;
-  QString m_sql;
-  std::vector<TColunaGrade> m_colunas;  // the table's columns but recno
-  std::vector<QStringList> m_originais;  // each row as read
-  int m_linhaAtiva = -1;  // the row being edited or inserted
   const TPaginasEntrada* m_paginas = nullptr;
-  int m_colunaMemo = -1;
-  std::vector<std::pair<QWidget*, int>> m_ligados;  // page controls and their columns
-  int m_colunaChaveAuxiliar = -1;  // the main column the detail rows follow
-  QString m_chaveAuxiliar;
-  Estado m_estado = Estado::Navegando;
+  std::vector<std::pair<QWidget*, QString>> m_ligados;  // page controls and their fields
+  std::vector<TConsultaTabela*> m_vinculadas;           // the queries this window bound
+  QString m_sqlDaChamada;  // the query's own statement, restored after a call with the caller's
+  bool m_restaurarSql = false;
   bool m_preenchendo = false;
-  bool m_podeAlterar = false, m_podeIncluir = false, m_podeExcluir = false, m_podeImprimir = false, m_podeGerarNumero = false;
+  bool m_sincronizando = false;
+  bool m_podeGerarNumero = false;
+  // The floating panel being dragged and where the drag began.
+  QWidget* m_arrastado = nullptr;
+  QPoint m_inicioArraste;
+  QRubberBand* m_contornoArraste = nullptr;
 };

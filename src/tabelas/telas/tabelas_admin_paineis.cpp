@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QIntValidator>
 #include <QVBoxLayout>
@@ -35,6 +34,7 @@
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/regras/filtro_tabela.h"
 #include "tabelas/regras/listagem_tabela.h"
+#include "tabelas/dados/consulta_tabela.h"
 #include "tabelas/telas/tabelas_admin.h"
 
 namespace {
@@ -179,8 +179,6 @@ QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
   return p;
 }
 
-QString TTabelasAdmin::tabelaAtual() const { return m_entrada ? QString::fromLatin1(m_entrada->Tabela) : QString(); }
-
 void TTabelasAdmin::FiltroClick() {
   if (Variaveis) {
     // The title strip in the theme's solid colour.
@@ -191,7 +189,7 @@ void TTabelasAdmin::FiltroClick() {
     LbFiltro->setAutoFillBackground(true);
   }
   LbFiltro->setText(QStringLiteral(" Filtrar"));
-  const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
+  const TPaginaFiltro* pagina = PaginaFiltro(tabela());
   if (!pagina) return;
   QWidget* p = paginaFiltro(*pagina);
   PgFiltro->setCurrentWidget(p);
@@ -213,8 +211,9 @@ void TTabelasAdmin::SigaFiltrarClick() {
     gerarNumeros();
     return;
   }
-  const TPaginaFiltro* pagina = PaginaFiltro(tabelaAtual());
-  if (!pagina) {
+  const TPaginaFiltro* pagina = PaginaFiltro(tabela());
+  TConsultaTabela* q = Consulta();
+  if (!pagina || !q) {
     SaidaFiltrarClick();
     return;
   }
@@ -240,32 +239,31 @@ void TTabelasAdmin::SigaFiltrarClick() {
     campos[invalido]->setFocus();
     return;
   }
-  if (m_estado != Estado::Navegando && !GravarClick()) return;
-  FiltroAtual = clausula;
-  const QString sql = SqlDoFiltro(*pagina, clausula, OrdemAtual);
+  if (q->Editando() && !GravarClick()) return;
+  FiltroTabela = clausula;
+  const QString sql = SqlDoFiltro(*pagina, clausula, OrdemTabela);
   if (!sql.isEmpty()) {
-    m_sql = sql;
-    carregar(m_sql, 0);
-    const QString legenda = LegendaDoFiltro(*pagina, Grid1->rowCount());
-    setWindowTitle(legenda);
-    Titulo->setText(legenda);
+    q->Sql = sql;
+    q->Abrir(QString(), true);
+    setWindowTitle(LegendaDoFiltro(*pagina, q->Quantidade()));
     if (Variaveis)
       DestacarTituloGrade(Grid1, corBgrFiltro(Variaveis->CorSolida.Color),
                           corBgrFiltro(Variaveis->CorSolida.FontColor), 0);
+    MontaPickup();
   }
   SaidaFiltrarClick();
 }
 
 void TTabelasAdmin::BtCancelarClick() {
   // The table as its entry opens it, with no filter.
-  FiltroAtual.clear();
-  if (m_entrada) {
-    if (m_estado != Estado::Navegando && !GravarClick()) return;
-    m_sql = QString::fromLatin1(m_entrada->Sql);
-    carregar(m_sql, 0);
-    const QString legenda = LegendaTabela(TituloAtual, Grid1->rowCount(), true);
-    setWindowTitle(legenda);
-    Titulo->setText(legenda);
+  FiltroTabela.clear();
+  TConsultaTabela* q = Consulta();
+  if (m_entrada && q) {
+    if (q->Editando() && !GravarClick()) return;
+    q->Sql = QString::fromLatin1(m_entrada->Sql);
+    q->Abrir(QString(), true);
+    legendar(true);
+    MontaPickup();
   }
   SaidaFiltrarClick();
 }
@@ -274,27 +272,28 @@ void TTabelasAdmin::SaidaFiltrarClick() {
   PnFiltrar->hide();
   PnClonar->hide();
   Grid1->setEnabled(true);
-  Imprimir->setEnabled(m_podeImprimir);
+  Imprimir->setEnabled(!Imprimir->isHidden());
   Grid1->setFocus();
 }
 
 void TTabelasAdmin::ImprimirClick() {
-  if (!m_podeImprimir || !m_entrada || !FormProceda) return;
-  const TImpressaoTabela impressao = ImpressaoDaTabela(tabelaAtual());
+  TConsultaTabela* q = Consulta();
+  if (Imprimir->isHidden() || !Imprimir->isEnabled() || !q || !FormProceda) return;
+  const TImpressaoTabela impressao = ImpressaoDaTabela(tabela());
   if (impressao.Fonte == FonteListagem::Nenhuma) return;
-  if (m_estado != Estado::Navegando && !GravarClick()) return;
+  if (q->Editando() && !GravarClick()) return;
   Imprimir->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TFormProceda& p = *FormProceda;
   TConsulta dados;
-  bool aberta = p.AbreQuery(dados, conexao(), m_sql, true);
+  bool aberta = p.AbreQuery(dados, q->Conexao, q->SqlAberto(), true);
   if (aberta && impressao.Fonte == FonteListagem::LadoALado) {
     // The rows side by side in the print work table, read in its order.
     const int casas = int(RotinasNumero::TextoParaInteiro(p.Decimais.Text));
     std::vector<QStringList> textos;
     for (dados.First(); !dados.Eof(); dados.Next())
       textos.push_back(TextosLadoALado(
-          tabelaAtual(),
+          tabela(),
           [&dados](const char* campo) {
             const auto f = dados.FindField(QLatin1String(campo));
             return f ? f->AsString() : QString();
@@ -317,7 +316,7 @@ void TTabelasAdmin::ImprimirClick() {
   }
   QApplication::restoreOverrideCursor();
   if (aberta) ImpressaoGenerica(impressao.Chave, dados);
-  Imprimir->setEnabled(m_podeImprimir);
+  Imprimir->setEnabled(!Imprimir->isHidden());
 }
 
 void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
@@ -326,7 +325,7 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
   g.Limpar();
   g.TamanhoFonte = 8;
   g.TituloSecundario->setText(p.NomeEmpresa.Text);
-  g.TituloPrincipal->setText(TituloAtual);
+  g.TituloPrincipal->setText(TituloTabela);
   g.Imagem->setPixmap(p.LogoEmpresa);
   int n = 0;
   for (const TColunaListagem& c : ColunasDaListagem(chave, p.Moeda.Text)) {
@@ -341,6 +340,7 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
 void TTabelasAdmin::montarPainelClonar() {
   TPainelFlutuanteTabelas p = painelFlutuanteTabelas(this, "PnClonar", "Clonar", QStringLiteral(" Clonar"));
   PnClonar = p.Painel;
+  LbClonar = p.Titulo;
   BtSigaClonar = p.Botao("BtSigaClonar", QStringLiteral("Siga"), QStringLiteral("Executar"));
   BtSaidaClonar = p.Botao("BtSaidaClonar", QStringLiteral("Esc"), QStringLiteral("Saída"));
   QVBoxLayout* l = p.Corpo;
@@ -365,7 +365,7 @@ void TTabelasAdmin::montarPainelClonar() {
 }
 
 void TTabelasAdmin::BtClonarClick() {
-  if (tabelaAtual() != QLatin1String("kitprima") || Grid1->currentRow() < 0) return;
+  if (tabela() != QLatin1String("kitprima") || Grid1->currentRow() < 0) return;
   Grid1->setEnabled(false);
   TFormProceda::CentralizaPainel(PnClonar, EdClonarEmpresa, width(), height(), true);
   PnClonar->raise();
@@ -373,7 +373,7 @@ void TTabelasAdmin::BtClonarClick() {
 }
 
 void TTabelasAdmin::BtSigaClonarClick() {
-  if (tabelaAtual() != QLatin1String("kitprima") || !FormProceda) return;
+  if (tabela() != QLatin1String("kitprima") || !FormProceda || !Consulta()) return;
   TFormProceda& p = *FormProceda;
   const QString apelido = AtalhosHub::apelido();
   const int linha = Grid1->currentRow();
@@ -438,7 +438,8 @@ void TTabelasAdmin::BtSigaClonarClick() {
   // Back on the product's row.
   for (int l = 0; l < Grid1->rowCount(); ++l)
     if (Celula(l, QStringLiteral("empresa")) == empresa && Celula(l, QStringLiteral("codigoproduto")) == produto)
-      Grid1->setCurrentCell(l, std::max(0, Grid1->currentColumn()));
+      Consulta()->IrPara(l);
+  Grid1->setFocus();
 }
 
 void TTabelasAdmin::BtGeraNumeroClick() {
@@ -485,7 +486,7 @@ void TTabelasAdmin::gerarNumeros() {
     (inicial == 0 ? NumeroInicial : NumeroFinal)->setFocus();
     return;
   }
-  if (m_estado != Estado::Navegando && !GravarClick()) return;
+  if (Consulta() && Consulta()->Editando() && !GravarClick()) return;
   MemoNumeros->clear();
   QList<qint64> repetidos;
   try {
@@ -502,10 +503,8 @@ void TTabelasAdmin::gerarNumeros() {
     FormProceda->RegistraLog(QStringLiteral("Númeração de Envelope"), QStringLiteral("Geração de Numeração de ") +
                                                                           QString::number(inicial) +
                                                                           QStringLiteral(" até ") + QString::number(final));
-  carregar(m_sql, 0);
-  const QString legenda = LegendaTabela(TituloAtual, Grid1->rowCount(), true);
-  setWindowTitle(legenda);
-  Titulo->setText(legenda);
+  if (Consulta()) Consulta()->Atualizar();
+  legendar(true);
   MostrarMensagem(apelido + QStringLiteral(", Geração de Números concluída com sucesso !!!"), kAtencao,
                   QStringLiteral("OK"), 0, CorMensagem::Verde);
   NumeroInicial->setFocus();
@@ -516,8 +515,9 @@ void TTabelasAdmin::BloqueioClick() { bloquear(QStringLiteral("S")); }
 void TTabelasAdmin::DesbloqueioClick() { bloquear(QStringLiteral(" ")); }
 
 void TTabelasAdmin::bloquear(const QString& marca) {
-  if (tabelaAtual() != QLatin1String("usuario")) return;
-  const qint64 recno = recnoDaLinha(Grid1->currentRow());
+  TConsultaTabela* q = Consulta();
+  if (tabela() != QLatin1String("usuario") || !q) return;
+  const qint64 recno = q->Recno();
   if (!recno) return;
   try {
     EscritaRede escrita;
@@ -533,6 +533,6 @@ void TTabelasAdmin::bloquear(const QString& marca) {
                     kAtencao, QStringLiteral("ERRO"));
     return;
   }
-  carregar(m_sql, recno);
+  q->Atualizar();
   Grid1->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "verticals/dados/oficina_dados.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/rotinas_movimento.h"
@@ -207,4 +208,129 @@ double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero,
 
 void TEscritaOficina::InserirVeiculo(const QString& placa, const QString& cliente) {
   m_rotinas.Inserir(QStringLiteral("veiculos"), {{QStringLiteral("placa"), placa}, {QStringLiteral("cliente"), cliente}});
+}
+
+// --- plates -----------------------------------------------------------------------
+
+std::optional<QString> TOficinaDados::DocumentoAbertoDaPlaca(const QString& placa) {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select numero from os where placa=:p and conclusaoservico is null "
+                                             "order by recno limit 1"),
+                              {{"p", placa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return q.FieldByName(QStringLiteral("numero")).AsString();
+}
+
+qint64 TOficinaDados::MaiorPlacaNumerica() {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select max(cast(trim(placa) as unsigned)) as maior from veiculos "
+                                             "where trim(placa) regexp '^[0-9]+$'"),
+                              {});
+  return q.IsEmpty() ? 0 : std::max<qint64>(0, q.FieldByName(QStringLiteral("maior")).AsInteger());
+}
+
+std::optional<QString> TOficinaDados::DonoDaPlaca(const QString& placa) {
+  TConsulta q = AbrirConsulta(m_conexao, QStringLiteral("select cliente from veiculos where placa=:p limit 1"),
+                              {{"p", placa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return q.FieldByName(QStringLiteral("cliente")).AsString();
+}
+
+std::optional<qint64> TOficinaDados::OutroVeiculoComPlaca(const QString& placa, qint64 recnoExcluido) {
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select recno from veiculos where placa=:p and recno<>:r limit 1"),
+                              {{"p", placa}, {"r", recnoExcluido}});
+  if (q.IsEmpty()) return std::nullopt;
+  return q.FieldByName(QStringLiteral("recno")).AsInteger();
+}
+
+std::optional<QString> TOficinaDados::DocumentoDaPlaca(const QString& placa) {
+  TConsulta q = AbrirConsulta(m_conexao, QStringLiteral("select numero from os where placa=:p order by recno limit 1"),
+                              {{"p", placa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return q.FieldByName(QStringLiteral("numero")).AsString();
+}
+
+namespace {
+
+// "insert into <t> (cols) select :v0,... from dual where not exists (<cond>)".
+quint64 oficinaInserirSeNaoExiste(TRotinasMovimento& rotinas, const QString& tabela, const TEscritaOficina::Campos& campos,
+                                  const QString& condicao, std::vector<std::pair<QString, QVariant>> valores) {
+  QStringList nomes, marcas;
+  for (const auto& [nome, valor] : campos) {
+    if (!oficinaNomeColuna(nome)) throw ErroBanco(QStringLiteral("coluna inválida: ") + nome);
+    const QString marca = QStringLiteral("c%1").arg(marcas.size());
+    nomes << nome;
+    marcas << QLatin1Char(':') + marca;
+    valores.emplace_back(marca, valor);
+  }
+  return rotinas.Executar(QStringLiteral("insert into ") + oficinaTabela(tabela) + QStringLiteral(" (") +
+                              nomes.join(QLatin1Char(',')) + QStringLiteral(") select ") + marcas.join(QLatin1Char(',')) +
+                              QStringLiteral(" from dual where not exists (") + condicao + QLatin1Char(')'),
+                          valores);
+}
+
+}  // namespace
+
+qint64 TEscritaOficina::InserirCabecalho(const Campos& campos, bool placaSemAberto) {
+  QString placa;
+  for (const auto& [nome, valor] : campos)
+    if (nome.compare(QLatin1String("placa"), Qt::CaseInsensitive) == 0) placa = valor.toString().trimmed();
+  if (!placaSemAberto || placa.isEmpty()) return Gravar(QStringLiteral("os"), 0, campos);
+  // A document of the plate without conclusion, read with the insert's own
+  // locks: two terminals opening one plate at once give one document.
+  const quint64 n = oficinaInserirSeNaoExiste(
+      m_rotinas, QStringLiteral("os"), campos,
+      QStringLiteral("select 1 from os where placa=:placa_aberta and conclusaoservico is null"),
+      {{QStringLiteral("placa_aberta"), placa}});
+  return n == 0 ? 0 : m_rotinas.UltimoId();
+}
+
+TEscritaOficina::TrocaPlaca TEscritaOficina::TrocarPlacaDoDocumento(qint64 recnoOs, const QString& antiga,
+                                                                    const QString& nova, const QString& cliente) {
+  const std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("nova"), nova},
+                                                           {QStringLiteral("cliente"), cliente},
+                                                           {QStringLiteral("r"), recnoOs}};
+  // The document takes the plate unless it is another customer's.
+  const quint64 documento = m_rotinas.Executar(
+      QStringLiteral("update os set placa=:nova where recno=:r and not exists "
+                     "(select 1 from veiculos where placa=:nova and cliente<>:cliente)"),
+      valores);
+  if (documento == 0) {
+    TConsulta q = AbrirConsulta(m_rotinas.Conexao(),
+                                QStringLiteral("select 1 from veiculos where placa=:nova and cliente<>:cliente limit 1"),
+                                {{"nova", nova}, {"cliente", cliente}});
+    if (!q.IsEmpty()) return TrocaPlaca::OutroCliente;
+  }
+  // The vehicle of the old plate is renamed while the new one is not registered.
+  if (!antiga.trimmed().isEmpty())
+    m_rotinas.Executar(QStringLiteral("update veiculos set placa=:nova where placa=:antiga and not exists "
+                                      "(select 1 from (select recno from veiculos where placa=:nova) as outro)"),
+                       {{QStringLiteral("nova"), nova}, {QStringLiteral("antiga"), antiga}});
+  return TrocaPlaca::Feita;
+}
+
+void TEscritaOficina::RenomearPlaca(const QString& antiga, const QString& nova) {
+  const std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("nova"), nova},
+                                                           {QStringLiteral("antiga"), antiga}};
+  m_rotinas.Executar(QStringLiteral("update os set placa=:nova where placa=:antiga"), valores);
+  TConsulta q = AbrirConsulta(m_rotinas.Conexao(),
+                              QStringLiteral("select 1 from information_schema.tables where table_schema=database() "
+                                             "and table_name='moviment' limit 1"),
+                              {});
+  if (!q.IsEmpty()) m_rotinas.Executar(QStringLiteral("update moviment set placa=:nova where placa=:antiga"), valores);
+}
+
+qint64 TEscritaOficina::GravarVeiculo(qint64 recno, const Campos& campos, const QString& placa) {
+  if (recno <= 0) {
+    const quint64 n = oficinaInserirSeNaoExiste(m_rotinas, QStringLiteral("veiculos"), campos,
+                                                QStringLiteral("select 1 from veiculos where placa=:placa_unica"),
+                                                {{QStringLiteral("placa_unica"), placa}});
+    return n == 0 ? 0 : m_rotinas.UltimoId();
+  }
+  TConsulta outro = AbrirConsulta(m_rotinas.Conexao(),
+                                  QStringLiteral("select recno from veiculos where placa=:p and recno<>:r for update"),
+                                  {{"p", placa}, {"r", recno}});
+  if (!outro.IsEmpty()) return 0;
+  return Gravar(QStringLiteral("veiculos"), recno, campos);
 }

@@ -62,6 +62,20 @@ public:
   QString AbrirRecebimentos(TConsulta& consulta, const QString& empresa, const QString& cliente,
                             const QString& numeroMostrado, const QString& nf);
 
+  // --- plates -----------------------------------------------------------------
+  // The number of a document of the plate without conclusion; none when all
+  // are concluded.
+  std::optional<QString> DocumentoAbertoDaPlaca(const QString& placa);
+  // The largest plate that is a whole number (plates with any other
+  // character count as 0), one statement; 0 when there is none.
+  qint64 MaiorPlacaNumerica();
+  // The owner of a registered plate.
+  std::optional<QString> DonoDaPlaca(const QString& placa);
+  // A registered plate's record, other than `recnoExcluido`.
+  std::optional<qint64> OutroVeiculoComPlaca(const QString& placa, qint64 recnoExcluido);
+  // The document of a plate (the first found).
+  std::optional<QString> DocumentoDaPlaca(const QString& placa);
+
 private:
   TConexao& m_conexao;
 };
@@ -86,6 +100,23 @@ public:
   double Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
                    bool soDaEmpresa);
   void InserirVeiculo(const QString& placa, const QString& cliente);
+  // A new header row. With `placaSemAberto` the row is written only while
+  // no document of its plate lacks a conclusion, checked in the insert's
+  // own statement; returns its record number, 0 when it was refused.
+  qint64 InserirCabecalho(const Campos& campos, bool placaSemAberto);
+
+  // The plate of document `recnoOs` changed to `nova` (the customer of the
+  // document is `cliente`). The vehicle of the old plate is renamed when the
+  // new plate is not registered; a new plate registered to another
+  // customer refuses the whole change in the statements themselves.
+  enum class TrocaPlaca { Feita, OutroCliente };
+  TrocaPlaca TrocarPlacaDoDocumento(qint64 recnoOs, const QString& antiga, const QString& nova, const QString& cliente);
+  // A renamed plate carried into the documents and, where the fuel
+  // movements table exists, into the fuel movements.
+  void RenomearPlaca(const QString& antiga, const QString& nova);
+  // A vehicle row written (inserted with record number 0) only while no
+  // other row holds its plate; returns its record number, 0 when refused.
+  qint64 GravarVeiculo(qint64 recno, const Campos& campos, const QString& placa);
 
 private:
   TRotinasMovimento& m_rotinas;

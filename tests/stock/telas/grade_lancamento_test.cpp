@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "shared/tabelas_admin_pendente.h"
 #include "shared/vizinhos.h"
 #include "stock/telas/grade_lancamento.h"
 #include "stock/telas/grade_saldo.h"
@@ -236,7 +235,11 @@ TEST_F(GradeLancamentoTeste, JanelasDeSaldo) {
 
   // With movements: cells, the product's balance beside the grid's.
   Rede("update grademovimento set codigo='001'");
-  std::vector<ChamadaTabelasAdmin> chamadas;
+  struct TChamadaEditor {
+    QString Entrada, Modo, Sql, Legenda;
+  };
+  std::vector<TChamadaEditor> chamadas;
+  const auto editor = Vizinhos().TabelasAdmin;
   Vizinhos().TabelasAdmin = [&](const QString& e, const QString& m, const QString& s, const QString& l) {
     chamadas.push_back({e, m, s, l});
   };
@@ -254,7 +257,7 @@ TEST_F(GradeLancamentoTeste, JanelasDeSaldo) {
     janela.MontaGrade(produto, QStringLiteral("LOJA"), QStringLiteral("5"), QStringLiteral("CAMISA 001"),
                       QStringLiteral("001"));
   }
-  Vizinhos().TabelasAdmin = TabelasAdminPendente;
+  Vizinhos().TabelasAdmin = editor;
   EXPECT_EQ(rotulo, QStringLiteral("Saldo Produto = 5     Saldo grade = 7"));
   EXPECT_EQ(produtoLb, QStringLiteral("Loja - 001"));
   EXPECT_EQ(celulas, 2);
@@ -262,20 +265,6 @@ TEST_F(GradeLancamentoTeste, JanelasDeSaldo) {
   EXPECT_EQ(chamadas[0].Entrada, QStringLiteral("EditarGradeMovimento"));
   EXPECT_EQ(chamadas[0].Modo, QStringLiteral("M"));
   EXPECT_EQ(chamadas[0].Sql, QStringLiteral("select * from grademovimento where empresa='LOJA' and codigo='001' order by recno"));
-
-  // The editor's stand-in records the call and lists the rows read-only.
-  ChamadasTabelasAdmin().clear();
-  TabelasAdminPendente(QStringLiteral("EditarGradeMovimento"), QString(), chamadas[0].Sql);
-  ASSERT_EQ(ChamadasTabelasAdmin().size(), 1u);
-  QWidget* lista = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("TabelasAdminPendente")) lista = w;
-  ASSERT_NE(lista, nullptr);
-  auto* grade = lista->findChild<QTableWidget*>(QStringLiteral("Grade"));
-  ASSERT_NE(grade, nullptr);
-  EXPECT_EQ(grade->rowCount(), 3);
-  EXPECT_EQ(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
-  lista->close();
 }
 
 }  // namespace

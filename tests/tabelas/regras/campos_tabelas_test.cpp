@@ -5,13 +5,14 @@
 #include <QSet>
 
 #include "tabelas/regras/campos_tabelas.h"
+#include "tabelas/regras/catalogo_tabela.h"
 #include "tabelas/regras/f3_tabelas.h"
 #include "tabelas/regras/paginas_tabelas.h"
 
 namespace {
 
 TEST(CamposTabelas, RegraDoValorDigitado) {
-  const QStringList redes = ListaEscolha("FormaPag", "TefRedeCartao");
+  const QStringList redes = ListaDoCampo("FormaPag", "TefRedeCartao", {});
   ASSERT_EQ(redes.size(), 6);
   const struct {
     const char *tabela, *coluna, *texto;
@@ -36,7 +37,7 @@ TEST(CamposTabelas, RegraDoValorDigitado) {
     SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " <- " + c.texto);
     const RegraCampo regra = RegraDoCampo(c.tabela, c.coluna);
     const TValorCampo v = AplicarRegraCampo(regra, QString::fromUtf8(c.texto), "Descrição",
-                                            ListaEscolha(c.tabela, c.coluna), "ANA");
+                                            ListaDoCampo(c.tabela, c.coluna, {}), "ANA");
     EXPECT_EQ(v.Aceito, c.aceito);
     EXPECT_EQ(c.aceito ? v.Valor : v.Mensagem, QString::fromUtf8(c.valor));
   }
@@ -147,9 +148,14 @@ TEST(CamposTabelas, ContasECentrosAntesDeGravar) {
     EXPECT_EQ(r->Mensagem, "ANA" + QString::fromUtf8(c.mensagem));
   }
   // What a new account or centre needs to pass starts in the row.
-  EXPECT_EQ(ValoresIniciais("conta"), (std::vector<std::pair<QString, QString>>{{"TIPO", "C"}, {"ativa", "S"}}));
-  EXPECT_EQ(ValoresIniciais("CCUSTOP"), (std::vector<std::pair<QString, QString>>{{"TIPOX", "A"}, {"ativo", "S"}}));
-  EXPECT_TRUE(ValoresIniciais("formapag").empty());
+  const auto iniciais = [](const char* consulta) {
+    QStringList v;
+    for (const auto& [campo, valor] : ValoresAoInserir(consulta, {})) v << campo + "=" + valor.toString();
+    return v.join('|');
+  };
+  EXPECT_EQ(iniciais("conta"), "TIPO=C|ativa=S");
+  EXPECT_EQ(iniciais("CCUSTOP"), "empresa=|TIPOX=A|ativo=S");
+  EXPECT_EQ(iniciais("formapag"), "");
 }
 
 TEST(PaginasTabelas, CamposComplementares) {

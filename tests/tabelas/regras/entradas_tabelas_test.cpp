@@ -72,7 +72,8 @@ TEST(EntradasTabelas, CadaEntradaAbreSuaTabela) {
   for (const TEntradaTabela& e : EntradasTabelas()) {
     EXPECT_FALSE(nomes.contains(e.Entrada)) << e.Entrada;
     nomes << e.Entrada;
-    EXPECT_TRUE(QString::fromLatin1(e.Sql).startsWith(QStringLiteral("select * from ") + e.Tabela)) << e.Entrada;
+    // A statement of its own, or its query's (empty).
+    EXPECT_TRUE(!*e.Sql || QString::fromLatin1(e.Sql).startsWith(QStringLiteral("select * from ") + e.Tabela)) << e.Entrada;
     EXPECT_FALSE(QString::fromUtf8(e.Titulo).isEmpty()) << e.Entrada;
     EXPECT_EQ(QString::fromLatin1(e.ColunaMemo).isEmpty(), QString::fromUtf8(e.LegendaMemo).isEmpty()) << e.Entrada;
   }

@@ -1,7 +1,7 @@
 // The active users ("Usuários Ativos no Sistema") by keys: "&Bloqueio" and
 // "&Desbloqueio" mark the user under the cursor; nothing else is offered
 // but removal, which warns that it blocks nobody.
-#include <QTableWidget>
+#include "shared/dados/configuracao.h"
 #include <QToolButton>
 
 #include "tabelas/telas/editor_teste.h"
@@ -34,9 +34,11 @@ TEST_F(UsuariosJanela, BloqueiaELiberaOUsuarioDaLinha) {
     EXPECT_EQ(t.Celula(t.Grid1->currentRow(), "usuario"), "BIA");
     Tecla(Qt::Key_D, QString(), Qt::AltModifier);  // "&Desbloqueio"
     EXPECT_EQ(V("select concat('[',bloqueio,']') from usuario where usuario='BIA'"), "[ ]");
-    // Removing warns that it does not block.
+    // Removing (asked) warns that it does not block.
+    ConfirmaExclusao = true;
     Roteiro.Responder("NAO");
     Tecla(Qt::Key_E, QString(), Qt::AltModifier);  // "&Excluir"
+    ConfirmaExclusao = false;
     EXPECT_TRUE(Roteiro.Mostrou("ANA, atenção. Excluir um usuário não bloqueia o mesmo para uso do sistema."));
     EXPECT_EQ(V("select count(*) from usuario"), "2");
     Tecla(Qt::Key_Escape);

@@ -1,0 +1,217 @@
+#include "fuel/gravacao_pagamento_lume.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "platform/banco.h"
+#include "pos/fechamento_venda.h"
+#include "pos/gravacao_venda.h"
+#include "shared/escrita_rede.h"
+#include "shared/proceda.h"
+#include "shared/texto_like.h"
+#include "shared/rotinas_numero.h"
+#include "stock/dados/rotinas_movimento.h"
+
+namespace {
+
+const QString kOrigemPagamentoLume = QStringLiteral("LUME");
+
+QString documentoCaixaLume(const QString& numero) { return EscaparLike(numero) + QStringLiteral("-%"); }
+
+// The header locked for the write; its state read under the lock.
+TEstadoPagamentoLume estadoDaVendaLume(EscritaRede& escrita, const QString& empresa, const QString& numero,
+                                       const QString& cupom) {
+  TConsulta v(&escrita.Conexao());
+  v.SetSQL(QStringLiteral("select coalesce(cupomfiscal,'') from venda where empresa=:e and numero=:n for update"));
+  v.ParamByName(QStringLiteral("e")) = empresa;
+  v.ParamByName(QStringLiteral("n")) = numero;
+  v.Open();
+  if (v.Eof()) return TEstadoPagamentoLume::NaoEncontrado;
+  const QString atual = v.Fields(0).AsString().trimmed();
+  // The coupon's number as the layer wrote it or as the mark kept it
+  // ("000124" and "124" are one coupon).
+  bool n1 = false, n2 = false;
+  const int lido = atual.toInt(&n1), guardado = cupom.trimmed().toInt(&n2);
+  const bool mesmoCupom = atual == cupom.trimmed() || (n1 && n2 && lido == guardado && lido > 0);
+  if (!atual.isEmpty() && !mesmoCupom) return TEstadoPagamentoLume::JaPago;
+  TConsulta c(&escrita.Conexao());
+  c.SetSQL(QStringLiteral("select 1 from caixa where documento like :d and empresa=:e limit 1 lock in share mode"));
+  c.ParamByName(QStringLiteral("d")) = documentoCaixaLume(numero);
+  c.ParamByName(QStringLiteral("e")) = empresa;
+  c.Open();
+  return c.Eof() ? TEstadoPagamentoLume::Gravado : TEstadoPagamentoLume::JaPago;
+}
+
+void executarLume(EscritaRede& escrita, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores) {
+  TConsulta u(&escrita.Conexao());
+  u.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) u.ParamByName(nome) = valor;
+  TGravacaoVenda::Passo();
+  escrita.Executar(u);
+}
+
+}  // namespace
+
+QString TPagamentoLume::ParaTexto() const {
+  QJsonObject o;
+  o[QStringLiteral("Origem")] = kOrigemPagamentoLume;
+  const auto t = [&o](const char* nome, const QString& v) { o[QString::fromLatin1(nome)] = v; };
+  t("Numero", Numero);
+  t("Empresa", Empresa);
+  t("NumeroCaixa", NumeroCaixa);
+  t("Operador", Operador);
+  t("Maquina", Maquina);
+  t("Data", Data.toString(Qt::ISODate));
+  t("Emissao", Emissao.toString(Qt::ISODate));
+  t("Cliente", Cliente);
+  t("Vendedor", Vendedor);
+  o[QStringLiteral("MultiEmpresa")] = MultiEmpresa;
+  o[QStringLiteral("LancarRecPag")] = LancarRecPag;
+  o[QStringLiteral("EnviarPagamentosAvista")] = EnviarPagamentosAvista;
+  o[QStringLiteral("CentroCartao")] = CentroCartao;
+  t("CustoPrincipal", CustoPrincipal);
+  t("CustoSecundario", CustoSecundario);
+  o[QStringLiteral("Valor")] = Caixa.Valor;
+  o[QStringLiteral("Desconto")] = Caixa.Desconto;
+  o[QStringLiteral("TotalTroca")] = Caixa.TotalTroca;
+  o[QStringLiteral("Troco")] = Caixa.Troco;
+  QJsonArray pagamentos, formas;
+  for (double v : Caixa.Pagamento) pagamentos.append(v);
+  for (const QString& f : Caixa.Forma) formas.append(f);
+  o[QStringLiteral("Pagamentos")] = pagamentos;
+  o[QStringLiteral("Formas")] = formas;
+  t("Placa", Placa);
+  t("Hodometro", Hodometro);
+  t("NumeroFabricacao", NumeroFabricacao);
+  t("Cupom", Cupom);
+  return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+TPagamentoLume TPagamentoLume::DeTexto(const QString& texto) {
+  const QJsonObject o = QJsonDocument::fromJson(texto.toUtf8()).object();
+  const auto t = [&o](const char* nome) { return o.value(QString::fromLatin1(nome)).toString(); };
+  TPagamentoLume p;
+  p.Numero = t("Numero");
+  p.Empresa = t("Empresa");
+  p.NumeroCaixa = t("NumeroCaixa");
+  p.Operador = t("Operador");
+  p.Maquina = t("Maquina");
+  p.Data = QDate::fromString(t("Data"), Qt::ISODate);
+  p.Emissao = QDateTime::fromString(t("Emissao"), Qt::ISODate);
+  p.Cliente = t("Cliente");
+  p.Vendedor = t("Vendedor");
+  p.MultiEmpresa = o.value(QStringLiteral("MultiEmpresa")).toBool();
+  p.LancarRecPag = o.value(QStringLiteral("LancarRecPag")).toBool();
+  p.EnviarPagamentosAvista = o.value(QStringLiteral("EnviarPagamentosAvista")).toBool();
+  p.CentroCartao = o.value(QStringLiteral("CentroCartao")).toBool();
+  p.CustoPrincipal = t("CustoPrincipal");
+  p.CustoSecundario = t("CustoSecundario");
+  p.Caixa.Tipo = PassoCaixa::Produto;
+  p.Caixa.Valor = o.value(QStringLiteral("Valor")).toDouble();
+  p.Caixa.Desconto = o.value(QStringLiteral("Desconto")).toDouble();
+  p.Caixa.TotalTroca = o.value(QStringLiteral("TotalTroca")).toDouble();
+  p.Caixa.Troco = o.value(QStringLiteral("Troco")).toDouble();
+  p.Caixa.DescontoEmCadaLinha = p.Caixa.TrocoNaLinhaT0 = true;
+  const QJsonArray pagamentos = o.value(QStringLiteral("Pagamentos")).toArray();
+  const QJsonArray formas = o.value(QStringLiteral("Formas")).toArray();
+  for (int i = 0; i < 4 && i < pagamentos.size(); ++i) p.Caixa.Pagamento[i] = pagamentos[i].toDouble();
+  for (int i = 0; i < 3 && i < formas.size(); ++i) p.Caixa.Forma[i] = formas[i].toString();
+  p.Placa = t("Placa");
+  p.Hodometro = t("Hodometro");
+  p.NumeroFabricacao = t("NumeroFabricacao");
+  p.Cupom = t("Cupom");
+  return p;
+}
+
+TEstadoPagamentoLume ReservarPagamentoLume(const QString& empresa, const QString& numero, double desconto) {
+  TEstadoPagamentoLume estado = TEstadoPagamentoLume::NaoEncontrado;
+  RepetirEscrita([&] {
+    EscritaRede escrita;
+    estado = estadoDaVendaLume(escrita, empresa, numero, QString());
+    if (estado != TEstadoPagamentoLume::Gravado) return;
+    executarLume(escrita, QStringLiteral("update venda set descontototal=:d where empresa=:e and numero=:n"),
+                 {{QStringLiteral("d"), desconto}, {QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+    escrita.Confirmar();
+  });
+  return estado;
+}
+
+void DesfazerReservaLume(const QString& empresa, const QString& numero, const QString& cupom) {
+  RepetirEscrita([&] {
+    EscritaRede escrita;
+    executarLume(escrita,
+                 QStringLiteral("update venda set cupomfiscal='',descontototal=0 where empresa=:e and numero=:n and "
+                                "(coalesce(cupomfiscal,'')='' or cupomfiscal=:c or (:k>0 and cast(cupomfiscal as "
+                                "unsigned)=:k)) and not exists (select 1 from caixa where documento like :d and "
+                                "empresa=:e)"),
+                 {{QStringLiteral("e"), empresa},
+                  {QStringLiteral("n"), numero},
+                  {QStringLiteral("c"), cupom},
+                  {QStringLiteral("k"), cupom.trimmed().toLongLong()},
+                  {QStringLiteral("d"), documentoCaixaLume(numero)}});
+    escrita.Confirmar();
+  });
+}
+
+bool ComLinhaDeTroco(const TEntradaCaixaVenda& e) { return TrocoEmLinhaPropria(e) > 0; }
+
+TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
+  TEstadoPagamentoLume estado = TEstadoPagamentoLume::NaoEncontrado;
+  TFechamentoVenda f;
+  f.Numero = p.Numero;
+  f.Empresa = p.Empresa;
+  f.NumeroCaixa = p.NumeroCaixa;
+  f.Operador = p.Operador;
+  f.Data = p.Data;
+  f.Emissao = p.Emissao;
+  f.Cliente = p.Cliente;
+  f.Vendedor = p.Vendedor;
+  f.MultiEmpresa = p.MultiEmpresa;
+  f.EnviarPagamentosAvista = p.EnviarPagamentosAvista;
+  f.CustoPrincipal = p.CustoPrincipal;
+  f.CustoSecundario = p.CustoSecundario;
+  f.CentroCartao = p.CentroCartao;
+  TEntradaCaixaVenda caixa = p.Caixa;
+  caixa.Tipo = PassoCaixa::Produto;
+  caixa.DescontoEmCadaLinha = caixa.TrocoNaLinhaT0 = true;
+  const QString empresa = p.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
+  RepetirEscrita([&] {
+    EscritaRede escrita;
+    estado = estadoDaVendaLume(escrita, p.Empresa, p.Numero, p.Cupom);
+    if (estado != TEstadoPagamentoLume::Gravado) return;
+    TRotinasMovimento r(escrita, p.Data, p.Maquina);
+    const double desconto = p.Caixa.Desconto;
+    executarLume(escrita,
+                 QStringLiteral("update venda set descontototal=:d,total=total-:d where empresa=:e and numero=:n"),
+                 {{QStringLiteral("d"), desconto}, {QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}});
+    LancarCaixa(r, f, caixa);
+    if (p.LancarRecPag) LancarRecPag(r, f);
+    // The fuelling: the printer, the vehicle and, with a coupon, its number.
+    const qint64 km = RotinasNumero::TextoParaInteiro(p.Hodometro);
+    executarLume(escrita, QStringLiteral("update moviment set NumeroFabricacao=:f,placa=:p,km=:k where numero=:n") + empresa,
+                 {{QStringLiteral("f"), p.NumeroFabricacao},
+                  {QStringLiteral("p"), p.Placa},
+                  {QStringLiteral("k"), km},
+                  {QStringLiteral("n"), p.Numero},
+                  {QStringLiteral("e"), p.Empresa}});
+    const QString cupom = p.Cupom.trimmed();
+    if (!cupom.isEmpty()) {
+      executarLume(escrita,
+                   QStringLiteral("update moviment set cupom=:c,statusabastecimento='EMITIDO CF' where numero=:n") +
+                       empresa,
+                   {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}});
+      executarLume(escrita,
+                   QStringLiteral("update venda set cupomfiscal=:c,modelo='2D' where numero=:n and empresa=:e"),
+                   {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}});
+      executarLume(escrita,
+                   QStringLiteral("update recpag set historico=concat(coalesce(historico,''),:h) where documento like :d") +
+                       empresa,
+                   {{QStringLiteral("h"), QStringLiteral(" CP=") + cupom},
+                    {QStringLiteral("d"), EscaparLike(p.Numero) + QLatin1Char('%')},
+                    {QStringLiteral("e"), p.Empresa}});
+    }
+    escrita.Confirmar();
+  });
+  return estado;
+}

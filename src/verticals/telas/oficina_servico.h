@@ -1,0 +1,258 @@
+// The workshop's service-order screen (`TOficinaServico`, global
+// `OficinaServico`, "Automação de Oficina / Assistência Técnica - Ordem de
+// Serviço"): a clerk creates or finds a service order or a quote, ties it to
+// the serviced object by its plate (a vehicle, or in other workshop kinds a
+// printer, computer, phone ... whose serial is the plate), gives it its
+// customer and types its lines. Everything it shows and writes passes
+// through the workshop data module (`TOficinaDb`), which it creates when it
+// is created and frees when it closes; the module's rules reach back here
+// through `IFormOficina`.
+//
+// oficina_servico.cpp holds the frame (creation, options and configuration,
+// rights, the state by the document's kind, the button bar, keys, colours,
+// panels and the buttons to other modules); oficina_servico_entrada.cpp new
+// documents, search, plate and customer, save, cancel and delete;
+// oficina_servico_itens.cpp the item grid, the product search, the kit and
+// the price-tier panel.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "verticals/oficina_db.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTableWidget;
+class QToolButton;
+class TListaVeiculos;
+
+class TOficinaServico : public QWidget, public IFormOficina {
+  Q_OBJECT
+public:
+  explicit TOficinaServico(QWidget* parent = nullptr);
+  ~TOficinaServico() override;
+
+  TOficinaDb& Db() { return *m_db; }
+
+  // --- frame (oficina_servico.cpp) ---------------------------------------------
+  void FormCreate();
+  // "N" from the menu (shown with the focus on the number), "M" modal.
+  void FormaAtende(const QString& modo);
+  void AssimilaConfiguracao();
+  void DefineDireitos();
+  void HabilitaDesabilita(const QString& modo = QStringLiteral("Habilita"));
+  void FormShow();
+  // Closes the screen after the question (Esc in a field); true when closed.
+  bool PerguntarSaida();
+  void SaidaCupomClick();
+  void SaidaPainel();
+  void ResetaBotao(QToolButton* objeto);
+  void BotaoMove(QWidget* sender);
+  // A system-menu command ($F020 minimise, $F030 maximise, $F120 restore,
+  // $F060 close); any other is swallowed.
+  void WMSysCommand(int comando);
+  void MouseHelpClick();
+  // Side doors.
+  void ImAgendaClick();
+  void ImIntervencaoClick();
+  void ImTessaraClick();
+  void ImQuorelClick();
+  void ImUtilitarioClick();
+  void ImMenuFiscalClick();
+  void ImHistoricoClick();
+  void LbSituacaoClick();
+  void LbNaturezaClick();
+  void LbEmpresaClick();
+
+  // --- entry (oficina_servico_entrada.cpp) ----------------------------------------
+  void OSNovoClick();
+  void ORNovoClick();
+  void BuscaClick(QObject* sender);
+  void BuscaClick() override;
+  void DbPlacaEnter();
+  void DbPlacaExit();
+  // Enter in the plate field.
+  void DbPlacaEnterKey();
+  void AdicionaPlaca();
+  void SugestaoPlacaClick();
+  void ImTipoOficinaClick();
+  void ImAlterarPlacaClick();
+  void SigaAlterarPlacaClick();
+  void SaidaAlterarPlacaClick();
+  void VerClienteClick();
+  void DbNomeClienteClick();
+  // The shared entry of the header fields (pick lists, defaults, colour).
+  void EdNumeroEnter(QWidget* campo);
+  void DbPrevisaoDblClick();
+  void DbConclusaoDblClick();
+  void GravarClick();
+  // `doBotao`: from the button (a message when nothing is pending).
+  void CancelarClick(bool doBotao);
+  void BtExcluirClick();
+
+  // --- items (oficina_servico_itens.cpp) --------------------------------------------
+  void DbgVendaEnter();
+  void InicioEnter();
+  void IncluirClick();
+  void VerProdutosClick();
+  void EstokClick();
+  void ImKitClick();
+  void EscolherPreco() override;
+  // A key typed into the price choice; true when it closed the panel.
+  bool PrecoEscolhidoKeyPress(const QString& texto, bool esc);
+  void SaidaEscolherPrecoClick();
+  void DbgVendaTitleClick(int coluna);
+  void DbInicioDblClick();
+  void DbFimDblClick();
+  // The cell colours of a line (`DbgVendaDrawColumnCell`): text and background.
+  struct CorCelula {
+    QColor Texto, Fundo;
+    bool Riscado = false;
+  };
+  CorCelula CorDaCelula(int linha, int coluna) const;
+
+  // --- what the data module asks (IFormOficina) ---------------------------------------
+  void FocarGrade() override;
+  void SelecionarColuna(const QString& campo) override;
+  void Focar(const QString& controle) override;
+  QString NumeroMostrado() const override;
+  void DefinirNumeroMostrado(const QString& numero) override;
+  bool EmpresaVisivel() const override;
+  QString EmpresaEscolhida() const override;
+  bool NotaFiscalVisivel() const override;
+  bool IncluirUsavel() const override;
+  QString LegendaPlaca() const override;
+  void ItensMontados(int colunaOrdem) override;
+  void RecebimentosMontados() override;
+
+  // --- state ---------------------------------------------------------------------------
+  enum class Tabela { Os, OsDetalhe };
+  Tabela TabelaAtual = Tabela::Os;
+  int ColunaOrdem = 0;
+  QString CampoOrdem = QStringLiteral("recno");
+  QString ServicoTitulo, OrcamentoTitulo, TipoOficina;
+  double TotalIpi = 0, BaseIcms = 0, ValorIcms = 0, BaseIcmsSubstituicao = 0, ValorIcmsSubstituicao = 0;
+  bool ServicoImprimeCodFab = false, OrcamentoImprimeCodFab = false, CaracteresEspeciais = false;
+  bool ServicoItensExcluir = false, OficinaVeiculosVerContrato = false, OficinaOrcamentoExcluir = false,
+       OficinaOrdemServicoExcluir = false;
+  // The header field of each column of `os` shown (lower-case names).
+  QHash<QString, QLineEdit*> CamposOs;
+  // The grid's columns: field of `osdet`, title.
+  struct ColunaGrade {
+    QString Campo, Titulo;
+  };
+  QList<ColunaGrade> Colunas;
+  int ColunaDoCampo(const QString& campo) const;
+  QString CampoDaColuna(int coluna) const;
+  // Shows the header, the vehicle, the lines and the payments as the data
+  // module holds them.
+  void MostrarCabecalho();
+  void MostrarItens();
+  void MostrarRecebimentos();
+
+  // --- the screen ------------------------------------------------------------------------
+  QFrame *PnVenda = nullptr, *PnBack = nullptr, *PnBarra = nullptr, *PnLivre = nullptr, *PnProdutosGeral = nullptr,
+         *PnPagamentos = nullptr, *PnImpressao = nullptr, *PnEscolherPreco = nullptr, *PnEmail = nullptr,
+         *PnAlterarPlaca = nullptr;
+  QLabel *LbNumero = nullptr, *LbEmpresa = nullptr, *LbSituacao = nullptr, *LbCliente = nullptr,
+         *LbDefeitoReclamado = nullptr, *LbPlaca = nullptr, *LbData = nullptr, *LbNotaFiscal = nullptr,
+         *LbResponsavel = nullptr, *LbFuncionario = nullptr, *LbPrevisao = nullptr, *LbKm = nullptr, *LbSerie = nullptr,
+         *LbOperador = nullptr, *LbNatureza = nullptr, *LbCupom = nullptr, *LbPercentual = nullptr, *LbComissao = nullptr,
+         *LbConclusao = nullptr, *JvLabel1 = nullptr, *LbNumeroPaf = nullptr, *LbMarca = nullptr, *LbChassi = nullptr,
+         *LbAno = nullptr, *LbModelo = nullptr, *LbCor = nullptr, *LbDescricao = nullptr, *LbNomeUsuario = nullptr,
+         *LbTotal = nullptr, *LbDesconto = nullptr, *LbAcrescimoTotal = nullptr, *LbTipoImpressaoBobina = nullptr,
+         *PnLbPlaca = nullptr, *LbInicio = nullptr, *LbFim = nullptr;
+  QLabel *PrecoVenda = nullptr, *PrecoRevenda = nullptr, *PrecoPromocaoVenda = nullptr, *PrecoPromocaoRevenda = nullptr;
+  QLineEdit *EdNumero = nullptr, *CbEmpresa = nullptr, *DbSituacao = nullptr, *DbNomeCliente = nullptr,
+            *DbDefeitoReclamado = nullptr, *DbPlaca = nullptr, *DbData = nullptr, *DbNotaFiscal = nullptr,
+            *DbResponsavel = nullptr, *DbNomeVendedor = nullptr, *DbPrevisao = nullptr, *DbKm = nullptr,
+            *DbSerie = nullptr, *DbOperador = nullptr, *DbNatureza = nullptr, *DbCupom = nullptr,
+            *DbPercentual = nullptr, *DbComissao = nullptr, *DbConclusao = nullptr, *DBEdit1 = nullptr,
+            *DbNumeroPaf = nullptr, *DbMarca = nullptr, *DbChassi = nullptr, *DbAno = nullptr, *DbModelo = nullptr,
+            *DbCor = nullptr, *DbTotal = nullptr, *DbDescontoTotal = nullptr, *DbAcrescimoTotal = nullptr,
+            *DescPercentual = nullptr, *DbInicio = nullptr, *DbFim = nullptr, *EdNovaPlaca = nullptr,
+            *PrecoEscolhido = nullptr, *AtencaoDe = nullptr;
+  QPlainTextEdit *DbDescricao = nullptr, *DbLivre = nullptr, *DBDetalhada = nullptr, *MemoServico = nullptr,
+                 *MemoOrcamento = nullptr;
+  QTableWidget *DbgVenda = nullptr, *DbgRecPag = nullptr;
+  QListWidget *TipoImpressao = nullptr, *TipoImpressaoBobina = nullptr;
+  QToolButton *ImTipoOficina = nullptr, *ImHelp = nullptr, *ImIncluir = nullptr, *ImProduto = nullptr,
+              *ImIntervencao = nullptr, *ImCliente = nullptr, *ImCancelar = nullptr, *ImExcluir = nullptr,
+              *ImGravar = nullptr, *ImPagar = nullptr, *ImBoleto = nullptr, *ImUtilitario = nullptr, *ImKit = nullptr,
+              *ImBusca = nullptr, *ImAgenda = nullptr, *ImImprimir = nullptr, *ImHistorico = nullptr,
+              *ImConverter = nullptr, *ImTessara = nullptr, *ImMenuFiscal = nullptr, *ImSair = nullptr,
+              *ImQuorel = nullptr, *ImOs = nullptr, *ImOr = nullptr, *ImAlterarPlaca = nullptr,
+              *SugestaoPlaca = nullptr, *SigaAlterarPlaca = nullptr, *SaidaAlterarPlaca = nullptr,
+              *SaidaEscolherPreco = nullptr, *SaidaImpressao = nullptr, *DefineImpressora = nullptr,
+              *Preview = nullptr, *Imprimir = nullptr, *SaidaEmail = nullptr, *SigaEmail = nullptr;
+  // The bar's buttons in order, with their picture names at rest.
+  QList<QPair<QToolButton*, QString>> Barra;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+
+private:
+  std::unique_ptr<TOficinaDb> m_db;
+  bool m_fechando = false;
+  // Rows of the grid being filled (no cell change is typed then).
+  bool m_preenchendo = false;
+  // A cell edited: field and text, applied when the editor closes.
+  QString m_campoDigitado, m_textoDigitado;
+  bool m_digitou = false;
+  // Enter typed in a cell's editor, passed on to the grid after it.
+  bool m_enterDoEditor = false;
+  // The grid's own insert allowed for the moment of the screen's append.
+  bool m_incluindo = false;
+  // The column a line starts on: 0 for a quote, 1 for an order.
+  int m_colunaInicial = 1;
+
+  QString usuario() const;
+  QLineEdit* campo(const QString& nome) const;
+  void criarTela();
+  void criarBarra();
+  void criarPaineis();
+  void ligarCampos();
+  // A header field typed: the text goes to the column through its rules.
+  void campoDigitado(QLineEdit* campo);
+  bool teclaCabecalho(QWidget* campo, QKeyEvent* tecla);
+  bool teclaGrade(QKeyEvent* tecla);
+  void centralizar(QWidget* painel);
+  // The grid's line typed at a cell.
+  void celulaDigitada(const QString& campo, const QString& texto);
+  // Enter in the grid.
+  void enterNaGrade();
+  // A new line appended by the screen (the insert guard switched).
+  bool acrescentarLinha();
+  void preencherLinhaComProduto();
+  // The product search; true when a product was chosen (hub `Produto`).
+  bool produtoDaLista();
+  void mostrarVeiculo();
+  // A plate typed for a new document: checked, taken from its vehicle or
+  // created in the vehicle register. False when refused.
+  bool tratarPlaca(const QString& placa);
+  bool m_tratandoPlaca = false;
+  // The vehicle register with this screen's captions and contract right.
+  TListaVeiculos* prepararVeiculos();
+  // No document at all in `os`.
+  bool AbrirConsultaVazia();
+  // The field whose pick list is open, and the one the focus came back to.
+  QPointer<QWidget> m_listaDe, m_listaVoltou;
+  void focarDepoisDoPainel();
+  // A "?" question; true on "SIM".
+  bool perguntar(const QString& texto, const QString& titulo);
+  void avisar(const QString& texto, const QString& titulo, const QString& tipo, QWidget* foco = nullptr);
+  bool direito(const QString& nome) const;
+  void registrarMudanca(QWidget* w, const char* nome);
+};
+
+extern QPointer<TOficinaServico> OficinaServico;

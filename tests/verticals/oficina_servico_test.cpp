@@ -1,0 +1,646 @@
+// The workshop's service-order screen and its vehicle register, offscreen on
+// the private server, driven by keys sent to the focused widget (and by a
+// click where a person clicks): the print kinds and the header by the
+// configuration, new documents and their numbers, the plate (open document,
+// suggestion, vehicle created in the register, change panel), cancel and
+// delete with rights, the item grid's keys and the price tiers, and the
+// vehicle register's rules and renames.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <thread>
+
+#include "platform/impressora_sistema.h"
+#include "schema/generico_db.h"
+#include "shared/dados/configuracao.h"
+#include "shared/escrita_rede.h"
+#include "shared/proceda.h"
+#include "shared/regras/sessao.h"
+#include "shared/vizinhos.h"
+#include "shell/teclado_teste.h"
+#include "stock/dados/rotinas_movimento.h"
+#include "support/teste.h"
+#include "verticals/dados/oficina_dados.h"
+#include "verticals/modulo_verticals.h"
+#include "verticals/telas/lista_veiculos.h"
+#include "verticals/telas/oficina_servico.h"
+
+namespace {
+
+const char* const kDireitosOficina[] = {
+    "oficinaordemservicoincluir", "oficinaorcamentoincluir", "oficinaordemservicoalterar", "oficinaorcamentoalterar",
+    "oficinaordemservicoexcluir", "oficinaorcamentoexcluir", "servicoitensincluir", "oficinaorcamentoincluiritens",
+    "servicoitensexcluir", "oficinaorcamentoexcluiritens", "aeivercliente", "oficinaveiculosver",
+    "oficinaveiculosincluir", "oficinaveiculosalterar", "oficinaveiculosexcluir", "oficinaveiculosimprimir",
+    "oficinaordemservicoalterarplaca", "oficinaordemservicoimprimir", "oficinaordemservicolancarpagamento"};
+
+// The window as it is on the screen, kept when VARNEL_CAPTURA names a folder.
+void oficinaFoto(QWidget* janela, const QString& arquivo) {
+  const QImage imagem = janela->grab().toImage();
+  ASSERT_FALSE(imagem.isNull());
+  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+  if (!pasta.isEmpty()) {
+    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  }
+}
+
+}  // namespace
+
+class OficinaServicoTeste : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
+    Proceda->NumeroCaixa.Text = QStringLiteral("01");
+    Proceda->DataDisplay.Text = QStringLiteral("14/12/2026");
+    TGenericoDb m;
+    for (auto cria : {&TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet, &TGenericoDb::CriaRecPag, &TGenericoDb::CriaHstConta,
+                      &TGenericoDb::CriaEstoque, &TGenericoDb::CriaVendedor, &TGenericoDb::CriaCliente,
+                      &TGenericoDb::CriaUnidade, &TGenericoDb::CriaSerie, &TGenericoDb::CriaSerieCp,
+                      &TGenericoDb::CriaDolar, &TGenericoDb::CriaVeiculos, &TGenericoDb::CriaKit,
+                      &TGenericoDb::CriaEstado, &TGenericoDb::CriaTributo, &TGenericoDb::CriaTribpiscofins,
+                      &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaConfigOficina, &TGenericoDb::CriaImpressaoTipo,
+                      &TGenericoDb::CriaContador, &TGenericoDb::CriaEmpresa, &TGenericoDb::CriaMoviment})
+      (m.*cria)(nullptr);
+    Rede("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')");
+    Rede("insert into cliente (nome,fantasia) values ('JOAO DA SILVA','JOAO'),('MARIA SOUZA','MARIA')");
+    // Prices as registered, without the dollar table.
+    ConverterDolar = true;
+    m_sessao = Sessao().ListaDireitos;
+    QStringList direitos;
+    for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d);
+    Direitos(direitos);
+    Opcoes({"visivelplaca", "visiveldefeitoreclamado", "visivelprevisao"});
+    m_chamar = Vizinhos().ChamarModulo;
+    m_combo = Vizinhos().PesquisaCombo;
+    m_liberar = Vizinhos().LiberacaoAutorizacao;
+    Vizinhos().PesquisaCombo = nullptr;
+    Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& argumentos) {
+      Chamadas << entrada + QLatin1Char('|') + argumentos.join(QLatin1Char(','));
+      if (entrada == QLatin1String("TVidaCliente.VidaMostrar")) Proceda->VidaCliente.Text = ClienteEscolhido;
+      if (entrada == QLatin1String("TListaProdutosCaixa.Mostrar"))
+        Proceda->Produto.Text = Produtos.isEmpty() ? QString() : Produtos.takeFirst();
+      return true;
+    };
+    Vizinhos().LiberacaoAutorizacao = [this](const QString& titulo, const QString& funcao, const QString&, bool, int,
+                                             double, const QString&) {
+      Liberacoes << titulo + QLatin1Char('|') + funcao;
+      return Liberar;
+    };
+  }
+  void TearDown() override {
+    DefinirRoteiroModal(nullptr);
+    if (Tela) Tela->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Vizinhos().ChamarModulo = m_chamar;
+    Vizinhos().PesquisaCombo = m_combo;
+    Vizinhos().LiberacaoAutorizacao = m_liberar;
+    Sessao().ListaDireitos = m_sessao;
+    ConverterDolar = false;
+    VisivelPrecoVenda = VisivelPrecoRevenda = VisivelPrecoPromocao = VisivelPrecoPromocaoRevenda = false;
+    TesteComBanco::TearDown();
+  }
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  void Direitos(QStringList d) {
+    for (QString& x : d) x = x.toLower();
+    d.sort();
+    Sessao().ListaDireitos = d;
+  }
+  void Opcoes(std::initializer_list<const char*> opcoes) {
+    QStringList l;
+    for (const char* o : opcoes) l << QString::fromLatin1(o);
+    l.sort();
+    Proceda->ListaConfigRede = l;
+  }
+  TOficinaServico* Abrir() {
+    Tela = new TOficinaServico;
+    Tela->FormaAtende(QStringLiteral("N"));
+    Ativar(Tela);
+    return Tela;
+  }
+  // A saved service order of the customer with the plate, by the screen.
+  QString OrdemSalva(const QString& placa, const QString& cliente = QStringLiteral("JOAO")) {
+    Tela->ImOs->click();
+    ClienteEscolhido = cliente;
+    Tela->VerClienteClick();
+    if (!placa.isEmpty()) {
+      Tela->DbPlaca->setFocus();
+      Digitar(placa);
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    Tela->GravarClick();
+    return Tela->EdNumero->text();
+  }
+  QString Ano() const { return QStringLiteral("26"); }
+
+  QPointer<TOficinaServico> Tela;
+  QStringList Chamadas, Produtos, Liberacoes;
+  QString ClienteEscolhido = QStringLiteral("JOAO");
+  bool Liberar = true;
+
+private:
+  QStringList m_sessao;
+  decltype(ServicosVizinhos::ChamarModulo) m_chamar;
+  decltype(ServicosVizinhos::PesquisaCombo) m_combo;
+  decltype(ServicosVizinhos::LiberacaoAutorizacao) m_liberar;
+};
+
+
+TEST_F(OficinaServicoTeste, ConfiguracaoDaTela) {
+  Rede(QStringLiteral("update configoficina set TipoImpressaoOficina='Serviço Aberto\\r\\n\\r\\nOrdem de Serviço ( Bobina )'"));
+  Rede("insert into impressaotipo (modulo,ativo,tituloformulario) values ('oficina','S','Minha Nota'),"
+       "('oficina','N','Velha'),('venda','S','Outra')");
+  TOficinaServico* t = Abrir();
+  QStringList principal, bobina;
+  for (int i = 0; i < t->TipoImpressao->count(); ++i) principal << t->TipoImpressao->item(i)->text();
+  for (int i = 0; i < t->TipoImpressaoBobina->count(); ++i) bobina << t->TipoImpressaoBobina->item(i)->text();
+  EXPECT_EQ(principal, (QStringList{QStringLiteral("Serviço Aberto"), QStringLiteral("Minha Nota")}));
+  EXPECT_EQ(bobina, QStringList{QStringLiteral("Ordem de Serviço ( Bobina )")});
+  EXPECT_TRUE(t->windowTitle().startsWith(QStringLiteral("Automação de Oficina / Assistência Técnica - Ordem de Serviço [ Versão: ")));
+  EXPECT_TRUE(t->DbPlaca->isVisible());
+  EXPECT_TRUE(t->DbKm->isVisible());
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Without the plate group the header ends 5 pixels below the defect; a
+  // printer workshop has no Km.
+  Opcoes({"visiveldefeitoreclamado"});
+  Rede("update configoficina set tipooficina='IMPRESSORA'");
+  t = Abrir();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(t->DbPlaca->isVisible());
+  EXPECT_FALSE(t->ImTipoOficina->isVisible());
+  EXPECT_FALSE(t->DbKm->isVisible());
+  EXPECT_EQ(t->PnBack->height(), t->DbDefeitoReclamado->y() + t->DbDefeitoReclamado->height() + 5);
+}
+
+TEST_F(OficinaServicoTeste, NovosDocumentosENumeros) {
+  TOficinaServico* t = Abrir();
+  t->ImOs->click();
+  EXPECT_EQ(t->EdNumero->text(), "OS-00000001/" + Ano());
+  EXPECT_TRUE(t->EdNumero->isReadOnly());
+  EXPECT_EQ(QApplication::focusWidget(), t->DbSituacao);
+  Tecla(Qt::Key_F3);  // the customer's account
+  EXPECT_EQ(t->DbNomeCliente->text(), "JOAO");
+  t->GravarClick();
+  EXPECT_EQ(V("select concat(numero,'|',numeropaf,'|',tipo,'|',cliente) from os"),
+            "OS-00000001/" + Ano() + "|DAV0000000001|0|JOAO")
+      << Roteiro.Textos().toStdString();
+  // A document given up takes no number.
+  t->ImOs->click();
+  EXPECT_EQ(t->EdNumero->text(), "OS-00000002/" + Ano());
+  t->CancelarClick(true);
+  t->ImOr->click();
+  EXPECT_EQ(t->EdNumero->text(), "OR-00000001/" + Ano());
+  t->VerClienteClick();
+  t->GravarClick();
+  EXPECT_EQ(V("select concat(numero,'|',coalesce(numeropaf,''),'|',tipo) from os where tipo='3'"), "OR-00000001/" + Ano() + "||3");
+  t->ImOs->click();
+  EXPECT_EQ(t->EdNumero->text(), "OS-00000002/" + Ano());
+  // A number typed opens its document.
+  t->CancelarClick(true);
+  t->EdNumero->setFocus();
+  DigitarEnter("OS-00000001/" + Ano());
+  EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("numero")), "OS-00000001/" + Ano());
+  EXPECT_EQ(t->DbNomeCliente->text(), "JOAO");
+  EXPECT_EQ(Focado(), t->DbSituacao);
+}
+
+TEST_F(OficinaServicoTeste, PlacaAbertaSugestaoERegistro) {
+  Rede("insert into veiculos (placa,cliente) values ('ABC1234','MARIA'),('17','MARIA'),('9','JOAO')");
+  Rede("insert into os (empresa,numero,tipo,placa,cliente) values ('LOJA','OS-00000077/26','0','ABC1234','MARIA')");
+  EXPECT_EQ(TOficinaDados(Proceda->VarnelRede).MaiorPlacaNumerica(), 17);
+  TOficinaServico* t = Abrir();
+  // A plate with a document still open is refused, naming it.
+  t->ImOs->click();
+  t->DbPlaca->setFocus();
+  EXPECT_FALSE(t->DbPlaca->isReadOnly());
+  Digitar(QStringLiteral("ABC1234"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("[Placa=ABC1234] já tem OS/Orçamento aberto =(OS-00000077/26)")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from os"), "1");
+  // Special characters are refused.
+  Roteiro.Limpar();
+  t->DbPlaca->clear();
+  Tecla(Qt::Key_Minus, QStringLiteral("-"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não são permitidos caracteres especiais")));
+  EXPECT_EQ(t->DbPlaca->text(), QString());
+  // The suggestion: the largest numeric plate plus one, in the register.
+  Roteiro.Responder(QStringLiteral("SIM"));
+  int registros = 0;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* lista = qobject_cast<TListaVeiculos*>(&d);
+    EXPECT_NE(lista, nullptr);
+    ++registros;
+    Ativar(&d);
+    EXPECT_EQ(lista->DbgVeiculo->item(lista->DbgVeiculo->currentRow(), 0)->text(), "18");
+    // The owner typed in its column, then Enter to the last column saves.
+    lista->DbgVeiculo->setFocus();
+    lista->DbgVeiculo->setCurrentCell(lista->DbgVeiculo->currentRow(), 5);
+    Digitar(QStringLiteral("JOAO"));
+    for (int i = 0; i < 4 && d.isVisible(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    return 0;
+  });
+  t->SugestaoPlacaClick();
+  EXPECT_EQ(registros, 1);
+  EXPECT_EQ(V("select cliente from veiculos where placa='18'"), "JOAO") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(placa,'|',cliente) from os where numero like 'OS-00000001%'"), "18|JOAO");
+  // A saved document's plate is read-only.
+  t->DbPlaca->setFocus();
+  EXPECT_TRUE(t->DbPlaca->isReadOnly());
+  DefinirRoteiroModal(nullptr);
+  Rede("delete from veiculos where placa='18'");
+  Rede("delete from veiculos where placa in ('17','9')");
+  EXPECT_EQ(TOficinaDados(Proceda->VarnelRede).MaiorPlacaNumerica(), 0);
+}
+
+TEST_F(OficinaServicoTeste, PlacaDigitadaCriaVeiculoETrocaDePlaca) {
+  Rede("insert into veiculos (placa,cliente) values ('BBB2222','MARIA')");
+  TOficinaServico* t = Abrir();
+  t->ImOs->click();
+  t->VerClienteClick();
+  // An unregistered plate: the register opens on a new row for it.
+  Roteiro.Responder(QStringLiteral("SIM"));
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* lista = qobject_cast<TListaVeiculos*>(&d);
+    Ativar(&d);
+    EXPECT_EQ(lista->Veiculos.Texto(QStringLiteral("placa")), "AAA1111");
+    EXPECT_EQ(lista->Veiculos.Texto(QStringLiteral("cliente")), "JOAO");
+    EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
+    return 0;
+  });
+  t->DbPlaca->setFocus();
+  Digitar(QStringLiteral("AAA1111"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  DefinirRoteiroModal(nullptr);
+  const QString numero = t->EdNumero->text();
+  EXPECT_EQ(V("select concat(placa,'|',cliente) from os"), "AAA1111|JOAO") << Roteiro.Textos().toStdString();
+  // The plate changed to another customer's: refused.
+  Roteiro.Limpar();
+  t->ImAlterarPlacaClick();
+  ASSERT_TRUE(t->PnAlterarPlaca->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), t->EdNovaPlaca);
+  DigitarEnter(QStringLiteral("BBB2222"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("é [MARIA]"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select placa from os"), "AAA1111");
+  // To a plate not registered: the vehicle and the document renamed.
+  t->EdNovaPlaca->clear();
+  DigitarEnter(QStringLiteral("CCC3333"));
+  EXPECT_FALSE(t->PnAlterarPlaca->isVisible());
+  EXPECT_EQ(V("select placa from os"), "CCC3333");
+  EXPECT_EQ(V("select group_concat(placa order by placa) from veiculos"), "BBB2222,CCC3333");
+  EXPECT_EQ(t->DbPlaca->text(), "CCC3333");
+  EXPECT_EQ(t->EdNumero->text(), numero);
+}
+
+TEST_F(OficinaServicoTeste, DuasEstacoesAbremAMesmaPlaca) {
+  // Two terminals save a new document for one plate at the same moment:
+  // one document, the other refused by its insert's own statement.
+  const auto campos = [](const QString& numero) {
+    return TEscritaOficina::Campos{{QStringLiteral("empresa"), QStringLiteral("LOJA")},
+                                   {QStringLiteral("numero"), numero},
+                                   {QStringLiteral("tipo"), QStringLiteral("0")},
+                                   {QStringLiteral("placa"), QStringLiteral("ZZZ0001")}};
+  };
+  EscritaRede primeira;
+  TRotinasMovimento r1(primeira, QDate(2026, 12, 14), QStringLiteral("01"));
+  EXPECT_GT(TEscritaOficina(r1).InserirCabecalho(campos("OS-1"), true), 0);
+  qint64 segunda = -1;
+  const TConexao& rede = Proceda->VarnelRede;
+  std::thread outra([&] {
+    TConexao c;
+    c.HostName = rede.HostName;
+    c.Port = rede.Port;
+    c.User = rede.User;
+    c.Password = rede.Password;
+    c.Database = rede.Database;
+    c.UsarServidorLocal = rede.UsarServidorLocal;
+    TConsulta q(&c);
+    c.Executar(QStringLiteral("start transaction"));
+    q.SetSQL(QStringLiteral("insert into os (empresa,numero,tipo,placa) select 'LOJA','OS-2','0','ZZZ0001' from dual "
+                            "where not exists (select 1 from os where placa='ZZZ0001' and conclusaoservico is null)"));
+    segunda = qint64(q.ExecSQL());
+    c.Executar(QStringLiteral("commit"));
+  });
+  // The other terminal waits on this one's row before it commits.
+  for (int i = 0; i < 2000; ++i) {
+    if (V("select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'") != "0") break;
+    std::this_thread::yield();
+  }
+  primeira.Confirmar();
+  outra.join();
+  EXPECT_EQ(segunda, 0);
+  EXPECT_EQ(V("select group_concat(numero) from os"), "OS-1");
+}
+
+TEST_F(OficinaServicoTeste, CancelarEExcluir) {
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemSalva(QString());
+  ASSERT_EQ(V("select count(*) from os"), "1") << Roteiro.Textos().toStdString();
+  // Nothing pending: the keyboard shows nothing, the button says so.
+  t->DbData->setFocus();
+  Roteiro.Limpar();
+  Tecla(Qt::Key_C, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  t->ImCancelar->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", não existe alterações pendentes para serem canceladas !!!")));
+  // F6, F7, F10 and F12 never reach the field; Alt+S saves only while offered.
+  t->DbData->setFocus();
+  const QString data = t->DbData->text();
+  for (int f : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F10, Qt::Key_F12}) Tecla(f);
+  EXPECT_EQ(t->DbData->text(), data);
+  // Without the right: a release and the question; refused release: nothing.
+  Direitos({"aeivercliente", "oficinaordemservicoincluir"});
+  t->DefineDireitos();
+  Liberar = false;
+  Roteiro.Limpar();
+  Tecla(Qt::Key_F4);
+  EXPECT_EQ(Liberacoes, QStringList{QStringLiteral("Autorização para Excluir|oficinaordemservicoexcluir")});
+  EXPECT_EQ(V("select count(*) from os"), "1");
+  Liberar = true;
+  Roteiro.Responder(QStringLiteral("SIM"));
+  Roteiro.Responder(QStringLiteral("SIM"));
+  Tecla(Qt::Key_F4);
+  EXPECT_TRUE(Roteiro.Mostrou(", deseja realmente excluir [ " + numero + " ] ? ")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from os"), "0");
+  // The PAF edition deletes none.
+  Direitos({"aeivercliente", "oficinaordemservicoincluir", "oficinaordemservicoexcluir"});
+  t->DefineDireitos();
+  OrdemSalva(QString());
+  Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  Roteiro.Limpar();
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F4);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não é permitido excluir totalmente a DAV-OS")));
+  EXPECT_EQ(V("select count(*) from os"), "1");
+  Proceda->VersaoEspecial.Text.clear();
+  // With the right: at once (after the module's own confirmation).
+  Liberacoes.clear();
+  Roteiro.Responder(QStringLiteral("SIM"));
+  Tecla(Qt::Key_F4);
+  EXPECT_TRUE(Liberacoes.isEmpty());
+  EXPECT_EQ(V("select count(*) from os"), "0") << Roteiro.Textos().toStdString();
+}
+
+TEST_F(OficinaServicoTeste, GradeDeItensEPrecos) {
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda,precorevenda,precopromocao,"
+       "precopromocaorevenda) values ('P1','LOJA','FILTRO','UN',10,'Produto',20,18,15,14),"
+       "('P2','LOJA','OLEO','UN',10,'Produto',30,0,0,0)");
+  TOficinaServico* t = Abrir();
+  OrdemSalva(QString());
+  t->DbgVenda->setFocus();
+  EXPECT_EQ(t->DbgVenda->currentColumn() < 0 ? 1 : 1, 1);
+  Tecla(Qt::Key_Insert);
+  ASSERT_TRUE(t->Db().OsDetalhe.Novo()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "descricao");
+  const int linhas = t->DbgVenda->rowCount();
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(t->DbgVenda->rowCount(), linhas);
+  // Enter on an empty description gives the line up.
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(t->Db().OsDetalhe.Editando());
+  EXPECT_EQ(QApplication::focusWidget(), t->DbData);
+  // A line by F2 with a tier chosen: tiers 1 and 3 on, "2" and "4" leave the price.
+  VisivelPrecoVenda = VisivelPrecoPromocao = true;
+  NomePrecoVenda = QStringLiteral("Venda");
+  NomePrecoPromocao = QStringLiteral("Promoção");
+  t->DbgVenda->setFocus();
+  Tecla(Qt::Key_Insert);
+  Produtos = {QStringLiteral("P1")};
+  Tecla(Qt::Key_F2);
+  ASSERT_TRUE(t->PnEscolherPreco->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->PrecoVenda->text(), "1 - Venda = 20,00");
+  EXPECT_EQ(t->PrecoRevenda->text(), QString());
+  EXPECT_EQ(t->PrecoPromocaoVenda->text(), "3 - Promoção = 15,00");
+  const double antes = t->Db().OsDetalhe.Numero(QStringLiteral("precovenda"));
+  Tecla(Qt::Key_2, QStringLiteral("2"));
+  EXPECT_FALSE(t->PnEscolherPreco->isVisible());
+  EXPECT_DOUBLE_EQ(t->Db().OsDetalhe.Numero(QStringLiteral("precovenda")), antes);
+  t->EscolherPreco();
+  Tecla(Qt::Key_4, QStringLiteral("4"));
+  EXPECT_DOUBLE_EQ(t->Db().OsDetalhe.Numero(QStringLiteral("precovenda")), antes);
+  t->EscolherPreco();
+  Tecla(Qt::Key_3, QStringLiteral("3"));
+  EXPECT_DOUBLE_EQ(t->Db().OsDetalhe.Numero(QStringLiteral("precovenda")), 15);
+  EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "qtde");
+  // A service end needs its start.
+  Roteiro.Limpar();
+  t->DbFimDblClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não é possível concluir o serviço sem antes ter colocado a data do início")));
+  EXPECT_TRUE(t->Db().OsDetalhe.Texto(QStringLiteral("terminoservico")).isEmpty());
+  t->DbInicioDblClick();
+  t->DbFimDblClick();
+  EXPECT_FALSE(t->Db().OsDetalhe.Texto(QStringLiteral("terminoservico")).isEmpty());
+  t->Db().OsDetalhe.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("1"));
+  ASSERT_TRUE(t->Db().GravarLinha()) << Roteiro.Textos().toStdString();
+  t->MostrarItens();
+  // F3 on a saved line's description adds the product as a further line.
+  t->DbgVenda->setFocus();
+  t->DbgVenda->setCurrentCell(0, t->ColunaDoCampo(QStringLiteral("descricao")));
+  Produtos = {QStringLiteral("P2")};
+  Tecla(Qt::Key_F3);
+  EXPECT_TRUE(t->Db().OsDetalhe.Novo());
+  EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("codigo")), "P2");
+  t->Db().OsDetalhe.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("2"));
+  ASSERT_TRUE(t->Db().GravarLinha()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(codigo order by recno) from osdet"), "P1,P2");
+  // A quote's grid starts on the code.
+  t->ImOr->click();
+  t->VerClienteClick();
+  t->GravarClick();
+  t->DbgVenda->setFocus();
+  Tecla(Qt::Key_Insert);
+  EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "codigo");
+}
+
+TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
+  // A plate handed over lower case and without owner: refused until one is given.
+  auto* lista = new TListaVeiculos;
+  lista->MostraVeiculo(QStringLiteral("abc-1"), QString(), false, false, QStringLiteral("LOJA"), false);
+  Ativar(lista);
+  EXPECT_EQ(lista->DbgVeiculo->item(lista->DbgVeiculo->currentRow(), 0)->text(), "abc-1");
+  EXPECT_FALSE(lista->SalvarClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("O Cliente não pode Ficar em Branco !!!")));
+  lista->DbgVeiculo->setFocus();
+  lista->DbgVeiculo->setCurrentCell(lista->DbgVeiculo->currentRow(), 5);
+  DigitarEnter(QStringLiteral("joao"));
+  QCoreApplication::processEvents();  // the cell typed is applied once its editor closed
+  EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(placa,'|',cliente,'|',data) from veiculos"),
+            "ABC-1|JOAO|" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  // A hyphen typed into the plate is refused unless allowed.
+  Roteiro.Limpar();
+  lista->IncluirClick();
+  Digitar(QStringLiteral("X-1"));
+  Tecla(Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", Não são permitidos caracteres Especiais neste Campo !!!")));
+  EXPECT_EQ(lista->Veiculos.Texto(QStringLiteral("placa")), "X1");
+  lista->CancelarClick();
+  lista->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // A plate renamed on a row two documents use changes both (and the fuel movements).
+  Rede("insert into veiculos (placa,cliente) values ('AAA1111','JOAO')");
+  Rede("insert into os (empresa,numero,tipo,placa,cliente) values ('LOJA','OS-1','0','AAA1111','JOAO'),"
+       "('LOJA','OS-2','0','AAA1111','JOAO')");
+  Rede("insert into moviment (placa) values ('AAA1111')");
+  lista = new TListaVeiculos;
+  lista->MostraVeiculo(QString(), QString(), false, false, QStringLiteral("LOJA"), false);
+  Ativar(lista);
+  lista->DbgVeiculo->setFocus();
+  lista->DbgVeiculo->setCurrentCell(1, 0);  // ordered by plate: ABC-1, AAA1111? (AAA sorts first)
+  for (int i = 0; i < lista->DbgVeiculo->rowCount(); ++i)
+    if (lista->DbgVeiculo->item(i, 0)->text() == "AAA1111") lista->DbgVeiculo->setCurrentCell(i, 0);
+  // Deleting a plate in use is refused with the document.
+  Roteiro.Limpar();
+  lista->ExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("está sendo usado no Documento [OS-1]"))) << Roteiro.Textos().toStdString();
+  Roteiro.Responder(QStringLiteral("SIM"));  // "Deseja Realmente Alterar o Arquivo ?"
+  Digitar(QStringLiteral("BBB2222"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(placa) from os"), "BBB2222,BBB2222");
+  EXPECT_EQ(V("select placa from moviment"), "BBB2222");
+  EXPECT_EQ(V("select count(*) from veiculos where placa='AAA1111'"), "0");
+  // A duplicate plate is refused.
+  Roteiro.Limpar();
+  lista->IncluirClick();
+  Digitar(QStringLiteral("BBB2222"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  QCoreApplication::processEvents();
+  lista->Veiculos.DefinirValor(QStringLiteral("cliente"), QStringLiteral("JOAO"));
+  EXPECT_FALSE(lista->SalvarClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", já existe [BBB2222] não é possível duplicar !!!")));
+  // The filter by customer.
+  lista->CancelarClick();
+  lista->FiltroClick();
+  lista->EdCliente->setText(QStringLiteral("JO"));
+  lista->SigaFiltroClick();
+  EXPECT_EQ(TListaVeiculos::DescricaoFiltro(), "Todo o Arquivo(Cliente=JO)");
+  EXPECT_EQ(lista->Veiculos.Quantidade(), 2);
+  lista->close();
+}
+
+namespace {
+
+// Every shown control of the window lies inside it, and the window inside the screen.
+void oficinaConferirNaTela(QWidget* janela) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(janela->frameGeometry().height(), tela.height()) << janela->objectName().toStdString();
+  EXPECT_LE(janela->frameGeometry().width(), tela.width()) << janela->objectName().toStdString();
+  for (QWidget* w : janela->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || qobject_cast<QWidget*>(w->parent()) == nullptr) continue;
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QToolButton*>(w) && !qobject_cast<QTableWidget*>(w)) continue;
+    const QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(janela->rect().contains(r)) << w->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+class OficinaRoteiro : public OficinaServicoTeste {};
+
+// From the screen's entry, as the menu opens it: a new order, a plate the
+// register lacks (its row typed in the register), the customer, a service
+// and two products at a tier, each line saved by Enter on its last column.
+TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda,precorevenda,precopromocao,"
+       "precopromocaorevenda) values ('S1','LOJA','ALINHAMENTO','UN',0,'Serviço',80,0,0,0),"
+       "('P1','LOJA','FILTRO DE OLEO','UN',10,'Produto',20,18,15,14),"
+       "('P2','LOJA','OLEO 5W30','UN',10,'Produto',30,27,25,24)");
+  VisivelPrecoVenda = VisivelPrecoRevenda = VisivelPrecoPromocao = true;
+  NomePrecoVenda = QStringLiteral("Venda");
+  NomePrecoRevenda = QStringLiteral("Revenda");
+  NomePrecoPromocao = QStringLiteral("Promoção");
+  std::map<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloVerticals([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  ASSERT_TRUE(entradas[QStringLiteral("TOficinaServico.FormaAtende")]({QStringLiteral("N")}));
+  Tela = OficinaServico;
+  ASSERT_NE(Tela, nullptr);
+  TOficinaServico* t = Tela;
+  Ativar(t);
+  EXPECT_EQ(Focado(), t->EdNumero);
+  t->ImOs->click();
+  EXPECT_EQ(Focado(), t->DbSituacao);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbNomeCliente) << NomeFocado().toStdString();
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(t->DbNomeCliente->text(), "JOAO");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbPlaca) << NomeFocado().toStdString();
+  // The plate the register lacks: its row typed there.
+  Roteiro.Responder(QStringLiteral("SIM"));
+  bool registrou = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* lista = qobject_cast<TListaVeiculos*>(&d);
+    EXPECT_NE(lista, nullptr);
+    registrou = true;
+    Ativar(&d);
+    lista->DbgVeiculo->setFocus();
+    oficinaConferirNaTela(&d);
+    EXPECT_EQ(TListaVeiculos::CamposGrade().value(lista->DbgVeiculo->currentColumn()), "marca");
+    for (const char* v : {"FIAT", "2020", "UNO", "PRATA"}) DigitarEnter(QString::fromLatin1(v));
+    oficinaFoto(&d, QStringLiteral("oficina-veiculos.png"));
+    for (int i = 0; i < 4 && d.isVisible(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(d.isVisible()) << Roteiro.Textos().toStdString();
+    return 0;
+  });
+  DigitarEnter(QStringLiteral("QWE1234"));
+  DefinirRoteiroModal(nullptr);
+  Ativar(t);
+  EXPECT_TRUE(registrou);
+  EXPECT_EQ(V("select concat(placa,'|',marca,'|',ano,'|',modelo,'|',cor,'|',cliente) from veiculos"),
+            "QWE1234|FIAT|2020|UNO|PRATA|JOAO");
+  EXPECT_EQ(V("select concat(numero,'|',placa,'|',cliente) from os"), "OS-00000001/26|QWE1234|JOAO")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->DbMarca->text(), "FIAT");
+  // Enter walks the header to the lines.
+  t->DbData->setFocus();
+  for (int i = 0; i < 20 && Focado() != t->DbgVenda; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbgVenda) << NomeFocado().toStdString();
+  // A service, then two products at a tier.
+  const auto linha = [&](const QString& codigo, const QString& tecla, const QString& qtde) {
+    if (!t->Db().OsDetalhe.Novo()) Tecla(Qt::Key_Insert);
+    ASSERT_TRUE(t->Db().OsDetalhe.Novo()) << Roteiro.Textos().toStdString();
+    Produtos = {codigo};
+    Tecla(Qt::Key_F2);
+    if (!tecla.isEmpty()) {
+      ASSERT_TRUE(t->PnEscolherPreco->isVisible());
+      if (codigo == QLatin1String("P1")) oficinaFoto(t, QStringLiteral("oficina-preco.png"));
+      Tecla(tecla.at(0).unicode(), tecla);
+    }
+    ASSERT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "qtde");
+    Digitar(qtde);
+    for (int i = 0; i < 12 && t->Db().OsDetalhe.Texto(QStringLiteral("codigo")) == codigo; ++i)
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  };
+  linha(QStringLiteral("S1"), QString(), QStringLiteral("1"));
+  linha(QStringLiteral("P1"), QStringLiteral("3"), QStringLiteral("2"));
+  linha(QStringLiteral("P2"), QStringLiteral("2"), QStringLiteral("1"));
+  EXPECT_EQ(V("select group_concat(concat(codigo,':',cast(qtde as signed),':',cast(precovenda as signed)) order by recno) "
+              "from osdet"),
+            "S1:1:80,P1:2:15,P2:1:27")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select cast(round(total*100) as signed) from os"), "13700");
+  // The line started after the last is given up.
+  Tecla(Qt::Key_C, QString(), Qt::AltModifier);
+  EXPECT_FALSE(t->Db().OsDetalhe.Editando());
+  oficinaConferirNaTela(t);
+  oficinaFoto(t, QStringLiteral("oficina-ordem-servico.png"));
+}
