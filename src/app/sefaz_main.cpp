@@ -1,4 +1,4 @@
-// varnel-sefaz CLIENT_CA SCHEMAS HOST...
+// varnel-sefaz CLIENT_CA SCHEMAS HOST... [--programa PROGRAM_FOLDER]
 // The emulated tax authority for runs by hand: listens on 127.0.0.1, one
 // port per host key ("SP.homologacao", "SCAN.homologacao", ...), accepting
 // clients with a certificate of CLIENT_CA and checking bodies against the
@@ -7,11 +7,15 @@
 // certificate, then every request taken. The national portal's full
 // consultation is emulated beside it (plain HTTP on 127.0.0.1) with the
 // printable pages of the folder "portal_nfe" beside the schemas' folder;
-// its addresses join the hosts file. Ends with Ctrl+C.
+// its addresses join the hosts file. With "--programa", the hosts file and
+// the server's CA are also written in that program folder
+// ("nfe_servidores.ini", which the program reads, and "sefaz-ca.pem", to be
+// named on the NF-e settings page). Ends with Ctrl+C.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/portal_emulado.h"
@@ -19,9 +23,16 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QStringList a = app.arguments();
-  if (a.size() < 4) {
-    std::fprintf(stderr, "usage: varnel-sefaz CLIENT_CA SCHEMAS HOST...\n");
+  QStringList a = app.arguments();
+  QString programa;
+  bool pastaValida = true;
+  if (const qsizetype i = a.indexOf(QStringLiteral("--programa")); i >= 0) {
+    programa = a.value(i + 1);
+    pastaValida = !programa.isEmpty() && QDir(programa).exists();
+    a.remove(i, std::min<qsizetype>(2, a.size() - i));
+  }
+  if (a.size() < 4 || !pastaValida) {
+    std::fprintf(stderr, "usage: varnel-sefaz CLIENT_CA SCHEMAS HOST... [--programa PROGRAM_FOLDER]\n");
     return 2;
   }
   TSefazEmulada sefaz(a[1], a[2]);
@@ -39,6 +50,19 @@ int main(int argc, char** argv) {
   arquivoHosts.close();
   std::printf("hosts: %s\nca: %s\nportal: %s (%d pages, captcha %s)\n", qPrintable(hosts), qPrintable(sefaz.ArquivoCA()),
               qPrintable(portal.Endereco()), paginas, qPrintable(portal.Captcha()));
+  if (!programa.isEmpty()) {
+    const QDir pasta(programa);
+    const QString destinoHosts = pasta.absoluteFilePath(QStringLiteral("nfe_servidores.ini"));
+    const QString destinoCa = pasta.absoluteFilePath(QStringLiteral("sefaz-ca.pem"));
+    QFile::remove(destinoHosts);
+    QFile::remove(destinoCa);
+    if (!QFile::copy(hosts, destinoHosts) || !QFile::copy(sefaz.ArquivoCA(), destinoCa)) {
+      std::fprintf(stderr, "cannot write into %s\n", qPrintable(pasta.absolutePath()));
+      return 1;
+    }
+    std::printf("program hosts: %s\nprogram ca (NF-e settings, WebService, \"CA dos servidores\"): %s\n",
+                qPrintable(destinoHosts), qPrintable(destinoCa));
+  }
   std::fflush(stdout);
   qsizetype vistos = 0;
   QTimer timer;

@@ -566,7 +566,12 @@ bool TCprArquivos::conferirRetroativo() {
 bool TCprArquivos::conferirCadastros() {
   TTitulo& t = RecPag;
   const QString tipo = Tela.TipoConta;
-  if (t.NumeroDocumento.trimmed().isEmpty() && opcaoKind("numerochequeobrigatoriop", "NumeroChequeObrigatorioR")) {
+  // An open receivable keeps its number blank until the boleto issue
+  // numbers it (as the boleto screen asks); the number is needed once it is
+  // received, and always for a payable.
+  const bool numeroDoBoleto = RegrasTitulo::TipoReceber(tipo) && !t.DataPagamento.isValid();
+  if (t.NumeroDocumento.trimmed().isEmpty() && !numeroDoBoleto &&
+      opcaoKind("numerochequeobrigatoriop", "NumeroChequeObrigatorioR")) {
     recusar(QStringLiteral(", número do Cheque / Cartão / Banco em Branco !!! ") + kH, QStringLiteral("ECheque"));
     return false;
   }

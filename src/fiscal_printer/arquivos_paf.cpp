@@ -8,9 +8,11 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/desenvolvedor_paf.h"
+#include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/menu_paf.h"
 #include "platform/banco.h"
+#include "schema/generico_db.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -49,8 +51,11 @@ void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
       for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
     }
   }
-  AssinarArquivoEAD(QDir(pasta).path() + QLatin1Char('/'), QStringLiteral("ArqMD5.txt"),
-                    ConfiguracaoEcf().ChaveEadPublica, ConfiguracaoEcf().ChaveEadPrivada);
+  if (GrImpFiscal)
+    GrImpFiscal->AssinarArquivoEAD(QDir(pasta).path() + QLatin1Char('/'), QStringLiteral("ArqMD5.txt"),
+                                   ConfiguracaoEcf().ChaveEadPublica, ConfiguracaoEcf().ChaveEadPrivada);
+  else
+    AssinarComChavesDaInstalacao(arquivo);
   const QString ini = QDir(pasta).filePath(QStringLiteral("Md5doArq.ini"));
   QString status;
   GravarIni(ini, QStringLiteral("PAF"), QStringLiteral("MD5DOARQ"), status,
@@ -87,14 +92,7 @@ bool TGrImpFiscal::ReconstruirImagemEstoque() {
   if (!FormProceda) return false;
   TFormProceda& p = *FormProceda;
   ExecutaSqlSemReplicacao(QStringLiteral("DROP TABLE IF EXISTS estimgpaf"), &p.VarnelRede, false, true);
-  ExecutaSqlSemReplicacao(
-      QStringLiteral("CREATE TABLE IF NOT EXISTS estimgpaf ( `recno` int(11) NOT NULL AUTO_INCREMENT, empresa "
-                     "varchar(15) , codigo varchar(11) , descricao varchar(80) , saldo double(16,4) , tributaria "
-                     "varchar(4) , icms double(16,4) , precovenda double(16,4) , atualizado datetime , md5 "
-                     "varchar(255) , unidade varchar(3) , CobrarIcms varchar(1) , CobrarIcmsSubstituicao "
-                     "varchar(1) , ativo varchar(1), indic_producao varchar(1) , indic_arredondamento varchar(1) , "
-                     "PRIMARY KEY (`recno`), KEY codigoEmpresa (codigo,empresa)  )"),
-      &p.VarnelRede, false, true);
+  ComEsquema([](TGenericoDb& esquema) { esquema.CriaEstImgPaf(); });
   // One statement copies every product with its digest: the formula the
   // integrity checks compute over the snapshot's own values, here over the
   // product's values taken as the snapshot's columns hold them (their

@@ -265,7 +265,7 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
           QLatin1String("SIM")) {
         apagarGradeDoTerminal();
         ExecutaSqlLocal(QStringLiteral("drop table itbalcao"), true);
-        if (GenericoDb) GenericoDb->CriaLocItBalcao();
+        ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
         p.RegistraLog(QStringLiteral("Cancela Cupom Aberto"), QStringLiteral("Cancelamento de cupom aberto sem itens "
                                                                              "pendentes."));
         p.Aviso(QString());
@@ -307,7 +307,7 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
   ExecutaSql(QStringLiteral("delete from ") + p.Tmp.Database + QStringLiteral(".grademovimento") + p.NumeroCaixa.Text,
              nullptr, false);
   ExecutaSqlLocal(QStringLiteral("drop table itbalcao"), true);
-  if (GenericoDb) GenericoDb->CriaLocItBalcao();
+  ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
   p.Aviso(QString());
   FecharPorta();
   GravaGrandeTotal();

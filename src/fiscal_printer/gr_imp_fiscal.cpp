@@ -68,7 +68,7 @@ QString TGrImpFiscal::RecusaCodigoFiscal(const QString& codigo) {
          QStringLiteral("]; as dela são ") + taxas.join(QStringLiteral(", ")) + QStringLiteral(" !!!");
 }
 
-QString TGrImpFiscal::pastaPrograma() const {
+QString TGrImpFiscal::pastaPrograma() {
   return FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
 }
 

@@ -173,8 +173,9 @@ public:
 
   // --- PAF files of the initialisation ----------------------------------------------
   // Writes, signs and digests ArqMD5.txt for a program file (default: the
-  // running program).
-  void GravarArquivoMd5(const QString& programa = QString());
+  // running program). Needs no printer: without the layer up, the file is
+  // signed with the installation's keys.
+  static void GravarArquivoMd5(const QString& programa = QString());
   // Rebuilds `estimgpaf` from `estoque` when this is the first start of the
   // day (no cash row today) and the terminal's `otm` is empty; true when it
   // was rebuilt.
@@ -344,7 +345,7 @@ private:
   // when the printer confirmed it.
   bool cancelarCupomNaImpressora();
   bool verificarPorDriver(bool verificarSerie);
-  QString pastaPrograma() const;
+  static QString pastaPrograma();
 };
 
 // The layer of the running program (null until the terminal configuration

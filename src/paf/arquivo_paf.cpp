@@ -8,6 +8,7 @@
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/menu_paf.h"
 #include "paf/regras/formatos_paf.h"
 #include "paf/regras/registros_paf.h"
 #include "shared/mensagem.h"
@@ -40,7 +41,7 @@ bool AssinarArquivoPaf(const QString& pasta, const QString& nome) {
 void InformarArquivoPaf(const QString& nome, const QString& verbo) {
   const QString programa = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
   MostrarMensagem(QStringLiteral("Arquivo (") + nome + QStringLiteral(") ") + verbo + QStringLiteral(" (") +
-                      QDir(programa).path() + QStringLiteral("/Txt)"),
+                      QDir(programa).path() + QStringLiteral("/txt)"),
                   QStringLiteral("Sucesso"), QStringLiteral("OK"), 0, CorMensagem::Verde);
 }
 
@@ -75,6 +76,18 @@ bool PerguntarPaf(const QString& pergunta) {
 }
 
 void AvisarPaf(const QString& texto) { MostrarMensagem(texto, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho); }
+
+bool ImprimirGerencialPaf(const QStringList& linhas) {
+  if (!FormProceda) return false;
+  FormProceda->MemoApoio = linhas;
+  if (ImprimirMemoGerencial()) return true;
+  AvisarPaf(AtalhosHub::apelido() +
+            (IdentidadeEcf().ImpressoraFiscal.isEmpty()
+                 ? QStringLiteral(", Nenhuma Impressora Fiscal configurada neste terminal: o relatório não foi "
+                                  "impresso !!!")
+                 : QStringLiteral(", a Impressora Fiscal não imprimiu o relatório !!!")));
+  return false;
+}
 
 bool MontarLinhasPaf(const std::function<void()>& montar) {
   try {

@@ -20,7 +20,7 @@ bool GravarLinhasPaf(const QString& caminho, const QStringList& linhas);
 // true when the file ends with a valid signature line.
 bool AssinarArquivoPaf(const QString& pasta, const QString& nome);
 // Writes `nome` in the txt folder, signs it and tells the operator
-// ("Arquivo (<nome>) Gerado no Diretório (<pasta>/Txt)", "Sucesso"); a
+// ("Arquivo (<nome>) Gerado no Diretório (<pasta>/txt)", "Sucesso"); a
 // file not written or not signed is told as such, without "Sucesso".
 // `aviso`, when given, is the success text instead (with `titulo`).
 bool GravarArquivoPaf(const QString& nome, const QStringList& linhas, const QString& aviso = QString(),
@@ -39,6 +39,9 @@ bool MontarLinhasPaf(const std::function<void()>& montar);
 bool PerguntarPaf(const QString& pergunta);
 // A red "Atenção" message.
 void AvisarPaf(const QString& texto);
+// The lines printed as one management report on the fiscal printer; when
+// none is configured, or it did not print, the operator is told (false).
+bool ImprimirGerencialPaf(const QStringList& linhas);
 // A module entry of another subsystem (the shell's module dispatch).
 bool ChamarModuloPaf(const QString& entrada, const QStringList& argumentos = {});
 

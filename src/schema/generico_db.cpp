@@ -25,13 +25,19 @@ void apagarTemporarios(Hub& hub) {
 }  // namespace
 
 TGenericoDb::TGenericoDb(QObject* parent) : QObject(parent) {
-  GenericoDb = this;
   Empresa.setObjectName(QStringLiteral("Empresa"));
   Versao.setObjectName(QStringLiteral("Versao"));
   declararTabelas();
-  registrarDeclaracoes();
   AjustaEmpresa = [this] { AjustarEmpresa(); };
   AjustaNumero = [this] { AjustarNumero(); };
+  // The program's schema module is the first one made: it holds the table
+  // registry and the hub's slots. A window's own short-lived copy (for a
+  // declaration or a calculation) leaves them to it, so its end empties no
+  // registry and resets no global another window relies on.
+  m_principal = GenericoDb == nullptr;
+  if (!m_principal) return;
+  GenericoDb = this;
+  registrarDeclaracoes();
   // Esc on the hub skips a running walk ahead.
   Vizinhos().InterromperCriacaoTabelas = [] { RegistroTabelas().Posicao = TRegistroTabelas::PosicaoEsc; };
   // The stock-count window's go button runs the full recount.
@@ -40,7 +46,14 @@ TGenericoDb::TGenericoDb(QObject* parent) : QObject(parent) {
   };
 }
 
+void ComEsquema(const std::function<void(TGenericoDb&)>& acao) {
+  if (GenericoDb) return acao(*GenericoDb);
+  TGenericoDb proprio;
+  acao(proprio);
+}
+
 TGenericoDb::~TGenericoDb() {
+  if (!m_principal) return;
   RegistroTabelas().Limpar();
   Vizinhos().InterromperCriacaoTabelas = [] {};
   if (GenericoDb == this) GenericoDb = nullptr;

@@ -639,6 +639,8 @@ public:
   // Fiscal printer records: reductions and the printer register.
   void CriaSint60A(QObject* contexto = nullptr);
   void CriaImpFiscal(QObject* contexto = nullptr);
+  // The PAF edition's stock snapshot of the day.
+  void CriaEstImgPaf(QObject* contexto = nullptr);
 
 
   // Lookup tables of the pick lists (network database): fixed seeds into an
@@ -783,6 +785,9 @@ protected:
   void Declarar(const QString& chave, Declaracao declaracao);
 
 private:
+  // The program's own schema module (the first made), which holds the
+  // registry and the hub's slots.
+  bool m_principal = false;
   // A walk over the registry: the entries whose name begins with `inicio`
   // (all when empty).
   void percorrerRegistro(const QString& inicio);
@@ -843,4 +848,8 @@ private:
 
 // The program's one schema data module (null until created).
 extern TGenericoDb* GenericoDb;
+// Runs `acao` on the program's schema module, or on a short-lived one when
+// none is up (a window opened by itself), so that a table dropped to be made
+// afresh is always made again.
+void ComEsquema(const std::function<void(TGenericoDb&)>& acao);
 

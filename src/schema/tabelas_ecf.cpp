@@ -57,11 +57,34 @@ const ColunaDeclarada kImpFiscal[] = {
     {"numerocaixa", "varchar", "2"},
 };
 
+// The day's stock snapshot of the PAF edition, rebuilt at the day's first
+// start by the fiscal printer layer and read by the fiscal menu's files:
+// declared here so that the menu finds it (empty) before the first rebuild.
+const ColunaDeclarada kEstImgPaf[] = {
+    {"Recno", "Int", ""},
+    {"empresa", "varchar", "15"},
+    {"codigo", "varchar", "11"},
+    {"descricao", "varchar", "80"},
+    {"saldo", "double", "16,4"},
+    {"tributaria", "varchar", "4"},
+    {"icms", "double", "16,4"},
+    {"precovenda", "double", "16,4"},
+    {"atualizado", "datetime", ""},
+    {"md5", "varchar", "255"},
+    {"unidade", "varchar", "3"},
+    {"CobrarIcms", "varchar", "1"},
+    {"CobrarIcmsSubstituicao", "varchar", "1"},
+    {"ativo", "varchar", "1"},
+    {"indic_producao", "varchar", "1"},
+    {"indic_arredondamento", "varchar", "1"},
+};
+
 }  // namespace
 
 void TGenericoDb::declararEcf() {
   Declarar(QStringLiteral("sint60a"), &TGenericoDb::CriaSint60A);
   Declarar(QStringLiteral("impfiscal"), &TGenericoDb::CriaImpFiscal);
+  Declarar(QStringLiteral("estimgpaf"), &TGenericoDb::CriaEstImgPaf);
 }
 
 void TGenericoDb::CriaSint60A(QObject*) {
@@ -75,4 +98,9 @@ void TGenericoDb::CriaSint60A(QObject*) {
 
 void TGenericoDb::CriaImpFiscal(QObject*) {
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("impfiscal"), kImpFiscal);
+}
+
+void TGenericoDb::CriaEstImgPaf(QObject*) {
+  DeclararComIndices(QStringLiteral("Rede"), QStringLiteral("estimgpaf"), kEstImgPaf,
+                     {{"codigoEmpresa", "codigo,empresa"}});
 }

@@ -46,7 +46,11 @@ TF3ComboSql::TF3ComboSql() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
   Lista->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #FFFF00; color: black; }"));
   Lista->installEventFilter(this);
   Lista->setMouseTracking(true);
-  connect(Lista, &QTableWidget::cellDoubleClicked, this, [this](int, int) { EscolherLinha(); });
+  // A click on an item picks it, as in any drop-down list.
+  connect(Lista, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    Lista->setCurrentCell(linha, 0);
+    EscolherLinha();
+  });
 }
 
 TF3ComboSql::~TF3ComboSql() { m_consulta.Close(); }

@@ -47,7 +47,8 @@ namespace {
 TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   auto* t = new TNotaFiscalEletronica;
   t->LerConfiguracao();
-  EXPECT_EQ(t->cbUF->currentText(), "BA");
+  // No state saved and no company's own: the list as it came.
+  EXPECT_EQ(t->cbUF->currentText(), "SP");
   EXPECT_EQ(t->rgTipoAmb->checkedId(), 0);
   EXPECT_EQ(t->rgTipoDanfe->checkedId(), 0);
   EXPECT_EQ(t->rgFormaEmissao->checkedId(), 0);
@@ -55,12 +56,18 @@ TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   EXPECT_EQ(t->EdtCasasDecimaisVLVenda->text(), "2");
   EXPECT_FALSE(t->CkGerarPrevia->isChecked());
   EXPECT_EQ(selecoes, 1);
-  // No certificate: its expiry is unknown and the warning shows.
-  EXPECT_TRUE(Roteiro.Mostrou(", Verifique o vencimento do certificado selecionado!"));
-  EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.UF(), "BA");
+  // No certificate chosen: no expiry of "30/12/99", but the way to import one.
+  EXPECT_FALSE(Roteiro.Mostrou(", Verifique o vencimento do certificado selecionado!"));
+  EXPECT_TRUE(Roteiro.Mostrou(", nenhum certificado digital selecionado: importe o certificado A1"));
+  EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.UF(), "SP");
   EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.Ambiente(), TpcnTipoAmbiente::taProducao);
   EXPECT_EQ(t->edtPathLogs->text(), Pasta() + "/nfe");
   EXPECT_EQ(t->VnlNFe1->DANFE(), static_cast<TVnlNFeDANFEClass*>(t->VnlNFeDANFeRL1.get()));
+  // The authority's CA is a setting of the page.
+  EscreverIni(QStringLiteral("WebService"), {{"ArquivoCA", "/etc/sefaz/ca.pem"}});
+  t->LerConfiguracao();
+  EXPECT_EQ(t->edtArquivoCA->text(), "/etc/sefaz/ca.pem");
+  EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.ArquivoCA, "/etc/sefaz/ca.pem");
 
   struct Casas {
     const char *qtde, *venda, *qtdeLida, *vendaLida;
@@ -103,7 +110,7 @@ TEST_F(NfeResultadosTeste, SalvarRecusaScanEGuardaUmaSecaoPorEmpresa) {
   delete a;
   TNotaFiscalEletronica* b = Abrir("VN000002", "E2");
   b->LerConfiguracao();
-  EXPECT_EQ(b->cbUF->currentText(), "BA");
+  EXPECT_EQ(b->cbUF->currentText(), "SP");
   b->rgFormaEmissao->button(4)->setChecked(true);
   b->btnSalvarConfigClick();
   delete b;
@@ -184,6 +191,36 @@ TEST_F(NfeResultadosTeste, CertificadoELogoEscolhidosPelaTela) {
   TNotaFiscalEletronica::EscolherArquivo = [](QWidget*, const QString&, const QString&, const QString&) {
     return QString();
   };
+  delete t;
+}
+
+TEST_F(NfeResultadosTeste, CertificadoA1ImportadoPelaTela) {
+  // The file and its password typed on the page, "Importar": the store gets
+  // it and it is the one chosen; a wrong password or no file is told and
+  // nothing is chosen.
+  QTemporaryDir pasta;
+  auto* t = new TNotaFiscalEletronica;
+  t->VnlNFe1->Configuracoes.Certificados.PastaRepositorio = pasta.path() + "/repositorio";
+  const auto& c = certificados_teste::Certificados();
+  const struct {
+    QString arquivo, senha, mensagem;
+    bool escolhido;
+  } casos[] = {
+      {QString(), QString(), ", informe o arquivo do certificado A1 (.pfx)", false},
+      {c.A1Pfx, QStringLiteral("errada"), ", o certificado não foi importado: ", false},
+      {c.A1Pfx, c.Senha, "] importado e selecionado, válido até ", true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.senha.toStdString());
+    Roteiro.Limpar();
+    t->edtCaminho->setText(caso.arquivo);
+    t->edtSenha->setText(caso.senha);
+    t->btnImportarCertificadoClick();
+    EXPECT_TRUE(Roteiro.Mostrou(caso.mensagem)) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(t->edtNumSerie->text(), caso.escolhido ? c.A1.NumeroSerie : QString());
+  }
+  EXPECT_EQ(TRepositorioCertificados(pasta.path() + "/repositorio").Certificados().size(), 1);
+  EXPECT_EQ(t->VnlNFe1->Configuracoes.Certificados.NumeroSerie(), c.A1.NumeroSerie);
   delete t;
 }
 
@@ -494,12 +531,17 @@ TEST_F(NfeResultadosTeste, ImprimeONotaArmazenadaOuPerguntaOuEnvia) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(mostradas.size(), 2);
   EXPECT_TRUE(QDir(t->PastaTrabalhoXml("nfe")).entryList({"*.xml"}).isEmpty());
-  // A movement never sent goes to the send operation.
+  // A movement never sent goes to the send operation (the issuer and the
+  // cities complete, as the layout needs them).
   delete t;
   TGenericoDb db;
   db.CriaNatureza();
   db.CriaPais();
   db.CriaRecPag();
+  Rede("delete from configgeral");
+  Rede("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,RazaoSocial,CidadeEmpresa,SiglaEstado) values "
+       "('11.222.333/0001-81','110.042.490.114','EMPRESA TESTE LTDA','SAO PAULO','SP')");
+  Rede("insert into cidade (cidade,cidadecodigo) values ('SAO PAULO','3550308')");
   t = Abrir("VN000061");
   Roteiro.Limpar();
   t->btnImprimirClick();
@@ -558,12 +600,13 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     QApplication::processEvents();
     EXPECT_TRUE(t->btnSalvarConfig1->isVisible());
     EXPECT_TRUE(t->PnGeral->rect().contains(t->btnSalvarConfig1->mapTo(t->PnGeral, QPoint(0, 0))));
+    // No company's state: the list starts at SP; Down gives the next one.
     t->cbUF->setFocus();
     teclaNfe(Qt::Key_Down);
-    EXPECT_EQ(t->cbUF->currentText(), "CE");
+    EXPECT_EQ(t->cbUF->currentText(), "SE");
     t->btnSalvarConfig1->setFocus();
     teclaNfe(Qt::Key_Space);
-    EXPECT_EQ(LerIni("E1/UF"), "CE");
+    EXPECT_EQ(LerIni("E1/UF"), "SE");
     delete t;
   }
 }

@@ -4,6 +4,7 @@
 #include "paf_teste.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/emulador/dll32phi.h"
 #include "fiscal_printer/emulador/mp20fi32.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "paf/telas/formularios_paf.h"
 #include "paf/telas/menu_fiscal_paf.h"
 #include "paf/telas/movimento_por_ecf.h"
 #include "shell/teclado_teste.h"
@@ -139,7 +142,7 @@ TEST_F(MenuFiscal, RelatoriosNaImpressora) {
   EXPECT_EQ(Proceda->MemoApoio, (QStringList{" ", "**********************************************", " "}));
 }
 
-TEST_F(MenuFiscal, FormulariosAbertosERecentrados) {
+TEST_F(MenuFiscal, FormulariosAbertosComOMenuNoLugar) {
   PrepararPaf("Bematech - MP4000 TH FI");
   auto m = Menu("Melvora");
   const int y = m->y();
@@ -149,9 +152,35 @@ TEST_F(MenuFiscal, FormulariosAbertosERecentrados) {
   m->Button14Click();
   EXPECT_EQ(Modulos, (QStringList{"TMenuPafMemoriaFiscal.ShowModal|LMFC", "TMelvoraPreconta.Executar|001,1,,,LOJA,,",
                                   "TMenuPafArqMFD.ShowModal|"}));
-  const int largura = QGuiApplication::primaryScreen()->geometry().width();
-  EXPECT_EQ(m->x(), (largura - m->width()) / 2);
-  EXPECT_EQ(m->y(), y);
+  // The menu stayed where it was, on the screen.
+  EXPECT_EQ(m->pos(), QPoint(10, y));
+}
+
+TEST_F(MenuFiscal, RelatoriosSemImpressoraDizemPorque) {
+  // No printer configured on the terminal: the identification (which still
+  // writes the list of the program's files) and the payment-forms report
+  // tell why nothing was printed.
+  PrepararPaf("Bematech - MP4000 TH FI");
+  auto m = Menu();
+  const QString modelo = IdentidadeEcf().ImpressoraFiscal, marca = CodigoMarcaEcf;
+  IdentidadeEcf().ImpressoraFiscal.clear();
+  CodigoMarcaEcf.clear();
+  QFile::remove(Proceda->PastaPrograma() + "/ArqMD5.txt");
+  Roteiro.Responder("SIM");
+  m->BtnIdentificacaoPafClick();
+  EXPECT_TRUE(Roteiro.Mostrou(", Nenhuma Impressora Fiscal configurada neste terminal: o relatório não foi impresso"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(QFile::exists(Proceda->PastaPrograma() + "/ArqMD5.txt"));
+  EXPECT_FALSE(Roteiro.Mostrou("PAF-ECP"));
+  Roteiro.Limpar();
+  db->CriaCaixaPaf();
+  TMenuPafMeiosPagamentos meios;
+  meios.InicioRelFormaPag->setText("01/03/2024");
+  meios.FinalRelFormaPag->setText("15/03/2024");
+  meios.BtnPafFormaPagamentoSigaClick();
+  EXPECT_TRUE(Roteiro.Mostrou(", Nenhuma Impressora Fiscal configurada neste terminal")) << Roteiro.Textos().toStdString();
+  IdentidadeEcf().ImpressoraFiscal = modelo;
+  CodigoMarcaEcf = marca;
 }
 
 TEST_F(MenuFiscal, EntradaDoModulo) {
@@ -183,9 +212,13 @@ TEST_F(MenuFiscal, MovimentoPorEcfPeloTeclado) {
   for (int i = 0; i < 9 && NomeFocado() != "BtMovimentoECF"; ++i) Tecla(Qt::Key_Down);
   ASSERT_EQ(NomeFocado(), "BtMovimentoECF");
   bool aberto = false;
+  const QPoint lugar = m->pos();
   m->MostrarSubFormulario = [&](QDialog& d) {
     aberto = true;
-    EXPECT_LT(m->x(), -5000);  // the menu out of sight meanwhile
+    // The menu stays on the screen; its form opens over it.
+    EXPECT_EQ(m->pos(), lugar);
+    EXPECT_TRUE(tela.contains(m->frameGeometry()));
+    EXPECT_EQ(d.parentWidget(), m.get());
     Ativar(&d);
     d.findChild<QLineEdit*>("DtInicioArqEletMovimento")->setFocus();
     Tecla(Qt::Key_Home);
@@ -201,7 +234,7 @@ TEST_F(MenuFiscal, MovimentoPorEcfPeloTeclado) {
   Tecla(Qt::Key_Return, "\r");
   EXPECT_TRUE(aberto);
   EXPECT_EQ(FalhasArquivo(ArquivoMovimento()), QStringList{}) << Roteiro.Textos().toStdString();
-  EXPECT_GE(m->x(), 0);
+  EXPECT_EQ(m->pos(), lugar);
   Ativar(m.get());
   m->BtnPafLeituraX->setFocus();
   Tecla(Qt::Key_Escape);

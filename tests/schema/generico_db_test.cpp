@@ -72,6 +72,28 @@ TEST_F(TesteGenericoDb, RegistroTemCadaEntradaNaOrdemComNomesUnicos) {
   EXPECT_EQ(trabalho, 67);
 }
 
+TEST_F(TesteGenericoDb, ModuloDeUmaJanelaNaoDesfazODoPrograma) {
+  // A window's own short-lived module (for one declaration or one
+  // calculation) leaves the program's registry and global as they were.
+  TGenericoDb programa;
+  const int entradas = RegistroTabelas().Quantidade();
+  ASSERT_GT(entradas, 447);
+  ASSERT_EQ(GenericoDb, &programa);
+  { TGenericoDb daJanela; }
+  EXPECT_EQ(GenericoDb, &programa);
+  EXPECT_EQ(RegistroTabelas().Quantidade(), entradas);
+  // With none up, a table dropped to be made afresh is still made again.
+  Conectar();
+  {
+    TGenericoDb* salvo = GenericoDb;
+    GenericoDb = nullptr;
+    ComEsquema([](TGenericoDb& esquema) { esquema.CriaEstImgPaf(); });
+    EXPECT_EQ(GenericoDb, nullptr);
+    GenericoDb = salvo;
+  }
+  EXPECT_TRUE(Existe(Nome(), "estimgpaf"));
+}
+
 TEST_F(TesteGenericoDb, BuscaDeEntradaLocalOuDeTrabalhoRodaSuaDeclaracao) {
   Conectar();
   TModuloSonda modulo;

@@ -1,5 +1,5 @@
-// Fiscal printer records: the reductions table with its movement dates and
-// the printer register.
+// Fiscal printer records: the reductions table with its movement dates, the
+// printer register and the PAF stock snapshot.
 #include "support/teste.h"
 
 #include "schema/generico_db.h"
@@ -19,6 +19,11 @@ TEST_F(TesteComBanco, ReducoesEImpressorasFiscais) {
   };
   EXPECT_EQ(colunas("sint60a"), "34");
   EXPECT_EQ(colunas("impfiscal"), "11");
+  // The PAF stock snapshot the fiscal menu reads exists (empty) before the
+  // printer layer first rebuilds it.
+  db.CriaEstImgPaf();
+  EXPECT_EQ(colunas("estimgpaf"), "16");
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from estimgpaf"), Nome()), "0");
   EXPECT_EQ(Valor(QStringLiteral("select column_type from information_schema.columns where table_schema='%1' and "
                                  "table_name='impfiscal' and column_name='GT'")
                       .arg(Nome())),

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -156,6 +157,27 @@ TEST_F(PesquisaCombo, AberturaDigitacaoEEscolha) {
   TF3ComboSql::Aberta()->Busca->setText(QStringLiteral("NOVO"));
   TF3ComboSql::Aberta()->TeclaBusca(Qt::Key_Return);
   EXPECT_EQ(destino.text(), QStringLiteral("NOVO"));
+}
+
+TEST_F(PesquisaCombo, CliqueNumItemEscolhe) {
+  // One click of the mouse on an item picks it, as in any drop-down list.
+  QLineEdit destino;
+  Proceda->PesquisaCombo(Args(&destino));
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  lista->show();
+  QTableWidgetItem* item = lista->Lista->item(2, 0);
+  ASSERT_NE(item, nullptr);
+  const QString escolhido = item->text();
+  const QPoint centro = lista->Lista->visualItemRect(item).center();
+  QWidget* area = lista->Lista->viewport();
+  for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(tipo, centro, area->mapToGlobal(centro), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+  }
+  EXPECT_EQ(destino.text(), escolhido);
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
 }
 
 TEST_F(PesquisaCombo, FormaUniao) {

@@ -59,6 +59,8 @@ public:
     ini.setValue(empresa + QStringLiteral("/UF"), uf);
     ini.setValue(empresa + QStringLiteral("/Ambiente"), QStringLiteral("1"));
     ini.setValue(QStringLiteral("Certificado/Senha"), c.Senha);
+    // The emulated authority's CA, as the NF-e settings page keeps it.
+    ini.setValue(QStringLiteral("WebService/ArquivoCA"), sefaz.ArquivoCA());
     ini.sync();
     RegistrarModuloNfe([](const QString&, std::function<bool(const QStringList&)>) {});
     DefinirSeletorCertificado([](const QList<TCertificadoInfo>&, const QString&, const QString&) {
@@ -143,7 +145,6 @@ private:
     TConfiguracoes& c = t.VnlNFe1->Configuracoes;
     c.Certificados.PastaRepositorio = certificados_teste::Certificados().Repositorio;
     c.Geral.PathSchemas = Esquemas();
-    c.WebServices.ArquivoCA = Autoridade(m_uf).ArquivoCA();
     t.LerConfiguracao();
     if (auto* ws = dynamic_cast<TWebServices*>(&t.VnlNFe1->WebServices())) ws->RetRecepcao.Esperar = [](unsigned) {};
     return t;

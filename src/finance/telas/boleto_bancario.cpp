@@ -302,7 +302,7 @@ bool TBoletoBancario::MontaBoletoLazer() {
   }
   PnEvolucao->setVisible(false);
   if (lote) return true;
-  move(x(), -5000);
+  // The preview opens modal over this window, which stays where it is.
   BoletoLazer.Imprimir();
   return true;
 }
@@ -506,7 +506,6 @@ void TBoletoBancario::BoletoMatricial() {
   m_dados.GravarInstrucoes(QStringLiteral("NF=") + (nf.isEmpty() ? QStringLiteral("   ") : nf + kNl) +
                            m_banco->Instrucao);
   posicoes.EmitirLocal = m_banco->EmitirLocal;
-  move(x(), -50000);
   PreverBoletoPreImpresso(m_dados, posicoes);
 }
 

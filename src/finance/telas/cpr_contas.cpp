@@ -172,8 +172,14 @@ void TCprContas::montarTela() {
 
   PnIconis = new QFrame(this);
   PnIconis->setObjectName(QStringLiteral("PnIconis"));
-  auto* barra = new QHBoxLayout(PnIconis);
-  barra->setContentsMargins(4, 2, 4, 2);
+  // Two rows of buttons, so the window fits a 1024 px screen.
+  auto* linhas = new QVBoxLayout(PnIconis);
+  linhas->setContentsMargins(4, 2, 4, 2);
+  linhas->setSpacing(2);
+  auto* barra = new QHBoxLayout;
+  auto* barra2 = new QHBoxLayout;
+  linhas->addLayout(barra);
+  linhas->addLayout(barra2);
   CbTipoConta = new QComboBox(PnIconis);
   CbTipoConta->setObjectName(QStringLiteral("CbTipoConta"));
   CbTipoConta->setMinimumWidth(120);
@@ -202,21 +208,22 @@ void TCprContas::montarTela() {
   botao(FiltroOff, "FiltroOff", "Filtro", PnIconis, barra, [this] { FiltroOffClick(); });
   botao(FiltroOn, "FiltroOn", "Filtro Ativo", PnIconis, barra, [this] { FiltroOffClick(); });
   botao(Imprimir, "Imprimir", "Imprimir", PnIconis, barra, [this] { EscolheImpressao(Imprimir); });
-  botao(Rateio, "Rateio", "R&ateio", PnIconis, barra, gancho("Rateio"));
-  botao(Distribuir, "Distribuir", "Distrib&uir", PnIconis, barra, gancho("Distribuir"));
-  botao(Clonar, "Clonar", "Clonar", PnIconis, barra, gancho("Clonar"));
-  botao(Comissao, "Comissao", "Comissão", PnIconis, barra, gancho("Comissao"));
-  botao(BtBaixaMultipla, "BtBaixaMultipla", "Baixa Múltipla", PnIconis, barra, gancho("BtBaixaMultipla"));
-  botao(Cheque, "Cheque", "Cheque", PnIconis, barra, gancho("Cheque"));
-  botao(BtRecibo, "BtRecibo", "Recibo", PnIconis, barra, gancho("BtRecibo"));
-  botao(BtBoleto, "BtBoleto", "Boleto", PnIconis, barra, gancho("BtBoleto"));
-  botao(Custodia, "Custodia", "Custódia", PnIconis, barra, gancho("Custodia"));
-  botao(Perdido, "Perdido", "Perdido", PnIconis, barra, gancho("Perdido"));
-  botao(AtivarPerdido, "AtivarPerdido", "Reativar", PnIconis, barra, gancho("AtivarPerdido"));
-  botao(Historico, "Historico", "Histórico", PnIconis, barra, [this] { HistoricoClick(); });
-  botao(Ativo, "Ativo", "Ativo de Lançamentos", PnIconis, barra, [this] { AtivoClick(); });
-  botao(Agrupar, "Agrupar", "Agrupar", PnIconis, barra, [this] { AgruparClick(); });
-  botao(BtNfeServico, "BtNfeServico", "NFS-e", PnIconis, barra, gancho("BtNfeServico"));
+  botao(Rateio, "Rateio", "R&ateio", PnIconis, barra2, gancho("Rateio"));
+  botao(Distribuir, "Distribuir", "Distrib&uir", PnIconis, barra2, gancho("Distribuir"));
+  botao(Clonar, "Clonar", "Clonar", PnIconis, barra2, gancho("Clonar"));
+  botao(Comissao, "Comissao", "Comissão", PnIconis, barra2, gancho("Comissao"));
+  botao(BtBaixaMultipla, "BtBaixaMultipla", "Baixa Múltipla", PnIconis, barra2, gancho("BtBaixaMultipla"));
+  botao(Cheque, "Cheque", "Cheque", PnIconis, barra2, gancho("Cheque"));
+  botao(BtRecibo, "BtRecibo", "Recibo", PnIconis, barra2, gancho("BtRecibo"));
+  botao(BtBoleto, "BtBoleto", "Boleto", PnIconis, barra2, gancho("BtBoleto"));
+  botao(Custodia, "Custodia", "Custódia", PnIconis, barra2, gancho("Custodia"));
+  botao(Perdido, "Perdido", "Perdido", PnIconis, barra2, gancho("Perdido"));
+  botao(AtivarPerdido, "AtivarPerdido", "Reativar", PnIconis, barra2, gancho("AtivarPerdido"));
+  botao(Historico, "Historico", "Histórico", PnIconis, barra2, [this] { HistoricoClick(); });
+  botao(Ativo, "Ativo", "Ativo de Lançamentos", PnIconis, barra2, [this] { AtivoClick(); });
+  botao(Agrupar, "Agrupar", "Agrupar", PnIconis, barra2, [this] { AgruparClick(); });
+  botao(BtNfeServico, "BtNfeServico", "NFS-e", PnIconis, barra2, gancho("BtNfeServico"));
+  barra2->addStretch(1);
   barra->addStretch(1);
   botao(Sair, "Sair", "Sair", PnIconis, barra, [this] { SairClick(); });
   raiz->addWidget(PnIconis);
@@ -649,6 +656,8 @@ void TCprContas::EditarContasRecPag(const QString& tipo, const QString& ordem, i
                                                 PnRodape->sizeHint().height());
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
       const QRect r = tela->availableGeometry();
+      // Never wider or taller than the screen.
+      resize(qMin(width(), r.width()), qMin(height(), r.height()));
       move(r.left() + (r.width() - width()) / 2, topo > 0 ? topo : y());
     }
   }

@@ -261,9 +261,11 @@ void caberNoCampoBoleto(TCampoRelatorio& c, const QString& texto) {
 int TRelatorioBoleto::PrepararPaginas(QPainter& pintor) {
   m_paginasDaCadeia.clear();
   int total = 0;
+  // Every boleto of the chain on the first one's paper (the printer's): the
+  // layout pass of each takes its own report's paper.
   for (TRelatorioBoleto* r = this; r; r = r->Proximo) {
-    r->Layout.Papel = TamanhoPapel;
-    r->Layout.Orientacao = Orientacao;
+    r->TamanhoPapel = TamanhoPapel;
+    r->Orientacao = Orientacao;
     const int n = r->TRelatorioLayout::PrepararPaginas(pintor);
     m_paginasDaCadeia.push_back(n);
     total += n;

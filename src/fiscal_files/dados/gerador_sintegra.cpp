@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "fiscal_files/regras/situacao_nota.h"
 #include "platform/banco.h"
 #include "platform/leitura_linhas.h"
 #include "schema/calculo_icms.h"
@@ -451,8 +452,24 @@ public:
             l.ipi * l.total / 100, l.desconto, l.reducao};
   }
 
+  // The authority's answers to the sends of each electronic note
+  // (company and number): a note it never authorised is no fiscal document.
+  QHash<QPair<QString, QString>, QStringList> autorizacoesNfe() {
+    QHash<QPair<QString, QString>, QStringList> r;
+    TConsulta d(&e.rede);
+    d.SetSQL(QStringLiteral("select empresa,numero,autorizacao from danfe"));
+    try {
+      d.Open();
+    } catch (const ErroBanco&) {
+      return r;  // no electronic notes in this installation
+    }
+    for (; !d.Eof(); d.Next()) r[{d.Fields(0).AsString(), d.Fields(1).AsString()}] << d.Fields(2).AsString();
+    return r;
+  }
+
   void coletarDocumentos(const QString& origem, InsercaoSint& cabecas, InsercaoSint& linhas) {
     const bool os = origem == QLatin1String("os");
+    const auto autorizacoes = os ? QHash<QPair<QString, QString>, QStringList>() : autorizacoesNfe();
     int lidos = 0;
     paginasSint(e.rede, QStringLiteral("select * from ") + origem, e.filtro, [&](TLeituraLinhas& q) {
       auto itens =
@@ -462,6 +479,11 @@ public:
         const QString nf = txtSint(q, "nf"), cupom = txtSint(q, "cupomfiscal");
         if (inteiroSint(nf) <= 0 && inteiroSint(cupom) <= 0) continue;
         const QString empresa = txtSint(q, "empresa"), numero = txtSint(q, "numero");
+        if (SituacaoNotaNosArquivos(autorizacoes.value({empresa, numero})) == SituacaoNotaArquivo::Fora) {
+          g.Memo << QStringLiteral("Doc=%1 Nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo !!!")
+                        .arg(numero);
+          continue;
+        }
         const QDate data = dataSint(q, "data");
         const bool d1 = txtSint(q, "serie").trimmed() == QLatin1String("D1");
         if (d1) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "fiscal_files/regras/situacao_nota.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
 #include "shared/regras/municipio.h"
@@ -51,6 +52,8 @@ using Linha = TPreenchimentoSpedDados::Linha;
 using Documento = TPreenchimentoSpedDados::Documento;
 
 QString chaveSped(const QString& a, const QString& b) { return a + QLatin1Char('\n') + b; }
+
+QString chaveCidadeSped(const QString& cidade) { return RotinasTexto::TirarAcento(cidade.trimmed().toUpper()); }
 
 QString textoCampoSped(const TConsulta& q, const char* coluna) {
   const std::optional<TCampo> c = q.FindField(QString::fromLatin1(coluna));
@@ -204,18 +207,15 @@ void TPreenchimentoSpedDados::lerPartes(const QStringList& nomes) {
       }
     }
   }
-  cidades.removeDuplicates();
-  QStringList novas;
-  for (const QString& c : cidades)
-    if (!cidades_.contains(c.toUpper())) novas << c;
-  for (const QStringList& fatia : fatiasSped(novas)) {
+  // The whole city table once (a few thousand rows at most), by its names in
+  // capitals without accents: "São Paulo" of a customer finds "SAO PAULO".
+  if (!cidadesLidas_ && !cidades.isEmpty()) {
+    cidadesLidas_ = true;
     TConsulta q(&rede_);
-    q.SetSQL(QStringLiteral("select cidade,cidadecodigo from cidade where cidade in ") +
-             listaSped(fatia) + QStringLiteral(" order by recno"));
+    q.SetSQL(QStringLiteral("select cidade,cidadecodigo from cidade order by recno"));
     q.Open();
-    for (const QString& c : fatia) cidades_[c.toUpper()];
     for (; !q.Eof(); q.Next())
-      cidades_[q.Fields(0).AsString().trimmed().toUpper()] << qMakePair(q.Fields(0).AsString(), q.Fields(1).AsString());
+      cidades_[chaveCidadeSped(q.Fields(0).AsString())] << qMakePair(q.Fields(0).AsString(), q.Fields(1).AsString());
   }
   if (paises_.isEmpty()) {
     TConsulta q(&rede_);
@@ -239,7 +239,7 @@ const Parte* TPreenchimentoSpedDados::parte(const QString& nome, bool cliente) c
 int TPreenchimentoSpedDados::codigoMunicipio(const QString& cidade, const QString& uf) const {
   const QString prefixo = CodigoEstadoIbge(uf);
   if (prefixo.isEmpty()) return 0;
-  for (const auto& [nome, codigo] : cidades_.value(cidade.trimmed().toUpper()))
+  for (const auto& [nome, codigo] : cidades_.value(chaveCidadeSped(cidade)))
     if (codigo.startsWith(prefixo)) return codigo.trimmed().toInt();
   return 0;
 }
@@ -883,17 +883,20 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   for (const Documento& d : documentos) nomes << d.Cliente;
   lerPartes(nomes);
 
-  QHash<QString, QString> chaves;       // number -> key
-  QHash<QString, QStringList> titulos;  // number -> kinds of its titles
+  QHash<QString, QString> chaves;            // number -> key
+  QHash<QString, QStringList> autorizacoes;  // number -> the authority's answers to its sends
+  QHash<QString, QStringList> titulos;       // number -> kinds of its titles
   for (const QStringList& fatia : fatiasSped(numeros)) {
     TConsulta k(&rede_);
-    k.SetSQL(QStringLiteral("select numero,danfe from danfe where empresa=:empresa and numero in ") +
+    k.SetSQL(QStringLiteral("select numero,danfe,autorizacao from danfe where empresa=:empresa and numero in ") +
              listaSped(fatia) + QStringLiteral(" order by recno"));
     k.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
     k.Open();
-    for (; !k.Eof(); k.Next())
+    for (; !k.Eof(); k.Next()) {
+      autorizacoes[k.Fields(0).AsString()] << k.Fields(2).AsString();
       if (!chaves.contains(k.Fields(0).AsString()) && !k.Fields(1).AsString().trimmed().isEmpty())
         chaves.insert(k.Fields(0).AsString(), k.Fields(1).AsString().trimmed());
+    }
   }
   for (const QStringList& fatia : fatiasSped(numeros, 200)) {
     TConsulta t(&rede_);
@@ -929,6 +932,16 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
       execucao_.MostrarObs = true;
       continue;
     }
+    // An electronic note the authority never authorised is no fiscal
+    // document; one it cancelled goes as cancelled.
+    const SituacaoNotaArquivo situacao = SituacaoNotaNosArquivos(autorizacoes.value(d.Numero));
+    if (situacao == SituacaoNotaArquivo::Fora) {
+      execucao_.Criticas << QStringLiteral(" numero=\"") + d.Numero +
+                                QStringLiteral(" nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo");
+      execucao_.MostrarObs = true;
+      continue;
+    }
+    if (situacao == SituacaoNotaArquivo::Cancelada) d.Tipo = QStringLiteral("C");
     d.Chave = chaves.value(d.Numero);
     const QStringList tiposTitulos = titulos.value(d.Numero);
     d.Titulos = int(tiposTitulos.size());

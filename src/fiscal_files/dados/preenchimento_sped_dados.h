@@ -163,7 +163,8 @@ private:
   TCadastrosSped cadastros_;
   QHash<QString, QString> unidades_;            // text -> record number
   QHash<QString, QPair<QString, QString>> naturezas_;  // code -> description, account
-  QHash<QString, QList<QPair<QString, QString>>> cidades_;  // city -> (code) rows
+  QHash<QString, QList<QPair<QString, QString>>> cidades_;  // city (capitals, no accents) -> (code) rows
+  bool cidadesLidas_ = false;
   QHash<QString, QString> paises_;
   std::map<QString, Produto> produtos_;         // "empresa\ncodigo"
   QHash<QString, QString> primeiraEmpresaDoProduto_;

@@ -28,7 +28,9 @@ QString zerosEmTexto(QString digitos, int largura) {
 QString Livre(const QString& texto, int largura) { return texto.left(largura).leftJustified(largura, QLatin1Char(' ')); }
 
 QString Texto(const QString& texto, int largura) {
-  return Livre(RotinasTexto::TextoMaiusculo(RotinasTexto::RetirarCaracteresSql(texto)).trimmed(), largura);
+  return Livre(
+      RotinasTexto::TirarAcento(RotinasTexto::TextoMaiusculo(RotinasTexto::RetirarCaracteresSql(texto))).trimmed(),
+      largura);
 }
 
 QString Zeros(const QString& texto, int largura) {

@@ -13,7 +13,7 @@ namespace CamposSintegra {
 
 inline constexpr int kLarguraLinha = 126;
 
-// A text field: capitals (accented letters too), without ' % ; " \ and `,
+// A text field: capitals without accents ("São" → "SAO"), without ' % ; " \ and `,
 // trimmed, cut or blank-filled to the width.
 QString Texto(const QString& texto, int largura);
 // A text as stored, cut or blank-filled to the width.

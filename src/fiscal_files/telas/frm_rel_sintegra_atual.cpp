@@ -491,7 +491,7 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
   }
   QFile::remove(trabalho);
   MostrarMensagem(QStringLiteral("Arquivo (") + saida + QStringLiteral(") Gerado no Diretório (") + pasta +
-                      QStringLiteral("/Txt)"),
+                      QStringLiteral("/txt)"),
                   QStringLiteral("Sucesso"), QStringLiteral("OK"), 0, CorMensagem::Verde);
   return true;
 }

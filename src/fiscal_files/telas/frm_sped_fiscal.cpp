@@ -26,6 +26,7 @@
 #include "fiscal_files/sped/erro_sped.h"
 #include "platform/aplicacao.h"
 #include "schema/generico_db.h"
+#include "shared/dados/municipio.h"
 #include "shared/janelas_botoes.h"
 #include "shared/localizar.h"
 #include "shared/mensagem.h"
@@ -457,23 +458,20 @@ void TFrmSpedFiscal::BtGerarClick() {
   if (dados[4].isEmpty()) {
     problemas += QStringLiteral(" (Cidade não pode ficar em branco) ");
   } else {
-    TConsulta c(&p.VarnelRede);
-    c.SetSQL(QStringLiteral("select cidadecodigo from cidade where cidade=:c limit 0,1"));
-    c.ParamByName(QStringLiteral("c")) = dados[4];
+    // The city's code in the company's state, as the file's 0000 takes it.
     QString codigo;
     try {
-      c.Open();
-      if (!c.Eof()) codigo = c.Fields(0).AsString().trimmed();
+      LerCodigoMunicipio(p.VarnelRede, dados[2], dados[4], codigo);
     } catch (const ErroBanco&) {
     }
-    if (codigo.isEmpty())
+    if (codigo.trimmed().isEmpty())
       problemas += QStringLiteral(" (Código da cidade [") + dados[4] + QStringLiteral("] está em branco na tabela de cidades) ");
   }
   m_siglaEstado = dados[2];
   if (!problemas.isEmpty()) {
     MostrarMensagem(apelido() + QLatin1Char(' ') + problemas +
-                        (caixaVisivel ? QStringLiteral(" ( dados devem estar na tabela de empresa para a emrpesa - ")
-                                      : QStringLiteral(" ( dados devem estar na configuração de empresa para a emrpesa - ")) +
+                        (caixaVisivel ? QStringLiteral(" ( dados devem estar na tabela de empresa para a empresa - ")
+                                      : QStringLiteral(" ( dados devem estar na configuração de empresa para a empresa - ")) +
                         EmpresaCaixa() + QLatin1Char(')'),
                     QStringLiteral("ERRO"), QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, InicioEspecialfiscal);
     return;
@@ -769,7 +767,7 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   QFile arquivo(VnlSPEDFiscal1.Path() + VnlSPEDFiscal1.Arquivo());
   if (arquivo.open(QIODevice::ReadOnly)) edtTXT->setPlainText(QString::fromLatin1(arquivo.readAll()));
   QString mensagem = QStringLiteral("Arquivo (") + VnlSPEDFiscal1.Arquivo() + QStringLiteral(") Gerado no Diretório (") +
-                     p.PastaPrograma() + QStringLiteral("/Txt)");
+                     QDir(VnlSPEDFiscal1.Path()).path() + QStringLiteral(")");
   const int criticas = MemoSpedValid->document()->isEmpty() ? 0 : MemoSpedValid->document()->blockCount();
   if (criticas > 0) mensagem += QStringLiteral(" com %1 crítica(s): veja a aba \"Obs\".").arg(criticas);
   if (execucao.MostrarObs || criticas > 0) selecionarAba(Validacao);

@@ -42,6 +42,7 @@ TConfiguracaoNfeTela Ler(const QString& arquivo, const QString& secao) {
   c.Caminho = s.value(QStringLiteral("Caminho")).toString();
   c.Senha = s.value(QStringLiteral("Senha")).toString();
   s.endGroup();
+  c.ArquivoCA = s.value(QStringLiteral("WebService/ArquivoCA")).toString();
   s.beginGroup(secao);
   c.NumeroSerie = s.value(QStringLiteral("numeroseriecertificado")).toString();
   c.UF = s.value(QStringLiteral("UF"), c.UF).toString();
@@ -76,6 +77,7 @@ TGravacaoNfe Gravar(const QString& arquivo, const QString& secao, const TConfigu
   s.setValue(QStringLiteral("Salvar"), textoFlagNfeConfig(true));
   s.setValue(QStringLiteral("PathSalvar"), c.PathSalvar);
   s.endGroup();
+  s.setValue(QStringLiteral("WebService/ArquivoCA"), c.ArquivoCA);
   s.beginGroup(QStringLiteral("Proxy"));
   s.setValue(QStringLiteral("Host"), c.ProxyHost);
   s.setValue(QStringLiteral("Porta"), c.ProxyPorta);

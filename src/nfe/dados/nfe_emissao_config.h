@@ -13,11 +13,15 @@ struct TConfiguracaoNfeTela {
   QString Caminho, Senha;
   // "Geral" (written only: the work folder is rebuilt at every reading)
   QString PathSalvar;
+  // "WebService": the certificate of the authority that signs the web
+  // services' own certificates (a PEM file); empty for the system's list.
+  QString ArquivoCA;
   // "Proxy" (written only)
   QString ProxyHost, ProxyPorta, ProxyUser, ProxyPass;
   // The company's section.
   QString NumeroSerie;
-  QString UF = QStringLiteral("BA");
+  // Empty when never saved: the screen takes the company's own state.
+  QString UF;
   int Ambiente = 0;  // 0 production, 1 homologation
   bool DescricaoResumida = false, VendaVeiculos = false, GerarPrevia = false, InformarDuplicata = false;
   int Danfe = 0;         // 0 portrait, 1 landscape

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "nfe/regras/nfe_chave.h"
 #include "nfe/regras/nfe_emissao_regras.h"
 #include "schema/regras_icms.h"
 #include "shared/rotinas_numero.h"
@@ -37,9 +38,53 @@ bool DocumentoDeEntrada(const QString& numero) { return pesquisaNaListaCriacao(n
 
 bool DocumentoComDeclaracao(const QString& numero) { return pesquisaNaListaCriacao(numero, {"CP", "CC", "EI"}); }
 
+namespace {
+
+bool paisBrasilCriacaoNfe(const QString& pais) {
+  return RotinasTexto::TirarAcento(pais.trimmed()).compare(QLatin1String("BRASIL"), Qt::CaseInsensitive) == 0;
+}
+
+int codigoUfCriacaoNfe(const QString& uf) { return NotaUtil::UFparaCodigo(uf.trimmed().toUpper()); }
+
+// The 7 digits of an IBGE city code whose first two are the state's.
+bool municipioDaUfCriacaoNfe(int cMun, const QString& uf) {
+  const int cUF = codigoUfCriacaoNfe(uf);
+  return cUF > 0 && cMun >= 1000000 && cMun <= 9999999 && cMun / 100000 == cUF;
+}
+
+}  // namespace
+
 bool DestinatarioNoExterior(const QString& pais) {
-  const QString p = pais.trimmed();
-  return !p.isEmpty() && p != QLatin1String("BRASIL");
+  return !pais.trimmed().isEmpty() && !paisBrasilCriacaoNfe(pais);
+}
+
+std::optional<int> CodigoPaisDoDestinatario(const QString& pais, std::optional<int> doCadastro) {
+  if (pais.trimmed().isEmpty() || paisBrasilCriacaoNfe(pais)) return 1058;
+  if (doCadastro && *doCadastro > 0) return doCadastro;
+  return std::nullopt;
+}
+
+QStringList FaltasDasPartes(const TNFe& nfe) {
+  QStringList r;
+  const TEmit& em = nfe.Emit;
+  if (RotinasTexto::SoNumeros(em.CNPJCPF).trimmed().isEmpty()) r << QStringLiteral("CNPJ do emitente");
+  if (em.IE.trimmed().isEmpty()) r << QStringLiteral("Inscrição Estadual do emitente");
+  if (codigoUfCriacaoNfe(em.EnderEmit.UF) <= 0)
+    r << QStringLiteral("UF do emitente (") + em.EnderEmit.UF.trimmed() + QLatin1Char(')');
+  else if (!municipioDaUfCriacaoNfe(em.EnderEmit.cMun, em.EnderEmit.UF))
+    r << QStringLiteral("Código IBGE da cidade do emitente (") + em.EnderEmit.xMun.trimmed() + QLatin1Char(')');
+  const TDest& de = nfe.Dest;
+  const TEndereco& ed = de.EnderDest;
+  if (ed.cPais <= 0) {
+    r << QStringLiteral("Código do país do destinatário (") + ed.xPais.trimmed() + QLatin1Char(')');
+  } else if (ed.cPais == 1058) {
+    if (RotinasTexto::SoNumeros(de.CNPJCPF).trimmed().isEmpty()) r << QStringLiteral("CNPJ ou CPF do destinatário");
+    if (codigoUfCriacaoNfe(ed.UF) <= 0)
+      r << QStringLiteral("UF do destinatário (") + ed.UF.trimmed() + QLatin1Char(')');
+    else if (!municipioDaUfCriacaoNfe(ed.cMun, ed.UF))
+      r << QStringLiteral("Código IBGE da cidade do destinatário (") + ed.xMun.trimmed() + QLatin1Char(')');
+  }
+  return r;
 }
 
 TpcnCRT CrtDoCodigo(const QString& codigo) {
@@ -131,16 +176,21 @@ namespace {
 void preencherPisCofinsNfe(TImposto& imp, const TLinhaNfe& l, TSomasNfe& somas) {
   bool ok = false;
   const auto tipo = [](const QString& t) { return t.trimmed().toUpper(); };
+  // The situation is the line's own, with or without values to go with it
+  // (an exempt or untaxed line has none).
   if (l.PisCst.trimmed().isEmpty()) {
     imp.PIS = TPIS{};
     imp.PIS.CST = TpcnCstPis::pis99;
-  } else if (tipo(l.TipoCalculoPis) == QLatin1String("PERCENTUAL") && l.PisVbc > 0 && l.PisPpis > 0 && l.PisVpis > 0) {
+  } else {
     imp.PIS.CST = StrToCSTPIS(ok, l.PisCst.trimmed());
+  }
+  if (l.PisCst.trimmed().isEmpty()) {
+    // no values
+  } else if (tipo(l.TipoCalculoPis) == QLatin1String("PERCENTUAL") && l.PisVbc > 0 && l.PisPpis > 0 && l.PisVpis > 0) {
     imp.PIS.vBC = moedaCriacaoNfe(l.PisVbc);
     imp.PIS.pPIS = moedaCriacaoNfe(l.PisPpis);
     imp.PIS.vPIS = moedaCriacaoNfe(l.PisVpis);
   } else if (tipo(l.TipoCalculoPis) == QLatin1String("EM VALOR") && l.Qtde > 0 && l.PisValiqProd > 0 && l.PisVpis > 0) {
-    imp.PIS.CST = StrToCSTPIS(ok, l.PisCst.trimmed());
     imp.PIS.qBCProd = moedaCriacaoNfe(l.Qtde);
     imp.PIS.vAliqProd = moedaCriacaoNfe(l.PisValiqProd);
     imp.PIS.vPIS = moedaCriacaoNfe(l.PisVpis);
@@ -163,15 +213,14 @@ void preencherPisCofinsNfe(TImposto& imp, const TLinhaNfe& l, TSomasNfe& somas) 
     imp.COFINS.CST = TpcnCstCofins::cof99;
     return;
   }
+  imp.COFINS.CST = StrToCSTCOFINS(ok, l.CofCst.trimmed());
   if (tipo(l.TipoCalculoCofins) == QLatin1String("PERCENTUAL") && l.CofVbc > 0 && l.CofPcofins > 0 &&
       l.CofVcofins > 0) {
-    imp.COFINS.CST = StrToCSTCOFINS(ok, l.CofCst.trimmed());
     imp.COFINS.vBC = moedaCriacaoNfe(l.CofVbc);
     imp.COFINS.pCOFINS = moedaCriacaoNfe(l.CofPcofins);
     imp.COFINS.vCOFINS = moedaCriacaoNfe(l.CofVcofins);
   } else if (tipo(l.TipoCalculoCofins) == QLatin1String("EM VALOR") && l.CofValiqProd > 0 && l.Qtde > 0 &&
              l.CofVcofins > 0) {
-    imp.COFINS.CST = StrToCSTCOFINS(ok, l.CofCst.trimmed());
     imp.COFINS.vAliqProd = moedaCriacaoNfe(l.CofValiqProd);
     imp.COFINS.qBCProd = moedaCriacaoNfe(l.Qtde);
     imp.COFINS.vCOFINS = moedaCriacaoNfe(l.CofVcofins);

@@ -9,6 +9,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "nfe/regras/nfe_modelo.h"
 #include "schema/calculo_icms.h"
@@ -22,8 +24,18 @@ bool DocumentoDeEntrada(const QString& numero);
 // "CP", "CC" and "EI": each item of a recipient abroad carries an import
 // declaration.
 bool DocumentoComDeclaracao(const QString& numero);
-// A country given and other than "BRASIL".
+// A country given and other than "BRASIL" (upper or lower case, "Brasil" too).
 bool DestinatarioNoExterior(const QString& pais);
+// Brazil's code (1058) for "BRASIL" whatever the country table holds; the
+// table's code for another country (`doCadastro`, nullopt when it has none).
+std::optional<int> CodigoPaisDoDestinatario(const QString& pais, std::optional<int> doCadastro);
+// What the layout needs of the note's two parties and they lack, each named
+// for the user, in one list before anything is signed or sent: the issuer's
+// CNPJ, state registration, state and IBGE city code (7 digits of its
+// state); the recipient's CNPJ or CPF, state and IBGE city code in Brazil,
+// or its country's code abroad. Empty when nothing lacks.
+// ({issuer in SP with city code 0} → {"Código IBGE da cidade do emitente (SAO PAULO)"})
+QStringList FaltasDasPartes(const TNFe& nfe);
 // "1" Simples Nacional, "2" with excess of revenue, any other regime normal.
 TpcnCRT CrtDoCodigo(const QString& codigo);
 // The CFOPs of fuel operations, whose items carry the ANP product code.

@@ -65,6 +65,14 @@ QString TCertificadosConf::SelecionarCertificado() {
   return m_numeroSerie;
 }
 
+TCertificadoInfo TCertificadosConf::ImportarCertificado(const QString& arquivoPfx, const QString& senha) {
+  const TCertificadoInfo c = Repositorio().Adicionar(arquivoPfx, senha);
+  m_numeroSerie = c.NumeroSerie;
+  m_dataVenc = c.ValidoAte;
+  Senha = senha;
+  return c;
+}
+
 // --- web services ----------------------------------------------------------------
 
 void TWebServicesConf::SetUF(const QString& uf) {

@@ -51,6 +51,10 @@ public:
   // The store's certificates in the selection dialog; the chosen one's
   // serial (as the store writes it) and expiry are kept. NumeroSerie after.
   QString SelecionarCertificado();
+  // An A1 file put in the personal store with its password and chosen
+  // (serial and expiry kept); ErroCertificado when the password does not
+  // open it or it is no certificate.
+  TCertificadoInfo ImportarCertificado(const QString& arquivoPfx, const QString& senha);
 
 private:
   TRepositorioCertificados Repositorio() const;

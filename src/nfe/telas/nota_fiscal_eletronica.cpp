@@ -517,6 +517,7 @@ void TNotaFiscalEletronica::montarTela() {
   for (QPushButton* b : {btnSalvarConfig, btnSalvarConfig1, btnSalvarConfig2, btnSalvarConfig3, BtnSalvarConfig4})
     connect(b, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnSalvarConfigClick);
   connect(btnCertificado, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnCertificadoClick);
+  connect(btnImportarCertificado, &QPushButton::clicked, this, &TNotaFiscalEletronica::btnImportarCertificadoClick);
   connect(ImCertificado, &QPushButton::clicked, this, [this] { ImCertificadoClick(ImCertificado); });
   connect(ImLogoMarca, &QPushButton::clicked, this, [this] { ImCertificadoClick(ImLogoMarca); });
   resize(1000, 640);

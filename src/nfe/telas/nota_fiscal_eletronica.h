@@ -109,6 +109,9 @@ public:
   bool GravarConfiguracao();
   void btnSalvarConfigClick();
   void btnCertificadoClick();
+  // The A1 file of "Caminho do certificado" put in the store with the
+  // password typed, and chosen; a file the password does not open is told.
+  void btnImportarCertificadoClick();
   // The file choice of the logo (`ImLogoMarca`) or of the certificate
   // (`ImCertificado`).
   void ImCertificadoClick(QWidget* imagem);
@@ -282,7 +285,7 @@ public:
   QPlainTextEdit *MemoResp = nullptr, *MemoNfe = nullptr;
   // The settings page.
   QTabWidget* PgConfiguracao = nullptr;
-  QLineEdit *edtCaminho, *edtSenha, *edtNumSerie, *EdtValidadeCertificado, *edtPathLogs, *edtProxyHost,
+  QLineEdit *edtCaminho, *edtSenha, *edtNumSerie, *EdtValidadeCertificado, *edtPathLogs, *edtArquivoCA, *edtProxyHost,
       *edtProxyPorta, *edtProxyUser, *edtProxySenha, *edtLogoMarca, *EdtCasasDecimaisQTDE, *EdtCasasDecimaisVLVenda,
       *EdtCRTCodigo, *EdtMotivoContingencia, *EdtDataHoraContingencia;
   QComboBox* cbUF = nullptr;
@@ -290,7 +293,7 @@ public:
   QCheckBox *ckVisualizar, *CkDescResumida, *CkVendaVeiculos, *CkGerarPrevia, *CkInforDuplicata, *CknumPedido;
   QRadioButton *RdNotaNormal, *RdNotaComplementar, *RdNotaCartaDeCorrecao;
   QPushButton *btnSalvarConfig, *btnSalvarConfig1, *btnSalvarConfig2, *btnSalvarConfig3, *BtnSalvarConfig4,
-      *btnCertificado, *ImCertificado, *ImLogoMarca;
+      *btnCertificado, *btnImportarCertificado, *ImCertificado, *ImLogoMarca;
   TBotaoImagem* btnVisualizarNfe = nullptr;
   QTextBrowser* WBResposta = nullptr;
 

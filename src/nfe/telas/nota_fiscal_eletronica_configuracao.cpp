@@ -119,7 +119,9 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   edit(edtCaminho, "edtCaminho", cert);
   fc->addRow(QStringLiteral("Caminho do certificado"), comBotao(cert, edtCaminho, imagem(ImCertificado, "ImCertificado", cert)));
   edit(edtSenha, "edtSenha", cert)->setEchoMode(QLineEdit::Password);
-  fc->addRow(QStringLiteral("Senha"), edtSenha);
+  btnImportarCertificado = new QPushButton(QStringLiteral("Importar"), cert);
+  btnImportarCertificado->setObjectName(QStringLiteral("btnImportarCertificado"));
+  fc->addRow(QStringLiteral("Senha"), comBotao(cert, edtSenha, btnImportarCertificado));
   edit(edtNumSerie, "edtNumSerie", cert);
   btnCertificado = new QPushButton(QStringLiteral("Selecionar"), cert);
   btnCertificado->setObjectName(QStringLiteral("btnCertificado"));
@@ -175,11 +177,15 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   edit(EdtDataHoraContingencia, "EdtDataHoraContingencia", ws)->setInputMask(QStringLiteral("99/99/9999 99:99:99;_"));
   EdtDataHoraContingencia->setMaximumWidth(180);
   edit(edtPathLogs, "edtPathLogs", ws)->setReadOnly(true);
+  edit(edtArquivoCA, "edtArquivoCA", ws)->setToolTip(
+      QStringLiteral("Arquivo (PEM) da autoridade certificadora dos servidores da SEFAZ; em branco, as autoridades "
+                     "do sistema"));
   for (const auto& [rotulo, campo] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
            {"CRT", EdtCRTCodigo},
            {"Motivo da contingência", EdtMotivoContingencia},
            {"Início da contingência", EdtDataHoraContingencia},
-           {"Pasta dos arquivos", edtPathLogs}}) {
+           {"Pasta dos arquivos", edtPathLogs},
+           {"CA dos servidores", edtArquivoCA}}) {
     fw->addWidget(new QLabel(QString::fromUtf8(rotulo), ws), linha, 0);
     fw->addWidget(campo, linha++, 1);
   }
@@ -234,7 +240,11 @@ void TNotaFiscalEletronica::LerConfiguracao() {
   // The certificate's password opens its key (an A1 file's, as a hardware
   // key's PIN would).
   if (!c.Senha.isEmpty()) conf.Certificados.Senha = c.Senha;
-  cbUF->setCurrentIndex(cbUF->findText(c.UF, Qt::MatchFixedString));
+  // Never saved: the company's own state.
+  const QString uf = c.UF.trimmed().isEmpty() ? edtEmitUF->text().trimmed() : c.UF;
+  if (const int i = cbUF->findText(uf, Qt::MatchFixedString); i >= 0) cbUF->setCurrentIndex(i);
+  edtArquivoCA->setText(c.ArquivoCA);
+  if (!c.ArquivoCA.trimmed().isEmpty()) conf.WebServices.ArquivoCA = c.ArquivoCA.trimmed();
   try {
     conf.WebServices.SetUF(cbUF->currentText());
   } catch (const EVnlNFeException& e) {
@@ -295,6 +305,15 @@ void TNotaFiscalEletronica::LerConfiguracao() {
     conf.Certificados.SetNumeroSerie(edtNumSerie->text());
   }
   btnVisualizarNfe->setVisible(CkGerarPrevia->isChecked());
+  if (edtNumSerie->text().trimmed().isEmpty()) {
+    // None chosen (an empty store, or the choice cancelled): no expiry to
+    // warn of, but the way to one.
+    EdtValidadeCertificado->clear();
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", nenhum certificado digital selecionado: importe o certificado "
+                                                     "A1 (arquivo e senha) na aba \"Certificado\" da configuração.")),
+                    kAtencao, QStringLiteral("A"));
+    return;
+  }
   QDateTime vencimento;
   try {
     vencimento = conf.Certificados.DataVenc();
@@ -324,6 +343,7 @@ bool TNotaFiscalEletronica::GravarConfiguracao() {
   c.Caminho = edtCaminho->text();
   c.Senha = edtSenha->text();
   c.PathSalvar = edtPathLogs->text();
+  c.ArquivoCA = edtArquivoCA->text().trimmed();
   c.ProxyHost = edtProxyHost->text();
   c.ProxyPorta = edtProxyPorta->text();
   c.ProxyUser = edtProxyUser->text();
@@ -407,6 +427,34 @@ void TNotaFiscalEletronica::btnSalvarConfigClick() {
 
 void TNotaFiscalEletronica::btnCertificadoClick() {
   NfeTela::MostrarNumeroSerie(edtNumSerie, VnlNFe1->Configuracoes.Certificados.SelecionarCertificado());
+}
+
+void TNotaFiscalEletronica::btnImportarCertificadoClick() {
+  const QString arquivo = edtCaminho->text().trimmed();
+  if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile()) {
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", informe o arquivo do certificado A1 (.pfx) em \"Caminho do "
+                                                     "certificado\" e a sua senha.")),
+                    kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+    edtCaminho->setFocus();
+    return;
+  }
+  TCertificadoInfo c;
+  try {
+    c = VnlNFe1->Configuracoes.Certificados.ImportarCertificado(arquivo, edtSenha->text());
+  } catch (const ErroCertificado& e) {
+    MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", o certificado não foi importado: ") +
+                                      QString::fromUtf8(e.what())),
+                    kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+    edtSenha->setFocus();
+    return;
+  }
+  NfeTela::MostrarNumeroSerie(edtNumSerie, c.NumeroSerie);
+  const QString validade = RotinasData::DataDdMmAa(c.ValidoAte.toLocalTime().date());
+  EdtValidadeCertificado->setText(validade);
+  MostrarMensagem(NfeTela::Mensagem(QStringLiteral(", certificado de [") + c.NomeTitular +
+                                    QStringLiteral("] importado e selecionado, válido até ") + validade +
+                                    QStringLiteral(". Salve a configuração.")),
+                  QStringLiteral("Sucesso"), QStringLiteral("OK"), 0, CorMensagem::Verde);
 }
 
 void TNotaFiscalEletronica::ImCertificadoClick(QWidget* imagem) {

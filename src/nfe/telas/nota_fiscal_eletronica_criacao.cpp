@@ -220,7 +220,9 @@ bool TNotaFiscalEletronica::montarNfe(TNFe& nfe, const QString& objeto, int form
   ide.dSaiEnt = dataCriacaoNfe(EdtDataSaida->text());
   const QTime hora = QTime::fromString(EdtHoraSaida->text().trimmed(), QStringLiteral("hh:mm"));
   ide.hSaiEnt = QDateTime(QDate(1899, 12, 30), hora.isValid() ? hora : QTime(0, 0));
-  ide.cUF = digitosCriacaoNfe(edtEmitCodCidade->text()).left(2).toInt();
+  // The state's code is the issuer's state's (not the first digits of a
+  // city code that may be missing).
+  ide.cUF = qMax(0, NotaUtil::UFparaCodigo(edtEmitUF->text().trimmed().toUpper()));
   ide.cMunFG = digitosCriacaoNfe(edtEmitCodCidade->text()).toInt();
   ide.tpNF = NfeCriacao::DocumentoDeEntrada(documento) ? TpcnTipoNFe::tnEntrada : TpcnTipoNFe::tnSaida;
   static const TpcnTipoEmissao kFormasCriacao[] = {TpcnTipoEmissao::teNormal, TpcnTipoEmissao::teContingencia,
@@ -327,13 +329,20 @@ bool TNotaFiscalEletronica::montarNfe(TNFe& nfe, const QString& objeto, int form
   ed.fone = EdtClienteTelefone->text();
   de.xNome = EdtClienteRazaoSocial->text();
   de.Email = EdtClienteEmail->text();
-  if (const std::optional<int> pais = NfeCriacaoDados::CodigoPais(rede, EdtClientePais->text())) {
-    ed.xPais = EdtClientePais->text();
-    ed.cPais = *pais;
-  } else {
-    ed.xPais = QStringLiteral("BRASIL");
-    ed.cPais = 1058;
-  }
+  // Brazil is 1058 whatever the country table holds; another country needs
+  // its code there.
+  const QString pais = EdtClientePais->text().trimmed();
+  const std::optional<int> codigoPais = NfeCriacao::CodigoPaisDoDestinatario(
+      pais, NfeCriacao::DestinatarioNoExterior(pais) ? NfeCriacaoDados::CodigoPais(rede, pais) : std::nullopt);
+  ed.xPais = pais.isEmpty() ? QStringLiteral("BRASIL") : pais;
+  ed.cPais = codigoPais.value_or(0);
+  // What the layout needs of the parties, all named in one message before
+  // anything is built further, signed or sent.
+  if (const QStringList faltas = NfeCriacao::FaltasDasPartes(nfe); !faltas.isEmpty())
+    return pararCriacaoNfe(QStringLiteral(", a nota não pode ser gerada: faltam ") + faltas.join(QStringLiteral("; ")) +
+                               QStringLiteral(". Preencha-os (o código IBGE da cidade na tabela de cidades ou na aba "
+                                              "Dados) e gere a nota novamente. Operação abortada!"),
+                           kAtencao);
 
   // 17, 19: lines, their freight shares and the document's line total.
   const QList<NfeCriacao::TLinhaNfe> linhas =

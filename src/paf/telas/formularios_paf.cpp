@@ -28,12 +28,6 @@ void botoesFormularioPaf(QGridLayout* grade, int linha, QPushButton* siga, QPush
   grade->addLayout(botoes, linha, 0, 1, 4);
 }
 
-// Prints the lines as one management report on the fiscal printer.
-void imprimirGerencialPaf(const QStringList& linhas) {
-  FormProceda->MemoApoio = linhas;
-  ImprimirMemoGerencial();
-}
-
 void erroBancoPaf(const ErroBanco& e) { AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem); }
 
 QString pastaProgramaPaf() { return QDir(FormProceda->PastaPrograma()).path(); }
@@ -77,7 +71,7 @@ void TMenuPafDavEmitidos::BtnGerarDavEmitidoSigaClick() {
       erroBancoPaf(e);
       return;
     }
-    imprimirGerencialPaf(LinhasDavEmitidosPaf(orcamentos, os));
+    ImprimirGerencialPaf(LinhasDavEmitidosPaf(orcamentos, os));
     if (orcamentos.isEmpty() && os.isEmpty())
       MostrarMensagem(QStringLiteral("Não Existe Movimento neste Periodo!!!"), QStringLiteral("Sucesso"),
                       QStringLiteral("OK"), 0, CorMensagem::Verde);
@@ -141,7 +135,7 @@ void TMenuPafMeiosPagamentos::BtnPafFormaPagamentoSigaClick() {
     erroBancoPaf(e);
     return;
   }
-  imprimirGerencialPaf(LinhasMeiosPagamentoPaf(somas));
+  ImprimirGerencialPaf(LinhasMeiosPagamentoPaf(somas));
   lblAndamento->hide();
   close();
 }
@@ -273,7 +267,7 @@ void TMenuPafEncerrantes::btEncerranteSigaClick() {
     }
     andamento(QStringLiteral("Aguarde [") + QString::number(bicos.size()) + QLatin1Char(']'));
     lblAndamento->hide();
-    imprimirGerencialPaf(LinhasEncerrantesPaf(bicos));
+    ImprimirGerencialPaf(LinhasEncerrantesPaf(bicos));
     return;
   }
   p.MemoApoio.clear();

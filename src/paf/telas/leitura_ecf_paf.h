@@ -16,7 +16,7 @@ QString ArquivoNaRaizPaf(const QString& nome);
 // Copies the vendor file `origem` (a name in the program folder) to `nome`
 // in the txt folder, keeps only the records of `filtro` ("LMFC", "Arq.MFD";
 // empty: all), waits the device's time, signs it when `assinar` and
-// announces it ("Arquivo (<nome>) Gerado na Pasta (<folder>/Txt)",
+// announces it ("Arquivo (<nome>) Gerado na Pasta (<folder>/txt)",
 // "Sucesso"; readied first, PrepararAssinaturaPaf). A copy, filter or signature that failed is told and gives
 // false: nothing more is done and no success is shown.
 bool EntregarLeituraPaf(const QString& origem, const QString& nome, const QString& filtro, bool assinar,

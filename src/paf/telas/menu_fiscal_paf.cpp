@@ -173,14 +173,12 @@ void TMenuFiscalPAF::keyPressEvent(QKeyEvent* evento) {
   }
 }
 
-void TMenuFiscalPAF::centrarHorizontal() {
-  if (const QScreen* tela = QGuiApplication::primaryScreen()) move((tela->geometry().width() - width()) / 2, y());
-}
-
+// The menu stays on the screen, where it was: its own forms open over it
+// (their parent is the menu) and the module windows beside it.
 void TMenuFiscalPAF::subFormulario(const std::function<void()>& abrir) {
-  move(-10000, y());
+  const QPoint antes = pos();
   abrir();
-  centrarHorizontal();
+  move(antes);
 }
 
 // ---------------------------------------------------------------------------
@@ -285,15 +283,14 @@ void TMenuFiscalPAF::BtMovimentoECFClick() {
 // ---------------------------------------------------------------------------
 // Reports on the fiscal printer
 
-void TMenuFiscalPAF::imprimirMemo(const QStringList& linhas) {
-  if (!FormProceda) return;
-  FormProceda->MemoApoio = linhas;
-  ImprimirMemoGerencial();
-}
+void TMenuFiscalPAF::imprimirMemo(const QStringList& linhas) { ImprimirGerencialPaf(linhas); }
 
 void TMenuFiscalPAF::BtnIdentificacaoPafClick() {
-  if (!PerguntarPaf(QStringLiteral(", Deseja Imprimir Identificação do PAF-ECP X ?")) || !FormProceda) return;
+  if (!PerguntarPaf(QStringLiteral(", Deseja Imprimir Identificação do PAF-ECF ?")) || !FormProceda) return;
   TFormProceda& p = *FormProceda;
+  // The list of the program's files, written and signed afresh: the report
+  // names its digest.
+  TGrImpFiscal::GravarArquivoMd5();
   Md5ArquivoExecutaveis = TFormProceda::DecodificaTexto(TGrImpFiscal::LerIni(
       p.PastaPrograma() + QStringLiteral("/Md5doArq.ini"), QStringLiteral("PAF"), QStringLiteral("MD5DOARQ")));
   TIdentificacaoPaf i;

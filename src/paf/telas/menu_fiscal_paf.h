@@ -62,10 +62,8 @@ protected:
 
 private:
   void FormCreate();
-  // Runs a sub-form out of sight, then centres the menu again
-  // horizontally.
+  // Runs a sub-form; the menu stays where it was.
   void subFormulario(const std::function<void()>& abrir);
-  void centrarHorizontal();
   void imprimirMemo(const QStringList& linhas);
 };
 

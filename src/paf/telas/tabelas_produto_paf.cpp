@@ -34,7 +34,7 @@ void GerarTabelaProdutosPaf() {
   const QString programa = QDir(p.PastaPrograma()).path();
   GravarArquivoPaf(nome, linhas,
                    QStringLiteral("Arquivo (") + (empresa.isEmpty() ? QStringLiteral("PRODUTO.TXT") : nome) +
-                       QStringLiteral(") Gerado no Diretório (") + programa + QStringLiteral("/Txt)"));
+                       QStringLiteral(") Gerado no Diretório (") + programa + QStringLiteral("/txt)"));
 }
 
 void GerarIndiceTecnicoPaf() {

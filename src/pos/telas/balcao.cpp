@@ -939,7 +939,7 @@ void TBalcao::LimparDados() {
   // 4. The item table is dropped and created again, never emptied row by row.
   db.ItBalcao.Fechar();
   ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
-  if (GenericoDb) GenericoDb->CriaLocItBalcao();
+  ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
   // 5.
   TotalDisplay->setText(QStringLiteral("0,00"));
   // 6.

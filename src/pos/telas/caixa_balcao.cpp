@@ -557,7 +557,7 @@ void TCaixaBalcao::LimparDados() {
   // 3. The item table is dropped and created again.
   db.ItBalcao.Fechar();
   ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
-  if (GenericoDb) GenericoDb->CriaLocItBalcao();
+  ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
   // 4.
   e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
   TotalDisplay->setText(QStringLiteral("0,00"));

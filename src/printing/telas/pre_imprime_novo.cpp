@@ -188,6 +188,11 @@ void TPreImprimeNovo::Mostrar(TRelatorio* relatorio, QWidget* form, const QStrin
   m_paginas = paginas;
   // Maximised; where no window manager maximises it, the whole screen.
   if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
+  // Opened from a modal window (the boleto issue, a fiscal menu form), the
+  // preview is modal over it: else that window keeps every key and click and
+  // the preview cannot be used nor closed.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+    setWindowModality(Qt::ApplicationModal);
   showMaximized();
   PnTopx->setFixedHeight(std::max(89, pnlTop->sizeHint().height() + 5));
   rlViewer->DefinirPaginas(&m_paginas);

@@ -6,7 +6,7 @@
 
 class TConexao;
 
-// The municipality code of the city within the state, or empty when the
-// table has none. False (and `codigo` untouched) when the letters name no
+// The municipality code of the city within the state (names compared in
+// capitals without accents), or empty when the table has none. False (and `codigo` untouched) when the letters name no
 // state. Throws ErroBanco when the statement cannot run.
 bool LerCodigoMunicipio(TConexao& rede, const QString& uf, const QString& cidade, QString& codigo);

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPixmap>
@@ -458,6 +459,13 @@ void TEstoqueCadastro::montarTela() {
               {"% redução do Icms substituição", "reducaoicmssubstituicao"},
               {"Arredondamento", "indic_arredondamento"}, {"Origem Fabricação", "indic_producao"}}});
   Campo(QStringLiteral("codigoanp"))->setToolTip(QStringLiteral("código pra combustivel e solvente"));
+  // The NCM is 8 digits ("9999.99.99" with its dots): no more can be typed,
+  // so nothing typed is cut later.
+  if (auto* ncm = qobject_cast<QLineEdit*>(Campo(QStringLiteral("ncm")))) {
+    ncm->setMaxLength(10);
+    ncm->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), ncm));
+    ncm->setToolTip(QStringLiteral("NCM: 8 dígitos"));
+  }
   {
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("PgGrade"));

@@ -162,6 +162,35 @@ TEST_F(LaserBoleto, DezBancosNumDocumentoDeDezPaginasComBarrasDoLayout) {
   }
 }
 
+TEST_F(LaserBoleto, CadaBoletoDaCadeiaNoPapelDaImpressora) {
+  // The printer's paper narrower than A4: every boleto of the chain is laid
+  // out on it, the second as the first, and both pages' bars read back.
+  std::vector<cb::Titulo> titulos = TitulosBoletoTeste();
+  TRLBTitulo t;
+  for (int i = 0; i < 2; ++i) {
+    PrepararTitulo(t, titulos[size_t(i)], i);
+    t.AdicionarPagina();
+  }
+  TRelatorioBoleto* primeira = static_cast<TLayoutBoleto*>(t.Paginas.front().get())->LayoutBoleto;
+  primeira->TamanhoPapel = QPageSize(QSizeF(150, 297), QPageSize::Millimeter);
+  const TPaginasRelatorio& paginas = primeira->Paginas();
+  ASSERT_EQ(paginas.Quantidade(), 2);
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    const TFolhaRelatorio* folha = paginas.Pagina(n);
+    ASSERT_NE(folha, nullptr);
+    QImage imagem(folha->Tamanho() * 2, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.scale(2, 2);
+    folha->Pintar(&pintor);
+    pintor.end();
+    const std::string barras = barrasDaPagina(imagem);
+    ASSERT_EQ(barras.size(), 44u);
+    EXPECT_EQ(cb::Conferir(barras, cb::linhaDigitavel(barras), titulos[size_t(n - 1)]), std::vector<std::string>{});
+  }
+}
+
 TEST_F(LaserBoleto, CamposDosBancos) {
   struct Caso {
     size_t titulo;

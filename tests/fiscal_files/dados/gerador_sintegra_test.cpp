@@ -319,6 +319,25 @@ TEST_F(SintegraBanco, ParticipanteAusenteFicaEmBrancoComAviso) {
     }
 }
 
+TEST_F(SintegraBanco, NotaEletronicaNaoAutorizadaFicaDeFora) {
+  // An authorised NF-e, one the authority never authorised and a note on
+  // paper: the second stays out of record 50 and is listed.
+  for (const char* numero : {"VN-0001", "VN-0002", "VN-0003"}) {
+    Documento(numero, "1", "JOSE", QString("60") + numero[6], "5102", 10);
+    Linha(numero, "A", 1, 10, 18);
+  }
+  Rede("insert into danfe (empresa,numero,autorizacao) values ('LOJA','VN-0001','Autorizado'),"
+       "('LOJA','VN-0002','Pendente Autorização')");
+  const QStringList l = Gerar();
+  QStringList notas;
+  for (const QString& r : Tipo(l, "50")) notas << Em(r, 46, 6);
+  notas.removeDuplicates();
+  notas.sort();
+  EXPECT_EQ(notas, (QStringList{"000601", "000603"}));
+  EXPECT_TRUE(gerador->Memo.contains("Doc=VN-0002 Nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo !!!"))
+      << gerador->Memo.join('\n').toStdString();
+}
+
 TEST_F(SintegraBanco, MesInteiroDoSped) {
   MesInteiro();
   CuponsNumericos();

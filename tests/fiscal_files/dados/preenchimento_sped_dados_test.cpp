@@ -161,6 +161,27 @@ TEST_F(PreenchimentoSped, MesDeUmaLoja) {
   EXPECT_TRUE(execucao.MostrarObs);
 }
 
+TEST_F(PreenchimentoSped, NotaEletronicaNaoAutorizadaFicaDeFora) {
+  // Two NF-e of the month: one authorised, one the authority never
+  // authorised; only the first is a fiscal document, the other is listed.
+  Documento("VN-0001", "1", "MARIA", "201", "5102", 90);
+  Linha("VN-0001", "A", 3, 90, 18);
+  Documento("VN-0002", "1", "MARIA", "202", "5102", 50);
+  Linha("VN-0002", "A", 1, 50, 18);
+  Rede("insert into danfe (empresa,numero,danfe,autorizacao) values "
+       "('LOJA','VN-0001','29120611222333000181550010000002011000002010','Autorizado'),"
+       "('LOJA','VN-0002','29120611222333000181550010000002021000002026','Pendente Autorização')");
+  TExecucaoSped execucao;
+  const QStringList linhas = Gerar("1", &execucao);
+  ASSERT_FALSE(linhas.isEmpty());
+  const QStringList c100 = Registros(linhas, "C100");
+  ASSERT_EQ(c100.size(), 1) << c100.join('\n').toStdString();
+  EXPECT_EQ(Campo(c100[0], 5) + "|" + Campo(c100[0], 7), "00|201");  // COD_SIT, NUM_DOC
+  EXPECT_TRUE(execucao.Criticas.join('\n').contains(
+      "VN-0002 nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo"))
+      << execucao.Criticas.join('\n').toStdString();
+}
+
 TEST_F(PreenchimentoSped, VersaoDoLeiauteEEmpresaSemCadastro) {
   // The layout version in force on the first day (the published table).
   const struct {

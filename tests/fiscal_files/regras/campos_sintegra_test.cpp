@@ -31,7 +31,8 @@ TEST(CamposSintegra, RegrasDosCampos) {
       {CamposSintegra::IeParticipante(""), "Isento        "},
       {CamposSintegra::IeParticipante("110.042.490.114"), "110042490114  "},
       {CamposSintegra::IeParticipante("isento"), "ISENTO        "},
-      {CamposSintegra::Texto("Joã'o; d%a \"Silva\"", 12), "JOÃO DA SILV"},
+      {CamposSintegra::Texto("Joã'o; d%a \"Silva\"", 12), "JOAO DA SILV"},
+      {CamposSintegra::Texto("São Paulo", 30), "SAO PAULO                     "},
       {CamposSintegra::Serie("1"), "1  "},
       {CamposSintegra::CodigoProduto("A1", true), "000000000000A1"},
       {CamposSintegra::CodigoProduto("A1", false), "A1            "},
@@ -46,7 +47,7 @@ CamposSintegra::EmpresaSintegra EmpresaDeTeste() {
   e.Cnpj = "11.222.333/0001-81";
   e.Inscricao = "12345663";
   e.RazaoSocial = "COMERCIO DE MATERIAIS DE CONSTRUCAO E FERRAGENS DO NORDESTE";
-  e.Cidade = "Salvador";
+  e.Cidade = "Camaçari";
   e.Uf = "ba";
   e.Fax = "(71) 3333-4444";
   e.Convenio = "3";
@@ -70,6 +71,7 @@ TEST(CamposSintegra, EmpresaETotais) {
   ASSERT_EQ(r11.size(), 126);
   EXPECT_EQ(r10.mid(2, 14), "11222333000181");
   EXPECT_EQ(r10.mid(30, 35), "COMERCIO DE MATERIAIS DE CONSTRUCAO");
+  EXPECT_EQ(r10.mid(65, 30).trimmed(), "CAMACARI");
   EXPECT_EQ(r10.mid(95, 2), "BA");
   EXPECT_EQ(r10.mid(97, 10), "7133334444");
   EXPECT_EQ(r10.right(19), "2012060120120630331");

@@ -87,7 +87,7 @@ TEST_F(JanelaSintegra, PeloTeclado) {
   if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty())
     janela->grab().save(captura + "/sintegra.png");
   Siga();
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (sintegra.txt) Gerado no Diretório (" + Pasta() + "/Txt)"))
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (sintegra.txt) Gerado no Diretório (" + Pasta() + "/txt)"))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("sintegra.txt")).join('\n'), QString());
   EXPECT_FALSE(QFile::exists(Pasta() + "/SINTEGRA.TXT"));

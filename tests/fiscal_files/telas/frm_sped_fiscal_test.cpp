@@ -100,7 +100,7 @@ TEST_F(JanelaSped, DuplicadosParamOuSeguem) {
   // "NAO" goes on and writes the file, which follows the layout.
   Roteiro.Responder("NAO");
   Gerar();
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório (" + Pasta() + "/Txt)"));
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório (" + Pasta() + "/txt)"));
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
   EXPECT_EQ(Registros(Linhas(Arquivo()), "C100").size(), 2);
   EXPECT_FALSE(janela->edtTXT->toPlainText().isEmpty());

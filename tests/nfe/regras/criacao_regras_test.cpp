@@ -249,3 +249,94 @@ TEST(NfeCriacaoRegras, FraseDoCreditoDoSimples) {
   EXPECT_TRUE(com.startsWith(QStringLiteral("PEDIDO 12\n\rDocumento emitido")));
   EXPECT_EQ(NfeCriacao::ObservacaoCreditoSimples(com, 9, 9), com);
 }
+
+TEST(NfeCriacaoRegras, SituacaoPisCofinsDaLinhaComoGravada) {
+  // An untaxed line (07) has no rates and no values: its situation goes as
+  // stored, not the taxed default; a taxed one (01) keeps its values.
+  struct Caso {
+    const char* cst;
+    const char* calculo;
+    double aliquota;
+    TpcnCstPis pis;
+    TpcnCstCofins cofins;
+    double valores;
+  } casos[] = {
+      {"07", "", 0, TpcnCstPis::pis07, TpcnCstCofins::cof07, 0},
+      {"07", "PERCENTUAL", 0, TpcnCstPis::pis07, TpcnCstCofins::cof07, 0},
+      {"01", "PERCENTUAL", 1, TpcnCstPis::pis01, TpcnCstCofins::cof01, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cst);
+    NfeCriacao::TLinhaNfe l = linhaCriacaoTeste("000", 18, 100);
+    l.PisCst = l.CofCst = QString::fromLatin1(c.cst);
+    l.TipoCalculoPis = l.TipoCalculoCofins = QString::fromLatin1(c.calculo);
+    l.PisVbc = l.CofVbc = 100;
+    l.PisPpis = l.CofPcofins = c.aliquota;
+    l.PisVpis = l.CofVcofins = c.aliquota;
+    NfeCriacao::TContextoNfe ctx;
+    TDetCollectionItem item;
+    NfeCriacao::TSomasNfe s;
+    ASSERT_EQ(NfeCriacao::CalcularImpostos(item, l, ctx, nullptr, s), QString());
+    EXPECT_EQ(item.Imposto.PIS.CST, c.pis);
+    EXPECT_EQ(item.Imposto.COFINS.CST, c.cofins);
+    EXPECT_DOUBLE_EQ(s.Pis + s.Cofins, c.valores);
+  }
+}
+
+TEST(NfeCriacaoRegras, PaisDoDestinatario) {
+  // "BRASIL" is 1058 even when the country table keeps no code for it.
+  EXPECT_FALSE(NfeCriacao::DestinatarioNoExterior(QStringLiteral("Brasil")));
+  EXPECT_EQ(NfeCriacao::CodigoPaisDoDestinatario(QStringLiteral("BRASIL"), 0), 1058);
+  EXPECT_EQ(NfeCriacao::CodigoPaisDoDestinatario(QStringLiteral("Brasil"), std::nullopt), 1058);
+  EXPECT_EQ(NfeCriacao::CodigoPaisDoDestinatario(QString(), std::nullopt), 1058);
+  EXPECT_EQ(NfeCriacao::CodigoPaisDoDestinatario(QStringLiteral("ARGENTINA"), 639), 639);
+  EXPECT_EQ(NfeCriacao::CodigoPaisDoDestinatario(QStringLiteral("ARGENTINA"), 0), std::nullopt);
+}
+
+TEST(NfeCriacaoRegras, FaltasDasPartesNumaMensagem) {
+  const auto preencher = [](TNFe& n) {
+    n.Emit.CNPJCPF = QStringLiteral("11222333000181");
+    n.Emit.IE = QStringLiteral("110042490114");
+    n.Emit.EnderEmit.UF = QStringLiteral("SP");
+    n.Emit.EnderEmit.cMun = 3550308;
+    n.Emit.EnderEmit.xMun = QStringLiteral("SAO PAULO");
+    n.Dest.CNPJCPF = QStringLiteral("11444777000161");
+    n.Dest.EnderDest.UF = QStringLiteral("SP");
+    n.Dest.EnderDest.cMun = 3509502;
+    n.Dest.EnderDest.xMun = QStringLiteral("CAMPINAS");
+    n.Dest.EnderDest.cPais = 1058;
+    n.Dest.EnderDest.xPais = QStringLiteral("BRASIL");
+  };
+  {
+    TNFe n;
+    preencher(n);
+    EXPECT_EQ(NfeCriacao::FaltasDasPartes(n), QStringList());
+  }
+  {
+    // The cities without code (or with one of another state), the
+    // customer without CNPJ: all named at once.
+    TNFe n;
+    preencher(n);
+    n.Emit.EnderEmit.cMun = 0;
+    n.Dest.EnderDest.cMun = 2927408;  // Salvador, BA
+    n.Dest.CNPJCPF.clear();
+    EXPECT_EQ(NfeCriacao::FaltasDasPartes(n),
+              (QStringList{"Código IBGE da cidade do emitente (SAO PAULO)", "CNPJ ou CPF do destinatário",
+                           "Código IBGE da cidade do destinatário (CAMPINAS)"}));
+  }
+  {
+    // The issuer's registration and state; a foreign customer needs only
+    // his country's code.
+    TNFe n;
+    preencher(n);
+    n.Emit.IE.clear();
+    n.Emit.EnderEmit.UF = QStringLiteral("XX");
+    n.Dest.EnderDest.cPais = 0;
+    n.Dest.EnderDest.xPais = QStringLiteral("ARGENTINA");
+    n.Dest.CNPJCPF.clear();
+    n.Dest.EnderDest.cMun = 0;
+    EXPECT_EQ(NfeCriacao::FaltasDasPartes(n),
+              (QStringList{"Inscrição Estadual do emitente", "UF do emitente (XX)",
+                           "Código do país do destinatário (ARGENTINA)"}));
+  }
+}
