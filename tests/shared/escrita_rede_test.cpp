@@ -83,8 +83,11 @@ TEST_F(EscritaRedeTeste, ImpasseRepeteAEscritaInteira) {
       });
       // On another node of a cluster it does not wait: it commits, and
       // this write fails certification instead.
-      while (!terminou && Valor(QStringLiteral("select count(*) from information_schema.innodb_trx where "
-                                               "trx_state='LOCK WAIT' and trx_query like '%%recno=%1'")
+      // Its statement on the first row running is enough: it waits for this
+      // write, and this write's next statement waits for it (whichever
+      // comes first, the server sees the cycle).
+      while (!terminou && Valor(QStringLiteral("select count(*) from information_schema.processlist where "
+                                               "info='update conta set valor=valor+10 where recno=%1'")
                                     .arg(primeira)) != "1")
         std::this_thread::yield();
     }

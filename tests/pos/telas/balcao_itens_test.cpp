@@ -422,6 +422,11 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
     if (paf) ComImpressoraFiscal(false);
     TBalcao* b = Abrir();
     ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    // Only the items' statements are counted: no clock, coupon or
+    // replication poll runs between them however slow the machine is.
+    for (QTimer* t : {&b->Relogio, &b->TimerCupom, &b->TempoBalanca, &Proceda->Relogio, &Proceda->TempoReplicacao,
+                      &Proceda->TempoAlerta})
+      t->stop();
     TRegistroEditavel& it = CaixaDb->ItBalcao;
     const auto conferir = [&](const char* passo) {
       SCOPED_TRACE(passo);
