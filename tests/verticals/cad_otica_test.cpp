@@ -90,17 +90,17 @@ protected:
 };
 
 TEST_F(CadOticaTeste, ListaOrdenadaFiltradaELimitada) {
-  Clientes(101);
+  Clientes(97);
   Rede("insert into cliente (fantasia,nome) values ('SILVA E FILHOS','ZE'),('SILVANA','ANA'),('JOAO SILVA','SILVA J'),"
        "('D''ÁVILA ÓTICA','DAVILA')");
   TCadOtica* t = Abrir({});
   // All at opening, in the table's order.
-  EXPECT_EQ(t->Clientes->rowCount(), 105);
-  EXPECT_EQ(Celula(t, 0), "CLIENTE 101");
+  EXPECT_EQ(t->Clientes->rowCount(), 101);
+  EXPECT_EQ(Celula(t, 0), "CLIENTE 097");
   EXPECT_TRUE(t->DbgCliente->isColumnHidden(1));
   // A sort by the trade name: the caption and the limit.
   t->DbgClienteTitleClick(0);
-  EXPECT_EQ(t->windowTitle(), "105 Cliente(s) Mostrado apenas 100 - Use Filtro");
+  EXPECT_EQ(t->windowTitle(), "101 Cliente(s) Mostrado apenas 100 - Use Filtro");
   EXPECT_EQ(t->Clientes->rowCount(), 100);
   EXPECT_EQ(Celula(t, 0), "CLIENTE 001");
   // The filter panel by keys: "Cliente" on the trade name's beginning.
@@ -129,12 +129,12 @@ TEST_F(CadOticaTeste, ListaOrdenadaFiltradaELimitada) {
   // "Cancelar" lists everybody in order, no limit.
   t->BtFiltroClick();
   t->CancelarFiltroClick();
-  EXPECT_EQ(t->Clientes->rowCount(), 105);
-  EXPECT_EQ(t->windowTitle(), "105 Cliente(s)");
+  EXPECT_EQ(t->Clientes->rowCount(), 101);
+  EXPECT_EQ(t->windowTitle(), "101 Cliente(s)");
   EXPECT_EQ(t->BtFiltro->text(), "&Filtro");
   // A title of the prescription grid leaves the customer list alone.
   t->DbgClienteTitleClick(7);
-  EXPECT_EQ(t->Clientes->rowCount(), 105);
+  EXPECT_EQ(t->Clientes->rowCount(), 101);
   EXPECT_FALSE(t->DbgReceita->horizontalHeader()->sectionsClickable());
 }
 

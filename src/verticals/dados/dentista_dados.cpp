@@ -1,5 +1,7 @@
 #include "verticals/dados/dentista_dados.h"
 
+#include <QHash>
+
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
 #include "verticals/dados/gravacao_registro.h"
@@ -186,37 +188,46 @@ TResultadoGeracao TDentistasDados::Gerar(const QString& dentista, const TSemana&
       c.ParamByName(QStringLiteral("f")) = QDateTime(fim, QTime(23, 59, 59));
       r.Excluidas += int(e.Executar(c));
     }
-    std::array<TConsulta, kDias> contagem;
+    // The rows each start already has in the period (booked ones too), one
+    // read a table: the dentist's row held, nobody else adds to them now.
+    std::array<QHash<QDateTime, int>, kDias> existentes;
     for (int d = 0; d < kDias; ++d) {
-      contagem[size_t(d)].Connection = &e.Conexao();
-      contagem[size_t(d)].SetSQL(QStringLiteral("select count(recno) from ") + TabelaDia(d) +
-                                 QStringLiteral(" where Dentista=:d and Data=:s"));
-      contagem[size_t(d)].ParamByName(QStringLiteral("d")) = dentista;
+      bool temTurno = false;
+      for (const TTurno& turno : semana[size_t(d)]) temTurno = temTurno || !Inicios(turno).empty();
+      if (!temTurno) continue;
+      TConsulta q(&e.Conexao());
+      q.SetSQL(QStringLiteral("select Data,count(recno) from ") + TabelaDia(d) +
+               QStringLiteral(" where Dentista=:d and Data>=:i and Data<=:f group by Data"));
+      q.ParamByName(QStringLiteral("d")) = dentista;
+      q.ParamByName(QStringLiteral("i")) = QDateTime(inicio, QTime(0, 0));
+      q.ParamByName(QStringLiteral("f")) = QDateTime(fim, QTime(23, 59, 59));
+      q.Open();
+      for (; !q.Eof(); q.Next()) existentes[size_t(d)][q.Fields(0).AsDateTime()] = int(q.Fields(1).AsInteger());
     }
+    // Each day's missing rows in one statement.
     for (QDate data = inicio; data.isValid() && data <= fim; data = data.addDays(1)) {
       if (dia) dia(data);
       const int d = DiaDaData(data);
-      for (const TTurno& turno : semana[size_t(d)]) {
+      QStringList linhas;
+      std::vector<QDateTime> vagas;
+      for (const TTurno& turno : semana[size_t(d)])
         for (const int minutos : Inicios(turno)) {
           const QDateTime vaga(data, QTime(minutos / 60, minutos % 60));
-          TConsulta& q = contagem[size_t(d)];
-          q.ParamByName(QStringLiteral("s")) = vaga;
-          q.Open();
-          const int faltam = turno.Cadeiras - int(q.Fields(0).AsInteger());
-          if (faltam <= 0) continue;
-          TConsulta ins(&e.Conexao());
-          QStringList linhas;
-          for (int i = 0; i < faltam; ++i) linhas << QStringLiteral("(:d,:s,null,:q,:g)");
-          ins.SetSQL(QStringLiteral("insert into ") + TabelaDia(d) +
-                     QStringLiteral(" (dentista,data,datahoraconfirmado,quemgerou,datahoragerou) values ") +
-                     linhas.join(QLatin1Char(',')));
-          ins.ParamByName(QStringLiteral("d")) = dentista;
-          ins.ParamByName(QStringLiteral("s")) = vaga;
-          ins.ParamByName(QStringLiteral("q")) = usuario;
-          ins.ParamByName(QStringLiteral("g")) = agora;
-          r.Criadas += int(e.Executar(ins));
+          for (int faltam = turno.Cadeiras - existentes[size_t(d)].value(vaga); faltam > 0; --faltam) {
+            linhas << QStringLiteral("(:d,:s%1,null,:q,:g)").arg(vagas.size());
+            vagas.push_back(vaga);
+          }
         }
-      }
+      if (linhas.isEmpty()) continue;
+      TConsulta ins(&e.Conexao());
+      ins.SetSQL(QStringLiteral("insert into ") + TabelaDia(d) +
+                 QStringLiteral(" (dentista,data,datahoraconfirmado,quemgerou,datahoragerou) values ") +
+                 linhas.join(QLatin1Char(',')));
+      ins.ParamByName(QStringLiteral("d")) = dentista;
+      ins.ParamByName(QStringLiteral("q")) = usuario;
+      ins.ParamByName(QStringLiteral("g")) = agora;
+      for (size_t k = 0; k < vagas.size(); ++k) ins.ParamByName(QStringLiteral("s%1").arg(k)) = vagas[k];
+      r.Criadas += int(e.Executar(ins));
     }
     return r;
   });

@@ -10,15 +10,6 @@ namespace {
 
 constexpr unsigned kOticaSemTabela = 1146;
 
-std::vector<TLinhaClienteOtica> oticaLinhas(TConsulta& q) {
-  std::vector<TLinhaClienteOtica> r;
-  r.reserve(size_t(q.RecordCount()));
-  for (q.First(); !q.Eof(); q.Next())
-    r.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                 q.Fields(4).AsString(), q.Fields(5).AsString()});
-  return r;
-}
-
 const QString kOticaColunasLista = QStringLiteral("select recno,fantasia,empresa,fonecomercial,foneresidencial,fax from cliente");
 
 // A read of a table the installation may lack: empty when it is missing.
@@ -37,11 +28,18 @@ bool oticaHaLinha(TConexao& c, const QString& sql, const QString& valor) {
 
 }  // namespace
 
-std::vector<TLinhaClienteOtica> TOticaDados::Abrir() {
-  TConsulta q(&m_rede);
-  q.SetSQL(kOticaColunasLista);
-  q.Open();
-  return oticaLinhas(q);
+std::shared_ptr<TConsulta> TOticaDados::Abrir() {
+  auto q = std::make_shared<TConsulta>(&m_rede);
+  q->SetSQL(kOticaColunasLista);
+  q->Open();
+  return q;
+}
+
+TLinhaClienteOtica TOticaDados::Linha(TConsulta& q, int i) {
+  if (i < 0 || i >= q.RecordCount()) return {};
+  q.SetRecNo(i + 1);
+  return {q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+          q.Fields(4).AsString(), q.Fields(5).AsString()};
 }
 
 int TOticaDados::Contar() {
@@ -51,9 +49,9 @@ int TOticaDados::Contar() {
   return int(q.Fields(0).AsInteger());
 }
 
-std::vector<TLinhaClienteOtica> TOticaDados::Ler(const RegrasCliente::TClausula& filtro, const QString& campo,
-                                                 int limite) {
-  TConsulta q(&m_rede);
+std::shared_ptr<TConsulta> TOticaDados::Ler(const RegrasCliente::TClausula& filtro, const QString& campo, int limite) {
+  auto lista = std::make_shared<TConsulta>(&m_rede);
+  TConsulta& q = *lista;
   QString sql = kOticaColunasLista;
   if (!filtro.Vazia()) sql += QStringLiteral(" where ") + filtro.Sql;
   const QString ordem = RegrasOtica::CampoOrdem(campo);
@@ -62,7 +60,7 @@ std::vector<TLinhaClienteOtica> TOticaDados::Ler(const RegrasCliente::TClausula&
   q.SetSQL(sql);
   for (auto it = filtro.Valores.cbegin(); it != filtro.Valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
   q.Open();
-  return oticaLinhas(q);
+  return lista;
 }
 
 std::vector<TReceita> TOticaDados::Receitas(qint64 cliente) {

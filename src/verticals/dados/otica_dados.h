@@ -14,11 +14,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "parties/regras/cliente_regras.h"
 
 class TConexao;
+class TConsulta;
 
 struct TLinhaClienteOtica {
   qint64 Recno = 0;
@@ -36,12 +38,16 @@ class TOticaDados {
 public:
   explicit TOticaDados(TConexao& rede) : m_rede(rede) {}
 
-  // Every customer, in the table's order.
-  std::vector<TLinhaClienteOtica> Abrir();
+  // Every customer, in the table's order: the rows as read (recno,
+  // fantasia, empresa, fonecomercial, foneresidencial, fax), turned into
+  // text only when shown (`Linha`).
+  std::shared_ptr<TConsulta> Abrir();
   int Contar();
   // Customers meeting the clause, ordered by `campo` (a grid column's
   // field), at most `limite` of them (0: all).
-  std::vector<TLinhaClienteOtica> Ler(const RegrasCliente::TClausula& filtro, const QString& campo, int limite);
+  std::shared_ptr<TConsulta> Ler(const RegrasCliente::TClausula& filtro, const QString& campo, int limite);
+  // Row `i` (from 0) of such a list.
+  static TLinhaClienteOtica Linha(TConsulta& lista, int i);
 
   std::vector<TReceita> Receitas(qint64 cliente);
   // Saves the prescription (new when `Recno` is 0); returns its number.

@@ -126,22 +126,26 @@ QString textoHistoricoOtica() {
 
 // --- the customer list's model ------------------------------------------------
 
-void TModeloClientesOtica::Definir(std::vector<TLinhaClienteOtica> linhas) {
+void TModeloClientesOtica::Definir(std::shared_ptr<TConsulta> lista) {
   beginResetModel();
-  m_linhas = std::move(linhas);
+  m_lista = std::move(lista);
   endResetModel();
 }
 
-int TModeloClientesOtica::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(m_linhas.size()); }
+TLinhaClienteOtica TModeloClientesOtica::Linha(int i) const { return m_lista ? TOticaDados::Linha(*m_lista, i) : TLinhaClienteOtica{}; }
+
+int TModeloClientesOtica::rowCount(const QModelIndex& pai) const {
+  return pai.isValid() || !m_lista ? 0 : m_lista->RecordCount();
+}
 int TModeloClientesOtica::columnCount(const QModelIndex& pai) const {
   return pai.isValid() ? 0 : int(RegrasOtica::ColunasGrade().size());
 }
 
 QVariant TModeloClientesOtica::data(const QModelIndex& indice, int papel) const {
-  if (!indice.isValid() || indice.row() >= int(m_linhas.size())) return {};
+  if (!indice.isValid() || indice.row() >= rowCount()) return {};
   if (papel == Qt::BackgroundRole) return indice.row() % 2 == 0 ? QVariant(corParOtica()) : QVariant();
   if (papel != Qt::DisplayRole) return {};
-  const TLinhaClienteOtica& l = m_linhas[size_t(indice.row())];
+  const TLinhaClienteOtica l = Linha(indice.row());
   switch (indice.column()) {
     case 0: return l.Fantasia;
     case 1: return l.Empresa;
@@ -416,13 +420,17 @@ void TCadOtica::Editar() {
   DbgCliente->setFocus();
 }
 
-void TCadOtica::lerClientes(std::vector<TLinhaClienteOtica> linhas, qint64 recno) {
+void TCadOtica::lerClientes(std::shared_ptr<TConsulta> lista, qint64 recno) {
   m_carregando = true;
-  Clientes->Definir(std::move(linhas));
   int atual = 0;
-  for (int i = 0; i < int(Clientes->Linhas().size()); ++i)
-    if (Clientes->Linhas()[size_t(i)].Recno == recno) atual = i;
-  if (!Clientes->Linhas().empty()) DbgCliente->setCurrentIndex(Clientes->index(atual, 0));
+  if (recno)
+    for (lista->First(); !lista->Eof(); lista->Next())
+      if (lista->Fields(0).AsInteger() == recno) {
+        atual = lista->RecNo() - 1;
+        break;
+      }
+  Clientes->Definir(std::move(lista));
+  if (!Clientes->Vazio()) DbgCliente->setCurrentIndex(Clientes->index(atual, 0));
   m_carregando = false;
   clienteMudou();
 }
@@ -431,15 +439,15 @@ int TCadOtica::LinhaCliente() const { return DbgCliente->currentIndex().isValid(
 
 qint64 TCadOtica::recnoAtual() const {
   const int l = LinhaCliente();
-  return l >= 0 && l < int(Clientes->Linhas().size()) ? Clientes->Linhas()[size_t(l)].Recno : 0;
+  return l >= 0 && l < Clientes->rowCount() ? Clientes->Linha(l).Recno : 0;
 }
 
 void TCadOtica::recarregarOrdenado(qint64 recno) {
   try {
     if (!m_filtro.Vazia()) {
-      auto linhas = m_dados.Ler(m_filtro, m_ordem, 0);
-      const int n = int(linhas.size());
-      lerClientes(std::move(linhas), recno);
+      auto lista = m_dados.Ler(m_filtro, m_ordem, 0);
+      const int n = lista->RecordCount();
+      lerClientes(std::move(lista), recno);
       setWindowTitle(RegrasCliente::TituloLista(n, true));
     } else {
       const int total = m_dados.Contar();
@@ -749,7 +757,7 @@ void TCadOtica::BtCancelarClick() {
   } else {
     m_estadoCliente = Estado::Navegacao;
     m_fantasiaAntiga.clear();
-    if (Clientes->Linhas().empty() || recnoAtual() == 0) {
+    if (Clientes->Vazio() || recnoAtual() == 0) {
       m_cliente = {};
       mostrarCliente();
     } else {
@@ -783,7 +791,7 @@ void TCadOtica::BtIncluirClick() {
     status(QStringLiteral("Inclusão"));
     return;
   }
-  if (Clientes->Linhas().empty()) {
+  if (Clientes->Vazio()) {
     // An empty list takes its first customer here.
     TFormProceda& p = hub();
     RegrasCliente::TPadroesNovo padroes;
@@ -815,14 +823,14 @@ void TCadOtica::BtIncluirClick() {
   const QString escolhido = p.VidaCliente.Text.trimmed();
   if (!escolhido.isEmpty()) {
     try {
-      std::vector<TLinhaClienteOtica> linhas = m_dados.Abrir();
+      auto lista = m_dados.Abrir();
       qint64 recno = 0;
-      for (const TLinhaClienteOtica& l : linhas)
-        if (l.Fantasia.compare(escolhido, Qt::CaseInsensitive) == 0) {
-          recno = l.Recno;
+      for (lista->First(); !lista->Eof(); lista->Next())
+        if (lista->Fields(1).AsString().compare(escolhido, Qt::CaseInsensitive) == 0) {
+          recno = lista->Fields(0).AsInteger();
           break;
         }
-      lerClientes(std::move(linhas), recno);
+      lerClientes(std::move(lista), recno);
     } catch (const ErroBanco& e) {
       p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     }
@@ -832,7 +840,7 @@ void TCadOtica::BtIncluirClick() {
 
 void TCadOtica::BtExcluirClick() {
   if (!BtExcluir->isEnabled() || BtExcluir->isHidden() || m_receitasAtivas) return;
-  if (Clientes->Linhas().empty()) {
+  if (Clientes->Vazio()) {
     MostrarMensagem(apelido() + QStringLiteral(", Não Existe nada a Excluir, Arquivo Vazio !!!"), kAtencao,
                     QStringLiteral("OK"));
     return;
@@ -842,7 +850,7 @@ void TCadOtica::BtExcluirClick() {
           QLatin1String("SIM"))
     return;
   const QString fantasia =
-      m_fantasiaAntiga.isEmpty() ? Clientes->Linhas()[size_t(LinhaCliente())].Fantasia : m_fantasiaAntiga;
+      m_fantasiaAntiga.isEmpty() ? Clientes->Linha(LinhaCliente()).Fantasia : m_fantasiaAntiga;
   try {
     const QString recusa = m_dados.ExcluirCliente(recnoAtual(), fantasia);
     if (!recusa.isEmpty()) {
@@ -920,9 +928,9 @@ void TCadOtica::CancelarFiltroClick() {
   BtFiltro->setText(QStringLiteral("&Filtro"));
   fecharPaineis();
   try {
-    auto linhas = m_dados.Ler({}, m_ordem, 0);
-    const int n = int(linhas.size());
-    lerClientes(std::move(linhas));
+    auto lista = m_dados.Ler({}, m_ordem, 0);
+    const int n = lista->RecordCount();
+    lerClientes(std::move(lista));
     setWindowTitle(RegrasCliente::TituloLista(n, true));
   } catch (const ErroBanco& e) {
     hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);

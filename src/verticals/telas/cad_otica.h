@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "parties/regras/cliente_regras.h"
@@ -24,6 +25,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class TConsulta;
 class QToolButton;
 
 // The customer list as the grid shows it.
@@ -31,15 +33,16 @@ class TModeloClientesOtica : public QAbstractTableModel {
   Q_OBJECT
 public:
   using QAbstractTableModel::QAbstractTableModel;
-  void Definir(std::vector<TLinhaClienteOtica> linhas);
-  const std::vector<TLinhaClienteOtica>& Linhas() const { return m_linhas; }
+  void Definir(std::shared_ptr<TConsulta> lista);
+  TLinhaClienteOtica Linha(int i) const;
+  bool Vazio() const { return rowCount() == 0; }
   int rowCount(const QModelIndex& pai = QModelIndex()) const override;
   int columnCount(const QModelIndex& pai = QModelIndex()) const override;
   QVariant data(const QModelIndex& indice, int papel) const override;
   QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
 
 private:
-  std::vector<TLinhaClienteOtica> m_linhas;
+  std::shared_ptr<TConsulta> m_lista;
 };
 
 class TCadOtica : public QWidget {
@@ -103,7 +106,7 @@ private:
   bool m_receitasAtivas = true, m_carregando = false;
   int m_linhaReceita = -1;
 
-  void lerClientes(std::vector<TLinhaClienteOtica> linhas, qint64 recno = 0);
+  void lerClientes(std::shared_ptr<TConsulta> lista, qint64 recno = 0);
   void recarregarOrdenado(qint64 recno = 0);
   void clienteMudou();
   void mostrarCliente();
