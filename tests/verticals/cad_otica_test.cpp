@@ -313,3 +313,46 @@ TEST_F(CadOticaTeste, ClienteAlteradoNaJanela) {
 }
 
 }  // namespace
+
+namespace {
+
+// The postcode typed on the customer's page: found, it fills an empty
+// address and adds its district; not found, told and kept. An empty list
+// takes its first customer in the window.
+TEST_F(CadOticaTeste, CepEPrimeiroCliente) {
+  TCadOtica* t = Abrir({"aeialterarcliente", "aeiincluircliente"});
+  ASSERT_TRUE(t->Clientes->Vazio());
+  t->Paginas->setCurrentIndex(1);
+  t->CamposCliente.at("fantasia")->setFocus();
+  ASSERT_FALSE(t->ReceitasAtivas());
+  t->BtIncluirClick();
+  EXPECT_EQ(t->Status(), "Inclusão");
+  ASSERT_EQ(NomeFocado(), "fantasia");
+  Digitar("ana paula");
+  t->BtSalvarClick();
+  EXPECT_EQ(t->Status(), "Gravado") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',fantasia,nome,tipocli,contribuinte,clientedesde=curdate()) from cliente"),
+            "ANA PAULA|ANA PAULA|BOM|T|1");
+
+  Rede("insert into cep (cep,bairro,tipologradouro,logradouro,uf,cidade) values "
+       "('01310-100','BELA VISTA','AVENIDA','PAULISTA','SP','SAO PAULO')");
+  t->CamposCliente.at("cep")->setFocus();
+  Roteiro.Responder("SIM");
+  Digitar("01310100");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Realmente alterar este Arquivo ?"));
+  t->CamposCliente.at("numero")->setFocus();
+  EXPECT_EQ(t->CamposCliente.at("endereco")->text(), "PAULISTA");
+  EXPECT_EQ(t->CamposCliente.at("bairro")->text(), "BELA VISTA");
+  EXPECT_EQ(t->CamposCliente.at("cidade")->text(), "SAO PAULO");
+  EXPECT_EQ(V("select count(*) from bairro where bairro='BELA VISTA'"), "1");
+  t->CamposCliente.at("cep")->setFocus();
+  Digitar("99999999");
+  Roteiro.Limpar();
+  t->CamposCliente.at("numero")->setFocus();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não encontrei o CEP [99999-999] na tabela de CEP")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->CamposCliente.at("endereco")->text(), "PAULISTA");
+  t->BtSalvarClick();
+  EXPECT_EQ(V("select concat_ws('|',cep,endereco,uf) from cliente"), "99999-999|PAULISTA|SP");
+}
+
+}  // namespace
