@@ -28,6 +28,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
+#include "support/conferencia_impressa.h"
 #include "support/teste.h"
 #include "verticals/dados/otica_dados.h"
 #include "verticals/regras/otica_regras.h"
@@ -353,6 +354,50 @@ TEST_F(CadOticaTeste, CepEPrimeiroCliente) {
   EXPECT_EQ(t->CamposCliente.at("endereco")->text(), "PAULISTA");
   t->BtSalvarClick();
   EXPECT_EQ(V("select concat_ws('|',cep,endereco,uf) from cliente"), "99999-999|PAULISTA|SP");
+}
+
+}  // namespace
+
+namespace {
+
+// The history printed with the longest values its fields hold (a trade name
+// of 60, a doctor of 50, 28 measures of 14 characters, two prescriptions)
+// and read back from the PDF: nothing out of its cell, overlapping or cut
+// where it must print whole.
+TEST_F(CadOticaTeste, HistoricoComValoresLongos) {
+  const QString cliente = QString(QStringLiteral("MARIA APARECIDA DOS SANTOS ")).leftJustified(60, QLatin1Char('W'));
+  const QString medico = QString(QStringLiteral("DR JOAQUIM ")).leftJustified(50, QLatin1Char('M'));
+  Rede("update dentista set nome='" + medico + "'");
+  Rede("insert into cliente (fantasia,nome,cpf) values ('" + cliente + "','X','111.444.777-35')");
+  QStringList medidas, valores;
+  for (int i = 0; i < 28; ++i) {
+    const QString v = QStringLiteral("-%1,75 +0,25X").arg(10 + i);
+    valores << v;
+    medidas << RegrasOtica::ColunasMedidas()[i] + "='" + v + "'";
+  }
+  for (const char* data : {"2026-01-05", "2026-06-30"})
+    Rede("insert into otica (cliente,medico,data,obs) select c.recno,d.recno,'" + QString::fromLatin1(data) +
+         "','" + QString(90, QLatin1Char('O')) + "' from cliente c, dentista d");
+  Rede("update otica set " + medidas.join(','));
+  QStringList falhas{QStringLiteral("não impresso")};
+  Vizinhos().ExecutarModeloRelatorio = [&](const QString& arquivo, const QMap<QString, QString>& v) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TRelatorioLayout r;
+    r.Layout = LerLayoutRelatorio(QString::fromUtf8(f.readAll()));
+    r.Dados = ConjuntoModeloRelatorio();
+    r.Conjuntos = ConjuntosModeloRelatorio();
+    r.Valores = v;
+    falhas = TConferenciaImpressa::Imprimir(r, ImpressoraDesenho(), Pasta() + QStringLiteral("/historico-otica.pdf"),
+                                            valores + QStringList{"05/01/2026", "30/06/2026", "111.444.777-35"},
+                                            {cliente, medico, QString(90, QLatin1Char('O'))});
+  };
+  TCadOtica* t = Abrir({"aeiimprimircliente"});
+  ASSERT_EQ(t->Receitas().size(), 2u);
+  t->BtPreviewClick();
+  t->SigaImpressaoClick();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
 }
 
 }  // namespace
