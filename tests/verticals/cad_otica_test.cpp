@@ -280,11 +280,12 @@ TEST_F(CadOticaTeste, ClienteAlteradoNaJanela) {
   Rede("insert into venda (numero,cliente,tipo) values ('VN-2','JOSE','1')");
   Rede("insert into recpag (cliente,tipo) values ('JOSE','2')");
   TCadOtica* t = Abrir({"aeialterarcliente", "clientealterarcampos"});
-  t->Paginas->setCurrentIndex(1);
-  t->CamposCliente.at("fantasia")->setFocus();
-  t->CamposCliente.at("fantasia")->selectAll();
+  // Typed on the grid's trade name: it goes to the field on "Dados do cliente".
+  ASSERT_EQ(NomeFocado(), "DbgCliente");
   Roteiro.Responder("SIM");
   Digitar("jose da silva");
+  EXPECT_EQ(t->Paginas->currentIndex(), 1);
+  EXPECT_EQ(NomeFocado(), "fantasia");
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Realmente alterar este Arquivo ?"));
   EXPECT_EQ(t->Status(), "Alteração");
   t->BtSalvarClick();

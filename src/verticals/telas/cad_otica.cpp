@@ -1066,6 +1066,20 @@ bool TCadOtica::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (objeto == DbgCliente && k->key() == Qt::Key_Down && LinhaCliente() >= Clientes->rowCount() - 1) return true;
+    // Typing on a customer's cell types into its field of "Dados do cliente".
+    if (objeto == DbgCliente && !k->text().isEmpty() && k->text().at(0).isPrint() &&
+        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && recnoAtual()) {
+      const QString coluna = RegrasOtica::ColunasGrade().value(DbgCliente->currentIndex().column());
+      if (CamposCliente.count(coluna)) {
+        QLineEdit* campo = CamposCliente.at(coluna);
+        Paginas->setCurrentIndex(1);
+        campo->setFocus();
+        campo->selectAll();
+        QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+        QApplication::sendEvent(campo, &copia);
+        return true;
+      }
+    }
     if (objeto == DbgReceita && k->key() == Qt::Key_Down && DbgReceita->currentRow() >= DbgReceita->rowCount() - 1)
       return true;
     if (k->key() == Qt::Key_Escape && w && (w == this || isAncestorOf(w))) {
