@@ -152,14 +152,14 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta", "TAutoria", "TCadOtica",
+      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta", "TAutoria",
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
       "TGraficos",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
+      "TSolvetra", "TSolvetraServico", "TTransferir",
       "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
