@@ -18,12 +18,22 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include "internet/modulo_internet.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_sistema.h"
+#include "printing/pre_imprime.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/regras/layout_relatorio.h"
+#include "printing/relatorio_layout.h"
+#include "printing/telas/pre_imprime_novo.h"
+#include "shared/vizinhos.h"
 #include "internet/telas/form_internet.h"
 #include "platform/cliente_smtp.h"
 #include "schema/generico_db.h"
@@ -427,24 +437,51 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   EXPECT_EQ(m["subject"].toString(), "Relatorio");
 }
 
-// The print previews' entry opens the composer on their HTML file.
-TEST_F(Composicao, EntradaDaPreviaAbreOComposer) {
+// A report preview's "Enviar Email" opens the composer on its HTML page,
+// the report's PDF attached (the option on).
+TEST_F(Composicao, EmailDaPreviaAbreOComposerNaPaginaDoRelatorio) {
   std::map<QString, std::function<bool(const QStringList&)>> entradas;
   RegistrarModuloInternet([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
-  ASSERT_TRUE(entradas.count(QStringLiteral("TFormInternet.CriarEmailUnico")));
   ASSERT_TRUE(entradas.count(QStringLiteral("TFormInternet.CriarEmail")));
-  EscreverArquivo(QStringLiteral("webrel.htm"), "<html><body>Relat&oacute;rio de vendas</body></html>");
+  Vizinhos().ChamarModulo = [&](const QString& e, const QStringList& a) {
+    return entradas.count(e) ? entradas[e](a) : false;
+  };
+  SistemaImpressao::DefinirPasta(Pasta());
+  SistemaImpressao::ProgramaLp() = Pasta() + QStringLiteral("/sem-lp");
+  SistemaImpressao::ProgramaLpstat() = Pasta() + QStringLiteral("/sem-lpstat");
+  QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("impressoras/A"), QStringLiteral("a.prn"));
+  ini.setValue(QStringLiteral("windows/device"), QStringLiteral("A,ARQUIVO,a.prn"));
+  ini.sync();
+  ImpressoraDesenho().Reiniciar();
+  Proceda->GuardarImpressoraPadrao();
+  RegistrarJanelasImpressao();
+  Proceda->ListaConfigRede << QStringLiteral("emailenviarpdf");
+  std::sort(Proceda->ListaConfigRede.begin(), Proceda->ListaConfigRede.end());
+  TRelatorioLayout rel;
+  rel.Layout = LerLayoutRelatorio(QStringLiteral("relatorio margens=38,38,38,38\nbanda tipo=detalhe altura=40\n"
+                                                 "texto left=0 top=0 width=300 height=20 campo=LINHA\n"));
+  TDadosTabelaRelatorio dados(QStringList{QStringLiteral("LINHA")}, {{QStringLiteral("Vendas de dezembro")}});
+  rel.Dados = &dados;
+  PreImpressaoRelatorio(nullptr, &rel, QStringLiteral("N"), true, QStringLiteral("V"), QString());
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
   QString visto;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = qobject_cast<TFormInternet*>(w); f && f->isVisible()) {
-        visto = f->windowTitle() + "|" + f->WebBrowser1->toPlainText() + "|" +
-                QString::number(f->Memo1->toPlainText().contains(QStringLiteral("vendas")));
+        visto = f->windowTitle() + "|" + QString::number(f->WebBrowser1->toPlainText().contains(QStringLiteral("dezembro"))) +
+                "|" + QString::number(f->Memo1->toPlainText().contains(QStringLiteral("dezembro"))) + "|" +
+                (f->lstAnexos->count() ? QFileInfo(f->lstAnexos->item(0)->text()).fileName() : QString());
         f->close();
       }
   });
-  entradas[QStringLiteral("TFormInternet.CriarEmailUnico")]({Pasta() + QStringLiteral("/webrel.htm")});
-  EXPECT_EQ(visto, QString::fromUtf8("Enviar E-mail|Relatório de vendas|1"));
+  PreImprimeNovo->BtEmail->click();
+  EXPECT_EQ(visto, "Enviar E-mail|1|1|pdfrel.pdf");
+  delete PreImprimeNovo.data();
+  Vizinhos().ChamarModulo = nullptr;
+  SistemaImpressao::ProgramaLp() = QStringLiteral("lp");
+  SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
+  ImpressoraDesenho().Reiniciar();
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ void TFormInternet::montarLista() {
   DbgContato = listaGrade(PnContato, "DbgContato");
   DbgContato->setColumnCount(2);
   DbgContato->setHorizontalHeaderLabels({QStringLiteral("Nome do Contato"), QStringLiteral("email")});
+  DbgContato->setColumnWidth(0, 130);
   TransfereContato = listaBotao(PnContato, "TransfereContato", QStringLiteral("Email Principal"));
   TransfereContatoCopia = listaBotao(PnContato, "TransfereContatoCopia", QStringLiteral("Cópia"));
   contato->addWidget(DbgContato, 1);
@@ -194,6 +195,7 @@ void TFormInternet::Pesquisar() {
       {TipoLista == QLatin1String("cliente") ? QStringLiteral("Nome Fantasia") : QStringLiteral("Nome")});
   DbgLista->setRowCount(int(m_lista.size()));
   for (int i = 0; i < m_lista.size(); ++i) DbgLista->setItem(i, 0, new QTableWidgetItem(m_lista[i].Nome));
+  DestacarTituloGrade(DbgLista, 0x800000, 0xFFFFFF, -1);
   if (!m_lista.isEmpty()) DbgLista->setCurrentCell(0, 0);
   Scroll();
 }
@@ -216,6 +218,7 @@ void TFormInternet::Scroll() {
     DbgContato->setItem(i, 0, new QTableWidgetItem(m_contatos[i].Contato));
     DbgContato->setItem(i, 1, new QTableWidgetItem(m_contatos[i].Email));
   }
+  DestacarTituloGrade(DbgContato, 0x800000, 0xFFFFFF, -1);
   if (!m_contatos.isEmpty()) DbgContato->setCurrentCell(0, 0);
 }
 

@@ -105,6 +105,7 @@ TWebVarnel::TWebVarnel(QWidget* parent) : QWidget(parent, Qt::Window), m_sessao(
   for (QPushButton* b : {Principal, Retornar, Avancar, Stop, Seguranca, Refresh}) barra->addWidget(b);
   barra->addWidget(CbPage, 1);
   barra->addWidget(Executar);
+  barra->addStretch();
   barra->addWidget(Saida);
   raiz->addLayout(barra);
 
@@ -142,6 +143,12 @@ TWebVarnel::TWebVarnel(QWidget* parent) : QWidget(parent, Qt::Window), m_sessao(
   DbgEmail->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgEmail->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgEmail->verticalHeader()->hide();
+  DbgEmail->verticalHeader()->setDefaultSectionSize(22);
+  DbgEmail->setWordWrap(false);
+  // Date and sender narrow, subject, To and Cc 30 characters each.
+  const int caractere = DbgEmail->fontMetrics().averageCharWidth();
+  for (int c = 0; c < 5; ++c) DbgEmail->setColumnWidth(c, (c == 0 ? 17 : c == 1 ? 14 : 30) * caractere + 12);
+  DbgEmail->horizontalHeader()->setStretchLastSection(true);
   DbgEmail->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: yellow; color: black; }"));
   Conteudo = new QTabWidget(divisao);
   Conteudo->setObjectName(QStringLiteral("Conteudo"));
@@ -260,7 +267,7 @@ void TWebVarnel::abrirDeposito() {
       DbgEmail->setItem(i, c, item);
     }
   }
-  DestacarTituloGrade(DbgEmail, 0, 0, 0);
+  DestacarTituloGrade(DbgEmail, 0x800000, 0xFFFFFF, 0);
   if (!m_emails.isEmpty()) DbgEmail->setCurrentCell(0, 0);
   Scroll();
 }
