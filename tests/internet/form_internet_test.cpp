@@ -163,14 +163,21 @@ TEST_F(Composicao, StartTlsAutenticacaoDoisDestinosCopiaEAnexo) {
 TEST_F(Composicao, TlsImplicitoNaPortaPropriaEContaDoUsuario) {
   ServidorSmtpTeste smtp;
   ASSERT_TRUE(smtp.Iniciar(QStringLiteral("implicito"), QStringLiteral("ana"), QStringLiteral("dela")));
-  TFormInternet::AutoridadesSmtp = smtp.Certificado();
   // The user's own account stands for the company's empty one.
   Configurar(QStringLiteral("127.0.0.1"), smtp.Porta, QString(), QString(), QStringLiteral("Implicit (TLS Connection)"));
   Proceda->EmailUsuario.Text = QStringLiteral("ana");
   Proceda->EmailSenha.Text = QStringLiteral("dela");
+  // The server's certificate is checked: a self-signed one nobody trusts
+  // stops the send before anything is sent.
   TFormInternet* f = Composer();
   f->Destino->setPlainText(QStringLiteral("a@x"));
   f->Assunto->setText(QStringLiteral("Relatório"));
+  EXPECT_EQ(Enviar(f), "Desconectado.");
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("certificate"))) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(smtp.Autenticacoes().isEmpty());
+  // The shop's option accepts it.
+  Proceda->ListaConfigRede << QStringLiteral("emailnaoconferircertificado");
+  std::sort(Proceda->ListaConfigRede.begin(), Proceda->ListaConfigRede.end());
   EXPECT_EQ(Enviar(f), "Envio completado !");
   const QJsonObject m = smtp.Mensagem(1);
   ASSERT_FALSE(m.isEmpty()) << smtp.Erros().toStdString();
@@ -427,7 +434,19 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->Assunto);
   DigitarTeste(QApplication::focusWidget(), QStringLiteral("Relatorio"));
+  // The address book opened and left by keys.
   TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f->BtLista);
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+  ASSERT_TRUE(f->PnLista->isVisible());
+  EXPECT_TRUE(QRect(QPoint(), f->size()).contains(f->PnLista->geometry()));
+  EXPECT_EQ(QApplication::focusWidget(), f->NomePesquisa);
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(f->PnLista->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), f->Destino);
+  EXPECT_EQ(f->Destino->toPlainText(), "a@x;b@y");
+  for (int i = 0; i < 5; ++i) TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->BtEnviar);
   EXPECT_EQ(Enviar(f, [] { TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" ")); }),
             "Envio completado !");
