@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,6 +241,16 @@ void TFormInternet::FormCreate() {
   Setup->setCurrentIndex(0);
   if (!FormProceda) return;
   hub().MudaPasta(hub().PastaPrograma());
+  // The buttons' pictures, where the program folder has them.
+  const QString figuras = hub().PastaPrograma() + QStringLiteral("/bmp/");
+  const std::pair<QPushButton*, const char*> botoes[] = {
+      {Transfere, "baixa.bmp"},       {TransfereCopia, "baixa.bmp"},       {TransfereContato, "baixa.bmp"},
+      {TransfereContatoCopia, "baixa.bmp"}, {BtAmigo, "smile.bmp"},      {BtCliente, "cliente.bmp"},
+      {BtFornecedor, "fornec.bmp"},   {BtVendedor, "vendedor.bmp"},        {BtClientePotencial, "clipot.bmp"},
+      {BtIndicador, "indicador.bmp"}, {Gravar, "gravar.bmp"},              {Saida, "saida.bmp"},
+      {SaidaConexao, "saida.bmp"}};
+  for (const auto& [botao, arquivo] : botoes)
+    if (QFileInfo::exists(figuras + QLatin1String(arquivo))) botao->setIcon(QIcon(figuras + QLatin1String(arquivo)));
   ArquivoPdf = QDir(hub().PastaPrograma()).filePath(QStringLiteral("pdfrel.pdf"));
   EdFoco->setText(hub().ClienteEmail.Text);
   ListaDestino->clear();

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -173,6 +175,14 @@ TWebVarnel::TWebVarnel(QWidget* parent) : QWidget(parent, Qt::Window), m_sessao(
   connect(Seguranca, &QPushButton::clicked, this, &TWebVarnel::SegurancaClick);
   connect(Saida, &QPushButton::clicked, this, &TWebVarnel::SaidaClick);
   connect(DbgEmail, &QTableWidget::currentCellChanged, this, [this] { Scroll(); });
+  if (FormProceda) {
+    const QString figuras = hub().PastaPrograma() + QStringLiteral("/bmp/");
+    const std::pair<QPushButton*, const char*> botoes[] = {
+        {Principal, "casa.bmp"}, {Retornar, "retornar.bmp"}, {Avancar, "avancar.bmp"}, {Stop, "stop.bmp"},
+        {Seguranca, "proibido.bmp"}, {Refresh, "refresh.bmp"}, {Saida, "saida.bmp"}, {Executar, "siga.bmp"}};
+    for (const auto& [botao, arquivo] : botoes)
+      if (QFileInfo::exists(figuras + QLatin1String(arquivo))) botao->setIcon(QIcon(figuras + QLatin1String(arquivo)));
+  }
   FormShow();
 }
 
