@@ -34,6 +34,8 @@ PACKAGES=(
   fonts-liberation poppler-utils
   # zbarimg: the tests' independent barcode reader (the DANFE's Code 128, the labels)
   zbar-tools
+  # the SMTP server the e-mail tests send to, on loopback
+  python3-aiosmtpd
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
 #include "fuel/modulo_fuel.h"
+#include "internet/modulo_internet.h"
 #include "nfe/modulo_nfe.h"
 #include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
@@ -133,6 +134,7 @@ TModulos& Modulos() {
     RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloInternet([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -160,7 +162,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTransferir",
-      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
+      "TVrDisplayCozinha", "TVrVelocidade", "TformFarmacia",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.
@@ -170,7 +172,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarAssunto", "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
       "TTabelasAdmin.EditarPrioridade",
       // Operations of windows that are built.
-      "TFormInternet.CriarEmailUnico",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {
