@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "restaurant/dados/pagamento_mesa_dados.h"
+#include "fiscal_printer/torre.h"
 #include "shared/escrita_rede.h"
 
 #include "support/teclas_teste.h"
@@ -65,6 +66,8 @@ class PagamentoSalao : public TesteSalao {
 TEST_F(PagamentoSalao, PainelComServicoEFormas) {
   Produto("10", "PRATO", 100);
   CaixaForma2 = "VISA";
+  Proceda->ListaConfigLocal << "displaytorregertec";
+  Proceda->ListaConfigLocal.sort();
   TRestaurante* r = MesaComItens("005", {"10"});
   Pagar(r, "5");
   const QString n = Venda("005");
@@ -83,6 +86,12 @@ TEST_F(PagamentoSalao, PainelComServicoEFormas) {
   EXPECT_FALSE(Lista(r->Forma[1]).contains("REPIQUE"));
   EXPECT_EQ(QApplication::focusWidget(), r->ValorPagamento[1]);
   EXPECT_EQ(r->Contagem_[2]->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(LinhasTorre().value(0).trimmed(), "Total = 110,00");
+  // A form added in the payment-form table is offered once the lists are
+  // filled again (as the panel's table button does after its editor).
+  Rede("insert into formapag (descricao,administracao,tarifa,dias) values ('PIX',0,0,0)");
+  r->EncheFormaPagamento();
+  EXPECT_TRUE(Lista(r->Forma[2]).contains("PIX"));
   EXPECT_FALSE(r->TempoRefresh.isActive());
 
   // Another table: each refusal told, the panel open on the table field.
@@ -464,6 +473,21 @@ TEST_F(TransferenciaSalao, MesaLivreEMesaOcupada) {
   Transferir(r, "7", "9");
   EXPECT_EQ(Mesa("007", "numerovenda"), d);
   EXPECT_EQ(Mesa("009", "situacao"), "L");
+
+  // An origin given to a customer that ordered nothing: freed on "SIM", nothing moved.
+  Liberar = true;
+  Rede("update mesas set situacao='F',cliente='JOSE' where mesa='020'");
+  Roteiro.Responder("NAO");
+  Transferir(r, "20", "21");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Mesa Origem [020] ainda não consumiu nada deseja que eu a torne Livre ?"));
+  EXPECT_EQ(Mesa("020", "situacao"), "F");
+  EXPECT_EQ(QApplication::focusWidget(), r->TransfereMesaOrigem);
+  Roteiro.Responder("SIM");
+  TeclaTeste(r->TransfereMesaOrigem, Qt::Key_Escape);
+  Transferir(r, "20", "21");
+  EXPECT_EQ(Mesa("020", "situacao,cliente"), "L|");
+  EXPECT_EQ(Mesa("021", "situacao,coalesce(numerovenda,'-')"), "L|-");
+  EXPECT_FALSE(r->PnTransferencia->isVisible());
 }
 
 TEST_F(TransferenciaSalao, SoAMesaDaEmpresa) {
