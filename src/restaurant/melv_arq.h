@@ -164,7 +164,8 @@ public:
                            const QString& percentual = QString());
   // A table's consumption moved onto another table of the company (the
   // terminals' table transfer calls it too). `Feita` when it was written.
-  TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, const QString& empresa);
+  TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, const QString& empresa,
+                                    bool preContaDaOrigem = false);
 
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's

@@ -3,7 +3,8 @@
 // business write.
 #include "restaurant/melv_arq.h"
 
-TTransferenciaMesa TMelvoraDb::TransferirMesa(const QString& origem, const QString& destino, const QString& empresa) {
+TTransferenciaMesa TMelvoraDb::TransferirMesa(const QString& origem, const QString& destino, const QString& empresa,
+                                              bool preContaDaOrigem) {
   TTransferenciaMesa t;
   m_empresaDaEscrita = empresa;
   struct Volta {
@@ -11,7 +12,7 @@ TTransferenciaMesa TMelvoraDb::TransferirMesa(const QString& origem, const QStri
     ~Volta() { e.reset(); }
   } volta{m_empresaDaEscrita};
   // A refusal found in the rows returns before anything is written.
-  if (!escrever([&](TVendaMesaDados& d) { t = d.TransferirMesa(origem, destino); })) t = {};
+  if (!escrever([&](TVendaMesaDados& d) { t = d.TransferirMesa(origem, destino, preContaDaOrigem); })) t = {};
   return t;
 }
 

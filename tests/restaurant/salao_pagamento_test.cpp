@@ -6,6 +6,8 @@
 #include "salao_teste.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QSettings>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include "fiscal_printer/torre.h"
 #include "shared/escrita_rede.h"
 
+#include "support/impressora_arquivo.h"
+#include "support/preconta_generica.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -501,6 +505,36 @@ TEST_F(TransferenciaSalao, SoAMesaDaEmpresa) {
   EXPECT_EQ(V("select concat_ws('|',situacao,numerovenda,cliente) from mesas where mesa='005' and empresa='02'"),
             "F|VN-OUTRA|OUTRO");
   EXPECT_EQ(V("select numerovenda from mesas where mesa='012' and (empresa='' or empresa is null)"), s);
+}
+
+TEST_F(TransferenciaSalao, PreContaDaOrigemImpressaNaTroca) {
+  PrepararImpressoraArquivo(Pasta());
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("impressoras/PRECONTA"), QStringLiteral("preconta.prn"));
+  }
+  Proceda->ListarImpressoras();
+  ImpressoraPadraoPreConta = "PRECONTA";
+  PreContaPapel = QStringLiteral("Genérica");
+  Proceda->ListaConfigRede << "imprimaprecontatrocamesa";
+  Proceda->ListaConfigRede.sort();
+  Produto("10", "PRATO", 80);
+  Liberar = true;
+  TRestaurante* r = MesaComItens("005", {"10"});
+  const QString s = Venda("005");
+  Transferir(r, "5", "12");
+  QFile job(Pasta() + "/preconta.prn");
+  ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+  const PreContaGenericaLida l = LerPreContaGenerica(job.readAll());
+  EXPECT_TRUE(l.Erro.isEmpty()) << l.Erro.toStdString();
+  EXPECT_EQ(l.Numero, s);
+  EXPECT_EQ(l.Destino, "012");
+  // Printing put the origin in pre-bill; it moved all the same.
+  EXPECT_EQ(Mesa("012", "situacao,numerovenda"), "F|" + s);
+  EXPECT_EQ(Mesa("005", "situacao"), "L");
+  ImpressoraPadraoPreConta.clear();
+  PreContaPapel.clear();
+  RestaurarImpressoras();
 }
 
 }  // namespace

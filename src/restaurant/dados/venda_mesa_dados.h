@@ -178,7 +178,9 @@ public:
   // TTransferenciaMesa): onto a free table the sale follows the table, onto
   // an occupied one the items join its sale. States are checked in the
   // statements; a destination another device took meanwhile is a conflict.
-  TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino);
+  // With `preContaDaOrigem` the origin's pre-bill was just printed for the
+  // move (which put it in pre-bill state): it still moves.
+  TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, bool preContaDaOrigem = false);
 
   // --- the terminal pre-bill ----------------------------------------------------------
   // The service charge (unless `semServico`), the totals and the table put

@@ -83,7 +83,8 @@ double TVendaMesaDados::GravarDescontoTotal(const QString& numero, const QString
   return SomaTotal(numero, empresa, desconto > 0 ? QString() : QStringLiteral("0"));
 }
 
-TTransferenciaMesa TVendaMesaDados::TransferirMesa(const QString& origem, const QString& destino) {
+TTransferenciaMesa TVendaMesaDados::TransferirMesa(const QString& origem, const QString& destino,
+                                                   bool preContaDaOrigem) {
   using R = TTransferenciaMesa::TResultado;
   TTransferenciaMesa t;
   const QString& empresa = m_ctx.Empresa;
@@ -104,7 +105,7 @@ TTransferenciaMesa TVendaMesaDados::TransferirMesa(const QString& origem, const 
     d = ler(destino);
     o = ler(origem);
   }
-  if (o && o->Situacao.startsWith(QLatin1Char('C'))) {
+  if (o && o->Situacao.startsWith(QLatin1Char('C')) && !preContaDaOrigem) {
     t.Resultado = R::OrigemEmPreConta;
     return t;
   }

@@ -137,13 +137,16 @@ void TRestaurante::BtTransfereSigaClick() {
     if (db.LiberarMesa(origem)) fimOrigemLivre();
     return;
   }
+  // The origin's pre-bill first, when the shop prints one at every move.
+  bool impressa = false;
   if (p.OpcaoAtiva(QStringLiteral("ImprimaPrecontaTrocaMesa")) && !Configuracao().Terminal.PreContaPapel.isEmpty()) {
     TMelvoraPreconta impressao;
     impressao.LerConfiguracao();
-    impressao.ImprimirPreContaGenerica(origem, lidaO->NumeroVenda, p.ApelidoUsuario.Text, QString(), QString(),
-                                       destino, QString(), QString(), Configuracao().Terminal.PreContaPapel);
+    impressa = impressao.ImprimirPreContaGenerica(origem, lidaO->NumeroVenda, p.ApelidoUsuario.Text, QString(),
+                                                  QString(), destino, QString(), QString(),
+                                                  Configuracao().Terminal.PreContaPapel);
   }
-  const TTransferenciaMesa t = db.TransferirMesa(origem, destino, p.EmpresaPadrao.Text);
+  const TTransferenciaMesa t = db.TransferirMesa(origem, destino, p.EmpresaPadrao.Text, impressa);
   switch (t.Resultado) {
     case R::Feita:
       break;
