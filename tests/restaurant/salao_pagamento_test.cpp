@@ -494,6 +494,22 @@ TEST_F(TransferenciaSalao, MesaLivreEMesaOcupada) {
   EXPECT_FALSE(r->PnTransferencia->isVisible());
 }
 
+TEST_F(TransferenciaSalao, ItemPeloDialogoDeTransferencia) {
+  Produto("10", "PRATO", 80);
+  TRestaurante* r = MesaComItens("005", {"10"});
+  QStringList chamadas;
+  const auto antes = Vizinhos().ChamarModulo;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& a) {
+    chamadas << entrada + "|" + a.mid(0, 3).join(',') + "|" + a.mid(4).join(',');
+    return true;
+  };
+  TeclaTeste(r->DEntrada, Qt::Key_I, "i", Qt::AltModifier);
+  Vizinhos().ChamarModulo = antes;
+  EXPECT_EQ(chamadas, QStringList({"TMelvoraTransfereItem.Executar|005,," + Venda("005") +
+                                   "|1,PRATO,10,JOAO,CONSUMIDOR,salao"}));
+  EXPECT_EQ(V("select numero from vendadet where codigo='10'"), Venda("005"));
+}
+
 TEST_F(TransferenciaSalao, SoAMesaDaEmpresa) {
   Produto("10", "PRATO", 80);
   Liberar = true;
