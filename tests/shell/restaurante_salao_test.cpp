@@ -231,6 +231,28 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   EXPECT_EQ(salao->Forma[1]->currentText(), "DINHEIRO");
   EXPECT_EQ(V("select format(total,2) from vendadet where codigo='TXSERVICO'"), "6.90");
   EXPECT_TRUE(salao->rect().contains(QRect(salao->PnForma->pos(), salao->PnForma->size())));
+  // A form of the house typed in the payment-form table from the panel's
+  // button: offered in the lists at once.
+  bool editou = false;
+  NoDialogoModal([&](QDialog& d) {
+    auto* tabela = qobject_cast<TTabelasAdmin*>(&d);
+    ASSERT_NE(tabela, nullptr) << d.objectName().toStdString();
+    editou = true;
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(tabela->Grid1->currentColumn(), tabela->ColunaDe("Descricao"));
+    DigitarEnter("PIX");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_EQ(tabela->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+  });
+  salao->ImForma->click();
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(editou) << Roteiro.Textos().toStdString();
+  EXPECT_NE(salao->Forma[2]->findText("PIX"), -1);
+  EXPECT_EQ(salao->Forma[1]->currentText(), "DINHEIRO");
+  Ativar(salao);
+  TFormProceda::FocaControle(salao->ValorPagamento[1]);
+  ASSERT_EQ(Focado(), salao->ValorPagamento[1]) << NomeFocado().toStdString();
   // 10 % off the bill (Alt+D, Enter to the percentage): the items only.
   Tecla(Qt::Key_D, QString(), Qt::AltModifier);
   ASSERT_EQ(Focado(), salao->DbDesconto) << NomeFocado().toStdString();

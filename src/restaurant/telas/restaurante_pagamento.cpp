@@ -419,11 +419,13 @@ void TRestaurante::EncheFormaPagamento() {
     hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
   }
   const QStringList todas = RP::FormasDaLista(descricoes, true), semDinheiro = RP::FormasDaLista(descricoes, false);
+  // A form already chosen stays chosen while the table still holds it.
   for (int i = 1; i <= 12; ++i) {
     const QSignalBlocker semMudanca(Forma[i]);
+    const QString escolhida = Forma[i]->currentIndex() >= 0 ? Forma[i]->currentText() : QString();
     Forma[i]->clear();
     Forma[i]->addItems(i == 1 ? todas : semDinheiro);
-    Forma[i]->setCurrentIndex(-1);
+    Forma[i]->setCurrentIndex(escolhida.isEmpty() ? -1 : Forma[i]->findText(escolhida));
   }
 }
 
