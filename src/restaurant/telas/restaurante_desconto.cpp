@@ -25,8 +25,8 @@ namespace RP = RegrasPagamentoMesa;
 
 namespace {
 
-const QString kIncorreta = QStringLiteral("Operação Incorreta");
-const QString kDadosIncorretos = QStringLiteral("Dados Incorretos");
+const QString kIncorretaDesconto = QStringLiteral("Operação Incorreta");
+const QString kDadosIncorretosDesconto = QStringLiteral("Dados Incorretos");
 
 bool enterDesconto(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
@@ -113,12 +113,12 @@ void TRestaurante::DescontoClick() {
   TMelvoraDb& db = *MelvoraDb;
   if (db.VendaDet.Vazio()) {
     MostrarMensagem(apelido() + QStringLiteral(", não existem itens lançados para dar Desconto/acréscimo !!!"),
-                    kIncorreta, QStringLiteral("OK"));
+                    kIncorretaDesconto, QStringLiteral("OK"));
     FocarDbgVenda();
     return;
   }
   if (db.VendaDet.Numero(QStringLiteral("total")) == 0) {
-    MostrarMensagem(apelido() + QStringLiteral(", valor zerado não pode dar desconto/acréscimo !!!"), kIncorreta,
+    MostrarMensagem(apelido() + QStringLiteral(", valor zerado não pode dar desconto/acréscimo !!!"), kIncorretaDesconto,
                     QStringLiteral("OK"));
     FocarDbgVenda();
     return;
@@ -179,7 +179,7 @@ bool TRestaurante::DescontoPExit() {
   const double total = item.Numero(QStringLiteral("total"));
   if (!RP::DescontoItemAceito(total, percentual)) {
     MostrarMensagem(apelido() + QStringLiteral(", o valor do desconto tem que ser menor que o valor do prooduto."),
-                    kDadosIncorretos, QStringLiteral("OK"));
+                    kDadosIncorretosDesconto, QStringLiteral("OK"));
     TFormProceda::FocaControle(DescontoP);
     return false;
   }
@@ -209,7 +209,7 @@ bool TRestaurante::DescontoRExit() {
     db.GravarItem();
     mostrarItemDesconto(*this, item);
     MostrarMensagem(apelido() + QStringLiteral(", o valor do desconto tem que ser menor que o valor do produto."),
-                    kDadosIncorretos, QStringLiteral("OK"));
+                    kDadosIncorretosDesconto, QStringLiteral("OK"));
     return false;
   }
   item.DefinirValor(QStringLiteral("desconto"), N::Arredonda2(RP::Percentual(valor, total)));
@@ -292,7 +292,7 @@ bool TRestaurante::DbDescontoExit() {
   DescontoPercentual->setText(N::TextoAgrupado(percentual, N::DecimaisConfigurados(), 18));
   if (total < desconto) {
     MostrarMensagem(apelido() + QStringLiteral(", Desconto não pode ser maior que o Total da Venda."),
-                    kDadosIncorretos, QStringLiteral("OK"));
+                    kDadosIncorretosDesconto, QStringLiteral("OK"));
     TFormProceda::FocaControle(DbDesconto);
     return false;
   }
