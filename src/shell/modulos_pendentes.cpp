@@ -165,6 +165,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TVrDisplayCozinha", "TVrVelocidade", "TformFarmacia",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
+      // The item transfer dialog of the hall and the handhelds.
+      "TMelvoraTransfereItem",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
