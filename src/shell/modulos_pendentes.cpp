@@ -13,6 +13,7 @@
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
 #include "printing/modulo_printing.h"
+#include "reports/modulo_reports.h"
 #include "restaurant/modulo_restaurant.h"
 #include "shell/modulo_ferramentas.h"
 #include "tabelas/modulo_tabelas.h"
@@ -133,6 +134,7 @@ TModulos& Modulos() {
     RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloReports([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -156,7 +158,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TGraficos",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
