@@ -55,6 +55,9 @@ void PrepararGraficos(TFormProceda& p) {
                             itens[t].join(QLatin1Char(',')));
     }
   }
+  // The statistics a shop's tables have (just loaded, the server would
+  // plan the joins over tables it still takes for empty).
+  p.VarnelRede.Executar(QStringLiteral("analyze table venda,vendadet,movihst,dethst,estoque"));
 }
 
 RegrasGraficos::FiltroGrafico filtroBench(RegrasGraficos::TipoEstoque tipo) {

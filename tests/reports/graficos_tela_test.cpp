@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "printing/pre_imprime.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/graficos_teste.h"
 #include "reports/telas/grafico_desenho.h"
 #include "reports/telas/grafico_melhor_vendedor.h"
@@ -190,6 +192,12 @@ TEST_F(GraficosTela, MelhorVendedorComTabelaPropriaEPaginaDoRelatorio) {
       amarelo = c.red() > 200 && c.green() > 200 && c.blue() < 120;
     }
   EXPECT_TRUE(amarelo);
+
+  // "&Preview": the print of the pie in the report preview.
+  RegistrarJanelasImpressao();
+  j->Imprimir->click();
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible()) << Roteiro.Textos().toStdString();
+  delete PreImprimeNovo.data();
 
   // Esc in its edit closes it, and its table goes with it.
   TeclaTeste(j->TeclaSaida, Qt::Key_Escape);

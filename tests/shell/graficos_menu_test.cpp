@@ -41,6 +41,7 @@ TEST_F(GraficosPeloMenu, DoMenuAPizzaDeGrupos) {
   TeclaAte(g->CbGrafico);
   DescerAte("Venda / Pedido / Ordem Serviço / Ordem Produção");
   EXPECT_TRUE(g->EstoqueAlvo->isVisible());
+  FotografarJanela(g, "graficos-escolha" + SufixoTela() + ".png");
   // Enter moves on: the period of this month, as the window opened.
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_EQ(Focado(), g->InicioEstoque) << NomeFocado().toStdString();
