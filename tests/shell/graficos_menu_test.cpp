@@ -7,6 +7,8 @@
 #include <QPieSeries>
 #include <QPieSlice>
 
+#include "reports/graficos_teste.h"
+#include "reports/telas/grafico_melhor_vendedor.h"
 #include "reports/telas/graficos.h"
 #include "support/primeiro_dia.h"
 
@@ -73,6 +75,30 @@ TEST_F(GraficosPeloMenu, DoMenuAPizzaDeGrupos) {
   g->Sair->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(aberta.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The restaurant reports' entry: start, end and mode open the best-seller pie.
+class GraficoMelhorVendedorEntrada : public TesteGraficos {};
+
+TEST_F(GraficoMelhorVendedorEntrada, GerarPelaEntradaDoModulo) {
+  Documento("venda", "vendadet", "MATRIZ", "1", "1", "2026-03-05", 110, {{"P1", 100, 1}}, "", "JOAO");
+  Documento("movihst", "dethst", "MATRIZ", "2", "1", "2026-03-06", 40, {{"P1", 40, 1}}, "", "BIA");
+  ASSERT_TRUE(Modulos().Chamar("TGraficoMelhorVendedor.Gerar", {"01/03/2026", "31/03/2026", "total"}));
+  const QPointer<TGraficoMelhorVendedor> j = GraficoMelhorVendedor;
+  ASSERT_TRUE(j && j->isVisible());
+  QStringList fatias;
+  for (QAbstractSeries* s : j->Grafico1->series())
+    if (auto* p = qobject_cast<QPieSeries*>(s))
+      for (QPieSlice* f : p->slices()) fatias << f->label() + "=" + QString::number(f->value());
+  EXPECT_EQ(fatias.join(' '), "BIA=40 JOAO=110");
+  EXPECT_TRUE(j->Grafico1->title().contains("Melhor Vendedor no total"));
+  j->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(j.isNull());
 }
 
 }  // namespace

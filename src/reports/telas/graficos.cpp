@@ -398,7 +398,6 @@ TGraficos::TGraficos(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Keys and the mouse of every control pass the window first (Enter moves
   // on, Esc leaves the chart, each key restarts the inactivity timer).
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  CbCustoPrincipal->installEventFilter(this);
 
   if (FormProceda) FormProceda->RegistraLog(QStringLiteral("Gráficos"), QStringLiteral("Acesso a Gráficos"));
   if (FormProceda) {
@@ -842,10 +841,6 @@ bool TGraficos::eventFilter(QObject* objeto, QEvent* evento) {
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier &&
         !qobject_cast<QPushButton*>(objeto)) {
       focusNextChild();
-      return true;
-    }
-    if (tecla->key() == Qt::Key_Delete && (objeto == CbCustoPrincipal || objeto == CbCustoSecundario)) {
-      static_cast<QLineEdit*>(objeto)->clear();
       return true;
     }
   } else if (evento->type() == QEvent::MouseMove) {
