@@ -190,6 +190,7 @@ TEST_F(GraficosDados, MelhorVendedorDaJanelaDeGraficos) {
   Documento("venda", "vendadet", "MATRIZ", "3", "1", "2026-03-06", 7, {{"P1", 7, 9}}, "ANA", "JOAO");
   r = Dados().MelhorVendedor(filtroDados(TipoEstoque::MelhorVendedor), 10, true);
   EXPECT_EQ(resumoDados(r.Linhas, "CustoPrincipal", "Entrada", "Saldo"), "JOAO=22/3");
+  EXPECT_EQ(T("select group_concat(Dados1 order by Dados1) from texto"), "ANAJOAO2026-03-05,ANAJOAO2026-03-06");
   // Every value zero: shares 0.
   S("update vendadet set qtde=0,total=0");
   r = Dados().MelhorVendedor(filtroDados(TipoEstoque::MelhorVendedor), 10, false);

@@ -325,6 +325,7 @@ ResultadoGrafico TGraficosDados::MelhorVendedor(const FiltroGrafico& filtro, int
   const QString comProduto =
       QStringLiteral(" and exists (select 1 from estoque e where e.Codigo=i.Codigo and e.Empresa=i.Empresa)");
   QSet<QString> atendidos;
+  QStringList atendidosEmOrdem;
   cadaFonte(Fontes(), true, [&](const FonteGrafico& f) {
     TConsulta q(&m_rede);
     if (!clienteDiario) {
@@ -351,11 +352,12 @@ ResultadoGrafico TGraficosDados::MelhorVendedor(const FiltroGrafico& filtro, int
              QStringLiteral(" where ") + filtro.Condicao() + QStringLiteral(" order by recno"));
     q.Open();
     for (; !q.Eof(); q.Next()) {
-      const QString chave = ChaveRotulo(q.Fields(1).AsString() + q.Fields(2).AsString() +
-                                            q.Fields(3).AsDate().toString(QStringLiteral("yyyy-MM-dd")),
-                                        200);
+      const QString texto = q.Fields(1).AsString() + q.Fields(2).AsString() +
+                            q.Fields(3).AsDate().toString(QStringLiteral("yyyy-MM-dd"));
+      const QString chave = ChaveRotulo(texto, 200);
       if (atendidos.contains(chave)) continue;
       atendidos.insert(chave);
+      atendidosEmOrdem << texto.left(200);
       const auto it = itens.constFind(q.Fields(0).AsInteger());
       if (it == itens.constEnd()) continue;
       LinhaGrafico& l = LinhaDoRotulo(r.Linhas, q.Fields(2).AsString());
@@ -369,6 +371,22 @@ ResultadoGrafico TGraficosDados::MelhorVendedor(const FiltroGrafico& filtro, int
                    [](const LinhaGrafico& a, const LinhaGrafico& b) { return a.Percentual < b.Percentual; });
   r.Linhas = AglutinarApos(std::move(r.Linhas), pedacos);
   for (const auto& l : r.Linhas) r.TotalDocumentos += l.Entrada;
+  if (clienteDiario) {
+    // The customers, sellers and days counted, in the scratch table `texto`.
+    TTransacao t(m_tmp);
+    m_tmp.Executar(QStringLiteral("delete from texto"));
+    for (qsizetype inicio = 0; inicio < atendidosEmOrdem.size(); inicio += 500) {
+      QByteArray sql = QByteArrayLiteral("insert into texto (Dados1) values ");
+      for (qsizetype i = inicio; i < std::min(atendidosEmOrdem.size(), inicio + 500); ++i) {
+        if (i > inicio) sql += ',';
+        sql += '(';
+        AnexarTextoSql(sql, atendidosEmOrdem[i]);
+        sql += ')';
+      }
+      m_tmp.ExecutarLatin1(sql);
+    }
+    t.Confirmar();
+  }
   return r;
 }
 

@@ -61,7 +61,8 @@ public:
   ResultadoGrafico Midia(const QDate& inicio, const QDate& fim, const QStringList& marcados);
   // Item totals and quantities per seller (first 30 characters, case
   // ignored), ranked by quantity; with `clienteDiario` only the first
-  // document of a customer, seller and day counts, each item as 1.
+  // document of a customer, seller and day counts, each item as 1 (the
+  // customer, seller and day of each are left in the scratch table `texto`).
   ResultadoGrafico MelhorVendedor(const RegrasGraficos::FiltroGrafico& filtro, int pedacos, bool clienteDiario);
 
   // --- the best-seller pie window --------------------------------------------
