@@ -59,7 +59,7 @@ QString fatiasTela(const QChart* c) {
   QStringList r;
   for (QAbstractSeries* s : c->series())
     if (auto* p = qobject_cast<QPieSeries*>(s))
-      for (QPieSlice* f : p->slices()) r << f->label() + QLatin1Char('=') + QString::number(f->value());
+      for (QPieSlice* f : p->slices()) r << f->property("Rotulo").toString() + QLatin1Char('=') + QString::number(f->value());
   return r.join(QLatin1Char(' '));
 }
 
@@ -130,6 +130,10 @@ TEST_F(GraficosTela, PizzaDeGruposMidiaSemDadosEDataErrada) {
   g->QtdeEstoque->setText(QStringLiteral("1"));
   g->Siga->click();
   EXPECT_EQ(fatiasTela(g->Grafico1), "BEBIDAS=100 Aglutinados=50");
+  // The marks: each slice's share.
+  const auto* pizza = qobject_cast<QPieSeries*>(g->Grafico1->series().value(0));
+  ASSERT_NE(pizza, nullptr);
+  EXPECT_EQ(pizza->slices().value(0)->label(), "BEBIDAS 66,67%");
   EXPECT_TRUE(g->Grafico1->title().contains("Análise de Grupo de Estoque"));
   EXPECT_TRUE(g->Grafico1->title().contains("Total R$ 150,00")) << g->Grafico1->title().toStdString();
   g->SaidaGrafico1->click();

@@ -57,7 +57,7 @@ TEST_F(GraficosPeloMenu, DoMenuAPizzaDeGrupos) {
   QStringList fatias;
   for (QAbstractSeries* s : g->Grafico1->series())
     if (auto* p = qobject_cast<QPieSeries*>(s))
-      for (QPieSlice* f : p->slices()) fatias << f->label() + "=" + QString::number(f->value());
+      for (QPieSlice* f : p->slices()) fatias << f->property("Rotulo").toString() + "=" + QString::number(f->value());
   EXPECT_EQ(fatias.join(' '), "BEBIDAS=100 MERCEARIA=60 Aglutinados=20");
   EXPECT_TRUE(g->Grafico1->title().contains("Total R$ 180,00")) << g->Grafico1->title().toStdString();
   EXPECT_TRUE(g->rect().contains(g->PnGrafico->geometry()));
@@ -93,7 +93,7 @@ TEST_F(GraficoMelhorVendedorEntrada, GerarPelaEntradaDoModulo) {
   QStringList fatias;
   for (QAbstractSeries* s : j->Grafico1->series())
     if (auto* p = qobject_cast<QPieSeries*>(s))
-      for (QPieSlice* f : p->slices()) fatias << f->label() + "=" + QString::number(f->value());
+      for (QPieSlice* f : p->slices()) fatias << f->property("Rotulo").toString() + "=" + QString::number(f->value());
   EXPECT_EQ(fatias.join(' '), "BIA=40 JOAO=110");
   EXPECT_TRUE(j->Grafico1->title().contains("Melhor Vendedor no total"));
   j->close();

@@ -47,7 +47,7 @@ void AparenciaGrafico(QChart* grafico) {
   f.setBold(true);
   grafico->setTitleFont(f);
   grafico->setTitleBrush(Qt::black);
-  grafico->legend()->setAlignment(Qt::AlignRight);
+  grafico->legend()->setAlignment(Qt::AlignBottom);
 }
 
 void DesenharGrafico(QChart* grafico, const DesenhoEstoque& desenho, const std::vector<LinhaGrafico>& linhas,
@@ -66,8 +66,13 @@ void DesenharGrafico(QChart* grafico, const DesenhoEstoque& desenho, const std::
     pizza->setName(s.Titulo);
     for (const LinhaGrafico& l : linhas) {
       QPieSlice* fatia = pizza->append(TextoDaColuna(l, s.Rotulo), ValorDaColuna(l, s.Valor));
+      fatia->setProperty("Rotulo", fatia->label());
       fatia->setLabelVisible(marcas);
     }
+    // The marks show each slice's share in percent beside its label.
+    for (QPieSlice* fatia : pizza->slices())
+      fatia->setLabel(fatia->property("Rotulo").toString() + QLatin1Char(' ') +
+                      RotinasNumero::TextoAgrupado(fatia->percentage() * 100, 2, 10) + QLatin1Char('%'));
     grafico->addSeries(pizza);
     grafico->legend()->setVisible(true);
     return;

@@ -19,6 +19,7 @@ QT_END_NAMESPACE
 
 // Replaces the chart's series by those of `desenho` over `linhas`; `titulo`
 // lines become the chart's title; `marcas` shows the slice and bar labels.
+// A slice reads "label 12,50%"; its label alone is its property "Rotulo".
 void DesenharGrafico(QChart* grafico, const RegrasGraficos::DesenhoEstoque& desenho,
                      const std::vector<RegrasGraficos::LinhaGrafico>& linhas, const QStringList& titulo, bool marcas);
 // The chart's own look: gradient background, bold title, legend.
