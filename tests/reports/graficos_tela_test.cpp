@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QChartView>
 #include <QPointer>
 #include <QPushButton>
 
@@ -156,6 +157,31 @@ TEST_F(GraficosTela, PizzaDeGruposMidiaSemDadosEDataErrada) {
       << Roteiro.Textos().toStdString();
   EXPECT_FALSE(g->PnGrafico->isVisible());
   EXPECT_TRUE(g->Siga->isEnabled());
+}
+
+TEST_F(GraficosTela, OpcoesDaPaginaFinanceiro) {
+  TGraficos* g = Abrir();
+  ASSERT_EQ(g->PageGrafico->currentWidget(), g->Contas);
+  const auto escolher = [g](const char* item) {
+    g->CbTipo->setCurrentItem(g->CbTipo->findItems(QString::fromUtf8(item), Qt::MatchExactly).value(0));
+  };
+  escolher("Previsão de Lucro");
+  EXPECT_FALSE(g->PeriodoEmissao->isVisible());
+  EXPECT_FALSE(g->PeriodoPagamento->isVisible());
+  EXPECT_TRUE(g->PeriodoVencimento->isVisible());
+  EXPECT_FALSE(g->CustoPrincipal->isVisible());
+  escolher("Distribuíção de Saídas");
+  EXPECT_TRUE(g->PeriodoEmissao->isVisible());
+  EXPECT_TRUE(g->CbCustoSecundario->isVisible());
+  EXPECT_EQ(g->Grafico1View->toolTip(), "Click no Pedaço da Pizza para Extratificar");
+  EXPECT_TRUE(g->CbEmpresaCpr->isVisible());
+  escolher("Multiplos Gráficos Lineares");
+  EXPECT_TRUE(g->UmCustoPrincipal->isVisible());
+  EXPECT_FALSE(g->UmCustoSecundario->isVisible());
+  EXPECT_FALSE(g->CbCustoSecundario->isVisible());
+  escolher("Saldo Líquido");
+  EXPECT_FALSE(g->CbCustoPrincipal->isVisible());
+  EXPECT_TRUE(g->Grafico1View->toolTip().isEmpty());
 }
 
 TEST_F(GraficosTela, MelhorVendedorComTabelaPropriaEPaginaDoRelatorio) {

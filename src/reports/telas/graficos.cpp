@@ -494,21 +494,21 @@ void TGraficos::CbTipoClick() {
   CbCustoSecundario->show();
   UmCustoSecundario->show();
   const QString item = CbTipo->currentItem() ? CbTipo->currentItem()->text() : QString();
-  if (item == QLatin1String("Distribuíção de Saídas") || item == QString::fromUtf8("Distribuíção de Entradas")) {
+  if (item == QString::fromUtf8("Distribuíção de Saídas") || item == QString::fromUtf8("Distribuíção de Entradas")) {
     Grafico1View->setToolTip(QStringLiteral("Click no Pedaço da Pizza para Extratificar"));
     ComboCheck(true);
-  } else if (item == QLatin1String("Saldo Líquido")) {
+  } else if (item == QString::fromUtf8("Saldo Líquido")) {
     Grafico1View->setToolTip(QString());
     ComboCheck(false);
-  } else if (item == QLatin1String("Previsão de Lucro")) {
+  } else if (item == QString::fromUtf8("Previsão de Lucro")) {
     ComboCheck(false);
     PeriodoEmissao->hide();
     PeriodoPagamento->hide();
-  } else if (item == QLatin1String("Multiplos Gráficos Lineares")) {
+  } else if (item == QString::fromUtf8("Multiplos Gráficos Lineares")) {
     ComboCheck(true);
     CbCustoSecundario->hide();
     UmCustoSecundario->hide();
-  } else if (item != QLatin1String("Total de receitas e despesas diário")) {
+  } else if (item != QString::fromUtf8("Total de receitas e despesas diário")) {
     ComboCheck(false);
   }
 }
@@ -518,14 +518,14 @@ void TGraficos::ComboCheck(bool mostrar) {
   for (QWidget* w : std::initializer_list<QWidget*>{CustoPrincipal, CustoSecundario, UmCustoPrincipal,
                                                     UmCustoSecundario, CbCustoPrincipal, CbCustoSecundario})
     w->setVisible(mostrar);
-  if (FormProceda && FormProceda->MultiEmpresa.Text == QLatin1String("S"))
+  if (FormProceda && FormProceda->MultiEmpresa.Text == QString::fromUtf8("S"))
     for (QWidget* w : std::initializer_list<QWidget*>{LbEmpresaCpr, CbEmpresaCpr, MarcarTudoCpr, DesmarcarTudoCpr})
       w->show();
 }
 
 void TGraficos::CorEntrada(QLineEdit* campo) {
   if (!FormProceda) return;
-  const bool saidas = CbTipo->currentItem() && CbTipo->currentItem()->text() == QLatin1String("Distribuíção de Saídas");
+  const bool saidas = CbTipo->currentItem() && CbTipo->currentItem()->text() == QString::fromUtf8("Distribuíção de Saídas");
   ArgumentosPesquisaCombo a;
   a.Tabela = campo == CbCustoPrincipal ? QStringLiteral("ccustop") : QStringLiteral("ccustos");
   a.Banco = QStringLiteral("VarnelRede");
@@ -554,7 +554,7 @@ void TGraficos::SigaClick() {
   try {
     FormProceda->LimparTabela(QStringLiteral("Grafico"), QStringLiteral("Tmp"));
     if (PageGrafico->currentWidget() == Contas) {
-      const bool multiplos = CbTipo->currentItem() && CbTipo->currentItem()->text() == QLatin1String("Multiplos Gráficos Lineares");
+      const bool multiplos = CbTipo->currentItem() && CbTipo->currentItem()->text() == QString::fromUtf8("Multiplos Gráficos Lineares");
       auto& rotina = multiplos ? EspecificoNovo() : GraficoContas();
       if (rotina)
         rotina(*this);
