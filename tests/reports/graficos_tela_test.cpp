@@ -100,6 +100,12 @@ TEST_F(GraficosTela, MovimentoPorDiaDesenhadoEEscVolta) {
   EXPECT_TRUE(g->Grafico1->title().contains("(De 01/03/2026 até 31/03/2026)"));
   EXPECT_FALSE(g->Siga->isEnabled());
   EXPECT_TRUE(g->Imprimir->isEnabled());
+  // "&Preview": the chart and its rows in the report preview.
+  RegistrarJanelasImpressao();
+  g->Imprimir->click();
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible()) << Roteiro.Textos().toStdString();
+  delete PreImprimeNovo.data();
+  g->activateWindow();
   // Esc leaves the chart.
   TeclaTeste(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Escape);
   EXPECT_FALSE(g->PnGrafico->isVisible());
