@@ -14,6 +14,7 @@
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
 #include "printing/modulo_printing.h"
+#include "reports/modulo_reports.h"
 #include "restaurant/modulo_restaurant.h"
 #include "shell/modulo_ferramentas.h"
 #include "tabelas/modulo_tabelas.h"
@@ -135,6 +136,7 @@ TModulos& Modulos() {
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloInternet([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloReports([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -158,7 +160,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TGraficos",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTransferir",
