@@ -158,9 +158,9 @@ const QStringList& ModulosNaoConstruidos() {
       "TFrmTelefonesVarnel",
       "TGraficos",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TSindicato",
       "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
-      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
+      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.

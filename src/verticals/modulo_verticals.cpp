@@ -1,7 +1,10 @@
 #include "verticals/modulo_verticals.h"
 
+#include "platform/impressora_sistema.h"
 #include "shared/proceda.h"
+#include "verticals/telas/farmacia_popular.h"
 #include "verticals/telas/lista_veiculos.h"
+#include "verticals/telas/rel_import_farmacia.h"
 #include "verticals/telas/oficina_servico.h"
 
 namespace {
@@ -32,6 +35,14 @@ bool verticalsVeiculos(const QStringList& a, const QString& empresa) {
   return true;
 }
 
+// The pharmacy programme's authoriser, created for each call.
+bool verticalsFarmacia(const QStringList& a) {
+  if (!FormProceda) return false;
+  TformFarmacia farmacia;
+  farmacia.ExecutarAcao(a.value(0), a.value(1));
+  return true;
+}
+
 }  // namespace
 
 void RegistrarModuloVerticals(
@@ -41,4 +52,14 @@ void RegistrarModuloVerticals(
   definir(QStringLiteral("TListaVeiculos.MostraVeiculo"),
           [](const QStringList& a) { return verticalsVeiculos(a, a.value(5)); });
   definir(QStringLiteral("TListaVeiculos"), [](const QStringList& a) { return verticalsVeiculos(a, QString()); });
+  definir(QStringLiteral("TformFarmacia.ExecutarAcao"), verticalsFarmacia);
+  definir(QStringLiteral("TRelImportFarmacia"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TRelImportFarmacia importacao;
+    ExecutarModal(importacao);
+    return true;
+  });
+  // The register creates the authoriser when the company takes part; it reads
+  // its settings at each call.
+  definir(QStringLiteral("TformFarmacia"), [](const QStringList&) { return FormProceda != nullptr; });
 }
