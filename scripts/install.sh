@@ -10,6 +10,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # serial ports (the barcode reader test of the configuration window)
   qt6-serialport-dev
+  # the video player (course lessons, the inactivity film) and GStreamer's
+  # AVI and JPEG elements it plays the clips with
+  qt6-multimedia-dev gstreamer1.0-plugins-good
   # database server, its programs, the client programs and the client library
   mariadb-server mariadb-client libmariadb-dev
   # zip archives, password hashing, RSA signatures and digests

@@ -158,8 +158,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TFrmTelefonesVarnel",
       "TGraficos",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
+      "TSolvetra", "TTabelaDentista", "TTransferir",
       "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",

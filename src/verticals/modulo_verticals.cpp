@@ -2,8 +2,11 @@
 
 #include "platform/impressora_sistema.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "verticals/telas/farmacia_popular.h"
+#include "verticals/telas/filme_inatividade.h"
 #include "verticals/telas/lista_veiculos.h"
+#include "verticals/telas/professor.h"
 #include "verticals/telas/rel_import_farmacia.h"
 #include "verticals/telas/oficina_servico.h"
 
@@ -43,6 +46,14 @@ bool verticalsFarmacia(const QStringList& a) {
   return true;
 }
 
+// The course window: the open one, or a new one.
+bool verticalsProfessor(const QStringList& a) {
+  if (!FormProceda) return false;
+  TProfessor* professor = Professor ? Professor : new TProfessor;
+  professor->Mostrar(a.value(0), a.value(1), a.value(2), a.value(3));
+  return true;
+}
+
 }  // namespace
 
 void RegistrarModuloVerticals(
@@ -53,6 +64,12 @@ void RegistrarModuloVerticals(
           [](const QStringList& a) { return verticalsVeiculos(a, a.value(5)); });
   definir(QStringLiteral("TListaVeiculos"), [](const QStringList& a) { return verticalsVeiculos(a, QString()); });
   definir(QStringLiteral("TformFarmacia.ExecutarAcao"), verticalsFarmacia);
+  definir(QStringLiteral("TProfessor.Mostrar"), verticalsProfessor);
+  definir(QStringLiteral("TProfessor"), verticalsProfessor);
+  // The window-film shop's service window has nothing to edit here.
+  definir(QStringLiteral("TSolvetraServico.Editar"), [](const QStringList&) { return true; });
+  // The hub's inactivity timer plays the mascot film.
+  Vizinhos().FilmeInatividade = MostrarFilmeInatividade;
   definir(QStringLiteral("TRelImportFarmacia"), [](const QStringList&) {
     if (!FormProceda) return false;
     TRelImportFarmacia importacao;
