@@ -12,6 +12,9 @@ PACKAGES=(
   qt6-serialport-dev
   # the management charts (bars, lines and pies; their CMake package needs Qt's OpenGL one)
   qt6-charts-dev libqt6opengl6-dev
+  # the video player (course lessons, the inactivity film) and GStreamer's
+  # AVI and JPEG elements it plays the clips with
+  qt6-multimedia-dev gstreamer1.0-plugins-good
   # database server, its programs, the client programs and the client library
   mariadb-server mariadb-client libmariadb-dev
   # zip archives, password hashing, RSA signatures and digests

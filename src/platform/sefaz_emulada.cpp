@@ -1,5 +1,6 @@
 #include "platform/sefaz_emulada.h"
 #include "platform/sefaz_emulada_estado.h"
+#include "platform/https_emulado.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,76 +31,17 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
-
-EVP_PKEY* sefazEmuladaChave() {
-  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr);
-  EVP_PKEY* chave = nullptr;
-  if (!ctx || EVP_PKEY_keygen_init(ctx) <= 0 || EVP_PKEY_CTX_set_rsa_keygen_bits(ctx, 2048) <= 0 ||
-      EVP_PKEY_keygen(ctx, &chave) <= 0)
-    throw std::runtime_error("sefaz emulada: chave RSA");
-  EVP_PKEY_CTX_free(ctx);
-  return chave;
-}
-
-X509* sefazEmuladaCertificado(EVP_PKEY* chave, const char* nome, long serial, X509* emissor, EVP_PKEY* chaveEmissor) {
-  X509* x = X509_new();
-  X509_set_version(x, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(x), serial);
-  X509_gmtime_adj(X509_getm_notBefore(x), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(x), 3600L * 24 * 365);
-  X509_set_pubkey(x, chave);
-  X509_NAME* n = X509_get_subject_name(x);
-  X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(nome), -1, -1, 0);
-  X509_set_issuer_name(x, emissor ? X509_get_subject_name(emissor) : n);
-  X509V3_CTX ctx;
-  X509V3_set_ctx_nodb(&ctx);
-  X509V3_set_ctx(&ctx, emissor ? emissor : x, x, nullptr, nullptr, 0);
-  auto extensao = [&](int nid, const char* valor) {
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor);
-    X509_add_ext(x, ext, -1);
-    X509_EXTENSION_free(ext);
-  };
-  extensao(NID_basic_constraints, emissor ? "critical,CA:FALSE" : "critical,CA:TRUE");
-  if (emissor) extensao(NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
-  X509_sign(x, chaveEmissor ? chaveEmissor : chave, EVP_sha256());
-  return x;
-}
-
-void sefazEmuladaGravarPem(const QString& arquivo, X509* cert, EVP_PKEY* chave) {
-  FILE* f = fopen(QFile::encodeName(arquivo).constData(), "wb");
-  if (!f) throw std::runtime_error("sefaz emulada: arquivo");
-  if (cert) PEM_write_X509(f, cert);
-  if (chave) PEM_write_PrivateKey(f, chave, nullptr, nullptr, 0, nullptr, nullptr);
-  fclose(f);
-}
-
-}  // namespace
 
 TSefazEmulada::TSefazEmulada(const QString& caClientes, const QString& pastaEsquemas) : m(std::make_unique<Estado>()) {
   // A client that gave up closes its end while the answer is written.
   signal(SIGPIPE, SIG_IGN);
   m->CaClientes = caClientes;
   m->Esquemas = pastaEsquemas;
-  EVP_PKEY* chaveCa = sefazEmuladaChave();
-  X509* ca = sefazEmuladaCertificado(chaveCa, "SEFAZ EMULADA AC", 1, nullptr, nullptr);
-  EVP_PKEY* chave = sefazEmuladaChave();
-  X509* cert = sefazEmuladaCertificado(chave, "127.0.0.1", 2, ca, chaveCa);
-  m->CaServidor = m->Pasta.filePath(QStringLiteral("ca.pem"));
-  sefazEmuladaGravarPem(m->CaServidor, ca, nullptr);
+  m->Ctx = https_emulado::CriarContextoServidor(m->Pasta.path(), "SEFAZ EMULADA AC", m->CaServidor);
   m->ChaveServidor = m->Pasta.filePath(QStringLiteral("servidor-chave.pem"));
   m->CertServidor = m->Pasta.filePath(QStringLiteral("servidor.pem"));
-  sefazEmuladaGravarPem(m->ChaveServidor, nullptr, chave);
-  sefazEmuladaGravarPem(m->CertServidor, cert, nullptr);
-  m->Ctx = SSL_CTX_new(TLS_server_method());
-  SSL_CTX_use_certificate(m->Ctx, cert);
-  SSL_CTX_use_PrivateKey(m->Ctx, chave);
   SSL_CTX_load_verify_locations(m->Ctx, QFile::encodeName(caClientes).constData(), nullptr);
   SSL_CTX_set_verify(m->Ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
-  X509_free(ca);
-  X509_free(cert);
-  EVP_PKEY_free(chaveCa);
-  EVP_PKEY_free(chave);
   if (pipe(m->Sinal) != 0) throw std::runtime_error("sefaz emulada: pipe");
   m->Linha = std::thread([this] { m->Laco(); });
 }
@@ -209,8 +151,6 @@ void TSefazEmulada::Estado::Laco() {
 }
 
 void TSefazEmulada::Estado::Atender(int cliente, const QString& host) {
-  timeval limite{10, 0};
-  setsockopt(cliente, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
   SSL* ssl = SSL_new(Ctx);
   SSL_set_fd(ssl, cliente);
   if (SSL_accept(ssl) <= 0) {
@@ -218,38 +158,17 @@ void TSefazEmulada::Estado::Atender(int cliente, const QString& host) {
     ERR_clear_error();
     return;
   }
-  QByteArray entrada;
-  char buf[16384];
-  qsizetype fimCab = -1;
-  qint64 tamanho = -1;
-  for (;;) {
-    if (fimCab >= 0 && entrada.size() >= fimCab + 4 + tamanho) break;
-    const int n = SSL_read(ssl, buf, sizeof buf);
-    if (n <= 0) break;
-    entrada.append(buf, n);
-    if (fimCab < 0 && (fimCab = entrada.indexOf("\r\n\r\n")) >= 0) {
-      const QRegularExpression re(QStringLiteral("content-length:\\s*(\\d+)"),
-                                  QRegularExpression::CaseInsensitiveOption);
-      const QRegularExpressionMatch mt = re.match(QString::fromLatin1(entrada.left(fimCab)));
-      tamanho = mt.hasMatch() ? mt.captured(1).toLongLong() : 0;
-    }
-  }
-  if (fimCab < 0) {
+  https_emulado::TRequisicaoHttp pedido;
+  if (!https_emulado::LerRequisicao(ssl, cliente, pedido)) {
     SSL_free(ssl);
     return;
   }
-  const QString cab = QString::fromLatin1(entrada.left(fimCab));
   Requisicao r;
   r.Host = host;
-  r.Caminho = cab.section(QLatin1Char(' '), 1, 1);
-  auto campo = [&](const QString& nome) {
-    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(nome),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    return re.match(cab).captured(1).trimmed();
-  };
-  r.SoapAction = campo(QStringLiteral("SOAPAction"));
-  r.ContentType = campo(QStringLiteral("Content-Type"));
-  r.Corpo = entrada.mid(fimCab + 4);
+  r.Caminho = pedido.Caminho();
+  r.SoapAction = pedido.Campo(QStringLiteral("SOAPAction"));
+  r.ContentType = pedido.Campo(QStringLiteral("Content-Type"));
+  r.Corpo = pedido.Corpo;
   Comportamento modo;
   {
     std::lock_guard<std::mutex> g(Trava);
@@ -259,11 +178,7 @@ void TSefazEmulada::Estado::Atender(int cliente, const QString& host) {
   if (modo.AtrasoMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(modo.AtrasoMs));
   int http = 200;
   const QByteArray corpo = Servir(host, r, http).toUtf8();
-  const QByteArray saida = "HTTP/1.1 " + QByteArray::number(http) + (http == 200 ? " OK" : " Erro") +
-                           "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
-                           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
-  SSL_write(ssl, saida.constData(), int(saida.size()));
-  SSL_shutdown(ssl);
+  https_emulado::Responder(ssl, http, "application/soap+xml; charset=utf-8", corpo);
   SSL_free(ssl);
 }
 

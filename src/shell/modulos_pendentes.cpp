@@ -161,9 +161,9 @@ const QStringList& ModulosNaoConstruidos() {
       "TContratoCliente",
       "TFrmTelefonesVarnel",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTransferir",
-      "TVrDisplayCozinha", "TVrVelocidade", "TformFarmacia",
+      "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
+      "TSolvetra", "TTransferir",
+      "TVrDisplayCozinha", "TVrVelocidade",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The item transfer dialog of the hall and the handhelds.

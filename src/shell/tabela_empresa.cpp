@@ -91,7 +91,10 @@ const ColunaTela kSped[] = {{"spedcontadornome", "Contador"},       {"spedcontad
 const ColunaTela kFarmacia[] = {{"farmaciausuario", "Usuário"},
                                 {"farmaciasenha", "Senha"},
                                 {"farmaciaambiente", "Ambiente (Produção ou Homologação)"},
-                                {"farmaciapagamento", "Forma de Pagamento"}};
+                                {"farmaciapagamento", "Forma de Pagamento"},
+                                {"farmaciahost", "Servidor do programa (host[:porta])"},
+                                {"farmacianamespace", "Namespace do serviço"},
+                                {"farmaciaca", "Certificado da AC do servidor (PEM)"}};
 
 const ColunaTela kContadores[] = {
     {"numerovenda", "Venda"},

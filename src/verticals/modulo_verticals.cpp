@@ -1,8 +1,14 @@
 #include "verticals/modulo_verticals.h"
 
+#include "platform/impressora_sistema.h"
 #include "shared/proceda.h"
 #include "verticals/telas/cad_otica.h"
+#include "shared/vizinhos.h"
+#include "verticals/telas/farmacia_popular.h"
+#include "verticals/telas/filme_inatividade.h"
 #include "verticals/telas/lista_veiculos.h"
+#include "verticals/telas/professor.h"
+#include "verticals/telas/rel_import_farmacia.h"
 #include "verticals/telas/oficina_servico.h"
 #include "verticals/telas/tabela_dentista.h"
 
@@ -34,6 +40,22 @@ bool verticalsVeiculos(const QStringList& a, const QString& empresa) {
   return true;
 }
 
+// The pharmacy programme's authoriser, created for each call.
+bool verticalsFarmacia(const QStringList& a) {
+  if (!FormProceda) return false;
+  TformFarmacia farmacia;
+  farmacia.ExecutarAcao(a.value(0), a.value(1));
+  return true;
+}
+
+// The course window: the open one, or a new one.
+bool verticalsProfessor(const QStringList& a) {
+  if (!FormProceda) return false;
+  TProfessor* professor = Professor ? Professor : new TProfessor;
+  professor->Mostrar(a.value(0), a.value(1), a.value(2), a.value(3));
+  return true;
+}
+
 }  // namespace
 
 void RegistrarModuloVerticals(
@@ -59,4 +81,20 @@ void RegistrarModuloVerticals(
   };
   definir(QStringLiteral("TCadOtica.Editar"), otica);
   definir(QStringLiteral("TCadOtica"), otica);
+  definir(QStringLiteral("TformFarmacia.ExecutarAcao"), verticalsFarmacia);
+  definir(QStringLiteral("TProfessor.Mostrar"), verticalsProfessor);
+  definir(QStringLiteral("TProfessor"), verticalsProfessor);
+  // The window-film shop's service window has nothing to edit here.
+  definir(QStringLiteral("TSolvetraServico.Editar"), [](const QStringList&) { return true; });
+  // The hub's inactivity timer plays the mascot film.
+  Vizinhos().FilmeInatividade = MostrarFilmeInatividade;
+  definir(QStringLiteral("TRelImportFarmacia"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TRelImportFarmacia importacao;
+    ExecutarModal(importacao);
+    return true;
+  });
+  // The register creates the authoriser when the company takes part; it reads
+  // its settings at each call.
+  definir(QStringLiteral("TformFarmacia"), [](const QStringList&) { return FormProceda != nullptr; });
 }

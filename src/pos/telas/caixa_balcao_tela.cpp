@@ -124,8 +124,18 @@ GanchosBalcao::GanchosBalcao() {
   NotaTexto = [](TCaixaBalcao*, const QString& rotina, const QString&, const QString&, const QString&) {
     AvisarIndisponivel(QStringLiteral("A nota do balcão [ ") + rotina + QStringLiteral(" ]"));
   };
-  FarmaciaConsulta = indisponivel("O programa farmácia popular");
-  FarmaciaSolicitar = indisponivel("O programa farmácia popular");
+  // The pharmacy programme's authoriser: refund and query, and the request
+  // of the sale being keyed.
+  const auto farmacia = [](const char* acao) {
+    return [acao](TCaixaBalcao*) {
+      if (Vizinhos().ChamarModulo)
+        Vizinhos().ChamarModulo(QStringLiteral("TformFarmacia.ExecutarAcao"), {QString::fromLatin1(acao), QString()});
+      else
+        AvisarIndisponivel(QStringLiteral("O programa farmácia popular"));
+    };
+  };
+  FarmaciaConsulta = farmacia("CANCELAR");
+  FarmaciaSolicitar = farmacia("ABRIR");
   Medicao = [](TCaixaBalcao* b) { b->BtOticaMedicoesClick(); };
   Movimento = [](TCaixaBalcao*) {
     if (Vizinhos().ChamarModulo)

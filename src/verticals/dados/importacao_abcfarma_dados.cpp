@@ -1,0 +1,74 @@
+#include "verticals/dados/importacao_abcfarma_dados.h"
+
+#include <QVariant>
+
+#include "platform/banco.h"
+#include "shared/escrita_rede.h"
+
+TImportacaoAbcFarma::TImportacaoAbcFarma(TConexao& rede, const QString& empresa, bool multiEmpresa, bool atualizarCusto)
+    : m_rede(rede), m_empresa(multiEmpresa ? empresa : QString()), m_multi(multiEmpresa), m_custo(atualizarCusto) {}
+
+QString TImportacaoAbcFarma::proximoCodigo() {
+  if (m_proximo.isEmpty()) {
+    // The product codes above 0 in text order, read once.
+    TConsulta q(&m_rede);
+    q.SetSQL(m_multi ? QStringLiteral("select codigo from estoque where empresa=:e and codigo>'0' order by codigo")
+                     : QStringLiteral("select codigo from estoque where codigo>'0' order by codigo"));
+    if (m_multi) q.ParamByName(QStringLiteral("e")) = m_empresa;
+    q.Open();
+    QStringList codigos;
+    for (; !q.Eof(); q.Next()) codigos << q.Fields(0).AsString();
+    m_codigos = QSet<QString>(codigos.begin(), codigos.end());
+    m_proximo = ProximoCodigoProduto(codigos, [this](const QString& c) { return m_codigos.contains(c); });
+  }
+  QString codigo = m_proximo;
+  while (m_codigos.contains(codigo)) codigo = QStringLiteral("%1").arg(codigo.toLongLong() + 1, 5, 10, QLatin1Char('0'));
+  m_codigos.insert(codigo);
+  m_proximo = QStringLiteral("%1").arg(codigo.toLongLong() + 1, 5, 10, QLatin1Char('0'));
+  return codigo;
+}
+
+bool TImportacaoAbcFarma::Importar(const TMedicamentoAbcFarma& m) {
+  // A line without barcode matches nothing: it would otherwise update every
+  // product that has none.
+  if (m.Barra.isEmpty()) return false;
+  const QString empresa = m_multi ? QStringLiteral(" and empresa=:e") : QString();
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select 1 from estoque where codigofornecedor=:b") + empresa + QStringLiteral(" limit 1"));
+  q.ParamByName(QStringLiteral("b")) = m.Barra;
+  if (m_multi) q.ParamByName(QStringLiteral("e")) = m_empresa;
+  q.Open();
+  if (q.Eof()) {
+    const QString codigo = proximoCodigo();
+    RepetirEscrita([&](EscritaRede& escrita) {
+      TConsulta c(&escrita.Conexao());
+      c.SetSQL(QStringLiteral("insert into estoque (empresa,codigo,codigofornecedor,descricao,detalhada,unidade,"
+                              "tipoproduto,ativo,estoqueextra1,precocusto,precovenda) values "
+                              "(:e,:c,:b,:d,:dd,'UND','Produto','S',:x,:pc,:pv)"));
+      c.ParamByName(QStringLiteral("e")) = m_empresa;
+      c.ParamByName(QStringLiteral("c")) = codigo;
+      c.ParamByName(QStringLiteral("b")) = m.Barra;
+      c.ParamByName(QStringLiteral("d")) = m.Descricao.left(80);
+      c.ParamByName(QStringLiteral("dd")) = m.Descricao;
+      c.ParamByName(QStringLiteral("x")) = m.Codigo;
+      c.ParamByName(QStringLiteral("pc")) = m.Custo;
+      c.ParamByName(QStringLiteral("pv")) = m.Venda;
+      escrita.Executar(c);
+    });
+    return true;
+  }
+  if (m.Venda <= 0 && !(m.Custo > 0 && m_custo)) return false;
+  RepetirEscrita([&](EscritaRede& escrita) {
+    auto atualizar = [&](const char* coluna, double valor) {
+      TConsulta c(&escrita.Conexao());
+      c.SetSQL(QStringLiteral("update estoque set %1=:v where codigofornecedor=:b").arg(QLatin1String(coluna)) + empresa);
+      c.ParamByName(QStringLiteral("v")) = valor;
+      c.ParamByName(QStringLiteral("b")) = m.Barra;
+      if (m_multi) c.ParamByName(QStringLiteral("e")) = m_empresa;
+      escrita.Executar(c);
+    };
+    if (m.Venda > 0) atualizar("precovenda", m.Venda);
+    if (m.Custo > 0 && m_custo) atualizar("precocusto", m.Custo);
+  });
+  return false;
+}
