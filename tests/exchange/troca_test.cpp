@@ -268,6 +268,29 @@ TEST_F(Troca, MatrizRecebeUmaVezSo) {
   EXPECT_EQ(V("select count(*) from recpag"), "6");
 }
 
+TEST_F(Troca, EsperaPeloProgramaTemLimite) {
+  TGenericoDb().CriaTmpEmpresaV(nullptr);
+  Sql("insert into empresav (Descricao) values ('LOJA01')", Nome() + "tmp");
+  // A program that never ends its work: the marker stays.
+  TAutoria::IniciarOndara() = [this](const QString&, const QStringList& argumentos) {
+    Iniciados << argumentos;
+    return true;
+  };
+  const int limite = TAutoria::TempoLimiteMarcadorSegundos();
+  TAutoria::TempoLimiteMarcadorSegundos() = 0;
+  auto* a = Abrir("MATRIZ");
+  TFormProceda::FocaControle(a->BtMatrizReceberFilial);
+  Tecla(Qt::Key_Space, " ");
+  Periodo(a, "01032026", "31032026");
+  Tecla(Qt::Key_Return);
+  TAutoria::TempoLimiteMarcadorSegundos() = limite;
+  ASSERT_EQ(Iniciados.size(), 1);
+  EXPECT_EQ(Iniciados[0].mid(4), (QStringList{Pasta() + "/internet/recebido/", "pravelo.zip", "NAO"}));
+  EXPECT_TRUE(Roteiro.Mostrou("O programa de transferência não terminou em 0 minutos")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("Captura Internet concluída"));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/internet/recebido/pravelo.db"));
+}
+
 TEST_F(Troca, TabelaRecebidaSemColunaNaoApagaNada) {
   CriarFilial();
   MovimentoDaFilial(Filial());
