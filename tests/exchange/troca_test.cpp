@@ -3,6 +3,7 @@
 // server; the head office's window has the program fetch it and merges it,
 // exactly once.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -201,6 +202,15 @@ TEST_F(Troca, FaltaDeConfiguracaoESemVendas) {
   EXPECT_TRUE(Roteiro.Mostrou("Não existe Movimento no Arquivo de Vendas"));
   EXPECT_TRUE(Iniciados.isEmpty());
   EXPECT_TRUE(QDir(Pasta() + "/internet/enviar").isEmpty());
+
+  // The capture mode: its page alone, no connection choice.
+  a = Abrir("LOCAL");
+  EXPECT_EQ(a->windowTitle(), "Capturar Dados");
+  EXPECT_TRUE(a->Velox->isHidden());
+  EXPECT_EQ(a->PgOndara->currentIndex(), 2);
+  EXPECT_FALSE(a->PgOndara->isTabVisible(0));
+  EXPECT_FALSE(a->PgOndara->isTabVisible(1));
+  a->close();
 }
 
 TEST_F(Troca, MatrizRecebeUmaVezSo) {

@@ -98,6 +98,12 @@ TAutoria::TAutoria(QWidget* pai) : QDialog(pai) {
   lf->addWidget(BtFilialReceberMatriz);
   lf->addStretch();
   PaginaCaptura = new QWidget;
+  auto* lc = new QVBoxLayout(PaginaCaptura);
+  auto* aviso = new QLabel(QStringLiteral("A captura de dados de empresa a partir dos pacotes locais ainda não está "
+                                          "disponível nesta versão."),
+                           PaginaCaptura);
+  aviso->setWordWrap(true);
+  lc->addWidget(aviso);
   PgOndara->addTab(PaginaMatriz, QStringLiteral("1 - Pertinente a Matriz"));
   PgOndara->addTab(PaginaFilial, QStringLiteral("2 -  Pertinentes a Filial"));
   PgOndara->addTab(PaginaCaptura, QStringLiteral("3 - Capturar Hard Disk"));
