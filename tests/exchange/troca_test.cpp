@@ -278,6 +278,45 @@ TEST_F(Troca, MatrizRecebeUmaVezSo) {
   EXPECT_EQ(V("select count(*) from recpag"), "6");
 }
 
+TEST_F(Troca, MatrizEnviaOsGruposEscolhidos) {
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',1),('P1','LOJA02','UN',2)");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo) values ('1','LOJA01','2026-03-01','2'),"
+       "('2','LOJA02','2026-03-31','4'),('3','LOJA01','2026-04-01','2')");
+  Rede("insert into vendadet (Numero,Empresa,Codigo,Qtde,Data) values ('1','LOJA01','P1',1,'2026-03-01'),"
+       "('3','LOJA01','P1',1,'2026-04-01')");
+  Rede("insert into recpag (Documento,DataDocumento,DataVencimento,DataPagamento,Empresa) values "
+       "('A','2026-01-01','2026-01-10','2026-03-15','LOJA01'),('B','2026-01-01','2026-01-10',null,'LOJA01'),"
+       "('C','2026-03-31',null,null,'LOJA02')");
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  auto* a = Abrir("MATRIZ");
+  Tecla(Qt::Key_Space, " ");  // "Enviar Arquivos para Filial", focused at opening
+  Periodo(a, "01032026", "31032026");
+  ASSERT_EQ(QApplication::focusWidget(), a->BoxFilial);
+  EXPECT_EQ(a->windowTitle(), "Escolha os Arquivos");
+  ASSERT_EQ(a->BoxFilial->count(), 10);
+  EXPECT_EQ(a->BoxFilial->item(1)->checkState(), Qt::Checked);  // "Estoque" alone
+  // "Movimento de Estoque" (5th) and "Movimento Financeiro" (8th) ticked by keys.
+  for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Space, " ");
+  for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Space, " ");
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(Iniciados.size(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Iniciados[0].mid(4), (QStringList{Pasta() + "/internet/enviar/", "LOJA01.zip", "NAO"}));
+  const PacoteLido p = LerPacoteTroca(Pasta() + "/ftp/LOJA01.zip");
+  ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+  EXPECT_EQ(p.Ordem, (QStringList{"ftpestoque", "ftpvenda", "ftpvendadet", "ftprecpag", "manifesto.txt"}));
+  EXPECT_EQ(p.Manifesto.value("modo"), "MATRIZ-ENVIAR-FILIAL");
+  EXPECT_EQ(p.Membros["ftpestoque"].Linhas.size(), 2);  // every company's
+  EXPECT_EQ(p.Membros["ftpvenda"].Coluna("Numero"), (QStringList{"1", "2"}));
+  EXPECT_EQ(p.Membros["ftpvendadet"].Coluna("Numero"), QStringList{"1"});
+  EXPECT_EQ(p.Membros["ftprecpag"].Coluna("Documento"), (QStringList{"A", "C"}));
+  EXPECT_EQ(V("select count(*) from " + TNucleoDados::TabelaLogDoMes(QDate::currentDate()) +
+              " where operacao='Matriz Enviar' and detalhe like '%Enviando Início=01/03/2026 Fim=31/03/2026 "
+              "Arquivos FTP [RecPag][Estoque][Moviemento de Estoque]'"),
+            "1");
+}
+
 TEST_F(Troca, EsperaPeloProgramaTemLimite) {
   TGenericoDb().CriaTmpEmpresaV(nullptr);
   Sql("insert into empresav (Descricao) values ('LOJA01')", Nome() + "tmp");

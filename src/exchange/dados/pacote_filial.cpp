@@ -1,5 +1,7 @@
 #include "exchange/dados/pacote_filial.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -31,6 +33,21 @@ QStringList pacoteColunas(TConexao& conexao, const QString& tabela) {
   return q.FieldNames();
 }
 
+// One snapshot for every member of a package: the lines match their
+// documents even while the registers keep selling.
+struct PacoteLeituraConsistente {
+  explicit PacoteLeituraConsistente(TConexao& c) : conexao(c) {
+    conexao.Executar(QStringLiteral("start transaction with consistent snapshot"));
+  }
+  ~PacoteLeituraConsistente() {
+    try {
+      conexao.Executar(QStringLiteral("commit"));
+    } catch (...) {
+    }
+  }
+  TConexao& conexao;
+};
+
 }  // namespace
 
 void TPacoteFilial::lerMembro(const QString& nome, const QString& sql, const QString& empresa, const QString& inicio,
@@ -54,22 +71,28 @@ void TPacoteFilial::lerMembro(const QString& nome, const QString& sql, const QSt
   m_membros.push_back(std::move(membro));
 }
 
+void TPacoteFilial::MontarMatriz(const QStringList& tabelas, const QString& inicio, const QString& fim) {
+  m_membros.clear();
+  m_documentos = 0;
+  const PacoteLeituraConsistente leitura(m_rede);
+  for (const QString& t : OrdemPacoteMatriz()) {
+    if (!tabelas.contains(t) || !TabelaExisteTroca(m_rede, t)) continue;
+    QString sql = QStringLiteral("select * from ") + t;
+    if (t == QLatin1String("vendadet"))
+      sql += QStringLiteral(" d where exists (select 1 from venda v where v.Empresa=d.Empresa and v.Numero=d.Numero "
+                            "and (") + CondicaoPacoteMatriz(QStringLiteral("venda")) + QStringLiteral("))");
+    else if (const QString c = CondicaoPacoteMatriz(t); !c.isEmpty())
+      sql += QStringLiteral(" where ") + c;
+    lerMembro(NomeMembroPacote(t), sql, QString(), inicio, fim);
+    if (t == QLatin1String("venda")) m_documentos = m_membros.back().Linhas;
+  }
+}
+
 void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const QString& fim,
                            const QString& tabelaLog) {
   m_membros.clear();
   m_documentos = 0;
-  // One snapshot for every member: the lines match their documents even
-  // while the registers keep selling.
-  m_rede.Executar(QStringLiteral("start transaction with consistent snapshot"));
-  struct Fim {
-    TConexao& c;
-    ~Fim() {
-      try {
-        c.Executar(QStringLiteral("commit"));
-      } catch (...) {
-      }
-    }
-  } fimLeitura{m_rede};
+  const PacoteLeituraConsistente leitura(m_rede);
   const std::vector<TTabelaFilial>& tabelas = TabelasPacoteFilial();
   for (const TTabelaFilial& t : tabelas) {
     if (t.SoSeExistir && !TabelaExisteTroca(m_rede, t.Origem)) continue;

@@ -26,6 +26,9 @@ public:
   // Reads every member of the package (Part order, the month's event log
   // `tabelaLog` last when it exists) in one consistent read.
   void Montar(const QString& empresa, const QString& inicio, const QString& fim, const QString& tabelaLog);
+  // The head office's package: the chosen tables (any order) in the
+  // archive's order, in one consistent read; a table missing here is left out.
+  void MontarMatriz(const QStringList& tabelas, const QString& inicio, const QString& fim);
   // The documents the sales member holds (0: the empty-sales question).
   qint64 Documentos() const { return m_documentos; }
   const std::vector<TMembroMontado>& Membros() const { return m_membros; }

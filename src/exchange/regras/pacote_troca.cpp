@@ -224,3 +224,34 @@ QString DocumentoLimpo(const QString& documento) {
 }
 
 bool TituloPago(const QString& dataPagamento) { return dataPagamento.left(2).toInt() != 0; }
+
+const std::vector<TGrupoMatriz>& GruposPacoteMatriz() {
+  static const std::vector<TGrupoMatriz> grupos{
+      {QStringLiteral("Movimento Financeiro"), {QStringLiteral("recpag")}, QStringLiteral("[RecPag]")},
+      {QStringLiteral("Cliente"), {QStringLiteral("cliente")}, QStringLiteral("[Cliente]")},
+      {QStringLiteral("Fornecedor"), {QStringLiteral("fornec")}, QStringLiteral("[Fornecedor]")},
+      {QStringLiteral("Estoque"), {QStringLiteral("estoque")}, QStringLiteral("[Estoque]")},
+      {QStringLiteral("Forma de Pagamento"), {QStringLiteral("formapag")}, QStringLiteral("[Forma de Pagamento]")},
+      {QStringLiteral("Vendedor"), {QStringLiteral("vendedor")}, QStringLiteral("[Vendedor]")},
+      {QStringLiteral("Alteração de Preço"), {QStringLiteral("precos")}, QStringLiteral("[Preços]")},
+      {QStringLiteral("Grupo de Estoque"), {QStringLiteral("grupo")}, QStringLiteral("[Grupo de Estoque]")},
+      {QStringLiteral("Sub-Grupo de Estoque"), {QStringLiteral("subgrupo")}, QStringLiteral("[Sub Grupo de Estoque]")},
+      {QStringLiteral("Movimento de Estoque"), {QStringLiteral("venda"), QStringLiteral("vendadet")},
+       QStringLiteral("[Moviemento de Estoque]")},
+  };
+  return grupos;
+}
+
+const QStringList& OrdemPacoteMatriz() {
+  static const QStringList ordem{"cliente", "formapag", "precos",  "estoque", "grupo", "subgrupo",
+                                 "vendedor", "fornec",  "venda",   "vendadet", "recpag"};
+  return ordem;
+}
+
+QString CondicaoPacoteMatriz(const QString& tabela) {
+  if (tabela == QLatin1String("recpag"))
+    return QStringLiteral("DataDocumento between :inicio and :fim or DataVencimento between :inicio and :fim or "
+                          "DataPagamento between :inicio and :fim");
+  if (tabela == QLatin1String("venda")) return QStringLiteral("Data between :inicio and :fim");
+  return {};
+}

@@ -81,6 +81,22 @@ const std::vector<TTabelaFilial>& TabelasPacoteFilial();
 // their defaults.
 const QStringList& ColunasLinhaPacote();
 
+// --- the head office's package to the branches -----------------------------------
+// One entry of the head office's table-group list: the tables it sends and
+// the tag the event log names it by, in the order the entries are examined.
+struct TGrupoMatriz {
+  QString Item;
+  QStringList Tabelas;
+  QString Tag;
+};
+const std::vector<TGrupoMatriz>& GruposPacoteMatriz();
+// The tables of the head office's package in the archive's order.
+const QStringList& OrdemPacoteMatriz();
+// The rows of a table of the head office's package: registers whole, titles
+// with a document, due or payment date in the period, documents of the
+// period (over :inicio and :fim); empty: every row.
+QString CondicaoPacoteMatriz(const QString& tabela);
+
 // --- period, codes, command line -----------------------------------------------------
 // The period text "dd/mm/yyyy" as a date; none for a text that is not one
 // (the filters then compare with null and keep the rows).

@@ -287,10 +287,7 @@ void TAutoria::EscolheFilial() {
 
 void TAutoria::EscolheArquivo() {
   setWindowTitle(QStringLiteral("Escolha os Arquivos"));
-  m_confirmaLista = [] {
-    MostrarMensagem(QStringLiteral("O envio de arquivos para as Filiais ainda não está disponível nesta versão."),
-                    kAtencao, QStringLiteral("OK"));
-  };
+  m_confirmaLista = [this] { MatrizEnviarFilial(); };
   BoxFilial->setSortingEnabled(false);
   BoxFilial->clear();
   for (const QString& g : GruposEnvioMatriz()) {
@@ -316,49 +313,83 @@ bool TAutoria::iniciarOndara(const QString& modo, const QString& pasta, const QS
                                           m_conexao == QLatin1String("SIM")));
 }
 
-void TAutoria::FilialEnviarMatriz() {
+bool TAutoria::montarEGravar(const std::function<void(TPacoteFilial&)>& montar, bool perguntarVendas,
+                             const QString& aviso, const QString& destino, const QString& arquivo) {
   TFormProceda& p = *FormProceda;
-  LimparDiretorio();
-  const QString filial = autoriaConfiguracao().Filial;
-  p.Aviso(QStringLiteral("Criando Arquivos que serão Enviados para Matriz"));
-  QDate trabalho = QDate::fromString(p.DataBase.Text, QStringLiteral("dd/MM/yyyy"));
-  if (!trabalho.isValid()) trabalho = QDate::currentDate();
+  p.Aviso(aviso);
   TPacoteFilial pacote(p.VarnelRede);
   try {
-    pacote.Montar(filial, Inicio->text(), Fim->text(), TNucleoDados::TabelaLogDoMes(trabalho));
+    montar(pacote);
   } catch (const ErroBanco& e) {
     p.Aviso(QString());
-    MostrarMensagem(QStringLiteral("Não foi possível ler o movimento para a Matriz: ") + e.Mensagem, kAtencao,
-                    QStringLiteral("ERRO"));
-    close();
-    return;
+    MostrarMensagem(QStringLiteral("Não foi possível ler os arquivos para ") + destino + QStringLiteral(": ") +
+                        e.Mensagem,
+                    kAtencao, QStringLiteral("ERRO"));
+    return false;
   }
   p.Aviso(QString());
-  if (pacote.Documentos() == 0 &&
+  if (perguntarVendas && pacote.Documentos() == 0 &&
       MostrarMensagem(QStringLiteral("Não existe Movimento no Arquivo de Vendas, Gostaria de Enviar o Arquivo para a "
                                      "Matriz em Branco?"),
-                      kAtencao, QStringLiteral("?"), 0, CorMensagem::Amarelo) == QLatin1String("NAO")) {
-    close();
-    return;
-  }
+                      kAtencao, QStringLiteral("?"), 0, CorMensagem::Amarelo) == QLatin1String("NAO"))
+    return false;
   p.Aviso(QStringLiteral("Comprimindo Arquivos"));
-  const QString arquivo = filial + QStringLiteral(".zip");
-  TManifestoPacote cabecalho;
-  cabecalho.Remetente = filial;
-  cabecalho.Modo = QString::fromLatin1(kModoFilialEnviar);
-  cabecalho.Inicio = Inicio->text();
-  cabecalho.Fim = Fim->text();
-  cabecalho.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const TManifestoPacote cabecalho{autoriaConfiguracao().Filial, m_modo, Inicio->text(), Fim->text(),
+                                   QUuid::createUuid().toString(QUuid::WithoutBraces), {}};
   QString erro;
   const bool gravou = pacote.Gravar(pastaTroca("enviar") + arquivo, cabecalho, &erro);
   p.Aviso(QString());
-  if (!gravou) {
-    MostrarMensagem(QStringLiteral("Não foi possível gravar o pacote para a Matriz: ") + erro, kAtencao,
-                    QStringLiteral("ERRO"));
+  if (!gravou)
+    MostrarMensagem(QStringLiteral("Não foi possível gravar o pacote para ") + destino + QStringLiteral(": ") + erro,
+                    kAtencao, QStringLiteral("ERRO"));
+  return gravou;
+}
+
+void TAutoria::FilialEnviarMatriz() {
+  LimparDiretorio();
+  const QString filial = autoriaConfiguracao().Filial;
+  QDate trabalho = QDate::fromString(FormProceda->DataBase.Text, QStringLiteral("dd/MM/yyyy"));
+  if (!trabalho.isValid()) trabalho = QDate::currentDate();
+  const QString arquivo = filial + QStringLiteral(".zip");
+  if (montarEGravar(
+          [&](TPacoteFilial& pacote) {
+            pacote.Montar(filial, Inicio->text(), Fim->text(), TNucleoDados::TabelaLogDoMes(trabalho));
+          },
+          true, QStringLiteral("Criando Arquivos que serão Enviados para Matriz"), QStringLiteral("a Matriz"),
+          arquivo))
+    iniciarOndara(m_modo, pastaTroca("enviar"), arquivo);
+  close();
+}
+
+void TAutoria::MatrizEnviarFilial() {
+  LimparDiretorio();
+  setFixedHeight(0);
+  QStringList tabelas;
+  QString tags;
+  for (const TGrupoMatriz& g : GruposPacoteMatriz()) {
+    const QList<QListWidgetItem*> itens = BoxFilial->findItems(g.Item, Qt::MatchExactly);
+    if (itens.isEmpty() || itens.first()->checkState() != Qt::Checked) continue;
+    tabelas << g.Tabelas;
+    tags += g.Tag;
+  }
+  const QString arquivo = autoriaConfiguracao().Filial + QStringLiteral(".zip");
+  QFile::remove(pastaTroca("enviar") + arquivo);
+  if (tabelas.isEmpty()) {
+    // Nothing to send: no package, and no program started for one.
+    MostrarMensagem(QStringLiteral("Nenhum grupo de arquivos foi escolhido; nada foi enviado para as Filiais."),
+                    kAtencao, QStringLiteral("ERRO"));
     close();
     return;
   }
-  iniciarOndara(m_modo, pastaTroca("enviar"), arquivo);
+  if (montarEGravar([&](TPacoteFilial& pacote) { pacote.MontarMatriz(tabelas, Inicio->text(), Fim->text()); },
+                    tabelas.contains(QStringLiteral("venda")),
+                    QStringLiteral("Criando Arquivos que serão Enviados para Filiais"), QStringLiteral("as Filiais"),
+                    arquivo)) {
+    FormProceda->RegistraLog(QStringLiteral("Matriz Enviar"), QStringLiteral("Enviando Início=") + Inicio->text() +
+                                                                  QStringLiteral(" Fim=") + Fim->text() +
+                                                                  QStringLiteral(" Arquivos FTP ") + tags);
+    iniciarOndara(m_modo, pastaTroca("enviar"), arquivo);
+  }
   close();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QCheckBox;
+class TPacoteFilial;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,6 +35,7 @@ public:
   void EscolheFilial();
   void EscolheArquivo();
   void FilialEnviarMatriz();
+  void MatrizEnviarFilial();
   void MatrizReceberFilial();
   void LimparDiretorio();
   QString Modo() const { return m_modo; }
@@ -71,6 +73,11 @@ private:
   std::function<void()> m_confirmaLista;
   void mostrarPainel(QWidget* painel);
   QString pastaTroca(const char* qual) const;
+  // Reads a package through `montar`, asks about an empty sales table when
+  // `perguntarVendas`, and writes it with its manifest; false (the user
+  // told) when nothing is to go.
+  bool montarEGravar(const std::function<void(TPacoteFilial&)>& montar, bool perguntarVendas, const QString& aviso,
+                     const QString& destino, const QString& arquivo);
   bool iniciarOndara(const QString& modo, const QString& pasta, const QString& arquivo);
   // Waits until the marker is gone; false (the user told) at the time limit
   // or when Esc gave the wait up.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "exchange/regras/pacote_troca.h"
 
 TEST(PacoteTroca, MembroIdaEVolta) {
@@ -70,6 +72,19 @@ TEST(PacoteTroca, RegrasDaJanela) {
     EXPECT_EQ(FiliaisDaRecepcao(k.empresas, "MATRIZ"), k.filiais);
   EXPECT_EQ(GruposEnvioMatriz().size(), 10);
   EXPECT_EQ(GruposEnvioMatriz().value(1), "Estoque");
+
+  // Every entry of the list sends its tables; the archive holds each once.
+  QStringList enviadas;
+  for (const QString& item : GruposEnvioMatriz()) {
+    const auto g = std::find_if(GruposPacoteMatriz().begin(), GruposPacoteMatriz().end(),
+                                [&](const TGrupoMatriz& x) { return x.Item == item; });
+    ASSERT_NE(g, GruposPacoteMatriz().end()) << item.toStdString();
+    enviadas << g->Tabelas;
+  }
+  enviadas.sort();
+  QStringList ordem = OrdemPacoteMatriz();
+  ordem.sort();
+  EXPECT_EQ(enviadas, ordem);
 
   EXPECT_EQ(DocumentoLimpo("  A'B%C;D\"E\\F`G  "), "ABCDEFG");
   for (const auto& [data, pago] : std::vector<std::pair<QString, bool>>{
