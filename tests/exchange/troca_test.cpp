@@ -17,6 +17,7 @@
 #include "exchange/telas/autoria.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "platform/arquivos.h"
 #include "support/leitor_pacote_troca.h"
 #include "support/servidor_ftp.h"
 #include "support/teclas_teste.h"
@@ -27,7 +28,7 @@ namespace {
 const QStringList kTabelasTroca{"venda", "vendadet", "recpag", "cliente", "caixa", "os", "osdet",
                                 "apurado", "apuradodet", "estoque", "fornec"};
 
-class Troca : public TesteComBanco {
+class TrocaFilial : public TesteComBanco {
 protected:
   void SetUp() override {
     TesteComBanco::SetUp();
@@ -145,7 +146,7 @@ protected:
   QString SaidaOndara;
 };
 
-TEST_F(Troca, FilialEnviaOMovimentoDoPeriodo) {
+TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
   MovimentoDaFilial(Nome());
   for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
     SCOPED_TRACE(tamanho.width());
@@ -184,7 +185,7 @@ TEST_F(Troca, FilialEnviaOMovimentoDoPeriodo) {
   EXPECT_EQ(p.Membros["ftprecpag"].Linhas.size(), 6);  // NF9 is out of the period
 }
 
-TEST_F(Troca, FaltaDeConfiguracaoESemVendas) {
+TEST_F(TrocaFilial, FaltaDeConfiguracaoESemVendas) {
   auto* a = Abrir("FILIAL");
   Proceda->SenhaFTP.Text.clear();
   Tecla(Qt::Key_Space, " ");
@@ -213,7 +214,7 @@ TEST_F(Troca, FaltaDeConfiguracaoESemVendas) {
   a->close();
 }
 
-TEST_F(Troca, MatrizRecebeUmaVezSo) {
+TEST_F(TrocaFilial, MatrizRecebeUmaVezSo) {
   CriarFilial();
   MovimentoDaFilial(Filial());
   const QString primeiro = PacoteDaFilial("pacote-1");
@@ -278,7 +279,7 @@ TEST_F(Troca, MatrizRecebeUmaVezSo) {
   EXPECT_EQ(V("select count(*) from recpag"), "6");
 }
 
-TEST_F(Troca, MatrizEnviaOsGruposEscolhidos) {
+TEST_F(TrocaFilial, MatrizEnviaOsGruposEscolhidos) {
   Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',1),('P1','LOJA02','UN',2)");
   Rede("insert into venda (Numero,Empresa,Data,Tipo) values ('1','LOJA01','2026-03-01','2'),"
        "('2','LOJA02','2026-03-31','4'),('3','LOJA01','2026-04-01','2')");
@@ -317,7 +318,68 @@ TEST_F(Troca, MatrizEnviaOsGruposEscolhidos) {
             "1");
 }
 
-TEST_F(Troca, EsperaPeloProgramaTemLimite) {
+TEST_F(TrocaFilial, FilialRecebeAMatriz) {
+  // The head office's package: every company's products, LOJA01's three
+  // instalments of one key, a purchase and a sale "1" of LOJA01.
+  CriarFilial();
+  const auto m = [&](const QString& sql) { Sql(sql, Filial()); };
+  m("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',7),('P1','LOJA02','UN',2)");
+  m("insert into recpag (Documento,Cliente,Historico,Empresa,DataDocumento) values "
+    "('NF4','CLI','PARCELA','LOJA01','2026-03-08'),('NF4','CLI','PARCELA','LOJA01','2026-03-08'),"
+    "('NF4','CLI','PARCELA','LOJA01','2026-03-08'),('NF5','CLI','X','LOJA02','2026-03-08')");
+  m("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('7','LOJA01','2026-03-02','2','MATRIZ'),"
+    "('1','LOJA01','2026-03-02','1','MATRIZ')");
+  m("insert into vendadet (Numero,Empresa,Codigo,Qtde,Data) values ('7','LOJA01','P1',4,'2026-03-02'),"
+    "('1','LOJA01','P1',1,'2026-03-02')");
+  {
+    TConexao c;
+    c.Database = Filial();
+    TPacoteFilial pacote(c);
+    pacote.MontarMatriz({"estoque", "recpag", "venda", "vendadet"}, "01/03/2026", "31/03/2026");
+    QString erro;
+    ASSERT_TRUE(pacote.Gravar(Pasta() + "/ftp/MATRIZ.zip",
+                              {"MATRIZ", kModoMatrizEnviar, "01/03/2026", "31/03/2026", "pacote-m", {}}, &erro));
+  }
+  // The branch: a product of its own the head office lacks, another
+  // company's product, an old instalment and its own sale "1".
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P9','LOJA01','UN',1),('P5','LOJA02','UN',5)");
+  Rede("insert into recpag (Documento,Cliente,Historico,Empresa) values ('NF4','CLI','PARCELA','LOJA01')");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('1','LOJA01','2026-03-02','1','FILIAL')");
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString lg = TNucleoDados::TabelaLogDoMes(QDate::currentDate());
+  const auto receber = [&] {
+    Roteiro.Limpar();
+    auto* a = Abrir("FILIAL");
+    TFormProceda::FocaControle(a->BtFilialReceberMatriz);
+    Tecla(Qt::Key_Space, " ");
+    Periodo(a, "01032026", "31032026");
+  };
+  receber();
+  ASSERT_TRUE(Roteiro.Mostrou("Sucesso na Recepção dos Arquivos Vindo da Matriz !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Iniciados.last().mid(4), (QStringList{Pasta() + "/internet/recebido/", "matriz.zip", "NAO"}));
+  EXPECT_FALSE(ArquivoSemCaixa(Pasta() + "/internet/recebido", "sucesso.db").isEmpty());
+  EXPECT_EQ(V("select group_concat(concat(Codigo,Empresa,round(Saldo)) order by Empresa,Codigo) from estoque"),
+            "P1LOJA017,P5LOJA025");
+  EXPECT_EQ(V("select count(*) from recpag where Documento='NF4'"), "3");
+  EXPECT_EQ(V("select count(*) from recpag where Empresa='LOJA02'"), "0");
+  EXPECT_EQ(V("select group_concat(concat(Numero,Observacao) order by Numero) from venda"), "1FILIAL,7MATRIZ");
+  EXPECT_EQ(V("select group_concat(Numero) from vendadet"), "7");
+  EXPECT_EQ(V("select count(*) from " + lg + " where operacao='Filial Receber' and detalhe like "
+              "'%Filial Recebido FTP Início=01/03/2026 Fim=31/03/2026 Arquivos=[Estoque][Financeiro]"
+              "[Compra, Entrada Interna, Saída Interna]'"),
+            "1");
+  // The package stays on the server for the other branches: once here.
+  receber();
+  EXPECT_TRUE(Roteiro.Mostrou("já foi incorporado")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "3");
+  // No package on the server: told, nothing changes.
+  QFile::remove(Pasta() + "/ftp/MATRIZ.zip");
+  receber();
+  EXPECT_TRUE(Roteiro.Mostrou("Operação mal Sucedida, Tente Outra Vez.")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "3");
+}
+
+TEST_F(TrocaFilial, EsperaPeloProgramaTemLimite) {
   TGenericoDb().CriaTmpEmpresaV(nullptr);
   Sql("insert into empresav (Descricao) values ('LOJA01')", Nome() + "tmp");
   // A program that never ends its work: the marker stays.
@@ -340,7 +402,7 @@ TEST_F(Troca, EsperaPeloProgramaTemLimite) {
   EXPECT_FALSE(QFile::exists(Pasta() + "/internet/recebido/pravelo.db"));
 }
 
-TEST_F(Troca, TabelaRecebidaSemColunaNaoApagaNada) {
+TEST_F(TrocaFilial, TabelaRecebidaSemColunaNaoApagaNada) {
   CriarFilial();
   MovimentoDaFilial(Filial());
   Sql("alter table `" + Filial() + "`.cliente drop column Fantasia");
@@ -367,7 +429,7 @@ TEST_F(Troca, TabelaRecebidaSemColunaNaoApagaNada) {
             TResultadoRecepcao::Estado::Recusado);
 }
 
-TEST_F(Troca, FalhaNoMeioNaoDeixaMetade) {
+TEST_F(TrocaFilial, FalhaNoMeioNaoDeixaMetade) {
   CriarFilial();
   MovimentoDaFilial(Filial());
   const QString pacote = PacoteDaFilial("pacote-f");

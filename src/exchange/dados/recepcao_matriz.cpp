@@ -447,6 +447,45 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A write of a received package recorded once by its id; false when the id
+// was already recorded (nothing written).
+bool recepcaoUmaVez(TConexao& rede, const TManifestoPacote& manifesto, const std::function<void(EscritaRede&)>& escrita) {
+  try {
+    return RepetirEscrita([&](EscritaRede& e) {
+      TConsulta ja(&e.Conexao());
+      ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
+      ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+      ja.Open();
+      if (!ja.Eof()) {
+        e.Desistir();
+        return false;
+      }
+      escrita(e);
+      TConsulta registro(&e.Conexao());
+      registro.SetSQL(QStringLiteral("insert into pacoterecebido (pacote,remetente,modo,inicio,fim,recebido) values "
+                                     "(:pacote,:remetente,:modo,:inicio,:fim,now())"));
+      registro.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+      registro.ParamByName(QStringLiteral("remetente")) = manifesto.Remetente;
+      registro.ParamByName(QStringLiteral("modo")) = manifesto.Modo;
+      registro.ParamByName(QStringLiteral("inicio")) = manifesto.Inicio;
+      registro.ParamByName(QStringLiteral("fim")) = manifesto.Fim;
+      e.Executar(registro);
+      return true;
+    });
+  } catch (const ErroBanco& erro) {
+    // A duplicate key is ours only when another run recorded the package.
+    TConsulta ja(&rede);
+    ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
+    ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+    if (erro.Codigo != 1062 || (ja.Open(), ja.Eof())) throw;
+    return false;
+  }
+}
+
+}  // namespace
+
 TResultadoRecepcao ReceberPacoteFilial(const TPedidoRecepcao& pedido) {
   TResultadoRecepcao r;
   if (!QFile::exists(pedido.Arquivo)) return r;
@@ -471,42 +510,139 @@ TResultadoRecepcao ReceberPacoteFilial(const TPedidoRecepcao& pedido) {
   CriarTabelaPacotesRecebidos(rede);
   Recepcao recepcao(pedido, tabelas, r);
   recepcao.Preparar(rede);
-  try {
-    const bool recebido = RepetirEscrita([&](EscritaRede& e) {
-      r.Log.clear();
-      r.Falhas.clear();
-      TConsulta ja(&e.Conexao());
-      ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
-      ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
-      ja.Open();
-      if (!ja.Eof()) {
-        e.Desistir();
-        return false;
-      }
-      recepcao.Executar(e);
-      TConsulta registro(&e.Conexao());
-      registro.SetSQL(QStringLiteral("insert into pacoterecebido (pacote,remetente,modo,inicio,fim,recebido) values "
-                                     "(:pacote,:remetente,:modo,:inicio,:fim,now())"));
-      registro.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
-      registro.ParamByName(QStringLiteral("remetente")) = manifesto.Remetente;
-      registro.ParamByName(QStringLiteral("modo")) = manifesto.Modo;
-      registro.ParamByName(QStringLiteral("inicio")) = manifesto.Inicio;
-      registro.ParamByName(QStringLiteral("fim")) = manifesto.Fim;
-      e.Executar(registro);
-      return true;
-    });
-    r.Situacao = recebido ? TResultadoRecepcao::Estado::Recebido : TResultadoRecepcao::Estado::JaRecebido;
-  } catch (const ErroBanco& e) {
-    // A duplicate key is ours only when another run recorded the package.
-    TConsulta ja(&rede);
-    ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
-    ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
-    if (e.Codigo != 1062 || (ja.Open(), ja.Eof())) throw;
-    r.Situacao = TResultadoRecepcao::Estado::JaRecebido;  // another run recorded it first
-  }
+  const bool recebido = recepcaoUmaVez(rede, manifesto, [&](EscritaRede& e) {
+    r.Log.clear();
+    r.Falhas.clear();
+    recepcao.Executar(e);
+  });
+  r.Situacao = recebido ? TResultadoRecepcao::Estado::Recebido : TResultadoRecepcao::Estado::JaRecebido;
   if (r.Situacao == TResultadoRecepcao::Estado::JaRecebido) {
     r.Log.clear();
     r.Falhas.clear();
   }
+  return r;
+}
+
+TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
+  using E = TResultadoRecepcao::Estado;
+  TResultadoRecepcao r;
+  if (pedido.Arquivo.isEmpty() || !QFile::exists(pedido.Arquivo)) return r;
+  TabelasRecebidas tabelas;
+  TManifestoPacote manifesto;
+  QString erro;
+  if (!recepcaoLerPacote(pedido.Arquivo, &tabelas, &manifesto, &erro)) {
+    r.Situacao = E::Recusado;
+    r.Motivo = QStringLiteral("Pacote danificado: ") + erro;
+    return r;
+  }
+  r.Pacote = manifesto.Id;
+  if (manifesto.Remetente.compare(pedido.Matriz, Qt::CaseInsensitive) != 0 ||
+      manifesto.Modo != QLatin1String(kModoMatrizEnviar)) {
+    r.Situacao = E::Recusado;
+    r.Motivo = QStringLiteral("O pacote recebido não é da Matriz ") + pedido.Matriz + QStringLiteral(" (remetente ") +
+               manifesto.Remetente + QStringLiteral(", modo ") + manifesto.Modo + QLatin1Char(')');
+    return r;
+  }
+  TConexao& rede = NucleoDados->VarnelRede;
+  CriarTabelaPacotesRecebidos(rede);
+  const auto recebida = [&](const QString& t) -> const TabelaRecebida* {
+    const auto it = tabelas.find(NomeMembroPacote(t));
+    return it == tabelas.end() ? nullptr : &it->second;
+  };
+  const auto daFilial = [&](const TabelaRecebida& t, const LinhaRecebida& l) {
+    return t.Texto(l, QStringLiteral("Empresa")) == pedido.Filial;
+  };
+  struct Cadastro {
+    const char* tabela;
+    const char* tag;
+    bool soDaFilial;
+  };
+  static const Cadastro cadastros[] = {
+      {"estoque", "[Estoque]", true},          {"cliente", "[Cliente]", false},
+      {"formapag", "[Forma de Pagamento]", false}, {"grupo", "[Grupo de Estoque]", false},
+      {"precos", "[Preços]", false},           {"subgrupo", "[SubGrupo de Estoque]", false},
+      {"vendedor", "[Vendedor]", true},        {"fornec", "[Fornecedor]", false},
+  };
+  std::map<QString, Destino> destinos;
+  for (const QString& t : {QStringLiteral("estoque"), QStringLiteral("cliente"), QStringLiteral("formapag"),
+                           QStringLiteral("grupo"), QStringLiteral("precos"), QStringLiteral("subgrupo"),
+                           QStringLiteral("vendedor"), QStringLiteral("fornec"), QStringLiteral("recpag"),
+                           QStringLiteral("venda"), QStringLiteral("vendadet")})
+    if (recebida(t)) destinos[t] = recepcaoDestino(rede, t, recebida(t));
+  const auto podeReceber = [&](const QString& t) {
+    const Destino& d = destinos[t];
+    if (d.Falha.isEmpty()) return true;
+    r.Falhas << QStringLiteral("Tabela não recebida: ") + d.Falha;
+    return false;
+  };
+  QStringList falhas;
+  const bool gravou = recepcaoUmaVez(rede, manifesto, [&](EscritaRede& e) {
+    r.Log.clear();
+    r.Falhas.clear();
+    QString tags;
+    for (const Cadastro& c : cadastros) {
+      const QString t = QString::fromLatin1(c.tabela);
+      const TabelaRecebida* rec = recebida(t);
+      if (!rec) continue;
+      std::vector<const LinhaRecebida*> linhas;
+      for (const LinhaRecebida& l : rec->Dados.Linhas)
+        if (!c.soDaFilial || daFilial(*rec, l)) linhas.push_back(&l);
+      if (linhas.empty() || !podeReceber(t)) continue;
+      tags += QString::fromUtf8(c.tag);
+      if (c.soDaFilial)
+        e.Executar(QStringLiteral("delete from ") + t + QStringLiteral(" where Empresa=") + TextoSql(pedido.Filial));
+      else
+        e.Executar(QStringLiteral("delete from ") + t);
+      recepcaoInserir(e, destinos[t], linhas);
+    }
+    if (const TabelaRecebida* rec = recebida(QStringLiteral("recpag")); rec && podeReceber(QStringLiteral("recpag"))) {
+      // Every title of a key (instalments) replaces the branch's of that key.
+      std::map<std::tuple<QString, QString, QString>, std::vector<const LinhaRecebida*>> porChave;
+      for (const LinhaRecebida& l : rec->Dados.Linhas)
+        if (daFilial(*rec, l))
+          porChave[{rec->Texto(l, QStringLiteral("Documento")), rec->Texto(l, QStringLiteral("Cliente")),
+                    rec->Texto(l, QStringLiteral("Historico"))}]
+              .push_back(&l);
+      if (!porChave.empty()) tags += QStringLiteral("[Financeiro]");
+      for (const auto& [chave, titulos] : porChave) {
+        TConsulta apagar(&e.Conexao());
+        apagar.SetSQL(QStringLiteral("delete from recpag where Documento=:doc and Cliente=:cliente and "
+                                     "Historico=:historico and Empresa=:empresa"));
+        apagar.ParamByName(QStringLiteral("doc")) = std::get<0>(chave);
+        apagar.ParamByName(QStringLiteral("cliente")) = std::get<1>(chave);
+        apagar.ParamByName(QStringLiteral("historico")) = std::get<2>(chave);
+        apagar.ParamByName(QStringLiteral("empresa")) = pedido.Filial;
+        e.Executar(apagar);
+        recepcaoInserir(e, destinos[QStringLiteral("recpag")], titulos);
+      }
+    }
+    if (const TabelaRecebida* docs = recebida(QStringLiteral("venda"));
+        docs && podeReceber(QStringLiteral("venda")) && podeReceber(QStringLiteral("vendadet"))) {
+      tags += QStringLiteral("[Compra, Entrada Interna, Saída Interna]");
+      std::vector<const LinhaRecebida*> cabecas, itens;
+      std::set<QString> numeros;
+      for (const LinhaRecebida& l : docs->Dados.Linhas) {
+        const QString tipo = docs->Texto(l, QStringLiteral("Tipo"));
+        if (!daFilial(*docs, l) || (tipo != QLatin1String("2") && tipo != QLatin1String("4") && tipo != QLatin1String("5")))
+          continue;
+        cabecas.push_back(&l);
+        numeros.insert(docs->Texto(l, QStringLiteral("Numero")));
+      }
+      if (const TabelaRecebida* det = recebida(QStringLiteral("vendadet")))
+        for (const LinhaRecebida& l : det->Dados.Linhas)
+          if (daFilial(*det, l) && numeros.count(det->Texto(l, QStringLiteral("Numero")))) itens.push_back(&l);
+      if (!numeros.empty()) {
+        const QString onde = QStringLiteral(" where Empresa=") + TextoSql(pedido.Filial) +
+                             QStringLiteral(" and Numero in (") + recepcaoLista(numeros) + QLatin1Char(')');
+        e.Executar(QStringLiteral("delete from vendadet") + onde);
+        e.Executar(QStringLiteral("delete from venda") + onde);
+        recepcaoInserir(e, destinos[QStringLiteral("venda")], cabecas);
+        recepcaoInserir(e, destinos[QStringLiteral("vendadet")], itens);
+      }
+    }
+    r.Log = {tags};
+  });
+  r.Situacao = gravou ? E::Recebido : E::JaRecebido;
+  if (!gravou) r.Log.clear();
   return r;
 }

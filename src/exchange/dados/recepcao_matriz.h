@@ -40,3 +40,18 @@ struct TPedidoRecepcao {
 // Runs on the hub's network connection (the one EscritaRede writes on).
 // Throws ErroBanco when the write failed (everything undone).
 TResultadoRecepcao ReceberPacoteFilial(const TPedidoRecepcao& pedido);
+
+// The branch's reception of the head office's package, one write recorded
+// like the head office's: the registers the package carries replace the
+// branch's (products and users: the branch's own company's rows only, and
+// only when the package has some), the own company's titles replace those
+// of the same document, customer, history and company (every instalment
+// kept), the own company's purchases and internal entries and exits replace
+// those of the same number with their lines. `Log` holds the tags of the
+// tables taken ("[Estoque][Financeiro]...").
+struct TPedidoRecepcaoFilial {
+  QString Arquivo;  // the package file
+  QString Filial;   // the branch's own company code
+  QString Matriz;   // the head office's code (the package's sender)
+};
+TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido);

@@ -250,11 +250,8 @@ void TAutoria::SigaPeriodoClick() {
   PnPeriodo->hide();
   if (m_modo == QLatin1String(kModoFilialEnviar)) FilialEnviarMatriz();
   else if (m_modo == QLatin1String(kModoMatrizEnviar)) EscolheArquivo();
-  else if (m_modo == QLatin1String(kModoFilialReceber)) {
-    MostrarMensagem(QStringLiteral("A recepção dos dados da Matriz ainda não está disponível nesta versão."),
-                    kAtencao, QStringLiteral("OK"));
-    SaidaPeriodoClick();
-  } else EscolheFilial();
+  else if (m_modo == QLatin1String(kModoFilialReceber)) FilialReceberMatriz();
+  else EscolheFilial();
 }
 
 void TAutoria::SaidaPeriodoClick() {
@@ -390,6 +387,72 @@ void TAutoria::MatrizEnviarFilial() {
                                                                   QStringLiteral(" Arquivos FTP ") + tags);
     iniciarOndara(m_modo, pastaTroca("enviar"), arquivo);
   }
+  close();
+}
+
+void TAutoria::FilialReceberMatriz() {
+  TFormProceda& p = *FormProceda;
+  LimparDiretorio();
+  setFixedHeight(0);
+  const TConfiguracaoTroca c = autoriaConfiguracao();
+  const QString recebido = pastaTroca("recebido");
+  while (true) {
+    const QString velho = ArquivoSemCaixa(recebido, c.Matriz + QStringLiteral(".zip"));
+    if (velho.isEmpty() || !QFile::remove(velho)) break;
+  }
+  const QString marcador = recebido + c.Matriz + QStringLiteral(".db");
+  {
+    QFile m(marcador);
+    if (m.open(QIODevice::WriteOnly)) m.write("\r\n");
+  }
+  if (!iniciarOndara(m_modo, recebido, c.Matriz.toLower() + QStringLiteral(".zip"))) QFile::remove(marcador);
+  if (!esperarMarcador(marcador)) {
+    close();
+    return;
+  }
+  const QString pacote = ArquivoSemCaixa(recebido, c.Matriz + QStringLiteral(".zip"));
+  if (pacote.isEmpty()) {
+    MostrarMensagem(QStringLiteral("Operação mal Sucedida, Tente Outra Vez."), kAtencao, QStringLiteral("ERRO"));
+    close();
+    return;
+  }
+  p.Aviso(QStringLiteral("Descompactando Arquivos Recebidos"));
+  TResultadoRecepcao r;
+  try {
+    r = ReceberPacoteMatriz({pacote, c.Filial, c.Matriz});
+  } catch (const ErroBanco& e) {
+    p.Aviso(QString());
+    p.RegistraLog(QStringLiteral("Filial Receber"), QStringLiteral("Pacote da Matriz não incorporado: ") + e.Mensagem);
+    MostrarMensagem(QStringLiteral("Os dados da Matriz não foram incorporados; nada deles foi gravado. ") + e.Mensagem,
+                    kAtencao, QStringLiteral("ERRO"));
+    close();
+    return;
+  }
+  p.Aviso(QString());
+  using E = TResultadoRecepcao::Estado;
+  if (r.Situacao == E::Recebido || r.Situacao == E::JaRecebido) QFile::remove(pacote);
+  for (const QString& falha : std::as_const(r.Falhas)) p.RegistraLog(QStringLiteral("Filial Receber"), falha);
+  if (r.Situacao == E::Recebido) {
+    p.RegistraLog(QStringLiteral("Filial Receber"), QStringLiteral("Filial Recebido FTP Início=") + Inicio->text() +
+                                                         QStringLiteral(" Fim=") + Fim->text() +
+                                                         QStringLiteral(" Arquivos=") + r.Log.value(0));
+  }
+  if (r.Situacao != E::Recebido || !r.Falhas.isEmpty()) {
+    const QString texto = r.Situacao == E::JaRecebido
+                              ? QStringLiteral("O pacote da Matriz [") + r.Pacote +
+                                    QStringLiteral("] já foi incorporado e não será incorporado outra vez.")
+                              : r.Situacao == E::Recusado ? r.Motivo
+                                                           : QStringLiteral("Recepção dos Arquivos Vindo da Matriz com "
+                                                                            "falhas: ") + r.Falhas.join(QStringLiteral("; "));
+    if (r.Situacao != E::Recebido) p.RegistraLog(QStringLiteral("Filial Receber"), texto);
+    MostrarMensagem(texto, kAtencao, QStringLiteral("ERRO"));
+    close();
+    return;
+  }
+  MostrarMensagem(QStringLiteral("Sucesso na Recepção dos Arquivos Vindo da Matriz !!!"), kAtencao,
+                  QStringLiteral("ERRO"), 0, CorMensagem::Verde);
+  QFile sucesso(recebido + QStringLiteral("Sucesso.db"));
+  if (sucesso.open(QIODevice::WriteOnly)) sucesso.write("\r\n");
   close();
 }
 

@@ -36,6 +36,7 @@ public:
   void EscolheArquivo();
   void FilialEnviarMatriz();
   void MatrizEnviarFilial();
+  void FilialReceberMatriz();
   void MatrizReceberFilial();
   void LimparDiretorio();
   QString Modo() const { return m_modo; }
