@@ -148,6 +148,8 @@ protected:
 
 TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
   MovimentoDaFilial(Nome());
+  // A number standing twice: its lines go once.
+  Rede("insert into venda (Numero,Empresa,Data,Tipo) values ('100','LOJA01','2026-03-11','1')");
   for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
     SCOPED_TRACE(tamanho.width());
     QDir(Pasta() + "/ftp").removeRecursively();
@@ -176,7 +178,7 @@ TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
   const MembroPacoteLido& venda = p.Membros["ftpvenda"];
   QStringList numeros = venda.Coluna("Numero");
   numeros.sort();
-  EXPECT_EQ(numeros, (QStringList{"100", "101", "103"}));
+  EXPECT_EQ(numeros, (QStringList{"100", "100", "101", "103"}));
   QStringList linhas = p.Membros["ftpvendadet"].Coluna("Numero");
   linhas.sort();
   EXPECT_EQ(linhas, (QStringList{"100", "101", "103"}));
