@@ -28,6 +28,8 @@ PACKAGES=(
   openssl
   # HTTPS with a client certificate (the NF-e web services) and FTP transfers
   libcurl4-openssl-dev
+  # the tests' loopback FTP server (the branch exchange packages)
+  python3-pyftpdlib
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from

@@ -1,5 +1,7 @@
 #include "platform/arquivos.h"
 
+#include <QDir>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -65,4 +67,12 @@ bool MoverArquivo(const QString& antigo, const QString& novo) {
 
 QString TextoFalhaGravacao(const QString& arquivo) {
   return QStringLiteral("Não foi possível gravar o arquivo (") + arquivo + QStringLiteral(")");
+}
+
+QString ArquivoSemCaixa(const QString& pasta, const QString& nome) {
+  const QDir d(pasta);
+  if (d.exists(nome)) return d.filePath(nome);
+  for (const QString& f : d.entryList(QDir::Files | QDir::Hidden))
+    if (f.compare(nome, Qt::CaseInsensitive) == 0) return d.filePath(f);
+  return {};
 }

@@ -15,5 +15,8 @@ bool GravarImagem(const QString& arquivo, const QImage& imagem, const char* form
 // Gives the file the new name, replacing a file of that name; across file
 // systems it is copied and then removed.
 bool MoverArquivo(const QString& antigo, const QString& novo);
+// The path of the file of the folder whose name is `nome` whatever its case
+// (names written on Windows, where case does not count); empty when none.
+QString ArquivoSemCaixa(const QString& pasta, const QString& nome);
 // The message of a file that could not be written.
 QString TextoFalhaGravacao(const QString& arquivo);

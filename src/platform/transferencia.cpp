@@ -34,6 +34,23 @@ bool TTransferenciaPasta::Receber(const QString& caminho, const QString& local) 
   return destino.commit();
 }
 
+bool TTransferenciaPasta::Enviar(const QString& local, const QString& caminho) {
+  if (!m_conectado) return false;
+  QFile origem(local);
+  if (!origem.open(QIODevice::ReadOnly)) return false;
+  QSaveFile destino(arquivo(caminho));
+  if (!destino.open(QIODevice::WriteOnly)) return false;
+  destino.write(origem.readAll());
+  return destino.commit();
+}
+
+QStringList TTransferenciaPasta::Listar(const QString& pasta) {
+  if (!m_conectado) throw ErroTransferencia{QStringLiteral("Não conectado")};
+  return QDir(arquivo(pasta)).entryList(QDir::Files, QDir::Name);
+}
+
+bool TTransferenciaPasta::Apagar(const QString& caminho) { return m_conectado && QFile::remove(arquivo(caminho)); }
+
 // --- FTP over libcurl ------------------------------------------------------------
 
 namespace {
@@ -108,4 +125,65 @@ bool TTransferenciaFtp::Receber(const QString& caminho, const QString& local) {
     return false;
   }
   return destino.commit();
+}
+
+namespace {
+
+size_t lerFtp(char* dados, size_t tamanho, size_t n, void* origem) {
+  const qint64 lidos = static_cast<QFile*>(origem)->read(dados, qint64(tamanho * n));
+  return lidos < 0 ? CURL_READFUNC_ABORT : size_t(lidos);
+}
+
+size_t juntarFtp(char* dados, size_t tamanho, size_t n, void* destino) {
+  static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * n));
+  return tamanho * n;
+}
+
+}  // namespace
+
+bool TTransferenciaFtp::Enviar(const QString& local, const QString& caminho) {
+  if (!m_conectado) return false;
+  QFile origem(local);
+  if (!origem.open(QIODevice::ReadOnly)) return false;
+  CurlFtp c;
+  prepararFtp(c.h, url(caminho), m_usuario, m_senha);
+  curl_easy_setopt(c.h, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c.h, CURLOPT_READFUNCTION, lerFtp);
+  curl_easy_setopt(c.h, CURLOPT_READDATA, &origem);
+  curl_easy_setopt(c.h, CURLOPT_INFILESIZE_LARGE, curl_off_t(origem.size()));
+  return curl_easy_perform(c.h) == CURLE_OK;
+}
+
+QStringList TTransferenciaFtp::Listar(const QString& pasta) {
+  if (!m_conectado) throw ErroTransferencia{QStringLiteral("Não conectado")};
+  QString caminho = pasta;
+  if (!caminho.endsWith(QLatin1Char('/'))) caminho += QLatin1Char('/');
+  QByteArray lista;
+  CurlFtp c;
+  prepararFtp(c.h, url(caminho), m_usuario, m_senha);
+  curl_easy_setopt(c.h, CURLOPT_DIRLISTONLY, 1L);
+  curl_easy_setopt(c.h, CURLOPT_WRITEFUNCTION, juntarFtp);
+  curl_easy_setopt(c.h, CURLOPT_WRITEDATA, &lista);
+  const CURLcode r = curl_easy_perform(c.h);
+  if (r != CURLE_OK) throw ErroTransferencia{QString::fromUtf8(curl_easy_strerror(r))};
+  QStringList nomes;
+  for (const QByteArray& linha : lista.split('\n')) {
+    const QString nome = QString::fromUtf8(linha.trimmed());
+    if (!nome.isEmpty()) nomes << nome.section(QLatin1Char('/'), -1);
+  }
+  nomes.sort();
+  return nomes;
+}
+
+bool TTransferenciaFtp::Apagar(const QString& caminho) {
+  if (!m_conectado) return false;
+  CurlFtp c;
+  prepararFtp(c.h, url(QStringLiteral("/")), m_usuario, m_senha);
+  const QByteArray comando = "DELE " + caminho.toUtf8();
+  curl_slist* comandos = curl_slist_append(nullptr, comando.constData());
+  curl_easy_setopt(c.h, CURLOPT_QUOTE, comandos);
+  curl_easy_setopt(c.h, CURLOPT_NOBODY, 1L);
+  const CURLcode r = curl_easy_perform(c.h);
+  curl_slist_free_all(comandos);
+  return r == CURLE_OK;
 }

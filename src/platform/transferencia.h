@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TTransferencia {
@@ -19,6 +20,13 @@ public:
   virtual qint64 Tamanho(const QString& caminho) = 0;
   // Copies the server's file into `local` (written whole or not at all).
   virtual bool Receber(const QString& caminho, const QString& local) = 0;
+  // Puts the local file on the server under `caminho` (replacing it).
+  virtual bool Enviar(const QString& local, const QString& caminho) = 0;
+  // The names of the files in a folder of the server. Throws
+  // ErroTransferencia when the server failed to answer.
+  virtual QStringList Listar(const QString& pasta) = 0;
+  // Removes a file of the server; false when it could not.
+  virtual bool Apagar(const QString& caminho) = 0;
 
 protected:
   bool m_conectado = false;
@@ -34,6 +42,9 @@ public:
   bool Conectar(const QString& servidor, const QString& usuario, const QString& senha) override;
   qint64 Tamanho(const QString& caminho) override;
   bool Receber(const QString& caminho, const QString& local) override;
+  bool Enviar(const QString& local, const QString& caminho) override;
+  QStringList Listar(const QString& pasta) override;
+  bool Apagar(const QString& caminho) override;
 
 private:
   QString arquivo(const QString& caminho) const;
@@ -47,6 +58,9 @@ public:
   bool Conectar(const QString& servidor, const QString& usuario, const QString& senha) override;
   qint64 Tamanho(const QString& caminho) override;
   bool Receber(const QString& caminho, const QString& local) override;
+  bool Enviar(const QString& local, const QString& caminho) override;
+  QStringList Listar(const QString& pasta) override;
+  bool Apagar(const QString& caminho) override;
 
 private:
   QString url(const QString& caminho) const;

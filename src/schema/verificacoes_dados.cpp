@@ -25,7 +25,7 @@ double numero(const QString& texto) { return RotinasNumero::TextoParaValor(texto
 }  // namespace
 
 bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString& codigo, const QString& tipo,
-                       const QString& unidade, double quantidade, QString* chave) {
+                       const QString& unidade, double quantidade, QString* chave, QString* comando) {
   const QString onde = QStringLiteral(" where empresa=%1 and codigo=%2").arg(TextoSql(empresa), TextoSql(codigo));
   const QStringList propria = coluna(conexao, QStringLiteral("select unidade from estoque") + onde, {});
   if (propria.isEmpty()) return false;
@@ -36,9 +36,11 @@ bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString&
     if (relacao.isEmpty()) return false;
     fator = numero(relacao.first());
   }
-  conexao.Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") +
-                   RotinasNumero::NumeroSql(VariacaoDoSaldo(tipo, quantidade, fator)) + onde);
+  const QString atualizar = QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") +
+                            RotinasNumero::NumeroSql(VariacaoDoSaldo(tipo, quantidade, fator)) + onde;
+  conexao.Executar(atualizar);
   if (chave) *chave = onde;
+  if (comando) *comando = atualizar;
   return true;
 }
 

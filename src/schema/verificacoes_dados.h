@@ -12,9 +12,11 @@ class TConexao;
 // same product never lose each other's change. False, moving nothing, when
 // the product is not registered or the line's unit (other than the
 // product's own) has no conversion row. `chave` receives the condition that
-// names the product's row.
+// names the product's row, `comando` the update run (for a write that
+// queues its statements for replication).
 bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString& codigo, const QString& tipo,
-                       const QString& unidade, double quantidade, QString* chave = nullptr);
+                       const QString& unidade, double quantidade, QString* chave = nullptr,
+                       QString* comando = nullptr);
 
 // The group margin check of a product sold at `precoUnitario`: true when
 // the price earns less than the margin of the product's group.

@@ -1,5 +1,7 @@
 #include "shell/despacho_modulos.h"
 
+#include "platform/arquivos.h"
+
 #include "shared/carga_replicacao.h"
 
 #include <unistd.h>
@@ -593,7 +595,7 @@ void TDespachoModulos::CargaServidor() { CargaServidorReplicacao(ReplicacaoAtiva
 void TDespachoModulos::Ondara() {
   if (!FormProceda) return;
   const QString pasta = FormProceda->PastaPrograma();
-  if (!QFile::exists(pasta + QLatin1Char('/') + QString::fromUtf8(kProgramaOndara))) {
+  if (ArquivoSemCaixa(pasta, QString::fromUtf8(kProgramaOndara)).isEmpty()) {
     MostrarMensagem(Apelido() + QStringLiteral(", não encontrei o programa de transferência de dados [") +
                         QString::fromUtf8(kProgramaOndara) +
                         QStringLiteral("] na pasta do sistema. Ele recebe as novas versões e transfere os dados "

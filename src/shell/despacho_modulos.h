@@ -30,7 +30,7 @@ const ControleMenu* AcharControleMenu(const QString& nome);
 
 // The file names, in the program folder, of the separate programs.
 inline constexpr const char* kProgramaRelatorio = "VarnelRelatorio";
-inline constexpr const char* kProgramaOndara = "Ondara.exe";
+inline constexpr const char* kProgramaOndara = "ondara";
 // The environment variable that names the descriptor of the pipe through
 // which the report program receives the user's password: never on its
 // command line or in its environment (other processes can read both), and

@@ -365,10 +365,13 @@ TEST_F(TesteDespacho, ProgramasSeparadosEBotoesConfiguraveis) {
 
   // The exchange program: refused while missing.
   despacho.Clicar("BtMenuOndara");
-  EXPECT_TRUE(Roteiro.Mostrou("Ondara.exe"));
+  EXPECT_TRUE(Roteiro.Mostrou("[ondara]"));
   EXPECT_FALSE(Entradas().contains("TAutoria.MostraOndara"));
   EscreverArquivo(kProgramaOndara, "x");
+  // The exchange window opens modally: closed at once.
+  DefinirRoteiroModal([](QDialog&) { return 0; });
   despacho.Clicar("BtMenuOndara");
+  DefinirRoteiroModal(nullptr);
   EXPECT_EQ(Modulos().Chamadas().back().Argumentos, QStringList{"MATRIZ"});
 }
 

@@ -1,5 +1,7 @@
 #include "pos/telas/caixa_geral_utilitario.h"
 
+#include "platform/arquivos.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -256,8 +258,8 @@ void TCaixaGeralUtilitario::Clicar(const QString& nome) {
 void TCaixaGeralUtilitario::BtFtpClick() {
   TFormProceda& p = AtalhosHub::hub();
   const QString pasta = p.PastaPrograma();
-  if (!QFile::exists(pasta + QStringLiteral("/ondara.exe")) && !QFile::exists(pasta + QStringLiteral("/Ondara.exe"))) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", o programa de transferência de dados [ondara.exe] não foi "
+  if (ArquivoSemCaixa(pasta, QStringLiteral("ondara")).isEmpty()) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", o programa de transferência de dados [ondara] não foi "
                                                            "encontrado, instale-o na pasta do sistema [") +
                         pasta + QStringLiteral("] !!!"),
                     kAtencao, QStringLiteral("OK"));
@@ -266,11 +268,15 @@ void TCaixaGeralUtilitario::BtFtpClick() {
   // The buttons stay hidden after the exchange: only Esc is left.
   PnUtil->hide();
   QApplication::restoreOverrideCursor();
-  const QString recebido = pasta + QStringLiteral("/internet/recebido/sucesso.db");
-  QFile::remove(pasta + QStringLiteral("/internet/enviar/sucesso.db"));
-  QFile::remove(recebido);
+  // The mark of a received package ("Sucesso.db"), whatever its case.
+  const QString recebido = pasta + QStringLiteral("/internet/recebido");
+  for (const QString& pastaMarca : {pasta + QStringLiteral("/internet/enviar"), recebido})
+    while (true) {
+      const QString marca = ArquivoSemCaixa(pastaMarca, QStringLiteral("sucesso.db"));
+      if (marca.isEmpty() || !QFile::remove(marca)) break;
+    }
   chamarUtilitario(QStringLiteral("TAutoria.MostraOndara"), {QStringLiteral("FILIAL")});
-  if (QFile::exists(recebido) && p.EhConfigLocal(QStringLiteral("ZerarEstoque"))) {
+  if (!ArquivoSemCaixa(recebido, QStringLiteral("sucesso.db")).isEmpty() && p.EhConfigLocal(QStringLiteral("ZerarEstoque"))) {
     p.Aviso(QStringLiteral("Zerando Saldo de Arquivo de Estoque"));
     ExecutaSql(QStringLiteral("update estoque set saldo=0"));
     p.Aviso(QString());

@@ -525,9 +525,9 @@ TEST_F(ManutencaoCaixa, IntercambioDeFilialZeraOEstoque) {
   TCaixaGeralUtilitario u;
   // No exchange program: told, nothing runs.
   u.BtFtpClick();
-  EXPECT_TRUE(Roteiro.Mostrou("ondara.exe"));
+  EXPECT_TRUE(Roteiro.Mostrou("[ondara]"));
   EXPECT_TRUE(Chamados.isEmpty());
-  EscreverArquivo("ondara.exe", "x");
+  EscreverArquivo("Ondara", "x");
   const QString recebido = Pasta() + "/internet/recebido/sucesso.db";
   QDir().mkpath(Pasta() + "/internet/recebido");
   // The exchange withholds the mark (the old one is deleted first).
@@ -540,7 +540,7 @@ TEST_F(ManutencaoCaixa, IntercambioDeFilialZeraOEstoque) {
   EXPECT_TRUE(u.PnUtil->isHidden());
   // A package received: every balance zeroed.
   Entradas["TAutoria.MostraOndara"] = [&](const QStringList&) {
-    EscreverArquivo("internet/recebido/sucesso.db", "ok");
+    EscreverArquivo("internet/recebido/Sucesso.db", "ok");
     return true;
   };
   u.BtFtpClick();

@@ -1,0 +1,167 @@
+#include "exchange/dados/pacote_filial.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "platform/banco.h"
+#include "platform/zip.h"
+
+bool TabelaExisteTroca(TConexao& conexao, const QString& tabela) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral(
+      "select 1 from information_schema.tables where table_schema=database() and table_name=:tabela"));
+  q.ParamByName(QStringLiteral("tabela")) = tabela;
+  q.Open();
+  return !q.Eof();
+}
+
+namespace {
+
+QVariant pacoteDataParametro(const QString& texto) {
+  const auto d = DataDoPeriodo(texto);
+  return d ? QVariant(*d) : QVariant();
+}
+
+QStringList pacoteColunas(TConexao& conexao, const QString& tabela) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
+  q.Open();
+  return q.FieldNames();
+}
+
+// One snapshot for every member of a package: the lines match their
+// documents even while the registers keep selling.
+struct PacoteLeituraConsistente {
+  explicit PacoteLeituraConsistente(TConexao& c) : conexao(c) {
+    conexao.Executar(QStringLiteral("start transaction with consistent snapshot"));
+  }
+  ~PacoteLeituraConsistente() {
+    try {
+      conexao.Executar(QStringLiteral("commit"));
+    } catch (...) {
+    }
+  }
+  TConexao& conexao;
+};
+
+}  // namespace
+
+void TPacoteFilial::lerMembro(const QString& nome, const QString& sql, const QString& empresa, const QString& inicio,
+                              const QString& fim) {
+  TConsulta q(&m_rede);
+  q.SetSQL(sql);
+  if (sql.contains(QLatin1String(":empresa"))) q.ParamByName(QStringLiteral("empresa")) = empresa;
+  if (sql.contains(QLatin1String(":inicio"))) q.ParamByName(QStringLiteral("inicio")) = pacoteDataParametro(inicio);
+  if (sql.contains(QLatin1String(":fim"))) q.ParamByName(QStringLiteral("fim")) = pacoteDataParametro(fim);
+  q.Open();
+  TMembroMontado membro{nome, CabecalhoTabelaPacote(q.FieldNames()), q.RecordCount()};
+  std::vector<std::optional<QByteArray>> linha(size_t(q.FieldCount()));
+  for (q.First(); !q.Eof(); q.Next()) {
+    for (int i = 0; i < q.FieldCount(); ++i) {
+      const TCampo c = q.Fields(i);
+      if (c.IsNull()) linha[size_t(i)].reset();
+      else linha[size_t(i)] = c.AsBytes();
+    }
+    AnexarLinhaPacote(membro.Bytes, linha);
+  }
+  m_membros.push_back(std::move(membro));
+}
+
+void TPacoteFilial::MontarMatriz(const QStringList& tabelas, const QString& inicio, const QString& fim) {
+  m_membros.clear();
+  m_documentos = 0;
+  const PacoteLeituraConsistente leitura(m_rede);
+  for (const QString& t : OrdemPacoteMatriz()) {
+    if (!tabelas.contains(t) || !TabelaExisteTroca(m_rede, t)) continue;
+    QString sql = QStringLiteral("select * from ") + t;
+    if (t == QLatin1String("vendadet"))
+      sql += QStringLiteral(" d where exists (select 1 from venda v where v.Empresa=d.Empresa and v.Numero=d.Numero "
+                            "and (") + CondicaoPacoteMatriz(QStringLiteral("venda")) + QStringLiteral("))");
+    else if (const QString c = CondicaoPacoteMatriz(t); !c.isEmpty())
+      sql += QStringLiteral(" where ") + c;
+    lerMembro(NomeMembroPacote(t), sql, QString(), inicio, fim);
+    if (t == QLatin1String("venda")) m_documentos = m_membros.back().Linhas;
+  }
+}
+
+void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const QString& fim,
+                           const QString& tabelaLog) {
+  m_membros.clear();
+  m_documentos = 0;
+  const PacoteLeituraConsistente leitura(m_rede);
+  const std::vector<TTabelaFilial>& tabelas = TabelasPacoteFilial();
+  for (const TTabelaFilial& t : tabelas) {
+    if (t.SoSeExistir && !TabelaExisteTroca(m_rede, t.Origem)) continue;
+    QString sql;
+    if (!t.LinhasDe.isEmpty()) {
+      // The lines of the documents kept, each line once (a number standing
+      // twice carries its lines once); only the line columns of the
+      // exchange travel, the others with their defaults.
+      const auto documento = std::find_if(tabelas.begin(), tabelas.end(),
+                                          [&](const TTabelaFilial& o) { return o.Origem == t.LinhasDe; });
+      QStringList lista;
+      for (const QString& coluna : pacoteColunas(m_rede, t.Origem)) {
+        if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0)
+          lista << QStringLiteral("null as recno");
+        else if (ColunasLinhaPacote().contains(coluna, Qt::CaseInsensitive))
+          lista << QStringLiteral("d.") + coluna;
+        else
+          lista << QStringLiteral("default(d.%1) as %1").arg(coluna);
+      }
+      sql = QStringLiteral("select ") + lista.join(QLatin1Char(',')) + QStringLiteral(" from ") + t.Origem +
+            QStringLiteral(" d where exists (select 1 from ") + t.LinhasDe +
+            QStringLiteral(" v where v.Empresa=d.Empresa and v.Numero=d.Numero and not coalesce((") +
+            documento->Remover + QStringLiteral("),0))");
+    } else {
+      sql = QStringLiteral("select * from ") + t.Origem;
+      if (!t.Remover.isEmpty()) sql += QStringLiteral(" where not coalesce((") + t.Remover + QStringLiteral("),0)");
+    }
+    lerMembro(NomeMembroPacote(t.Origem), sql, empresa, inicio, fim);
+    if (t.Origem == QLatin1String("venda")) m_documentos = m_membros.back().Linhas;
+  }
+  if (!tabelaLog.isEmpty() && TabelaExisteTroca(m_rede, tabelaLog))
+    lerMembro(NomeMembroPacote(tabelaLog), QStringLiteral("select * from ") + tabelaLog, empresa, inicio, fim);
+}
+
+bool TPacoteFilial::Gravar(const QString& arquivo, const TManifestoPacote& cabecalho, QString* erro) const {
+  QTemporaryDir pasta;
+  if (!pasta.isValid()) {
+    if (erro) *erro = QStringLiteral("Não foi possível criar uma pasta temporária");
+    return false;
+  }
+  TManifestoPacote manifesto = cabecalho;
+  manifesto.Membros.clear();
+  const QString temporario = arquivo + QStringLiteral(".parcial");
+  QFile::remove(temporario);
+  const auto gravarMembro = [&](const QString& nome, const QByteArray& bytes) {
+    const QString caminho = pasta.filePath(nome);
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+      if (erro) *erro = QStringLiteral("Não foi possível gravar ") + caminho;
+      return false;
+    }
+    return ZipAdicionar(temporario, caminho, erro);
+  };
+  for (const TMembroMontado& m : m_membros) {
+    if (!gravarMembro(m.Nome, m.Bytes)) {
+      QFile::remove(temporario);
+      return false;
+    }
+    manifesto.Membros << TMembroManifesto{m.Nome, m.Linhas, DigestoMembro(m.Bytes)};
+  }
+  if (!gravarMembro(QString::fromLatin1(kManifestoPacote), CodificarManifesto(manifesto))) {
+    QFile::remove(temporario);
+    return false;
+  }
+  QFile::remove(arquivo);
+  if (!QFile::rename(temporario, arquivo)) {
+    if (erro) *erro = QStringLiteral("Não foi possível gravar ") + arquivo;
+    QFile::remove(temporario);
+    return false;
+  }
+  return true;
+}

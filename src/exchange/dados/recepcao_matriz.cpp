@@ -1,0 +1,648 @@
+#include "exchange/dados/recepcao_matriz.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "exchange/regras/pacote_troca.h"
+#include "platform/banco.h"
+#include "platform/zip.h"
+#include "schema/verificacoes_dados.h"
+#include "shared/dados/nucleo.h"
+#include "shared/escrita_rede.h"
+#include "shared/rotinas_data.h"
+
+void CriarTabelaPacotesRecebidos(TConexao& rede) {
+  rede.Executar(QStringLiteral(
+      "create table if not exists pacoterecebido (recno int not null auto_increment primary key, "
+      "pacote varchar(40) not null, remetente varchar(25), modo varchar(25), inicio varchar(10), fim varchar(10), "
+      "recebido datetime, unique key pacote (pacote)) engine=InnoDB"));
+}
+
+namespace {
+
+using LinhaRecebida = std::vector<std::optional<QByteArray>>;
+
+// A received table with its columns found by name (without regard to case).
+struct TabelaRecebida {
+  TTabelaPacote Dados;
+  QHash<QString, int> Indice;
+  int Coluna(const QString& nome) const { return Indice.value(nome.toLower(), -1); }
+  QString Texto(const LinhaRecebida& l, const QString& nome) const {
+    const int i = Coluna(nome);
+    return i < 0 || !l[size_t(i)] ? QString() : QString::fromLatin1(*l[size_t(i)]);
+  }
+  bool Nulo(const LinhaRecebida& l, const QString& nome) const {
+    const int i = Coluna(nome);
+    return i < 0 || !l[size_t(i)];
+  }
+};
+
+using TabelasRecebidas = std::map<QString, TabelaRecebida>;  // by lower-case member name
+
+bool recepcaoLerPacote(const QString& arquivo, TabelasRecebidas* tabelas, TManifestoPacote* manifesto,
+                       QString* erro) {
+  QTemporaryDir pasta;
+  if (!pasta.isValid() || !ZipExtrair(arquivo, pasta.path(), erro)) return false;
+  QHash<QString, QString> arquivos;  // lower-case name -> path
+  for (const QFileInfo& f : QDir(pasta.path()).entryInfoList(QDir::Files))
+    arquivos.insert(f.fileName().toLower(), f.absoluteFilePath());
+  const auto ler = [&](const QString& nome, QByteArray* bytes) {
+    QFile f(arquivos.value(nome.toLower()));
+    if (!arquivos.contains(nome.toLower()) || !f.open(QIODevice::ReadOnly)) return false;
+    *bytes = f.readAll();
+    return true;
+  };
+  QByteArray bytes;
+  if (!ler(QString::fromLatin1(kManifestoPacote), &bytes)) {
+    *erro = QStringLiteral("pacote sem o manifesto");
+    return false;
+  }
+  if (!LerManifesto(bytes, manifesto, erro)) return false;
+  for (const TMembroManifesto& m : std::as_const(manifesto->Membros)) {
+    if (!ler(m.Nome, &bytes)) {
+      *erro = QStringLiteral("pacote sem o membro ") + m.Nome;
+      return false;
+    }
+    if (DigestoMembro(bytes) != m.Digesto) {
+      *erro = QStringLiteral("o membro ") + m.Nome + QStringLiteral(" não confere com o manifesto");
+      return false;
+    }
+    TabelaRecebida t;
+    if (!LerTabelaPacote(m.Nome, bytes, &t.Dados, erro)) return false;
+    if (qint64(t.Dados.Linhas.size()) != m.Linhas) {
+      *erro = QStringLiteral("o membro ") + m.Nome + QStringLiteral(" não tem as linhas do manifesto");
+      return false;
+    }
+    for (int i = 0; i < t.Dados.Colunas.size(); ++i) t.Indice.insert(t.Dados.Colunas[i].toLower(), i);
+    (*tabelas)[m.Nome.toLower()] = std::move(t);
+  }
+  return true;
+}
+
+// Where a received table goes: the head office's columns (record number
+// aside) and where each stands in the received rows.
+struct Destino {
+  QString Tabela;
+  QStringList Colunas;
+  std::vector<int> Indices;
+  QString Falha;  // why the stage cannot take the table; empty when it can
+};
+
+Destino recepcaoDestino(TConexao& rede, const QString& tabela, const TabelaRecebida* recebida) {
+  Destino d{tabela, {}, {}, {}};
+  if (!recebida) return d;
+  QStringList faltando;
+  try {
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
+    q.Open();
+    for (const QString& coluna : q.FieldNames()) {
+      if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
+      const int i = recebida->Coluna(coluna);
+      if (i < 0) faltando << coluna;
+      d.Colunas << coluna;
+      d.Indices.push_back(i);
+    }
+  } catch (const ErroBanco& e) {
+    d.Falha = QStringLiteral("a tabela [") + tabela + QStringLiteral("] não pôde ser lida: ") + e.Mensagem;
+    return d;
+  }
+  if (!faltando.isEmpty())
+    d.Falha = QStringLiteral("a tabela recebida [") + recebida->Dados.Nome + QStringLiteral("] não tem as colunas ") +
+              faltando.join(QLatin1Char(',')) + QStringLiteral(" de [") + tabela + QLatin1Char(']');
+  return d;
+}
+
+// Inserts the rows into the destination within the write, a few hundred a
+// statement, each row with a new record number.
+void recepcaoInserir(EscritaRede& e, const Destino& d, const std::vector<const LinhaRecebida*>& linhas) {
+  constexpr size_t kPorComando = 300;
+  const QString cabeca =
+      QStringLiteral("insert into ") + d.Tabela + QStringLiteral(" (") + d.Colunas.join(QLatin1Char(',')) +
+      QStringLiteral(") values ");
+  for (size_t inicio = 0; inicio < linhas.size(); inicio += kPorComando) {
+    QString sql = cabeca;
+    const size_t fim = std::min(linhas.size(), inicio + kPorComando);
+    for (size_t n = inicio; n < fim; ++n) {
+      if (n > inicio) sql += QLatin1Char(',');
+      sql += QLatin1Char('(');
+      for (size_t i = 0; i < d.Indices.size(); ++i) {
+        if (i) sql += QLatin1Char(',');
+        const auto& v = (*linhas[n])[size_t(d.Indices[i])];
+        sql += v ? TextoSql(QString::fromLatin1(*v)) : QStringLiteral("NULL");
+      }
+      sql += QLatin1Char(')');
+    }
+    e.Executar(sql);
+  }
+}
+
+// The quoted list of values for an "in (...)".
+QString recepcaoLista(const std::set<QString>& valores) {
+  QStringList l;
+  for (const QString& v : valores) l << TextoSql(v);
+  return l.join(QLatin1Char(','));
+}
+
+using ChaveSaldo = std::tuple<QString, QString, QString, QString>;  // empresa, codigo, tipo, unidade
+
+void recepcaoMoverSaldos(EscritaRede& e, const std::map<ChaveSaldo, double>& somas) {
+  for (const auto& [chave, qtde] : somas) {
+    QString comando;
+    if (MoverSaldoEstoque(e.Conexao(), std::get<0>(chave), std::get<1>(chave), std::get<2>(chave),
+                          std::get<3>(chave), qtde, nullptr, &comando))
+      e.Reter(comando);
+  }
+}
+
+bool recepcaoEntre(const QString& valor, const std::optional<QString>& de, const std::optional<QString>& ate) {
+  if (valor.isEmpty() || !de || !ate) return false;
+  return valor >= *de && valor <= *ate;
+}
+
+class Recepcao {
+public:
+  Recepcao(const TPedidoRecepcao& p, TabelasRecebidas& t, TResultadoRecepcao& r) : m_p(p), m_t(t), m_r(r) {
+    const auto iso = [](const QString& texto) -> std::optional<QString> {
+      const auto d = DataDoPeriodo(texto);
+      if (!d) return std::nullopt;
+      return d->toString(QStringLiteral("yyyy-MM-dd"));
+    };
+    m_d1 = iso(p.Inicio);
+    m_d2 = iso(p.Fim);
+    if (m_d1) m_t1 = *m_d1 + QStringLiteral(" 00:00:01");
+    if (m_d2) m_t2 = *m_d2 + QStringLiteral(" 23:59:59");
+    m_prefixo = QStringLiteral("Captura da Empresa=") + p.Filial + QStringLiteral(" Início=") + p.Inicio +
+                QStringLiteral(" Fim=") + p.Fim;
+  }
+
+  // Reads the head office's table structures (before the write).
+  void Preparar(TConexao& rede) {
+    for (const QString& tabela : {QStringLiteral("caixa"), QStringLiteral("recpag"), QStringLiteral("cliente"),
+                                  QStringLiteral("fornec"), QStringLiteral("venda"), QStringLiteral("vendadet"),
+                                  QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral("apurado"),
+                                  QStringLiteral("apuradodet"), m_p.TabelaLog})
+      m_destinos[tabela] = recepcaoDestino(rede, tabela, recebida(tabela));
+  }
+
+  void Executar(EscritaRede& e) {
+    caixa(e);
+    log(e);
+    financeiro(e);
+    clientes(e);
+    fornecedores(e);
+    documentos(e, QStringLiteral("venda"), QStringLiteral("vendadet"), QStringLiteral(" Arquivo [Vendas]"),
+               QStringLiteral(" Arquivo [Venda] ( Duração="));
+    documentos(e, QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral(" Arquivo [Ordem de Serviço]"),
+               QStringLiteral(" Arquivo [Ordem de Serviço] ( Duração="));
+    apuracao(e);
+  }
+
+private:
+  const TPedidoRecepcao& m_p;
+  TabelasRecebidas& m_t;
+  TResultadoRecepcao& m_r;
+  std::optional<QString> m_d1, m_d2, m_t1, m_t2;
+  QString m_prefixo;
+  std::map<QString, Destino> m_destinos;
+  QElapsedTimer m_relogio;
+
+  const TabelaRecebida* recebida(const QString& tabela) const {
+    const auto it = m_t.find(NomeMembroPacote(tabela).toLower());
+    return it == m_t.end() ? nullptr : &it->second;
+  }
+  bool deX(const TabelaRecebida& t, const LinhaRecebida& l) const { return t.Texto(l, QStringLiteral("empresa")) == m_p.Filial; }
+
+  // The rows of the branch whose column lies in the period.
+  std::vector<const LinhaRecebida*> doPeriodo(const TabelaRecebida* t, const QString& coluna,
+                                              const std::optional<QString>& de,
+                                              const std::optional<QString>& ate) const {
+    std::vector<const LinhaRecebida*> linhas;
+    if (!t) return linhas;
+    for (const LinhaRecebida& l : t->Dados.Linhas)
+      if (deX(*t, l) && recepcaoEntre(t->Texto(l, coluna), de, ate)) linhas.push_back(&l);
+    return linhas;
+  }
+
+  // A stage that cannot take its table: reported, nothing deleted.
+  bool falhou(std::initializer_list<QString> tabelas, const QString& rotulo) {
+    for (const QString& tabela : tabelas) {
+      const Destino& d = m_destinos[tabela];
+      if (d.Falha.isEmpty()) continue;
+      const QString texto = QStringLiteral("Etapa não incorporada, ") + m_prefixo + rotulo + QStringLiteral(": ") + d.Falha;
+      m_r.Falhas << texto;
+      m_r.Log << texto;
+      return true;
+    }
+    return false;
+  }
+  void inicio(const QString& rotulo) {
+    m_relogio.start();
+    m_r.Log << m_prefixo + rotulo;
+  }
+  void fim(const QString& rotuloFim) {
+    m_r.Log << m_prefixo + rotuloFim + RotinasData::SegundosParaHora(m_relogio.elapsed() / 1000) + QLatin1Char(')');
+  }
+  void vazio(const QString& rotulo) { m_r.Log << QStringLiteral("Arquivo Origem Vazio, ") + m_prefixo + rotulo; }
+
+  void excluir(EscritaRede& e, const QString& sql, const QMap<QString, QVariant>& valores) {
+    TConsulta c(&e.Conexao());
+    c.SetSQL(sql);
+    for (auto it = valores.begin(); it != valores.end(); ++it) c.ParamByName(it.key()) = it.value();
+    e.Executar(c);
+  }
+
+  void caixa(EscritaRede& e) {
+    const QString rotulo = QStringLiteral(" Arquivo [Caixa]");
+    const auto linhas = doPeriodo(recebida(QStringLiteral("caixa")), QStringLiteral("DataEmissao"), m_d1, m_d2);
+    if (linhas.empty()) return vazio(rotulo);
+    if (falhou({QStringLiteral("caixa")}, rotulo)) return;
+    inicio(rotulo);
+    excluir(e, QStringLiteral("delete from caixa where DataEmissao>=:d1 and DataEmissao<=:d2 and Empresa=:x"),
+            {{"d1", *m_d1}, {"d2", *m_d2}, {"x", m_p.Filial}});
+    recepcaoInserir(e, m_destinos[QStringLiteral("caixa")], linhas);
+    fim(QStringLiteral(" Arquivo [Caixa] ( Duração="));
+  }
+
+  void log(EscritaRede& e) {
+    const QString nome = m_p.TabelaLog;
+    const QString rotulo = QStringLiteral(" Arquivo [") + nome + QLatin1Char(']');
+    const auto linhas = doPeriodo(recebida(nome), QStringLiteral("Data"), m_t1, m_t2);
+    if (linhas.empty()) return vazio(rotulo);
+    if (falhou({nome}, rotulo)) return;
+    inicio(rotulo);
+    excluir(e, QStringLiteral("delete from ") + nome + QStringLiteral(" where Empresa=:x and Data>=:t1 and Data<=:t2"),
+            {{"x", m_p.Filial}, {"t1", *m_t1}, {"t2", *m_t2}});
+    recepcaoInserir(e, m_destinos[nome], linhas);
+    fim(QStringLiteral(" Arquivo [") + nome + QStringLiteral("] ( Duração="));
+  }
+
+  void financeiro(EscritaRede& e) {
+    const QString rotulo = QStringLiteral(" Arquivo [Financeiro]");
+    const TabelaRecebida* t = recebida(QStringLiteral("recpag"));
+    std::vector<const LinhaRecebida*> linhas;
+    if (t)
+      for (const LinhaRecebida& l : t->Dados.Linhas)
+        if (deX(*t, l) && (recepcaoEntre(t->Texto(l, QStringLiteral("datadocumento")), m_d1, m_d2) ||
+                           recepcaoEntre(t->Texto(l, QStringLiteral("DataPagamento")), m_d1, m_d2)))
+          linhas.push_back(&l);
+    const bool algum = t && std::any_of(t->Dados.Linhas.begin(), t->Dados.Linhas.end(),
+                                        [&](const LinhaRecebida& l) { return deX(*t, l); });
+    if (!algum) return vazio(rotulo);
+    if (falhou({QStringLiteral("recpag")}, rotulo)) return;
+    inicio(rotulo);
+    // Titles sharing a key (instalments of one document) are decided
+    // together against what the head office held before this package.
+    std::map<std::tuple<QString, QString, QString>, std::vector<const LinhaRecebida*>> porChave;
+    for (const LinhaRecebida* l : linhas)
+      porChave[{DocumentoLimpo(t->Texto(*l, QStringLiteral("Documento"))), t->Texto(*l, QStringLiteral("datadocumento")),
+                t->Texto(*l, QStringLiteral("cliente"))}]
+          .push_back(l);
+    const Destino& d = m_destinos[QStringLiteral("recpag")];
+    for (const auto& [chave, recebidos] : porChave) {
+      TConsulta q(&e.Conexao());
+      q.SetSQL(QStringLiteral("select recno,datapagamento from recpag where Documento=:doc and datadocumento=:data "
+                              "and Cliente=:cliente and Empresa=:x"));
+      q.ParamByName(QStringLiteral("doc")) = std::get<0>(chave);
+      q.ParamByName(QStringLiteral("data")) = std::get<1>(chave).isEmpty() ? QVariant() : QVariant(std::get<1>(chave));
+      q.ParamByName(QStringLiteral("cliente")) = std::get<2>(chave);
+      q.ParamByName(QStringLiteral("x")) = m_p.Filial;
+      q.Open();
+      std::set<QString> abertos;
+      bool pago = false;
+      for (q.First(); !q.Eof(); q.Next()) {
+        if (TituloPago(q.Fields(1).AsString())) pago = true;
+        abertos.insert(q.Fields(0).AsString());
+      }
+      if (pago) continue;  // the head office keeps its settled title
+      if (!abertos.empty())
+        e.Executar(QStringLiteral("delete from recpag where recno in (") + recepcaoLista(abertos) + QLatin1Char(')'));
+      recepcaoInserir(e, d, recebidos);
+    }
+    fim(QStringLiteral(" Arquivo [Financeiro] ( Duração="));
+  }
+
+  void clientes(EscritaRede& e) {
+    const TabelaRecebida* t = recebida(QStringLiteral("cliente"));
+    std::vector<const LinhaRecebida*> linhas;
+    bool algum = false;
+    if (t)
+      for (const LinhaRecebida& l : t->Dados.Linhas) {
+        if (!deX(*t, l)) continue;
+        algum = true;
+        if (!t->Nulo(l, QStringLiteral("fantasia"))) linhas.push_back(&l);
+      }
+    if (!algum) return vazio(QStringLiteral(" Arquivo [Cliente]"));
+    const QString rotulo = QStringLiteral(" Arquivo [Clientes]");
+    if (falhou({QStringLiteral("cliente")}, rotulo)) return;
+    inicio(rotulo);
+    excluir(e, QStringLiteral("delete from cliente where Empresa=:x"), {{"x", m_p.Filial}});
+    recepcaoInserir(e, m_destinos[QStringLiteral("cliente")], linhas);
+    fim(QStringLiteral(" Arquivo [Clientes] ( Duração="));
+  }
+
+  void fornecedores(EscritaRede& e) {
+    const TabelaRecebida* t = recebida(QStringLiteral("fornec"));
+    if (!t) return;  // packages of the branches carry no suppliers
+    const QString rotulo = QStringLiteral(" Arquivo [Fornecedor]");
+    std::vector<const LinhaRecebida*> linhas;
+    for (const LinhaRecebida& l : t->Dados.Linhas)
+      if (deX(*t, l)) linhas.push_back(&l);
+    if (linhas.empty()) return vazio(rotulo);
+    if (falhou({QStringLiteral("fornec")}, rotulo)) return;
+    inicio(rotulo);
+    excluir(e, QStringLiteral("delete from fornec where Empresa=:x"), {{"x", m_p.Filial}});
+    recepcaoInserir(e, m_destinos[QStringLiteral("fornec")], linhas);
+    fim(QStringLiteral(" Arquivo [Fornecedor] ( Duração="));
+  }
+
+  // Sales or service orders: the head office's documents of the branch with
+  // a received number give way to the received ones with their lines; the
+  // replaced lines come off the balances, the merged lines count.
+  void documentos(EscritaRede& e, const QString& cabeca, const QString& detalhe, const QString& rotulo,
+                  const QString& rotuloFim) {
+    const TabelaRecebida* docs = recebida(cabeca);
+    const auto linhasDoc = doPeriodo(docs, QStringLiteral("Data"), m_d1, m_d2);
+    if (linhasDoc.empty()) return;
+    if (falhou({cabeca, detalhe}, rotulo)) return;
+    inicio(rotulo);
+    std::set<QString> numeros;
+    for (const LinhaRecebida* l : linhasDoc) numeros.insert(docs->Texto(*l, QStringLiteral("Numero")));
+    std::vector<const LinhaRecebida*> itens;
+    const TabelaRecebida* det = recebida(detalhe);
+    if (det)
+      for (const LinhaRecebida& l : det->Dados.Linhas)
+        if (deX(*det, l) && numeros.count(det->Texto(l, QStringLiteral("Numero")))) itens.push_back(&l);
+
+    std::map<ChaveSaldo, double> saldos;
+    const std::vector<QString> lista(numeros.begin(), numeros.end());
+    constexpr size_t kPorComando = 500;
+    for (size_t i = 0; i < lista.size(); i += kPorComando) {
+      const std::set<QString> parte(lista.begin() + qsizetype(i),
+                                    lista.begin() + qsizetype(std::min(lista.size(), i + kPorComando)));
+      const QString onde = QStringLiteral(" where Empresa=") + TextoSql(m_p.Filial) + QStringLiteral(" and Numero in (") +
+                           recepcaoLista(parte) + QLatin1Char(')');
+      TConsulta antigos(&e.Conexao());
+      antigos.SetSQL(QStringLiteral("select codigo,tipo,unidade,sum(qtde) from ") + detalhe + onde +
+                     QStringLiteral(" group by codigo,tipo,unidade"));
+      antigos.Open();
+      for (antigos.First(); !antigos.Eof(); antigos.Next())
+        saldos[{m_p.Filial, antigos.Fields(0).AsString(), antigos.Fields(1).AsString(), antigos.Fields(2).AsString()}] -=
+            antigos.Fields(3).AsFloat();
+      e.Executar(QStringLiteral("delete from ") + detalhe + onde);
+      e.Executar(QStringLiteral("delete from ") + cabeca + onde);
+    }
+    recepcaoInserir(e, m_destinos[cabeca], linhasDoc);
+    recepcaoInserir(e, m_destinos[detalhe], itens);
+    fim(rotuloFim);
+
+    QElapsedTimer contagem;
+    contagem.start();
+    const QString texto = QStringLiteral("Contando Estoque da Empresa=") + m_p.Filial + QStringLiteral(" Início=") +
+                          m_p.Inicio + QStringLiteral(" Fim=") + m_p.Fim;
+    m_r.Log << texto;
+    for (const LinhaRecebida* l : itens)
+      saldos[{m_p.Filial, det->Texto(*l, QStringLiteral("codigo")), det->Texto(*l, QStringLiteral("tipo")),
+              det->Texto(*l, QStringLiteral("unidade"))}] += det->Texto(*l, QStringLiteral("qtde")).toDouble();
+    recepcaoMoverSaldos(e, saldos);
+    m_r.Log << texto + QStringLiteral(" ( Duração=") + RotinasData::SegundosParaHora(contagem.elapsed() / 1000) +
+                   QLatin1Char(')');
+  }
+
+  void apuracao(EscritaRede& e) {
+    const QString rotulo = QStringLiteral(" Arquivo [Apuração de Caixa]");
+    const TabelaRecebida* t = recebida(QStringLiteral("apurado"));
+    const auto contagens = doPeriodo(t, QStringLiteral("data"), m_d1, m_d2);
+    if (contagens.empty()) return vazio(rotulo);
+    if (falhou({QStringLiteral("apurado"), QStringLiteral("apuradodet")}, rotulo)) return;
+    inicio(rotulo);
+    const TabelaRecebida* det = recebida(QStringLiteral("apuradodet"));
+    for (const LinhaRecebida* c : contagens) {
+      const QString op = t->Texto(*c, QStringLiteral("operador")), data = t->Texto(*c, QStringLiteral("data")),
+                    caixa = t->Texto(*c, QStringLiteral("NumeroCaixa"));
+      const QMap<QString, QVariant> chave{{"op", op}, {"data", data}, {"caixa", caixa}, {"x", m_p.Filial}};
+      const QString onde =
+          QStringLiteral(" where operador=:op and data=:data and NumeroCaixa=:caixa and Empresa=:x");
+      excluir(e, QStringLiteral("delete from apurado") + onde, chave);
+      excluir(e, QStringLiteral("delete from apuradodet") + onde, chave);
+      recepcaoInserir(e, m_destinos[QStringLiteral("apurado")], {c});
+      std::vector<const LinhaRecebida*> linhas;
+      if (det)
+        for (const LinhaRecebida& l : det->Dados.Linhas)
+          if (deX(*det, l) && det->Texto(l, QStringLiteral("operador")) == op &&
+              det->Texto(l, QStringLiteral("data")) == data && det->Texto(l, QStringLiteral("NumeroCaixa")) == caixa)
+            linhas.push_back(&l);
+      recepcaoInserir(e, m_destinos[QStringLiteral("apuradodet")], linhas);
+    }
+    fim(QStringLiteral(" Arquivo [Apuração de Caixa] ( Duração="));
+  }
+};
+
+}  // namespace
+
+namespace {
+
+// A write of a received package recorded once by its id; false when the id
+// was already recorded (nothing written).
+bool recepcaoUmaVez(TConexao& rede, const TManifestoPacote& manifesto, const std::function<void(EscritaRede&)>& escrita) {
+  try {
+    return RepetirEscrita([&](EscritaRede& e) {
+      TConsulta ja(&e.Conexao());
+      ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
+      ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+      ja.Open();
+      if (!ja.Eof()) {
+        e.Desistir();
+        return false;
+      }
+      escrita(e);
+      TConsulta registro(&e.Conexao());
+      registro.SetSQL(QStringLiteral("insert into pacoterecebido (pacote,remetente,modo,inicio,fim,recebido) values "
+                                     "(:pacote,:remetente,:modo,:inicio,:fim,now())"));
+      registro.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+      registro.ParamByName(QStringLiteral("remetente")) = manifesto.Remetente;
+      registro.ParamByName(QStringLiteral("modo")) = manifesto.Modo;
+      registro.ParamByName(QStringLiteral("inicio")) = manifesto.Inicio;
+      registro.ParamByName(QStringLiteral("fim")) = manifesto.Fim;
+      e.Executar(registro);
+      return true;
+    });
+  } catch (const ErroBanco& erro) {
+    // A duplicate key is ours only when another run recorded the package.
+    TConsulta ja(&rede);
+    ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
+    ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+    if (erro.Codigo != 1062 || (ja.Open(), ja.Eof())) throw;
+    return false;
+  }
+}
+
+}  // namespace
+
+TResultadoRecepcao ReceberPacoteFilial(const TPedidoRecepcao& pedido) {
+  TResultadoRecepcao r;
+  if (!QFile::exists(pedido.Arquivo)) return r;
+  TabelasRecebidas tabelas;
+  TManifestoPacote manifesto;
+  QString erro;
+  if (!recepcaoLerPacote(pedido.Arquivo, &tabelas, &manifesto, &erro)) {
+    r.Situacao = TResultadoRecepcao::Estado::Recusado;
+    r.Motivo = QStringLiteral("Pacote danificado: ") + erro;
+    return r;
+  }
+  r.Pacote = manifesto.Id;
+  if (manifesto.Remetente.compare(pedido.Filial, Qt::CaseInsensitive) != 0 ||
+      manifesto.Modo != QLatin1String(kModoFilialEnviar)) {
+    r.Situacao = TResultadoRecepcao::Estado::Recusado;
+    r.Motivo = QStringLiteral("O pacote [") + QFileInfo(pedido.Arquivo).fileName() +
+               QStringLiteral("] não é um movimento da filial ") + pedido.Filial + QStringLiteral(" (remetente ") +
+               manifesto.Remetente + QStringLiteral(", modo ") + manifesto.Modo + QLatin1Char(')');
+    return r;
+  }
+  TConexao& rede = NucleoDados->VarnelRede;
+  CriarTabelaPacotesRecebidos(rede);
+  Recepcao recepcao(pedido, tabelas, r);
+  recepcao.Preparar(rede);
+  const bool recebido = recepcaoUmaVez(rede, manifesto, [&](EscritaRede& e) {
+    r.Log.clear();
+    r.Falhas.clear();
+    recepcao.Executar(e);
+  });
+  r.Situacao = recebido ? TResultadoRecepcao::Estado::Recebido : TResultadoRecepcao::Estado::JaRecebido;
+  if (r.Situacao == TResultadoRecepcao::Estado::JaRecebido) {
+    r.Log.clear();
+    r.Falhas.clear();
+  }
+  return r;
+}
+
+TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
+  using E = TResultadoRecepcao::Estado;
+  TResultadoRecepcao r;
+  if (pedido.Arquivo.isEmpty() || !QFile::exists(pedido.Arquivo)) return r;
+  TabelasRecebidas tabelas;
+  TManifestoPacote manifesto;
+  QString erro;
+  if (!recepcaoLerPacote(pedido.Arquivo, &tabelas, &manifesto, &erro)) {
+    r.Situacao = E::Recusado;
+    r.Motivo = QStringLiteral("Pacote danificado: ") + erro;
+    return r;
+  }
+  r.Pacote = manifesto.Id;
+  if (manifesto.Remetente.compare(pedido.Matriz, Qt::CaseInsensitive) != 0 ||
+      manifesto.Modo != QLatin1String(kModoMatrizEnviar)) {
+    r.Situacao = E::Recusado;
+    r.Motivo = QStringLiteral("O pacote recebido não é da Matriz ") + pedido.Matriz + QStringLiteral(" (remetente ") +
+               manifesto.Remetente + QStringLiteral(", modo ") + manifesto.Modo + QLatin1Char(')');
+    return r;
+  }
+  TConexao& rede = NucleoDados->VarnelRede;
+  CriarTabelaPacotesRecebidos(rede);
+  const auto recebida = [&](const QString& t) -> const TabelaRecebida* {
+    const auto it = tabelas.find(NomeMembroPacote(t));
+    return it == tabelas.end() ? nullptr : &it->second;
+  };
+  const auto daFilial = [&](const TabelaRecebida& t, const LinhaRecebida& l) {
+    return t.Texto(l, QStringLiteral("Empresa")) == pedido.Filial;
+  };
+  struct Cadastro {
+    const char* tabela;
+    const char* tag;
+    bool soDaFilial;
+  };
+  static const Cadastro cadastros[] = {
+      {"estoque", "[Estoque]", true},          {"cliente", "[Cliente]", false},
+      {"formapag", "[Forma de Pagamento]", false}, {"grupo", "[Grupo de Estoque]", false},
+      {"precos", "[Preços]", false},           {"subgrupo", "[SubGrupo de Estoque]", false},
+      {"vendedor", "[Vendedor]", true},        {"fornec", "[Fornecedor]", false},
+  };
+  std::map<QString, Destino> destinos;
+  for (const QString& t : {QStringLiteral("estoque"), QStringLiteral("cliente"), QStringLiteral("formapag"),
+                           QStringLiteral("grupo"), QStringLiteral("precos"), QStringLiteral("subgrupo"),
+                           QStringLiteral("vendedor"), QStringLiteral("fornec"), QStringLiteral("recpag"),
+                           QStringLiteral("venda"), QStringLiteral("vendadet")})
+    if (recebida(t)) destinos[t] = recepcaoDestino(rede, t, recebida(t));
+  const auto podeReceber = [&](const QString& t) {
+    const Destino& d = destinos[t];
+    if (d.Falha.isEmpty()) return true;
+    r.Falhas << QStringLiteral("Tabela não recebida: ") + d.Falha;
+    return false;
+  };
+  QStringList falhas;
+  const bool gravou = recepcaoUmaVez(rede, manifesto, [&](EscritaRede& e) {
+    r.Log.clear();
+    r.Falhas.clear();
+    QString tags;
+    for (const Cadastro& c : cadastros) {
+      const QString t = QString::fromLatin1(c.tabela);
+      const TabelaRecebida* rec = recebida(t);
+      if (!rec) continue;
+      std::vector<const LinhaRecebida*> linhas;
+      for (const LinhaRecebida& l : rec->Dados.Linhas)
+        if (!c.soDaFilial || daFilial(*rec, l)) linhas.push_back(&l);
+      if (linhas.empty() || !podeReceber(t)) continue;
+      tags += QString::fromUtf8(c.tag);
+      if (c.soDaFilial)
+        e.Executar(QStringLiteral("delete from ") + t + QStringLiteral(" where Empresa=") + TextoSql(pedido.Filial));
+      else
+        e.Executar(QStringLiteral("delete from ") + t);
+      recepcaoInserir(e, destinos[t], linhas);
+    }
+    if (const TabelaRecebida* rec = recebida(QStringLiteral("recpag")); rec && podeReceber(QStringLiteral("recpag"))) {
+      // Every title of a key (instalments) replaces the branch's of that key.
+      std::map<std::tuple<QString, QString, QString>, std::vector<const LinhaRecebida*>> porChave;
+      for (const LinhaRecebida& l : rec->Dados.Linhas)
+        if (daFilial(*rec, l))
+          porChave[{rec->Texto(l, QStringLiteral("Documento")), rec->Texto(l, QStringLiteral("Cliente")),
+                    rec->Texto(l, QStringLiteral("Historico"))}]
+              .push_back(&l);
+      if (!porChave.empty()) tags += QStringLiteral("[Financeiro]");
+      for (const auto& [chave, titulos] : porChave) {
+        TConsulta apagar(&e.Conexao());
+        apagar.SetSQL(QStringLiteral("delete from recpag where Documento=:doc and Cliente=:cliente and "
+                                     "Historico=:historico and Empresa=:empresa"));
+        apagar.ParamByName(QStringLiteral("doc")) = std::get<0>(chave);
+        apagar.ParamByName(QStringLiteral("cliente")) = std::get<1>(chave);
+        apagar.ParamByName(QStringLiteral("historico")) = std::get<2>(chave);
+        apagar.ParamByName(QStringLiteral("empresa")) = pedido.Filial;
+        e.Executar(apagar);
+        recepcaoInserir(e, destinos[QStringLiteral("recpag")], titulos);
+      }
+    }
+    if (const TabelaRecebida* docs = recebida(QStringLiteral("venda"));
+        docs && podeReceber(QStringLiteral("venda")) && podeReceber(QStringLiteral("vendadet"))) {
+      tags += QStringLiteral("[Compra, Entrada Interna, Saída Interna]");
+      std::vector<const LinhaRecebida*> cabecas, itens;
+      std::set<QString> numeros;
+      for (const LinhaRecebida& l : docs->Dados.Linhas) {
+        const QString tipo = docs->Texto(l, QStringLiteral("Tipo"));
+        if (!daFilial(*docs, l) || (tipo != QLatin1String("2") && tipo != QLatin1String("4") && tipo != QLatin1String("5")))
+          continue;
+        cabecas.push_back(&l);
+        numeros.insert(docs->Texto(l, QStringLiteral("Numero")));
+      }
+      if (const TabelaRecebida* det = recebida(QStringLiteral("vendadet")))
+        for (const LinhaRecebida& l : det->Dados.Linhas)
+          if (daFilial(*det, l) && numeros.count(det->Texto(l, QStringLiteral("Numero")))) itens.push_back(&l);
+      if (!numeros.empty()) {
+        const QString onde = QStringLiteral(" where Empresa=") + TextoSql(pedido.Filial) +
+                             QStringLiteral(" and Numero in (") + recepcaoLista(numeros) + QLatin1Char(')');
+        e.Executar(QStringLiteral("delete from vendadet") + onde);
+        e.Executar(QStringLiteral("delete from venda") + onde);
+        recepcaoInserir(e, destinos[QStringLiteral("venda")], cabecas);
+        recepcaoInserir(e, destinos[QStringLiteral("vendadet")], itens);
+      }
+    }
+    r.Log = {tags};
+  });
+  r.Situacao = gravou ? E::Recebido : E::JaRecebido;
+  if (!gravou) r.Log.clear();
+  return r;
+}

@@ -1,0 +1,456 @@
+// The branch and head-office exchange end to end: the branch's window packs
+// its movement and the real exchange program uploads it to a loopback FTP
+// server; the head office's window has the program fetch it and merges it,
+// exactly once.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "exchange/dados/pacote_filial.h"
+#include "exchange/dados/recepcao_matriz.h"
+#include "exchange/telas/autoria.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "platform/arquivos.h"
+#include "support/leitor_pacote_troca.h"
+#include "support/servidor_ftp.h"
+#include "support/teclas_teste.h"
+#include "support/teste.h"
+
+namespace {
+
+const QStringList kTabelasTroca{"venda", "vendadet", "recpag", "cliente", "caixa", "os", "osdet",
+                                "apurado", "apuradodet", "estoque", "fornec"};
+
+class TrocaFilial : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    TGenericoDb db;
+    for (auto cria : {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaRecPag,
+                      &TGenericoDb::CriaCliente, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet,
+                      &TGenericoDb::CriaApurado, &TGenericoDb::CriaApuradoDet, &TGenericoDb::CriaEstoque,
+                      &TGenericoDb::CriaFornec})
+      (db.*cria)(nullptr);
+    for (const QString& t : kTabelasTroca) Rede("delete from " + t);
+    Proceda->ApelidoUsuario.Text = "ANA";
+    Proceda->FilialFTP.Text = "LOJA01";
+    Proceda->MatrizFtp.Text = "MATRIZ";
+    Proceda->UsuarioFtp.Text = "troca";
+    Proceda->SenhaFTP.Text = "segredo";
+    Proceda->DataBase.Text = "31/03/2026";
+    QDir().mkpath(Pasta() + "/ftp");
+    m_ftp = std::make_unique<ServidorFtpTeste>(Pasta() + "/ftp", "troca", "segredo");
+    ASSERT_FALSE(m_ftp->Endereco().isEmpty());
+    Proceda->EnderecoFtp.Text = m_ftp->Endereco();
+    QFile::link(QStringLiteral(VARNEL_ONDARA), Pasta() + "/ondara");
+    m_iniciar = TAutoria::IniciarOndara();
+    // The program runs to its end before the window goes on (the marker
+    // wait then finds the marker gone at once).
+    TAutoria::IniciarOndara() = [this](const QString& programa, const QStringList& argumentos) {
+      Iniciados << argumentos;
+      QProcess p;
+      p.start(programa, argumentos);
+      p.waitForFinished(20000);
+      SaidaOndara += QString::fromUtf8(p.readAllStandardError());
+      return true;
+    };
+  }
+  void TearDown() override {
+    TAutoria::IniciarOndara() = m_iniciar;
+    m_ftp.reset();
+    try {
+      Sql("drop database if exists `" + Filial() + "`");
+    } catch (...) {
+    }
+    TesteComBanco::TearDown();
+  }
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  QString Filial() const { return Nome() + "fl"; }
+
+  // A branch's database beside the head office's, with the same tables.
+  void CriarFilial() {
+    Sql("create database `" + Filial() + "`");
+    for (const QString& t : kTabelasTroca)
+      Sql("create table `" + Filial() + "`." + t + " like `" + Nome() + "`." + t);
+  }
+  // LOJA01's March, its February, a dateless sale and another company's.
+  void MovimentoDaFilial(const QString& banco) {
+    const auto s = [&](const QString& sql) { Sql(sql, banco); };
+    s("insert into venda (Numero,Empresa,Data,Tipo) values ('100','LOJA01','2026-03-10','1'),"
+      "('101','LOJA01',null,'1'),('102','LOJA01','2026-02-10','1'),('200','LOJA02','2026-03-10','1'),"
+      "('103','LOJA01','2026-03-31','2')");
+    s("insert into vendadet (Numero,Empresa,Codigo,Qtde,Unidade,Tipo,Data,Descricao) values "
+      "('100','LOJA01','P1',3,'UN','1','2026-03-10','CANETA'),('103','LOJA01','P1',5,'UN','2','2026-03-31','CANETA'),"
+      "('101','LOJA01','P1',1,'UN','1',null,'CANETA'),('102','LOJA01','P1',9,'UN','1','2026-02-10','CANETA'),"
+      "('200','LOJA02','P1',4,'UN','1','2026-03-10','CANETA')");
+    s("insert into recpag (Documento,DataDocumento,Cliente,Empresa,DataPagamento,Historico) values "
+      "('NF1','2026-03-05','CLI','LOJA01',null,'1/1'),('NF2','2026-03-06','CLI','LOJA01','2026-03-20','1/1'),"
+      "('NF3','2026-03-07','CLI','LOJA01',null,'1/1'),('NF4','2026-03-08','CLI','LOJA01',null,'1/3'),"
+      "('NF4','2026-03-08','CLI','LOJA01',null,'2/3'),('NF4','2026-03-08','CLI','LOJA01',null,'3/3'),"
+      "('NF9','2026-01-05','CLI','LOJA01',null,'1/1')");
+    s("insert into cliente (Fantasia,Empresa) values ('ANA','LOJA01'),(null,'LOJA01'),('BIA','LOJA02')");
+    s("insert into caixa (Empresa,DataEmissao,Documento) values ('LOJA01','2026-03-10','C1'),"
+      "('LOJA01','2026-04-01','C2')");
+  }
+  // The package of the branch's database, as the branch's window writes it.
+  QString PacoteDaFilial(const QString& nome) {
+    TConexao c;
+    c.Database = Filial();
+    TPacoteFilial pacote(c);
+    pacote.Montar("LOJA01", "01/03/2026", "31/03/2026", "lg032026");
+    TManifestoPacote m{"LOJA01", kModoFilialEnviar, "01/03/2026", "31/03/2026", nome, {}};
+    const QString arquivo = Pasta() + "/" + nome + ".zip";
+    QString erro;
+    EXPECT_TRUE(pacote.Gravar(arquivo, m, &erro)) << erro.toStdString();
+    return arquivo;
+  }
+
+  // The window opened in a mode and made the active one, as its caller opens it.
+  TAutoria* Abrir(const QString& modo) {
+    auto* a = new TAutoria;
+    a->Abrir(modo);
+    QApplication::setActiveWindow(a);
+    QApplication::processEvents();
+    return a;
+  }
+  // Keys as the user types them, to whatever holds the focus.
+  void Tecla(int tecla, const QString& texto = {}) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    TeclaTeste(QApplication::focusWidget(), tecla, texto);
+  }
+  void Digitar(const QString& texto) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    DigitarTeste(QApplication::focusWidget(), texto);
+  }
+  void Periodo(TAutoria* a, const QString& inicio, const QString& fim) {
+    EXPECT_EQ(QApplication::focusWidget(), a->Inicio);
+    Digitar(inicio);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a->Fim);
+    Digitar(fim);
+    Tecla(Qt::Key_Return);
+  }
+
+  std::unique_ptr<ServidorFtpTeste> m_ftp;
+  std::function<bool(const QString&, const QStringList&)> m_iniciar;
+  QList<QStringList> Iniciados;
+  QString SaidaOndara;
+};
+
+TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
+  MovimentoDaFilial(Nome());
+  // A number standing twice: its lines go once.
+  Rede("insert into venda (Numero,Empresa,Data,Tipo) values ('100','LOJA01','2026-03-11','1')");
+  for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
+    SCOPED_TRACE(tamanho.width());
+    QDir(Pasta() + "/ftp").removeRecursively();
+    QDir().mkpath(Pasta() + "/ftp");
+    Iniciados.clear();
+    auto* a = Abrir("FILIAL");
+    EXPECT_FALSE(a->PgOndara->isTabVisible(0));
+    EXPECT_EQ(QApplication::focusWidget(), a->BtFilialEnviarMatriz);
+    EXPECT_LE(a->width(), tamanho.width());
+    Tecla(Qt::Key_Space, " ");
+    ASSERT_TRUE(a->PnPeriodo->isVisible());
+    EXPECT_EQ(a->Inicio->text(), "31/03/2026");
+    Periodo(a, "01032026", "31032026");
+    ASSERT_EQ(Iniciados.size(), 1) << SaidaOndara.toStdString();
+    EXPECT_EQ(Iniciados[0], (QStringList{"FILIAL-ENVIAR-MATRIZ", m_ftp->Endereco(), "troca", "segredo",
+                                         Pasta() + "/internet/enviar/", "LOJA01.zip", "NAO"}));
+    EXPECT_TRUE(SaidaOndara.isEmpty()) << SaidaOndara.toStdString();
+  }
+  // Read on the server by a reader of its own.
+  const PacoteLido p = LerPacoteTroca(Pasta() + "/ftp/LOJA01.zip");
+  ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+  EXPECT_EQ(p.Ordem, (QStringList{"ftpcliente", "ftpvenda", "ftpapurado", "ftpapuradodet", "ftpvendadet", "ftpos",
+                                  "ftposdet", "ftprecpag", "ftpcaixa", "manifesto.txt"}));
+  EXPECT_EQ(p.Manifesto.value("remetente"), "LOJA01");
+  EXPECT_EQ(p.Manifesto.value("inicio"), "01/03/2026");
+  const MembroPacoteLido& venda = p.Membros["ftpvenda"];
+  QStringList numeros = venda.Coluna("Numero");
+  numeros.sort();
+  EXPECT_EQ(numeros, (QStringList{"100", "100", "101", "103"}));
+  QStringList linhas = p.Membros["ftpvendadet"].Coluna("Numero");
+  linhas.sort();
+  EXPECT_EQ(linhas, (QStringList{"100", "101", "103"}));
+  EXPECT_EQ(p.Membros["ftpcliente"].Linhas.size(), 2);  // the own company's, whatever the period
+  EXPECT_EQ(p.Membros["ftpcaixa"].Coluna("Documento"), QStringList{"C1"});
+  EXPECT_EQ(p.Membros["ftprecpag"].Linhas.size(), 6);  // NF9 is out of the period
+}
+
+TEST_F(TrocaFilial, FaltaDeConfiguracaoESemVendas) {
+  auto* a = Abrir("FILIAL");
+  Proceda->SenhaFTP.Text.clear();
+  Tecla(Qt::Key_Space, " ");
+  EXPECT_TRUE(Roteiro.Mostrou("É necessário Configurar os Dados referentes a Conexão com a Internet"));
+  EXPECT_FALSE(a->PnPeriodo->isVisible());
+  EXPECT_TRUE(a->PnOndara->isVisible());
+  a->close();
+
+  // No sales in the period: asked; "NAO" writes nothing and starts nothing.
+  Proceda->SenhaFTP.Text = "segredo";
+  a = Abrir("FILIAL");
+  Tecla(Qt::Key_Space, " ");
+  Roteiro.Responder("NAO");
+  Periodo(a, "01032026", "31032026");
+  EXPECT_TRUE(Roteiro.Mostrou("Não existe Movimento no Arquivo de Vendas"));
+  EXPECT_TRUE(Iniciados.isEmpty());
+  EXPECT_TRUE(QDir(Pasta() + "/internet/enviar").isEmpty());
+
+  // The capture mode: its page alone, no connection choice.
+  a = Abrir("LOCAL");
+  EXPECT_EQ(a->windowTitle(), "Capturar Dados");
+  EXPECT_TRUE(a->Velox->isHidden());
+  EXPECT_EQ(a->PgOndara->currentIndex(), 2);
+  EXPECT_FALSE(a->PgOndara->isTabVisible(0));
+  EXPECT_FALSE(a->PgOndara->isTabVisible(1));
+  a->close();
+}
+
+TEST_F(TrocaFilial, MatrizRecebeUmaVezSo) {
+  CriarFilial();
+  MovimentoDaFilial(Filial());
+  const QString primeiro = PacoteDaFilial("pacote-1");
+  // The head office: the product at 10, an old copy of sale 100 and a sale
+  // of its own for the branch, the titles NF2 open and NF3 settled, an old customer.
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',10)");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('100','LOJA01','2026-03-10','1','VELHA'),"
+       "('150','LOJA01','2026-03-11','1','MATRIZ')");
+  Rede("insert into recpag (Documento,DataDocumento,Cliente,Empresa,DataPagamento,Historico) values "
+       "('NF2','2026-03-06','CLI','LOJA01',null,'1/1'),('NF3','2026-03-07','CLI','LOJA01','2026-03-09','MATRIZ')");
+  Rede("insert into cliente (Fantasia,Empresa) values ('VELHO','LOJA01')");
+  // The event log of the month the hub writes in.
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString lg = TNucleoDados::TabelaLogDoMes(QDate::currentDate());
+  TGenericoDb().CriaTmpEmpresaV(nullptr);
+  Sql("insert into empresav (Descricao) values ('MATRIZ'),('LOJA01')", Nome() + "tmp");
+
+  const auto receber = [&](const QString& pacote) {
+    QFile::copy(pacote, Pasta() + "/ftp/LOJA01.zip");
+    Roteiro.Limpar();
+    auto* a = Abrir("MATRIZ");
+    EXPECT_FALSE(a->PgOndara->isTabVisible(1));
+    TFormProceda::FocaControle(a->BtMatrizReceberFilial);
+    Tecla(Qt::Key_Space, " ");
+    Periodo(a, "01032026", "31032026");
+    EXPECT_EQ(QApplication::focusWidget(), a->BoxFilial);
+    EXPECT_EQ(a->BoxFilial->count(), 1);
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(QFile::exists(Pasta() + "/ftp/LOJA01.zip"));  // fetched and taken off the server
+    EXPECT_FALSE(QFile::exists(Pasta() + "/internet/recebido/LOJA01.zip"));
+  };
+  receber(primeiro);
+  EXPECT_TRUE(Roteiro.Mostrou("Captura Internet concluída com Sucesso Duracao = ")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(Numero order by Numero) from venda where Empresa='LOJA01'"), "100,103,150");
+  EXPECT_EQ(V("select count(*) from venda where Observacao='VELHA'"), "0");
+  EXPECT_EQ(V("select group_concat(concat(Numero,':',round(Qtde)) order by Numero) from vendadet"), "100:3,103:5");
+  EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
+  EXPECT_EQ(V("select group_concat(concat(Documento,'/',Historico,'/',coalesce(DataPagamento,'-')) order by "
+              "Documento,Historico) from recpag"),
+            "NF1/1/1/-,NF2/1/1/2026-03-20,NF3/MATRIZ/2026-03-09,NF4/1/3/-,NF4/2/3/-,NF4/3/3/-");
+  EXPECT_EQ(V("select group_concat(Fantasia) from cliente"), "ANA");
+  EXPECT_EQ(V("select count(*) from caixa where Documento='C1'"), "1");
+  EXPECT_EQ(V("select count(*) from " + lg + " where operacao='Capturar Internet' and detalhe like "
+              "'%Captura da Empresa=LOJA01 Início=01/03/2026 Fim=31/03/2026 Arquivo [Venda] ( Duração=%'"),
+            "1");
+
+  // The same package again: refused, nothing moves.
+  receber(primeiro);
+  EXPECT_TRUE(Roteiro.Mostrou("já foi incorporado")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("com Sucesso"));
+  EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
+  EXPECT_EQ(V("select count(*) from " + lg + " where operacao='Capturar Internet' and detalhe like "
+              "'%já foi incorporado%'"),
+            "1");
+
+  // A new package of the period: each document once, the balance unmoved.
+  receber(PacoteDaFilial("pacote-2"));
+  EXPECT_TRUE(Roteiro.Mostrou("com Sucesso"));
+  EXPECT_EQ(V("select count(*) from venda"), "3");
+  EXPECT_EQ(V("select count(*) from vendadet"), "2");
+  EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
+  EXPECT_EQ(V("select count(*) from recpag"), "6");
+}
+
+TEST_F(TrocaFilial, MatrizEnviaOsGruposEscolhidos) {
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',1),('P1','LOJA02','UN',2)");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo) values ('1','LOJA01','2026-03-01','2'),"
+       "('2','LOJA02','2026-03-31','4'),('3','LOJA01','2026-04-01','2')");
+  Rede("insert into vendadet (Numero,Empresa,Codigo,Qtde,Data) values ('1','LOJA01','P1',1,'2026-03-01'),"
+       "('3','LOJA01','P1',1,'2026-04-01')");
+  Rede("insert into recpag (Documento,DataDocumento,DataVencimento,DataPagamento,Empresa) values "
+       "('A','2026-01-01','2026-01-10','2026-03-15','LOJA01'),('B','2026-01-01','2026-01-10',null,'LOJA01'),"
+       "('C','2026-03-31',null,null,'LOJA02')");
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  auto* a = Abrir("MATRIZ");
+  Tecla(Qt::Key_Space, " ");  // "Enviar Arquivos para Filial", focused at opening
+  Periodo(a, "01032026", "31032026");
+  ASSERT_EQ(QApplication::focusWidget(), a->BoxFilial);
+  EXPECT_EQ(a->windowTitle(), "Escolha os Arquivos");
+  ASSERT_EQ(a->BoxFilial->count(), 10);
+  EXPECT_EQ(a->BoxFilial->item(1)->checkState(), Qt::Checked);  // "Estoque" alone
+  // "Movimento de Estoque" (5th) and "Movimento Financeiro" (8th) ticked by keys.
+  for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Space, " ");
+  for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Space, " ");
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(Iniciados.size(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Iniciados[0].mid(4), (QStringList{Pasta() + "/internet/enviar/", "LOJA01.zip", "NAO"}));
+  const PacoteLido p = LerPacoteTroca(Pasta() + "/ftp/LOJA01.zip");
+  ASSERT_TRUE(p.Erro.isEmpty()) << p.Erro.toStdString();
+  EXPECT_EQ(p.Ordem, (QStringList{"ftpestoque", "ftpvenda", "ftpvendadet", "ftprecpag", "manifesto.txt"}));
+  EXPECT_EQ(p.Manifesto.value("modo"), "MATRIZ-ENVIAR-FILIAL");
+  EXPECT_EQ(p.Membros["ftpestoque"].Linhas.size(), 2);  // every company's
+  EXPECT_EQ(p.Membros["ftpvenda"].Coluna("Numero"), (QStringList{"1", "2"}));
+  EXPECT_EQ(p.Membros["ftpvendadet"].Coluna("Numero"), QStringList{"1"});
+  EXPECT_EQ(p.Membros["ftprecpag"].Coluna("Documento"), (QStringList{"A", "C"}));
+  EXPECT_EQ(V("select count(*) from " + TNucleoDados::TabelaLogDoMes(QDate::currentDate()) +
+              " where operacao='Matriz Enviar' and detalhe like '%Enviando Início=01/03/2026 Fim=31/03/2026 "
+              "Arquivos FTP [RecPag][Estoque][Moviemento de Estoque]'"),
+            "1");
+}
+
+TEST_F(TrocaFilial, FilialRecebeAMatriz) {
+  // The head office's package: every company's products, LOJA01's three
+  // instalments of one key, a purchase and a sale "1" of LOJA01.
+  CriarFilial();
+  const auto m = [&](const QString& sql) { Sql(sql, Filial()); };
+  m("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',7),('P1','LOJA02','UN',2)");
+  m("insert into recpag (Documento,Cliente,Historico,Empresa,DataDocumento) values "
+    "('NF4','CLI','PARCELA','LOJA01','2026-03-08'),('NF4','CLI','PARCELA','LOJA01','2026-03-08'),"
+    "('NF4','CLI','PARCELA','LOJA01','2026-03-08'),('NF5','CLI','X','LOJA02','2026-03-08')");
+  m("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('7','LOJA01','2026-03-02','2','MATRIZ'),"
+    "('1','LOJA01','2026-03-02','1','MATRIZ')");
+  m("insert into vendadet (Numero,Empresa,Codigo,Qtde,Data) values ('7','LOJA01','P1',4,'2026-03-02'),"
+    "('1','LOJA01','P1',1,'2026-03-02')");
+  {
+    TConexao c;
+    c.Database = Filial();
+    TPacoteFilial pacote(c);
+    pacote.MontarMatriz({"estoque", "recpag", "venda", "vendadet"}, "01/03/2026", "31/03/2026");
+    QString erro;
+    ASSERT_TRUE(pacote.Gravar(Pasta() + "/ftp/MATRIZ.zip",
+                              {"MATRIZ", kModoMatrizEnviar, "01/03/2026", "31/03/2026", "pacote-m", {}}, &erro));
+  }
+  // The branch: a product of its own the head office lacks, another
+  // company's product, an old instalment and its own sale "1".
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P9','LOJA01','UN',1),('P5','LOJA02','UN',5)");
+  Rede("insert into recpag (Documento,Cliente,Historico,Empresa) values ('NF4','CLI','PARCELA','LOJA01')");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('1','LOJA01','2026-03-02','1','FILIAL')");
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString lg = TNucleoDados::TabelaLogDoMes(QDate::currentDate());
+  const auto receber = [&] {
+    Roteiro.Limpar();
+    auto* a = Abrir("FILIAL");
+    TFormProceda::FocaControle(a->BtFilialReceberMatriz);
+    Tecla(Qt::Key_Space, " ");
+    Periodo(a, "01032026", "31032026");
+  };
+  receber();
+  ASSERT_TRUE(Roteiro.Mostrou("Sucesso na Recepção dos Arquivos Vindo da Matriz !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Iniciados.last().mid(4), (QStringList{Pasta() + "/internet/recebido/", "matriz.zip", "NAO"}));
+  EXPECT_FALSE(ArquivoSemCaixa(Pasta() + "/internet/recebido", "sucesso.db").isEmpty());
+  EXPECT_EQ(V("select group_concat(concat(Codigo,Empresa,round(Saldo)) order by Empresa,Codigo) from estoque"),
+            "P1LOJA017,P5LOJA025");
+  EXPECT_EQ(V("select count(*) from recpag where Documento='NF4'"), "3");
+  EXPECT_EQ(V("select count(*) from recpag where Empresa='LOJA02'"), "0");
+  EXPECT_EQ(V("select group_concat(concat(Numero,Observacao) order by Numero) from venda"), "1FILIAL,7MATRIZ");
+  EXPECT_EQ(V("select group_concat(Numero) from vendadet"), "7");
+  EXPECT_EQ(V("select count(*) from " + lg + " where operacao='Filial Receber' and detalhe like "
+              "'%Filial Recebido FTP Início=01/03/2026 Fim=31/03/2026 Arquivos=[Estoque][Financeiro]"
+              "[Compra, Entrada Interna, Saída Interna]'"),
+            "1");
+  // The package stays on the server for the other branches: once here.
+  receber();
+  EXPECT_TRUE(Roteiro.Mostrou("já foi incorporado")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "3");
+  // No package on the server: told, nothing changes.
+  QFile::remove(Pasta() + "/ftp/MATRIZ.zip");
+  receber();
+  EXPECT_TRUE(Roteiro.Mostrou("Operação mal Sucedida, Tente Outra Vez.")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "3");
+}
+
+TEST_F(TrocaFilial, EsperaPeloProgramaTemLimite) {
+  TGenericoDb().CriaTmpEmpresaV(nullptr);
+  Sql("insert into empresav (Descricao) values ('LOJA01')", Nome() + "tmp");
+  // A program that never ends its work: the marker stays.
+  TAutoria::IniciarOndara() = [this](const QString&, const QStringList& argumentos) {
+    Iniciados << argumentos;
+    return true;
+  };
+  const int limite = TAutoria::TempoLimiteMarcadorSegundos();
+  TAutoria::TempoLimiteMarcadorSegundos() = 0;
+  auto* a = Abrir("MATRIZ");
+  TFormProceda::FocaControle(a->BtMatrizReceberFilial);
+  Tecla(Qt::Key_Space, " ");
+  Periodo(a, "01032026", "31032026");
+  Tecla(Qt::Key_Return);
+  TAutoria::TempoLimiteMarcadorSegundos() = limite;
+  ASSERT_EQ(Iniciados.size(), 1);
+  EXPECT_EQ(Iniciados[0].mid(4), (QStringList{Pasta() + "/internet/recebido/", "pravelo.zip", "NAO"}));
+  EXPECT_TRUE(Roteiro.Mostrou("O programa de transferência não terminou em 0 minutos")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("Captura Internet concluída"));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/internet/recebido/pravelo.db"));
+}
+
+TEST_F(TrocaFilial, TabelaRecebidaSemColunaNaoApagaNada) {
+  CriarFilial();
+  MovimentoDaFilial(Filial());
+  Sql("alter table `" + Filial() + "`.cliente drop column Fantasia");
+  const QString pacote = PacoteDaFilial("pacote-c");
+  Rede("insert into cliente (Fantasia,Empresa) values ('VELHO','LOJA01')");
+  const TResultadoRecepcao r =
+      ReceberPacoteFilial({pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"});
+  EXPECT_EQ(r.Situacao, TResultadoRecepcao::Estado::Recebido);
+  ASSERT_EQ(r.Falhas.size(), 1);
+  EXPECT_TRUE(r.Falhas[0].contains("ftpcliente")) << r.Falhas[0].toStdString();
+  EXPECT_EQ(V("select group_concat(Fantasia) from cliente"), "VELHO");
+  EXPECT_EQ(V("select count(*) from venda"), "2");
+
+  // A package whose member does not match its manifest is refused whole.
+  {
+    QFile f(pacote);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    b[b.size() / 3] = char(b[b.size() / 3] ^ 0x55);
+    f.seek(0);
+    f.write(b);
+  }
+  EXPECT_EQ(ReceberPacoteFilial({pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"}).Situacao,
+            TResultadoRecepcao::Estado::Recusado);
+}
+
+TEST_F(TrocaFilial, FalhaNoMeioNaoDeixaMetade) {
+  CriarFilial();
+  MovimentoDaFilial(Filial());
+  const QString pacote = PacoteDaFilial("pacote-f");
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',10)");
+  // The lines' insert fails after the cash rows, titles, customers and
+  // sales went in: all of it is undone and the package is not recorded.
+  Rede("create trigger trocafalha before insert on vendadet for each row "
+       "signal sqlstate '45000' set message_text='disco cheio'");
+  const TPedidoRecepcao pedido{pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"};
+  EXPECT_THROW(ReceberPacoteFilial(pedido), ErroBanco);
+  for (const char* t : {"caixa", "recpag", "cliente", "venda", "vendadet", "pacoterecebido"})
+    EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
+  EXPECT_EQ(V("select round(Saldo) from estoque"), "10");
+  // Run again once mended: merged whole, once.
+  Rede("drop trigger trocafalha");
+  EXPECT_EQ(ReceberPacoteFilial(pedido).Situacao, TResultadoRecepcao::Estado::Recebido);
+  EXPECT_EQ(ReceberPacoteFilial(pedido).Situacao, TResultadoRecepcao::Estado::JaRecebido);
+  EXPECT_EQ(V("select count(*) from vendadet"), "2");
+  EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
+}
+
+}  // namespace
