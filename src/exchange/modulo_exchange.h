@@ -1,4 +1,5 @@
-// The entries of the branch exchange module the shell sets at start-up.
+// The entries of the branch exchange, the e-mail composer and the browser
+// the shell sets at start-up.
 #pragma once
 
 #include <QString>

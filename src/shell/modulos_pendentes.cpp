@@ -6,7 +6,6 @@
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
 #include "fuel/modulo_fuel.h"
-#include "internet/modulo_internet.h"
 #include "nfe/modulo_nfe.h"
 #include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
@@ -137,7 +136,6 @@ TModulos& Modulos() {
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloExchange([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
-    RegistrarModuloInternet([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloReports([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {

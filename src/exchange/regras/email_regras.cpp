@@ -1,4 +1,4 @@
-#include "internet/regras/email_regras.h"
+#include "exchange/regras/email_regras.h"
 
 #include "shared/rotinas_texto.h"
 

@@ -1,4 +1,4 @@
-#include "internet/dados/email_dados.h"
+#include "exchange/dados/email_dados.h"
 
 #include <QRegularExpression>
 

@@ -21,7 +21,7 @@
 #include <QTextBrowser>
 #include <algorithm>
 
-#include "internet/telas/web_varnel.h"
+#include "exchange/telas/web_varnel.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/teclas_teste.h"

@@ -2,7 +2,7 @@
 // checks, the recipients, the dial-up statuses and the browser's tabs.
 #include <gtest/gtest.h>
 
-#include "internet/regras/email_regras.h"
+#include "exchange/regras/email_regras.h"
 #include "platform/cliente_smtp.h"
 #include "support/texto_teste.h"
 

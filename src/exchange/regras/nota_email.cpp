@@ -1,4 +1,4 @@
-#include "internet/regras/nota_email.h"
+#include "exchange/regras/nota_email.h"
 
 #include "shared/rotinas_numero.h"
 

@@ -1,4 +1,4 @@
-#include "internet/telas/form_internet.h"
+#include "exchange/telas/form_internet.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "internet/dados/email_dados.h"
+#include "exchange/dados/email_dados.h"
 #include "platform/discagem.h"
 
 class QCheckBox;

@@ -25,7 +25,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "internet/modulo_internet.h"
+#include "exchange/modulo_exchange.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
 #include "printing/pre_imprime.h"
@@ -34,7 +34,7 @@
 #include "printing/relatorio_layout.h"
 #include "printing/telas/pre_imprime_novo.h"
 #include "shared/vizinhos.h"
-#include "internet/telas/form_internet.h"
+#include "exchange/telas/form_internet.h"
 #include "platform/cliente_smtp.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -460,7 +460,7 @@ TEST_F(Composicao, EnvioPeloTeclado) {
 // the report's PDF attached (the option on).
 TEST_F(Composicao, EmailDaPreviaAbreOComposerNaPaginaDoRelatorio) {
   std::map<QString, std::function<bool(const QStringList&)>> entradas;
-  RegistrarModuloInternet([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  RegistrarModuloExchange([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
   ASSERT_TRUE(entradas.count(QStringLiteral("TFormInternet.CriarEmail")));
   Vizinhos().ChamarModulo = [&](const QString& e, const QStringList& a) {
     return entradas.count(e) ? entradas[e](a) : false;

@@ -4,7 +4,7 @@
 
 #include <QProcess>
 
-#include "internet/regras/nota_email.h"
+#include "exchange/regras/nota_email.h"
 #include "support/texto_teste.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "internet/regras/email_regras.h"
-#include "internet/regras/nota_email.h"
+#include "exchange/regras/email_regras.h"
+#include "exchange/regras/nota_email.h"
 
 class TConexao;
 

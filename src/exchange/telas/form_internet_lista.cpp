@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "internet/telas/form_internet.h"
+#include "exchange/telas/form_internet.h"
 #include "platform/discagem.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"

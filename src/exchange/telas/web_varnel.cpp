@@ -1,4 +1,4 @@
-#include "internet/telas/web_varnel.h"
+#include "exchange/telas/web_varnel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "internet/dados/email_dados.h"
+#include "exchange/dados/email_dados.h"
 
 class QComboBox;
 class QLabel;
