@@ -164,11 +164,8 @@ const QStringList& ModulosNaoConstruidos() {
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
       // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
-      "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
-      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
-      "TTabelasAdmin.EditarAssunto", "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
-      "TTabelasAdmin.EditarPrioridade",
+      "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
+      "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
       // Operations of windows that are built.
       "TFormInternet.CriarEmailUnico",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
