@@ -193,6 +193,16 @@ std::vector<TPaginaFiltro> montarPaginasFiltro() {
         {"FtCursoVisivel", "Vísivel", F::Igual, "visivel"},
         {"FtCursoVersao", "Versão", F::Prefixo, "versao"},
         {"CkCursoLink", "com Link definido", F::Marcado, "link"}}},
+      // A raw-material kit by one of its product's code, description, group
+      // or subgroup: the first filled decides.
+      {"kitprima", "PgKitMateriaPrima", "Kit de Matéria Prima", " Kit de Matéria Prima - ", SqlFiltro::Ordenado,
+       {{"FtKitPrimaCodigo", "Código do Produto", F::Igual, "CodigoProduto"},
+        {"FtKitPrimaDescricao", "Descrição do Kit", F::Modelo,
+         "CodigoProduto in (select codigo from estoque where descricao='%1')"},
+        {"FtKitPrimaGrupo", "Grupo", F::Modelo, "CodigoProduto in (select codigo from estoque where grupo='%1')"},
+        {"FtKitPrimaSubGrupo", "Sub Grupo", F::Modelo,
+         "CodigoProduto in (select codigo from estoque where subgrupo='%1')"}},
+       "group by empresa,codigoproduto", "", true, true},
       {"kit", "PgKit", "Kit", " Tabela de Kit - ", SqlFiltro::Ordenado,
        {{"EdCodigo", "Código do Kit", F::Prefixo, "KitCodigo"},
         {"EdDescricao", "Descrição do Kit", F::Prefixo, "Descricao"}}},
@@ -306,6 +316,7 @@ QString ClausulaFiltro(const TPaginaFiltro& pagina, const QStringList& textos, i
     const TCampoFiltro& campo = pagina.Campos[i];
     const QString v = textos.value(int(i));
     if (!CampoPreenchido(campo, v)) continue;
+    if (pagina.SoOPrimeiro && !condicoes.isEmpty()) break;
     const QString coluna = QString::fromLatin1(campo.Coluna);
     switch (campo.Forma) {
       case F::Prefixo: condicoes << likeFiltro(coluna, QString(), v); break;

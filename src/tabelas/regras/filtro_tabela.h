@@ -58,6 +58,7 @@ struct TPaginaFiltro {
   const char* Agrupar = "";   // follows the condition ("group by tabelacodigo")
   const char* Ordem = "";     // a fixed order in place of the sort column
   bool Painel = true;         // "&Filtro" shows it (false: the button only recolours)
+  bool SoOPrimeiro = false;   // only the first filled field counts
 };
 
 // The page of a table (by its name, any case); null when it has none. The

@@ -23,6 +23,8 @@ struct TAuxiliarEntrada {
   const char* Incluir = "";
   const char* Excluir = "";
   const char* Alterar = "";
+  const char* ColunaMemo = "";  // the detail row's memo page (PgAux1)
+  const char* ColunaTexto = "";  // its formatted-text page (PgAux2)
 };
 
 struct TPaginasEntrada {

@@ -803,6 +803,8 @@ void TTabelasAdmin::montarPaginas() {
       m_vinculadas.push_back(&detalhe);
     PgQuery->Definir(&detalhe, BotaoOferecido(aux.Incluir, tem), BotaoOferecido(aux.Excluir, tem),
                      BotaoOferecido(aux.Alterar, tem));
+    PgQuery->DefinirTextos(QLatin1String(aux.ColunaMemo), QLatin1String(aux.ColunaTexto),
+                           !BotaoOferecido(aux.Incluir, tem) && !BotaoOferecido(aux.Alterar, tem));
     Pg->setTabText(Pg->indexOf(PgQuery), QString::fromUtf8(aux.Legenda));
     Pg->setTabVisible(Pg->indexOf(PgQuery), true);
     Tabela->ColorirDetalhe(*q);

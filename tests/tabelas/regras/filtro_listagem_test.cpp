@@ -58,6 +58,10 @@ TEST(FiltroTabela, ClausulaDosCamposPreenchidos) {
        " where CodigoProduto like '01%' and codigokit in (select kitcodigo from kit where descricao like 'PORTA%')"},
       {"sindicatocipa", {"", "", "", "PRES", "  /  /    ", "  /  /    "}, " where cargo like 'PRES%'"},
       {"indica", {"JO"}, " where Indicacao like 'JO%'"},
+      // A raw-material kit: only the first field filled counts.
+      {"kitprima", {"0001", "", "BEBIDAS", ""}, " where CodigoProduto='0001'"},
+      {"kitprima", {"", "", "BEBIDAS", "X"},
+       " where CodigoProduto in (select codigo from estoque where grupo='BEBIDAS')"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tabela);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
@@ -22,6 +23,7 @@
 #include "shared/variaveis.h"
 #include "tabelas/modulo_tabelas.h"
 #include "tabelas/telas/editor_teste.h"
+#include "tabelas/telas/grade_auxiliar.h"
 #include "tabelas/telas/tabela.h"
 
 namespace {
@@ -325,6 +327,32 @@ TEST_F(CatalogoJanela, SimboloDentalNaPropriaLinha) {
             recno + "|CANAL|350.50|" + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex());
   EXPECT_EQ(V("select count(*) from procede"), "2");
   EXPECT_EQ(t->Linhas(), 2);
+}
+
+// The detail row's memo page: the current row's text, grey where nothing
+// may change.
+TEST_F(CatalogoJanela, TextoDaLinhaAuxiliar) {
+  TGenericoDb().CriaUnidade();
+  Sql("delete from unidade", Nome());
+  Sql("insert into unidade (descricao,descricaounidade) values ('UN','Unidade')", Nome());
+  TConsultaTabela& q = TabelaGarantida().Consulta("Unidade");
+  q.Sql.clear();
+  q.Abrir();
+  TGradeAuxiliar aux;
+  aux.Definir(&q, false, false, true);
+  EXPECT_TRUE(aux.PgAux->isHidden());
+  aux.DefinirTextos("descricaounidade", QString(), false);
+  EXPECT_FALSE(aux.PgAux->isHidden());
+  EXPECT_EQ(aux.MemoAux1->toPlainText(), "Unidade");
+  // Another detail row shows its own text.
+  Sql("insert into unidade (descricao,descricaounidade) values ('CX','Caixa')", Nome());
+  q.Atualizar();
+  q.IrPara(1);
+  EXPECT_EQ(aux.MemoAux1->toPlainText(), q.Texto("descricaounidade"));
+  aux.DefinirTextos("descricaounidade", QString(), true);
+  EXPECT_EQ(aux.MemoAux1->palette().color(QPalette::Base), QColor(0xC8, 0xC8, 0xC8));
+  EXPECT_TRUE(aux.MemoAux1->isReadOnly());
+  aux.Definir(nullptr, false, false, false);  // the query outlives the grid
 }
 
 }  // namespace
