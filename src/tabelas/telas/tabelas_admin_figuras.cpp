@@ -462,6 +462,7 @@ void TTabelasAdmin::ligarPintura() {
     TConsultaTabela* q = Consulta();
     const TCampoTabela* campo = Grid1->Modelo->Campo(indice.column());
     if (!q || !campo) return false;
+
     TCelulaGrade celula;
     celula.Linha = indice.row();
     celula.SelecionadaComFoco = indice == Grid1->currentIndex() && Grid1->hasFocus();
@@ -478,13 +479,16 @@ void TTabelasAdmin::ligarPintura() {
     const TCorCelula cor = CoresDaCelula(celula);
     QStyleOptionViewItem o = opcao;
     // The grid paints its selection in these colours, not the style's.
-    o.state &= ~QStyle::State_Selected;
+    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     if (cor.Fundo >= 0) o.backgroundBrush = corDoValorFiguras(cor.Fundo);
     if (cor.Texto >= 0) o.palette.setColor(QPalette::Text, corDoValorFiguras(cor.Texto));
     const bool simbolo = campo->Nome.contains(QLatin1String("simbolo"), Qt::CaseInsensitive);
     const bool tessara = !simbolo && campo->Nome.contains(QLatin1String("imagemtessara"), Qt::CaseInsensitive) &&
                          !q->TextoNaLinha(indice.row(), q->IndiceCampo(campo->Nome)).isEmpty();
     if (!simbolo && !tessara) {
+      // The cell filled here: the style keeps its own idea of a selection.
+      if (o.backgroundBrush.style() != Qt::NoBrush) pintor->fillRect(o.rect, o.backgroundBrush);
+      o.backgroundBrush = Qt::NoBrush;
       delegado->PintarPadrao(pintor, o, indice);
       return true;
     }

@@ -274,8 +274,20 @@ TEST_F(CatalogoJanela, FigurasDoGrupo) {
     return l;
   };
   Proceda->ListaDireitos = {"grupoalterar", "grupoincluir"};
+  Sql("insert into grupo (descricao,imfast) values ('LANCHES',0)", Nome());
   TTabelasAdmin* t = Entrada("EditarGrupo");
   EXPECT_EQ(t->Pg->currentWidget(), t->PgImagem);
+  // The grid paints its rows itself: the second pale blue, the current cell yellow.
+  {
+    t->Grid1->setFocus();
+    const QImage grade = t->Grid1->viewport()->grab().toImage();
+    const int coluna = t->ColunaDe("descricao");
+    const int x = t->Grid1->columnViewportPosition(coluna) + t->Grid1->columnWidth(coluna) - 4;
+    const QPoint segunda(x, t->Grid1->rowViewportPosition(1) + t->Grid1->rowHeight(1) / 2);
+    const QPoint atual(x, t->Grid1->rowViewportPosition(0) + t->Grid1->rowHeight(0) / 2);
+    EXPECT_EQ(grade.pixelColor(segunda), QColor(0xDF, 0xEF, 0xFF));
+    EXPECT_EQ(grade.pixelColor(atual), QColor(0xFF, 0xFF, 0x00));
+  }
   EXPECT_EQ(t->Pg->tabText(t->Pg->indexOf(t->PgImagem)), "Imagem do Grupo");
 
   // A bitmap named ".Bmp" is taken and kept as a JPEG.
