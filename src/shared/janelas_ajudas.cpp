@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/aplicacao.h"
+#include "shared/figuras_fast_food.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -23,6 +24,14 @@ QPixmap FiguraBmp(const QString& arquivo) {
   for (const QString& nome : QDir(pasta).entryList(QDir::Files))
     if (nome.compare(arquivo, Qt::CaseInsensitive) == 0) return QPixmap(pasta + nome);
   return QPixmap();
+}
+
+QList<QPixmap> FigurasFastFood() {
+  QList<QPixmap> r;
+  if (!FormProceda) return r;
+  const QDir pasta(FormProceda->PastaPrograma() + QStringLiteral("/bmp/alimentos"));
+  for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name)) r << QPixmap(pasta.filePath(nome));
+  return r;
 }
 
 namespace {

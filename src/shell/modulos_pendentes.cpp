@@ -169,11 +169,8 @@ const QStringList& ModulosNaoConstruidos() {
       // The item transfer dialog of the hall and the handhelds.
       "TMelvoraTransfereItem",
       // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
-      "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
-      "TTabelasAdmin.EditarSubGrupo", "TTabelasAdmin.EditarTermPreConta",
-      "TTabelasAdmin.EditarAssunto", "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
-      "TTabelasAdmin.EditarPrioridade",
+      "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
+      "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
       // Operations of windows that are built.
       "TAutoria.MostraTransfere", "TAutoria.MostraCapturarTxt", "TAutoria.Lob", "TAutoria.ConfigurarEtiqueta",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",

@@ -61,6 +61,9 @@ protected:
   void TearDown() override {
     TEditorTabela::RoteiroExibir = nullptr;
     Modulos().FecharPendentes();
+    // The register editors the buttons opened.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("TTabelasAdmin")) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos() = m_vizinhos;
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
@@ -268,8 +271,8 @@ TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
   EXPECT_TRUE(botoes["ImMenuCaixa"]->isEnabled());
 
   // Register-table buttons open a new editor on every click.
-  despacho.Clicar("ImMenuSubGrupo");
-  despacho.Clicar("ImMenuSubGrupo");
+  despacho.Clicar("ImMenuKit");
+  despacho.Clicar("ImMenuKit");
   EXPECT_EQ(JanelasPendentes("TTabelasAdmin"), 2);
   // An open window of the plain kind only comes forward.
   despacho.Clicar("ImMenuPonto");

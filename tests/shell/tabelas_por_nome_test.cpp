@@ -11,6 +11,7 @@
 #include "finance/telas/cpr_contas.h"
 #include "parties/telas/editor_tabela.h"
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -78,8 +79,17 @@ TEST_F(TabelasPorNome, DireitoEntradaEFoco) {
   auto* outro = new QLineEdit(&janela);
   janela.show();
   QApplication::setActiveWindow(&janela);
-  // "Grupo" opens the group table modally (no editor of its own yet: the placeholder).
+  // "Grupo" opens the group table modally, in the register editor.
+  TGenericoDb().CriaGrupo();
+  bool editor = false;
+  DefinirRoteiroModal([&editor](QDialog& d) {
+    editor = d.objectName() == QLatin1String("TTabelasAdmin");
+    d.close();
+    return 0;
+  });
   EditarTabelaPorNome("Grupo", QString(), "vergrupo", campo, QString());
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(editor);
   EXPECT_EQ(Chamadas(), QStringList{"TTabelasAdmin.EditarGrupo(M)"});
   // "vendedor" only checks the right: refused, the focus goes back and the call ends.
   Modulos().LimparChamadas();
@@ -98,12 +108,12 @@ TEST_F(TabelasPorNome, DireitoEntradaEFoco) {
 }
 
 TEST_F(TabelasPorNome, EntradaDoEditorSimplesDevolveOEscolhido) {
-  Sql("create table cidade (recno int auto_increment primary key, cidade varchar(30), cidadecodigo varchar(10))",
-      Nome());
-  Sql("insert into cidade (cidade) values ('SALVADOR'),('ILHEUS')", Nome());
+  // The organizer's sectors have no register-editor entry yet: the plain editor.
+  Sql("create table setor (recno int auto_increment primary key, descricao varchar(30))", Nome());
+  Sql("insert into setor (descricao) values ('VENDAS'),('COMPRAS')", Nome());
   TEditorTabela::RoteiroExibir = [](TEditorTabela& e) {
     for (int i = 0; i < e.Linhas(); ++i)
-      if (e.Celula(i, "cidade") == "ILHEUS") e.Grade->setCurrentCell(i, 0);
+      if (e.Celula(i, "descricao") == "COMPRAS") e.Grade->setCurrentCell(i, 0);
     e.EscolherClick();
   };
   QLineEdit campo;
@@ -111,9 +121,9 @@ TEST_F(TabelasPorNome, EntradaDoEditorSimplesDevolveOEscolhido) {
   campo.show();
   campo.activateWindow();
   campo.setFocus();
-  EditarTabelaPorNome("CIDADE", "Cidade", QString(), &campo, QString());
-  EXPECT_EQ(campo.text(), "ILHEUS");
-  EXPECT_EQ(Chamadas(), QStringList{"TTabelasAdmin.EditarCidade(M)"});
+  EditarTabelaPorNome("SETOR", "Setor", QString(), &campo, QString());
+  EXPECT_EQ(campo.text(), "COMPRAS");
+  EXPECT_EQ(Chamadas(), QStringList{"TTabelasAdmin.EditarTessaraOrganizerSetor(M)"});
 }
 
 TEST_F(TabelasPorNome, DocumentosPorTipo) {

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shared/figuras_fast_food.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/mensagem.h"
 #include "shared/mkt_filme.h"
@@ -68,14 +69,7 @@ std::function<QString()> TEstoqueCadastro::EscolherArquivoFoto = [] {
 
 std::function<void(QDialog&)> TEstoqueCadastro::MostrarModal = [](QDialog& janela) { janela.exec(); };
 
-std::function<QList<QPixmap>()> TEstoqueCadastro::ImagensFastFood = [] {
-  // The program's fast-food pictures, in the order of their file names.
-  QList<QPixmap> r;
-  if (!FormProceda) return r;
-  const QDir pasta(FormProceda->PastaPrograma() + QStringLiteral("/bmp/alimentos"));
-  for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name)) r << QPixmap(pasta.filePath(nome));
-  return r;
-};
+std::function<QList<QPixmap>()> TEstoqueCadastro::ImagensFastFood = [] { return FigurasFastFood(); };
 
 // ---------------------------------------------------------------------------
 // Building

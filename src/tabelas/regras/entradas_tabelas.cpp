@@ -145,6 +145,125 @@ std::vector<TEntradaTabela> montarEntradasTabelas() {
       // The moves of a product's size and colour grid, as its balance window lists them.
       {"EditarGradeMovimento", A::Modal, "grademovimento", "", "Movimentação de Grade", kNunca, kNunca, kNunca,
        kNunca, false, "", "", C::Rede, "", false, false, kNunca, false, "", true},
+      // The stock groups with their pictures (the fast-food and tablet pages
+      // follow the table).
+      {"EditarGrupo", A::Modo, "grupo", "", "Grupo de Estoque", "grupoexcluir", "grupoincluir", "grupoimprimir",
+       "grupoalterar"},
+      // The union's dismissals, filtered by their page.
+      {"EditarSindicatoHomologacao", A::Modo, "sindicatohomologacao", "", "Acompanhamento Homologação",
+       "sindicatohomologacaoexcluir", "sindicatohomologacaoincluir", "sindicatohomologacaoimprimir",
+       "sindicatohomologacaoalterar", false, "", "", C::Rede, "", true},
+      // The rest of the register tables of the modules, in the catalogue's order.
+      {"EditarPromocao", A::Nenhum, "promocao", "", "Tabela de Promoção de Locação", "cinelorpromocaoexcluir", "cinelorpromocaoincluir", "cinelorpromocaoimprimir", "cinelorpromocaoalterar"},
+      {"EditarTipoCli", A::Modo, "tipocli", "", "Tipo de Cliente", "tipocliexcluir", "tipocliincluir", kNunca, "tipoclialterar"},
+      {"EditarOrigemIndicacao", A::Modo, "ciente", "", "Mídia de indicação", "origemindicacaoexcluir", "origemindicacaoincluir", kNunca, "origemindicacaoalterar"},
+      {"EditarCep", A::Modo, "cep", "", "CEP - Mostrado apenas os primeiros", "cepexcluir", "cepincluir", kNunca, "cepalterar", false, "", "", C::Rede, "", true},
+      {"EditarDolar", A::Nenhum, "dolar", "", "Dolar Diário", "DolarExcluir", "DolarIncluir", "DolarImprimir", "DolarAlterar"},
+      {"EditarTitulo01", A::Modal, "titulo01", "", "Titulo 01", kSempre, kSempre, kNunca, kSempre},
+      {"EditarExtra2", A::Modal, "extra2", "", "", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, true},
+      {"EditarExtra3", A::Modal, "extra3", "", "", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, true},
+      {"EditarTitulo02", A::Modal, "titulo02", "", "Titulo 02", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo03", A::Modal, "titulo03", "", "Titulo 03", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo04", A::Modal, "titulo04", "", "Titulo 04", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo05", A::Modal, "titulo05", "", "Titulo 05", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo06", A::Modal, "titulo06", "", "Titulo 06", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo07", A::Modal, "titulo07", "", "Titulo 07", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo08", A::Modal, "titulo08", "", "Titulo 08", kSempre, kSempre, kNunca, kSempre},
+      {"EditarDentalMotivo", A::Nenhum, "motivo", "", "Motivo da Consulta", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarDentalConvenioUs", A::Nenhum, "convenious", "", "Índice (US) Convênio", kSempre, kSempre, kNunca, kSempre},
+      {"EditarDentalConvenio", A::Modo, "convenio", "", "Convênio / Plano de Saúde", kSempre, kSempre, kNunca, kSempre},
+      {"EditarDentalAnomalia", A::Nenhum, "anomalia", "", "Anomalias Dentárias", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarEspecialidade", A::Nenhum, "espdente", "", "Especialidade de Dentista", kSempre, kSempre, kNunca, kSempre},
+      {"EditarDentalProcedimento", A::Nenhum, "procede", "", "Procedimentos Odontológicos", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarDentalRegiaoPeriapical", A::Nenhum, "periapic", "", "Alterações da Região Periapical", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarDentalOutros", A::Nenhum, "outros", "", "Outros", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarDentalOrgaoDentario", A::Nenhum, "orgaodt", "", "Orgão Dentário", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarDentalAlteracaoPeriodonto", A::Nenhum, "periodonto", "", "Alterações do Periodonto", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, false, true},
+      {"EditarTitulo09", A::Modal, "titulo09", "", "Titulo 09", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo10", A::Modal, "titulo10", "", "Titulo 10", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo11", A::Modal, "titulo11", "", "Titulo 11", kSempre, kSempre, kNunca, kSempre},
+      {"EditarCategoria", A::Modo, "categoria", "", "Categoria dos Filmes", kSempre, kSempre, kNunca, kSempre},
+      {"EditarTitulo12", A::Modal, "titulo12", "", "Titulo 12", kSempre, kSempre, kNunca, kSempre},
+      {"EditarBordero", A::Nenhum, "bordero", "", "Borderô de Recebimentos Parcelados", kSempre, kSempre, kSempre, kSempre, false, "", "", C::Rede, "", true},
+      {"EditarPrecos", A::Nenhum, "precos", "", "Tabela de Precos com Alteracoes do Estoque para Filiais", kNunca, kNunca, kSempre, kNunca},
+      {"EditarMargem", A::Nenhum, "margem", "", "Margem de Lucro para Comissão", kSempre, kSempre, kNunca, kSempre},
+      {"EditarExameSaude", A::Nenhum, "examesa", "", "Exame Complementar", kSempre, kSempre, kNunca, kSempre},
+      {"EditarExameServico", A::Nenhum, "servicosa", "", "Tabela de Serviços", kSempre, kSempre, kNunca, kSempre},
+      {"EditarProfissao", A::Modo, "profissao", "", "Tabela de Profissões", "secundariaprofissaoexcluir", "secundariaprofissaoincluir", "secundariaprofissaoimprimir", "secundariaprofissaoalterar"},
+      {"EditarAgendaHistorico", A::Nenhum, "agnhst", "", "Arquivo de Histórico de Agendamentos", kNunca, kNunca, kSempre, kNunca, false, "", "", C::Rede, "", false, false, kNunca, false, "", true},
+      {"EditarFeriado", A::Modo, "feriado", "", "Tabela de Feríados", kSupervisor, kSupervisor, kNunca, kSupervisor},
+      {"EditarPrioridade", A::Nenhum, "priori", "select * from priori order by prioridade", "Tipo de Prioridade", kSupervisor, kSempre, kNunca, kSupervisor},
+      {"EditarTipoSer", A::Modo, "tiposer", "", "Tabela de Situação", "tiposervicoexcluir", "tiposervicoincluir", "tiposervicoimprimir", "tiposervicoalterar"},
+      {"EditarIpi", A::Modo, "ipi", "", "Código cst de Ipi", "ipiexcluir", "ipiincluir", kNunca, "ipialterar"},
+      {"EditarCorreio", A::Nenhum, "correio", "", "Controle de Correspondência", "pelmoracorreioexcluir", "pelmoracorreioincluir", kNunca, "pelmoracorreioalterar", false, "", "", C::Rede, "", true},
+      {"EditarIndica", A::Modo, "indica", "", "Quem está Indicando", "indicacaoexcluir", "indicacaoincluir", "indicacaoimprimir", "indicacaoalterar", false, "", "", C::Rede, "", true},
+      {"EditarBairro", A::Modo, "bairro", "", "Bairro", "bairroexcluir", "bairroincluir", kNunca, "bairroalterar"},
+      {"EditarLogradouro", A::Modo, "logradouro", "", "Logradouro", "logradouroexcluir", "logradouroincluir", kNunca, "logradouroalterar"},
+      {"EditarSubGrupo", A::Modo, "subgrupo", "", "Sub-Grupo de Estoque", "subgrupoexcluir", "subgrupoincluir", "subgrupoimprimir", "subgrupoalterar"},
+      {"EditarQuorelAlerta", A::Nenhum, "quorelalerta", "", "Quorel Alerta de Atividade", "quorelalertaexcluir", "quorelalertaincluir", "quorelalertaimprimir", "quorelalertaalterar"},
+      {"EditarTabOcor", A::Nenhum, "tabocor", "", "Tabela de Ocorrência", "tabelaocorrenciaexcluir", "tabelaocorrenciaincluir", kNunca, "tabelaocorrenciaoalterar"},
+      {"EditarOperador", A::Nenhum, "operador", "", "Tabela de Operador de Processos", "tabelaoperadorexcluir", "tabelaoperadorincluir", kNunca, "tabelaoperadoralterar"},
+      {"EditarCarro", A::Nenhum, "carro", "", "Tabela de Tipo de Carro", "solvetracarroexcluir", "solvetracarroincluir", kNunca, "solvetracarroalterar"},
+      {"EditarTipVidro", A::Nenhum, "tipvidro", "", "Tabela de Tipo de Vidro", "solvetratipovidroexcluir", "solvetratipovidroincluir", kNunca, "solvetratipovidroalterar"},
+      {"EditarVidro", A::Nenhum, "vidro", "select * from vidro order by carro", "Tabela Carro x Vidro", "solvetracarrovidroexcluir", "solvetracarrovidroincluir", kNunca, "solvetracarrovidroalterar", false, "", "", C::Rede, "", true},
+      {"EditarSindicatoBase", A::Modo, "sindicatobase", "", "Base de Atuação", "sindicatobaseexcluir", "sindicatobaseincluir", "sindicatobaseimprimir", "sindicatobasealterar", false, "", "", C::Rede, "", true},
+      {"EditarUtil", A::Nenhum, "util", "", "Utilitários - Talcor Vendrel", "sitetalcorutilexcluir", "sitetalcorutilincluir", kNunca, "sitetalcorutilalterar", true},
+      {"EditarHomologada", A::Nenhum, "homologada", "", "Versões Homologadas - Talcor Vendrel", "sitetalcorhomologadaexcluir", "sitetalcorhomologadaincluir", kNunca, "sitetalcorhomologadaalterar"},
+      {"EditarSituacao", A::Modo, "situacao", "", "Tabela de Situação", "situacaosecundariaexcluir", "situacaosecundariaincluir", kNunca, "situacaosecundariaalterar"},
+      {"EditarCapa", A::Nenhum, "capa", "", "Capa Principal - Talcor Vendrel", "sitetalcorcapaexcluir", "sitetalcorcapaincluir", kNunca, "sitetalcorcapaalterar"},
+      {"EditarEmFoco", A::Nenhum, "emfoco", "", "Em Foco Móvel - Talcor Vendrel", "sitetalcorfocoexcluir", "sitetalcorfocoincluir", kNunca, "sitetalcorfocoalterar"},
+      {"EditarEquipe", A::Nenhum, "equipe", "", "Nossa Equipe - Talcor Vendrel", "sitetalcorequipeexcluir", "sitetalcorequipeincluir", kNunca, "sitetalcorequipealterar", true},
+      {"EditarSindicatoCipa", A::Modo, "sindicatocipa", "", "Membros da Cipa", "sindicatocipaexcluir", "sindicatocipaincluir", "sindicatocipaimprimir", "sindicatocipaalterar", true, "", "", C::Rede, "", true},
+      {"EditarCompatibilidades", A::Nenhum, "compatibilidades", "", "Equipamentos Compatibilidades - Talcor Vendrel", "sitetalcorcompatibilidadeexcluir", "sitetalcorcompatibilidadeincluir", kNunca, "sitetalcorcompatibilidadealterar"},
+      {"EditarTextoTopo", A::Nenhum, "textotopo", "", "Texto Topo Página Secundária - Talcor Vendrel", "sitetalcortextotopexcluir", "sitetalcortextotopincluir", kNunca, "sitetalcortextotopalterar", true},
+      {"EditarFamilia", A::Nenhum, "familia", "", "Familía - Talcor Vendrel", "sitetalcorfamiliaexcluir", "sitetalcorfamiliaincluir", kNunca, "sitetalcorfamiliaalterar"},
+      {"EditarContatos", A::Nenhum, "contatos", "", "Contatos - Talcor Vendrel", "sitetalcorcontatoexcluir", "sitetalcorcontatoincluir", kNunca, "sitetalcorcontatoalterar"},
+      {"EditarSindicatoBeneficio", A::Modo, "sindicatobeneficio", "", "Beneficios", "sindicatobeneficioexcluir", "sindicatobeneficioincluir", "sindicatobeneficioimprimir", "sindicatobeneficioalterar", true, "", "", C::Rede, "", true},
+      {"EditarTelaSistema", A::Nenhum, "telasistema", "", "Telas dos Sistemas - Talcor Vendrel", "sitetalcortelasistemaexcluir", "sitetalcortelasistemaincluir", kNunca, "sitetalcortelasistemaalterar", true},
+      {"EditarVersao", A::Nenhum, "versao", "", "Versão de Sistema - Talcor Vendrel", "sitetalcorversaoexcluir", "sitetalcorversaoincluir", kNunca, "sitetalcorversaoalterar", true, "", "", C::Rede, "", true},
+      {"EditarBeta", A::Nenhum, "beta", "", "Versão Beta Teste - Talcor Vendrel", "sitetalcorversaobetaexcluir", "sitetalcorversaobetaincluir", kNunca, "sitetalcorversaobetaalterar"},
+      {"EditarBugs", A::Nenhum, "bugs", "", "Bugs Solucionados - Talcor Vendrel", "pelmorabugsexcluir", "pelmorabugsincluir", "pelmorabugsimprimir", "pelmorabugsalterar", true, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, true},
+      {"EditarAssunto", A::Nenhum, "assunto", "", "Assunto do Tessara", "tessaraassuntoexcluir", "tessaraassuntoincluir", kNunca, "tessaraassuntoalterar", false, "", "", C::Rede, "", true},
+      {"EditarTermPreConta", A::Nenhum, "termpreconta", "", "Terminais com impressora de Pré-conta", "TermPreContaExcluir", "TermPreContaIncluir", kNunca, "TermPreContaAlterar"},
+      {"EditarSindicatoViagem", A::Modo, "sindicatoviagem", "", "Controle de Combustível", "sindicatoviagemexcluir", "sindicatoviagemincluir", "sindicatoviagemimprimir", "sindicatoviagemalterar", true, "", "", C::Rede, "", true},
+      {"EditarAlbum", A::Nenhum, "album", "", "Album de Quem Somos - Talcor Vendrel", "pelmorautilexcluir", "pelmorautilincluir", kNunca, "pelmorautilalterar"},
+      {"EditarManual", A::Nenhum, "manual", "", "Manuais de Operação - Talcor Vendrel", "sitetalcormanualexcluir", "sitetalcormanualincluir", kNunca, "sitetalcormanualalterar", true},
+      {"EditarPerguntaFrequente", A::Nenhum, "perguntas_frequentes", "", "Perguntas Frequentes - Talcor Vendrel", "sitetalcorperguntafrequenteexcluir", "sitetalcorperguntafrequenteincluir", kNunca, "sitetalcorperguntafrequentealterar", true},
+      {"EditarSugestaoCliente", A::Nenhum, "sugestaocliente", "", "Sugestão de Cliente - Talcor Vendrel", "sitetalcorsugestaoclienteexcluir", "sitetalcorsugestaoclienteincluir", kNunca, "sitetalcorsugestaoclientealterar"},
+      {"EditarNewTech", A::Nenhum, "newtech", "", "Novidades Technológicas - Talcor Vendrel", "pelmoranewtechexcluir", "pelmoranewtechincluir", "pelmoranewtechimprimir", "pelmoranewtechalterar", true, "", "", C::Rede, "", true, false, kNunca, false, "", false, false, false, true},
+      {"EditarPagina_Principal", A::Nenhum, "pagina_principal", "", "Pagina Principal - Talcor Vendrel", "sitetalcorprincipalexcluir", "sitetalcorprincipalincluir", kNunca, "sitetalcorprincipalalterar"},
+      {"EditarContat", A::Nenhum, "contat", "", "Contatos de Clientes", "aeiexcluircliente", kNunca, kNunca, "aeialterarcliente"},
+      {"EditarRevendaImpressos", A::Nenhum, "revendaimpressos", "", "Revenda Impressos - Talcor Vendrel", "pelmorarevendaimpressosexcluir", "pelmorarevendaimpressosincluir", kNunca, "pelmorarevendaimpressosalterar", true},
+      {"EditarModulos", A::Nenhum, "modulos", "", "Módulos - Talcor Vendrel", "sitetalcormodulosexcluir", "sitetalcormodulosincluir", kNunca, "sitetalcormodulosalterar", true},
+      {"EditarAtividad", A::Modo, "atividad", "", "Atividade de Cliente e Fornecedor", "clienteexcluiratividadetipocli", "clienteincluiratividadetipocli", "clienteimprimiratividadetipocli", "clientealteraratividadetipocli"},
+      {"EditarPetPelagem", A::Modo, "petpelagem", "", "Tabela de Pelagem", "petpelagemexcluir", "petpelagemincluir", kSempre, "petpelagemalterar"},
+      {"EditarExtra1", A::Modal, "extra1", "", "", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", true, false, kNunca, false, "", false, true},
+      {"EditarConteudo", A::Nenhum, "conteudo", "", "Conteúdo de links dos menus - Talcor Vendrel", "sitetalcorconteudoexcluir", "sitetalcorconteudoincluir", kNunca, "sitetalcorconteudoalterar"},
+      {"EditarConfiguracoes", A::Nenhum, "configuracoes", "", "Configurações - Talcor Vendrel", "sitetalcorconfiguracaoexcluir", "sitetalcorconfiguracaoincluir", kNunca, "sitetalcorconfiguracaoalterar"},
+      {"EditarSubGrupoBens", A::Modo, "subgrupobens", "", "Tabela de Sub Grupo de Bens", "benssubgrupoexcluir", "benssubgrupoincluir", kNunca, "benssubgrupoalterar"},
+      {"EditarGrupoBens", A::Modo, "grupobens", "", "Tabela de Grupo de Bens", "bensgrupoexcluir", "bensgrupoincluir", kNunca, "bensgrupoalterar"},
+      {"EditarPais", A::Modo, "pais", "", "País", "paisexcluir", "paisincluir", kSempre, "paisalterar"},
+      {"EditarCertificacaoModulo", A::Modo, "certificacaomodulo", "", "Certificação Módulos", "pelmoracertificacaomoduloexcluir", "pelmoracertificacaomoduloincluir", "pelmoracertificacaomoduloimprimir", "pelmoracertificacaomoduloalterar"},
+      {"EditarPontoOco", A::Nenhum, "pontooco", "", "Ocorrência de Registro de Frequência", "pontoeletronicoocorrenciaexcluir", "pontoeletronicoocorrenciaincluir", kSempre, "pontoeletronicoocorrenciaalterar"},
+      {"EditarCertificacaoResultado", A::Modo, "certificacaoresultado", "", "Certificação Resultado", "pelmoracertificacaoresultadoexcluir", "pelmoracertificacaoresultadoincluir", "pelmoracertificacaoresultadoimprimir", "pelmoracertificacaoresultadoalterar"},
+      {"EditarEmailPergunta", A::Modo, "emailpergunta", "", "Perguntas para validação de email", "sitetalcoremailperguntaexcluir", "sitetalcoremailperguntaincluir", kNunca, "sitetalcoremailperguntaalterar"},
+      {"EditarCertificacaoTecnico", A::Modo, "certificacaotecnico", "", "Técnicos para Certificação", "pelmoracertificacaotecnicoexcluir", "pelmoracertificacaotecnicoincluir", "pelmoracertificacaotecnicoimprimir", "pelmoracertificacaotecnicoalterar", true},
+      {"EditarCertificacaoDependente", A::Modo, "certificacaodependente", "", "Certificação Módulos Dependentes", "pelmoracertificacaomodulodependenteexcluir", "pelmoracertificacaomodulodependenteincluir", "pelmoracertificacaomodulodependenteimprimir", "pelmoracertificacaomodulodependentealterar"},
+      {"EditarEstado", A::Modo, "estado", "", "Estados / Províncias", "estadoexcluir", "estadoincluir", "estadoimprimir", "estadoalterar"},
+      {"EditarCivil", A::Modo, "civil", "", "Tabela de Estado Civil", kSempre, kSempre, kSempre, kSempre},
+      {"EditarClienteDesconto", A::Nenhum, "clidesc", "", "Tabela de Desconto Especial por Cliente", kSempre, kSempre, kSempre, kSempre},
+      {"EditarPetRaca", A::Modo, "petraca", "", "Tabela de Raças", "petracaexcluir", "petracaincluir", kSempre, "petracaalterar"},
+      {"EditarPetEspecie", A::Modo, "petespecie", "", "Tabela de Espécie", "petespecieexcluir", "petespecieincluir", kSempre, "petespeciealterar"},
+      {"EditarCertificacaoPerguntaSubjetiva", A::Modo, "certificacaoperguntasubjetiva", "", "Certificação Pergunta subjetiva", "pelmoracertificacaoperguntasubjetivaexcluir", "pelmoracertificacaoperguntasubjetivaincluir", "pelmoracertificacaoperguntasubjetivaimprimir", "pelmoracertificacaoperguntasubjetivaalterar", true, "", "", C::Rede, "", true},
+      {"EditarTabUpload", A::Modo, "tabupload", "", "Tabela de UpLoad", "pelmorauploadexcluir", "pelmorauploadincluir", "pelmorauploadimprimir", "pelmorauploadalterar", true},
+      {"EditarKitProcesso", A::Nenhum, "kitprocesso", "", "Kit de Processos", "producaokitprocessoexcluir", "producaokitprocessoincluir", "producaokitprocessoimprimir", "producaokitprocessoalterar", false, "", "", C::Rede, "", true},
+      {"EditarDadosLP", A::Nenhum, "centraldadoslp", "", "Ligações Perdidas dados Originais", kNunca, kNunca, kNunca, kNunca, false, "", "", C::Rede, "", true},
+      {"EditarLigacaoPerdida", A::Nenhum, "centralligperdida", "", "Ligações Perdidas", kNunca, kNunca, kNunca, kNunca, false, "", "", C::Rede, "", true},
+      {"EditarCidade", A::Modo, "cidade", "", "Cidades", kSempre, kSempre, kNunca, kSempre, false, "", "", C::Rede, "", true},
+      {"EditarPerfilGrupo", A::Modo, "perfilgrupo", "", "Grupo de Perfil", "pelmoraperfilgrupoexcluir", "pelmoraperfilgrupoincluir", kNunca, "pelmoraperfilgrupoalterar"},
+      {"EditarCurriculo", A::Nenhum, "curriculo", "select * from curriculo where datahora is not null and datahora<>''order by datahora desc limit 0,50", "Cadatro de Curriculo", "pelmoracurriculoexcluir", kSempre, "pelmoracurriculoimprimir", "pelmoracurriculoalterar", true, "", "", C::Rede, "", true},
+      {"EditarDepartamento", A::Modo, "departamento", "", "Tabela de Departamentos", "tabelasdepartamentoexcluir", "tabelasdepartamentoincluir", "tabelasdepartamentoimprimir", "tabelasdepartamentoalterar", true},
+      {"EditarCertificacaoPergunta", A::Modo, "certificacaopergunta", "", "Certificação Pergunta", "pelmoracertificacaoperguntaexcluir", "pelmoracertificacaoperguntaincluir", "pelmoracertificacaoperguntaimprimir", "pelmoracertificacaoperguntaalterar", true, "", "", C::Rede, "", true},
   };
 }
 
@@ -177,14 +296,26 @@ QString ModoDaEntrada(const TEntradaTabela& entrada, const QString& argumento) {
   return argumento;
 }
 
-bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito) {
+bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito, bool supervisor) {
   const QString d = QString::fromLatin1(direito);
   if (d == QLatin1String(kSempre)) return true;
+  if (d == QLatin1String(kSupervisor)) return supervisor;
   if (d.isEmpty() || !temDireito) return false;
   const QStringList chaves = d.toLower().split(QLatin1Char('|'));
   for (const QString& chave : chaves)
     if (temDireito(chave)) return true;
   return false;
+}
+
+TBotoesEntrada BotoesDaEntrada(const TEntradaTabela& entrada, const std::function<bool(const QString&)>& temDireito,
+                               bool supervisor, const QString& modulo) {
+  TBotoesEntrada b{BotaoOferecido(entrada.Excluir, temDireito, supervisor),
+                   BotaoOferecido(entrada.Incluir, temDireito, supervisor),
+                   BotaoOferecido(entrada.Imprimir, temDireito, supervisor),
+                   BotaoOferecido(entrada.Alterar, temDireito, supervisor)};
+  if (entrada.SoNoPublicador && modulo.compare(QLatin1String(kModuloDoPublicador), Qt::CaseInsensitive) != 0)
+    b.Excluir = b.Incluir = b.Alterar = false;
+  return b;
 }
 
 QString LegendaTabela(const QString& titulo, int linhas, bool reaberta) {

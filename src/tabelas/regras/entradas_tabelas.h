@@ -27,6 +27,10 @@ enum class ConexaoEntrada {
 // A button's right: a key, or one of the two marks below.
 inline constexpr const char* kSempre = "*";  // offered to every user
 inline constexpr const char* kNunca = "";    // never offered
+inline constexpr const char* kSupervisor = "#supervisor";  // offered to supervisors only
+// The publisher's own module: the tables of its site and fault lists are
+// changed only there.
+inline constexpr const char* kModuloDoPublicador = "TALCOR";
 
 struct TEntradaTabela {
   const char* Entrada;  // "EditarTributo"
@@ -51,6 +55,8 @@ struct TEntradaTabela {
   bool SomenteLeitura = false;      // the grid is read-only and "&Salvar" hidden
   bool TituloComArgumento = false;  // the title is followed by the caller's text
   bool Tessara = false;             // offers the organizer's occurrences of the row
+  bool SoNoPublicador = false;      // Excluir, Incluir and Alterar only in the publisher's module
+  bool SimboloDental = false;       // a double click picks the row's symbol picture
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").
@@ -68,9 +74,18 @@ TRegraModo RegraModo(const QString& modo);
 // The mode an entry runs with for the caller's first argument.
 QString ModoDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
 
-// Whether a button is offered for a right (`kSempre`, `kNunca`, a key, or
-// keys joined by "|" of which one is enough).
-bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito);
+// Whether a button is offered for a right (`kSempre`, `kNunca`,
+// `kSupervisor`, a key, or keys joined by "|" of which one is enough).
+bool BotaoOferecido(const char* direito, const std::function<bool(const QString&)>& temDireito,
+                    bool supervisor = false);
+
+// The buttons an entry offers a user: by its rights, its type and the
+// module the program runs as.
+struct TBotoesEntrada {
+  bool Excluir, Incluir, Imprimir, Alterar;
+};
+TBotoesEntrada BotoesDaEntrada(const TEntradaTabela& entrada, const std::function<bool(const QString&)>& temDireito,
+                               bool supervisor, const QString& modulo);
 
 // The window's caption: " " + title, followed by the row count when the
 // table was reopened.

@@ -18,6 +18,13 @@ enum class FormaFiltro {
   DataAte,       // column<='yyyy-mm-dd'
   Marcado,       // a ticked box: column<>''
   Alternativas,  // (a like 'v%' or b like 'v%' ...): the columns split by ";"
+  Modelo,        // the column is a whole condition, %1 the escaped text ("nota<='%1'")
+  DiaDesde,      // column>='yyyy-mm-dd 00:01:00' from a date
+  DiaAte,        // column<='yyyy-mm-dd 23:59:00'
+  DiaInteiro,    // both, from one date field
+  DataHoraDesde, // column>='yyyy-mm-dd hh:mm:00' from "dd/mm/yyyy hh:mm"
+  DataHoraAte,   // column<='yyyy-mm-dd hh:mm:00'
+  CaixaUnica,    // a box whose condition (the column) counts only when no other such box is ticked
 };
 
 struct TCampoFiltro {
@@ -26,13 +33,19 @@ struct TCampoFiltro {
   FormaFiltro Forma;
   const char* Coluna;  // the column, or the columns of `Alternativas` split by ";"
   const char* Inicial = "";  // the text the field starts with
+  const char* Lista = "";    // a drop-down list's entries, split by ";"
 };
+
+// Whether a field takes a date ("99/99/9999") or a date and time
+// ("99/99/9999 99:99"), and its mask; empty for a plain field.
+QString MascaraFiltro(FormaFiltro forma);
 
 // How the filtered table is read.
 enum class SqlFiltro {
   Ordenado,       // "select * from <table> <clause> order by <sort column>"
   SemOrdem,       // "select * from <table> <clause>"
   SoComClausula,  // as Ordenado, and nothing is reopened without a condition
+  NaoFiltra,      // the page's fields filter nothing: the panel just closes
 };
 
 struct TPaginaFiltro {
@@ -42,10 +55,18 @@ struct TPaginaFiltro {
   const char* Prefixo;  // the window caption before the row count ("Cidades - ")
   SqlFiltro Sql = SqlFiltro::Ordenado;
   std::vector<TCampoFiltro> Campos;
+  const char* Agrupar = "";   // follows the condition ("group by tabelacodigo")
+  const char* Ordem = "";     // a fixed order in place of the sort column
+  bool Painel = true;         // "&Filtro" shows it (false: the button only recolours)
+  bool SoOPrimeiro = false;   // only the first filled field counts
 };
 
-// The page of a table (by its name, any case); null when it has none.
+// The page of a table (by its name, any case); null when it has none. The
+// name field of the referrals (indica) stands on the Sintegra page, whose
+// other fields its filter hides.
 const TPaginaFiltro* PaginaFiltro(const QString& tabela);
+// Every page, in the panel's order.
+const std::vector<TPaginaFiltro>& PaginasFiltro();
 
 // Whether a field's text counts as filled: a date when its day reads as a
 // number above 0 (an untouched mask is empty), a box when "S", any other
@@ -63,5 +84,6 @@ QString ClausulaFiltro(const TPaginaFiltro& pagina, const QStringList& textos, i
 QString SqlDoFiltro(const TPaginaFiltro& pagina, const QString& clausula, const QString& ordem);
 
 // The window caption after a filter: the page's prefix, the count and
-// " Registro(s)".
+// " Registro(s)" (a page without a prefix leaves the caption as it was:
+// empty here).
 QString LegendaDoFiltro(const TPaginaFiltro& pagina, int linhas);

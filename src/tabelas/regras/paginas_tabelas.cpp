@@ -65,6 +65,42 @@ std::vector<TPaginasEntrada> montarPaginasEntradas() {
       {"EditarCustoPrincipal", {}, {}, {}, true, 35, false,
        {"AuxPrisec", "Plano de Contas", "CprIncluirPriSec", "CprExcluirPriSec",
         "CprAlterarPriSec"}},
+      {"EditarQuorelAlerta", {}, {{0, "Descrição do Comando SQL", "sintaxe"}, {1, "Acompanhamento", "Acompanhamento"}, {2, "Mensagem Padrão", "MensagemPadrao"}}, {}, false, 0},
+      {"EditarUtil", {}, {{0, "Descrição do Utilitário", "funcao"}}, {}, false, 0},
+      {"EditarCapa", {{0, "link"}, {11, "caminho"}}, {{0, "Texto", "texto"}}, {}, false, 0, true},
+      {"EditarEmFoco", {{0, "link"}, {11, "caminho"}}, {{0, "Texto", "texto"}}, {}, false, 0, true},
+      {"EditarEquipe", {{0, "msn"}, {1, "skype"}, {11, "email"}, {21, "Telefone"}, {31, "Caminho"}}, {{0, "Texto", "texto"}}, {}, false, 0, true},
+      {"EditarSindicatoCipa", {{0, "local"}, {1, "cargo"}, {2, "funcao"}, {11, "mandato"}, {12, "fimmandato"}}, {}, {"livre"}, false, 0, true},
+      {"EditarCompatibilidades", {{0, "url_fabricante"}, {11, "caminho"}}, {{0, "Texto", "texto"}}, {}, false, 0, true},
+      {"EditarTextoTopo", {}, {{0, "Texto", "texto"}}, {}, false, 0, false, {}, 1},
+      {"EditarFamilia", {{0, "localimagem"}}, {{0, "Descrição", "obs"}}, {}, false, 0, true, {}, 1},
+      {"EditarContatos", {{0, "email"}, {11, "telefones"}, {21, "msn"}}, {}, {}, false, 0, true},
+      {"EditarSindicatoBeneficio", {{0, "localobra"}, {11, "numerodependente"}, {12, "dependente"}, {13, "parentesco"}, {14, "nascimento"}, {15, "telefone"}, {16, "associado"}}, {}, {"motivo"}, false, 0, true},
+      {"EditarTelaSistema", {}, {{0, "Texto", "texto"}}, {}, false, 0, false, {}, 1},
+      {"EditarVersao", {{0, "link"}}, {{0, "Descricao", "descricao"}}, {}, false, 0, true},
+      {"EditarBeta", {}, {{0, "Descricao", "Funcao"}}, {}, false, 0},
+      {"EditarBugs", {}, {{0, "Descrição do Bug", "obs"}}, {}, true, 50},
+      {"EditarAssunto", {}, {{0, "Descrição do Assunto", "descricao"}}, {}, false, 65},
+      {"EditarSindicatoViagem", {{0, "origem"}, {1, "destino"}, {2, "motivo"}}, {}, {"historico"}, false, 0, true},
+      {"EditarManual", {}, {{0, "Descrição do Conteúdo", "funcao"}}, {}, false, 0},
+      {"EditarPerguntaFrequente", {}, {{0, "Resposta", "resposta"}}, {}, false, 0},
+      {"EditarSugestaoCliente", {}, {{0, "Descrição", "obs"}}, {}, false, 0},
+      {"EditarNewTech", {}, {{0, "Descrição da Novidade", "obs"}}, {}, true, 45, false, {}, 1},
+      {"EditarPagina_Principal", {{0, "link"}, {11, "caminho"}}, {{0, "Texto", "texto"}, {1, "Texto", "texto_secundario"}}, {}, false, 0, true},
+      {"EditarRevendaImpressos", {{0, "linkdownload"}}, {}, {}, true, 50},
+      {"EditarModulos", {{0, "caminhoimagem"}, {11, "caminhocaixapequena"}}, {{0, "Descrição Resumida", "descricaoresumida"}, {1, "Descrição Detalhada", "descricaodetalhada"}}, {}, true, 50, false, {}, 2},
+      {"EditarConteudo", {}, {{0, "Texto", "texto"}, {1, "img", "img"}}, {}, false, 0},
+      {"EditarConfiguracoes", {}, {{0, "Descrição", "endereco"}}, {}, false, 0},
+      {"EditarCertificacaoModulo", {}, {{0, "Certificações Dependentes", "certificacaodependente"}}, {}, false, 0},
+      {"EditarPontoOco", {}, {{0, "Descrição da Ocorrência", "objetivo"}}, {}, false, 0},
+      {"EditarCertificacaoResultado", {}, {{0, "Erros", "erros"}}, {}, false, 0},
+      {"EditarCertificacaoTecnico", {{0, "endereco"}, {1, "pais"}, {2, "estado"}, {3, "cidade"}, {4, "bairro"}, {5, "cep"}, {6, "foneresidencial"}, {7, "fonecomercial"}, {8, "celular"}, {9, "skype"}, {10, "senha"}, {11, "Identidade"}, {12, "Cpf"}, {13, "fumante"}, {14, "Religiao"}, {15, "Civil"}, {16, "profissao"}, {17, "Sexo"}, {18, "Nascimento"}, {19, "DiponibilidadeViajar"}, {20, "Diponibilidademoraroutroestado"}, {21, "DiponibilidademoraroutroPais"}, {22, "CarteiraHabilitacao"}, {23, "grauEscolaridade"}, {24, "Idioma1"}, {25, "idioma2"}, {26, "idioma3"}, {27, "Curso1"}, {28, "CursoEntidade1"}, {29, "CursoFoneEntidade1"}, {30, "Curso2"}, {31, "CursoEntidade2"}, {32, "CursoFoneEntidade2"}, {33, "Curso3"}, {34, "CursoEntidade3"}, {35, "CursoFoneEntidade3"}, {36, "Curso4"}, {37, "CursoEntidade4"}, {38, "CursoFoneEntidade4"}, {39, "CursoFoneEntidade1"}, {40, "Curso5"}, {41, "CursoEntidade5"}, {42, "CursoFoneEntidade5"}, {43, "CursandoNome"}, {44, "CursandoIniciou"}, {45, "Cursandoconclusao"}, {46, "BancoNome"}, {47, "Bancoagencia"}, {48, "BancoConta"}}, {}, {}, false, 0, true},
+      {"EditarCertificacaoPerguntaSubjetiva", {}, {{0, "Pergunta", "questaosubjetiva"}, {1, "Resposta", "resposta"}}, {}, false, 0},
+      {"EditarTabUpload", {{0, "destinocaminho"}, {1, "destinohost"}, {2, "destinouser"}, {3, "destinosenha"}, {4, "destinonomearquivo"}, {5, "destinolocal"}}, {{0, "Observações", "obs"}}, {}, false, 0, true},
+      {"EditarKitProcesso", {}, {{0, "Observação", "observacao"}}, {}, false, 0},
+      {"EditarCurriculo", {{0, "endereco"}, {1, "numero"}, {2, "cep"}, {3, "pais"}, {4, "estado"}, {5, "cidade"}, {6, "telefoneresidencial"}, {7, "telefonecomercial"}, {8, "telefonecelular"}, {9, "civil"}, {11, "emailprincipal"}, {12, "emailsecundario"}, {13, "grauescolaridade"}, {14, "idioma1"}, {15, "idioma2"}, {16, "idioma3"}, {21, "emprego1nome"}, {22, "emprego1telefone"}, {23, "emprego1contato"}, {24, "emprego1admissao"}, {25, "emprego1demissao"}, {26, "cursandonome"}, {27, "cursandoiniciou"}, {28, "cursandoconclusao"}, {31, "emprego2nome"}, {32, "emprego2telefone"}, {33, "emprego2contato"}, {34, "emprego2admissao"}, {35, "emprego2demissao"}, {41, "emprego3nome"}, {42, "emprego3telefone"}, {43, "emprego3contato"}, {44, "emprego3admissao"}, {45, "emprego3demissao"}, {46, "empregoatualtelefone"}, {47, "empregoatualcontato"}, {48, "empregoatualadmissao"}, {49, "carteirahabilitacao"}, {50, "disponibilidadeviajar"}}, {{1, "Emprego atual ocupação", "empregoatualocupacao"}, {2, "Motivo saída emprego 1", "emprego1motivo"}, {3, "Motivo saída emprego 2", "emprego2motivo"}, {4, "Motivo saída emprego 3", "emprego3motivo"}}, {"observacoes", "talcorandamento"}, false, 0, true},
+      {"EditarDepartamento", {}, {}, {"missao"}, true, 40},
+      {"EditarCertificacaoPergunta", {}, {{0, "Pergunta", "pergunta"}, {1, "Observações", "obs"}}, {}, false, 50},
   };
 }
 
@@ -110,4 +146,14 @@ int AlturaComplementar(int alturaJanela, const bool linhasVisiveis[5], int altur
   for (int l = 1; l <= 3; ++l)
     if (linhasVisiveis[l]) altura += alturaLinha;
   return altura;
+}
+
+QString GlifoDoZoom(const QString& dica) {
+  static const char* const glifos[][2] = {{"para cima", "paracima.bmp"},
+                                          {"para baixo", "parabaixo.bmp"},
+                                          {"expandir", "paraesquerda.bmp"},
+                                          {"retrair", "paradireita.bmp"}};
+  for (const auto& g : glifos)
+    if (dica.contains(QLatin1String(g[0]))) return QLatin1String(g[1]);
+  return QString();
 }

@@ -23,6 +23,8 @@ struct TAuxiliarEntrada {
   const char* Incluir = "";
   const char* Excluir = "";
   const char* Alterar = "";
+  const char* ColunaMemo = "";  // the detail row's memo page (PgAux1)
+  const char* ColunaTexto = "";  // its formatted-text page (PgAux2)
 };
 
 struct TPaginasEntrada {
@@ -34,6 +36,7 @@ struct TPaginasEntrada {
   int Percentual = 0;               // their share of the window (0: the layout's own)
   bool ComplementoAtivo = false;    // opens on "Dados Complementares"
   TAuxiliarEntrada Auxiliar = {};   // the detail rows of the current row
+  int Sites = 0;                    // pages showing the row's web page (0 to 2)
 };
 
 // The pages of an entry; null when it uses none.
@@ -54,3 +57,9 @@ std::vector<TPosicaoCampo> PosicoesComplementares(const std::vector<int>& largur
 // The height of the page area: 30% of the window plus the rows 2 to 4
 // shown, or six rows when the fifth is shown.
 int AlturaComplementar(int alturaJanela, const bool linhasVisiveis[5], int alturaLinha);
+
+// The glyph file of a formatted-text page's zoom button by its hint (the
+// first match wins): "para cima" "paracima.bmp", "para baixo"
+// "parabaixo.bmp", "expandir" "paraesquerda.bmp", "retrair"
+// "paradireita.bmp"; empty for any other hint.
+QString GlifoDoZoom(const QString& dica);

@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,7 +62,26 @@ TGradeAuxiliar::TGradeAuxiliar(QWidget* pai) : QWidget(pai) {
     if (!BtAlterarAux->isEnabled()) return false;
     return ExecutarNaConsulta([q] { q->Editar(); });
   };
-  raiz->addWidget(DbgQuery);
+  raiz->addWidget(DbgQuery, 1);
+  // The current detail row's long texts.
+  PgAux = new QTabWidget(this);
+  PgAux->setObjectName(QStringLiteral("PgAux"));
+  MemoAux1 = new QPlainTextEdit;
+  MemoAux1->setObjectName(QStringLiteral("MemoAux1"));
+  RichAux2 = new QTextEdit;
+  RichAux2->setObjectName(QStringLiteral("RichAux2"));
+  PgAux->addTab(MemoAux1, QStringLiteral("Observação"));
+  PgAux->addTab(RichAux2, QStringLiteral("Texto"));
+  PgAux->hide();
+  raiz->addWidget(PgAux);
+  connect(MemoAux1, &QPlainTextEdit::textChanged, this, [this] {
+    if (!m_mostrandoTexto) escreverTexto(m_colunaMemo, MemoAux1->toPlainText());
+  });
+  connect(RichAux2, &QTextEdit::textChanged, this, [this] {
+    if (!m_mostrandoTexto) escreverTexto(m_colunaRico, RichAux2->toHtml());
+  });
+  connect(DbgQuery->Modelo, &QAbstractItemModel::dataChanged, this, [this] { mostrarTextos(); });
+  connect(DbgQuery->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { mostrarTextos(); });
   connect(BtIncluirAux, &QToolButton::clicked, this, [this] { BtIncluirAuxClick(); });
   connect(BtAlterarAux, &QToolButton::clicked, this, [this] { BtAlterarAuxClick(); });
   connect(BtCancelarAux, &QToolButton::clicked, this, [this] { BtCancelarAuxClick(); });
@@ -82,7 +104,65 @@ TGradeAuxiliar::TGradeAuxiliar(QWidget* pai) : QWidget(pai) {
     DbgQuery->setCurrentCell(linha, std::max(DbgQuery->PrimeiraColuna(), DbgQuery->currentColumn()));
     m_sincronizando = false;
   };
-  connect(DbgQuery->Modelo, &QAbstractItemModel::modelReset, this, [this] { ocultarLigacao(); });
+  connect(DbgQuery->Modelo, &QAbstractItemModel::modelReset, this, [this] {
+    ocultarLigacao();
+    mostrarTextos();
+  });
+}
+
+void TGradeAuxiliar::DefinirTextos(const QString& colunaMemo, const QString& colunaRico, bool somenteLeitura) {
+  m_colunaMemo = colunaMemo;
+  m_colunaRico = colunaRico;
+  PgAux->setTabVisible(0, !colunaMemo.isEmpty());
+  PgAux->setTabVisible(1, !colunaRico.isEmpty());
+  PgAux->setVisible(!colunaMemo.isEmpty() || !colunaRico.isEmpty());
+  if (!colunaRico.isEmpty())
+    PgAux->setCurrentIndex(1);
+  else if (!colunaMemo.isEmpty())
+    PgAux->setCurrentIndex(0);
+  // Grey when read-only, white otherwise.
+  const QColor fundo = somenteLeitura ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white);
+  for (QWidget* w : {static_cast<QWidget*>(MemoAux1), static_cast<QWidget*>(RichAux2)}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, fundo);
+    w->setPalette(p);
+  }
+  MemoAux1->setReadOnly(somenteLeitura);
+  RichAux2->setReadOnly(somenteLeitura);
+  mostrarTextos();
+}
+
+void TGradeAuxiliar::mostrarTextos() {
+  if (m_mostrandoTexto || !PgAux || PgAux->isHidden()) return;
+  const TConsultaTabela* q = Consulta();
+  const bool linha = q && q->Linha() >= 0;
+  m_mostrandoTexto = true;
+  if (!m_colunaMemo.isEmpty()) {
+    const QString texto = linha ? q->Texto(m_colunaMemo) : QString();
+    if (MemoAux1->toPlainText() != texto) MemoAux1->setPlainText(texto);
+  }
+  if (!m_colunaRico.isEmpty() && !RichAux2->hasFocus()) {
+    const QString texto = linha ? q->Texto(m_colunaRico) : QString();
+    if (Qt::mightBeRichText(texto))
+      RichAux2->setHtml(texto);
+    else
+      RichAux2->setPlainText(texto);
+  }
+  m_mostrandoTexto = false;
+}
+
+void TGradeAuxiliar::escreverTexto(const QString& coluna, const QString& texto) {
+  TConsultaTabela* q = Consulta();
+  if (coluna.isEmpty() || !q || q->Linha() < 0) return;
+  if (AntesDeEntrar && !q->Editando() && !AntesDeEntrar()) return;
+  // A change begins an edit where the rights allow one.
+  if (!q->Editando() && (!BtAlterarAux->isEnabled() || !ExecutarNaConsulta([q] { q->Editar(); }))) {
+    mostrarTextos();
+    return;
+  }
+  m_mostrandoTexto = true;
+  ExecutarNaConsulta([q, coluna, texto] { q->DefinirTexto(coluna, texto); });
+  m_mostrandoTexto = false;
 }
 
 
@@ -92,6 +172,7 @@ void TGradeAuxiliar::Definir(TConsultaTabela* consulta, bool incluir, bool exclu
   BtExcluirAux->setEnabled(excluir);
   BtAlterarAux->setEnabled(alterar);
   BtSalvarAux->setEnabled(incluir || alterar);
+  DefinirTextos(QString(), QString(), false);
   ocultarLigacao();
 }
 
@@ -189,7 +270,8 @@ void TGradeAuxiliar::BtExcluirAuxClick() {
     return;
   }
   if (q->Vazia()) {
-    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", arquivo vazio !!!"), kAtencao, QStringLiteral("ERRO"));
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", arquivo vazio !!!"), kAtencao, QStringLiteral("ERRO"), 0,
+                    CorMensagem::Vermelho);
     DbgQuery->setFocus();
     return;
   }

@@ -12,6 +12,9 @@
 
 #include "tabelas/telas/grade_tabela.h"
 
+class QPlainTextEdit;
+class QTabWidget;
+class QTextEdit;
 class QToolButton;
 class TConsultaTabela;
 
@@ -24,8 +27,19 @@ public:
   QToolButton *BtIncluirAux = nullptr, *BtAlterarAux = nullptr, *BtCancelarAux = nullptr, *BtSalvarAux = nullptr,
               *BtExcluirAux = nullptr;
 
-  // The detail query (null: none) and the rights of the three buttons.
+  // Under the rows, a memo (`PgAux1`) and a formatted text (`PgAux2`) on
+  // columns of the current detail row.
+  QTabWidget* PgAux = nullptr;
+  QPlainTextEdit* MemoAux1 = nullptr;
+  QTextEdit* RichAux2 = nullptr;
+
+  // The detail query (null: none) and the rights of the three buttons; the
+  // text pages unbound.
   void Definir(TConsultaTabela* consulta, bool incluir, bool excluir, bool alterar);
+  // Binds the text pages to columns of the detail rows (empty: the page
+  // stays hidden); the formatted text comes forward when bound, the memo
+  // otherwise; read-only pages are grey.
+  void DefinirTextos(const QString& colunaMemo, const QString& colunaRico, bool somenteLeitura);
   TConsultaTabela* Consulta() const { return DbgQuery->Modelo->Consulta(); }
   // Called before the user works here: posts the main row's pending change.
   std::function<bool()> AntesDeEntrar;
@@ -53,5 +67,9 @@ private:
   void enter();
   void fecharEditor();
   void ocultarLigacao();
+  void mostrarTextos();
+  void escreverTexto(const QString& coluna, const QString& texto);
   bool m_sincronizando = false;
+  bool m_mostrandoTexto = false;
+  QString m_colunaMemo, m_colunaRico;
 };

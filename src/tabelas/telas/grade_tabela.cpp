@@ -299,3 +299,8 @@ QString BuscarPorRegraF3(const TRegraF3& regra, const std::function<QString(cons
   FormProceda->PesquisaF3(a);
   return escolhido;
 }
+
+void TDelegadoTabela::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+  if (Pintar && Pintar(pintor, opcao, indice)) return;
+  QStyledItemDelegate::paint(pintor, opcao, indice);
+}

@@ -90,6 +90,13 @@ class TDelegadoTabela : public QStyledItemDelegate {
 public:
   TDelegadoTabela(QObject* pai, TModeloConsulta* modelo, std::function<void()> enter, std::function<void()> f3);
   QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+  // The window paints the cells itself when set (true: painted).
+  std::function<bool(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)> Pintar;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+  // The cell painted the default way, in the option's colours.
+  void PintarPadrao(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
+    QStyledItemDelegate::paint(pintor, opcao, indice);
+  }
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

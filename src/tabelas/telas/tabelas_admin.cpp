@@ -18,6 +18,7 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextBrowser>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -32,6 +33,7 @@
 #include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "shared/dados/configuracao.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -202,8 +204,6 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
         int tecla = Qt::Key_F3;
         KeyDown(Grid1, tecla, Qt::NoModifier);
       }));
-  Grid1->setStyleSheet(QStringLiteral("QTableView{alternate-background-color:#DFEFFF;}"));
-  Grid1->setAlternatingRowColors(true);
   Grid1->installEventFilter(this);
   // An edit begins with the user's right to it (the data module asks).
   Grid1->AntesDeEditar = [this](const QModelIndex&) {
@@ -308,6 +308,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     return false;
   };
   Pg->addTab(PgQuery, QString());
+  montarPaginasFiguras();
   PnGrid1->addWidget(Pg);
   // A page brought forward (Alt+D for "Dados Complementares") gives the
   // keys to its first field.
@@ -346,6 +347,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   });
   connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Grid1TitleClick(c); });
   connect(Grid1, &TGradeTabela::cellDoubleClicked, this, [this](int, int) { Grid1DblClick(); });
+  ligarPintura();
   montarPainelFiltro();
   montarPainelClonar();
   for (QWidget* w : {static_cast<QWidget*>(PnFiltrar), static_cast<QWidget*>(LbFiltro),
@@ -478,6 +480,10 @@ void TTabelasAdmin::Geral() {
   }
   for (QWidget* p : Pn) p->hide();
   m_ligados.clear();
+  CampoImagem = QStringLiteral("JPEG");
+  for (QTextBrowser* site : Site) site->setProperty("navegado", false);
+  Grid1->setFont(font());
+  Grid1->horizontalHeader()->setFont(font());
   m_paginas = nullptr;
   PnGrid1->setOrientation(Qt::Vertical);
   Pg->hide();
@@ -493,6 +499,8 @@ void TTabelasAdmin::Geral() {
     b->setEnabled(false);
   }
   Refresh->show();
+  Cancelar->setEnabled(true);
+  for (int i = 0; i < kSlotsComplementares; ++i) Db[i]->setEchoMode(QLineEdit::Normal);
   SaidaFiltrarClick();
 }
 
@@ -501,10 +509,14 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   Geral();
   m_entrada = &entrada;
   const auto tem = [](const QString& d) { return FormProceda && FormProceda->TemDireito(d); };
-  Excluir->setVisible(BotaoOferecido(entrada.Excluir, tem));
-  Incluir->setVisible(BotaoOferecido(entrada.Incluir, tem));
-  Imprimir->setVisible(BotaoOferecido(entrada.Imprimir, tem));
-  Alterar->setEnabled(BotaoOferecido(entrada.Alterar, tem));
+  const bool supervisor =
+      FormProceda && FormProceda->TipoUsuario.Text.trimmed().compare(QLatin1String("SUPERVISOR"), Qt::CaseInsensitive) == 0;
+  const TBotoesEntrada botoes =
+      BotoesDaEntrada(entrada, tem, supervisor, Variaveis ? Variaveis->NomeModulo : QString());
+  Excluir->setVisible(botoes.Excluir);
+  Incluir->setVisible(botoes.Incluir);
+  Imprimir->setVisible(botoes.Imprimir);
+  Alterar->setEnabled(botoes.Alterar);
   Filtro->setVisible(entrada.Filtro);
   m_podeGerarNumero = BotaoOferecido(entrada.GeraNumero, tem);
   BtGeraNumero->setVisible(m_podeGerarNumero);
@@ -531,6 +543,11 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
     q->Conexao = local ? &FormProceda->VarnelLocal : &FormProceda->VarnelRede;
     q->Rede = !local;
   }
+  // The site's tables need the site's database.
+  if (q->Catalogo.Conexao == ConexaoConsulta::Remota && !conexaoDoSite(*q)) {
+    deleteLater();
+    return;
+  }
   const QString proprio = q->Sql;
   q->Sql = !sql.trimmed().isEmpty() ? sql : *entrada.Sql ? QString::fromLatin1(entrada.Sql) : QString();
   QString titulo = local && *entrada.TituloLocal ? QString::fromUtf8(entrada.TituloLocal)
@@ -544,13 +561,18 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   if (entrada.SomenteLeitura) Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const QString modo = ModoDaEntrada(entrada, argumento);
   const bool modal = RegraModo(modo).Modal;
+  prepararEntrada(entrada, *q, argumento);
+  m_sqlEntrada = q->Sql;
   // A caller's own statement lasts for its call.
   if (modal && !sql.trimmed().isEmpty()) {
     m_restaurarSql = true;
     m_sqlDaChamada = proprio;
   }
+  QPointer<TTabelasAdmin> janela(this);
   DefineTabela(*q, titulo, modo, QString::fromLatin1(entrada.Condicao), false,
                entrada.Maximizada ? QStringLiteral("max") : QString());
+  // What an entry does after binding reaches a window still on screen.
+  if (!modal && janela) depoisDaEntrada(entrada, argumento);
 }
 
 void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titulo, const QString& modo,
@@ -594,10 +616,14 @@ void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titul
   QWidget* ativa = Pg->isTabVisible(Pg->indexOf(PgQuery)) ? PgQuery : nullptr;
   for (const auto& [controle, campo] : m_ligados) {
     (void)campo;
-    QWidget* aba = controle->parentWidget();
-    if (aba == PgMemo) ativa = PgMemo;
+    if (controle->parentWidget() == PgMemo) ativa = PgMemo;
+  }
+  if (Pg->isTabVisible(Pg->indexOf(PgImagem)) && tabela().compare(QLatin1String("grupo"), Qt::CaseInsensitive) == 0)
+    ativa = PgImagem;
+  for (const auto& [controle, campo] : m_ligados) {
+    (void)campo;
     for (QWidget* w : PgWord)
-      if (aba == w) ativa = w;
+      if (controle->parentWidget() == w) ativa = w;
   }
   if (m_paginas && m_paginas->ComplementoAtivo) ativa = PgComplemento;
   bool comPaginas = false;
@@ -730,6 +756,7 @@ void TTabelasAdmin::montarPaginas() {
   // The fields are the query's columns: a query the caller left closed is
   // read for them.
   if (!q->Ativa()) q->Abrir(QString(), false);
+  ligarFiguras();
   const auto existe = [q](const char* campo) { return q->IndiceCampo(QLatin1String(campo)) >= 0; };
   std::vector<TMemoEntrada> memos;
   if (*m_entrada->ColunaMemo) memos.push_back({0, m_entrada->LegendaMemo, m_entrada->ColunaMemo});
@@ -751,7 +778,10 @@ void TTabelasAdmin::montarPaginas() {
     ligarPagina(DbWord[i], campo);
     const QString dica = m_paginas->PaginasDireita ? QStringLiteral("expandir") : QStringLiteral("para cima");
     for (int w = 0; w < 4; ++w)
-      if (auto* z = PgWord[w]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(w + 1))) z->setToolTip(dica);
+      if (auto* z = PgWord[w]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(w + 1))) {
+        z->setToolTip(dica);
+        z->setIcon(QIcon(FiguraBmp(GlifoDoZoom(dica))));
+      }
   }
   for (const auto& [slot, nome] : m_paginas->Complementares) {
     if (!existe(nome)) continue;
@@ -773,6 +803,8 @@ void TTabelasAdmin::montarPaginas() {
       m_vinculadas.push_back(&detalhe);
     PgQuery->Definir(&detalhe, BotaoOferecido(aux.Incluir, tem), BotaoOferecido(aux.Excluir, tem),
                      BotaoOferecido(aux.Alterar, tem));
+    PgQuery->DefinirTextos(QLatin1String(aux.ColunaMemo), QLatin1String(aux.ColunaTexto),
+                           !BotaoOferecido(aux.Incluir, tem) && !BotaoOferecido(aux.Alterar, tem));
     Pg->setTabText(Pg->indexOf(PgQuery), QString::fromUtf8(aux.Legenda));
     Pg->setTabVisible(Pg->indexOf(PgQuery), true);
     Tabela->ColorirDetalhe(*q);
@@ -809,6 +841,7 @@ void TTabelasAdmin::mostrarLinhaNaPagina() {
   const bool somenteLeitura =
       !q || q->Linha() < 0 || !(q->Estado() == EstadoConsulta::Inserindo || Oferecido(Botao::Alterar));
   for (const auto& [controle, campo] : m_ligados) {
+    if (qobject_cast<QLabel*>(controle)) continue;  // the pictures, below
     const QString texto = q ? q->Texto(campo) : QString();
     if (auto* e = qobject_cast<QLineEdit*>(controle)) {
       if (e->text() != texto) e->setText(texto);
@@ -831,6 +864,7 @@ void TTabelasAdmin::mostrarLinhaNaPagina() {
     else
       CorSaida(controle);
   }
+  mostrarFiguras();
   m_preenchendo = antes;
 }
 
@@ -896,14 +930,19 @@ void TTabelasAdmin::ampliarTexto(const QString& dica) {
   PnGrid1->setSizes({total - pagina, pagina});
   for (QWidget* w : PgWord)
     for (QToolButton* z : w->findChildren<QToolButton*>())
-      if (z->objectName().startsWith(QLatin1String("BtWordZoom"))) z->setToolTip(nova);
+      if (z->objectName().startsWith(QLatin1String("BtWordZoom"))) {
+        z->setToolTip(nova);
+        z->setIcon(QIcon(FiguraBmp(GlifoDoZoom(nova))));
+      }
 }
 
 void TTabelasAdmin::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
   ImIcones->setGeometry(0, 0, PnIconis->width(), PnIconis->height());
-  MontaPaginaComplementar();
+  FormResize();
 }
+
+void TTabelasAdmin::FormResize() { MontaPaginaComplementar(); }
 
 void TTabelasAdmin::focarPagina() {
   QWidget* aba = Pg->currentWidget();
@@ -1105,6 +1144,11 @@ void TTabelasAdmin::Grid1DblClick() {
   TConsultaTabela* q = Consulta();
   const TCampoTabela* campo = Grid1->Modelo->Campo(Grid1->currentColumn());
   if (!q || !campo) return;
+  // The dental tables choose the row's symbol instead.
+  if (m_entrada && m_entrada->SimboloDental) {
+    DentalEscolheImagem();
+    return;
+  }
   // The mail control's send and confirmation stamps.
   if (q->Nome().compare(QLatin1String("Correio"), Qt::CaseInsensitive) == 0 &&
       (campo->Nome.compare(QLatin1String("datahoraenvio"), Qt::CaseInsensitive) == 0 ||
@@ -1252,6 +1296,10 @@ void TTabelasAdmin::enterNaGrade() {
 bool TTabelasAdmin::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (arrastar(objeto, evento)) return true;
+  if (tipo == QEvent::MouseButtonDblClick && objeto == DbWord[1]->viewport() && IncrementarAlteracao) {
+    IncrementarAlteracao();
+    return true;
+  }
   // The page's mnemonic also when the page is already in front.
   if (Pg && objeto == Pg->tabBar() && tipo == QEvent::Shortcut)
     QTimer::singleShot(0, this, [this] { focarPagina(); });

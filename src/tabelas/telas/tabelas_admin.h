@@ -14,7 +14,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QPixmap>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "tabelas/dados/consulta_tabela.h"
@@ -23,6 +25,8 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QTextBrowser;
 class QPlainTextEdit;
 class QRubberBand;
 class QSplitter;
@@ -88,6 +92,29 @@ public:
   QWidget* PgWord[4] = {};
   QTextEdit* DbWord[4] = {};
   TGradeAuxiliar* PgQuery = nullptr;  // the detail rows of the current row
+  // The row's picture (field `CampoImagem`), a picture file the row names
+  // (`ImFotoProduto`) and the path row of that file.
+  QWidget* PgImagem = nullptr;
+  QLabel *ImLogo = nullptr, *ImFotoProduto = nullptr;
+  QWidget* PnCaminhoImagem = nullptr;
+  QLineEdit* DbNomeImagem = nullptr;
+  QToolButton *AdicionarImagem = nullptr, *LimparImagem = nullptr, *ImLocalFoto = nullptr;
+  QString CampoImagem = QStringLiteral("JPEG");
+  // A media file's page: "Escolher" adds, "Tocar" removes, as on the picture page.
+  QWidget* PgFlash = nullptr;
+  QToolButton *BtEscolherFlash = nullptr, *BtTocarFlash = nullptr;
+  // The row's web page, as HTML text (no web engine).
+  QWidget* PgSite[2] = {};
+  QTextBrowser* Site[2] = {};
+  // The fast-food pictures of groups and kits.
+  QWidget* PgTreeView = nullptr;
+  QListWidget* ImagemFast = nullptr;
+  QToolButton *ImagemFastAtual = nullptr, *BtLimparImagem = nullptr;
+  // The ordering tablets' picture and its code.
+  QWidget* PgTablet = nullptr;
+  QLabel* ImTablet = nullptr;
+  QLineEdit* DbImagemTablet = nullptr;
+  QToolButton* LimparImagem1 = nullptr;
 
   // --- the floating panels --------------------------------------------------------
   QFrame* PnFiltrar = nullptr;
@@ -147,6 +174,33 @@ public:
   void CorSaida(QWidget* campo);
   // Lays out the "Dados Complementares" page and sizes the pages.
   void MontaPaginaComplementar();
+  // The complementary page laid out again and the pages' share of the
+  // window (the page tag) applied again.
+  void FormResize();
+  // The page brought forward: the fast-food pages show the row's picture.
+  void PgChange();
+
+  // --- pictures (tabelas_admin_figuras.cpp) ------------------------------------------
+  // The picture chooser: a file name, empty when cancelled.
+  static std::function<QString(QWidget* janela)> EscolheFigura;
+  // The hub's fast-food pictures, numbered from 0.
+  static std::function<QList<QPixmap>()> FigurasFastFood;
+  void ColocaImagem(int numero) override;
+  void CarregarFigura() override;
+  void Navegar(const QString& arquivo) override;
+  bool PaginaImagensAtiva() const override;
+  void ImagemFastSelectItem(int item);
+  void AdicionarImagemClick();
+  void ImLocalFotoClick();
+  void BtLimparImagemClick();
+  void LimparImagemClick();
+  // The row's dental symbol replaced by a chosen picture.
+  void DentalEscolheImagem();
+  // The curricula's text pages: a change in the first or second page, a
+  // double click on the second (a follow-up note); empty, they do nothing.
+  std::function<void()> word1change, Word2Change, IncrementarAlteracao;
+  // The free classifications' filter page is captioned by the caller's label.
+  QLabel* LbExtra1() const;
 
   // The filter panel (tabelas_admin_paineis.cpp).
   void FiltroClick();
@@ -209,6 +263,13 @@ private:
   void legendar(bool reaberta);
   void colorirTitulos(int coluna);
   void montarPainelFiltro();
+  void montarPaginasFiguras();
+  void ligarFiguras();
+  void ligarPintura();
+  void mostrarFiguras();
+  void prepararEntrada(const TEntradaTabela& entrada, TConsultaTabela& q, const QString& argumento);
+  void depoisDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
+  bool conexaoDoSite(TConsultaTabela& q);
   void montarPainelClonar();
   void gerarNumeros();
   void bloquear(const QString& marca);
@@ -219,6 +280,7 @@ private:
   const TPaginasEntrada* m_paginas = nullptr;
   std::vector<std::pair<QWidget*, QString>> m_ligados;  // page controls and their fields
   std::vector<TConsultaTabela*> m_vinculadas;           // the queries this window bound
+  QString m_sqlEntrada;    // the statement the entry opened the table with
   QString m_sqlDaChamada;  // the query's own statement, restored after a call with the caller's
   bool m_restaurarSql = false;
   bool m_preenchendo = false;

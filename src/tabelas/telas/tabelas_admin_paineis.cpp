@@ -6,6 +6,7 @@
 // mark the active users.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "platform/banco.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -64,8 +66,9 @@ protected:
     for (QWidget* w : pagina->findChildren<QWidget*>())
       if (w->property("CampoFiltro").isValid()) ordem << w;
     const qsizetype i = ordem.indexOf(campo);
+    // As the tab key would: a masked date takes its digits from the start.
     if (i >= 0 && i + 1 < ordem.size())
-      ordem[i + 1]->setFocus();
+      ordem[i + 1]->setFocus(Qt::TabFocusReason);
     else
       m_siga();
     return true;
@@ -151,27 +154,69 @@ QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
   const QString nome = QString::fromLatin1(pagina.Pagina);
   for (int i = 0; i < PgFiltro->count(); ++i)
     if (PgFiltro->widget(i)->objectName() == nome) return PgFiltro->widget(i);
+  // A page shared by tables is laid out by the first that declares it.
+  const TPaginaFiltro* dono = &pagina;
+  for (const TPaginaFiltro& p : PaginasFiltro())
+    if (nome == QLatin1String(p.Pagina)) {
+      dono = &p;
+      break;
+    }
   auto* p = new QWidget;
   p->setObjectName(nome);
-  p->setWindowTitle(QString::fromUtf8(pagina.Legenda));
+  p->setWindowTitle(QString::fromUtf8(dono->Legenda));
   auto* form = new QFormLayout(p);
   auto* teclas = new TTeclasFiltroTabelas(
       this, [this] { return PgFiltro->currentWidget(); }, [this] { SigaFiltrarClick(); });
-  for (const TCampoFiltro& c : pagina.Campos) {
+  for (const TCampoFiltro& c : dono->Campos) {
     QWidget* campo = nullptr;
-    if (c.Forma == FormaFiltro::Marcado) {
+    const QString campoNome = QLatin1String(c.Nome);
+    // The Sintegra page's labels have names of their own (the referrals
+    // relabel them).
+    QString rotuloNome = QStringLiteral("Lb") + campoNome;
+    if (campoNome == QLatin1String("EdEmpresa")) rotuloNome = QStringLiteral("LbEmpresa");
+    if (campoNome == QLatin1String("EdInicio")) rotuloNome = QStringLiteral("LbDataInicio");
+    if (campoNome == QLatin1String("EdFim")) rotuloNome = QStringLiteral("LbDataFim");
+    if (c.Forma == FormaFiltro::Marcado || c.Forma == FormaFiltro::CaixaUnica) {
       auto* caixa = new QCheckBox(QString::fromUtf8(c.Rotulo), p);
       campo = caixa;
       form->addRow(caixa);
+    } else if (*c.Lista) {
+      auto* lista = new QComboBox(p);
+      lista->addItems(QString::fromUtf8(c.Lista).split(QLatin1Char(';')));
+      lista->setCurrentText(QString::fromUtf8(c.Inicial));
+      campo = lista;
+      auto* rotulo = new QLabel(QString::fromUtf8(c.Rotulo), p);
+      rotulo->setObjectName(rotuloNome);
+      form->addRow(rotulo, lista);
     } else {
       auto* e = new QLineEdit(p);
-      if (c.Forma == FormaFiltro::DataIgual || c.Forma == FormaFiltro::DataDesde || c.Forma == FormaFiltro::DataAte)
-        e->setInputMask(QStringLiteral("99/99/9999"));
+      const QString mascara = MascaraFiltro(c.Forma);
+      if (!mascara.isEmpty()) e->setInputMask(mascara);
       e->setText(QString::fromUtf8(c.Inicial));
       campo = e;
-      form->addRow(QString::fromUtf8(c.Rotulo), e);
+      auto* rotulo = new QLabel(QString::fromUtf8(c.Rotulo), p);
+      rotulo->setObjectName(rotuloNome);
+      if (campoNome == QLatin1String("EdInicio") || campoNome == QLatin1String("EdFim")) {
+        // The calendar picture beside each date.
+        auto* linha = new QWidget(p);
+        linha->setObjectName(campoNome + QStringLiteral("Linha"));
+        auto* h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(e);
+        auto* figura = new QLabel(linha);
+        figura->setObjectName(campoNome == QLatin1String("EdInicio") ? QStringLiteral("Image4")
+                                                                      : QStringLiteral("Image5"));
+        const QPixmap calendario = FiguraBmp(QStringLiteral("calendario.bmp"));
+        if (!calendario.isNull()) figura->setPixmap(calendario.scaled(16, 16, Qt::KeepAspectRatio));
+        figura->setFixedSize(18, 18);
+        h->addWidget(figura);
+        h->addStretch();
+        form->addRow(rotulo, linha);
+      } else {
+        form->addRow(rotulo, e);
+      }
     }
-    campo->setObjectName(QLatin1String(c.Nome));
+    campo->setObjectName(campoNome);
     campo->setProperty("CampoFiltro", true);
     campo->installEventFilter(teclas);
   }
@@ -180,30 +225,46 @@ QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
 }
 
 void TTabelasAdmin::FiltroClick() {
-  if (Variaveis) {
-    // The title strip in the theme's solid colour.
-    QPalette cores = LbFiltro->palette();
+  // 1, 2. The title and the Sintegra page's labels in the theme's solid colour.
+  const auto colorir = [](QWidget* w) {
+    if (!w || !Variaveis) return;
+    QPalette cores = w->palette();
     cores.setColor(QPalette::Window, Variaveis->CorSolida.Color);
     cores.setColor(QPalette::WindowText, Variaveis->CorSolida.FontColor);
-    LbFiltro->setPalette(cores);
-    LbFiltro->setAutoFillBackground(true);
-  }
+    w->setPalette(cores);
+    w->setAutoFillBackground(true);
+  };
   LbFiltro->setText(QStringLiteral(" Filtrar"));
-  const TPaginaFiltro* pagina = PaginaFiltro(tabela());
-  if (!pagina) return;
+  colorir(LbFiltro);
+  const QString t = tabela().toLower();
+  QWidget* sintegra = paginaFiltro(*PaginaFiltro(QStringLiteral("sint60a")));
+  for (const char* nome : {"LbEmpresa", "LbDataInicio", "LbDataFim"})
+    colorir(sintegra->findChild<QLabel*>(QLatin1String(nome)));
+  // 3. The table's page and its first field.
+  const TPaginaFiltro* pagina = PaginaFiltro(t);
+  if (!pagina || !pagina->Painel) return;
   QWidget* p = paginaFiltro(*pagina);
+  // 4. The referrals filter by name on the Sintegra page: its dates go,
+  // for the rest of the window's life.
+  if (t == QLatin1String("indica")) {
+    auto* rotulo = sintegra->findChild<QLabel*>(QStringLiteral("LbEmpresa"));
+    auto* empresa = sintegra->findChild<QLineEdit*>(QStringLiteral("EdEmpresa"));
+    rotulo->setText(QStringLiteral("Nome"));
+    rotulo->setMinimumWidth(PnFiltrar->width() - 70);
+    empresa->setMinimumWidth(PnFiltrar->width() - 70);
+    for (const char* nome : {"LbDataInicio", "EdInicioLinha", "LbDataFim", "EdFimLinha"})
+      if (auto* w = sintegra->findChild<QWidget*>(QLatin1String(nome))) w->hide();
+  }
   PgFiltro->setCurrentWidget(p);
   QWidget* primeiro = nullptr;
-  for (QWidget* w : p->findChildren<QWidget*>())
-    if (w->property("CampoFiltro").isValid()) {
-      primeiro = w;
-      break;
-    }
+  for (const TCampoFiltro& c : pagina->Campos)
+    if ((primeiro = p->findChild<QWidget*>(QLatin1String(c.Nome)))) break;
+  // 6. Centred over the grid, the first field with the keys.
   Grid1->setEnabled(false);
   PnFiltrar->resize(std::min(465, width() - 8), std::min(285, height() - 8));
   TFormProceda::CentralizaPainel(PnFiltrar, primeiro, width(), height(), true);
   PnFiltrar->raise();
-  if (primeiro) primeiro->setFocus();
+  if (primeiro && primeiro->isVisibleTo(PnFiltrar)) primeiro->setFocus();
 }
 
 void TTabelasAdmin::SigaFiltrarClick() {
@@ -225,6 +286,8 @@ void TTabelasAdmin::SigaFiltrarClick() {
     campos << w;
     if (auto* caixa = qobject_cast<QCheckBox*>(w))
       textos << (caixa->isChecked() ? QStringLiteral("S") : QString());
+    else if (auto* lista = qobject_cast<QComboBox*>(w))
+      textos << lista->currentText();
     else if (auto* e = qobject_cast<QLineEdit*>(w))
       textos << (e->inputMask().isEmpty() ? e->text() : e->displayText());
     else
@@ -245,12 +308,18 @@ void TTabelasAdmin::SigaFiltrarClick() {
   if (!sql.isEmpty()) {
     q->Sql = sql;
     q->Abrir(QString(), true);
-    setWindowTitle(LegendaDoFiltro(*pagina, q->Quantidade()));
+    QString legenda = LegendaDoFiltro(*pagina, q->Quantidade());
+    // The free classification's caption is its own label's.
+    if (QLatin1String(pagina->Pagina) == QLatin1String("PgExtra1"))
+      if (auto* rotulo = p->findChild<QLabel*>(QStringLiteral("LbFtExtra1")))
+        legenda = rotulo->toolTip() + QStringLiteral(" - ") + QString::number(q->Quantidade()) +
+                  QStringLiteral(" Registro(s)");
+    if (!legenda.isEmpty()) setWindowTitle(legenda);
     if (Variaveis)
       DestacarTituloGrade(Grid1, corBgrFiltro(Variaveis->CorSolida.Color),
                           corBgrFiltro(Variaveis->CorSolida.FontColor), 0);
-    MontaPickup();
   }
+  MontaPickup();
   SaidaFiltrarClick();
 }
 
@@ -260,7 +329,7 @@ void TTabelasAdmin::BtCancelarClick() {
   TConsultaTabela* q = Consulta();
   if (m_entrada && q) {
     if (q->Editando() && !GravarClick()) return;
-    q->Sql = QString::fromLatin1(m_entrada->Sql);
+    q->Sql = m_sqlEntrada;
     q->Abrir(QString(), true);
     legendar(true);
     MontaPickup();

@@ -74,7 +74,8 @@ TEST(EntradasTabelas, CadaEntradaAbreSuaTabela) {
     nomes << e.Entrada;
     // A statement of its own, or its query's (empty).
     EXPECT_TRUE(!*e.Sql || QString::fromLatin1(e.Sql).startsWith(QStringLiteral("select * from ") + e.Tabela)) << e.Entrada;
-    EXPECT_FALSE(QString::fromUtf8(e.Titulo).isEmpty()) << e.Entrada;
+    // The free classifications take the caller's caption.
+    EXPECT_TRUE(e.TituloComArgumento || !QString::fromUtf8(e.Titulo).isEmpty()) << e.Entrada;
     EXPECT_EQ(QString::fromLatin1(e.ColunaMemo).isEmpty(), QString::fromUtf8(e.LegendaMemo).isEmpty()) << e.Entrada;
   }
 }

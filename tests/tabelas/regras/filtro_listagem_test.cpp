@@ -32,6 +32,36 @@ TEST(FiltroTabela, ClausulaDosCamposPreenchidos) {
       {"ccustos", {"D'AGUA"}, " where descricao like '%D\\'AGUA%'"},
       {"ccustos", {"50%_x\\"}, " where descricao like '%50\\\\%\\\\_x\\\\\\\\%'"},
       {"conta", {"x' or '1'='1", "", ""}, " where tipo='x\\' or \\'1\\'=\\'1'"},
+      // One e-mail over two columns; a day of a date-and-time column.
+      {"curriculo", {"", "", "", "", "", "", "ana", "", ""},
+       " where (emailprincipal like 'ana%' or emailsecundario like 'ana%')"},
+      {"curriculo", {"S", "", "", "", "", "", "", "05/03/2011", "  /  /    "},
+       " where emailenviado='S' and datahora>='2011-03-05 00:01:00'"},
+      {"sindicatodocumento", {"", "  /  /    ", "", "", "05/03/2011", "", ""},
+       " where conclusao>='2011-03-05 00:01:00' and conclusao<='2011-03-05 23:59:00'"},
+      {"sindicatojuridico", {"", "", "", "", "", "", "05/03/2011 08:30", "  /  /       :  "},
+       " where datahora>='2011-03-05 08:30:00'"},
+      // The list left at "Ambos" filters by it.
+      {"certificacaopergunta", {"", "", "", "Ambos"}, " where tipo like '%Ambos%'"},
+      // The mail's boxes count only one at a time.
+      {"correio", {"", "", "S", "S"}, ""},
+      {"correio", {"", "ANA", "", "S"}, " where usuario like 'ANA%' and quemconfirmou=''"},
+      {"correio", {"", "", "S", ""}, " where quemconfirmou<>''"},
+      // Scores and call lengths compared as typed values, never bare.
+      {"prefeituracadastro", {"", "", "", "", "", "", "5", "9' or 1=1"},
+       " where nota>='5' and nota<='9\\' or 1=1'"},
+      {"centralligperdida", {"  /  /    ", "  /  /    ", "30"}, " where duracao>'30'"},
+      // The columns the tables have: a process's worker is its "autor"; a
+      // kit of processes is described by its kit.
+      {"sindicatoprocesso", {"", "JOSE", "", "", "", "ARQ"}, " where autor like 'JOSE%' and andamento like 'ARQ%'"},
+      {"kitprocesso", {"01", "PORTA"},
+       " where CodigoProduto like '01%' and codigokit in (select kitcodigo from kit where descricao like 'PORTA%')"},
+      {"sindicatocipa", {"", "", "", "PRES", "  /  /    ", "  /  /    "}, " where cargo like 'PRES%'"},
+      {"indica", {"JO"}, " where Indicacao like 'JO%'"},
+      // A raw-material kit: only the first field filled counts.
+      {"kitprima", {"0001", "", "BEBIDAS", ""}, " where CodigoProduto='0001'"},
+      {"kitprima", {"", "", "BEBIDAS", "X"},
+       " where CodigoProduto in (select codigo from estoque where grupo='BEBIDAS')"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tabela);
@@ -63,6 +93,18 @@ TEST(FiltroTabela, SqlELegenda) {
   };
   for (const auto& c : casos)
     EXPECT_EQ(SqlDoFiltro(*PaginaFiltro(c.tabela), c.clausula, "numero"), QString::fromLatin1(c.sql)) << c.tabela;
+  // Fixed orders, a grouped price table, pages that filter nothing.
+  EXPECT_EQ(SqlDoFiltro(*PaginaFiltro("estoquepreco"), " where tabelacodigo='1'", "codigo"),
+            "select * from estoquepreco  where tabelacodigo='1' group by tabelacodigo");
+  EXPECT_EQ(SqlDoFiltro(*PaginaFiltro("perfilbase"), "", "descricao"),
+            "select * from perfilbase  order by tipo,versaoresumida,modulo,id_grupo,descricao");
+  EXPECT_EQ(SqlDoFiltro(*PaginaFiltro("newtech"), " where modulo like 'A%'", "modulo"), "");
+  EXPECT_EQ(SqlDoFiltro(*PaginaFiltro("correio"), "", "fantasia"), "");
+  EXPECT_EQ(LegendaDoFiltro(*PaginaFiltro("indica"), 3), "");
+  EXPECT_EQ(MascaraFiltro(PaginaFiltro("sindicatojuridico")->Campos[6].Forma), "99/99/9999 99:99");
+  EXPECT_EQ(MascaraFiltro(PaginaFiltro("sindicatohomologacao")->Campos[7].Forma), "99/99/9999");
+  EXPECT_FALSE(PaginaFiltro("bordero")->Painel);
+  EXPECT_EQ(QString(PaginaFiltro("indica")->Pagina), "PgSintegra");
   EXPECT_EQ(LegendaDoFiltro(*PaginaFiltro("sindicatocomunicacao"), 12), " Comunicação - 12 Registro(s)");
   EXPECT_EQ(LegendaDoFiltro(*PaginaFiltro("ccustos"), 3), "Plano de Contas - 3 Registro(s)");
 }

@@ -1,0 +1,107 @@
+// The register editor by keys on the two screens every window must fit: the
+// union's dismissals filtered on their page ("&Filtro", the fields walked
+// with Enter, the last one runs the filter), and a stock group's picture
+// added ("&Adicionar") and removed ("&Remover").
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "schema/generico_db.h"
+#include "tabelas/telas/editor_teste.h"
+
+namespace {
+
+class TabelasPeloTeclado : public TesteEditorTabelas {
+protected:
+  void SetUp() override {
+    TesteEditorTabelas::SetUp();
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+    m_escolha = TTabelasAdmin::EscolheFigura;
+  }
+  void TearDown() override {
+    TTabelasAdmin::EscolheFigura = m_escolha;
+    TesteEditorTabelas::TearDown();
+  }
+  // Nothing of the window outside the screen; kept as a picture when
+  // VARNEL_CAPTURA names a folder ("-1024" on the small screen).
+  static void NaTela(QWidget* janela, const QString& nome) {
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(janela->frameGeometry().height(), tela.height());
+    EXPECT_LE(janela->frameGeometry().width(), tela.width());
+    EXPECT_TRUE(tela.contains(janela->frameGeometry().topLeft()));
+    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+    if (!pasta.isEmpty())
+      janela->grab().save(QDir(pasta).filePath(nome + (tela.width() >= 1366 ? QString() : QStringLiteral("-1024")) +
+                                               QStringLiteral(".png")));
+  }
+  std::function<QString(QWidget*)> m_escolha;
+};
+
+TEST_F(TabelasPeloTeclado, HomologacaoFiltradaPelaPagina) {
+  TGenericoDb().CriaSindicatoHomologacao();
+  Sql("insert into sindicatohomologacao (sede,trabalhador,empresa,data) values "
+      "('CENTRO','ANA PAULA','ACME','2026-12-01'),('CENTRO','JOAO','ACME','2026-12-02'),"
+      "('NORTE','PEDRO','BETA','2026-12-01')",
+      Nome());
+  TTabelasAdmin* t = Abrir(*EntradaDoEditor("EditarSindicatoHomologacao"));
+  EXPECT_EQ(t->Linhas(), 3);
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_TRUE(t->PnFiltrar->isVisible());
+  ASSERT_EQ(NomeFocado(), "FtHomologacaoSede");
+  DigitarEnter("CENT");
+  EXPECT_EQ(NomeFocado(), "FtHomologacaoTrabalhador");
+  Tecla(Qt::Key_Return);
+  DigitarEnter("AC");
+  // The date of the dismissal, digits only.
+  for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Return);
+  ASSERT_EQ(NomeFocado(), "FtHomologacaoData");
+  Digitar("01122026");
+  NaTela(t, QStringLiteral("tabelas-filtro-homologacao"));
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Return);  // the last field runs the filter
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  EXPECT_EQ(t->Linhas(), 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->Celula(0, "trabalhador"), "ANA PAULA");
+  EXPECT_EQ(t->windowTitle(), " Homologação - 1 Registro(s)");
+  EXPECT_EQ(FiltroTabela, " where sede like 'CENT%' and empresa like 'AC%' and Data='2026-12-01'");
+  EXPECT_EQ(Focado(), t->Grid1);
+  NaTela(t, QStringLiteral("tabelas-homologacao-filtrada"));
+  Tecla(Qt::Key_Escape);
+}
+
+TEST_F(TabelasPeloTeclado, ImagemDoGrupo) {
+  TGenericoDb().CriaGrupo();
+  Sql("insert into grupo (descricao) values ('BEBIDAS'),('LANCHES')", Nome());
+  Proceda->ListaDireitos = {"grupoalterar", "grupoincluir"};
+  QImage imagem(120, 80, QImage::Format_RGB32);
+  imagem.fill(QColor(200, 120, 40));
+  const QString arquivo = QDir(Pasta()).filePath("bebidas.jpg");
+  ASSERT_TRUE(imagem.save(arquivo, "JPG"));
+  TTabelasAdmin::EscolheFigura = [arquivo](QWidget*) { return arquivo; };
+
+  TTabelasAdmin* t = Abrir(*EntradaDoEditor("EditarGrupo"));
+  ASSERT_EQ(Focado(), t->Grid1);
+  EXPECT_EQ(t->Pg->currentWidget(), t->PgImagem);
+  Tecla(Qt::Key_A, QString(), Qt::AltModifier);  // "&Adicionar"
+  EXPECT_EQ(V("select hex(left(jpeg,2)) from grupo where descricao='BEBIDAS'"), "FFD8")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from grupo where jpeg<>''"), "1");
+  EXPECT_FALSE(t->ImLogo->pixmap().isNull());
+  NaTela(t, QStringLiteral("tabelas-grupo-imagem"));
+  // "&Remover" shares its letter with "&Refresh": the letter again until
+  // the button has the keys, then the space bar.
+  for (int i = 0; i < 4 && Focado() != t->LimparImagem; ++i) Tecla(Qt::Key_R, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), t->LimparImagem) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_EQ(V("select count(*) from grupo where jpeg<>''"), "0");
+  EXPECT_TRUE(t->ImLogo->pixmap().isNull());
+}
+
+}  // namespace
