@@ -413,6 +413,12 @@ bool TConfiguracaoGlobal::antesDePostar(TConsulta& dados) {
 bool TConfiguracaoGlobal::Postar(TConsulta& dados) {
   if (!FormProceda || !dados.Active() || dados.Eof()) return false;
   if (!antesDePostar(dados)) return false;
+  gravarLinha(dados);
+  return true;
+}
+
+void TConfiguracaoGlobal::gravarLinha(TConsulta& dados) {
+  if (!FormProceda || !dados.Active() || dados.Eof()) return;
   TConexao* c = conexaoDe(dados);
   const QString recno = Valor(dados, QStringLiteral("recno"));
   // The columns that differ from the stored row, read before the change log
@@ -440,7 +446,6 @@ bool TConfiguracaoGlobal::Postar(TConsulta& dados) {
                                 mudancas.join(QLatin1Char(',')) + QStringLiteral(" where recno=") + TextoSql(recno),
                             c, true);
   m_editando.remove(dados.Name);
-  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -465,9 +470,12 @@ void TConfiguracaoGlobal::ComboPaginaChange() {
 
 void TConfiguracaoGlobal::PgConfigChange() {
   const QString pagina = PaginaAtiva().toLower();
+  // The tablet page shows its tables as stored, unless a page edited them:
+  // what was typed on another page (the restaurant's times share the table)
+  // waits for the Save button.
   if (pagina == QLatin1String("pgtablet")) {
-    abrirTabela(ConfigTablet, false);
-    abrirTabela(ConfigMelvora, false);
+    for (TConsulta* t : {&ConfigTablet, &ConfigMelvora})
+      if (!EmEdicao(*t)) abrirTabela(*t, false);
     carregarCampos();
   }
   if (pagina == QLatin1String("pgmicrolocal")) MontaTreeLocal();
@@ -506,18 +514,18 @@ void TConfiguracaoGlobal::GravarConfigClick() {
   if (!FormProceda) return;
   TFormProceda& p = *FormProceda;
   const QString pagina = PaginaAtiva().toLower();
-  if (pagina == QLatin1String("pgtablet")) {
-    Postar(ConfigTablet);
-    Postar(ConfigMelvora);
-    return;
-  }
   if (pagina == QLatin1String("pgimpressaoextra")) {
     ImpressaoTipoPostar();
     return;
   }
-  // A counter edit still being typed is written before anything else.
-  if (QWidget* foco = focusWidget(); foco && foco->property("Contador").isValid())
-    if (auto* e = qobject_cast<QLineEdit*>(foco)) emit e->editingFinished();
+  // The edit still being typed (Salvar pressed by its key leaves the focus
+  // there) is taken before anything else: a counter is written at once, a
+  // field goes into its table with the others.
+  if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) {
+    bool ligado = e->property("Contador").isValid();
+    for (const Ligacao& l : m_ligacoes) ligado = ligado || l.Controle.data() == e;
+    if (ligado) emit e->editingFinished();
+  }
   // The scale driver reads its parameters from this file.
   if (Valor(ConfigGrL, QStringLiteral("balanca")) == QLatin1String(kBalancaParametros)) {
     QFile f(p.PastaPrograma() + QStringLiteral("/Sclpars0.sys"));
@@ -532,10 +540,18 @@ void TConfiguracaoGlobal::GravarConfigClick() {
     SenhaKelvar->setText(TFormProceda::CodificaSenha(SenhaKelvar->text(), 20));
     DefinirCampo(ConfigGrL, QStringLiteral("kelvarsenha"), SenhaKelvar->text());
   }
-  if (EmEdicao(ConfigGrL) && !Postar(ConfigGrL)) return;
+  // Every page's edits are written by this one save: the checks of all the
+  // tables first, so that a refusal leaves every table as it was, then the
+  // rows. A module table without its row (module never set up) has nothing
+  // to write and stops nothing.
+  std::vector<TConsulta*> tabelas;
+  if (EmEdicao(ConfigGrL)) tabelas.push_back(&ConfigGrL);
   for (TConsulta* t : {&ConfigGeral, &ConfigSped, &ConfigIntegrax, &ConfigProducao, &ConfigKelvar, &ConfigLumeNegro,
-                       &ConfigOficina, &ConfigMelvora})
-    if (!Postar(*t)) return;
+                       &ConfigOficina, &ConfigMelvora, &ConfigTablet})
+    if (t->Active() && !t->Eof()) tabelas.push_back(t);
+  for (TConsulta* t : tabelas)
+    if (!antesDePostar(*t)) return;
+  for (TConsulta* t : tabelas) gravarLinha(*t);
 
   // Country: the profile and, on a change, the currency of the price tiers.
   if (NomePais) {

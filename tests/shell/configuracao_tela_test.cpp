@@ -1,0 +1,77 @@
+// The configuration window walked by keys on the two screens every window
+// must fit: values typed on two pages stay until Salvar and are all stored
+// by it.
+#include <QScreen>
+
+#include "configuracao_teste.h"
+#include "support/primeiro_dia.h"
+
+namespace {
+
+class ConfiguracaoTela : public Configuracao {
+protected:
+  void SetUp() override {
+    Configuracao::SetUp();
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  }
+  // The navigation tree takes the focus back (Shift+Tab) and walks down to a node.
+  static void IrParaNo(TConfiguracaoGlobal& j, const QString& no) {
+    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    DescerAte(no);
+    ASSERT_EQ(j.TituloPagina->text(), no);
+  }
+  // The focus walks (Tab) from the tree to a field of the page shown.
+  static QLineEdit* Campo(TConfiguracaoGlobal& j, const QString& pagina, const QString& nome) {
+    auto* e = j.Pagina(pagina)->findChild<QLineEdit*>(nome);
+    EXPECT_NE(e, nullptr) << nome.toStdString();
+    if (e) TeclaAte(e);
+    return e;
+  }
+};
+
+// The restaurant's times, typed on the Melvora page, are kept while the
+// tree walks down to "Vendas" past the tablet page (which shares their
+// table); the discount typed there is taken by Salvar pressed by its key
+// with the focus still in it; a module never set up (no row) stops nothing.
+TEST_F(ConfiguracaoTela, DuasPaginasGravadasNumSalvar) {
+  // The pages walked past read their own tables.
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  // The Melvora page's default waiter, checked on leaving his field.
+  Db->CriaVendedor();
+  Sql(QStringLiteral("insert into vendedor (nome,tipo) values ('Carlos','garçom')"), Nome());
+  Sql(QStringLiteral("delete from configkelvar"), Nome());
+  Sql(QStringLiteral("update configmelvora set melvoratemposempedido=null"), Nome());
+  {
+    TConfiguracaoGlobal j;
+    j.MontaTela();
+    Ativar(&j);
+    ConferirNaTela(&j);
+    IrParaNo(j, QStringLiteral("Melvora"));
+    ASSERT_NE(Campo(j, QStringLiteral("PgMelvora"), QStringLiteral("Dbmelvoratemposempedido")), nullptr);
+    ::Digitar(QStringLiteral("25"));
+    IrParaNo(j, QStringLiteral("Vendas"));
+    ASSERT_NE(Campo(j, QStringLiteral("PgVendas"), QStringLiteral("Dbdescontomaximo")), nullptr);
+    ::Digitar(QStringLiteral("7,5"));
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Roteiro.Mensagens().size(), 1u) << Roteiro.Textos().toStdString();
+    j.close();
+  }
+  EXPECT_EQ(Valor(QStringLiteral("select melvoratemposempedido from configmelvora"), Nome()), QStringLiteral("25"));
+  EXPECT_EQ(Valor(QStringLiteral("select descontomaximo=7.5 from configgeral"), Nome()), QStringLiteral("1"));
+  // Opened again, the window shows what was stored.
+  TConfiguracaoGlobal k;
+  k.MontaTela();
+  k.treeChange(QStringLiteral("Melvora"));
+  EXPECT_EQ(k.Pagina(QStringLiteral("PgMelvora"))->findChild<QLineEdit*>(QStringLiteral("Dbmelvoratemposempedido"))->text(),
+            QStringLiteral("25"));
+  k.treeChange(QStringLiteral("Vendas"));
+  EXPECT_EQ(k.Pagina(QStringLiteral("PgVendas"))->findChild<QLineEdit*>(QStringLiteral("Dbdescontomaximo"))->text(),
+            QStringLiteral("7,5"));
+}
+
+}  // namespace
