@@ -226,9 +226,21 @@ TEST_F(OrganizadorTrabalho, NomeSistemaAssuntoEPerfilSobSuasRegras) {
   Atividade("AT-00000013/25", "PADARIA", "ANA", "SUPORTE", "BETO");
   TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000013/25");
   ASSERT_TRUE(o->AtividadeAtual);
+  // Typed as a person does: the field's page, the old text selected, the
+  // new one typed and Tab. The system belongs to the software-house edition
+  // (disabled here), so its text is handed to the field's check directly.
+  Ativar(o);
   const auto digitar = [o](QLineEdit* campo, const char* texto) {
-    campo->setText(QString::fromUtf8(texto));
-    o->CampoAtividadeDigitado(campo);
+    if (!campo->isEnabled()) {
+      campo->setText(QString::fromUtf8(texto));
+      return o->CampoAtividadeDigitado(campo);
+    }
+    o->PgEsquerda->setCurrentWidget(campo->parentWidget());
+    TFormProceda::FocaControle(campo);
+    ASSERT_EQ(Focado(), campo) << NomeFocado().toStdString();
+    campo->selectAll();
+    Digitar(QString::fromUtf8(texto));
+    Tecla(Qt::Key_Tab);
   };
   // Without the rights the responsible renames nothing, and neither subject
   // nor profile change: each field keeps its value.
