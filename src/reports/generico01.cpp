@@ -53,18 +53,19 @@ constexpr double kMargem = 20;
 constexpr double kAlturaLogo = 40;
 }  // namespace
 
-QString TextoCampoRelatorio(const TCampo& f) {
+QString TextoCampoRelatorio(const TCampo& f, const QString& formatoData) {
   if (f.IsNull()) return {};
   switch (f.Info() ? f.Info()->Tipo : -1) {
     case kDate:
     case kNewDate: {
       const QDate d = f.AsDate();
-      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+      return d.isValid() ? d.toString(formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy") : formatoData) : QString();
     }
     case kDateTime:
     case kTimestamp: {
       const QDateTime d = f.AsDateTime();
-      return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+      return d.isValid() ? d.toString(formatoData.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : formatoData)
+                         : QString();
     }
     case kDecimal:
     case kFloat:
@@ -169,7 +170,9 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
     d->Textos.reserve(size_t(Dados->RecordCount()) * indices.size());
     for (Dados->First(); !Dados->Eof(); Dados->Next()) {
       double h = d->ComFoto ? std::max(linha, modelo.AlturaFoto * kPontosPorPixel) : linha;
-      for (const int i : indices) d->Textos.push_back(i < 0 ? QString() : TextoCampoRelatorio(Dados->Fields(i)));
+      for (size_t k = 0; k < indices.size(); ++k)
+        d->Textos.push_back(indices[k] < 0 ? QString()
+                                           : TextoCampoRelatorio(Dados->Fields(indices[k]), colunas[k].FormatoData));
       if (d->ComFoto) {
         const auto f = Dados->FindField(campoFoto);
         d->Fotos.push_back(f && !f->IsNull() ? f->AsBytes() : QByteArray());
@@ -369,18 +372,20 @@ QLabel* TGenerico01::Db(int n) {
 }
 
 void TGenerico01::DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
-                                Qt::Alignment alinhamento) {
+                                Qt::Alignment alinhamento, const QString& formatoData) {
   Lb(n)->setText(titulo);
   Lb(n)->setFixedWidth(largura);
   Db(n)->setFixedWidth(largura);
   Db(n)->setToolTip(campo);
   Db(n)->setAlignment(alinhamento);
+  Db(n)->setProperty("FormatoData", formatoData);
 }
 
 void TGenerico01::Limpar() {
   for (auto& [titulo, dado] : m_colunas) {
     titulo->clear();
     dado->setToolTip(QString());
+    dado->setProperty("FormatoData", QString());
   }
   Imagem->clear();
   TituloPrincipal->clear();
@@ -398,6 +403,6 @@ std::vector<TGenerico01::Coluna> TGenerico01::Colunas() const {
     if (!dado->toolTip().isEmpty())
       colunas.push_back({titulo->text(), dado->toolTip(),
                          dado->maximumWidth() >= QWIDGETSIZE_MAX ? 100.0 : double(dado->maximumWidth()),
-                         dado->alignment() & Qt::AlignHorizontal_Mask});
+                         dado->alignment() & Qt::AlignHorizontal_Mask, dado->property("FormatoData").toString()});
   return colunas;
 }

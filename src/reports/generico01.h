@@ -29,8 +29,10 @@ std::vector<std::vector<int>> DistribuirLinhas(double alturaCorpo, const std::ve
 // time, amounts with two decimals and thousands dots, the rest as stored.
 QString TextoCampoRelatorio(const TConsulta& dados, const QString& campo);
 // The same for a field of the current row, and the column of a field found
-// once for a walk over many rows (-1: no such field).
-QString TextoCampoRelatorio(const TCampo& campo);
+// once for a walk over many rows (-1: no such field). `formatoData`, when
+// given, is the picture a date or date-time field is printed with
+// ("dd/MM/yy"); other fields ignore it.
+QString TextoCampoRelatorio(const TCampo& campo, const QString& formatoData = QString());
 int ColunaCampoRelatorio(const TConsulta& dados, const QString& campo);
 // The sum of a field over every row, to the centavo (the row stays where it was).
 double SomaCampoRelatorio(TConsulta& dados, const QString& campo, int casas = 2);
@@ -117,9 +119,10 @@ public:
   QLabel* Lb(int n);
   QLabel* Db(int n);
   // Sets column n in one call: title, width (report pixels, 96 per inch),
-  // field and alignment.
+  // field, alignment and, for a date column, the picture its dates print
+  // with (empty: the field's own text).
   void DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
-                     Qt::Alignment alinhamento = Qt::AlignLeft);
+                     Qt::Alignment alinhamento = Qt::AlignLeft, const QString& formatoData = QString());
   // The totals line under the last row: each entry a label at its left and,
   // when a field is named, the sum of that field over the rows at its own
   // left and width (report pixels from the left margin).
@@ -147,6 +150,7 @@ public:
     QString Campo;
     double Largura;
     Qt::Alignment Alinhamento;
+    QString FormatoData;
   };
   std::vector<Coluna> Colunas() const;
 

@@ -219,6 +219,69 @@ TEST_F(OrganizadorTrabalho, FigurasDeConsultaGravamAssuntoENomeSoComDireito) {
   EXPECT_EQ(V("select concat_ws('|',assunto,ifnull(resumoproblema,'')) from atendcli"), "ATA DE REUNIÃO|");
 }
 
+TEST_F(OrganizadorTrabalho, NomeSistemaAssuntoEPerfilSobSuasRegras) {
+  Rede("create table if not exists versao (recno int auto_increment primary key, NomeResumido varchar(20))");
+  Rede("insert into versao (NomeResumido) values ('VAREJO'),('POSTO')");
+  Rede("create table if not exists clicont (recno int auto_increment primary key, cliente varchar(60), perfil text)");
+  Atividade("AT-00000013/25", "PADARIA", "ANA", "SUPORTE", "BETO");
+  TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000013/25");
+  ASSERT_TRUE(o->AtividadeAtual);
+  // Typed as a person does: the field's page, the old text selected, the
+  // new one typed and Tab. The system belongs to the software-house edition
+  // (disabled here), so its text is handed to the field's check directly.
+  Ativar(o);
+  const auto digitar = [o](QLineEdit* campo, const char* texto) {
+    if (!campo->isEnabled()) {
+      campo->setText(QString::fromUtf8(texto));
+      return o->CampoAtividadeDigitado(campo);
+    }
+    o->PgEsquerda->setCurrentWidget(campo->parentWidget());
+    TFormProceda::FocaControle(campo);
+    ASSERT_EQ(Focado(), campo) << NomeFocado().toStdString();
+    campo->selectAll();
+    Digitar(QString::fromUtf8(texto));
+    Tecla(Qt::Key_Tab);
+  };
+  // Without the rights the responsible renames nothing, and neither subject
+  // nor profile change: each field keeps its value.
+  const QStringList direitos = Sessao().ListaDireitos;
+  const std::unique_ptr<void, std::function<void(void*)>> repor(this, [direitos](void*) {
+    Sessao().ListaDireitos = direitos;
+  });
+  Sessao().ListaDireitos.clear();
+  digitar(o->DbResumoProblema, "LIGACAO");
+  digitar(o->DbAssunto, "CONTRATO");
+  digitar(o->DbPerfil, "ATACADO");
+  for (const char* m : {"ANA, esse campo só pode ser alterado pelo Criador, Responsável ou com direitos especiais !!!",
+                        "ANA, você não tem direito a alterar assunto !!!",
+                        "ANA, você não tem direito a alterar perfil !!!"})
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(m))) << m << Roteiro.Textos().toStdString();
+  for (QLineEdit* c : {o->DbResumoProblema, o->DbAssunto, o->DbPerfil}) EXPECT_EQ(c->text(), "") << c->objectName().toStdString();
+  // A system is kept in capitals and must be a version's short name.
+  digitar(o->DbSistema, "varejo");
+  EXPECT_EQ(o->DbSistema->text(), "VAREJO");
+  digitar(o->DbSistema, "FARMACIA");
+  EXPECT_TRUE(Roteiro.Mostrou("Código do Sistema não Encontrado !!!"));
+  EXPECT_EQ(o->DbSistema->text(), "");
+  digitar(o->DbSistema, "posto");
+  // With the rights: a client without a profile is told of it and the new
+  // name stands; one with a profile shows it on its page.
+  Sessao().ListaDireitos = {"tessaraalterarassunto", "tessaraalteraratividade", "tessaraalterarperfil"};
+  Roteiro.Limpar();
+  digitar(o->DbResumoProblema, "VISITA TECNICA");
+  EXPECT_TRUE(Roteiro.Mostrou("Cliente não tem Perfil, Informe a Gerente !!!")) << Roteiro.Textos().toStdString();
+  Rede("insert into clicont (cliente,perfil) values ('PADARIA','Abre às 6h; fala com o Zé')");
+  Roteiro.Limpar();
+  digitar(o->DbResumoProblema, "LIGACAO");
+  EXPECT_EQ(Roteiro.Textos(), "");
+  EXPECT_EQ(o->MemoPerfil->toPlainText(), "Abre às 6h; fala com o Zé");
+  digitar(o->DbAssunto, "CONTRATO 'ANUAL'");
+  digitar(o->DbPerfil, "ATACADO");
+  ASSERT_TRUE(o->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',resumoproblema,sistema,assunto,perfil) from atendcli"),
+            "LIGACAO|POSTO|CONTRATO 'ANUAL'|ATACADO");
+}
+
 TEST_F(OrganizadorTrabalho, ConclusaoPedePagamentoCriacaoNaoAbreEExclusaoComEntradasRecusada) {
   Atividade("AT-00000003/25", "PADARIA", "ANA", "SUPORTE", "ANA");
   Rede("update atendcli set total=150,Empresa='MATRIZ'");
@@ -356,7 +419,7 @@ TEST_F(OrganizadorTrabalho, CapturaReabreOAnteriorENoArquivoSoTrocaOResponsavel)
 
 TEST_F(OrganizadorTrabalho, ListagemRepeteOFiltroENotaSaiEmDuasVias) {
   Atividade("AT-00000008/25", "PADARIA", "ANA", "SUPORTE", "ANA");
-  Rede("update atendcli set total=150,problema='Trocar impressora'");
+  Rede("update atendcli set total=150,problema='Trocar impressora',prazoconclusao='2025-03-07 18:00:00'");
   TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000008/25");
   o->FtCliente->setText(QStringLiteral("PADARIA"));
   o->BtFiltroSigaClick();
@@ -377,6 +440,20 @@ TEST_F(OrganizadorTrabalho, ListagemRepeteOFiltroENotaSaiEmDuasVias) {
   EXPECT_TRUE(texto.contains("Registro de Atividades Sintético")) << texto.toStdString();
   EXPECT_TRUE(texto.contains(o->TituloFiltro.trimmed())) << texto.toStdString() << o->TituloFiltro.toStdString();
   EXPECT_TRUE(texto.contains("AT-00000008/25")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("05/03/2025")) << texto.toStdString();
+  // The narrow date columns of the other two kinds print the short date.
+  for (const char* tipo : {"Listagem Sintética com Resumo da Atividade", "Listagem Sintética com assunto"}) {
+    texto.clear();
+    o->BtPreviewClick();
+    o->CbTipoListagem->setCurrentItem(
+        o->CbTipoListagem->findItems(QString::fromUtf8(tipo), Qt::MatchExactly).first());
+    o->SigaImprimirClick();
+    EXPECT_TRUE(texto.contains("AT-00000008/25")) << tipo << texto.toStdString();
+    EXPECT_TRUE(texto.contains(" 05/03/25 ")) << tipo << texto.toStdString();
+    EXPECT_FALSE(texto.contains("05/03/2025 09:59")) << tipo << texto.toStdString();
+  }
+  EXPECT_TRUE(texto.contains(" 07/03/25")) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("07/03/2025")) << texto.toStdString();
   texto.clear();
   o->BtPreviewClick();
   o->CbTipoListagem->setCurrentItem(o->CbTipoListagem->findItems("Nota de Serviço", Qt::MatchExactly).first());

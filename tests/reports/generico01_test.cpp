@@ -61,6 +61,12 @@ TEST_F(Generico01Teste, TextosDosCampos) {
       {"n", "42"},         {"t", "D'Ávila"},             {"z", ""},        {"naoexiste", ""}};
   for (const auto& [campo, texto] : casos)
     EXPECT_EQ(TextoCampoRelatorio(q, QString::fromLatin1(campo)), QString::fromUtf8(texto)) << campo;
+  // A column's date picture reaches dates and date-times only.
+  const QString curta = QStringLiteral("dd/MM/yy");
+  EXPECT_EQ(TextoCampoRelatorio(q.Fields(0), curta), "05/03/26");
+  EXPECT_EQ(TextoCampoRelatorio(q.Fields(1), curta), "05/03/26");
+  EXPECT_EQ(TextoCampoRelatorio(q.Fields(2), curta), "1.234,50");
+  EXPECT_EQ(TextoCampoRelatorio(q.Fields(6), curta), "");
 }
 
 TEST_F(Generico01Teste, ListaLongaImpressaEmVariasPaginasComTodasAsLinhas) {

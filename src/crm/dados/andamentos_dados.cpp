@@ -238,7 +238,7 @@ ResultadoGravacao GravarAtividade(const RO::TTabelas& tabelas, const TAtividade&
     executarAndamentos(
         escrita,
         QStringLiteral("update %1 set cliente=:cliente,fim=:fim,contato=:contato,sistema=:sistema,versao=:versao,"
-                       "assunto=:assunto,setor=:setor,privado=:privado,prioridade=:prioridade,responsavel=:responsavel,"
+                       "assunto=:assunto,perfil=:perfil,setor=:setor,privado=:privado,prioridade=:prioridade,responsavel=:responsavel,"
                        "solucao=:solucao,problema=:problema,empresa=:empresa,objeto=:objeto,resumoproblema=:resumo,"
                        "total=:total,previsaoconclusao=:previsao,retornocliente=:retorno,prazoconclusao=:prazo "
                        "where Numero=:n")
@@ -249,6 +249,7 @@ ResultadoGravacao GravarAtividade(const RO::TTabelas& tabelas, const TAtividade&
          {QStringLiteral("sistema"), a.Sistema},
          {QStringLiteral("versao"), a.Versao},
          {QStringLiteral("assunto"), a.Assunto},
+         {QStringLiteral("perfil"), a.Perfil},
          {QStringLiteral("setor"), a.Setor},
          {QStringLiteral("privado"), a.Privado},
          {QStringLiteral("prioridade"), a.Prioridade},

@@ -64,6 +64,15 @@ bool PodeRetornar(const QString& eu, const QString& criador, const QString& resp
   return supervisor || CriadorOuResponsavel(eu, criador, responsavel);
 }
 
+QString RecusaNomeAtividade(const QString& eu, const QString& criador, const QString& responsavel, bool arquivo,
+                            bool direito) {
+  if (arquivo && CriadorOuResponsavel(eu, criador, responsavel))
+    return QStringLiteral(", registros concluídos não podem ser alterados !!!");
+  if (!direito)
+    return QStringLiteral(", esse campo só pode ser alterado pelo Criador, Responsável ou com direitos especiais !!!");
+  return QString();
+}
+
 bool EntradaDeCriacao(const QString& atendente, const QString& criador, const QDateTime& inicio,
                       const QDateTime& lido, const QDateTime& ciente, const QDateTime& fim) {
   return MesmoUsuario(atendente, criador) && fim == ciente && lido == inicio && ciente == lido;

@@ -56,6 +56,12 @@ bool CriadorOuResponsavel(const QString& eu, const QString& criador, const QStri
 // The return to the client: the responsible, the creator (nicknames equal
 // in capitals: "ANA" is not "MARIANA") or a supervisor.
 bool PodeRetornar(const QString& eu, const QString& criador, const QString& responsavel, bool supervisor);
+// The activity name typed on an activity: the refusal (the text after the
+// nickname), empty when it stands. The creator and the responsible are
+// stopped in the archive; in the end only holders of the right
+// `tessaraalteraratividade` rename an activity.
+QString RecusaNomeAtividade(const QString& eu, const QString& criador, const QString& responsavel, bool arquivo,
+                            bool direito);
 
 // The creation entry of an activity: addressed to its creator, written with
 // one moment as seen, acknowledged, concluded and started.

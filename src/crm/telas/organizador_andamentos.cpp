@@ -2,6 +2,8 @@
 // comments panel, the activity's fields with their guards and "Salvar", the
 // progress grid's double-click with the conclusion and reminder panels, the
 // archive on demand and the deletes.
+#include <tuple>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -21,6 +23,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
 #include "shared/texto_like.h"
 
 using AtalhosHub::apelido;
@@ -248,7 +251,8 @@ void TTessaraOrganizerGestaoAtividade::criarPaineisConclusao() {
   Gravar->setEnabled(true);
   CancelarAtividade->setEnabled(true);
   // The fields typed into, each under its guard; the rest stay grey.
-  for (QLineEdit* e : {DbCliente, DbContato, DbTotal, DbEmpresa, DbVersao, DbPrioridade, DbPrazo, DbRetorno, DbFim}) {
+  for (QLineEdit* e : {DbCliente, DbContato, DbTotal, DbEmpresa, DbVersao, DbPrioridade, DbPrazo, DbRetorno, DbFim,
+                       DbResumoProblema, DbSistema, DbAssunto, DbPerfil}) {
     e->setReadOnly(false);
     e->setPalette(QPalette());
     connect(e, &QLineEdit::editingFinished, this, [this, e] { CampoAtividadeDigitado(e); });
@@ -566,6 +570,17 @@ void TTessaraOrganizerGestaoAtividade::CampoAtividadeDigitado(QLineEdit* campo) 
   const QString eu = apelido();
   const QString texto = campo->text();
   const bool supervisor = hub().TipoUsuario.Text == QLatin1String("SUPERVISOR");
+  // A typed value that must be one of a lookup table's (a failed read
+  // refuses it).
+  const auto cadastrado = [this](QStringList (TAtividadesDados::*lista)(), const QString& valor) {
+    try {
+      TAtividadesDados d = dados();
+      return (d.*lista)().contains(valor, Qt::CaseInsensitive);
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Organizador"), e.Mensagem);
+    }
+    return false;
+  };
   // Creator or supervisor.
   const std::pair<QLineEdit*, QString*> doCriador[] = {{DbCliente, &a.Cliente}, {DbContato, &a.Contato},
                                                        {DbVersao, &a.Versao},   {DbEmpresa, &a.Empresa},
@@ -580,18 +595,69 @@ void TTessaraOrganizerGestaoAtividade::CampoAtividadeDigitado(QLineEdit* campo) 
     }
     // A priority must be one of the table's.
     if (c == DbPrioridade && !texto.isEmpty()) {
-      bool cadastrada = false;
-      try {
-        cadastrada = dados().Prioridades().contains(texto, Qt::CaseInsensitive);
-      } catch (const ErroBanco& e) {
-        hub().RegistraLog(QStringLiteral("Organizador"), e.Mensagem);
-      }
-      if (!cadastrada) {
+      if (!cadastrado(&TAtividadesDados::Prioridades, texto)) {
         campo->clear();
         *valor = QString();
         EmEdicao = true;
         return recusarAndamento(QStringLiteral("Tipo de Prioridade não Cadastrado !!!"), campo, QStringLiteral("OK"));
       }
+    }
+    *valor = texto;
+    EmEdicao = true;
+    return;
+  }
+  if (campo == DbResumoProblema) {
+    if (texto == a.ResumoProblema) return;
+    const QString recusa = RA::RecusaNomeAtividade(eu, a.Atendente, a.Responsavel, arquivoAberto(),
+                                                   hub().TemDireito(QStringLiteral("tessaraalteraratividade")));
+    if (!recusa.isEmpty()) {
+      campo->setText(a.ResumoProblema);
+      return recusarAndamento(eu + recusa, campo, QStringLiteral("OK"));
+    }
+    a.ResumoProblema = texto;
+    EmEdicao = true;
+    // The client's profile, as its page shows it; without one the new name
+    // stands all the same.
+    std::optional<QString> perfil;
+    try {
+      perfil = dados().PerfilDoCliente(a.Cliente);
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Organizador"), e.Mensagem);
+    }
+    if (perfil)
+      MemoPerfil->setPlainText(*perfil);
+    else
+      recusarAndamento(QStringLiteral("Cliente não tem Perfil, Informe a Gerente !!!"), campo);
+    return;
+  }
+  if (campo == DbSistema) {
+    // Kept in capitals; a system must be one of the versions' short names.
+    const QString sistema = RotinasTexto::TextoMaiusculo(texto);
+    if (sistema != texto) {
+      m_preenchendo = true;
+      campo->setText(sistema);
+      m_preenchendo = false;
+    }
+    if (sistema == a.Sistema) return;
+    if (!sistema.isEmpty() && !cadastrado(&TAtividadesDados::Sistemas, sistema)) {
+      campo->clear();
+      a.Sistema = QString();
+      EmEdicao = true;
+      return recusarAndamento(QStringLiteral("Código do Sistema não Encontrado !!!"), campo, QStringLiteral("Ok"));
+    }
+    a.Sistema = sistema;
+    EmEdicao = true;
+    return;
+  }
+  // The specific subject and the profile: each under its right.
+  const std::tuple<QLineEdit*, QString*, const char*, const char*> comDireito[] = {
+      {DbAssunto, &a.Assunto, "tessaraalterarassunto", ", você não tem direito a alterar assunto !!!"},
+      {DbPerfil, &a.Perfil, "tessaraalterarperfil", ", você não tem direito a alterar perfil !!!"}};
+  for (const auto& [c, valor, direito, recusa] : comDireito) {
+    if (c != campo || texto == *valor) continue;
+    if (!hub().TemDireito(QString::fromLatin1(direito))) {
+      campo->setText(*valor);
+      return recusarAndamento(eu + QString::fromUtf8(recusa), campo, QStringLiteral("OK"));
     }
     *valor = texto;
     EmEdicao = true;

@@ -204,24 +204,27 @@ void TTessaraOrganizerGestaoAtividade::SigaImprimirClick() {
     g.TamanhoFonte = 7;
     const bool sh = SoftwareHouse;
     int n = 0;
-    const auto col = [&](const char* titulo, int largura, const char* campo, Qt::Alignment a = Qt::AlignLeft) {
-      g.DefinirColuna(++n, QString::fromUtf8(titulo), largura, QString::fromLatin1(campo).toLower(), a);
+    const auto col = [&](const char* titulo, int largura, const char* campo, Qt::Alignment a = Qt::AlignLeft,
+                         const QString& formato = QString()) {
+      g.DefinirColuna(++n, QString::fromUtf8(titulo), largura, QString::fromLatin1(campo).toLower(), a, formato);
     };
-    // The widths let the whole number and start moment print at this size.
+    // Short dates where the column is narrow; the widths let the whole
+    // number and start moment print at this size.
+    const QString dataCurta = QStringLiteral("dd/MM/yy");
     if (assunto) {
       col("Assunto", 110, "assunto");
       col("Responsável", 70, "responsavel");
       col("Número", 86, "numero");
       sh ? col("Versão", 64, "versao") : col("Setor", 64, "setor");
-      col("início", 50, "Inicio", Qt::AlignHCenter);
+      col("início", 50, "Inicio", Qt::AlignHCenter, dataCurta);
       col("Cliente", 150, "Cliente");
       col("Contato", 102, "Contato");
-      col("Prazo", 80, "PrazoConclusao", Qt::AlignHCenter);
+      col("Prazo", 80, "PrazoConclusao", Qt::AlignHCenter, dataCurta);
     } else {
       col("Número", 86, "Numero");
       sh ? col("Sistema", resumo ? 50 : 54, "Sistema") : col("Responsável", resumo ? 60 : 64, "responsavel");
       sh ? col("Versão", resumo ? 50 : 44, "Versao") : col("Setor", resumo ? 50 : 44, "setor");
-      col("início", resumo ? 64 : 96, "Inicio", Qt::AlignHCenter);
+      col("início", resumo ? 64 : 96, "Inicio", Qt::AlignHCenter, resumo ? dataCurta : QString());
       col("Criador", resumo ? 80 : 78, "Atendente");
       col("Cliente", resumo ? 138 : 130, "Cliente");
       col("Contato", resumo ? 102 : 80, "Contato");

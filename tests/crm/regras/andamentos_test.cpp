@@ -25,6 +25,27 @@ TEST(RegrasAndamento, QuemPodeComparaApelidosInteiros) {
   EXPECT_FALSE(RA::EntradaDeCriacao("BETO", "ANA", t, t, t, t));
 }
 
+TEST(RegrasAndamento, NomeDaAtividadeSoComODireito) {
+  const QString criador = QStringLiteral(", esse campo só pode ser alterado pelo Criador, Responsável ou com direitos "
+                                         "especiais !!!");
+  const QString arquivo = QStringLiteral(", registros concluídos não podem ser alterados !!!");
+  struct Caso {
+    const char* eu;
+    bool arquivo, direito;
+    QString recusa;
+  } casos[] = {{"ana", false, false, criador},  // the creator without the right
+               {"BETO", false, false, criador},  // the responsible without it
+               {"EVA", false, false, criador},
+               {"ANA", false, true, QString()},
+               {"EVA", false, true, QString()},
+               {"ANA", true, true, arquivo},  // the creator in the archive, right or not
+               {"BETO", true, false, arquivo},
+               {"EVA", true, true, QString()}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(RA::RecusaNomeAtividade(c.eu, "ANA", "BETO", c.arquivo, c.direito), c.recusa)
+        << c.eu << c.arquivo << c.direito;
+}
+
 TEST(RegrasAndamento, AlertaEntreAgoraEOPrazo) {
   const QDateTime agora(QDate(2025, 3, 5), QTime(10, 0));
   const QDateTime prazo = agora.addDays(1), passado = agora.addDays(-1);
