@@ -553,17 +553,16 @@ protected:
   }
 
   // The size/colour grid of the product the register shows, on its "Grade"
-  // tab (Alt+1 to the first field of the tabs, Shift+Tab back to their
-  // bar, Right up to the tab, Tab into the cells): each cell added by Down,
+  // tab (Alt+1 to the first field of the tabs, Ctrl+Tab from it up to the
+  // tab, Tab into the cells): each cell added by Down,
   // its two descriptions chosen by F3 in the search window (registered
   // there when the shop lacks them), Enter through the columns saving it
   // after the last.
   void GradeDoProduto(TEstoqueCadastro* cad, const QList<QPair<QString, QString>>& celulas, const QString& foto) {
     Tecla(Qt::Key_1, QString(), Qt::AltModifier);
     ASSERT_EQ(Focado(), cad->Campo("tipoproduto")) << NomeFocado().toStdString();
-    Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    ASSERT_EQ(Focado(), cad->Pagina->tabBar()) << NomeFocado().toStdString();
-    for (int i = 0; i < 20 && cad->Pagina->currentWidget()->objectName() != "PgGrade"; ++i) Tecla(Qt::Key_Right);
+    for (int i = 0; i < 20 && cad->Pagina->currentWidget()->objectName() != "PgGrade"; ++i)
+      Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
     ASSERT_EQ(cad->Pagina->currentWidget()->objectName(), "PgGrade");
     TeclaAte(cad->DbgGradeNovo);
     for (const auto& [descricao1, descricao2] : celulas) {

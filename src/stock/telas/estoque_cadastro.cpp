@@ -1971,8 +1971,12 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
     return true;
   }
-  // Any other key held with Ctrl alone does nothing here.
-  if (mods == Qt::ControlModifier && tecla != Qt::Key_Control) return true;
+  // Any other key held with Ctrl alone does nothing here, but the tabs'
+  // own keys (Ctrl+Tab, Ctrl+PageUp/PageDown), which change the page from
+  // any of its fields.
+  if (mods == Qt::ControlModifier && tecla != Qt::Key_Control && tecla != Qt::Key_Tab && tecla != Qt::Key_PageUp &&
+      tecla != Qt::Key_PageDown)
+    return true;
   TFormProceda::MostraTeclasStatus(StatusMaiusculas, StatusNumerico);
   if (w == DbgGradeNovo && tecla == Qt::Key_F3 && mods == Qt::NoModifier) {
     GradeNovoF3();
