@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # serial ports (the barcode reader test of the configuration window)
   qt6-serialport-dev
+  # the management charts (bars, lines and pies; their CMake package needs Qt's OpenGL one)
+  qt6-charts-dev libqt6opengl6-dev
   # database server, its programs, the client programs and the client library
   mariadb-server mariadb-client libmariadb-dev
   # zip archives, password hashing, RSA signatures and digests
@@ -34,6 +36,8 @@ PACKAGES=(
   fonts-liberation poppler-utils
   # zbarimg: the tests' independent barcode reader (the DANFE's Code 128, the labels)
   zbar-tools
+  # the SMTP server the e-mail tests send to, on loopback
+  python3-aiosmtpd
 )
 
 missing=()

@@ -123,7 +123,7 @@ bool TMelvoraDb::mensagemParada(const QString& texto, const QString& titulo, con
 
 TContextoMelvora TMelvoraDb::contexto() const {
   TContextoMelvora c;
-  c.Empresa = m_p.EmpresaPadrao.Text;
+  c.Empresa = m_empresaDaEscrita ? *m_empresaDaEscrita : m_p.EmpresaPadrao.Text;
   c.Operador = m_p.ApelidoUsuario.Text;
   c.Maquina = m_p.NumeroCaixa.Text;
   c.ClientePadrao = m_form->CaixaCliente().trimmed().isEmpty() ? ClientePadrao : m_form->CaixaCliente();

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/banco.h"
 #include "restaurant/dados/venda_mesa_dados.h"
@@ -148,6 +149,24 @@ public:
   bool MarcarSaborPizza(qint64 recno, qint64 mestre, double fracao);
   bool GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao);
 
+  // --- the payment panel (melv_arq_pagamento.cpp) ----------------------------------------
+  // Each one business write; false (the user told) when it failed.
+  // The service of the table's bill off or on (`semcomissaotmp`), the
+  // sale's service row removed with `apagarLinha`.
+  bool ServicoDaMesa(const QString& mesa, const QString& numero, const QString& empresaVenda, bool tirar,
+                     bool apagarLinha);
+  bool TirarLinhaServico(const QString& numero, const QString& empresa);
+  // The tip item replaced (value above 0) or removed, the total recomputed.
+  bool GravarRepique(const TItemRepique& item);
+  // The bill discount stored (`percentual` null: the percentage kept) and
+  // the total recomputed.
+  bool GravarDescontoTotal(const QString& numero, const QString& empresa, double desconto,
+                           const QString& percentual = QString());
+  // A table's consumption moved onto another table of the company (the
+  // terminals' table transfer calls it too). `Feita` when it was written.
+  TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, const QString& empresa,
+                                    bool preContaDaOrigem = false);
+
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's
   // record number goes into the hub's `RecnoMelvora`. False (nothing
@@ -211,6 +230,8 @@ private:
   int m_escrevendo = 0;
   std::vector<std::function<void()>> m_aposGravar;
   QString m_motivoExclusao;
+  // The company a write is for when not the hub's (a terminal's transfer).
+  std::optional<QString> m_empresaDaEscrita;
 
   TContextoMelvora contexto() const;
   // One business write of the module: `passo` over the write's data class;

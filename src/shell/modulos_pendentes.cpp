@@ -5,6 +5,7 @@
 #include "fiscal_files/modulo_fiscal_files.h"
 #include "fiscal_printer/modulo_fiscal_printer.h"
 #include "fuel/modulo_fuel.h"
+#include "internet/modulo_internet.h"
 #include "nfe/modulo_nfe.h"
 #include "paf/modulo_paf.h"
 #include "parties/modulo_parties.h"
@@ -13,6 +14,7 @@
 #include "payment/modulo_payment.h"
 #include "pos/modulo_pos.h"
 #include "printing/modulo_printing.h"
+#include "reports/modulo_reports.h"
 #include "restaurant/modulo_restaurant.h"
 #include "shell/modulo_ferramentas.h"
 #include "tabelas/modulo_tabelas.h"
@@ -133,6 +135,8 @@ TModulos& Modulos() {
     RegistrarModuloFuel([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloCrm([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloInternet([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    RegistrarModuloReports([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -152,17 +156,18 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta", "TAutoria", "TCadOtica",
+      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta", "TAutoria",
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TGraficos",
       "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TProfessor", "TRelImportFarmacia", "TSindicato",
-      "TSolvetra", "TSolvetraServico", "TTabelaDentista", "TTransferir",
-      "TVrDisplayCozinha", "TVrVelocidade", "TWebVarnel", "TformFarmacia",
+      "TSolvetra", "TSolvetraServico", "TTransferir",
+      "TVrDisplayCozinha", "TVrVelocidade", "TformFarmacia",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",
+      // The item transfer dialog of the hall and the handhelds.
+      "TMelvoraTransfereItem",
       // The register-table editor's entries not built yet.
       "TTabelasAdmin.EditarBordero", "TTabelasAdmin.EditarDolar",
       "TTabelasAdmin.EditarGrupo", "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
@@ -170,7 +175,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TTabelasAdmin.EditarAssunto", "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
       "TTabelasAdmin.EditarPrioridade",
       // Operations of windows that are built.
-      "TFormInternet.CriarEmailUnico",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {

@@ -1,8 +1,10 @@
 #include "verticals/modulo_verticals.h"
 
 #include "shared/proceda.h"
+#include "verticals/telas/cad_otica.h"
 #include "verticals/telas/lista_veiculos.h"
 #include "verticals/telas/oficina_servico.h"
+#include "verticals/telas/tabela_dentista.h"
 
 namespace {
 
@@ -41,4 +43,20 @@ void RegistrarModuloVerticals(
   definir(QStringLiteral("TListaVeiculos.MostraVeiculo"),
           [](const QStringList& a) { return verticalsVeiculos(a, a.value(5)); });
   definir(QStringLiteral("TListaVeiculos"), [](const QStringList& a) { return verticalsVeiculos(a, QString()); });
+  // The dentist register (also the optical store's doctors).
+  const auto dentistas = [](const QStringList&) {
+    if (!FormProceda) return false;
+    AbrirTabelaDentista();
+    return true;
+  };
+  definir(QStringLiteral("TTabelaDentista.EditarDentista"), dentistas);
+  definir(QStringLiteral("TTabelaDentista"), dentistas);
+  // The optical register: customers and their eyeglass prescriptions.
+  const auto otica = [](const QStringList&) {
+    if (!FormProceda) return false;
+    AbrirCadOtica();
+    return true;
+  };
+  definir(QStringLiteral("TCadOtica.Editar"), otica);
+  definir(QStringLiteral("TCadOtica"), otica);
 }

@@ -69,7 +69,7 @@ TEST(Catalogos, TamanhosPadroesEEntradasConhecidas) {
     const char* ligado;
     const char* desligado;
   } casos[] = {
-      {CatalogoConfigRede(), 376, 15, 173, 203, "/T\\", "/F\\"},
+      {CatalogoConfigRede(), 377, 15, 173, 204, "/T\\", "/F\\"},
       {CatalogoConfigLocal(), 97, 7, 42, 55, "/T\\", "/F\\"},
       {CatalogoDireitos(), 1485, 24, 213, 62, "#T", "#F"},
   };

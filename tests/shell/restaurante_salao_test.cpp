@@ -7,7 +7,10 @@
 // given to it, and "NAO" to leaving before leaving. Every key goes to the widget that has the focus. Run at
 // the screen it is given (the offscreen screens of 1024x768 and 1366x768);
 // the hall with its open table is docs/restaurante-salao.png, its pizza
-// panel docs/restaurante-pizza.png.
+// panel docs/restaurante-pizza.png. The bill is then taken to the payment
+// panel (F5), given a discount and a tip out of the change, and left (Esc);
+// the panel is docs/restaurante-pagamento.png.
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -213,6 +216,76 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_FALSE(salao->PnObservacaoCozinha->isVisible());
   EXPECT_EQ(V("select detalhada from vendadet where lote='Master'"), "CALABRESA { SEM CEBOLA }");
+
+  // The bill at the payment panel (F5): Enter on the table offered, the
+  // bill with its 10 % service, cash the first form.
+  Tecla(Qt::Key_M, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
+  Tecla(Qt::Key_F5);
+  ASSERT_TRUE(salao->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Focado(), salao->EdMesaPagamento) << NomeFocado().toStdString();
+  EXPECT_EQ(salao->EdMesaPagamento->text(), "007");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->ValorPagamento[1]) << NomeFocado().toStdString() << Roteiro.Textos().toStdString();
+  EXPECT_EQ(salao->ValorTotal->text(), "75,90");
+  EXPECT_EQ(salao->Forma[1]->currentText(), "DINHEIRO");
+  EXPECT_EQ(V("select format(total,2) from vendadet where codigo='TXSERVICO'"), "6.90");
+  EXPECT_TRUE(salao->rect().contains(QRect(salao->PnForma->pos(), salao->PnForma->size())));
+  // A form of the house typed in the payment-form table from the panel's
+  // button: offered in the lists at once.
+  bool editou = false;
+  NoDialogoModal([&](QDialog& d) {
+    auto* tabela = qobject_cast<TTabelasAdmin*>(&d);
+    ASSERT_NE(tabela, nullptr) << d.objectName().toStdString();
+    editou = true;
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(tabela->Grid1->currentColumn(), tabela->ColunaDe("Descricao"));
+    DigitarEnter("PIX");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_EQ(tabela->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+  });
+  salao->ImForma->click();
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(editou) << Roteiro.Textos().toStdString();
+  EXPECT_NE(salao->Forma[2]->findText("PIX"), -1);
+  EXPECT_EQ(salao->Forma[1]->currentText(), "DINHEIRO");
+  Ativar(salao);
+  TFormProceda::FocaControle(salao->ValorPagamento[1]);
+  ASSERT_EQ(Focado(), salao->ValorPagamento[1]) << NomeFocado().toStdString();
+  // 10 % off the bill (Alt+D, Enter to the percentage): the items only.
+  Tecla(Qt::Key_D, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), salao->DbDesconto) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->DescontoPercentual) << NomeFocado().toStdString();
+  Digitar("10");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->ValorPagamento[1]) << NomeFocado().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where numero='" + venda + "'"),
+            "6.90|69.00");
+  EXPECT_EQ(salao->ValorTotal->text(), "69,00");
+  // 100,00 in cash and F2: the change shown, the tip offered; 5,00 of it kept.
+  Digitar("100");
+  Tecla(Qt::Key_F2);
+  EXPECT_EQ(salao->LbTroco->text(), "Troco R$ 31,00");
+  ASSERT_EQ(Focado(), salao->EdRepique) << NomeFocado().toStdString();
+  Digitar("5");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(salao->LbTroco->text(), "Troco R$ 26,00");
+  EXPECT_EQ(V("select format(total,2) from vendadet where codigo='REPIQUE'"), "5.00");
+  FotografarJanela(salao, "restaurante-pagamento" + sufixo + ".png");
+  // Esc: the panel closed unpaid, its tip gone.
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(salao->PnForma->isVisible());
+  EXPECT_EQ(V("select count(*) from vendadet where codigo='REPIQUE'"), "0");
+  ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
+  // Alt+T: the table transfer panel on the table in focus; Esc leaves it.
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  ASSERT_TRUE(salao->PnTransferencia->isVisible()) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Focado(), salao->TransfereMesaOrigem) << NomeFocado().toStdString();
+  EXPECT_EQ(salao->TransfereMesaOrigem->text(), "007");
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(salao->PnTransferencia->isVisible());
 
   // Back to the table (Alt+M) and on to leaving: "NAO" stays, "SIM" closes the hall.
   Tecla(Qt::Key_M, QString(), Qt::AltModifier);

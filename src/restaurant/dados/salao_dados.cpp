@@ -44,7 +44,8 @@ QString SqlMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao) {
 
 QString SqlMesa(bool travar) {
   return QStringLiteral(
-             "select recno,mesa,situacao,numerovenda,garcom,garcompadrao,cliente,empresa,precopromocao from mesas "
+             "select recno,mesa,situacao,numerovenda,garcom,garcompadrao,cliente,empresa,precopromocao,cobrarservicos,"
+             "semcomissaotmp from mesas "
              "where mesa=:m "
              "and (empresa=:e or empresa='' or empresa is null) order by coalesce(empresa,'')=:e desc "
              "limit 0,1") +
@@ -63,6 +64,8 @@ std::optional<TMesaLida> MesaDaConsulta(const TConsulta& q) {
   m.Cliente = textoSalao(q, "cliente");
   m.Empresa = textoSalao(q, "empresa");
   m.PrecoPromocao = textoSalao(q, "precopromocao");
+  m.CobrarServicos = textoSalao(q, "cobrarservicos");
+  m.SemComissao = textoSalao(q, "semcomissaotmp");
   return m;
 }
 

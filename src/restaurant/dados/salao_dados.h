@@ -29,6 +29,8 @@ struct TMesaMapa {
 struct TMesaLida {
   qint64 Recno = 0;
   QString Mesa, Situacao, NumeroVenda, Garcom, GarcomPadrao, Cliente, Empresa, PrecoPromocao;
+  // The service switches: "N" never charges it; "S" off for the current bill.
+  QString CobrarServicos, SemComissao;
 };
 
 // A product as the pizza panel shows a flavour.

@@ -70,6 +70,35 @@ struct TPreContaGravada {
   double Taxa = 0, Total = 0;
 };
 
+// The tip item of a sale (`valor` 0: the tip taken away).
+struct TItemRepique {
+  QString Numero, Empresa, Garcom;
+  double Valor = 0, Icms = 0;
+};
+
+// What a table transfer did, or why it did nothing.
+struct TTransferenciaMesa {
+  enum class TResultado {
+    Feita,
+    OrigemInexistente,
+    OrigemLivre,
+    // The origin is occupied but holds no sale (the screen offers to free it).
+    OrigemSemVenda,
+    DestinoInexistente,
+    OrigemEmPreConta,
+    DestinoEmPreConta,
+    MesmaMesa,
+    // The write failed (the user was told).
+    Falhou
+  };
+  TResultado Resultado = TResultado::Falhou;
+  // The origin's sale, the destination's after the move (the origin's when
+  // the destination was free), and the origin's items without service.
+  QString VendaOrigem, VendaDestino;
+  double TotalOrigem = 0;
+  bool Juntou = false;
+};
+
 class TVendaMesaDados {
 public:
   // `numerar` draws the next number of a kind ("VN", "PD", "CV") for a
@@ -130,6 +159,28 @@ public:
   void SemearSalao(bool multiEmpresa);
   // The payment form "REPIQUE" (tips) on the network database.
   void GarantirRepique();
+
+  // --- the payment panel (venda_mesa_pagamento.cpp) ----------------------------------
+  // The service of a table's current bill switched off (`semcomissaotmp`
+  // "S") or on ("N") on the company's row of the table; with `apagarLinha`
+  // the sale's service row goes too. False when the table does not exist.
+  bool ServicoDaMesa(const QString& mesa, const QString& numero, const QString& empresaVenda, bool tirar,
+                     bool apagarLinha);
+  // The sale's service row removed and its total recomputed (discount kept).
+  void TirarLinhaServico(const QString& numero, const QString& empresa);
+  // The tip item "REPIQUE" of a sale: the earlier one replaced (`valor`
+  // above 0) or only removed; the sale's total recomputed keeping its
+  // discount. Returns the total.
+  double GravarRepique(const TItemRepique& item);
+  // The bill discount stored and the total recomputed. Returns the total.
+  double GravarDescontoTotal(const QString& numero, const QString& empresa, double desconto, const QString& percentual);
+  // A table's consumption moved to another table of the company (see
+  // TTransferenciaMesa): onto a free table the sale follows the table, onto
+  // an occupied one the items join its sale. States are checked in the
+  // statements; a destination another device took meanwhile is a conflict.
+  // With `preContaDaOrigem` the origin's pre-bill was just printed for the
+  // move (which put it in pre-bill state): it still moves.
+  TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, bool preContaDaOrigem = false);
 
   // --- the terminal pre-bill ----------------------------------------------------------
   // The service charge (unless `semServico`), the totals and the table put

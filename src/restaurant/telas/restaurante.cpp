@@ -194,6 +194,9 @@ void TRestaurante::montarTela() {
   montarPainelVendedor();
   montarPainelObservacao();
   montarPainelPizza();
+  montarPainelPagamento();
+  montarPainelDesconto();
+  montarPainelTransferencia();
 }
 
 void TRestaurante::montarCabecalho(QWidget* pai) {
@@ -360,11 +363,11 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   BtRestaurantePizza =
       botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza de Varios Sabores"), [this] { BtPizzaClick(); });
   BtRestauranteDesconto =
-      botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto"), falta(QStringLiteral("o desconto")));
+      botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto no Ítem"), [this] { DescontoClick(); });
   BtTransferenciaItem = botao(pai, "BtTransferenciaItem", QStringLiteral("Transferir item"),
-                              falta(QStringLiteral("a transferência de item")));
+                              [this] { BtTransferenciaItemClick(); });
   BtTransferenciaMesa = botao(pai, "BtTransferenciaMesa", QStringLiteral("Transferir mesa"),
-                              falta(QStringLiteral("a transferência de mesa")));
+                              [this] { BtTransferenciaMesaClick(); });
   BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"), [this] { BtObsCozinhaClick(); });
   BtImp = botao(pai, "BtImp", QStringLiteral("Impressão e Reimpressão Remota"), [this] { BtImpClick(BtImp); });
   BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão pra cozinha"),
@@ -426,7 +429,8 @@ void TRestaurante::montarVenda(QWidget* pai) {
   BtServicoGeral = new QPushButton(QStringLiteral("&Serviço 10%"), PnTaxaServico);
   BtServicoGeral->setObjectName(QStringLiteral("BtServicoGeral"));
   connect(BtServicoGeral, &QPushButton::clicked, this,
-          [this] { rodar([this] { pendente(QStringLiteral("o serviço da mesa")); }); });
+          [this] { rodar([this] { BtServicoClick(BtServicoGeral); }); });
+  BtServicoGeral->setToolTip(QStringLiteral("Inclui / Tirar 10 % Serviço da Conta"));
   taxa->addWidget(BtServicoGeral);
   topo->addWidget(PnTaxaServico);
   PnDescTotRotulo = rotuloSalao(pai, "PnDescTot");
@@ -858,15 +862,6 @@ void TRestaurante::BtRelatorioRestauranteClick() {
         {p.ApelidoUsuario.Text.trimmed(), p.EmpresaPadrao.Text.trimmed(), p.NumeroCaixa.Text.trimmed()});
 }
 
-void TRestaurante::PreContaClick() {
-  if (!Vizinhos().ChamarModulo) return;
-  Vizinhos().ChamarModulo(QStringLiteral("TMelvoraPreconta.Executar"),
-                          {MesaFocada(), DbPessoas(), NomeCliente().trimmed(), NomeVendedor->text().trimmed(),
-                           hub().EmpresaPadrao.Text, BtServicoGeral->text(), QString()});
-  MelvoraDb->Scroll();
-  MontaMesa(DbMesa);
-}
-
 void TRestaurante::AtivarClick(QWidget* campo) {
   const QPoint canto = campo->mapToGlobal(QPoint(0, campo->height()));
   AbrirTeclado(campo, canto.y(), canto.x(), QStringLiteral("N"), QStringLiteral("N"));
@@ -946,13 +941,18 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
       else if (qobject_cast<QLineEdit*>(w) && w->parentWidget() == PnTipoAtendimento)
         rodar([this, w] { SomePanel(w); });
       else
-        rodar([this, w] { CorEntrada(w); });
+        rodar([this, w] {
+          CorEntrada(w);
+          EntradaPagamento(w);
+        });
       break;
     }
     case QEvent::FocusOut: {
       const auto razao = static_cast<QFocusEvent*>(evento)->reason();
       if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason || m_fechando) break;
-      rodar([this, w] { CorSaida(w); });
+      rodar([this, w] {
+        if (!SaidaPagamento(w)) CorSaida(w);
+      });
       break;
     }
     case QEvent::KeyPress: {
@@ -970,6 +970,8 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
           else
             ObservacaoSigaClick();
           consumida = true;
+        } else if (PnForma->isAncestorOf(w) || PnDesconto->isAncestorOf(w) || PnTransferencia->isAncestorOf(w)) {
+          consumida = TeclaPagamento(w, k);
         } else if (DEntradaKeyDown(w, k)) {
           consumida = true;
         } else if (w == DEntrada) {
@@ -981,6 +983,13 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
       if (consumida) return true;
       break;
     }
+    case QEvent::ShortcutOverride:
+      // The payment panel's Alt keys are its fields' own, not the labels'.
+      if (PnForma->isAncestorOf(w) && (static_cast<QKeyEvent*>(evento)->modifiers() & Qt::AltModifier)) {
+        evento->accept();
+        return true;
+      }
+      break;
     case QEvent::Enter:
       if (auto* b = qobject_cast<QToolButton*>(w)) BotaoMove(b);
       break;
@@ -1048,5 +1057,3 @@ void TRestaurante::FocarDbMesa() { TFormProceda::FocaControle(DbMesa); }
 void TRestaurante::FocarDbPessoas() { TFormProceda::FocaControle(DbPessoas_); }
 void TRestaurante::FocarDbgVenda() { TFormProceda::FocaControle(DbgVenda); }
 void TRestaurante::MudaTituloProdutos() { LbProdutos->setText(RegrasSalao::RotuloProdutos(MesaFocada())); }
-void TRestaurante::ComoPagarClick() { pendente(QStringLiteral("o pagamento da mesa")); }
-void TRestaurante::ExecutarPagamentoClick() { pendente(QStringLiteral("o pagamento da mesa")); }

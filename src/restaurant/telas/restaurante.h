@@ -23,6 +23,7 @@
 #include "restaurant/regras/salao_regras.h"
 #include "restaurant/telas/form_restaurante.h"
 
+class QCheckBox;
 class QComboBox;
 class QBoxLayout;
 class QFrame;
@@ -95,8 +96,6 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The grid of the table dataset filled again from its rows.
   void MontaGradeMesas();
   RegrasSalao::TContagemMesas Contagem() const { return m_contagem; }
-  // Service-charge button of a table (filled by the service-charge work).
-  void DefineBotaoServico(const QString& mesa);
 
   // --- a table's sale (restaurante_venda.cpp) -----------------------------------------
   // Opens (or takes up again) the sale of the table in focus; its number,
@@ -165,12 +164,68 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void PizzaSaidaClick();
   void PizzaCancelarClick();
 
+  // --- the payment panel (restaurante_pagamento.cpp) ------------------------------------
+  // `PnForma` opened for the table in focus (F5); filled when the table
+  // field is left.
+  void ComoPagarClick() override;
+  // The table typed: checked, its service and bill, the panel filled;
+  // false when refused (told, the focus on the field).
+  bool EdMesaPagamentoExit();
+  // The bill and the default forms and amounts; an earlier posting of the
+  // sale is asked about (and marked to be redone by the next payment).
+  // False when it stopped.
+  bool ComoPagarProdutos();
+  void EncheFormaPagamento();
+  void ImFormaClick();
+  void ValorPagamento1Enter();
+  void Forma1Enter();
+  // Closes the panel; the tip item goes unless the sender is `DEntrada`.
+  void SaidaFormaClick(QObject* sender = nullptr);
+  // Enter and Esc of the table field, the kitchen note and the transfer
+  // panel's fields; true when consumed.
+  bool TransferePress(QWidget* campo, QKeyEvent* tecla);
+  // `BtPreConta`: the pre-bill dialog of the table being paid or in focus.
+  void PreContaClick();
+  // The amount typed in `ValorPagamento<n>` into the scratch payment row,
+  // and the twelve fields shown again from it.
+  void GravarValorPagamento(int n);
+  void MostrarPagamentos();
+  // The sale whose earlier posting the next payment redoes (empty: none).
+  QString RefazerLancamentos() const { return m_refazerLancamentos; }
+
+  // --- service charge and tip (restaurante_servico.cpp) ----------------------------------
+  // The service button of a table: its state shown, or toggled (mode "S").
+  void DefineBotaoServico(const QString& mesa, const QString& modo = QString());
+  void BtServicoClick(QObject* sender);
+  bool EdRepiqueExit();
+  void EdRepiqueChange();
+
+  // --- discounts, surcharges and the panel keys (restaurante_desconto.cpp) --------------------
+  void DescontoClick();
+  bool DescontoPKeyPress(QWidget* campo, QKeyEvent* tecla);
+  bool DescontoPExit();
+  bool DescontoRExit();
+  bool AcrescimoPExit();
+  bool AcrescimoRExit();
+  void DescontoSaidaClick();
+  bool DbDescontoExit();
+  bool DbDescontoKeyPress(QKeyEvent* tecla);
+  void DescontoPercentualEnter();
+  bool DescontoPercentualExit();
+  bool DescontoPercentualKeyPress(QKeyEvent* tecla);
+  bool DocKeyPress(QWidget* campo, QKeyEvent* tecla);
+  bool DescontoPercentualKeyDown(QWidget* campo, QKeyEvent* tecla);
+
+  // --- table and item transfer (restaurante_transferencia.cpp) -------------------------------
+  void BtTransferenciaMesaClick();
+  void BtTransfereSigaClick();
+  void BtTransferenciaItemClick();
+  void BtTransfereSaidaClick();
+
   // --- steps later work fills -------------------------------------------------------
   // `BtRestauranteExcluir` "Excluir / liberar mesa": until item cancelling is
   // built, a table whose sale has no items is freed.
   void ExcluirClick();
-  // `BtPreConta`: the pre-bill dialog of the table in focus.
-  void PreContaClick();
   void MontaItensMesaFast() {}
 
   // --- IFormRestaurante ---------------------------------------------------------------
@@ -202,7 +257,6 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void FocarDbgVenda() override;
   void MontaVenda() override;
   void MudaTituloProdutos() override;
-  void ComoPagarClick() override;
   void ExecutarPagamentoClick() override;
   void PizzaSigaClick() override;
   int PizzaFatia() const override;
@@ -260,8 +314,35 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The kitchen-note panel.
   QFrame* PnObservacaoCozinha;
   QPlainTextEdit* EdObsCozinha_;
+  // The payment panel `PnForma` (index 0 of the form and amount arrays unused).
+  QFrame *PnForma, *PnPag1, *PnPag2, *PnPag3, *PnPag4, *PnCheque;
+  QLabel *LbMesaPagamento, *LbTroco, *LbRepique;
+  QLineEdit *EdMesaPagamento, *EdRepique, *EdContraVale, *EdServico, *ValorTotal, *DbDesconto, *DescontoPercentual;
+  QComboBox* Forma[13];
+  QLineEdit* ValorPagamento[13];
+  QLineEdit* Contagem_[5];
+  QLineEdit *Banco, *Agencia, *Doc, *NumeroCartao;
+  QPushButton *BtServico, *Maquina, *SaidaForma, *ExecutarPagamentoNormal;
+  QToolButton* ImForma;
+  QCheckBox *CkPagamentoDetalhado, *CkContaDividida;
+  // The item discount panel `PnDesconto`.
+  QFrame* PnDesconto;
+  QLineEdit *DescontoMesa, *DescontoProduto, *DescontoQtde, *DescontoTotal, *DescontoP, *DescontoR, *AcrescimoP,
+      *AcrescimoR;
+  QPushButton* DescontoSaida;
+  // The table transfer panel `PnTransferencia`.
+  QFrame* PnTransferencia;
+  QLineEdit *TransfereMesaOrigem, *TransfereMesaDestino, *TransfereMesaOcupante;
+  QPushButton *BtTransfereSiga, *BtTransfereSaida;
   // Timers.
   QTimer Relogio, TempoRefresh, TempoBalanca;
+
+  // The change of the payment being completed (`TrocoValor`), the cheque
+  // counter of the instalments, and the ICMS rate of the last product
+  // entered (the tip item takes it).
+  double TrocoValor = 0;
+  int NumeroChequeAtual = 0;
+  double UltimoIcms = 0;
 
   // The total the fast-food payment is taking (`TotalAPagar`).
   double TotalAPagar = 0;
@@ -287,6 +368,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QIcon m_iconesMesa[4];
   // The scale label the last item was posted from (`EdBalanca`).
   QString m_etiquetaBalanca;
+  QString m_refazerLancamentos;
+  // `EdRepique`'s exit rule suspended while the tip field is reset.
+  bool m_repiqueSuspenso = false;
 
   void montarTela();
   void montarCabecalho(QWidget* pai);
@@ -296,6 +380,26 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void montarPainelVendedor();
   void montarPainelObservacao();
   void montarPainelPizza();
+  void montarPainelPagamento();
+  void montarPainelDesconto();
+  void montarPainelTransferencia();
+  // The payment panel's own entry and exit rules and keys (before the
+  // shared field rules); true when the field was handled whole.
+  void EntradaPagamento(QWidget* campo);
+  bool SaidaPagamento(QWidget* campo);
+  bool TeclaPagamento(QWidget* campo, QKeyEvent* tecla);
+  // The sale's total after the bill changed: `ValorTotal`, the pole display.
+  void MostrarTotalPagamento();
+  // Enter in a discount field: its exit rule run before the focus moves
+  // (so that a refusal keeps the focus); false when refused.
+  bool SaidaAntesDeAndar(QWidget* campo);
+  // A jump inside the payment panel (a shortcut, the tip offered): the
+  // fields left on the way do not walk the focus on.
+  void SaltarPagamento(QWidget* destino);
+  // The first amount set from the bill (scratch row saved unless `editando`).
+  void PrimeiroPagamentoDaConta(bool editando);
+  // A discount above the limit released by a supervisor (or not needed).
+  bool LiberarDesconto(double percentual, const QString& titulo, const QString& texto);
   // A button of an overlay panel, at the end of its row, running `acao`.
   QPushButton* botaoPainel(QBoxLayout* linha, const char* nome, const QString& texto, void (TRestaurante::*acao)());
   // The group print of the sale's pending items (told when not available).

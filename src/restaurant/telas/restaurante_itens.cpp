@@ -166,6 +166,8 @@ void TRestaurante::LancarProduto() {
       qtde = TFormProceda::QuantidadePorValor(total, preco);
     }
   const double percentual = garcomItem.isEmpty() ? 0 : dados.PercentualGarcom(garcomItem);
+  // The tip item takes the rate of the last product entered.
+  UltimoIcms = dados.AliquotaIcms(produto->Tributaria);
   TItemSalao item;
   item.Numero = numero;
   item.Empresa = empresa;
@@ -178,7 +180,7 @@ void TRestaurante::LancarProduto() {
                   {QStringLiteral("descricao"), produto->Descricao},
                   {QStringLiteral("unidade"), produto->Unidade},
                   {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
-                  {QStringLiteral("icms"), dados.AliquotaIcms(produto->Tributaria)},
+                  {QStringLiteral("icms"), UltimoIcms},
                   {QStringLiteral("sittrib"), produto->Tributaria},
                   {QStringLiteral("precovenda"), preco},
                   {QStringLiteral("qtde"), qtde},
@@ -222,10 +224,10 @@ bool TRestaurante::DEntradaKeyDown(QWidget* campo, QKeyEvent* k) {
   if (m == Qt::AltModifier) {
     switch (k->key()) {
       case Qt::Key_I:
-        pendente(QStringLiteral("a transferência de item"));
+        BtTransferenciaItemClick();
         break;
       case Qt::Key_T:
-        pendente(QStringLiteral("a transferência de mesa"));
+        BtTransferenciaMesaClick();
         break;
       case Qt::Key_P:
         FocarDbgVenda();
@@ -290,7 +292,7 @@ bool TRestaurante::DEntradaKeyDown(QWidget* campo, QKeyEvent* k) {
       BtPizzaClick();
       break;
     case Qt::Key_F10:
-      if (BtRestauranteDesconto->isVisible()) pendente(QStringLiteral("o desconto"));
+      if (BtRestauranteDesconto->isVisible()) DescontoClick();
       break;
     case Qt::Key_F11:
       UtilClick();

@@ -214,8 +214,6 @@ void TRestaurante::SetaMesaPerifericaNovo(const QString& mesa) {
   DefineBotaoServico(mesa);
 }
 
-void TRestaurante::DefineBotaoServico(const QString&) {}
-
 void TRestaurante::DbMesaEnter() {
   if (!DbMesa->isReadOnly()) DbMesa->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
   DbMesa->selectAll();

@@ -1,0 +1,120 @@
+// The Estoque charts over a shop-year: 60,000 documents and 240,000 lines,
+// half archived (movihst/dethst) and half current (venda/vendadet), 2,000
+// products in 40 groups. "Movimento no Ano por Mês" and the group pie are
+// computed and written to the work table as the window does; the floor is
+// one grouped select over the same rows (headers, lines and products
+// joined), in the same run by turns. Run with QT_QPA_PLATFORM=offscreen.
+#include "bench_servidor.h"
+#include "reports/dados/graficos_dados.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+const int kDocumentosGrafico = TamanhoBench(60000, 400);
+constexpr int kLinhasPorDocumento = 4;
+constexpr int kProdutosGrafico = 2000;
+
+void PrepararGraficos(TFormProceda& p) {
+  static TGenericoDb* db = new TGenericoDb;  // kept to the end of the process
+  for (TGenericoDb::Declaracao d :
+       {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet,
+        &TGenericoDb::CriaMoviHst, &TGenericoDb::CriaDetHst, &TGenericoDb::CriaOsHst, &TGenericoDb::CriaOsDetHst,
+        &TGenericoDb::CriaEstoque, &TGenericoDb::CriaProducao, &TGenericoDb::CriaProdutos, &TGenericoDb::CriaProdHst,
+        &TGenericoDb::CriaProdtHst, &TGenericoDb::CriaTmpGrafico})
+    (db->*d)(nullptr);
+  QStringList produtos;
+  for (int i = 0; i < kProdutosGrafico; ++i)
+    produtos << QStringLiteral("('LOJA','%1','Grupo %2','UN')").arg(i, 6, 10, QLatin1Char('0')).arg(i % 40);
+  p.VarnelRede.Executar(QStringLiteral("insert into estoque (Empresa,Codigo,Grupo,Unidade) values ") +
+                        produtos.join(QLatin1Char(',')));
+  for (int lote = 0; lote * 500 < kDocumentosGrafico; ++lote) {
+    QStringList cab[2], itens[2];
+    for (int n = lote * 500; n < std::min(kDocumentosGrafico, (lote + 1) * 500); ++n) {
+      const int t = n % 2;  // archived or current
+      const QDate data = QDate(2025, 1, 1).addDays(n % 365);
+      cab[t] << QStringLiteral("('LOJA','%1','%2','%3',100,%4,'CLIENTE %5','VENDEDOR %6')")
+                    .arg(n)
+                    .arg(n % 3 == 0 ? QLatin1Char('0') : QLatin1Char('1'))
+                    .arg(data.toString(QStringLiteral("yyyy-MM-dd")))
+                    .arg(n % 10 == 0 ? 5 : 0)
+                    .arg(n % 500)
+                    .arg(n % 12);
+      for (int l = 0; l < kLinhasPorDocumento; ++l)
+        itens[t] << QStringLiteral("('LOJA','%1','%2','1',25,1)").arg(n).arg((n * 7 + l) % kProdutosGrafico, 6, 10,
+                                                                             QLatin1Char('0'));
+    }
+    const char* cabecalhos[] = {"venda", "movihst"};
+    const char* linhas[] = {"vendadet", "dethst"};
+    for (int t = 0; t < 2; ++t) {
+      if (cab[t].isEmpty()) continue;
+      p.VarnelRede.Executar(QStringLiteral("insert into ") + QLatin1String(cabecalhos[t]) +
+                            QStringLiteral(" (Empresa,Numero,Tipo,Data,Total,DescontoTotal,Cliente,Vendedor) values ") +
+                            cab[t].join(QLatin1Char(',')));
+      p.VarnelRede.Executar(QStringLiteral("insert into ") + QLatin1String(linhas[t]) +
+                            QStringLiteral(" (Empresa,Numero,Codigo,Tipo,Total,Qtde) values ") +
+                            itens[t].join(QLatin1Char(',')));
+    }
+  }
+  // The statistics a shop's tables have (just loaded, the server would
+  // plan the joins over tables it still takes for empty).
+  p.VarnelRede.Executar(QStringLiteral("analyze table venda,vendadet,movihst,dethst,estoque"));
+}
+
+RegrasGraficos::FiltroGrafico filtroBench(RegrasGraficos::TipoEstoque tipo) {
+  RegrasGraficos::EntradaFiltro e;
+  e.Tipo = tipo;
+  e.Inicio = QDate(2025, 1, 1);
+  e.Fim = QDate(2025, 12, 31);
+  return RegrasGraficos::MontarFiltro(e);
+}
+
+// The bare work: the same rows grouped once per source, read to the client.
+void PisoGrafico(const QString& rotulo) {
+  const std::pair<const char*, const char*> fontes[] = {{"movihst", "dethst"}, {"venda", "vendadet"}};
+  for (const auto& [cab, itens] : fontes) {
+    TConsulta q(&FormProceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select ") + rotulo + QStringLiteral(" r,sum(i.Total),sum(i.Qtde) from ") +
+             QLatin1String(cab) + QStringLiteral(" h join ") + QLatin1String(itens) +
+             QStringLiteral(" i on i.Empresa=h.Empresa and i.Numero=h.Numero join estoque e on e.Codigo=i.Codigo and "
+                            "e.Empresa=i.Empresa where h.tipo in ('1','0','6') and h.Data>='2025-01-01' and "
+                            "h.Data<='2025-12-31' group by r"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(1).AsFloat());
+  }
+}
+
+void MovimentoNoAnoPorMes(benchmark::State& state) {
+  TParPiso par;
+  for (auto _ : state) {
+    par.Medir(
+        [] {
+          TGraficosDados d(FormProceda->VarnelRede, FormProceda->Tmp);
+          d.Gravar(d.MesAno(filtroBench(RegrasGraficos::TipoEstoque::MesAno)).Linhas);
+        },
+        [] { PisoGrafico(QStringLiteral("month(h.Data)")); });
+  }
+  par.Relatar(state);
+}
+
+void PizzaDeGrupos(benchmark::State& state) {
+  TParPiso par;
+  for (auto _ : state) {
+    par.Medir(
+        [] {
+          TGraficosDados d(FormProceda->VarnelRede, FormProceda->Tmp);
+          d.Gravar(d.Grupo(filtroBench(RegrasGraficos::TipoEstoque::Grupo), 10).Linhas);
+        },
+        [] { PisoGrafico(QStringLiteral("e.Grupo")); });
+  }
+  par.Relatar(state);
+}
+
+BENCHMARK(MovimentoNoAnoPorMes)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);
+BENCHMARK(PizzaDeGrupos)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString pasta;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchgraficos"), pasta, PrepararGraficos);
+}

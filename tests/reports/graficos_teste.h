@@ -1,0 +1,55 @@
+// A database with the document, product and customer tables the management
+// charts read, and the scratch work tables, for the chart tests.
+#pragma once
+
+#include "reports/dados/graficos_dados.h"
+#include "schema/generico_db.h"
+#include "shared/proceda.h"
+#include "support/teste.h"
+
+class TesteGraficos : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    TGenericoDb db;
+    for (TGenericoDb::Declaracao d :
+         {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet,
+          &TGenericoDb::CriaMoviHst, &TGenericoDb::CriaDetHst, &TGenericoDb::CriaOsHst, &TGenericoDb::CriaOsDetHst,
+          &TGenericoDb::CriaEstoque, &TGenericoDb::CriaCliente, &TGenericoDb::CriaTmpGrafico, &TGenericoDb::CriaTmpTexto})
+      (db.*d)(nullptr);
+  }
+  void S(const QString& sql) { Sql(sql, Nome()); }
+  QString V(const QString& sql) { return Valor(sql, Nome()); }
+  QString T(const QString& sql) { return Valor(sql, Proceda->Tmp.Database); }
+  TGraficosDados Dados() { return TGraficosDados(Proceda->VarnelRede, Proceda->Tmp); }
+
+  // A document header and its lines: (code, total, quantity, line kind).
+  struct LinhaDoc {
+    const char* codigo;
+    double total, qtde;
+    const char* tipo = "1";
+  };
+  void Documento(const QString& cabecalho, const QString& itens, const QString& empresa, const QString& numero,
+                 const QString& tipo, const QString& data, double total, const std::vector<LinhaDoc>& linhas = {},
+                 const QString& cliente = QString(), const QString& vendedor = QString(), double desconto = 0) {
+    S(QStringLiteral("insert into %1 (empresa,numero,tipo,data,total,descontototal,cliente,vendedor) values "
+                     "('%2','%3','%4','%5',%6,%7,'%8','%9')")
+          .arg(cabecalho, empresa, numero, tipo, data)
+          .arg(total)
+          .arg(desconto)
+          .arg(cliente, vendedor));
+    for (const auto& l : linhas)
+      S(QStringLiteral("insert into %1 (empresa,numero,codigo,total,qtde,tipo,data,vendedor) values "
+                       "('%2','%3','%4',%5,%6,'%7','%8','%9')")
+            .arg(itens, empresa, numero, QString::fromLatin1(l.codigo))
+            .arg(l.total)
+            .arg(l.qtde)
+            .arg(QString::fromLatin1(l.tipo), data, vendedor));
+  }
+  void Produto(const QString& empresa, const QString& codigo, const QString& grupo, const QString& subgrupo = QString()) {
+    S(QStringLiteral("insert into estoque (empresa,codigo,grupo,subgrupo,unidade) values ('%1','%2','%3','%4','UN')")
+          .arg(empresa, codigo, grupo, subgrupo));
+  }
+};
