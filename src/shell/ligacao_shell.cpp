@@ -68,7 +68,10 @@ TMenuModulos* LigarShell(TMenuPrincipal& janela) {
   };
   janela.AoAssimilarConfig = [m, j] {
     if (!m || !j) return;
-    for (int i = 0; i < 5; ++i) m->Despacho.ProgramasBotoes[i] = j->ProgramaBotao[i];
+    for (int i = 0; i < 5; ++i) {
+      m->Despacho.ProgramasBotoes[i] = j->ProgramaBotao[i];
+      m->LegendaAtalho(i + 1, j->DescricaoBotao[i]);
+    }
   };
   janela.ConsultaPreco = [m] {
     if (m) m->Despacho.Clicar(QStringLiteral("ImMenuConsulta"));

@@ -1,4 +1,5 @@
 #include "shell/menu_modulos.h"
+#include "shell/menu_principal.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -412,10 +413,10 @@ QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, b
   } else {
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const QFontMetrics medida(botao->font());
-    // The five configurable buttons read "Configure" until configured;
+    // The five configurable buttons read "Atalho 1" ... until configured;
     // their hint says what to do.
     const QString legenda = c.Nome.startsWith(QLatin1String("BtMenuBotao"))
-                                ? QStringLiteral("Configure")
+                                ? LegendaAtalhoLivre(c.Nome.right(1).toInt())
                                 : LegendaBotao(c.Dica, medida, kLarguraBotao - 12);
     botao->setText(legenda);
     botao->setIconSize(QSize(40, 40));
@@ -477,6 +478,19 @@ QFrame* TMenuModulos::PainelVisivel() const {
   for (const char* nome : kPaineis)
     if (!m_paineis.at(QString::fromUtf8(nome))->isHidden()) return m_paineis.at(QString::fromUtf8(nome));
   return nullptr;
+}
+
+void TMenuModulos::LegendaAtalho(int n, const QString& descricao) {
+  const auto achado = m_controles.find(QStringLiteral("BtMenuBotao%1").arg(n));
+  if (achado == m_controles.end()) return;
+  QAbstractButton* botao = achado->second;
+  const QString d = descricao.trimmed();
+  botao->setText(d.isEmpty() ? LegendaAtalhoLivre(n)
+                             : LegendaBotao(d, QFontMetrics(botao->font()), kLarguraBotao - 12)
+                                   .section(QLatin1Char('\n'), 0, kLinhasLegenda - 1));
+  botao->setToolTip(d.isEmpty() ? QStringLiteral("defina na configuração a imagem e o programa a ser executado por "
+                                                 "esse botão...")
+                                : d);
 }
 
 QStringList TMenuModulos::Legendas() const {

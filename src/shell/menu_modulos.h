@@ -96,6 +96,9 @@ public:
   QFrame* PainelVisivel() const;
   // The captions of the tree, in order.
   QStringList Legendas() const;
+  // The utilities panel's shortcut `n` (1 to 5) captioned by what it was
+  // configured to do (`descricao`), or as a free shortcut.
+  void LegendaAtalho(int n, const QString& descricao);
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

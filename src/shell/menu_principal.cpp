@@ -373,12 +373,12 @@ void TMenuPrincipal::AssimilaConfig() {
       const QString n = QString::number(i + 1);
       const QString dica = q.Eof() ? QString() : q.FieldByName(QStringLiteral("HintBotao") + n).AsString();
       ProgramaBotao[i] = q.Eof() ? QString() : q.FieldByName(QStringLiteral("ExecBotao") + n).AsString();
+      DescricaoBotao[i] = dica.trimmed();
       BtMenuBotao[i]->setToolTip(dica);
-      if (dica.isEmpty()) {
+      BtMenuBotao[i]->setText(dica.isEmpty() ? LegendaAtalhoLivre(i + 1) : dica);
+      if (dica.isEmpty())
         BtMenuBotao[i]->setToolTip(
             QStringLiteral("defina na configuração a imagem e o programa a ser executado por esse botão..."));
-        BtMenuBotao[i]->setText(QStringLiteral("Configure"));
-      }
     }
     q.Close();
   }

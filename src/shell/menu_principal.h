@@ -29,6 +29,10 @@ struct TControlesSenha {
   QWidget* PnSite = nullptr;
 };
 
+// The caption of the utilities panel's shortcut `n` while no program is
+// configured for it.
+inline QString LegendaAtalhoLivre(int n) { return QStringLiteral("Atalho %1").arg(n); }
+
 class TMenuPrincipal : public QWidget {
   Q_OBJECT
 public:
@@ -88,6 +92,7 @@ public:
   // The five configurable buttons and the program each runs.
   QToolButton* BtMenuBotao[5] = {};
   QString ProgramaBotao[5];
+  QString DescricaoBotao[5];  // what each does, as configured (empty: free)
   QTimer ReativaTimer, TimerPocketMelvora, TimerAndroidMelvora;
 
   // --- life of the window ---------------------------------------------------

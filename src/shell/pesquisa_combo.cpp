@@ -182,6 +182,12 @@ void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
     fecharLista();
     return;
   }
+  // Nothing typed in an empty field on a list of a single entry (a new
+  // shop's only city): Enter takes the entry the list shows chosen.
+  if (!m_tinhaValor && Lista->rowCount() == 1 && Lista->item(0, 0)) {
+    escolherValor(Lista->item(0, 0)->text());
+    return;
+  }
   if (m_tinhaValor) limparDestino();
   fecharLista();
 }

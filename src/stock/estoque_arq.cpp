@@ -361,6 +361,10 @@ bool TEstoqueArq::Gravar() {
       }
       if (inserindo) {
         Venda.Recno = dados.Inserir(Form.TabelaMovimento(), Venda);
+        // The fiscal edition stamps the row's digest after the insert: the
+        // record number is the one the write kept from the insert itself
+        // (the document's first line writes its total by it).
+        if (const quint64 id = escrita.UltimoId()) Venda.Recno = qint64(id);
       } else {
         dados.Atualizar(Form.TabelaMovimento(), Venda);
       }

@@ -50,8 +50,11 @@ inline bool VenderTresItens(TBalcao* b, const std::function<void()>& antesDeConf
 
 // The sale of `VenderTresItens` recorded once, read through `v` (the first
 // column of the first row of a query on the terminal's database);
-// `pagamentosAVista` when the terminal sends cash payments to the ledger.
-inline void ConferirVendaGravada(const std::function<QString(const QString&)>& v, bool pagamentosAVista = false) {
+// `pagamentosAVista` when the terminal sends cash payments to the ledger;
+// `codigoBarras` the code of the product sold by its barcode, `saldo` what
+// each product held before.
+inline void ConferirVendaGravada(const std::function<QString(const QString&)>& v, bool pagamentosAVista = false,
+                                 const QString& codigoBarras = QStringLiteral("100"), double saldo = 100) {
   const auto n = [&](const QString& sql) { return v(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
   ASSERT_EQ(v("select count(*) from venda"), "1");
   const QString numero = v("select numero from venda");
@@ -63,10 +66,10 @@ inline void ConferirVendaGravada(const std::function<QString(const QString&)>& v
   VerificaIntegridadeRegistro("venda", QString(), v("select recno from venda").toLongLong(), marcador);
   EXPECT_EQ(marcador, "");
   EXPECT_EQ(v("select group_concat(concat(codigo,' ',format(qtde,3)) order by recno) from vendadet"),
-            "100 1.000,00123 2.000,20012 0.247");
-  EXPECT_DOUBLE_EQ(n("select saldo from estoque where codigo='100'"), 99);
-  EXPECT_DOUBLE_EQ(n("select saldo from estoque where codigo='00123'"), 98);
-  EXPECT_NEAR(n("select saldo from estoque where codigo='20012'"), 99.753, 0.0001);
+            codigoBarras + " 1.000,00123 2.000,20012 0.247");
+  EXPECT_DOUBLE_EQ(n("select saldo from estoque where codigo='" + codigoBarras + "'"), saldo - 1);
+  EXPECT_DOUBLE_EQ(n("select saldo from estoque where codigo='00123'"), saldo - 2);
+  EXPECT_NEAR(n("select saldo from estoque where codigo='20012'"), saldo - 0.247, 0.0001);
   EXPECT_EQ(v("select group_concat(concat(documento,' ',formapagamento,' ',format(valor,2)) order by recno) from caixa "
               "where numerodocumento='PRODUTO'"),
             numero + "-F01 DINHEIRO 20.00," + numero + "-F02 VISA 11.23");

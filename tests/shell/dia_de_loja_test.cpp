@@ -46,37 +46,15 @@
 
 namespace {
 
-const char* const kModeloDia = "Bematech - MP4000 TH FI";
-
-// The window as it is on the screen, kept as a picture when VARNEL_CAPTURA
-// names a folder.
-void FotografarDia(QWidget* janela, const QString& arquivo) {
-  const QImage imagem = janela->grab().toImage();
-  ASSERT_FALSE(imagem.isNull()) << arquivo.toStdString();
-  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) {
-    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
-  }
-}
-
-// Each shown modal dialog of the road runs `passo` with the dialog at the
-// front; the dialog's result is what it ended with.
-void NoDialogo(const std::function<void(QDialog&)>& passo) {
-  DefinirRoteiroModal([passo](QDialog& janela) {
-    Ativar(&janela);
-    passo(janela);
-    return janela.result();
-  });
-}
-
 TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
   const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
 
-  TInicioPrograma inicio(Pasta());
-  TMenuModulos* menu = AbrirLoja(inicio, kModeloDia);
-  ASSERT_NE(menu, nullptr) << Roteiro.Textos().toStdString();
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  MontarCaixa(menu, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_NE(GrImpFiscal, nullptr);
 
   // The register from the menu; the first opening of the day asks for the
@@ -84,11 +62,11 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   Roteiro.Responder("SIM");  // she will tell the opening balance
   Roteiro.Responder("SIM");  // the amount confirmed
   bool abertura = false;
-  NoDialogo([&](QDialog& janela) {
+  NoDialogoModal([&](QDialog& janela) {
     auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela);
     if (!entrada) return;
     abertura = true;
-    FotografarDia(&janela, "dia-caixa-abertura" + sufixo + ".png");
+    FotografarJanela(&janela, "dia-caixa-abertura" + sufixo + ".png");
     EXPECT_EQ(Focado(), entrada->ValorReceber) << NomeFocado().toStdString();
     Digitar("abc");
     EXPECT_EQ(entrada->ValorReceber->text(), "0,00");
@@ -97,9 +75,10 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   // In the module list down to "Caixa", into its panel, right to the
   // register's tile, Enter.
   Ativar(MenuPrincipal);
-  menu->MenuErp->setFocus();
-  for (int i = 0; i < 20 && !(menu->MenuErp->currentItem() && menu->MenuErp->currentItem()->text() == "Caixa"); ++i)
-    Tecla(Qt::Key_Down);
+  if (Focado() != menu->MenuErp) Tecla(Qt::Key_Escape);
+  ASSERT_EQ(Focado(), menu->MenuErp) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Home);
+  DescerAte("Caixa");
   Tecla(Qt::Key_Tab);
   for (int i = 0; i < 20 && NomeFocado() != "ImMenuCaixa"; ++i) Tecla(Qt::Key_Right);
   ASSERT_EQ(NomeFocado(), "ImMenuCaixa");
@@ -107,7 +86,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->text().simplified(), "Venda de Caixa");
   EXPECT_FALSE(tile->icon().isNull());
-  FotografarDia(MenuPrincipal, "dia-menu-caixa" + sufixo + ".png");
+  FotografarJanela(MenuPrincipal, "dia-menu-caixa" + sufixo + ".png");
   Tecla(Qt::Key_Return, "\r");
   TBalcao* b = Balcao;
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
@@ -126,7 +105,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   for (const char* codigo : {"7891000315507", "*2", "00123", "2001230001231"}) DigitarEnter(codigo);
   EXPECT_EQ(b->TotalDisplay->text(), "31,23") << Roteiro.Textos().toStdString();
   EXPECT_EQ(b->DbgVenda->rowCount(), 3);
-  FotografarDia(b, "dia-caixa-venda" + sufixo + ".png");
+  FotografarJanela(b, "dia-caixa-venda" + sufixo + ".png");
 
   // F5: 20,00 in cash, 11,23 by VISA (with a card the payments may not
   // pass the total), F2.
@@ -140,7 +119,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   Tecla(Qt::Key_Return, "\r");
   EXPECT_EQ(Focado(), b->Valor[2]) << NomeFocado().toStdString();
   Digitar("11,23");
-  FotografarDia(b, "dia-caixa-pagamento" + sufixo + ".png");
+  FotografarJanela(b, "dia-caixa-pagamento" + sufixo + ".png");
   Tecla(Qt::Key_F2);
   ASSERT_EQ(V("select count(*) from venda"), "1") << Roteiro.Textos().toStdString();
   if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, "\r");
@@ -176,7 +155,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
     painel->show();
     Ativar(painel);
     janelas << QStringLiteral("painel");
-    FotografarDia(painel, "dia-funcoes-fiscais" + sufixo + ".png");
+    FotografarJanela(painel, "dia-funcoes-fiscais" + sufixo + ".png");
     Roteiro.Responder("SIM");  // the X printed
     Tecla(Qt::Key_F5);
     Roteiro.Responder("SIM");  // the Z, knowing the day ends
@@ -184,7 +163,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
     if (painel->isVisible()) Tecla(Qt::Key_Escape);
     return painel->result();
   };
-  NoDialogo([&](QDialog& janela) {
+  NoDialogoModal([&](QDialog& janela) {
     janelas << janela.objectName();
     // The amount, Enter; the form chosen from its list; the purpose,
     // Enter: asked, confirmed.
@@ -195,7 +174,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
       EscolherDaLista(QStringLiteral("DINHEIRO"));
       EXPECT_EQ(Focado(), finalidade) << NomeFocado().toStdString();
       Digitar(para);
-      FotografarDia(&janela, foto + sufixo + ".png");
+      FotografarJanela(&janela, foto + sufixo + ".png");
       Roteiro.Responder("SIM");
       Tecla(Qt::Key_Return, "\r");
     };
@@ -237,10 +216,11 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   EXPECT_EQ(e.Fita().filter(QString::fromUtf8("JOÃO"), Qt::CaseInsensitive).size(), 0);
   EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda"), "31.23,30.00");
   EXPECT_EQ(V("select group_concat(concat(codigo,' ',format(qtde,3)) order by recno) from vendadet"),
-            "100 1.000,00123 2.000,20012 0.247,100 3.000");
-  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 96);
-  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 98);
-  EXPECT_NEAR(N("select saldo from estoque where codigo='20012'"), 99.753, 0.0001);
+            "00100 1.000,00123 2.000,20012 0.247,00100 3.000");
+  // The stock falls by what was sold (the new shop had none yet).
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00100'"), -4);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), -2);
+  EXPECT_NEAR(N("select saldo from estoque where codigo='20012'"), -0.247, 0.0001);
   // The drawer: 100,00 at the opening, 20,00 + 50,00 received in cash less
   // 20,00 of change given, 30,00 put in and 80,00 taken out: 100,00 of
   // money, and the card's 11,23.
@@ -263,8 +243,7 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   // The Z's figures captured for Sintegra: the day's gross sale.
   EXPECT_EQ(V("select concat(count(*),' ',format(sum(vendabruta),2)) from sint60a"), "1 61.23")
       << V("select group_concat(concat_ws('|',vendabruta,imp17,totalizadorgeral)) from sint60a").toStdString();
-  for (const MensagemMostrada& m : Roteiro.Mensagens())
-    EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+  ConferirSemErros();
 }
 
 // A cashier meets the supervisor's password window: Beatriz ("BIA"), who
@@ -276,14 +255,13 @@ TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
   const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
   const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
-  QStringList cadastros = EscritorioDeTeste();
-  cadastros << QStringLiteral("insert into vendedor (nome,apelido,tipo,tipousuario,direitosenha,direitos) values "
-                              "('Beatriz Souza','BIA','CAIXA','NORMAL','1234','{varnelfiscalvisivelcaixa}[T]\n"
-                              "{caixaver}[T]')");
-  TInicioPrograma inicio(Pasta());
-  TMenuModulos* menu = AbrirLoja(inicio, kModeloDia, cadastros);
-  ASSERT_NE(menu, nullptr) << Roteiro.Textos().toStdString();
-  ASSERT_TRUE(TrocarUsuario(menu, QStringLiteral("BIA"), QStringLiteral("1234"))) << Roteiro.Textos().toStdString();
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  MontarEscritorio(menu, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
+  CadastrarCaixa(menu, sufixo);
+  TrocarUsuario(menu, "BIA", "1234");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text.toUpper(), "BIA") << Roteiro.Textos().toStdString();
 
   // The register from the menu; she opens it without an opening balance.
   AbrirPeloMenu(menu, QStringLiteral("Caixa"), QStringLiteral("ImMenuCaixa"));
@@ -309,7 +287,7 @@ TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
     // The reason of the release, Enter.
     ASSERT_EQ(Focado(), janela.MemoLiberacao) << NomeFocado().toStdString();
     Digitar(QStringLiteral("PAGA HOJE NO ESCRITORIO"));
-    FotografarDia(&janela, "dia-caixa-liberacao" + sufixo + ".png");
+    FotografarJanela(&janela, "dia-caixa-liberacao" + sufixo + ".png");
     Tecla(Qt::Key_Return, "\r");
     EXPECT_TRUE(janela.Liberado) << Roteiro.Textos().toStdString();
   };
@@ -323,15 +301,14 @@ TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
   TLiberaSenha::RoteiroExibir = nullptr;
   EXPECT_EQ(liberacoes, 1) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
-      "BIA Nome Fantasia com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
+      "Bia Nome Fantasia com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(b->NomeCliente->text().trimmed(), "MARIA") << Roteiro.Textos().toStdString();
   EXPECT_EQ(V(QStringLiteral("select count(*) from lg%1 where detalhe like '%Liberada Venda / Pedido para o "
                              "Cliente(a) MARIA%' and detalhe like '%PAGA HOJE NO ESCRITORIO%Liberador:ANA%'")
                   .arg(QDate::currentDate().toString(QStringLiteral("MMyyyy")))),
             "1");
-  for (const MensagemMostrada& m : Roteiro.Mensagens())
-    EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+  ConferirSemErros();
 }
 
 }  // namespace

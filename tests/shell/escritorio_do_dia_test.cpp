@@ -28,15 +28,19 @@
 
 namespace {
 
-const char* const kModeloEscritorio = "Bematech - MP4000 TH FI";
-
 TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
   const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
-  TInicioPrograma inicio(Pasta());
-  TMenuModulos* menu = AbrirLoja(inicio, kModeloEscritorio, EscritorioDeTeste());
-  ASSERT_NE(menu, nullptr) << Roteiro.Textos().toStdString();
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  // MARIA's title of 70 days ago, 40 days overdue.
+  const QString antigo = MontarEscritorio(menu, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(antigo.isEmpty());
+  // Not a title of hers but the old one.
+  const QString deMaria = "select %1 from recpag where cliente='MARIA' and documento like 'VN-%' and documento<>'" +
+                          antigo + "' %2";
 
   // The movement window from the stock panel of the menu.
   AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
@@ -51,16 +55,18 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   EscolherNaLista(tipo, QStringLiteral("Compra"));
   Tecla(Qt::Key_Insert);
   ASSERT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
-  DigitarEnter(QStringLiteral("DISTRIBUIDORA ALFA"));
+  DigitarEnter(QStringLiteral("Tecidos Alfa"));
   EXPECT_EQ(NomeFocado(), "EdVendedor") << Roteiro.Textos().toStdString();
   LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("20"), QStringLiteral("6,50"));
-  LinhaDoDocumento(mov, QStringLiteral("100"), QStringLiteral("12"), QStringLiteral("4,25"));
+  LinhaDoDocumento(mov, QStringLiteral("00100"), QStringLiteral("12"), QStringLiteral("4,25"));
   FotografarJanela(mov, "escritorio-compra" + sufixo + ".png");
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
-  EXPECT_EQ(V("select concat_ws('|',tipo,cliente,format(total,2)) from venda"), "2|DISTRIBUIDORA ALFA|181.00")
+  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,format(total,2)) order by recno) from venda where "
+              "tipo='2'"),
+            "2|Tecidos Alfa|900.00,2|Tecidos Alfa|181.00")
       << Roteiro.Textos().toStdString();
-  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 120);
-  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 112);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 110);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00100'"), 112);
 
   // Alt+P: the payment in two instalments of BOLETO, 30 days apart.
   QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
@@ -71,8 +77,8 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   });
   Tecla(Qt::Key_P, QString(), Qt::AltModifier);
   EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,format(valorprevisto,2)) order by datavencimento) "
-              "from recpag where cliente='DISTRIBUIDORA ALFA'"),
-            "1|DISTRIBUIDORA ALFA|90.50,1|DISTRIBUIDORA ALFA|90.50")
+              "from recpag where cliente='Tecidos Alfa'"),
+            "1|Tecidos Alfa|90.50,1|Tecidos Alfa|90.50")
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(NomeFocado(), "DbgVenda");  // back in the list, on the purchase
 
@@ -83,7 +89,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   Ativar(contas);
   ConferirNaTela(contas);
   const QStringList pagar = TextosDaGrade(Controle<QTableWidget>(contas, "DbgRecPag"));
-  EXPECT_EQ(pagar.filter("DISTRIBUIDORA ALFA").size(), 2) << pagar.join('\n').toStdString();
+  EXPECT_EQ(pagar.filter("Tecidos Alfa").size(), 2) << pagar.join('\n').toStdString();
   EXPECT_EQ(pagar.filter("90,50").size(), 2) << pagar.join('\n').toStdString();
   FotografarJanela(contas, "escritorio-contas-pagar" + sufixo + ".png");
   contas->close();
@@ -112,7 +118,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("12"), QString());
   ASSERT_EQ(NomeFocado(), "DbgVendaDetalhe");
   Tecla(Qt::Key_Insert);
-  DigitarEnter(QStringLiteral("100"));
+  DigitarEnter(QStringLiteral("00100"));
   EnterAte(Controle(mov, "EdQtde"));
   Digitar(QStringLiteral("50"));
   EnterAte(Controle(mov, "EdPreco"));
@@ -120,13 +126,15 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
       "ANA, este cliente está com Limite de Crédito Estourado Será necessário quitar os débitos ou aumentar o Limite !!!")))
       << Roteiro.Textos().toStdString();
-  LinhaDoDocumento(mov, QStringLiteral("100"), QStringLiteral("12"), QString());
+  LinhaDoDocumento(mov, QStringLiteral("00100"), QStringLiteral("12"), QString());
   FotografarJanela(mov, "escritorio-venda" + sufixo + ".png");
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
-  EXPECT_EQ(V("select concat_ws('|',tipo,cliente,format(total,2)) from venda where tipo='1'"), "1|MARIA|240.00")
+  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,format(total,2)) order by recno) from venda where "
+              "tipo='1'"),
+            "1|MARIA|100.00,1|MARIA|240.00")
       << Roteiro.Textos().toStdString();
-  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 108);
-  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='100'"), 100);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 98);
+  EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00100'"), 100);
 
   // Alt+P: three instalments of CREDIARIO.
   QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
@@ -136,13 +144,13 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
     Tecla(Qt::Key_F8);
   });
   Tecla(Qt::Key_P, QString(), Qt::AltModifier);
-  EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2)) order by "
-              "datavencimento) from recpag where cliente='MARIA' and documento like 'VN-%' and "
-              "documento<>'VN-00000099/00'"),
+  EXPECT_EQ(V(deMaria.arg("group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2)) order by "
+                           "datavencimento)",
+                           "")),
             "2|CREDIARIO|80.00,2|CREDIARIO|80.00,2|CREDIARIO|80.00")
       << Roteiro.Textos().toStdString();
 
-  EXPECT_EQ(V("select concat_ws('|',tipo,format(valorprevisto,2)) from recpag where documento='VN-00000099/00'"),
+  EXPECT_EQ(V("select concat_ws('|',tipo,format(valorprevisto,2)) from recpag where documento='" + antigo + "'"),
             "2|100.00");
 
   // MARIA comes to pay. The toolbar's "Cliente" opens her account: Enter
@@ -153,8 +161,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   // due in ten days.
   PrepararImpressoraArquivo(Pasta());
   const QDate hoje = QDate::currentDate();
-  const QString primeira = V("select documento from recpag where cliente='MARIA' and documento like 'VN-%' and "
-                             "documento<>'VN-00000099/00' order by datavencimento,documento limit 1");
+  const QString primeira = V(deMaria.arg("documento", "order by datavencimento,documento limit 1"));
   bool contaAberta = false;
   QuandoAbrir("TVidaCliente", [&](QWidget& janela) {
     auto* vida = qobject_cast<TVidaCliente*>(&janela);
@@ -169,7 +176,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
     Tecla(Qt::Key_Tab);
     ASSERT_EQ(Focado(), vida->DbgDebitos) << NomeFocado().toStdString();
     ASSERT_EQ(vida->DbgDebitos->rowCount(), 4);
-    EXPECT_EQ(vida->DbgDebitos->item(0, 0)->text(), "VN-00000099/00");
+    EXPECT_EQ(vida->DbgDebitos->item(0, 0)->text(), antigo);
     EXPECT_EQ(vida->DbgDebitos->item(0, 5)->text(), "Vencido");
     Tecla(Qt::Key_X, QString(), Qt::AltModifier);  // "Bai&xa"
     ASSERT_TRUE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
@@ -233,7 +240,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   // received in part and its difference to receive; the cash rows of the
   // two receipts.
   EXPECT_EQ(V("select concat_ws('|',tipo,format(valorprevisto,2),format(valorreal,2),datapagamento=curdate(),"
-              "formapagamento) from recpag where documento='VN-00000099/00'"),
+              "formapagamento) from recpag where documento='" + antigo + "'"),
             "4|100.00|106.00|1|DINHEIRO");
   EXPECT_EQ(V(QStringLiteral("select concat_ws('|',tipo,format(valorprevisto,2),format(valorreal,2),formapagamento) "
                              "from recpag where documento='%1'").arg(primeira)),
@@ -244,7 +251,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   EXPECT_EQ(V("select format(sum(valorprevisto),2) from recpag where cliente='MARIA' and tipo='2'"), "190.00");
   EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,vendedor,cliente,format(valor,2)) order by recno) "
               "from caixa where formapagamento like '( + )%'"),
-            "( + ) MARIA (VN-00000099/00)|DINHEIRO|Integrax|106.00,( + ) MARIA (" + primeira +
+            "( + ) MARIA (" + antigo + ")|DINHEIRO|Integrax|106.00,( + ) MARIA (" + primeira +
                 ")|DINHEIRO|Integrax|50.00");
   // The receipt, two copies on the file printer: the late title and what
   // she still owes.
@@ -254,13 +261,13 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   EXPECT_EQ(impresso.count("Recibo de Pagamento de Faturas"), 2) << impresso.toStdString();
   EXPECT_EQ(impresso.count("  Cliente : MARIA"), 2);
   EXPECT_EQ(impresso.count("  Valor Pago : 106,00"), 2);
-  EXPECT_EQ(impresso.count(" VN-00000099/00  " + hoje.addDays(-70).toString("dd/MM/yy") + " " +
-                           hoje.addDays(-40).toString("dd/MM/yy") + "   106,00"),
+  EXPECT_EQ(impresso.count(QString(" %1 %2 %3   106,00")
+                               .arg(antigo, -18)
+                               .arg(hoje.addDays(-70).toString("dd/MM/yy"), hoje.addDays(-40).toString("dd/MM/yy"))),
             2)
       << impresso.toStdString();
   EXPECT_EQ(impresso.count("  Limite de Credito...........: 500,00"), 2);
-  for (const MensagemMostrada& m : Roteiro.Mensagens())
-    EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+  ConferirSemErros();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // picked entry, the right marks and the hover pictures.
 #include "support/teste.h"
 #include "parties/modulo_parties.h"
+#include "shell/menu_principal.h"
 
 #include <QAbstractButton>
 #include <QToolButton>
@@ -341,13 +342,20 @@ TEST_F(TesteMenuModulos, Captura) {
     SCOPED_TRACE(b->objectName().toStdString());
     EXPECT_FALSE(b->text().contains(QStringLiteral("…")));
     EXPECT_EQ(b->text().simplified(), b->objectName().startsWith("BtMenuBotao")
-                                          ? QStringLiteral("Configure")
+                                          ? LegendaAtalhoLivre(b->objectName().right(1).toInt())
                                           : AcharControleMenu(b->objectName())->Dica.simplified());
     const QFontMetrics medida(b->font());
     for (const QString& linha : b->text().split('\n')) EXPECT_LE(medida.horizontalAdvance(linha), b->width() - 8);
     EXPECT_LE(b->text().count('\n') + 1, (b->height() - b->iconSize().height() - 8) / medida.lineSpacing());
     EXPECT_FALSE(b->icon().isNull());
   }
+  // A shortcut configured takes its description as its caption; cleared,
+  // it is a free shortcut again.
+  menu->LegendaAtalho(2, QStringLiteral("Agenda de Contatos"));
+  EXPECT_EQ(Botao("BtMenuBotao2")->text().simplified(), "Agenda de Contatos");
+  EXPECT_EQ(Botao("BtMenuBotao2")->toolTip(), "Agenda de Contatos");
+  menu->LegendaAtalho(2, QString());
+  EXPECT_EQ(Botao("BtMenuBotao2")->text(), "Atalho 2");
   QFrame* strip = menu->Painel("PnTelefone");
   EXPECT_FALSE(strip->isHidden());
   EXPECT_GT(strip->geometry().top(), painel->geometry().bottom());

@@ -180,7 +180,10 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
   EXPECT_EQ(cor(2), QColor(Qt::red));
   EXPECT_EQ(janela->BtMenuBotao[0]->toolTip(), "Calculadora");
   EXPECT_EQ(janela->ProgramaBotao[2], "agenda.exe");
-  EXPECT_EQ(janela->BtMenuBotao[2]->text(), "Configure");
+  // A shortcut is captioned by what it does; a free one by its number.
+  EXPECT_EQ(janela->BtMenuBotao[0]->text(), "Calculadora");
+  EXPECT_EQ(janela->DescricaoBotao[0], "Calculadora");
+  EXPECT_EQ(janela->BtMenuBotao[2]->text(), "Atalho 3");
   EXPECT_EQ(janela->BtMenuBotao[2]->toolTip(),
             "defina na configuração a imagem e o programa a ser executado por esse botão...");
 

@@ -159,6 +159,25 @@ TEST_F(PesquisaCombo, AberturaDigitacaoEEscolha) {
   EXPECT_EQ(destino.text(), QStringLiteral("NOVO"));
 }
 
+TEST_F(PesquisaCombo, EnterSemDigitarNaUnicaLinhaEscolhe) {
+  // Nothing typed in an empty field: on a list of a single entry (a new
+  // shop's only city) Enter takes it; on a longer one it leaves the field
+  // empty.
+  for (const auto& [condicao, esperado] : {std::pair{QStringLiteral("where descricao='SC'"), QStringLiteral("SC")},
+                                           std::pair{QString(), QString()}}) {
+    QLineEdit destino;
+    ArgumentosPesquisaCombo a = Args(&destino);
+    a.Condicao = condicao;
+    Proceda->PesquisaCombo(a);
+    TF3ComboSql* lista = TF3ComboSql::Aberta();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Linhas(), condicao.isEmpty() ? 100 : 1);
+    lista->TeclaBusca(Qt::Key_Return);
+    EXPECT_EQ(destino.text(), esperado);
+    EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  }
+}
+
 TEST_F(PesquisaCombo, CliqueNumItemEscolhe) {
   // One click of the mouse on an item picks it, as in any drop-down list.
   QLineEdit destino;

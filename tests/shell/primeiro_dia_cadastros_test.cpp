@@ -50,6 +50,17 @@ TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
   EXPECT_EQ(V("select concat_ws('|',codigo,descricao,tipoproduto,unidade,format(precocompra,2),format(precovenda,2)) "
               "from estoque where codigo='00010'"),
             "00010|CAMISETA BASICA|Produto|UND|2.50|12.50");
+  // Renamed in the list: the description's cell typed over, one Alt+S
+  // (the cell being typed is taken first).
+  cad->DbgEstoque->setFocus();
+  for (int i = 0; i < 10 && cad->DbgEstoque->currentColumn() < 3; ++i) Tecla(Qt::Key_Right);
+  for (int i = 0; i < 10 && cad->DbgEstoque->currentColumn() > 3; ++i) Tecla(Qt::Key_Left);
+  ASSERT_EQ(cad->DbgEstoque->currentColumn(), 3);
+  Digitar(QStringLiteral("CAMISETA LISA"));
+  Roteiro.Responder("SIM");  // she means to change it
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_FALSE(cad->Modulo->Estoque.Editando()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select descricao from estoque where codigo='00010'"), "CAMISETA LISA") << Roteiro.Textos().toStdString();
 }
 
 // A product sold in sizes and colours: its cells by keys on the "Grade"

@@ -124,15 +124,9 @@ TEST_F(PrimeiroDiaInteiro, DoLocalDosDadosAReducaoZ) {
   // The purchase from the supplier: ten T-shirts at 20,00 and four jeans at
   // 40,00, by their codes; the stock rises. Alt+P pays it in two boletos 30
   // days apart: the payables.
-  AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
-  QWidget* mov = Janela("TEstoqueSaida");
-  ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
-  ConferirNaTela(mov);
-  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
-  EscolherNaLista(Controle<QComboBox>(mov, "CbTipo"), QStringLiteral("Compra"));
-  Tecla(Qt::Key_Insert);
-  ASSERT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
-  DigitarEnter(QStringLiteral("Tecidos Alfa"));
+  QWidget* mov = NovaCompra(menu, QStringLiteral("Tecidos Alfa"));
+  ASSERT_NE(mov, nullptr);
+  ASSERT_FALSE(HasFailure()) << Roteiro.Textos().toStdString();
   LinhaDoDocumento(mov, QStringLiteral("00010"), QStringLiteral("10"), QStringLiteral("20,00"));
   // The jeans' line asks how its four are shared among the cells: two of
   // each size, chosen in the cells' list (Enter), the quantity typed over

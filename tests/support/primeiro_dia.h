@@ -285,6 +285,15 @@ protected:
     EXPECT_EQ(CadastroVendedor, nullptr);
   }
 
+  // No error told on the road but a new shop's empty lists, which the road
+  // fills where it meets them (its districts, its grid descriptions).
+  void ConferirSemErros() {
+    for (const MensagemMostrada& m : Roteiro.Mensagens())
+      if (!m.Texto.contains("Não existem Itens")) {
+        EXPECT_NE(m.Tipo, "ERRO") << m.Titulo.toStdString() << ": " << m.Texto.toStdString();
+      }
+  }
+
   // "Troca de Usuário" from the register tables' panel: the login again.
   void TrocarUsuario(TMenuModulos* menu, const QString& apelido, const QString& senha) {
     m_apelido = apelido;
@@ -436,9 +445,12 @@ protected:
     EXPECT_EQ(CadastroFornecedor, nullptr);
   }
 
-  // Tables, "Tabela de cliente": a customer with her credit limit on the
-  // page "Condições Comerciais", saved with Alt+S.
-  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo, const QString& limite = QStringLiteral("1500,00")) {
+  // Tables, "Tabela de cliente": a customer (`fantasia`) with her credit
+  // limit on the page "Condições Comerciais" and, when given, the fine and
+  // the daily interest of a late payment after it; saved with Alt+S.
+  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo, const QString& limite = QStringLiteral("1500,00"),
+                        const QString& fantasia = QStringLiteral("Maria Oliveira"), const QString& multa = QString(),
+                        const QString& juros = QString()) {
     AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
     TCadastroCliente* cad = CadastroCliente;
     ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
@@ -446,10 +458,10 @@ protected:
     ConferirNaTela(cad);
     Tecla(Qt::Key_Insert);
     ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
-    DigitarEnter(QStringLiteral("Maria Oliveira"));
+    DigitarEnter(fantasia);
     // The legal name takes the name given; the walk goes on to it.
     ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
-    EXPECT_EQ(cad->Campo("nome")->text(), "MARIA OLIVEIRA");
+    EXPECT_EQ(cad->Campo("nome")->text(), fantasia.toUpper());
     // The pages by Ctrl+Tab: the credit limit is the first field of
     // "Condições Comerciais".
     for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgCondicoes; ++i)
@@ -458,6 +470,11 @@ protected:
     ASSERT_EQ(Focado(), cad->Campo("limitecredito")) << NomeFocado().toStdString();
     DigitarEnter(limite);
     EXPECT_EQ(Focado(), cad->Campo("multa")) << NomeFocado().toStdString();
+    if (!multa.isEmpty()) {
+      TrocarTextoEnter(multa);
+      ASSERT_EQ(Focado(), cad->Campo("juros")) << NomeFocado().toStdString();
+      TrocarTextoEnter(juros);
+    }
     FotografarJanela(cad, "cadastro-cliente-limite" + sufixo + ".png");
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
     EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
@@ -474,6 +491,7 @@ protected:
   // stays open on the product.
   struct TProdutoDigitado {
     QString Codigo, Descricao, Unidade, Compra, Venda, Tributaria;
+    QString Fabrica = QString(), Pesavel = QString();  // the barcode; "S" weighed on the scale
   };
   TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& foto = QString()) {
     if (!EstoqueCadastro) AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
@@ -493,6 +511,15 @@ protected:
     DigitarEnter(p.Descricao);
     EXPECT_EQ(cad->DbgEstoque->item(linha, codigo)->text(), p.Codigo);
     EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + 1)->text(), p.Descricao);
+    // The factory code (the barcode) and "Pesar?" in the cells that follow.
+    for (const auto& [coluna, texto] : {std::pair{2, p.Fabrica}, std::pair{4, p.Pesavel}}) {
+      if (texto.isEmpty()) continue;
+      for (int i = 0; i < 4 && cad->DbgEstoque->currentColumn() < codigo + coluna; ++i)
+        Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_EQ(cad->DbgEstoque->currentColumn(), codigo + coluna);
+      DigitarEnter(texto);
+      EXPECT_EQ(cad->DbgEstoque->item(linha, codigo + coluna)->text(), texto);
+    }
     for (int i = 0; i < 8 && Focado() == cad->DbgEstoque; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(NomeFocado(), "DbTipoProduto");
     auto* tipo = qobject_cast<QComboBox*>(cad->Campo("tipoproduto"));
@@ -526,17 +553,16 @@ protected:
   }
 
   // The size/colour grid of the product the register shows, on its "Grade"
-  // tab (Alt+1 to the first field of the tabs, Shift+Tab back to their
-  // bar, Right up to the tab, Tab into the cells): each cell added by Down,
+  // tab (Alt+1 to the first field of the tabs, Ctrl+Tab from it up to the
+  // tab, Tab into the cells): each cell added by Down,
   // its two descriptions chosen by F3 in the search window (registered
   // there when the shop lacks them), Enter through the columns saving it
   // after the last.
   void GradeDoProduto(TEstoqueCadastro* cad, const QList<QPair<QString, QString>>& celulas, const QString& foto) {
     Tecla(Qt::Key_1, QString(), Qt::AltModifier);
     ASSERT_EQ(Focado(), cad->Campo("tipoproduto")) << NomeFocado().toStdString();
-    Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    ASSERT_EQ(Focado(), cad->Pagina->tabBar()) << NomeFocado().toStdString();
-    for (int i = 0; i < 20 && cad->Pagina->currentWidget()->objectName() != "PgGrade"; ++i) Tecla(Qt::Key_Right);
+    for (int i = 0; i < 20 && cad->Pagina->currentWidget()->objectName() != "PgGrade"; ++i)
+      Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
     ASSERT_EQ(cad->Pagina->currentWidget()->objectName(), "PgGrade");
     TeclaAte(cad->DbgGradeNovo);
     for (const auto& [descricao1, descricao2] : celulas) {
@@ -818,6 +844,7 @@ protected:
       ASSERT_NE(campo, nullptr) << nome.toStdString();
       TeclaAte(campo);
       if (auto* lista = qobject_cast<QComboBox*>(campo); lista && !lista->isEditable()) {
+        Tecla(Qt::Key_Home);
         DescerAteTexto(lista, texto);
       } else {
         Tecla(Qt::Key_End);
@@ -1044,6 +1071,23 @@ inline void LinhaDoDocumento(QWidget* mov, const QString& codigo, const QString&
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
 }
 
+// Stock, "Movimentação" from the menu: a new purchase (Alt+T, its kind
+// from the list, Insert) from `fornecedor`. The window, or null.
+inline QWidget* NovaCompra(TMenuModulos* menu, const QString& fornecedor) {
+  AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
+  QWidget* mov = Janela("TEstoqueSaida");
+  EXPECT_NE(mov, nullptr);
+  if (!mov) return nullptr;
+  Ativar(mov);
+  ConferirNaTela(mov);
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  EscolherNaLista(Controle<QComboBox>(mov, "CbTipo"), QStringLiteral("Compra"));
+  Tecla(Qt::Key_Insert);
+  EXPECT_EQ(NomeFocado(), "EdCliente");
+  DigitarEnter(fornecedor);
+  return mov;
+}
+
 // Tab until a drop-down list drops: the list of `campo`, the field of
 // `janela` the focus came to.
 inline void TabAteLista(QWidget* janela, QWidget* campo) {
@@ -1095,3 +1139,137 @@ inline void Prazo(QWidget* pag, const QString& forma, const QString& parcelas, c
   ASSERT_EQ(NomeFocado(), "CbConta");
   Tecla(Qt::Key_F7);
 }
+
+#include "payment/telas/tef_teste.h"
+#include "support/impressora_arquivo.h"
+#include "platform/tef_cliente_emulado.h"
+#include "shared/dados/relogio_data_hora.h"
+
+// A shop set up through its windows by keys for a day at the register and in
+// the back office: the program started on an empty folder, the owner ANA
+// logged in, the emulated printer fresh from the factory (its waits at 0),
+// the TEF client installed and answering from its folders.
+class LojaDoDia : public LojaComCaixa {
+protected:
+  void SetUp() override {
+    LojaComCaixa::SetUp();
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    AjustarTefDeTeste(QDir(Pasta()).filePath("troca"));
+    cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
+    cliente->Iniciar(2);
+  }
+  void TearDown() override {
+    RelogioServidor() = nullptr;
+    cliente.reset();
+    delete Balcao;
+    LojaComCaixa::TearDown();
+    TipoTef.clear();
+    ViaTef = 0;
+    CodigoFilizola.clear();
+    AjustesTef() = TAjustesTef{};
+    RestaurarImpressoras();
+  }
+  // A number of the shop's database (shown with a decimal comma).
+  double N(const QString& sql) { return V(sql).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+  // The register's shop: the terminal (machine 07, the printer's model, the
+  // TEF client dialled with one copy, the Filizola scale's labels under the
+  // code 2), the tax situation "000" printed as "T18", cash and VISA (on the
+  // card network REDECARD) paid in the printer's "Dinheiro" and "Cartao",
+  // and three products: a chocolate drink sold by its barcode, rice, and
+  // cheese weighed on the scale.
+  void MontarCaixa(TMenuModulos* menu, const QString& sufixo) {
+    ConfigurarTerminal(menu, sufixo);
+    NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
+      CamposDaConfiguracao(j, "Balança", {{"codigofilizola", "2"}});
+      CamposDaConfiguracao(j, "TEF", {{"tipotef", "Discado"}, {"viatef", "1"}});
+    });
+    CadastrarTributos(menu, {{"000", "T18", "18"}}, sufixo);
+    CadastrarFormasPagamento(menu, {{"DINHEIRO", "Dinheiro", "", "", ""}, {"VISA", "Cartao", "REDECARD", "", ""}},
+                             sufixo);
+    const TProdutoDigitado produtos[] = {{"00100", "ACHOCOLATADO", "UND", "4,00", "10,00", "000", "7891000315507"},
+                                         {"00123", "ARROZ", "UND", "5,00", "10,00", "000"},
+                                         {"20012", "QUEIJO KG", "KG", "2,50", "4,99", "000", QString(), "S"}};
+    for (const TProdutoDigitado& p : produtos) ASSERT_NE(CadastrarProduto(menu, p), nullptr);
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(V("select group_concat(concat_ws('|',codigo,codigofornecedor,pesavel,unidade,codigoimpfiscal,"
+                "format(precovenda,2)) order by codigo) from estoque where codigo in ('00100','00123','20012')"),
+              "00100|7891000315507|N|UND|T18|10.00,00123|N|UND|T18|10.00,20012|S|KG|T18|4.99");
+  }
+
+  // The back office's shop on top of the register's: the supplier "Tecidos
+  // Alfa", the customer MARIA who buys on credit (a limit of 500,00, 2 % of
+  // fine and 0,1 % a day of interest), the shop's own credit form
+  // "CREDIARIO", the result centres, accounts and forms the sales and
+  // purchases are paid with (page "Pagamento" of the configuration) and 30
+  // days of tolerated delay (page "Vendas"); then, 70 days ago by the
+  // program's clock, the stock bought (100 rice at 5,00, 100 chocolate drinks
+  // at 4,00) and ten rice sold to MARIA on credit, one instalment of 100,00
+  // due 30 days later: still open, 40 days overdue. Returns its title's
+  // document.
+  QString MontarEscritorio(TMenuModulos* menu, const QString& sufixo) {
+    MontarCaixa(menu, sufixo);
+    CadastrarEmpresa(menu, sufixo);
+    CadastrarFornecedor(menu, sufixo);
+    CadastrarCliente(menu, sufixo, "500,00", "MARIA", "2,00", "0,10");
+    CadastrarFormasPagamento(menu, {{"CREDIARIO", "", "", "0,00", ""}}, sufixo);
+    NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
+      CamposDaConfiguracao(j, "Pagamento",
+                           {{"VendaCustoPrincipal", "VENDAS"},
+                            {"VendaCustoSecundario", "VENDA DE PRODUTOS"},
+                            {"VendaFormaPagamento", "CREDIARIO"},
+                            {"VendaContaCliente", "CAIXA"},
+                            {"CompraCustoPrincipal", "COMPRAS"},
+                            {"CompraCustoSecundario", "COMPRA"},
+                            {"CompraContaCliente", "CAIXA"},
+                            {"CompraFormaPagamento", "BOLETO"}});
+      CamposDaConfiguracao(j, "Vendas", {{"diasatrasobloqueio", "30"}});
+    });
+    EXPECT_EQ(V("select concat_ws('|',vendacustoprincipal,vendacustosecundario,vendaformapagamento,vendacontacliente,"
+                "compracustoprincipal,compracustosecundario,compracontacliente,compraformapagamento,"
+                "diasatrasobloqueio) from configintegrax"),
+              "VENDAS|VENDA DE PRODUTOS|CREDIARIO|CAIXA|COMPRAS|COMPRA|CAIXA|BOLETO|30");
+    EXPECT_EQ(V("select concat_ws('|',fantasia,format(limitecredito,2),format(multa,2),format(juros,2)) from cliente "
+                "where fantasia='MARIA'"),
+              "MARIA|500.00|2.00|0.10");
+
+    // The earlier day.
+    const QDate antes = QDate::currentDate().addDays(-70);
+    RelogioServidor() = [antes] { return QDateTime(antes, QTime(10, 0)); };
+    FormProceda->AcertarDataHora();
+    QWidget* mov = NovaCompra(menu, QStringLiteral("Tecidos Alfa"));
+    if (!mov) return QString();
+    LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("100"), QStringLiteral("5,00"));
+    LinhaDoDocumento(mov, QStringLiteral("00100"), QStringLiteral("100"), QStringLiteral("4,00"));
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+    EscolherNaLista(Controle<QComboBox>(mov, "CbTipo"), QStringLiteral("Venda"));
+    TeclaAte(Controle(mov, "DbgVenda"));
+    Tecla(Qt::Key_Insert);
+    EXPECT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
+    DigitarEnter(QStringLiteral("MARIA"));
+    LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("10"), QString());
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
+      Prazo(&pag, QStringLiteral("CREDIARIO"), QStringLiteral("1"));
+      Tecla(Qt::Key_F8);
+    });
+    Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+    mov->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RelogioServidor() = nullptr;
+    FormProceda->AcertarDataHora();
+    EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,data,format(total,2)) order by recno) from venda"),
+              "2|Tecidos Alfa|" + antes.toString(Qt::ISODate) + "|900.00,1|MARIA|" + antes.toString(Qt::ISODate) +
+                  "|100.00")
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,datadocumento,datavencimento,format(valorprevisto,2),"
+                "formapagamento) order by recno) from recpag"),
+              "2|" + antes.toString(Qt::ISODate) + "|" + antes.addDays(30).toString(Qt::ISODate) + "|100.00|CREDIARIO")
+        << Roteiro.Textos().toStdString();
+    return V("select documento from recpag where cliente='MARIA' and tipo='2'");
+  }
+
+  std::unique_ptr<TClienteTefEmulado> cliente;
+};

@@ -1149,15 +1149,27 @@ QTreeWidgetItem* TCadastroVendedor::NoDoTexto(const QString& texto) const {
 }
 
 void TCadastroVendedor::BtLocalizarClick() {
-  TreeDir->collapseAll();
   const QString busca = RotinasTexto::TextoMaiusculo(EdBusca->text().trimmed());
   if (busca.isEmpty()) return;
-  bool achou = false;
-  for (QTreeWidgetItemIterator it(TreeDir); *it; ++it)
-    if (RotinasTexto::TextoMaiusculo((*it)->text(0)).contains(busca)) {
-      TreeDir->setCurrentItem(*it);
-      achou = true;
-    }
+  // The first right after the one shown whose text holds the words (from
+  // the top again past the last): opened down to it and shown, so that
+  // searching again goes on to the next.
+  QList<QTreeWidgetItem*> achados;
+  int depoisDoAtual = -1;
+  for (QTreeWidgetItemIterator it(TreeDir); *it; ++it) {
+    if (*it == TreeDir->currentItem()) depoisDoAtual = int(achados.size());
+    if (RotinasTexto::TextoMaiusculo((*it)->text(0)).contains(busca)) achados << *it;
+  }
+  const bool achou = !achados.isEmpty();
+  if (achou) {
+    const int proximo = depoisDoAtual < 0 ? 0 : depoisDoAtual % int(achados.size());
+    QTreeWidgetItem* no = achados[proximo];
+    if (no == TreeDir->currentItem() && achados.size() > 1) no = achados[(proximo + 1) % achados.size()];
+    TreeDir->collapseAll();
+    for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent()) pai->setExpanded(true);
+    TreeDir->setCurrentItem(no);
+    TreeDir->scrollToItem(no);
+  }
   if (!achou)
     mensagem(apelido() + QStringLiteral(", não foi encontrado nenhum direito com o texto parecido com [") +
              EdBusca->text().trimmed() + QStringLiteral("] !!!"));

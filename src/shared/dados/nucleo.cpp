@@ -66,6 +66,11 @@ std::function<qint64()>& RelogioDataHoraMs() {
   return relogio;
 }
 
+std::function<QDateTime()>& RelogioServidor() {
+  static std::function<QDateTime()> relogio;
+  return relogio;
+}
+
 QString TNucleoDados::AcertarDataHora() {
   // The program's formats are fixed: "." thousands, "," decimals, "/" dates,
   // "dd/MM/yyyy" short dates (the routines rely on them, not on the locale).
@@ -76,7 +81,11 @@ QString TNucleoDados::AcertarDataHora() {
   }();
   const qint64 agora = RelogioDataHoraMs() ? RelogioDataHoraMs()() : relogio.elapsed();
   QDateTime dh;
-  if (m_dataHoraServidor.isValid() && agora - m_dataHoraLidaEm < 1000) {
+  if (RelogioServidor()) {
+    const QDateTime marcado = RelogioServidor()();
+    dh = QDateTime(marcado.date(), marcado.time(), Qt::UTC);
+    m_dataHoraServidor = QDateTime();
+  } else if (m_dataHoraServidor.isValid() && agora - m_dataHoraLidaEm < 1000) {
     dh = m_dataHoraServidor.addMSecs(agora - m_dataHoraLidaEm);
   } else {
     QString resposta;

@@ -60,6 +60,18 @@ namespace {
 
 using AtalhosHub::hub;
 
+// A cell of a grid being typed is taken as leaving it takes it (its text
+// written to the record), so that a save right after it saves it too.
+void estoqueCadastroFecharCelula(QTableWidget* grade) {
+  if (!grade) return;
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || !grade->viewport()->isAncestorOf(editor)) return;
+  while (editor->parentWidget() != grade->viewport()) editor = editor->parentWidget();
+  QMetaObject::invokeMethod(grade, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+  QMetaObject::invokeMethod(grade, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
 
 // The product grid: column and caption.
 const char* const kColunasGrade[][2] = {
@@ -1971,8 +1983,12 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
     return true;
   }
-  // Any other key held with Ctrl alone does nothing here.
-  if (mods == Qt::ControlModifier && tecla != Qt::Key_Control) return true;
+  // Any other key held with Ctrl alone does nothing here, but the tabs'
+  // own keys (Ctrl+Tab, Ctrl+PageUp/PageDown), which change the page from
+  // any of its fields.
+  if (mods == Qt::ControlModifier && tecla != Qt::Key_Control && tecla != Qt::Key_Tab && tecla != Qt::Key_PageUp &&
+      tecla != Qt::Key_PageDown)
+    return true;
   TFormProceda::MostraTeclasStatus(StatusMaiusculas, StatusNumerico);
   if (w == DbgGradeNovo && tecla == Qt::Key_F3 && mods == Qt::NoModifier) {
     GradeNovoF3();
@@ -2003,6 +2019,7 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       case Qt::Key_P: clicar(BtImprimir); return true;
       case Qt::Key_S:
         // What is being typed is stored first, as leaving the field does.
+        estoqueCadastroFecharCelula(DbgEstoque);
         lerCamposPendentes();
         clicar(BtGravar);
         return true;

@@ -320,7 +320,10 @@ bool TEstoqueSaida::ComoPagarClick() {
       QStringLiteral("Vista-Pre-Cartao-Conta"),
       v.Cliente,
       v.Vendedor,
-      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+      // The titles are issued on the program's day (the server's), as the
+      // dialog's dates start.
+      hub().DataDisplay.Text.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                       : hub().DataDisplay.Text.left(10),
       QString::number(icms.ValorIcmsSt, 'f', 2),
       QString::number(descontoItens, 'f', 2),
       v.Maquina,

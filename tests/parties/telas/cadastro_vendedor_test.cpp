@@ -204,6 +204,25 @@ TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   EXPECT_TRUE(Tela->DireitosAlterados);
   EXPECT_EQ(excluir->data(0, Qt::UserRole + 1).toInt(), 1);
   Tela->TreeDirDblClick(Tela->NoDoTexto("Geral"));  // a subgroup: nothing changes
+  // "Direito Localizar": the first right holding the words typed, in any
+  // case, opened down to it and shown; again, the next one, then from the
+  // top again.
+  Tela->TreeDir->collapseAll();
+  Tela->TreeDir->setCurrentItem(Tela->TreeDir->topLevelItem(0));
+  const auto localizar = [&](const QString& texto) {
+    Tela->EdBusca->setText(texto);
+    Tela->BtLocalizarClick();
+    QTreeWidgetItem* no = Tela->TreeDir->currentItem();
+    if (!no) return QString();
+    for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
+      EXPECT_TRUE(pai->isExpanded()) << pai->text(0).toStdString();
+    return no->text(0);
+  };
+  EXPECT_EQ(localizar("juros"), "Libera Juros e Multa");
+  EXPECT_EQ(localizar("CLUIR"), "Excluir");
+  EXPECT_EQ(localizar("CLUIR"), "Incluir");
+  EXPECT_EQ(localizar("CLUIR"), "Excluir");
+  EXPECT_FALSE(Roteiro.Mostrou("não foi encontrado nenhum direito"));
   Tela->IrParaLinha(LinhaDe("Ana2", "apelido"));
   EXPECT_FALSE(Tela->DireitosAlterados);
   EXPECT_EQ(V("select direitos like '%{vendedorexcluir}[F]%' and direitos like '%{vendedorincluir}[T]%' from "
