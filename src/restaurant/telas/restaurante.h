@@ -161,6 +161,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void MontaPizza();
   // Keys of the panel's fields; true when consumed.
   bool PizzaKeyPress(QWidget* campo, QKeyEvent* tecla);
+  // F3 on the main flavour or the flavour row: the product search of the
+  // company (of the main flavour's subgroup once it is set).
+  void PizzaPesquisaF3(bool principal);
   void PizzaSaidaClick();
   void PizzaCancelarClick();
 
