@@ -407,6 +407,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QPushButton* botaoPainel(QBoxLayout* linha, const char* nome, const QString& texto, void (TRestaurante::*acao)());
   // The group print of the sale's pending items (told when not available).
   void criaGrupoImpressao(const QString& tipo);
+  // The current item, when not yet sent, marked pending and the sale's
+  // pending items printed as a group ("Reimpressao").
+  void ImprimirPendentes();
   QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao);
   void aplicarTema();
   void carregarGlifos();
