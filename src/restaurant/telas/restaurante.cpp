@@ -194,6 +194,7 @@ void TRestaurante::montarTela() {
   montarPainelVendedor();
   montarPainelObservacao();
   montarPainelPizza();
+  montarListasFast();
   montarPainelPagamento();
   montarPainelDesconto();
   montarPainelTransferencia();

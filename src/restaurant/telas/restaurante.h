@@ -97,6 +97,28 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void MontaGradeMesas();
   RegrasSalao::TContagemMesas Contagem() const { return m_contagem; }
 
+  // --- fast-food picture lists (restaurante_fast.cpp) ---------------------------------
+  // Groups, then the products of the first group.
+  void MontaGrupo();
+  void MontaProduto(const QString& grupo);
+  // The kits; none hides the kit panel and the groups take its room.
+  void MontaKit();
+  // The product at a position of the list: its name, unit price and the
+  // price of the fast-food quantity, and its ICMS rate.
+  void EscolheProduto(int posicao);
+  // Every product of a kit posted at its quantity and price.
+  void EscolheKit(const QString& descricao);
+  // The fast-food posting of the product chosen.
+  void BtFastLancarClick();
+  QListWidget *ListGrupo = nullptr, *ListProduto = nullptr, *ListKit = nullptr;
+  QFrame* PnKit = nullptr;
+  QLabel *LbFastDescricao = nullptr, *LbFastUnitario = nullptr, *LbFastTotal = nullptr;
+  QLineEdit* QtdeFast = nullptr;
+  // The product list's codes by position (as long as the list).
+  QStringList CodigosFast;
+  QString CodigoFast;
+  double PrecoFast = 0, AliquotaFast = 0;
+
   // --- a table's sale (restaurante_venda.cpp) -----------------------------------------
   // Opens (or takes up again) the sale of the table in focus; its number,
   // or empty when it stopped (the user told).
@@ -383,6 +405,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void montarPainelVendedor();
   void montarPainelObservacao();
   void montarPainelPizza();
+  void montarListasFast();
   void montarPainelPagamento();
   void montarPainelDesconto();
   void montarPainelTransferencia();
