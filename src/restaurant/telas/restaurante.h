@@ -13,6 +13,8 @@
 // The settings are read once, when the screen is created.
 #pragma once
 
+#include <cstdint>
+
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -27,6 +29,7 @@ class QCheckBox;
 class QComboBox;
 class QBoxLayout;
 class QFrame;
+class TComm;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -96,6 +99,24 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The grid of the table dataset filled again from its rows.
   void MontaGradeMesas();
   RegrasSalao::TContagemMesas Contagem() const { return m_contagem; }
+
+  // --- the scale (restaurante_balanca.cpp) ---------------------------------------------
+  // Opened at the configuration load by its model ("Filizola BP15", "Filizola
+  // MF-C 30", "Toledo", "C&F P15"); a failure is told and the hall opens.
+  void AbrirBalanca();
+  // One reading; only the timer's (`chamador` the timer) posts automatically.
+  void TempoBalancaTimer(QObject* chamador);
+  QString PesoBalanca(const QString& modelo);
+  // Bytes of the "C&F P15": CR ends a frame, a frame with "N0" shows its net
+  // weight (the gross when the net is 0).
+  void CommBalancaRxChar(const QByteArray& recebido);
+  // The weight of a frame's field ending at `letra`, three decimals.
+  static QString GetPeso(const QString& quadro, QChar letra);
+  void CommBalancaError(int erros);
+  // The weight posted with the automatic weighing product on the table in
+  // focus (table "001" when none), or only put in the quantity.
+  void PesoConstante();
+  TComm* CommBalanca = nullptr;
 
   // --- fast-food picture lists (restaurante_fast.cpp) ---------------------------------
   // Groups, then the products of the first group.
@@ -393,6 +414,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QIcon m_iconesMesa[4];
   // The scale label the last item was posted from (`EdBalanca`).
   QString m_etiquetaBalanca;
+  // The scale's frame being received, the last Toledo weight taken and the
+  // Filizola library's handle.
+  QString m_quadroBalanca, m_ultimoPesoToledo;
+  std::uint32_t m_handleBalanca = 0;
   QString m_refazerLancamentos;
   // `EdRepique`'s exit rule suspended while the tip field is reset.
   bool m_repiqueSuspenso = false;
