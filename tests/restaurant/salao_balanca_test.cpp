@@ -41,10 +41,8 @@ class BalancaSalao : public TesteSalao {
 };
 
 TEST_F(BalancaSalao, CeFPelaPortaPostaNaMesa001) {
-  TParPty pty;
-  QTemporaryDir portas;
-  ASSERT_TRUE(QFile::link(pty.Dispositivo, portas.path() + "/COM4"));
-  qputenv("VARNEL_PORTAS_SERIAIS", portas.path().toLocal8Bit());
+  TPtyComoCom pty;
+  ASSERT_TRUE(pty.Ligar(4));
   PortaBalanca = 4;
   Balanca = QStringLiteral("C&F P15");
   TRestaurante* r = Abrir();
