@@ -114,4 +114,28 @@ TEST_F(CozinhaSalao, NotaDaCozinhaNoItem) {
   EXPECT_EQ(QApplication::focusWidget(), r->DbMesa);
 }
 
+// With the group print on table change, typing another table first sends
+// what is still pending on the table in focus, once, the focus staying in
+// the table field.
+TEST_F(CozinhaSalao, TrocaDeMesaImprimeOsPendentes) {
+  Produto("10", "PRATO", 30);
+  for (const bool ligado : {false, true}) {
+    SCOPED_TRACE(ligado);
+    Proceda->ListaConfigRede = QStringList{"qtdepessoasobrigatorio"};
+    if (ligado) Proceda->ListaConfigRede << "impgrupoautomatico";
+    Proceda->ListaConfigRede.sort();
+    delete Restaurante;
+    TRestaurante* r = Lancar("005", "10");
+    const QString n = V("select numerovenda from mesas where mesa='005'");
+    Melvora->ImpressoesPedidas.clear();
+    r->DbMesa->setFocus();
+    r->DbMesa->selectAll();
+    DigitarTeste(r->DbMesa, "007");
+    EXPECT_EQ(r->DbMesa->text(), "007");
+    EXPECT_EQ(QApplication::focusWidget(), r->DbMesa);
+    EXPECT_EQ(Melvora->ImpressoesPedidas,
+              ligado ? QStringList{"CriaGrupoImpressao|Reimpressao|005|" + n} : QStringList{});
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QTableWidget>
 
+#include "shared/vizinhos.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -60,6 +61,40 @@ TEST_F(PizzaSalao, PizzaDeTresSaboresDistribuida) {
   EXPECT_EQ(V("select detalhada from vendadet where lote='" + mestre + "' and codigo='B'"), "MUSSARELA { SEM CEBOLA }");
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 45);
   EXPECT_EQ(r->TotalDisplay(), "45,00");
+}
+
+// F3 on the main flavour and on the flavour row: the company's products,
+// then only those of the main flavour's subgroup; the choice fills the code.
+TEST_F(PizzaSalao, F3PesquisaOsSabores) {
+  Produto("A", "CALABRESA", 30, "subgrupo='PIZZA'");
+  Produto("B", "MUSSARELA", 45, "subgrupo='PIZZA'");
+  Local("update configgrl set motoboypadrao='JOAO'");
+  TRestaurante* r = Abrir();
+  r->SetaMesaPerifericaNovo("005");
+  r->DEntrada->setFocus();
+  DigitarTeste(r->DEntrada, "X");
+  r->DEntrada->clear();
+  TeclaTeste(r->DEntrada, Qt::Key_F9);
+  ASSERT_TRUE(r->PnPizza->isVisible()) << Roteiro.Textos().toStdString();
+  QStringList pedidos;
+  QString escolha = "A";
+  Vizinhos().PesquisaF3 = [&](const ArgumentosPesquisaF3& a) {
+    pedidos << a.Tabela + "/" + a.Banco + "/" + a.Titulo + "/" + a.Coluna1 + "/" + a.Coluna2 + "/" + a.Condicao;
+    if (a.Resultado) *a.Resultado = escolha;
+  };
+  TeclaTeste(r->PizzaCodigo, Qt::Key_F3);
+  EXPECT_EQ(r->PizzaCodigo->text(), "A");
+  EXPECT_EQ(QApplication::focusWidget(), r->PizzaFatia_);
+  EXPECT_EQ(r->PizzaDescricao->text(), "CALABRESA");
+  EXPECT_EQ(r->PizzaSubGrupo_->text(), "PIZZA");
+  escolha = "B";
+  r->PizzaSaborCodigo->setFocus();
+  TeclaTeste(r->PizzaSaborCodigo, Qt::Key_F3);
+  EXPECT_EQ(r->PizzaSaborCodigo->text(), "B");
+  Vizinhos().PesquisaF3 = nullptr;
+  EXPECT_EQ(pedidos, QStringList({"Estoque/VarnelRede/Tabela de Produtos/Codigo/Descricao/ where Empresa=''",
+                                  "Estoque/VarnelRede/Tabela de Produtos/Codigo/Descricao/ where Empresa=''     and "
+                                  "SubGrupo='PIZZA'"}));
 }
 
 }  // namespace

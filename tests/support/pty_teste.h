@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <functional>
 
@@ -31,6 +33,23 @@ public:
 
 private:
   int m_mestre = -1;
+};
+
+// The pty as the program's serial port "COM<n>" (the ports looked up in a
+// folder of its own while the pair lives).
+class TPtyComoCom : public TParPty {
+public:
+  bool Ligar(int porta) {
+    if (!m_portas.isValid() ||
+        !QFile::link(Dispositivo, m_portas.path() + QStringLiteral("/COM") + QString::number(porta)))
+      return false;
+    qputenv("VARNEL_PORTAS_SERIAIS", m_portas.path().toLocal8Bit());
+    return true;
+  }
+  ~TPtyComoCom() { qunsetenv("VARNEL_PORTAS_SERIAIS"); }
+
+private:
+  QTemporaryDir m_portas;
 };
 
 // Processes events until the condition holds (true) or the time is up.

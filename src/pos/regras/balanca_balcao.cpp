@@ -27,3 +27,23 @@ TLeituraToledoBalcao LeituraToledoBalcao(const QString& mostrado, QString& ultim
   }
   return r;
 }
+
+QStringList QuadrosBalanca(QString& pendente, const QByteArray& recebido) {
+  QStringList quadros;
+  for (const char c : recebido) {
+    if (c == 0 || c == '\n') continue;
+    if (c != '\r') {
+      pendente += QChar::fromLatin1(c);
+      continue;
+    }
+    quadros << pendente;
+    pendente.clear();
+  }
+  return quadros;
+}
+
+QString PesoQuadroN0(const QString& quadro, QString (*campo)(const QString&, QChar)) {
+  if (!quadro.contains(QLatin1String("N0"))) return {};
+  const QString liquido = campo(quadro, QLatin1Char('L'));
+  return RotinasNumero::TextoParaValor(liquido) == 0 ? campo(quadro, QLatin1Char('B')) : liquido;
+}

@@ -3,7 +3,9 @@
 // weighing product once per weight.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The weight ending at the letter of a frame ("L" net, "T" tare, "B"
 // gross), scanned from the marker before it ("T" for "L", "B" for "T", the
@@ -22,3 +24,10 @@ struct TLeituraToledoBalcao {
   bool Lancar = false;
 };
 TLeituraToledoBalcao LeituraToledoBalcao(const QString& mostrado, QString& ultimo, const QString& buffer);
+
+// The "C&F P15" frames the bytes received complete: #0 and LF skipped, CR
+// ends a frame; what is left waits in `pendente` for the next bytes.
+QStringList QuadrosBalanca(QString& pendente, const QByteArray& recebido);
+// The weight a frame shows: only a frame with "N0", its net weight or the
+// gross one when the net is 0, each read by `campo`; empty otherwise.
+QString PesoQuadroN0(const QString& quadro, QString (*campo)(const QString&, QChar));

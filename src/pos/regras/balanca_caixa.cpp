@@ -23,7 +23,7 @@ QString PesoDoQuadro(const QString& quadro, QChar letra) {
   return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ok ? valor : 0.0, 'f', 3);
 }
 
-QString TextoErroLinhaBalanca(int bits) {
+QStringList TextosErroLinhaBalanca(int bits) {
   static const struct {
     int Bit;
     const char* Texto;
@@ -41,10 +41,15 @@ QString TextoErroLinhaBalanca(int bits) {
       {4, "The hardware detected a parity error."},
       {256, "The application tried to transmit a character, but the output buffer was full."},
   };
-  QString texto;
+  QStringList textos;
   for (const auto& e : erros)
-    if (bits & e.Bit) texto = QString::fromLatin1(e.Texto);
-  return texto;
+    if (bits & e.Bit) textos << QString::fromLatin1(e.Texto);
+  return textos;
+}
+
+QString TextoErroLinhaBalanca(int bits) {
+  const QStringList textos = TextosErroLinhaBalanca(bits);
+  return textos.isEmpty() ? QString() : textos.last();
 }
 
 QString TextoErroConexaoBalanca(int codigo) {

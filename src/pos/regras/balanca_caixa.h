@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The weight field of a serial frame that ends at the letter ("L" net, "T"
 // tare, "B" gross): from the first "T" (for "L"), the first "B" (for "T")
@@ -15,6 +16,8 @@ QString PesoDoQuadro(const QString& quadro, QChar letra);
 // The text of a line-error event: the last of the known bits set, in the
 // order the errors are tested; empty when none is set.
 QString TextoErroLinhaBalanca(int bits);
+// The texts of every known bit set, in the order the errors are tested.
+QStringList TextosErroLinhaBalanca(int bits);
 
 // The message of a negative `AttachScale` code (after the user's name).
 QString TextoErroConexaoBalanca(int codigo);

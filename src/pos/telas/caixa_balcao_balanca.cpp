@@ -78,19 +78,10 @@ void TCaixaBalcao::abrirPortaBalanca() {
 }
 
 void TCaixaBalcao::CommBalancaRxChar(const QByteArray& recebido) {
-  for (const char c : recebido) {
-    if (c == 0 || c == '\n') continue;
-    if (c != '\r') {
-      m_quadroBalanca += QChar::fromLatin1(c);
-      continue;
-    }
-    // A frame of the net weight: the net, or the gross when the net is 0.
-    if (m_quadroBalanca.contains(QLatin1String("N0"))) {
-      QString peso = PesoQuadroBalcao(m_quadroBalanca, QLatin1Char('L'));
-      if (RotinasNumero::TextoParaValor(peso) == 0) peso = PesoQuadroBalcao(m_quadroBalanca, QLatin1Char('B'));
-      PesoLiquido->setText(peso);
-    }
-    m_quadroBalanca.clear();
+  // A frame of the net weight: the net, or the gross when the net is 0.
+  for (const QString& quadro : QuadrosBalanca(m_quadroBalanca, recebido)) {
+    const QString peso = PesoQuadroN0(quadro, &PesoQuadroBalcao);
+    if (!peso.isEmpty()) PesoLiquido->setText(peso);
   }
 }
 

@@ -68,4 +68,29 @@ std::vector<double> FracoesPizza(const std::vector<int>& fatias, int total) {
   return r;
 }
 
+double PrecoDoKit(const QString& tipoPreco, double valor, double venda, double promocao, double revenda,
+                  double promocaoRevenda) {
+  switch ((tipoPreco.isEmpty() ? QChar() : tipoPreco.at(0)).unicode()) {
+    case '1':
+      return venda;
+    case '2':
+      return promocao;
+    case '3':
+      return revenda;
+    case '4':
+      return promocaoRevenda;
+    default:
+      return valor > 0 ? valor : venda;
+  }
+}
+
+QString ProdutosSemImagem(const QStringList& descricoes) {
+  QString r;
+  for (const QString& d : descricoes) {
+    if (r.size() >= 200) break;
+    r += QLatin1Char('(') + d + QLatin1Char(')');
+  }
+  return r;
+}
+
 }  // namespace RegrasSalao

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -54,5 +55,15 @@ int FatiasDaPizza(const QString& texto);
 // 4, 2, 2 give 0,5, 0,25, 0,25; 3 of 1 each give 0,33, 0,33, 0,34; 6 of 1
 // each give 0,17 six times.
 std::vector<double> FracoesPizza(const std::vector<int>& fatias, int total);
+
+// --- fast-food picture lists -----------------------------------------------------------
+// The unit price of a kit row by the first character of its price kind:
+// "1" sale, "2" promotional, "3" resale, "4" promotional resale; any other
+// the row's own value when above 0, else the sale price.
+double PrecoDoKit(const QString& tipoPreco, double valor, double venda, double promocao, double revenda,
+                  double promocaoRevenda);
+// The products without a picture, as the list tells them: "(description)"
+// collected while the text is under 200 characters.
+QString ProdutosSemImagem(const QStringList& descricoes);
 
 }  // namespace RegrasSalao

@@ -128,6 +128,7 @@ TRestaurante::TRestaurante(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(&Relogio, &QTimer::timeout, this, [this] { rodar([this] { RelogioTimer(); }); });
   connect(&TempoRefresh, &QTimer::timeout, this, [this] { rodar([this] { TempoRefreshTimer(); }); });
   TempoBalanca.setInterval(3000);
+  connect(&TempoBalanca, &QTimer::timeout, this, [this] { rodar([this] { TempoBalancaTimer(&TempoBalanca); }); });
   Relogio.start();
   FormCreate();
 }
@@ -194,6 +195,7 @@ void TRestaurante::montarTela() {
   montarPainelVendedor();
   montarPainelObservacao();
   montarPainelPizza();
+  montarListasFast();
   montarPainelPagamento();
   montarPainelDesconto();
   montarPainelTransferencia();
@@ -592,6 +594,7 @@ void TRestaurante::AssimilaConfiguracao() {
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
   }
+  AbrirBalanca();
   if (!a.CodigoPesagemAutomatico.trimmed().isEmpty()) TempoBalanca.start();
   TempoRefresh.setProperty("Tag", a.RefreshMesa > 0 ? 1 : 0);
   if (a.RefreshMesa > 0) {

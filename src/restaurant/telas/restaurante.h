@@ -13,6 +13,8 @@
 // The settings are read once, when the screen is created.
 #pragma once
 
+#include <cstdint>
+
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -27,6 +29,7 @@ class QCheckBox;
 class QComboBox;
 class QBoxLayout;
 class QFrame;
+class TComm;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -97,6 +100,46 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void MontaGradeMesas();
   RegrasSalao::TContagemMesas Contagem() const { return m_contagem; }
 
+  // --- the scale (restaurante_balanca.cpp) ---------------------------------------------
+  // Opened at the configuration load by its model ("Filizola BP15", "Filizola
+  // MF-C 30", "Toledo", "C&F P15"); a failure is told and the hall opens.
+  void AbrirBalanca();
+  // One reading; only the timer's (`chamador` the timer) posts automatically.
+  void TempoBalancaTimer(QObject* chamador);
+  QString PesoBalanca(const QString& modelo);
+  // Bytes of the "C&F P15": CR ends a frame, a frame with "N0" shows its net
+  // weight (the gross when the net is 0).
+  void CommBalancaRxChar(const QByteArray& recebido);
+  // The weight of a frame's field ending at `letra`, three decimals.
+  static QString GetPeso(const QString& quadro, QChar letra);
+  void CommBalancaError(int erros);
+  // The weight posted with the automatic weighing product on the table in
+  // focus (table "001" when none), or only put in the quantity.
+  void PesoConstante();
+  TComm* CommBalanca = nullptr;
+
+  // --- fast-food picture lists (restaurante_fast.cpp) ---------------------------------
+  // Groups, then the products of the first group.
+  void MontaGrupo();
+  void MontaProduto(const QString& grupo);
+  // The kits; none hides the kit panel and the groups take its room.
+  void MontaKit();
+  // The product at a position of the list: its name, unit price and the
+  // price of the fast-food quantity, and its ICMS rate.
+  void EscolheProduto(int posicao);
+  // Every product of a kit posted at its quantity and price.
+  void EscolheKit(const QString& descricao);
+  // The fast-food posting of the product chosen.
+  void BtFastLancarClick();
+  QListWidget *ListGrupo = nullptr, *ListProduto = nullptr, *ListKit = nullptr;
+  QFrame* PnKit = nullptr;
+  QLabel *LbFastDescricao = nullptr, *LbFastUnitario = nullptr, *LbFastTotal = nullptr;
+  QLineEdit* QtdeFast = nullptr;
+  // The product list's codes by position (as long as the list).
+  QStringList CodigosFast;
+  QString CodigoFast;
+  double PrecoFast = 0, AliquotaFast = 0;
+
   // --- a table's sale (restaurante_venda.cpp) -----------------------------------------
   // Opens (or takes up again) the sale of the table in focus; its number,
   // or empty when it stopped (the user told).
@@ -161,6 +204,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void MontaPizza();
   // Keys of the panel's fields; true when consumed.
   bool PizzaKeyPress(QWidget* campo, QKeyEvent* tecla);
+  // F3 on the main flavour or the flavour row: the product search of the
+  // company (of the main flavour's subgroup once it is set).
+  void PizzaPesquisaF3(bool principal);
   void PizzaSaidaClick();
   void PizzaCancelarClick();
 
@@ -368,6 +414,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QIcon m_iconesMesa[4];
   // The scale label the last item was posted from (`EdBalanca`).
   QString m_etiquetaBalanca;
+  // The scale's frame being received, the last Toledo weight taken and the
+  // Filizola library's handle.
+  QString m_quadroBalanca, m_ultimoPesoToledo;
+  std::uint32_t m_handleBalanca = 0;
   QString m_refazerLancamentos;
   // `EdRepique`'s exit rule suspended while the tip field is reset.
   bool m_repiqueSuspenso = false;
@@ -380,6 +430,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void montarPainelVendedor();
   void montarPainelObservacao();
   void montarPainelPizza();
+  void montarListasFast();
   void montarPainelPagamento();
   void montarPainelDesconto();
   void montarPainelTransferencia();
@@ -404,6 +455,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QPushButton* botaoPainel(QBoxLayout* linha, const char* nome, const QString& texto, void (TRestaurante::*acao)());
   // The group print of the sale's pending items (told when not available).
   void criaGrupoImpressao(const QString& tipo);
+  // The current item, when not yet sent, marked pending and the sale's
+  // pending items printed as a group ("Reimpressao").
+  void ImprimirPendentes();
   QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao);
   void aplicarTema();
   void carregarGlifos();

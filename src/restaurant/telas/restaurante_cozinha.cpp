@@ -103,6 +103,14 @@ void TRestaurante::ImprimirProduto(const QString& impressora, const QString& imp
 // ---------------------------------------------------------------------------
 // Print and reprint
 
+void TRestaurante::ImprimirPendentes() {
+  TMelvoraDb& db = *MelvoraDb;
+  if (db.VendaDet.Vazio() || db.VendaDet.Texto(QStringLiteral("converte")) == QLatin1String("C")) return;
+  ExecutaSql(QStringLiteral("update vendadet set converte='' where recno=") +
+             TextoSql(QString::number(db.VendaDet.Recno())));
+  criaGrupoImpressao(QStringLiteral("Reimpressao"));
+}
+
 void TRestaurante::BtImpClick(QObject* sender) {
   TFormProceda& p = hub();
   TMelvoraDb& db = *MelvoraDb;
@@ -110,10 +118,7 @@ void TRestaurante::BtImpClick(QObject* sender) {
   const bool enviado = !db.VendaDet.Vazio() && db.VendaDet.Texto(QStringLiteral("converte")) == QLatin1String("C");
   const QString recno = QString::number(db.VendaDet.Recno());
   if (!sender) {
-    if (!db.VendaDet.Vazio() && !enviado) {
-      ExecutaSql(QStringLiteral("update vendadet set converte='' where recno=") + TextoSql(recno));
-      criaGrupoImpressao(QStringLiteral("Reimpressao"));
-    }
+    ImprimirPendentes();
     FocarDbgVenda();
     return;
   }

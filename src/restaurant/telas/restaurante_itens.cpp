@@ -317,6 +317,23 @@ bool TRestaurante::DbgVendaKeyPress(QWidget* campo, QKeyEvent* k) {
     QtdeProdutos->insert(QStringLiteral(","));
     return true;
   }
+  if (campo == DbMesa && m_ajustes.ImpGrupoAutomatico && !DbMesa->isReadOnly() && !k->text().isEmpty() &&
+      k->text().at(0).isPrint()) {
+    // Another table being typed: the kitchen gets what is still pending on
+    // the table in focus before the hall moves away from it.
+    QString mesa = DbMesa->text();
+    if (DbMesa->hasSelectedText())
+      mesa.replace(DbMesa->selectionStart(), DbMesa->selectedText().size(), k->text());
+    else
+      mesa.insert(DbMesa->cursorPosition(), k->text());
+    // The print runs as the key's own does without a sender, but the focus
+    // stays here: leaving would take the half-typed number as the table.
+    // Once per table typed: the key that first makes it another table.
+    const QString antes = DbMesa->text(), focada = MesaFocada();
+    const bool jaOutra = antes.size() >= 2 && antes != focada;
+    if (mesa.size() >= 2 && !focada.isEmpty() && mesa != focada && !jaOutra) ImprimirPendentes();
+    return false;
+  }
   if (!ehEnterItens(k)) return false;
   if (campo == DbPessoas_) {
     if (!DbMesa->text().trimmed().isEmpty())

@@ -19,7 +19,9 @@
 #include "restaurant/regras/entrada_salao.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/mensagem.h"
+#include "platform/banco.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 
 using AtalhosHub::apelido;
 using AtalhosHub::hub;
@@ -181,6 +183,11 @@ bool TRestaurante::PizzaKeyPress(QWidget* campo, QKeyEvent* k) {
     if (auto* e = qobject_cast<QLineEdit*>(campo)) e->insert(QStringLiteral(","));
     return true;
   }
+  if (k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier &&
+      (campo == PizzaCodigo || campo == PizzaSaborCodigo)) {
+    PizzaPesquisaF3(campo == PizzaCodigo);
+    return true;
+  }
   if (!enter) return false;
   if (campo == PizzaCodigo) {
     TFormProceda::FocaControle(PizzaFatia_);
@@ -198,6 +205,32 @@ bool TRestaurante::PizzaKeyPress(QWidget* campo, QKeyEvent* k) {
     return false;
   }
   return true;
+}
+
+void TRestaurante::PizzaPesquisaF3(bool principal) {
+  TFormProceda& p = hub();
+  ArgumentosPesquisaF3 a;
+  QString escolha;
+  a.Resultado = &escolha;
+  a.Banco = QStringLiteral("VarnelRede");
+  a.Tabela = QStringLiteral("Estoque");
+  a.Coluna1 = QStringLiteral("Codigo");
+  a.Coluna2 = QStringLiteral("Descricao");
+  a.ColunaRetorno = QStringLiteral("Codigo");
+  a.Titulo = QStringLiteral("Tabela de Produtos");
+  a.Condicao = QStringLiteral(" where Empresa=") + TextoSql(p.EmpresaPadrao.Text);
+  if (!PizzaSubGrupo_->text().trimmed().isEmpty())
+    a.Condicao += QStringLiteral("     and SubGrupo=") + TextoSql(PizzaSubGrupo_->text());
+  // The flavour row being typed is not posted by the search: its rules
+  // stay out of the way until the choice is in place.
+  a.ControleDestino = principal ? PizzaCodigo : PizzaSaborCodigo;
+  p.PesquisaF3(a);
+  auto* destino = principal ? PizzaCodigo : PizzaSaborCodigo;
+  if (!escolha.isEmpty()) destino->setText(escolha);
+  if (!principal) return;
+  if (MelvoraDb->Pizza.Editando()) MelvoraDb->Pizza.Cancelar();
+  for (QLineEdit* e : {PizzaSaborCodigo, PizzaSaborFatias, PizzaSaborObs}) e->clear();
+  TFormProceda::FocaControle(PizzaFatia_);
 }
 
 void TRestaurante::PizzaSigaClick() {

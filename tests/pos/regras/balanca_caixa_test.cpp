@@ -30,6 +30,10 @@ TEST(BalancaCaixa, TextosDeErro) {
   EXPECT_EQ(TextoErroLinhaBalanca(8 | 4), "The hardware detected a parity error.");
   EXPECT_EQ(TextoErroLinhaBalanca(16 | 8), "The hardware detected a framing error.");
   EXPECT_EQ(TextoErroLinhaBalanca(256 | 1), "The application tried to transmit a character, but the output buffer was full.");
+  // Every bit set, in the order they are tested.
+  EXPECT_EQ(TextosErroLinhaBalanca(4 | 16 | 2048),
+            QStringList({"The hardware detected a break condition.", "Windows 95 only: A parallel device is not selected.",
+                         "The hardware detected a parity error."}));
   EXPECT_EQ(TextoErroConexaoBalanca(-3), ", Porta de Comunicação inválida !!!");
   EXPECT_EQ(TextoErroConexaoBalanca(-106), ", Input Invalido !!!");
   EXPECT_EQ(TextoErroConexaoBalanca(-9), ", Erro Geral !!!");

@@ -112,6 +112,17 @@ TEST(OrcamentoBalcaoRegras, QuadroDaBalancaCeF) {
     EXPECT_EQ(PesoQuadroBalcao(c.quadro, QLatin1Char(c.letra)), c.esperado) << c.quadro << " " << c.letra;
 }
 
+TEST(OrcamentoBalcaoRegras, QuadrosRecebidosAosPedacos) {
+  QString pendente;
+  EXPECT_TRUE(QuadrosBalanca(pendente, QByteArray("N0 0.5", 6)).isEmpty());
+  EXPECT_EQ(QuadrosBalanca(pendente, QByteArray("00B\0\r\nS0 1\r0.2", 14)), QStringList({"N0 0.500B", "S0 1"}));
+  EXPECT_EQ(pendente, "0.2");
+  // Net when not 0, else gross; nothing without "N0".
+  EXPECT_EQ(PesoQuadroN0("0.520B 0.020T 0.500L N0", &PesoQuadroBalcao), "0,500");
+  EXPECT_EQ(PesoQuadroN0("0.520B 0.000T 0.000L N0", &PesoQuadroBalcao), "0,520");
+  EXPECT_EQ(PesoQuadroN0("0.520B 0.000T 0.500L S0", &PesoQuadroBalcao), "");
+}
+
 TEST(OrcamentoBalcaoRegras, ToledoTomaCadaPesoUmaVez) {
   QString ultimo, mostrado = "0,000";
   int tomados = 0;

@@ -106,10 +106,8 @@ TEST_F(DispositivosTeste, LeitorSymbolPelaThread) {
 }
 
 TEST_F(DispositivosTeste, BalancaCeFPelaPortaSerial) {
-  TParPty pty;
-  QTemporaryDir portas;
-  ASSERT_TRUE(QFile::link(pty.Dispositivo, portas.path() + "/COM4"));
-  qputenv("VARNEL_PORTAS_SERIAIS", portas.path().toLocal8Bit());
+  TPtyComoCom pty;
+  ASSERT_TRUE(pty.Ligar(4));
   PortaBalanca = 4;
   Ajustes("Balanca='C&F P15'");
   TBalcao* b = Abrir();

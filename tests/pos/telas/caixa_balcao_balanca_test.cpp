@@ -49,10 +49,8 @@ protected:
 };
 
 TEST_F(BalancaBalcaoTeste, CeFPelaPortaEPesagemAutomatica) {
-  TParPty pty;
-  QTemporaryDir portas;
-  ASSERT_TRUE(QFile::link(pty.Dispositivo, portas.path() + "/COM4"));
-  qputenv("VARNEL_PORTAS_SERIAIS", portas.path().toLocal8Bit());
+  TPtyComoCom pty;
+  ASSERT_TRUE(pty.Ligar(4));
   PortaBalanca = 4;
   Balanca = QStringLiteral("C&F P15");
   Local("update configgrl set codigopesagemautomatico='00005'");

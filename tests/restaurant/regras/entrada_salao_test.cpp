@@ -56,4 +56,18 @@ TEST(EntradaSalao, FracoesDaPizza) {
   EXPECT_EQ(FatiasDaPizza("8"), 8);
 }
 
+TEST(EntradaSalao, PrecoDoKitESemImagem) {
+  // sale 10, promotional 8, resale 9, promotional resale 7; the row's value 6.
+  const struct {
+    const char* tipo;
+    double valor, esperado;
+  } casos[] = {{"1 - Venda", 6, 10}, {"2", 6, 8}, {"3", 6, 9}, {"4", 6, 7}, {"", 6, 6}, {"X", 0, 10}};
+  for (const auto& c : casos) EXPECT_EQ(PrecoDoKit(c.tipo, c.valor, 10, 8, 9, 7), c.esperado) << c.tipo;
+  EXPECT_EQ(ProdutosSemImagem({"A", "B"}), "(A)(B)");
+  // Collected while under 200 characters: the one that passes it goes in, no more.
+  const QString longo(120, QLatin1Char('X'));
+  EXPECT_EQ(ProdutosSemImagem({longo, longo, "C"}), "(" + longo + ")(" + longo + ")");
+}
+
 }  // namespace
+
