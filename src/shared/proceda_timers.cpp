@@ -163,6 +163,8 @@ void TFormProceda::TimerSaidaQuorellAlertaTimer() {
 
 void TFormProceda::TempoFilmeTimer() {
   TempoFilme.stop();
+  // A duration of 0 means no inactivity film.
+  if (TempoFilme.interval() <= 0) return;
   const QString modulo = nomeModulo().toUpper();
   if (modulo == QLatin1String("QUORELL") || modulo == QLatin1String("KELVAR")) return;
   Vizinhos().FilmeInatividade();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/impressora_sistema.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shell/figuras_tema.h"
@@ -83,7 +84,7 @@ TBuscaProduto::TBuscaProduto(QWidget* parent)
 }
 
 TBuscaProduto::~TBuscaProduto() {
-  if (FormProceda) FormProceda->TempoFilme.start();
+  ReiniciarTempoFilme();
 }
 
 void TBuscaProduto::showEvent(QShowEvent* evento) {

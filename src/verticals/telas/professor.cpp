@@ -17,6 +17,7 @@
 
 #include "platform/impressora_sistema.h"
 #include "platform/reprodutor_video.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "verticals/regras/curso_regras.h"
@@ -175,7 +176,7 @@ TProfessor::~TProfessor() {
 }
 
 void TProfessor::closeEvent(QCloseEvent* evento) {
-  if (FormProceda) hub().TempoFilme.start();
+  ReiniciarTempoFilme();
   QWidget::closeEvent(evento);
 }
 
