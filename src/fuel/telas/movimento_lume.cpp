@@ -104,7 +104,6 @@ QToolButton* botaoLume(QWidget* pai, const char* nome, const QString& texto, con
   b->setToolTip(dica);
   b->setFocusPolicy(Qt::NoFocus);
   // The bar shrinks with the window; the hint still names the button.
-  b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   b->setMinimumWidth(36);
   return b;
 }
@@ -328,7 +327,7 @@ void TMovimentoLume::Montar() {
   connect(DbgMovimento->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgTitleClick(c); });
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     const QRect area = tela->availableGeometry();
-    resize(qMin(1000, area.width() - 20), qMin(640, area.height() - 60));
+    resize(qMin(1300, area.width() - 20), qMin(700, area.height() - 60));
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
 }
@@ -388,6 +387,7 @@ void TMovimentoLume::listar() {
   if (!m_cab.empty()) DbgMovimento->setCurrentCell(0, primeira);
   m_carregando = false;
   DestacarTituloGrade(DbgMovimento, 0, 0, m_colunaOrdem);
+  DbgMovimento->resizeColumnsToContents();
   seguir();
 }
 
@@ -409,6 +409,8 @@ void TMovimentoLume::MostrarCabecalho(int linha) {
     DbgMovimento->setItem(linha, col, item);
   }
   m_carregando = antes;
+  // A row shown on its own (typed, saved) may be wider than the list was.
+  if (!antes) DbgMovimento->resizeColumnsToContents();
   if (linha == DbgMovimento->currentRow()) CabecalhoMostrado();
 }
 
@@ -426,6 +428,7 @@ void TMovimentoLume::mostrarLinha(int linha) {
     DbgMovDet->setItem(linha, col, item);
   }
   m_carregando = antes;
+  if (!antes) DbgMovDet->resizeColumnsToContents();
 }
 
 void TMovimentoLume::seguir() {
@@ -441,6 +444,7 @@ void TMovimentoLume::seguir() {
   DbgMovDet->setRowCount(int(m_lin.size()));
   for (int i = 0; i < int(m_lin.size()); ++i) mostrarLinha(i);
   m_carregando = false;
+  DbgMovDet->resizeColumnsToContents();
   RelerParcelas();
   StatusPainel[0]->clear();
   StatusPainel[3]->clear();
@@ -479,6 +483,7 @@ void TMovimentoLume::mostrarParcelas() {
       DbgRecPag->setItem(i, c, item);
     }
   }
+  DbgRecPag->resizeColumnsToContents();
 }
 
 // --- typing ---------------------------------------------------------------------------
