@@ -64,6 +64,8 @@ void criarTabelasEnc() {
                               "fimlitros,totallitros,precolitro,total) values ") +
                linhas.join(QLatin1Char(',')));
   }
+  // VARNEL_BENCH_SEM_INDICE: the figures without the nozzle-and-day index.
+  if (qEnvironmentVariableIsSet("VARNEL_BENCH_SEM_INDICE")) c.Executar(QStringLiteral("drop index LmBomData on moviment"));
   QStringList afere;
   for (int d = 0; d < 365; d += 3)
     afere << QStringLiteral("('','01','%1 09:00:00',20)").arg(inicio.addDays(d).toString(Qt::ISODate));
