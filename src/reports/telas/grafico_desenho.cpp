@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPieSeries>
@@ -21,6 +22,9 @@ namespace {
 // Bruta"/"Saída" lime and of "Entrada" red, as the chart always had them.
 QColor corSerieDesenho(const QString& nome) {
   if (nome == QLatin1String("Series9")) return Qt::red;
+  if (nome == QLatin1String("Series10")) return Qt::blue;
+  if (nome == QLatin1String("Series11")) return QColor(255, 128, 0);
+  if (nome == QLatin1String("Series5")) return Qt::red;
   return QColor(0, 255, 0);
 }
 
@@ -74,6 +78,39 @@ void DesenharGrafico(QChart* grafico, const DesenhoEstoque& desenho, const std::
       fatia->setLabel(fatia->property("Rotulo").toString() + QLatin1Char(' ') +
                       RotinasNumero::TextoAgrupado(fatia->percentage() * 100, 2, 10) + QLatin1Char('%'));
     grafico->addSeries(pizza);
+    grafico->legend()->setVisible(true);
+    return;
+  }
+  if (desenho.Series.front().Linha) {
+    // Lines over the rows' labels, one point per row.
+    QStringList categorias;
+    for (const LinhaGrafico& l : linhas) categorias << TextoDaColuna(l, desenho.Series.front().Rotulo);
+    auto* eixoX = new QBarCategoryAxis;
+    eixoX->append(categorias);
+    grafico->addAxis(eixoX, Qt::AlignBottom);
+    auto* eixoY = new QValueAxis;
+    eixoY->setLabelFormat(QStringLiteral("%.2f"));
+    grafico->addAxis(eixoY, Qt::AlignLeft);
+    double maior = 0, menor = 0;
+    for (const SerieEstoque& s : desenho.Series) {
+      auto* linha = new QLineSeries;
+      linha->setObjectName(s.Nome);
+      linha->setName(s.Titulo);
+      linha->setColor(corSerieDesenho(s.Nome));
+      linha->setPointsVisible(true);
+      linha->setPointLabelsVisible(marcas);
+      linha->setPointLabelsFormat(QStringLiteral("@yPoint"));
+      for (size_t i = 0; i < linhas.size(); ++i) {
+        const double v = ValorDaColuna(linhas[i], s.Valor);
+        linha->append(double(i), v);
+        maior = std::max(maior, v);
+        menor = std::min(menor, v);
+      }
+      grafico->addSeries(linha);
+      linha->attachAxis(eixoX);
+      linha->attachAxis(eixoY);
+    }
+    eixoY->setRange(menor, maior > menor ? maior * 1.1 : menor + 1);
     grafico->legend()->setVisible(true);
     return;
   }
