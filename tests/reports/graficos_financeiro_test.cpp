@@ -85,11 +85,11 @@ std::string linhasTexto(const std::vector<LinhaGrafico>& linhas, const QString& 
 }
 
 // The window as the staff see it, kept when VARNEL_CAPTURA names a folder.
-void FotografarSeCaptura(QWidget* janela) {
+void FotografarSeCaptura(QWidget* janela, const QString& nome = QStringLiteral("graficos-financeiro")) {
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (pasta.isEmpty()) return;
   const QSize tela = janela->screen()->size();
-  janela->grab().save(QDir(pasta).filePath(QStringLiteral("graficos-financeiro-%1x%2.png").arg(tela.width()).arg(tela.height())));
+  janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral("-%1x%2.png").arg(tela.width()).arg(tela.height())));
 }
 
 std::string fatias(const QChart* c) {
@@ -247,6 +247,14 @@ TEST_F(GraficosFinanceiro, PizzaEExtratificacaoPeloTeclado) {
   EXPECT_TRUE(g->Grafico1->title().contains(QStringLiteral("(Total R$ 1.500,00)"))) << g->Grafico1->title().toStdString();
   EXPECT_EQ(g->TituloGrafico.toStdString(), "(Vencimento>=01/03/2026)(Vencimento<=31/03/2026)(Centro de Resultado)(Emp:MATRIZ)");
 
+  // "&Preview" by its key: the chart and its rows in the report preview.
+  RegistrarJanelasImpressao();
+  Tecla(Qt::Key_P, QStringLiteral("p"), Qt::AltModifier);
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+  FotografarSeCaptura(PreImprimeNovo, QStringLiteral("grafico-impressao"));
+  delete PreImprimeNovo.data();
+  Ativar(g);
+  TFormProceda::FocaControle(g->Grafico1View);
   // The largest slice picked by the arrows and opened: its plans.
   ASSERT_EQ(Focado(), g->Grafico1View);
   Tecla(Qt::Key_Right);
@@ -294,6 +302,84 @@ TEST_F(GraficosFinanceiro, PizzaEExtratificacaoPeloTeclado) {
                   Proceda->Tmp.Database),
             "ALUGUEL=1000");
   Vizinhos().ChamarModulo = nullptr;
+}
+
+// The word `texto` lowest on the page (the summary's sums come last).
+const TConferenciaImpressa::Palavra* ultimaPalavra(const TConferenciaImpressa& lido, const QString& texto) {
+  const TConferenciaImpressa::Palavra* r = nullptr;
+  for (const auto& p : lido.Palavras)
+    if (p.Texto == texto && (!r || p.Caixa.top() >= r->Caixa.top())) r = &p;
+  return r;
+}
+
+TEST_F(GraficosFinanceiro, ImpressoesDoSaldoDoAnoEDaExtratificacao) {
+  // One company over 2010 to 2012: net 100, 150 and 0.
+  Titulo("4", "V", "V", "2010", "2010-05-10", 0, "2010-05-10", 100);
+  Titulo("4", "V", "V", "2011", "2011-05-10", 0, "2011-05-10", 150);
+  Titulo("4", "V", "V", "2012", "2012-05-10", 0, "2012-05-10", 50);
+  Titulo("3", "A", "P", "2012 pago", "2012-06-10", 0, "2012-06-10", 50);
+  TGraficos* g = AbrirGraficos();
+  Ativar(g);
+  const auto escolher = [g](const char* item) {
+    g->CbTipo->setCurrentItem(g->CbTipo->findItems(QString::fromUtf8(item), Qt::MatchExactly).value(0));
+  };
+  escolher("Comparativo Anual");
+  g->InicioVencimento->setText(QStringLiteral("01/01/2010"));
+  g->FimVencimento->setText(QStringLiteral("31/12/2012"));
+  g->Siga->click();
+  ASSERT_TRUE(g->Imprimir->isEnabled()) << Roteiro.Textos().toStdString();
+  auto lido = ImprimirLido(g->Imprimir);
+  ASSERT_TRUE(lido);
+  const QString anual = lido->Texto(1);
+  EXPECT_TRUE(anual.contains(QStringLiteral("MATRIZ (2010) 100,00 0,00 0,00 100,00 0,00"))) << anual.toStdString();
+  EXPECT_TRUE(anual.contains(QStringLiteral("MATRIZ (2011) 150,00 0,00 0,00 150,00 50,00"))) << anual.toStdString();
+  EXPECT_TRUE(anual.contains(QStringLiteral("MATRIZ (2012) 50,00 50,00 0,00 0,00 -100,00"))) << anual.toStdString();
+  g->SaidaGrafico1->click();
+
+  // "Saldo Líquido": the sixth column blank, the four sums under their columns.
+  Titulo("1", "A", "P", "aberto", "2026-03-10", 100);
+  Titulo("3", "A", "P", "pago", "2026-03-15", 90, "2026-03-15", 80);
+  Titulo("4", "V", "V", "recebido", "2026-03-20", 450, "2026-03-20", 500);
+  Titulo("6", "C", "C", "comissao", "2026-03-21", 0, "2026-03-21", 20);
+  escolher("Saldo Líquido");
+  g->InicioVencimento->setText(QStringLiteral("01/03/2026"));
+  g->FimVencimento->setText(QStringLiteral("31/03/2026"));
+  g->Siga->click();
+  lido = ImprimirLido(g->Imprimir);
+  ASSERT_TRUE(lido);
+  const QString saldo = lido->Texto(1);
+  EXPECT_TRUE(saldo.contains(QStringLiteral("Receita Bruta Despesas Diversas Comissões Pagas Saldo Líquido")))
+      << saldo.toStdString();
+  EXPECT_TRUE(saldo.contains(QStringLiteral("Líquido 500,00 180,00 20,00 300,00 500,00 180,00 20,00 300,00 0,00")))
+      << saldo.toStdString();
+  for (const auto& [titulo, soma] : std::vector<std::pair<const char*, const char*>>{
+           {"Bruta", "500,00"}, {"Diversas", "180,00"}, {"Pagas", "20,00"}, {"Líquido", "300,00"}}) {
+    const auto* t = ultimaPalavra(*lido, QString::fromUtf8(titulo));
+    const auto* s = ultimaPalavra(*lido, QString::fromLatin1(soma));
+    ASSERT_TRUE(t && s) << titulo;
+    EXPECT_NEAR(t->Caixa.right(), s->Caixa.right(), 2.0) << titulo;
+  }
+  g->SaidaGrafico1->click();
+
+  // After a drill-down only the drilled pie with its title and slices.
+  Titulo("3", "ADMIN", "ALUGUEL", "ALUGUEL MARÇO", "2026-03-05", 1000, "2026-03-05", 1000);
+  Titulo("1", "ADMIN", "LUZ", "LUZ MARÇO", "2026-03-10", 200);
+  escolher("Distribuíção de Saídas");
+  g->Siga->click();
+  g->Grafico1ClickSeries(QStringLiteral("ADMIN"));
+  lido = ImprimirLido(g->Imprimir);
+  ASSERT_TRUE(lido);
+  const QString drilado = lido->Texto(1);
+  EXPECT_TRUE(drilado.contains(QStringLiteral("Extratificação de ADMIN R$ 1.200,00 - (Emissão:"))) << drilado.toStdString();
+  EXPECT_TRUE(drilado.contains(QStringLiteral("Custo Secundário Valor R$ ALUGUEL 1.000,00 LUZ 200,00 1.200,00")))
+      << drilado.toStdString();
+  EXPECT_FALSE(drilado.contains(QStringLiteral("Mês / Ano")));
+  g->Grafico1ClickSeries(QStringLiteral("LUZ"));
+  lido = ImprimirLido(g->Imprimir);
+  ASSERT_TRUE(lido);
+  EXPECT_TRUE(lido->Texto(1).contains(QStringLiteral("Histórico Valor R$ LUZ MARÇO 200,00 200,00")))
+      << lido->Texto(1).toStdString();
+  EXPECT_TRUE(lido->Texto(1).contains(QStringLiteral("Extratificação de LUZ R$ 200,00")));
 }
 
 TEST_F(GraficosFinanceiro, JanelaMesAMesESaldoEMensagens) {

@@ -112,14 +112,6 @@ TGraficosDados dadosGraficos() { return TGraficosDados(FormProceda->VarnelRede, 
 
 }  // namespace
 
-std::function<void(TGraficos&)>& TGraficos::ImprimirCprExterno() {
-  static std::function<void(TGraficos&)> f;
-  return f;
-}
-std::function<void(TGraficos&)>& TGraficos::ImprimirEstoqueExterno() {
-  static std::function<void(TGraficos&)> f;
-  return f;
-}
 
 TGraficos::TGraficos(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TGraficos"));
@@ -824,19 +816,13 @@ void TGraficos::ImprimirClick() {
 }
 
 void TGraficos::ImprimirEstoque() {
-  if (ImprimirEstoqueExterno()) {
-    ImprimirEstoqueExterno()(*this);
+  // A drilled pie prints alone; every other chart with its rows.
+  if (!Voltar->isHidden()) {
+    imprimirExtrato(QStringLiteral("Custo Secundário"), ItemExtratificado);
     return;
   }
-  auto relatorio = std::make_unique<TRelatorioGrafico>();
-  relatorio->Desenho = DesenhoDoTipo(TipoSelecionado(), CkValor->isChecked(), RdGrupo->isChecked());
-  relatorio->Linhas = LinhasDesenhadas;
-  relatorio->Titulo = {TituloGrafico, SubTituloGrafico};
-  relatorio->Marcas = LegendaVisivel->isChecked();
-  const SerieEstoque& s = relatorio->Desenho.Series.front();
-  relatorio->Colunas = {{QStringLiteral("Descrição"), s.Rotulo, 10, 315, false},
-                        {QStringLiteral("Valor"), s.Valor, 340, 176, true}};
-  EntregarRelatorio(this, std::move(relatorio), QString());
+  imprimirGrafico(ImpressaoEstoque(TipoSelecionado(), CkValor->isChecked(), RdGrupo->isChecked(),
+                                   FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$")));
 }
 
 bool TGraficos::eventFilter(QObject* objeto, QEvent* evento) {

@@ -19,6 +19,7 @@
 #include "reports/dados/graficos_dados.h"
 #include "reports/dados/graficos_financeiro_dados.h"
 #include "reports/regras/graficos_estoque.h"
+#include "reports/regras/graficos_impressao.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -46,10 +47,6 @@ public:
   // The identity of the maker's own edition (TVariaveis::NomeModulo) that
   // shows the maker's page.
   static const char* const kEdicaoFabricante;
-  // The printing of the Estoque and of the ledger charts, set by the module
-  // that prints them; unset, the chart prints with its rows.
-  static std::function<void(TGraficos&)>& ImprimirEstoqueExterno();
-  static std::function<void(TGraficos&)>& ImprimirCprExterno();
 
   // --- window state shared by the chart routines ------------------------------
   QString TituloGrafico, SubTituloGrafico, FiltroMovimento, CondicaoGrafico, TabelaMovimento, TabelaItens,
@@ -160,6 +157,8 @@ public:
   void UmCustoSecundarioClick();
   void CbCustoPrincipalChange();
   void CbCustoSecundarioChange();
+  // The chart on screen printed with its rows (a drilled pie with its
+  // slices), through the report preview.
   void ImprimirCPR();
   // The cost-centre line charts, printed.
   void EspecificoNovo();
@@ -186,6 +185,8 @@ private:
   // The pie's slices answer a click (and the arrows and Enter on the chart).
   void ligarFatias();
   void mostrarExtrato(const QString& item);
+  void imprimirGrafico(const RegrasGraficos::ImpressaoGrafico& impressao);
+  void imprimirExtrato(const QString& primeiraColuna, const QString& item);
   void escolherFatia(int passo);
   RegrasGraficos::EntradaFiltro entradaFiltro() const;
   void iniciarGrafico(int etapas);

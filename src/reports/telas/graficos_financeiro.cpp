@@ -481,23 +481,55 @@ void TGraficos::CbCustoPrincipalChange() { alvoDigitadoCpr(*this, CbCustoPrincip
 void TGraficos::CbCustoSecundarioChange() { alvoDigitadoCpr(*this, CbCustoSecundario, UmCustoSecundario, CbCustoPrincipal); }
 
 void TGraficos::ImprimirCPR() {
-  if (ImprimirCprExterno()) {
-    ImprimirCprExterno()(*this);
+  if (!Voltar->isHidden()) {
+    if (ItemHistorico.isEmpty())
+      imprimirExtrato(QStringLiteral("Custo Secundário"), ItemExtratificado);
+    else
+      imprimirExtrato(QStringLiteral("Histórico"), ItemHistorico);
     return;
   }
+  const TipoFinanceiro tipo = TipoFinanceiroSelecionado();
+  if (tipo == TipoFinanceiro::ComparativoAnual) {
+    // Each year against the year before of the same company.
+    std::vector<LinhaGrafico> linhas = dadosGraficos().Ler(QStringLiteral("order by recno"));
+    PercentualAnual(linhas);
+    dadosGraficos().Gravar(linhas);
+  }
+  imprimirGrafico(ImpressaoFinanceira(tipo, AlvoSelecionado(), FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$")));
+}
+
+void TGraficos::imprimirGrafico(const ImpressaoGrafico& impressao) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   auto relatorio = std::make_unique<TRelatorioGrafico>();
-  relatorio->Desenho = DesenhoFinanceiro(TipoFinanceiroSelecionado(), AlvoSelecionado());
-  if (relatorio->Desenho.Series.empty()) return;
-  relatorio->Linhas = LinhasDesenhadas;
+  relatorio->Desenho = impressao.Desenho;
+  relatorio->Linhas = dadosGraficos().Ler(impressao.Ordem);
   relatorio->Titulo = {TituloGrafico, SubTituloGrafico};
   relatorio->Marcas = LegendaVisivel->isChecked();
-  int esquerda = 10;
-  relatorio->Colunas = {{QStringLiteral("Descrição"), relatorio->Desenho.Series.front().Rotulo, esquerda, 200, false}};
-  esquerda += 210;
-  for (const auto& s : relatorio->Desenho.Series) {
-    relatorio->Colunas.push_back({s.Titulo.isEmpty() ? QStringLiteral("Valor") : s.Titulo, s.Valor, esquerda, 120, true});
-    esquerda += 125;
-  }
+  // The band's positions on the page (10 pixels in).
+  for (const auto& c : impressao.Colunas)
+    if (c.Ativa) relatorio->Colunas.push_back({c.Titulo, c.Campo, 10 + c.Esquerda, c.Largura, ColunaDeValor(c.Campo)});
+  for (const auto& s : impressao.Somas)
+    if (s.Ativa) relatorio->Somas.push_back({s.Campo, 10 + s.Esquerda, s.Largura});
+  if (impressao.Separadores) relatorio->Separadores = {76, 215, 405, 528, 642};
+  QApplication::restoreOverrideCursor();
+  EntregarRelatorio(this, std::move(relatorio), QString());
+}
+
+void TGraficos::imprimirExtrato(const QString& primeiraColuna, const QString& item) {
+  auto relatorio = std::make_unique<TRelatorioGrafico>();
+  relatorio->Desenho.Series = {
+      {QStringLiteral("Series7"), true, QString(), QStringLiteral("CustoSecundario"), QStringLiteral("Saldo")}};
+  relatorio->Linhas = comoLinhas(LinhasExtrato);
+  relatorio->Titulo = {QStringLiteral("Extratificação de ") + item + QLatin1Char(' ') + valorCpr(TotalExtratificado) +
+                       QStringLiteral(" - (Emissão: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                       QLatin1Char(')')};
+  relatorio->Marcas = LegendaVisivel->isChecked();
+  relatorio->AlturaGrafico = 426;
+  relatorio->Colunas = {{primeiraColuna, QStringLiteral("CustoSecundario"), 14, 360, false},
+                        {QStringLiteral("Valor R$"), QStringLiteral("Saldo"), 390, 200, true}};
+  relatorio->Somas = {{QStringLiteral("Saldo"), 390, 200}};
+  relatorio->Separadores = {386};
+  relatorio->Rodape = QStringLiteral("Varnel - Análise de Resultados por Gráficos");
   EntregarRelatorio(this, std::move(relatorio), QString());
 }
 
