@@ -540,6 +540,7 @@ public:
   // glass shop and the week agenda (tmp database).
   void CriaTmpGrafico(QObject* contexto = nullptr);
   void CriaTmpExtrate(QObject* contexto = nullptr);
+  void CriaTmpVariacaoMedia(QObject* contexto = nullptr);
   void CriaTmpTexto(QObject* contexto = nullptr);
   void CriaTmpAnalitic(QObject* contexto = nullptr);
   void CriaTmpTotAnali(QObject* contexto = nullptr);

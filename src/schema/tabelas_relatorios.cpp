@@ -24,6 +24,13 @@ const ColunaDeclarada kTmpExtrate[] = {
     {"MediaSaida", "double", "16,4"}, {"Registro", "varchar", "10"},
 };
 
+// The rows of the cost-centre line charts, by the variation of their average.
+const ColunaDeclarada kTmpVariacaoMedia[] = {
+    {"recno", "int", ""}, {"principal", "varchar", "255"}, {"secundario", "varchar", "255"},
+    {"TotalMedia", "double", "16,4"}, {"variacao", "double", "16,4"}, {"TotaldeMes", "double", "16,4"},
+    {"valorreal", "double", "16,4"},
+};
+
 const ColunaDeclarada kTmpTexto[] = {
     {"Dados1", "varchar", "200"}, {"Dados2", "varchar", "200"},
 };
@@ -172,6 +179,7 @@ const ColunaDeclarada kTmpRadioTmp[] = {
 void TGenericoDb::declararRelatorios() {
   Declarar(QStringLiteral("tmp\\grafico"), &TGenericoDb::CriaTmpGrafico);
   Declarar(QStringLiteral("tmp\\extrate"), &TGenericoDb::CriaTmpExtrate);
+  Declarar(QStringLiteral("tmp\\variacaomedia"), &TGenericoDb::CriaTmpVariacaoMedia);
   Declarar(QStringLiteral("tmp\\texto"), &TGenericoDb::CriaTmpTexto);
   Declarar(QStringLiteral("tmp\\analitic"), &TGenericoDb::CriaTmpAnalitic);
   Declarar(QStringLiteral("tmp\\totanali"), &TGenericoDb::CriaTmpTotAnali);
@@ -196,6 +204,10 @@ void TGenericoDb::CriaTmpExtrate(QObject*) {
   DeclararTabela(kClasseTmp, QStringLiteral("extrate"), kTmpExtrate);
   IndiceTabela(kClasseTmp, QStringLiteral("extrate"), "CustoSecundario", "CustoSecundario");
   IndiceTabela(kClasseTmp, QStringLiteral("extrate"), "Saldo", "Saldo");
+}
+
+void TGenericoDb::CriaTmpVariacaoMedia(QObject*) {
+  DeclararTabela(kClasseTmp, QStringLiteral("variacaomedia"), kTmpVariacaoMedia);
 }
 
 // No record number: the hidden key of the structure engine keys it.

@@ -143,6 +143,13 @@ TEST_F(GraficosTela, PizzaDeGruposMidiaSemDadosEDataErrada) {
   EXPECT_EQ(pizza->slices().value(0)->label(), "BEBIDAS 66,67%");
   EXPECT_TRUE(g->Grafico1->title().contains("Análise de Grupo de Estoque"));
   EXPECT_TRUE(g->Grafico1->title().contains("Total R$ 150,00")) << g->Grafico1->title().toStdString();
+  // Printed: the group, its amount, quantity and quantity share, largest
+  // share first, the amount and quantity summed.
+  const auto lido = ImprimirLido(g->Imprimir);
+  ASSERT_TRUE(lido);
+  EXPECT_TRUE(lido->Texto(1).contains(QStringLiteral(
+      "Vendas/Pedidos/O.S. Qtde % BEBIDAS 100,00 1,00 50,00 Aglutinados 50,00 1,00 50,00 150,00 2,00")))
+      << lido->Texto(1).toStdString();
   g->SaidaGrafico1->click();
 
   // The media pie with no kind ticked: the message, nothing run.

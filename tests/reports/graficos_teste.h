@@ -2,7 +2,15 @@
 // charts read, and the scratch work tables, for the chart tests.
 #pragma once
 
+#include <QAbstractButton>
+#include <memory>
+
+#include "platform/impressora_desenho.h"
+#include "printing/pre_imprime.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/dados/graficos_dados.h"
+#include "support/conferencia_impressa.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -21,6 +29,23 @@ protected:
       (db.*d)(nullptr);
   }
   void S(const QString& sql) { Sql(sql, Nome()); }
+  // The report a button hands to the preview, printed to a PDF and read
+  // back (the preview closed again).
+  std::unique_ptr<TConferenciaImpressa> ImprimirLido(QAbstractButton* botao) {
+    RegistrarJanelasImpressao();
+    std::unique_ptr<TConferenciaImpressa> lido;
+    const QString pdf = Pasta() + QStringLiteral("/grafico.pdf");
+    RelatorioMostrado() = [&](TRelatorio& r) {
+      ImpressoraDesenho().Reiniciar();
+      ImpressoraDesenho().SaidaPdf(pdf);
+      if (r.Print()) lido = std::make_unique<TConferenciaImpressa>(pdf);
+      ImpressoraDesenho().Reiniciar();
+    };
+    botao->click();
+    RelatorioMostrado() = nullptr;
+    if (PreImprimeNovo) delete PreImprimeNovo.data();
+    return lido;
+  }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
   QString T(const QString& sql) { return Valor(sql, Proceda->Tmp.Database); }
   TGraficosDados Dados() { return TGraficosDados(Proceda->VarnelRede, Proceda->Tmp); }

@@ -25,8 +25,8 @@ QString juncaoDados(const FonteGrafico& f) {
 
 const QString& colunasGravadas() {
   static const QString c = QStringLiteral(
-      "MesAno,CustoPrincipal,Indicacao,Entrada,Saida,Month,Percentual,Percentual1,Exclui,Saldo,MediaEntrada,"
-      "MediaSaida,ReceitaBruta");
+      "MesAno,CustoPrincipal,Indicacao,Empresa,CustoSecundario,Entrada,Saida,Month,Percentual,Percentual1,Exclui,"
+      "Saldo,MediaEntrada,MediaSaida,ReceitaBruta,Despesas,Comissoes,ReceitaLiquida");
   return c;
 }
 
@@ -445,8 +445,12 @@ void TGraficosDados::Gravar(const std::vector<LinhaGrafico>& linhas, const QStri
       AnexarTextoSql(sql, l.CustoPrincipal.left(30));
       sql += ',';
       AnexarTextoSql(sql, l.Indicacao.left(60));
+      sql += ',';
+      AnexarTextoSql(sql, l.Empresa.left(15));
+      sql += ',';
+      AnexarTextoSql(sql, l.CustoSecundario.left(30));
       for (double v : {l.Entrada, l.Saida, l.Month, l.Percentual, l.Percentual1, l.Exclui, l.Saldo, l.MediaEntrada,
-                       l.MediaSaida, l.ReceitaBruta}) {
+                       l.MediaSaida, l.ReceitaBruta, l.Despesas, l.Comissoes, l.ReceitaLiquida}) {
         sql += ',';
         AnexarLiteralSql(sql, v);
       }
@@ -467,9 +471,11 @@ std::vector<LinhaGrafico> TGraficosDados::Ler(const QString& ordem, const QStrin
     l.MesAno = q.Fields(0).AsString();
     l.CustoPrincipal = q.Fields(1).AsString();
     l.Indicacao = q.Fields(2).AsString();
+    l.Empresa = q.Fields(3).AsString();
+    l.CustoSecundario = q.Fields(4).AsString();
     double* campos[] = {&l.Entrada, &l.Saida, &l.Month, &l.Percentual, &l.Percentual1, &l.Exclui, &l.Saldo,
-                        &l.MediaEntrada, &l.MediaSaida, &l.ReceitaBruta};
-    for (int i = 0; i < 10; ++i) *campos[i] = q.Fields(3 + i).AsFloat();
+                        &l.MediaEntrada, &l.MediaSaida, &l.ReceitaBruta, &l.Despesas, &l.Comissoes, &l.ReceitaLiquida};
+    for (int i = 0; i < 13; ++i) *campos[i] = q.Fields(5 + i).AsFloat();
     r.push_back(l);
   }
   return r;

@@ -286,7 +286,9 @@ double ValorDaColuna(const LinhaGrafico& l, const QString& coluna) {
       {"month", &LinhaGrafico::Month},             {"percentual", &LinhaGrafico::Percentual},
       {"percentual1", &LinhaGrafico::Percentual1}, {"exclui", &LinhaGrafico::Exclui},
       {"saldo", &LinhaGrafico::Saldo},             {"mediaentrada", &LinhaGrafico::MediaEntrada},
-      {"mediasaida", &LinhaGrafico::MediaSaida},   {"receitabruta", &LinhaGrafico::ReceitaBruta}};
+      {"mediasaida", &LinhaGrafico::MediaSaida},   {"receitabruta", &LinhaGrafico::ReceitaBruta},
+      {"despesas", &LinhaGrafico::Despesas},       {"comissoes", &LinhaGrafico::Comissoes},
+      {"receitaliquida", &LinhaGrafico::ReceitaLiquida}};
   for (const auto& [nome, campo] : campos)
     if (c == QLatin1String(nome)) return l.*campo;
   return 0;
@@ -296,6 +298,8 @@ QString TextoDaColuna(const LinhaGrafico& l, const QString& coluna) {
   const QString c = coluna.toLower();
   if (c == QLatin1String("mesano")) return l.MesAno;
   if (c == QLatin1String("indicacao")) return l.Indicacao;
+  if (c == QLatin1String("empresa")) return l.Empresa;
+  if (c == QLatin1String("custosecundario")) return l.CustoSecundario;
   return l.CustoPrincipal;
 }
 

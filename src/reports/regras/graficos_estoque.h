@@ -75,9 +75,9 @@ FiltroGrafico MontarFiltro(const EntradaFiltro& entrada);
 
 // --- the rows of the work table and the pies -------------------------------------
 struct LinhaGrafico {
-  QString MesAno, CustoPrincipal, Indicacao;
+  QString MesAno, CustoPrincipal, Indicacao, Empresa, CustoSecundario;
   double Entrada = 0, Saida = 0, Month = 0, Percentual = 0, Percentual1 = 0, Exclui = 0, Saldo = 0,
-         MediaEntrada = 0, MediaSaida = 0, ReceitaBruta = 0;
+         MediaEntrada = 0, MediaSaida = 0, ReceitaBruta = 0, Despesas = 0, Comissoes = 0, ReceitaLiquida = 0;
 };
 
 extern const char* const kDescontos;      // "Descontos"
@@ -115,11 +115,12 @@ bool TipoEntrada(const QString& tipo);
 
 // --- drawing ---------------------------------------------------------------------
 struct SerieEstoque {
-  QString Nome;  // "Series1" (pie), "Series8", "Series9" (bars)
+  QString Nome;  // "Series1" (pie), "Series8", "Series9" (bars), "Series2", "Series5" (lines)
   bool Pizza = false;
   QString Titulo;
   QString Rotulo;  // column of the labels
   QString Valor;   // column of the values
+  bool Linha = false;
 };
 struct DesenhoEstoque {
   std::vector<SerieEstoque> Series;

@@ -34,10 +34,17 @@ struct ColunaImpressaGrafico {
   bool Valor = false;  // an amount: right-aligned, "#,##0.00", totalled
 };
 
+// A sum of the summary line, placed where the form has it.
+struct SomaImpressaGrafico {
+  QString Campo;
+  int Esquerda = 0, Largura = 0;
+};
+
 // The report page of a chart: the chart on top (716 × 382 under its titles),
-// the column captions between red rules, a line per row and a summary line
-// "Total" with the sums of the amount columns. More rows than a page holds
-// go on to further pages.
+// the column captions between red rules, a line per row and a summary line:
+// "Total" with the sums of the amount columns, or the sums the form places
+// (`Somas`). More rows than a page holds go on to further pages; the last
+// page may close with a footer line.
 class TRelatorioGrafico : public TRelatorio {
   Q_OBJECT
 public:
@@ -46,6 +53,10 @@ public:
   std::vector<RegrasGraficos::LinhaGrafico> Linhas;
   QStringList Titulo;
   std::vector<ColunaImpressaGrafico> Colunas;
+  std::vector<SomaImpressaGrafico> Somas;
+  std::vector<int> Separadores;  // the thin rules between the columns
+  int AlturaGrafico = 382;
+  QString Rodape;
   bool Marcas = true;
 
   int PrepararPaginas(QPainter& pintor) override;

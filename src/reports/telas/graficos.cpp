@@ -26,6 +26,7 @@
 #include "platform/banco.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/dados/graficos_dados.h"
+#include "reports/regras/graficos_financeiro.h"
 #include "reports/telas/grafico_desenho.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -43,11 +44,6 @@ QPointer<TGraficos> Graficos;
 const char* const TGraficos::kEdicaoFabricante = "TALCOR";
 
 namespace {
-
-const char* const kTiposFinanceiro[] = {
-    "Comparativo Anual", "Comparativo de Saldo Líquido entre Empresas", "Distribuíção de Entradas",
-    "Distribuíção de Saídas", "Multiplos Gráficos Lineares", "Previsão de Lucro", "Saldo Líquido",
-    "Total de receitas e despesas diário"};
 
 QPushButton* botaoGraficos(QWidget* pai, const char* nome, const QString& texto, const char* figura,
                            const QString& dica) {
@@ -116,18 +112,6 @@ TGraficosDados dadosGraficos() { return TGraficosDados(FormProceda->VarnelRede, 
 
 }  // namespace
 
-std::function<void(TGraficos&)>& TGraficos::GraficoContas() {
-  static std::function<void(TGraficos&)> f;
-  return f;
-}
-std::function<void(TGraficos&)>& TGraficos::EspecificoNovo() {
-  static std::function<void(TGraficos&)> f;
-  return f;
-}
-std::function<void(TGraficos&)>& TGraficos::ImprimirEstoqueExterno() {
-  static std::function<void(TGraficos&)> f;
-  return f;
-}
 
 TGraficos::TGraficos(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TGraficos"));
@@ -151,7 +135,7 @@ TGraficos::TGraficos(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* gc = new QGridLayout(Contas);
   CbTipo = new QListWidget(Contas);
   CbTipo->setObjectName(QStringLiteral("CbTipo"));
-  for (const char* t : kTiposFinanceiro) CbTipo->addItem(QString::fromUtf8(t));
+  CbTipo->addItems(ItensFinanceiro());
   gc->addWidget(CbTipo, 0, 0, 3, 1);
   const auto periodo = [this](const QString& titulo, const char* nome, const char* ini, const char* fim, QLineEdit*& a,
                               QLineEdit*& b, const char* imA, const char* imB, QToolButton*& ia, QToolButton*& ib) {
@@ -395,6 +379,11 @@ TGraficos::TGraficos(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(CbGrafico, &QListWidget::currentRowChanged, this, [this] { CkVendaClick(); });
   connect(CbTipo, &QListWidget::currentRowChanged, this, [this] { CbTipoClick(); });
   connect(CustoSecundario, &QRadioButton::clicked, this, [this] { Grafico1View->setToolTip(QString()); });
+  connect(UmCustoPrincipal, &QRadioButton::clicked, this, &TGraficos::UmCustoPrincipalClick);
+  connect(UmCustoSecundario, &QRadioButton::clicked, this, &TGraficos::UmCustoSecundarioClick);
+  connect(CbCustoPrincipal, &QLineEdit::textChanged, this, &TGraficos::CbCustoPrincipalChange);
+  connect(CbCustoSecundario, &QLineEdit::textChanged, this, &TGraficos::CbCustoSecundarioChange);
+  connect(DbgHistorico, &QTableWidget::cellDoubleClicked, this, [this] { DbgHistoricoDblClick(); });
   // Keys and the mouse of every control pass the window first (Enter moves
   // on, Esc leaves the chart, each key restarts the inactivity timer).
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -474,6 +463,7 @@ void TGraficos::CkVendaClick() {
   for (QWidget* w : std::initializer_list<QWidget*>{LbDados, CbDados, EstoqueAlvo, EstoqueFiltro, CkClienteDiario, GrFoco})
     w->hide();
   Grafico1View->setToolTip(QString());
+  m_extratifica = false;
   const OpcoesEstoque o = OpcoesDoTipo(TipoSelecionado());
   EstoqueAlvo->setVisible(o.Alvo);
   GrFoco->setVisible(o.Foco);
@@ -496,9 +486,11 @@ void TGraficos::CbTipoClick() {
   const QString item = CbTipo->currentItem() ? CbTipo->currentItem()->text() : QString();
   if (item == QString::fromUtf8("Distribuíção de Saídas") || item == QString::fromUtf8("Distribuíção de Entradas")) {
     Grafico1View->setToolTip(QStringLiteral("Click no Pedaço da Pizza para Extratificar"));
+    m_extratifica = true;
     ComboCheck(true);
   } else if (item == QString::fromUtf8("Saldo Líquido")) {
     Grafico1View->setToolTip(QString());
+    m_extratifica = false;
     ComboCheck(false);
   } else if (item == QString::fromUtf8("Previsão de Lucro")) {
     ComboCheck(false);
@@ -554,12 +546,10 @@ void TGraficos::SigaClick() {
   try {
     FormProceda->LimparTabela(QStringLiteral("Grafico"), QStringLiteral("Tmp"));
     if (PageGrafico->currentWidget() == Contas) {
-      const bool multiplos = CbTipo->currentItem() && CbTipo->currentItem()->text() == QString::fromUtf8("Multiplos Gráficos Lineares");
-      auto& rotina = multiplos ? EspecificoNovo() : GraficoContas();
-      if (rotina)
-        rotina(*this);
+      if (TipoFinanceiroSelecionado() == TipoFinanceiro::Multiplos)
+        EspecificoNovo();
       else
-        AvisarIndisponivel(multiplos ? QStringLiteral("TGraficos.EspecificoNovo") : QStringLiteral("TGraficos.GraficoContas"));
+        GraficoContas();
     } else if (PageGrafico->currentWidget() == PgEstoque) {
       GraficoEstoque();
     } else if (PageGrafico->currentWidget() == PgTalcor) {
@@ -773,6 +763,7 @@ void TGraficos::MontaGraficoEstoque() {
   LinhasDesenhadas = dadosGraficos().Ler(desenho.Ordem);
   DesenharGrafico(Grafico1, desenho, LinhasDesenhadas, {TituloGrafico, SubTituloGrafico}, LegendaVisivel->isChecked());
   MostrarPainelGrafico();
+  if (m_extratifica && desenho.Series.front().Pizza) ligarFatias();
 }
 
 void TGraficos::MostrarPainelGrafico() {
@@ -789,6 +780,8 @@ void TGraficos::resizeEvent(QResizeEvent* evento) {
 
 void TGraficos::SaidaGrafico1Click() {
   NivelExtratificacao = 0;
+  PnGrid->hide();
+  m_fatiaEscolhida = -1;
   Grafico1->removeAllSeries();
   Voltar->hide();
   Voltar->setEnabled(false);
@@ -804,6 +797,11 @@ void TGraficos::VoltarGrafico() {
   NivelExtratificacao = 0;
   Voltar->hide();
   Voltar->setEnabled(false);
+  LinhasExtrato.clear();
+  if (m_imprimeEstoque)
+    MontaGraficoEstoque();
+  else
+    MontaGrafico();
 }
 
 void TGraficos::CalcularClick() {
@@ -811,23 +809,20 @@ void TGraficos::CalcularClick() {
 }
 
 void TGraficos::ImprimirClick() {
-  if (m_imprimeEstoque) ImprimirEstoque();
+  if (m_imprimeEstoque)
+    ImprimirEstoque();
+  else
+    ImprimirCPR();
 }
 
 void TGraficos::ImprimirEstoque() {
-  if (ImprimirEstoqueExterno()) {
-    ImprimirEstoqueExterno()(*this);
+  // A drilled pie prints alone; every other chart with its rows.
+  if (!Voltar->isHidden()) {
+    imprimirExtrato(QStringLiteral("Custo Secundário"), ItemExtratificado);
     return;
   }
-  auto relatorio = std::make_unique<TRelatorioGrafico>();
-  relatorio->Desenho = DesenhoDoTipo(TipoSelecionado(), CkValor->isChecked(), RdGrupo->isChecked());
-  relatorio->Linhas = LinhasDesenhadas;
-  relatorio->Titulo = {TituloGrafico, SubTituloGrafico};
-  relatorio->Marcas = LegendaVisivel->isChecked();
-  const SerieEstoque& s = relatorio->Desenho.Series.front();
-  relatorio->Colunas = {{QStringLiteral("Descrição"), s.Rotulo, 10, 315, false},
-                        {QStringLiteral("Valor"), s.Valor, 340, 176, true}};
-  EntregarRelatorio(this, std::move(relatorio), QString());
+  imprimirGrafico(ImpressaoEstoque(TipoSelecionado(), CkValor->isChecked(), RdGrupo->isChecked(),
+                                   FormProceda ? FormProceda->Moeda.Text : QStringLiteral("R$")));
 }
 
 bool TGraficos::eventFilter(QObject* objeto, QEvent* evento) {
@@ -837,6 +832,26 @@ bool TGraficos::eventFilter(QObject* objeto, QEvent* evento) {
     if (tecla->key() == Qt::Key_Escape && PnGrafico->isVisible()) {
       SaidaGrafico1Click();
       return true;
+    }
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (objeto == DbgHistorico && enter) {
+      DbgHistoricoDblClick();
+      return true;
+    }
+    if (objeto == Grafico1View) {
+      // The arrows pick a slice of a pie that opens; Enter opens it.
+      if (tecla->key() == Qt::Key_Right || tecla->key() == Qt::Key_Down) {
+        escolherFatia(1);
+        return true;
+      }
+      if (tecla->key() == Qt::Key_Left || tecla->key() == Qt::Key_Up) {
+        escolherFatia(-1);
+        return true;
+      }
+      if (enter) {
+        escolherFatia(0);
+        return true;
+      }
     }
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier &&
         !qobject_cast<QPushButton*>(objeto)) {

@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "reports/dados/graficos_dados.h"
+#include "reports/dados/graficos_financeiro_dados.h"
 #include "reports/regras/graficos_estoque.h"
+#include "reports/regras/graficos_impressao.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -45,13 +47,6 @@ public:
   // The identity of the maker's own edition (TVariaveis::NomeModulo) that
   // shows the maker's page.
   static const char* const kEdicaoFabricante;
-  // The ledger charts (Parts of their own) and the printing of the Estoque
-  // charts, set by the modules that draw them; unset, the ledger charts say
-  // they are not available and the Estoque charts print the chart and its
-  // rows.
-  static std::function<void(TGraficos&)>& GraficoContas();
-  static std::function<void(TGraficos&)>& EspecificoNovo();
-  static std::function<void(TGraficos&)>& ImprimirEstoqueExterno();
 
   // --- window state shared by the chart routines ------------------------------
   QString TituloGrafico, SubTituloGrafico, FiltroMovimento, CondicaoGrafico, TabelaMovimento, TabelaItens,
@@ -60,6 +55,10 @@ public:
   double TotalExtratificado = 0;
   RegrasGraficos::FiltroGrafico Filtro;  // the last Estoque filter
   std::vector<RegrasGraficos::LinhaGrafico> LinhasDesenhadas;
+  // The ledger charts: the last condition, its date column and companies.
+  RegrasGraficos::FiltroCpr CondicaoCpr;
+  QString CampoDataGrafico, EmpresasGrafico;
+  std::vector<LinhaExtrato> LinhasExtrato;  // the drilled pie shown
 
   // --- controls --------------------------------------------------------------------
   QWidget* PnPrincipal;
@@ -131,6 +130,38 @@ public:
   void GraficoMelhorVendedor();
   // Draws the chart of the selected kind from `grafico` and shows the panel.
   void MontaGraficoEstoque();
+
+  // --- the ledger charts -------------------------------------------------------------
+  RegrasGraficos::TipoFinanceiro TipoFinanceiroSelecionado() const;
+  RegrasGraficos::AlvoFinanceiro AlvoSelecionado() const;
+  // Checks the periods and runs the chart of the chosen kind.
+  void GraficoContas();
+  // Builds CondicaoCpr, TituloGrafico, CampoDataGrafico and EmpresasGrafico.
+  void FiltroCpr();
+  void DespesaGlobal();
+  void Especifico();
+  void CalculaSaldoLiquido();
+  void SaldoLiquidoEmp();
+  void GraficoAnual();
+  void PrevisaoLucro();
+  void CalculaReceitaDiaria();
+  // Draws the ledger chart of the chosen kind from `grafico`.
+  void MontaGrafico();
+  // A slice clicked: the account plans of a centre, then its titles.
+  void Grafico1ClickSeries(const QString& rotulo);
+  void GeraExtratificado();
+  void GeraExtratificadoSubGrupo();
+  void GeraHistorico();
+  void DbgHistoricoDblClick();
+  void UmCustoPrincipalClick();
+  void UmCustoSecundarioClick();
+  void CbCustoPrincipalChange();
+  void CbCustoSecundarioChange();
+  // The chart on screen printed with its rows (a drilled pie with its
+  // slices), through the report preview.
+  void ImprimirCPR();
+  // The cost-centre line charts, printed.
+  void EspecificoNovo();
   void ImprimirEstoque();
   // The chart panel over the whole window.
   void MostrarPainelGrafico();
@@ -145,6 +176,18 @@ protected:
 private:
   bool m_mostrado = false;
   bool m_imprimeEstoque = false;
+  // A finance pie opens into its plans on a click (the distributions set it,
+  // the Estoque list and "Saldo Líquido" clear it).
+  bool m_extratifica = false;
+  int m_fatiaEscolhida = -1;  // the slice the arrows picked
+  TGraficosFinanceiroDados dadosCpr();
+  RegrasGraficos::EntradaCpr entradaCpr() const;
+  // The pie's slices answer a click (and the arrows and Enter on the chart).
+  void ligarFatias();
+  void mostrarExtrato(const QString& item);
+  void imprimirGrafico(const RegrasGraficos::ImpressaoGrafico& impressao);
+  void imprimirExtrato(const QString& primeiraColuna, const QString& item);
+  void escolherFatia(int passo);
   RegrasGraficos::EntradaFiltro entradaFiltro() const;
   void iniciarGrafico(int etapas);
   // The chart's reads, the gauge told each pass.

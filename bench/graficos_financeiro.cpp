@@ -1,0 +1,102 @@
+// The ledger charts over a year of titles: 60,000 in `recpag` and 60,000 in
+// `hstconta`, 12 main centres and 60 account plans, every kind. "Distribuíção
+// de Saídas" by main centre and "Saldo Líquido" are computed and written to
+// the work table as the window does; the floor is one grouped select per
+// ledger table over the same rows, in the same run by turns. Goal: within 3×
+// the floor, under 3 s each. Run with QT_QPA_PLATFORM=offscreen.
+#include "bench_servidor.h"
+#include "reports/dados/graficos_dados.h"
+#include "reports/dados/graficos_financeiro_dados.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+const int kTitulosPorTabela = TamanhoBench(60000, 400);
+
+void PrepararLedger(TFormProceda& p) {
+  static TGenericoDb* db = new TGenericoDb;  // kept to the end of the process
+  for (TGenericoDb::Declaracao d : {&TGenericoDb::CriaRecPag, &TGenericoDb::CriaHstConta, &TGenericoDb::CriaTmpGrafico})
+    (db->*d)(nullptr);
+  for (const char* tabela : {"recpag", "hstconta"})
+    for (int lote = 0; lote * 1000 < kTitulosPorTabela; ++lote) {
+      QStringList linhas;
+      for (int n = lote * 1000; n < std::min(kTitulosPorTabela, (lote + 1) * 1000); ++n) {
+        const int tipo = n % 6 + 1;
+        const bool pago = tipo == 3 || tipo == 4 || tipo == 6;
+        const QString data = QDate(2025, 1, 1).addDays(n % 365).toString(QStringLiteral("yyyy-MM-dd"));
+        linhas << QStringLiteral("('LOJA','%1','CENTRO %2','PLANO %3','titulo %4','%5','%5',%6,%7,%8,'')")
+                      .arg(tipo)
+                      .arg(n % 12)
+                      .arg(n % 60)
+                      .arg(n)
+                      .arg(data)
+                      .arg(100 + n % 50)
+                      .arg(pago ? QLatin1Char('\'') + data + QLatin1Char('\'') : QStringLiteral("null"))
+                      .arg(pago ? 100 + n % 50 : 0);
+      }
+      p.VarnelRede.Executar(QStringLiteral("insert into ") + QLatin1String(tabela) +
+                            QStringLiteral(" (empresa,tipo,custoprincipal,custosecundario,historico,datadocumento,"
+                                           "datavencimento,valorprevisto,datapagamento,valorreal,tipolancamento) values ") +
+                            linhas.join(QLatin1Char(',')));
+    }
+  p.VarnelRede.Executar(QStringLiteral("analyze table recpag,hstconta"));
+}
+
+RegrasGraficos::FiltroCpr filtroBench(RegrasGraficos::TipoFinanceiro tipo) {
+  RegrasGraficos::EntradaCpr e;
+  e.Tipo = tipo;
+  e.AlvoVisivel = RegrasGraficos::Distribuicao(tipo);
+  e.Vencimento = {QStringLiteral("01/01/2025"), QStringLiteral("31/12/2025")};
+  return RegrasGraficos::MontarFiltroCpr(e);
+}
+
+// The bare work: each ledger table's rows of the year grouped once, read to the client.
+void PisoLedger(const QString& grupo) {
+  for (const char* tabela : {"recpag", "hstconta"}) {
+    TConsulta q(&FormProceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select ") + grupo + QStringLiteral(",sum(valorprevisto),sum(valorreal) from ") +
+             QLatin1String(tabela) +
+             QStringLiteral(" where datavencimento>='2025-01-01' and datavencimento<='2025-12-31' group by ") + grupo);
+    q.Open();
+    for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(1).AsFloat());
+  }
+}
+
+void DistribuicaoDeSaidas(benchmark::State& state) {
+  TParPiso par;
+  for (auto _ : state) {
+    par.Medir(
+        [] {
+          TGraficosFinanceiroDados d(FormProceda->VarnelRede, FormProceda->Tmp);
+          const auto linhas = d.PorCentro(filtroBench(RegrasGraficos::TipoFinanceiro::Saidas), true);
+          TGraficosDados(FormProceda->VarnelRede, FormProceda->Tmp)
+              .Gravar(RegrasGraficos::CortarPizzaCpr(linhas, true, false, 10));
+        },
+        [] { PisoLedger(QStringLiteral("custoprincipal,tipo")); });
+  }
+  par.Relatar(state);
+}
+
+void SaldoLiquido(benchmark::State& state) {
+  TParPiso par;
+  for (auto _ : state) {
+    par.Medir(
+        [] {
+          TGraficosFinanceiroDados d(FormProceda->VarnelRede, FormProceda->Tmp);
+          TGraficosDados(FormProceda->VarnelRede, FormProceda->Tmp)
+              .Gravar(d.SaldoLiquido(filtroBench(RegrasGraficos::TipoFinanceiro::SaldoLiquido)));
+        },
+        [] { PisoLedger(QStringLiteral("tipo,year(datavencimento),month(datavencimento)")); });
+  }
+  par.Relatar(state);
+}
+
+BENCHMARK(DistribuicaoDeSaidas)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);
+BENCHMARK(SaldoLiquido)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString pasta;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchgraffin"), pasta, PrepararLedger);
+}
