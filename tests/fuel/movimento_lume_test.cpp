@@ -389,6 +389,13 @@ TEST_F(MovimentosLume, PistaPeloTeclado) {
   EXPECT_DOUBLE_EQ(t->Cabecalhos()[size_t(nova)].PrecoLitro, 5.40);
   Celula(t->DbgMovimento, nova, t->ColunaCab("Cliente"), "CALOTE");
   EXPECT_TRUE(Roteiro.Mostrou("Cliente com Crédito negativo não pode Efetivar Venda!!!"));
+  // F3 on the plate asks for the customer first.
+  t->DbgMovimento->setFocus();
+  Tecla(Qt::Key_Insert);
+  t->DbgMovimento->setCurrentCell(t->DbgMovimento->currentRow(), t->ColunaCab("Placa"));
+  Tecla(Qt::Key_F3);
+  EXPECT_TRUE(Roteiro.Mostrou("Selecione o Cliente Primeiro"));
+  t->CancelarClick();
   // The first document deleted: its 35 litres back.
   t->DbgMovimento->setFocus();
   t->DbgMovimento->setCurrentCell(0, t->ColunaCab("Data"));

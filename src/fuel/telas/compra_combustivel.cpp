@@ -5,6 +5,7 @@
 
 #include "fuel/regras/movimento_lume_regras.h"
 #include "fuel/telas/movimento_lume.h"
+#include "platform/banco.h"
 #include "reports/generico01.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -170,6 +171,26 @@ bool TCompraCombustivel::AntesGravarCabecalho(TCabecalhoLume& c) {
     return recusa(QStringLiteral(", Vendedor não Pode Ficar em Branco. Verifique !!!"), "Funcionario");
   if (c.PrecoLitro < 0)
     return recusa(QStringLiteral(", Preço do Litro não pode ser menor que a Zero. Verifique !!!"), "PrecoLitro");
+  // The change log compares the stored purchase with what is about to be saved.
+  if (c.Recno) {
+    try {
+      TConsulta linha(&hub().VarnelRede, QStringLiteral("moviment"));
+      linha.SetSQL(QStringLiteral("select * from moviment where recno=:r"));
+      linha.ParamByName(QStringLiteral("r")) = c.Recno;
+      linha.Open();
+      if (!linha.Eof()) {
+        const std::pair<const char*, QVariant> novos[] = {
+            {"empresa", c.Empresa}, {"data", c.Data},   {"nf", c.NF},
+            {"natureza", c.Natureza}, {"serie", c.Serie}, {"cliente", c.Cliente},
+            {"funcionario", c.Funcionario}};
+        for (const auto& [campo, valor] : novos) linha.SetValor(QString::fromLatin1(campo), valor);
+        hub().RegistrarAlteracao(linha, QStringLiteral("moviment"), QString::number(c.Recno), &hub().VarnelRede,
+                                 QStringLiteral("empresa,numero"));
+      }
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Alteração"), e.Mensagem);
+    }
+  }
   return true;
 }
 

@@ -981,21 +981,23 @@ void TMovimentoLume::enterNaGrade(QTableWidget* grade) {
   if (c < grade->columnCount()) grade->setCurrentCell(grade->currentRow(), c);
 }
 
-bool TMovimentoLume::pesquisar(QTableWidget* grade) {
+bool TMovimentoLume::pesquisar(QTableWidget* grade, bool f4) {
   const bool cab = grade == DbgMovimento;
   const int coluna = grade->currentColumn();
   const int linha = grade->currentRow();
   const std::vector<TColunaLume>& colunas = cab ? m_colCab : m_colLin;
-  if (coluna < 0 || coluna >= int(colunas.size()) || linha < 0 || colunas[size_t(coluna)].TabelaF3.isEmpty()) return false;
+  if (coluna < 0 || coluna >= int(colunas.size()) || linha < 0) return false;
   const TColunaLume& k = colunas[size_t(coluna)];
+  if ((f4 ? k.TabelaF4 : k.TabelaF3).isEmpty()) return false;
   ArgumentosPesquisaF3 a;
-  a.Tabela = k.TabelaF3;
+  a.Tabela = f4 ? k.TabelaF4 : k.TabelaF3;
   a.Banco = QStringLiteral("Rede");
-  a.Coluna1 = k.ColunaF3;
-  a.Coluna2 = k.ExtraF3;
-  a.Titulo = k.TituloF3;
-  a.ColunaRetorno = k.ColunaF3;
-  if (cab && k.Campo.compare(QLatin1String("placa"), Qt::CaseInsensitive) == 0) {
+  a.Coluna1 = f4 ? k.ColunaF4 : k.ColunaF3;
+  a.Coluna2 = f4 ? k.ExtraF4.section(QLatin1Char(','), 0, 0) : k.ExtraF3;
+  a.Coluna3 = f4 ? k.ExtraF4.section(QLatin1Char(','), 1, 1) : QString();
+  a.Titulo = f4 ? k.TituloF4 : k.TituloF3;
+  a.ColunaRetorno = a.Coluna1;
+  if (!f4 && cab && k.Campo.compare(QLatin1String("placa"), Qt::CaseInsensitive) == 0) {
     const QString cliente = m_cab[size_t(linha)].Cliente;
     if (cliente.trimmed().isEmpty()) {
       MostrarMensagem(QStringLiteral("Selecione o Cliente Primeiro"), kAtencao, QStringLiteral("OK"));
@@ -1052,7 +1054,8 @@ bool TMovimentoLume::eventFilter(QObject* objeto, QEvent* evento) {
       if (Incluir->isVisible()) IncluirClick();
       return true;
     case Qt::Key_F3:
-      if (pesquisar(grade)) return true;
+    case Qt::Key_F4:
+      if (pesquisar(grade, k->key() == Qt::Key_F4)) return true;
       break;
     default:
       if (grade == DbgMovimento && coluna >= 0 && coluna < int(colunas.size()) && !k->text().isEmpty() &&

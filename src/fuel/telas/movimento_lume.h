@@ -30,6 +30,8 @@ struct TColunaLume {
   int Casas = -1;  // -1 text; -2 date "dd/mm/yyyy"; -3 date "dd/mm/yy"; >= 0 number with decimals
   bool SoLeitura = false, Virgula = false, Visivel = true, Maiuscula = false;
   QString TabelaF3, ColunaF3, TituloF3, ExtraF3;
+  // The F4 search (the customer's price rows).
+  QString TabelaF4, ColunaF4, TituloF4, ExtraF4;
   static TColunaLume De(const char* campo, const char* titulo, int casas = -1);
   // The same column with its F3 search (the value stored in capitals).
   TColunaLume ComF3(const char* tabela, const char* coluna, const char* titulo, const char* extra = "") const;
@@ -156,7 +158,7 @@ private:
   void celulaCab(int linha, int coluna);
   void celulaLin(int linha, int coluna);
   void enterNaGrade(QTableWidget* grade);
-  bool pesquisar(QTableWidget* grade);
+  bool pesquisar(QTableWidget* grade, bool f4 = false);
   void fecharFiltro();
   QList<bool> m_barraAntes;
 };
