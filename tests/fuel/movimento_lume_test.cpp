@@ -312,6 +312,35 @@ TEST_F(MovimentosLume, CompraPeloTeclado) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString() << texto.toStdString();
 }
 
+// Without the alter right a purchase's header is not edited, yet its lines
+// are added and the totals follow them.
+TEST_F(MovimentosLume, CompraSemDireitoDeAlterar) {
+  Local("insert into moviment (numero,empresa,tipo,data,cliente,funcionario,total,totallitros) values "
+        "('CP-00000009/26','','2','2026-12-10','DISTRIBUIDORA','JOAO',0,0)");
+  Proceda->ListaDireitos = QStringList{"entradaexcluir", "entradaimprimir", "entradaincluir"};
+  AbrirCompraCombustivel();
+  TCompraCombustivel* t = CompraCombustivel;
+  ASSERT_NE(t, nullptr);
+  Ativar(t);
+  ASSERT_EQ(t->DbgMovimento->rowCount(), 1);
+  Celula(t->DbgMovimento, 0, t->ColunaCab("Serie"), "2");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, você não tem direito a Alterar este Arquivo Tecle (Enter) !!!"));
+  EXPECT_FALSE(t->CabecalhoEmEdicao());
+  EXPECT_TRUE(t->Cabecalhos()[0].Serie.isEmpty());
+  t->DbgMovDet->setFocus();
+  t->IncluirClick();
+  ASSERT_EQ(t->DbgMovDet->rowCount(), 1);
+  Celula(t->DbgMovDet, 0, t->ColunaLin("Tanque"), "T2");
+  Celula(t->DbgMovDet, 0, t->ColunaLin("TotalLitros"), "100");
+  Celula(t->DbgMovDet, 0, t->ColunaLin("Total"), "480");
+  t->GravarClick();
+  EXPECT_FALSE(t->LinhaEmEdicao()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',cast(totallitros as double),cast(total as double),cast(precolitro as double)) "
+              "from moviment"),
+            "100|480|4.8");
+  EXPECT_EQ(TanqueEstoque("T2", "200"), "5100|20100");
+}
+
 // The forecourt screen by keys: nozzle, end meter in the entry panel, the
 // amount from the one formula; the saved fuelling moves mark, tank, stock.
 TEST_F(MovimentosLume, PistaPeloTeclado) {
