@@ -3,7 +3,9 @@
 #include <QLabel>
 
 #include "fuel/dados/lancamento_lume.h"
+#include "fuel/dados/movimento_lume_dados.h"
 #include "fuel/telas/encerrante.h"
+#include "fuel/telas/movimento_lume.h"
 #include "fuel/telas/lume_caixa.h"
 #include "fuel/telas/tabelas_lume.h"
 #include "shared/proceda.h"
@@ -25,6 +27,20 @@ void RegistrarModuloFuel(const DefinirEntrada& definir) {
     if (!FormProceda) return false;
     TTabelasLume* tela = TabelasLume ? TabelasLume.data() : new TTabelasLume;
     tela->Editartanque();
+    return true;
+  });
+  // A purchase line's PIS and COFINS, written with the line.
+  TMovimentoLumeDados::PisCofinsCompra = [](qint64 recno) {
+    return ComandosPisCofinsItem(recno, QStringLiteral("lumenegrocompra"));
+  };
+  definir(QStringLiteral("TCompraCombustivel"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    AbrirCompraCombustivel();
+    return true;
+  });
+  definir(QStringLiteral("TPistaMovimento"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    AbrirPistaMovimento();
     return true;
   });
   definir(QStringLiteral("TEncerrante"), [](const QStringList&) {

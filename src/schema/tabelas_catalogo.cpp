@@ -107,12 +107,14 @@ const ColunaDeclarada kMargem[] = {
     {"Comissao", "double", "16,4"},
 };
 
-// 4 columns, in declared order.
+// 5 columns, in declared order; `ClientePreco` above 0 fixes the
+// customer's price on the forecourt.
 const ColunaDeclarada kPreco[] = {
     {"Recno", "Int", ""},
     {"Cliente", "varchar", "60"},
     {"Preco", "double", "14,4"},
     {"Desconto", "double", "14,4"},
+    {"ClientePreco", "Int", ""},
 };
 
 // 6 columns, in declared order.

@@ -183,6 +183,9 @@ void TGenericoDb::CriaMoviment(QObject*) {
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("moviment"), kMoviment);
   FormProceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("moviment"), QStringLiteral("LmEmpNum"),
                            QStringLiteral("Empresa,Numero"));
+  // A nozzle's fuellings of a day: the closings and the forecourt screen read by it.
+  FormProceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("moviment"), QStringLiteral("LmBomData"),
+                           QStringLiteral("Bomba,Data"));
 }
 
 void TGenericoDb::CriaEncerra(QObject*) { DeclararTabela(QStringLiteral("Rede"), QStringLiteral("encerra"), kEncerra); }

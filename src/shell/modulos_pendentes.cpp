@@ -157,10 +157,10 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
       "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta",
-      "TClientePotencial", "TCompraCombustivel",
+      "TClientePotencial",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
+      "TMirelReceitaRetida", "TOficinaPendente",
       "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
       "TSolvetra", "TTransferir",
       "TVrDisplayCozinha", "TVrVelocidade",

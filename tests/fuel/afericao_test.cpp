@@ -49,6 +49,8 @@ TEST_F(Afere, AfericaoPeloTeclado) {
     // Litres: "." typed as ",", the letter refused, grouped on leaving.
     EXPECT_EQ(d->EdtLitros->text(), "1.234,500");
     EXPECT_EQ(d->EdtBico->text(), "B1");
+    if (!qEnvironmentVariableIsEmpty("VARNEL_CAPTURA"))
+      d->grab().save(qEnvironmentVariable("VARNEL_CAPTURA") + "/afericao.png");
     Tecla(Qt::Key_S, QStringLiteral("s"), Qt::AltModifier);
   });
   EXPECT_NE(recno, "-1") << Roteiro.Textos().toStdString();

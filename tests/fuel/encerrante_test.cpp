@@ -6,6 +6,7 @@
 #include "fuel/lume_teste.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableWidget>
@@ -13,7 +14,11 @@
 
 #include "fuel/dados/encerrante_dados.h"
 #include "fuel/telas/encerrante.h"
+#include "platform/impressora_desenho.h"
+#include "platform/impressora_relatorio.h"
+#include "printing/pre_impressao_relatorio.h"
 #include "shell/teclado_teste.h"
+#include "support/conferencia_impressa.h"
 
 namespace {
 
@@ -141,6 +146,8 @@ TEST_F(Encerramentos, EncerrantePeloTeclado) {
             "01|2026-12-10|JOAO|5|T1|GASOLINA");
   EXPECT_EQ(t->DbgEncerra->item(0, 8)->text(), "5,000");
   EXPECT_EQ(t->EdtQuem->text(), "ANA");
+  if (!qEnvironmentVariableIsEmpty("VARNEL_CAPTURA"))
+    t->grab().save(qEnvironmentVariable("VARNEL_CAPTURA") + "/encerrante.png");
   // The same nozzle, attendant and day again: refused, nothing written.
   Tecla(Qt::Key_Insert);
   for (const char* campo : {"01", "10/12/26", "JOAO"}) DigitarEnter(QString::fromLatin1(campo));
@@ -167,6 +174,44 @@ TEST_F(Encerramentos, EncerrantePeloTeclado) {
   EXPECT_EQ(t->DbgEncerra->rowCount(), 1);
   t->FiltroCancelaClick();
   EXPECT_FALSE(t->BtFiltroAtivo->isVisibleTo(t));
+}
+
+}  // namespace
+
+namespace {
+
+// The closings' listing read back from its PDF: the title, the widest
+// attendant and the largest figures the columns hold, the sums.
+TEST_F(Encerramentos, ListagemImpressa) {
+  const QString funcionario = QString(QStringLiteral("ATENDENTE ")).leftJustified(40, QLatin1Char('W'));
+  Local("insert into encerra (bomba,data,funcionario,iniciolitros,fimlitros,totallitros,totalvalor,fimlitrosreal,"
+        "totallitrosreal,totalvalorreal,diferencalitros,diferencavalor) values "
+        "('01','2026-12-10','" + funcionario + "',9876543.21,9999999.99,123456.78,987654.32,9999999.99,123456.78,"
+        "987654.32,-12345.678,-98765.43),"
+        "('02','2026-12-11','JOAO',1000,1100,100,550,1105,105,577.5,5,27.5)");
+  Proceda->ListaDireitos = QStringList{"encerranteimprimir"};
+  AbrirEncerrante();
+  TEncerrante* t = Encerrante;
+  ASSERT_NE(t, nullptr);
+  t->FiltroOnClick();
+  t->EdtDataInicial->setText("01/12/2026");
+  t->FiltroSigaClick();
+  ASSERT_EQ(t->DbgEncerra->rowCount(), 2);
+  QStringList falhas{QStringLiteral("não impresso")};
+  QString texto;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    const QString pdf = Proceda->PastaPrograma() + QStringLiteral("/encerrantes.pdf");
+    falhas = TConferenciaImpressa::Imprimir(r, ImpressoraDesenho(), pdf, {}, {funcionario});
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    texto = QString::fromUtf8(p.readAllStandardOutput());
+  };
+  t->ImprimirClick();
+  RelatorioMostrado() = nullptr;
+  EXPECT_TRUE(texto.contains("Encerramento de Bombas")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("Total...:")) << texto.toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString() << texto.toStdString();
 }
 
 }  // namespace

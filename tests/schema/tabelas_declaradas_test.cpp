@@ -47,7 +47,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     {"preexec", true, 4, "recno", "valor", 2},
     {"totexec", true, 5, "recno", "posicao", 3},
     // fuel station
-    {"moviment", false, 30, "recno", "md5", 2},
+    {"moviment", false, 30, "recno", "md5", 3},
     {"encerra", false, 17, "recno", "material", 1},
     {"encerratanque", false, 5, "recno", "totallitrosinformado", 1},
     {"afere", false, 14, "recno", "md5", 1},

@@ -76,7 +76,7 @@ const CasoTabela kTabelasDoCadastro[] = {
     {"vendedorcom", 6, "recno,empresa", "comper,comval", "primary", 0},
     {"escvendedor", 4, "recno,vendedor,data,qtde", "qtde", "primary", 0},
     {"margem", 4, "recno,margeminicio,margemfim,comissao", "comissao", "primary", 0},
-    {"preco", 4, "recno,cliente,preco,desconto", "desconto", "primary", 0},
+    {"preco", 5, "recno,cliente,preco,desconto", "clientepreco", "primary", 0},
     {"tributo", 6, "recno,codigo,descricao,reducao,codigofiscal,icms", "icms", "primary", 26},
     {"natureza", 4, "recno,codigo,descricao,contanaliticacontabil", "contanaliticacontabil", "descricao,primary", 5},
     {"impostoformula", 7, "recno,empresa,cfop", "baseicmsst,valoricmsst", "primary", 0},

@@ -1,4 +1,5 @@
 #include "fuel/telas/encerrante.h"
+#include "fuel/telas/movimento_lume.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -49,15 +50,6 @@ QString numeroEncerra(double v, int casas, bool agrupado) {
   return agrupado ? RotinasNumero::TextoAgrupado(v, casas, 15) : RotinasNumero::TextoSimples(v, casas);
 }
 
-QDate dataEncerra(const QString& texto) {
-  const QString t = texto.trimmed();
-  QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-  if (!d.isValid()) {
-    d = QDate::fromString(t, QStringLiteral("dd/MM/yy"));
-    if (d.isValid() && d.year() < 1950) d = d.addYears(100);
-  }
-  return d;
-}
 
 QString capitaisEncerra(const QString& t) { return RotinasTexto::RetirarCaracteresSql(t).toUpper().trimmed(); }
 
@@ -248,7 +240,7 @@ TEncerra TEncerrante::daLinha(int linha) const {
   TEncerra e = linha < static_cast<int>(m_linhas.size()) ? m_linhas[linha] : TEncerra();
   auto texto = [&](int c) { return DbgEncerra->item(linha, c) ? DbgEncerra->item(linha, c)->text() : QString(); };
   e.Bomba = capitaisEncerra(texto(cBomba));
-  e.Data = dataEncerra(texto(cData));
+  e.Data = DiaDigitadoLume(texto(cData));
   e.Funcionario = capitaisEncerra(texto(cFuncionario));
   e.FimLitrosReal = RotinasNumero::TextoParaValor(texto(cFimReal));
   return e;
@@ -377,7 +369,7 @@ void TEncerrante::FiltroSigaClick() {
   } datas[] = {{EdtDataInicial, ">=", "inicio", "a data Inicial"}, {EdtDataFinal, "<=", "fim", "a data Final"}};
   for (const auto& d : datas) {
     if (RotinasNumero::TextoParaInteiro(d.caixa->text().left(2)) == 0) continue;
-    const QDate dia = dataEncerra(d.caixa->text());
+    const QDate dia = DiaDigitadoLume(d.caixa->text());
     if (!dia.isValid()) {
       MostrarMensagem(apelido() + QStringLiteral(", Verifique ") + QString::fromUtf8(d.rotulo) +
                           QStringLiteral(" !!!"),
@@ -417,23 +409,20 @@ void TEncerrante::FiltroCancelaClick() {
 void TEncerrante::ImprimirClick() {
   if (!BtPreview->isEnabled()) return;
   TFormProceda& p = hub();
-  TGenerico01& g = CriarGenerico01();
-  g.Limpar();
-  g.TamanhoFonte = 9;
-  g.Imagem->setPixmap(p.LogoEmpresa);
+  TGenerico01& g = PrepararListagemLume(9);
   g.TituloPrincipal->setText(QStringLiteral("Encerramento de Bombas"));
-  g.TituloSecundario->setText(p.NomeEmpresa.Text);
-  g.TituloTerciario->clear();
-  g.DefinirColuna(1, QStringLiteral("Bico"), 50, QStringLiteral("bomba"), Qt::AlignHCenter);
-  g.DefinirColuna(2, QStringLiteral("Data"), 60, QStringLiteral("data"), Qt::AlignHCenter);
-  g.DefinirColuna(3, QStringLiteral("Funcionário"), 150, QStringLiteral("funcionario"));
-  g.DefinirColuna(4, QStringLiteral("Abertura"), 60, QStringLiteral("iniciolitros"), Qt::AlignRight);
-  g.DefinirColuna(5, QStringLiteral("Fechamento"), 80, QStringLiteral("fimlitrosreal"), Qt::AlignRight);
-  g.DefinirColuna(6, QStringLiteral("Total (L)"), 80, QStringLiteral("totallitros"), Qt::AlignRight);
-  g.DefinirColuna(7, QStringLiteral("Valor(") + p.Moeda.Text + QLatin1Char(')'), 80, QStringLiteral("totalvalor"),
+  // Widths that hold the largest readings and amounts whole on a portrait
+  // page (the attendant's name may be cut).
+  g.DefinirColuna(1, QStringLiteral("Bico"), 30, QStringLiteral("bomba"), Qt::AlignHCenter);
+  g.DefinirColuna(2, QStringLiteral("Data"), 62, QStringLiteral("data"), Qt::AlignHCenter, QStringLiteral("dd/MM/yy"));
+  g.DefinirColuna(3, QStringLiteral("Funcionário"), 90, QStringLiteral("funcionario"));
+  g.DefinirColuna(4, QStringLiteral("Abertura"), 92, QStringLiteral("iniciolitros"), Qt::AlignRight);
+  g.DefinirColuna(5, QStringLiteral("Fechamento"), 92, QStringLiteral("fimlitrosreal"), Qt::AlignRight);
+  g.DefinirColuna(6, QStringLiteral("Total (L)"), 88, QStringLiteral("totallitros"), Qt::AlignRight);
+  g.DefinirColuna(7, QStringLiteral("Valor(") + p.Moeda.Text + QLatin1Char(')'), 88, QStringLiteral("totalvalor"),
                   Qt::AlignRight);
-  g.DefinirColuna(8, QStringLiteral("(+/-) Litros"), 60, QStringLiteral("diferencalitros"), Qt::AlignRight);
-  g.DefinirColuna(9, QStringLiteral("(+/-) Valor"), 80, QStringLiteral("diferencavalor"), Qt::AlignRight);
+  g.DefinirColuna(8, QStringLiteral("(+/-) Litros"), 88, QStringLiteral("diferencalitros"), Qt::AlignRight);
+  g.DefinirColuna(9, QStringLiteral("(+/-) Valor"), 88, QStringLiteral("diferencavalor"), Qt::AlignRight);
   TGenerico01::Soma total;
   total.Rotulo = QStringLiteral("Total...:");
   total.ColunaRotulo = 4;
