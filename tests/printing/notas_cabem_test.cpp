@@ -8,6 +8,7 @@
 #include "platform/impressora_desenho.h"
 #include "printing/telas/nota_simples_a4.h"
 #include "printing/telas/nota_simples_a5.h"
+#include "printing/cheque_impressao.h"
 #include "printing/fatura.h"
 #include "printing/telas/recibo_novo.h"
 #include "support/conferencia_impressa.h"
@@ -116,9 +117,11 @@ TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
   const QString extenso = QStringLiteral(
       "NOVE MILHÕES, NOVECENTOS E NOVENTA E NOVE MIL, NOVECENTOS E NOVENTA E "
       "NOVE REAIS E NOVENTA E NOVE CENTAVOS");
+  const QStringList doDocumento = {documento, valor, QStringLiteral("999999999")};
   const struct {
     const char *nome;
     std::function<TRelatorio *()> montar;
+    QStringList inteiros; // the values that must print whole
   } casos[] = {
       {"fatura-completa",
        [&] {
@@ -136,7 +139,8 @@ TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
          f->QrValorExtenso = {extenso};
          f->QrPagarei = TFaturaCompleta::LegendaPagarei() + kNomeLongoNota;
          return f;
-       }},
+       },
+       doDocumento},
       {"recibo",
        [&] {
          auto *r = new TQrRecibo;
@@ -152,7 +156,25 @@ TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
                       QStringLiteral(", referente ao documento ") + documento;
          r->QrVisto = r->RcData = r->RcRodape = kNomeLongoNota;
          return r;
-       }},
+       },
+       doDocumento},
+      // The cheque at its bank's default places: the amount in figures,
+      // the two lines of words as the words routine breaks them, the payee
+      // and the city.
+      {"cheque",
+       [&] {
+         auto *c = new TChequeImpressao;
+         c->Posicionar(PosicoesChequePadrao());
+         c->Valor->setText(valor);
+         c->ValorExtenso = QuebrarLinhas(extenso, c->ValorExtenso1->font(), 520);
+         c->Nominal->setText(kNomeLongoNota);
+         c->Cidade->setText(QStringLiteral("SÃO JOÃO DA BOA VISTA"));
+         c->Dia->setText(QStringLiteral("31"));
+         c->Mes->setText(QStringLiteral("Dezembro"));
+         c->Ano->setText(QStringLiteral("2026"));
+         return c;
+       },
+       {valor, QStringLiteral("2026")}},
   };
   QTemporaryDir pasta;
   for (const auto &c : casos) {
@@ -161,9 +183,7 @@ TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
     const QString pdf =
         pasta.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".pdf"));
     const QStringList falhas = TConferenciaImpressa::Imprimir(
-        *form, ImpressoraDesenho(), pdf,
-        {documento, valor, QStringLiteral("999999999")},
-        {kNomeLongoNota, extenso});
+        *form, ImpressoraDesenho(), pdf, c.inteiros, {kNomeLongoNota, extenso});
     EXPECT_TRUE(falhas.isEmpty())
         << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
   }
