@@ -158,10 +158,12 @@ void TNotaSimplesDav::Monta() {
   };
   std::vector<Coluna> colunas = {
       {"Código", 40, 68, "QrCodigo", "CODIGO", 9, Qt::AlignRight},
-      {"Código Forn", 113, 80, "QrCodigoFornecedor", "CODIGOFORNECEDOR", 8, Qt::AlignRight},
-      {"Descrição", 198, 222, "QrDetalhada", "DETALHADA", 8, Qt::AlignLeft},
-      {"UN", 426, 26, "QrUnidade", "UNIDADE", 8, Qt::AlignLeft},
-      {"Qtde", 457, 35, "QrQtde", "QTDE", 8, Qt::AlignRight},
+      // The supplier's code (22 characters) and the quantity in thousands
+      // print whole: the description wraps in what is left.
+      {"Código Forn", 113, 119, "QrCodigoFornecedor", "CODIGOFORNECEDOR", 8, Qt::AlignRight},
+      {"Descrição", 238, 182, "QrDetalhada", "DETALHADA", 8, Qt::AlignLeft},
+      {"UN", 426, 20, "QrUnidade", "UNIDADE", 8, Qt::AlignLeft},
+      {"Qtde", 450, 43, "QrQtde", "QTDE", 8, Qt::AlignRight},
       {"% IPI", 499, 26, "QrIpi", "IPI", 8, Qt::AlignRight},
       {"Preço R$", 529, 58, "QrPrecoVenda", "PRECOVENDA", 9, Qt::AlignRight},
       {"% Des", 592, 36, "QrDesconto", "DESCONTO", 8, Qt::AlignRight},
@@ -176,7 +178,7 @@ void TNotaSimplesDav::Monta() {
   }
   {
     const int topoTitulos = yTitulos - 3, alturaTitulos = 20;
-    std::vector<int> separadores = {109, 195, 423, 453, 495, 527, 589, 630, 668};
+    std::vector<int> separadores = {109, 235, 423, 448, 495, 527, 589, 630, 668};
     if (m_os) separadores.erase(separadores.begin() + 5);
     for (int x : separadores) cab.Campos.push_back(LinhaVerticalRelatorio(x, topoTitulos, alturaTitulos));
   }

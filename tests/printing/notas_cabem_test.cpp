@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/impressora_desenho.h"
+#include "printing/nota_simples_dav.h"
 #include "printing/telas/nota_simples_a4.h"
 #include "printing/telas/nota_simples_a5.h"
 #include "printing/cheque_impressao.h"
@@ -57,6 +58,29 @@ QStringList preencherRotulosNota(QWidget &form) {
   return inteiros;
 }
 
+// A DAV's header, 100 lines with their longest values and its totals.
+TNotaSimplesDav *montarDav(TNotaSimplesDav *n) {
+  n->QrNomeEmitente = n->QrDestinatarioNome = n->QrVendedor =
+      n->QrClienteCiente = kNomeLongoNota;
+  n->QrEmitenteCnpj = n->QrDestinatarioCnpj =
+      QStringLiteral("12.345.678/0001-95");
+  n->QrNumero = kDocumentoLongoNota;
+  n->QtdeItens = QStringLiteral("100");
+  n->Soma = n->Desconto = n->Ipi = n->Liquido = kTotalLongoNota;
+  n->QrMemo1 = kNomeLongoNota + QLatin1Char(' ') + kNomeLongoNota;
+  n->LbItemVisivel = true;
+  for (int i = 1; i <= 100; ++i)
+    n->OsDet.push_back({i == 7 ? QStringLiteral("R") : QStringLiteral("1"),
+                        QString::number(i), QStringLiteral("12345678901"),
+                        QStringLiteral("FAB-ABCDEFGHIJ-1234567"),
+                        kNomeLongoNota, QStringLiteral("UND"),
+                        QStringLiteral("9.999,999"), QStringLiteral("99,99"),
+                        QStringLiteral("9.999.999,99"), QStringLiteral("99,99"),
+                        QStringLiteral("99,99"),
+                        QStringLiteral("9.999.999,99")});
+  return n;
+}
+
 } // namespace
 
 TEST(NotasCabem, NotasSimplesComOsValoresMaisLongos) {
@@ -92,6 +116,22 @@ TEST(NotasCabem, NotasSimplesComOsValoresMaisLongos) {
          n->DefinirItens(itens);
          n->Monta(QStringLiteral("R$"), false, QString());
          return n;
+       }},
+      // The quote's and the service order's DAV: the header, 100 lines
+      // (a cancelled one struck out) and the totals with IPI.
+      {"dav", [] { return montarDav(new TNotaSimplesDav); }},
+      {"dav-os",
+       [] {
+         auto *n = new TNotaSimplesDavOs;
+         n->QrNumero1 = kDocumentoLongoNota;
+         n->QrFoneComercial = n->QrFoneResidencial =
+             QStringLiteral("(99) 99999-9999");
+         n->LbPlaca = QStringLiteral("ABC-1D23");
+         n->LbMarca = n->LbModelo = n->LbCor = kNomeLongoNota.left(30);
+         n->LbAno = QStringLiteral("2026/2027");
+         n->LbChassi = QStringLiteral("9BWZZZ377VT004251");
+         n->LbObservacao = n->LbDefeito = kNomeLongoNota;
+         return montarDav(n);
        }},
   };
   QTemporaryDir pasta;
