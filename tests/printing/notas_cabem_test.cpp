@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/impressora_desenho.h"
+#include "printing/contrato_geral.h"
 #include "printing/nota_simples_dav.h"
 #include "printing/telas/nota_simples_a4.h"
 #include "printing/telas/nota_simples_a5.h"
@@ -81,6 +82,41 @@ TNotaSimplesDav *montarDav(TNotaSimplesDav *n) {
   return n;
 }
 
+// The contract with a customer whose every field holds its longest value
+// (the register's column sizes), under heading `cabecalho`.
+TContratoGeral *montarContrato(int cabecalho) {
+  auto *c = new TContratoGeral;
+  c->Cabecalho = cabecalho;
+  const std::pair<const char *, int> textos[] = {
+      {"fantasia", 60}, {"nome", 60},    {"endereco", 60},
+      {"referencia", 50}, {"bairro", 30}, {"cidade", 30},
+      {"pais", 30},     {"pai", 60},     {"mae", 60},
+      {"civil", 25},    {"atividade", 20}, {"profissao", 20},
+      {"empresatrabalho", 60}, {"enderecocomercial", 60},
+      {"identidade", 20}, {"agencia", 15}, {"conta", 15},
+      {"foneresidencial", 40}, {"fonecomercial", 40}};
+  for (const auto &[campo, tamanho] : textos)
+    c->Cliente.insert(QString::fromLatin1(campo),
+                      (kNomeLongoNota + QLatin1Char(' ') + kNomeLongoNota)
+                          .left(tamanho));
+  c->Cliente.insert(QStringLiteral("codigo"), QStringLiteral("9999999999"));
+  c->Cliente.insert(QStringLiteral("cpf"), QStringLiteral("123.456.789-09"));
+  c->Cliente.insert(QStringLiteral("cgc"), QStringLiteral("12.345.678/0001-95"));
+  c->Cliente.insert(QStringLiteral("cep"), QStringLiteral("12345-678"));
+  c->Cliente.insert(QStringLiteral("uf"), QStringLiteral("SP"));
+  c->Cliente.insert(QStringLiteral("nascimento"), QStringLiteral("31/12/1999"));
+  c->Cliente.insert(QStringLiteral("salariobruto"), QStringLiteral("9.999.999,99"));
+  c->Cliente.insert(QStringLiteral("historico"), kNomeLongoNota);
+  c->QrNumeroContrato = kDocumentoLongoNota;
+  c->QrData = QStringLiteral("SÃO JOÃO DA BOA VISTA, 31 de Dezembro de 2026");
+  QStringList clausulas;
+  for (int i = 1; i <= 40; ++i)
+    clausulas << QStringLiteral("<p>CLÁUSULA %1 - ").arg(i) + kNomeLongoNota +
+                     QLatin1Char(' ') + kNomeLongoNota + QStringLiteral("</p>");
+  c->Corpo1 = clausulas.join(QString());
+  return c;
+}
+
 } // namespace
 
 TEST(NotasCabem, NotasSimplesComOsValoresMaisLongos) {
@@ -133,13 +169,27 @@ TEST(NotasCabem, NotasSimplesComOsValoresMaisLongos) {
          n->LbObservacao = n->LbDefeito = kNomeLongoNota;
          return montarDav(n);
        }},
+      // The contract under each of its three headings.
+      {"contrato-1", [] { return montarContrato(1); }},
+      {"contrato-2", [] { return montarContrato(2); }},
+      {"contrato-3", [] { return montarContrato(3); }},
   };
   QTemporaryDir pasta;
   for (const auto &c : casos) {
     SCOPED_TRACE(c.nome);
     std::unique_ptr<TRelatorioLayout> form(c.montar());
     QStringList inteiros = preencherRotulosNota(*form);
-    inteiros << QStringLiteral("12345678901") << QStringLiteral("9.999.999,99");
+    // The item values of the notes; the heading values of each contract.
+    const QString nome = QString::fromLatin1(c.nome);
+    if (nome == QLatin1String("contrato-1"))
+      inteiros << QStringLiteral("9999999999") << QStringLiteral("123.456.789-09")
+               << QStringLiteral("31/12/1999") << QStringLiteral("9.999.999,99");
+    else if (nome == QLatin1String("contrato-2"))
+      inteiros << QStringLiteral("123.456.789-09") << QStringLiteral("12345-678");
+    else if (nome == QLatin1String("contrato-3"))
+      inteiros << kDocumentoLongoNota << QStringLiteral("12.345.678/0001-95");
+    else
+      inteiros << QStringLiteral("12345678901") << QStringLiteral("9.999.999,99");
     const QString pdf =
         pasta.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".pdf"));
     const QStringList falhas = TConferenciaImpressa::Imprimir(
