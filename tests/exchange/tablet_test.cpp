@@ -10,12 +10,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "exchange/dados/tablet_dados.h"
 #include "exchange/telas/frm_tablet.h"
 #include "platform/dispositivos_restaurante.h"
 #include "platform/tablet_emulado.h"
 #include "platform/transferencia.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
+#include "shared/escrita_rede.h"
 #include "shared/proceda.h"
 #include "support/leitor_tablet.h"
 #include "support/sem_internet.h"
@@ -132,6 +134,13 @@ TEST_F(Tablet, CargasDeProdutosFuncionariosTabelasEConfiguracao) {
   ASSERT_EQ(c.Linhas.size(), 9);
   for (const QString& l : c.Linhas) EXPECT_TRUE(l.endsWith(">nao</" + l.mid(1, l.indexOf('>') - 1) + ">")) << l.toStdString();
   EXPECT_EQ(TagTabletLida(Resposta("tbrca1.txt", 1).Linhas.value(0), "erro"), "[tabela de atividade vazia]");
+  Rede("insert into ciente (descricao) values ('RADIO'),('JORNAL')");
+  Rede("insert into indica (indicacao) values ('D''AVILA')");
+  ASSERT_TRUE(m_tablet->PedirCarga("tbpcm", "1"));
+  ASSERT_TRUE(m_tablet->PedirCarga("tbpci", "1"));
+  const ArquivoTabletLido midia = Resposta("tbrcm1.txt", 1);
+  EXPECT_EQ(midia.Linhas, (QStringList{"<midia>JORNAL</midia>", "<midia>RADIO</midia>"}));
+  EXPECT_EQ(TagTabletLida(Resposta("tbrci1.txt", 1).Linhas.value(0), "nome"), "D'AVILA");
 
   // Another company that has no product: the error answer.
   ASSERT_TRUE(m_tablet->PedirProdutos("5", "LOJA09"));
@@ -188,6 +197,10 @@ TEST_F(Tablet, OrcamentoESaidaInterna) {
   const QString saida = Resposta("tbrgs4.txt").Linhas.value(0);
   EXPECT_TRUE(saida.startsWith("SI-"));
   EXPECT_EQ(V("select tipo from venda where numero='" + saida + "'"), "5");
+  // A header's total brought back to the sum of its items.
+  Rede("update venda set total=0");
+  RepetirEscrita([&](EscritaRede& e) { TTabletDados::SomaProdutos(e, saida); });
+  EXPECT_EQ(V("select cast(total as double) from venda where numero='" + saida + "'"), "10");
 }
 
 TEST_F(Tablet, ClientesPotenciaisEConsultaDeSaldo) {
