@@ -1,5 +1,8 @@
 #include "exchange/regras/tablet_protocolo.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/transferencia.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -47,7 +50,20 @@ QString LinhaTagTablet(const QString& tag, const QString& valor) {
 
 QString ValorTagTablet(const QString& linha, const QString& tag) { return LerTagXml(linha, tag); }
 
-QString ValorTablet(double valor) { return RotinasNumero::TextoAgrupado(valor, 2, 18); }
+QString ValorTablet(double valor) {
+  // Whole centavos, then the points every three digits (one line of a load
+  // per customer: kept cheap).
+  const qint64 centavos = std::llround(valor * 100);
+  const QString digitos = QString::number(std::llabs(centavos) / 100);
+  QString inteiro;
+  inteiro.reserve(digitos.size() + digitos.size() / 3);
+  for (qsizetype i = 0; i < digitos.size(); ++i) {
+    if (i > 0 && (digitos.size() - i) % 3 == 0) inteiro += QLatin1Char('.');
+    inteiro += digitos[i];
+  }
+  return (centavos < 0 ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') +
+         QStringLiteral("%1").arg(std::llabs(centavos) % 100, 2, 10, QLatin1Char('0'));
+}
 
 QString PrecoTablet(double valor) { return QString::number(valor, 'f', 2).rightJustified(9); }
 

@@ -60,6 +60,11 @@ TEST(TabletProtocolo, LinhaDeClienteNasPosicoes) {
     EXPECT_EQ(LinhaClienteTablet(c.nome, c.residencial, c.comercial, "", 0)->mid(60, 25),
               QString(c.fones).leftJustified(25))
         << c.comercial;
+  const struct {
+    double valor;
+    const char* texto;
+  } valores[] = {{0, "0,00"}, {1500, "1.500,00"}, {999.995, "1.000,00"}, {1234567.8, "1.234.567,80"}, {-12.5, "-12,50"}};
+  for (const auto& v : valores) EXPECT_EQ(ValorTablet(v.valor), v.texto) << v.valor;
   EXPECT_FALSE(LinhaClienteTablet("AB", "", "", "", 0));
   EXPECT_FALSE(LinhaClienteTablet(" #! ", "", "", "", 0));
   // A name longer than 60 is written whole and moves the rest.
