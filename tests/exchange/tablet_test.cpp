@@ -167,17 +167,30 @@ TEST_F(Tablet, VendaUmaVezMesmoSemOServidorApagar) {
   EXPECT_EQ(V("select count(*) from atendcli where problema like '%" + numero + ")'"), "1");
   EXPECT_FALSE(NoServidor("tbpgv9.txt"));
 
+  // A write that fails leaves nothing and answers nothing: the request waits,
+  // and the poll that ended early leaves the watchdog on.
+  Rede("rename table vendadet to vendadetguardada");
+  ASSERT_TRUE(m_tablet->Documento("tbpgv", "11", itens));
+  m_janela->AnalisaPocket();
+  EXPECT_TRUE(NoServidor("tbpgv11.txt"));
+  EXPECT_FALSE(m_tablet->Buscar("tbrgv11.txt"));
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+  EXPECT_TRUE(m_janela->ReativaTimer->isActive());
+  Rede("rename table vendadetguardada to vendadet");
+  EXPECT_TRUE(Resposta("tbrgv11.txt", 1).Linhas.value(0).startsWith("VN-"));
+  EXPECT_EQ(V("select count(*) from venda"), "2");
+
   // A server that refuses every DELE: the request stays, the sale is made once.
   Servidor("elrafmw");
   ASSERT_TRUE(m_tablet->Documento("tbpgv", "10", itens));
   for (int i = 0; i < 3; ++i) m_janela->AnalisaPocket();
   EXPECT_TRUE(NoServidor("tbpgv10.txt"));
-  EXPECT_EQ(V("select count(*) from venda"), "2");
-  EXPECT_EQ(V("select count(*) from atendcli"), "2");
+  EXPECT_EQ(V("select count(*) from venda"), "3");
+  EXPECT_EQ(V("select count(*) from atendcli"), "3");
   const auto resposta = m_tablet->Buscar("tbrgv10.txt");
   ASSERT_TRUE(resposta);
   EXPECT_EQ(LerArquivoTablet(*resposta).Linhas.value(0),
-            V("select numero from venda where numero<>'" + numero + "'"));
+            V("select max(numero) from venda"));
 }
 
 TEST_F(Tablet, OrcamentoESaidaInterna) {
