@@ -12,12 +12,15 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "exchange/modulo_exchange.h"
 #include "exchange/telas/frm_tablet.h"
 #include "exchange/telas/painel_transferencia.h"
 #include "exchange/telas/transferir.h"
+#include "platform/dispositivos_restaurante.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "support/sem_internet.h"
 #include "support/servidor_ftp.h"
 #include "support/teclas_teste.h"
@@ -105,6 +108,42 @@ TEST_F(Transferir, PararPeloTecladoNoMeioDoDownload) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(QFile::exists(Pasta() + "/curso/grande.avi"));
   EXPECT_TRUE(QDir(Pasta() + "/curso").entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Transferir, EnvioEDownloadDoHubPelaContaConfigurada) {
+  // The accounts come from "ftp.ini"; a server not given is the service host.
+  EscreverArquivo("sitevarnel.ini", "servicos.exemplo\r\n");
+  EscreverArquivo("ftp.ini", "[arquivos]\r\nservidor=" + m_ftp->Endereco().toUtf8() +
+                                 "\r\nusuario=fabricante\r\nsenha=tuvqa+mk\r\n[tablet]\r\nusuario=vendas\r\n");
+  Proceda->CarregaPerfilPais();
+  EXPECT_EQ(Proceda->ServidorArquivos, m_ftp->Endereco());
+  EXPECT_EQ(Proceda->SenhaServidorArquivos, "tuvqa+mk");
+  EXPECT_EQ(Proceda->ServidorTablet, "servicos.exemplo");
+  EXPECT_EQ(Proceda->UsuarioTablet, "vendas");
+  EXPECT_EQ(Proceda->SenhaTablet, "");
+
+  // The hub's download of a missing file goes through the window.
+  const ServicosVizinhos antes = Vizinhos();
+  QMap<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloExchange([&](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  EXPECT_TRUE(entradas.contains("TTransferir.InternetReceber"));
+  Vizinhos().InternetReceber(Pasta() + "/util/", "/public/curso/aula.avi", "aula.avi");
+  Vizinhos() = antes;
+  CriacaoFrmTablet() = nullptr;
+  LiberacaoFrmTablet() = nullptr;
+  EXPECT_EQ(QFileInfo(Pasta() + "/util/aula.avi").size(), 3000);
+
+  // The upload, with the same account.
+  EscreverArquivo("envio.txt", "linha\r\n");
+  auto* t = new TTransferir;
+  t->show();
+  t->InternetEnviar(Pasta(), "/public", "envio.txt");
+  EXPECT_FALSE(t->isVisible());
+  delete t;
+  QFile enviado(Pasta() + "/ftp/public/envio.txt");
+  ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(enviado.readAll(), "linha\r\n");
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(Transferir, JanelasCabemNaTelaPeloTeclado) {
