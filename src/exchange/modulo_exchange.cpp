@@ -5,6 +5,10 @@
 
 #include "exchange/telas/autoria.h"
 #include "exchange/telas/form_internet.h"
+#include "exchange/telas/frm_tablet.h"
+#include "exchange/telas/transferir.h"
+#include "platform/dispositivos_restaurante.h"
+#include "shared/vizinhos.h"
 #include "exchange/telas/web_varnel.h"
 #include "shared/proceda.h"
 
@@ -47,4 +51,27 @@ void RegistrarModuloExchange(const DefinirEntradaTroca& definir) {
     TWebVarnel::Mostrar();
     return true;
   });
+
+  // The file-transfer window: (local folder, server path, local file name,
+  // label, host, login, password, destination key); it closes at the end.
+  const auto receber = [](const QStringList& a) {
+    if (!FormProceda) return false;
+    auto* t = new TTransferir;
+    t->show();
+    t->InternetReceber(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7));
+    t->deleteLater();
+    return true;
+  };
+  definir(QStringLiteral("TTransferir.InternetReceber"), receber);
+  // The hub's downloads of a missing file, from the maker's download server.
+  Vizinhos().InternetReceber = [receber](const QString& pasta, const QString& caminho, const QString& arquivo) {
+    if (!FormProceda) return;
+    receber({pasta, caminho, arquivo, QStringLiteral("utilitario"), FormProceda->ServidorArquivos,
+             FormProceda->UsuarioServidorArquivos, FormProceda->SenhaServidorArquivos, QString()});
+  };
+
+  // The field-sales tablets' window, made by the configuration load and freed
+  // by the login.
+  CriacaoFrmTablet() = [] { TFrmTablet::Criar(); };
+  LiberacaoFrmTablet() = [] { TFrmTablet::Liberar(); };
 }

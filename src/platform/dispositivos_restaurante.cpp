@@ -52,6 +52,24 @@ TJanelaDispositivo& JanelaDispositivo(const QString& nome) {
 void ProcessarArquivosPocket() { anotar(QStringLiteral("Pocket"), "ProcessarArquivos"); }
 void ProcessarArquivosAndroid() { anotar(QStringLiteral("Android"), "ProcessarArquivos"); }
 
-void CriarFrmTablet() { anotar(QStringLiteral("FrmTablet"), "Criar"); }
+std::function<void()>& CriacaoFrmTablet() {
+  static std::function<void()> f;
+  return f;
+}
+
+std::function<void()>& LiberacaoFrmTablet() {
+  static std::function<void()> f;
+  return f;
+}
+
+void CriarFrmTablet() {
+  anotar(QStringLiteral("FrmTablet"), "Criar");
+  if (CriacaoFrmTablet()) CriacaoFrmTablet()();
+}
+
+void LiberarFrmTablet() {
+  anotar(QStringLiteral("FrmTablet"), "Liberar");
+  if (LiberacaoFrmTablet()) LiberacaoFrmTablet()();
+}
 
 void ReiniciarDispositivos() { estado() = Estado(); }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Every call, in order, as "<device>.<operation>".
 QStringList& ChamadasDispositivos();
@@ -30,7 +31,13 @@ void ProcessarArquivosPocket();
 void ProcessarArquivosAndroid();
 
 // The field-sales tablet exchange form; creating it starts its polling.
+// The exchange module sets the two entries below at start-up; the calls are
+// recorded whether set or not.
 void CriarFrmTablet();
+// Frees the tablet form (the login window opens); nothing when none exists.
+void LiberarFrmTablet();
+std::function<void()>& CriacaoFrmTablet();
+std::function<void()>& LiberacaoFrmTablet();
 
 // Forgets every state and call (a new run).
 void ReiniciarDispositivos();

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QLocale>
 #include <QTextStream>
 
@@ -332,6 +333,17 @@ void TFormProceda::CopiarConexaoRede(TConexao& conexao) const { conexao.CopiarDe
 void TFormProceda::CarregaPerfilPais() {
   const QStringList site = lerLinhas(arquivoPrograma(kSite), 1);
   if (!site.value(0).trimmed().isEmpty()) EnderecoSite = site.value(0).trimmed();
+  {
+    const QSettings contas(arquivoPrograma(QStringLiteral("ftp.ini")), QSettings::IniFormat);
+    const auto conta = [&](const QString& secao, QString& servidor, QString& usuario, QString& senha) {
+      servidor = contas.value(secao + QStringLiteral("/servidor")).toString().trimmed();
+      if (servidor.isEmpty()) servidor = EnderecoSite;
+      usuario = contas.value(secao + QStringLiteral("/usuario")).toString();
+      senha = contas.value(secao + QStringLiteral("/senha")).toString();
+    };
+    conta(QStringLiteral("arquivos"), ServidorArquivos, UsuarioServidorArquivos, SenhaServidorArquivos);
+    conta(QStringLiteral("tablet"), ServidorTablet, UsuarioTablet, SenhaTablet);
+  }
 
   const QString perfil = arquivoPrograma(kPerfil);
   if (!QFileInfo::exists(perfil)) GravaPerfilPais(QStringLiteral("BRASIL"));

@@ -400,9 +400,12 @@ public:
   // The site the internet test connects to (a TCP connection).
   QString SiteInternet = QStringLiteral("www.google.com");
   quint16 PortaSiteInternet = 80;
-  // The maker's file server and its account.
-  QString ServidorArquivos = QStringLiteral("ftp.varnel.com.br"), UsuarioServidorArquivos = QStringLiteral("varnel"),
-          SenhaServidorArquivos = QStringLiteral("varnel");
+  // The maker's file server and its account, and the tablets' exchange
+  // server and account: read at start-up from "ftp.ini" in the program
+  // folder (sections [arquivos] and [tablet], keys servidor, usuario, senha);
+  // a server not given there is the service host (sitevarnel.ini).
+  QString ServidorArquivos, UsuarioServidorArquivos, SenhaServidorArquivos;
+  QString ServidorTablet, UsuarioTablet, SenhaTablet;
   // The hub's file-server client (FTP unless replaced).
   std::unique_ptr<TTransferencia> IdFTP1;
   // True when the internet can be reached: without the option

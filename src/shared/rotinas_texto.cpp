@@ -177,11 +177,14 @@ QString RotinasTexto::TirarAcento(const QString& texto) {
 }
 
 QString FiltrarCaracteres(const QString& texto) {
-  static const QString validos =
-      QStringLiteral(" @.-_0123456789ABCDEFGHIJKLMNOPQRSTYWUVXZabcdefghijklmnopqrstuvxywz");
+  // Kept: a blank, "@", ".", "-", "_", an ASCII digit or letter.
+  const auto valido = [](char16_t u) {
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u' ' ||
+           u == u'@' || u == u'.' || u == u'-' || u == u'_';
+  };
   QString r = RotinasTexto::TirarAcento(texto);
   for (QChar& c : r)
-    if (!validos.contains(c)) c = QLatin1Char(' ');
+    if (!valido(c.unicode())) c = QLatin1Char(' ');
   return RotinasTexto::TiraEspacos(r);
 }
 

@@ -162,7 +162,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TFrmTelefonesVarnel",
       "TMirelReceitaRetida", "TOficinaPendente",
       "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
-      "TSolvetra", "TTransferir",
+      "TSolvetra",
       "TVrDisplayCozinha", "TVrVelocidade",
       // The restaurant hall's reports and its predefined kitchen notes.
       "TMelvoraRelatorio", "TMelvoraObsCozinha",

@@ -19,6 +19,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/compartilhamento_rede.h"
+#include "platform/dispositivos_restaurante.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -203,6 +204,8 @@ void LerDireitos(const QString& direitos, QStringList& memo, QStringList& lista)
 TSenhaEntrada::TSenhaEntrada(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
   montarTela();
+  // The tablet window goes; the configuration load after the login makes it again.
+  if (FormProceda && FormProceda->EhConfigLocal(QStringLiteral("caixatablet"))) LiberarFrmTablet();
   // The program's fixed formats (decimal comma, dates with "/") are the
   // routines' own; nothing to set here.
   SenhaEntrada = this;

@@ -7,10 +7,14 @@
 
 class ServidorFtpTeste {
 public:
-  ServidorFtpTeste(const QString& pasta, const QString& usuario, const QString& senha) {
+  // `permissoes` as pyftpdlib's ("elradfmw"; without "d" every DELE is refused).
+  ServidorFtpTeste(const QString& pasta, const QString& usuario, const QString& senha,
+                   const QString& permissoes = QStringLiteral("elradfmw")) {
     m_processo.setProcessChannelMode(QProcess::SeparateChannels);
-    m_processo.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(VARNEL_TESTES_FONTES "/support/servidor_ftp.py"), pasta, usuario, senha});
+    // Never the test's current folder: an earlier test may have removed it.
+    m_processo.setWorkingDirectory(pasta);
+    m_processo.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VARNEL_TESTES_FONTES "/support/servidor_ftp.py"),
+                                                          pasta, usuario, senha, permissoes});
     if (m_processo.waitForStarted(5000) && m_processo.waitForReadyRead(10000))
       m_porta = QString::fromLatin1(m_processo.readLine().trimmed()).toInt();
   }

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # The tests' FTP server on loopback: serves a folder to one account and
 # prints the port it listens on as its first line.
-#   servidor_ftp.py FOLDER USER PASSWORD
+#   servidor_ftp.py FOLDER USER PASSWORD [PERMISSIONS]
+# (PERMISSIONS as pyftpdlib's, "elradfmw" by default: without "d" the server
+# refuses every DELE, as a server whose account may not delete.)
 import os
 import sys
 import threading
@@ -14,8 +16,9 @@ import logging
 
 logging.disable(logging.CRITICAL)
 pasta, usuario, senha = sys.argv[1:4]
+permissoes = sys.argv[4] if len(sys.argv) > 4 else "elradfmw"
 autorizacao = DummyAuthorizer()
-autorizacao.add_user(usuario, senha, pasta, perm="elradfmw")
+autorizacao.add_user(usuario, senha, pasta, perm=permissoes)
 FTPHandler.authorizer = autorizacao
 FTPHandler.passive_ports = None
 servidor = FTPServer(("127.0.0.1", 0), FTPHandler)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/regras/cp1252.h"
 #include "shared/rotinas_texto.h"
 
 QString FormatarTextoPaf(const QString& texto, int largura) {
@@ -55,29 +56,4 @@ QString RodapePaf(QChar letra, const TEmitentePaf& e, int registros) {
          CampoFixoInteiro(registros, 6, {tipo, QStringLiteral("Total de registros")});
 }
 
-namespace {
-
-// The characters Windows-1252 puts at 0x80-0x9F (0 where it has none).
-const char16_t kCp1252Altos[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char byteCp1252(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
-  for (int i = 0; i < 32; ++i)
-    if (kCp1252Altos[i] && kCp1252Altos[i] == u) return char(0x80 + i);
-  return '?';
-}
-
-}  // namespace
-
-QByteArray ConteudoArquivoPaf(const QStringList& linhas) {
-  QByteArray r;
-  for (const QString& l : linhas) {
-    for (QChar c : l) r += byteCp1252(c);
-    r += "\r\n";
-  }
-  return r;
-}
+QByteArray ConteudoArquivoPaf(const QStringList& linhas) { return ArquivoCp1252(linhas); }
