@@ -22,6 +22,7 @@
 #include "shell/teclado_teste.h"
 #include "support/teste.h"
 #include "verticals/modulo_verticals.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "verticals/telas/farmacia_popular.h"
 
 namespace {
@@ -34,6 +35,9 @@ protected:
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
     Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
     Proceda->NumeroCaixa.Text = QStringLiteral("01");
+    // The shop's day, whatever the machine's date: the hub reads the
+    // server's clock again as the sale goes on.
+    RelogioServidor() = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0)); };
     Proceda->DataDisplay.Text = QStringLiteral("14/12/2026");
     TGenericoDb g;
     QObject local;
@@ -58,6 +62,7 @@ protected:
           "('3','BALA','','UN',1,1,1,'E')");
   }
   void TearDown() override {
+    RelogioServidor() = nullptr;
     DefinirRoteiroModal(nullptr);
     GrImpFiscal = nullptr;
     m_camada.reset();

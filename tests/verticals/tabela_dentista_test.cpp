@@ -21,6 +21,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shell/teclado_teste.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "support/teste.h"
 #include "verticals/dados/dentista_dados.h"
 #include "verticals/telas/tabela_dentista.h"
@@ -270,6 +271,12 @@ TEST_F(TabelaDentistaTeste, JanelaDireitosEChecagens) {
 TEST_F(TabelaDentistaTeste, DentistaPeloTeclado) {
   Rede("insert into espdente (descricao) values ('ORTODONTIA')");
   Proceda->ListaDireitos = QStringList{"dentistaalterar", "dentistaexcluir", "dentistaincluir", "dentistaver"};
+  // The shop's day is a Monday, whatever the machine's date (the hub reads
+  // the server's clock again as the road goes on).
+  RelogioServidor() = [] { return QDateTime(kSegunda, QTime(10, 0)); };
+  struct Devolver {
+    ~Devolver() { RelogioServidor() = nullptr; }
+  } devolver;
   Proceda->DataDisplay.Text = QStringLiteral("14/12/2026");
   auto* t = new TTabelaDentista;
   t->EditarDentista();
