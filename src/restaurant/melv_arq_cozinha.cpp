@@ -107,6 +107,9 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
   const IFormRestaurante::TOpcoes opcoes = m_form->Opcoes();
   const QDateTime agora = Relogio ? Relogio() : QDateTime::currentDateTime();
   const QString empresa = m_p.EmpresaPadrao.Text;
+  // The sector by each of the two keys the layouts read it by, once a run.
+  std::optional<QString> setores[2];
+  std::vector<qint64> impressos;
   while (!linhas.empty()) {
     const TLinhaGrupo primeira = linhas.front();
     const TLayoutGrupo layout = LayoutGrupoSalao(RotinasTexto::TextoMaiusculo(primeira.Papel), PreContaPapel);
@@ -123,10 +126,15 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
       s.Pedido = numero;
       s.Mesa = mesa;
       if (!mesa.isEmpty()) {
-        try {
-          s.Setor = DadosCozinha::SetorDaVenda(m_p.VarnelRede, numero, mesa, empresa, procomp);
-        } catch (const ErroBanco&) {
+        std::optional<QString>& setor = setores[procomp ? 1 : 0];
+        if (!setor) {
+          try {
+            setor = DadosCozinha::SetorDaVenda(m_p.VarnelRede, numero, mesa, empresa, procomp);
+          } catch (const ErroBanco&) {
+            setor = QString();
+          }
         }
+        s.Setor = *setor;
       }
       s.Garcom = primeira.Vendedor;
       s.Data = agora.toString(QStringLiteral("dd/MM/yyyy"));
@@ -152,7 +160,7 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
         impresso = EnviarRawCozinha(m_p.PrintDos, impressora, texto);
       }
       if (impresso)
-        marcarEnviados(marcar);
+        impressos.insert(impressos.end(), marcar.begin(), marcar.end());
       else
         MostrarMensagem(apelido() + QStringLiteral(", não foi possível imprimir o pedido na impressora [") + impressora +
                             QStringLiteral("] !!!"),
@@ -161,6 +169,8 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
     // A slip that could not print leaves its items pending for the next run.
     linhas.erase(linhas.begin(), linhas.begin() + qsizetype(fim));
   }
+  // What the printers took is sent, in one write.
+  marcarEnviados(impressos);
   if (PreContaPapel == QLatin1String("Procomp")) m_p.PrepararImpressoras();
   if (VendaDet.Ativo()) VendaDet.Atualizar();
 }
@@ -211,6 +221,13 @@ bool TMelvoraDb::ImpGrupoTerminal(const QString& mesa, const QString& numero, co
   });
   const IFormRestaurante::TOpcoes opcoes = m_form->Opcoes();
   const QDateTime agora = Relogio ? Relogio() : QDateTime::currentDateTime();
+  // What the printers took is sent, in one write, however the run ends.
+  std::vector<qint64> impressos;
+  struct Marcar {
+    TMelvoraDb& Db;
+    std::vector<qint64>& Recnos;
+    ~Marcar() { Db.marcarEnviados(Recnos); }
+  } marcarAoSair{*this, impressos};
   while (!linhas.empty()) {
     const TLinhaGrupo primeira = linhas.front();
     if (!m_p.VerificarImpressora(primeira.Impressora, QStringLiteral("N"))) {
@@ -258,7 +275,7 @@ bool TMelvoraDb::ImpGrupoTerminal(const QString& mesa, const QString& numero, co
                       kAtencao, QStringLiteral("ERRO"));
       return false;
     }
-    marcarEnviados(marcar);
+    impressos.insert(impressos.end(), marcar.begin(), marcar.end());
     linhas.erase(linhas.begin(), linhas.begin() + qsizetype(fim));
   }
   return true;
