@@ -6,6 +6,7 @@
 #include "melvora_teste.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -161,9 +162,11 @@ TEST_F(CozinhaDisplay, ConcluirPeloTeclado) {
   auto* d = new TVrDisplayCozinha;
   d->Relogio = [] { return kAgora; };
   d->showMaximized();
+  // Maximised, as the window manager does it.
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  d->setGeometry(tela);
   d->CicloTimer();
   Ativar(d);
-  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(tela.contains(d->frameGeometry())) << tela.width() << "x" << tela.height();
   EXPECT_GE(d->BtConcluir->mapTo(d, QPoint(0, 0)).x() + d->BtConcluir->width(), 0);
   EXPECT_LE(d->BtConcluir->mapTo(d, QPoint(0, 0)).x() + d->BtConcluir->width(), d->width());
@@ -171,6 +174,14 @@ TEST_F(CozinhaDisplay, ConcluirPeloTeclado) {
   int soma = 0;
   for (int c = 0; c < 9; ++c) soma += d->DbgCozinha->columnWidth(c);
   EXPECT_LE(soma, d->DbgCozinha->viewport()->width());
+  // The entry time and the minutes' titles are whole in their columns on
+  // the screens every window must fit (the bare offscreen one is smaller).
+  if (tela.width() >= 1024) {
+    const QFontMetrics letra(d->DbgCozinha->font());
+    EXPECT_LE(letra.horizontalAdvance(d->DbgCozinha->item(0, 4)->text()), d->DbgCozinha->columnWidth(4));
+    const QFontMetrics titulo(d->DbgCozinha->horizontalHeader()->font());
+    EXPECT_LE(titulo.horizontalAdvance(QString::fromUtf8("Duração (min)")), d->DbgCozinha->columnWidth(6));
+  }
   if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty())
     d->grab().save(captura + "/cozinha-display.png");
   EXPECT_EQ(NomeFocado(), "DbgCozinha");

@@ -12,6 +12,8 @@
 
 #include "platform/impressora_sistema.h"
 #include "restaurant/telas/melvora_obs_cozinha.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 
 namespace {
@@ -22,9 +24,13 @@ protected:
     TesteMelvora::SetUp();
     Db->CriaObsCoz();
     MelvoraDb = Melvora.get();
+    // The session's colours and gradient, as the program sets them at start.
+    m_vizinhos = Vizinhos();
+    RegistrarVariaveis();
   }
   void TearDown() override {
     DefinirRoteiroModal(nullptr);
+    Vizinhos() = m_vizinhos;
     MelvoraDb = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TesteMelvora::TearDown();
@@ -50,6 +56,9 @@ protected:
     }
     Tecla(Qt::Key_Return, "\r");
   }
+
+private:
+  ServicosVizinhos m_vizinhos;
 };
 
 TEST_F(ObsCozinha, NotasNoItemPeloTeclado) {

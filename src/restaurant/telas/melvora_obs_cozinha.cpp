@@ -33,7 +33,15 @@ QLabel* fundoObsCozinha(QFrame* painel, const char* nome) {
   fundo->setObjectName(QString::fromLatin1(nome));
   fundo->setGeometry(painel->rect());
   fundo->setScaledContents(true);
-  fundo->setPixmap(Vizinhos().DegradeePadrao ? Vizinhos().DegradeePadrao() : QPixmap());
+  const QPixmap degrade = Vizinhos().DegradeePadrao ? Vizinhos().DegradeePadrao() : QPixmap();
+  if (degrade.isNull()) {
+    // No session picture: the panel's own dark colour, under the light title.
+    fundo->setAutoFillBackground(true);
+    QPalette p = fundo->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    fundo->setPalette(p);
+  }
+  fundo->setPixmap(degrade);
   return fundo;
 }
 
@@ -71,7 +79,6 @@ TMelvoraObsCozinha::TMelvoraObsCozinha(QWidget* pai) : QDialog(pai) {
   CkObsCozinha->setFont(lista);
   CkObsCozinha->setSortingEnabled(true);
   CkObsCozinha->setUniformItemSizes(true);
-  CkObsCozinha->setStyleSheet(QStringLiteral("QListWidget::item { height: 50px; }"));
   CkObsCozinha->installEventFilter(this);
 
   PnBotoes = new QFrame(PnObsCozinha);
@@ -99,7 +106,14 @@ TMelvoraObsCozinha::TMelvoraObsCozinha(QWidget* pai) : QDialog(pai) {
   if (FormProceda)
     FormProceda->PreencheCheckList(CkObsCozinha, FormProceda->VarnelRede, QStringLiteral("obscoz"),
                                    QStringLiteral("descricao"), QString(), false);
-  setFixedSize(PnObsCozinha->width(), PnObsCozinha->height() + 25);
+  for (int i = 0; i < CkObsCozinha->count(); ++i) {
+    QListWidgetItem* item = CkObsCozinha->item(i);
+    item->setSizeHint(QSize(0, 50));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  // The window is its panel (the title bar lies outside it here).
+  setFixedSize(PnObsCozinha->size());
   PnObsCozinha->move(0, 0);
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,6 +44,28 @@ QLabel* legendaCozinha(QWidget* pai, const char* nome, const QString& texto, con
   return l;
 }
 
+// The row's own colours stay under the cursor: the current row gets a frame
+// instead of the selection colour.
+class TDelegadoCozinha : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QStyleOptionViewItem o(opcao);
+    const bool atual = o.state & QStyle::State_Selected;
+    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    const QVariant fundo = indice.data(Qt::BackgroundRole);
+    if (fundo.isValid()) pintor->fillRect(o.rect, fundo.value<QBrush>());
+    QStyledItemDelegate::paint(pintor, o, indice);
+    if (atual) {
+      pintor->save();
+      pintor->setPen(QPen(Qt::black, 2));
+      pintor->drawLine(o.rect.topLeft(), o.rect.topRight());
+      pintor->drawLine(o.rect.bottomLeft(), o.rect.bottomRight());
+      pintor->restore();
+    }
+  }
+};
+
 QString horaCozinha(const QDateTime& d) {
   return d.isValid() ? d.toString(QStringLiteral("dd/MM - hh:mm")) : QString();
 }
@@ -66,12 +90,13 @@ TVrDisplayCozinha::TVrDisplayCozinha(QWidget* pai) : QWidget(pai, Qt::Window | Q
   // Nothing is typed in the grid: Tab goes on to the button.
   DbgCozinha->setTabKeyNavigation(false);
   DbgCozinha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  DbgCozinha->setItemDelegate(new TDelegadoCozinha(DbgCozinha));
   QFont grade(QStringLiteral("Arial Narrow"));
-  grade.setPixelSize(18);
+  grade.setPixelSize(16);
   grade.setBold(true);
   DbgCozinha->setFont(grade);
   QFont titulos(QStringLiteral("Arial"));
-  titulos.setPixelSize(14);
+  titulos.setPixelSize(12);
   titulos.setBold(true);
   DbgCozinha->horizontalHeader()->setFont(titulos);
   for (int c = 0; c < 9; ++c)
