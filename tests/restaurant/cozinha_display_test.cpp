@@ -120,6 +120,18 @@ TEST_F(CozinhaDisplay, MinutosCoresECancelados) {
   delete outro;
 }
 
+// A table made before the key: its repeated rows go (the first stays) and
+// the key comes, so two displays never add one dish twice.
+TEST_F(CozinhaDisplay, ChaveDeUmaTabelaAntiga) {
+  Rede("alter table cozinha drop index recnovendadet");
+  Rede("insert into cozinha (recnovendadet,descricao) values (7,'PRIMEIRA'),(7,'REPETIDA'),(8,'OUTRA')");
+  Db->CriaCozinha();
+  EXPECT_EQ(V("select group_concat(descricao order by recno) from cozinha"), "PRIMEIRA,OUTRA");
+  EXPECT_EQ(V("select non_unique from information_schema.statistics where table_schema=database() and "
+              "table_name='cozinha' and index_name='recnovendadet'"),
+            "0");
+}
+
 TEST_F(CozinhaDisplay, ConclusaoPurgaESubgrupo) {
   Produto("10", "BIFE", 30, "tempopreparo=10,subgrupo='GRELHA'");
   Produto("11", "SALADA", 30, "tempopreparo=5,subgrupo='FRIOS'");

@@ -117,6 +117,23 @@ TEST_F(CozinhaImpressao, SalaoUmSlipPorImpressora) {
   EXPECT_EQ(reimpressao.Slips[0].Pedido, n);
 }
 
+// The fast-food list: every item not taken out of the sale, marked
+// collected; the slip has no table, the ticket and the attendant.
+TEST_F(CozinhaImpressao, FastFood) {
+  Cozinha("10", "X-BURGUER", "COZINHA");
+  Cozinha("11", "BATATA", "COZINHA");
+  Proceda->VarnelLocal.Executar(
+      "insert into itbalcao (codigo,empresa,descricao,qtde,vendedor,imprimiu,detalhada) values "
+      "('10','','X-BURGUER',2,'LIA','','X-BURGUER { S/CEBOLA }'),('11','','BATATA',1,'','E','BATATA')");
+  Salao.Senha = 12;
+  Melvora->CriaGrupoImpressaoSalao("fastfood", "005", "VN-00000042/25");
+  const QByteArray job = Arquivo("pedidos.prn");
+  EXPECT_TRUE(job.contains("\x0eSenha:12 Atendente:LIA\x12\x14\n\r\x0ePedido:VN-00000042/25\n\r")) << job.toStdString();
+  EXPECT_TRUE(job.contains("\x0e 2    - X-BURGUER\n\r\x0eS/CEBOLA\n\r"));
+  EXPECT_FALSE(job.contains("BATATA"));
+  EXPECT_EQ(Valor("select group_concat(imprimiu order by codigo) from itbalcao", Proceda->VarnelLocal.Database), "P,E");
+}
+
 TEST_F(CozinhaImpressao, NomesQueDividemUmSlip) {
   // "LX 300": printers differing in a digit share the first one's slip.
   Cozinha("30", "BIFE", "COZINHA1", "LX 300");
