@@ -207,6 +207,26 @@ public:
   // asked: every item copied and removed, then the header, in one write.
   bool ExcluirVenda(const QString& motivo);
 
+  // --- kitchen printing (melv_arq_cozinha.cpp) ------------------------------------------------
+  // The hall's run (`CriaGrupoImpressao` once linked): the items not sent
+  // yet of a table's sale (kinds "Salao", "Delivery", "Fast", "Reimpressao",
+  // the reprint banner on the last) or of the fast-food list ("fastfood"),
+  // on the printers this workstation has, one slip per printer in ascending
+  // order of its name (`ImpGrupoNovo`); each item is marked sent once its
+  // slip was taken, so what was not printed comes back in the next run.
+  void CriaGrupoImpressaoSalao(const QString& tipo, const QString& mesa, const QString& numero);
+  // A terminal's run: one slip per waiter and printer; false when a printer
+  // is missing (told: that slip and the rest stay unsent for the next run).
+  bool ImprimirProdutoTerminal(const QString& mesa, const QString& garcom, const QString& empresa);
+  bool ImprimirCancelamentoTerminal(const QString& mesa, const QString& empresa);
+  // "Cancelamento Item" on the product's kitchen printer (the default
+  // printer, generic, when the product names none); false when its printers
+  // are missing (told), so the caller may stop.
+  bool CancelarProdutoCozinhaTerminal(const QString& mesa, const QString& codigo, const QString& qtde);
+  // "CANCELAMENTO DE ITENS" on the pre-bill printer (the default one when
+  // none is set); `qtde` "0": the item's whole quantity.
+  void ImprimirCancelamento(const QString& mesa, const QString& recno, const QString& codigo, const QString& qtde);
+
   // --- pizza by slices -----------------------------------------------------------------------
   static QString QuantidadeFracionada(double quantidade);
   void PizzaCODIGOSetText(const QString& texto);
@@ -249,6 +269,12 @@ private:
   // The removal of an item of `VendaDet` or `DetFast` (numbers and stock).
   void removerItem(TRegistroEditavel& r, const QString& numero);
   QString textoDecimais(double valor) const;
+  // A run's rows (the work table of the print) and their printing.
+  struct TLinhaGrupo;
+  void ImpGrupoNovo(const QString& mesa, const QString& numero, bool reimpressao, std::vector<TLinhaGrupo>& linhas);
+  bool ImpGrupoTerminal(const QString& mesa, const QString& numero, const QString& setor,
+                        std::vector<TLinhaGrupo>& linhas);
+  void marcarEnviados(const std::vector<qint64>& recnos);
 };
 
 extern TMelvoraDb* MelvoraDb;

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "restaurant/melv_arq.h"
+#include "restaurant/telas/melvora_obs_cozinha.h"
 #include "restaurant/telas/melvora_preconta.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "restaurant/telas/restaurante.h"
+#include "restaurant/telas/vr_display_cozinha.h"
 #include "shared/proceda.h"
 
 TMelvoraDb& GarantirMelvoraDb() {
@@ -28,6 +30,17 @@ void LigarImpressoesMelvora(TMelvoraDb& db) {
     const auto forma = std::make_unique<TMelvoraPreconta>();
     forma->ImprimirPreContaGenerica(mesa, QString(), garcom, origem, pessoas, QString(), QString(), impressora, papel);
   };
+  TMelvoraDb* modulo = &db;
+  db.Impressoes.CriaGrupoImpressao = [modulo](const QString& tipo, const QString& mesa, const QString& numero) {
+    modulo->CriaGrupoImpressaoSalao(tipo, mesa, numero);
+  };
+  db.Impressoes.ImprimeCancelamento = [modulo](const QString& mesa, qint64 recno, const QString& codigo,
+                                               const QString& qtde) {
+    modulo->ImprimirCancelamento(mesa, QString::number(recno), codigo, qtde);
+  };
+  db.Impressoes.CancelamentoCozinha = [modulo](const QString& mesa, const QString& codigo, const QString& qtde) {
+    modulo->CancelarProdutoCozinhaTerminal(mesa, codigo, qtde);
+  };
 }
 
 void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
@@ -41,6 +54,15 @@ void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
     if (!FormProceda) return false;
     (new TMelvoraTroco)->Executar(a.value(0));
     return true;
+  });
+  definir(QStringLiteral("TMelvoraObsCozinha.Executar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    (new TMelvoraObsCozinha)->Executar(a.value(0));
+    return true;
+  });
+  definir(QStringLiteral("TVrDisplayCozinha"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    return TVrDisplayCozinha::Abrir() != nullptr;
   });
   definir(QStringLiteral("TRestaurante.AtendimentoMesas"),
           [](const QStringList&) { return TRestaurante::AbrirMesas() != nullptr; });

@@ -12,11 +12,14 @@ class TMelvoraDb;
 TMelvoraDb& GarantirMelvoraDb();
 void LiberarMelvoraDb();
 // The prints the data module asks for: the pre-bill of a terminal on a
-// pre-bill form made for it.
+// pre-bill form made for it, the kitchen's group slips and the
+// cancellation slips.
 void LigarImpressoesMelvora(TMelvoraDb& db);
 
 // "TMelvoraPreconta.Executar" (table, people, client, waiter, company,
 // service button caption, reserved): the pre-bill dialog;
 // "TMelvoraTroco.Executar" (the change, formatted): the change-due box;
-// "TRestaurante.AtendimentoMesas": the hall in table mode.
+// "TRestaurante.AtendimentoMesas": the hall in table mode;
+// "TMelvoraObsCozinha.Executar" (mode, "1" for the pre-defined notes): the
+// kitchen notes; "TVrDisplayCozinha": the kitchen display.
 void RegistrarModuloRestaurant(const DefinirEntrada& definir);

@@ -123,6 +123,27 @@ void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, const 
 
 }  // namespace
 
+void ChaveUnicaTabela(const QString& classe, const QString& tabela, const char* nome, const char* coluna) {
+  TFormProceda& p = *FormProceda;
+  TConexao& conexao = *p.ConexaoDaClasse(classe);
+  const QString t = tabela.toLower(), n = QString::fromLatin1(nome), c = QString::fromLatin1(coluna);
+  TConsulta atual(&conexao);
+  atual.SetSQL(QStringLiteral("select non_unique from information_schema.statistics where table_schema=database() "
+                              "and table_name=:tabela and index_name=:nome"));
+  atual.ParamByName(QStringLiteral("tabela")) = t;
+  atual.ParamByName(QStringLiteral("nome")) = n;
+  try {
+    atual.Open();
+    if (!atual.Eof() && atual.Fields(0).AsInteger() == 0) return;
+    const bool outro = !atual.Eof();
+    conexao.Executar(QStringLiteral("delete a from %1 a join %1 b on a.%2=b.%2 and a.recno>b.recno").arg(t, c));
+    conexao.Executar(QStringLiteral("alter table %1 %2add unique key %3 (%4)")
+                         .arg(t, outro ? QStringLiteral("drop index ") + n + QStringLiteral(", ") : QString(), n, c));
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Chave Sql"), t + QLatin1Char(' ') + n + kNl + e.Mensagem);
+  }
+}
+
 void MotorSemSincronia(const QString& classe, const QString& tabela) {
   // The page format is the one Aria logs (and so brings back after a crash).
   levarAoMotorDeclaracao(classe, tabela, QStringLiteral("Aria ROW_FORMAT=PAGE TRANSACTIONAL=1"),

@@ -69,6 +69,11 @@ std::vector<ColunaDeclarada> ColunasDerivadas(std::span<const ColunaDeclarada> v
 // A key or index of a declared table (an existing one is left alone).
 void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas);
 
+// A unique key of one column of a declared table: rows that repeat a value
+// are removed first (the lowest record number stays), then the key is added;
+// nothing when it is there already, a failure only logged.
+void ChaveUnicaTabela(const QString& classe, const QString& tabela, const char* nome, const char* coluna);
+
 // A declared table and its indexes, requested in order after the structure
 // check (`colunas` "Primary": the primary key on the column `nome`).
 struct IndiceDeclarado {

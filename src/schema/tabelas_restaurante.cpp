@@ -182,7 +182,11 @@ void TGenericoDb::RecuperaMesas() {
   }
 }
 
-void TGenericoDb::CriaCozinha(QObject*) { DeclararTabela(QStringLiteral("Rede"), QStringLiteral("cozinha"), kCozinha); }
+void TGenericoDb::CriaCozinha(QObject*) {
+  DeclararTabela(QStringLiteral("Rede"), QStringLiteral("cozinha"), kCozinha);
+  // One row per item: displays feeding at the same moment meet on the key.
+  ChaveUnicaTabela(QStringLiteral("Rede"), QStringLiteral("cozinha"), "recnovendadet", "recnovendadet");
+}
 
 void TGenericoDb::CriaTermPreConta(QObject*) {
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("termpreconta"), kTermPreConta);

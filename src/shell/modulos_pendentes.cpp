@@ -163,9 +163,9 @@ const QStringList& ModulosNaoConstruidos() {
       "TMirelReceitaRetida", "TOficinaPendente",
       "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
       "TSolvetra",
-      "TVrDisplayCozinha", "TVrVelocidade",
-      // The restaurant hall's reports and its predefined kitchen notes.
-      "TMelvoraRelatorio", "TMelvoraObsCozinha",
+      "TVrVelocidade",
+      // The restaurant hall's reports.
+      "TMelvoraRelatorio",
       // The item transfer dialog of the hall and the handhelds.
       "TMelvoraTransfereItem",
       // The register-table editor's entries not built yet.

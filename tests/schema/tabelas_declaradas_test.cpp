@@ -59,7 +59,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     {"lmc", true, 20, "recno", "total", 1},
     // restaurant
     {"mesas", false, 19, "recno", "precopromocao", 2},
-    {"cozinha", false, 15, "recno", "empresa", 1},
+    {"cozinha", false, 15, "recno", "empresa", 2},
     {"termpreconta", false, 4, "recno", "precontapapel", 2},
     {"obscoz", false, 3, "recno", "descricao", 1},
     {"pizza", true, 10, "recno", "obs", 1},

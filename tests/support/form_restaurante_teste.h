@@ -38,6 +38,11 @@ public:
   void DefinirDbPessoas(const QString& p) override { Pessoas = p; }
   QString EdObsCozinha() const override { return ObsCozinha; }
   void LimparEdObsCozinha() override { ObsCozinha.clear(); }
+  void AcrescentarEdObsCozinha(const QString& linha) override {
+    ObsCozinha += (ObsCozinha.isEmpty() ? QString() : QStringLiteral("\n")) + linha;
+  }
+  int Senha = 0;
+  int SenhaFastFood() const override { return Senha; }
   void DefinirGarcomProduto(const QString& g) override { GarcomProduto = g; }
   QString MemoExcluir() const override { return MotivoExclusao; }
   TPagina Pagina() const override { return Pagina_; }

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/linhas_raw.h"
+
 struct ItemPreContaLido {
   QString Qtde, Descricao, Preco, Total;  // as printed, trimmed
   bool Sabor = false;
@@ -36,20 +38,8 @@ struct PreContaGenericaLida {
 inline PreContaGenericaLida LerPreContaGenerica(const QByteArray& job) {
   PreContaGenericaLida r;
   const char si = 0x0F, so = 0x0E, dc4 = 0x14;
-  const QByteArray fim("\n\r");
-  if (!job.endsWith(fim)) {
-    r.Erro = "o trabalho não termina em LF CR";
-    return r;
-  }
-  QList<QByteArray> linhas = job.left(job.size() - 2).split('\n');
-  // Every line but the first starts with the CR of the line before.
-  for (int i = 1; i < linhas.size(); ++i) {
-    if (!linhas[i].startsWith('\r')) {
-      r.Erro = QString("linha %1 sem CR depois do LF").arg(i + 1);
-      return r;
-    }
-    linhas[i].remove(0, 1);
-  }
+  QList<QByteArray> linhas = LinhasDoJobRaw(job, r.Erro);
+  if (!r.Erro.isEmpty()) return r;
   int n = 0;
   const auto falha = [&](const QString& o_que) {
     if (r.Erro.isEmpty())

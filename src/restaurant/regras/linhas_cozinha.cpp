@@ -1,5 +1,7 @@
 #include "restaurant/regras/linhas_cozinha.h"
 
+#include "restaurant/regras/melvora_regras.h"
+#include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
 namespace RegrasCozinha {
@@ -123,6 +125,240 @@ QByteArray BytesRaw(const QStringList& linhas) {
   QByteArray r;
   for (const QString& linha : linhas) r += linha.toLatin1() + "\n\r";
   return r;
+}
+
+
+// ---------------------------------------------------------------------------
+// Group slips
+
+namespace {
+
+const QString kSi = QStringLiteral("\x0f");
+const QString kSo = QStringLiteral("\x0e");
+const QString kSiSo = QStringLiteral("\x0f\x0e");
+const QString kDc4 = QStringLiteral("\x14");
+const QString kFimExpandido = QStringLiteral("\x12\x14");
+
+// Lines of a count and a text (nothing for a negative count).
+QStringList linhasGrupo(int quantas, const QString& texto) {
+  return QStringList(std::max(quantas, 0), texto);
+}
+
+bool termicaGrupo(const QString& papel, const QString& lista) { return !papel.isEmpty() && lista.contains(papel); }
+
+// The description cut per layout and its continuation.
+void itemGrupo(QStringList& l, const QString& prefixo, const TItemGrupo& item, int corte, int continua) {
+  const QString d = semAcento(item.Descricao);
+  l << prefixo + QLatin1Char(' ') + item.Quantidade + QStringLiteral(" - ") + d.left(corte);
+  if (d.size() > corte) l << prefixo + d.mid(corte, continua);
+}
+
+}  // namespace
+
+TLayoutGrupo LayoutGrupoSalao(const QString& papel, const QString& precontaPapel) {
+  const QString t = precontaPapel.toUpper();
+  const bool vazio = papel.isEmpty();
+  if (papel == QLatin1String("PROCOMP") || (vazio && t == QLatin1String("PROCOMP"))) return TLayoutGrupo::Procomp;
+  if (papel == QLatin1String("LX 300") || (vazio && t == QLatin1String("LX 300"))) return TLayoutGrupo::Lx300;
+  if (termicaGrupo(papel, QStringLiteral("BEMATECH - MP4000TH,BEMATECH - MP4200TH,BEMATECH - MP2100TH,"
+                                         "BEMATECH - MP20MI,4200 GENÉRICA")) ||
+      (vazio && termicaGrupo(precontaPapel, QStringLiteral("Bematech - MP4000TH,Bematech - MP4200TH,"
+                                                           "Bematech - MP2100TH,Bematech - MP20MI,4200 Genérica"))))
+    return TLayoutGrupo::Termica;
+  return TLayoutGrupo::Generica;
+}
+
+TLayoutGrupo LayoutGrupoTerminal(const QString& papel) {
+  if (papel == QLatin1String("Procomp DOS") || papel == QLatin1String("Procomp")) return TLayoutGrupo::Procomp;
+  if (papel.toUpper() == QLatin1String("LX 300")) return TLayoutGrupo::Lx300;
+  if (termicaGrupo(papel, QStringLiteral("Bematech - MP4000TH,Bematech - MP2100TH,Bematech - MP20MI,"
+                                         "Bematech - MP4200TH,4200 Genérica")))
+    return TLayoutGrupo::Termica;
+  return TLayoutGrupo::Generica;
+}
+
+QString QuantidadeGrupoSalao(double qtde, bool fracaoPizza) {
+  if (fracaoPizza && qtde < 1) {
+    const QString fracao = RegrasMelvora::QuantidadeFracionada(qtde);
+    if (fracao.contains(QLatin1Char('/'))) return fracao;
+  }
+  return RotinasNumero::TextoGeral(qtde).left(4).leftJustified(4, QLatin1Char(' '));
+}
+
+QString QuantidadeGrupoTerminal(double qtde) { return RegrasMelvora::QuantidadeFracionada(qtde).left(4); }
+
+bool MesmaImpressoraGrupo(bool procomp, const QString& primeira, const QString& outra) {
+  if (procomp) return outra.trimmed() == primeira.trimmed();
+  return RotinasTexto::TiraNumeros(outra) == RotinasTexto::TiraNumeros(primeira);
+}
+
+QStringList LinhasGrupoSalao(TLayoutGrupo layout, const TSlipGrupo& s) {
+  using L = TLayoutGrupo;
+  const bool procomp = layout == L::Procomp, lx = layout == L::Lx300, termica = layout == L::Termica,
+             generica = layout == L::Generica;
+  const int largura = procomp ? 48 : termica ? 31 : 42;
+  // The rule's prefix and the prefix of the heading lines per layout.
+  const QString regra = lx ? kSi : generica ? kDc4 : QString();
+  const QString cab = lx ? kSiSo : generica ? kSo : QString();
+  const QString fimCab = generica ? kFimExpandido : QString();
+  const QString garcom = semAcento(s.Garcom);
+  QStringList l;
+  if (!procomp) l << LinhasMargem(s.LinhasTopo);
+  if (termica) l << QString();
+  if (s.Reimpressao) {
+    l << regra + tracos(largura);
+    l << (lx ? kSiSo : generica ? kSo : QString()) +
+             (termica ? QStringLiteral("         REIMPRESSAO           ") : QStringLiteral("       REIMPRESSAO"));
+  }
+  l << regra + tracos(largura);
+  const bool comMesa = !s.Mesa.isEmpty() || lx;
+  if (s.Delivery) {
+    l << cab + QStringLiteral("Pedido:") + s.Pedido + fimCab;
+    l << cab + QStringLiteral("MotoBoy:") + garcom.left(termica ? 24 : 9) + fimCab;
+  } else if (!comMesa) {
+    QString atendente;
+    if (s.Senha > 0)
+      atendente = QStringLiteral("Senha:") + QString::number(s.Senha) + QStringLiteral(" Atendente:") +
+                  garcom.left(termica ? 12 : 9);
+    else
+      atendente = (procomp ? QStringLiteral(" Atendente:") : QStringLiteral("Atendente:")) +
+                  garcom.left(termica ? 22 : 9);
+    l << cab + atendente + fimCab;
+    l << cab + QStringLiteral("Pedido:") + s.Pedido;
+  } else {
+    if (!s.Setor.isEmpty()) l << cab + QStringLiteral("Setor:") + s.Setor;
+    l << cab + QStringLiteral("Mesa:") + s.Mesa + QStringLiteral(" Garcom:") + garcom.left(termica ? 16 : 9) + fimCab;
+    l << (lx ? kSo : cab) + QStringLiteral("Pedido:") + s.Pedido;
+  }
+  l << cab + QStringLiteral("Data :") + s.Data;
+  l << cab + QStringLiteral("Hora :") + s.Hora;
+  l << QStringLiteral("Operador:") + semAcento(s.Operador).trimmed().left(termica ? 22 : 43);
+  l << tracos(largura);
+  const QString prefixoItem = lx ? kSiSo : generica ? kSo : QString();
+  for (const TItemGrupo& item : s.Itens) {
+    itemGrupo(l, prefixoItem, item, termica ? 25 : 19, 50);
+    const QString nota = item.Nota.trimmed();
+    l << (nota.isEmpty() ? QStringLiteral(" ") : prefixoItem + item.Nota);
+  }
+  l << regra + tracos(largura);
+  if (procomp)
+    l << linhasGrupo(6, QStringLiteral(" "));
+  else
+    l << LinhasMargem(termica ? s.LinhasRodape : std::min(s.LinhasRodape, 20));
+  if (generica && s.Corte) l << QStringLiteral("\x1d\x56\x01");
+  return l;
+}
+
+QStringList LinhasGrupoTerminal(TLayoutGrupo layout, const TSlipGrupo& s) {
+  using L = TLayoutGrupo;
+  const bool procomp = layout == L::Procomp, lx = layout == L::Lx300, termica = layout == L::Termica,
+             generica = layout == L::Generica;
+  const QString regra = lx ? kSi : generica ? kDc4 : QString();
+  const QString cab = lx ? kSiSo : generica ? kSo : QString();
+  const QString garcom = semAcento(s.Garcom);
+  const bool vn = s.Pedido.startsWith(QLatin1String("VN"));
+  QStringList l;
+  if (procomp) {
+    l << tracos(40) << linhasGrupo(3, QStringLiteral(" "));
+  } else {
+    l << (termica ? linhasGrupo(s.LinhasTopo + 1, QString()) : LinhasMargem(s.LinhasTopo));
+    l << regra + tracos(48);
+  }
+  if (s.Delivery && !vn) {
+    l << cab + QStringLiteral("Pedido:") + s.Pedido + QStringLiteral(" MotoBoy:") + garcom.left(9);
+  } else {
+    if (!s.Setor.isEmpty() && !(procomp && s.Delivery))
+      l << cab + QStringLiteral("Setor:") + (procomp ? semAcento(s.Setor) : s.Setor);
+    l << cab + QStringLiteral("Mesa:") + s.Mesa + QStringLiteral(" Garcom:") + garcom.left(procomp ? 9 : 8);
+    l << cab + QStringLiteral("Pedido:") + s.Pedido;
+  }
+  if (procomp) {
+    l << QStringLiteral("Data    :") + s.Data + QStringLiteral("  Hora : ") + s.Hora;
+    l << QStringLiteral("Operador:") + semAcento(s.Operador).trimmed().left(33);
+    l << tracos(40);
+  } else {
+    l << cab + QStringLiteral("Data :") + s.Data;
+    l << cab + QStringLiteral("Hora :") + s.Hora;
+    l << regra + QStringLiteral("Operador:") + semAcento(s.Operador).trimmed().left(43);
+    l << tracos(48);
+  }
+  for (const TItemGrupo& item : s.Itens) {
+    itemGrupo(l, cab, item, 19, 50);
+    const QString nota = item.Nota.trimmed();
+    if (procomp) {
+      for (int i = 0; i < 6; ++i) {
+        const QString pedaco = item.Nota.mid(i * 24, 24);
+        if (!pedaco.trimmed().isEmpty()) l << pedaco;
+      }
+    } else {
+      l << (nota.isEmpty() ? QStringLiteral(" ") : cab + item.Nota);
+    }
+  }
+  if (procomp) {
+    l << tracos(40) << linhasGrupo(4, QStringLiteral(" "));
+  } else {
+    l << regra + tracos(48);
+    l << LinhasMargem(s.LinhasRodape);
+  }
+  return l;
+}
+
+// ---------------------------------------------------------------------------
+// Cancellation slips
+
+std::optional<TLayoutCancelamento> LayoutCancelamento(const QString& papel) {
+  if (papel.isEmpty() || papel == QStringLiteral("Genérica") || papel == QStringLiteral("4200 Genérica"))
+    return TLayoutCancelamento::Generica;
+  if (papel == QLatin1String("Procomp")) return TLayoutCancelamento::Procomp;
+  if (termica(papel)) return TLayoutCancelamento::Termica;
+  return std::nullopt;
+}
+
+QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, int linhasRodape, const QString& mesa,
+                                   const QString& descricao) {
+  QStringList l;
+  switch (layout) {
+    case TLayoutCancelamento::Generica:
+      l << LinhasMargem(linhasTopo) << kDc4 + tracos(48) << kSo + QStringLiteral("  Cancelamento Item ")
+        << kDc4 + tracos(47) << kSo + QStringLiteral("Mesa:") + mesa << kSo + QStringLiteral("Produto:") + descricao
+        << tracos(48) << LinhasMargem(linhasRodape);
+      break;
+    case TLayoutCancelamento::Procomp:
+      l << LinhasMargem(linhasTopo) << tracos(33) << QStringLiteral("      Cancelamento Item ") << tracos(33)
+        << QStringLiteral("Mesa:") + mesa << QStringLiteral("Produto:") + descricao.left(25) << tracos(33)
+        << LinhasMargem(linhasRodape);
+      break;
+    case TLayoutCancelamento::Termica:
+      l << linhasGrupo(linhasTopo + 1, QString()) << tracos(31) << QStringLiteral("      Cancelamento Item        ")
+        << tracos(31) << QStringLiteral("Mesa:") + mesa << QStringLiteral("Produto:") + descricao.left(22)
+        << tracos(31) << linhasGrupo(linhasRodape + 1, QString());
+      break;
+  }
+  return l;
+}
+
+QString LinhaItemCancelado(const TCancelamentoItens& c) {
+  const bool inteiro = c.Qtde == QLatin1String("0");
+  const QString qtde = inteiro ? c.QtdeItem : c.Qtde;
+  const QString preco = RotinasNumero::TextoAgrupado(c.Preco, 2, 7);
+  const double total =
+      inteiro ? c.TotalItem
+              : RotinasNumero::TextoParaValor(preco) * RotinasNumero::TextoParaValor(qtde);
+  return semAcento(c.Descricao).left(18).trimmed().leftJustified(18, QLatin1Char(' ')) + QLatin1Char(' ') +
+         qtde.left(4).leftJustified(4, QLatin1Char(' ')) + QLatin1Char(' ') + preco.rightJustified(11, QLatin1Char(' ')) +
+         QLatin1Char(' ') + RotinasNumero::TextoAgrupado(total, 2, 8).rightJustified(12, QLatin1Char(' '));
+}
+
+QStringList LinhasCancelamentoItens(const TCancelamentoItens& c) {
+  QStringList l = LinhasMargem(c.LinhasTopo);
+  l << kSi + tracos(48) << QStringLiteral("              CANCELAMENTO DE ITENS             ") << tracos(48)
+    << kSo + QStringLiteral("Mesa:") + c.Mesa << kSo + QStringLiteral("Garcom:") + semAcento(c.Garcom).left(16)
+    << kDc4 + QStringLiteral("Data:") + c.Data + QStringLiteral("  Hora: ") + c.Hora + QStringLiteral(" Caixa:") + c.Caixa
+    << tracos(48) << QStringLiteral("DESCRICAO          QTDE     P.UNIT     R$ TOTAL") << tracos(48)
+    << LinhaItemCancelado(c) << tracos(48) << linhasGrupo(3, QStringLiteral(" "))
+    << QStringLiteral("  Assinatura Gerente:___________________________") << QStringLiteral(" ")
+    << LinhasMargem(c.LinhasRodape);
+  return l;
 }
 
 }  // namespace RegrasCozinha

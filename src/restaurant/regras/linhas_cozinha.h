@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace RegrasCozinha {
 
@@ -46,5 +48,80 @@ QStringList LinhasSlip(TLayoutCozinha layout, const TSlipItem& item);
 QStringList LinhasMargem(int margem);
 // A raw job: every line in Latin-1 followed by LF CR.
 QByteArray BytesRaw(const QStringList& linhas);
+
+// --- the kitchen's group slips: the pending items of a sale per printer ---------
+// Four layouts; `Procomp` is drawn in the hall's run and raw in a terminal's,
+// `Termica` is drawn (hall) or printed as the workstation's thermal buffer
+// (terminal), the other two are raw jobs.
+enum class TLayoutGrupo { Procomp, Lx300, Termica, Generica };
+
+// The hall's layout: `papel` the product's paper in capitals, else (empty)
+// the workstation's pre-bill paper. "PROCOMP", "LX 300", a thermal name (a
+// text contained in the thermal list, so "GENÉRICA" is thermal too), else
+// the generic layout ("EPSON TM-T81" included).
+TLayoutGrupo LayoutGrupoSalao(const QString& papel, const QString& precontaPapel);
+// A terminal's layout from the product's paper as stored: "Procomp" or
+// "Procomp DOS", "LX 300" in any case, a thermal name, else generic.
+TLayoutGrupo LayoutGrupoTerminal(const QString& papel);
+
+// One item line of a group slip: the quantity column as it prints, the
+// description and the kitchen note.
+struct TItemGrupo {
+  QString Quantidade, Descricao, Nota;
+};
+
+// What a group slip shows.
+struct TSlipGrupo {
+  // The configured blank lines (top: at least 1 at the hall, as it holds it).
+  int LinhasTopo = 0, LinhasRodape = 0;
+  bool Reimpressao = false, Delivery = false;
+  // The sale number, the table (empty for fast food), its sector, the slip's
+  // waiter, the date, the time and the operator (the logged user).
+  QString Pedido, Mesa, Setor, Garcom, Data, Hora, Operador;
+  // The fast-food ticket (0 or less: none).
+  int Senha = 0;
+  // The hall's generic slip ends with the paper cut (GS V 1).
+  bool Corte = false;
+  std::vector<TItemGrupo> Itens;
+};
+
+// The hall's slip and a terminal's slip in a layout (control bytes as
+// characters 0x0E, 0x0F, 0x12, 0x14; the cut as one line of 0x1D 0x56 0x01).
+QStringList LinhasGrupoSalao(TLayoutGrupo layout, const TSlipGrupo& slip);
+QStringList LinhasGrupoTerminal(TLayoutGrupo layout, const TSlipGrupo& slip);
+// The quantity column: the hall's ("0,5 " padded to 4; with the pizza
+// fractions on, "1/2" for 0,5) and a terminal's (the fraction label, at most
+// 4 characters, "1" for 1).
+QString QuantidadeGrupoSalao(double qtde, bool fracaoPizza);
+QString QuantidadeGrupoTerminal(double qtde);
+// Whether a row's printer shares the slip of `primeira`: equal names for
+// the Procomp layout, otherwise equal once digits, "/" and "\\" are removed
+// ("COZINHA1" and "COZINHA2").
+bool MesmaImpressoraGrupo(bool procomp, const QString& primeira, const QString& outra);
+
+// --- cancellation slips -----------------------------------------------------------------
+// The layout of an item's cancellation slip on its kitchen printer by the
+// product's paper as stored: "Genérica", "4200 Genérica" or empty: generic;
+// "Procomp"; the four Bematech thermal names; none for any other paper.
+enum class TLayoutCancelamento { Generica, Procomp, Termica };
+std::optional<TLayoutCancelamento> LayoutCancelamento(const QString& papel);
+// "Cancelamento Item": the table and the product's description.
+QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, int linhasRodape,
+                                   const QString& mesa, const QString& descricao);
+
+// What the manager's "CANCELAMENTO DE ITENS" slip shows.
+struct TCancelamentoItens {
+  int LinhasTopo = 0, LinhasRodape = 0;
+  QString Mesa, Garcom, Data, Hora, Caixa;
+  QString Descricao;
+  // The quantity asked ("0": the item's whole quantity `QtdeItem` and its
+  // `TotalItem`); the item's unit price.
+  QString Qtde, QtdeItem;
+  double Preco = 0, TotalItem = 0;
+};
+QStringList LinhasCancelamentoItens(const TCancelamentoItens& c);
+// Its item line: description 18, quantity 4, unit price 11, total 12, one
+// blank between ("X 2    12,50 25,00" in those widths).
+QString LinhaItemCancelado(const TCancelamentoItens& c);
 
 }  // namespace RegrasCozinha

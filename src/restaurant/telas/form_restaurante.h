@@ -27,6 +27,10 @@ public:
     bool MaiorValorPizza = false;        // `MaiorValorPizza`
     bool ImprimeCancelamento = false;    // `ImprimeCancelamento`
     bool FracaoPizza = false;            // `fracaopizza`
+    // The blank lines above (at least 1 once the hall read it) and below a
+    // slip (`configmelvora`) and the fast-food ticket printer's model.
+    int LinhasTopo = 0, LinhasRodape = 0;
+    QString FastFoodPapel;
   };
   virtual TOpcoes Opcoes() const { return {}; }
 
@@ -54,6 +58,10 @@ public:
   // The kitchen note memo `EdObsCozinha`.
   virtual QString EdObsCozinha() const { return {}; }
   virtual void LimparEdObsCozinha() {}
+  // One more line in `EdObsCozinha` (the pre-defined notes).
+  virtual void AcrescentarEdObsCozinha(const QString&) {}
+  // The fast-food ticket number (0 or less: none).
+  virtual int SenhaFastFood() const { return 0; }
   // The waiter-of-product captions `PnGarcomProduto` and `PgGarcom`.
   virtual void DefinirGarcomProduto(const QString&) {}
   // The removal reason `MemoExcluir`.

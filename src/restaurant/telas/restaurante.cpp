@@ -623,6 +623,9 @@ TRestaurante::TOpcoes TRestaurante::Opcoes() const {
   o.MaiorValorPizza = m_ajustes.MaiorValorPizza;
   o.ImprimeCancelamento = m_ajustes.ImprimeCancelamento;
   o.FracaoPizza = m_ajustes.FracaoPizza;
+  o.LinhasTopo = m_ajustes.LinhasTopo;
+  o.LinhasRodape = m_ajustes.LinhasRodape;
+  o.FastFoodPapel = m_ajustes.FastFoodPapel;
   return o;
 }
 
@@ -1045,6 +1048,7 @@ QString TRestaurante::DbPessoas() const { return DbPessoas_->text(); }
 void TRestaurante::DefinirDbPessoas(const QString& pessoas) { DbPessoas_->setText(pessoas); }
 QString TRestaurante::EdObsCozinha() const { return EdObsCozinha_->toPlainText(); }
 void TRestaurante::LimparEdObsCozinha() { EdObsCozinha_->clear(); }
+void TRestaurante::AcrescentarEdObsCozinha(const QString& linha) { EdObsCozinha_->appendPlainText(linha); }
 void TRestaurante::DefinirGarcomProduto(const QString& garcom) { PnGarcomProduto->setText(garcom); }
 
 IFormRestaurante::TPagina TRestaurante::Pagina() const {

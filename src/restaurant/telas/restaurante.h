@@ -293,6 +293,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void DefinirDbPessoas(const QString& pessoas) override;
   QString EdObsCozinha() const override;
   void LimparEdObsCozinha() override;
+  void AcrescentarEdObsCozinha(const QString& linha) override;
   void DefinirGarcomProduto(const QString& garcom) override;
   TPagina Pagina() const override;
   bool PnFastFoodVisivel() const override { return false; }

@@ -2,19 +2,17 @@
 // product's kitchen printer, the print and reprint commands, and the
 // kitchen note of an item.
 #include <QComboBox>
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "platform/impressora_desenho.h"
 #include "restaurant/dados/salao_dados.h"
+#include "restaurant/impressao_cozinha.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/regras/linhas_cozinha.h"
 #include "restaurant/telas/restaurante.h"
@@ -27,26 +25,6 @@
 using AtalhosHub::apelido;
 using AtalhosHub::hub;
 
-namespace {
-
-// The thermal slip drawn on the current printer: "Courier New" 12 bold,
-// each line at x 10, from y 0, 35 lower each.
-bool desenharSlipCozinha(const QStringList& linhas) {
-  TImpressoraDesenho& impressora = ImpressoraDesenho();
-  if (!impressora.BeginDoc()) return false;
-  QPainter& canvas = impressora.Canvas();
-  QFont fonte(QStringLiteral("Courier New"), 12);
-  fonte.setBold(true);
-  canvas.setFont(fonte);
-  int y = 0;
-  for (const QString& linha : linhas) {
-    canvas.drawText(10, y + canvas.fontMetrics().ascent(), linha);
-    y += 35;
-  }
-  return impressora.EndDoc();
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // One item's slip
@@ -82,12 +60,9 @@ void TRestaurante::ImprimirProduto(const QString& impressora, const QString& imp
   const QStringList linhas = LinhasSlip(layout, item);
   bool impresso = false;
   if (layout == TLayoutCozinha::Termica) {
-    impresso = desenharSlipCozinha(linhas);
+    impresso = DesenharLinhasCozinha(linhas, 12, 35);
   } else {
-    TRAWPrinter& raw = p.PrintDos;
-    raw.PrinterName = nome;
-    impresso = raw.BeginDoc() && raw.Write(QString::fromLatin1(BytesRaw(linhas))) && raw.EndDoc();
-    if (!impresso) raw.Abort();
+    impresso = EnviarRawCozinha(p.PrintDos, nome, linhas);
   }
   EdObsCozinha_->clear();
   if (!impresso) {
