@@ -68,7 +68,7 @@ const QStringList& TGenericoDb::OrdemRegistro() {
     QStringLiteral("saldohst"), QStringLiteral("icbug"), QStringLiteral("trabalhador"),
     QStringLiteral("segunda"), QStringLiteral("terca"), QStringLiteral("quarta"), QStringLiteral("quinta"),
     QStringLiteral("sexta"), QStringLiteral("sabado"), QStringLiteral("domingo"), QStringLiteral("outros"),
-    QStringLiteral("convenious"), QStringLiteral("procede"), QStringLiteral("cozinha"),
+    QStringLiteral("convenious"), QStringLiteral("procede"), QStringLiteral("cozinha"), QStringLiteral("pagamentomesa"),
     QStringLiteral("periapic"), QStringLiteral("periodonto"), QStringLiteral("empresa"),
     QStringLiteral("radiog"), QStringLiteral("radiogdt"), QStringLiteral("fotorad"),
     QStringLiteral("radioghst"), QStringLiteral("tmp\\agendatmp"), QStringLiteral("reloc"),
