@@ -8,6 +8,8 @@
 // next opening; the receipt and the voucher on the file printer.
 #include "salao_teste.h"
 
+#include "fiscal_printer/emulador_teste.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +17,7 @@
 
 #include "platform/impressora_sistema.h"
 #include "platform/mp2032.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/telas/melvora_troco.h"
@@ -373,6 +376,57 @@ TEST_F(EfetivarSalao, PagamentoDeCupomFechadoGravadoUmaVezNaAbertura) {
   EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
   EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
   EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+}
+
+TEST_F(EfetivarSalao, CupomFiscalSemRepiqueGravadoUmaVez) {
+  const QString modelo = "Bematech - MP4000 TH FI";
+  Db->CriaImpFiscal();
+  PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
+  EsperaItemCupomMs = EsperaDataHoraMs = 0;
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  ASSERT_TRUE(camada.InicializaImpressora()) << Roteiro.Textos().toStdString();
+  Configuracao().Terminal.ImpressoraFiscal = modelo;
+  Produto("10", "PRATO", 100);
+  TEcfEmulada& ecf = EcfEmulada();
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  Valor(r, 1, "120,00");
+  F2(r);
+  DigitarTeste(r->EdRepique, "3,00");
+  r->EdContraVale->setFocus();
+  F2(r);
+  Configuracao().Terminal.ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
+  EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(ecf.CupomAberto());
+  const QString fita = ecf.Fita().join('\n');
+  EXPECT_TRUE(fita.contains("PRATO")) << fita.toStdString();
+  EXPECT_FALSE(fita.contains("REPIQUE")) << fita.toStdString();
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|100.0000|DINHEIRO;" + n + "-F00|3.0000|REPIQUE");
+  EXPECT_EQ(V("select count(*) from caixapaf where formapagamento='DINHEIRO' and coalesce(coo,'')<>''"), "1");
+  EXPECT_EQ(V("select modelo_ecf from venda where numero='" + n + "'"), ModeloEcf.trimmed());
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+
+  // Another terminal paying the same sale meanwhile: told, nothing printed.
+  GrImpFiscal = &camada;
+  Configuracao().Terminal.ImpressoraFiscal = modelo;
+  r = Mesa("006", {"10"});
+  const QString outra = Venda("006");
+  Rede("insert into pagamentomesa (empresa,numero,maquina,coo) values ('','" + outra + "','02','000900')");
+  Roteiro.Limpar();
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  Configuracao().Terminal.ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
+  EXPECT_TRUE(Roteiro.Mostrou("em outro terminal")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "0");
+  EXPECT_EQ(V("select situacao from mesas where mesa='006'"), "F");
 }
 
 }  // namespace

@@ -368,8 +368,8 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
       Fiscal01 = QStringLiteral("ECF:") + GrImpFiscal->RetornaInformacao(QStringLiteral("numerousuario")).left(3) +
                  QStringLiteral("-Conferencia de Mesa-CER:") + v.Fields(2).AsString() + QStringLiteral("-COO:") +
                  v.Fields(1).AsString();
-    QStringList formas;
-    for (int i = 12; i >= 1; --i) formas << codigos[i];
+    // The printer layer takes form 1 first.
+    const QStringList formas = codigos.mid(1);
     bool impresso = false;
     try {
       impresso = GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, p.EmpresaPadrao.Text,
