@@ -68,7 +68,7 @@ const QStringList& TGenericoDb::OrdemRegistro() {
     QStringLiteral("saldohst"), QStringLiteral("icbug"), QStringLiteral("trabalhador"),
     QStringLiteral("segunda"), QStringLiteral("terca"), QStringLiteral("quarta"), QStringLiteral("quinta"),
     QStringLiteral("sexta"), QStringLiteral("sabado"), QStringLiteral("domingo"), QStringLiteral("outros"),
-    QStringLiteral("convenious"), QStringLiteral("procede"), QStringLiteral("cozinha"), QStringLiteral("pagamentomesa"),
+    QStringLiteral("convenious"), QStringLiteral("procede"), QStringLiteral("cozinha"),
     QStringLiteral("periapic"), QStringLiteral("periodonto"), QStringLiteral("empresa"),
     QStringLiteral("radiog"), QStringLiteral("radiogdt"), QStringLiteral("fotorad"),
     QStringLiteral("radioghst"), QStringLiteral("tmp\\agendatmp"), QStringLiteral("reloc"),
@@ -151,6 +151,7 @@ const QStringList& TGenericoDb::OrdemRegistro() {
     QStringLiteral("danfecc"), QStringLiteral("configtablet"), QStringLiteral("ataparticipante"),
     QStringLiteral("tmp\\printtmp"), QStringLiteral("fornecavaliacao"), QStringLiteral("regsubstplbomba"),
     QStringLiteral("configlumenegro"), QStringLiteral("tmp\\resumorevenda"),
+    QStringLiteral("pagamentomesa"),
   };
   return ordem;
 }
