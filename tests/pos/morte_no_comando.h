@@ -10,6 +10,9 @@ namespace MorteNoComando {
 // sent; 2k once statement k was sent and the server answered it, its reply
 // unread. 0: counts only.
 void Armar(int ponto);
+// The same, counting from the first statement whose text holds `trecho`
+// (that statement is statement 1).
+void ArmarAPartirDe(int ponto, const char* trecho);
 void Desarmar();
 // The statements counted since `Armar`.
 int Contados();

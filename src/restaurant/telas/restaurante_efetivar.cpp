@@ -355,8 +355,13 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     pg.NumeroUsuario = NumeroUsuarioEcf;
     pg.MfAdicional = MfAdicionalEcf;
     pg.ModeloEcf = ModeloEcf;
-    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) recusada();
+    // The terminal's mark first: a stop after the reservation always finds
+    // it at the next opening.
     FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Pendente, pg.ParaTexto());
+    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
+      FechamentoPendente::Limpar(p.VarnelLocal);
+      recusada();
+    }
     // The closing message of the coupon.
     const QString rodape = Fiscal01;
     Fiscal01 = QStringLiteral("Consumo mesa ") + EdMesaPagamento->text() + QStringLiteral(" sem emissão conferência de mesa");
