@@ -87,9 +87,7 @@ class EfetivarMorto : public TesteSalao {
  protected:
   void SetUp() override {
     TesteSalao::SetUp();
-    Db->CriaCaixaPaf();
-    Db->CriaPagamentoMesa();
-    Db->CriaTmpPagarTmp();
+    CriarTabelasDoPagamento();
     Db->CriaImpFiscal();
     Produto("10", "PRATO", 100);
     Rede("update mesas set cobrarservicos='N'");

@@ -32,9 +32,7 @@ class EfetivarSalao : public TesteSalao {
  protected:
   void SetUp() override {
     TesteSalao::SetUp();
-    Db->CriaCaixaPaf();
-    Db->CriaPagamentoMesa();
-    Db->CriaTmpPagarTmp();
+    CriarTabelasDoPagamento();
     PrepararImpressoraArquivo(Pasta());
     EsperaTermicaMs = 0;
     Proceda->ListaConfigLocal << "comprovantepagamento" << "lancarautomatico";
@@ -117,6 +115,9 @@ TEST_F(EfetivarSalao, DinheiroComTrocoEmDuasTeclas) {
     EXPECT_EQ(r->LbTroco->text(), "Troco R$ 20,00");
     EXPECT_TRUE(r->EdRepique->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), r->EdRepique);
+    // The panel with the change shown, kept as a picture of the road.
+    if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty() && c.tamanho.width() == 1366)
+      r->PnForma->grab().save(captura + "/restaurante-troco.png");
     EXPECT_EQ(V("select count(*) from caixa"), c.mesa == QString("005") ? "0" : "1");
     F2(r);
     EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
