@@ -300,6 +300,19 @@ TEST_F(EfetivarSalao, FormaSemCodigoNaImpressoraFiscalParaAntesDoCupom) {
   EXPECT_EQ(V("select count(*) from caixa"), "0");
   EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
   EXPECT_TRUE(r->ExecutarPagamentoNormal->isEnabled());
+
+  // The form that needs the customer's signature, paid by the walk-in
+  // customer: told, the panel closed, nothing written.
+  Local("update configgrl set formapagamentoassinatura='DINHEIRO'");
+  delete Restaurante;
+  Roteiro.Limpar();
+  r = Mesa("005", {});
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, você está utilizando uma forma de pagamento que requer assinatura do cliente"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(r->PnForma->isVisible());
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
 }
 
 TEST_F(EfetivarSalao, TicketsEIngressos) {

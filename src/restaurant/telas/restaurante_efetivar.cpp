@@ -24,6 +24,7 @@
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/regras/efetivar_pagamento.h"
+#include "restaurant/telas/melvora_preconta.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"
@@ -33,7 +34,6 @@
 #include "shared/proceda.h"
 #include "shared/rotinas_validacao.h"
 #include "shared/sql_valores.h"
-#include "shared/vizinhos.h"
 #include "stock/rotinas_estoque.h"
 
 using AtalhosHub::apelido;
@@ -254,10 +254,11 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
   // 14.
   ExecutarPagamentoNormal->setEnabled(false);
   // 15. The signature copy.
-  if (!assinatura.isEmpty() && forma[1] == assinatura && BtPreConta->isVisible() && Vizinhos().ChamarModulo)
-    Vizinhos().ChamarModulo(QStringLiteral("TMelvoraPreconta.ImprimirPreContaGenerica"),
-                            {EdMesaPagamento->text(), numero, PreContaPapel, QStringLiteral("S"),
-                             p.ApelidoUsuario.Text});
+  if (!assinatura.isEmpty() && forma[1] == assinatura && BtPreConta->isVisible()) {
+    TMelvoraPreconta preConta;
+    preConta.ImprimirPreContaGenerica(EdMesaPagamento->text(), numero, p.ApelidoUsuario.Text, QStringLiteral("S"),
+                                      QString(), QString(), QString(), QString(), PreContaPapel);
+  }
 
   // The instalments come before the coupon: a form missing from the table
   // stops the payment with nothing printed.
