@@ -218,6 +218,8 @@ TEST_F(EfetivarSalao, ContraValeRepiqueEComprovante) {
     const QString mesa = c.impresso ? "010" : "011";
     TRestaurante* r = Mesa(mesa, {"10"});
     const QString n = Venda(mesa);
+    // Another sale whose number begins with this one's: not on this receipt.
+    Rede("insert into caixa (empresa,documento,valor,formapagamento) values ('','" + n + "0-F01',55,'OUTRA VENDA')");
     Valor(r, 1, "120,00");
     F2(r);
     // The tip out of the change, and a voucher.
@@ -234,6 +236,7 @@ TEST_F(EfetivarSalao, ContraValeRepiqueEComprovante) {
     const QString impresso = Impresso();
     EXPECT_EQ(impresso.contains("  Contra Vale R$ 7,50"), c.impresso) << impresso.toStdString();
     EXPECT_EQ(impresso.contains("Repique:3,00"), c.impresso) << impresso.toStdString();
+    EXPECT_FALSE(impresso.contains("OUTRA VENDA")) << impresso.toStdString();
     if (c.impresso) {
       EXPECT_TRUE(impresso.contains("REPIQUE" + QString(24, ' ') + "3,00"));
       EXPECT_TRUE(impresso.contains("CONTRA VALE" + QString(20, ' ') + "7,50"));

@@ -217,6 +217,29 @@ QStringList LinhasComprovante(const TComprovante& c) {
   return l;
 }
 
+QStringList LinhasComprovanteRaw(const TComprovante& c, const QString& hoje) {
+  const QChar si(15), so(14), dc4(20);
+  const QStringList buffer = LinhasComprovante(c);
+  // The buffer: the top margin and one more line, the dash line, the date,
+  // the table, then the operator on.
+  const int operador = c.Topo + 5;
+  QStringList l;
+  for (int i = 0; i <= c.Topo; ++i) l << QStringLiteral(" ");
+  l << QString(si) + QLatin1Char(' ') << kTracos;
+  l << QString(dc4) + QStringLiteral("Data    :") + hoje + QStringLiteral("  Hora : ") + c.Hora;
+  l << QString(so) + QStringLiteral("Mesa:") + c.Mesa + dc4 + QStringLiteral("        Garcom:") +
+           semAcentoEfetivar(c.Garcom.left(18));
+  // Operator, sale, total and the form header.
+  l << buffer.mid(operador, 6);
+  const int lancamentos = operador + 6;
+  for (int i = 0; i < int(c.Lancamentos.size()); ++i) l << QString(dc4) + buffer.value(lancamentos + i);
+  // The tip, change and voucher blocks, then the bottom margin.
+  const QStringList resto = buffer.mid(lancamentos + int(c.Lancamentos.size()));
+  l << resto.mid(0, resto.size() - (c.Rodape + 1));
+  for (int i = 0; i <= c.Rodape; ++i) l << QStringLiteral(" ");
+  return l;
+}
+
 bool ModeloBematechTermico(const QString& papel) {
   static const QStringList modelos{QStringLiteral("Bematech - MP4000TH"), QStringLiteral("Bematech - MP4200TH"),
                                    QStringLiteral("Bematech - MP2100TH"), QStringLiteral("Bematech - MP20MI")};

@@ -541,7 +541,7 @@ void TRestaurante::ImprimirComprovantePagamento(const QString& numero, const QSt
     ImprimirTermica(PreContaPapel);
     return;
   }
-  imprimirRawEfetivar(linhas);
+  imprimirRawEfetivar(EP::LinhasComprovanteRaw(c, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 void TRestaurante::ImprimirContraVale(const QString& numero, const QString& valor) {

@@ -209,6 +209,16 @@ TEST(EfetivarPagamento, Impressos) {
   EXPECT_FALSE(l.join('\n').contains("Troco:"));
   EXPECT_EQ(l.mid(l.size() - 2), QStringList({"", ""}));
 
+  // Raw: condensed on, the table in double width, each entry after DC4.
+  const QStringList raw = LinhasComprovanteRaw(c, "15/03/2026");
+  EXPECT_EQ(raw.mid(0, 4), QStringList({" ", " ", QString(QChar(15)) + " ", QString(48, '-')}));
+  EXPECT_EQ(raw[4], QString(QChar(20)) + "Data    :15/03/2026  Hora : 21:30");
+  EXPECT_EQ(raw[5], QString(QChar(14)) + "Mesa:005" + QChar(20) + "        Garcom:Jose da Silva Pere");
+  EXPECT_EQ(raw[6], "Operador:ANA");
+  EXPECT_EQ(raw[12], QString(QChar(20)) + "DINHEIRO" + QString(23, ' ') + "60,00");
+  EXPECT_EQ(raw.mid(15, 3), QStringList({QString(48, '-'), "Repique:3,00", QString(48, '-')}));
+  EXPECT_EQ(raw.mid(18), QStringList({" ", " "}));
+
   TContraVale v;
   v.Empresa = "Cantina São João";
   v.Endereco1 = "Rua A";
