@@ -363,8 +363,12 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
       FechamentoPendente::Limpar(p.VarnelLocal);
       recusada();
     }
-    // The closing message of the coupon.
-    const QString rodape = Fiscal01;
+    // The closing message of the coupon, the terminal's own back afterwards.
+    struct TVoltaRodape {
+      QString& Texto;
+      const QString Antes;
+      ~TVoltaRodape() { Texto = Antes; }
+    } rodape{Fiscal01, Fiscal01};
     Fiscal01 = QStringLiteral("Consumo mesa ") + EdMesaPagamento->text() + QStringLiteral(" sem emissão conferência de mesa");
     TConsulta v(&p.VarnelRede);
     v.SetSQL(QStringLiteral("select recno,coopreconta,cerpreconta from venda where numero=:n limit 0,1"));
@@ -376,22 +380,23 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
                  v.Fields(1).AsString();
     // The printer layer takes form 1 first.
     const QStringList formas = codigos.mid(1);
-    bool impresso = false;
     try {
-      impresso = GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, p.EmpresaPadrao.Text,
-                                                  QStringLiteral("REPIQUE"), formas, QStringLiteral("venda"), true,
-                                                  DbMesa, QString(), origem);
+      GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, p.EmpresaPadrao.Text,
+                                       QStringLiteral("REPIQUE"), formas, QStringLiteral("venda"), true, DbMesa,
+                                       QString(), origem);
     } catch (const EAbort&) {
     }
-    Fiscal01 = rodape;
+    // The printer's counters decide: a coupon that closed is recorded even
+    // when the layer reported a failure after closing it.
     const FechamentoPendente::TCupom fechou = CupomPendenteFechou(pg.Cupom);
-    if (!impresso || fechou != FechamentoPendente::TCupom::Fechou) {
-      if (fechou == FechamentoPendente::TCupom::NaoSabe)
-        pararEfetivar(QStringLiteral(", a impressora fiscal não respondeu: o pagamento será concluído ao abrir o salão "
-                                     "de novo !!!"),
-                      DbMesa, QStringLiteral("ERRO"));
+    if (fechou == FechamentoPendente::TCupom::NaoSabe)
+      pararEfetivar(QStringLiteral(", a impressora fiscal não respondeu: o pagamento será concluído ao abrir o salão "
+                                   "de novo !!!"),
+                    DbMesa, QStringLiteral("ERRO"));
+    if (fechou == FechamentoPendente::TCupom::NaoFechou) {
       FechamentoPendente::Limpar(p.VarnelLocal);
       DesfazerReservaMesa(empresa, numero, pg.Maquina);
+      ExecutarPagamentoNormal->setEnabled(true);
       throw EAbort();
     }
     if (!p.CupomFiscal.Text.trimmed().isEmpty()) pg.Cupom = p.CupomFiscal.Text.trimmed();
