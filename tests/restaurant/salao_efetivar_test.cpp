@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "platform/impressora_sistema.h"
 #include "platform/mp2032.h"
@@ -94,6 +96,13 @@ class EfetivarSalao : public TesteSalao {
     QFile f(Pasta() + "/laser.prn");
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromLatin1(f.readAll());
+  }
+  QString TextoPdf(const QString& nome) {
+    if (!QFile::exists(Pasta() + "/" + nome)) return QString();
+    QProcess p;
+    p.start("pdftotext", {"-layout", Pasta() + "/" + nome, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
   }
   QStringList Trocos;
 };
@@ -207,17 +216,22 @@ TEST_F(EfetivarSalao, ComissaoSegueOServico) {
 
 TEST_F(EfetivarSalao, ContraValeRepiqueEComprovante) {
   Produto("10", "PRATO", 100);
+  // The voucher printed raw but on the Bematech models; the receipt raw,
+  // drawn ("Procomp") or on the thermal model's drawing.
   const struct {
     const char* papel;
-    bool impresso;
-  } casos[] = {{"", true}, {"Bematech - MP4200TH", false}};
+    const char* mesa;
+    bool vale, reciboRaw, reciboDesenhado;
+  } casos[] = {{"", "010", true, true, false},
+               {"Bematech - MP4200TH", "011", false, false, true},
+               {"Procomp", "012", true, false, true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.papel);
     QFile::remove(Pasta() + "/laser.prn");
+    QFile::remove(Pasta() + "/laser.prn.pdf");
     PreContaPapel = c.papel;
-    const QString mesa = c.impresso ? "010" : "011";
-    TRestaurante* r = Mesa(mesa, {"10"});
-    const QString n = Venda(mesa);
+    TRestaurante* r = Mesa(c.mesa, {"10"});
+    const QString n = Venda(c.mesa);
     // Another sale whose number begins with this one's: not on this receipt.
     Rede("insert into caixa (empresa,documento,valor,formapagamento) values ('','" + n + "0-F01',55,'OUTRA VENDA')");
     Valor(r, 1, "120,00");
@@ -228,19 +242,21 @@ TEST_F(EfetivarSalao, ContraValeRepiqueEComprovante) {
     DigitarTeste(r->EdContraVale, "7,50");
     F2(r);
     EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    // One voucher entry, on every model.
     EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
               n + "-F01|100.0000|DINHEIRO;" + n + "-F00|3.0000|REPIQUE;" + n + "-F00|7.5000|CONTRA VALE");
     EXPECT_EQ(V("select count(*) from caixapaf where formapagamento in ('REPIQUE','CONTRA VALE')"), "0");
     // "REPIQUE" is no title and the titles add up to the bill.
     EXPECT_EQ(N("select sum(valorreal) from recpag where documento like '" + n + "-%'"), 100);
-    const QString impresso = Impresso();
-    EXPECT_EQ(impresso.contains("  Contra Vale R$ 7,50"), c.impresso) << impresso.toStdString();
-    EXPECT_EQ(impresso.contains("Repique:3,00"), c.impresso) << impresso.toStdString();
-    EXPECT_FALSE(impresso.contains("OUTRA VENDA")) << impresso.toStdString();
-    if (c.impresso) {
-      EXPECT_TRUE(impresso.contains("REPIQUE" + QString(24, ' ') + "3,00"));
-      EXPECT_TRUE(impresso.contains("CONTRA VALE" + QString(20, ' ') + "7,50"));
-    }
+    const QString raw = Impresso();
+    EXPECT_EQ(raw.contains("  Contra Vale R$ 7,50"), c.vale) << raw.toStdString();
+    EXPECT_EQ(raw.contains("Repique:3,00"), c.reciboRaw) << raw.toStdString();
+    const QString desenhado = TextoPdf("laser.prn.pdf");
+    EXPECT_EQ(desenhado.contains("Repique:3,00"), c.reciboDesenhado) << desenhado.toStdString();
+    const QString recibo = raw + desenhado;
+    EXPECT_FALSE(recibo.contains("OUTRA VENDA")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QRegularExpression("REPIQUE +3,00")));
+    EXPECT_TRUE(recibo.contains(QRegularExpression("CONTRA VALE +7,50")));
     EXPECT_EQ(Trocos.value(Trocos.size() - 1), "R$ 9,50");
   }
 }

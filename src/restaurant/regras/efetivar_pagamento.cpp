@@ -240,6 +240,19 @@ QStringList LinhasComprovanteRaw(const TComprovante& c, const QString& hoje) {
   return l;
 }
 
+QStringList LinhasComprovanteProcomp(const TComprovante& c, const QString& hoje) {
+  const QStringList buffer = LinhasComprovante(c);
+  const int mesa = c.Topo + 4, lancamentos = c.Topo + 11;
+  const int n = int(c.Lancamentos.size());
+  QStringList l;
+  l << kTracos << QStringLiteral("Data    :") + hoje + QStringLiteral("  Hora : ") + c.Hora;
+  l << buffer.mid(mesa, lancamentos - mesa) << QString();
+  l << buffer.mid(lancamentos, n) << QString();
+  const QStringList resto = buffer.mid(lancamentos + n);
+  l << resto.mid(0, resto.size() - (c.Rodape + 1)) << QString() << QString();
+  return l;
+}
+
 bool ModeloBematechTermico(const QString& papel) {
   static const QStringList modelos{QStringLiteral("Bematech - MP4000TH"), QStringLiteral("Bematech - MP4200TH"),
                                    QStringLiteral("Bematech - MP2100TH"), QStringLiteral("Bematech - MP20MI")};

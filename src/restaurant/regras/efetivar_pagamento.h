@@ -113,6 +113,9 @@ QStringList LinhasComprovante(const TComprovante& c);
 // The receipt as raw lines for the pre-bill printer: the print buffer's
 // lines with the condensed and double-width bytes, the date of `hoje`.
 QStringList LinhasComprovanteRaw(const TComprovante& c, const QString& hoje);
+// The receipt as the "Procomp" page draws it: plain lines, the entries
+// between empty lines, two empty lines at the end.
+QStringList LinhasComprovanteProcomp(const TComprovante& c, const QString& hoje);
 // One cash-entry line: the form, blanks to column 30, a blank, the value.
 QString LinhaLancamento(const QString& forma, double valor);
 

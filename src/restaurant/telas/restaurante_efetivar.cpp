@@ -11,12 +11,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "payment/dados/pagar_tmp_dados.h"
 #include "payment/telas/pagamento_venda.h"
+#include "platform/impressora_desenho.h"
 #include "platform/impressora_raw.h"
 #include "platform/mp2032.h"
 #include "pos/cupom_pendente.h"
@@ -542,11 +545,29 @@ void TRestaurante::ImprimirComprovantePagamento(const QString& numero, const QSt
   c.ContraVale = N::TextoParaValor(EdContraVale->text());
   const QStringList linhas = EP::LinhasComprovante(c);
   p.MemoApoio = linhas;
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  if (PreContaPapel == QLatin1String("Procomp")) {
+    // Drawn on the printer, one page, in small bold Courier.
+    TImpressoraDesenho& impressora = ImpressoraDesenho();
+    if (!impressora.BeginDoc()) return;
+    QPainter& canvas = impressora.Canvas();
+    QFont fonte(QStringLiteral("Courier New"), 6);
+    fonte.setBold(true);
+    canvas.setFont(fonte);
+    const int subida = QFontMetrics(fonte, canvas.device()).ascent();
+    int y = 0;
+    for (const QString& linha : EP::LinhasComprovanteProcomp(c, hoje)) {
+      canvas.drawText(0, y + subida, linha);
+      y += 15;
+    }
+    impressora.EndDoc();
+    return;
+  }
   if (EP::ModeloBematechTermico(PreContaPapel)) {
     ImprimirTermica(PreContaPapel);
     return;
   }
-  imprimirRawEfetivar(EP::LinhasComprovanteRaw(c, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+  imprimirRawEfetivar(EP::LinhasComprovanteRaw(c, hoje));
 }
 
 void TRestaurante::ImprimirContraVale(const QString& numero, const QString& valor) {

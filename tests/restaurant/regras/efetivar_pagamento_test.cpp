@@ -219,6 +219,14 @@ TEST(EfetivarPagamento, Impressos) {
   EXPECT_EQ(raw.mid(15, 3), QStringList({QString(48, '-'), "Repique:3,00", QString(48, '-')}));
   EXPECT_EQ(raw.mid(18), QStringList({" ", " "}));
 
+  // "Procomp": the entries between empty lines, no margins, no control bytes.
+  const QStringList procomp = LinhasComprovanteProcomp(c, "15/03/2026");
+  EXPECT_EQ(procomp.mid(0, 3), QStringList({QString(48, '-'), "Data    :15/03/2026  Hora : 21:30",
+                                            "Mesa:005        Garcom:Jose da Silva Pere"}));
+  EXPECT_EQ(procomp[9], "");
+  EXPECT_EQ(procomp[10], "DINHEIRO" + QString(23, ' ') + "60,00");
+  EXPECT_EQ(procomp.mid(13), QStringList({"", QString(48, '-'), "Repique:3,00", QString(48, '-'), "", ""}));
+
   TContraVale v;
   v.Empresa = "Cantina São João";
   v.Endereco1 = "Rua A";
