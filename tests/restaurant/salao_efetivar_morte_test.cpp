@@ -40,7 +40,7 @@ void SessaoDaMesa(TFormProceda& p) {
 
 // The child: pays table 005 on the parent's databases and printer, killed
 // at the point it was told (0: never; it prints how many statements the
-// payment sent from its pending mark on).
+// payment sent from its pending mark to the mark cleared).
 TEST(EfetivarFilho, PagaAteMorrer) {
   if (qEnvironmentVariableIsEmpty(kPastaMesaMorta)) GTEST_SKIP() << "runs only as the child of the kill test";
   RoteiroDeTeste roteiro;
@@ -71,9 +71,10 @@ TEST(EfetivarFilho, PagaAteMorrer) {
   r->EdMesaPagamento->setText("005");
   TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
   r->ValorPagamento[1]->setFocus();
-  // From the terminal's pending mark on (written just before the sale is
-  // reserved for the coupon).
-  MorteNoComando::ArmarAPartirDe(qEnvironmentVariableIntValue(kPontoMesaMorta), "update cfbalcao set numero=");
+  // From the terminal's pending mark (written just before the sale is
+  // reserved for the coupon) to the mark cleared after the recording.
+  MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoMesaMorta), "update cfbalcao set numero='",
+                             "update cfbalcao set numero=''");
   TeclaTeste(QApplication::focusWidget(), Qt::Key_F2);
   MorteNoComando::Desarmar();
   std::printf("PASSOS=%d\n", MorteNoComando::Contados());
