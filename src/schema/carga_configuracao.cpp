@@ -365,7 +365,7 @@ void TGenericoDb::SetConfiguracaoGlobal() {
   p.MemoApoio = LinhasDoTexto(opcoes);
   p.ListaConfigRede = ChavesLigadas(opcoes);
   q.Close();
-  e.MelvoraBaixaFichaTecnica = rede("melvorbaixafichatecnica");
+  e.MelvoraBaixaFichaTecnica = rede("melvebaixafichatecnica");
   e.CfopObrigatorio = rede("cfopobrigatorio");
 
   p.AbreQuery(q, &p.VarnelRede, QStringLiteral("select * from configkelvar limit 0,1"), false);

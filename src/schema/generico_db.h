@@ -460,6 +460,7 @@ public:
   // terminals, kitchen notes and the pizza work tables.
   void CriaMesas(QObject* contexto = nullptr);
   void CriaCozinha(QObject* contexto = nullptr);
+  void CriaPagamentoMesa(QObject* contexto = nullptr);
   void CriaTermPreConta(QObject* contexto = nullptr);
   void CriaObsCoz(QObject* contexto = nullptr);
   void CriaTmpPizza(QObject* contexto = nullptr);

@@ -151,6 +151,7 @@ const QStringList& TGenericoDb::OrdemRegistro() {
     QStringLiteral("danfecc"), QStringLiteral("configtablet"), QStringLiteral("ataparticipante"),
     QStringLiteral("tmp\\printtmp"), QStringLiteral("fornecavaliacao"), QStringLiteral("regsubstplbomba"),
     QStringLiteral("configlumenegro"), QStringLiteral("tmp\\resumorevenda"),
+    QStringLiteral("pagamentomesa"),
   };
   return ordem;
 }

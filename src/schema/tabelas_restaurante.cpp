@@ -50,6 +50,17 @@ const ColunaDeclarada kCozinha[] = {
     {"empresa", "varchar", "15"},
 };
 
+// A table payment between its fiscal coupon and its recording: one row per
+// company and sale while a terminal is paying it.
+const ColunaDeclarada kPagamentoMesa[] = {
+    {"Recno", "Int", ""},
+    {"Empresa", "varchar", "15"},
+    {"Numero", "varchar", "15"},
+    {"Maquina", "varchar", "10"},
+    {"Coo", "varchar", "10"},
+    {"DataHora", "dateTime", ""},
+};
+
 const ColunaDeclarada kTermPreConta[] = {
     {"Recno", "Int", ""},
     {"ipterminal", "varchar", "20"},
@@ -120,6 +131,7 @@ bool temLinha(const QString& sql) {
 void TGenericoDb::declararRestaurante() {
   Declarar(QStringLiteral("mesas"), &TGenericoDb::CriaMesas);
   Declarar(QStringLiteral("cozinha"), &TGenericoDb::CriaCozinha);
+  Declarar(QStringLiteral("pagamentomesa"), &TGenericoDb::CriaPagamentoMesa);
   Declarar(QStringLiteral("termpreconta"), &TGenericoDb::CriaTermPreConta);
   Declarar(QStringLiteral("obscoz"), &TGenericoDb::CriaObsCoz);
   Declarar(QStringLiteral("tmp\\pizza"), &TGenericoDb::CriaTmpPizza);
@@ -186,6 +198,11 @@ void TGenericoDb::CriaCozinha(QObject*) {
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("cozinha"), kCozinha);
   // One row per item: displays feeding at the same moment meet on the key.
   ChaveUnicaTabela(QStringLiteral("Rede"), QStringLiteral("cozinha"), "recnovendadet", "recnovendadet");
+}
+
+void TGenericoDb::CriaPagamentoMesa(QObject*) {
+  DeclararTabela(QStringLiteral("Rede"), QStringLiteral("pagamentomesa"), kPagamentoMesa);
+  IndiceTabela(QStringLiteral("Rede"), QStringLiteral("pagamentomesa"), "EmpNumero", "empresa,numero");
 }
 
 void TGenericoDb::CriaTermPreConta(QObject*) {

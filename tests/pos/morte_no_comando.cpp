@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
+#include <string>
 
 // The client library's handle, as the library declares it.
 struct st_mysql;
@@ -14,6 +16,10 @@ namespace {
 std::atomic<bool> g_morteArmada{false};
 std::atomic<int> g_morteContados{0};
 int g_mortePonto = 0;
+// Counting waits for a statement holding this text (empty: counts at once).
+std::string g_morteInicio;
+// Counting ends after a statement holding this text (empty: never).
+std::string g_morteFim;
 
 template <typename F>
 F funcaoDaBiblioteca(const char* nome) {
@@ -27,7 +33,19 @@ namespace MorteNoComando {
 void Armar(int ponto) {
   g_mortePonto = ponto;
   g_morteContados = 0;
+  g_morteInicio.clear();
+  g_morteFim.clear();
   g_morteArmada = true;
+}
+
+void ArmarAPartirDe(int ponto, const char* trecho) {
+  Armar(ponto);
+  g_morteInicio = trecho;
+}
+
+void ArmarEntre(int ponto, const char* inicio, const char* fim) {
+  ArmarAPartirDe(ponto, inicio);
+  g_morteFim = fim;
 }
 
 void Desarmar() { g_morteArmada = false; }
@@ -41,8 +59,14 @@ int Contados() { return g_morteContados; }
 extern "C" int mysql_real_query(st_mysql* mysql, const char* sql, unsigned long tamanho) {
   using Consulta = int (*)(st_mysql*, const char*, unsigned long);
   static const Consulta propria = funcaoDaBiblioteca<Consulta>("mysql_real_query");
-  if (g_morteArmada) {
+  if (g_morteArmada && !g_morteInicio.empty() &&
+      std::string(sql, tamanho).find(g_morteInicio) != std::string::npos)
+    g_morteInicio.clear();
+  if (g_morteArmada && g_morteInicio.empty()) {
     const int n = ++g_morteContados;
+    // The last statement counted: the kill points of its own, then no more.
+    if (!g_morteFim.empty() && std::string(sql, tamanho).find(g_morteFim) != std::string::npos)
+      g_morteArmada = false;
     if (g_mortePonto == 2 * n - 1) std::raise(SIGKILL);
     if (g_mortePonto == 2 * n) {
       // Sent, and answered by the server, but never read.

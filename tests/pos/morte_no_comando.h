@@ -10,6 +10,12 @@ namespace MorteNoComando {
 // sent; 2k once statement k was sent and the server answered it, its reply
 // unread. 0: counts only.
 void Armar(int ponto);
+// The same, counting from the first statement whose text holds `trecho`
+// (that statement is statement 1).
+void ArmarAPartirDe(int ponto, const char* trecho);
+// The same, and the counting ends with the first later statement holding
+// `fim` (it is counted; no kill after it).
+void ArmarEntre(int ponto, const char* inicio, const char* fim);
 void Desarmar();
 // The statements counted since `Armar`.
 int Contados();

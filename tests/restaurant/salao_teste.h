@@ -43,6 +43,12 @@ class TesteSalao : public TesteMelvora {
     return r;
   }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+  // The tables a table's payment writes beside the sale's.
+  void CriarTabelasDoPagamento() {
+    Db->CriaCaixaPaf();
+    Db->CriaPagamentoMesa();
+    Db->CriaTmpPagarTmp();
+  }
   // A table typed in `DbMesa` and left.
   void DigitarMesa(TRestaurante* r, const QString& mesa) {
     r->DbMesa->setText(mesa);

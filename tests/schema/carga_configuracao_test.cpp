@@ -123,7 +123,7 @@ TEST_F(TesteCarga, OpcoesRotulosEFixos) {
   Local("update configgrl set configuracaolocal='Gaveta {ExisteGaveta} [T]\\nTablet {caixatablet} [F]\\n"
         "Mensageiro {quorelativo} [F]', otm='#', kelvarlogin=''");
   Rede("update configgeral set configuracao='{ConverterDolar} [T]\\n{desativarservicoopcional} [T]\\n"
-       "{confirmaexclusao} [F]', Empresa='Loja Matriz', EnderecoEmpresa1='Mensagem', EnderecoEmpresa2='Dados'");
+       "{confirmaexclusao} [F]\\n{melvebaixafichatecnica} [T]', Empresa='Loja Matriz', EnderecoEmpresa1='Mensagem', EnderecoEmpresa2='Dados'");
   Rede("insert into empresa (descricao,empresanomecompleto,vendamensagem,vendadados) values "
        "('FILIAL','Filial Completa','','Dados da Filial')");
   Proceda->EmpresaPadrao.Text = "FILIAL";
@@ -136,6 +136,8 @@ TEST_F(TesteCarga, OpcoesRotulosEFixos) {
   EXPECT_TRUE(ConverterDolar);
   EXPECT_FALSE(ServicoOpcionalAtivo);
   EXPECT_FALSE(ConfirmaExclusao);
+  // The raw-material write-off under the key the configuration window writes.
+  EXPECT_TRUE(MelvoraBaixaFichaTecnica);
   EXPECT_TRUE(SemConferenciaGrandeTotal);
   EXPECT_EQ(Proceda->FuncionarioVirtual.Text, "KELVAR");
   EXPECT_EQ(NomePrecoRevenda, "R$ Revenda");

@@ -60,6 +60,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     // restaurant
     {"mesas", false, 19, "recno", "precopromocao", 2},
     {"cozinha", false, 15, "recno", "empresa", 2},
+    {"pagamentomesa", false, 6, "recno", "datahora", 2},
     {"termpreconta", false, 4, "recno", "precontapapel", 2},
     {"obscoz", false, 3, "recno", "descricao", 1},
     {"pizza", true, 10, "recno", "obs", 1},

@@ -641,6 +641,8 @@ void TRestaurante::showEvent(QShowEvent* evento) {
 
 void TRestaurante::FormShow() {
   TFormProceda& p = hub();
+  // A payment a stop left between its coupon and its recording.
+  AcertarPagamentoPendente();
   if (!ImpressoraPadraoLocal.isEmpty() && p.VerificarImpressora(ImpressoraPadraoLocal, QStringLiteral("N")))
     p.SelecionarImpressora(ImpressoraPadraoLocal);
   // The earlier code of an open table is the current one.

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "restaurant/regras/salao_regras.h"
 #include "restaurant/telas/form_restaurante.h"
@@ -40,6 +41,12 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+namespace EfetivarPagamento {
+struct TPlanoMesa;
+struct TEntradaPlanoMesa;
+struct TEntradaCaixaMesa;
+struct TLinhaCaixaMesa;
+}  // namespace EfetivarPagamento
 
 class TRestaurante : public QWidget, public IFormRestaurante {
   Q_OBJECT
@@ -245,6 +252,26 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void BtServicoClick(QObject* sender);
   bool EdRepiqueExit();
   void EdRepiqueChange();
+
+  // --- paying (restaurante_efetivar.cpp) -------------------------------------------------
+  // "F2 - Efetivar Pagamento": the button or its key give the sender (the
+  // coupon then asks for the customer's CPF); the data module runs it
+  // without one.
+  void ExecutarPagamento(QObject* sender);
+  // The instalments of the panel into `pagartmp` (the panel hidden); the
+  // plan, with the change and a form missing from the table.
+  EfetivarPagamento::TPlanoMesa PagarAVistaClick(const EfetivarPagamento::TEntradaPlanoMesa& entrada);
+  // The cash entries of a paid sale (table or "FOOD" mode).
+  std::vector<EfetivarPagamento::TLinhaCaixaMesa> LancarCaixa(const EfetivarPagamento::TEntradaCaixaMesa& entrada);
+  // A payment a stop left between its coupon and its recording: recorded
+  // once when the coupon closed, dropped (the table still open) when not.
+  void AcertarPagamentoPendente();
+  void ImprimirComprovantePagamento(const QString& numero, const QString& mesa, const QString& troco,
+                                    const QString& total, const QString& garcom);
+  void ImprimirContraVale(const QString& numero, const QString& valor);
+  // The counter's product tickets ("V A L E") and entry tickets.
+  void ImprimirTicketsProduto(const QString& numero);
+  void ImprimirIngresso();
 
   // --- discounts, surcharges and the panel keys (restaurante_desconto.cpp) --------------------
   void DescontoClick();

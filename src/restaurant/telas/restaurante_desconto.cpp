@@ -368,7 +368,7 @@ bool TRestaurante::DocKeyPress(QWidget* campo, QKeyEvent* k) {
     if (campo == EdContraVale)
       TFormProceda::FocaControle(ExecutarPagamentoNormal);
     else if (campo == ExecutarPagamentoNormal)
-      ExecutarPagamentoClick();
+      ExecutarPagamento(ExecutarPagamentoNormal);
     else
       focusNextChild();
     return true;
@@ -457,6 +457,6 @@ bool TRestaurante::DescontoPercentualKeyDown(QWidget* campo, QKeyEvent* k) {
       DescontoPercentual->setText(N::TextoAgrupado(
           RP::Percentual(db.VendaX.Numero(QStringLiteral("descontototal")), exibido), N::DecimaisConfigurados(), 18));
   }
-  ExecutarPagamentoClick();
+  ExecutarPagamento(ExecutarPagamentoNormal);
   return true;
 }

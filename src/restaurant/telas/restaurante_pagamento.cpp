@@ -215,7 +215,7 @@ void TRestaurante::montarPainelPagamento() {
   connect(BtServico, &QPushButton::clicked, this, [this] { rodar([this] { BtServicoClick(BtServico); }); });
   connect(Maquina, &QPushButton::clicked, this, [this] { rodar([this] { CalcularClick(); }); });
   connect(SaidaForma, &QPushButton::clicked, this, [this] { rodar([this] { SaidaFormaClick(SaidaForma); }); });
-  connect(ExecutarPagamentoNormal, &QPushButton::clicked, this, [this] { rodar([this] { ExecutarPagamentoClick(); }); });
+  connect(ExecutarPagamentoNormal, &QPushButton::clicked, this, [this] { rodar([this] { ExecutarPagamento(ExecutarPagamentoNormal); }); });
   connect(ImForma, &QToolButton::clicked, this, [this] { rodar([this] { ImFormaClick(); }); });
   connect(EdRepique, &QLineEdit::textEdited, this, [this](const QString&) { rodar([this] { EdRepiqueChange(); }); });
 }

@@ -193,22 +193,3 @@ void TRestaurante::EdRepiqueChange() {
   PrimeiroPagamentoDaConta(false);
   SaltarPagamento(ValorPagamento[1]);
 }
-
-// The payment run's first press with more money than the bill: the change
-// shown and the tip offered. The run itself is the payment's own work.
-void TRestaurante::ExecutarPagamentoClick() {
-  TRegistroEditavel& cf = MelvoraDb->CfBalcao;
-  double pagamentos = 0;
-  for (int i = 1; i <= 12 && cf.Ativo() && !cf.Vazio(); ++i)
-    pagamentos += cf.Numero(QStringLiteral("pagamento%1").arg(i));
-  const double total = N::TextoParaValor(ValorTotal->text());
-  if (PnForma->isVisible() && N::Arredonda2(pagamentos) > N::Arredonda2(total) && LbTroco->isHidden()) {
-    LbTroco->setText(RP::TextoTroco(N::Arredonda2(pagamentos - total)));
-    LbTroco->show();
-    LbRepique->show();
-    EdRepique->show();
-    SaltarPagamento(EdRepique);
-    return;
-  }
-  pendente(QStringLiteral("o pagamento da mesa"));
-}

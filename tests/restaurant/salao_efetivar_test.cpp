@@ -1,0 +1,465 @@
+// Paying a table by keys: the first F2 with more money shows the change and
+// the tip, the second records the payment in one write (the received and
+// open titles, the cash entries with their fiscal records, the voucher and
+// tip entries, the stamps, the commission following the service, the table
+// freed) and shows the change; a short payment taken out of the service or
+// refused; a sale another terminal is paying refused with nothing written;
+// a payment left between its coupon and its recording settled once at the
+// next opening; the receipt and the voucher on the file printer.
+#include "salao_teste.h"
+
+#include "fiscal_printer/emulador_teste.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "platform/impressora_sistema.h"
+#include "platform/mp2032.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "pos/dados/fechamento_pendente.h"
+#include "restaurant/dados/gravacao_pagamento_mesa.h"
+#include "restaurant/telas/melvora_troco.h"
+#include "shared/dados/configuracao.h"
+#include "shared/print_dos.h"
+#include "support/impressora_arquivo.h"
+#include "support/teclas_teste.h"
+
+namespace {
+
+class EfetivarSalao : public TesteSalao {
+ protected:
+  void SetUp() override {
+    TesteSalao::SetUp();
+    CriarTabelasDoPagamento();
+    PrepararImpressoraArquivo(Pasta());
+    EsperaTermicaMs = 0;
+    Proceda->ListaConfigLocal << "comprovantepagamento" << "lancarautomatico";
+    Proceda->ListaConfigLocal.sort();
+    ServicoOpcionalAtivo = true;
+    PreContaPapel.clear();
+    ImpressoraPadraoPreConta.clear();
+    CaixaForma2.clear();
+    Rede("insert into formapag (descricao,administracao,tarifa,dias) values ('CREDITO 30',3,0,30)");
+    DefinirRoteiroModal([this](QDialog& d) {
+      if (auto* t = dynamic_cast<TMelvoraTroco*>(&d)) Trocos << t->PnLbTroco->text();
+      return 0;
+    });
+  }
+  void TearDown() override {
+    DefinirRoteiroModal(nullptr);
+    RestaurarImpressoras();
+    PreContaPapel.clear();
+    TesteSalao::TearDown();
+  }
+  // The hall opened at a size, the products posted on a table (without
+  // service unless `servico`), F5 and the table typed: the panel filled.
+  TRestaurante* Mesa(const QString& mesa, const QStringList& codigos, bool servico = false, QSize tamanho = {1366, 768}) {
+    Local("update configgrl set motoboypadrao='JOAO'");
+    Rede("update mesas set cobrarservicos='" + QString(servico ? "S" : "N") + "' where mesa='" + mesa + "'");
+    TRestaurante* r = Restaurante ? Restaurante : Abrir();
+    r->resize(tamanho);
+    r->SetaMesaPerifericaNovo(mesa);
+    for (const QString& codigo : codigos) {
+      r->DEntrada->setFocus();
+      DigitarTeste(r->DEntrada, codigo);
+      TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+    }
+    r->DEntrada->setFocus();
+    TeclaTeste(r->DEntrada, Qt::Key_F5);
+    EXPECT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    r->EdMesaPagamento->setText(mesa);
+    TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
+    return r;
+  }
+  // An amount typed in a payment field (and its form chosen); F2 is then
+  // pressed in the field typed last.
+  void Valor(TRestaurante* r, int i, const QString& valor, const QString& forma = QString()) {
+    r->ValorPagamento[i]->setFocus();
+    // What the field holds is typed over.
+    r->ValorPagamento[i]->selectAll();
+    DigitarTeste(r->ValorPagamento[i], valor);
+    // The field's exit rule (what leaving it stores).
+    r->GravarValorPagamento(i);
+    if (!forma.isEmpty()) r->Forma[i]->setCurrentIndex(r->Forma[i]->findText(forma));
+  }
+  void F2(TRestaurante* r) { TeclaTeste(QApplication::focusWidget(), Qt::Key_F2); }
+  QString Venda(const QString& mesa) { return V("select numerovenda from mesas where mesa='" + mesa + "'"); }
+  // The rows of a query as "a|b;c|d" (`colunas` is the concat_ws list).
+  QString Linhas(const QString& colunas, const QString& ordem, const QString& resto) {
+    return V("select group_concat(concat_ws('|'," + colunas + ") order by " + ordem + " separator ';') " + resto);
+  }
+  QString Impresso() {
+    QFile f(Pasta() + "/laser.prn");
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromLatin1(f.readAll());
+  }
+  QString TextoPdf(const QString& nome) {
+    if (!QFile::exists(Pasta() + "/" + nome)) return QString();
+    QProcess p;
+    p.start("pdftotext", {"-layout", Pasta() + "/" + nome, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  QStringList Trocos;
+};
+
+TEST_F(EfetivarSalao, DinheiroComTrocoEmDuasTeclas) {
+  Produto("10", "PRATO", 100);
+  const struct {
+    const char* mesa;
+    QSize tamanho;
+  } casos[] = {{"005", {1024, 768}}, {"006", {1366, 768}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mesa);
+    Trocos.clear();
+    TRestaurante* r = Mesa(c.mesa, {"10"}, false, c.tamanho);
+    const QString n = Venda(c.mesa);
+    ASSERT_EQ(r->ValorTotal->text(), "100,00");
+    Valor(r, 1, "120,00");
+    F2(r);
+    EXPECT_EQ(r->LbTroco->text(), "Troco R$ 20,00");
+    EXPECT_TRUE(r->EdRepique->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), r->EdRepique);
+    // The panel with the change shown, kept as a picture of the road.
+    if (const QString captura = qEnvironmentVariable("VARNEL_CAPTURA"); !captura.isEmpty() && c.tamanho.width() == 1366)
+      r->PnForma->grab().save(captura + "/restaurante-troco.png");
+    EXPECT_EQ(V("select count(*) from caixa"), c.mesa == QString("005") ? "0" : "1");
+    F2(r);
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(r->PnForma->isVisible());
+    EXPECT_EQ(V("select concat_ws('|',valor,formapagamento) from caixa where documento='" + n + "-F01'"),
+              "100.0000|DINHEIRO");
+    EXPECT_EQ(V("select numerodocumento from caixa where documento='" + n + "-F01'"),
+              V("select placa from venda where numero='" + n + "'"));
+    EXPECT_EQ(V("select concat_ws('|',documento,tipo,valorprevisto,valorreal,historico) from recpag where documento like '" +
+                n + "-%'"),
+              n + "-F00|4|100.0000|100.0000|Pg a Vista Ref.: " + n);
+    EXPECT_EQ(V("select count(*) from caixapaf where valor=100 and formapagamento='DINHEIRO'"),
+              c.mesa == QString("005") ? "1" : "2");
+    EXPECT_EQ(V("select situacao from mesas where mesa='" + QString(c.mesa) + "'"), "L");
+    EXPECT_EQ(V("select operador from venda where numero='" + n + "'"), "ANA");
+    EXPECT_TRUE(V("select observacao from venda where numero='" + n + "'").contains("Saida:["));
+    EXPECT_EQ(Trocos, QStringList({"R$ 20,00"}));
+    EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  }
+}
+
+TEST_F(EfetivarSalao, DinheiroECartaoComTaxaEPrazo) {
+  Produto("15", "RODIZIO", 150);
+  TRestaurante* r = Mesa("005", {"15"});
+  const QString n = Venda("005");
+  Valor(r, 1, "50,00");
+  Valor(r, 2, "100,00", "CREDITO 30");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  const QDate hoje = QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy");
+  const QString prazo = hoje.addDays(30).toString("yyyy-MM-dd");
+  EXPECT_EQ(Linhas("documento,tipo,valorprevisto,coalesce(valorreal,'-'),datavencimento", "documento",
+                   "from recpag where documento like '" + n + "-%'"),
+            n + "-F01|4|50.0000|50.0000|" + hoje.toString("yyyy-MM-dd") + ";" + n + "-F02|2|97.0000|-|" + prazo);
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "documento", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|50.0000|DINHEIRO;" + n + "-F02|100.0000|CREDITO 30");
+  EXPECT_EQ(V("select count(*) from caixapaf where denominacao='CC'"), "2");
+}
+
+TEST_F(EfetivarSalao, PagamentoMenorAbateServicoOuERecusado) {
+  Proceda->ListaConfigRede << "melvoraabaterservico";
+  Proceda->ListaConfigRede.sort();
+  Produto("10", "PRATO", 100);
+  // 95,00 for 110,00 with a service of 10,00: refused, nothing written.
+  TRestaurante* r = Mesa("007", {"10"}, true);
+  ASSERT_EQ(r->ValorTotal->text(), "110,00") << Roteiro.Textos().toStdString();
+  Valor(r, 1, "95,00");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("menos a Taxa de Serviço [10,00]")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(N("select total from vendadet where codigo='TXSERVICO'"), 10);
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_TRUE(r->PnForma->isVisible());
+  // 105,00: the service becomes 5,00 and the bill 105,00.
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  Valor(r, 1, "105,00");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("será abatida de [10,00] e terá valor de [5,00] confirma operação ?"))
+      << Roteiro.Textos().toStdString();
+  const QString n = V("select numero from venda limit 1");
+  EXPECT_EQ(N("select precovenda from vendadet where codigo='TXSERVICO'"), 5);
+  EXPECT_EQ(N("select total from vendadet where codigo='TXSERVICO'"), 5);
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 105);
+  EXPECT_EQ(N("select sum(valorreal) from recpag"), 105);
+  EXPECT_EQ(V("select situacao from mesas where mesa='007'"), "L");
+}
+
+TEST_F(EfetivarSalao, ComissaoSegueOServico) {
+  Produto("10", "PRATO", 60);
+  Produto("11", "VINHO", 40);
+  const struct {
+    const char* mesa;
+    bool servico;
+    const char* comissao;
+  } casos[] = {{"008", true, "10.0000"}, {"009", false, "5.0000"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mesa);
+    TRestaurante* r = Mesa(c.mesa, {"10", "11"}, c.servico);
+    const QString n = Venda(c.mesa);
+    Rede("update vendadet set comissao=5,vlcomissao=total*5/100 where codigo in ('10','11') and numero='" + n + "'");
+    r->ValorPagamento[1]->setFocus();
+    F2(r);
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select group_concat(distinct comissao) from vendadet where codigo in ('10','11') and numero='" + n + "'"), c.comissao);
+  }
+}
+
+TEST_F(EfetivarSalao, ContraValeRepiqueEComprovante) {
+  Produto("10", "PRATO", 100);
+  // The voucher printed raw but on the Bematech models; the receipt raw,
+  // drawn ("Procomp") or on the thermal model's drawing.
+  const struct {
+    const char* papel;
+    const char* mesa;
+    bool vale, reciboRaw, reciboDesenhado;
+  } casos[] = {{"", "010", true, true, false},
+               {"Bematech - MP4200TH", "011", false, false, true},
+               {"Procomp", "012", true, false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.papel);
+    QFile::remove(Pasta() + "/laser.prn");
+    QFile::remove(Pasta() + "/laser.prn.pdf");
+    PreContaPapel = c.papel;
+    TRestaurante* r = Mesa(c.mesa, {"10"});
+    const QString n = Venda(c.mesa);
+    // Another sale whose number begins with this one's: not on this receipt.
+    Rede("insert into caixa (empresa,documento,valor,formapagamento) values ('','" + n + "0-F01',55,'OUTRA VENDA')");
+    Valor(r, 1, "120,00");
+    F2(r);
+    // The tip out of the change, and a voucher.
+    DigitarTeste(r->EdRepique, "3,00");
+    r->EdContraVale->setFocus();
+    DigitarTeste(r->EdContraVale, "7,50");
+    F2(r);
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    // One voucher entry, on every model.
+    EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+              n + "-F01|100.0000|DINHEIRO;" + n + "-F00|3.0000|REPIQUE;" + n + "-F00|7.5000|CONTRA VALE");
+    EXPECT_EQ(V("select count(*) from caixapaf where formapagamento in ('REPIQUE','CONTRA VALE')"), "0");
+    // "REPIQUE" is no title and the titles add up to the bill.
+    EXPECT_EQ(N("select sum(valorreal) from recpag where documento like '" + n + "-%'"), 100);
+    const QString raw = Impresso();
+    EXPECT_EQ(raw.contains("  Contra Vale R$ 7,50"), c.vale) << raw.toStdString();
+    EXPECT_EQ(raw.contains("Repique:3,00"), c.reciboRaw) << raw.toStdString();
+    const QString desenhado = TextoPdf("laser.prn.pdf");
+    EXPECT_EQ(desenhado.contains("Repique:3,00"), c.reciboDesenhado) << desenhado.toStdString();
+    const QString recibo = raw + desenhado;
+    EXPECT_FALSE(recibo.contains("OUTRA VENDA")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QRegularExpression("REPIQUE +3,00")));
+    EXPECT_TRUE(recibo.contains(QRegularExpression("CONTRA VALE +7,50")));
+    EXPECT_EQ(Trocos.value(Trocos.size() - 1), "R$ 9,50");
+  }
+}
+
+TEST_F(EfetivarSalao, VendaSendoPagaEmOutroTerminalNaoGravaNada) {
+  Produto("10", "PRATO", 100);
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  Rede("insert into pagamentomesa (empresa,numero,maquina,coo) values ('','" + n + "','02','000123')");
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, esta venda já foi paga ou está sendo paga em outro terminal !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "F");
+
+  // Two writes of one payment: the second finds the table freed.
+  Rede("delete from pagamentomesa");
+  TPagamentoMesa pg;
+  pg.Numero = n;
+  pg.Mesa = "005";
+  pg.Placa = "Mesa 5";
+  pg.Operador = "ANA";
+  pg.Data = QDate(2025, 3, 14);
+  pg.Emissao = QDateTime(pg.Data, QTime(13, 0));
+  pg.Caixa = {{"-F01", "DINHEIRO", 100, 100}};
+  EXPECT_EQ(GravarPagamentoMesa(pg), TEstadoPagamentoMesa::Gravado);
+  EXPECT_EQ(GravarPagamentoMesa(pg), TEstadoPagamentoMesa::JaPago);
+  EXPECT_EQ(V("select count(*) from caixa"), "1");
+
+  // Two terminals reserving one sale for their coupons: the second is refused.
+  Pedir("012", "10");
+  TPagamentoMesa a;
+  a.Numero = Venda("012");
+  a.Mesa = "012";
+  a.Maquina = "01";
+  a.Cupom = "000010";
+  TPagamentoMesa b = a;
+  b.Maquina = "02";
+  EXPECT_EQ(ReservarPagamentoMesa(a), TEstadoPagamentoMesa::Gravado);
+  EXPECT_EQ(ReservarPagamentoMesa(b), TEstadoPagamentoMesa::JaPago);
+  EXPECT_EQ(GravarPagamentoMesa(b), TEstadoPagamentoMesa::JaPago);
+  EXPECT_EQ(V("select maquina from pagamentomesa"), "01");
+  DesfazerReservaMesa("", a.Numero, "01");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+}
+
+TEST_F(EfetivarSalao, FormaSemCodigoNaImpressoraFiscalParaAntesDoCupom) {
+  Produto("10", "PRATO", 100);
+  Configuracao().Terminal.ImpressoraFiscal = "Daruma FS700";
+  TRestaurante* r = Mesa("005", {"10"});
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  Configuracao().Terminal.ImpressoraFiscal.clear();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a forma de [Pagamento 1] está sem [Código da forma de pagamento na Imp Fiscal] "
+                              "Solução: click na imagem"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), r->Forma[1]);
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(r->ExecutarPagamentoNormal->isEnabled());
+
+  // The form that needs the customer's signature, paid by the walk-in
+  // customer: told, the panel closed, nothing written.
+  Local("update configgrl set formapagamentoassinatura='DINHEIRO'");
+  delete Restaurante;
+  Roteiro.Limpar();
+  r = Mesa("005", {});
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, você está utilizando uma forma de pagamento que requer assinatura do cliente"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(r->PnForma->isVisible());
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+}
+
+TEST_F(EfetivarSalao, TicketsEIngressos) {
+  Produto("10", "SHOW", 30);
+  Produto("11", "CHOPP", 8);
+  TRestaurante* r = Mesa("005", {"10", "11"});
+  r->SaidaFormaClick();
+  const QString n = Venda("005");
+  Rede("update vendadet set qtde=3 where codigo='10' and numero='" + n + "'");
+  Rede("update vendadet set qtde=1.5 where codigo='11' and numero='" + n + "'");
+  Fiscal01 = QString(50, 'F');
+  Fiscal02 = "Boa festa";
+  // Raw: three tickets of the whole quantity, none of 1,5; the box lines closed at 47.
+  r->ImprimirIngresso();
+  QString impresso = Impresso();
+  EXPECT_EQ(impresso.count("I N G R E S S O"), 3);
+  EXPECT_FALSE(impresso.contains("CHOPP"));
+  EXPECT_TRUE(impresso.contains("|" + QString(47, 'F') + "|"));
+  EXPECT_TRUE(impresso.contains("|Boa festa" + QString(38, ' ') + "|"));
+  QFile::remove(Pasta() + "/laser.prn");
+  r->ImprimirTicketsProduto(n);
+  EXPECT_EQ(Impresso().count("V A L E"), 3);
+  // The thermal printer's library, in its order, the cut after each ticket.
+  PreContaPapel = "bematech - mp2100th";
+  TMp2032& mp = Mp2032();
+  mp.Chamadas.clear();
+  mp.Esperar = false;
+  mp.FalharModelo = true;
+  r->ImprimirIngresso();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, ocorreu erro ao tentar imprimir !!!"));
+  const QStringList& c = mp.Chamadas;
+  ASSERT_GE(c.size(), 4);
+  EXPECT_EQ(c.mid(0, 3), QStringList({"ConfiguraModeloImpressora(0)", "FechaPorta()", "IniciaPorta()"}));
+  EXPECT_EQ(c.filter("AcionaGuilhotina(1)").size(), 3);
+  EXPECT_EQ(c.filter("ImprimeCodigoBarrasCODE39(012457875)").size(), 3);
+  const int barras = int(c.indexOf("ImprimeCodigoBarrasCODE39(012457875)"));
+  EXPECT_EQ(c[barras - 1], "ConfiguraCodigoBarras(90,1,0,1,0)");
+  EXPECT_TRUE(c.contains("FormataTX(   I N G R E S S O,3,0,0,1,1)"));
+  EXPECT_EQ(c.last(), "FechaPorta()");
+  mp.FalharModelo = false;
+  Fiscal01.clear();
+  Fiscal02.clear();
+}
+
+TEST_F(EfetivarSalao, PagamentoDeCupomFechadoGravadoUmaVezNaAbertura) {
+  Produto("10", "PRATO", 100);
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  r->SaidaFormaClick();
+  // What a run stopped after its coupon closed left: the pending row and
+  // the terminal's mark.
+  TPagamentoMesa pg;
+  pg.Numero = n;
+  pg.Mesa = "005";
+  pg.Maquina = "01";
+  pg.Placa = "Mesa 5";
+  pg.Data = QDate(2025, 3, 14);
+  pg.Emissao = QDateTime(pg.Data, QTime(13, 0));
+  pg.Cupom = "000042";
+  pg.Caixa = {{"-F01", "DINHEIRO", 100, 100}};
+  TParcela t;
+  t.Documento = n + "-F01";
+  t.Vencimento = t.Pagamento = pg.Data;
+  t.ValorPrevisto = t.ValorReal = 100;
+  t.Forma = "DINHEIRO";
+  pg.Titulos = {t};
+  ASSERT_EQ(ReservarPagamentoMesa(pg), TEstadoPagamentoMesa::Gravado);
+  FechamentoPendente::Marcar(Proceda->VarnelLocal, n, pg.Cupom, FechamentoPendente::Fechado, pg.ParaTexto());
+  for (int vez = 0; vez < 2; ++vez) {
+    delete Restaurante;
+    Abrir();
+  }
+  EXPECT_EQ(V("select count(*) from caixa where documento='" + n + "-F01'"), "1");
+  EXPECT_EQ(V("select count(*) from recpag where documento='" + n + "-F01'"), "1");
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+}
+
+TEST_F(EfetivarSalao, CupomFiscalSemRepiqueGravadoUmaVez) {
+  const QString modelo = "Bematech - MP4000 TH FI";
+  Db->CriaImpFiscal();
+  PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
+  EsperaItemCupomMs = EsperaDataHoraMs = 0;
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  ASSERT_TRUE(camada.InicializaImpressora()) << Roteiro.Textos().toStdString();
+  Configuracao().Terminal.ImpressoraFiscal = modelo;
+  Produto("10", "PRATO", 100);
+  TEcfEmulada& ecf = EcfEmulada();
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  Valor(r, 1, "120,00");
+  F2(r);
+  DigitarTeste(r->EdRepique, "3,00");
+  r->EdContraVale->setFocus();
+  F2(r);
+  Configuracao().Terminal.ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
+  EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(ecf.CupomAberto());
+  const QString fita = ecf.Fita().join('\n');
+  EXPECT_TRUE(fita.contains("PRATO")) << fita.toStdString();
+  EXPECT_FALSE(fita.contains("REPIQUE")) << fita.toStdString();
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|100.0000|DINHEIRO;" + n + "-F00|3.0000|REPIQUE");
+  EXPECT_EQ(V("select count(*) from caixapaf where formapagamento='DINHEIRO' and coalesce(coo,'')<>''"), "1");
+  EXPECT_EQ(V("select modelo_ecf from venda where numero='" + n + "'"), ModeloEcf.trimmed());
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+
+  // Another terminal paying the same sale meanwhile: told, nothing printed.
+  GrImpFiscal = &camada;
+  Configuracao().Terminal.ImpressoraFiscal = modelo;
+  r = Mesa("006", {"10"});
+  const QString outra = Venda("006");
+  Rede("insert into pagamentomesa (empresa,numero,maquina,coo) values ('','" + outra + "','02','000900')");
+  Roteiro.Limpar();
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  Configuracao().Terminal.ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
+  EXPECT_TRUE(Roteiro.Mostrou("em outro terminal")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "0");
+  EXPECT_EQ(V("select situacao from mesas where mesa='006'"), "F");
+}
+
+}  // namespace
