@@ -160,7 +160,7 @@ const QStringList& ModulosNaoConstruidos() {
       "TClientePotencial", "TCompraCombustivel",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TMirelReceitaRetida", "TOficinaPendente", "TPistaMovimento",
+      "TPistaMovimento",
       "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
       "TSolvetra", "TTransferir",
       "TVrDisplayCozinha", "TVrVelocidade",
