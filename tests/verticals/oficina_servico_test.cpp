@@ -969,6 +969,7 @@ TEST_F(OficinaServicoTeste, PendentesEscolheOrdem) {
     EXPECT_EQ(Focado(), p->DbgBusca);
     EXPECT_EQ(p->DbMarca->text(), "FIAT");
     EXPECT_EQ(p->DbgRecPag->rowCount(), 3);
+    if (p->DbgRecPag->rowCount() != 3) return 0;
     const auto cor = [&](int linha) { return p->DbgRecPag->item(linha, 0)->foreground().color(); };
     EXPECT_EQ(cor(0), QColor(Qt::black));
     EXPECT_EQ(cor(1), QColor(0xFF, 0, 0));
@@ -977,8 +978,9 @@ TEST_F(OficinaServicoTeste, PendentesEscolheOrdem) {
     const int linha = p->DbgBusca->currentIndex().row();
     EXPECT_EQ(p->Modelo.data(p->Modelo.index(linha, 0), Qt::ForegroundRole).value<QColor>(), QColor(0xFF, 0, 0));
     oficinaFoto(&d, QStringLiteral("oficina-pendentes.png"));
+    const QPointer<QDialog> janela(&d);
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
     return 0;
   });
   t->DbData->setFocus();

@@ -501,7 +501,11 @@ bool TMirelReceitaRetida::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   if (enter) {
-    proximaColuna();
+    // From a cell being typed: once its editor has closed.
+    if (QApplication::focusWidget() != DbgitemReceita)
+      QMetaObject::invokeMethod(this, [this] { proximaColuna(); }, Qt::QueuedConnection);
+    else
+      proximaColuna();
     return true;
   }
   if (k->key() == Qt::Key_S && (k->modifiers() & Qt::AltModifier)) return false;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -284,7 +285,7 @@ void TOficinaPendente::montar() {
     caixas->addWidget(l);
   }
   caixas->addStretch(1);
-  topo->addLayout(caixas, 2, 4, 1, 4);
+  topo->addLayout(caixas, 3, 0, 1, 8);
   for (int c : {1, 3, 5, 7}) topo->setColumnStretch(c, 1);
   connect(CbTipoServico, &QComboBox::activated, this, [this] { Filtrar(); });
   connect(CbEmpresa, &QComboBox::activated, this, [this] { Filtrar(); });
@@ -297,6 +298,7 @@ void TOficinaPendente::montar() {
   DbgBusca->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgBusca->verticalHeader()->hide();
   DbgBusca->verticalHeader()->setDefaultSectionSize(19);
+  DbgBusca->horizontalHeader()->setStretchLastSection(true);
   raiz->addWidget(DbgBusca, 1);
   connect(DbgBusca->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DbgBuscaTitleClick(c); });
   connect(DbgBusca, &QTableView::doubleClicked, this, [this] { SigaBuscaClick(); });
@@ -480,11 +482,20 @@ void TOficinaPendente::abrir(const QString& sql) {
   }
   Modelo.Agora = pendenteAgora();
   Modelo.Definir(lista);
-  // The columns' widths as shares of the grid; the sorted title marked.
-  const int largura = std::max(400, DbgBusca->viewport()->width() > 100 ? DbgBusca->viewport()->width() : width() - 30);
-  for (size_t c = 0; c < Modelo.Colunas.size(); ++c)
-    if (Modelo.Colunas[c].Percentual > 0)
-      DbgBusca->setColumnWidth(int(c), largura * Modelo.Colunas[c].Percentual / 100);
+  // The columns' widths as shares of the grid, never narrower than a
+  // number or a date; the sorted title marked.
+  const int largura = std::max(400, width() - 30);
+  const QFontMetrics fm(DbgBusca->font());
+  for (size_t c = 0; c < Modelo.Colunas.size(); ++c) {
+    if (Modelo.Colunas[c].Percentual <= 0) continue;
+    const QString campo = Modelo.Colunas[c].Campo;
+    const QString amostra = campo == QLatin1String("NUMERO") ? QStringLiteral("OS-00000000/00")
+                            : campo == QLatin1String("DATA") ? QStringLiteral("00/00/0000")
+                            : campo.endsWith(QLatin1String("SERVICO")) ? QStringLiteral("00/00/0000 00:00")
+                                                                       : QString();
+    DbgBusca->setColumnWidth(int(c), std::max(largura * Modelo.Colunas[c].Percentual / 100,
+                                              fm.horizontalAdvance(amostra) + 14));
+  }
   DbgBusca->horizontalHeader()->setSortIndicatorShown(true);
   DbgBusca->horizontalHeader()->setSortIndicator(ColunaOrdem, Qt::DescendingOrder);
   for (TModeloPendentes::Coluna& c : Modelo.Colunas)
