@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <algorithm>
 #include <map>
+#include <atomic>
 #include <thread>
 
 #include "platform/impressora_sistema.h"
@@ -36,6 +37,7 @@
 #include "verticals/telas/oficina_pendente.h"
 #include "verticals/telas/oficina_servico.h"
 #include "payment/telas/pagamento_venda.h"
+#include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_movimento_converter.h"
 
 namespace {
@@ -891,6 +893,60 @@ TEST_F(OficinaServicoTeste, ConversaoDoOrcamentoComPendencia) {
   EXPECT_EQ(conversoes, 1);
   EXPECT_EQ(V("select count(*) from os where tipo='0'"), "1");
   DefinirRoteiroModal(nullptr);
+}
+
+TEST_F(OficinaServicoTeste, DuasEstacoesConvertemOMesmoOrcamento) {
+  // Another terminal converts the quote at the same moment: it holds the
+  // quote's row, this one waits for it and then finds it converted.
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('P1','LOJA','FILTRO','UN',10,'Produto',30)");
+  Rede("insert into os (empresa,numero,tipo,cliente,total) values ('LOJA','OR-00000001/26','3','JOAO',30)");
+  Rede("insert into osdet (empresa,numero,codigo,descricao,unidade,qtde,precovenda,total,tipo) values "
+       "('LOJA','OR-00000001/26','P1','FILTRO','UN',1,30,30,'3')");
+  const qint64 recno = V("select recno from os").toLongLong();
+  const TConexao& rede = Proceda->VarnelRede;
+  std::atomic<bool> segura{false};
+  std::thread outra([&] {
+    TConexao c;
+    c.HostName = rede.HostName;
+    c.Port = rede.Port;
+    c.User = rede.User;
+    c.Password = rede.Password;
+    c.Database = rede.Database;
+    c.UsarServidorLocal = rede.UsarServidorLocal;
+    c.Executar(QStringLiteral("start transaction"));
+    c.Executar(QStringLiteral("select recno from os where recno=%1 for update").arg(recno));
+    segura = true;
+    // Its conversion goes on once this terminal waits on the row.
+    for (int i = 0; i < 4000; ++i) {
+      TConsulta q(&c);
+      q.SetSQL(QStringLiteral("select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'"));
+      q.Open();
+      if (q.Fields(0).AsInteger() > 0) break;
+      std::this_thread::yield();
+    }
+    c.Executar(QStringLiteral("insert into os (empresa,numero,tipo,cliente) values ('LOJA','OS-OUTRA','0','JOAO')"));
+    c.Executar(QStringLiteral("delete from os where recno=%1").arg(recno));
+    c.Executar(QStringLiteral("commit"));
+  });
+  while (!segura) std::this_thread::yield();
+  TPedidoConversao pedido;
+  pedido.Recno = recno;
+  pedido.Tabela = QStringLiteral("os");
+  pedido.Legenda = QStringLiteral("Orçamento");
+  pedido.Caminho = QStringLiteral("Orçamento -> Ordem de Serviço");
+  const TContextoConversao contexto = TEstoqueMovimentoConverter::Contexto();
+  const TResultadoConversao r = RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento rotinas(escrita, QDate(2026, 12, 14), QStringLiteral("01"), ListasTipoAtuais());
+    TResultadoConversao feito = TConversaoDados(rotinas, contexto).Converter(pedido);
+    if (feito.Recusa) escrita.Desistir();
+    return feito;
+  });
+  outra.join();
+  EXPECT_FALSE(r.Concluida);
+  ASSERT_TRUE(r.Recusa);
+  EXPECT_TRUE(r.Recusa->Texto.contains(QStringLiteral("não foi encontrado")));
+  EXPECT_EQ(V("select group_concat(numero) from os where tipo='0'"), "OS-OUTRA");
 }
 
 TEST_F(OficinaServicoTeste, NotaDeProdutosEServicos) {
