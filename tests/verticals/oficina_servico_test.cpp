@@ -1111,3 +1111,80 @@ TEST_F(OficinaServicoTeste, ReceitaRetida) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("[VN-00000044/23]não foi encontrado nomovimento!")));
   w->close();
 }
+
+// An order paid and a quote converted by keys: the discount typed as a
+// percentage, F5 with two instalments on the pre-dated page (F3, F7, F8),
+// the print panel after the payment, then a quote turned into an order by
+// F10 and Enter in the converter.
+TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  VendaCustoPrincipal = QStringLiteral("VENDAS");
+  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
+  VendaContaCliente = QStringLiteral("CAIXA");
+  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  QStringList direitos{QStringLiteral("oficinaorcamentoconverter")};
+  for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d);
+  Direitos(direitos);
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  t->DescPercentual->setFocus();
+  t->DescPercentual->selectAll();
+  DigitarEnter(QStringLiteral("10"));
+  EXPECT_EQ(V("select concat(cast(total as decimal(12,2)),'') from os"), "135.00");
+  bool pagou = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    EXPECT_NE(p, nullptr);
+    if (!p) return 0;
+    Ativar(&d);
+    oficinaConferirNaTela(&d);
+    Tecla(Qt::Key_F3);
+    for (auto [campo, texto] : {std::pair{p->Frequencia, "30"}, std::pair{p->QtdeParcelas, "2"},
+                                std::pair{p->CbFormaParcela, "BOLETO"}}) {
+      campo->setFocus();
+      campo->selectAll();
+      Digitar(QString::fromLatin1(texto));
+    }
+    Tecla(Qt::Key_F7);
+    Tecla(Qt::Key_F8);
+    pagou = true;
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(pagou);
+  EXPECT_EQ(V("select concat(count(*),'|',cast(sum(valorprevisto) as decimal(12,2))) from recpag"), "2|135.00")
+      << Roteiro.Textos().toStdString();
+  // The print panel follows the payment; Esc leaves it.
+  EXPECT_TRUE(t->PnImpressao->isVisible());
+  oficinaConferirNaTela(t);
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(t->PnImpressao->isVisible());
+  // A quote of the same customer converted into an order.
+  t->ImOr->click();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_F3);
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  const QString orcamento = t->EdNumero->text();
+  ASSERT_TRUE(orcamento.startsWith(QStringLiteral("OR-"))) << Roteiro.Textos().toStdString();
+  Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                      "values ('LOJA','%1','01','P1','FILTRO','UN',1,30,30,'3')")
+           .arg(orcamento));
+  t->BuscaClick();
+  DefinirRoteiroModal([&](QDialog& d) {
+    Ativar(&d);
+    oficinaConferirNaTela(&d);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    return d.result();
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F10);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_EQ(V("select count(*) from os where tipo='0'"), "2") << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(t->EdNumero->text().startsWith(QStringLiteral("OS-")));
+  EXPECT_NE(t->EdNumero->text(), numero);
+  Ativar(t);
+  oficinaConferirNaTela(t);
+}
