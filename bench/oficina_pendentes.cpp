@@ -57,7 +57,7 @@ void ListaPendentes(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   const int andar = TamanhoBench(100, 10);
   TParPiso par;
-  double mostrada = 0;
+  double mostrada = 0, andando = 0, mostrando = 0;
   int linhas = 0;
   for (auto _ : state) {
     par.Medir(
@@ -65,10 +65,13 @@ void ListaPendentes(benchmark::State& state) {
           auto* janela = new TOficinaPendente(nullptr);
           mostrada = MedirSegundos([&] { janela->Filtrar(); });
           linhas = janela->Modelo.rowCount();
-          for (int i = 0; i < std::min(andar, linhas); ++i) {
-            janela->DbgBusca->setCurrentIndex(janela->Modelo.index(i, 0));
-            janela->MostrarAtual();
-          }
+          // Each row made current shows its vehicle and instalments.
+          andando = MedirSegundos([&] {
+            for (int i = 0; i < std::min(andar, linhas); ++i) janela->DbgBusca->setCurrentIndex(janela->Modelo.index(i, 0));
+          });
+          mostrando = MedirSegundos([&] {
+            for (int i = 0; i < std::min(andar, linhas); ++i) janela->MostrarAtual();
+          });
           delete janela;
         },
         [&] {
@@ -88,6 +91,8 @@ void ListaPendentes(benchmark::State& state) {
   par.Relatar(state);
   state.counters["ms_lista_mostrada"] = mostrada * 1000;
   state.counters["linhas"] = linhas;
+  state.counters["ms_andar"] = andando * 1000;
+  state.counters["ms_mostrar_atual"] = mostrando * 1000;
 }
 
 BENCHMARK(ListaPendentes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
