@@ -1019,6 +1019,13 @@ TEST_F(OficinaServicoTeste, PendentesEscolheOrdem) {
     EXPECT_EQ(p->Modelo.rowCount(), 0);
     p->CkServico->click();
     p->CkOrcamento->click();
+    // A title clicked sorts by its column ascending; the next filter descending.
+    p->DbgBuscaTitleClick(4);
+    EXPECT_EQ(p->CampoOrdem, "CLIENTE");
+    EXPECT_EQ(p->Modelo.Texto(0, QStringLiteral("cliente")), "JOAO");
+    p->CkPendente->click();
+    EXPECT_EQ(p->Modelo.Texto(0, QStringLiteral("cliente")), "MARIA");
+    p->CkPendente->click();
     // The order typed: its instalments coloured by their state.
     p->NumeroBusca->setFocus();
     DigitarEnter(QStringLiteral("OS-00000123/24"));
@@ -1109,6 +1116,18 @@ TEST_F(OficinaServicoTeste, ReceitaRetida) {
   Roteiro.Limpar();
   EXPECT_FALSE(w->BtGravarClick());
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("[VN-00000044/23]não foi encontrado nomovimento!")));
+  // The filter by number, then the row deleted after the question.
+  w->BtCancelarClick();
+  w->BtFiltroClick();
+  ASSERT_EQ(Focado(), w->EdtPesqNumero);
+  Digitar(QStringLiteral("VN-00000042"));
+  w->FiltrarClick();
+  EXPECT_EQ(w->DbgitemReceita->rowCount(), 1);
+  w->DbgitemReceita->setCurrentCell(0, TMirelReceitaRetida::cNumero);
+  Roteiro.Responder(QStringLiteral("SIM"));
+  w->BtExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("associada ao movimento de número[VN-00000042/24] ?")));
+  EXPECT_EQ(V("select count(*) from mirelreceita"), "0");
   w->close();
 }
 
