@@ -20,6 +20,8 @@
 #include <atomic>
 #include <thread>
 
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
@@ -840,6 +842,53 @@ TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
   EXPECT_EQ(V("select count(*) from recpag"), "1") << Roteiro.Textos().toStdString();
   EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
   EXPECT_TRUE(Fiscal01.isEmpty());
+}
+
+TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
+  VendaCustoPrincipal = QStringLiteral("VENDAS");
+  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
+  VendaContaCliente = QStringLiteral("CAIXA");
+  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  Rede(QStringLiteral("update os set numeropaf='DAV0000000007' where numero='%1'").arg(numero));
+  Rede("update osdet set sittrib='01'");
+  // The terminal's own tables: tax codes, payment forms and the coupon's rows.
+  TConexao& local = Proceda->VarnelLocal;
+  local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
+  local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
+  local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
+  local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
+  local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
+  local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
+                                "ultimavenda varchar(20), otm varchar(5))"));
+  local.Executar(QStringLiteral("create table if not exists cfbalcao (recno int auto_increment primary key, pagamento1 "
+                                "double, pagamento2 double, pagamento3 double, pagamento4 double, forma2 varchar(30), "
+                                "forma3 varchar(30), forma4 varchar(30))"));
+  t->BuscaClick();
+  PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
+  auto camada = std::make_unique<TGrImpFiscal>();
+  GrImpFiscal = camada.get();
+  ASSERT_TRUE(camada->InicializaImpressora());
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  const qsizetype antes = EcfEmulada().Fita().size();
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    if (!p) return 0;
+    EXPECT_TRUE(p->SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(p->EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+    return 0;
+  });
+  t->ComoPagarClick();
+  DefinirRoteiroModal(nullptr);
+  ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
+  EXPECT_EQ(Fiscal01, "DAV-OS0000000007");
+  const QStringList fita = EcfEmulada().Fita().mid(antes);
+  EXPECT_TRUE(fita.join(QLatin1Char('\n')).contains(QStringLiteral("DAV-OS0000000007"))) << fita.join(QLatin1Char('\n')).toStdString()
+      << Roteiro.Textos().toStdString();
+  EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
+  EcfEmulada().UsarArquivo(QString());
 }
 
 TEST_F(OficinaServicoTeste, ConversaoDoOrcamentoComPendencia) {
