@@ -177,6 +177,25 @@ protected:
   }
   QString Ano() const { return QStringLiteral("26"); }
   QString T(const QString& sql) { return Valor(sql, Nome() + QStringLiteral("tmp")); }
+  // The company's sale defaults the payment dialog starts from.
+  void PadroesDeVenda() {
+    VendaCustoPrincipal = QStringLiteral("VENDAS");
+    VendaCustoSecundario = QStringLiteral("MERCADORIAS");
+    VendaContaCliente = QStringLiteral("CAIXA");
+    VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  }
+  // The order paid in cash through the payment dialog (F7, F8).
+  void PagarAVista(TOficinaServico& t) {
+    DefinirRoteiroModal([&](QDialog& d) {
+      auto* p = qobject_cast<TPagamentoVenda*>(&d);
+      if (!p) return 0;
+      EXPECT_TRUE(p->SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+      EXPECT_TRUE(p->EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+      return 0;
+    });
+    t.ComoPagarClick();
+    DefinirRoteiroModal(nullptr);
+  }
   // A saved order of JOAO with two products (30,00 and 70,00) and a service
   // (50,00), its total stored.
   QString OrdemComLinhas(const QString& vlDesconto1 = QStringLiteral("0"), const QString& vlDesconto2 = QStringLiteral("0")) {
@@ -749,10 +768,7 @@ TEST_F(OficinaServicoTeste, IcmsDasLinhas) {
 }
 
 TEST_F(OficinaServicoTeste, PagamentoUmaVezEConclusao) {
-  VendaCustoPrincipal = QStringLiteral("VENDAS");
-  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
-  VendaContaCliente = QStringLiteral("CAIXA");
-  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  PadroesDeVenda();
   TOficinaServico* t = Abrir();
   const QString numero = OrdemComLinhas();
   // Another terminal pays the order while this one's dialog is open: this
@@ -815,10 +831,7 @@ TEST_F(OficinaServicoTeste, PagamentoUmaVezEConclusao) {
 }
 
 TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
-  VendaCustoPrincipal = QStringLiteral("VENDAS");
-  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
-  VendaContaCliente = QStringLiteral("CAIXA");
-  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  PadroesDeVenda();
   TOficinaServico* t = Abrir();
   const QString numero = OrdemComLinhas();
   Rede(QStringLiteral("delete from osdet where codigo<>'S1'"));
@@ -827,15 +840,7 @@ TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
   ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
   Proceda->ListaConfigLocal = QStringList{QStringLiteral("naoimprimirservicoecf")};
   Fiscal01.clear();
-  DefinirRoteiroModal([&](QDialog& d) {
-    auto* p = qobject_cast<TPagamentoVenda*>(&d);
-    if (!p) return 0;
-    EXPECT_TRUE(p->SigaPagamentoClick()) << Roteiro.Textos().toStdString();
-    EXPECT_TRUE(p->EnviarParaContasClick()) << Roteiro.Textos().toStdString();
-    return 0;
-  });
-  t->ComoPagarClick();
-  DefinirRoteiroModal(nullptr);
+  PagarAVista(*t);
   ImpressoraFiscal.clear();
   Proceda->ListaConfigLocal.clear();
   // Stamped, and no coupon asked of the printer.
@@ -845,10 +850,7 @@ TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
 }
 
 TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
-  VendaCustoPrincipal = QStringLiteral("VENDAS");
-  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
-  VendaContaCliente = QStringLiteral("CAIXA");
-  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  PadroesDeVenda();
   TOficinaServico* t = Abrir();
   const QString numero = OrdemComLinhas();
   Rede(QStringLiteral("update os set numeropaf='DAV0000000007' where numero='%1'").arg(numero));
@@ -872,15 +874,7 @@ TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
   ASSERT_TRUE(camada->InicializaImpressora());
   ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
   const qsizetype antes = EcfEmulada().Fita().size();
-  DefinirRoteiroModal([&](QDialog& d) {
-    auto* p = qobject_cast<TPagamentoVenda*>(&d);
-    if (!p) return 0;
-    EXPECT_TRUE(p->SigaPagamentoClick()) << Roteiro.Textos().toStdString();
-    EXPECT_TRUE(p->EnviarParaContasClick()) << Roteiro.Textos().toStdString();
-    return 0;
-  });
-  t->ComoPagarClick();
-  DefinirRoteiroModal(nullptr);
+  PagarAVista(*t);
   ImpressoraFiscal.clear();
   GrImpFiscal = nullptr;
   EXPECT_EQ(Fiscal01, "DAV-OS0000000007");
@@ -1187,10 +1181,7 @@ TEST_F(OficinaServicoTeste, ReceitaRetida) {
 TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
-  VendaCustoPrincipal = QStringLiteral("VENDAS");
-  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
-  VendaContaCliente = QStringLiteral("CAIXA");
-  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  PadroesDeVenda();
   QStringList direitos{QStringLiteral("oficinaorcamentoconverter")};
   for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d);
   Direitos(direitos);
