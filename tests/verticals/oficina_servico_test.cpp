@@ -1019,6 +1019,13 @@ TEST_F(OficinaServicoTeste, NotaDeProdutosEServicos) {
   ASSERT_TRUE(t->PrepararNotaFiscal(QStringLiteral("Nota Fiscal de Serviços")));
   EXPECT_EQ(T("select count(*) from detalhe"), "3");
   EXPECT_TRUE(Chamadas.first().startsWith(QStringLiteral("TNotaFiscalServico.NotaServicoShow|Nota Fiscal de Serviços,OS,00000123A")));
+  // The order's e-mail without its raw materials, to the person typed.
+  Chamadas.clear();
+  t->AtencaoDe->setText(QStringLiteral("SR. JOAO"));
+  t->SigaEmailClick();
+  EXPECT_EQ(Chamadas.value(0), QStringLiteral("TFormInternet.CriarEmail|os,LOJA,") + numero +
+                                   QStringLiteral(",Codigo,,SR. JOAO,JOAO,0,,") +
+                                   QStringLiteral(" and (converte<>'M' or converte is null),"));
   // A zero total prepares nothing.
   Rede("update os set total=0");
   t->BuscaClick();
