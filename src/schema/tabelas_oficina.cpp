@@ -167,6 +167,9 @@ void TGenericoDb::declararOficina() {
 void TGenericoDb::CriaVeiculos(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("veiculos"), kVeiculos);
   IndiceTabela(kClasseRede, QStringLiteral("veiculos"), "Placa", "Primary");
+  // The table keeps its record number as its key, so the plate's key above
+  // is not made: the plate is searched through an index of its own.
+  IndiceTabela(kClasseRede, QStringLiteral("veiculos"), "PlacaVeiculo", "Placa");
 }
 
 void TGenericoDb::CriaCarro(QObject*) {

@@ -37,6 +37,7 @@ const ColunaDeclarada kServico[] = {
     {"iss", "double", "16,4"},
     {"Descricao", "varchar", "100"},
     {"Unidade", "varchar", "5"},
+    {"Detalhada", "blob", ""},
 };
 
 const ColunaDeclarada kSerialTmp[] = {

@@ -160,7 +160,6 @@ const QStringList& ModulosNaoConstruidos() {
       "TClientePotencial",
       "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TMirelReceitaRetida", "TOficinaPendente",
       "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
       "TSolvetra",
       "TVrVelocidade",

@@ -7,6 +7,8 @@
 #include "verticals/telas/farmacia_popular.h"
 #include "verticals/telas/filme_inatividade.h"
 #include "verticals/telas/lista_veiculos.h"
+#include "verticals/telas/mirel_receita_retida.h"
+#include "verticals/telas/oficina_pendente.h"
 #include "verticals/telas/professor.h"
 #include "verticals/telas/rel_import_farmacia.h"
 #include "verticals/telas/oficina_servico.h"
@@ -82,6 +84,21 @@ void RegistrarModuloVerticals(
   definir(QStringLiteral("TCadOtica.Editar"), otica);
   definir(QStringLiteral("TCadOtica"), otica);
   definir(QStringLiteral("TformFarmacia.ExecutarAcao"), verticalsFarmacia);
+  // The pending orders' list of the service-order screen, which takes the
+  // number chosen.
+  definir(QStringLiteral("TOficinaPendente"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    auto* pendentes = new TOficinaPendente(OficinaServico);
+    ExecutarModal(*pendentes);
+    return true;
+  });
+  // The retained prescriptions of the pharmacy edition.
+  definir(QStringLiteral("TMirelReceitaRetida"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    auto* receitas = new TMirelReceitaRetida;
+    ExecutarModal(*receitas);
+    return true;
+  });
   definir(QStringLiteral("TProfessor.Mostrar"), verticalsProfessor);
   definir(QStringLiteral("TProfessor"), verticalsProfessor);
   // The window-film shop's service window has nothing to edit here.

@@ -114,7 +114,7 @@ const TabelaEsperada kTabelas[] = {
     {"sindicatohomologacao", 'R', 16, "recno", "observacao", "ea25e9ad", "primary(recno)"},
     {"sindicatolicitacao", 'R', 17, "recno", "obs", "e085d525", "primary(recno)"},
     {"sindicatobase", 'R', 6, "recno", "observacao", "77f5793c", "primary(recno)"},
-    {"veiculos", 'R', 13, "recno", "preventiva", "3a288847", "primary(recno)"},
+    {"veiculos", 'R', 13, "recno", "preventiva", "3a288847", "placaveiculo(placa);primary(recno)"},
     {"carro", 'R', 2, "recno", "carro", "ba2d1ec2", "primary(recno)"},
     {"tipvidro", 'R', 2, "recno", "vidro", "5510387b", "primary(recno)"},
     {"categoria", 'R', 12, "recno", "vesperaferiado", "44c55cbf", "primary(recno)"},

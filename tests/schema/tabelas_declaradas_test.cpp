@@ -29,7 +29,7 @@ const TabelaDeclarada kTabelasDeclaradas[] = {
     {"impcarne", false, 29, "recno", "val4", 1},
     // sale, cash and ledger work tables
     {"pagartmp", true, 18, "recno", "nf", 1},
-    {"servico", true, 8, "recno", "unidade", 1},
+    {"servico", true, 9, "recno", "detalhada", 1},
     {"serialtmp", true, 11, "recno", "registro", 1},
     {"itcupom", true, 23, "recno", "tipoproduto", 1},
     {"fpagar", true, 10, "recno", "unidade", 1},

@@ -14,10 +14,14 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QAbstractItemView>
 #include <algorithm>
 #include <map>
+#include <atomic>
 #include <thread>
 
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
@@ -31,7 +35,12 @@
 #include "verticals/dados/oficina_dados.h"
 #include "verticals/modulo_verticals.h"
 #include "verticals/telas/lista_veiculos.h"
+#include "verticals/telas/mirel_receita_retida.h"
+#include "verticals/telas/oficina_pendente.h"
 #include "verticals/telas/oficina_servico.h"
+#include "payment/telas/pagamento_venda.h"
+#include "stock/rotinas_estoque.h"
+#include "stock/telas/estoque_movimento_converter.h"
 
 namespace {
 
@@ -49,6 +58,22 @@ void oficinaFoto(QWidget* janela, const QString& arquivo) {
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (!pasta.isEmpty()) {
     EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  }
+}
+
+// Every shown control of the window lies inside it, and the window inside the screen.
+void oficinaConferirNaTela(QWidget* janela) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(janela->frameGeometry().height(), tela.height()) << janela->objectName().toStdString();
+  EXPECT_LE(janela->frameGeometry().width(), tela.width()) << janela->objectName().toStdString();
+  for (QWidget* w : janela->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || qobject_cast<QWidget*>(w->parent()) == nullptr) continue;
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QToolButton*>(w) && !qobject_cast<QAbstractItemView*>(w)) continue;
+    // The grids' own scroll areas and cell editors are theirs to place.
+    if (qobject_cast<QAbstractItemView*>(w->parentWidget()) || (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget())))
+      continue;
+    const QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(janela->rect().contains(r)) << w->objectName().toStdString();
   }
 }
 
@@ -70,7 +95,11 @@ protected:
                       &TGenericoDb::CriaDolar, &TGenericoDb::CriaVeiculos, &TGenericoDb::CriaKit,
                       &TGenericoDb::CriaEstado, &TGenericoDb::CriaTributo, &TGenericoDb::CriaTribpiscofins,
                       &TGenericoDb::CriaOcorreu, &TGenericoDb::CriaConfigOficina, &TGenericoDb::CriaImpressaoTipo,
-                      &TGenericoDb::CriaContador, &TGenericoDb::CriaEmpresa, &TGenericoDb::CriaMoviment})
+                      &TGenericoDb::CriaContador, &TGenericoDb::CriaEmpresa, &TGenericoDb::CriaMoviment,
+                      &TGenericoDb::CriaCaixa, &TGenericoDb::CriaConta, &TGenericoDb::CriaLocFormaPag,
+                      &TGenericoDb::CriaTmpPagarTmp, &TGenericoDb::CriaTmpDetalhe, &TGenericoDb::CriaTmpServico,
+                      &TGenericoDb::CriaTmpBoleto, &TGenericoDb::CriaTmpMarca, &TGenericoDb::CriaVenda,
+                      &TGenericoDb::CriaMirelReceita, &TGenericoDb::CriaTipoSer})
       (m.*cria)(nullptr);
     Rede("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')");
     Rede("insert into cliente (nome,fantasia) values ('JOAO DA SILVA','JOAO'),('MARIA SOUZA','MARIA')");
@@ -107,6 +136,10 @@ protected:
     Vizinhos().LiberacaoAutorizacao = m_liberar;
     Sessao().ListaDireitos = m_sessao;
     ConverterDolar = false;
+    VendaCustoPrincipal.clear();
+    VendaCustoSecundario.clear();
+    VendaContaCliente.clear();
+    VendaFormaPagamento.clear();
     VisivelPrecoVenda = VisivelPrecoRevenda = VisivelPrecoPromocao = VisivelPrecoPromocaoRevenda = false;
     TesteComBanco::TearDown();
   }
@@ -143,6 +176,42 @@ protected:
     return Tela->EdNumero->text();
   }
   QString Ano() const { return QStringLiteral("26"); }
+  QString T(const QString& sql) { return Valor(sql, Nome() + QStringLiteral("tmp")); }
+  // The company's sale defaults the payment dialog starts from.
+  void PadroesDeVenda() {
+    VendaCustoPrincipal = QStringLiteral("VENDAS");
+    VendaCustoSecundario = QStringLiteral("MERCADORIAS");
+    VendaContaCliente = QStringLiteral("CAIXA");
+    VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  }
+  // The order paid in cash through the payment dialog (F7, F8).
+  void PagarAVista(TOficinaServico& t) {
+    DefinirRoteiroModal([&](QDialog& d) {
+      auto* p = qobject_cast<TPagamentoVenda*>(&d);
+      if (!p) return 0;
+      EXPECT_TRUE(p->SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+      EXPECT_TRUE(p->EnviarParaContasClick()) << Roteiro.Textos().toStdString();
+      return 0;
+    });
+    t.ComoPagarClick();
+    DefinirRoteiroModal(nullptr);
+  }
+  // A saved order of JOAO with two products (30,00 and 70,00) and a service
+  // (50,00), its total stored.
+  QString OrdemComLinhas(const QString& vlDesconto1 = QStringLiteral("0"), const QString& vlDesconto2 = QStringLiteral("0")) {
+    Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+         "('P1','LOJA','FILTRO','UN',10,'Produto',30),('P2','LOJA','OLEO','UN',10,'Produto',70),"
+         "('S1','LOJA','MAO DE OBRA','UN',0,'Serviço',50)");
+    const QString numero = OrdemSalva(QString());
+    Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,detalhada,unidade,qtde,precovenda,"
+                        "vldesconto,desconto,total,tipo) values ('LOJA','%1','01','P1','FILTRO','FILTRO','UN',1,30,%2,0,30-%2,'0'),"
+                        "('LOJA','%1','01','P2','OLEO','OLEO','UN',1,70,%3,0,70-%3,'0'),"
+                        "('LOJA','%1','01','S1','MAO DE OBRA','TROCA','UN',1,50,0,0,50,'0')")
+             .arg(numero, vlDesconto1, vlDesconto2));
+    Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("0"), QStringLiteral("0"));
+    Tela->BuscaClick();
+    return numero;
+  }
 
   QPointer<TOficinaServico> Tela;
   QStringList Chamadas, Produtos, Liberacoes;
@@ -535,23 +604,6 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   lista->close();
 }
 
-namespace {
-
-// Every shown control of the window lies inside it, and the window inside the screen.
-void oficinaConferirNaTela(QWidget* janela) {
-  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_LE(janela->frameGeometry().height(), tela.height()) << janela->objectName().toStdString();
-  EXPECT_LE(janela->frameGeometry().width(), tela.width()) << janela->objectName().toStdString();
-  for (QWidget* w : janela->findChildren<QWidget*>()) {
-    if (!w->isVisible() || w->isWindow() || qobject_cast<QWidget*>(w->parent()) == nullptr) continue;
-    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QToolButton*>(w) && !qobject_cast<QTableWidget*>(w)) continue;
-    const QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
-    EXPECT_TRUE(janela->rect().contains(r)) << w->objectName().toStdString();
-  }
-}
-
-}  // namespace
-
 class OficinaRoteiro : public OficinaServicoTeste {};
 
 // From the screen's entry, as the menu opens it: a new order, a plate the
@@ -643,4 +695,562 @@ TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
   EXPECT_FALSE(t->Db().OsDetalhe.Editando());
   oficinaConferirNaTela(t);
   oficinaFoto(t, QStringLiteral("oficina-ordem-servico.png"));
+}
+
+// ---------------------------------------------------------------------------
+// A filled order: discount, payment, conversion, boletos, invoices, the
+// pending list and the retained prescriptions.
+
+TEST_F(OficinaServicoTeste, DescontoPercentualERateio) {
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  ASSERT_EQ(V("select cast(total as signed) from os"), "150");
+  const auto linhas = [&] {
+    return V("select group_concat(concat(codigo,':',cast(vldesconto as decimal(12,2)),':',cast(desconto as decimal(12,2)),':',cast(total as decimal(12,2))) "
+             "order by recno) from osdet");
+  };
+  // 10 % of the total typed as a percentage, then -5 % resets it.
+  t->DescPercentual->setFocus();
+  t->DescPercentual->selectAll();
+  DigitarEnter(QStringLiteral("10"));
+  EXPECT_EQ(Focado(), t->DbDescontoTotal);
+  EXPECT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'|',cast(total as decimal(12,2))) from os"), "15.00|135.00");
+  t->DescPercentual->setFocus();
+  t->DescPercentual->selectAll();
+  DigitarEnter(QStringLiteral("-5"));
+  EXPECT_EQ(t->DescPercentual->text(), "0,00");
+  EXPECT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'|',cast(total as decimal(12,2))) from os"), "0.00|150.00");
+  // 10,00 typed as money, shared over the products: 3,00 and 7,00.
+  t->DbDescontoTotal->setFocus();
+  t->DbDescontoTotal->selectAll();
+  DigitarEnter(QStringLiteral("10"));
+  ASSERT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'') from os"), "10.00") << Roteiro.Textos().toStdString();
+  Roteiro.Responder(QStringLiteral("SIM"));
+  t->RatiarDesconto->click();
+  EXPECT_EQ(linhas(), "P1:3.00:10.00:27.00,P2:7.00:10.00:63.00,S1:0.00:0.00:50.00")
+      << linhas().toStdString() << Roteiro.Textos().toStdString();
+  // The discount counted once: it moved from the header into the lines.
+  EXPECT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'|',cast(total as decimal(12,2))) from os"), "0.00|140.00");
+  // A second run finds nothing to share and changes nothing.
+  Roteiro.Limpar();
+  t->RatiarDesconto->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", não existe desconto no total geral para ser ratiado !!!")));
+  EXPECT_EQ(linhas(), "P1:3.00:10.00:27.00,P2:7.00:10.00:63.00,S1:0.00:0.00:50.00");
+  // Only services: nothing can take a share, nothing is written.
+  Rede("update estoque set tipoproduto='Serviço'");
+  Rede("update os set descontototal=5");
+  t->BuscaClick();
+  Roteiro.Limpar();
+  Roteiro.Responder(QStringLiteral("SIM"));
+  t->RatiarDesconto->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não existem produtos com preço")));
+  EXPECT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'') from os"), "5.00");
+  (void)numero;
+}
+
+TEST_F(OficinaServicoTeste, IcmsDasLinhas) {
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  Rede("insert into tributo (descricao,reducao) values ('T18R',20)");
+  Rede("update osdet set icms=18,sittrib='T18R',total=100 where codigo='P1'");
+  Rede("update osdet set icmssubstituicao=18,lucropresumido=40,total=100 where codigo='P2'");
+  t->BuscaClick();
+  t->CalculaIcms();
+  EXPECT_DOUBLE_EQ(t->BaseIcms, 80);
+  EXPECT_DOUBLE_EQ(t->ValorIcms, 14.4);
+  EXPECT_DOUBLE_EQ(t->BaseIcmsSubstituicao, 140);
+  EXPECT_DOUBLE_EQ(t->ValorIcmsSubstituicao, 18);
+  Rede(QStringLiteral("update os set descontototal=100 where numero='%1'").arg(numero));
+  t->BuscaClick();
+  t->CalculaIcms();
+  EXPECT_DOUBLE_EQ(t->BaseIcms, 0);
+  EXPECT_DOUBLE_EQ(t->ValorIcms, 0);
+}
+
+TEST_F(OficinaServicoTeste, PagamentoUmaVezEConclusao) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  // Another terminal pays the order while this one's dialog is open: this
+  // one's F8 is refused in its own write and nothing is doubled.
+  int dialogos = 0;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    EXPECT_NE(p, nullptr);
+    ++dialogos;
+    if (!p) return 0;
+    EXPECT_EQ(p->EnviarParaContas->text(), "F8 - Distribua os Valores acima para Contas Receber / Recebidas.");
+    p->MudarAba(p->TSForma->indexOf(p->PgPreDatado));
+    p->QtdeParcelas->setText(QStringLiteral("2"));
+    p->Frequencia->setText(QStringLiteral("30"));
+    p->DataContagem->setText(QStringLiteral("14/12/2026"));
+    p->CbFormaParcela->setText(QStringLiteral("BOLETO"));
+    EXPECT_TRUE(p->SigaPagamentoClick()) << Roteiro.Textos().toStdString();
+    if (dialogos == 1)
+      Rede(QStringLiteral("insert into recpag (empresa,documento,tipo,valorprevisto,cliente,datavencimento) values "
+                          "('LOJA','%1-F01','2',150,'JOAO','2026-12-20')")
+               .arg(numero));
+    p->EnviarParaContasClick();
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" já existem pagamentos associados."))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "1");
+  // The first payment of an order: two instalments and the conclusion stamped.
+  Rede("delete from recpag");
+  Rede("update os set conclusaoservico=null");
+  Roteiro.Limpar();
+  t->SaidaCupomClick();
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  EXPECT_EQ(dialogos, 2);
+  EXPECT_EQ(V("select count(*) from recpag where tipo=2"), "2") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select cast(round(sum(valorprevisto)*100) as signed) from recpag"), "15000");
+  EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
+  // Paid once: F5 again is refused before any dialog.
+  t->SaidaCupomClick();
+  Roteiro.Limpar();
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  EXPECT_EQ(dialogos, 2);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" já existem pagamentos associados.")));
+  // Boletos: the marked instalment only, else all of them.
+  Chamadas.clear();
+  t->DbData->setFocus();
+  Tecla(Qt::Key_B, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Chamadas.contains(QStringLiteral("TBoletoBancario|")));
+  EXPECT_EQ(T("select count(*) from boleto"), "2");
+  EXPECT_TRUE(T("select min(complemento) from boleto").startsWith(QStringLiteral("JOAO DA SILVA (JOAO)   CPF:")) ||
+              T("select min(complemento) from boleto").startsWith(QStringLiteral("JOAO DA SILVA   CPF:")));
+  Sql(QStringLiteral("insert into marca (marca) values (%1)").arg(V("select min(recno) from recpag")), Nome() + QStringLiteral("tmp"));
+  t->BtBoletoClick();
+  EXPECT_EQ(T("select count(*) from boleto"), "1");
+  DefinirRoteiroModal(nullptr);
+}
+
+TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  Rede(QStringLiteral("delete from osdet where codigo<>'S1'"));
+  t->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("0"), QStringLiteral("0"));
+  t->BuscaClick();
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  Proceda->ListaConfigLocal = QStringList{QStringLiteral("naoimprimirservicoecf")};
+  Fiscal01.clear();
+  PagarAVista(*t);
+  ImpressoraFiscal.clear();
+  Proceda->ListaConfigLocal.clear();
+  // Stamped, and no coupon asked of the printer.
+  EXPECT_EQ(V("select count(*) from recpag"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
+  EXPECT_TRUE(Fiscal01.isEmpty());
+}
+
+TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  Rede(QStringLiteral("update os set numeropaf='DAV0000000007' where numero='%1'").arg(numero));
+  Rede("update osdet set sittrib='01'");
+  // The terminal's own tables: tax codes, payment forms and the coupon's rows.
+  TConexao& local = Proceda->VarnelLocal;
+  local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
+  local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
+  local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
+  local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
+  local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
+  local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
+                                "ultimavenda varchar(20), otm varchar(5))"));
+  local.Executar(QStringLiteral("create table if not exists cfbalcao (recno int auto_increment primary key, pagamento1 "
+                                "double, pagamento2 double, pagamento3 double, pagamento4 double, forma2 varchar(30), "
+                                "forma3 varchar(30), forma4 varchar(30))"));
+  t->BuscaClick();
+  PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
+  auto camada = std::make_unique<TGrImpFiscal>();
+  GrImpFiscal = camada.get();
+  ASSERT_TRUE(camada->InicializaImpressora());
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  const qsizetype antes = EcfEmulada().Fita().size();
+  PagarAVista(*t);
+  ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
+  EXPECT_EQ(Fiscal01, "DAV-OS0000000007");
+  const QStringList fita = EcfEmulada().Fita().mid(antes);
+  EXPECT_TRUE(fita.join(QLatin1Char('\n')).contains(QStringLiteral("DAV-OS0000000007"))) << fita.join(QLatin1Char('\n')).toStdString()
+      << Roteiro.Textos().toStdString();
+  EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
+  EcfEmulada().UsarArquivo(QString());
+}
+
+TEST_F(OficinaServicoTeste, ConversaoDoOrcamentoComPendencia) {
+  Opcoes({"visivelplaca", "visiveldefeitoreclamado", "visivelprevisao", "liberapendenciafin"});
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('P1','LOJA','FILTRO','UN',10,'Produto',30)");
+  Rede("insert into recpag (empresa,documento,tipo,valorprevisto,cliente,datavencimento) values "
+       "('LOJA','VN-1','2',10,'JOAO','2026-11-01')");
+  QStringList direitos{QStringLiteral("oficinaorcamentoconverter")};
+  for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d);
+  Direitos(direitos);
+  TOficinaServico* t = Abrir();
+  const auto orcamento = [&] {
+    t->ImOr->click();
+    t->VerClienteClick();
+    t->GravarClick();
+    const QString numero = t->EdNumero->text();
+    Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                        "values ('LOJA','%1','01','P1','FILTRO','UN',1,30,30,'3')")
+             .arg(numero));
+    t->BuscaClick();
+    return numero;
+  };
+  const QString primeiro = orcamento();
+  int conversoes = 0;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* c = dynamic_cast<TEstoqueMovimentoConverter*>(&d);
+    EXPECT_NE(c, nullptr);
+    if (!c) return 0;
+    ++conversoes;
+    EXPECT_TRUE(c->BtSigaConverterClick()) << Roteiro.Textos().toStdString();
+    return 1;
+  });
+  Roteiro.Responder(QStringLiteral("SIM"));
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F10);
+  EXPECT_EQ(Liberacoes, QStringList{QStringLiteral("Liberação de Pendência|LiberaPendenciaFinanceira")});
+  EXPECT_EQ(conversoes, 1);
+  const QString os = V("select numero from os where tipo='0'");
+  EXPECT_TRUE(os.startsWith(QStringLiteral("OS-"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->EdNumero->text(), os);
+  EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("tipo")), "0");
+  EXPECT_EQ(V(QStringLiteral("select count(*) from os where numero='%1'").arg(primeiro)), "0");
+  // The next quote asks for the release again; refused, nothing converts.
+  orcamento();
+  Liberar = false;
+  Roteiro.Responder(QStringLiteral("SIM"));
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F10);
+  EXPECT_EQ(Liberacoes.size(), 2);
+  EXPECT_EQ(conversoes, 1);
+  EXPECT_EQ(V("select count(*) from os where tipo='0'"), "1");
+  DefinirRoteiroModal(nullptr);
+}
+
+TEST_F(OficinaServicoTeste, DuasEstacoesConvertemOMesmoOrcamento) {
+  // Another terminal converts the quote at the same moment: it holds the
+  // quote's row, this one waits for it and then finds it converted.
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('P1','LOJA','FILTRO','UN',10,'Produto',30)");
+  Rede("insert into os (empresa,numero,tipo,cliente,total) values ('LOJA','OR-00000001/26','3','JOAO',30)");
+  Rede("insert into osdet (empresa,numero,codigo,descricao,unidade,qtde,precovenda,total,tipo) values "
+       "('LOJA','OR-00000001/26','P1','FILTRO','UN',1,30,30,'3')");
+  const qint64 recno = V("select recno from os").toLongLong();
+  const TConexao& rede = Proceda->VarnelRede;
+  std::atomic<bool> segura{false};
+  std::thread outra([&] {
+    TConexao c;
+    c.HostName = rede.HostName;
+    c.Port = rede.Port;
+    c.User = rede.User;
+    c.Password = rede.Password;
+    c.Database = rede.Database;
+    c.UsarServidorLocal = rede.UsarServidorLocal;
+    c.Executar(QStringLiteral("start transaction"));
+    c.Executar(QStringLiteral("select recno from os where recno=%1 for update").arg(recno));
+    segura = true;
+    // Its conversion goes on once this terminal waits on the row.
+    for (int i = 0; i < 4000; ++i) {
+      TConsulta q(&c);
+      q.SetSQL(QStringLiteral("select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'"));
+      q.Open();
+      if (q.Fields(0).AsInteger() > 0) break;
+      std::this_thread::yield();
+    }
+    c.Executar(QStringLiteral("insert into os (empresa,numero,tipo,cliente) values ('LOJA','OS-OUTRA','0','JOAO')"));
+    c.Executar(QStringLiteral("delete from os where recno=%1").arg(recno));
+    c.Executar(QStringLiteral("commit"));
+  });
+  while (!segura) std::this_thread::yield();
+  TPedidoConversao pedido;
+  pedido.Recno = recno;
+  pedido.Tabela = QStringLiteral("os");
+  pedido.Legenda = QStringLiteral("Orçamento");
+  pedido.Caminho = QStringLiteral("Orçamento -> Ordem de Serviço");
+  const TContextoConversao contexto = TEstoqueMovimentoConverter::Contexto();
+  const TResultadoConversao r = RepetirEscrita([&](EscritaRede& escrita) {
+    TRotinasMovimento rotinas(escrita, QDate(2026, 12, 14), QStringLiteral("01"), ListasTipoAtuais());
+    TResultadoConversao feito = TConversaoDados(rotinas, contexto).Converter(pedido);
+    if (feito.Recusa) escrita.Desistir();
+    return feito;
+  });
+  outra.join();
+  EXPECT_FALSE(r.Concluida);
+  ASSERT_TRUE(r.Recusa);
+  EXPECT_TRUE(r.Recusa->Texto.contains(QStringLiteral("não foi encontrado")));
+  EXPECT_EQ(V("select group_concat(numero) from os where tipo='0'"), "OS-OUTRA");
+}
+
+TEST_F(OficinaServicoTeste, NotaDeProdutosEServicos) {
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas(QStringLiteral("2"), QStringLiteral("3"));
+  Proceda->Moeda.Text = QStringLiteral("R$");
+  Chamadas.clear();
+  ASSERT_TRUE(t->PrepararNotaFiscal(QStringLiteral("Nota Fiscal de Produtos e Serviços"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(T("select group_concat(concat(coalesce(codigo,''),':',coalesce(round(desconto),''),':',coalesce(detalhada,'')) "
+              "order by recno) from detalhe"),
+            "P1:2:FILTRO,P2:3:OLEO,::Desconto Especial...:  R$ 5,00");
+  EXPECT_EQ(T("select group_concat(concat(recno,':',codigo,':',descricao)) from servico"), "1:S1:TROCA");
+  ASSERT_EQ(Chamadas.size(), 1);
+  EXPECT_TRUE(Chamadas.first().startsWith(QStringLiteral("TNotaFiscalVenda.MostrarNotaFiscal|000001,LOJA,") + numero))
+      << Chamadas.first().toStdString();
+  EXPECT_TRUE(Chamadas.first().endsWith(QStringLiteral("Oficina Produto Servico")));
+  // The other product kind: services in `detalhe`, products with their ISS in `servico`.
+  ASSERT_TRUE(t->PrepararNotaFiscal(QStringLiteral("Nota Fiscal de Serviços e Produtos")));
+  EXPECT_EQ(T("select group_concat(codigo) from detalhe"), "S1");
+  EXPECT_EQ(T("select group_concat(concat(recno,':',coalesce(codigo,''),':',coalesce(detalhada,'')) order by recno) "
+              "from servico"),
+            "1:P1:,2:P2:,3::Desconto Especial...:  R$ 5,00");
+  // The service invoice: the invoice number from the order's field.
+  Rede(QStringLiteral("update os set nf='123A' where numero='%1'").arg(numero));
+  t->BuscaClick();
+  Chamadas.clear();
+  ASSERT_TRUE(t->PrepararNotaFiscal(QStringLiteral("Nota Fiscal de Serviços")));
+  EXPECT_EQ(T("select count(*) from detalhe"), "3");
+  EXPECT_TRUE(Chamadas.first().startsWith(QStringLiteral("TNotaFiscalServico.NotaServicoShow|Nota Fiscal de Serviços,OS,00000123A")));
+  // The order's e-mail without its raw materials, to the person typed.
+  Chamadas.clear();
+  t->AtencaoDe->setText(QStringLiteral("SR. JOAO"));
+  t->SigaEmailClick();
+  EXPECT_EQ(Chamadas.value(0), QStringLiteral("TFormInternet.CriarEmail|os,LOJA,") + numero +
+                                   QStringLiteral(",Codigo,,SR. JOAO,JOAO,0,,") +
+                                   QStringLiteral(" and (converte<>'M' or converte is null),"));
+  // A zero total prepares nothing.
+  Rede("update os set total=0");
+  t->BuscaClick();
+  Roteiro.Limpar();
+  EXPECT_FALSE(t->PrepararNotaFiscal(QStringLiteral("Nota Fiscal de Serviços")));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" O Total está Zerado!!!  Verifique Por Favor.")));
+}
+
+TEST_F(OficinaServicoTeste, PendentesEscolheOrdem) {
+  Rede("insert into veiculos (placa,cliente,marca) values ('ABC1234','JOAO','FIAT')");
+  Rede("insert into os (empresa,numero,tipo,data,cliente,placa,operador,total,previsaoservico) values "
+       "('LOJA','OS-00000123/24','0','2026-12-10','JOAO','ABC1234','ANA',100,'2026-12-11 08:00'),"
+       "('LOJA','OR-00000001/26','3','2026-12-12','MARIA','','ANA',50,null),"
+       "('LOJA','OS-00000200/26','0','2026-12-30','MARIA','','ANA',70,null),"
+       "('LOJA','OS-00000124/24','0','2026-12-13','MARIA','','Kelvar',10,null)");
+  Rede("insert into recpag (empresa,documento,tipo,valorprevisto,cliente,datavencimento,datapagamento) values "
+       "('LOJA','OS-00000123/24-F01','2',40,'JOAO','2026-12-14',null),"
+       "('LOJA','OS-00000123/24-F02','2',30,'JOAO','2026-12-01',null),"
+       "('LOJA','OS-00000123/24-F03','4',30,'JOAO','2026-12-01','2026-12-02'),"
+       "('LOJA','OS-00000999/24-F01','2',30,'JOAO','2026-12-01',null)");
+  TOficinaServico* t = Abrir();
+  Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList&) {
+    if (entrada == QLatin1String("TOficinaPendente")) ExecutarModal(*new TOficinaPendente(Tela));
+    return true;
+  };
+  int janelas = 0;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TOficinaPendente*>(&d);
+    EXPECT_NE(p, nullptr);
+    if (!p) return 0;
+    ++janelas;
+    Ativar(&d);
+    oficinaConferirNaTela(&d);
+    // Defaults: orders and quotes up to today, the future one left out.
+    EXPECT_EQ(p->Modelo.rowCount(), 3);
+    EXPECT_EQ(p->CondicaoAtual.Condicao, QStringLiteral("Data<='2026-12-14' and (Tipo='3' or Tipo='0')"));
+    EXPECT_EQ(Focado(), p->ClienteBusca);
+    // Neither kind: an empty list.
+    p->CkServico->click();
+    p->CkOrcamento->click();
+    EXPECT_EQ(p->Modelo.rowCount(), 0);
+    p->CkServico->click();
+    p->CkOrcamento->click();
+    // A title clicked sorts by its column ascending; the next filter descending.
+    p->DbgBuscaTitleClick(4);
+    EXPECT_EQ(p->CampoOrdem, "CLIENTE");
+    EXPECT_EQ(p->Modelo.Texto(0, QStringLiteral("cliente")), "JOAO");
+    p->CkPendente->click();
+    EXPECT_EQ(p->Modelo.Texto(0, QStringLiteral("cliente")), "MARIA");
+    p->CkPendente->click();
+    // The order typed: its instalments coloured by their state.
+    p->NumeroBusca->setFocus();
+    DigitarEnter(QStringLiteral("OS-00000123/24"));
+    EXPECT_EQ(Focado(), p->DbgBusca);
+    EXPECT_EQ(p->DbMarca->text(), "FIAT");
+    EXPECT_EQ(p->DbgRecPag->rowCount(), 3);
+    if (p->DbgRecPag->rowCount() != 3) return 0;
+    const auto cor = [&](int linha) { return p->DbgRecPag->item(linha, 0)->foreground().color(); };
+    EXPECT_EQ(cor(0), QColor(Qt::black));
+    EXPECT_EQ(cor(1), QColor(0xFF, 0, 0));
+    EXPECT_EQ(cor(2), QColor(0, 0, 0xFF));
+    // The order overdue in red; the preventive one on orange.
+    const int linha = p->DbgBusca->currentIndex().row();
+    EXPECT_EQ(p->Modelo.data(p->Modelo.index(linha, 0), Qt::ForegroundRole).value<QColor>(), QColor(0xFF, 0, 0));
+    oficinaFoto(&d, QStringLiteral("oficina-pendentes.png"));
+    const QPointer<QDialog> janela(&d);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F8);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_EQ(janelas, 1);
+  EXPECT_EQ(t->EdNumero->text(), "OS-00000123/24");
+  EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("numero")), "OS-00000123/24");
+}
+
+TEST_F(OficinaServicoTeste, ReceitaRetida) {
+  Rede("insert into venda (empresa,numero,nf,cupomfiscal) values ('LOJA','VN-00000042/24','','000123'),"
+       "('LOJA','VN-00000043/24','','')");
+  auto* w = new TMirelReceitaRetida;
+  w->show();
+  Ativar(w);
+  oficinaConferirNaTela(w);
+  EXPECT_TRUE(w->DbgitemReceita->isColumnHidden(TMirelReceitaRetida::cEmpresa));
+  w->BtIncluir->click();
+  EXPECT_EQ(w->Status->text(), "Inclusão");
+  EXPECT_EQ(w->DbgitemReceita->currentColumn(), int(TMirelReceitaRetida::cNumero));
+  // Only the doctor: the number is asked for.
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  DigitarEnter(QStringLiteral("dr house"));
+  QCoreApplication::processEvents();
+  w->BtGravar->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" informe o número do movimento a associado esta receita!")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(w->DbgitemReceita->currentColumn(), int(TMirelReceitaRetida::cNumero));
+  // The whole row by keys: the kind from its panel by F3.
+  DigitarEnter(QStringLiteral("42"));
+  QCoreApplication::processEvents();
+  w->DbgitemReceita->setCurrentCell(w->DbgitemReceita->currentRow(), TMirelReceitaRetida::cData);
+  for (const char* v : {"10/12/2024", "12345"}) {
+    DigitarEnter(QString::fromLatin1(v));
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(w->DbgitemReceita->currentColumn(), int(TMirelReceitaRetida::cTipoReceita));
+  Tecla(Qt::Key_F3);
+  ASSERT_TRUE(w->PnTipos->isVisible());
+  for (int i = 0; i < 5; ++i) Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(w->PnTipos->isVisible());
+  w->DbgitemReceita->setCurrentCell(w->DbgitemReceita->currentRow(), TMirelReceitaRetida::cConselho);
+  for (const char* v : {"CRM", "sp"}) {
+    DigitarEnter(QString::fromLatin1(v));
+    QCoreApplication::processEvents();
+  }
+  oficinaFoto(w, QStringLiteral("receita-retida.png"));
+  Roteiro.Limpar();
+  // The session's date (every message logged sets it from the server's clock).
+  Proceda->DataDisplay.Text = QStringLiteral("14/12/2024");
+  ASSERT_TRUE(w->BtGravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(w->Status->text(), "Salvo");
+  EXPECT_EQ(V("select concat(numero,'|',medico,'|',tiporeceita,'|',tipouso,'|',conselhouf,'|',dataprescricao) from mirelreceita"),
+            "VN-00000042/24|DR HOUSE|Notificação Especial para Talidomida, lista C3|HUMANO|SP|2024-12-10");
+  EXPECT_EQ(w->DbgitemReceita->item(w->DbgitemReceita->rowCount() - 1, 0)->data(Qt::UserRole).toLongLong(),
+            V("select recno from mirelreceita").toLongLong());
+  // A typed year stays; a sale without invoice or coupon is refused.
+  w->BtIncluir->click();
+  const int l = w->DbgitemReceita->currentRow();
+  const char* valores[] = {"", "43/24", "DRA X", "01/12/2024", "1", "Receita Simples", "HUMANO", "CRM", "SP"};
+  for (int c = 1; c < TMirelReceitaRetida::cColunas; ++c)
+    if (c != TMirelReceitaRetida::cTipoUso) w->DbgitemReceita->item(l, c)->setText(QString::fromUtf8(valores[c]));
+  Roteiro.Limpar();
+  EXPECT_FALSE(w->BtGravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(" o número da venda informado não tem documento fiscal")));
+  EXPECT_EQ(V("select count(*) from mirelreceita"), "1");
+  w->DbgitemReceita->item(l, TMirelReceitaRetida::cNumero)->setText(QStringLiteral("44/23"));
+  Roteiro.Limpar();
+  EXPECT_FALSE(w->BtGravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("[VN-00000044/23]não foi encontrado nomovimento!")));
+  // The filter by number, then the row deleted after the question.
+  w->BtCancelarClick();
+  w->BtFiltroClick();
+  ASSERT_EQ(Focado(), w->EdtPesqNumero);
+  Digitar(QStringLiteral("VN-00000042"));
+  w->FiltrarClick();
+  EXPECT_EQ(w->DbgitemReceita->rowCount(), 1);
+  w->DbgitemReceita->setCurrentCell(0, TMirelReceitaRetida::cNumero);
+  Roteiro.Responder(QStringLiteral("SIM"));
+  w->BtExcluirClick();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("associada ao movimento de número[VN-00000042/24] ?")));
+  EXPECT_EQ(V("select count(*) from mirelreceita"), "0");
+  w->close();
+}
+
+// An order paid and a quote converted by keys: the discount typed as a
+// percentage, F5 with two instalments on the pre-dated page (F3, F7, F8),
+// the print panel after the payment, then a quote turned into an order by
+// F10 and Enter in the converter.
+TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  PadroesDeVenda();
+  QStringList direitos{QStringLiteral("oficinaorcamentoconverter")};
+  for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d);
+  Direitos(direitos);
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  t->DescPercentual->setFocus();
+  t->DescPercentual->selectAll();
+  DigitarEnter(QStringLiteral("10"));
+  EXPECT_EQ(V("select concat(cast(total as decimal(12,2)),'') from os"), "135.00");
+  bool pagou = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    EXPECT_NE(p, nullptr);
+    if (!p) return 0;
+    Ativar(&d);
+    oficinaConferirNaTela(&d);
+    Tecla(Qt::Key_F3);
+    for (auto [campo, texto] : {std::pair{p->Frequencia, "30"}, std::pair{p->QtdeParcelas, "2"},
+                                std::pair{p->CbFormaParcela, "BOLETO"}}) {
+      campo->setFocus();
+      campo->selectAll();
+      Digitar(QString::fromLatin1(texto));
+    }
+    Tecla(Qt::Key_F7);
+    Tecla(Qt::Key_F8);
+    pagou = true;
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(pagou);
+  EXPECT_EQ(V("select concat(count(*),'|',cast(sum(valorprevisto) as decimal(12,2))) from recpag"), "2|135.00")
+      << Roteiro.Textos().toStdString();
+  // The print panel follows the payment; Esc leaves it.
+  EXPECT_TRUE(t->PnImpressao->isVisible());
+  oficinaConferirNaTela(t);
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(t->PnImpressao->isVisible());
+  // A quote of the same customer converted into an order.
+  t->ImOr->click();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_F3);
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  const QString orcamento = t->EdNumero->text();
+  ASSERT_TRUE(orcamento.startsWith(QStringLiteral("OR-"))) << Roteiro.Textos().toStdString();
+  Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                      "values ('LOJA','%1','01','P1','FILTRO','UN',1,30,30,'3')")
+           .arg(orcamento));
+  t->BuscaClick();
+  DefinirRoteiroModal([&](QDialog& d) {
+    Ativar(&d);
+    oficinaConferirNaTela(&d);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    return d.result();
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F10);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_EQ(V("select count(*) from os where tipo='0'"), "2") << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(t->EdNumero->text().startsWith(QStringLiteral("OS-")));
+  EXPECT_NE(t->EdNumero->text(), numero);
+  Ativar(t);
+  oficinaConferirNaTela(t);
 }

@@ -60,6 +60,9 @@ std::vector<TLinhaDocumentoServico> LerLinhasServico(TConexao& rede, const QStri
   TConsulta q(&rede);
   q.SetSQL(QStringLiteral("select * from ") + tabelaNsd(tabelaItens) +
            QStringLiteral(" where Numero=:n and (tipo is null or tipo<>'R')") +
+           // A service order's raw materials are no service of the note.
+           (tabelaNsd(tabelaItens) == QLatin1String("osdet") ? QStringLiteral(" and (converte<>'M' or converte is null)")
+                                                             : QString()) +
            (empresa.isEmpty() ? QString() : QStringLiteral(" and Empresa=:e")) + QStringLiteral(" order by recno"));
   q.ParamByName(QStringLiteral("n")) = textoNsd(numero);
   if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("e")) = empresa;

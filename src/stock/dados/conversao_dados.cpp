@@ -104,7 +104,10 @@ TResultadoConversao TConversaoDados::Converter(const TPedidoConversao& pedido) {
   TConexao& c = m_rot.Conexao();
   const QString tabelaOrigem = TMovimentoDados::TabelaSegura(pedido.Tabela);
   const QString itensOrigem = convItensDe(pedido.Tabela);
-  TConsulta cab = AbrirConsulta(c, QStringLiteral("select * from ") + tabelaOrigem + QStringLiteral(" where recno=:r"),
+  // The source row locked: a second terminal converting it at the same
+  // moment waits, then finds it converted (or gone).
+  TConsulta cab = AbrirConsulta(c,
+                                QStringLiteral("select * from ") + tabelaOrigem + QStringLiteral(" where recno=:r for update"),
                                 {{QStringLiteral("r"), pedido.Recno}});
   if (cab.IsEmpty()) {
     r.Recusa = TMensagemConversao{texto(" o documento a converter não foi encontrado, nada foi feito !!!")};

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "shared/dados/configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/janelas_comum.h"
@@ -150,7 +151,7 @@ bool TEstoqueMovimentoConverter::Executar(const QString& recno, const QString& t
                                           const QString& sqlItens, const QString& caminhoFixo) {
   (void)sqlItens;  // the lines are read again by the document's company and number
   Preparar(recno, tabela, legenda, caminhoFixo);
-  exec();
+  ExecutarModal(*this);
   return Resultado;
 }
 

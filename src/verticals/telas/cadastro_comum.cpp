@@ -11,10 +11,11 @@
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 
-QToolButton* BotaoCadastro(QWidget* pai, const char* nome, const QString& texto) {
+QToolButton* BotaoCadastro(QWidget* pai, const char* nome, const QString& texto, const QString& dica) {
   auto* b = new QToolButton(pai);
   b->setObjectName(QString::fromLatin1(nome));
   b->setText(texto);
+  if (!dica.isEmpty()) b->setToolTip(dica);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }

@@ -13,7 +13,8 @@ class QObject;
 class QToolButton;
 class QWidget;
 
-QToolButton* BotaoCadastro(QWidget* pai, const char* nome, const QString& texto);
+// A button with its hint (`dica`, empty for none).
+QToolButton* BotaoCadastro(QWidget* pai, const char* nome, const QString& texto, const QString& dica = QString());
 // A framed panel with its bold title, hidden until opened.
 QFrame* PainelCadastro(QWidget* pai, const char* nome, const QString& titulo);
 // Shows the panel centred on its window (at least `largura` wide) with the

@@ -32,6 +32,7 @@
 #include "shared/vizinhos.h"
 #include "stock/dados/consulta_dados.h"
 #include "verticals/regras/cabecalho_os.h"
+#include "verticals/regras/pendentes_os.h"
 #include "verticals/regras/tela_oficina.h"
 
 using AtalhosHub::hub;
@@ -58,6 +59,22 @@ bool oficinaSoLeitura(QWidget* w) {
 }
 
 }  // namespace
+
+QColor CorDaParcelaOs(RegrasPendentesOs::CorParcela cor) {
+  switch (cor) {
+    case RegrasPendentesOs::CorParcela::Vermelho:
+      return QColor(0xFF, 0, 0);
+    case RegrasPendentesOs::CorParcela::Verde:
+      return QColor(0, 0x80, 0);
+    case RegrasPendentesOs::CorParcela::Azul:
+      return QColor(0, 0, 0xFF);
+    case RegrasPendentesOs::CorParcela::Roxo:
+      return QColor(0x80, 0, 0x80);
+    case RegrasPendentesOs::CorParcela::Preto:
+      break;
+  }
+  return QColor(Qt::black);
+}
 
 TOficinaServico::TOficinaServico(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TOficinaServico"));
@@ -404,7 +421,10 @@ bool TOficinaServico::teclaCabecalho(QWidget* campo, QKeyEvent* e) {
     if (ImGravar->isVisible() && ImGravar->isEnabled()) GravarClick();
     return true;
   }
-  if (alt && k == Qt::Key_B) return true;
+  if (alt && k == Qt::Key_B) {
+    if (ImBoleto->isEnabled()) BtBoletoClick();
+    return true;
+  }
   if (alt && (k == Qt::Key_C || k == Qt::Key_L)) {
     CancelarClick(false);
     return true;
@@ -452,19 +472,23 @@ bool TOficinaServico::teclaCabecalho(QWidget* campo, QKeyEvent* e) {
       if (ImExcluir->isEnabled()) BtExcluirClick();
       return true;
     case Qt::Key_F5:
-      return true;  // payment: its window is another module's
+      if (ImPagar->isEnabled()) ComoPagarClick();
+      return true;
     case Qt::Key_F8:
       if (ImBusca->isEnabled()) BuscaClick(ImBusca);
       return true;
     case Qt::Key_F9:
-      return true;  // print panel
+      if (ImImprimir->isEnabled()) ImImprimirClick();
+      return true;
+    case Qt::Key_F10:
+      if (ImConverter->isEnabled()) ConverterClick();
+      return true;
     case Qt::Key_Insert:
       if (ImIncluir->isVisible()) IncluirClick();
       return true;
     // 5. Never reach the field.
     case Qt::Key_F6:
     case Qt::Key_F7:
-    case Qt::Key_F10:
     case Qt::Key_F12:
       return true;
     default:
@@ -485,6 +509,10 @@ bool TOficinaServico::eventFilter(QObject* objeto, QEvent* evento) {
         InicioEnter();
       } else if (w == DbPlaca) {
         DbPlacaEnter();
+      } else if (w == TipoImpressao) {
+        TipoImpressaoEnter();
+      } else if (w == TipoImpressaoBobina) {
+        TipoImpressaoBobinaEnter();
       } else if (w == DbData || w == EdNumero || CamposOs.values().contains(qobject_cast<QLineEdit*>(w)) ||
                  w == DbLivre) {
         oficinaCor(w, kOficinaAmarelo);
@@ -503,6 +531,7 @@ bool TOficinaServico::eventFilter(QObject* objeto, QEvent* evento) {
       } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
         oficinaCor(w, oficinaSoLeitura(w) ? kOficinaCinza : palette().color(QPalette::Base));
         if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isModified() && CamposOs.values().contains(e)) campoDigitado(e);
+        if (w == DescPercentual && DescPercentual->isModified()) DescPercentualExit();
         if (w == DbLivre && DbLivre->document()->isModified()) {
           DbLivre->document()->setModified(false);
           TRegistroEditavel& os = m_db->Os;
@@ -548,7 +577,23 @@ bool TOficinaServico::eventFilter(QObject* objeto, QEvent* evento) {
       }
       if (w == TipoImpressao || w == TipoImpressaoBobina || w == AtencaoDe) {
         if (k->key() == Qt::Key_Escape) SaidaPainel();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+          if (w == AtencaoDe) SigaEmailClick();
+          else Imprimir(QStringLiteral("V"));
+          return true;
+        }
         return k->key() == Qt::Key_Escape;
+      }
+      if (w == DescPercentual) {
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+          DescPercentualExit();
+          return true;
+        }
+        if (k->text() == QLatin1String(".")) {
+          DescPercentual->insert(QStringLiteral(","));
+          return true;
+        }
+        return false;
       }
       // A cell editor of the grid: the screen's keys first, the rest typed.
       if (w != DbgVenda && DbgVenda->isAncestorOf(w)) {
@@ -832,9 +877,20 @@ void TOficinaServico::MostrarRecebimentos() {
   if (!r.Active()) return;
   const QStringList campos{QStringLiteral("documento"), QStringLiteral("datavencimento"), QStringLiteral("valorprevisto"),
                            QStringLiteral("datapagamento"), QStringLiteral("formapagamento")};
+  // The payments' colours (`DbgRecPagDrawColumnCell`): the history on grey.
+  const QColor fundo = m_db->TabelaRecPag == QLatin1String("recpag") ? QColor(Qt::white) : kOficinaCinza;
+  const QDate hoje = QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
   for (r.First(); !r.Eof(); r.Next()) {
     const int n = DbgRecPag->rowCount();
     DbgRecPag->insertRow(n);
-    for (int k = 0; k < campos.size(); ++k) DbgRecPag->setItem(n, k, new QTableWidgetItem(LerTexto(r, campos[k])));
+    const RegrasPendentesOs::CorParcela cor = RegrasPendentesOs::CorDaParcela(
+        LerData(r, QStringLiteral("datavencimento")).value_or(QDate()),
+        LerData(r, QStringLiteral("datapagamento")).value_or(QDate()), LerTexto(r, QStringLiteral("tipo")), hoje);
+    for (int k = 0; k < campos.size(); ++k) {
+      auto* item = new QTableWidgetItem(LerTexto(r, campos[k]));
+      item->setBackground(fundo);
+      item->setForeground(CorDaParcelaOs(cor));
+      DbgRecPag->setItem(n, k, item);
+    }
   }
 }

@@ -32,6 +32,12 @@ class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
 class TListaVeiculos;
+namespace RegrasPendentesOs {
+enum class CorParcela;
+}
+
+// The text colour of an instalment in the workshop's payment grids.
+QColor CorDaParcelaOs(RegrasPendentesOs::CorParcela cor);
 
 class TOficinaServico : public QWidget, public IFormOficina {
   Q_OBJECT
@@ -118,6 +124,28 @@ public:
   };
   CorCelula CorDaCelula(int linha, int coluna) const;
 
+  // --- a filled order (oficina_servico_totais.cpp) --------------------------------
+  void DescPercentualExit();
+  // "Distribuir Desconto Total": the whole discount shared over the products.
+  void RatiarDescontoClick();
+  // The five ICMS totals of the order's lines (the invoices print them).
+  void CalculaIcms();
+  void ComoPagarClick();
+  void ConverterClick();
+  void BtBoletoClick();
+  void SigaEmailClick();
+  void ImImprimirClick();
+  void TipoImpressaoEnter();
+  void TipoImpressaoBobinaEnter();
+  void DefineImpressoraClick();
+  // The print kind chosen on the panel (of either list); empty for none.
+  QString TipoEscolhido() const;
+  // The panel's "&Preview" ("V") and "&Imprimir" ("P").
+  void Imprimir(const QString& modo);
+  // An invoice kind of the order: number, checks and the work tables, then
+  // the invoice form. False when refused.
+  bool PrepararNotaFiscal(const QString& tipo);
+
   // --- what the data module asks (IFormOficina) ---------------------------------------
   void FocarGrade() override;
   void SelecionarColuna(const QString& campo) override;
@@ -191,7 +219,8 @@ public:
               *ImQuorel = nullptr, *ImOs = nullptr, *ImOr = nullptr, *ImAlterarPlaca = nullptr,
               *SugestaoPlaca = nullptr, *SigaAlterarPlaca = nullptr, *SaidaAlterarPlaca = nullptr,
               *SaidaEscolherPreco = nullptr, *SaidaImpressao = nullptr, *DefineImpressora = nullptr,
-              *Preview = nullptr, *Imprimir = nullptr, *SaidaEmail = nullptr, *SigaEmail = nullptr;
+              *Preview = nullptr, *BtImprimir = nullptr, *SaidaEmail = nullptr, *SigaEmail = nullptr,
+              *RatiarDesconto = nullptr;
   // The bar's buttons in order, with their picture names at rest.
   QList<QPair<QToolButton*, QString>> Barra;
 
@@ -217,6 +246,10 @@ private:
   int m_colunaInicial = 1;
 
   QString usuario() const;
+  // A saved document is open (not one being typed).
+  bool documentoAberto() const;
+  // The line and the header being edited saved first; false when refused.
+  bool gravarPendente();
   QLineEdit* campo(const QString& nome) const;
   void criarTela();
   void criarBarra();

@@ -224,6 +224,8 @@ void TOficinaServico::criarTela() {
   DescPercentual->setText(QStringLiteral("0,00"));
   DescPercentual->setFixedWidth(60);
   DbDescontoTotal = telaCampo(PnLivre, "DbDescontoTotal");
+  RatiarDesconto = telaBotao(PnLivre, "RatiarDesconto", QStringLiteral("Ratiar"), QStringLiteral("Distribuir Desconto Total"));
+  RatiarDesconto->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   LbAcrescimoTotal = telaRotulo(PnLivre, "LbAcrescimoTotal", QStringLiteral("Acréscimo"));
   DbAcrescimoTotal = telaCampo(PnLivre, "DbAcrescimoTotal");
   LbTotal = telaRotulo(PnLivre, "LbTotal", QStringLiteral("Total Geral R$"));
@@ -234,6 +236,7 @@ void TOficinaServico::criarTela() {
   livre->addWidget(LbDesconto, 0, 1);
   livre->addWidget(DescPercentual, 0, 2);
   livre->addWidget(DbDescontoTotal, 0, 3);
+  livre->addWidget(RatiarDesconto, 1, 2);
   livre->addWidget(LbAcrescimoTotal, 1, 1);
   livre->addWidget(DbAcrescimoTotal, 1, 3);
   livre->addWidget(LbTotal, 0, 4);
@@ -321,9 +324,9 @@ void TOficinaServico::criarPaineis() {
   auto* topo = new QHBoxLayout;
   DefineImpressora = telaBotao(PnImpressao, "DefineImpressora", QStringLiteral("Impressora"), QString());
   Preview = telaBotao(PnImpressao, "Preview", QStringLiteral("&Preview"), QString());
-  Imprimir = telaBotao(PnImpressao, "Imprimir", QStringLiteral("&Imprimir"), QString());
+  BtImprimir = telaBotao(PnImpressao, "Imprimir", QStringLiteral("&Imprimir"), QString());
   SaidaImpressao = telaBotao(PnImpressao, "SaidaImpressao", QStringLiteral("Esc"), QString());
-  for (QToolButton* t : {DefineImpressora, Preview, Imprimir, SaidaImpressao}) topo->addWidget(t);
+  for (QToolButton* t : {DefineImpressora, Preview, BtImprimir, SaidaImpressao}) topo->addWidget(t);
   imp->addLayout(topo);
   TipoImpressao = new QListWidget(PnImpressao);
   TipoImpressao->setObjectName(QStringLiteral("TipoImpressao"));
@@ -460,6 +463,15 @@ void TOficinaServico::ligarCampos() {
   ligar(SaidaEscolherPreco, [this] { SaidaEscolherPrecoClick(); });
   ligar(SaidaImpressao, [this] { SaidaCupomClick(); });
   ligar(SaidaEmail, [this] { SaidaCupomClick(); });
+  ligar(SigaEmail, [this] { SigaEmailClick(); });
+  ligar(ImPagar, [this] { ComoPagarClick(); });
+  ligar(ImConverter, [this] { ConverterClick(); });
+  ligar(ImBoleto, [this] { BtBoletoClick(); });
+  ligar(ImImprimir, [this] { ImImprimirClick(); });
+  ligar(RatiarDesconto, [this] { RatiarDescontoClick(); });
+  ligar(DefineImpressora, [this] { DefineImpressoraClick(); });
+  ligar(Preview, [this] { Imprimir(QStringLiteral("V")); });
+  ligar(BtImprimir, [this] { Imprimir(QStringLiteral("P")); });
   // The grid: a cell typed is applied once its editor closed.
   connect(DbgVenda, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;
