@@ -57,6 +57,17 @@ TEST_F(GrupoRenomeado, GrupoRenomeadoPeloMenu) {
   TEstoqueCadastro* cad = EstoqueCadastro;
   ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
   ConferirNaTela(cad);
+  // Down the list to the product.
+  cad->DbgEstoque->setFocus();
+  const auto descricao = [cad] {
+    for (int c = 0; c < cad->DbgEstoque->columnCount(); ++c)
+      if (const QTableWidgetItem* item = cad->DbgEstoque->item(cad->DbgEstoque->currentRow(), c);
+          item && item->text() == "GUARANA LATA")
+        return item->text();
+    return QString();
+  };
+  for (int i = 0; i < 4 && descricao() != "GUARANA LATA"; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(descricao(), "GUARANA LATA");
   QWidget* grupo = cad->Campo("grupo");
   ASSERT_NE(grupo, nullptr);
   const auto* linha = qobject_cast<QLineEdit*>(grupo);

@@ -85,8 +85,9 @@ Recusa extra(const C& c, const char* tabela) {
 }
 
 Recusa unidade(const C& c) {
+  // A blank is no unit (the first units are kept with one).
   const QString relacionada = c.v("unidade");
-  if (relacionada.isEmpty()) return std::nullopt;
+  if (relacionada.trimmed().isEmpty()) return std::nullopt;
   if (!c.existe("unidade", "descricao", relacionada))
     return c.r("unidade", s8(", a unidade relacionada não existe !!!"));
   if (!(N::TextoParaValor(c.v("relacao")) > 0)) c.definir("relacao", QStringLiteral("1"));

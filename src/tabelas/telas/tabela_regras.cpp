@@ -248,7 +248,7 @@ void regrasDeCampoUnico(TTabela& t) {
       if (!q.Texto(outra).isEmpty()) q.GuardarTexto(outra, QString());
     };
   // Switching an account off or on is a right of its own.
-  campoRegras(t, "conta", "ativa").AoMudar = [](TConsultaTabela& q) {
+  campoRegras(t, "conta", "ativa").AoValidar = [](TConsultaTabela& q) {
     if (!FormProceda || q.Recno() == 0 || FormProceda->TemDireito(QStringLiteral("cpralterardesativarconta"))) return;
     const QString gravada =
         buscarRegras(QStringLiteral("conta"), QStringLiteral("ativa"), {QStringLiteral("recno")}, {QString::number(q.Recno())});
