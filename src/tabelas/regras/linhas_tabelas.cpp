@@ -349,9 +349,8 @@ Recusa icAtividade(const C& c) {
 
 Recusa atividadeLigada(const C& c, const char* tabela, const char* dono, const char* repetida) {
   if (c.vazio("id_atividade")) return c.e("", s8(", atividade não pode ficar em branco, verifique !!!"));
-  if (!c.buscar(tabela, "recno", {QLatin1String(dono), QStringLiteral("id_atividade")}, {c.v(dono), c.v("id_atividade")})
-           .isNull())
-    return c.e("", s8(repetida));
+  // Another link of the same two (the link itself may be saved again).
+  if (c.repetida(tabela, {QLatin1String(dono), QStringLiteral("id_atividade")})) return c.e("", s8(repetida));
   return std::nullopt;
 }
 

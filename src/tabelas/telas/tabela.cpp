@@ -442,6 +442,8 @@ void TTabela::Cancel(TConsultaTabela& q) {
 
 void TTabela::AntesExcluir(TConsultaTabela& q) {
   q.Escrita = {};
+  // Without the window's removal button, nothing goes.
+  if (q.Janela && !oferecidoTabela(q, BotaoTab::Excluir)) throw EAbort{};
   if (ExclusaoImpedida(q)) throw EAbort{};
   if (const TChaveTabela* chave = ChaveDaTabela(q.Tabela())) {
     const QString valor = q.Texto(QString::fromLatin1(chave->Coluna));

@@ -292,6 +292,8 @@ void regrasDepoisDeGravar(TTabela& t) {
     kit->Atualizar();
     kit->Localizar(QStringLiteral("recno"), QString::number(recno));
   });
+  // A kit saved shows its raw materials again.
+  t.Regras(QStringLiteral("KitPrima")).Gravado.push_back([&t](TConsultaTabela& q) { t.Scroll(&q, q.Janela); });
   // An activity's schedule of the automatic users follows it.
   t.Regras(QStringLiteral("IcAtividade")).Gravado.push_back([](TConsultaTabela& q) {
     if (!q.Conexao) return;

@@ -115,6 +115,7 @@ TEST(LinhasTabelas, RegistrosDoComercio) {
       {"unidade", {{"descricao", "UN"}, {"unidade", "UN"}, {"relacao", ""}}, "-", "", {{"relacao", "1"}}},
       {"unidade", {{"descricao", "PC"}, {"unidade", "DZ"}}, "unidade", "ANA, a unidade relacionada não existe !!!"},
       {"unidade", {{"descricao", "CX"}, {"unidade", "UN"}, {"relacao", "12"}}, "-", "", {{"relacao", "12"}}},
+      {"unidade", {{"descricao", "KG"}, {"unidade", " "}, {"relacao", "0"}}, "-", "", {{"relacao", "0"}}},
       {"formapag", {{"descricao", "Vale"}}, "descricao",
        "ANA, esta forma de pagamento é uma palavra resenvada do melvora não pode ser utilizada !!!"},
       {"formapag", {{"descricao", "Cartão"}, {"avista", ""}}, "-", ""},
@@ -164,6 +165,7 @@ TEST(LinhasTabelas, RegistrosDosModulos) {
   banco.Tabelas["veiculos"] = {{{"placa", "BE0101"}, {"cliente", "Mercado"}}};
   banco.Tabelas["empresa"] = {{{"descricao", "SEDE"}}};
   banco.Tabelas["perfilbase"] = {};
+  banco.Tabelas["vendedoratividade"] = {{{"recno", "8"}, {"id_vendedor", "1"}, {"id_atividade", "3"}}};
   const QMap<QString, QString> intervencao = {{"cliente", "MERCADO"}, {"placa", "BE0101"}, {"numero", "1"}};
   auto lacres = [&intervencao](const char* um, const char* quatro) {
     QMap<QString, QString> l = intervencao;
@@ -199,6 +201,10 @@ TEST(LinhasTabelas, RegistrosDosModulos) {
        "ANA, não é permitido -> [ na descrição."},
       {"perfilbase", {{"id_grupo", "1"}, {"tipo", "Info"}, {"modulo", "Caixa"}, {"descricao", "a<b"}}, "descricao",
        "ANA, não é permitido -> < na descrição."},
+      // An employee's activity linked once: the link itself saved again, a second one refused.
+      {"auxvendedoratividade", {{"id_vendedor", "1"}, {"id_atividade", "3"}, {"recno", "8"}}, "-", ""},
+      {"auxvendedoratividade", {{"id_vendedor", "1"}, {"id_atividade", "3"}, {"recno", "0"}}, "",
+       "ANA, já existe essa atividade associada a este funcionário verifique !!!", {}, true},
       {"newtech", {{"modulo", "Todos"}}, "-", ""},
       {"newtech", {{"modulo", "Nenhum"}}, "", " nome do módulo inexistente !!!"},
       {"categoria", {{"categoria", "DRAMA"}, {"diasemana", "Domingo"}, {"feriado", "S"}, {"vesperaferiado", "X"}},

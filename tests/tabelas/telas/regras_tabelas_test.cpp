@@ -294,4 +294,27 @@ TEST_F(RegrasTabelas, MesaComTresDigitos) {
   EXPECT_EQ(V("select count(*) from mesas"), "1");
 }
 
+// A kit added while the grid shows the kits joined to their products: one
+// row written, and the query browsing after it (saved again, nothing more).
+TEST_F(RegrasTabelas, KitNaConsultaComProdutos) {
+  TGenericoDb db;
+  db.CriaKit();
+  db.CriaEstoque();
+  Sql("insert into estoque (codigo,descricao) values ('P1','PAO')", Nome());
+  TConsultaTabela& kit = TabelaGarantida().Consulta("Kit");
+  kit.Janela = &Janela;
+  kit.Sql = "select kit.*,estoque.descricao as produto from kit inner join estoque on estoque.codigo=kit.codigoproduto";
+  ASSERT_TRUE(kit.Abrir());
+  kit.Inserir();
+  kit.DefinirTexto("KITCODIGO", "K1");
+  kit.DefinirTexto("CODIGOPRODUTO", "P1");
+  kit.DefinirTexto("KITQTDE", "2");
+  kit.Gravar();
+  EXPECT_EQ(kit.Estado(), EstadoConsulta::Navegando);
+  kit.Gravar();
+  EXPECT_EQ(V("select concat(count(*),':',max(kitcodigo)) from kit"), "1:K1");
+  EXPECT_EQ(kit.Quantidade(), 1);
+  EXPECT_EQ(kit.Texto("produto"), "PAO");
+}
+
 }  // namespace
