@@ -267,6 +267,11 @@ TEST_F(EditorTabelas, PaginasEBuscaF3) {
   TF3AjudaSql::RoteiroExibir = nullptr;
   EXPECT_EQ(buscas, 2);
   EXPECT_EQ(t->Celula(t->Grid1->currentRow(), "Tanque"), "DIESEL");
+  // Its price and how it measures, which a nozzle must have.
+  for (const auto& [coluna, valor] : {std::pair{"Preco", "5,99"}, {"tipo_medicao", "1"}}) {
+    t->Grid1->setCurrentCell(t->Grid1->currentRow(), t->ColunaDe(coluna));
+    DigitarEnter(valor);
+  }
   // Insert in a page field adds no row; Enter walks the fields.
   Tecla(Qt::Key_D, QString(), Qt::AltModifier);
   ASSERT_EQ(Focado(), t->Db[0]) << NomeFocado().toStdString();
@@ -280,7 +285,7 @@ TEST_F(EditorTabelas, PaginasEBuscaF3) {
   EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat_ws('|',nome,tanque,round(encerranteinicial,1),round(encerrantefinal),fabricante) "
               "from bomba"),
-            "1|DIESEL|1200.5|1300|gilbarco");
+            "01|DIESEL|1200.5|1300|gilbarco");  // the nozzle's name in two digits
   EXPECT_EQ(t->Linhas(), 1);
   t->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

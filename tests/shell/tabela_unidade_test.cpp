@@ -44,12 +44,13 @@ TEST_F(TabelaUnidade, NovaUnidadePeloMenu) {
   Tecla(Qt::Key_Insert);
   EXPECT_EQ(t->PainelStatus[0]->text(), "Inclusão");
   EXPECT_EQ(t->Grid1->currentColumn(), t->ColunaDe("descricao"));
-  for (const char* valor : {"pct", "12", "un", "Pacote com 12"}) DigitarEnter(valor);
+  // Related to a unit the table holds.
+  for (const char* valor : {"pct", "12", "und", "Pacote com 12"}) DigitarEnter(valor);
   EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(t->PainelStatus[0]->text(), "");
+  EXPECT_EQ(t->PainelStatus[0]->text(), "Gravado");
   EXPECT_EQ(V("select concat_ws('|',descricao,round(relacao),unidade,descricaounidade) from unidade "
               "where descricao='PCT'"),
-            "PCT|12|UN|Pacote com 12");
+            "PCT|12|UND|Pacote com 12");
   EXPECT_EQ(t->Linhas(), antes + 1);
 
   // A title click sorts by its column.

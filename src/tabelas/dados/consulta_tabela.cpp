@@ -438,12 +438,13 @@ void TConsultaTabela::Gravar() {
     return;
   }
   TGravacaoTabela gravacao(*Conexao, Rede);
+  gravacao.Aviso = AoAvisar;
   const QString tabela = Prefixo + Tabela();
   qint64 recno = Recno();
   if (novo)
     recno = gravacao.Inserir(tabela, valores);
   else
-    gravacao.Alterar(tabela, recno, valores, Escrita.Renomear, Escrita.Antigo, Escrita.Novo);
+    gravacao.Alterar(tabela, recno, valores, Escrita.Renomear, Escrita.Antigo, Escrita.Novo, Escrita.RenomearSempre);
   Escrita = {};
   m_estado = EstadoConsulta::Navegando;
   m_buffer.clear();

@@ -44,6 +44,12 @@ public:
   // A rule refused the row: the message shown with the field selected.
   virtual void Recusar(TConsultaTabela& consulta, const QString& campo, const QString& mensagem,
                        const QString& tipo) = 0;
+  // The same under the box's caption `titulo`.
+  virtual void RecusarComTitulo(TConsultaTabela& consulta, const QString& campo, const QString& mensagem,
+                                const QString& tipo, const QString& titulo) {
+    (void)titulo;
+    Recusar(consulta, campo, mensagem, tipo);
+  }
   // The query of the main grid and of the auxiliary grid (null: none).
   virtual TConsultaTabela* ConsultaDaGrade() const = 0;
   virtual TConsultaTabela* ConsultaAuxiliar() const = 0;
@@ -106,10 +112,13 @@ public:
   struct TEscrita {
     std::vector<TColunaReferencia> Renomear;
     QString Antigo, Novo;
+    bool RenomearSempre = false;  // also when the key did not change
     std::vector<TColunaReferencia> Impede;
     QString Chave;
     QString ColunaGrupo;
   } Escrita;
+  // Shows the notice of a long write ("" hides it).
+  std::function<void(const QString& texto)> AoAvisar;
 
   // --- events ---------------------------------------------------------------
   using Evento = std::function<void(TConsultaTabela&)>;

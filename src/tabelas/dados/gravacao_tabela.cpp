@@ -8,6 +8,19 @@
 quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* novo) {
   // The first statement's rows and new record number are the answer.
   quint64 afetadas = 0;
+  // The notices of the statements, hidden once they ran (or failed).
+  bool avisou = false;
+  const auto avisar = [this, &avisou](const Comando& c) {
+    if (c.Aviso.isEmpty() || !Aviso) return;
+    Aviso(c.Aviso);
+    avisou = true;
+  };
+  struct Esconder {
+    std::function<void()> f;
+    ~Esconder() { f(); }
+  } esconder{[this, &avisou] {
+    if (avisou && Aviso) Aviso(QString());
+  }};
   const auto preparar = [this](TConsulta& consulta, const Comando& c) {
     consulta.SetSQL(c.Sql);
     for (size_t i = 0; i < c.Valores.size(); ++i)
@@ -19,6 +32,7 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
       for (size_t i = 0; i < comandos.size(); ++i) {
         TConsulta comando(&m_conexao);
         preparar(comando, comandos[i]);
+        avisar(comandos[i]);
         const quint64 n = escrita.Executar(comando);
         if (i == 0) {
           afetadas = n;
@@ -31,6 +45,7 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
     for (size_t i = 0; i < comandos.size(); ++i) {
       TConsulta comando(&m_conexao);
       preparar(comando, comandos[i]);
+      avisar(comandos[i]);
       const quint64 n = m_conexao.Executar(comando.TextoFinal());
       if (i == 0) {
         afetadas = n;
@@ -58,22 +73,38 @@ qint64 TGravacaoTabela::Inserir(const QString& tabela, const ValoresLinha& valor
 
 void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores,
                               const std::vector<TColunaReferencia>& renomear, const QString& antigo,
-                              const QString& novo) {
-  if (valores.empty()) return;
+                              const QString& novo, bool sempre) {
+  if (valores.empty() && !sempre) return;
+  std::vector<Comando> comandos;
   QStringList partes;
   for (size_t i = 0; i < valores.size(); ++i) partes << valores[i].first + QStringLiteral("=:v") + QString::number(i);
-  std::vector<Comando> comandos = {
-      {QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
-           QStringLiteral(" where recno=:recno"),
-       valores, recno}};
-  if (!antigo.isEmpty() && antigo != novo)
+  if (!valores.empty())
+    comandos.push_back({QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
+                            QStringLiteral(" where recno=:recno"),
+                        valores, recno});
+  if (!antigo.isEmpty() && (antigo != novo || sempre))
     for (const TColunaReferencia& r : renomear)
       // A table this installation does not have keeps nothing to rename.
-      if (existeTabela(r.Tabela))
+      if (ExisteTabela(r.Tabela))
         comandos.push_back({QStringLiteral("update ") + r.Tabela + QStringLiteral(" set ") + r.Coluna +
-                              QStringLiteral("=:v0 where ") + r.Coluna + QStringLiteral("=:v1"),
-                          {{r.Coluna, novo}, {r.Coluna, antigo}}});
-  executar(comandos, nullptr);
+                                QStringLiteral("=:v0 where ") + r.Coluna + QStringLiteral("=:v1") +
+                                (r.Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + r.Condicao),
+                            {{r.Coluna, novo}, {r.Coluna, antigo}},
+                            0,
+                            r.Aviso});
+  if (!comandos.empty()) executar(comandos, nullptr);
+}
+
+void TGravacaoTabela::AtualizarOnde(const QString& tabela, const ValoresLinha& valores, const ValoresLinha& onde) {
+  ValoresLinha todos = valores;
+  todos.insert(todos.end(), onde.begin(), onde.end());
+  QStringList partes, condicoes;
+  for (size_t i = 0; i < todos.size(); ++i)
+    (i < valores.size() ? partes : condicoes) << todos[i].first + QStringLiteral("=:v") + QString::number(i);
+  executar({{QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
+                 QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")),
+             todos}},
+           nullptr);
 }
 
 bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const std::vector<TColunaReferencia>& impede,
@@ -82,12 +113,27 @@ bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const std::ve
   ValoresLinha valores;
   if (!chave.isEmpty())
     for (const TColunaReferencia& r : impede)
-      if (existeTabela(r.Tabela)) {
+      // The table's own rows are looked at before (a removal cannot read
+      // the table it removes from).
+      if (r.Tabela.compare(tabela, Qt::CaseInsensitive) != 0 && ExisteTabela(r.Tabela)) {
         sql += QStringLiteral(" and not exists (select 1 from ") + r.Tabela + QStringLiteral(" where ") + r.Coluna +
-               QStringLiteral("=:v0)");
+               QStringLiteral("=:v0") + (r.Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + r.Condicao) +
+               QLatin1Char(')');
         if (valores.empty()) valores.emplace_back(r.Coluna, chave);
       }
   return executar({{sql, valores, recno}}, nullptr) > 0;
+}
+
+void TGravacaoTabela::ExcluirVazias(const QString& tabela, const QString& coluna) {
+  executar({{QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") + coluna + QStringLiteral("='' or ") +
+                 coluna + QStringLiteral(" is null"),
+             {}}},
+           nullptr);
+}
+
+double TGravacaoTabela::Somar(const QString& tabela, const QString& coluna, const QStringList& colunas,
+                              const QStringList& valores) {
+  return Primeiro(tabela, QStringLiteral("coalesce(sum(") + coluna + QStringLiteral("),0)"), colunas, valores).toDouble();
 }
 
 void TGravacaoTabela::ExcluirGrupo(const QString& tabela, const QString& coluna, const QString& valor) {
@@ -96,7 +142,7 @@ void TGravacaoTabela::ExcluirGrupo(const QString& tabela, const QString& coluna,
            nullptr);
 }
 
-bool TGravacaoTabela::existeTabela(const QString& tabela) {
+bool TGravacaoTabela::ExisteTabela(const QString& tabela) {
   TConsulta consulta(&m_conexao);
   consulta.SetSQL(QStringLiteral(
       "select count(*) from information_schema.tables where table_schema=database() and table_name=:v0"));
@@ -105,14 +151,29 @@ bool TGravacaoTabela::existeTabela(const QString& tabela) {
   return !consulta.Eof() && consulta.Fields(0).AsInteger() > 0;
 }
 
+bool TGravacaoTabela::ExisteColuna(const QString& tabela, const QString& coluna) {
+  TConsulta consulta(&m_conexao);
+  consulta.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
+  consulta.Open();
+  for (int c = 0; c < consulta.FieldCount(); ++c)
+    if (consulta.FieldInfo(c).Nome.compare(coluna, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 QString TGravacaoTabela::Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,
-                                  const QStringList& valores) {
+                                  const QStringList& valores, const QString& condicao, qint64 recno) {
+  // An empty text is also a column never filled.
   QStringList condicoes;
-  for (int i = 0; i < colunas.size(); ++i) condicoes << colunas[i] + QStringLiteral("=:v") + QString::number(i);
+  for (int i = 0; i < colunas.size(); ++i)
+    condicoes << (valores.value(i).isEmpty() ? QStringLiteral("coalesce(") + colunas[i] + QStringLiteral(",'')=:v")
+                                             : colunas[i] + QStringLiteral("=:v")) +
+                     QString::number(i);
+  if (!condicao.isEmpty()) condicoes << condicao;
   TConsulta consulta(&m_conexao);
   consulta.SetSQL(QStringLiteral("select ") + retorno + QStringLiteral(" from ") + tabela + QStringLiteral(" where ") +
                   condicoes.join(QStringLiteral(" and ")) + QStringLiteral(" limit 1"));
   for (int i = 0; i < colunas.size(); ++i) consulta.ParamByName(QStringLiteral("v") + QString::number(i)) = valores.value(i);
+  if (condicao.contains(QLatin1String(":recno"))) consulta.ParamByName(QStringLiteral("recno")) = recno;
   consulta.Open();
   if (consulta.Eof()) return QString();
   const QString v = consulta.Fields(0).AsString();

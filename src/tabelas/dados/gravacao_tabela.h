@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,12 @@ class TConexao;
 
 using ValoresLinha = std::vector<std::pair<QString, QVariant>>;  // column, value
 
-// A column of another table that stores a register row's key text.
+// A column of another table that stores a register row's key text; more
+// of the where clause (":recno" is the row's record number), and the notice
+// shown while its statement runs (empty: the one before).
 struct TColunaReferencia {
   QString Tabela, Coluna;
+  QString Condicao{}, Aviso{};
 };
 
 class TGravacaoTabela {
@@ -25,30 +29,42 @@ public:
   TGravacaoTabela(TConexao& conexao, bool rede) : m_conexao(conexao), m_rede(rede) {}
   // The new row's record number.
   qint64 Inserir(const QString& tabela, const ValoresLinha& valores);
-  // A change; when the key text changed from `antigo` to `novo`, the
-  // columns of `renomear` follow it in the same write.
+  // A change; when the key text changed from `antigo` to `novo` (or
+  // `sempre`), the columns of `renomear` follow it in the same write, each
+  // statement's notice shown (through `Aviso`) while it runs and hidden
+  // after the last.
   void Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores,
                const std::vector<TColunaReferencia>& renomear = {}, const QString& antigo = QString(),
-               const QString& novo = QString());
+               const QString& novo = QString(), bool sempre = false);
+  std::function<void(const QString& texto)> Aviso;
+  // Sets columns of the rows whose columns hold values, in one write.
+  void AtualizarOnde(const QString& tabela, const ValoresLinha& valores, const ValoresLinha& onde);
   // False when the row was no longer there, or when a column of `impede`
   // (in another table) holds `chave` at the moment of the removal.
   bool Excluir(const QString& tabela, qint64 recno, const std::vector<TColunaReferencia>& impede = {},
                const QString& chave = QString());
+  // Removes the rows whose `coluna` is empty or null.
+  void ExcluirVazias(const QString& tabela, const QString& coluna);
+  // The sum of `coluna` of the rows whose columns hold the values.
+  double Somar(const QString& tabela, const QString& coluna, const QStringList& colunas, const QStringList& valores);
   // Removes every row whose `coluna` is `valor` (a price table and its items).
   void ExcluirGrupo(const QString& tabela, const QString& coluna, const QString& valor);
   // The first value of `retorno` in the rows of `tabela` whose columns hold
-  // the values; null when none.
+  // the values and that meet `condicao` (":recno" bound to `recno`); null
+  // when none.
   QString Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,
-                   const QStringList& valores);
+                   const QStringList& valores, const QString& condicao = QString(), qint64 recno = 0);
+  bool ExisteTabela(const QString& tabela);
+  bool ExisteColuna(const QString& tabela, const QString& coluna);
 
 private:
   struct Comando {
     QString Sql;
     ValoresLinha Valores;  // bound as :v0, :v1 ...
     qint64 Recno = 0;      // bound as :recno when not 0
+    QString Aviso{};       // shown before it runs
   };
   quint64 executar(const std::vector<Comando>& comandos, qint64* novo);
-  bool existeTabela(const QString& tabela);
   TConexao& m_conexao;
   bool m_rede;
 };

@@ -140,6 +140,7 @@ bool TModeloConsulta::setData(const QModelIndex& indice, const QVariant& valor, 
       }) &&
       q->Linha() == linha)
     return true;
+  UltimaRecusada = true;
   if (AoRecusar) AoRecusar();
   return false;
 }
@@ -244,8 +245,11 @@ bool TDelegadoTabela::eventFilter(QObject* objeto, QEvent* evento) {
   if (editor && evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_F3) {
+      m_modelo->UltimaRecusada = false;
       emit commitData(editor);
       emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      // A value its field refused keeps the keys on its cell.
+      if (m_modelo->UltimaRecusada) return true;
       if (k->key() == Qt::Key_F3)
         m_f3();
       else

@@ -49,6 +49,8 @@ public:
   std::function<void(int linha)> AoMudarLinhaAtual;
   // A typed value the query refused (its message was shown).
   std::function<void()> AoRecusar;
+  // The last typed value was refused (the editor's key does not go on).
+  bool UltimaRecusada = false;
 
 private:
   void aoMudar(int mudanca, int linha);

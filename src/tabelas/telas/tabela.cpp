@@ -13,7 +13,9 @@
 #include "shared/variaveis.h"
 #include "tabelas/dados/gravacao_tabela.h"
 #include "tabelas/dados/numero_ata.h"
+#include "shared/dados/nucleo.h"
 #include "tabelas/regras/campos_tabelas.h"
+#include "tabelas/telas/tabela_regras.h"
 
 TTabela* Tabela = nullptr;
 
@@ -52,11 +54,12 @@ QString textoDoValorTabela(const TConsultaTabela& q, const QString& campo, const
 // Shows a refusal on the window of the query (its field selected), then
 // stops the operation.
 [[noreturn]] void recusarTabela(TConsultaTabela& q, const QString& campo, const QString& mensagem,
-                                const QString& tipo) {
+                                const QString& tipo, const QString& titulo = QString()) {
+  const QString legenda = titulo.isEmpty() ? kAtencao : titulo;
   if (q.Janela)
-    q.Janela->Recusar(q, campo, mensagem, tipo);
+    q.Janela->RecusarComTitulo(q, campo, mensagem, tipo, legenda);
   else
-    MostrarMensagem(mensagem, kAtencao, tipo);
+    MostrarMensagem(mensagem, legenda, tipo);
   throw EAbort{};
 }
 
@@ -65,6 +68,7 @@ QString textoDoValorTabela(const TConsultaTabela& q, const QString& campo, const
 TTabela::TTabela(QObject* pai) : QObject(pai) {
   setObjectName(QStringLiteral("Tabela"));
   if (!Tabela) Tabela = this;
+  RegistrarRegrasProprias(*this);
   for (const auto& registrar : registrosDeRegrasTabela()) registrar(*this);
   TabelaCreate();
 }
@@ -139,6 +143,9 @@ void TTabela::conectar(TConsultaTabela& q) {
     case ConexaoConsulta::Remota: q.Conexao = &p.VarnelInternet; break;
   }
   q.Rede = q.Conexao == &p.VarnelRede;
+  q.AoAvisar = [](const QString& texto) {
+    if (FormProceda) FormProceda->Aviso(texto);
+  };
   // The news table is named with the site database's name.
   if (mesmaConsultaTabela(q, "NewTech") && !p.VarnelInternet.Database.isEmpty())
     q.Prefixo = p.VarnelInternet.Database + QLatin1Char('.');
@@ -308,20 +315,53 @@ void TTabela::AntesGravar(TConsultaTabela& q) {
   // The row's own checks; what it refers to is on the network database,
   // also for a table kept on the workstation.
   if (FormProceda) {
-    TGravacaoTabela consulta(FormProceda->VarnelRede, true);
-    const auto localizar = [&consulta](const QString& t, const QString& retorno, const QStringList& nomes,
-                                       const QStringList& valores) { return consulta.Primeiro(t, retorno, nomes, valores); };
+    TFormProceda& p = *FormProceda;
+    TContextoLinha contexto;
+    contexto.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
+    contexto.EmpresasVisiveis = p.EmpresaVisivel;
+    contexto.Agora = p.DataHoraDisplay.Text.isEmpty()
+                         ? QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                         : p.DataHoraDisplay.Text;
+    contexto.Modulos = ModulosDaSuite();
+    contexto.PerfilBaseAnterior = PerfilBaseAnterior;
+    contexto.Novo = novo;
+    if (const TCampoTabela* produto = q.Campo(QStringLiteral("CODIGOPRODUTO"))) contexto.RotuloProdutoKit = produto->Rotulo;
+    if (mesmaConsultaTabela(q, "AuxEstoquePreco")) {
+      TConsultaTabela* cabecalho = Criada(QStringLiteral("EstoquePreco"));
+      contexto.CabecalhoEditando = cabecalho && cabecalho->Editando();
+      contexto.CabecalhoVazio = !cabecalho || cabecalho->Vazia();
+      // The heading is written first; the item then goes as it is.
+      if (contexto.CabecalhoEditando) cabecalho->Gravar();
+    }
+    contexto.Definir = [&q](const QString& coluna, const QString& texto) {
+      if (q.IndiceCampo(coluna) >= 0 && q.Texto(coluna) != texto) q.GuardarTexto(coluna, texto);
+    };
+    TGravacaoTabela rede(p.VarnelRede, true), tmp(p.Tmp, false), remota(p.VarnelInternet, false);
+    TGravacaoTabela propria(q.Conexao ? *q.Conexao : p.VarnelRede, q.Rede);
+    const auto localizar = [&](const QString& t, const QString& retorno, const QStringList& nomes,
+                               const QStringList& valores) {
+      // The companies the user sees are the workstation's; the modules
+      // the site's; a unit's own table is the query's.
+      TGravacaoTabela& onde = t == QLatin1String("empresav")  ? tmp
+                              : t == QLatin1String("modulos") ? remota
+                              : t.compare(q.Tabela(), Qt::CaseInsensitive) == 0 && mesmaConsultaTabela(q, "Unidade")
+                                  ? propria
+                                  : rede;
+      return onde.Primeiro(t, retorno, nomes, valores);
+    };
     const auto valor = [&q](const QString& c) {
       return c == QLatin1String("recno") ? QString::number(q.Recno()) : q.Texto(c);
     };
     std::optional<TRecusaLinha> recusa;
     try {
-      recusa = ConferirLinha(regraTabela, valor, localizar, apelido);
+      recusa = ConferirLinha(regraTabela, valor, localizar, apelido, contexto);
     } catch (const ErroBanco& e) {
       recusa = TRecusaLinha{QString(), apelido + QStringLiteral(", não foi possível conferir o registro: ") + e.Mensagem +
                                            QStringLiteral(" !!!"),
                             true};
     }
+    // An item without its price table goes.
+    if (recusa && contexto.CabecalhoVazio && PassoDoItemDePreco(contexto) == PassoItemPreco::SemCabecalho) q.Cancelar();
     // What the terminal's devices (its fiscal printer) refuse of the row.
     if (!recusa && Vizinhos().RecusaDoDispositivo) {
       QString coluna;
@@ -329,7 +369,8 @@ void TTabela::AntesGravar(TConsultaTabela& q) {
       if (!dispositivo.isEmpty()) recusa = TRecusaLinha{coluna, dispositivo, false};
     }
     if (recusa)
-      recusarTabela(q, recusa->Coluna, recusa->Mensagem, recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"));
+      recusarTabela(q, recusa->Coluna, recusa->Mensagem, recusa->Erro ? QStringLiteral("ERRO") : QStringLiteral("OK"),
+                    recusa->Titulo);
   }
   // Every value of its kind.
   if (const int i = q.CampoInvalido(); i >= 0) {
@@ -345,9 +386,11 @@ void TTabela::AntesGravar(TConsultaTabela& q) {
     const QString coluna = QString::fromLatin1(chave->Coluna);
     if (q.IndiceCampo(coluna) >= 0) {
       for (const TReferenciaChave& r : chave->Renomear)
-        q.Escrita.Renomear.push_back({QString::fromLatin1(r.Tabela), QString::fromLatin1(r.Coluna)});
+        q.Escrita.Renomear.push_back({QString::fromLatin1(r.Tabela), QString::fromLatin1(r.Coluna),
+                                      QString::fromLatin1(r.Condicao), QString::fromUtf8(r.Aviso)});
       q.Escrita.Antigo = q.TextoOriginal(coluna);
       q.Escrita.Novo = q.Texto(coluna);
+      q.Escrita.RenomearSempre = chave->RenomearSempre;
     }
   }
   for (const QString& chave : {QStringLiteral("*"), q.Nome()})
@@ -377,7 +420,7 @@ void TTabela::Gravado(TConsultaTabela& q) {
     q.Eventos[size_t(EvTab::BeforeInsert)] = Handler(q.Catalogo.Evento(EvTab::BeforeInsert), EvTab::BeforeInsert);
   }
   // The editing state is over; the after-save rules may say more.
-  statusTabela(q.Janela, 0, QString());
+  statusTabela(q.Janela, 0, QStringLiteral("Gravado"));
   statusTabela(q.Janela, 3, QString());
   for (const QString& chave : {QStringLiteral("*"), q.Nome()})
     if (const TRegrasConsulta* r = regrasDe(chave))
@@ -399,18 +442,28 @@ void TTabela::Cancel(TConsultaTabela& q) {
 
 void TTabela::AntesExcluir(TConsultaTabela& q) {
   q.Escrita = {};
+  // Without the window's removal button, nothing goes.
+  if (q.Janela && !oferecidoTabela(q, BotaoTab::Excluir)) throw EAbort{};
   if (ExclusaoImpedida(q)) throw EAbort{};
   if (const TChaveTabela* chave = ChaveDaTabela(q.Tabela())) {
     const QString valor = q.Texto(QString::fromLatin1(chave->Coluna));
     if (!valor.isEmpty()) {
       // A row elsewhere that names the key stops the removal at that moment too.
       for (const TImpedeExclusao& i : chave->Impede)
-        q.Escrita.Impede.push_back({QString::fromLatin1(i.Tabela), QString::fromLatin1(i.Coluna)});
+        q.Escrita.Impede.push_back(
+            {QString::fromLatin1(i.Tabela), QString::fromLatin1(i.Coluna), QString::fromLatin1(i.Condicao)});
       q.Escrita.Chave = valor;
     }
   }
   // A price table goes with its items.
   q.Escrita.ColunaGrupo = QString::fromLatin1(ColunaDoGrupo(q.Tabela()));
+  // The mail kept for customers: what was removed stays in the event log.
+  if (mesmaConsultaTabela(q, "Correio") && NucleoDados)
+    NucleoDados->RegistraLog(QStringLiteral("Exclusão"),
+                             QStringLiteral("Exclusão de Controle de Correpondência cliente=") +
+                                 q.Texto(QStringLiteral("fantasia")) + QStringLiteral("\r\nobjeto=") +
+                                 q.Texto(QStringLiteral("objeto")) + QStringLiteral("\r\ndocumento=") +
+                                 q.Texto(QStringLiteral("documento")) + QStringLiteral("\r\n"));
   for (const QString& chave : {QStringLiteral("*"), q.Nome()})
     if (const TRegrasConsulta* r = regrasDe(chave))
       for (const auto& regra : r->AntesExcluir) regra(q);
@@ -425,15 +478,23 @@ bool TTabela::ExclusaoImpedida(TConsultaTabela& q) {
   for (const TImpedeExclusao& i : chave->Impede) {
     QString achado;
     try {
-      achado = consulta.Primeiro(QLatin1String(i.Tabela),
-                                 i.Lugar == LugarExclusao::Nenhum ? QStringLiteral("1") : QStringLiteral("tipo"),
-                                 {QLatin1String(i.Coluna)}, {valor});
-    } catch (const ErroBanco&) {
-      continue;  // a table this installation does not have names nothing
+      // A table this installation does not have names nothing; a lookup
+      // that fails otherwise stops the removal.
+      if (!consulta.ExisteTabela(QLatin1String(i.Tabela))) continue;
+      const QString retorno = i.Lugar == LugarExclusao::Nenhum  ? QStringLiteral("1")
+                              : i.Lugar == LugarExclusao::Valor ? QStringLiteral("descricao")
+                                                                : QStringLiteral("tipo");
+      achado = consulta.Primeiro(QLatin1String(i.Tabela), retorno, {QLatin1String(i.Coluna)}, {valor},
+                                 QString::fromLatin1(i.Condicao), q.Recno());
+    } catch (const ErroBanco& e) {
+      MostrarMensagem(apelidoTabela() + QStringLiteral(", não foi possível conferir se o registro é usado em ") +
+                          QLatin1String(i.Tabela) + QStringLiteral(": ") + e.Mensagem + QStringLiteral(" !!!"),
+                      kAtencao, QStringLiteral("ERRO"));
+      return true;
     }
     if (achado.isNull()) continue;
-    QString lugar;
-    if (i.Lugar != LugarExclusao::Nenhum) {
+    QString lugar = achado;
+    if (i.Lugar == LugarExclusao::Lancamento || i.Lugar == LugarExclusao::LancamentoOuTipo) {
       lugar = TipoDoLancamento(achado);
       if (lugar.isEmpty() && i.Lugar == LugarExclusao::Lancamento) continue;
       if (lugar.isEmpty()) lugar = achado;

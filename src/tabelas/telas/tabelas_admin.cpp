@@ -1002,9 +1002,14 @@ void TTabelasAdmin::ColorirAuxiliar(int corTitulo, int corFonte) {
 
 void TTabelasAdmin::Recusar(TConsultaTabela& consulta, const QString& campo, const QString& mensagem,
                             const QString& tipo) {
+  RecusarComTitulo(consulta, campo, mensagem, tipo, kAtencao);
+}
+
+void TTabelasAdmin::RecusarComTitulo(TConsultaTabela& consulta, const QString& campo, const QString& mensagem,
+                                     const QString& tipo, const QString& titulo) {
   if (&consulta == PgQuery->Consulta()) {
     PgQuery->Selecionar(campo);
-    MostrarMensagem(mensagem, kAtencao, tipo);
+    MostrarMensagem(mensagem, titulo, tipo);
     PgQuery->DbgQuery->setFocus();
     return;
   }
@@ -1014,7 +1019,7 @@ void TTabelasAdmin::Recusar(TConsultaTabela& consulta, const QString& campo, con
     Grid1->setCurrentCell(consulta.Linha(), coluna);
     m_sincronizando = false;
   }
-  MostrarMensagem(mensagem, kAtencao, tipo);
+  MostrarMensagem(mensagem, titulo, tipo);
   // The field the refusal names takes the keys, on its page when it has one.
   for (const auto& [controle, nome] : m_ligados)
     if (nome.compare(campo, Qt::CaseInsensitive) == 0) {

@@ -230,6 +230,8 @@ public:
   bool Oferecido(Botao botao) const override;
   void MostrarStatus(int painel, const QString& texto) override;
   void Recusar(TConsultaTabela& consulta, const QString& campo, const QString& mensagem, const QString& tipo) override;
+  void RecusarComTitulo(TConsultaTabela& consulta, const QString& campo, const QString& mensagem, const QString& tipo,
+                        const QString& titulo) override;
   TConsultaTabela* ConsultaDaGrade() const override { return Consulta(); }
   TConsultaTabela* ConsultaAuxiliar() const override;
   bool AuxiliarVisivel() const override;

@@ -25,11 +25,13 @@ TEST(CamposTabelas, RegraDoValorDigitado) {
       {"grupo", "descricao", "d'agua", false, "ANA, não é permitido utilização de Apóstrofo !!!"},
       {"setor", "descricao", "MANUTENCAO geral ", true, "Manutencao Geral"},
       {"formapag", "tefredecartao", "visanet", true, "VISANET"},
-      {"formapag", "tefredecartao", "", true, ""},
-      // A piece of an entry is no entry.
-      {"formapag", "tefredecartao", "VISA", false,
-       "ANA [VISA] está incorreto, esse campo só pode ser alterado clicando e escolhendo entre as opções disponíveis "
+      // The start of one entry is that entry; another piece of it, or nothing, is none.
+      {"formapag", "tefredecartao", "visa", true, "VISANET"},
+      {"formapag", "tefredecartao", "ISA", false,
+       "ANA [ISA] está incorreto, esse campo só pode ser alterado clicando e escolhendo entre as opções disponíveis "
        "!!!"},
+      {"formapag", "tefredecartao", "", false,
+       "ANA [] está incorreto, esse campo só pode ser alterado clicando e escolhendo entre as opções disponíveis !!!"},
       {"clidesc", "fantasia", "JOSE", false, "ANA, este campo só pode ser alterado por F3 !!!"},
       {"formapag", "administracao", "3,5", true, "3,5"},
   };
@@ -92,7 +94,7 @@ TEST(CamposTabelas, FormaDePagamentoAntesDeGravar) {
   ASSERT_EQ(centro->Impede.size(), 2u);
   EXPECT_STREQ(centro->Impede[0].Tabela, "recpag");
   EXPECT_EQ(centro->Impede[0].Lugar, LugarExclusao::LancamentoOuTipo);
-  EXPECT_EQ(ChaveDaTabela("unidade")->Impede.size(), 2u);
+  EXPECT_EQ(ChaveDaTabela("unidade")->Impede.size(), 3u);
   EXPECT_EQ(chave->Impede.front().Lugar, LugarExclusao::Lancamento);
   EXPECT_EQ(TipoDoLancamento("2"), "Contas a Receber");
   EXPECT_EQ(TipoDoLancamento("6"), "Comissões Pagas");

@@ -116,7 +116,13 @@ TEST_F(TabelaDados, ValorAnteriorDoGrupo) {
 }
 
 TEST_F(TabelaDados, RateioComecaNoQueFaltaDaConta) {
-  TGenericoDb().CriaRateio();
+  TGenericoDb db;
+  db.CriaRateio();
+  db.CriaCcustop();
+  db.CriaCcustos();
+  // The account and the centres the saved row names.
+  Sql("insert into ccustos (descricao) values ('LUZ')", Nome());
+  Sql("insert into ccustop (descricao) values ('LOJA')", Nome());
   Sql("insert into rateio (secundario,empresarateio,percentual) values ('LUZ','MATRIZ',60)", Nome());
   TConsultaTabela& q = Aberta("Rateio");
   TTabela& t = TabelaGarantida();
@@ -124,6 +130,8 @@ TEST_F(TabelaDados, RateioComecaNoQueFaltaDaConta) {
   t.UltimosValores.RateioEmpresa = "MATRIZ";
   q.Inserir();
   EXPECT_EQ(q.Texto("secundario") + "|" + q.Texto("empresarateio") + "|" + q.Texto("percentual"), "LUZ|MATRIZ|40");
+  q.DefinirTexto("principalratiar", "LOJA");
+  q.DefinirTexto("secundarioratiar", "LUZ");
   q.Gravar();
   EXPECT_EQ(t.UltimosValores.RateioConta, "LUZ");
   // The account wholly apportioned: a new one at 100 %.
@@ -210,14 +218,14 @@ TEST_F(TabelaDados, RegrasRegistradasPorConsulta) {
     q.DefinirCalculado("responsavel", "N" + q.Texto("id_responsavel"));
   };
   t.Regras("Setor").AntesGravar.push_back([](TConsultaTabela& q) {
-    if (q.Texto("descricao").isEmpty()) {
+    if (q.Texto("descricao") == "Vetado") {
       MostrarMensagem("sem descrição", kAtencao, "OK");
       throw EAbort{};
     }
   });
   TConsultaTabela& setor = Aberta("Setor");
   EXPECT_EQ(setor.Texto("responsavel"), "N7");
-  setor.DefinirTexto("descricao", "");
+  setor.DefinirTexto("descricao", "vetado");
   EXPECT_THROW(setor.Gravar(), EAbort);
   EXPECT_TRUE(Roteiro.Mostrou("sem descrição"));
   EXPECT_EQ(setor.Estado(), EstadoConsulta::Editando);
