@@ -32,8 +32,7 @@ class EntradasEspeciais : public TesteEditorTabelas {
 protected:
   void SetUp() override {
     TesteEditorTabelas::SetUp();
-    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
-    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+    if (TelaPequena()) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
     m_escolha = TTabelasAdmin::EscolheFigura;
     m_chamar = Vizinhos().ChamarModulo;
     // The modules' entries: the editor's own, the others recorded.
@@ -78,15 +77,6 @@ protected:
   QMap<QString, std::function<bool(const QStringList&)>> m_entradas;
   std::function<QString(QWidget*)> m_escolha;
   std::function<bool(const QString&, const QStringList&)> m_chamar;
-  // Tables the publisher's own module keeps.
-  void CriarDoPublicador(std::initializer_list<void (TGenericoDb::*)(QObject*)> tabelas) {
-    const QString modulo = Variaveis->NomeModulo;
-    Variaveis->NomeModulo = QStringLiteral("TALCOR");
-    TGenericoDb db;
-    db.InternetLigada = [] { return true; };
-    for (auto criar : tabelas) (db.*criar)(nullptr);
-    Variaveis->NomeModulo = modulo;
-  }
 };
 
 TEST_F(EntradasEspeciais, RegistroDoSindicatoPeloNumero) {
