@@ -5,6 +5,7 @@
 // with a kit row pending, a guarded formatted-text page, the zoom of the
 // page area, the tablet picture from a file, the organizer's activity of a
 // record; all by keys on the two screens.
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -285,6 +286,8 @@ TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
   Sql("insert into kit (kitcodigo,descricao,codigoproduto) values ('K1','COMBO','P1')", Nome());
   Direitos({"grupoalterar", "alterarkit", "melvorakitalterar"});
   const QString bmp = Figura("foto.BMP", "BMP"), jpg = Figura("foto.jpg", "JPG");
+  // The user's clipboard is left as it was.
+  QGuiApplication::clipboard()->setText(QStringLiteral("copiado"));
   const struct {
     const char* entrada;
     const char* argumento;
@@ -302,9 +305,60 @@ TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
       capturar->click();
       EXPECT_EQ(V(QStringLiteral("select hex(left(imgtablet,3)) from %1").arg(c.tabela)), "FFD8FF")
           << Roteiro.Textos().toStdString();
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), "copiado");
       t->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(EntradasEspeciais, AtividadeFiltradaKitESemFiltro) {
+  TGenericoDb db;
+  db.CriaIcAtividade();
+  db.CriaKitPrima();
+  Sql("delete from icatividade", Nome());
+  Sql("insert into icatividade (nomeatividade,responsavel) values ('INSTALAR','ANA'),('INSTALAR REDE','BIA'),"
+      "('VISITAR','ANA')",
+      Nome());
+  // A lookup's value opens the activities already filtered, modally.
+  int linhas = -1;
+  DefinirRoteiroModal([&linhas](QDialog& d) {
+    linhas = static_cast<TTabelasAdmin&>(d).Linhas();
+    d.close();
+    return 0;
+  });
+  (new TTabelasAdmin)->Editar(*EntradaDoEditor("EditarIcAtividade"), "INSTALAR", QString(), QString(), {"M", "0"});
+  DefinirRoteiroModal(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(linhas, 2);
+  // A responsible alone, non-modal; "Cancelar" of the filter shows them all,
+  // the caption counted by the server.
+  TTabelasAdmin* t = Entrada("EditarIcAtividade", QString(), {QString(), "ANA"});
+  EXPECT_EQ(t->Linhas(), 2);
+  t->BtCancelarClick();
+  EXPECT_EQ(t->Linhas(), 3);
+  EXPECT_EQ(t->windowTitle(), "Tabela de Icatividade - 3 Registro(s)");
+  EXPECT_TRUE(FiltroTabela.isEmpty());
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The kit's filter: typing in one field empties the others.
+  t = Entrada("EditarKitPrima");
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_TRUE(t->PnFiltrar->isVisible());
+  ASSERT_EQ(NomeFocado(), "FtKitPrimaCodigo");
+  DigitarEnter("P1");
+  ASSERT_EQ(NomeFocado(), "FtKitPrimaDescricao");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(NomeFocado(), "FtKitPrimaGrupo");
+  Digitar("BEB");
+  const auto texto = [t](const char* campo) { return t->PnFiltrar->findChild<QLineEdit*>(campo)->text(); };
+  EXPECT_EQ(texto("FtKitPrimaCodigo"), "");
+  EXPECT_EQ(texto("FtKitPrimaGrupo"), "BEB");
+  // Esc with the panel open closes the panel, not the window.
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  EXPECT_TRUE(t->isVisible());
 }
 
 }  // namespace
