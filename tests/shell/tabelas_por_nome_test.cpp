@@ -16,6 +16,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shell/modulos_pendentes.h"
+#include "shell/procedimento_operacional.h"
 
 namespace {
 
@@ -177,6 +178,16 @@ TEST_F(TabelasPorNome, DocumentosPorTipo) {
   EXPECT_EQ(Chamadas(), (QStringList{"TTabelasAdmin.EditarAta(3)", "TCobranca.EditarCobranca(4)",
                                      "TTabelasAdmin.EditarSindicatoProcesso(M,9)"}));
   EXPECT_TRUE(form.isMaximized());
+  // The operating procedure: a plain window holding its record's filter,
+  // the number written as a number.
+  EditarDocumento("Procedimento", "12' or '1'='1", nullptr);
+  EXPECT_EQ(Chamadas().mid(3), QStringList{"TProcedimento( where recno='0')"});
+  EXPECT_EQ(TProcedimentoOperacional::FiltroRegistro, " where recno='0'");
+  // An open one only comes forward.
+  EditarDocumento("Procedimento", "12", nullptr);
+  EXPECT_EQ(Chamadas().size(), 4);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TProcedimento")) w->close();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

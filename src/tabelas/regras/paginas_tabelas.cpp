@@ -171,7 +171,7 @@ std::vector<TPaginasEntrada> montarPaginasEntradas() {
        .Memos = {{0, "Laudo", "conformidade"}, {1, "Solicitação", "solicitacao"}, {2, "Posição da Empresa", "posicao"},
                  {3, "Parecer", "parecer"}},
        .Textos = {"oficio", "texto"},
-       .Auxiliar = {"SindicatoDstPrg", "Programa"},
+       .Auxiliar = {"SindicatoDstPrg", "Programa", "sindicatodsstincluir", "sindicatodsstexcluir", "sindicatodsstalterar"},
        .Listagens = {"Listagem Sintética", "Listagem Analítico", "Papel Timbrado (1 folha)"}},
       {.Entrada = "EditarSindicatoDocumento", .Complementares = {{0, "destinatario"}, {11, "status"}, {12, "conclusao"}},
        .Memos = {{0, "Envolvidos", "envolvidos"}, {1, "Complemento", "complemento"}}, .Textos = {"texto", "resposta"},
