@@ -15,11 +15,13 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "schema/generico_db.h"
+#include "shared/janelas_previa_rica.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "tabelas/modulo_tabelas.h"
@@ -276,6 +278,37 @@ TEST_F(EntradasEspeciais, AmpliarPaginaDeTexto) {
   zoom->click();
   EXPECT_EQ(zoom->toolTip(), "expandir");
   EXPECT_NEAR(parte(), t->width() * 60 / 100, 12);
+}
+
+TEST_F(EntradasEspeciais, FiguraEPreviaDaPaginaDeTexto) {
+  CriarDoPublicador({&TGenericoDb::CriaCurso});
+  Sql("insert into curso (titulo,script) values ('CAIXA','Abrir o caixa')", Nome());
+  Direitos({"corvextreinamentoalterar"});
+  const QString jpg = Figura("tela.jpg", "JPG");
+  TTabelasAdmin::EscolheFigura = [jpg](QWidget*) { return jpg; };
+  TTabelasAdmin* t = Entrada("EditarCurso");
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgWord[0]);
+  // "Adicionar imagem": the picture goes into the text at the cursor.
+  t->DbWord[0]->setFocus();
+  t->DbWord[0]->moveCursor(QTextCursor::End);
+  t->PgWord[0]->findChild<QToolButton*>("BtWordFoto1")->click();
+  t->Grid1->setFocus();
+  ASSERT_TRUE(t->GravarClick());
+  EXPECT_EQ(V("select instr(script,'data:image/jpeg;base64,')>0 from curso"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select instr(script,'Abrir o caixa')>0 from curso"), "1");
+  // "Previsualizar impressão" and "Imprimir agora": the page's text in the preview.
+  int paginas = 0;
+  DefinirRoteiroModal([&paginas](QDialog& d) {
+    if (auto* previa = dynamic_cast<TPreviewZizWord*>(&d)) paginas = previa->WPPreview1->PageCount();
+    d.close();
+    return 0;
+  });
+  for (const char* botao : {"BtWordPreview1", "BtWordImprimir1"}) {
+    paginas = 0;
+    t->PgWord[0]->findChild<QToolButton*>(botao)->click();
+    EXPECT_EQ(paginas, 1) << botao;
+  }
+  DefinirRoteiroModal(nullptr);
 }
 
 TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
