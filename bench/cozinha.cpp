@@ -6,8 +6,10 @@
 //    one of `cozinha`, and the same writes sent again bare. Goal: within 2x
 //    the floor, under 200 ms.
 // 2. The hall's run of a table of 20 items on 3 file printers against one
-//    bare select of the same rows and the same bytes appended to the same
-//    files. Goal: within 2x, under 300 ms.
+//    bare select of the same rows, the same writes sent again bare and the
+//    same bytes handed as one job each to file printers of their own (the
+//    file replaced whole, as every file printer takes a job). Goal: within
+//    2x, under 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -164,13 +166,23 @@ void GrupoDoSalao(benchmark::State& state) {
   const QStringList arquivos = {pasta + "/bar.prn", pasta + "/chapa.prn", pasta + "/cozinha.prn"};
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update vendadet set converte='' where numero='%1'").arg(numero));
-    for (const QString& a : arquivos) QFile::remove(a);
+    for (const QString& a : arquivos) {
+      QFile::remove(a);
+      QFile::remove(a + QStringLiteral(".piso"));
+    }
+    QList<QByteArray> enviados;
+    SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados.append(sql); };
     const double nosso = MedirSegundos([&] { db.CriaGrupoImpressaoSalao(QStringLiteral("Salao"), QStringLiteral("100"), numero); });
+    SondaDoBanco().AoEnviar = nullptr;
+    const QList<QByteArray> escritas = escritasDe(enviados);
+    if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
+      for (const QByteArray& sql : enviados) fprintf(stderr, "SQL %s\n", sql.left(150).constData());
     QList<QByteArray> bytes;
     for (const QString& a : arquivos) {
       QFile f(a);
       bytes << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
+    p.VarnelRede.Executar(QStringLiteral("update vendadet set converte='' where numero='%1'").arg(numero));
     const double piso = MedirSegundos([&] {
       TConsulta q(&bare);
       q.SetSQL(QStringLiteral("select d.recno,d.codigo,d.descricao,d.qtde,d.detalhada,d.vendedor,e.impressoramelvora,"
@@ -178,10 +190,10 @@ void GrupoDoSalao(benchmark::State& state) {
                               "e.codigo=d.codigo and e.empresa=d.empresa where d.numero='") +
                numero + QStringLiteral("'"));
       q.Open();
-      for (int i = 0; i < arquivos.size(); ++i) {
-        QFile f(arquivos[i] + QStringLiteral(".piso"));
-        if (f.open(QIODevice::Append)) f.write(bytes[i]);
-      }
+      for (const QByteArray& sql : escritas) bare.ExecutarLatin1(sql);
+      for (int i = 0; i < arquivos.size(); ++i)
+        SistemaImpressao::EnviarRaw({QStringLiteral("PISO"), QStringLiteral("ARQUIVO"), arquivos[i] + QStringLiteral(".piso")},
+                                    bytes[i]);
     });
     par.Adicionar(nosso, piso);
     // The platform's own part: the same bytes as raw jobs on the same printers.

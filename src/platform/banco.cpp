@@ -116,11 +116,20 @@ QDate dataDoServidor(QByteArrayView b) {
 
 // Parses the server's 'yyyy-mm-dd[ hh:mm:ss[.ffffff]]'; invalid for zero dates.
 QDateTime dataHoraDoServidor(QByteArrayView b) {
-  const QString s = QString::fromLatin1(b);
   const QDate d = dataDoServidor(b);
   if (!d.isValid()) return {};
   QTime t(0, 0);
-  if (s.size() >= 19) t = QTime::fromString(s.mid(11, 8), QStringLiteral("hh:mm:ss"));
+  if (b.size() >= 19) {
+    // Digit by digit as the date; anything else as the text parser reads it.
+    const auto dois = [&b](int de) {
+      return b[de] < '0' || b[de] > '9' || b[de + 1] < '0' || b[de + 1] > '9' ? -1 : (b[de] - '0') * 10 + (b[de + 1] - '0');
+    };
+    const int h = dois(11), m = dois(14), s = dois(17);
+    if (h >= 0 && m >= 0 && s >= 0 && b[13] == ':' && b[16] == ':')
+      t = QTime(h, m, s);
+    else
+      t = QTime::fromString(QString::fromLatin1(b.sliced(11, 8)), QStringLiteral("hh:mm:ss"));
+  }
   if (!t.isValid()) t = QTime(0, 0);
   return QDateTime(d, t);
 }

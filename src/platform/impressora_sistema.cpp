@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "platform/aplicacao.h"
 
@@ -20,8 +21,15 @@ std::function<int(QDialog&)> g_roteiroModal;
 // Runs a CUPS client program; false when it could not run or failed.
 bool executar(const QString& programa, const QStringList& argumentos, const QByteArray& entrada, QByteArray* saida,
               QString* erro) {
+  // A program that is not there is not started: no process is created only
+  // to learn that it could not run.
+  const QString executavel = programa.contains(QLatin1Char('/')) ? programa : QStandardPaths::findExecutable(programa);
+  if (executavel.isEmpty() || !QFileInfo(executavel).isExecutable()) {
+    if (erro) *erro = QStringLiteral("Programa não encontrado: ") + programa;
+    return false;
+  }
   QProcess p;
-  p.start(programa, argumentos);
+  p.start(executavel, argumentos);
   if (!p.waitForStarted(5000)) {
     if (erro) *erro = p.errorString();
     return false;

@@ -57,6 +57,7 @@ TEST_F(LeituraLinhas, ValoresComoOsCamposDaConsulta) {
   EXPECT_EQ(l.Numero("numerico"), 12.5);
   EXPECT_EQ(l.Texto("data"), QStringLiteral("31/05/2013"));
   EXPECT_EQ(l.Data("data"), QDate(2013, 5, 31));
+  EXPECT_EQ(l.DataHora(l.Coluna("momento")), QDateTime(QDate(2013, 5, 31), QTime(23, 59, 58)));
   l.Next();
   EXPECT_TRUE(l.Texto("texto").isNull());
   l.Last();

@@ -81,6 +81,9 @@ TEST_F(CozinhaDisplay, MinutosCoresECancelados) {
   PedirAs("006", "14", QTime(12, 35, 0));
   PedirAs("006", "15", QTime(12, 35, 0));
   Rede("update vendadet set inicioservico=null where codigo='14'");
+  // An item without its own waiter shows the sale's.
+  Rede("update vendadet set vendedor='' where codigo='11'");
+  Rede("update venda set vendedor='MARIA' where numero=(select numerovenda from mesas where mesa='005')");
   TVrDisplayCozinha* d = Display();
   EXPECT_EQ(Valores(d, "BIFE"), "9|-1|D'AGUA");
   EXPECT_EQ(Cor(d, "BIFE"), TCorCozinha::NoPrazo);
@@ -92,6 +95,7 @@ TEST_F(CozinhaDisplay, MinutosCoresECancelados) {
   EXPECT_EQ(V("select count(*) from cozinha where entrada is null"), "1");
   EXPECT_EQ(Valores(d, "REFRIGERANTE"), "-");
   EXPECT_EQ(V("select garcom from cozinha where descricao='BIFE'"), "JOAO");
+  EXPECT_EQ(V("select garcom from cozinha where descricao='FRANGO'"), "MARIA");
   // The most delayed first among those in preparation.
   EXPECT_EQ(d->Linhas().front().Descricao, "FRANGO");
   // The grid shows them, in colour.

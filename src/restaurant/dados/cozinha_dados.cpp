@@ -174,19 +174,29 @@ constexpr int kLoteCozinha = 400;
 }  // namespace
 
 void Alimentar(EscritaRede& e, const QString& subgrupo, const QDateTime& agora) {
+  const QString agoraSql = dataHoraCozinha(agora);
   TConsulta q(&e.Conexao());
+  // The entry and its minutes come from the server as the update below counts
+  // them; the sale's waiter is looked up only for an item without its own,
+  // by the sale's key (company, number).
   q.SetSQL(QStringLiteral(
                "select m.mesa,m.numerovenda,coalesce(m.empresa,'') as empresa,d.recno,d.qtde,d.descricao,"
-               "d.detalhada,d.inicioservico,d.vendedor,v.vendedor as garcomvenda,p.tempopreparo "
+               "d.detalhada,date_format(d.inicioservico,'%Y-%m-%d %H:%i:%s') as entrada,"
+               "timestampdiff(MINUTE,d.inicioservico,") +
+           agoraSql +
+           QStringLiteral(
+               ") as minutos,d.vendedor,"
+               "case when trim(coalesce(d.vendedor,''))='' then coalesce((select v.vendedor from venda v where "
+               "v.empresa=d.empresa and v.numero=d.numero limit 1),(select v.vendedor from venda v where "
+               "coalesce(d.empresa,'')='' and (v.empresa='' or v.empresa is null) and v.numero=d.numero limit 1)) "
+               "end as garcomvenda,p.tempopreparo "
                "from mesas m join vendadet d on d.numero=m.numerovenda and coalesce(d.empresa,'')=coalesce(m.empresa,'') "
                "join estoque p on p.codigo=d.codigo and coalesce(p.empresa,'')=coalesce(d.empresa,'') "
-               "left join venda v on v.numero=d.numero and coalesce(v.empresa,'')=coalesce(d.empresa,'') "
                "where m.numerovenda<>'' and m.numerovenda is not null and p.tempopreparo>0 "
                "and (d.tipo<>'R' or d.tipo is null)") +
            (subgrupo.isEmpty() ? QString() : QStringLiteral(" and p.subgrupo=:s")));
   if (!subgrupo.isEmpty()) q.ParamByName(QStringLiteral("s")) = subgrupo;
   q.Open();
-  const QString agoraSql = dataHoraCozinha(agora);
   const QString inicio = QStringLiteral(
       "insert into cozinha (mesa,descricao,obs,entrada,qtde,garcom,tempopreparo,duracao,atraso,numero,empresa,"
       "recnovendadet) values ");
@@ -203,27 +213,47 @@ void Alimentar(EscritaRede& e, const QString& subgrupo, const QDateTime& agora) 
     e.Executar(inicio + linhas.join(QLatin1Char(',')) + fim);
     linhas.clear();
   };
+  // The columns by their place in the select above.
+  enum { cMesa, cNumero, cEmpresa, cRecno, cQtde, cDescricao, cDetalhada, cEntrada, cMinutos, cVendedor, cGarcomVenda, cTempo };
+  const auto texto = [](QString& linha, const QString& valor) {
+    linha += QLatin1Char('\'');
+    linha += EscaparSql(valor);
+    linha += QStringLiteral("',");
+  };
   for (q.First(); !q.Eof(); q.Next()) {
-    const int tempo = int(q.FieldByName(QStringLiteral("tempopreparo")).AsInteger());
-    QString garcom = textoCozinha(q, "vendedor").trimmed();
-    if (garcom.isEmpty()) garcom = textoCozinha(q, "garcomvenda").trimmed();
-    const TCampo campoEntrada = q.FieldByName(QStringLiteral("inicioservico"));
-    const QDateTime entrada = campoEntrada.IsNull() ? QDateTime() : campoEntrada.AsDateTime();
-    QString duracao = QStringLiteral("NULL"), atraso = QStringLiteral("NULL");
-    if (entrada.isValid()) {
-      const qint64 minutos = entrada.secsTo(agora) / 60;
-      duracao = QString::number(minutos);
-      atraso = QString::number(minutos - tempo);
+    const int tempo = int(q.Fields(cTempo).AsInteger());
+    QString garcom = q.Fields(cVendedor).AsString().trimmed();
+    if (garcom.isEmpty()) garcom = q.Fields(cGarcomVenda).AsString().trimmed();
+    // An entry the server cannot count from (none, or a zero date) is none.
+    const TCampo minutos = q.Fields(cMinutos);
+    QString linha;
+    linha.reserve(200);
+    linha += QLatin1Char('(');
+    texto(linha, q.Fields(cMesa).AsString().left(4));
+    texto(linha, q.Fields(cDescricao).AsString().left(60));
+    texto(linha, RegrasSalao::NotaCozinha(q.Fields(cDetalhada).AsString()).left(60));
+    if (minutos.IsNull())
+      linha += QStringLiteral("NULL,");
+    else
+      texto(linha, q.Fields(cEntrada).AsString());
+    linha += LiteralSql(q.Fields(cQtde).AsFloat());
+    linha += QLatin1Char(',');
+    texto(linha, garcom.left(40));
+    linha += QString::number(tempo);
+    linha += QLatin1Char(',');
+    if (minutos.IsNull()) {
+      linha += QStringLiteral("NULL,NULL");
+    } else {
+      linha += QString::number(minutos.AsInteger());
+      linha += QLatin1Char(',');
+      linha += QString::number(minutos.AsInteger() - tempo);
     }
-    linhas << QLatin1Char('(') + TextoSql(textoCozinha(q, "mesa").left(4)) + QLatin1Char(',') +
-                  TextoSql(textoCozinha(q, "descricao").left(60)) + QLatin1Char(',') +
-                  TextoSql(RegrasSalao::NotaCozinha(textoCozinha(q, "detalhada")).left(60)) + QLatin1Char(',') +
-                  dataHoraCozinha(entrada) + QLatin1Char(',') +
-                  LiteralSql(q.FieldByName(QStringLiteral("qtde")).AsFloat()) + QLatin1Char(',') +
-                  TextoSql(garcom.left(40)) + QLatin1Char(',') + QString::number(tempo) + QLatin1Char(',') + duracao +
-                  QLatin1Char(',') + atraso + QLatin1Char(',') + TextoSql(textoCozinha(q, "numerovenda").left(20)) +
-                  QLatin1Char(',') + TextoSql(textoCozinha(q, "empresa").left(15)) + QLatin1Char(',') +
-                  QString::number(q.FieldByName(QStringLiteral("recno")).AsInteger()) + QLatin1Char(')');
+    linha += QLatin1Char(',');
+    texto(linha, q.Fields(cNumero).AsString().left(20));
+    texto(linha, q.Fields(cEmpresa).AsString().left(15));
+    linha += QString::number(q.Fields(cRecno).AsInteger());
+    linha += QLatin1Char(')');
+    linhas << linha;
     if (linhas.size() >= kLoteCozinha) gravar();
   }
   gravar();

@@ -233,13 +233,19 @@ void TVrDisplayCozinha::mostrarLinhas() {
         letra = QColor(Qt::white);
         break;
     }
+    // The cells of the last cycle take the new values: only what changed
+    // reaches the grid.
     for (int c = 0; c < 9; ++c) {
-      auto* item = new QTableWidgetItem(textos[c]);
-      if (c == 0 || c == 4 || c == 5) item->setTextAlignment(Qt::AlignCenter);
+      QTableWidgetItem* item = DbgCozinha->item(r, c);
+      if (!item) {
+        item = new QTableWidgetItem;
+        if (c == 0 || c == 4 || c == 5) item->setTextAlignment(Qt::AlignCenter);
+        DbgCozinha->setItem(r, c, item);
+      }
+      item->setText(textos[c]);
       item->setBackground(fundo);
       item->setForeground(letra);
       item->setFont(fonte);
-      DbgCozinha->setItem(r, c, item);
     }
   }
   if (!m_linhas.empty()) DbgCozinha->setCurrentCell(std::clamp(atual, 0, int(m_linhas.size()) - 1), 0);
