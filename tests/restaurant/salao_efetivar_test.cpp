@@ -491,17 +491,18 @@ TEST_F(EfetivarSalao, UltimoItemNaVersaoFiscalPagaECancelaSoOProprioCupom) {
     bool sucoRemovido;  // "11" marked removed before (as the item-cancel dialog marks it)
     int cupons;
     qint64 cancelado;  // centavos
+    QSize tela;
   };
   const Caso casos[] = {
       // The removed drink comes back so the coupon shows the whole bill
       // (8,00 and its service), then the coupon is cancelled.
-      {"005", {"10", "11"}, true, 1, 880},
-      {"006", {"10"}, false, 0, 0},
+      {"005", {"10", "11"}, true, 1, 880, {1366, 768}},
+      {"006", {"10"}, false, 0, 0, {1024, 768}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mesa);
     TRestaurante* r = Restaurante ? Restaurante : Abrir();
-    r->resize(1366, 768);
+    r->resize(c.tela);
     r->SetaMesaPerifericaNovo(c.mesa);
     for (const QString& codigo : c.codigos) {
       r->DEntrada->setFocus();
