@@ -138,7 +138,6 @@ QString trocaPacoteDoMes() {
 void MescladoNaMatriz(benchmark::State& state) {
   const QString arquivo = trocaPacoteDoMes();
   TConexao& rede = FormProceda->VarnelRede;
-  CriarTabelaPacotesRecebidos(rede);
   // The floor's source rows, as the package holds them.
   for (const char* t : {"venda", "vendadet", "recpag", "cliente"}) {
     const QString n = QString::fromLatin1(t);
@@ -195,8 +194,8 @@ int main(int argc, char** argv) {
     TGenericoDb db;
     for (auto cria : {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaRecPag,
                       &TGenericoDb::CriaCliente, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet,
-                      &TGenericoDb::CriaApurado, &TGenericoDb::CriaApuradoDet, &TGenericoDb::CriaEstoque})
+                      &TGenericoDb::CriaApurado, &TGenericoDb::CriaApuradoDet, &TGenericoDb::CriaEstoque,
+                      &TGenericoDb::CriaPacoteRecebido})
       (db.*cria)(nullptr);
-    CriarTabelaPacotesRecebidos(p.VarnelRede);
   });
 }

@@ -79,6 +79,7 @@ public:
   void CriaLocCfBalcao(QObject* contexto = nullptr);
   void CriaLocAjuste(QObject* contexto = nullptr);
   void CriaLocEmpresaFtp(QObject* contexto = nullptr);
+  void CriaPacoteRecebido(QObject* contexto = nullptr);
   // In no registry: run only when called.
   void CriaConfigVb(QObject* contexto = nullptr);
   void criaversaoxtmp(QObject* contexto = nullptr);

@@ -1,7 +1,8 @@
 // Terminal tables of the local database: the header of the sale being keyed
 // at this terminal, the product list of a stock count adjustment, the branch
 // companies chosen for receiving data, and two settings declarations that
-// only an explicit call runs.
+// only an explicit call runs; and, on the network database, the exchange
+// packages merged so far.
 #include "schema/declaracao.h"
 #include "schema/generico_db.h"
 
@@ -86,9 +87,21 @@ const ColunaDeclarada kAjuste[] = {
     {"Valor", "double", "16,4"},
 };
 
-// 1 columns, in declared order.
+// 2 columns, in declared order.
 const ColunaDeclarada kEmpresaFtp[] = {
+    {"Recno", "Int", ""},
     {"Descricao", "varchar", "15"},
+};
+
+// A package merged (a branch's, the head office's or a local capture's),
+// keyed by its id: a package is merged once.
+const ColunaDeclarada kPacoteRecebido[] = {
+    {"Pacote", "varchar", "120"},
+    {"Remetente", "varchar", "25"},
+    {"Modo", "varchar", "25"},
+    {"Inicio", "varchar", "10"},
+    {"Fim", "varchar", "10"},
+    {"Recebido", "datetime", ""},
 };
 
 // 13 columns, in declared order.
@@ -127,6 +140,7 @@ void TGenericoDb::declararTerminal() {
   Declarar(QStringLiteral("loc\\cfbalcao"), &TGenericoDb::CriaLocCfBalcao);
   Declarar(QStringLiteral("loc\\ajuste"), &TGenericoDb::CriaLocAjuste);
   Declarar(QStringLiteral("loc\\empresaftp"), &TGenericoDb::CriaLocEmpresaFtp);
+  Declarar(QStringLiteral("pacoterecebido"), &TGenericoDb::CriaPacoteRecebido);
 }
 
 void TGenericoDb::CriaLocCfBalcao(QObject*) { DeclararTabela(kLocal, QStringLiteral("cfbalcao"), kCfBalcao); }
@@ -137,6 +151,11 @@ void TGenericoDb::CriaLocAjuste(QObject*) {
 }
 
 void TGenericoDb::CriaLocEmpresaFtp(QObject*) { DeclararTabela(kLocal, QStringLiteral("empresaftp"), kEmpresaFtp); }
+
+void TGenericoDb::CriaPacoteRecebido(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("pacoterecebido"), kPacoteRecebido);
+  FormProceda->CriarIndice(kRede, QStringLiteral("pacoterecebido"), QStringLiteral("Pacote"), QStringLiteral("Primary"));
+}
 
 // Neither class word names a database of the structure engine, so both
 // tables go to the local database.

@@ -186,7 +186,9 @@ void TFormProceda::MontaArvoreOpcoes(QTreeWidget* arvore, QProgressBar* progress
       linha += QLatin1Char('{') + QString::number(noLinha->data(0, Qt::UserRole).toInt()) + QLatin1Char('}');
     primeiro = false;
     if (progresso) progresso->setValue(progresso->value() + 1);
-    QApplication::processEvents();
+    // The progress is drawn every few lines, not at each (a tree of tens of
+    // thousands of lines spent most of its time there).
+    if (progresso ? progresso->value() % 64 == 0 : true) QApplication::processEvents();
   }
   if (painel) painel->hide();
   if (expandir) arvore->expandAll();

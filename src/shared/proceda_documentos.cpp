@@ -8,6 +8,7 @@
 #include "shared/localizar.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
 
 void TFormProceda::CodigoMunicipio(const QString& uf, const QString& cidade, QString& codigo) {
   try {
@@ -237,7 +238,9 @@ void EditarDocumento(const QString& tipo, const QString& recno, QWidget* form) {
     if (tipo == QLatin1String("Procedimento")) {
       // An open operating-procedure window only comes forward.
       if (!trazerJanelaAberta(QStringLiteral("TProcedimento")))
-        ChamarModulo(QStringLiteral("TProcedimento"), {QStringLiteral(" where recno='") + recno + QLatin1Char('\'')});
+        ChamarModulo(QStringLiteral("TProcedimento"),
+                     {QStringLiteral(" where recno='") + QString::number(RotinasNumero::TextoParaInteiro(recno)) +
+                      QLatin1Char('\'')});
     } else if (tipo == QLatin1String("Ata")) {
       ChamarModulo(QStringLiteral("TTabelasAdmin.EditarAta"), {recno});
     } else if (tipo == QLatin1String("Solvetra")) {

@@ -20,6 +20,7 @@
 #include "tabelas/modulo_tabelas.h"
 #include "verticals/modulo_verticals.h"
 #include "shared/proceda.h"
+#include "shell/procedimento_operacional.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -143,6 +144,8 @@ TModulos& Modulos() {
     };
     // The register tables by name (table, text argument, right, extra
     // argument); the control that asked is the one holding the focus.
+    // The operating-procedure window on the record the opener names.
+    modulos.Definir(QStringLiteral("TProcedimento"), [](const QStringList& a) { return AbrirProcedimentoOperacional(a.value(0)); });
     modulos.Definir(QStringLiteral("TTabelasAdmin.EditarTabelaPorNome"), [](const QStringList& a) {
       EditarTabelaPorNome(a.value(0), a.value(1), a.value(2), QApplication::focusWidget(), a.value(3));
       return true;
@@ -156,20 +159,15 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita", "TAta",
+      "QuorellUsuario", "TAgenda", "TAgendaVisita",
       "TClientePotencial",
-      "TContratoCliente",
       "TFrmTelefonesVarnel",
-      "TPontoEletronico", "TProcedimento", "TProducao", "TSindicato",
-      "TSolvetra",
+      "TPontoEletronico",
       "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
       // The item transfer dialog of the hall and the handhelds.
       "TMelvoraTransfereItem",
-      // The register-table editor's entries not built yet.
-      "TTabelasAdmin.EditarKit", "TTabelasAdmin.EditarKitPrima",
-      "TTabelasAdmin.EditarIcAtividade", "TTabelasAdmin.EditarPerfilBase",
       // Operations of windows that are built.
       "TAutoria.MostraTransfere", "TAutoria.MostraCapturarTxt", "TAutoria.Lob", "TAutoria.ConfigurarEtiqueta",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",

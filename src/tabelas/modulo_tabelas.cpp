@@ -21,7 +21,7 @@ void RegistrarModuloTabelas(
   Vizinhos().TabelasAdmin = AbrirTabelasAdmin;
   for (const TEntradaTabela& e : EntradasTabelas())
     definir(QStringLiteral("TTabelasAdmin.") + QLatin1String(e.Entrada), [&e](const QStringList& argumentos) {
-      (new TTabelasAdmin)->Editar(e, argumentos.value(0));
+      (new TTabelasAdmin)->Editar(e, argumentos.value(0), QString(), QString(), argumentos.mid(1));
       return true;
     });
   // The archiving window, for one move, in the direction its caption names.

@@ -290,7 +290,23 @@ bool TOficinaDb::GravarLinha() {
   Os.Cancelar();
   abrirCabecalho(empresa, numero);
   try {
-    OsDetalhe.Abrir(OsDetalhe.Consulta.SQL());
+    // The line written, as the server holds it now, takes its place among
+    // the lines shown (in record-number order a new one goes last): the
+    // order's other lines are not read again.
+    TConsulta& linhas = OsDetalhe.Consulta;
+    bool junta = false;
+    if (linhas.Active() && linhas.SQL().endsWith(QLatin1String(" order by recno"))) {
+      TConsulta escrita(&hub().VarnelRede);
+      escrita.SetSQL(QStringLiteral("select * from osdet where recno=:r"));
+      escrita.ParamByName(QStringLiteral("r")) = recno;
+      escrita.Open();
+      if (!escrita.Eof() && recnoLido == 0) {
+        junta = linhas.InserirLinha(escrita, linhas.RecordCount() + 1);
+      } else if (!escrita.Eof() && linhas.Locate(QStringLiteral("recno"), QString::number(recno))) {
+        junta = linhas.TrocarLinha(escrita);
+      }
+    }
+    if (!junta) OsDetalhe.Abrir(linhas.SQL());
     OsDetalhe.IrPara(recno);
   } catch (const ErroBanco& e) {
     linhaRegistrarFalha(e);

@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QUuid>
 
 #include "exchange/dados/pacote_filial.h"
 #include "exchange/dados/recepcao_matriz.h"
@@ -37,7 +40,7 @@ protected:
     for (auto cria : {&TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet, &TGenericoDb::CriaRecPag,
                       &TGenericoDb::CriaCliente, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet,
                       &TGenericoDb::CriaApurado, &TGenericoDb::CriaApuradoDet, &TGenericoDb::CriaEstoque,
-                      &TGenericoDb::CriaFornec})
+                      &TGenericoDb::CriaFornec, &TGenericoDb::CriaPacoteRecebido})
       (db.*cria)(nullptr);
     for (const QString& t : kTabelasTroca) Rede("delete from " + t);
     Proceda->ApelidoUsuario.Text = "ANA";
@@ -56,6 +59,7 @@ protected:
     // wait then finds the marker gone at once).
     TAutoria::IniciarOndara() = [this](const QString& programa, const QStringList& argumentos) {
       Iniciados << argumentos;
+      if (argumentos.value(0) == kModoMatrizReceber) ListaDeFiliais = ListaLocal();
       QProcess p;
       p.start(programa, argumentos);
       p.waitForFinished(20000);
@@ -144,6 +148,14 @@ protected:
   std::function<bool(const QString&, const QStringList&)> m_iniciar;
   QList<QStringList> Iniciados;
   QString SaidaOndara;
+  QString ListaDeFiliais;
+  // The branches of the reception's work list, in the local database.
+  QString ListaLocal() {
+    TConsulta lista(&Proceda->VarnelLocal);
+    lista.SetSQL("select coalesce(group_concat(Descricao order by recno),'') from empresaftp");
+    lista.Open();
+    return lista.Fields(0).AsString();
+  }
 };
 
 TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
@@ -250,6 +262,9 @@ TEST_F(TrocaFilial, MatrizRecebeUmaVezSo) {
   };
   receber(primeiro);
   EXPECT_TRUE(Roteiro.Mostrou("Captura Internet concluída com Sucesso Duracao = ")) << Roteiro.Textos().toStdString();
+  // The work list held the branch while the program fetched, and is used up.
+  EXPECT_EQ(ListaDeFiliais, "LOJA01");
+  EXPECT_EQ(ListaLocal(), "");
   EXPECT_EQ(V("select group_concat(Numero order by Numero) from venda where Empresa='LOJA01'"), "100,103,150");
   EXPECT_EQ(V("select count(*) from venda where Observacao='VELHA'"), "0");
   EXPECT_EQ(V("select group_concat(concat(Numero,':',round(Qtde)) order by Numero) from vendadet"), "100:3,103:5");
@@ -451,6 +466,127 @@ TEST_F(TrocaFilial, FalhaNoMeioNaoDeixaMetade) {
   EXPECT_EQ(ReceberPacoteFilial(pedido).Situacao, TResultadoRecepcao::Estado::JaRecebido);
   EXPECT_EQ(V("select count(*) from vendadet"), "2");
   EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
+}
+
+// The capture from local packages by keys: a company chosen, the period,
+// items ticked with their checks, each package merged once and deleted.
+TEST_F(TrocaFilial, CapturaLocalPeloTeclado) {
+  CriarFilial();
+  const auto f = [&](const QString& sql) { Sql(sql, Filial()); };
+  f("insert into cliente (Fantasia,Empresa) values ('ANA','LOJA01'),(null,'LOJA01'),('BIA','LOJA02')");
+  f("insert into recpag (Documento,DataDocumento,Cliente,Empresa,ValorReal,Historico) values "
+    "('NF1','2026-03-05','CLI','LOJA01',0,'1/1'),('NF2','2026-03-06','CLI','LOJA01',0,'NOVO'),"
+    "('NF3','2026-03-07','CLI','LOJA01',0,'NOVO'),('NF4','2026-03-08','CLI','LOJA01',0,'PARC'),"
+    "('NF4','2026-03-08','CLI','LOJA01',0,'PARC')");
+  f("insert into venda (Numero,Empresa,Data,Tipo) values ('103','LOJA01','2026-03-31','2'),"
+    "('104','LOJA01','2026-03-10','1')");
+  f("insert into vendadet (Numero,Empresa,Codigo,Qtde,Unidade,Tipo,Data) values "
+    "('103','LOJA01','P1',7,'UN','2','2026-03-31'),('104','LOJA01','P1',3,'UN','1','2026-03-10')");
+  f("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P7','LOJA02','UN',1)");
+  const QString local = Pasta() + "/internet/local/";
+  QDir().mkpath(local);
+  // The packages of the company, as they lie in the local folder.
+  const auto pacotes = [&] {
+    TConexao c;
+    c.Database = Filial();
+    for (const QString t : {"cliente", "recpag", "venda", "vendadet", "estoque"}) {
+      TPacoteFilial p(c);
+      p.MontarMatriz({t}, "01/03/2026", "31/03/2026");
+      QString erro;
+      ASSERT_TRUE(p.Gravar(local + (t == "cliente" ? "Cliente" : t) + ".zip",
+                           {"LOJA01", "CAPTURA", "01/03/2026", "31/03/2026", QUuid::createUuid().toString(), {}}, &erro))
+          << erro.toStdString();
+    }
+  };
+  pacotes();
+  // The head office: P1 at 10 counting an old copy of purchase 103 (5),
+  // NF2 open and NF3 settled, an old customer of the company.
+  Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',10)");
+  Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('103','LOJA01','2026-03-31','2','VELHA')");
+  Rede("insert into vendadet (Numero,Empresa,Codigo,Qtde,Unidade,Tipo,Data) values "
+       "('103','LOJA01','P1',5,'UN','2','2026-03-31')");
+  Rede("insert into recpag (Documento,DataDocumento,Cliente,Empresa,ValorReal,Historico) values "
+       "('NF2','2026-03-06','CLI','LOJA01',0,'VELHO'),('NF3','2026-03-07','CLI','LOJA01',50,'PAGO')");
+  Rede("insert into cliente (Fantasia,Empresa) values ('VELHO','LOJA01'),('OUTRA','LOJA02')");
+  TGenericoDb().CriaEmpresa(nullptr);
+  Rede("insert into empresa (Descricao) values ('LOJA01'),('LOJA02')");
+  Proceda->MultiEmpresa.Text = "S";
+  Proceda->DataBase.Text = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString lg = TNucleoDados::TabelaLogDoMes(QDate::currentDate());
+
+  const auto capturar = [&](bool marcarTudo) {
+    Roteiro.Limpar();
+    auto* a = Abrir("LOCAL");
+    const QRect tela = a->screen()->availableGeometry();
+    EXPECT_LE(a->frameGeometry().height(), tela.height());
+    EXPECT_LE(a->frameGeometry().width(), tela.width());
+    EXPECT_EQ(QApplication::focusWidget(), a->CbEmpresaWinchester);
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(a->CbEmpresaWinchester->currentText(), "LOJA01");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a->InicioWinchester);
+    Digitar("01032026");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a->FimWinchester);
+    Digitar("31032026");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a->CbCaptura);
+    const auto marcar = [&](const QString& item) {
+      const int linha = a->CbCaptura->row(a->CbCaptura->findItems(item, Qt::MatchExactly).value(0));
+      ASSERT_GE(linha, 0) << item.toStdString();
+      while (a->CbCaptura->currentRow() < linha) Tecla(Qt::Key_Down);
+      while (a->CbCaptura->currentRow() > linha) Tecla(Qt::Key_Up);
+      Tecla(Qt::Key_Space, " ");
+    };
+    if (marcarTudo) {
+      // Without the package, and two kinds of movement: told, unticked.
+      marcar("Fornecedor");
+      EXPECT_TRUE(Roteiro.Mostrou("Não foi encontrado o Arquivo [" + Pasta() + "/internet/local/fornec.zip não será "
+                                  "possível capturar !!!")) << Roteiro.Textos().toStdString();
+      marcar("Movimento de Estoque");
+      marcar("Movimento de Estoque ( Entrada Interna + Compra )");
+      EXPECT_TRUE(Roteiro.Mostrou("escolha apenas (1)"));
+      for (int i = 0; i < a->CbCaptura->count(); ++i) EXPECT_EQ(a->CbCaptura->item(i)->checkState(), Qt::Unchecked);
+      marcar("Movimento de Estoque ( Entrada Interna + Compra )");
+      marcar("Cadastro de Estoque");
+    }
+    marcar("Cliente");
+    marcar("Movimento Financeiro");
+    if (!marcarTudo) marcar("Movimento de Estoque ( Entrada Interna + Compra )");
+    if (marcarTudo && !qEnvironmentVariableIsEmpty("VARNEL_CAPTURA"))
+      a->grab().save(QDir(qEnvironmentVariable("VARNEL_CAPTURA")).filePath("captura-local.png"));
+    Tecla(Qt::Key_Return);
+  };
+  capturar(true);
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo Estoque da empresa [LOJA01] está vazio !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("Captura concluída com Sucesso Duracao = ")) << Roteiro.Textos().toStdString();
+  const auto conferir = [&] {
+    EXPECT_EQ(V("select group_concat(Fantasia order by Fantasia) from cliente"), "ANA,OUTRA");
+    EXPECT_EQ(V("select group_concat(concat(Documento,'/',Historico) order by Documento,Historico) from recpag"),
+              "NF1/1/1,NF2/NOVO,NF3/PAGO,NF4/PARC,NF4/PARC");
+    EXPECT_EQ(V("select group_concat(concat(Numero,coalesce(Observacao,''))) from venda"), "103");
+    EXPECT_EQ(V("select group_concat(concat(Numero,':',round(Qtde))) from vendadet"), "103:7");
+    EXPECT_EQ(V("select group_concat(concat(Codigo,round(Saldo)) order by Codigo) from estoque"), "P112");
+  };
+  conferir();
+  EXPECT_TRUE(QDir(local).isEmpty()) << QDir(local).entryList(QDir::Files).join(' ').toStdString();
+  EXPECT_EQ(V("select count(*) from " + lg + " where operacao='Capturar HD' and detalhe like "
+              "'%Captura da Empresa=LOJA01 Início=01/03/2026 Fim=31/03/2026 Arquivo [Clientes] ( Duração=%'"),
+            "1");
+
+  // Packages put back: refused, nothing moves; new packages: each row once.
+  QDir(Pasta() + "/copia").removeRecursively();
+  pacotes();
+  QDir().mkpath(Pasta() + "/copia");
+  for (const QString& n : QDir(local).entryList(QDir::Files)) QFile::copy(local + n, Pasta() + "/copia/" + n);
+  capturar(false);
+  EXPECT_TRUE(Roteiro.Mostrou("com Sucesso")) << Roteiro.Textos().toStdString();
+  conferir();
+  for (const QString& n : QDir(Pasta() + "/copia").entryList(QDir::Files)) QFile::copy(Pasta() + "/copia/" + n, local + n);
+  capturar(false);
+  EXPECT_TRUE(Roteiro.Mostrou("já foi capturado")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("com Sucesso"));
+  conferir();
 }
 
 }  // namespace

@@ -271,9 +271,18 @@ TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
   EXPECT_TRUE(botoes["ImMenuCaixa"]->isEnabled());
 
   // Register-table buttons open a new editor on every click.
+  const auto editores = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("TTabelasAdmin") && w->isVisible()) ++n;
+    return n;
+  };
+  const int antes = editores();
   despacho.Clicar("ImMenuKit");
   despacho.Clicar("ImMenuKit");
-  EXPECT_EQ(JanelasPendentes("TTabelasAdmin"), 2);
+  EXPECT_EQ(editores() - antes, 2);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TTabelasAdmin")) w->close();
   // An open window of the plain kind only comes forward.
   despacho.Clicar("ImMenuPonto");
   despacho.Clicar("ImMenuPonto");

@@ -16,6 +16,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shell/modulos_pendentes.h"
+#include "shell/procedimento_operacional.h"
 
 namespace {
 
@@ -108,22 +109,34 @@ TEST_F(TabelasPorNome, DireitoEntradaEFoco) {
 }
 
 TEST_F(TabelasPorNome, EntradaDoEditorSimplesDevolveOEscolhido) {
-  // The organizer's sectors have no register-editor entry yet: the plain editor.
   Sql("create table setor (recno int auto_increment primary key, descricao varchar(30))", Nome());
   Sql("insert into setor (descricao) values ('VENDAS'),('COMPRAS')", Nome());
+  QLineEdit campo;
+  campo.show();
+  campo.activateWindow();
+  campo.setFocus();
+  // Through the shell's entry, as the search window and the ledger call it:
+  // the organizer's sectors in the register editor, modally.
+  QString titulo;
+  DefinirRoteiroModal([&titulo](QDialog& d) {
+    titulo = d.windowTitle();
+    d.close();
+    return 0;
+  });
+  EditarTabelaPorNome("SETOR", "Setor", QString(), &campo, QString());
+  DefinirRoteiroModal(nullptr);
+  EXPECT_EQ(Chamadas(), QStringList{"TTabelasAdmin.EditarTessaraOrganizerSetor(M)"});
+  EXPECT_EQ(titulo, " Tabela de Setor - 2 Registro(s)");
+  // Without the program's module entries (a register run on its own) the
+  // plain editor answers and hands the chosen value to the field.
   TEditorTabela::RoteiroExibir = [](TEditorTabela& e) {
     for (int i = 0; i < e.Linhas(); ++i)
       if (e.Celula(i, "descricao") == "COMPRAS") e.Grade->setCurrentCell(i, 0);
     e.EscolherClick();
   };
-  QLineEdit campo;
-  // Through the shell's entry, as the search window and the ledger call it.
-  campo.show();
-  campo.activateWindow();
-  campo.setFocus();
-  EditarTabelaPorNome("SETOR", "Setor", QString(), &campo, QString());
+  Vizinhos().ChamarModulo = nullptr;
+  EditarTabelaPorNome("SETOR", "Setor", QString(), &campo);
   EXPECT_EQ(campo.text(), "COMPRAS");
-  EXPECT_EQ(Chamadas(), QStringList{"TTabelasAdmin.EditarTessaraOrganizerSetor(M)"});
 }
 
 TEST_F(TabelasPorNome, DocumentosPorTipo) {
@@ -149,16 +162,32 @@ TEST_F(TabelasPorNome, DocumentosPorTipo) {
   EXPECT_EQ(CprContas->CbTipoConta->currentText(), "Perdido");
   EXPECT_EQ(Proceda->RecnoFinanceiro.Text, "5");
 
-  // The other kinds reach their modules' entries; an unknown kind nothing.
+  // The other kinds reach their modules' entries (a union record opens
+  // modally: closed at once here); an unknown kind nothing.
   Modulos().LimparChamadas();
+  DefinirRoteiroModal([](QDialog& d) {
+    d.close();
+    return 0;
+  });
   QWidget form;
   EditarDocumento("Ata", "3", &form);
   EditarDocumento("Cobrança", "4", nullptr);
   EditarDocumento("sindicatoprocesso", "9", nullptr);
   EditarDocumento("Outro", "1", nullptr);
+  DefinirRoteiroModal(nullptr);
   EXPECT_EQ(Chamadas(), (QStringList{"TTabelasAdmin.EditarAta(3)", "TCobranca.EditarCobranca(4)",
                                      "TTabelasAdmin.EditarSindicatoProcesso(M,9)"}));
   EXPECT_TRUE(form.isMaximized());
+  // The operating procedure: a plain window holding its record's filter,
+  // the number written as a number.
+  EditarDocumento("Procedimento", "12' or '1'='1", nullptr);
+  EXPECT_EQ(Chamadas().mid(3), QStringList{"TProcedimento( where recno='0')"});
+  EXPECT_EQ(TProcedimentoOperacional::FiltroRegistro, " where recno='0'");
+  // An open one only comes forward.
+  EditarDocumento("Procedimento", "12", nullptr);
+  EXPECT_EQ(Chamadas().size(), 4);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TProcedimento")) w->close();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

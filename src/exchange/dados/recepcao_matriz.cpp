@@ -11,19 +11,13 @@
 #include <tuple>
 
 #include "exchange/regras/pacote_troca.h"
+#include "platform/arquivos.h"
 #include "platform/banco.h"
 #include "platform/zip.h"
 #include "schema/verificacoes_dados.h"
 #include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
 #include "shared/rotinas_data.h"
-
-void CriarTabelaPacotesRecebidos(TConexao& rede) {
-  rede.Executar(QStringLiteral(
-      "create table if not exists pacoterecebido (recno int not null auto_increment primary key, "
-      "pacote varchar(40) not null, remetente varchar(25), modo varchar(25), inicio varchar(10), fim varchar(10), "
-      "recebido datetime, unique key pacote (pacote)) engine=InnoDB"));
-}
 
 namespace {
 
@@ -188,7 +182,8 @@ public:
     for (const QString& tabela : {QStringLiteral("caixa"), QStringLiteral("recpag"), QStringLiteral("cliente"),
                                   QStringLiteral("fornec"), QStringLiteral("venda"), QStringLiteral("vendadet"),
                                   QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral("apurado"),
-                                  QStringLiteral("apuradodet"), m_p.TabelaLog})
+                                  QStringLiteral("apuradodet"), QStringLiteral("estoque"), QStringLiteral("precos"),
+                                  m_p.TabelaLog})
       m_destinos[tabela] = recepcaoDestino(rede, tabela, recebida(tabela));
   }
 
@@ -205,6 +200,33 @@ public:
     apuracao(e);
   }
 
+  // One item of the capture from local packages; false when the packages
+  // hold nothing of the company (nothing written).
+  bool ExecutarItem(EscritaRede& e, const QString& item) {
+    m_vazio = false;
+    m_captura = true;
+    if (item == QLatin1String("Cadastro de Estoque")) cadastro(e, QStringLiteral("estoque"), QStringLiteral("Estoque"), true);
+    else if (item == QLatin1String("Produtos com Alterações Cadastrais"))
+      cadastro(e, QStringLiteral("precos"), QStringLiteral("Alteração de Preços"), false);
+    else if (item == QLatin1String("Movimento do Frente de Caixa")) caixa(e);
+    else if (item == QLatin1String("Cliente")) clientes(e);
+    else if (item == QLatin1String("Fornecedor")) fornecedores(e);
+    else if (item == QLatin1String("Movimento Financeiro")) financeiro(e);
+    else if (item == QLatin1String("Log de Atividades")) log(e);
+    else if (item == QLatin1String("Ordem de Serviço e Orçamento"))
+      documentos(e, QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral(" Arquivo [Ordem de Serviço]"),
+                 QStringLiteral(" Arquivo [Ordem de Serviço] ( Duração="));
+    else if (item == QLatin1String("Apuração de Caixa")) apuracao(e);
+    else if (item == QLatin1String("Movimento de Estoque ( Entrada Interna + Compra )"))
+      documentos(e, QStringLiteral("venda"), QStringLiteral("vendadet"),
+                 QStringLiteral(" Arquivo [Entrada Interna e Compra]"),
+                 QStringLiteral(" Arquivo [Entrada Interna e Compra] ( Duração="), {QStringLiteral("2"), QStringLiteral("4")});
+    else if (item == QLatin1String("Movimento de Estoque"))
+      documentos(e, QStringLiteral("venda"), QStringLiteral("vendadet"), QStringLiteral(" Arquivo [Vendas]"),
+                 QStringLiteral(" Arquivo [Venda] ( Duração="), {}, false);
+    return !m_vazio;
+  }
+
 private:
   const TPedidoRecepcao& m_p;
   TabelasRecebidas& m_t;
@@ -213,6 +235,8 @@ private:
   QString m_prefixo;
   std::map<QString, Destino> m_destinos;
   QElapsedTimer m_relogio;
+  bool m_vazio = false;    // the stage found nothing of the company
+  bool m_captura = false;  // a capture from local packages, not a branch's package
 
   const TabelaRecebida* recebida(const QString& tabela) const {
     const auto it = m_t.find(NomeMembroPacote(tabela).toLower());
@@ -250,7 +274,26 @@ private:
   void fim(const QString& rotuloFim) {
     m_r.Log << m_prefixo + rotuloFim + RotinasData::SegundosParaHora(m_relogio.elapsed() / 1000) + QLatin1Char(')');
   }
-  void vazio(const QString& rotulo) { m_r.Log << QStringLiteral("Arquivo Origem Vazio, ") + m_prefixo + rotulo; }
+  void vazio(const QString& rotulo) {
+    m_vazio = true;
+    m_r.Log << QStringLiteral("Arquivo Origem Vazio, ") + m_prefixo + rotulo;
+  }
+
+  // A register of the company replaced whole (`substituir`) or added to.
+  void cadastro(EscritaRede& e, const QString& tabela, const QString& nome, bool substituir) {
+    const QString rotulo = QStringLiteral(" Arquivo [") + nome + QLatin1Char(']');
+    const TabelaRecebida* t = recebida(tabela);
+    std::vector<const LinhaRecebida*> linhas;
+    if (t)
+      for (const LinhaRecebida& l : t->Dados.Linhas)
+        if (deX(*t, l)) linhas.push_back(&l);
+    if (linhas.empty()) return vazio(rotulo);
+    if (falhou({tabela}, rotulo)) return;
+    inicio(rotulo);
+    if (substituir) excluir(e, QStringLiteral("delete from ") + tabela + QStringLiteral(" where empresa=:x"), {{"x", m_p.Filial}});
+    recepcaoInserir(e, m_destinos[tabela], linhas);
+    fim(rotulo + QStringLiteral(" ( Duração="));
+  }
 
   void excluir(EscritaRede& e, const QString& sql, const QMap<QString, QVariant>& valores) {
     TConsulta c(&e.Conexao());
@@ -291,7 +334,7 @@ private:
     if (t)
       for (const LinhaRecebida& l : t->Dados.Linhas)
         if (deX(*t, l) && (recepcaoEntre(t->Texto(l, QStringLiteral("datadocumento")), m_d1, m_d2) ||
-                           recepcaoEntre(t->Texto(l, QStringLiteral("DataPagamento")), m_d1, m_d2)))
+                           (!m_captura && recepcaoEntre(t->Texto(l, QStringLiteral("DataPagamento")), m_d1, m_d2))))
           linhas.push_back(&l);
     const bool algum = t && std::any_of(t->Dados.Linhas.begin(), t->Dados.Linhas.end(),
                                         [&](const LinhaRecebida& l) { return deX(*t, l); });
@@ -308,8 +351,10 @@ private:
     const Destino& d = m_destinos[QStringLiteral("recpag")];
     for (const auto& [chave, recebidos] : porChave) {
       TConsulta q(&e.Conexao());
-      q.SetSQL(QStringLiteral("select recno,datapagamento from recpag where Documento=:doc and datadocumento=:data "
-                              "and Cliente=:cliente and Empresa=:x"));
+      // A title is settled at the head office when paid (a branch's
+      // package) or when an amount was received (a local capture).
+      q.SetSQL(QStringLiteral("select recno,datapagamento,valorreal from recpag where Documento=:doc and "
+                              "datadocumento=:data and Cliente=:cliente and Empresa=:x"));
       q.ParamByName(QStringLiteral("doc")) = std::get<0>(chave);
       q.ParamByName(QStringLiteral("data")) = std::get<1>(chave).isEmpty() ? QVariant() : QVariant(std::get<1>(chave));
       q.ParamByName(QStringLiteral("cliente")) = std::get<2>(chave);
@@ -318,7 +363,7 @@ private:
       std::set<QString> abertos;
       bool pago = false;
       for (q.First(); !q.Eof(); q.Next()) {
-        if (TituloPago(q.Fields(1).AsString())) pago = true;
+        if (m_captura ? q.Fields(2).AsFloat() != 0 : TituloPago(q.Fields(1).AsString())) pago = true;
         abertos.insert(q.Fields(0).AsString());
       }
       if (pago) continue;  // the head office keeps its settled title
@@ -366,11 +411,18 @@ private:
   // Sales or service orders: the head office's documents of the branch with
   // a received number give way to the received ones with their lines; the
   // replaced lines come off the balances, the merged lines count.
+  // `tipos`: the document kinds taken (empty: every kind); without
+  // `contar` no balance moves.
   void documentos(EscritaRede& e, const QString& cabeca, const QString& detalhe, const QString& rotulo,
-                  const QString& rotuloFim) {
+                  const QString& rotuloFim, const QStringList& tipos = {}, bool contar = true) {
     const TabelaRecebida* docs = recebida(cabeca);
-    const auto linhasDoc = doPeriodo(docs, QStringLiteral("Data"), m_d1, m_d2);
-    if (linhasDoc.empty()) return;
+    auto linhasDoc = doPeriodo(docs, QStringLiteral("Data"), m_d1, m_d2);
+    if (!tipos.isEmpty())
+      std::erase_if(linhasDoc, [&](const LinhaRecebida* l) { return !tipos.contains(docs->Texto(*l, QStringLiteral("Tipo"))); });
+    if (linhasDoc.empty()) {
+      m_vazio = true;
+      return;
+    }
     if (falhou({cabeca, detalhe}, rotulo)) return;
     inicio(rotulo);
     std::set<QString> numeros;
@@ -392,8 +444,8 @@ private:
       TConsulta antigos(&e.Conexao());
       antigos.SetSQL(QStringLiteral("select codigo,tipo,unidade,sum(qtde) from ") + detalhe + onde +
                      QStringLiteral(" group by codigo,tipo,unidade"));
-      antigos.Open();
-      for (antigos.First(); !antigos.Eof(); antigos.Next())
+      if (contar) antigos.Open();
+      for (antigos.First(); contar && !antigos.Eof(); antigos.Next())
         saldos[{m_p.Filial, antigos.Fields(0).AsString(), antigos.Fields(1).AsString(), antigos.Fields(2).AsString()}] -=
             antigos.Fields(3).AsFloat();
       e.Executar(QStringLiteral("delete from ") + detalhe + onde);
@@ -408,9 +460,11 @@ private:
     const QString texto = QStringLiteral("Contando Estoque da Empresa=") + m_p.Filial + QStringLiteral(" Início=") +
                           m_p.Inicio + QStringLiteral(" Fim=") + m_p.Fim;
     m_r.Log << texto;
-    for (const LinhaRecebida* l : itens)
+    for (const LinhaRecebida* l : itens) {
+      if (!contar) break;
       saldos[{m_p.Filial, det->Texto(*l, QStringLiteral("codigo")), det->Texto(*l, QStringLiteral("tipo")),
               det->Texto(*l, QStringLiteral("unidade"))}] += det->Texto(*l, QStringLiteral("qtde")).toDouble();
+    }
     recepcaoMoverSaldos(e, saldos);
     m_r.Log << texto + QStringLiteral(" ( Duração=") + RotinasData::SegundosParaHora(contagem.elapsed() / 1000) +
                    QLatin1Char(')');
@@ -449,38 +503,52 @@ private:
 
 namespace {
 
-// A write of a received package recorded once by its id; false when the id
-// was already recorded (nothing written).
-bool recepcaoUmaVez(TConexao& rede, const TManifestoPacote& manifesto, const std::function<void(EscritaRede&)>& escrita) {
+// Whether any of the packages is recorded as received already.
+bool recepcaoJaRecebido(TConexao& conexao, const QList<TManifestoPacote>& manifestos) {
+  QStringList marcas;
+  for (qsizetype i = 0; i < manifestos.size(); ++i) marcas << QStringLiteral(":p%1").arg(i);
+  TConsulta ja(&conexao);
+  ja.SetSQL(QStringLiteral("select pacote from pacoterecebido where pacote in (") + marcas.join(QLatin1Char(',')) +
+            QLatin1Char(')'));
+  for (qsizetype i = 0; i < manifestos.size(); ++i) ja.ParamByName(QStringLiteral("p%1").arg(i)) = manifestos[i].Id;
+  ja.Open();
+  return !ja.Eof();
+}
+
+enum class RecepcaoUmaVez { Gravada, JaRecebida, NadaGravado };
+
+// A write of received packages recorded once by their ids: refused (nothing
+// written) when an id was already recorded; `escrita` returns false when
+// it found nothing to write (nothing written, nothing recorded).
+RecepcaoUmaVez recepcaoUmaVez(TConexao& rede, const QList<TManifestoPacote>& manifestos,
+                              const std::function<bool(EscritaRede&)>& escrita) {
   try {
     return RepetirEscrita([&](EscritaRede& e) {
-      TConsulta ja(&e.Conexao());
-      ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
-      ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
-      ja.Open();
-      if (!ja.Eof()) {
+      if (recepcaoJaRecebido(e.Conexao(), manifestos)) {
         e.Desistir();
-        return false;
+        return RecepcaoUmaVez::JaRecebida;
       }
-      escrita(e);
-      TConsulta registro(&e.Conexao());
-      registro.SetSQL(QStringLiteral("insert into pacoterecebido (pacote,remetente,modo,inicio,fim,recebido) values "
-                                     "(:pacote,:remetente,:modo,:inicio,:fim,now())"));
-      registro.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
-      registro.ParamByName(QStringLiteral("remetente")) = manifesto.Remetente;
-      registro.ParamByName(QStringLiteral("modo")) = manifesto.Modo;
-      registro.ParamByName(QStringLiteral("inicio")) = manifesto.Inicio;
-      registro.ParamByName(QStringLiteral("fim")) = manifesto.Fim;
-      e.Executar(registro);
-      return true;
+      if (!escrita(e)) {
+        e.Desistir();
+        return RecepcaoUmaVez::NadaGravado;
+      }
+      for (const TManifestoPacote& manifesto : manifestos) {
+        TConsulta registro(&e.Conexao());
+        registro.SetSQL(QStringLiteral("insert into pacoterecebido (pacote,remetente,modo,inicio,fim,recebido) "
+                                       "values (:pacote,:remetente,:modo,:inicio,:fim,now())"));
+        registro.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
+        registro.ParamByName(QStringLiteral("remetente")) = manifesto.Remetente;
+        registro.ParamByName(QStringLiteral("modo")) = manifesto.Modo;
+        registro.ParamByName(QStringLiteral("inicio")) = manifesto.Inicio;
+        registro.ParamByName(QStringLiteral("fim")) = manifesto.Fim;
+        e.Executar(registro);
+      }
+      return RecepcaoUmaVez::Gravada;
     });
   } catch (const ErroBanco& erro) {
     // A duplicate key is ours only when another run recorded the package.
-    TConsulta ja(&rede);
-    ja.SetSQL(QStringLiteral("select recno from pacoterecebido where pacote=:pacote"));
-    ja.ParamByName(QStringLiteral("pacote")) = manifesto.Id;
-    if (erro.Codigo != 1062 || (ja.Open(), ja.Eof())) throw;
-    return false;
+    if (erro.Codigo != 1062 || !recepcaoJaRecebido(rede, manifestos)) throw;
+    return RecepcaoUmaVez::JaRecebida;
   }
 }
 
@@ -507,14 +575,14 @@ TResultadoRecepcao ReceberPacoteFilial(const TPedidoRecepcao& pedido) {
     return r;
   }
   TConexao& rede = NucleoDados->VarnelRede;
-  CriarTabelaPacotesRecebidos(rede);
   Recepcao recepcao(pedido, tabelas, r);
   recepcao.Preparar(rede);
-  const bool recebido = recepcaoUmaVez(rede, manifesto, [&](EscritaRede& e) {
+  const bool recebido = recepcaoUmaVez(rede, {manifesto}, [&](EscritaRede& e) {
     r.Log.clear();
     r.Falhas.clear();
     recepcao.Executar(e);
-  });
+    return true;
+  }) == RecepcaoUmaVez::Gravada;
   r.Situacao = recebido ? TResultadoRecepcao::Estado::Recebido : TResultadoRecepcao::Estado::JaRecebido;
   if (r.Situacao == TResultadoRecepcao::Estado::JaRecebido) {
     r.Log.clear();
@@ -544,7 +612,6 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
     return r;
   }
   TConexao& rede = NucleoDados->VarnelRede;
-  CriarTabelaPacotesRecebidos(rede);
   const auto recebida = [&](const QString& t) -> const TabelaRecebida* {
     const auto it = tabelas.find(NomeMembroPacote(t));
     return it == tabelas.end() ? nullptr : &it->second;
@@ -576,7 +643,7 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
     return false;
   };
   QStringList falhas;
-  const bool gravou = recepcaoUmaVez(rede, manifesto, [&](EscritaRede& e) {
+  const bool gravou = recepcaoUmaVez(rede, {manifesto}, [&](EscritaRede& e) {
     r.Log.clear();
     r.Falhas.clear();
     QString tags;
@@ -641,8 +708,72 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
       }
     }
     r.Log = {tags};
-  });
+    return true;
+  }) == RecepcaoUmaVez::Gravada;
   r.Situacao = gravou ? E::Recebido : E::JaRecebido;
   if (!gravou) r.Log.clear();
+  return r;
+}
+
+TResultadoCaptura CapturarItem(const TPedidoCaptura& pedido, const QString& item) {
+  using E = TResultadoRecepcao::Estado;
+  TResultadoCaptura r;
+  const TItemCaptura* definicao = ItemCaptura(item);
+  const QString tabelaLog = TabelaLogCaptura(pedido.Inicio);
+  if (!definicao) return r;
+  for (const QString& pacote : PacotesDoItem(*definicao, tabelaLog)) {
+    const QString arquivo = pacote.isEmpty() ? QString() : ArquivoSemCaixa(pedido.Pasta, pacote + QStringLiteral(".zip"));
+    if (arquivo.isEmpty()) {
+      r.Arquivos.clear();  // a package missing: the item does nothing
+      return r;
+    }
+    r.Arquivos << arquivo;
+  }
+  TabelasRecebidas tabelas;
+  QList<TManifestoPacote> manifestos;
+  QStringList ids;
+  for (const QString& arquivo : std::as_const(r.Arquivos)) {
+    TabelasRecebidas lidas;
+    TManifestoPacote manifesto;
+    QString erro;
+    const QString nome = QFileInfo(arquivo).fileName();
+    const QString tabela = QFileInfo(arquivo).completeBaseName().toLower();
+    // The package's table, named "ftp" + table or as the table itself.
+    auto achada = lidas.end();
+    if (recepcaoLerPacote(arquivo, &lidas, &manifesto, &erro)) {
+      achada = lidas.find(NomeMembroPacote(tabela).toLower());
+      if (achada == lidas.end()) achada = lidas.find(tabela);
+      if (achada == lidas.end()) erro = QStringLiteral("não traz a tabela ") + tabela;
+    }
+    if (achada == lidas.end()) {
+      r.Situacao = E::Recusado;
+      r.Motivo = QStringLiteral("O pacote [") + nome + QStringLiteral("] não pode ser capturado: ") + erro;
+      return r;
+    }
+    tabelas[NomeMembroPacote(tabela).toLower()] = std::move(achada->second);
+    manifestos << manifesto;
+    ids << manifesto.Id;
+  }
+  r.Pacote = ids.join(QLatin1Char(','));
+  TConexao& rede = NucleoDados->VarnelRede;
+  const TPedidoRecepcao comoRecepcao{QString(), pedido.Empresa, pedido.Inicio, pedido.Fim, tabelaLog};
+  Recepcao recepcao(comoRecepcao, tabelas, r);
+  recepcao.Preparar(rede);
+  const RecepcaoUmaVez feito = recepcaoUmaVez(rede, manifestos, [&](EscritaRede& e) {
+    r.Log.clear();
+    r.Falhas.clear();
+    // A stage that cannot take its table writes nothing, and the packages
+    // stay to be captured once mended.
+    return recepcao.ExecutarItem(e, item) && r.Falhas.isEmpty();
+  });
+  if (feito == RecepcaoUmaVez::Gravada) {
+    r.Situacao = E::Recebido;
+  } else if (feito == RecepcaoUmaVez::JaRecebida) {
+    r.Situacao = E::JaRecebido;
+    r.Log.clear();
+    r.Falhas.clear();
+  } else if (r.Falhas.isEmpty()) {
+    r.Vazio = true;
+  }
   return r;
 }

@@ -1,7 +1,8 @@
 // The head office's merge of one branch's movement package into the network
 // database. Merging a package is one business write (EscritaRede, run again
 // whole after a conflict) that also records the package's id in
-// `pacoterecebido` (unique key): a package already recorded is refused, and
+// `pacoterecebido` (keyed by the id; a table of the schema): a package
+// already recorded is refused, and
 // a write cut short leaves nothing of it. The caller deletes the package
 // file only once this returns `Recebido`.
 //
@@ -17,9 +18,6 @@
 #include <QStringList>
 
 class TConexao;
-
-// The received-packages table (made when missing, before any write).
-void CriarTabelaPacotesRecebidos(TConexao& rede);
 
 struct TResultadoRecepcao {
   enum class Estado { Recebido, JaRecebido, SemPacote, Recusado };
@@ -55,3 +53,27 @@ struct TPedidoRecepcaoFilial {
   QString Matriz;   // the head office's code (the package's sender)
 };
 TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido);
+
+// The capture of one item of a company's data from local packages (the
+// items of ItensCaptura, exchange/regras/pacote_troca.h): the company's rows
+// (for movement, those of the period) give way to the packages' in one
+// write recorded like a received package, so a package is captured once.
+// Titles settled at the head office (an amount received) stay; orders and
+// documents replace those of their numbers with their lines, and the
+// purchases and internal entries move the balances (the replaced lines off,
+// the captured ones on). A package missing leaves `Arquivos` empty and
+// nothing done; `Vazio`: the packages hold nothing of the company (nothing
+// written). The caller deletes `Arquivos` once the item was captured,
+// refused as captured already, or found empty; a damaged package or a stage
+// that cannot take its table (`Falhas`) keeps them. Throws ErroBanco when
+// the write failed (everything undone).
+struct TPedidoCaptura {
+  QString Pasta;        // the local folder
+  QString Empresa;      // the company captured
+  QString Inicio, Fim;  // the period as typed ("dd/mm/yyyy")
+};
+struct TResultadoCaptura : TResultadoRecepcao {
+  bool Vazio = false;
+  QStringList Arquivos;
+};
+TResultadoCaptura CapturarItem(const TPedidoCaptura& pedido, const QString& item);

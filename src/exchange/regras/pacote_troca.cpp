@@ -1,6 +1,7 @@
 #include "exchange/regras/pacote_troca.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 QString NomeMembroPacote(const QString& tabela) { return QStringLiteral("ftp") + tabela; }
 
@@ -254,4 +255,118 @@ QString CondicaoPacoteMatriz(const QString& tabela) {
                           "DataPagamento between :inicio and :fim");
   if (tabela == QLatin1String("venda")) return QStringLiteral("Data between :inicio and :fim");
   return {};
+}
+
+const std::vector<TItemCaptura>& ItensCaptura() {
+  static const std::vector<TItemCaptura> itens{
+      {QStringLiteral("Apuração de Caixa"), {"apurado", "apuradodet"}, QStringLiteral("Incorporando Apuração de Caixa"),
+       QStringLiteral("Arquivo Apuração de Caixa da empresa [")},
+      {QStringLiteral("Cadastro de Estoque"), {"estoque"}, QStringLiteral("Incorporando Estoque"),
+       QStringLiteral("Arquivo Estoque da empresa [")},
+      {QStringLiteral("Cliente"), {"cliente"}, QStringLiteral("Incorporando Clientes"),
+       QStringLiteral("Arquivo Clientes da empresa [")},
+      {QStringLiteral("Fornecedor"), {"fornec"}, QStringLiteral("Incorporando Fornecedores"),
+       QStringLiteral("Arquivo Fornecedor da empresa [")},
+      {QStringLiteral("Log de Atividades"), {"lg"}, QStringLiteral("Incorporando Log ["), QStringLiteral("Arquivo ")},
+      {QStringLiteral("Movimento de Estoque"), {"venda", "vendadet"}, QStringLiteral("Incorporando Vendas"), {}},
+      {QStringLiteral("Movimento de Estoque ( Entrada Interna + Compra )"), {"venda", "vendadet"},
+       QStringLiteral("Incorporando Entrada Interna e Compra"), {}},
+      {QStringLiteral("Movimento do Frente de Caixa"), {"caixa"}, QStringLiteral("Incorporando Movimento de Caixa"),
+       QStringLiteral("Arquivo Movimento de Caixa da empresa [")},
+      {QStringLiteral("Movimento Financeiro"), {"recpag"}, QStringLiteral("Incorporando Financeiro"),
+       QStringLiteral("Arquivo Financeiro da empresa [")},
+      {QStringLiteral("Ordem de Serviço e Orçamento"), {"os", "osdet"}, QStringLiteral("Incorporando Ordem de Serviço"),
+       {}},
+      {QStringLiteral("Produtos com Alterações Cadastrais"), {"precos"},
+       QStringLiteral("Incorporando Alteração de Preços"), QStringLiteral("Arquivo Alteração Preços da empresa [")},
+  };
+  return itens;
+}
+
+const QStringList& OrdemCaptura() {
+  static const QStringList ordem{QStringLiteral("Cadastro de Estoque"),
+                                 QStringLiteral("Produtos com Alterações Cadastrais"),
+                                 QStringLiteral("Movimento do Frente de Caixa"),
+                                 QStringLiteral("Cliente"),
+                                 QStringLiteral("Fornecedor"),
+                                 QStringLiteral("Movimento Financeiro"),
+                                 QStringLiteral("Log de Atividades"),
+                                 QStringLiteral("Ordem de Serviço e Orçamento"),
+                                 QStringLiteral("Apuração de Caixa"),
+                                 QStringLiteral("Movimento de Estoque ( Entrada Interna + Compra )"),
+                                 QStringLiteral("Movimento de Estoque")};
+  return ordem;
+}
+
+const TItemCaptura* ItemCaptura(const QString& item) {
+  for (const TItemCaptura& i : ItensCaptura())
+    if (i.Item == item) return &i;
+  return nullptr;
+}
+
+QString TabelaLogCaptura(const QString& inicio) {
+  const auto d = DataDoPeriodo(inicio);
+  return d ? d->toString(QStringLiteral("'lg'MMyyyy")) : QString();
+}
+
+QString AvisoDoItem(const TItemCaptura& item, const QString& tabelaLog) {
+  return item.Pacotes == QStringList{QStringLiteral("lg")} ? item.Aviso + tabelaLog + QLatin1Char(']') : item.Aviso;
+}
+
+QString VazioDoItem(const TItemCaptura& item, const QString& tabelaLog, const QString& empresa) {
+  if (item.Vazio.isEmpty()) return {};
+  const QString inicio = item.Pacotes == QStringList{QStringLiteral("lg")}
+                             ? item.Vazio + tabelaLog + QStringLiteral(" da empresa [")
+                             : item.Vazio;
+  return inicio + empresa + QStringLiteral("] está vazio !!!");
+}
+
+QStringList PacotesDoItem(const TItemCaptura& item, const QString& tabelaLog) {
+  QStringList pacotes = item.Pacotes;
+  pacotes.replaceInStrings(QRegularExpression(QStringLiteral("^lg$")), tabelaLog);
+  return pacotes;
+}
+
+TChecagemCaptura ChecarCaptura(const QStringList& marcados, const QString& pasta, const QString& tabelaLog,
+                               const std::function<bool(const QString&)>& existe) {
+  TChecagemCaptura r{{}, marcados};
+  // One message per missing package; false when any was missing.
+  const auto testar = [&](const QStringList& pacotes) {
+    bool todos = true;
+    for (const QString& p : pacotes) {
+      const QString arquivo = p + QStringLiteral(".zip");
+      if (existe(arquivo)) continue;
+      r.Mensagens << QStringLiteral("Não foi encontrado o Arquivo [") + pasta + arquivo +
+                         QStringLiteral(" não será possível capturar !!!");
+      todos = false;
+    }
+    return todos;
+  };
+  for (const char* nome : {"Cadastro de Estoque", "Apuração de Caixa", "Cliente", "Fornecedor", "Log de Atividades",
+                           "Movimento do Frente de Caixa", "Movimento Financeiro", "Ordem de Serviço e Orçamento"}) {
+    const QString item = QString::fromUtf8(nome);
+    if (r.Marcados.contains(item) && !testar(PacotesDoItem(*ItemCaptura(item), tabelaLog))) r.Marcados.removeAll(item);
+  }
+  const QString precos = QStringLiteral("Produtos com Alterações Cadastrais");
+  if (r.Marcados.contains(precos) && r.Marcados.contains(QStringLiteral("Cadastro de Estoque"))) {
+    r.Mensagens << QStringLiteral("Não tem sentido capturar [Cadastro de Estoque] e [Produtos com Alteração] pois o "
+                                  "segunda já está contido no Primeiro !!!");
+    r.Marcados.removeAll(precos);
+  }
+  if (r.Marcados.contains(precos) && !testar({QStringLiteral("precos")})) r.Marcados.removeAll(precos);
+  const QString geral = QStringLiteral("Movimento de Estoque");
+  const QString compras = QStringLiteral("Movimento de Estoque ( Entrada Interna + Compra )");
+  const bool umGeral = r.Marcados.contains(geral), umCompras = r.Marcados.contains(compras);
+  if (umGeral || umCompras) {
+    bool desmarcar = !testar({QStringLiteral("venda"), QStringLiteral("vendadet")});
+    if (!desmarcar && umGeral && umCompras) {
+      r.Mensagens << QStringLiteral("Não é possível ter marcado dois tipos de captura de Movimento escolha apenas (1) !!!");
+      desmarcar = true;
+    }
+    if (desmarcar) {
+      r.Marcados.removeAll(geral);
+      r.Marcados.removeAll(compras);
+    }
+  }
+  return r;
 }

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -135,3 +136,41 @@ QString DocumentoLimpo(const QString& documento);
 // A payment date as stored (text) means paid when its first two characters
 // make a number other than 0 ("2026-03-10" paid; "", "0000-00-00" not).
 bool TituloPago(const QString& dataPagamento);
+
+// --- the capture of a company's data from local packages --------------------------
+// A local package is named after its table ("cliente.zip", any case) and is
+// a package of the format above whose member is the table ("ftpcliente" or
+// "cliente"). The log item's package is the month table of the period's
+// start, written "lg" below.
+struct TItemCaptura {
+  QString Item;         // "Apuração de Caixa"
+  QStringList Pacotes;  // without ".zip": "apurado", "apuradodet"
+  QString Aviso;        // the notice while the item runs
+  QString Vazio;        // the message of a package without the company's rows, up
+                        // to the company ("Arquivo Estoque da empresa ["); empty: none
+};
+// In the check list's order.
+const std::vector<TItemCaptura>& ItensCaptura();
+// The items in the order a run takes them.
+const QStringList& OrdemCaptura();
+const TItemCaptura* ItemCaptura(const QString& item);
+// "lg" + month + year of the period's start ("01/03/2026" -> "lg032026");
+// empty for a text that is not a date.
+QString TabelaLogCaptura(const QString& inicio);
+// An item's packages with the log's named after the period ("lg" -> "lg032026").
+QStringList PacotesDoItem(const TItemCaptura& item, const QString& tabelaLog);
+// The item's notice ("Incorporando Log [lg032026]") and its message for a
+// package without the company's rows ("Arquivo Estoque da empresa [LOJA01]
+// está vazio !!!"; empty for the items that show none).
+QString AvisoDoItem(const TItemCaptura& item, const QString& tabelaLog);
+QString VazioDoItem(const TItemCaptura& item, const QString& tabelaLog, const QString& empresa);
+
+// The check of the ticks: the messages in order and the items left ticked.
+// `existe` answers whether a package ("venda.zip") lies in the local folder
+// `pasta` (ending in "/").
+struct TChecagemCaptura {
+  QStringList Mensagens;
+  QStringList Marcados;
+};
+TChecagemCaptura ChecarCaptura(const QStringList& marcados, const QString& pasta, const QString& tabelaLog,
+                               const std::function<bool(const QString& pacote)>& existe);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QUuid>
@@ -22,12 +24,15 @@
 #include "exchange/dados/pacote_filial.h"
 #include "exchange/dados/recepcao_matriz.h"
 #include "exchange/regras/pacote_troca.h"
+#include "platform/aplicacao.h"
 #include "platform/arquivos.h"
 #include "platform/impressora_sistema.h"
+#include "schema/generico_db.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
+#include "shared/sql_valores.h"
 
 namespace {
 
@@ -99,11 +104,39 @@ TAutoria::TAutoria(QWidget* pai) : QDialog(pai) {
   lf->addStretch();
   PaginaCaptura = new QWidget;
   auto* lc = new QVBoxLayout(PaginaCaptura);
-  auto* aviso = new QLabel(QStringLiteral("A captura de dados de empresa a partir dos pacotes locais ainda não está "
-                                          "disponível nesta versão."),
-                           PaginaCaptura);
-  aviso->setWordWrap(true);
-  lc->addWidget(aviso);
+  auto* rotuloEmpresa = new QLabel(QStringLiteral("Empresa para Capturar"), PaginaCaptura);
+  rotuloEmpresa->setObjectName(QStringLiteral("LbEmpresaWinchester"));
+  CbEmpresaWinchester = new QComboBox(PaginaCaptura);
+  CbEmpresaWinchester->setObjectName(QStringLiteral("CbEmpresaWinchester"));
+  auto* linhaEmpresa = new QHBoxLayout;
+  linhaEmpresa->addWidget(rotuloEmpresa);
+  linhaEmpresa->addWidget(CbEmpresaWinchester, 1);
+  lc->addLayout(linhaEmpresa);
+  auto* linhaPeriodo = new QHBoxLayout;
+  InicioWinchester = new QLineEdit(PaginaCaptura);
+  InicioWinchester->setObjectName(QStringLiteral("InicioWinchester"));
+  FimWinchester = new QLineEdit(PaginaCaptura);
+  FimWinchester->setObjectName(QStringLiteral("FimWinchester"));
+  linhaPeriodo->addWidget(new QLabel(QStringLiteral("Início"), PaginaCaptura));
+  linhaPeriodo->addWidget(InicioWinchester);
+  linhaPeriodo->addWidget(new QLabel(QStringLiteral("Fim"), PaginaCaptura));
+  linhaPeriodo->addWidget(FimWinchester);
+  lc->addLayout(linhaPeriodo);
+  CbCaptura = new QListWidget(PaginaCaptura);
+  CbCaptura->setObjectName(QStringLiteral("CbCaptura"));
+  for (const TItemCaptura& i : ItensCaptura()) {
+    auto* item = new QListWidgetItem(i.Item, CbCaptura);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  lc->addWidget(CbCaptura, 1);
+  SigaCapturar = autoriaBotao(PaginaCaptura, "SigaCapturar", QStringLiteral("Siga"));
+  lc->addWidget(SigaCapturar);
+  for (QWidget* w : std::initializer_list<QWidget*>{InicioWinchester, FimWinchester, CbCaptura, CbEmpresaWinchester})
+    w->installEventFilter(this);
+  for (QLineEdit* e : {InicioWinchester, FimWinchester}) e->setInputMask(QStringLiteral("99/99/9999"));
+  connect(CbCaptura, &QListWidget::itemChanged, this, &TAutoria::CbCapturaClickCheck);
+  connect(SigaCapturar, &QPushButton::clicked, this, &TAutoria::CapturarWinchester);
   PgOndara->addTab(PaginaMatriz, QStringLiteral("1 - Pertinente a Matriz"));
   PgOndara->addTab(PaginaFilial, QStringLiteral("2 -  Pertinentes a Filial"));
   PgOndara->addTab(PaginaCaptura, QStringLiteral("3 - Capturar Hard Disk"));
@@ -199,6 +232,27 @@ void TAutoria::Abrir(const QString& modo) {
   }
   Velox->show();
   if (modo == QLatin1String("LOCAL")) {
+    // The companies to choose from in a multi-company installation.
+    const bool varias = FormProceda->MultiEmpresa.Text == QLatin1String("S");
+    CbEmpresaWinchester->clear();
+    if (varias) {
+      try {
+        TConsulta q(&FormProceda->VarnelRede);
+        q.SetSQL(QStringLiteral("select Descricao from empresa order by Descricao"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) CbEmpresaWinchester->addItem(q.Fields(0).AsString());
+      } catch (const ErroBanco&) {
+        // no list: the company cannot be chosen, and the run says so
+      }
+      CbEmpresaWinchester->setCurrentIndex(-1);
+    }
+    CbEmpresaWinchester->setVisible(varias);
+    PaginaCaptura->findChild<QLabel*>(QStringLiteral("LbEmpresaWinchester"))->setVisible(varias);
+    const QString hoje = FormProceda->DataBase.Text.isEmpty() ? autoriaAgora() : FormProceda->DataBase.Text;
+    InicioWinchester->setText(hoje);
+    FimWinchester->setText(hoje);
+    PnOndara->setFixedSize(520, 470);
+    mostrarPainel(PnOndara);
     Velox->hide();
     PgOndara->setTabVisible(0, false);
     PgOndara->setTabVisible(1, false);
@@ -211,6 +265,108 @@ void TAutoria::Abrir(const QString& modo) {
   activateWindow();
   if (modo == QLatin1String("FILIAL")) TFormProceda::FocaControle(BtFilialEnviarMatriz);
   else if (modo == QLatin1String("MATRIZ")) TFormProceda::FocaControle(BtMatrizEnviarFilial);
+  else if (modo == QLatin1String("LOCAL")) {
+    TFormProceda::FocaControle(CbEmpresaWinchester->isVisible() ? static_cast<QWidget*>(CbEmpresaWinchester)
+                                                               : InicioWinchester);
+    InicioWinchester->setCursorPosition(0);
+  }
+}
+
+void TAutoria::CbCapturaClickCheck(QListWidgetItem*) {
+  if (m_checando) return;
+  QStringList marcados;
+  for (int i = 0; i < CbCaptura->count(); ++i)
+    if (CbCaptura->item(i)->checkState() == Qt::Checked) marcados << CbCaptura->item(i)->text();
+  const QString pasta = pastaTroca("local");
+  const TChecagemCaptura c = ChecarCaptura(marcados, pasta, TabelaLogCaptura(InicioWinchester->text()),
+                                           [&](const QString& pacote) { return !ArquivoSemCaixa(pasta, pacote).isEmpty(); });
+  for (const QString& m : c.Mensagens)
+    MostrarMensagem(m, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho);
+  m_checando = true;
+  for (int i = 0; i < CbCaptura->count(); ++i)
+    if (!c.Marcados.contains(CbCaptura->item(i)->text())) CbCaptura->item(i)->setCheckState(Qt::Unchecked);
+  m_checando = false;
+}
+
+void TAutoria::CapturarWinchester() {
+  TFormProceda& p = *FormProceda;
+  try {
+    TFormProceda::VerificaData(InicioWinchester->text(), QStringLiteral("a data de Início "), InicioWinchester);
+    TFormProceda::VerificaData(FimWinchester->text(), QStringLiteral("a data Fim "), FimWinchester);
+  } catch (const EAbort&) {
+    return;
+  }
+  if (CbEmpresaWinchester->isVisible() && CbEmpresaWinchester->currentText().trimmed().isEmpty()) {
+    MostrarMensagem(QStringLiteral("Defina a Empresa a Capturar !!!"), kAtencao, QStringLiteral("ERRO"), 0,
+                    CorMensagem::Vermelho);
+    TFormProceda::FocaControle(CbEmpresaWinchester);
+    return;
+  }
+  // A single-company installation's rows carry its own company.
+  const QString empresa =
+      CbEmpresaWinchester->isVisible() ? CbEmpresaWinchester->currentText() : p.EmpresaPadrao.Text;
+  QStringList marcados;
+  for (int i = 0; i < CbCaptura->count(); ++i)
+    if (CbCaptura->item(i)->checkState() == Qt::Checked) marcados << CbCaptura->item(i)->text();
+  const QString inicio = InicioWinchester->text(), fim = FimWinchester->text();
+  const QString tabelaLog = TabelaLogCaptura(inicio);
+  const QString operacao = QStringLiteral("Capturar HD");
+  setFixedHeight(0);
+  QElapsedTimer total;
+  total.start();
+  bool falhou = false;
+  for (const QString& nome : OrdemCaptura()) {
+    if (!marcados.contains(nome)) continue;
+    const TItemCaptura& item = *ItemCaptura(nome);
+    p.Aviso(AvisoDoItem(item, tabelaLog));
+    TResultadoCaptura r;
+    try {
+      r = CapturarItem({pastaTroca("local"), empresa, inicio, fim}, nome);
+    } catch (const ErroBanco& e) {
+      p.Aviso(QString());
+      falhou = true;
+      const QString texto = QStringLiteral("[") + nome + QStringLiteral("] da empresa [") + empresa +
+                            QStringLiteral("] não foi capturado; nada dele foi gravado. ") + e.Mensagem;
+      p.RegistraLog(operacao, texto);
+      MostrarMensagem(texto, kAtencao, QStringLiteral("ERRO"));
+      continue;
+    }
+    p.Aviso(QString());
+    for (const QString& linha : std::as_const(r.Log)) p.RegistraLog(operacao, linha);
+    using E = TResultadoRecepcao::Estado;
+    if (r.Situacao == E::Recebido || r.Situacao == E::JaRecebido || r.Vazio)
+      for (const QString& arquivo : std::as_const(r.Arquivos)) QFile::remove(arquivo);
+    if (r.Vazio) {
+      if (const QString texto = VazioDoItem(item, tabelaLog, empresa); !texto.isEmpty())
+        MostrarMensagem(texto, kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Amarelo);
+    } else if (r.Situacao == E::JaRecebido) {
+      falhou = true;
+      const QString texto = QStringLiteral("O pacote de [") + nome + QStringLiteral("] [") + r.Pacote +
+                            QStringLiteral("] já foi capturado e não será capturado outra vez.");
+      p.RegistraLog(operacao, texto);
+      MostrarMensagem(texto, kAtencao, QStringLiteral("ERRO"));
+    } else if (r.Situacao == E::Recusado) {
+      falhou = true;
+      p.RegistraLog(operacao, r.Motivo);
+      MostrarMensagem(r.Motivo, kAtencao, QStringLiteral("ERRO"));
+    } else if (!r.Falhas.isEmpty()) {
+      falhou = true;
+      MostrarMensagem(QStringLiteral("[") + nome + QStringLiteral("] não foi capturado: ") +
+                          r.Falhas.join(QStringLiteral("; ")),
+                      kAtencao, QStringLiteral("ERRO"));
+    }
+  }
+  const QString duracao = RotinasData::SegundosParaHora(total.elapsed() / 1000);
+  if (falhou) {
+    MostrarMensagem(QStringLiteral("Captura concluída com falhas, verifique o Log (Capturar HD). Duracao = ") + duracao +
+                        QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);
+  } else {
+    MostrarMensagem(QStringLiteral("Captura concluída com Sucesso Duracao = ") + duracao + QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Amarelo);
+    m_resultado = true;
+  }
+  close();
 }
 
 bool TAutoria::MostraOndara(const QString& modo) {
@@ -495,6 +651,12 @@ void TAutoria::MatrizReceberFilial() {
     close();
     return;
   }
+  // The work list: the ticked branches, each taken off once its package
+  // was merged, so the list holds the branches still to do.
+  ComEsquema([](TGenericoDb& g) { g.CriaLocEmpresaFtp(nullptr); });
+  ExecutaSqlLocal(QStringLiteral("delete from empresaftp"));
+  for (const QString& x : std::as_const(filiais))
+    ExecutaSqlLocalValores(QStringLiteral("insert into empresaftp (Descricao) values (:x)"), {{QStringLiteral("x"), x}});
   filiais.sort();
   setFixedHeight(0);
   const QString recebido = pastaTroca("recebido");
@@ -511,7 +673,20 @@ void TAutoria::MatrizReceberFilial() {
   QElapsedTimer total;
   total.start();
   bool falhou = false;
-  for (const QString& x : std::as_const(filiais)) {
+  const auto proximaFilial = [&]() -> QString {
+    TConsulta lista;
+    if (!p.AbreQuery(lista, &p.VarnelLocal, QStringLiteral("select Descricao from empresaftp order by Descricao"), false))
+      return {};
+    return lista.Eof() ? QString() : lista.Fields(0).AsString();
+  };
+  // A list the local database cannot keep: the branches ticked.
+  const bool comLista = proximaFilial() == filiais.value(0);
+  for (int n = 0; n < filiais.size(); ++n) {
+    const QString x = comLista ? proximaFilial() : filiais[n];
+    if (x.isEmpty()) break;
+    const auto tirarDaLista = qScopeGuard([&] {
+      if (comLista) ExecutaSqlLocalValores(QStringLiteral("delete from empresaftp where Descricao=:x"), {{QStringLiteral("x"), x}});
+    });
     const QString arquivo = ArquivoSemCaixa(recebido, x + QStringLiteral(".zip"));
     if (!arquivo.isEmpty()) p.Aviso(QStringLiteral("Descompactando Arquivos Recebidos"));
     TResultadoRecepcao r;
@@ -562,6 +737,19 @@ bool TAutoria::eventFilter(QObject* objeto, QEvent* evento) {
     // Esc anywhere gives the wait for the exchange program up.
     if (tecla != Qt::Key_Escape) return false;
     m_cancelarEspera = true;
+    return true;
+  }
+  if (objeto == CbEmpresaWinchester || objeto == InicioWinchester || objeto == FimWinchester || objeto == CbCaptura) {
+    // Enter goes on: company, start, end, the list, and from the list the run.
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    if (objeto == CbCaptura) CapturarWinchester();
+    else if (objeto == FimWinchester) TFormProceda::FocaControle(CbCaptura);
+    else {
+      QLineEdit* proximo = objeto == InicioWinchester ? FimWinchester : InicioWinchester;
+      TFormProceda::FocaControle(proximo);
+      proximo->setCursorPosition(0);
+    }
+    if (objeto == FimWinchester && CbCaptura->currentRow() < 0) CbCaptura->setCurrentRow(0);
     return true;
   }
   if (objeto != Inicio && objeto != Fim && objeto != BoxFilial) return QDialog::eventFilter(objeto, evento);

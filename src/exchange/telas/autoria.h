@@ -10,6 +10,8 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
+class QListWidgetItem;
 class TPacoteFilial;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,9 @@ public:
   void FilialReceberMatriz();
   void MatrizReceberFilial();
   void LimparDiretorio();
+  // The capture page: the check of a tick and the run.
+  void CbCapturaClickCheck(QListWidgetItem* item);
+  void CapturarWinchester();
   QString Modo() const { return m_modo; }
 
   // How the exchange program is started (a test runs it and waits);
@@ -59,6 +64,10 @@ public:
   QWidget* PnFilial;
   QListWidget* BoxFilial;
   QPushButton *EscolhaSiga, *SaidaFilial;
+  QComboBox* CbEmpresaWinchester;
+  QLineEdit *InicioWinchester, *FimWinchester;
+  QListWidget* CbCaptura;
+  QPushButton* SigaCapturar;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -71,6 +80,7 @@ private:
   bool m_resultado = false;
   bool m_cancelarEspera = false;
   bool m_esperando = false;
+  bool m_checando = false;  // the check of a tick is unticking items
   std::function<void()> m_confirmaLista;
   void mostrarPainel(QWidget* painel);
   QString pastaTroca(const char* qual) const;

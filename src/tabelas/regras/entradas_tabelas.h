@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@ enum class ArgumentoEntrada {
   Modo,    // the caller's first argument
   Nenhum,  // none: as an empty mode
   Modal,   // always "M"
+  Segundo, // the caller's second argument (the first names a row or a text)
 };
 
 // The connection an entry's table is read and written on.
@@ -57,6 +59,8 @@ struct TEntradaTabela {
   bool Tessara = false;             // offers the organizer's occurrences of the row
   bool SoNoPublicador = false;      // Excluir, Incluir and Alterar only in the publisher's module
   bool SimboloDental = false;       // a double click picks the row's symbol picture
+  const char* Consulta = "";        // the data module's query, where not the table's first
+  bool Arvore = false;              // the tree beside the grid (the profile base's)
 };
 
 // Every entry of the editor, and one by its name ("EditarTributo").
@@ -73,6 +77,8 @@ struct TRegraModo {
 TRegraModo RegraModo(const QString& modo);
 // The mode an entry runs with for the caller's first argument.
 QString ModoDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
+// The mode an entry runs with for all the caller's arguments.
+QString ModoDosArgumentos(const TEntradaTabela& entrada, const QStringList& argumentos);
 
 // Whether a button is offered for a right (`kSempre`, `kNunca`,
 // `kSupervisor`, a key, or keys joined by "|" of which one is enough).

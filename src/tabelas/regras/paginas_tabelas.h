@@ -25,11 +25,20 @@ struct TAuxiliarEntrada {
   const char* Alterar = "";
   const char* ColunaMemo = "";  // the detail row's memo page (PgAux1)
   const char* ColunaTexto = "";  // its formatted-text page (PgAux2)
+  // The row the two pages show, when not the detail row itself: a query of
+  // the data module that follows it; the pages' captions and the rights
+  // that let a user change each ("" : the detail's own rights).
+  const char* ConsultaTextos = "";
+  const char* LegendaMemo = "";
+  const char* LegendaTexto = "";
+  const char* DireitoMemo = "";
+  const char* DireitoTexto = "";
+  int PercentualTextos = 0;  // the pages' share of the detail page's height
 };
 
 struct TPaginasEntrada {
   const char* Entrada;
-  std::vector<std::pair<int, const char*>> Complementares;  // slot (0-51), column
+  std::vector<std::pair<int, const char*>> Complementares{};  // slot (0-51), column
   std::vector<TMemoEntrada> Memos{};
   std::vector<const char*> Textos{};  // formatted-text pages 1 to 4, their columns
   bool PaginasDireita = false;      // the pages beside the grid instead of under it
@@ -37,6 +46,13 @@ struct TPaginasEntrada {
   bool ComplementoAtivo = false;    // opens on "Dados Complementares"
   TAuxiliarEntrada Auxiliar = {};   // the detail rows of the current row
   int Sites = 0;                    // pages showing the row's web page (0 to 2)
+  // The right each formatted-text page needs to be changed ("": none);
+  // without it the page refuses a change and keeps the stored text.
+  std::vector<const char*> DireitosTextos{};
+  // Complementary slots that stay read-only without a right.
+  std::vector<std::pair<int, const char*>> DireitosComplementares{};
+  std::vector<const char*> Listagens{};  // the listing kinds the preview offers
+  bool TextosPrimeiro = false;           // the formatted-text pages lead the page area
 };
 
 // The pages of an entry; null when it uses none.

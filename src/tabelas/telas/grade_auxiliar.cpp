@@ -80,6 +80,8 @@ TGradeAuxiliar::TGradeAuxiliar(QWidget* pai) : QWidget(pai) {
   connect(RichAux2, &QTextEdit::textChanged, this, [this] {
     if (!m_mostrandoTexto) escreverTexto(m_colunaRico, RichAux2->toHtml());
   });
+  MemoAux1->installEventFilter(this);
+  RichAux2->installEventFilter(this);
   connect(DbgQuery->Modelo, &QAbstractItemModel::dataChanged, this, [this] { mostrarTextos(); });
   connect(DbgQuery->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { mostrarTextos(); });
   connect(BtIncluirAux, &QToolButton::clicked, this, [this] { BtIncluirAuxClick(); });
@@ -111,6 +113,11 @@ TGradeAuxiliar::TGradeAuxiliar(QWidget* pai) : QWidget(pai) {
 }
 
 void TGradeAuxiliar::DefinirTextos(const QString& colunaMemo, const QString& colunaRico, bool somenteLeitura) {
+  if (m_consultaTextos && m_observador) m_consultaTextos->Esquecer(m_observador);
+  m_consultaTextos = nullptr;
+  m_observador = 0;
+  PgAux->setTabText(0, QStringLiteral("Observação"));
+  PgAux->setTabText(1, QStringLiteral("Texto"));
   m_colunaMemo = colunaMemo;
   m_colunaRico = colunaRico;
   PgAux->setTabVisible(0, !colunaMemo.isEmpty());
@@ -120,21 +127,45 @@ void TGradeAuxiliar::DefinirTextos(const QString& colunaMemo, const QString& col
     PgAux->setCurrentIndex(1);
   else if (!colunaMemo.isEmpty())
     PgAux->setCurrentIndex(0);
-  // Grey when read-only, white otherwise.
-  const QColor fundo = somenteLeitura ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white);
-  for (QWidget* w : {static_cast<QWidget*>(MemoAux1), static_cast<QWidget*>(RichAux2)}) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fundo);
-    w->setPalette(p);
-  }
-  MemoAux1->setReadOnly(somenteLeitura);
-  RichAux2->setReadOnly(somenteLeitura);
+  pintarTexto(MemoAux1, somenteLeitura);
+  pintarTexto(RichAux2, somenteLeitura);
   mostrarTextos();
+}
+
+void TGradeAuxiliar::pintarTexto(QWidget* pagina, bool somenteLeitura) {
+  // Grey when read-only, white otherwise.
+  QPalette p = pagina->palette();
+  p.setColor(QPalette::Base, somenteLeitura ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white));
+  pagina->setPalette(p);
+  pagina->setProperty("readOnly", somenteLeitura);
+}
+
+void TGradeAuxiliar::DefinirTextosDe(TConsultaTabela* consulta, const QString& colunaMemo, const QString& colunaRico,
+                                     const QString& legendaMemo, const QString& legendaRico, bool memoLeitura,
+                                     bool ricoLeitura) {
+  DefinirTextos(colunaMemo, colunaRico, false);
+  m_consultaTextos = consulta;
+  if (consulta)
+    m_observador = consulta->Observar([this](TConsultaTabela::Mudanca m, int) {
+      if (m == TConsultaTabela::Mudanca::Lidas || m == TConsultaTabela::Mudanca::Atual) mostrarTextos();
+    });
+  if (!legendaMemo.isEmpty()) PgAux->setTabText(0, legendaMemo);
+  if (!legendaRico.isEmpty()) PgAux->setTabText(1, legendaRico);
+  pintarTexto(MemoAux1, memoLeitura);
+  pintarTexto(RichAux2, ricoLeitura);
+  mostrarTextos();
+}
+
+TConsultaTabela* TGradeAuxiliar::ConsultaTextos() const { return m_consultaTextos ? m_consultaTextos : Consulta(); }
+
+void TGradeAuxiliar::gravarTextos() {
+  TConsultaTabela* q = m_consultaTextos;
+  if (q && q->Editando()) ExecutarNaConsulta([q] { q->Gravar(); });
 }
 
 void TGradeAuxiliar::mostrarTextos() {
   if (m_mostrandoTexto || !PgAux || PgAux->isHidden()) return;
-  const TConsultaTabela* q = Consulta();
+  const TConsultaTabela* q = ConsultaTextos();
   const bool linha = q && q->Linha() >= 0;
   m_mostrandoTexto = true;
   if (!m_colunaMemo.isEmpty()) {
@@ -152,8 +183,22 @@ void TGradeAuxiliar::mostrarTextos() {
 }
 
 void TGradeAuxiliar::escreverTexto(const QString& coluna, const QString& texto) {
-  TConsultaTabela* q = Consulta();
+  TConsultaTabela* q = ConsultaTextos();
   if (coluna.isEmpty() || !q || q->Linha() < 0) return;
+  if (m_consultaTextos) {
+    // The other query's row: changed where the page lets it be.
+    QWidget* pagina = coluna == m_colunaMemo ? static_cast<QWidget*>(MemoAux1) : static_cast<QWidget*>(RichAux2);
+    m_mostrandoTexto = true;
+    if (pagina->property("readOnly").toBool() ||
+        !ExecutarNaConsulta([q, coluna, texto] { q->DefinirTexto(coluna, texto); })) {
+      m_mostrandoTexto = false;
+      if (q->Editando()) ExecutarNaConsulta([q] { q->Cancelar(); });
+      mostrarTextos();
+      return;
+    }
+    m_mostrandoTexto = false;
+    return;
+  }
   if (AntesDeEntrar && !q->Editando() && !AntesDeEntrar()) return;
   // A change begins an edit where the rights allow one.
   if (!q->Editando() && (!BtAlterarAux->isEnabled() || !ExecutarNaConsulta([q] { q->Editar(); }))) {
@@ -301,6 +346,7 @@ void TGradeAuxiliar::enter() {
 }
 
 bool TGradeAuxiliar::eventFilter(QObject* objeto, QEvent* evento) {
+  if ((objeto == MemoAux1 || objeto == RichAux2) && evento->type() == QEvent::FocusOut) gravarTextos();
   if (objeto == DbgQuery && evento->type() == QEvent::FocusIn && AntesDeEntrar) AntesDeEntrar();
   if (objeto == DbgQuery && evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);

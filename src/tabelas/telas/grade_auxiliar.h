@@ -40,6 +40,14 @@ public:
   // stays hidden); the formatted text comes forward when bound, the memo
   // otherwise; read-only pages are grey.
   void DefinirTextos(const QString& colunaMemo, const QString& colunaRico, bool somenteLeitura);
+  // The pages over the current row of another query that follows the
+  // detail row (the activity a line names), with their captions and each
+  // page's own read-only mark; a changed text is written when its page is
+  // left.
+  void DefinirTextosDe(TConsultaTabela* consulta, const QString& colunaMemo, const QString& colunaRico,
+                       const QString& legendaMemo, const QString& legendaRico, bool memoLeitura, bool ricoLeitura);
+  // The query the pages show (the detail's own unless another was given).
+  TConsultaTabela* ConsultaTextos() const;
   TConsultaTabela* Consulta() const { return DbgQuery->Modelo->Consulta(); }
   // Called before the user works here: posts the main row's pending change.
   std::function<bool()> AntesDeEntrar;
@@ -69,7 +77,11 @@ private:
   void ocultarLigacao();
   void mostrarTextos();
   void escreverTexto(const QString& coluna, const QString& texto);
+  void pintarTexto(QWidget* pagina, bool somenteLeitura);
+  void gravarTextos();
   bool m_sincronizando = false;
   bool m_mostrandoTexto = false;
+  TConsultaTabela* m_consultaTextos = nullptr;
+  int m_observador = 0;
   QString m_colunaMemo, m_colunaRico;
 };

@@ -288,7 +288,13 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
       connect(z, &QToolButton::clicked, this, [this, z] { ampliarTexto(z->toolTip()); });
     l->addWidget(DbWord[i]);
     connect(DbWord[i], &QTextEdit::textChanged, this, [this, w = DbWord[i]] {
-      if (!m_preenchendo) escreverDaPagina(w, w->toHtml());
+      if (m_preenchendo) return;
+      // A page the user may not change refuses what was typed.
+      if (w->property("guardado").toBool()) {
+        RecusarAlteracaoTexto();
+        return;
+      }
+      escreverDaPagina(w, w->toHtml());
     });
     Pg->addTab(PgWord[i], QString());
   }
@@ -350,6 +356,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   ligarPintura();
   montarPainelFiltro();
   montarPainelClonar();
+  montarFerramentas();
   for (QWidget* w : {static_cast<QWidget*>(PnFiltrar), static_cast<QWidget*>(LbFiltro),
                      static_cast<QWidget*>(PnClonar), static_cast<QWidget*>(LbClonar)})
     w->installEventFilter(this);
@@ -500,14 +507,19 @@ void TTabelasAdmin::Geral() {
   }
   Refresh->show();
   Cancelar->setEnabled(true);
-  for (int i = 0; i < kSlotsComplementares; ++i) Db[i]->setEchoMode(QLineEdit::Normal);
+  for (int i = 0; i < kSlotsComplementares; ++i) {
+    Db[i]->setEchoMode(QLineEdit::Normal);
+    Db[i]->setProperty("semDireito", false);
+  }
+  for (QTextEdit* w : DbWord) w->setProperty("guardado", false);
   SaidaFiltrarClick();
 }
 
 void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumento, const QString& sql,
-                           const QString& legenda) {
+                           const QString& legenda, const QStringList& outros) {
   Geral();
   m_entrada = &entrada;
+  m_argumentos = QStringList{argumento} + outros;
   const auto tem = [](const QString& d) { return FormProceda && FormProceda->TemDireito(d); };
   const bool supervisor =
       FormProceda && FormProceda->TipoUsuario.Text.trimmed().compare(QLatin1String("SUPERVISOR"), Qt::CaseInsensitive) == 0;
@@ -530,7 +542,11 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
   const bool local = TabelaLocal(entrada.Conexao, paf, ecf, g_tributoLocalTabelas);
   if (entrada.Conexao == ConexaoEntrada::LocalNoPaf && QLatin1String(entrada.Tabela) == QLatin1String("tributo"))
     g_tributoLocalTabelas = local;
-  TConsultaTabela* q = Tabela->DaTabela(QString::fromLatin1(entrada.Tabela));
+  // The entry's own query, or the one that edits its table.
+  const QString consultaPropria = QLatin1String(entrada.Consulta);
+  TConsultaTabela* q = consultaPropria.isEmpty() ? Tabela->DaTabela(QString::fromLatin1(entrada.Tabela))
+                       : ConsultaDoCatalogo(consultaPropria) ? &Tabela->Consulta(consultaPropria)
+                                                              : nullptr;
   if (!q) {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", tabela [") + QString::fromLatin1(entrada.Tabela) +
                         QStringLiteral("] sem consulta no módulo de tabelas !!!"),
@@ -549,7 +565,12 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
     return;
   }
   const QString proprio = q->Sql;
-  q->Sql = !sql.trimmed().isEmpty() ? sql : *entrada.Sql ? QString::fromLatin1(entrada.Sql) : QString();
+  // Some entries open on a statement of their call: one record, one
+  // employee, one sector.
+  const QString sqlChamada = !sql.trimmed().isEmpty() ? sql : sqlDaEntrada(entrada, m_argumentos);
+  q->Sql = !sqlChamada.trimmed().isEmpty() ? sqlChamada
+           : *entrada.Sql                  ? QString::fromLatin1(entrada.Sql)
+                                           : QString();
   QString titulo = local && *entrada.TituloLocal ? QString::fromUtf8(entrada.TituloLocal)
                                                  : QString::fromUtf8(entrada.Titulo);
   if (entrada.TituloComArgumento)
@@ -558,21 +579,27 @@ void TTabelasAdmin::Editar(const TEntradaTabela& entrada, const QString& argumen
     titulo = legenda;
   m_paginas = PaginasDaEntrada(QLatin1String(entrada.Entrada));
   if (m_paginas && m_paginas->PaginasDireita) PnGrid1->setOrientation(Qt::Horizontal);
+  TiposListagem.clear();
   if (entrada.SomenteLeitura) Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const QString modo = ModoDaEntrada(entrada, argumento);
+  const QString modo = ModoDosArgumentos(entrada, m_argumentos);
   const bool modal = RegraModo(modo).Modal;
   prepararEntrada(entrada, *q, argumento);
-  m_sqlEntrada = q->Sql;
+  prepararEspecial(entrada, *q, m_argumentos);
+  // What the table shows without a filter (an entry may open it filtered).
+  m_sqlEntrada = FiltroTabela.isEmpty() ? q->Sql : QString::fromLatin1(entrada.Sql);
   // A caller's own statement lasts for its call.
-  if (modal && !sql.trimmed().isEmpty()) {
+  if (modal && !sqlChamada.trimmed().isEmpty()) {
     m_restaurarSql = true;
     m_sqlDaChamada = proprio;
   }
   QPointer<TTabelasAdmin> janela(this);
-  DefineTabela(*q, titulo, modo, QString::fromLatin1(entrada.Condicao), false,
+  DefineTabela(*q, titulo, modo, QString::fromLatin1(entrada.Condicao), entrada.Arvore,
                entrada.Maximizada ? QStringLiteral("max") : QString());
   // What an entry does after binding reaches a window still on screen.
-  if (!modal && janela) depoisDaEntrada(entrada, argumento);
+  if (!modal && janela) {
+    depoisDaEntrada(entrada, argumento);
+    depoisEspecial(entrada, m_argumentos);
+  }
 }
 
 void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titulo, const QString& modo,
@@ -611,6 +638,7 @@ void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titul
   OrdemTabela = primeiro ? primeiro->Nome : QString();
   // 13. The tree beside the grid.
   TreeGeral->setVisible(comArvore);
+  if (comArvore) montarArvoreJanela();
   // The page made active last: a formatted text before a memo; the entry
   // may ask for "Dados Complementares".
   QWidget* ativa = Pg->isTabVisible(Pg->indexOf(PgQuery)) ? PgQuery : nullptr;
@@ -625,13 +653,14 @@ void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titul
     for (QWidget* w : PgWord)
       if (controle->parentWidget() == w) ativa = w;
   }
-  if (m_paginas && m_paginas->ComplementoAtivo) ativa = PgComplemento;
+  if (m_paginas && m_paginas->ComplementoAtivo && !Db[0]->isHidden()) ativa = PgComplemento;
   bool comPaginas = false;
   for (int i = 0; i < Pg->count(); ++i) comPaginas = comPaginas || Pg->isTabVisible(i);
   Pg->setVisible(comPaginas);
   if (ativa) Pg->setCurrentWidget(ativa);
   MontaPaginaComplementar();
   if (consulta.Linha() >= 0) sincronizarLinha(consulta.Linha());
+  guardarPaginas();
   mostrarLinhaNaPagina();
   // 14. Shown.
   if (regra.Modal) {
@@ -803,12 +832,29 @@ void TTabelasAdmin::montarPaginas() {
       m_vinculadas.push_back(&detalhe);
     PgQuery->Definir(&detalhe, BotaoOferecido(aux.Incluir, tem), BotaoOferecido(aux.Excluir, tem),
                      BotaoOferecido(aux.Alterar, tem));
-    PgQuery->DefinirTextos(QLatin1String(aux.ColunaMemo), QLatin1String(aux.ColunaTexto),
-                           !BotaoOferecido(aux.Incluir, tem) && !BotaoOferecido(aux.Alterar, tem));
+    if (*aux.ConsultaTextos) {
+      // The activity the detail line names, each page by its own right.
+      TConsultaTabela& textos = Tabela->Consulta(QLatin1String(aux.ConsultaTextos));
+      textos.Janela = this;
+      if (std::find(m_vinculadas.begin(), m_vinculadas.end(), &textos) == m_vinculadas.end())
+        m_vinculadas.push_back(&textos);
+      PgQuery->DefinirTextosDe(&textos, QLatin1String(aux.ColunaMemo), QLatin1String(aux.ColunaTexto),
+                               QString::fromUtf8(aux.LegendaMemo), QString::fromUtf8(aux.LegendaTexto),
+                               !BotaoOferecido(aux.DireitoMemo, tem), !BotaoOferecido(aux.DireitoTexto, tem));
+    } else {
+      PgQuery->DefinirTextos(QLatin1String(aux.ColunaMemo), QLatin1String(aux.ColunaTexto),
+                             !BotaoOferecido(aux.Incluir, tem) && !BotaoOferecido(aux.Alterar, tem));
+    }
     Pg->setTabText(Pg->indexOf(PgQuery), QString::fromUtf8(aux.Legenda));
     Pg->setTabVisible(Pg->indexOf(PgQuery), true);
     Tabela->ColorirDetalhe(*q);
   }
+  TiposListagem.clear();
+  for (const char* tipo : m_paginas->Listagens) TiposListagem << QString::fromUtf8(tipo);
+  // Pages that lead the page area.
+  if (m_paginas->TextosPrimeiro)
+    for (int i = int(m_paginas->Textos.size()) - 1; i >= 0; --i)
+      Pg->tabBar()->moveTab(Pg->indexOf(PgWord[i]), 0);
   const bool comComplemento = !Db[0]->isHidden();
   Pg->setTabVisible(Pg->indexOf(PgComplemento), comComplemento);
   for (int r = 0; r < 5; ++r) Pn[r]->setVisible(!Db[PrimeiroSlotDaLinha(r)]->isHidden());
@@ -845,7 +891,7 @@ void TTabelasAdmin::mostrarLinhaNaPagina() {
     const QString texto = q ? q->Texto(campo) : QString();
     if (auto* e = qobject_cast<QLineEdit*>(controle)) {
       if (e->text() != texto) e->setText(texto);
-      e->setReadOnly(somenteLeitura);
+      e->setReadOnly(somenteLeitura || e->property("semDireito").toBool());
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(controle)) {
       if (m->toPlainText() != texto) m->setPlainText(texto);
       m->setReadOnly(somenteLeitura);
@@ -1117,6 +1163,7 @@ void TTabelasAdmin::RefreshClick() {
   if (q->Editando() && !GravarClick()) return;
   q->Atualizar();
   legendar(true);
+  if (!TreeGeral->isHidden()) MontaArvore(tabela(), FiltroTabela);
 }
 
 void TTabelasAdmin::LimparClick() {
@@ -1133,16 +1180,6 @@ void TTabelasAdmin::Saida() { close(); }
 
 void TTabelasAdmin::BtMenuPafClick() {
   if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")});
-}
-
-void TTabelasAdmin::BtTessaraClick() {
-  TConsultaTabela* q = Consulta();
-  if (!q || q->Linha() < 0 || !FormProceda) return;
-  // The minutes' occurrences by their number and record.
-  const QString recno = q->Texto(QStringLiteral("recno"));
-  FormProceda->AbrirAtividadeTessara(QStringLiteral("Ata=") + q->Texto(QStringLiteral("numero")) + QLatin1Char('[') +
-                                         recno + QLatin1Char(']'),
-                                     QString());
 }
 
 void TTabelasAdmin::Grid1DblClick() {
@@ -1301,6 +1338,13 @@ void TTabelasAdmin::enterNaGrade() {
 bool TTabelasAdmin::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (arrastar(objeto, evento)) return true;
+  if (objeto == DbObs && tipo == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      GravarObservacao();
+      return true;
+    }
+  }
   if (tipo == QEvent::MouseButtonDblClick && objeto == DbWord[1]->viewport() && IncrementarAlteracao) {
     IncrementarAlteracao();
     return true;
@@ -1366,7 +1410,12 @@ void TTabelasAdmin::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTempoFilme();
   switch (evento->key()) {
     case Qt::Key_Escape:
-      if (!Consulta() || !Consulta()->Editando()) Saida();
+      // In browse state only: an open panel closes, else the window.
+      if (Consulta() && Consulta()->Editando()) return;
+      if (!PnFiltrar->isHidden() || !PnClonar->isHidden())
+        SaidaFiltrarClick();
+      else
+        Saida();
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

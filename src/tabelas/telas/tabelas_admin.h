@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "tabelas/dados/consulta_tabela.h"
@@ -28,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 class QPlainTextEdit;
+class QProgressBar;
 class QRubberBand;
 class QSplitter;
 class QStackedWidget;
@@ -58,8 +60,11 @@ public:
   // once the window closed when it opens modally. `sql` (when given) is the
   // statement the table opens with for this call; `legenda` completes the
   // title of an entry that takes one, or replaces it.
+  // `outros` are the caller's arguments after the first (a record number,
+  // the mode of an entry whose first argument names a row or a text, a
+  // responsible).
   void Editar(const TEntradaTabela& entrada, const QString& argumento, const QString& sql = QString(),
-              const QString& legenda = QString());
+              const QString& legenda = QString(), const QStringList& outros = QStringList());
 
   enum class Estado { Navegando, Editando, Inserindo };
   Estado EstadoAtual() const;
@@ -131,8 +136,17 @@ public:
   QLineEdit *EdClonarEmpresa = nullptr, *EdClonarEmpresaBaixa = nullptr;
   QToolButton *BtSigaClonar = nullptr, *BtSaidaClonar = nullptr;
 
+  // The tree's lines and the progress shown while it is built; the
+  // observation panel of the curricula's follow-up notes.
+  QStringList ApoioTree;
+  QWidget* PnProgresso = nullptr;
+  QProgressBar* Progresso = nullptr;
+  QFrame* PnObs = nullptr;
+  QPlainTextEdit* DbObs = nullptr;
+
   // --- the window's state ---------------------------------------------------------
   QString JanelaTabela;  // "max": maximised when shown
+  QStringList TiposListagem;  // the listing kinds the preview offers (the first selected)
   QStringList CamposComplementares;  // 52 field names of the complementary page
   // The query on the main grid (null before a table is bound).
   TConsultaTabela* Consulta() const { return Grid1->Modelo->Consulta(); }
@@ -159,7 +173,32 @@ public:
   void Saida();
   void Grid1DblClick();
   void BtMenuPafClick();
+  // "Tessara": the organizer's activity of the row (union records, the
+  // minutes, the profile base), or a new one for it.
   void BtTessaraClick();
+
+  // --- the tree, the notes and the detail grid (tabelas_admin_arvore.cpp) ------------------
+  // The profile base's tree from its rows: "*" the first 100, else the
+  // filter's clause (possibly empty).
+  void MontaArvore(const QString& nome, const QString& condicao);
+  // A node chosen: the grid moves to the first row it stands for.
+  void TreeGeralChange();
+  // The observation panel: emptied, shown, its memo focused.
+  void AbrirObservacao();
+  // Enter in the observation panel: the note stored before the older ones.
+  void GravarObservacao();
+  void DbgQueryDblClick();
+
+  // --- formatted texts and pictures (tabelas_admin_textos.cpp) ------------------------------
+  // A change typed into a guarded page: refused, the stored text kept.
+  void RecusarAlteracaoTexto();
+  void BtWordFotoClick();
+  void BtWordPreviewClick();
+  void BtWordImprimirClick();
+  void DefineImpressoraClick();
+  // "Pegar Foto de Arquivo": a picture file into the tablet picture of the
+  // group or kit on screen, stored as a JPEG.
+  void CapturarFoto1Click();
   // The keys of the grids and the page fields (`tecla` set to 0 when
   // consumed): Ctrl+Delete stops, F1 opens help, Up drops a new row,
   // Insert adds one from a grid, F3 searches.
@@ -190,6 +229,9 @@ public:
   void Navegar(const QString& arquivo) override;
   bool PaginaImagensAtiva() const override;
   void ImagemFastSelectItem(int item);
+  // A picture file (JPEG or bitmap) as the JPEG bytes a row stores; empty,
+  // after telling the user, when it is no picture.
+  QByteArray JpegDoArquivo(const QString& arquivo);
   void AdicionarImagemClick();
   void ImLocalFotoClick();
   void BtLimparImagemClick();
@@ -270,6 +312,14 @@ private:
   void ligarPintura();
   void mostrarFiguras();
   void prepararEntrada(const TEntradaTabela& entrada, TConsultaTabela& q, const QString& argumento);
+  // The entries of the organizer, the union, the profile base and the kits.
+  QString sqlDaEntrada(const TEntradaTabela& entrada, const QStringList& argumentos) const;
+  void prepararEspecial(const TEntradaTabela& entrada, TConsultaTabela& q, const QStringList& argumentos);
+  void depoisEspecial(const TEntradaTabela& entrada, const QStringList& argumentos);
+  void montarArvoreJanela();
+  void guardarPaginas();
+  QTextEdit* paginaTextoAtiva() const;
+  void montarFerramentas();
   void depoisDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
   bool conexaoDoSite(TConsultaTabela& q);
   void montarPainelClonar();
@@ -288,6 +338,9 @@ private:
   bool m_preenchendo = false;
   bool m_sincronizando = false;
   bool m_podeGerarNumero = false;
+  QStringList m_argumentos;  // the caller's arguments of the entry on screen
+  std::map<QString, QString> m_gruposArvore;  // the profile groups' names by record number
+  bool m_montandoArvore = false;
   // The floating panel being dragged and where the drag began.
   QWidget* m_arrastado = nullptr;
   QPoint m_inicioArraste;

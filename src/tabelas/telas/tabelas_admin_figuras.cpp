@@ -5,11 +5,9 @@
 // symbols chosen for their rows, and every grid cell in the colours of its
 // row, state and balance.
 #include <QBuffer>
-#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
@@ -199,6 +197,10 @@ void TTabelasAdmin::montarPaginasFiguras() {
   tablet->addLayout(codigo);
   Pg->addTab(PgTablet, QStringLiteral("Imagem Tablet"));
   connect(LimparImagem1, &QToolButton::clicked, this, [this] { LimparImagemClick(); });
+  auto* capturar = botaoFiguras(PgTablet, "CapturarFoto1", QStringLiteral("Pegar Foto de Arquivo"),
+                                QStringLiteral("Pegar Foto de Arquivo"));
+  codigo->insertWidget(codigo->count() - 1, capturar);
+  connect(capturar, &QToolButton::clicked, this, [this] { CapturarFoto1Click(); });
 
   connect(Pg, &QTabWidget::currentChanged, this, [this](int) { PgChange(); });
 }
@@ -363,7 +365,19 @@ void TTabelasAdmin::AdicionarImagemClick() {
   const QString arquivo = EscolheFigura ? EscolheFigura(this) : QString();
   // Nothing chosen: the row stays as the handler opened it.
   if (arquivo.isEmpty() || !QFileInfo::exists(arquivo)) return;
-  // A bitmap is kept as a JPEG, as every other picture is.
+  const QByteArray jpeg = JpegDoArquivo(arquivo);
+  if (jpeg.isEmpty()) return;
+  const QString campo = CampoImagem;
+  if (ExecutarNaConsulta([q, campo, &jpeg] {
+        q->DefinirTexto(campo, QString::fromLatin1(jpeg));
+        q->Gravar();
+      }))
+    mostrarLinhaNaPagina();
+}
+
+QByteArray TTabelasAdmin::JpegDoArquivo(const QString& arquivo) {
+  // A bitmap is kept as a JPEG, as every other picture is; the user's
+  // clipboard is left alone.
   QImageReader leitor(arquivo);
   if (EhBitmap(arquivo)) leitor.setFormat("bmp");
   const QImage figura = leitor.read();
@@ -371,20 +385,13 @@ void TTabelasAdmin::AdicionarImagemClick() {
     MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível ler a imagem (") + arquivo +
                         QStringLiteral("), escolha outro arquivo !!!"),
                     kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);
-    return;
+    return {};
   }
   QByteArray jpeg;
   QBuffer saida(&jpeg);
   saida.open(QIODevice::WriteOnly);
   figura.save(&saida, "JPG", 100);
-  // The picture is also left on the clipboard.
-  if (QClipboard* area = QGuiApplication::clipboard()) area->setImage(figura);
-  const QString campo = CampoImagem;
-  if (ExecutarNaConsulta([q, campo, &jpeg] {
-        q->DefinirTexto(campo, QString::fromLatin1(jpeg));
-        q->Gravar();
-      }))
-    mostrarLinhaNaPagina();
+  return jpeg;
 }
 
 void TTabelasAdmin::ImLocalFotoClick() {

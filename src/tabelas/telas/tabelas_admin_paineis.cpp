@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QIntValidator>
 #include <QVBoxLayout>
 #include <functional>
@@ -34,6 +35,7 @@
 #include "tabelas/dados/envelopes.h"
 #include "tabelas/dados/impressao_tabela.h"
 #include "tabelas/regras/entradas_tabelas.h"
+#include "tabelas/regras/ferramentas_tabelas.h"
 #include "tabelas/regras/filtro_tabela.h"
 #include "tabelas/regras/listagem_tabela.h"
 #include "tabelas/dados/consulta_tabela.h"
@@ -320,19 +322,36 @@ void TTabelasAdmin::SigaFiltrarClick() {
                           corBgrFiltro(Variaveis->CorSolida.FontColor), 0);
   }
   MontaPickup();
+  // The profile base's tree follows the filter.
+  if (!TreeGeral->isHidden()) MontaArvore(tabela(), FiltroTabela);
   SaidaFiltrarClick();
 }
 
 void TTabelasAdmin::BtCancelarClick() {
-  // The table as its entry opens it, with no filter.
+  // The table as its entry opens it, with no filter (the entry's own
+  // statement, whatever the dataset is named).
   FiltroTabela.clear();
+  for (const char* campo : {"EdEmpresa", "EdInicio", "EdFim"})
+    if (auto* e = PgFiltro->findChild<QLineEdit*>(QLatin1String(campo))) e->clear();
   TConsultaTabela* q = Consulta();
   if (m_entrada && q) {
     if (q->Editando() && !GravarClick()) return;
     q->Sql = m_sqlEntrada;
-    q->Abrir(QString(), true);
-    legendar(true);
+    q->Abrir(QString(), false);
+    if (Variaveis)
+      DestacarTituloGrade(Grid1, corBgrFiltro(Variaveis->CorSolida.Color), corBgrFiltro(Variaveis->CorSolida.FontColor),
+                          ColunaOrdenada);
+    // The whole table counted by the server, not by reading its rows.
+    TConsulta conta;
+    qint64 linhas = q->Quantidade();
+    if (FormProceda && q->Conexao &&
+        FormProceda->AbreQuery(conta, q->Conexao, QStringLiteral("select count(*) from ") + q->Prefixo + q->Tabela(),
+                               false) &&
+        !conta.Eof())
+      linhas = conta.Fields(0).AsInteger();
+    setWindowTitle(LegendaSemFiltro(q->Nome(), linhas));
     MontaPickup();
+    if (!TreeGeral->isHidden()) MontaArvore(tabela(), QStringLiteral("*"));
   }
   SaidaFiltrarClick();
 }

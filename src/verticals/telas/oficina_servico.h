@@ -18,9 +18,11 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QVariant>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "verticals/oficina_db.h"
 
@@ -235,6 +237,8 @@ private:
   bool m_fechando = false;
   // Rows of the grid being filled (no cell change is typed then).
   bool m_preenchendo = false;
+  // The values (and colour keys) each row of the grid was last shown with.
+  std::vector<std::vector<QVariant>> m_linhasMostradas;
   // A cell edited: field and text, applied when the editor closes.
   QString m_campoDigitado, m_textoDigitado;
   bool m_digitou = false;

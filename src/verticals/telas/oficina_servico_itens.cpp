@@ -81,9 +81,17 @@ void TOficinaServico::MostrarItens() {
   const int recnoAtual = l.Ativo() ? c.RecNo() : 0;
   const int editada = l.Ativo() && l.Editando() && !l.Novo() && salvas > 0 ? recnoAtual - 1 : -1;
   const int colunaTotal = ColunaDoCampo(QStringLiteral("total"));
-  const auto mostrarLinha = [&](int n, const std::function<QVariant(const QString&)>& valor) {
-    const QString converte = valor(QStringLiteral("converte")).toString(), tipo = valor(QStringLiteral("tipo")).toString();
-    const bool temCodigo = !valor(QStringLiteral("codigo")).toString().isEmpty();
+  // A row's cells are written only when its values or its colour keys
+  // changed since it was last shown: a line more costs its own row, not the
+  // rows already on the grid.
+  m_linhasMostradas.resize(size_t(total));
+  const int colunaCodigo = ColunaDoCampo(QStringLiteral("codigo"));
+  const auto mostrarLinha = [&](int n, std::vector<QVariant>&& valores, const QString& converte, const QString& tipo) {
+    valores.push_back(converte);
+    valores.push_back(tipo);
+    // The current row may hold what was typed into a cell: always written.
+    if (n != linhaAtual && m_linhasMostradas[size_t(n)] == valores && DbgVenda->item(n, 0)) return;
+    const bool temCodigo = colunaCodigo >= 0 && !valores[size_t(colunaCodigo)].toString().isEmpty();
     for (int k = 0; k < Colunas.size(); ++k) {
       QTableWidgetItem* item = DbgVenda->item(n, k);
       if (!item) {
@@ -92,7 +100,7 @@ void TOficinaServico::MostrarItens() {
         DbgVenda->setItem(n, k, item);
       }
       // Only what changed is set: each change is a signal of the grid's model.
-      const QString t = itensTexto(valor(Colunas[k].Campo), Colunas[k].Campo);
+      const QString t = itensTexto(valores[size_t(k)], Colunas[k].Campo);
       if (item->text() != t) item->setText(t);
       const CorCelula cor = itensCor(temCodigo, converte, tipo, false, k == colunaTotal);
       if (item->foreground().color() != cor.Texto) item->setForeground(cor.Texto);
@@ -105,21 +113,43 @@ void TOficinaServico::MostrarItens() {
         item->setFont(f);
       }
     }
+    m_linhasMostradas[size_t(n)] = std::move(valores);
+  };
+  const auto doRegistro = [&] {
+    std::vector<QVariant> v;
+    v.reserve(size_t(Colunas.size()) + 2);
+    for (const ColunaGrade& coluna : Colunas) v.push_back(l.Campo(coluna.Campo));
+    return v;
   };
   if (l.Ativo()) {
+    // The columns of the grid and the colour keys by their place in the rows.
+    std::vector<int> indices;
+    const QStringList nomes = c.FieldNames();
+    const auto indice = [&](const QString& campo) {
+      for (int i = 0; i < nomes.size(); ++i)
+        if (nomes[i].compare(campo, Qt::CaseInsensitive) == 0) return i;
+      return -1;
+    };
+    for (const ColunaGrade& coluna : Colunas) indices.push_back(indice(coluna.Campo));
+    const int iConverte = indice(QStringLiteral("converte")), iTipo = indice(QStringLiteral("tipo"));
+    const auto valorDe = [&](int i) -> QVariant {
+      if (i < 0) return QVariant();
+      const TCampo f = c.Fields(i);
+      return f.IsNull() ? QVariant() : f.Value();
+    };
     int n = 0;
     for (c.First(); !c.Eof(); c.Next(), ++n) {
       if (n == editada) {
-        mostrarLinha(n, [&](const QString& campo) { return l.Campo(campo); });
+        mostrarLinha(n, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
         continue;
       }
-      mostrarLinha(n, [&](const QString& campo) {
-        const std::optional<TCampo> f = c.FindField(campo);
-        return f && !f->IsNull() ? f->Value() : QVariant();
-      });
+      std::vector<QVariant> v;
+      v.reserve(indices.size() + 2);
+      for (const int i : indices) v.push_back(valorDe(i));
+      mostrarLinha(n, std::move(v), valorDe(iConverte).toString(), valorDe(iTipo).toString());
     }
     c.SetRecNo(recnoAtual);
-    if (l.Novo()) mostrarLinha(total - 1, [&](const QString& campo) { return l.Campo(campo); });
+    if (l.Novo()) mostrarLinha(total - 1, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
   }
   int atual = l.Novo() ? total - 1 : (salvas > 0 ? recnoAtual - 1 : -1);
   if (linhaAtual >= 0 && linhaAtual < total && !l.Editando()) atual = linhaAtual;

@@ -91,3 +91,44 @@ TEST(PacoteTroca, RegrasDaJanela) {
            {"2026-03-10", true}, {"", false}, {"0000-00-00", false}, {"00/00/0000", false}})
     EXPECT_EQ(TituloPago(data), pago) << data.toStdString();
 }
+
+TEST(PacoteTroca, ChecagemDaCaptura) {
+  const QString pasta = QStringLiteral("/p/internet/local/");
+  const auto falta = [&](const char* pacote) {
+    return QStringLiteral("Não foi encontrado o Arquivo [") + pasta + QString::fromLatin1(pacote) +
+           QStringLiteral(" não será possível capturar !!!");
+  };
+  const QString estoque = "Cadastro de Estoque", precos = "Produtos com Alterações Cadastrais",
+                geral = "Movimento de Estoque", compras = "Movimento de Estoque ( Entrada Interna + Compra )";
+  struct Caso {
+    QStringList marcados, presentes, mensagens, ficam;
+  };
+  const Caso casos[] = {
+      // The register holds the changed products: the second goes, either order.
+      {{precos, estoque}, {"estoque.zip", "precos.zip"},
+       {"Não tem sentido capturar [Cadastro de Estoque] e [Produtos com Alteração] pois o segunda já está contido no "
+        "Primeiro !!!"},
+       {estoque}},
+      // A movement item without its two packages: a message for each, both movement items off.
+      {{compras, "Cliente"}, {"cliente.zip"}, {falta("venda.zip"), falta("vendadet.zip")}, {"Cliente"}},
+      {{geral, compras}, {"venda.zip", "vendadet.zip"},
+       {"Não é possível ter marcado dois tipos de captura de Movimento escolha apenas (1) !!!"}, {}},
+      // The log's package is the month of the period's start; cash and its lines both needed.
+      {{"Log de Atividades", "Apuração de Caixa"}, {"apurado.zip"}, {falta("apuradodet.zip"), falta("lg032026.zip")}, {}},
+      {{"Movimento Financeiro", geral}, {"recpag.zip", "venda.zip", "vendadet.zip"}, {}, {"Movimento Financeiro", geral}},
+  };
+  for (const Caso& c : casos) {
+    const TChecagemCaptura r = ChecarCaptura(c.marcados, pasta, TabelaLogCaptura("15/03/2026"),
+                                             [&](const QString& p) { return c.presentes.contains(p); });
+    EXPECT_EQ(r.Mensagens, c.mensagens) << c.marcados.join('|').toStdString();
+    EXPECT_EQ(r.Marcados, c.ficam) << c.marcados.join('|').toStdString();
+  }
+  EXPECT_EQ(TabelaLogCaptura("3/3/2026"), "");
+  const TItemCaptura& log = *ItemCaptura("Log de Atividades");
+  EXPECT_EQ(PacotesDoItem(log, "lg032026"), QStringList{"lg032026"});
+  EXPECT_EQ(AvisoDoItem(log, "lg032026"), "Incorporando Log [lg032026]");
+  EXPECT_EQ(VazioDoItem(log, "lg032026", "LOJA01"), "Arquivo lg032026 da empresa [LOJA01] está vazio !!!");
+  EXPECT_EQ(VazioDoItem(*ItemCaptura("Cliente"), "lg032026", "LOJA01"), "Arquivo Clientes da empresa [LOJA01] está vazio !!!");
+  EXPECT_EQ(VazioDoItem(*ItemCaptura(geral), "lg032026", "LOJA01"), "");
+  EXPECT_EQ(OrdemCaptura().size(), ItensCaptura().size());
+}

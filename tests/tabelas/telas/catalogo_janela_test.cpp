@@ -35,7 +35,7 @@ protected:
     m_escolha = TTabelasAdmin::EscolheFigura;
     m_figuras = TTabelasAdmin::FigurasFastFood;
     Proceda->TipoUsuario.Text = QStringLiteral("CAIXA");
-    Criar({&TGenericoDb::CriaCertificacaoTecnico});
+    CriarDoPublicador({&TGenericoDb::CriaCertificacaoTecnico});
     Variaveis->NomeModulo = QStringLiteral("ESTOQUE");
     TGenericoDb db;
     for (void (TGenericoDb::*criar)(QObject*) :
@@ -50,15 +50,6 @@ protected:
     TTabelasAdmin::FigurasFastFood = m_figuras;
     if (!m_site.isEmpty()) Sql(QStringLiteral("drop database if exists `%1`").arg(m_site));
     TesteEditorTabelas::TearDown();
-  }
-  // Tables the publisher's own module keeps (its site's among them).
-  void Criar(std::initializer_list<void (TGenericoDb::*)(QObject*)> tabelas) {
-    const QString modulo = Variaveis->NomeModulo;
-    Variaveis->NomeModulo = QStringLiteral("TALCOR");
-    TGenericoDb db;
-    db.InternetLigada = [] { return true; };
-    for (auto criar : tabelas) (db.*criar)(nullptr);
-    Variaveis->NomeModulo = modulo;
   }
   // A fresh window on an entry with the caller's argument.
   TTabelasAdmin* Entrada(const char* nome, const QString& argumento = QString()) {
@@ -164,7 +155,7 @@ TEST_F(CatalogoJanela, TabelasDoSiteNoBancoDoSite) {
 
   LigarSite();
   Proceda->ListaDireitos = {"pelmorabugsimprimir"};
-  Criar({&TGenericoDb::CriaCapa, &TGenericoDb::CriaBugs});
+  CriarDoPublicador({&TGenericoDb::CriaCapa, &TGenericoDb::CriaBugs});
   Sql("insert into capa (link,caminho,texto) values ('http://loja','/img','<b>Oi</b>')", m_site);
   TTabelasAdmin* t = Entrada("EditarCapa");
   EXPECT_EQ(t->Linhas(), 1);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
 #include "shell/teclado_teste.h"
 #include "support/teste.h"
 #include "tabelas/regras/entradas_tabelas.h"
@@ -35,4 +38,18 @@ protected:
     return t;
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
+  // The tests by keys run on the screens every window must fit.
+  static bool TelaPequena() {
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return tela.width() < 1024 || tela.height() < 768;
+  }
+  // Tables the publisher's own module keeps (its site's among them).
+  void CriarDoPublicador(std::initializer_list<void (TGenericoDb::*)(QObject*)> tabelas) {
+    const QString modulo = Variaveis->NomeModulo;
+    Variaveis->NomeModulo = QStringLiteral("TALCOR");
+    TGenericoDb db;
+    db.InternetLigada = [] { return true; };
+    for (auto criar : tabelas) (db.*criar)(nullptr);
+    Variaveis->NomeModulo = modulo;
+  }
 };

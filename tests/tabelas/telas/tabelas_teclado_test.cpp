@@ -20,8 +20,7 @@ class TabelasPeloTeclado : public TesteEditorTabelas {
 protected:
   void SetUp() override {
     TesteEditorTabelas::SetUp();
-    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
-    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+    if (TelaPequena()) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
     m_escolha = TTabelasAdmin::EscolheFigura;
   }
   void TearDown() override {

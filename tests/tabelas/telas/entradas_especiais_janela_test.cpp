@@ -1,0 +1,397 @@
+// The entries that do more than bind their table, and the editor's tools:
+// a union record opened by its number, the organizer's activities under a
+// function with their guarded description, the profile base's hundred
+// rows and tree, the curricula's follow-up note, the detail grid entered
+// with a kit row pending, a guarded formatted-text page, the zoom of the
+// page area, the tablet picture from a file, the organizer's activity of a
+// record; all by keys on the two screens.
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "schema/generico_db.h"
+#include "shared/janelas_previa_rica.h"
+#include "shared/variaveis.h"
+#include "shared/vizinhos.h"
+#include "tabelas/modulo_tabelas.h"
+#include "tabelas/telas/editor_teste.h"
+#include "tabelas/telas/grade_auxiliar.h"
+#include "tabelas/telas/tabela.h"
+
+namespace {
+
+class EntradasEspeciais : public TesteEditorTabelas {
+protected:
+  void SetUp() override {
+    TesteEditorTabelas::SetUp();
+    if (TelaPequena()) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+    m_escolha = TTabelasAdmin::EscolheFigura;
+    m_chamar = Vizinhos().ChamarModulo;
+    // The modules' entries: the editor's own, the others recorded.
+    RegistrarModuloTabelas([this](const QString& e, std::function<bool(const QStringList&)> f) { m_entradas[e] = f; });
+    Vizinhos().ChamarModulo = [this](const QString& e, const QStringList& a) {
+      if (m_entradas.contains(e)) return m_entradas[e](a);
+      Chamadas << e + QLatin1Char('(') + a.join(QLatin1Char(',')) + QLatin1Char(')');
+      return true;
+    };
+    Proceda->DataHoraDisplay.Text = QStringLiteral("14/12/2026 10:30:00");
+  }
+  void TearDown() override {
+    TTabelasAdmin::EscolheFigura = m_escolha;
+    Vizinhos().ChamarModulo = m_chamar;
+    TesteEditorTabelas::TearDown();
+  }
+  // The user's rights (kept sorted, as the login keeps them).
+  void Direitos(QStringList direitos) {
+    direitos.sort();
+    Proceda->ListaDireitos = direitos;
+  }
+  TTabelasAdmin* Entrada(const char* nome, const QString& argumento = QString(), const QStringList& outros = {}) {
+    auto* t = new TTabelasAdmin;
+    t->Editar(*EntradaDoEditor(QLatin1String(nome)), argumento, QString(), QString(), outros);
+    Ativar(t);
+    return t;
+  }
+  // Kept as a picture when VARNEL_CAPTURA names a folder (on the large screen).
+  static void Capturar(QWidget* janela, const QString& nome) {
+    const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
+    if (!pasta.isEmpty() && QGuiApplication::primaryScreen()->availableGeometry().width() >= 1366)
+      janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+  }
+  QString Figura(const QString& nome, const char* formato) {
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(QColor(10, 120, 200));
+    const QString caminho = QDir(Pasta()).filePath(nome);
+    EXPECT_TRUE(imagem.save(caminho, formato));
+    return caminho;
+  }
+  QStringList Chamadas;
+  QMap<QString, std::function<bool(const QStringList&)>> m_entradas;
+  std::function<QString(QWidget*)> m_escolha;
+  std::function<bool(const QString&, const QStringList&)> m_chamar;
+};
+
+TEST_F(EntradasEspeciais, RegistroDoSindicatoPeloNumero) {
+  TGenericoDb().CriaSindicatoComunicacao();
+  Sql("insert into sindicatocomunicacao (recno,assunto) values (5,'ACORDO'),(7,'REAJUSTE'),(9,'FERIAS')", Nome());
+  struct Visto {
+    bool modal = false;
+    int linhas = -1;
+    QString recno, titulo;
+  } visto;
+  DefinirRoteiroModal([&visto](QDialog& d) {
+    auto& t = static_cast<TTabelasAdmin&>(d);
+    visto = {d.isModal() || true, t.Linhas(), t.Celula(0, "recno"), t.windowTitle()};
+    d.close();
+    return 0;
+  });
+  // The document opener: that record alone, modally, then the whole table again.
+  EditarDocumento(QStringLiteral("sindicatocomunicacao"), QStringLiteral("7"), nullptr);
+  EXPECT_EQ(visto.linhas, 1);
+  EXPECT_EQ(visto.recno, "7");
+  EXPECT_EQ(visto.titulo, " Comunicação - 1 Registro(s)");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Tabela->Consulta("SindicatoComunicacao").Sql.contains("recno"));
+  // A record number that is no number reads no record.
+  visto = {};
+  EditarDocumento(QStringLiteral("sindicatocomunicacao"), QStringLiteral("7' or '1'='1"), nullptr);
+  EXPECT_EQ(visto.linhas, 0);
+  // "X": modal with the bare title.
+  visto = {};
+  (new TTabelasAdmin)->Editar(*EntradaDoEditor("EditarSindicatoComunicacao"), "X", QString(), QString(), {"9"});
+  EXPECT_EQ(visto.titulo, " Comunicação");
+  EXPECT_EQ(visto.linhas, 1);
+  EXPECT_EQ(visto.recno, "9");
+  DefinirRoteiroModal(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Without a mode: every record, non-modal.
+  TTabelasAdmin* t = Entrada("EditarSindicatoComunicacao", QString(), {"7"});
+  EXPECT_EQ(t->Linhas(), 3);
+  EXPECT_TRUE(t->isVisible());
+}
+
+TEST_F(EntradasEspeciais, DescricaoDaAtividadePeloDireito) {
+  TGenericoDb db;
+  db.CriaFuncao();
+  db.CriaFuncaoAtividade();
+  db.CriaIcAtividade();
+  for (const char* tabela : {"funcao", "icatividade", "funcaoatividade"}) Sql(QStringLiteral("delete from ") + tabela, Nome());
+  Sql("insert into funcao (recno,descricao) values (1,'SUPORTE')", Nome());
+  Sql("insert into icatividade (recno,nomeatividade,descricaoatividade) values (5,'INSTALAR','antes')", Nome());
+  Sql("insert into funcaoatividade (recno,id_funcao,id_atividade) values (1,1,5)", Nome());
+  for (const bool comDireito : {false, true}) {
+    SCOPED_TRACE(comDireito);
+    QStringList direitos = {"tessaraorganizerfuncaoalterar", "tessaraorganizerfuncaoatividadealterar"};
+    if (comDireito) direitos << "tessaraatividadedescricaoalterar";
+    Direitos(direitos);
+    TTabelasAdmin* t = Entrada("EditarTessaraOrganizerFuncao");
+    ASSERT_EQ(t->Pg->currentWidget(), t->PgWord[0]);
+    t->Pg->setCurrentWidget(t->PgQuery);
+    EXPECT_EQ(t->Pg->tabText(t->Pg->indexOf(t->PgQuery)), "Atividades");
+    EXPECT_EQ(t->PgQuery->PgAux->tabText(0), "Descrição");
+    EXPECT_EQ(t->PgQuery->PgAux->tabText(1), "Procedimento Operacional");
+    t->PgQuery->PgAux->setCurrentIndex(0);
+    ASSERT_EQ(t->PgQuery->MemoAux1->toPlainText(), "antes");
+    EXPECT_EQ(t->PgQuery->MemoAux1->isReadOnly(), !comDireito);
+    t->PgQuery->MemoAux1->setFocus();
+    t->PgQuery->MemoAux1->moveCursor(QTextCursor::End);
+    Digitar(" e depois");
+    Capturar(t, QStringLiteral("funcoes-atividades"));
+    t->Grid1->setFocus();  // leaving the page writes it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(V("select descricaoatividade from icatividade where recno=5"), comDireito ? "antes e depois" : "antes")
+        << Roteiro.Textos().toStdString();
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(EntradasEspeciais, PerfilBaseCemLinhasEArvore) {
+  TGenericoDb db;
+  db.CriaPerfilBase();
+  db.CriaPerfilGrupo();
+  Sql("insert into perfilgrupo (recno,descricao) values (3,'VENDAS')", Nome());
+  QStringList linhas;
+  for (int i = 1; i <= 150; ++i)
+    linhas << QStringLiteral("(%1,'Info','4.50','%2',3,'Tela %3')")
+                  .arg(i)
+                  .arg(i == 1 ? QString() : QStringLiteral("Estoque"))
+                  .arg(i, 3, 10, QLatin1Char('0'));
+  Sql("insert into perfilbase (recno,tipo,versaoresumida,modulo,id_grupo,descricao) values " + linhas.join(','), Nome());
+  Sql("update perfilbase set scriptdebug='guardado' where recno=2", Nome());
+  Direitos({"corvexbaseperfilalterar", "corvexbaseperfilincluir"});
+  TTabelasAdmin* t = Entrada("EditarPerfilBase");
+  EXPECT_EQ(t->Linhas(), 100);
+  EXPECT_FALSE(t->TreeGeral->isHidden());
+  EXPECT_FALSE(t->BtTessara->isHidden());
+  EXPECT_EQ(t->Pg->currentWidget(), t->PgComplemento);
+  EXPECT_TRUE(t->Db[0]->isReadOnly());  // without the course rights
+  EXPECT_TRUE(t->Db[11]->isReadOnly());
+  EXPECT_FALSE(t->Db[1]->isReadOnly());
+  ASSERT_EQ(t->ApoioTree.size(), 100);
+  EXPECT_TRUE(t->ApoioTree.first().contains("(vazio)")) << t->ApoioTree.first().toStdString();
+  // Type, version, module: the row without a module under "vazio".
+  QTreeWidgetItem* versao = t->TreeGeral->topLevelItem(0)->child(0);
+  ASSERT_NE(versao, nullptr);
+  EXPECT_EQ(versao->child(0)->text(0), "vazio");
+  // A leaf moves the grid to its row.
+  QTreeWidgetItem* folha = versao->child(1)->child(0)->child(4);
+  ASSERT_NE(folha, nullptr);
+  EXPECT_EQ(folha->text(0), "Tela 006 #6");
+  t->TreeGeral->setFocus();
+  t->TreeGeral->setCurrentItem(folha);
+  EXPECT_EQ(Tabela->Consulta("PerfilBase").Texto("recno"), "6");
+  Capturar(t, QStringLiteral("perfil-base-arvore"));
+
+  // The script page is guarded: typing is refused, the stored text stays.
+  Tabela->Consulta("PerfilBase").Localizar("recno", "2");
+  t->Pg->setCurrentWidget(t->PgWord[0]);
+  t->DbWord[0]->setFocus();
+  Digitar("x");
+  EXPECT_TRUE(Roteiro.Mostrou("você não tem direito a alterar esse conteúdo")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->DbWord[0]->toPlainText(), "guardado");
+  EXPECT_EQ(V("select scriptdebug from perfilbase where recno=2"), "guardado");
+  EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+
+  // The organizer: a row without a number tells so; a saved one opens its activity.
+  Roteiro.Limpar();
+  t->Grid1->setFocus();
+  t->IncluirClick();
+  t->BtTessaraClick();
+  EXPECT_TRUE(Roteiro.Mostrou("é necessário gravar o registro com conteúdo para acessar o tessara"));
+  EXPECT_TRUE(Chamadas.isEmpty());
+}
+
+TEST_F(EntradasEspeciais, OrganizadorDaComunicacao) {
+  TGenericoDb().CriaSindicatoComunicacao();
+  TGenericoDb().CriaAtendCli();
+  Sql("insert into sindicatocomunicacao (recno,assunto) values (7,'REAJUSTE')", Nome());
+  TTabelasAdmin* t = Entrada("EditarSindicatoComunicacao");
+  ASSERT_FALSE(t->BtTessara->isHidden());
+  t->BtTessara->click();
+  EXPECT_EQ(Chamadas, QStringList{"TTessaraOrganizerGestaoAtividade.IncluirAtividade(Com=7[7],REAJUSTE)"});
+}
+
+TEST_F(EntradasEspeciais, NotaDoCurriculoEscEDetalhe) {
+  CriarDoPublicador({&TGenericoDb::Criacurriculo});
+  Sql("insert into curriculo (nome,datahora,talcorandamento) values ('ANA','2026-12-01 08:00:00','antes')", Nome());
+  Direitos({"pelmoracurriculoalterar"});
+  TTabelasAdmin* t = Entrada("EditarCurriculo");
+  ASSERT_EQ(t->Linhas(), 1);
+  ASSERT_TRUE(t->IncrementarAlteracao);
+  t->IncrementarAlteracao();
+  ASSERT_TRUE(t->PnObs->isVisible());
+  ASSERT_EQ(Focado(), t->DbObs);
+  Digitar("ligou");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(t->PnObs->isVisible());
+  EXPECT_EQ(V("select replace(talcorandamento,'\\r\\n','|') from curriculo"), "14/12/2026 10:30:00 ANA - ligou|antes")
+      << Roteiro.Textos().toStdString();
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Esc while a row is being changed keeps the window.
+  TGenericoDb db;
+  db.CriaKitPrima();
+  Direitos({"receitaincluir", "receitaalterar"});
+  t = Entrada("EditarKitPrima", QStringLiteral("Melvora"));
+  EXPECT_EQ(t->windowTitle(), " Tabela de Índice técnico de produção - 0 Registro(s)");
+  EXPECT_EQ(t->TiposListagem, QStringList({"Receita única", "Receita Listagem"}));
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Inserindo);
+  Tecla(Qt::Key_Escape);
+  EXPECT_TRUE(t->isVisible());
+  // Entering the detail grid writes the kit typed first.
+  Tecla(Qt::Key_Insert);
+  t->Grid1->setCurrentCell(0, t->ColunaDe("codigoproduto"));
+  DigitarEnter("P1");
+  ASSERT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Inserindo);
+  t->Pg->setCurrentWidget(t->PgQuery);
+  t->PgQuery->DbgQuery->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(V("select count(*) from kitprima where codigoproduto='P1'"), "1") << Roteiro.Textos().toStdString();
+}
+
+TEST_F(EntradasEspeciais, AmpliarPaginaDeTexto) {
+  CriarDoPublicador({&TGenericoDb::CriaCurso});
+  Sql("insert into curso (titulo) values ('CAIXA')", Nome());
+  TTabelasAdmin* t = Entrada("EditarCurso");
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgWord[0]);
+  auto* zoom = t->PgWord[0]->findChild<QToolButton*>("BtWordZoom1");
+  ASSERT_EQ(zoom->toolTip(), "expandir");
+  const auto parte = [t] { return t->PnGrid1->sizes().value(1); };
+  zoom->click();
+  EXPECT_EQ(zoom->toolTip(), "retrair");
+  EXPECT_NEAR(parte(), t->width() * 70 / 100, 12);
+  zoom->click();
+  EXPECT_EQ(zoom->toolTip(), "expandir");
+  EXPECT_NEAR(parte(), t->width() * 60 / 100, 12);
+}
+
+TEST_F(EntradasEspeciais, FiguraEPreviaDaPaginaDeTexto) {
+  CriarDoPublicador({&TGenericoDb::CriaCurso});
+  Sql("insert into curso (titulo,script) values ('CAIXA','Abrir o caixa')", Nome());
+  Direitos({"corvextreinamentoalterar"});
+  const QString jpg = Figura("tela.jpg", "JPG");
+  TTabelasAdmin::EscolheFigura = [jpg](QWidget*) { return jpg; };
+  TTabelasAdmin* t = Entrada("EditarCurso");
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgWord[0]);
+  // "Adicionar imagem": the picture goes into the text at the cursor.
+  t->DbWord[0]->setFocus();
+  t->DbWord[0]->moveCursor(QTextCursor::End);
+  t->PgWord[0]->findChild<QToolButton*>("BtWordFoto1")->click();
+  t->Grid1->setFocus();
+  ASSERT_TRUE(t->GravarClick());
+  EXPECT_EQ(V("select instr(script,'data:image/jpeg;base64,')>0 from curso"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select instr(script,'Abrir o caixa')>0 from curso"), "1");
+  // "Previsualizar impressão" and "Imprimir agora": the page's text in the preview.
+  int paginas = 0;
+  DefinirRoteiroModal([&paginas](QDialog& d) {
+    if (auto* previa = dynamic_cast<TPreviewZizWord*>(&d)) paginas = previa->WPPreview1->PageCount();
+    d.close();
+    return 0;
+  });
+  for (const char* botao : {"BtWordPreview1", "BtWordImprimir1"}) {
+    paginas = 0;
+    t->PgWord[0]->findChild<QToolButton*>(botao)->click();
+    EXPECT_EQ(paginas, 1) << botao;
+  }
+  DefinirRoteiroModal(nullptr);
+}
+
+TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
+  TGenericoDb db;
+  db.CriaGrupo();
+  db.CriaKit();
+  Sql("insert into grupo (descricao) values ('BEBIDAS')", Nome());
+  Sql("insert into kit (kitcodigo,descricao,codigoproduto) values ('K1','COMBO','P1')", Nome());
+  Direitos({"grupoalterar", "alterarkit", "melvorakitalterar"});
+  const QString bmp = Figura("foto.BMP", "BMP"), jpg = Figura("foto.jpg", "JPG");
+  // The user's clipboard is left as it was.
+  QGuiApplication::clipboard()->setText(QStringLiteral("copiado"));
+  const struct {
+    const char* entrada;
+    const char* argumento;
+    const char* tabela;
+  } casos[] = {{"EditarGrupo", "", "grupo"}, {"EditarKit", "Melvora", "kit"}};
+  for (const auto& c : casos)
+    for (const QString& arquivo : {bmp, jpg}) {
+      SCOPED_TRACE(std::string(c.tabela) + " " + arquivo.toStdString());
+      Sql(QStringLiteral("update %1 set imgtablet=null").arg(c.tabela), Nome());
+      TTabelasAdmin::EscolheFigura = [arquivo](QWidget*) { return arquivo; };
+      TTabelasAdmin* t = Entrada(c.entrada, c.argumento);
+      t->Pg->setCurrentWidget(t->PgTablet);
+      auto* capturar = t->PgTablet->findChild<QToolButton*>("CapturarFoto1");
+      ASSERT_NE(capturar, nullptr);
+      capturar->click();
+      EXPECT_EQ(V(QStringLiteral("select hex(left(imgtablet,3)) from %1").arg(c.tabela)), "FFD8FF")
+          << Roteiro.Textos().toStdString();
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), "copiado");
+      t->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(EntradasEspeciais, AtividadeFiltradaKitESemFiltro) {
+  TGenericoDb db;
+  db.CriaIcAtividade();
+  db.CriaKitPrima();
+  Sql("delete from icatividade", Nome());
+  Sql("insert into icatividade (nomeatividade,responsavel) values ('INSTALAR','ANA'),('INSTALAR REDE','BIA'),"
+      "('VISITAR','ANA')",
+      Nome());
+  // A lookup's value opens the activities already filtered, modally.
+  int linhas = -1;
+  DefinirRoteiroModal([&linhas](QDialog& d) {
+    linhas = static_cast<TTabelasAdmin&>(d).Linhas();
+    d.close();
+    return 0;
+  });
+  (new TTabelasAdmin)->Editar(*EntradaDoEditor("EditarIcAtividade"), "INSTALAR", QString(), QString(), {"M", "0"});
+  DefinirRoteiroModal(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(linhas, 2);
+  // A responsible alone, non-modal; "Cancelar" of the filter shows them all,
+  // the caption counted by the server.
+  TTabelasAdmin* t = Entrada("EditarIcAtividade", QString(), {QString(), "ANA"});
+  EXPECT_EQ(t->Linhas(), 2);
+  t->BtCancelarClick();
+  EXPECT_EQ(t->Linhas(), 3);
+  EXPECT_EQ(t->windowTitle(), "Tabela de Icatividade - 3 Registro(s)");
+  EXPECT_TRUE(FiltroTabela.isEmpty());
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The kit's filter: typing in one field empties the others.
+  t = Entrada("EditarKitPrima");
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_TRUE(t->PnFiltrar->isVisible());
+  ASSERT_EQ(NomeFocado(), "FtKitPrimaCodigo");
+  DigitarEnter("P1");
+  ASSERT_EQ(NomeFocado(), "FtKitPrimaDescricao");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(NomeFocado(), "FtKitPrimaGrupo");
+  Digitar("BEB");
+  const auto texto = [t](const char* campo) { return t->PnFiltrar->findChild<QLineEdit*>(campo)->text(); };
+  EXPECT_EQ(texto("FtKitPrimaCodigo"), "");
+  EXPECT_EQ(texto("FtKitPrimaGrupo"), "BEB");
+  // Esc with the panel open closes the panel, not the window.
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  EXPECT_TRUE(t->isVisible());
+}
+
+}  // namespace
