@@ -175,6 +175,9 @@ public:
   bool LancarVendaTerminal(const QString& garcom, const QString& mesa, const QString& produto,
                            const QString& quantidade, const QString& observacao, const QString& empresa,
                            const QString& maquina, double preco);
+  // A sale and its items in `VendaPocket` and `ProdutoPocket` (the terminal
+  // pre-bill's total runs on them).
+  void AbrirVendaPocket(const QString& numero);
   // `SomaTotalTerminal` for the sale of `VendaPocket`; `ProdutoPocketAfterPost`.
   void SomaTotalTerminal();
   void ProdutoPocketAfterPost();

@@ -87,11 +87,15 @@ void TMelvoraDb::VendaDetAfterDelete() {
       // cash and its coupon cancelled, only when this payment printed it.
       const QString antes = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal"));
       m_form->ComoPagarClick();
-      m_form->DefinirForma1(QStringLiteral("DINHEIRO"));
-      m_form->FocarValorPagamento1();
-      m_form->ExecutarPagamentoClick();
-      const QString depois = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal"));
-      if (!depois.trimmed().isEmpty() && depois != antes) GrImpFiscal->CancelaFiscalClick(nullptr);
+      // A bill the panel refused (nothing left to pay) is not paid: no
+      // coupon is opened, and none is cancelled.
+      if (m_form->PagamentoAberto()) {
+        m_form->DefinirForma1(QStringLiteral("DINHEIRO"));
+        m_form->FocarValorPagamento1();
+        m_form->ExecutarPagamentoClick();
+        const QString depois = GrImpFiscal->RetornaInformacao(QStringLiteral("coofinal"));
+        if (!depois.trimmed().isEmpty() && depois != antes) GrImpFiscal->CancelaFiscalClick(nullptr);
+      }
     }
     Scroll();
     m_form->FocarDbMesa();

@@ -25,6 +25,11 @@ bool TMelvoraDb::LancarVendaTerminal(const QString& garcom, const QString& mesa,
   return true;
 }
 
+void TMelvoraDb::AbrirVendaPocket(const QString& numero) {
+  ProdutoPocket.Abrir(QStringLiteral("select * from vendadet where numero=") + TextoSql(numero));
+  VendaPocket.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero));
+}
+
 void TMelvoraDb::SomaTotalTerminal() {
   const QString numero = VendaPocket.Texto(QStringLiteral("numero"));
   const QString empresa = VendaPocket.Texto(QStringLiteral("empresa"));

@@ -148,10 +148,16 @@ TEST_F(PreConta, LayoutsCrusNoArquivoDaImpressora) {
 TEST_F(PreConta, PreContaDoTerminalPeloModuloDeDados) {
   ASSERT_TRUE(Pedir("005", "R1", "3"));
   LigarImpressoesMelvora(*Melvora);
+  MelvoraDb = Melvora.get();
   ImpressoraPadraoPreConta = "PRECONTA";
   PreContaPapel = QStringLiteral("Genérica");
   ASSERT_TRUE(Melvora->CriarPreContaTerminal("5", 2, QString(), QString()));
   EXPECT_TRUE(Melvora->ImpressoesPedidas.isEmpty());
+  // The print totalled the sale in the terminal's datasets: the sale and
+  // its two rows (the drink and the service).
+  EXPECT_EQ(Melvora->VendaPocket.Texto("numero"), Numero("005"));
+  EXPECT_EQ(Melvora->VendaPocket.Numero("total"), 16.5);
+  EXPECT_EQ(Melvora->ProdutoPocket.Quantidade(), 2);
   const PreContaGenericaLida l = LerPreContaGenerica(Arquivo("preconta.prn"));
   ASSERT_TRUE(l.Erro.isEmpty()) << l.Erro.toStdString();
   EXPECT_EQ(l.Mesa, "005");

@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "platform/mp2032.h"
+#include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
@@ -26,6 +28,7 @@
 #include "shared/dados/configuracao.h"
 #include "shared/print_dos.h"
 #include "support/impressora_arquivo.h"
+#include "stock/rotinas_estoque.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -103,6 +106,16 @@ class EfetivarSalao : public TesteSalao {
     p.start("pdftotext", {"-layout", Pasta() + "/" + nome, "-"});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  // The emulated fiscal printer of that model behind `camada`, the
+  // terminal's printer.
+  bool LigarImpressoraFiscal(TGrImpFiscal& camada, const QString& modelo) {
+    Db->CriaImpFiscal();
+    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    GrImpFiscal = &camada;
+    Configuracao().Terminal.ImpressoraFiscal = modelo;
+    return camada.InicializaImpressora();
   }
   QStringList Trocos;
 };
@@ -413,13 +426,8 @@ TEST_F(EfetivarSalao, PagamentoDeCupomFechadoGravadoUmaVezNaAbertura) {
 
 TEST_F(EfetivarSalao, CupomFiscalSemRepiqueGravadoUmaVez) {
   const QString modelo = "Bematech - MP4000 TH FI";
-  Db->CriaImpFiscal();
-  PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
-  EsperaItemCupomMs = EsperaDataHoraMs = 0;
   TGrImpFiscal camada;
-  GrImpFiscal = &camada;
-  ASSERT_TRUE(camada.InicializaImpressora()) << Roteiro.Textos().toStdString();
-  Configuracao().Terminal.ImpressoraFiscal = modelo;
+  ASSERT_TRUE(LigarImpressoraFiscal(camada, modelo)) << Roteiro.Textos().toStdString();
   Produto("10", "PRATO", 100);
   TEcfEmulada& ecf = EcfEmulada();
   const int cupons = ecf.Ccf();
@@ -460,6 +468,71 @@ TEST_F(EfetivarSalao, CupomFiscalSemRepiqueGravadoUmaVez) {
   EXPECT_EQ(ecf.Ccf(), cupons + 1);
   EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "0");
   EXPECT_EQ(V("select situacao from mesas where mesa='006'"), "F");
+}
+
+// The last item of a table removed in the fiscal edition: the bill is paid
+// in cash at once and its coupon cancelled. When nothing is left to pay the
+// panel refuses the bill: no coupon is opened and the coupon printed before
+// (another table's) stays as it was.
+TEST_F(EfetivarSalao, UltimoItemNaVersaoFiscalPagaECancelaSoOProprioCupom) {
+  const QString modelo = "Bematech - MP4000 TH FI";
+  TGrImpFiscal camada;
+  ASSERT_TRUE(LigarImpressoraFiscal(camada, modelo)) << Roteiro.Textos().toStdString();
+  LigarEstornoCupomFiscal();
+  Proceda->VersaoEspecial.Text = "PAF";
+  Produto("10", "PRATO", 100);
+  Produto("11", "SUCO", 8);
+  Local("update configgrl set motoboypadrao='JOAO'");
+  TEcfEmulada& ecf = EcfEmulada();
+
+  struct Caso {
+    const char* mesa;
+    QStringList codigos;
+    bool sucoRemovido;  // "11" marked removed before (as the item-cancel dialog marks it)
+    int cupons;
+    qint64 cancelado;  // centavos
+    QSize tela;
+  };
+  const Caso casos[] = {
+      // The removed drink comes back so the coupon shows the whole bill
+      // (8,00 and its service), then the coupon is cancelled.
+      {"005", {"10", "11"}, true, 1, 880, {1366, 768}},
+      {"006", {"10"}, false, 0, 0, {1024, 768}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mesa);
+    TRestaurante* r = Restaurante ? Restaurante : Abrir();
+    r->resize(c.tela);
+    r->SetaMesaPerifericaNovo(c.mesa);
+    for (const QString& codigo : c.codigos) {
+      r->DEntrada->setFocus();
+      DigitarTeste(r->DEntrada, codigo);
+      TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+    }
+    const QString n = Venda(c.mesa);
+    ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
+    if (c.sucoRemovido) Rede("update vendadet set tipo='R' where codigo='11' and numero='" + n + "'");
+    const int cupons = ecf.Ccf();
+    const qint64 cancelado = ecf.CancelamentosDia();
+    Roteiro.Limpar();
+    // The item removed from the hall's grid, the operation run as the
+    // hall runs its events (an abort ends it silently).
+    ASSERT_TRUE(MelvoraDb->VendaDet.IrPara(
+        V("select recno from vendadet where codigo='10' and numero='" + n + "'").toLongLong()));
+    try {
+      MelvoraDb->ExcluirItem();
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(ecf.Ccf(), cupons + c.cupons) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ecf.CancelamentosDia(), cancelado + c.cancelado) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(V("select count(*) from vendadet where codigo='10' and numero='" + n + "'"), "0");
+  }
+  EXPECT_TRUE(Roteiro.Mostrou("o valor total da conta não pode ser menor nem igual a zero"));
+  EXPECT_FALSE(Roteiro.Mostrou("Erro na Impressora"));
+  RotinasEstornoVenda() = TRotinasEstornoVenda{};
+  Configuracao().Terminal.ImpressoraFiscal.clear();
+  GrImpFiscal = nullptr;
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ public:
   virtual void PizzaSigaClick() {}
   virtual void FastFoodMostraTotal() {}
   virtual void ComoPagarClick() {}
+  // Whether the payment panel is open (the bill accepted).
+  virtual bool PagamentoAberto() const { return true; }
   // The first payment form `Forma1` and its amount `ValorPagamento1` focused.
   virtual void DefinirForma1(const QString&) {}
   virtual void FocarValorPagamento1() {}

@@ -17,6 +17,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/impressora_desenho.h"
 #include "restaurant/dados/preconta_dados.h"
+#include "restaurant/melv_arq.h"
 #include "restaurant/regras/preconta_regras.h"
 #include "restaurant/telas/caixa_melvora.h"
 #include "shared/dados/configuracao.h"
@@ -500,11 +501,18 @@ bool TMelvoraPreconta::ImprimirPreContaGenerica(const QString& mesa, const QStri
                       kAlertaPreConta, QStringLiteral("ERRO"));
       return false;
     }
+    // A terminal's pre-bill totals the sale in the data module's terminal
+    // datasets, inside this same write.
+    const bool terminal = modo == QLatin1String("P") && MelvoraDb;
+    if (terminal) MelvoraDb->AbrirVendaPocket(c.Numero);
     // The total, the people, the table's state and the exit stamp (told
     // when it fails; the pre-bill still prints what is stored).
     gravarPreConta(
         [&](EscritaRede& w) {
-          DadosPreConta::SomaTotal(w, empresa, c.Numero);
+          if (terminal)
+            MelvoraDb->SomaTotalTerminal();
+          else
+            DadosPreConta::SomaTotal(w, empresa, c.Numero);
           const DadosPreConta::TVenda antes = DadosPreConta::LerVenda(w.Conexao(), empresa, c.Numero);
           if (antes.Achada) {
             if (!pessoas.trimmed().isEmpty())

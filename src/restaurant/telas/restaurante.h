@@ -221,6 +221,11 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // `PnForma` opened for the table in focus (F5); filled when the table
   // field is left.
   void ComoPagarClick() override;
+  // The first form chosen; the first amount focused (leaving the table
+  // field loads the bill, as the user's own move does).
+  bool PagamentoAberto() const override;
+  void DefinirForma1(const QString& forma) override;
+  void FocarValorPagamento1() override;
   // The table typed: checked, its service and bill, the panel filled;
   // false when refused (told, the focus on the field).
   bool EdMesaPagamentoExit();

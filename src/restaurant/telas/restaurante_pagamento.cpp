@@ -287,6 +287,15 @@ void TRestaurante::ComoPagarClick() {
   mostrar(EdMesaPagamento);
 }
 
+bool TRestaurante::PagamentoAberto() const { return PnForma->isVisible(); }
+
+void TRestaurante::DefinirForma1(const QString& forma) {
+  const int i = Forma[1]->findText(forma);
+  if (i >= 0) Forma[1]->setCurrentIndex(i);
+}
+
+void TRestaurante::FocarValorPagamento1() { TFormProceda::FocaControle(ValorPagamento[1]); }
+
 bool TRestaurante::EdMesaPagamentoExit() {
   TFormProceda& p = hub();
   TMelvoraDb& db = *MelvoraDb;
