@@ -22,6 +22,7 @@
 #include "platform/mp2032.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "payment/telas/pagamento_venda.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/telas/melvora_troco.h"
@@ -116,6 +117,16 @@ class EfetivarSalao : public TesteSalao {
     GrImpFiscal = &camada;
     Configuracao().Terminal.ImpressoraFiscal = modelo;
     return camada.InicializaImpressora();
+  }
+  // The emulated MP4000 on this terminal through `camada` (the test
+  // turns it off before `camada` goes).
+  TEcfEmulada& LigarFiscal(TGrImpFiscal& camada) {
+    EXPECT_TRUE(LigarImpressoraFiscal(camada, "Bematech - MP4000 TH FI")) << Roteiro.Textos().toStdString();
+    return EcfEmulada();
+  }
+  void DesligarFiscal() {
+    Configuracao().Terminal.ImpressoraFiscal.clear();
+    GrImpFiscal = nullptr;
   }
   QStringList Trocos;
 };
@@ -533,6 +544,145 @@ TEST_F(EfetivarSalao, UltimoItemNaVersaoFiscalPagaECancelaSoOProprioCupom) {
   RotinasEstornoVenda() = TRotinasEstornoVenda{};
   Configuracao().Terminal.ImpressoraFiscal.clear();
   GrImpFiscal = nullptr;
+}
+
+// The counter: the hall without a view of its tables, the sale on "BLC"
+// typed with its quantity and paid by keys on the fiscal printer; one
+// coupon, titles and cash entries adding up to the bill, the counter's
+// table free again and one product ticket per whole unit.
+TEST_F(EfetivarSalao, BalcaoComCupomETicketsDeProduto) {
+  for (const char* d : {"melvoraperifericaver", "melvoralinearver", "melvoradeliveryver"})
+    Proceda->ListaDireitos.removeAll(QString::fromLatin1(d));
+  Local("update configgrl set melvorabalcaopapel='Ticket de Produto',motoboypadrao='JOAO'");
+  Produto("10", "LANCHE", 12);
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Abrir();
+  ASSERT_TRUE(r->PnBalcao->isVisible());
+  Rede("update mesas set cobrarservicos='N' where mesa='BLC'");
+  // As the counter's opening leaves the hall: its map holds "BLC" alone.
+  r->ModoBalcao = true;
+  r->MontaMesa(r->DbMesa);
+  DigitarMesa(r, "BLC");
+  r->QtdeProdutos->setFocus();
+  r->QtdeProdutos->selectAll();
+  DigitarTeste(r->QtdeProdutos, "3");
+  r->DEntrada->setFocus();
+  DigitarTeste(r->DEntrada, "10");
+  TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+  const QString n = Venda("BLC");
+  ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F5);
+  ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  r->EdMesaPagamento->setText("BLC");
+  TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
+  ASSERT_EQ(r->ValorTotal->text(), "36,00") << Roteiro.Textos().toStdString();
+  Valor(r, 1, "40,00");
+  F2(r);
+  EXPECT_EQ(r->LbTroco->text(), "Troco R$ 4,00");
+  F2(r);
+  DesligarFiscal();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_FALSE(ecf.CupomAberto());
+  const QString fita = ecf.Fita().join('\n');
+  EXPECT_TRUE(fita.contains("LANCHE")) << fita.toStdString();
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|36.0000|DINHEIRO");
+  EXPECT_EQ(N("select sum(valorreal) from recpag where documento like '" + n + "-%'"), 36);
+  EXPECT_EQ(V("select count(*) from caixapaf where formapagamento='DINHEIRO' and coalesce(coo,'')<>''"), "1");
+  EXPECT_EQ(V("select situacao from mesas where mesa='BLC'"), "L");
+  EXPECT_EQ(Trocos, QStringList({"R$ 4,00"}));
+  // Three tickets of the three sandwiches.
+  const QString impresso = Impresso();
+  EXPECT_EQ(impresso.count("V A L E"), 3) << impresso.toStdString();
+  EXPECT_EQ(impresso.count("LANCHE"), 3);
+}
+
+// A delivery order (as its window leaves it: the order, its items and its
+// total) paid by keys in the delivery tab: the coupon, the titles and cash
+// entries, the change kept on the order, and no table touched.
+TEST_F(EfetivarSalao, DeliveryPagoComCupomETroco) {
+  Produto("10", "PIZZA", 45);
+  const QString n = "PD-00000012/25";
+  Rede("insert into venda (numero,tipo,empresa,placa,cliente,total,data) values ('" + n +
+       "','6','','3333-4444','MARIA',45,'2025-03-14')");
+  Rede("insert into vendadet (numero,empresa,codigo,descricao,qtde,precovenda,total,tipo,data) values ('" + n +
+       "','','10','PIZZA',1,45,45,'1','2025-03-14')");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Abrir();
+  const QString mesas = V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas");
+  r->Pagina_->setCurrentWidget(r->PgDelivery);
+  MelvoraDb->VendaX.Abrir("select * from venda where numero='" + n + "'");
+  MelvoraDb->Scroll();
+  r->QtdeProdutos->setFocus();
+  TeclaTeste(r->QtdeProdutos, Qt::Key_F5);
+  ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(r->LbMesaPagamento->text(), "Pagamento " + n);
+  Valor(r, 1, "50,00");
+  F2(r);
+  EXPECT_EQ(r->LbTroco->text(), "Troco R$ 5,00");
+  F2(r);
+  DesligarFiscal();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_TRUE(ecf.Fita().join('\n').contains("PIZZA"));
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|45.0000|DINHEIRO");
+  EXPECT_EQ(N("select sum(valorreal) from recpag where documento like '" + n + "-%'"), 45);
+  EXPECT_EQ(N("select icmsfrete from venda where numero='" + n + "'"), 5);
+  EXPECT_EQ(V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"), mesas);
+  EXPECT_EQ(Trocos, QStringList({"R$ 5,00"}));
+}
+
+// "Pagamento Detalhado" ticked by keys: the payment writes its cash entries
+// but no titles; the distribution dialog opens on the sale with its F8
+// caption, and F7, F8 there post the titles of the bill.
+TEST_F(EfetivarSalao, PagamentoDetalhadoDistribuiOsTitulos) {
+  Db->CriaConta();
+  Db->CriaCliente();
+  Rede("insert into cliente (fantasia) values ('CONSUMIDOR')");
+  Produto("10", "PRATO", 100);
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  QString legenda, titulosAntes;
+  int dialogos = 0;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    if (!p) return 0;
+    ++dialogos;
+    legenda = p->EnviarParaContas->text();
+    titulosAntes = V("select count(*) from recpag");
+    EXPECT_EQ(p->windowTitle(), "Lançar Recebimentos [" + n + "]");
+    TeclaTeste(p, Qt::Key_F7);
+    TeclaTeste(p, Qt::Key_F8);
+    return 0;
+  });
+  // The company's defaults the dialog starts from.
+  VendaCustoPrincipal = "VENDAS";
+  VendaContaCliente = "CAIXA";
+  VendaCustoSecundario = "REFEICOES";
+  VendaFormaPagamento = "DINHEIRO";
+  r->CkPagamentoDetalhado->setFocus();
+  TeclaTeste(r->CkPagamentoDetalhado, Qt::Key_Space, " ");
+  ASSERT_TRUE(r->CkPagamentoDetalhado->isChecked());
+  Valor(r, 1, "100,00");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  VendaCustoPrincipal.clear();
+  VendaContaCliente.clear();
+  VendaCustoSecundario.clear();
+  VendaFormaPagamento.clear();
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(legenda, "F8 - Distribua os Valores acima para Contas a Receber / Recebidas");
+  EXPECT_EQ(titulosAntes, "0");
+  EXPECT_EQ(N("select sum(valorreal) from recpag where documento like '" + n + "-%'"), 100);
+  EXPECT_EQ(N("select sum(valor) from caixa where documento like '" + n + "-%'"), 100);
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "payment/telas/pagamento_venda.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_raw.h"
+#include "platform/impressora_sistema.h"
 #include "platform/mp2032.h"
 #include "pos/cupom_pendente.h"
 #include "pos/dados/fechamento_pendente.h"
@@ -327,6 +328,10 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     c.Troco = parcelas.Troco;
     c.Repique = repique;
     pg.Caixa = LancarCaixa(c);
+    // The detailed payment's F8 posts the cash of what it distributes: here
+    // only the tip's entry, never the forms' a second time.
+    if (CkPagamentoDetalhado->isChecked())
+      std::erase_if(pg.Caixa, [](const EP::TLinhaCaixaMesa& l) { return l.Sufixo != QLatin1String("-F00"); });
   }
   pg.Desconto = db.VendaX.Numero(QStringLiteral("descontototal"));
   pg.ContraVale = contraVale;
@@ -426,14 +431,20 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
   // 23. The detailed payment.
   if (CkPagamentoDetalhado->isChecked()) {
     TPagamentoVenda dialogo(this);
+    dialogo.EnviarParaContas->setText(
+        QStringLiteral("F8 - Distribua os Valores acima para Contas a Receber / Recebidas"));
     dialogo.Os.Connection = &p.VarnelRede;
-    dialogo.Os.SetSQL(QStringLiteral("select * from venda where Numero=:n and Empresa=:e"));
-    dialogo.Os.ParamByName(QStringLiteral("n")) = numero;
-    dialogo.Os.ParamByName(QStringLiteral("e")) = empresa;
+    // The dialog opens its header again by this text: the values go in escaped.
+    dialogo.Os.SetSQL(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
+                      QStringLiteral(" and Empresa=") + TextoSql(empresa));
+    // Shown as every modal window of the system, the keys back to the hall after it.
+    dialogo.MostrarModal = [&dialogo] { ExecutarModal(dialogo); };
+    // The titles are the customer's shown on screen.
     dialogo.PagamentoMostrar(p.EmpresaPadrao.Text, numero, VendaCustoPrincipal, VendaCustoSecundario,
                              VendaContaCliente, VendaFormaPagamento, NomeVendedor->text().trimmed(),
-                             NomeCliente().trimmed(), QStringLiteral("Vista-Pre-Cartao-Conta"), QString(),
-                             NomeVendedor->text().trimmed(), hoje, 0, 0, QString(), p.NumeroCaixa.Text);
+                             NomeCliente().trimmed(), QStringLiteral("Vista-Pre-Cartao-Conta"),
+                             NomeCliente().trimmed(), NomeVendedor->text().trimmed(), hoje, 0, 0, QString(),
+                             p.NumeroCaixa.Text);
   }
   // 25. The technical sheets.
   if (MelvoraBaixaFichaTecnica) BaixaMateriaPrima(QStringLiteral("venda"), qint64(db.VendaX.Numero(QStringLiteral("recno"))));
