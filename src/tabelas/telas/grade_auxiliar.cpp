@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -347,7 +348,12 @@ void TGradeAuxiliar::enter() {
 
 bool TGradeAuxiliar::eventFilter(QObject* objeto, QEvent* evento) {
   if ((objeto == MemoAux1 || objeto == RichAux2) && evento->type() == QEvent::FocusOut) gravarTextos();
-  if (objeto == DbgQuery && evento->type() == QEvent::FocusIn && AntesDeEntrar) AntesDeEntrar();
+  // Entering the grid runs its check once: a save that shows a notice gives
+  // the focus back to the grid before it ends, and must not run again.
+  if (objeto == DbgQuery && evento->type() == QEvent::FocusIn && AntesDeEntrar && !m_entrando) {
+    const QScopedValueRollback<bool> entrando(m_entrando, true);
+    AntesDeEntrar();
+  }
   if (objeto == DbgQuery && evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (Teclas && Teclas(k)) return true;

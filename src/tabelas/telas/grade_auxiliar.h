@@ -51,6 +51,8 @@ public:
   TConsultaTabela* Consulta() const { return DbgQuery->Modelo->Consulta(); }
   // Called before the user works here: posts the main row's pending change.
   std::function<bool()> AntesDeEntrar;
+  // True while that check runs (it is not run again meanwhile).
+  bool m_entrando = false;
   // The keys the grid hands to the editor's key handler first (true: taken).
   std::function<bool(QKeyEvent*)> Teclas;
 

@@ -244,6 +244,9 @@ TEST_F(EntradasEspeciais, NotaDoCurriculoEscEDetalhe) {
   // Esc while a row is being changed keeps the window.
   TGenericoDb db;
   db.CriaKitPrima();
+  db.CriaEstoque();
+  // The kit's product is registered (a kit's save checks it).
+  Sql("insert into estoque (codigo,descricao,unidade) values ('P1','PAO','UN')", Nome());
   Direitos({"receitaincluir", "receitaalterar"});
   t = Entrada("EditarKitPrima", QStringLiteral("Melvora"));
   EXPECT_EQ(t->windowTitle(), " Tabela de Índice técnico de produção - 0 Registro(s)");
@@ -315,8 +318,11 @@ TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
   TGenericoDb db;
   db.CriaGrupo();
   db.CriaKit();
+  db.CriaEstoque();
   Sql("insert into grupo (descricao) values ('BEBIDAS')", Nome());
-  Sql("insert into kit (kitcodigo,descricao,codigoproduto) values ('K1','COMBO','P1')", Nome());
+  // The kit's product is registered (a kit's save checks it).
+  Sql("insert into estoque (codigo,descricao,unidade) values ('P1','COMBO','UN')", Nome());
+  Sql("insert into kit (kitcodigo,descricao,codigoproduto,kitqtde) values ('K1','COMBO','P1',1)", Nome());
   Direitos({"grupoalterar", "alterarkit", "melvorakitalterar"});
   const QString bmp = Figura("foto.BMP", "BMP"), jpg = Figura("foto.jpg", "JPG");
   // The user's clipboard is left as it was.
