@@ -55,8 +55,10 @@ void TGraficosDados::cadaFonte(const std::vector<FonteGrafico>& fontes, bool com
   }
 }
 
-bool TGraficosDados::existe(const QString& tabela) {
-  TConsulta q(&m_rede);
+bool TGraficosDados::existe(const QString& tabela) { return TabelaExisteGrafico(m_rede, tabela); }
+
+bool TabelaExisteGrafico(TConexao& conexao, const QString& tabela) {
+  TConsulta q(&conexao);
   q.SetSQL(QStringLiteral("select count(*) from information_schema.tables where table_schema=database() and table_name=:t"));
   q.ParamByName(QStringLiteral("t")) = tabela;
   q.Open();

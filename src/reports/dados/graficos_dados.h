@@ -19,6 +19,10 @@
 
 class TConexao;
 
+// Whether the database of `conexao` holds the table (a chart reads no rows
+// of a table that was never made).
+bool TabelaExisteGrafico(TConexao& conexao, const QString& tabela);
+
 // A header table and its item table.
 struct FonteGrafico {
   QString Cabecalho, Itens;

@@ -1,5 +1,7 @@
 #include "reports/dados/graficos_financeiro_dados.h"
 
+#include "reports/dados/graficos_dados.h"
+
 #include <QHash>
 #include <algorithm>
 #include <map>
@@ -50,12 +52,7 @@ void TGraficosFinanceiroDados::cadaTabela(const std::function<void(const QString
   int passo = 0;
   for (const char* t : kTabelasLedger) {
     passar(++passo);
-    TConsulta q(&m_rede);
-    q.SetSQL(QStringLiteral(
-        "select count(*) from information_schema.tables where table_schema=database() and table_name=:t"));
-    q.ParamByName(QStringLiteral("t")) = QString::fromLatin1(t);
-    q.Open();
-    if (q.Fields(0).AsInteger() > 0) ler(QString::fromLatin1(t));
+    if (TabelaExisteGrafico(m_rede, QString::fromLatin1(t))) ler(QString::fromLatin1(t));
   }
 }
 

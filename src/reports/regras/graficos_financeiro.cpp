@@ -49,17 +49,6 @@ public:
   }
 };
 
-QString numeroTexto(double v) {
-  // As the charts have always shown a figure: no trailing zeros, "," for decimals.
-  QString t = QString::number(v, 'f', 4);
-  if (t.contains(QLatin1Char('.'))) {
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-  }
-  t.replace(QLatin1Char('.'), QLatin1Char(','));
-  return t;
-}
-
 }  // namespace
 
 QStringList ItensFinanceiro() {
@@ -312,8 +301,8 @@ double Variacao(const std::vector<double>& meses, double media) {
 }
 
 QString TituloVariacao(const QString& rotulo, double media, double variacao) {
-  return rotulo + QStringLiteral(" - Media Grafico : [") + numeroTexto(media) + QStringLiteral("] - Variação Grafico : [") +
-         numeroTexto(variacao) + QLatin1Char(']');
+  return rotulo + QStringLiteral(" - Media Grafico : [") + RotinasNumero::TextoGeral(media) + QStringLiteral("] - Variação Grafico : [") +
+         RotinasNumero::TextoGeral(variacao) + QLatin1Char(']');
 }
 
 QString RotuloMesAno(int mes, int ano) {

@@ -79,7 +79,7 @@ AlvoFinanceiro TGraficos::AlvoSelecionado() const {
 
 TGraficosFinanceiroDados TGraficos::dadosCpr() {
   TGraficosFinanceiroDados d(FormProceda->VarnelRede, FormProceda->Tmp);
-  d.AoPassar = [this](int p) { Etapa->setValue(std::min(Etapa->maximum(), Etapa->value() + p)); };
+  d.AoPassar = [this](int p) { Etapa->setValue(std::min(Etapa->maximum(), p)); };
   return d;
 }
 

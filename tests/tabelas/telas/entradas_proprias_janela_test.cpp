@@ -31,7 +31,7 @@
 
 namespace {
 
-class EntradasEspeciais : public TesteEditorTabelas {
+class EntradasProprias : public TesteEditorTabelas {
 protected:
   void SetUp() override {
     TesteEditorTabelas::SetUp();
@@ -82,7 +82,7 @@ protected:
   std::function<bool(const QString&, const QStringList&)> m_chamar;
 };
 
-TEST_F(EntradasEspeciais, RegistroDoSindicatoPeloNumero) {
+TEST_F(EntradasProprias, RegistroDoSindicatoPeloNumero) {
   TGenericoDb().CriaSindicatoComunicacao();
   Sql("insert into sindicatocomunicacao (recno,assunto) values (5,'ACORDO'),(7,'REAJUSTE'),(9,'FERIAS')", Nome());
   struct Visto {
@@ -121,7 +121,7 @@ TEST_F(EntradasEspeciais, RegistroDoSindicatoPeloNumero) {
   EXPECT_TRUE(t->isVisible());
 }
 
-TEST_F(EntradasEspeciais, DescricaoDaAtividadePeloDireito) {
+TEST_F(EntradasProprias, DescricaoDaAtividadePeloDireito) {
   TGenericoDb db;
   db.CriaFuncao();
   db.CriaFuncaoAtividade();
@@ -157,7 +157,7 @@ TEST_F(EntradasEspeciais, DescricaoDaAtividadePeloDireito) {
   }
 }
 
-TEST_F(EntradasEspeciais, PerfilBaseCemLinhasEArvore) {
+TEST_F(EntradasProprias, PerfilBaseCemLinhasEArvore) {
   TGenericoDb db;
   db.CriaPerfilBase();
   db.CriaPerfilGrupo();
@@ -213,7 +213,7 @@ TEST_F(EntradasEspeciais, PerfilBaseCemLinhasEArvore) {
   EXPECT_TRUE(Chamadas.isEmpty());
 }
 
-TEST_F(EntradasEspeciais, OrganizadorDaComunicacao) {
+TEST_F(EntradasProprias, OrganizadorDaComunicacao) {
   TGenericoDb().CriaSindicatoComunicacao();
   TGenericoDb().CriaAtendCli();
   Sql("insert into sindicatocomunicacao (recno,assunto) values (7,'REAJUSTE')", Nome());
@@ -223,7 +223,7 @@ TEST_F(EntradasEspeciais, OrganizadorDaComunicacao) {
   EXPECT_EQ(Chamadas, QStringList{"TTessaraOrganizerGestaoAtividade.IncluirAtividade(Com=7[7],REAJUSTE)"});
 }
 
-TEST_F(EntradasEspeciais, NotaDoCurriculoEscEDetalhe) {
+TEST_F(EntradasProprias, NotaDoCurriculoEscEDetalhe) {
   CriarDoPublicador({&TGenericoDb::Criacurriculo});
   Sql("insert into curriculo (nome,datahora,talcorandamento) values ('ANA','2026-12-01 08:00:00','antes')", Nome());
   Direitos({"pelmoracurriculoalterar"});
@@ -267,7 +267,7 @@ TEST_F(EntradasEspeciais, NotaDoCurriculoEscEDetalhe) {
   EXPECT_EQ(V("select count(*) from kitprima where codigoproduto='P1'"), "1") << Roteiro.Textos().toStdString();
 }
 
-TEST_F(EntradasEspeciais, AmpliarPaginaDeTexto) {
+TEST_F(EntradasProprias, AmpliarPaginaDeTexto) {
   CriarDoPublicador({&TGenericoDb::CriaCurso});
   Sql("insert into curso (titulo) values ('CAIXA')", Nome());
   TTabelasAdmin* t = Entrada("EditarCurso");
@@ -283,7 +283,7 @@ TEST_F(EntradasEspeciais, AmpliarPaginaDeTexto) {
   EXPECT_NEAR(parte(), t->width() * 60 / 100, 12);
 }
 
-TEST_F(EntradasEspeciais, FiguraEPreviaDaPaginaDeTexto) {
+TEST_F(EntradasProprias, FiguraEPreviaDaPaginaDeTexto) {
   CriarDoPublicador({&TGenericoDb::CriaCurso});
   Sql("insert into curso (titulo,script) values ('CAIXA','Abrir o caixa')", Nome());
   Direitos({"corvextreinamentoalterar"});
@@ -314,7 +314,7 @@ TEST_F(EntradasEspeciais, FiguraEPreviaDaPaginaDeTexto) {
   DefinirRoteiroModal(nullptr);
 }
 
-TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
+TEST_F(EntradasProprias, FotoDoTabletDeArquivo) {
   TGenericoDb db;
   db.CriaGrupo();
   db.CriaKit();
@@ -350,7 +350,7 @@ TEST_F(EntradasEspeciais, FotoDoTabletDeArquivo) {
     }
 }
 
-TEST_F(EntradasEspeciais, AtividadeFiltradaKitESemFiltro) {
+TEST_F(EntradasProprias, AtividadeFiltradaKitESemFiltro) {
   TGenericoDb db;
   db.CriaIcAtividade();
   db.CriaKitPrima();
