@@ -341,11 +341,14 @@ void TTabelasAdmin::BtCancelarClick() {
     if (Variaveis)
       DestacarTituloGrade(Grid1, corBgrFiltro(Variaveis->CorSolida.Color), corBgrFiltro(Variaveis->CorSolida.FontColor),
                           ColunaOrdenada);
-    // The whole table counted by the server, not by reading its rows.
+    // The rows the grid now shows counted by the server, not by reading
+    // them: an entry that opens on part of its table (one sector's
+    // activities) counts that part.
     TConsulta conta;
     qint64 linhas = q->Quantidade();
     if (FormProceda && q->Conexao &&
-        FormProceda->AbreQuery(conta, q->Conexao, QStringLiteral("select count(*) from ") + q->Prefixo + q->Tabela(),
+        FormProceda->AbreQuery(conta, q->Conexao,
+                               QStringLiteral("select count(*) from (") + q->SqlAberto() + QStringLiteral(") contagem"),
                                false) &&
         !conta.Eof())
       linhas = conta.Fields(0).AsInteger();

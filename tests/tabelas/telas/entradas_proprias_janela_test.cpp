@@ -380,6 +380,17 @@ TEST_F(EntradasProprias, AtividadeFiltradaKitESemFiltro) {
   t->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+  // One sector's activities: "Cancelar" shows the sector's rows again and
+  // the caption counts them, not every activity of the table.
+  Sql("update icatividade set setor=if(nomeatividade='VISITAR','VENDAS','SUPORTE')", Nome());
+  t = Entrada("EditarTessaraOrganizerAtividadeSetor", "SUPORTE");
+  EXPECT_EQ(t->Linhas(), 2);
+  t->BtCancelarClick();
+  EXPECT_EQ(t->Linhas(), 2);
+  EXPECT_EQ(t->windowTitle(), "Tabela de Atividadesetor - 2 Registro(s)");
+  t->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
   // The kit's filter: typing in one field empties the others.
   t = Entrada("EditarKitPrima");
   ASSERT_EQ(Focado(), t->Grid1);
