@@ -162,14 +162,12 @@ const QStringList& ModulosNaoConstruidos() {
       "QuorellUsuario", "TAgenda", "TAgendaVisita",
       "TClientePotencial",
       "TFrmTelefonesVarnel",
-      "TPontoEletronico",
       "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
       // The item transfer dialog of the hall and the handhelds.
       "TMelvoraTransfereItem",
       // Operations of windows that are built.
-      "TAutoria.MostraTransfere", "TAutoria.MostraCapturarTxt", "TAutoria.Lob", "TAutoria.ConfigurarEtiqueta",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {
