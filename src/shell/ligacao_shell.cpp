@@ -98,10 +98,6 @@ TMenuModulos* LigarShell(TMenuPrincipal& janela) {
   senha.BloquearFechamentoMenu = [j](bool bloquear) {
     if (bloquear && j) j->AbortarSaida();
   };
-  // The message of the day of a user with the right, after login.
-  senha.Versiculo = [](int topo) {
-    Modulos().Chamar(QStringLiteral("TAutoria.DefineProverbios"), {QString::number(topo)}, ModoAbertura::Nova);
-  };
   senha.VersaoMySql = [j](const QString& versao) {
     if (j) j->VersaoMySql->setText(versao);
   };

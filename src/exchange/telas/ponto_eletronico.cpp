@@ -94,10 +94,16 @@ TPontoEletronico::TPontoEletronico(QWidget* pai) : QDialog(pai) {
   lr->addWidget(new QLabel(QStringLiteral("Senha:")), 1, 0);
   SenhaAcesso = edicao(PgRegistro, QStringLiteral("SenhaAcesso"), false);
   SenhaAcesso->setEchoMode(QLineEdit::Password);
+  // Shown as "#", typed in capitals.
+  SenhaAcesso->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));
+  connect(SenhaAcesso, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (t != t.toUpper()) SenhaAcesso->setText(t.toUpper());
+  });
   lr->addWidget(SenhaAcesso, 1, 1);
   DataRegistro = new QLabel(PgRegistro);
   DataRegistro->setObjectName(QStringLiteral("DataRegistro"));
-  lr->addWidget(DataRegistro, 1, 2);
+  DataRegistro->setMinimumWidth(90);
+  lr->addWidget(DataRegistro, 1, 2, 1, 2);
   Foto = new QLabel(PgRegistro);
   Foto->setObjectName(QStringLiteral("Foto"));
   Foto->setFixedSize(120, 150);
