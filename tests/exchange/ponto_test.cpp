@@ -232,14 +232,25 @@ TEST_F(Ponto, CorrecoesEFolhaImpressa) {
   Direitos({"pontoeletronicoadministracao", "pontoeletronicoadministracaoalterar", "pontoeletronicoocorrenciaver"});
   Proceda->MemoPontoSerial = QStringList{"OUTRA-MAQUINA"};
   Relogio(QDateTime(QDate(2026, 12, 31), QTime(19, 0)));
-  TPontoDados(Proceda->VarnelRede).MontarDias("JOAO", QDate(2026, 12, 1), QDate(2026, 12, 31), QDate(2026, 12, 31));
-  Rede("update ponto set entradaturnoum='08:00',saidaturnoum='12:00',entradaturnodois='13:00',saidaturnodois='17:00' "
-       "where usuario='JOAO' and data='2026-12-14'");
   // An unlisted workstation only reviews.
   TPontoEletronico* p = Abrir();
   EXPECT_TRUE(Roteiro.Mostrou("GERENTE, Este Micro não está Cadastrado para Lançamento de Ponto !!!"));
   EXPECT_EQ(p->Pg->currentWidget(), p->PgAdministracao);
+  // "Montar": the employee and a period are asked for, then the month is built.
+  p->CbFuncionario->setCurrentText("");
+  p->BtMontarFolhaPonto->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8("Nome não pode ficar em branco !!!")));
   p->CbFuncionario->setCurrentText("JOAO");
+  p->DataInicio->setText("31/12/2026");
+  p->BtMontarFolhaPonto->click();
+  EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8("a data fim não pode ser menor ou igual a data início !!!")));
+  EXPECT_EQ(V("select count(*) from ponto"), "0");
+  p->DataInicio->setText("01/12/2026");
+  p->BtMontarFolhaPonto->click();
+  EXPECT_EQ(V("select count(*) from ponto where usuario='JOAO'"), "31");
+  // The punches of the 14th, as four "&Siga" left them.
+  Rede("update ponto set entradaturnoum='08:00',saidaturnoum='12:00',entradaturnodois='13:00',saidaturnodois='17:00' "
+       "where usuario='JOAO' and data='2026-12-14'");
   p->CbFuncionarioChange();
   ASSERT_EQ(p->DbgAjustado->rowCount(), 31);
   QTableWidget* g = p->DbgAjustado;
