@@ -5,7 +5,12 @@
 
 #include "exchange/telas/autoria.h"
 #include "exchange/telas/form_internet.h"
+#include "exchange/telas/caixas_autoria.h"
+#include "exchange/telas/configuracao_etiqueta.h"
 #include "exchange/telas/frm_tablet.h"
+#include "exchange/telas/importar_txt.h"
+#include "exchange/telas/ponto_eletronico.h"
+#include "exchange/telas/transferencia_empresas.h"
 #include "exchange/telas/transferir.h"
 #include "platform/dispositivos_restaurante.h"
 #include "shared/vizinhos.h"
@@ -43,6 +48,43 @@ void RegistrarModuloExchange(const DefinirEntradaTroca& definir) {
     }
     f->CriarEmail(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6), a.value(7),
                   a.value(8), a.value(9), a.value(10));
+    return true;
+  });
+  // The main menu's time clock: the open window brought forward, or a new
+  // one shown modally.
+  definir(QStringLiteral("TPontoEletronico"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TPontoEletronico::Mostrar();
+    return true;
+  });
+  // The main menu's stock transfer between companies (modal).
+  definir(QStringLiteral("TAutoria.MostraTransfere"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TTransferenciaEmpresas::MostraTransfere();
+    return true;
+  });
+  // The main menu's "Importa arquivos txt" (modal).
+  definir(QStringLiteral("TAutoria.MostraCapturarTxt"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TImportarTxt::MostraCapturarTxt();
+    return true;
+  });
+  // The customer register's label settings (modal).
+  definir(QStringLiteral("TAutoria.ConfigurarEtiqueta"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TConfiguracaoEtiqueta::ConfigurarEtiqueta();
+    return true;
+  });
+  // The credits box (main menu, restaurant picture).
+  definir(QStringLiteral("TAutoria.Lob"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    TCaixaAutoria::Lob();
+    return true;
+  });
+  // The message of the day after login: (the top offset).
+  definir(QStringLiteral("TAutoria.DefineProverbios"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    TCaixaAutoria::DefineProverbios(a.value(0).toInt());
     return true;
   });
   // The main menu's "Browser e Email".

@@ -133,6 +133,7 @@ struct TRelatorioLista::Desenho : TCabecalhoLista {
     QString Valor;
   };
   std::vector<Total> Totais;
+  QString Rodape;
 };
 
 int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
@@ -158,7 +159,8 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   const double altura = pintor.device()->height() / escala;
   const double linha = medida.height() + 2;
   const double corpo =
-      altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4) - (modelo.Somas.empty() ? 0 : linha + 6);
+      altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4) - (modelo.Somas.empty() ? 0 : linha + 6) -
+      (modelo.Rodape.isEmpty() ? 0 : 3 * linha);
   std::vector<double> alturas;
   const QString campoTexto = modelo.DbTexto->toolTip();
   if (Dados && Dados->Active()) {
@@ -195,6 +197,7 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
       d->Totais.push_back(
           {s, s.Campo.isEmpty() ? QString()
                                 : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Soma(s.Campo, s.Casas), 'f', s.Casas)});
+  d->Rodape = modelo.Rodape;
   m_desenho = std::move(d);
   return int(m_folhas.size());
 }
@@ -317,6 +320,12 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
                                : QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha);
       pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter, valor);
     }
+    y += linha;
+  }
+  if (pagina + 1 == int(d.Folhas.size()) && !d.Rodape.isEmpty()) {
+    y += 2 * linha;
+    pintor.setFont(fonte);
+    pintor.drawText(QRectF(kMargem, y, largura, linha), Qt::AlignLeft | Qt::AlignVCenter, d.Rodape);
   }
   pintor.restore();
 }
@@ -394,6 +403,7 @@ void TGenerico01::Limpar() {
   DbTexto->setToolTip(QString());
   DbFoto->setToolTip(QString());
   Somas.clear();
+  Rodape.clear();
   PrGenerico01->Dados = nullptr;
 }
 

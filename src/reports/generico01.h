@@ -141,6 +141,8 @@ public:
     int Casas = 2;
   };
   std::vector<Soma> Somas;
+  // Lines printed below the totals on the last page (signature lines).
+  QString Rodape;
   // Hides every column and clears the titles, the picture, the text field
   // and the totals.
   void Limpar();

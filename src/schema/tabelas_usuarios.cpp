@@ -5,6 +5,8 @@
 #include "schema/declaracao.h"
 #include "schema/generico_db.h"
 
+#include <map>
+
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
@@ -194,6 +196,81 @@ void converterSenhasAntigas() {
   ExecutaSqlSemReplicacao(QStringLiteral("drop table usuario"));
 }
 
+// One row per employee and day: the rows of a day are merged into the
+// oldest (each column it lacks taken from the first other row that holds
+// it: punches, planned times, corrections, reason and detail), the others
+// removed, and the key `usuariodata` made unique, so two workstations
+// building the same day leave one row. Nothing when the key is unique.
+void unificarDiasPonto(TConexao& conexao) {
+  TConsulta chave(&conexao);
+  chave.SetSQL(QStringLiteral("select non_unique from information_schema.statistics where table_schema=database() "
+                              "and table_name='ponto' and index_name='usuariodata' limit 1"));
+  try {
+    chave.Open();
+    if (!chave.Eof() && chave.Fields(0).AsInteger() == 0) return;
+    const bool existe = !chave.Eof();
+    {
+    TTransacao t(conexao);
+    TConsulta repetidos(&conexao);
+    repetidos.SetSQL(QStringLiteral("select p.* from ponto p join (select usuario,data from ponto group by "
+                                    "usuario,data having count(*)>1) r on p.usuario=r.usuario and p.data=r.data "
+                                    "order by p.usuario,p.data,p.recno"));
+    repetidos.Open();
+    const QStringList colunas = repetidos.FieldNames();
+    QString usuario;
+    QDate data;
+    qint64 guardado = 0;
+    std::map<QString, QVariant> faltando;  // the kept row's empty columns and what fills them
+    QList<qint64> removidos;
+    const auto gravar = [&] {
+      if (!guardado) return;
+      QStringList sets;
+      QVariantList valores;
+      for (const auto& [coluna, valor] : faltando) {
+        if (!valor.isValid()) continue;
+        sets << coluna + QStringLiteral("=:v") + QString::number(valores.size());
+        valores << valor;
+      }
+      if (sets.isEmpty()) return;
+      TConsulta u(&conexao);
+      u.SetSQL(QStringLiteral("update ponto set ") + sets.join(QLatin1Char(',')) + QStringLiteral(" where recno=") +
+               QString::number(guardado));
+      for (int n = 0; n < valores.size(); ++n) u.ParamByName(QStringLiteral("v") + QString::number(n)) = valores[n];
+      u.ExecSQL();
+    };
+    for (; !repetidos.Eof(); repetidos.Next()) {
+      const QString u = repetidos.FieldByName(QStringLiteral("usuario")).AsString();
+      const QDate d = repetidos.FieldByName(QStringLiteral("data")).AsDate();
+      const qint64 recno = repetidos.FieldByName(QStringLiteral("recno")).AsInteger();
+      if (!guardado || u != usuario || d != data) {
+        gravar();
+        usuario = u;
+        data = d;
+        guardado = recno;
+        faltando.clear();
+        for (const QString& c : colunas) {
+          const TCampo campo = repetidos.FieldByName(c);
+          if (campo.IsNull() || campo.AsString().isEmpty()) faltando[c] = QVariant();
+        }
+        continue;
+      }
+      removidos << recno;
+      for (auto& [coluna, valor] : faltando) {
+        const TCampo campo = repetidos.FieldByName(coluna);
+        if (!valor.isValid() && !campo.IsNull() && !campo.AsString().isEmpty()) valor = campo.AsString();
+      }
+    }
+    gravar();
+    for (qint64 r : removidos) conexao.Executar(QStringLiteral("delete from ponto where recno=") + QString::number(r));
+    t.Confirmar();
+    }
+    conexao.Executar(QStringLiteral("alter table ponto %1add unique key usuariodata (usuario,data)")
+                         .arg(existe ? QStringLiteral("drop index usuariodata, ") : QString()));
+  } catch (const ErroBanco& e) {
+    FormProceda->RegistraLog(QStringLiteral("Chave Sql"), QStringLiteral("ponto usuariodata\r\n") + e.Mensagem);
+  }
+}
+
 }  // namespace
 
 void TGenericoDb::declararUsuarios() {
@@ -224,8 +301,7 @@ void TGenericoDb::CriaVendedorGrupoSalario(QObject*) {
 
 void TGenericoDb::CriaPonto(QObject*) {
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("ponto"), kPonto);
-  FormProceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("ponto"), QStringLiteral("usuariodata"),
-                           QStringLiteral("usuario,data"));
+  unificarDiasPonto(*FormProceda->ConexaoDaClasse(QStringLiteral("Rede")));
 }
 
 void TGenericoDb::CriaPontoOco(QObject*) {

@@ -1,4 +1,5 @@
 #include "shell/modulos_pendentes.h"
+#include "shell/senha_entrada.h"
 
 #include "crm/modulo_crm.h"
 #include "exchange/modulo_exchange.h"
@@ -138,6 +139,10 @@ TModulos& Modulos() {
     RegistrarModuloExchange([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloRestaurant([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
     RegistrarModuloReports([](const QString& e, EntradaModulo f) { modulos.Definir(e, std::move(f)); });
+    // The message of the day of a user with the right, after login.
+    GanchosSenha().Versiculo = [](int topo) {
+      Modulos().Chamar(QStringLiteral("TAutoria.DefineProverbios"), {QString::number(topo)}, ModoAbertura::Nova);
+    };
     // The register's fiscal menu button.
     GanchosDosItens().MenuFiscal = [](TBalcao*) {
       Modulos().Chamar(QStringLiteral("TMenuFiscalPAF.Executar"), {QStringLiteral("x")}, ModoAbertura::Nova);
@@ -162,14 +167,12 @@ const QStringList& ModulosNaoConstruidos() {
       "QuorellUsuario", "TAgenda", "TAgendaVisita",
       "TClientePotencial",
       "TFrmTelefonesVarnel",
-      "TPontoEletronico",
       "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
       // The item transfer dialog of the hall and the handhelds.
       "TMelvoraTransfereItem",
       // Operations of windows that are built.
-      "TAutoria.MostraTransfere", "TAutoria.MostraCapturarTxt", "TAutoria.Lob", "TAutoria.ConfigurarEtiqueta",
       "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {

@@ -283,11 +283,8 @@ TEST_F(TesteDespacho, CaixaAbertoSoVemParaFrente) {
   EXPECT_EQ(editores() - antes, 2);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("TTabelasAdmin")) w->close();
-  // An open window of the plain kind only comes forward.
-  despacho.Clicar("ImMenuPonto");
-  despacho.Clicar("ImMenuPonto");
-  EXPECT_EQ(JanelasPendentes("TPontoEletronico"), 1);
-  EXPECT_EQ(Entradas().count("TPontoEletronico"), 1);
+  // The time clock is a window of its own now (its test walks it).
+  EXPECT_FALSE(ModulosNaoConstruidos().contains(QStringLiteral("TPontoEletronico")));
 }
 
 TEST_F(TesteDespacho, EntradasDoRestaurante) {

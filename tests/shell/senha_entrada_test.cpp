@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QTcpServer>
 
+#include "exchange/telas/caixas_autoria.h"
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
+#include "shell/modulos_pendentes.h"
 #include "shell/senha_entrada.h"
 #include "usuarios_teste.h"
 
@@ -261,6 +264,28 @@ TEST_F(Entrada, MensageiroNaEntrada) {
   EXPECT_TRUE(Proceda->TempoAlerta.isActive());
   EXPECT_FALSE(Proceda->TempoFilme.isActive());
   Proceda->TempoAlerta.stop();
+}
+
+// A user with the right "biblia" sees one of the table's messages after the
+// login; an empty table shows no box.
+TEST_F(Entrada, MensagemDoDiaAposAEntrada) {
+  Usuario(QStringLiteral("CHEFE"), GerarHashSenha(QStringLiteral("1")), QStringLiteral("NORMAL"),
+          QStringLiteral("[Todos]<Geral>(Biblia){biblia}[T]"));
+  Db->CriaBiblia();
+  Modulos();  // the modules' entries and the login's hooks
+  QStringList mostradas;
+  DefinirRoteiroModal([&](QDialog& janela) {
+    if (auto* caixa = qobject_cast<TCaixaAutoria*>(&janela)) mostradas << caixa->L01->text();
+    return 0;
+  });
+  ASSERT_TRUE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  EXPECT_TRUE(mostradas.isEmpty());
+  const QStringList textos = {QStringLiteral("Tudo tem o seu tempo."), QStringLiteral("Alegrai-vos sempre.")};
+  Sql(QStringLiteral("insert into biblia (descricao) values ('Tudo tem o seu tempo.'),('Alegrai-vos sempre.')"), Nome());
+  ASSERT_TRUE(Entrar(QStringLiteral("CHEFE"), QStringLiteral("1")));
+  DefinirRoteiroModal(nullptr);
+  ASSERT_EQ(mostradas.size(), 1);
+  EXPECT_TRUE(textos.contains(mostradas[0])) << mostradas[0].toStdString();
 }
 
 TEST(Direitos, ChavesDoTextoDeDireitos) {
