@@ -60,8 +60,9 @@ std::vector<TPaginaFiltro> montarPaginasFiltro() {
         {"CorreioUsuario", "Usuário", F::Prefixo, "usuario"},
         {"CkConfirmado", "Confirmado Recebimento", F::CaixaUnica, "quemconfirmou<>''"},
         {"CkPendenteConfirmacao", "Pendente de Confirmação", F::CaixaUnica, "quemconfirmou=''"}}},
+      // The cars' page filters nothing: "Siga" moves to the first car named so.
       {"vidro", "PgCarroVidro", "Carro x Vidro", "", SqlFiltro::NaoFiltra,
-       {{"FtCarro", "Nome do Carro", F::Prefixo, "carro"}}, "", "", false},
+       {{"FtCarro", "Nome do Carro", F::Prefixo, "carro"}}},
       {"intervencao", "PgIntervencao", "Intervenção", " Intervenção de Impressora Fiscal - ", SqlFiltro::Ordenado,
        {{"FtEprom", "Eprom", F::Prefixo, "EpromEtiqueta"},
         {"FtNumero", "Número", F::Prefixo, "numero"},

@@ -8,20 +8,20 @@
 namespace {
 
 // A4 in the report's pixels (96 per inch) and the sheet's margin.
-constexpr double kLarguraFolha = 794, kAlturaFolha = 1123, kMargem = 38;
+constexpr double kLarguraTimbrado = 794, kAlturaTimbrado = 1123, kMargemTimbrado = 38;
 
 class TFolhaTimbrada : public TRelatorio {
 public:
   explicit TFolhaTimbrada(TPapelTimbrado* papel) : TRelatorio(papel), m_papel(papel) {}
   int PrepararPaginas(QPainter&) override { return 1; }
   void PintarFolha(QPainter& pintor, int) override {
-    const double largura = kLarguraFolha - 2 * kMargem;
-    double topo = kMargem, fundo = kAlturaFolha - kMargem;
+    const double largura = kLarguraTimbrado - 2 * kMargemTimbrado;
+    double topo = kMargemTimbrado, fundo = kAlturaTimbrado - kMargemTimbrado;
     const auto figura = [&](const QPixmap& f, bool emCima) {
       if (f.isNull()) return;
       const QSizeF tamanho = QSizeF(f.size()).scaled(QSizeF(largura, 140), Qt::KeepAspectRatio);
       const double y = emCima ? topo : fundo - tamanho.height();
-      pintor.drawPixmap(QRectF(QPointF(kMargem + (largura - tamanho.width()) / 2, y), tamanho), f, QRectF(f.rect()));
+      pintor.drawPixmap(QRectF(QPointF(kMargemTimbrado + (largura - tamanho.width()) / 2, y), tamanho), f, QRectF(f.rect()));
       if (emCima)
         topo += tamanho.height() + 12;
       else
@@ -33,7 +33,7 @@ public:
     fonte.setPixelSize(14);
     pintor.setFont(fonte);
     pintor.setPen(Qt::black);
-    pintor.drawText(QRectF(kMargem, topo, largura, fundo - topo), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+    pintor.drawText(QRectF(kMargemTimbrado, topo, largura, fundo - topo), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                     m_papel->RlTexto);
   }
 

@@ -341,6 +341,7 @@ private:
   // told) when it failed.
   bool prepararImpTab(const std::vector<TLinhaImpTab>& linhas, TConsulta& dados);
   void imprimirReceitas(const QString& chave, bool soAtual);
+  void imprimirIntervencao();
   void gerarNumeros();
   void bloquear(const QString& marca);
   QWidget* paginaFiltro(const TPaginaFiltro& pagina);

@@ -48,6 +48,7 @@
 #include "tabelas/regras/filtro_tabela.h"
 #include "tabelas/regras/listagem_tabela.h"
 #include "tabelas/dados/consulta_tabela.h"
+#include "tabelas/telas/impressao_intervencao.h"
 #include "tabelas/telas/papel_timbrado.h"
 #include "tabelas/telas/tabelas_admin.h"
 
@@ -315,6 +316,17 @@ void TTabelasAdmin::SigaFiltrarClick() {
     return;
   }
   if (q->Editando() && !GravarClick()) return;
+  if (QLatin1String(pagina->Pagina) == QLatin1String("PgCarroVidro")) {
+    // The rows stay: the grid moves to the first car whose name starts so.
+    const QString carro = textos.value(0).trimmed();
+    for (int l = 0; !carro.isEmpty() && l < Linhas(); ++l)
+      if (Celula(l, QStringLiteral("carro")).startsWith(carro, Qt::CaseInsensitive)) {
+        q->IrPara(l);
+        break;
+      }
+    SaidaFiltrarClick();
+    return;
+  }
   FiltroTabela = clausula;
   const QString sql = SqlDoFiltro(*pagina, clausula, OrdemTabela);
   if (!sql.isEmpty()) {
@@ -437,7 +449,10 @@ void TTabelasAdmin::ImprimirClick() {
     Grid1->setFocus();
     return;
   }
-  if (impressao.Fonte == FonteListagem::Intervencao) return;
+  if (impressao.Fonte == FonteListagem::Intervencao) {
+    imprimirIntervencao();
+    return;
+  }
   Imprimir->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TFormProceda& p = *FormProceda;
@@ -531,6 +546,60 @@ void TTabelasAdmin::SigaImprimirClick() {
       return;
     }
   }
+}
+
+void TTabelasAdmin::imprimirIntervencao() {
+  TFormProceda& p = *FormProceda;
+  const int linha = Grid1->currentIndex().row();
+  if (linha < 0 || linha >= Linhas()) return;
+  static QPointer<TImpressaoIntervencao> f;
+  if (!f) f = new TImpressaoIntervencao;
+  f->Imagem = p.LogoEmpresa;
+  f->QrMensagem = p.EnderecoEmpresa1.Text;
+  f->QrDados = p.EnderecoEmpresa2.Text;
+  f->EmpresaVenda = p.NomeEmpresa.Text;
+  for (QString* s : {&f->QrNumero, &f->QrRazaoSocial, &f->QrCnpj, &f->QrEndereco, &f->QrMunicipio,
+                     &f->QrInscricaoEstadual, &f->QrPlaca, &f->QrModelo, &f->QrMarca, &f->QrAno, &f->QrCor, &f->QrChassi,
+                     &f->QrMotivo})
+    s->clear();
+  TConsulta iv;
+  if (!p.AbreQuery(iv, &p.VarnelRede,
+                   QStringLiteral("select numero,cliente,placa,epromversao,eprometiqueta,motivo from intervencao where "
+                                  "recno=") +
+                       TextoSql(Celula(linha, QStringLiteral("recno"))),
+                   false) ||
+      iv.Eof())
+    return;
+  f->QrNumero = iv.Fields(0).AsString();
+  f->QrMotivo = iv.Fields(5).AsString();
+  // The printer's owner by its trade name; the printer by its serial.
+  TConsulta cliente;
+  if (p.AbreQuery(cliente, &p.VarnelRede,
+                  QStringLiteral("select nome,cgc,endereco,bairro,cidade,inscricaoestadual from cliente where fantasia=") +
+                      TextoSql(iv.Fields(1).AsString()) + QStringLiteral(" limit 1"),
+                  false) &&
+      !cliente.Eof()) {
+    f->QrRazaoSocial = cliente.Fields(0).AsString();
+    f->QrCnpj = cliente.Fields(1).AsString();
+    f->QrEndereco = cliente.Fields(2).AsString() + QLatin1Char(' ') + cliente.Fields(3).AsString();
+    f->QrMunicipio = cliente.Fields(4).AsString();
+    f->QrInscricaoEstadual = cliente.Fields(5).AsString();
+  }
+  TConsulta equipamento;
+  if (p.AbreQuery(equipamento, &p.VarnelRede,
+                  QStringLiteral("select placa,modelo,marca,ano,cor,chassi from veiculos where placa=") +
+                      TextoSql(iv.Fields(2).AsString()) + QStringLiteral(" limit 1"),
+                  false) &&
+      !equipamento.Eof()) {
+    f->QrPlaca = equipamento.Fields(0).AsString();
+    f->QrModelo = equipamento.Fields(1).AsString();
+    f->QrMarca = equipamento.Fields(2).AsString();
+    f->QrAno = iv.Fields(3).AsString().trimmed().isEmpty() ? equipamento.Fields(3).AsString() : iv.Fields(3).AsString();
+    f->QrCor = equipamento.Fields(4).AsString();
+    f->QrChassi =
+        iv.Fields(4).AsString().trimmed().isEmpty() ? equipamento.Fields(5).AsString() : iv.Fields(4).AsString();
+  }
+  PreImpressaoRelatorio(f, f->PrIntervencao, QString(), false, QStringLiteral("V"), QString());
 }
 
 void TTabelasAdmin::imprimirReceitas(const QString& chave, bool soAtual) {

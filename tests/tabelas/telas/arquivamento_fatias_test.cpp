@@ -154,18 +154,22 @@ TEST_F(ArquivamentoFatias, ConexaoMortaNoMeioDeUmaFatiaEMovidaDeNovo) {
     assassina.CopiarDe(Proceda->VarnelRede);
     assassina.Executar(QStringLiteral("kill connection %1").arg(conexao));
   };
+  QStringList avisos;
   const auto mover = [&] {
     return ArquivarPorFatias(
         QDate(2024, 1, 1), QDate(2024, 1, 31),
         [](const QDate& de, const QDate& ate) {
           return PlanoArquivamento(PaginaArquivo::Financeiro, false, {"Contas Pagas"}, de, ate, QString());
         },
-        nullptr, 200);
+        [&avisos](const QString& aviso) { avisos << aviso; }, 200);
   };
   const TResultadoArquivo cortada = mover();
   EXPECT_FALSE(cortada.Erro.isEmpty());
   EXPECT_EQ(cortada.Movidas, 2);
-  EXPECT_GT(cortada.Fatias, 3);
+  // Slices of five days (200 rows) and the last day; each step's notice names its slice.
+  EXPECT_EQ(cortada.Fatias, 7);
+  ASSERT_EQ(avisos.size(), 3);
+  EXPECT_EQ(avisos[2].toStdString(), "Lote 3/7 - Enviando Lançamento de Contas para Histórico - 1/2 ( Não Interrompa !!! )");
   // Two slices of five days moved whole, nothing of the third.
   EXPECT_EQ(Rede("select count(*) from hstconta"), "400");
   EXPECT_EQ(Rede("select count(*) from recpag"), "840");

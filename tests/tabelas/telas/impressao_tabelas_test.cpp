@@ -168,4 +168,31 @@ TEST_F(ImpressaoTabelas, PapelTimbradoDaDsstComASegundaPagina) {
   EXPECT_TRUE(t->PnImprimir->isVisible());
 }
 
+// The intervention certificate: the printer's owner by its trade name, the
+// printer by its serial; a blank software version gives the printer's own.
+TEST_F(ImpressaoTabelas, AtestadoDeIntervencao) {
+  TGenericoDb db;
+  db.CriaIntervencao();
+  db.CriaCliente();
+  db.CriaVeiculos();
+  Sql("insert into intervencao (numero,cliente,placa,epromversao,eprometiqueta,motivo) values "
+      "('77','PADARIA','BE0123456789','','ETQ-9','Troca da placa fiscal')",
+      Nome());
+  Sql("insert into cliente (fantasia,nome,cgc,endereco,bairro,cidade) values "
+      "('PADARIA','PANIFICADORA BOA VISTA LTDA','12.345.678/0001-90','RUA A 10','CENTRO','CAMPINAS')",
+      Nome());
+  Sql("insert into veiculos (placa,modelo,marca,ano,cor,chassi) values ('BE0123456789','MP-4000','BEMATECH','01.00.02',"
+      "'PRETA','CH-1')",
+      Nome());
+  Proceda->ListaDireitos = {"intervencaoimprimir"};
+  TTabelasAdmin* t = AbrirEntrada("EditarIntervencao");
+  ASSERT_EQ(t->Linhas(), 1);
+  LerPdf = true;
+  t->ImprimirClick();
+  ASSERT_EQ(Mostrados, 1);
+  for (const char* trecho : {"Nº 77", "PANIFICADORA BOA VISTA LTDA", "12.345.678/0001-90", "RUA A 10 CENTRO", "CAMPINAS",
+                             "BE0123456789", "MP-4000", "BEMATECH", "01.00.02", "ETQ-9", "Troca da placa fiscal"})
+    EXPECT_TRUE(Texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << Texto.toStdString();
+}
+
 }  // namespace

@@ -139,6 +139,24 @@ TEST_F(TabelasPeloTeclado, IntervencaoPorNumeroECliente) {
   EXPECT_EQ(t->Celula(0, "numero"), "125");
 }
 
+// The cars' page locates: the grid moves to the first car typed, whatever
+// its case, and keeps every row.
+TEST_F(TabelasPeloTeclado, CarroXVidroLocaliza) {
+  TGenericoDb().CriaVidro();
+  Sql("delete from vidro", Nome());  // the cars it is created with
+  Sql("insert into vidro (carro) values ('FIESTA'),('Gol G5'),('GOLF'),('UNO')", Nome());
+  Proceda->ListaDireitos = {"solvetracarrovidroalterar"};
+  TTabelasAdmin* t = AbrirEntrada("EditarVidro");
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_EQ(NomeFocado(), "FtCarro");
+  DigitarEnter("gol");
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  EXPECT_EQ(t->Linhas(), 4);
+  EXPECT_EQ(t->Grid1->currentIndex().row(), 1);
+  EXPECT_EQ(Focado(), t->Grid1);
+}
+
 // The recipes' print kinds: the Print button shows them, the arrow keys
 // choose, Enter prints, Esc closes the panel.
 TEST_F(TabelasPeloTeclado, TiposDeImpressaoDasReceitas) {
