@@ -50,12 +50,13 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
   std::vector<quint64> movidas;
   for (const TPassoArquivo& passo : plano.Passos) {
     const QString& condicao = passo.Condicao.isEmpty() ? plano.Condicao : passo.Condicao;
-    // The rows chosen stay the same from the copy to the removal.
+    // The rows chosen stay the same from the copy to the removal (locked
+    // here, counted by the server).
     TConsulta trava(&c);
-    trava.SetSQL(QStringLiteral("select recno from ") + passo.Origem + QStringLiteral(" where ") + condicao +
+    trava.SetSQL(QStringLiteral("select count(*) from ") + passo.Origem + QStringLiteral(" where ") + condicao +
                  QStringLiteral(" for update"));
     trava.Open();
-    if (trava.RecordCount() == 0) {
+    if (trava.Fields(0).AsInteger() == 0) {
       movidas.push_back(0);
       continue;
     }
