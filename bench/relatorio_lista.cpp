@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include "bench_servidor.h"
+#include "piso_pdf.h"
 #include "printing/regras/saida_relatorio.h"
 #include "printing/telas/visor_paginas.h"
 #include "reports/generico01.h"
@@ -57,22 +58,7 @@ void ListaParaPdf(benchmark::State& state) {
       ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
     });
     // The floor: the rows' texts as plain lines, 55 a page.
-    const double chao = MedirSegundos([&] {
-      QPdfWriter w(piso);
-      w.setResolution(300);
-      QPainter pintor(&w);
-      QFont f(QStringLiteral("Liberation Sans"));
-      f.setPointSize(9);
-      pintor.setFont(f);
-      const double linha = w.height() / 60.0;
-      int n = 0;
-      for (q.First(); !q.Eof(); q.Next(), ++n) {
-        if (n > 0 && n % 55 == 0) w.newPage();
-        QString texto;
-        for (const auto& c : g.Colunas()) texto += TextoCampoRelatorio(q, c.Campo) + QStringLiteral("   ");
-        pintor.drawText(QPointF(100, linha * (2 + n % 55)), texto);
-      }
-    });
+    const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, 55);
     state.SetIterationTime(motor);
     state.counters["motor_ms"] = motor * 1e3;
     state.counters["piso_ms"] = chao * 1e3;

@@ -455,6 +455,8 @@ void TGenericoDb::CriaVendaDet(QObject* contexto) {
   DeclararTabela(classe, QStringLiteral("vendadet"), kVendaDet);
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
+  // Archiving reads a period's lines by date.
+  FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("Data"), QStringLiteral("Data"));
   // The products and quantities of chosen documents read from the index
   // alone (the label counts from a period's purchases).
   FormProceda->CriarIndice(classe, QStringLiteral("vendadet"), QStringLiteral("NumEmpCod"),
@@ -475,6 +477,8 @@ void TGenericoDb::CriaOsDet(QObject* contexto) {
   DeclararTabela(classe, QStringLiteral("osdet"), kOsDet);
   FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
   FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
+  // Archiving reads a period's lines by date.
+  FormProceda->CriarIndice(classe, QStringLiteral("osdet"), QStringLiteral("Data"), QStringLiteral("Data"));
   AlargarColunasImposto(classe, QStringLiteral("osdet"));
 }
 
@@ -483,18 +487,24 @@ void TGenericoDb::CriaOs(QObject* contexto) {
   DeclararTabela(classe, QStringLiteral("os"), kOs);
   FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("empnum"), QStringLiteral("Empresa,Numero"));
   FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("EmpNF"), QStringLiteral("Empresa,NF"));
+  // Archiving reads a period's orders by date.
+  FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("Data"), QStringLiteral("Data"));
 }
 
 void TGenericoDb::CriaOsHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("oshst"), kOsHst);
   FormProceda->CriarIndice(kRede, QStringLiteral("oshst"), QStringLiteral("EmpNum"), QStringLiteral("Empresa,Numero"));
   FormProceda->CriarIndice(kRede, QStringLiteral("oshst"), QStringLiteral("EmpNF"), QStringLiteral("Empresa,NF"));
+  // Brought back by a period of dates.
+  FormProceda->CriarIndice(kRede, QStringLiteral("oshst"), QStringLiteral("Data"), QStringLiteral("Data"));
 }
 
 void TGenericoDb::CriaMoviHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("movihst"), kMoviHst);
   FormProceda->CriarIndice(kRede, QStringLiteral("movihst"), QStringLiteral("EmpNum"), QStringLiteral("Empresa,Numero"));
   FormProceda->CriarIndice(kRede, QStringLiteral("movihst"), QStringLiteral("EmpNF"), QStringLiteral("Empresa,NF"));
+  // Brought back by a period of dates.
+  FormProceda->CriarIndice(kRede, QStringLiteral("movihst"), QStringLiteral("Data"), QStringLiteral("Data"));
   // Movement headers without an emission time take it from their cash row,
   // whose document text begins with the 14-character document number.
   ExecutaSqlSemReplicacao(QStringLiteral(
@@ -508,6 +518,7 @@ void TGenericoDb::CriaDetHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("dethst"), colunas.data(), colunas.size());
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("NumEmp"), QStringLiteral("Numero,Empresa"));
   FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("CodEmp"), QStringLiteral("Codigo,Empresa"));
+  FormProceda->CriarIndice(kRede, QStringLiteral("dethst"), QStringLiteral("Data"), QStringLiteral("Data"));
   AlargarColunasImposto(kRede, QStringLiteral("dethst"));
 }
 

@@ -495,6 +495,8 @@ void TGenericoDb::CriaRecPag(QObject* contexto) {
                 QStringLiteral("ClienteConta,NumeroDocumento"));
   // The sales statement reads the titles issued in a period.
   p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("DataDocumento"), QStringLiteral("DataDocumento"));
+  // Archiving reads a period's titles by payment date.
+  p.CriarIndice(classe, QStringLiteral("recpag"), QStringLiteral("DataPagamento"), QStringLiteral("DataPagamento"));
   SepararTitulosSemTipo(classe);
   ExecutaSqlSemReplicacao(QStringLiteral("update recpag set valororiginal=valorprevisto,datacompetencia=datavencimento "
                                          "where valororiginal is null"),
@@ -635,7 +637,11 @@ void TGenericoDb::CriaBanco(QObject*) {
 }
 
 void TGenericoDb::CriaCaixaPaf(QObject*) { DeclararTabela(kRede, QStringLiteral("caixapaf"), kCaixaPaf); }
-void TGenericoDb::CriaCaixaHst(QObject*) { DeclararTabela(kRede, QStringLiteral("caixahst"), kCaixaHst); }
+void TGenericoDb::CriaCaixaHst(QObject*) {
+  DeclararTabela(kRede, QStringLiteral("caixahst"), kCaixaHst);
+  // Brought back by a period of issue dates.
+  IndiceTabela(kRede, QStringLiteral("caixahst"), "CaixaData", "DataEmissao");
+}
 void TGenericoDb::CriaApurado(QObject*) { DeclararTabela(kRede, QStringLiteral("apurado"), kApurado); }
 void TGenericoDb::CriaApuradoDet(QObject*) { DeclararTabela(kRede, QStringLiteral("apuradodet"), kApuradoDet); }
 void TGenericoDb::CriaApuradoMae(QObject*) { DeclararTabela(kRede, QStringLiteral("apuradomae"), kApuradoMae); }

@@ -249,6 +249,7 @@ void TGenericoDb::CriaOsDetHst(QObject*) {
   DeclararTabela(kRede, t, kOsDetHst);
   IndiceTabela(kRede, t, "NumEmp", "Numero,Empresa");
   IndiceTabela(kRede, t, "CodEmp", "Codigo,Empresa");
+  IndiceTabela(kRede, t, "Data", "Data");
   // The engine does not compare numeric precision; the widening runs where
   // the table lives, so a workstation fixes the server's table too.
   AlargarDouble(kRede, QStringLiteral("osdethst"), "mva");

@@ -15,12 +15,12 @@ QStringList colunasArquivo(TConexao& c, const QString& tabela) {
 
 }  // namespace
 
-QString ColunasDeCopia(const QStringList& destino, const QStringList& origem) {
+QString ColunasDeCopia(const QStringList& destino, const QStringList& origem, bool tolerante) {
   QStringList lista;
   for (const QString& coluna : destino) {
     if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0)
       lista << QStringLiteral("null");
-    else if (origem.contains(coluna, Qt::CaseInsensitive))
+    else if (origem.contains(coluna, Qt::CaseInsensitive) || !tolerante)
       lista << coluna.toLower();
     else
       lista << QStringLiteral("''");
@@ -28,24 +28,47 @@ QString ColunasDeCopia(const QStringList& destino, const QStringList& origem) {
   return lista.join(QLatin1Char(','));
 }
 
-std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArquivo& plano) {
+std::vector<std::pair<QDate, qint64>> LinhasPorDia(TConexao& c, const TPlanoArquivo& plano) {
+  std::vector<std::pair<QDate, qint64>> dias;
+  if (plano.ColunaData.isEmpty()) return dias;
+  for (const TPassoArquivo& passo : plano.Passos) {
+    if (passo.PeloCabecalho) continue;
+    const QString& condicao = passo.Condicao.isEmpty() ? plano.Condicao : passo.Condicao;
+    TConsulta q(&c);
+    q.SetSQL(QStringLiteral("select date(") + plano.ColunaData + QStringLiteral("),count(*) from ") + passo.Origem +
+             QStringLiteral(" where ") + condicao + QStringLiteral(" group by 1"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+      if (q.Fields(0).AsDate().isValid()) dias.emplace_back(q.Fields(0).AsDate(), q.Fields(1).AsInteger());
+  }
+  return dias;
+}
+
+std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArquivo& plano,
+                                          const std::function<void(const TPassoArquivo&)>& aoPasso) {
   TConexao& c = escrita.Conexao();
   std::vector<quint64> movidas;
   for (const TPassoArquivo& passo : plano.Passos) {
     const QString& condicao = passo.Condicao.isEmpty() ? plano.Condicao : passo.Condicao;
-    // The rows chosen stay the same from the copy to the removal.
+    // The rows chosen stay the same from the copy to the removal (locked
+    // here, counted by the server).
     TConsulta trava(&c);
-    trava.SetSQL(QStringLiteral("select recno from ") + passo.Origem + QStringLiteral(" where ") + condicao +
+    trava.SetSQL(QStringLiteral("select count(*) from ") + passo.Origem + QStringLiteral(" where ") + condicao +
                  QStringLiteral(" for update"));
     trava.Open();
+    if (trava.Fields(0).AsInteger() == 0) {
+      movidas.push_back(0);
+      continue;
+    }
+    if (aoPasso) aoPasso(passo);
     const QStringList destino = colunasArquivo(c, passo.Destino);
-    const QString colunas = ColunasDeCopia(destino, colunasArquivo(c, passo.Origem));
+    const QString colunas = ColunasDeCopia(destino, colunasArquivo(c, passo.Origem), passo.Tolerante);
     QStringList alvo;
     for (const QString& d : destino) alvo << d.toLower();
-    const quint64 copiadas =
-        escrita.Executar(QStringLiteral("insert into ") + passo.Destino + QStringLiteral(" (") + alvo.join(QLatin1Char(',')) +
-                         QStringLiteral(") select ") + colunas + QStringLiteral(" from ") + passo.Origem +
-                         QStringLiteral(" where ") + condicao);
+    const quint64 copiadas = escrita.Executar(QStringLiteral("insert into ") + passo.Destino + QStringLiteral(" (") +
+                                              alvo.join(QLatin1Char(',')) + QStringLiteral(") select ") + colunas +
+                                              QStringLiteral(" from ") + passo.Origem + QStringLiteral(" where ") +
+                                              condicao);
     const quint64 removidas =
         escrita.Executar(QStringLiteral("delete from ") + passo.Origem + QStringLiteral(" where ") + condicao);
     if (copiadas != removidas)
@@ -54,4 +77,41 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
     movidas.push_back(copiadas);
   }
   return movidas;
+}
+
+std::function<void(int)>& AposFatiaArquivada() {
+  static std::function<void(int)> f;
+  return f;
+}
+
+TResultadoArquivo ArquivarPorFatias(const QDate& inicio, const QDate& fim,
+                                    const std::function<TPlanoArquivo(const QDate&, const QDate&)>& plano,
+                                    const std::function<void(const QString&)>& aviso, qint64 limite) {
+  TResultadoArquivo r;
+  try {
+    // The days and their rows, read once before the first slice.
+    std::vector<TFatiaArquivo> fatias;
+    RepetirEscrita([&](EscritaRede& escrita) {
+      fatias = FatiasDoPeriodo(inicio, fim, LinhasPorDia(escrita.Conexao(), plano(inicio, fim)), limite);
+    });
+    r.Fatias = int(fatias.size());
+    for (const TFatiaArquivo& fatia : fatias) {
+      const TPlanoArquivo p = plano(fatia.Inicio, fatia.Fim);
+      const QString lote = QStringLiteral("Lote %1/%2 - ").arg(r.Movidas + 1).arg(r.Fatias);
+      quint64 linhas = 0;
+      RepetirEscrita([&](EscritaRede& escrita) {
+        linhas = 0;
+        for (quint64 n : ExecutarArquivamento(escrita, p, [&](const TPassoArquivo& passo) {
+               if (aviso) aviso(lote + passo.Aviso);
+             }))
+          linhas += n;
+      });
+      r.Linhas += linhas;
+      ++r.Movidas;
+      if (AposFatiaArquivada()) AposFatiaArquivada()(r.Movidas);
+    }
+  } catch (const ErroBanco& e) {
+    r.Erro = e.Mensagem;
+  }
+  return r;
 }

@@ -1,5 +1,7 @@
 #include "tabelas/regras/arquivamento.h"
 
+#include <map>
+
 #include "platform/banco.h"
 
 namespace {
@@ -64,7 +66,8 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                                 const QDate& fim, const QString& empresa) {
   TPlanoArquivo p;
   p.Operacao = trazer ? QStringLiteral("Ativamento") : QStringLiteral("Arquivamento");
-  const QString d1 = dataArquivo(inicio), d2 = dataArquivo(fim);
+  // From the first day to the start of the day after the last.
+  const QString d1 = dataArquivo(inicio), d2 = dataArquivo(fim.addDays(1));
   const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and Empresa=") + TextoSql(empresa);
   const auto textos = [&p](const QString& inicio, const QString& fim, const QString& sucesso) {
     p.Inicio = inicio;
@@ -95,9 +98,10 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                                 "Comissão), Operação Abortada !!!");
         return p;
       }
+      p.ColunaData = QStringLiteral("DataPagamento");
       if (trazer) {
         p.Condicao = QLatin1Char('(') + tipos + QStringLiteral(") and (DataPagamento>=") + d1 +
-                     QStringLiteral(" and DataPagamento<=") + d2 + QStringLiteral(" or DataPagamento is null)") +
+                     QStringLiteral(" and DataPagamento<") + d2 + QStringLiteral(" or DataPagamento is null)") +
                      daEmpresa;
         textos(QStringLiteral("Começo do Ativamento de Lançamentos de Contas Realizadas."),
                QStringLiteral("Fim do Ativamento de Lançamentos de Contas Realizadas."),
@@ -108,7 +112,7 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
         if (marcados.contains(QStringLiteral("Apenas Conciliado")))
           p.Condicao += QStringLiteral(" and Conciliado='SIM'");
         p.Condicao +=
-            QStringLiteral(" and DataPagamento>=") + d1 + QStringLiteral(" and DataPagamento<=") + d2 + daEmpresa;
+            QStringLiteral(" and DataPagamento>=") + d1 + QStringLiteral(" and DataPagamento<") + d2 + daEmpresa;
         textos(QStringLiteral("Começo do Arquivamento de Lançamentos de Contas Realizadas."),
                QStringLiteral("Fim do Arquivamento de Lançamentos de Contas Realizadas."),
                QStringLiteral("Arquivamento de Lançamentos de Contas Realizadas "
@@ -129,12 +133,13 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
             "Compra, Pedido), Operação Abortada !!!");
         return p;
       }
-      p.Condicao = QLatin1Char('(') + clausula + QStringLiteral(") and Data>=") + d1 + QStringLiteral(" and Data<=") +
+      p.Condicao = QLatin1Char('(') + clausula + QStringLiteral(") and Data>=") + d1 + QStringLiteral(" and Data<") +
                    d2 + daEmpresa;
       const QString verbo = trazer ? QStringLiteral("Ativamento") : QStringLiteral("Arquivamento");
       textos(QStringLiteral("Começo do ") + verbo + QStringLiteral(" de Movimento de Estoque."),
              QStringLiteral("Fim do ") + verbo + QStringLiteral(" de Movimento de Estoque."),
              verbo + QStringLiteral(" de Movimento de Estoque Realizado com Sucesso !!!"));
+      p.ColunaData = QStringLiteral("Data");
       const bool ordens = marcados.contains(QStringLiteral("Ordem de Serviço"));
       const bool documentos = clausula != QLatin1String("Tipo=0");
       if (ordens) {
@@ -157,6 +162,8 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                                       "- 3/4 ( Não Interrompa !!! )"),
               "vendadet", "dethst", trazer);
       }
+      // Documents archived under an older layout come back with what they have.
+      for (TPassoArquivo& passo : p.Passos) passo.Tolerante = trazer;
       return p;
     }
     case PaginaArquivo::Caixa: {
@@ -171,7 +178,8 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                                 "Abortada !!!");
         return p;
       }
-      p.Condicao = QStringLiteral("DataEmissao>=") + d1 + QStringLiteral(" and DataEmissao<=") + d2 + daEmpresa;
+      p.ColunaData = QStringLiteral("DataEmissao");
+      p.Condicao = QStringLiteral("DataEmissao>=") + d1 + QStringLiteral(" and DataEmissao<") + d2 + daEmpresa;
       if (trazer) {
         textos(QStringLiteral("Começo do Ativamento de Movimento de Caixa."),
                QStringLiteral("Fim do Ativamento de Movimento de Caixa Histórico."),
@@ -191,9 +199,10 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
     case PaginaArquivo::Producao: {
       // Orders of kind Z dated in the period; their raw materials and process
       // steps go with them, matched by number (and company, when they have one).
-      p.Condicao = QStringLiteral("Tipo='Z' and Data>=") + d1 + QStringLiteral(" and Data<=") + d2 + daEmpresa;
+      p.ColunaData = QStringLiteral("Data");
+      p.Condicao = QStringLiteral("Tipo='Z' and Data>=") + d1 + QStringLiteral(" and Data<") + d2 + daEmpresa;
       const char* cabecalho = trazer ? "prodhst" : "producao";
-      const QString daOrdem = QStringLiteral("o.Tipo='Z' and o.Data>=") + d1 + QStringLiteral(" and o.Data<=") + d2 +
+      const QString daOrdem = QStringLiteral("o.Tipo='Z' and o.Data>=") + d1 + QStringLiteral(" and o.Data<") + d2 +
                               (empresa.isEmpty() ? QString() : QStringLiteral(" and o.Empresa=") + TextoSql(empresa));
       const auto linhas = [&](const char* tabela) {
         return QStringLiteral("exists (select 1 from ") + QLatin1String(cabecalho) +
@@ -206,6 +215,7 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
       const auto filhos = [&](const char* ativo, const char* historico) {
         passo(verbo + QStringLiteral("1/3 ( Não Interrompa !!! )"), ativo, historico, trazer);
         p.Passos.back().Condicao = linhas(trazer ? historico : ativo);
+        p.Passos.back().PeloCabecalho = true;
       };
       filhos("matprima", "matphst");
       filhos("processo", "prochst");
@@ -243,9 +253,10 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
       // The appointments of the period's days, from the first second of the
       // first day to the last of the last.
       const QString t1 =
-          QLatin1Char('\'') + inicio.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:01'");
-      const QString t2 = QLatin1Char('\'') + fim.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59'");
-      const QString naAgenda = QStringLiteral("Data>=") + t1 + QStringLiteral(" and Data<=") + t2;
+          QLatin1Char('\'') + inicio.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'");
+      const QString t2 =
+          QLatin1Char('\'') + fim.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'");
+      const QString naAgenda = QStringLiteral("Data>=") + t1 + QStringLiteral(" and Data<") + t2;
       if (agenda) {
         // Live, one table a weekday (dayofweek: Sunday is 1).
         const char* const dias[] = {"domingo", "segunda", "terca", "quarta", "quinta", "sexta", "sabado"};
@@ -267,15 +278,17 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                  QStringLiteral("Fim do Arquivamento de Agendamento."),
                  QStringLiteral("Arquivamento de Agendamento Concluído com Sucesso!!!"));
       }
+      p.ColunaData = QStringLiteral("Data");
+      p.SoAgenda = tipos.isEmpty();
       if (tipos.isEmpty()) return p;
       // Treatments, odontograms and reports: their tooth lines and images
       // go with them by number.
       const auto registros = [&](const QString& o) {
         QString c = QLatin1Char('(') + tiposCom(o) + QStringLiteral(") and ") + o + QStringLiteral("Data>=") + d1 +
-                    QStringLiteral(" and ") + o + QStringLiteral("Data<=") + d2;
+                    QStringLiteral(" and ") + o + QStringLiteral("Data<") + d2;
         if (!trazer)
           c += QStringLiteral(" and ") + o + QStringLiteral("conclusao>=") + t1 + QStringLiteral(" and ") + o +
-               QStringLiteral("conclusao<=") + t2;
+               QStringLiteral("conclusao<") + t2;
         if (!empresa.isEmpty()) c += QStringLiteral(" and ") + o + QStringLiteral("Empresa=") + TextoSql(empresa);
         return c;
       };
@@ -290,6 +303,7 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
         p.Passos.back().Condicao = QStringLiteral("exists (select 1 from ") + cabecalho +
                                    QStringLiteral(" o where o.Numero=") + linhas + QStringLiteral(".Numero and ") +
                                    doCabecalho + QLatin1Char(')');
+        p.Passos.back().PeloCabecalho = true;
       }
       passo(verbo + QStringLiteral("2/2 ( Não Interrompa !!! )"), "radiog", "radioghst", trazer);
       p.Passos.back().Condicao = registros(QString());
@@ -308,4 +322,25 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
     }
   }
   return p;
+}
+
+std::vector<TFatiaArquivo> FatiasDoPeriodo(const QDate& inicio, const QDate& fim,
+                                           const std::vector<std::pair<QDate, qint64>>& porDia, qint64 limite) {
+  std::map<QDate, qint64> dias;
+  for (const auto& [dia, linhas] : porDia)
+    if (dia >= inicio && dia <= fim) dias[dia] += linhas;
+  std::vector<TFatiaArquivo> fatias;
+  QDate comeco = inicio;
+  qint64 acumuladas = 0;
+  for (const auto& [dia, linhas] : dias) {
+    // This day would overfill the slice: the slice ends the day before.
+    if (acumuladas > 0 && acumuladas + linhas > limite) {
+      fatias.push_back({comeco, dia.addDays(-1)});
+      comeco = dia;
+      acumuladas = 0;
+    }
+    acumuladas += linhas;
+  }
+  fatias.push_back({comeco, fim});
+  return fatias;
 }

@@ -2,7 +2,9 @@
 // for the area and direction chosen, the kinds ticked, the period and the
 // company, the condition the rows are chosen by and the tables copied, in
 // order. Every step copies the chosen rows and removes them from where
-// they were.
+// they were. A period runs from its first day's first second to the start
+// of the day after its last, whether the column holds a date or a date and
+// a time. A long period is cut into slices of days, each moved on its own.
 #pragma once
 
 #include <QDate>
@@ -19,6 +21,12 @@ struct TPassoArquivo {
   // The rows' own condition when it is not the move's (the lines of the
   // production orders chosen).
   QString Condicao{};
+  // The rows are chosen through their header (they have no date of their
+  // own to count a slice by).
+  bool PeloCabecalho = false;
+  // A column the source lacks is filled with an empty text (documents
+  // archived under an older layout coming back); otherwise the copy fails.
+  bool Tolerante = false;
 };
 
 struct TPlanoArquivo {
@@ -28,6 +36,11 @@ struct TPlanoArquivo {
   QString Operacao;  // "Arquivamento" or "Ativamento", for the event log
   QString Inicio, Fim, Sucesso;
   std::vector<TPassoArquivo> Passos;
+  // The date column the period is on (rows of a step that is not chosen
+  // through its header are counted by it to cut slices).
+  QString ColunaData;
+  // Only the agenda is moved (the window stays open afterwards).
+  bool SoAgenda = false;
 };
 
 // The kinds each page lists, in the order of its check list.
@@ -38,3 +51,15 @@ QStringList TiposArquivo(PaginaArquivo pagina);
 // that company.
 TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QStringList& marcados, const QDate& inicio,
                                 const QDate& fim, const QString& empresa);
+
+// The slices a period is moved in: consecutive runs of whole days, each
+// holding about `limite` rows by the counts per day (`porDia`, any order;
+// days outside the period ignored). The slices cover the period from its
+// first day to its last without gap, so rows written meanwhile on a day
+// without rows still belong to one; a day holding more than `limite` rows
+// is a slice of its own. At least one slice.
+struct TFatiaArquivo {
+  QDate Inicio, Fim;
+};
+std::vector<TFatiaArquivo> FatiasDoPeriodo(const QDate& inicio, const QDate& fim,
+                                           const std::vector<std::pair<QDate, qint64>>& porDia, qint64 limite);

@@ -60,8 +60,9 @@ std::vector<TPaginaFiltro> montarPaginasFiltro() {
         {"CorreioUsuario", "Usuário", F::Prefixo, "usuario"},
         {"CkConfirmado", "Confirmado Recebimento", F::CaixaUnica, "quemconfirmou<>''"},
         {"CkPendenteConfirmacao", "Pendente de Confirmação", F::CaixaUnica, "quemconfirmou=''"}}},
+      // The cars' page filters nothing: "Siga" moves to the first car named so.
       {"vidro", "PgCarroVidro", "Carro x Vidro", "", SqlFiltro::NaoFiltra,
-       {{"FtCarro", "Nome do Carro", F::Prefixo, "carro"}}, "", "", false},
+       {{"FtCarro", "Nome do Carro", F::Prefixo, "carro"}}},
       {"intervencao", "PgIntervencao", "Intervenção", " Intervenção de Impressora Fiscal - ", SqlFiltro::Ordenado,
        {{"FtEprom", "Eprom", F::Prefixo, "EpromEtiqueta"},
         {"FtNumero", "Número", F::Prefixo, "numero"},
@@ -297,6 +298,8 @@ const TPaginaFiltro* PaginaFiltro(const QString& tabela) {
 bool CampoPreenchido(const TCampoFiltro& campo, const QString& texto) {
   if (ehDataFiltro(campo.Forma)) return texto.left(2).trimmed().toInt() > 0;
   if (ehCaixaFiltro(campo.Forma)) return texto == QLatin1String("S");
+  // "Ambos" on a drop-down list chooses no kind: every row.
+  if (*campo.Lista && texto == QLatin1String("Ambos")) return false;
   return !texto.isEmpty();
 }
 
@@ -354,9 +357,10 @@ QString ClausulaFiltro(const TPaginaFiltro& pagina, const QStringList& textos, i
           if (invalido) *invalido = int(i);
           return QString();
         }
-        // A day of a date-and-time column: from its first minute to its last.
-        const QString inicio = coluna + QStringLiteral(">=") + literalDataFiltro(QDateTime(d, QTime(0, 1)));
-        const QString fim = coluna + QStringLiteral("<=") + literalDataFiltro(QDateTime(d, QTime(23, 59)));
+        // A day of a date-and-time column: from its first second to the
+        // start of the next day.
+        const QString inicio = coluna + QStringLiteral(">=") + literalDataFiltro(QDateTime(d, QTime(0, 0)));
+        const QString fim = coluna + QStringLiteral("<") + literalDataFiltro(QDateTime(d.addDays(1), QTime(0, 0)));
         if (campo.Forma == F::DiaDesde) {
           condicoes << inicio;
         } else if (campo.Forma == F::DiaAte) {

@@ -19,8 +19,8 @@ enum class FormaFiltro {
   Marcado,       // a ticked box: column<>''
   Alternativas,  // (a like 'v%' or b like 'v%' ...): the columns split by ";"
   Modelo,        // the column is a whole condition, %1 the escaped text ("nota<='%1'")
-  DiaDesde,      // column>='yyyy-mm-dd 00:01:00' from a date
-  DiaAte,        // column<='yyyy-mm-dd 23:59:00'
+  DiaDesde,      // column>='yyyy-mm-dd 00:00:00' from a date
+  DiaAte,        // column<'yyyy-mm-dd 00:00:00' of the day after
   DiaInteiro,    // both, from one date field
   DataHoraDesde, // column>='yyyy-mm-dd hh:mm:00' from "dd/mm/yyyy hh:mm"
   DataHoraAte,   // column<='yyyy-mm-dd hh:mm:00'
@@ -69,8 +69,8 @@ const TPaginaFiltro* PaginaFiltro(const QString& tabela);
 const std::vector<TPaginaFiltro>& PaginasFiltro();
 
 // Whether a field's text counts as filled: a date when its day reads as a
-// number above 0 (an untouched mask is empty), a box when "S", any other
-// field when not empty.
+// number above 0 (an untouched mask is empty), a box when "S", a drop-down
+// list when not "Ambos", any other field when not empty.
 bool CampoPreenchido(const TCampoFiltro& campo, const QString& texto);
 
 // The condition of a page's filled fields (`textos` in the page's order):

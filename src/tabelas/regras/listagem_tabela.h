@@ -12,9 +12,15 @@
 #include <vector>
 
 enum class FonteListagem {
-  Nenhuma,    // nothing is printed
-  Grade,      // the table's rows
-  LadoALado,  // the rows copied into imptab, `PorLinha` per printed row
+  Nenhuma,       // nothing is printed
+  Grade,         // the table's rows
+  LadoALado,     // the rows copied into imptab, `PorLinha` per printed row
+  Paisagem,      // the table's rows on the landscape listing
+  Kit,           // the kit lines with their products and prices (imptab)
+  TabelaPrecos,  // each price table with its items (imptab)
+  Ata,           // the minutes on their report-designer template
+  Intervencao,   // the fiscal-printer intervention certificate
+  Receita,       // the raw-material kits' recipes (imptab)
 };
 
 // A source row's field by name (the text as stored: numbers with a
@@ -52,3 +58,45 @@ struct TColunaListagem {
 // The columns of a listing by its key (compared exactly); empty for a key
 // that has no layout. `moeda` goes into the captions that name it.
 std::vector<TColunaListagem> ColunasDaListagem(const QString& chave, const QString& moeda);
+
+// The price a kit line prints: its own `valor` when above zero, else the
+// product's price of the kind its `tipopreco` begins with ('1' sale, '2'
+// promotion, '3' resale, '4' resale promotion, in `precos` in that order);
+// zero for a line of any other kind.
+double PrecoDaLinhaDoKit(double valor, const QString& tipoPreco, const std::array<double, 4>& precos);
+
+// What a print kind (as the list shows it, compared exactly) prints for a
+// table: a portrait or landscape listing by its key, the record's text on
+// the letterhead (from its first or second text page), the recipes, or
+// nothing.
+enum class FormaImpressao { Nada, Retrato, Paisagem, Timbrado, Receita };
+struct TImpressaoTipo {
+  FormaImpressao Forma = FormaImpressao::Nada;
+  QString Chave;
+  int PaginaTexto = 0;  // 1 or 2 for the letterhead
+};
+TImpressaoTipo ImpressaoDoTipo(const QString& tabela, const QString& tipo);
+
+// The landscape listing of a key: its columns (title, field, width, an
+// amount printed with the shop's decimals, alignment, grown to its text),
+// the field printed under each row (as rich text or plain) and whether the
+// count and the sum of `valor` close it.
+struct TColunaPaisagem {
+  QString Titulo;
+  QString Campo;
+  int Largura = 0;
+  bool Valor = false;
+  char Alinhamento = 'L';
+  bool AutoTamanho = false;
+};
+struct TListagemPaisagem {
+  std::vector<TColunaPaisagem> Colunas;
+  QString Detalhe;
+  bool DetalheRico = false;
+  bool Totaliza = false;
+};
+// `rotulo` gives a field's display label (the salary table's captions are
+// its fields' own).
+TListagemPaisagem ListagemPaisagem(const QString& chave, const std::function<QString(const QString& campo)>& rotulo);
+// The closing line of a totalled landscape listing: "Qtde= 3 Total = 1.234,50".
+QString TextoTotalPaisagem(qint64 linhas, double soma);

@@ -118,6 +118,8 @@ void TArquivamento::MostraArquivarAtivar(int deslocamento, const QString& legend
                                false))
       for (q.First(); !q.Eof(); q.Next()) CbEmpresaHst->addItem(q.Fields(0).AsString());
   }
+  // No choice made: every company; the blank entry chosen: rows without one.
+  CbEmpresaHst->setCurrentIndex(-1);
   CbEmpresaHst->setVisible(multiEmpresa);
   if (auto* f = qobject_cast<QFormLayout*>(PeriodoHistorico->layout()))
     if (QWidget* rotulo = f->labelForField(CbEmpresaHst)) rotulo->setVisible(multiEmpresa);
@@ -142,7 +144,8 @@ void TArquivamento::SigaHistoricoClick() {
       return;
     }
   }
-  const bool trazer = windowTitle() == QLatin1String("Trazer do Histórico");
+  // (The caption is compared as the text it is, accent included.)
+  const bool trazer = windowTitle() == QStringLiteral("Trazer do Histórico");
   auto* listaAtiva = qobject_cast<QListWidget*>(PageArquivar->currentWidget());
   const PaginaArquivo pagina = listaAtiva == CkMovimento ? PaginaArquivo::Estoque
                                : listaAtiva == CkCaixa   ? PaginaArquivo::Caixa
@@ -152,8 +155,12 @@ void TArquivamento::SigaHistoricoClick() {
   QStringList marcados;
   for (int i = 0; listaAtiva && i < listaAtiva->count(); ++i)
     if (listaAtiva->item(i)->checkState() == Qt::Checked) marcados << listaAtiva->item(i)->text();
-  const TPlanoArquivo plano =
-      PlanoArquivamento(pagina, trazer, marcados, datas[0], datas[1], CbEmpresaHst->currentText().trimmed());
+  const QString empresa =
+      CbEmpresaHst->isHidden() || CbEmpresaHst->currentIndex() < 0 ? QString() : CbEmpresaHst->currentText();
+  const auto planejar = [&](const QDate& de, const QDate& ate) {
+    return PlanoArquivamento(pagina, trazer, marcados, de, ate, empresa);
+  };
+  const TPlanoArquivo plano = planejar(datas[0], datas[1]);
   if (!plano.Recusa.isEmpty()) {
     MostrarMensagem(plano.Recusa, kAtencao, QStringLiteral("OK"));
     if (listaAtiva) listaAtiva->setFocus();
@@ -171,25 +178,28 @@ void TArquivamento::SigaHistoricoClick() {
   TFormProceda* p = FormProceda;
   if (p) p->RegistraLog(plano.Operacao, plano.Inicio + plano.Condicao);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    if (p && !plano.Passos.empty()) p->Aviso(plano.Passos.front().Aviso);
-    RepetirEscrita([&](EscritaRede& escrita) {
-      ExecutarArquivamento(escrita, plano);
-    });
-  } catch (const ErroBanco& e) {
-    if (p) p->Aviso(QString());
-    QApplication::restoreOverrideCursor();
-    MostrarMensagem(apelido + QStringLiteral(", nada foi transferido: ") + e.Mensagem + QStringLiteral(" !!!"), kAtencao,
-                    QStringLiteral("ERRO"));
-    return;
-  }
+  // Slice by slice, each step's notice naming its slice.
+  const TResultadoArquivo r = ArquivarPorFatias(datas[0], datas[1], planejar, [p](const QString& aviso) {
+    if (!p) return;
+    p->Aviso(aviso);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
   if (p) p->Aviso(QString());
   QApplication::restoreOverrideCursor();
+  if (!r.Erro.isEmpty()) {
+    // The slice that failed kept its rows where they were (the failure is
+    // in the log); the slices before it stay moved.
+    MostrarMensagem(QStringLiteral("Existem erros reportados no Log, filtrar operação (Executa Sql Rede). Verifique !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    accept();
+    return;
+  }
   const QString duracao = RotinasData::TempoDecorridoDesde(inicio);
   if (p)
     p->RegistraLog(plano.Operacao,
                    plano.Fim + plano.Condicao + QStringLiteral("(Duração=") + duracao + QLatin1Char(')'));
   MostrarMensagem(plano.Sucesso, QStringLiteral("Sucesso (Duração=") + duracao + QLatin1Char(')'), QStringLiteral("OK"),
                   0, CorMensagem::Verde);
-  accept();
+  // Only the agenda moved: the window stays for the records.
+  if (!plano.SoAgenda) accept();
 }

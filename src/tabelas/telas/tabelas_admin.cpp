@@ -356,9 +356,11 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   ligarPintura();
   montarPainelFiltro();
   montarPainelClonar();
+  montarPainelImprimir();
   montarFerramentas();
   for (QWidget* w : {static_cast<QWidget*>(PnFiltrar), static_cast<QWidget*>(LbFiltro),
-                     static_cast<QWidget*>(PnClonar), static_cast<QWidget*>(LbClonar)})
+                     static_cast<QWidget*>(PnClonar), static_cast<QWidget*>(LbClonar),
+                     static_cast<QWidget*>(PnImprimir), static_cast<QWidget*>(LbImprimir)})
     w->installEventFilter(this);
   // What the window is created with: no filter yet, adapted to the screen,
   // the theme's gradient and colours, the lock keys, the glyphs.
@@ -1412,7 +1414,7 @@ void TTabelasAdmin::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_Escape:
       // In browse state only: an open panel closes, else the window.
       if (Consulta() && Consulta()->Editando()) return;
-      if (!PnFiltrar->isHidden() || !PnClonar->isHidden())
+      if (!PnFiltrar->isHidden() || !PnClonar->isHidden() || !PnImprimir->isHidden())
         SaidaFiltrarClick();
       else
         Saida();
@@ -1563,6 +1565,7 @@ bool TTabelasAdmin::arrastar(QObject* objeto, QEvent* evento) {
   QWidget* painel = nullptr;
   if (objeto == PnFiltrar || objeto == LbFiltro) painel = PnFiltrar;
   if (objeto == PnClonar || objeto == LbClonar) painel = PnClonar;
+  if (objeto == PnImprimir || objeto == LbImprimir) painel = PnImprimir;
   if (!painel) return false;
   switch (evento->type()) {
     case QEvent::MouseButtonPress: {

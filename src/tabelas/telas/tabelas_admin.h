@@ -41,6 +41,7 @@ class QTreeWidget;
 class TConsulta;
 class TGradeAuxiliar;
 struct TEntradaTabela;
+struct TLinhaImpTab;
 struct TPaginaFiltro;
 struct TPaginasEntrada;
 
@@ -130,6 +131,11 @@ public:
   QWidget* PgEnvelope = nullptr;
   QLineEdit *NumeroInicial = nullptr, *NumeroFinal = nullptr;
   QPlainTextEdit* MemoNumeros = nullptr;
+  // The print panel: the kinds of printout the table offers.
+  QFrame* PnImprimir = nullptr;
+  QLabel* LbImprimir = nullptr;
+  QListWidget* CbTipoListagem = nullptr;
+  QToolButton *BtImpressora = nullptr, *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
   // The clone panel of the raw-material kits.
   QFrame* PnClonar = nullptr;
   QLabel* LbClonar = nullptr;
@@ -251,7 +257,14 @@ public:
   void SaidaFiltrarClick();
   // "&Preview": the table's listing in the report preview.
   void ImprimirClick();
+  // The portrait listing of a key over `dados` (a key without a layout of
+  // its own prints the grid's visible columns).
   void ImpressaoGenerica(const QString& chave, TConsulta& dados);
+  // The landscape listing of a key over the rows the grid shows.
+  void ImpressaoGenericaPaisagem(const QString& chave);
+  // The print panel's "Preview": the kind chosen for the table on screen
+  // (the recipes, for the raw-material kits, whatever the kind).
+  void SigaImprimirClick();
   // "&Clonar": the clone panel of the raw-material kits; its "Siga" copies
   // the current product's kit (one write).
   void BtClonarClick();
@@ -323,6 +336,12 @@ private:
   void depoisDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
   bool conexaoDoSite(TConsultaTabela& q);
   void montarPainelClonar();
+  void montarPainelImprimir();
+  // Fills imptab with `linhas` and opens `dados` on it; false (the user
+  // told) when it failed.
+  bool prepararImpTab(const std::vector<TLinhaImpTab>& linhas, TConsulta& dados);
+  void imprimirReceitas(const QString& chave, bool soAtual);
+  void imprimirIntervencao();
   void gerarNumeros();
   void bloquear(const QString& marca);
   QWidget* paginaFiltro(const TPaginaFiltro& pagina);

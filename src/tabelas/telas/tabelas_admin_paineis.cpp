@@ -7,26 +7,35 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QIntValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "platform/banco.h"
+#include "printing/conjuntos_modelo.h"
+#include "printing/regras/layout_relatorio.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "reports/generico05.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
+#include "shared/print_dos.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
 #include "shared/escrita_rede.h"
@@ -39,6 +48,8 @@
 #include "tabelas/regras/filtro_tabela.h"
 #include "tabelas/regras/listagem_tabela.h"
 #include "tabelas/dados/consulta_tabela.h"
+#include "tabelas/telas/impressao_intervencao.h"
+#include "tabelas/telas/papel_timbrado.h"
 #include "tabelas/telas/tabelas_admin.h"
 
 namespace {
@@ -305,6 +316,17 @@ void TTabelasAdmin::SigaFiltrarClick() {
     return;
   }
   if (q->Editando() && !GravarClick()) return;
+  if (QLatin1String(pagina->Pagina) == QLatin1String("PgCarroVidro")) {
+    // The rows stay: the grid moves to the first car whose name starts so.
+    const QString carro = textos.value(0).trimmed();
+    for (int l = 0; !carro.isEmpty() && l < Linhas(); ++l)
+      if (Celula(l, QStringLiteral("carro")).startsWith(carro, Qt::CaseInsensitive)) {
+        q->IrPara(l);
+        break;
+      }
+    SaidaFiltrarClick();
+    return;
+  }
   FiltroTabela = clausula;
   const QString sql = SqlDoFiltro(*pagina, clausula, OrdemTabela);
   if (!sql.isEmpty()) {
@@ -362,22 +384,84 @@ void TTabelasAdmin::BtCancelarClick() {
 void TTabelasAdmin::SaidaFiltrarClick() {
   PnFiltrar->hide();
   PnClonar->hide();
+  PnImprimir->hide();
   Grid1->setEnabled(true);
   Imprimir->setEnabled(!Imprimir->isHidden());
   Grid1->setFocus();
 }
 
+void TTabelasAdmin::montarPainelImprimir() {
+  TPainelFlutuanteTabelas p = painelFlutuanteTabelas(this, "PnImprimir", "LbImprimir", QStringLiteral(" Imprimir"));
+  PnImprimir = p.Painel;
+  LbImprimir = p.Titulo;
+  BtImpressora = p.Botao("BtImpressora", QStringLiteral("Impressora"), QStringLiteral("Escolher Impressora"));
+  SigaImprimir = p.Botao("SigaImprimir", QStringLiteral("Preview"), QStringLiteral("Impressão em Tela"));
+  SaidaImprimir = p.Botao("SaidaImprimir", QStringLiteral("Esc"), QStringLiteral("Saída"));
+  CbTipoListagem = new QListWidget(PnImprimir);
+  CbTipoListagem->setObjectName(QStringLiteral("CbTipoListagem"));
+  p.Corpo->addWidget(CbTipoListagem, 1);
+  connect(BtImpressora, &QToolButton::clicked, this, [this] { DefineImpressoraClick(); });
+  connect(SigaImprimir, &QToolButton::clicked, this, [this] { SigaImprimirClick(); });
+  connect(SaidaImprimir, &QToolButton::clicked, this, [this] { SaidaFiltrarClick(); });
+  // Enter on a kind prints it; Esc closes the panel.
+  connect(CbTipoListagem, &QListWidget::itemActivated, this, [this] { SigaImprimirClick(); });
+  auto* teclas = new TTeclasFiltroTabelas(this, [this] { return PnImprimir; }, [this] { SigaImprimirClick(); });
+  CbTipoListagem->installEventFilter(teclas);
+  PnImprimir->resize(330, 180);
+  PnImprimir->hide();
+}
+
 void TTabelasAdmin::ImprimirClick() {
   TConsultaTabela* q = Consulta();
   if (Imprimir->isHidden() || !Imprimir->isEnabled() || !q || !FormProceda) return;
+  if (q->Editando() && !GravarClick()) return;
+  // A table with kinds of printout: the panel, and nothing printed yet.
+  if (!TiposListagem.isEmpty()) {
+    CbTipoListagem->clear();
+    CbTipoListagem->addItems(TiposListagem);
+    if (!CbTipoListagem->currentItem()) CbTipoListagem->setCurrentRow(0);
+    FocoAposImpressao = CbTipoListagem;
+    Grid1->setEnabled(false);
+    TFormProceda::CentralizaPainel(PnImprimir, CbTipoListagem, width(), height(), true);
+    PnImprimir->raise();
+    CbTipoListagem->setFocus();
+    return;
+  }
+  FocoAposImpressao = Grid1;
   const TImpressaoTabela impressao = ImpressaoDaTabela(tabela());
   if (impressao.Fonte == FonteListagem::Nenhuma) return;
-  if (q->Editando() && !GravarClick()) return;
+  if (impressao.Fonte == FonteListagem::Receita) {
+    SigaImprimirClick();
+    return;
+  }
+  if (impressao.Fonte == FonteListagem::Paisagem) {
+    ImpressaoGenericaPaisagem(impressao.Chave);
+    return;
+  }
+  if (impressao.Fonte == FonteListagem::Ata) {
+    // The minutes on the installation's template, the table's rows as the
+    // template's data set; no template, no preview.
+    TFormProceda& p = *FormProceda;
+    if (QFile::exists(p.PastaPrograma() + QStringLiteral("/frp/padrao1.fr3"))) {
+      TConjuntosModelo conjuntos(p.VarnelRede);
+      conjuntos.Abrir(QStringLiteral("frxDBDataset1"), q->SqlAberto());
+      ImprimirFastReport(QStringLiteral("padrao1.fr3"), p.NomeEmpresa.Text, p.EnderecoEmpresa1.Text,
+                         p.EnderecoEmpresa2.Text, Grid1);
+    }
+    Imprimir->setEnabled(!Imprimir->isHidden());
+    Grid1->setFocus();
+    return;
+  }
+  if (impressao.Fonte == FonteListagem::Intervencao) {
+    imprimirIntervencao();
+    return;
+  }
   Imprimir->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TFormProceda& p = *FormProceda;
   TConsulta dados;
   bool aberta = p.AbreQuery(dados, q->Conexao, q->SqlAberto(), true);
+  bool daGrade = false;
   if (aberta && impressao.Fonte == FonteListagem::LadoALado) {
     // The rows side by side in the print work table, read in its order.
     const int casas = int(RotinasNumero::TextoParaInteiro(p.Decimais.Text));
@@ -390,24 +474,153 @@ void TTabelasAdmin::ImprimirClick() {
             return f ? f->AsString() : QString();
           },
           casas, p.Moeda.Text));
-    TConsulta imptab;
-    aberta = p.AbreQuery(imptab, &p.Tmp, QStringLiteral("select * from imptab limit 0"), true);
-    if (aberta) {
+    std::vector<TLinhaImpTab> linhas;
+    for (const auto& custo : LinhasLadoALado(textos, impressao.PorLinha)) linhas.push_back({custo, {}, {}});
+    aberta = prepararImpTab(linhas, dados);
+  } else if (aberta && impressao.Fonte == FonteListagem::Kit) {
+    // The dental edition's procedure kits print as the grid holds them.
+    const TCampoTabela* produto = q->Campo(QStringLiteral("CODIGOPRODUTO"));
+    daGrade = produto && produto->Rotulo == QStringLiteral("Código do Procedimento [ F3 ]");
+    if (!daGrade) {
+      std::vector<TLinhaImpTab> linhas;
       try {
-        GravarImpTab(p.Tmp, LinhasLadoALado(textos, impressao.PorLinha));
-      } catch (const ErroBanco& e) {
-        aberta = false;
-        MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível preparar a listagem: ") + e.Mensagem +
-                            QStringLiteral(" !!!"),
-                        kAtencao, QStringLiteral("ERRO"));
+        linhas = LinhasDoKit(p.VarnelRede, dados);
+      } catch (const ErroBanco&) {
       }
+      aberta = prepararImpTab(linhas, dados);
     }
-    aberta = aberta && p.AbreQuery(dados, &p.Tmp, QStringLiteral("select * from imptab order by custosecundario1,recno"),
-                                   true);
+  } else if (aberta && impressao.Fonte == FonteListagem::TabelaPrecos) {
+    std::vector<TLinhaImpTab> linhas;
+    try {
+      linhas = LinhasDasTabelasDePrecos(p.VarnelRede, dados);
+    } catch (const ErroBanco&) {
+    }
+    aberta = prepararImpTab(linhas, dados);
   }
   QApplication::restoreOverrideCursor();
-  if (aberta) ImpressaoGenerica(impressao.Chave, dados);
+  if (aberta) ImpressaoGenerica(daGrade ? QString() : impressao.Chave, dados);
   Imprimir->setEnabled(!Imprimir->isHidden());
+}
+
+bool TTabelasAdmin::prepararImpTab(const std::vector<TLinhaImpTab>& linhas, TConsulta& dados) {
+  TFormProceda& p = *FormProceda;
+  TConsulta imptab;
+  if (!p.AbreQuery(imptab, &p.Tmp, QStringLiteral("select * from imptab limit 0"), true)) return false;
+  try {
+    GravarLinhasImpTab(p.Tmp, linhas);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", não foi possível preparar a listagem: ") + e.Mensagem +
+                        QStringLiteral(" !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return false;
+  }
+  return p.AbreQuery(dados, &p.Tmp, QStringLiteral("select * from imptab order by custosecundario1,recno"), true);
+}
+
+void TTabelasAdmin::SigaImprimirClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q || !FormProceda) return;
+  const QString tipo = CbTipoListagem->currentItem() && !PnImprimir->isHidden() ? CbTipoListagem->currentItem()->text()
+                                                                                : QString();
+  const TImpressaoTipo impressao = ImpressaoDoTipo(tabela(), tipo);
+  // The panel stays for another kind; the list has the keys back after the preview.
+  FocoAposImpressao = PnImprimir->isHidden() ? static_cast<QWidget*>(Grid1) : static_cast<QWidget*>(CbTipoListagem);
+  switch (impressao.Forma) {
+    case FormaImpressao::Nada:
+      return;
+    case FormaImpressao::Timbrado: {
+      // The record's text of its first (or second) text page on the letterhead.
+      static QPointer<TPapelTimbrado> papel;
+      if (!papel) papel = new TPapelTimbrado;
+      papel->RlTexto = DbWord[impressao.PaginaTexto - 1]->toPlainText();
+      papel->CarregarFiguras(FormProceda->VarnelRede);
+      PreImpressaoRelatorio(papel, papel->PrPapelTimbrado, QString(), false, QStringLiteral("V"), QStringLiteral("N"));
+      return;
+    }
+    case FormaImpressao::Receita:
+      imprimirReceitas(impressao.Chave, tipo == QStringLiteral("Receita única"));
+      return;
+    case FormaImpressao::Paisagem:
+      ImpressaoGenericaPaisagem(impressao.Chave);
+      return;
+    case FormaImpressao::Retrato: {
+      TConsulta dados;
+      if (FormProceda->AbreQuery(dados, q->Conexao, q->SqlAberto(), true)) ImpressaoGenerica(impressao.Chave, dados);
+      return;
+    }
+  }
+}
+
+void TTabelasAdmin::imprimirIntervencao() {
+  TFormProceda& p = *FormProceda;
+  const int linha = Grid1->currentIndex().row();
+  if (linha < 0 || linha >= Linhas()) return;
+  static QPointer<TImpressaoIntervencao> f;
+  if (!f) f = new TImpressaoIntervencao;
+  f->Imagem = p.LogoEmpresa;
+  f->QrMensagem = p.EnderecoEmpresa1.Text;
+  f->QrDados = p.EnderecoEmpresa2.Text;
+  f->EmpresaVenda = p.NomeEmpresa.Text;
+  for (QString* s : {&f->QrNumero, &f->QrRazaoSocial, &f->QrCnpj, &f->QrEndereco, &f->QrMunicipio,
+                     &f->QrInscricaoEstadual, &f->QrPlaca, &f->QrModelo, &f->QrMarca, &f->QrAno, &f->QrCor, &f->QrChassi,
+                     &f->QrMotivo})
+    s->clear();
+  TConsulta iv;
+  if (!p.AbreQuery(iv, &p.VarnelRede,
+                   QStringLiteral("select numero,cliente,placa,epromversao,eprometiqueta,motivo from intervencao where "
+                                  "recno=") +
+                       TextoSql(Celula(linha, QStringLiteral("recno"))),
+                   false) ||
+      iv.Eof())
+    return;
+  f->QrNumero = iv.Fields(0).AsString();
+  f->QrMotivo = iv.Fields(5).AsString();
+  // The printer's owner by its trade name; the printer by its serial.
+  TConsulta cliente;
+  if (p.AbreQuery(cliente, &p.VarnelRede,
+                  QStringLiteral("select nome,cgc,endereco,bairro,cidade,inscricaoestadual from cliente where fantasia=") +
+                      TextoSql(iv.Fields(1).AsString()) + QStringLiteral(" limit 1"),
+                  false) &&
+      !cliente.Eof()) {
+    f->QrRazaoSocial = cliente.Fields(0).AsString();
+    f->QrCnpj = cliente.Fields(1).AsString();
+    f->QrEndereco = cliente.Fields(2).AsString() + QLatin1Char(' ') + cliente.Fields(3).AsString();
+    f->QrMunicipio = cliente.Fields(4).AsString();
+    f->QrInscricaoEstadual = cliente.Fields(5).AsString();
+  }
+  TConsulta equipamento;
+  if (p.AbreQuery(equipamento, &p.VarnelRede,
+                  QStringLiteral("select placa,modelo,marca,ano,cor,chassi from veiculos where placa=") +
+                      TextoSql(iv.Fields(2).AsString()) + QStringLiteral(" limit 1"),
+                  false) &&
+      !equipamento.Eof()) {
+    f->QrPlaca = equipamento.Fields(0).AsString();
+    f->QrModelo = equipamento.Fields(1).AsString();
+    f->QrMarca = equipamento.Fields(2).AsString();
+    f->QrAno = iv.Fields(3).AsString().trimmed().isEmpty() ? equipamento.Fields(3).AsString() : iv.Fields(3).AsString();
+    f->QrCor = equipamento.Fields(4).AsString();
+    f->QrChassi =
+        iv.Fields(4).AsString().trimmed().isEmpty() ? equipamento.Fields(5).AsString() : iv.Fields(4).AsString();
+  }
+  PreImpressaoRelatorio(f, f->PrIntervencao, QString(), false, QStringLiteral("V"), QString());
+}
+
+void TTabelasAdmin::imprimirReceitas(const QString& chave, bool soAtual) {
+  TFormProceda& p = *FormProceda;
+  const int atual = std::max(0, Grid1->currentIndex().row());
+  std::vector<TLinhaImpTab> linhas;
+  try {
+    for (int l = soAtual ? atual : 0; l < (soAtual ? atual + 1 : Linhas()); ++l)
+      for (TLinhaImpTab& r :
+           LinhasDaReceita(p.VarnelRede, Celula(l, QStringLiteral("empresa")), Celula(l, QStringLiteral("codigoproduto"))))
+        linhas.push_back(std::move(r));
+  } catch (const ErroBanco&) {
+    // What could be read is printed.
+  }
+  TConsulta dados;
+  if (prepararImpTab(linhas, dados)) ImpressaoGenerica(chave, dados);
+  // The grid back on the product it stood on.
+  if (Consulta() && atual < Linhas()) Consulta()->IrPara(atual);
 }
 
 void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
@@ -419,11 +632,67 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
   g.TituloPrincipal->setText(TituloTabela);
   g.Imagem->setPixmap(p.LogoEmpresa);
   int n = 0;
-  for (const TColunaListagem& c : ColunasDaListagem(chave, p.Moeda.Text)) {
+  std::vector<TColunaListagem> colunas = ColunasDaListagem(chave, p.Moeda.Text);
+  if (colunas.empty() && Consulta()) {
+    // No layout of its own: the grid's visible columns, as many as the page holds.
+    int largura = 0;
+    for (const TCampoTabela& c : Consulta()->Campos()) {
+      if (!c.Visivel || c.Calculado || c.Coluna < 0) continue;
+      const int l = std::clamp(c.Tamanho * 6, 40, 220);
+      if (largura + l > 720) break;
+      largura += l;
+      colunas.push_back({c.Rotulo.isEmpty() ? c.Nome : c.Rotulo, l, c.Nome,
+                         c.Tipo == TipoColuna::Inteiro || c.Tipo == TipoColuna::Decimal ? 'R' : 'L'});
+    }
+  }
+  for (const TColunaListagem& c : colunas) {
     const Qt::Alignment a = c.Alinhamento == 'R' ? Qt::AlignRight : c.Alinhamento == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
     g.DefinirColuna(++n, c.Titulo, c.Largura, c.Campo, a);
   }
-  FocoAposImpressao = Grid1;
+  if (!FocoAposImpressao) FocoAposImpressao = Grid1;
+  const TDadosDaLista lista(*g.PrGenerico01, dados);
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), false, QStringLiteral("V"), QString());
+}
+
+void TTabelasAdmin::ImpressaoGenericaPaisagem(const QString& chave) {
+  TConsultaTabela* q = Consulta();
+  if (!q || !FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  // The rows the grid shows, with the filter and the order in force.
+  TConsulta dados;
+  if (!p.AbreQuery(dados, q->Conexao, q->SqlAberto(), true)) return;
+  const TListagemPaisagem listagem = ListagemPaisagem(chave, [q](const QString& campo) {
+    for (const TCampoTabela& c : q->Campos())
+      if (c.Nome.compare(campo, Qt::CaseInsensitive) == 0 && !c.Rotulo.isEmpty()) return c.Rotulo;
+    return campo;
+  });
+  TGenerico05& g = CriarGenerico05();
+  g.Limpar();
+  g.TamanhoFonte = 8;
+  g.TituloSecundario->setText(p.NomeEmpresa.Text);
+  g.TituloPrincipal->setText(TituloTabela);
+  g.Imagem->setPixmap(p.LogoEmpresa);
+  int n = 0;
+  for (const TColunaPaisagem& c : listagem.Colunas) {
+    const Qt::Alignment a = c.Alinhamento == 'R' ? Qt::AlignRight : c.Alinhamento == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+    g.DefinirColuna(++n, c.Titulo, c.Largura, c.Campo, a);
+  }
+  g.DbTexto->setToolTip(listagem.Detalhe);
+  if (listagem.Totaliza) {
+    // The count and the sum of the rows under the filter in force, summed
+    // by the server.
+    double soma = 0;
+    try {
+      soma = p.SomarCampo(q->Tabela(), QStringLiteral("valor"), FiltroTabela.isEmpty() ? QStringLiteral("1=1") : FiltroTabela,
+                          QStringLiteral("Rede"));
+    } catch (const ErroBanco&) {
+    }
+    TGenerico01::Soma total;
+    total.Rotulo = TextoTotalPaisagem(dados.RecordCount(), soma);
+    total.ColunaRotulo = 9;
+    g.Somas.push_back(total);
+  }
+  if (!FocoAposImpressao) FocoAposImpressao = Grid1;
   const TDadosDaLista lista(*g.PrGenerico01, dados);
   PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), false, QStringLiteral("V"), QString());
 }

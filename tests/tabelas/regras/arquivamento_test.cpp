@@ -24,36 +24,36 @@ TEST(Arquivamento, CondicaoEPassos) {
     const char* passos;
   } casos[] = {
       {P::Financeiro, false, {"Contas Pagas", "Comissões Pagas", "Apenas Conciliado"}, "LOJA",
-       "(Tipo=3 or Tipo=6) and Conciliado='SIM' and DataPagamento>='2026-01-01' and DataPagamento<='2026-01-31' and "
+       "(Tipo=3 or Tipo=6) and Conciliado='SIM' and DataPagamento>='2026-01-01' and DataPagamento<'2026-02-01' and "
        "Empresa='LOJA'",
        "recpag>hstconta"},
       // Back from history also the unpaid instalments of the kinds chosen.
       {P::Financeiro, true, {"Contas Recebidas", "Apenas Conciliado"}, "",
-       "((Tipo=4 or Tipo=2)) and (DataPagamento>='2026-01-01' and DataPagamento<='2026-01-31' or DataPagamento is "
+       "((Tipo=4 or Tipo=2)) and (DataPagamento>='2026-01-01' and DataPagamento<'2026-02-01' or DataPagamento is "
        "null)",
        "hstconta>recpag"},
       {P::Estoque, false, {"Venda", "Ordem de Serviço"}, "",
-       "(Tipo=0 or Tipo=1) and Data>='2026-01-01' and Data<='2026-01-31'", "os>oshst osdet>osdethst venda>movihst "
+       "(Tipo=0 or Tipo=1) and Data>='2026-01-01' and Data<'2026-02-01'", "os>oshst osdet>osdethst venda>movihst "
                                                                            "vendadet>dethst"},
-      {P::Estoque, true, {"Ordem de Serviço"}, "", "(Tipo=0) and Data>='2026-01-01' and Data<='2026-01-31'",
+      {P::Estoque, true, {"Ordem de Serviço"}, "", "(Tipo=0) and Data>='2026-01-01' and Data<'2026-02-01'",
        "oshst>os osdethst>osdet"},
       {P::Estoque, true, {"Expedição"}, "D'OR",
-       "(Tipo='E') and Data>='2026-01-01' and Data<='2026-01-31' and Empresa='D\\'OR'",
+       "(Tipo='E') and Data>='2026-01-01' and Data<'2026-02-01' and Empresa='D\\'OR'",
        "movihst>venda dethst>vendadet"},
-      {P::Caixa, false, {"Movimento de Caixa"}, "", "DataEmissao>='2026-01-01' and DataEmissao<='2026-01-31'",
+      {P::Caixa, false, {"Movimento de Caixa"}, "", "DataEmissao>='2026-01-01' and DataEmissao<'2026-02-01'",
        "caixa>caixahst"},
       // The orders of kind Z; every step's rows by the order's own.
-      {P::Producao, false, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<='2026-01-31'",
+      {P::Producao, false, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<'2026-02-01'",
        "matprima>matphst processo>prochst produtos>prodthst producao>prodhst"},
-      {P::Producao, true, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<='2026-01-31'",
+      {P::Producao, true, {}, "", "Tipo='Z' and Data>='2026-01-01' and Data<'2026-02-01'",
        "matphst>matprima prochst>processo prodthst>produtos prodhst>producao"},
       // Treatments and reports concluded in the period, with their lines.
       {P::Dental, false, {"Tratamentos", "Laudo"}, "",
-       "((Tipo=2) or (Tipo=4)) and Data>='2026-01-01' and Data<='2026-01-31' and conclusao>='2026-01-01 00:00:01' "
-       "and conclusao<='2026-01-31 23:59:59'",
+       "((Tipo=2) or (Tipo=4)) and Data>='2026-01-01' and Data<'2026-02-01' and conclusao>='2026-01-01 00:00:00' "
+       "and conclusao<'2026-02-01 00:00:00'",
        "radiogdt>radiogdthst fotorad>fotoradhst radiog>radioghst"},
       // The agenda of every weekday table into one history.
-      {P::Dental, false, {"Agenda Concluída"}, "", "Data>='2026-01-01 00:00:01' and Data<='2026-01-31 23:59:59'",
+      {P::Dental, false, {"Agenda Concluída"}, "", "Data>='2026-01-01 00:00:00' and Data<'2026-02-01 00:00:00'",
        "domingo>agnhst segunda>agnhst terca>agnhst quarta>agnhst quinta>agnhst sexta>agnhst sabado>agnhst"},
   };
   for (const auto& c : casos) {
@@ -77,13 +77,13 @@ TEST(Arquivamento, SemTipoMarcadoNadaCorre) {
   const TPlanoArquivo producao = PlanoArquivamento(PaginaArquivo::Producao, false, {}, d, d, "F1");
   EXPECT_EQ(producao.Passos[0].Condicao,
             "exists (select 1 from producao o where o.Numero=matprima.Numero and (o.Empresa=matprima.Empresa or "
-            "matprima.Empresa is null) and o.Tipo='Z' and o.Data>='2026-01-01' and o.Data<='2026-01-01' and "
+            "matprima.Empresa is null) and o.Tipo='Z' and o.Data>='2026-01-01' and o.Data<'2026-01-02' and "
             "o.Empresa='F1')");
   EXPECT_TRUE(producao.Passos[3].Condicao.isEmpty());
   // Back from history each appointment goes to its weekday's table.
   const TPlanoArquivo agenda = PlanoArquivamento(PaginaArquivo::Dental, true, {"Agenda Concluída"}, d, d, "");
   EXPECT_EQ(agenda.Passos[1].Condicao,
-            "Data>='2026-01-01 00:00:01' and Data<='2026-01-01 23:59:59' and dayofweek(data)=2");
+            "Data>='2026-01-01 00:00:00' and Data<'2026-01-02 00:00:00' and dayofweek(data)=2");
   EXPECT_EQ(agenda.Passos[1].Destino, "segunda");
   EXPECT_EQ(PlanoArquivamento(PaginaArquivo::Dental, true, {}, d, d, "").Recusa,
             "Defina primeiro o tipo de dados a Arquivar (Agenda, Tratamento, Laudo ou Odontograma), Operação Abortada "
@@ -93,6 +93,32 @@ TEST(Arquivamento, SemTipoMarcadoNadaCorre) {
   EXPECT_TRUE(caixa.Passos.empty());
   EXPECT_EQ(TiposArquivo(PaginaArquivo::Estoque).size(), 13);
   EXPECT_EQ(TiposArquivo(PaginaArquivo::Estoque).first(), "Compra");
+}
+
+// A period cut into slices of whole days of about the limit's rows; the
+// slices cover the period without gap.
+TEST(Arquivamento, FatiasDoPeriodo) {
+  const QDate i(2024, 1, 1), f(2024, 1, 31);
+  const auto fatias = [&](const std::vector<std::pair<QDate, qint64>>& dias, qint64 limite) {
+    QStringList l;
+    for (const TFatiaArquivo& x : FatiasDoPeriodo(i, f, dias, limite))
+      l << x.Inicio.toString("dd") + "-" + x.Fim.toString("dd");
+    return l.join(' ');
+  };
+  EXPECT_EQ(fatias({}, 10), "01-31");
+  EXPECT_EQ(fatias({{QDate(2024, 1, 5), 6}, {QDate(2024, 1, 9), 5}, {QDate(2024, 1, 20), 4}}, 10), "01-08 09-31");
+  // A day above the limit is a slice of its own; days outside the period
+  // count for nothing; a day read twice (two tables) adds up.
+  EXPECT_EQ(fatias({{QDate(2024, 1, 3), 25}, {QDate(2024, 1, 4), 1}, {QDate(2023, 12, 31), 99}, {QDate(2024, 1, 4), 9}}, 10),
+            "01-03 04-31");
+  EXPECT_EQ(fatias({{QDate(2024, 1, 2), 10}, {QDate(2024, 1, 3), 10}, {QDate(2024, 1, 31), 1}}, 10), "01-02 03-30 31-31");
+  // The agenda alone leaves the window open; records with it do not.
+  EXPECT_TRUE(PlanoArquivamento(PaginaArquivo::Dental, false, {"Agenda Concluída"}, i, f, "").SoAgenda);
+  EXPECT_FALSE(PlanoArquivamento(PaginaArquivo::Dental, false, {"Agenda Concluída", "Laudo"}, i, f, "").SoAgenda);
+  // Documents come back tolerating an older layout; nothing else does.
+  EXPECT_TRUE(PlanoArquivamento(PaginaArquivo::Estoque, true, {"Venda"}, i, f, "").Passos[0].Tolerante);
+  EXPECT_FALSE(PlanoArquivamento(PaginaArquivo::Estoque, false, {"Venda"}, i, f, "").Passos[0].Tolerante);
+  EXPECT_FALSE(PlanoArquivamento(PaginaArquivo::Caixa, true, {"Movimento de Caixa"}, i, f, "").Passos[0].Tolerante);
 }
 
 }  // namespace

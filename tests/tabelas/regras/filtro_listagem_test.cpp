@@ -21,6 +21,7 @@ TEST(FiltroTabela, ClausulaDosCamposPreenchidos) {
       {"sindicatocomunicacao", {"12", "", "", "", "", "", "05/03/2011", "31/03/2011"},
        " where numero like '12%' and data>='2011-03-05' and data<='2011-03-31'"},
       {"intervencao", {"", "12", "", "ABC", "", "", ""}, " where numero like '12%' and cliente like 'ABC%'"},
+      {"intervencao", {"", "", "", "O'Brien", "", "", ""}, " where cliente like 'O\\'Brien%'"},
       // One field over six seal columns.
       {"intervencao", {"", "", "", "", "", "", "77"},
        " where (numero1 like '77%' or numero2 like '77%' or numero3 like '77%' or numero4 like '77%' or numero5 "
@@ -36,13 +37,14 @@ TEST(FiltroTabela, ClausulaDosCamposPreenchidos) {
       {"curriculo", {"", "", "", "", "", "", "ana", "", ""},
        " where (emailprincipal like 'ana%' or emailsecundario like 'ana%')"},
       {"curriculo", {"S", "", "", "", "", "", "", "05/03/2011", "  /  /    "},
-       " where emailenviado='S' and datahora>='2011-03-05 00:01:00'"},
+       " where emailenviado='S' and datahora>='2011-03-05 00:00:00'"},
       {"sindicatodocumento", {"", "  /  /    ", "", "", "05/03/2011", "", ""},
-       " where conclusao>='2011-03-05 00:01:00' and conclusao<='2011-03-05 23:59:00'"},
+       " where conclusao>='2011-03-05 00:00:00' and conclusao<'2011-03-06 00:00:00'"},
       {"sindicatojuridico", {"", "", "", "", "", "", "05/03/2011 08:30", "  /  /       :  "},
        " where datahora>='2011-03-05 08:30:00'"},
-      // The list left at "Ambos" filters by it.
-      {"certificacaopergunta", {"", "", "", "Ambos"}, " where tipo like '%Ambos%'"},
+      // The list left at "Ambos" chooses no kind.
+      {"certificacaopergunta", {"", "", "", "Ambos"}, ""},
+      {"certificacaopergunta", {"", "", "", "Tecnico"}, " where tipo like '%Tecnico%'"},
       // The mail's boxes count only one at a time.
       {"correio", {"", "", "S", "S"}, ""},
       {"correio", {"", "ANA", "", "S"}, " where usuario like 'ANA%' and quemconfirmou=''"},
@@ -171,6 +173,76 @@ TEST(ListagemTabela, ColunasPorChave) {
   EXPECT_EQ(titulos("Unidade"), "Descrição:descricao|Relação:relacao|Unidade Relacionada:unidade");
   // Keys are compared exactly.
   EXPECT_EQ(titulos("unidade"), "");
+}
+
+// A kit line's price: its own when above zero, else the product's by the
+// kind its price type begins with; another kind prints no price.
+TEST(ListagemTabela, PrecoDaLinhaDoKit) {
+  const std::array<double, 4> precos{10, 9, 8.5, 7};
+  EXPECT_EQ(PrecoDaLinhaDoKit(0, "3 - Revenda", precos), 8.5);
+  EXPECT_EQ(PrecoDaLinhaDoKit(12.5, "3 - Revenda", precos), 12.5);
+  EXPECT_EQ(PrecoDaLinhaDoKit(-1, "1", precos), 10);
+  EXPECT_EQ(PrecoDaLinhaDoKit(0, "4", precos), 7);
+  EXPECT_EQ(PrecoDaLinhaDoKit(0, "", precos), 0);
+  EXPECT_EQ(PrecoDaLinhaDoKit(0, "9", precos), 0);
+}
+
+TEST(ListagemTabela, TiposDeImpressao) {
+  using FI = FormaImpressao;
+  const struct {
+    const char* tabela;
+    QString tipo;
+    FI forma;
+    const char* chave;
+    int pagina;
+  } casos[] = {
+      {"sindicatolicitacao", QStringLiteral("Listagem Sintética"), FI::Paisagem, "SindicatoLicitacao", 0},
+      {"sindicatocomunicacao", QStringLiteral("Listagem Sintética"), FI::Retrato, "SindicatoComunicacao", 0},
+      {"sindicatodsst", QStringLiteral("Papel Timbrado (1 folha)"), FI::Timbrado, "", 2},
+      {"sindicatotriagem", QStringLiteral("Papel Timbrado (1 folha)"), FI::Timbrado, "", 1},
+      // The activities' kind in lower case only.
+      {"icatividade", QStringLiteral("listagem sintética"), FI::Retrato, "IcAtividadeSintetica", 0},
+      {"icatividade", QStringLiteral("Listagem Sintética"), FI::Nada, "", 0},
+      {"prefeituracadastro", QStringLiteral("Listagem das notas"), FI::Retrato, "PrefeituraCadastroNota", 0},
+      {"curriculo", QStringLiteral("Papel Timbrado (1 folha)"), FI::Nada, "", 0},
+      {"kitprima", QStringLiteral("Receita única"), FI::Receita, "KitPrimaReceitaUnica", 0},
+      {"kitprima", QStringLiteral("Receita Listagem"), FI::Receita, "KitPrimaReceitaListagem", 0},
+      {"kitprima", QString(), FI::Receita, "KitPrima", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    const TImpressaoTipo i = ImpressaoDoTipo(c.tabela, c.tipo);
+    EXPECT_EQ(i.Forma, c.forma);
+    EXPECT_EQ(i.Chave, QString::fromLatin1(c.chave));
+    EXPECT_EQ(i.PaginaTexto, c.pagina);
+  }
+  EXPECT_EQ(ImpressaoDaTabela("trabalhador").Fonte, FonteListagem::Paisagem);
+  EXPECT_EQ(ImpressaoDaTabela("kit").Fonte, FonteListagem::Kit);
+  EXPECT_EQ(ImpressaoDaTabela("cursoaudio").Chave, "cursoaudiovisual");
+}
+
+TEST(ListagemTabela, ListagemPaisagem) {
+  const auto colunas = [](const TListagemPaisagem& l) {
+    QStringList t;
+    for (const TColunaPaisagem& c : l.Colunas) t << c.Titulo + ":" + c.Campo;
+    return t;
+  };
+  // The salary table's captions are its fields' labels.
+  const TListagemPaisagem salario =
+      ListagemPaisagem("vendedorsalario", [](const QString& campo) { return campo.toUpper(); });
+  ASSERT_EQ(salario.Colunas.size(), 15u);
+  EXPECT_EQ(colunas(salario).at(14), "GRUPO14:grupo14");
+  EXPECT_TRUE(salario.Colunas[14].Valor);
+  const TListagemPaisagem homologacao = ListagemPaisagem("SindicatoHomologacao", nullptr);
+  EXPECT_TRUE(homologacao.Totaliza);
+  EXPECT_EQ(homologacao.Detalhe, "observacao");
+  EXPECT_EQ(colunas(homologacao).last(), "Valor:valor");
+  const TListagemPaisagem licitacao = ListagemPaisagem("SindicatoLicitacao", nullptr);
+  EXPECT_TRUE(licitacao.DetalheRico);
+  EXPECT_EQ(licitacao.Detalhe, "enderecoobra");
+  EXPECT_FALSE(ListagemPaisagem("SindicatoTrabalhador", nullptr).Colunas[8].Valor);
+  EXPECT_EQ(TextoTotalPaisagem(3, 1234.5), "Qtde= 3 Total = 1.234,50");
+  EXPECT_EQ(TextoTotalPaisagem(0, 0), "Qtde= 0 Total = 0,00");
 }
 
 }  // namespace

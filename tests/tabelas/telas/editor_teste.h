@@ -37,6 +37,13 @@ protected:
     Ativar(t);
     return t;
   }
+  // A fresh editor on an entry by its name with the caller's argument.
+  TTabelasAdmin* AbrirEntrada(const char* nome, const QString& argumento = QString()) {
+    auto* t = new TTabelasAdmin;
+    t->Editar(*EntradaDoEditor(QLatin1String(nome)), argumento);
+    Ativar(t);
+    return t;
+  }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
   // The tests by keys run on the screens every window must fit.
   static bool TelaPequena() {

@@ -1,7 +1,8 @@
 // The register editor by keys on the two screens every window must fit: the
-// union's dismissals filtered on their page ("&Filtro", the fields walked
-// with Enter, the last one runs the filter), and a stock group's picture
-// added ("&Adicionar") and removed ("&Remover").
+// union's dismissals and the fiscal-printer interventions filtered on their
+// pages ("&Filtro", the fields walked with Enter, the last one runs the
+// filter), the recipes' print kinds, and a stock group's picture added
+// ("&Adicionar") and removed ("&Remover").
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <QListWidget>
+
+#include "platform/impressora_relatorio.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "schema/generico_db.h"
 #include "tabelas/telas/editor_teste.h"
 
@@ -101,6 +107,88 @@ TEST_F(TabelasPeloTeclado, ImagemDoGrupo) {
   Tecla(Qt::Key_Space, QStringLiteral(" "));
   EXPECT_EQ(V("select count(*) from grupo where jpeg<>''"), "0");
   EXPECT_TRUE(t->ImLogo->pixmap().isNull());
+}
+
+// The fiscal-printer interventions by number and customer (a customer
+// typed with an apostrophe filters too), then the whole table again.
+TEST_F(TabelasPeloTeclado, IntervencaoPorNumeroECliente) {
+  TGenericoDb().CriaIntervencao();
+  Sql("insert into intervencao (numero,cliente) values ('120','ABC LTDA'),('121','ABX'),('300','ABC LTDA'),"
+      "('125','O''BRIEN')",
+      Nome());
+  TTabelasAdmin* t = Abrir(*EntradaDoEditor("EditarIntervencao"));
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_EQ(NomeFocado(), "FtEprom");
+  Tecla(Qt::Key_Return);
+  DigitarEnter("12");
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(NomeFocado(), "FtCliente");
+  DigitarEnter("ABC");
+  for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Return);
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  EXPECT_EQ(FiltroTabela, " where numero like '12%' and cliente like 'ABC%'");
+  EXPECT_EQ(t->windowTitle(), " Intervenção de Impressora Fiscal - 1 Registro(s)");
+  NaTela(t, QStringLiteral("tabelas-filtro-intervencao"));
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  auto* cliente = t->PgFiltro->currentWidget()->findChild<QLineEdit*>("FtCliente");
+  cliente->setText("O'BRIEN");
+  t->PgFiltro->currentWidget()->findChild<QLineEdit*>("FtNumero")->clear();
+  t->SigaFiltrarClick();
+  EXPECT_EQ(t->windowTitle(), " Intervenção de Impressora Fiscal - 1 Registro(s)") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->Celula(0, "numero"), "125");
+}
+
+// The cars' page locates: the grid moves to the first car typed, whatever
+// its case, and keeps every row.
+TEST_F(TabelasPeloTeclado, CarroXVidroLocaliza) {
+  TGenericoDb().CriaVidro();
+  Sql("delete from vidro", Nome());  // the cars it is created with
+  Sql("insert into vidro (carro) values ('FIESTA'),('Gol G5'),('GOLF'),('UNO')", Nome());
+  Proceda->ListaDireitos = {"solvetracarrovidroalterar"};
+  TTabelasAdmin* t = AbrirEntrada("EditarVidro");
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_EQ(NomeFocado(), "FtCarro");
+  DigitarEnter("gol");
+  EXPECT_FALSE(t->PnFiltrar->isVisible());
+  EXPECT_EQ(t->Linhas(), 4);
+  EXPECT_EQ(t->Grid1->currentIndex().row(), 1);
+  EXPECT_EQ(Focado(), t->Grid1);
+}
+
+// The recipes' print kinds: the Print button shows them, the arrow keys
+// choose, Enter prints, Esc closes the panel.
+TEST_F(TabelasPeloTeclado, TiposDeImpressaoDasReceitas) {
+  TGenericoDb db;
+  db.CriaKitPrima();
+  db.CriaEstoque();
+  Sql("insert into estoque (empresa,codigo,descricao,unidade) values ('LOJA','P1','PIZZA','UN'),"
+      "('LOJA','C1','QUEIJO','KG')",
+      Nome());
+  Sql("insert into kitprima (empresa,codigoproduto,codigo,qtde,empresabaixa) values ('LOJA','P1','C1',0.3,'LOJA')",
+      Nome());
+  Proceda->ListaDireitos = {"receitaimprimir"};
+  int mostrados = 0;
+  RelatorioMostrado() = [&mostrados](TRelatorio&) { ++mostrados; };
+  TTabelasAdmin* t = AbrirEntrada("EditarKitPrima", QStringLiteral("Melvora"));
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_P, QString(), Qt::AltModifier);  // "&Preview"
+  ASSERT_TRUE(t->PnImprimir->isVisible());
+  ASSERT_EQ(Focado(), t->CbTipoListagem);
+  EXPECT_EQ(mostrados, 0);
+  NaTela(t, QStringLiteral("tabelas-tipos-impressao"));
+  Tecla(Qt::Key_Down);
+  EXPECT_EQ(t->CbTipoListagem->currentItem()->text(), "Receita Listagem");
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(mostrados, 1);
+  if (PreImprimeNovo) PreImprimeNovo->close();
+  t->CbTipoListagem->setFocus();
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(t->PnImprimir->isVisible());
+  RelatorioMostrado() = nullptr;
+  if (PreImprimeNovo) delete PreImprimeNovo.data();
+  FocoAposImpressao = nullptr;
 }
 
 }  // namespace

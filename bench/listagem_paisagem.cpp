@@ -1,0 +1,77 @@
+// The union's dismissals on the landscape listing: 50,000 rows laid out and
+// exported to PDF with the listing's own columns and its closing count and
+// total, next to the same rows drawn as plain text lines into a PDF in the
+// same run (the floor; goal within 2x).
+#include <QLabel>
+
+#include "bench_servidor.h"
+#include "piso_pdf.h"
+#include "printing/regras/saida_relatorio.h"
+#include "reports/generico05.h"
+#include "schema/generico_db.h"
+#include "tabelas/regras/listagem_tabela.h"
+
+namespace {
+
+const int kLinhas = TamanhoBench(50000, 200);
+QString g_pasta;
+
+void HomologacoesParaPdf(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  TConsulta q(&p.VarnelRede);
+  q.SetSQL(QStringLiteral("select * from sindicatohomologacao order by recno"));
+  q.Open();
+  TGenerico05& g = CriarGenerico05();
+  g.Limpar();
+  g.TamanhoFonte = 8;
+  g.TituloPrincipal->setText(QStringLiteral("Acompanhamento Homologação"));
+  const TListagemPaisagem listagem = ListagemPaisagem(QStringLiteral("SindicatoHomologacao"), nullptr);
+  int n = 0;
+  for (const TColunaPaisagem& c : listagem.Colunas)
+    g.DefinirColuna(++n, c.Titulo, c.Largura, c.Campo, c.Alinhamento == 'R' ? Qt::AlignRight : Qt::AlignLeft);
+  g.DbTexto->setToolTip(listagem.Detalhe);
+  TGenerico01::Soma total;
+  total.Rotulo = TextoTotalPaisagem(q.RecordCount(), SomaCampoRelatorio(q, QStringLiteral("valor")));
+  total.ColunaRotulo = 9;
+  g.Somas.push_back(total);
+  const TDadosDaLista dados(*g.PrGenerico01, q);
+  const QString pdf = g_pasta + QStringLiteral("/paisagem.pdf");
+  const QString piso = g_pasta + QStringLiteral("/piso.pdf");
+  for (auto _ : state) {
+    int paginas = 0;
+    const double motor = MedirSegundos([&] {
+      g.PrGenerico01->Prepare();
+      const TPaginasRelatorio& folhas = g.PrGenerico01->Paginas();
+      paginas = folhas.Quantidade();
+      ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
+    });
+    const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, 40, true);
+    state.SetIterationTime(motor);
+    state.counters["motor_ms"] = motor * 1e3;
+    state.counters["piso_ms"] = chao * 1e3;
+    state.counters["razao"] = chao > 0 ? motor / chao : 0;
+    state.counters["paginas"] = paginas;
+  }
+}
+
+BENCHMARK(HomologacoesParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<TGenericoDb> modulo;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("bench_listagem_paisagem"), g_pasta,
+                                    [&](TFormProceda& p) {
+                                      modulo = std::make_unique<TGenericoDb>();
+                                      modulo->CriaSindicatoHomologacao();
+                                      p.VarnelRede.Executar(
+                                          QStringLiteral("insert into sindicatohomologacao (sede,trabalhador,funcao,"
+                                                         "situacao,empresa,tipo,data,local,atendente,valor,observacao) "
+                                                         "select 'CENTRO',concat('TRABALHADOR ',seq),'PEDREIRO',"
+                                                         "'HOMOLOGADO','CONSTRUTORA EXEMPLO','DEMISSAO',"
+                                                         "'2026-01-01' + interval seq mod 300 day,'SEDE','ANA',"
+                                                         "seq * 1.25,if(seq mod 10=0,'acordo em audiência','') "
+                                                         "from seq_1_to_%1")
+                                              .arg(kLinhas));
+                                    });
+}

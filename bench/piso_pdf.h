@@ -1,0 +1,31 @@
+// The floor of a listing's PDF: the same rows' texts drawn as plain lines
+// into a PDF, `porPagina` lines a page; the seconds it took.
+#pragma once
+
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "medida_bench.h"
+#include "platform/banco.h"
+#include "reports/generico01.h"
+
+inline double PisoPdfEmLinhas(TConsulta& q, const std::vector<TGenerico01::Coluna>& colunas, const QString& pdf,
+                              int porPagina, bool paisagem = false) {
+  return MedirSegundos([&] {
+    QPdfWriter w(pdf);
+    w.setResolution(300);
+    if (paisagem) w.setPageOrientation(QPageLayout::Landscape);
+    QPainter pintor(&w);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(paisagem ? 8 : 9);
+    pintor.setFont(f);
+    const double linha = w.height() / double(porPagina + 5);
+    int n = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++n) {
+      if (n > 0 && n % porPagina == 0) w.newPage();
+      QString texto;
+      for (const auto& c : colunas) texto += TextoCampoRelatorio(q, c.Campo) + QStringLiteral("   ");
+      pintor.drawText(QPointF(100, linha * (2 + n % porPagina)), texto);
+    }
+  });
+}

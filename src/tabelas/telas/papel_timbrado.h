@@ -1,0 +1,25 @@
+// The letterhead page: the organisation's top and bottom pictures (kept in
+// the edition's settings, `configkelvar`) around a record's text, on one
+// sheet; what does not fit the sheet is left out.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class TConexao;
+class TRelatorio;
+
+class TPapelTimbrado : public QWidget {
+  Q_OBJECT
+public:
+  explicit TPapelTimbrado(QWidget* pai = nullptr);
+
+  QString RlTexto;  // the record's text, plain
+  QPixmap Topo, Rodape;
+  TRelatorio* PrPapelTimbrado;
+
+  // The pictures read from the settings (none when the row or the picture
+  // is missing).
+  void CarregarFiguras(TConexao& rede);
+};
