@@ -34,6 +34,7 @@
 #include "shell/teclado_teste.h"
 #include "stock/dados/rotinas_movimento.h"
 #include "platform/impressora_desenho.h"
+#include "printing/pre_impressao_relatorio.h"
 #include "printing/pre_imprime.h"
 #include "support/conferencia_impressa.h"
 #include "support/impressora_arquivo.h"
@@ -1534,8 +1535,14 @@ TEST_F(OficinaImpressaoTeste, BobinaPeloTecladoNoArquivo) {
   for (const QByteArray& l : linhas)
     if (!l.contains("Defeito Reclamado")) EXPECT_LE(l.size(), 55) << l.toStdString();
   // The order printed on the open note from the panel, previewed.
-  Escolher(QStringLiteral("Serviço Aberto"));
-  Tela->TipoImpressao->setFocus();
+  Tecla(Qt::Key_F9);
+  ASSERT_EQ(Focado(), Tela->TipoImpressao);
+  const auto principal = [&] {
+    const QListWidgetItem* i = Tela->TipoImpressao->currentItem();
+    return i ? i->text() : QString();
+  };
+  for (int i = 0; i < 40 && principal() != QStringLiteral("Serviço Aberto"); ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(principal(), QStringLiteral("Serviço Aberto"));
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_TRUE(PreImprime);
   EXPECT_TRUE(PreImprime->isVisible());
@@ -1569,4 +1576,46 @@ TEST_F(OficinaImpressaoTeste, ListagemAnaliticaDosPendentes) {
                         "OR-00000001/26", "TOTAL GERAL 150,00"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
   EXPECT_EQ(l.Falhas({QStringLiteral("150,00")}), QStringList());
+}
+
+TEST_F(OficinaImpressaoTeste, TodasAsFormasETicketsDoPainel) {
+  Rede("update cliente set nome='JOAO DA SILVA',endereco='RUA A',bairro='CENTRO',cidade='CAMPINAS',uf='SP' "
+       "where fantasia='JOAO'");
+  Abrir();
+  const QString numero = OrdemDe90();
+  Rede(QStringLiteral("update os set defeitoreclamado='NAO LIGA',observacao='TROCAR O FILTRO' where numero='%1'").arg(numero));
+  Tela->BuscaClick();
+  // Each form prints its page with the order's number, nothing over another.
+  for (const char* tipo : {"Recibo de Entrega", "Serviço Aberto com via pro Cliente", "Serviço Aberto com via pro Cliente sem Linhas",
+                           "Serviço Aberto com via pro Cliente com Produtos",
+                           "Serviço Aberto com via pro Cliente com Linhas em Baixo", "Certificado de Garantia",
+                           "Certificado de Garantia CCE", "Serviço Aberto sem Linhas"}) {
+    auto pdf = ImprimirPdf(QString::fromUtf8(tipo), QStringLiteral("forma"));
+    ASSERT_TRUE(pdf) << tipo;
+    const QString t = Linhas(*pdf);
+    EXPECT_TRUE(t.contains(numero)) << tipo << "\n" << t.toStdString();
+    EXPECT_EQ(pdf->Falhas({numero}, {t}), QStringList()) << tipo;
+  }
+  // The two-sided order: its front and back previewed, one page each.
+  int previas = 0;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    ++previas;
+    EXPECT_EQ(r.Paginas().Quantidade(), 1);
+  };
+  Escolher(QStringLiteral("Ordem de Serviço Frente e Verso"));
+  Tela->PreviewClick(Tela->BtImprimir);
+  RelatorioMostrado() = nullptr;
+  EXPECT_EQ(previas, 2);
+  // The tickets: one raw job each, every line ended by LF CR.
+  for (const char* tipo : {"Carta Rápido", "Ordem de Serviço ( Bobina ítem 2 linhas )", "Recebimento de Equipamento ( Bobina )",
+                           "Recibo de Chamado Técnico ( Bobina )", "Ordem de Serviço Externa ( Bobina )"}) {
+    QFile::remove(Pasta() + QStringLiteral("/laser.prn"));
+    Escolher(QString::fromUtf8(tipo));
+    Tela->PreviewClick(Tela->Preview);
+    QString erro;
+    const QList<QByteArray> linhas = LinhasDoJobRaw(JobRaw(), erro);
+    EXPECT_TRUE(erro.isEmpty()) << tipo << " " << erro.toStdString();
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const QByteArray& l) { return l.contains(numero.toLatin1()); }))
+        << tipo;
+  }
 }

@@ -24,7 +24,7 @@ TCampoRelatorio* MontagemForma::rot(const QString& nome, int x, int y, int w, co
   if (!nome.isEmpty() && f.Oculto.contains(nome)) return nullptr;
   const QString chave = QStringLiteral("_%1").arg(++f.m_contador);
   f.Valores.insert(chave, nome.isEmpty() ? texto : f.Legenda(nome, texto));
-  TCampoRelatorio c = RotuloRelatorio(x, y + topo, w, QLatin1Char('[') + chave + QLatin1Char(']'), tamanho, negrito,
+  TCampoRelatorio c = RotuloRelatorio(x + esquerda, y + topo, w, QLatin1Char('[') + chave + QLatin1Char(']'), tamanho, negrito,
                                       alinhamento);
   c.Nome = nome;
   c.Height = f.Altura.value(nome, h);
@@ -39,18 +39,22 @@ TCampoRelatorio* MontagemForma::memo(const QString& nome, int x, int y, int w, i
   return c;
 }
 
-void MontagemForma::linha(int x, int y, int w) { b->Campos.push_back(LinhaHorizontalRelatorio(x, y + topo, w)); }
-void MontagemForma::vertical(int x, int y, int h) { b->Campos.push_back(LinhaVerticalRelatorio(x, y + topo, h)); }
+void MontagemForma::linha(int x, int y, int w) {
+  b->Campos.push_back(LinhaHorizontalRelatorio(x + esquerda, y + topo, w));
+}
+void MontagemForma::vertical(int x, int y, int h) {
+  b->Campos.push_back(LinhaVerticalRelatorio(x + esquerda, y + topo, h));
+}
 void MontagemForma::moldura(const QString& nome, int x, int y, int w, int h, int espessura) {
   if (!nome.isEmpty() && f.Oculto.contains(nome)) return;
-  TCampoRelatorio c = MolduraRelatorio(x, y + topo, w, h, espessura);
+  TCampoRelatorio c = MolduraRelatorio(x + esquerda, y + topo, w, h, espessura);
   c.Nome = nome;
   b->Campos.push_back(c);
 }
 
 void MontagemForma::figura(const QString& nome, int x, int y, int w, int h, const QPixmap& p) {
   if (p.isNull() || f.Oculto.contains(nome)) return;
-  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Imagem, x, y + topo, w, QString());
+  TCampoRelatorio c = CampoRelatorio(TipoCampoRelatorio::Imagem, x + esquerda, y + topo, w, QString());
   c.Nome = nome;
   c.Height = h;
   c.Imagem = f.ArquivoFigura(nome, p);
@@ -64,7 +68,7 @@ TBandaRelatorio& MontagemForma::banda(TipoBandaRelatorio tipo, const QString& no
   nova.Altura = altura;
   f.Layout.Bandas.push_back(nova);
   b = &f.Layout.Bandas.back();
-  topo = 0;
+  topo = esquerda = 0;
   return *b;
 }
 
@@ -501,13 +505,16 @@ void TNotaA5Dupla::Montar() {
     m.banda(TipoBandaRelatorio::Titulo, QStringLiteral("QRBand3"), 192 + 40 + alturaMemo1 + 60 + 20 + alturaRegua);
     m.moldura(QString(), 0, 0, W, 226);
     m.topo = 4;
+    m.esquerda = 4;
+    m.largura = W - 8;
     m.blocoOrdem(QString(), o);
     m.rot(QString(), 0, 186, 80, QStringLiteral("Autorizado p:"));
     m.rot(QString(), 250, 186, 50, QStringLiteral("Situação:"));
     m.rot(QString(), 302, 186, 140, m.os("tiposervico"));
     m.rot(QString(), 446, 186, 120, QStringLiteral("Previsão de Conclusão:"));
-    m.rot(QString(), 568, 186, W - 568, m.os("previsaoservico"));
-    m.topo = 0;
+    m.rot(QString(), 568, 186, W - 576, m.os("previsaoservico"));
+    m.topo = m.esquerda = 0;
+    m.largura = W;
     int y = 232;
     m.moldura(QString(), 0, y, W, alturaMemo1 + 4);
     m.memo(QStringLiteral("QRMemo1"), 3, y + 2, W - 6, alturaMemo1, memo1, 7);
@@ -530,7 +537,10 @@ void TNotaA5Dupla::Montar() {
   for (int copia = 0; copia < 2; ++copia) {
     const QString s = copia ? QStringLiteral("1") : QString();
     m.topo = copia * bloco2 + 4;
+    m.esquerda = 0;
     m.moldura(QString(), 0, -4, W, copia ? 204 : 196);
+    m.esquerda = 4;
+    m.largura = W - 8;
     if (copia) {
       o.Previsao = false;
       m.blocoOrdem(s, o);
@@ -540,12 +550,13 @@ void TNotaA5Dupla::Montar() {
       m.rot(QString(), 376, 184, 118, QStringLiteral("Previsão de Conclusão:"));
       m.rot(QString(), 496, 184, 100, m.os("previsaoservico"));
       m.rot(QString(), 600, 184, 56, QStringLiteral("Conclusão:"));
-      m.rot(QString(), 658, 184, W - 658, m.os("conclusaoservico"));
+      m.rot(QString(), 658, 184, W - 666, m.os("conclusaoservico"));
     } else {
       m.blocoOrdem(s, o);
     }
   }
-  m.topo = 0;
+  m.topo = m.esquerda = 0;
+  m.largura = W;
   int y = 2 * bloco2 + 4;
   if (semLinha) {
     const int alturaGrande = std::max(alturaMemo1, 160);

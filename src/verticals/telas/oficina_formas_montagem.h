@@ -11,7 +11,7 @@ struct MontagemForma {
   int largura;
   TBandaRelatorio* b = nullptr;
   // Where the block being laid sits in its band.
-  int topo = 0;
+  int topo = 0, esquerda = 0;
 
   TBandaRelatorio& banda(TipoBandaRelatorio tipo, const QString& nome, int altura);
   // A label (its value kept apart, so a value is never read as an expression).
