@@ -1,4 +1,5 @@
 #include "platform/impressora_desenho.h"
+#include "platform/papel_trabalho.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -70,10 +71,25 @@ void TImpressoraDesenho::prepararImpressora() const {
   m_impressora->setPageOrientation(m_orientacao);
 }
 
+namespace {
+
+QPageSize& papelDoTrabalho() {
+  static QPageSize papel;
+  return papel;
+}
+
+}  // namespace
+
+void PapelDoProximoTrabalho(const QPageSize& papel) { papelDoTrabalho() = papel; }
+
 bool TImpressoraDesenho::BeginDoc() {
   m_erro.clear();
   m_paginas = 0;
   prepararImpressora();
+  if (QPageSize& papel = papelDoTrabalho(); papel.isValid()) {
+    m_impressora->setPageSize(papel);
+    papel = QPageSize();
+  }
   const ImpressoraInstalada sel = Selecionada();
   QString saida = m_pdf;
   m_pdf.clear();

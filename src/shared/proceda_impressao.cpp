@@ -188,7 +188,8 @@ void TFormProceda::PrepararRelatorio(QWidget* form, TRelatorio* relatorio, QWidg
   abrirPreImprime();
   if (!relatorio) return;
   TImpressoraDesenho& impressora = ImpressoraDesenho();
-  relatorio->TamanhoPapel = impressora.TamanhoPapel();
+  // A report with paper of its own (a short note, label sheets) keeps it.
+  if (!relatorio->property("papelProprio").toBool()) relatorio->TamanhoPapel = impressora.TamanhoPapel();
   if (modo == QLatin1String("PNF") || modo == QLatin1String("VNF")) {
     // Printed invoice layouts: the page centred on its footer band.
     relatorio->Orientacao = impressora.Orientacao();

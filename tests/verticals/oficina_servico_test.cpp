@@ -3,10 +3,12 @@
 // click where a person clicks): the print kinds and the header by the
 // configuration, new documents and their numbers, the plate (open document,
 // suggestion, vehicle created in the register, change panel), cancel and
-// delete with rights, the item grid's keys and the price tiers, and the
-// vehicle register's rules and renames.
+// delete with rights, the item grid's keys and the price tiers, the
+// vehicle register's rules and renames, and the order printed from the
+// panel (forms read back from their PDFs, tickets from the raw jobs).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +33,12 @@
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "stock/dados/rotinas_movimento.h"
+#include "platform/impressora_desenho.h"
+#include "printing/pre_impressao_relatorio.h"
+#include "printing/pre_imprime.h"
+#include "support/conferencia_impressa.h"
+#include "support/impressora_arquivo.h"
+#include "support/linhas_raw.h"
 #include "support/teste.h"
 #include "verticals/dados/oficina_dados.h"
 #include "verticals/modulo_verticals.h"
@@ -1253,4 +1261,361 @@ TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
   EXPECT_NE(t->EdNumero->text(), numero);
   Ativar(t);
   oficinaConferirNaTela(t);
+}
+
+// ---------------------------------------------------------------------------
+// Printing from the panel: the forms read back from their PDFs, the tickets
+// from the raw jobs of the file printer.
+
+class OficinaImpressaoTeste : public OficinaServicoTeste {
+protected:
+  void SetUp() override {
+    OficinaServicoTeste::SetUp();
+    PrepararImpressoraArquivo(Pasta());
+    Proceda->GuardarImpressoraPadrao();
+    RegistrarJanelasImpressao();
+    Rede("update configoficina set ServicoTitulo='ORDEM DE SERVICO',OrcamentoTitulo='ORCAMENTO DO CLIENTE'");
+    Opcoes({"visivelplaca", "visiveldefeitoreclamado", "visivelprevisao", "servicoimprimeendereco",
+            "orcamentoimprimeendereco"});
+  }
+  void TearDown() override {
+    ImpressoraDesenho().SaidaPdf(QString());
+    if (PreImprimeNovo) delete PreImprimeNovo.data();
+    if (PreImprime) delete PreImprime.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RestaurarImpressoras();
+    OficinaServicoTeste::TearDown();
+  }
+  // A text as long as the column takes (up to `maximo`), from `base`.
+  QString Longo(const QString& tabela, const QString& coluna, const QString& base, int maximo = 60) {
+    const int n = std::min(maximo, V(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                                    "where table_schema=database() and table_name='%1' and column_name='%2'")
+                                         .arg(tabela, coluna))
+                                       .toInt());
+    QString t = base;
+    while (t.size() < n) t += QStringLiteral(" ") + base;
+    return t.left(n).trimmed();
+  }
+  // The order of JOAO with products of 30,00 and 70,00 and a discount of 10,00.
+  QString OrdemDe90(const QString& cliente = QStringLiteral("JOAO")) {
+    Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+         "('P1','LOJA','FILTRO','UN',10,'Produto',30),('P2','LOJA','OLEO','UN',10,'Produto',70)");
+    const QString numero = OrdemSalva(QStringLiteral("ABC1234"), cliente);
+    Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,detalhada,unidade,qtde,precovenda,"
+                        "total,tipo) values ('LOJA','%1','01','P1','FILTRO','FILTRO DE OLEO','UN',1,30,30,'0'),"
+                        "('LOJA','%1','01','P2','OLEO','OLEO 5W30','UN',1,70,70,'0')")
+             .arg(numero));
+    Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("10,00"), QStringLiteral("0"));
+    Tela->BuscaClick();
+    return numero;
+  }
+  // The kind chosen on the panel and printed at once; the PDF read back
+  // (nothing when no page was printed).
+  std::unique_ptr<TConferenciaImpressa> ImprimirPdf(const QString& tipo, const QString& nome, bool abrir = true) {
+    const QString pdf = Pasta() + QLatin1Char('/') + nome + QStringLiteral(".pdf");
+    ImpressoraDesenho().SaidaPdf(pdf);
+    Escolher(tipo, abrir);
+    Tela->PreviewClick(Tela->BtImprimir);
+    ImpressoraDesenho().SaidaPdf(QString());
+    if (!QFile::exists(pdf)) return nullptr;
+    TConferenciaImpressa::GuardarPagina(pdf, nome);
+    return std::make_unique<TConferenciaImpressa>(pdf);
+  }
+  void Escolher(const QString& tipo, bool abrir = true) {
+    if (abrir) Tela->ImImprimirClick();
+    for (QListWidget* l : {Tela->TipoImpressao, Tela->TipoImpressaoBobina}) {
+      l->clearSelection();
+      l->setCurrentRow(-1);
+      for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text() == tipo) l->setCurrentRow(i);
+    }
+  }
+  // The words of a page as printed lines: words whose tops lie within 3
+  // points make one line, read from left to right; lines from the top.
+  static QString Linhas(const TConferenciaImpressa& l, int pagina = 1) {
+    std::vector<TConferenciaImpressa::Palavra> p;
+    for (const auto& w : l.Palavras)
+      if (w.Pagina == pagina) p.push_back(w);
+    std::sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.Caixa.top() < b.Caixa.top(); });
+    std::vector<std::vector<TConferenciaImpressa::Palavra>> linhas;
+    for (const auto& w : p) {
+      if (linhas.empty() || w.Caixa.top() - linhas.back().front().Caixa.top() > 3) linhas.emplace_back();
+      linhas.back().push_back(w);
+    }
+    QStringList r;
+    for (auto& linha : linhas) {
+      std::sort(linha.begin(), linha.end(), [](const auto& a, const auto& b) { return a.Caixa.left() < b.Caixa.left(); });
+      QStringList t;
+      for (const auto& w : linha) t << w.Texto;
+      r << t.join(QLatin1Char(' '));
+    }
+    return r.join(QLatin1Char('\n'));
+  }
+  QByteArray JobRaw() {
+    QFile f(Pasta() + QStringLiteral("/laser.prn"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(OficinaImpressaoTeste, NotaAbertaTotaisPaginaECliente) {
+  Rede("update configoficina set TipoOficina='VEICULO'");
+  const QString nome = Longo(QStringLiteral("cliente"), QStringLiteral("nome"), QStringLiteral("JOAO DA SILVA"));
+  Rede(QStringLiteral("update cliente set nome='%1',endereco='%2',bairro='CENTRO',cidade='CAMPINAS',fonecomercial='(19) "
+                      "3232-0000',foneresidencial='(19) 99999-0000',apelido='JOAOZINHO' where fantasia='JOAO'")
+           .arg(nome, Longo(QStringLiteral("cliente"), QStringLiteral("endereco"), QStringLiteral("RUA DAS FLORES 1234"))));
+  Abrir();
+  const QString numero = OrdemDe90();
+  Rede(QStringLiteral("update os set defeitoreclamado='%1' where numero='%2'")
+           .arg(Longo(QStringLiteral("os"), QStringLiteral("defeitoreclamado"), QStringLiteral("MOTOR FALHANDO")), numero));
+  Tela->BuscaClick();
+  auto pdf = ImprimirPdf(QStringLiteral("Serviço Aberto"), QStringLiteral("oficina-nota-aberta"));
+  ASSERT_TRUE(pdf) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(pdf->Paginas(), 1);
+  // The vehicle workshop's page holds the check-in block: 279 mm.
+  EXPECT_NEAR(pdf->Folhas[0].Altura, 279 / 25.4 * 72, 1);
+  const QString t = Linhas(*pdf);
+  for (const char* s : {"Total da Nota : 100,00", "Descontos Valor : 10,00", "Total a Pagar : 90,00", "Tapetes",
+                        "ORDEM DE SERVICO", "CENTRO - CAMPINAS", "JOAOZINHO"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  EXPECT_TRUE(t.contains(numero));
+  EXPECT_EQ(pdf->Falhas({numero, QStringLiteral("100,00"), QStringLiteral("90,00")}, {nome, t}), QStringList());
+
+  // Another workshop kind: the short page; a customer typed freely prints
+  // no address, phone or contact; without discount only the total to pay.
+  Rede("update configoficina set TipoOficina='INFORMATICA'");
+  Tela->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QString avulso = numero;
+  Rede(QStringLiteral("update os set cliente='CLIENTE DE PASSAGEM',descontototal=0,total=100 where numero='%1'").arg(avulso));
+  Abrir();
+  Tela->EdNumero->setText(avulso);
+  Tela->BuscaClick();
+  ASSERT_EQ(Tela->Db().Os.Texto(QStringLiteral("cliente")), "CLIENTE DE PASSAGEM");
+  pdf = ImprimirPdf(QStringLiteral("Serviço Aberto"), QStringLiteral("nota-aberta-avulso"));
+  ASSERT_TRUE(pdf);
+  EXPECT_NEAR(pdf->Folhas[0].Altura, 156.1 / 25.4 * 72, 1);
+  const QString a = Linhas(*pdf);
+  EXPECT_TRUE(a.contains(QStringLiteral("CLIENTE DE PASSAGEM")));
+  EXPECT_FALSE(a.contains(QStringLiteral("Tapetes")));
+  EXPECT_FALSE(a.contains(QStringLiteral(" / "))) << a.toStdString();
+  EXPECT_FALSE(a.contains(QStringLiteral("Total da Nota")));
+  EXPECT_TRUE(a.contains(QStringLiteral("Total a Pagar : 100,00")));
+  // Total and discount both zero: no total lines at all.
+  Rede(QStringLiteral("update os set total=0 where numero='%1'").arg(avulso));
+  Tela->BuscaClick();
+  pdf = ImprimirPdf(QStringLiteral("Serviço Aberto"), QStringLiteral("nota-aberta-zero"));
+  ASSERT_TRUE(pdf);
+  EXPECT_FALSE(Linhas(*pdf).contains(QStringLiteral("Pagar")));
+}
+
+TEST_F(OficinaImpressaoTeste, TituloDoOrcamentoEGarantia) {
+  Abrir();
+  Tela->ImOr->click();
+  Tela->VerClienteClick();
+  Tela->GravarClick();
+  auto pdf = ImprimirPdf(QStringLiteral("Serviço Aberto com via pro Cliente"), QStringLiteral("dupla-orcamento"));
+  ASSERT_TRUE(pdf);
+  EXPECT_TRUE(Linhas(*pdf).contains(QStringLiteral("ORCAMENTO DO CLIENTE"))) << Linhas(*pdf).toStdString();
+  EXPECT_NEAR(pdf->Folhas[0].Altura, 279.4 / 25.4 * 72, 1);
+  pdf = ImprimirPdf(QStringLiteral("Certificado de Garantia"), QStringLiteral("garantia-orcamento"));
+  ASSERT_TRUE(pdf);
+  EXPECT_TRUE(Linhas(*pdf).contains(QStringLiteral("ORDEM DE SERVICO")));
+  EXPECT_FALSE(Linhas(*pdf).contains(QStringLiteral("ORCAMENTO DO CLIENTE")));
+  // The quote is no service order: the service note prints nothing.
+  EXPECT_FALSE(ImprimirPdf(QStringLiteral("Nota de Serviço Varnel"), QStringLiteral("varnel-orcamento")));
+  EXPECT_FALSE(PreImprimeNovo);
+}
+
+TEST_F(OficinaImpressaoTeste, NotaDeMateriaPrima) {
+  Abrir();
+  const QString numero = OrdemSalva(QString());
+  // No lines: no page.
+  EXPECT_FALSE(ImprimirPdf(QStringLiteral("Nota Simples com Matéria Prima"), QStringLiteral("materia-vazia")));
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('P1','LOJA','PECA','UN',10,'Produto',15),('M1','LOJA','CHAPA','UN',10,'Matéria Prima',4)");
+  Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,detalhada,unidade,qtde,precovenda,"
+                      "precounitario,total,tipo,converte) values ('LOJA','%1','01','P1','PECA','PECA USINADA','UN',2,15,10,30,'0',''),"
+                      "('LOJA','%1','01','M1','CHAPA','CHAPA DE ACO','UN',1,4,0,4,'0','M')")
+           .arg(numero));
+  Tela->BuscaClick();
+  auto pdf = ImprimirPdf(QStringLiteral("Nota Simples com Matéria Prima"), QStringLiteral("materia-prima"));
+  ASSERT_TRUE(pdf);
+  const QString t = Linhas(*pdf);
+  for (const char* s : {"Lucro Total: 10,00", "Total Matéria Prima: 4,00", "Total da Nota R$ : 30,00", "33,33",
+                        "CHAPA DE ACO", "PECA USINADA"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  EXPECT_NEAR(pdf->Folhas[0].Altura, 140 / 25.4 * 72, 1);
+  EXPECT_EQ(pdf->Falhas({numero}, {t}), QStringList());
+}
+
+TEST_F(OficinaImpressaoTeste, NotaA4ConcluidaEVariantes) {
+  Rede("update cliente set cpf='000.111.222-33',cgc='12.345.678/0001-90' where fantasia='JOAO'");
+  Abrir();
+  const QString numero = OrdemDe90();
+  auto pdf = ImprimirPdf(QStringLiteral("Serviço Concluído"), QStringLiteral("nota-a4"));
+  ASSERT_TRUE(pdf) << Roteiro.Textos().toStdString();
+  QString t = Linhas(*pdf);
+  for (const char* s : {"Cnpj: 12.345.678/0001-90", "Produtos R$: 100,00", "Total a Pagar R$ : 90,00", "30,00",
+                        "Pagar R$"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  EXPECT_EQ(pdf->Falhas({numero}, {t}), QStringList());
+  pdf = ImprimirPdf(QStringLiteral("Nota serviço concluído só com valor total"), QStringLiteral("nota-a4-total"));
+  ASSERT_TRUE(pdf);
+  t = Linhas(*pdf);
+  EXPECT_TRUE(t.contains(QStringLiteral("Total a Pagar R$ : 90,00"))) << t.toStdString();
+  for (const char* s : {"Preçoo", "30,00", "Produtos R$"})
+    EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("FILTRO DE OLEO")));
+  pdf = ImprimirPdf(QStringLiteral("Nota serviço concluído sem valores"), QStringLiteral("nota-a4-sem"));
+  ASSERT_TRUE(pdf);
+  t = Linhas(*pdf);
+  EXPECT_FALSE(t.contains(QStringLiteral("Total a Pagar"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Outros Desc. R$ : 10,00"))) << t.toStdString();
+}
+
+TEST_F(OficinaImpressaoTeste, DespachoSemEscolhaOutroTipoELinhaSemCodigo) {
+  Abrir();
+  const QString numero = OrdemDe90();
+  // Nothing chosen: the panels close, nothing prints.
+  Escolher(QStringLiteral("nenhum"));
+  Tela->PreviewClick(Tela->BtImprimir);
+  EXPECT_FALSE(Tela->PnImpressao->isVisible());
+  EXPECT_TRUE(JobRaw().isEmpty());
+  // An order of another type: the kinds of orders and quotes print nothing.
+  Rede(QStringLiteral("update os set tipo='5' where numero='%1'").arg(numero));
+  Tela->BuscaClick();
+  EXPECT_FALSE(ImprimirPdf(QStringLiteral("Serviço Aberto"), QStringLiteral("outro-tipo")));
+  EXPECT_FALSE(Tela->PnImpressao->isVisible());
+  Escolher(QStringLiteral("Ordem de Serviço ( Bobina )"));
+  Tela->PreviewClick(Tela->BtImprimir);
+  EXPECT_TRUE(JobRaw().isEmpty());
+  // A line being typed without a code is dropped before the print.
+  Rede(QStringLiteral("update os set tipo='0' where numero='%1'").arg(numero));
+  Tela->BuscaClick();
+  Tela->DbgVenda->setFocus();
+  Tela->IncluirClick();
+  ASSERT_TRUE(Tela->Db().OsDetalhe.Novo());
+  EXPECT_TRUE(ImprimirPdf(QStringLiteral("Serviço Aberto"), QStringLiteral("linha-sem-codigo"), false));
+  EXPECT_FALSE(Tela->Db().OsDetalhe.Editando());
+  EXPECT_EQ(V(QStringLiteral("select count(*) from osdet where numero='%1'").arg(numero)), "2");
+}
+
+TEST_F(OficinaImpressaoTeste, BobinaPeloTecladoNoArquivo) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  Proceda->NomeEmpresa.Text = QStringLiteral("OFICINA MODELO");
+  Abrir();
+  const QString numero = OrdemDe90();
+  // F9 opens the panel; the ticket chosen in the roll list prints at once.
+  Tela->DbData->setFocus();
+  Tecla(Qt::Key_F9);
+  ASSERT_TRUE(Tela->PnImpressao->isVisible());
+  oficinaConferirNaTela(Tela);
+  oficinaFoto(Tela, QStringLiteral("oficina-impressao.png"));
+  Tela->TipoImpressaoBobina->setFocus();
+  const auto atual = [&] {
+    const QListWidgetItem* i = Tela->TipoImpressaoBobina->currentItem();
+    return i ? i->text() : QString();
+  };
+  for (int i = 0; i < 12 && atual() != QStringLiteral("Ordem de Serviço ( Bobina )"); ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(atual(), QStringLiteral("Ordem de Serviço ( Bobina )"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(Tela->PnImpressao->isVisible());
+  QString erro;
+  const QList<QByteArray> linhas = LinhasDoJobRaw(JobRaw(), erro);
+  ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+  ASSERT_GT(linhas.size(), 20);
+  EXPECT_EQ(linhas.mid(0, 3), QList<QByteArray>({"", "", ""}));
+  EXPECT_EQ(linhas[3], QByteArray(54, '-'));
+  EXPECT_EQ(linhas[4], "\x0f" + QByteArray(20, ' ') + "OFICINA MODELO");
+  EXPECT_TRUE(linhas.contains("Numero  :" + numero.toLatin1()));
+  EXPECT_TRUE(linhas.contains(QByteArray("FILTRO").leftJustified(27) + "-     1-   30,00-     30,00"));
+  EXPECT_TRUE(linhas.contains(QByteArray("      Total:90,00")));
+  // The condensed byte and 54 columns (the defect's heading as the layout has it).
+  for (const QByteArray& l : linhas)
+    if (!l.contains("Defeito Reclamado")) EXPECT_LE(l.size(), 55) << l.toStdString();
+  // The order printed on the open note from the panel, previewed.
+  Tecla(Qt::Key_F9);
+  ASSERT_EQ(Focado(), Tela->TipoImpressao);
+  const auto principal = [&] {
+    const QListWidgetItem* i = Tela->TipoImpressao->currentItem();
+    return i ? i->text() : QString();
+  };
+  for (int i = 0; i < 40 && principal() != QStringLiteral("Serviço Aberto"); ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(principal(), QStringLiteral("Serviço Aberto"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(PreImprime);
+  EXPECT_TRUE(PreImprime->isVisible());
+}
+
+TEST_F(OficinaImpressaoTeste, ListagemAnaliticaDosPendentes) {
+  Rede("insert into veiculos (placa,cliente,marca,modelo) values ('ABC1234','JOAO','FIAT','UNO')");
+  Rede("insert into os (empresa,numero,tipo,data,cliente,placa,operador,total,defeitoreclamado) values "
+       "('LOJA','OS-00000123/24','0','2026-12-10','JOAO','ABC1234','ANA',100,'NAO PEGA'),"
+       "('LOJA','OR-00000001/26','3','2026-12-12','MARIA','','ANA',50,null)");
+  Rede("insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) values "
+       "('LOJA','OS-00000123/24','01','P1','FILTRO DE AR','UN',2,30,60,'0'),"
+       "('LOJA','OS-00000123/24','01','S1','REVISAO','UN',1,40,40,'0')");
+  Abrir();
+  auto* p = new TOficinaPendente(Tela);
+  p->show();
+  p->Filtrar();
+  ASSERT_EQ(p->Modelo.rowCount(), 2);
+  for (int i = 0; i < p->TipoImpressao->count(); ++i)
+    if (p->TipoImpressao->item(i)->text() == QStringLiteral("Listagem Analítica")) p->TipoImpressao->setCurrentRow(i);
+  const QString pdf = Pasta() + QStringLiteral("/analitica.pdf");
+  ImpressoraDesenho().SaidaPdf(pdf);
+  p->ImprimirListagem(QStringLiteral("P"));
+  ImpressoraDesenho().SaidaPdf(QString());
+  delete p;
+  ASSERT_TRUE(QFile::exists(pdf)) << Roteiro.Textos().toStdString();
+  TConferenciaImpressa l(pdf);
+  const QString t = Linhas(l);
+  for (const char* s : {"Listagem Analitica de Serviços", "Cliente: JOAO", "OS-00000123/24", "Marca: FIAT",
+                        "Defeito Reclamado: NAO PEGA", "P1 FILTRO DE AR 30,00 2 60,00", "Total OS-00000123/24 100,00",
+                        "OR-00000001/26", "TOTAL GERAL 150,00"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  EXPECT_EQ(l.Falhas({QStringLiteral("150,00")}), QStringList());
+}
+
+TEST_F(OficinaImpressaoTeste, TodasAsFormasETicketsDoPainel) {
+  Rede("update cliente set nome='JOAO DA SILVA',endereco='RUA A',bairro='CENTRO',cidade='CAMPINAS',uf='SP' "
+       "where fantasia='JOAO'");
+  Abrir();
+  const QString numero = OrdemDe90();
+  Rede(QStringLiteral("update os set defeitoreclamado='NAO LIGA',observacao='TROCAR O FILTRO' where numero='%1'").arg(numero));
+  Tela->BuscaClick();
+  // Each form prints its page with the order's number, nothing over another.
+  for (const char* tipo : {"Recibo de Entrega", "Serviço Aberto com via pro Cliente", "Serviço Aberto com via pro Cliente sem Linhas",
+                           "Serviço Aberto com via pro Cliente com Produtos",
+                           "Serviço Aberto com via pro Cliente com Linhas em Baixo", "Certificado de Garantia",
+                           "Certificado de Garantia CCE", "Serviço Aberto sem Linhas"}) {
+    auto pdf = ImprimirPdf(QString::fromUtf8(tipo), QStringLiteral("forma"));
+    ASSERT_TRUE(pdf) << tipo;
+    const QString t = Linhas(*pdf);
+    EXPECT_TRUE(t.contains(numero)) << tipo << "\n" << t.toStdString();
+    EXPECT_EQ(pdf->Falhas({numero}, {t}), QStringList()) << tipo;
+  }
+  // The two-sided order: its front and back previewed, one page each.
+  int previas = 0;
+  RelatorioMostrado() = [&](TRelatorio& r) {
+    ++previas;
+    EXPECT_EQ(r.Paginas().Quantidade(), 1);
+  };
+  Escolher(QStringLiteral("Ordem de Serviço Frente e Verso"));
+  Tela->PreviewClick(Tela->BtImprimir);
+  RelatorioMostrado() = nullptr;
+  EXPECT_EQ(previas, 2);
+  // The tickets: one raw job each, every line ended by LF CR.
+  for (const char* tipo : {"Carta Rápido", "Ordem de Serviço ( Bobina ítem 2 linhas )", "Recebimento de Equipamento ( Bobina )",
+                           "Recibo de Chamado Técnico ( Bobina )", "Ordem de Serviço Externa ( Bobina )"}) {
+    QFile::remove(Pasta() + QStringLiteral("/laser.prn"));
+    Escolher(QString::fromUtf8(tipo));
+    Tela->PreviewClick(Tela->Preview);
+    QString erro;
+    const QList<QByteArray> linhas = LinhasDoJobRaw(JobRaw(), erro);
+    EXPECT_TRUE(erro.isEmpty()) << tipo << " " << erro.toStdString();
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const QByteArray& l) { return l.contains(numero.toLatin1()); }))
+        << tipo;
+  }
 }

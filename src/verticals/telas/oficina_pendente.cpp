@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/pre_imprime.h"
 #include "reports/generico01.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -30,6 +31,7 @@
 #include "shared/texto_like.h"
 #include "stock/dados/consulta_dados.h"
 #include "verticals/telas/cadastro_comum.h"
+#include "verticals/telas/listagem_analitica.h"
 #include "verticals/telas/oficina_servico.h"
 
 using AtalhosHub::hub;
@@ -689,8 +691,7 @@ void TOficinaPendente::ImprimirListagem(const QString& modo) {
   TConsulta* lista = Modelo.Lista();
   if (!lista || !FormProceda) return;
   if (tipo == QStringLiteral("Listagem Analítica")) {
-    MostrarMensagem(hub().ApelidoUsuario.Text + QStringLiteral(", a listagem analítica não está disponível."), kAtencao,
-                    QStringLiteral("OK"));
+    ImprimirAnalitica(*lista, modo);
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -719,4 +720,57 @@ void TOficinaPendente::ImprimirListagem(const QString& modo) {
   QApplication::restoreOverrideCursor();
   const TDadosDaLista dados(*g.PrGenerico01, *lista);
   PreImpressaoRelatorio(this, g.PrGenerico01, QString(), true, modo, QString());
+}
+
+// Every order of the list with its vehicle and lines, read as the listing
+// goes; the list stays on its order.
+void TOficinaPendente::ImprimirAnalitica(TConsulta& lista, const QString& modo) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto f = std::make_unique<TListagemAnalitica>();
+  f->Logo = hub().LogoEmpresa;
+  f->NomeEmpresa = hub().NomeEmpresa.Text;
+  f->LbPlaca = legendaPlaca();
+  f->LbModelo = LbModelo->text();
+  f->LbChassi = LbChassi->text();
+  f->LbMarca = LbMarca->text();
+  f->LbAno = LbAno->text();
+  f->LbCor = LbCor->text();
+  const auto linha = [](const TConsulta& c) {
+    RegrasImpressaoOs::Campos r;
+    for (const QString& n : c.FieldNames()) {
+      const QVariant v = c.FieldByName(n).Value();
+      r.Definir(n, v.typeId() == QMetaType::Double   ? RotinasNumero::TextoGeral(v.toDouble())
+                   : v.typeId() == QMetaType::QDate  ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                   : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))
+                                                         : v.toString());
+    }
+    return r;
+  };
+  const int atual = lista.RecNo();
+  try {
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+      TListagemAnalitica::Ordem o;
+      o.Os = linha(lista);
+      const QString empresa = o.Os[QStringLiteral("empresa")], numero = o.Os[QStringLiteral("numero")];
+      TConsulta v = AbrirConsulta(hub().VarnelRede, QStringLiteral("select * from veiculos where placa=:p limit 1"),
+                                  {{QStringLiteral("p"), o.Os[QStringLiteral("placa")]}});
+      if (!v.IsEmpty()) o.Veiculo = linha(v);
+      TConsulta i = AbrirConsulta(hub().VarnelRede,
+                                  QStringLiteral("select * from osdet where Empresa=:e and Numero=:n order by recno"),
+                                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+      for (i.First(); !i.Eof(); i.Next()) o.Itens.push_back(linha(i));
+      f->Ordens.push_back(std::move(o));
+    }
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+  }
+  lista.SetRecNo(atual);
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  TListagemAnalitica* r = f.release();
+  hub().PrepararRelatorio(this, r, nullptr, nullptr, nullptr, modo);
+  if (modo.startsWith(QLatin1Char('V')) && PreImprime)
+    QObject::connect(PreImprime.data(), &QObject::destroyed, r, &QObject::deleteLater);
+  else
+    delete r;
+  PnImpressao->hide();
 }

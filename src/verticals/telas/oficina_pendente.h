@@ -71,6 +71,8 @@ public:
   void PreviewServicoClick();
   // The print panel's "&Preview" ("V") and "&Imprimir" ("P").
   void ImprimirListagem(const QString& modo);
+  // "Listagem Analítica": each order of the list with its vehicle and lines.
+  void ImprimirAnalitica(TConsulta& lista, const QString& modo);
 
   RegrasPendentesOs::CondicaoPendentes CondicaoAtual;
   QString CampoOrdem = QStringLiteral("Numero");

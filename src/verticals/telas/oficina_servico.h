@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "verticals/oficina_db.h"
+#include "verticals/regras/impressao_os.h"
 
 class QFrame;
 class QLabel;
@@ -34,6 +35,13 @@ class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
 class TListaVeiculos;
+class TFormaOficina;
+class TNotaA5LetterAberto;
+class TNotaA5Dupla;
+class TPrintGarantia;
+class TPrintCce;
+class TA5MateriaPrima;
+class TNotaSimplesA4Oficina;
 namespace RegrasPendentesOs {
 enum class CorParcela;
 }
@@ -142,8 +150,29 @@ public:
   void DefineImpressoraClick();
   // The print kind chosen on the panel (of either list); empty for none.
   QString TipoEscolhido() const;
-  // The panel's "&Preview" ("V") and "&Imprimir" ("P").
+  // --- printing (oficina_servico_impressao.cpp) ---------------------------------
+  // The panel's "&Preview" ("V") and "&Imprimir" ("P"): the order saved,
+  // then the kind chosen printed (`PreviewClick` by the button pressed).
   void Imprimir(const QString& modo);
+  void PreviewClick(QObject* sender);
+  // The order as the prints read it: its header, its lines in the grid's
+  // order (without raw material when asked), customer, vehicle and
+  // instalments, the screen's captions and the session's texts.
+  RegrasImpressaoOs::TDocumentoOs DocumentoImpresso(bool semMateriaPrima);
+  // The fill routines of the workshop's forms.
+  void ColocaDadosOsAberta(TNotaA5LetterAberto& f);
+  void ColocaDadosReciboEntrega(TNotaA5LetterAberto& f);
+  void ColocaDadosOsAbertaDupla(TNotaA5Dupla& f);
+  void ColocaDadosOsAbertaDuplaSemLinha(TNotaA5Dupla& f);
+  void ColocaDadosOsAbertaDuplaProduto(TNotaA5Dupla& f);
+  void ColocaDadosOsAbertaDupla2(TNotaA5Dupla& f);
+  void ColocaDadosGarantia(TPrintGarantia& f);
+  void ColocaDadosCce(TPrintCce& f);
+  void ColocaDadosMateriaPrima(TA5MateriaPrima& f);
+  void ColocaDadosNotaA4Oficina(TNotaSimplesA4Oficina& f);
+  // A text ticket on the raw printer.
+  void ImprimirTexto(RegrasImpressaoOs::TextoOs texto);
+  void ImprimirNotaServicoVarnel();
   // An invoice kind of the order: number, checks and the work tables, then
   // the invoice form. False when refused.
   bool PrepararNotaFiscal(const QString& tipo);
@@ -290,6 +319,14 @@ private:
   void avisar(const QString& texto, const QString& titulo, const QString& tipo, QWidget* foco = nullptr);
   bool direito(const QString& nome) const;
   void registrarMudanca(QWidget* w, const char* nome);
+  // Printing helpers: the title, footer text and address option by type.
+  QString TituloDoTipo(const QString& tipo) const;
+  QString RodapeDoTipo(const QString& tipo) const;
+  bool EnderecoDoTipo(const QString& tipo) const;
+  void OcultarEndereco(TFormaOficina& f, const QString& sufixo, const QString& endereco);
+  void OcultarCodigoFabrica(TFormaOficina& f);
+  void ColocaDadosDupla(TNotaA5Dupla& f);
+  void ImprimirForma(std::unique_ptr<TFormaOficina> forma, const QString& modo);
 };
 
 extern QPointer<TOficinaServico> OficinaServico;

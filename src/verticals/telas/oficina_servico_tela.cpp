@@ -470,8 +470,8 @@ void TOficinaServico::ligarCampos() {
   ligar(ImImprimir, [this] { ImImprimirClick(); });
   ligar(RatiarDesconto, [this] { RatiarDescontoClick(); });
   ligar(DefineImpressora, [this] { DefineImpressoraClick(); });
-  ligar(Preview, [this] { Imprimir(QStringLiteral("V")); });
-  ligar(BtImprimir, [this] { Imprimir(QStringLiteral("P")); });
+  ligar(Preview, [this] { PreviewClick(Preview); });
+  ligar(BtImprimir, [this] { PreviewClick(BtImprimir); });
   // The grid: a cell typed is applied once its editor closed.
   connect(DbgVenda, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (m_preenchendo) return;

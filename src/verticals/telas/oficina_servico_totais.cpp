@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -378,22 +379,9 @@ void TOficinaServico::DefineImpressoraClick() {
 }
 
 QString TOficinaServico::TipoEscolhido() const {
-  if (const QListWidgetItem* i = TipoImpressao->currentItem(); i && i->isSelected()) return i->text();
-  if (const QListWidgetItem* i = TipoImpressaoBobina->currentItem(); i && i->isSelected()) return i->text();
+  if (const QListWidgetItem* i = TipoImpressao->currentItem()) return i->text();
+  if (const QListWidgetItem* i = TipoImpressaoBobina->currentItem()) return i->text();
   return {};
-}
-
-void TOficinaServico::Imprimir(const QString& modo) {
-  (void)modo;
-  const QString tipo = TipoEscolhido();
-  if (tipo.isEmpty()) return;
-  if (RT::TipoNotaDoTexto(tipo)) {
-    PrepararNotaFiscal(tipo);
-    return;
-  }
-  // The workshop's note and order forms print through their own dispatcher.
-  avisar(usuario() + QStringLiteral(", a impressão [") + tipo + QStringLiteral("] não está disponível."), kAtencao,
-         QStringLiteral("OK"), TipoImpressao);
 }
 
 // ---------------------------------------------------------------------------
