@@ -159,8 +159,7 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita",
-      "TClientePotencial",
+      "QuorellUsuario", "TAgenda",
       "TFrmTelefonesVarnel",
       "TPontoEletronico",
       "TVrVelocidade",

@@ -1,0 +1,67 @@
+// The visit agenda's rules: the week a day opens, the column titles, the
+// colours of a board cell and the checks of a booking.
+#include "crm/regras/agenda_visita.h"
+
+#include <gtest/gtest.h>
+
+namespace RA = RegrasAgendaVisita;
+
+namespace {
+
+TEST(AgendaVisitaRegras, SemanaDeSegundaADomingo) {
+  const struct {
+    QDate dia, segunda;
+  } casos[] = {
+      {QDate(2025, 6, 15), QDate(2025, 6, 16)},  // Sunday opens the next week
+      {QDate(2025, 6, 16), QDate(2025, 6, 16)},
+      {QDate(2025, 6, 18), QDate(2025, 6, 16)},
+      {QDate(2025, 6, 21), QDate(2025, 6, 16)},  // Saturday: the week ending the next day
+      {QDate(2025, 1, 1), QDate(2024, 12, 30)},  // across the year
+  };
+  for (const auto& c : casos) EXPECT_EQ(RA::SegundaDaSemana(c.dia), c.segunda) << c.dia.toString().toStdString();
+  const auto dias = RA::DiasDaSemana(QDate(2025, 6, 15));
+  EXPECT_EQ(dias[6], QDate(2025, 6, 22));
+  EXPECT_EQ(RA::TitulosDias(dias),
+            (QStringList{"Seg 16/06/2025", "Ter 17/06/2025", "Qua 18/06/2025", "Qui 19/06/2025", "Sex 20/06/2025",
+                         "Sáb 21/06/2025", "Dom 22/06/2025"}));
+  EXPECT_EQ(RA::SufixosDias()[5], "sab");
+}
+
+TEST(AgendaVisitaRegras, CoresDaCelula) {
+  const struct {
+    RA::TCelula celula;
+    const char *fundo, *texto;
+  } casos[] = {
+      {{}, "", ""},
+      {{true}, "#DFEFFF", ""},
+      {{true, true}, "#C0C0C0", ""},
+      {{false, false, true, "PADARIA", true}, "#0000FF", "#FFFFFF"},
+      // A confirmed slot without a client is not blue.
+      {{true, false, true, "", true}, "#DFEFFF", ""},
+      // Concluded is lime whether confirmed or not.
+      {{false, false, true, "PADARIA", true, true}, "#00FF00", "#000000"},
+      {{false, false, true, "PADARIA", false, true, true}, "#FFFF00", "#000000"},
+  };
+  for (const auto& c : casos) {
+    const RA::TCores cores = RA::CoresCelula(c.celula);
+    EXPECT_EQ(cores.Fundo, QString::fromLatin1(c.fundo));
+    EXPECT_EQ(cores.Texto, QString::fromLatin1(c.texto));
+  }
+}
+
+TEST(AgendaVisitaRegras, MarcacaoDocumentosENotas) {
+  EXPECT_TRUE(RA::AnoAceito(QDate(2026, 12, 31), QDate(2025, 6, 15)));
+  EXPECT_FALSE(RA::AnoAceito(QDate(2027, 1, 1), QDate(2025, 6, 15)));
+  EXPECT_TRUE(RA::AnoAceito(QDate(2020, 1, 1), QDate(2025, 6, 15)));
+  EXPECT_TRUE(RA::DocumentoAtividade("AT-00000001/25"));
+  EXPECT_TRUE(RA::DocumentoVenda("PD-00000001/25"));
+  EXPECT_TRUE(RA::DocumentoOs("OR-00000001/25"));
+  EXPECT_FALSE(RA::DocumentoVenda("AT-00000001/25"));
+  EXPECT_EQ(RA::NotaConfirmada("ANA"), "<- Confirmada Visita por ANA ->");
+  EXPECT_EQ(RA::NotaConcluida("ANA"), "<- Visita Concluída por ANA ->");
+  EXPECT_EQ(RA::NotaAlteracao("ANA"), "<- Alteração feita por ANA ->");
+  EXPECT_EQ(RA::Carimbo(QDateTime(QDate(2025, 6, 15), QTime(9, 5)), "ANA"), "15/06 09:05 ANA");
+  EXPECT_EQ(RA::Carimbo(QDateTime(), "ANA"), "");
+}
+
+}  // namespace
