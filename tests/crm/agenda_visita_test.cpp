@@ -133,20 +133,21 @@ TEST_F(AgendaVisitaTela, MarcacaoGravaAgendaEAtividadeNumeradaUmaVez) {
 
   // The same seller and start again is refused, nothing written.
   Roteiro.Limpar();
-  NovaVisita(a, Linha(a, "BETO SILVA", "14:30"), 1, QStringLiteral("OUTRO"), QStringLiteral("17/06/2025 14:30"));
+  // From an empty cell of the same row.
+  NovaVisita(a, Linha(a, "BETO SILVA", "14:30"), 2, QStringLiteral("OUTRO"), QStringLiteral("17/06/2025 14:30"));
   EXPECT_FALSE(a->SigaDadosClick());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, já existe Visita para [BETO SILVA] no dia [17/06/2025 14:30] não é possível "
                               "Duplicar !!!"))
       << Roteiro.Textos().toStdString();
   // Two years ahead is refused; next year is accepted, and the client's
-  // activity of that day is not opened twice.
+  // activity of that day is not opened twice: the second visit names it.
   a->DbHoraInicio->setText(QStringLiteral("17/06/2027 09:00"));
   EXPECT_FALSE(a->SigaDadosClick());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, O ano da visita não pode ser maior que o ano atual !!!"));
   a->DbHoraInicio->setText(QStringLiteral("17/06/2026 09:00"));
   EXPECT_TRUE(a->SigaDadosClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from agenda"), "2");
-  NovaVisita(a, beto, 1, QStringLiteral("OUTRO"), QStringLiteral("17/06/2026 16:00"));
+  NovaVisita(a, beto, 2, QStringLiteral("OUTRO"), QStringLiteral("17/06/2026 16:00"));
   EXPECT_TRUE(a->SigaDadosClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select group_concat(vendagerada order by recno) from agenda"),
             "AT-00000042/25,AT-00000043/25,AT-00000043/25");
@@ -259,7 +260,7 @@ TEST_F(AgendaVisitaTela, AlteracaoConfirmacaoEExclusaoComAtividade) {
   a->BtConfirmadoClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Visita já concluída não é possível alterar !!!"));
   // Deleted with every open receivable of its activity, told after.
-  Rede("insert into recpag (documento,tipo,valor) values ('AT-00000007/25-1','2',10),('AT-00000007/25-2','2',20),"
+  Rede("insert into recpag (documento,tipo,valorprevisto) values ('AT-00000007/25-1','2',10),('AT-00000007/25-2','2',20),"
        "('AT-00000007/25-3','4',30),('AT-00000070/25','2',40)");
   Roteiro.Responder("SIM");
   a->BtExcluirClick();

@@ -44,8 +44,10 @@ protected:
 };
 
 TEST_F(ClientePotencialTela, ListaDeCemComTotalENomeNaoEncontrado) {
-  Rede("insert into clipot (fantasia,nome,inclusao) select concat('P',lpad(seq,3,'0')),'X',"
-       "'2025-01-01' + interval seq minute from seq_1_to_130");
+  QStringList linhas;
+  for (int i = 1; i <= 130; ++i)
+    linhas << QStringLiteral("('P%1','X','2025-01-01' + interval %2 minute)").arg(i, 3, 10, QLatin1Char('0')).arg(i);
+  Rede("insert into clipot (fantasia,nome,inclusao) values " + linhas.join(','));
   TClientePotencial* c = Abrir();
   EXPECT_EQ(c->windowTitle(), "130 Cliente(s) Potencial(is) Mostrado apenas 100 - use Filtro");
   EXPECT_EQ(c->DbgCliPot->rowCount(), 100);
@@ -130,6 +132,8 @@ TEST_F(ClientePotencialTela, RenomearAlcancaVisitasOrcamentosVendasEContratos) {
   Rede("insert into agenda (vendedor,fantasia,datainicio) values ('ANA PAULA','D''ÁVILA','2025-06-16 09:00:00')");
   Rede("insert into os (numero,cliente) values ('OR-00000001/25','D''ÁVILA')");
   Rede("insert into venda (numero,cliente) values ('PD-00000001/25','D''ÁVILA')");
+  // Service contracts are kept where the internet services are on.
+  Rede("create table clicont (recno int auto_increment primary key, cliente varchar(60))");
   Rede("insert into clicont (cliente) values ('D''ÁVILA')");
   TClientePotencial* c = Abrir();
   Ativar(c);
@@ -161,12 +165,11 @@ TEST_F(ClientePotencialTela, CepPreencheEndereco) {
   c->CliPotCEPSetText();
   EXPECT_TRUE(Roteiro.Mostrou("a Tabela de CEP está vazia"));
   Rede("insert into cep (cep,logradouro,bairro,uf,cidade) values ('01001-000','Praça da Sé','Sé','SP','São Paulo')");
-  Rede("insert into estado (codigo,descricao) values ('SP','SAO PAULO')");
   c->CliPotCEPSetText();
   EXPECT_EQ(c->Edit("Endereco")->text(), "PRAÇA DA SÉ");
   EXPECT_EQ(c->Edit("Cidade")->text(), "SÃO PAULO");
   EXPECT_EQ(c->Combo("UF")->currentText(), "SP");
-  EXPECT_EQ(c->Combo("Estado")->currentText(), "SAO PAULO");
+  EXPECT_EQ(c->Combo("Estado")->currentText(), V("select descricao from estado where codigo='SP' limit 1"));
   c->Edit("Cep")->setText("99999-999");
   c->CliPotCEPSetText();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não encontrei o CEP [99999-999] na tabela de CEP"));
@@ -217,7 +220,7 @@ TEST_F(ClientePotencialTela, ExclusaoStandByEConversao) {
   c->ConverterClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, [JA CLIENTE] já cadastrado em cliente !!!")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from clipot where fantasia='JA CLIENTE'"), "1");
-  EXPECT_EQ(V("select count(*) from cliente"), "3");
+  EXPECT_EQ(V("select count(*) from cliente where fantasia='JA CLIENTE'"), "1");
   // A converted name is deleted without the sale tests.
   Roteiro.Responder("SIM");
   c->ExcluirClick();

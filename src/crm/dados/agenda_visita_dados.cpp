@@ -9,7 +9,7 @@
 
 namespace {
 
-using Valores = ConsultasCrm::TValores;
+using ValoresAgenda = ConsultasCrm::TValores;
 
 QDateTime momentoAgenda(const TConsulta& q, const QString& coluna) {
   const std::optional<TCampo> c = q.FindField(coluna);
@@ -39,18 +39,19 @@ TVisita visitaDaLinha(const TConsulta& q) {
   v.Fim = momentoAgenda(q, QStringLiteral("datafim"));
   v.Marcou = momentoAgenda(q, QStringLiteral("datahoramarcou"));
   v.Confirmado = momentoAgenda(q, QStringLiteral("datahoraconfirmado"));
-  v.Valor = textoAgenda(q, QStringLiteral("valor")).toDouble();
+  if (const std::optional<TCampo> valor = q.FindField(QStringLiteral("valor")); valor && !valor->IsNull())
+    v.Valor = valor->AsFloat();
   return v;
 }
 
 // A work table's name comes from the hub ("tmp" and digits): anything else
 // is refused before it reaches a statement.
-void conferirNomeTabela(const QString& tabela) {
+void conferirTabelaAgenda(const QString& tabela) {
   static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
   if (!nome.match(tabela).hasMatch()) throw ErroBanco(QStringLiteral("Nome de tabela de trabalho inválido: ") + tabela);
 }
 
-const QString kAtivo = QStringLiteral("(exibiragendavisita<>'N' or exibiragendavisita is null) and "
+const QString kVendedorAtivoAgenda = QStringLiteral("(exibiragendavisita<>'N' or exibiragendavisita is null) and "
                                       "(demissao='' or demissao is null)");
 
 }  // namespace
@@ -64,12 +65,12 @@ QStringList TAgendaVisitaDados::coluna(const QString& sql) {
 }
 
 QStringList TAgendaVisitaDados::Funcionarios(bool medico) {
-  return coluna(QStringLiteral("select nome from vendedor where ") + kAtivo +
+  return coluna(QStringLiteral("select nome from vendedor where ") + kVendedorAtivoAgenda +
                 (medico ? QStringLiteral(" and tipo='medico'") : QString()) + QStringLiteral(" order by nome"));
 }
 
 QStringList TAgendaVisitaDados::Revendas() {
-  return coluna(QStringLiteral("select fantasia from revenda where ") + kAtivo + QStringLiteral(" order by fantasia"));
+  return coluna(QStringLiteral("select fantasia from revenda where ") + kVendedorAtivoAgenda + QStringLiteral(" order by fantasia"));
 }
 
 QStringList TAgendaVisitaDados::Setores(bool medico) {
@@ -80,12 +81,12 @@ QStringList TAgendaVisitaDados::Setores(bool medico) {
 
 void TAgendaVisitaDados::DescartarTabela(const QString& tabela) {
   if (tabela.isEmpty()) return;
-  conferirNomeTabela(tabela);
+  conferirTabelaAgenda(tabela);
   m_conexao.Executar(QStringLiteral("drop temporary table if exists ") + tabela);
 }
 
 std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela, const TPedidoQuadro& pedido) {
-  conferirNomeTabela(tabela);
+  conferirTabelaAgenda(tabela);
   const auto& sufixos = RegrasAgendaVisita::SufixosDias();
   DescartarTabela(tabela);
   QStringList colunas{QStringLiteral("linha int auto_increment primary key"), QStringLiteral("vendedor varchar(40)"),
@@ -102,7 +103,7 @@ std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela
   const QDateTime fim = inicio.addDays(7);
   const QString vendedor = pedido.Vendedor.trimmed();
   const QString doVendedor = vendedor.isEmpty() ? QString() : QStringLiteral(" and vendedor=:vendedor");
-  Valores valores{{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}};
+  ValoresAgenda valores{{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}};
   if (!vendedor.isEmpty()) valores.push_back({QStringLiteral("vendedor"), vendedor});
 
   // One row per seller and time of day; of two appointments at the same
@@ -139,9 +140,9 @@ std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela
   {
     // The active sellers without a visit in the week, one empty row each.
     TConsulta q(&m_conexao);
-    Valores ociosos = valores;
+    ValoresAgenda ociosos = valores;
     QString sql = QStringLiteral("insert into ") + tabela +
-                  QStringLiteral(" (vendedor) select nome from vendedor where ") + kAtivo +
+                  QStringLiteral(" (vendedor) select nome from vendedor where ") + kVendedorAtivoAgenda +
                   (pedido.Medico ? QStringLiteral(" and tipo='medico'") : QString()) +
                   (vendedor.isEmpty() ? QString() : QStringLiteral(" and nome=:vendedor"));
     if (!pedido.Setor.trimmed().isEmpty()) {
@@ -208,7 +209,7 @@ bool TAgendaVisitaDados::ClienteCadastrado(const QString& fantasia) {
 
 bool TAgendaVisitaDados::DocumentoExiste(const QString& documento) {
   bool existe = true;
-  const Valores v{{QStringLiteral("n"), documento.trimmed()}};
+  const ValoresAgenda v{{QStringLiteral("n"), documento.trimmed()}};
   if (RegrasAgendaVisita::DocumentoVenda(documento) &&
       ConsultasCrm::Valor(m_conexao, QStringLiteral("select 1 from venda where numero=:n limit 1"), v).isEmpty())
     existe = false;
@@ -257,13 +258,13 @@ TAgendaVisitaDados::TResultado TAgendaVisitaDados::Marcar(TVisita& visita, const
                      {{QStringLiteral("v"), visita.Vendedor}, {QStringLiteral("i"), visita.Inicio}})
              .isEmpty())
       return TResultado::Duplicada;
-    const Valores comuns{{QStringLiteral("fantasia"), visita.Fantasia}, {QStringLiteral("vendedor"), visita.Vendedor},
+    const ValoresAgenda comuns{{QStringLiteral("fantasia"), visita.Fantasia}, {QStringLiteral("vendedor"), visita.Vendedor},
                          {QStringLiteral("contato"), visita.Contato},   {QStringLiteral("valor"), visita.Valor},
                          {QStringLiteral("inicio"), visita.Inicio},     {QStringLiteral("conclusao"), visita.Conclusao},
                          {QStringLiteral("local"), visita.Local},       {QStringLiteral("observacao"), visita.Observacao}};
     if (visita.Fim.isValid()) {
       // A visit booked as already done: no activity, no booking user.
-      Valores v = comuns;
+      ValoresAgenda v = comuns;
       v.push_back({QStringLiteral("fim"), visita.Fim});
       v.push_back({QStringLiteral("documento"), visita.Documento.trimmed()});
       ConsultasCrm::Escrever(e,
@@ -289,16 +290,16 @@ TAgendaVisitaDados::TResultado TAgendaVisitaDados::Marcar(TVisita& visita, const
                               {{QStringLiteral("n"), visita.Vendedor}});
       }
     }
-    QString numero;
-    const bool jaTemAtividade =
-        !ConsultasCrm::Valor(c,
-                     QStringLiteral("select recno from atendcli where ResumoProblema=:r and date(prazoconclusao)=:dia "
-                                    "and Cliente=:c limit 1"),
-                     {{QStringLiteral("r"), RegrasAgendaVisita::kAtividadeVisita},
-                      {QStringLiteral("dia"), visita.Inicio.date()},
-                      {QStringLiteral("c"), visita.Fantasia}})
-             .isEmpty();
-    if (!jaTemAtividade) {
+    // The client's visit activity of that day, when there is one, serves
+    // this visit too.
+    QString numero = ConsultasCrm::Valor(
+        c,
+        QStringLiteral("select numero from atendcli where ResumoProblema=:r and date(prazoconclusao)=:dia "
+                       "and Cliente=:c order by recno limit 1"),
+        {{QStringLiteral("r"), RegrasAgendaVisita::kAtividadeVisita},
+         {QStringLiteral("dia"), visita.Inicio.date()},
+         {QStringLiteral("c"), visita.Fantasia}});
+    if (numero.isEmpty()) {
       QString setor = ConsultasCrm::Valor(c, QStringLiteral("select setor from vendedor where apelido=:a limit 1"),
                                   {{QStringLiteral("a"), m.Usuario}})
                           .trimmed();
@@ -307,7 +308,7 @@ TAgendaVisitaDados::TResultado TAgendaVisitaDados::Marcar(TVisita& visita, const
         throw ErroBanco(QStringLiteral("a atividade da visita não foi gravada"));
     }
     const QString documento = visita.Documento.trimmed().isEmpty() ? numero : visita.Documento.trimmed();
-    Valores v = comuns;
+    ValoresAgenda v = comuns;
     v.push_back({QStringLiteral("documento"), documento});
     v.push_back({QStringLiteral("quem"), m.Usuario});
     v.push_back({QStringLiteral("agora"), m.Agora});

@@ -99,7 +99,7 @@ public:
   };
   enum class TResultado { Gravada, Duplicada };
   // A new booking as one write: the duplicate check, the activity numbered
-  // and opened (unless the client already has one that day) and the agenda
+  // and opened (the client's activity of that day, when it has one, serves again) and the agenda
   // row naming it; a visit booked with its end already set is stored alone.
   // `visita.Documento` becomes the activity number when it was blank.
   TResultado Marcar(TVisita& visita, const TMarcacao& m);

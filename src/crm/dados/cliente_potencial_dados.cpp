@@ -10,19 +10,19 @@
 
 namespace {
 
-using TValores = TClientePotencialDados::TValores;
+using TValoresPotencial = TClientePotencialDados::TValores;
 
 // The columns kept as dates or moments: typed "dd/mm/yyyy" ("... hh:mm:ss").
-bool colunaData(const QString& c) { return c == QLatin1String("Nascimento"); }
-bool colunaMomento(const QString& c) { return c == QLatin1String("Inclusao"); }
+bool colunaDataPotencial(const QString& c) { return c == QLatin1String("Nascimento"); }
+bool colunaMomentoPotencial(const QString& c) { return c == QLatin1String("Inclusao"); }
 
-QVariant valorColuna(const QString& coluna, const QString& texto) {
+QVariant valorColunaPotencial(const QString& coluna, const QString& texto) {
   const QString t = texto.trimmed();
-  if (colunaData(coluna)) {
+  if (colunaDataPotencial(coluna)) {
     const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     return d.isValid() ? QVariant(d) : QVariant();
   }
-  if (colunaMomento(coluna)) {
+  if (colunaMomentoPotencial(coluna)) {
     const QDateTime d = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     return d.isValid() ? QVariant(d) : QVariant();
   }
@@ -31,7 +31,7 @@ QVariant valorColuna(const QString& coluna, const QString& texto) {
 
 // Why the prospect's name cannot leave the register, read in `c`.
 QString motivoNaoExcluir(TConexao& c, const QString& fantasia) {
-  const TValores f{{QStringLiteral("f"), fantasia}};
+  const TValoresPotencial f{{QStringLiteral("f"), fantasia}};
   // A prospect that became a customer leaves its documents to the customer.
   if (!ConsultasCrm::Valor(c, QStringLiteral("select 1 from cliente where fantasia=:f limit 1"), f).isEmpty())
     return QString();
@@ -53,12 +53,18 @@ std::optional<QString> fantasiaTravada(TConexao& c, qint64 recno) {
   return q.Fields(0).AsString();
 }
 
+// Tables only some installations keep (service contracts, software).
+bool tabelaExistePotencial(TConexao& c, const char* tabela) {
+  return ConsultasCrm::Valor(c,
+                             QStringLiteral("select count(*) from information_schema.tables where "
+                                            "table_schema=database() and table_name=:t"),
+                             {{QStringLiteral("t"), QString::fromLatin1(tabela)}})
+             .toInt() > 0;
+}
+
 // Service contracts of the software-house edition go with the prospect.
 void excluirContratos(EscritaRede& e, const QString& fantasia) {
-  // Only an installation that keeps software contracts has the table.
-  if (ConsultasCrm::Valor(e.Conexao(), QStringLiteral("select count(*) from information_schema.tables where "
-                                                 "table_schema=database() and table_name='software'"))
-              .toInt() == 0 ||
+  if (!tabelaExistePotencial(e.Conexao(), "software") || !tabelaExistePotencial(e.Conexao(), "clicont") ||
       ConsultasCrm::Valor(e.Conexao(), QStringLiteral("select 1 from software limit 1")).isEmpty())
     return;
   ConsultasCrm::Escrever(e, QStringLiteral("delete from clicont where cliente=:f"), {{QStringLiteral("f"), fantasia}});
@@ -74,7 +80,7 @@ void excluirProspecto(EscritaRede& e, qint64 recno, const QString& fantasia) {
   ConsultasCrm::Escrever(e, QStringLiteral("delete from clipot where recno=:r"), {{QStringLiteral("r"), recno}});
 }
 
-const QString kSumiu = QStringLiteral("Cliente Potencial não encontrado, pode ter sido excluído em outro terminal !!!");
+const QString kPotencialSumiu = QStringLiteral("Cliente Potencial não encontrado, pode ter sido excluído em outro terminal !!!");
 
 }  // namespace
 
@@ -107,7 +113,7 @@ QString TClientePotencialDados::ColunaDeclarada(const QString& nome) {
   return QString();
 }
 
-void TClientePotencialDados::Abrir(TConsulta& lista, const QString& condicao, const TValores& valores,
+void TClientePotencialDados::Abrir(TConsulta& lista, const QString& condicao, const TValoresPotencial& valores,
                                    const QString& ordem, bool limitada) {
   QString coluna = ColunaDeclarada(ordem);
   if (coluna.isEmpty()) coluna = QStringLiteral("Inclusao");
@@ -118,7 +124,7 @@ void TClientePotencialDados::Abrir(TConsulta& lista, const QString& condicao, co
                  valores);
 }
 
-qint64 TClientePotencialDados::Contar(const QString& condicao, const TValores& valores) {
+qint64 TClientePotencialDados::Contar(const QString& condicao, const TValoresPotencial& valores) {
   return ConsultasCrm::Valor(m_conexao, QStringLiteral("select count(*) from clipot") + condicao, valores).toLongLong();
 }
 
@@ -189,13 +195,13 @@ qint64 TClientePotencialDados::Gravar(const TCampos& campos, qint64 recno, const
       RegrasClientePotencial::Aniversario(QDate::fromString(c.value(QStringLiteral("Nascimento")).trimmed(),
                                                             QStringLiteral("dd/MM/yyyy")));
   return RepetirEscrita([&](EscritaRede& e) -> qint64 {
-    TValores valores;
+    TValoresPotencial valores;
     QStringList nomes, marcas, pares;
     for (const QString& coluna : Colunas()) {
       nomes << coluna;
       marcas << QLatin1Char(':') + coluna.toLower();
       pares << coluna + QStringLiteral("=:") + coluna.toLower();
-      valores.push_back({coluna.toLower(), valorColuna(coluna, c.value(coluna))});
+      valores.push_back({coluna.toLower(), valorColunaPotencial(coluna, c.value(coluna))});
     }
     qint64 gravado = recno;
     if (recno == 0) {
@@ -211,16 +217,17 @@ qint64 TClientePotencialDados::Gravar(const TCampos& campos, qint64 recno, const
                             valores) == 0 &&
           ConsultasCrm::Valor(e.Conexao(), QStringLiteral("select 1 from clipot where recno=:r"), {{QStringLiteral("r"), recno}})
               .isEmpty())
-        throw ErroBanco(kSumiu);
+        throw ErroBanco(kPotencialSumiu);
     }
     const QString novo = c.value(QStringLiteral("Fantasia"));
     if (!antigo.isEmpty() && antigo != novo) {
       // Every table that names the prospect follows the new name.
-      for (const char* sql : {"update agenda set Fantasia=:novo where Fantasia=:antigo",
-                              "update os set Cliente=:novo where Cliente=:antigo",
-                              "update venda set cliente=:novo where cliente=:antigo",
-                              "update clicont set cliente=:novo where cliente=:antigo"})
-        ConsultasCrm::Escrever(e, QString::fromLatin1(sql), {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}});
+      for (const char* tabela : {"agenda.Fantasia", "os.Cliente", "venda.cliente", "clicont.cliente"}) {
+        const QStringList t = QString::fromLatin1(tabela).split(QLatin1Char('.'));
+        if (t[0] == QLatin1String("clicont") && !tabelaExistePotencial(e.Conexao(), "clicont")) continue;
+        ConsultasCrm::Escrever(e, QStringLiteral("update %1 set %2=:novo where %2=:antigo").arg(t[0], t[1]),
+                               {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}});
+      }
     }
     return gravado;
   });
@@ -243,7 +250,7 @@ QString TClientePotencialDados::Excluir(qint64 recno) {
 QString TClientePotencialDados::StandBy(qint64 recno, const QDateTime& agora) {
   return RepetirEscrita([&](EscritaRede& e) {
     const std::optional<QString> travada = fantasiaTravada(e.Conexao(), recno);
-    if (!travada) return kSumiu;
+    if (!travada) return kPotencialSumiu;
     const QString fantasia = *travada;
     // Checked before anything is written: a prospect on a sale stays whole.
     const QString motivo = motivoNaoExcluir(e.Conexao(), fantasia);

@@ -35,7 +35,7 @@ QPointer<TAgendaVisita> AgendaVisita;
 
 using AtalhosHub::apelido;
 using AtalhosHub::hub;
-namespace RA = RegrasAgendaVisita;
+namespace RAV = RegrasAgendaVisita;
 
 namespace {
 
@@ -47,12 +47,12 @@ bool perguntaAgenda(const QString& texto) {
   return MostrarMensagem(texto, kResponda, QStringLiteral("?"), 0, CorMensagem::Amarelo) == QLatin1String("SIM");
 }
 
-QDateTime agoraAgenda() {
+QDateTime agoraDaAgenda() {
   return QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 // A moment typed in the panel ("dd/mm/yyyy hh:mm"); invalid when blank.
-QDateTime momentoDigitado(const QString& texto) {
+QDateTime momentoDigitadoAgenda(const QString& texto) {
   QString t = texto.trimmed();
   if (t.remove(QLatin1Char('_')).trimmed().size() < 10) return {};
   QDateTime d = QDateTime::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm"));
@@ -60,7 +60,7 @@ QDateTime momentoDigitado(const QString& texto) {
   return d;
 }
 
-QString momentoTexto(const QDateTime& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString(); }
+QString momentoTextoAgenda(const QDateTime& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString(); }
 
 QPushButton* botaoAgenda(const QString& texto, QWidget* pai, const char* nome) {
   auto* b = new QPushButton(texto, pai);
@@ -446,7 +446,7 @@ void TAgendaVisita::BtMontarClick() {
     DataInicial->setFocus();
     return;
   }
-  Dias = RA::DiasDaSemana(dia);
+  Dias = RAV::DiasDaSemana(dia);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TPedidoQuadro pedido{Dias[0], CbVendedor->currentText().trimmed(), CbSetor->currentText().trimmed(), Medico()};
   try {
@@ -467,7 +467,7 @@ void TAgendaVisita::BtMontarClick() {
 void TAgendaVisita::MontaPrincipal() {
   QStringList titulos{Medico() ? QStringLiteral("Médico") : QStringLiteral("Vendedor / Funcionário"),
                       QStringLiteral("Hora")};
-  titulos += RA::TitulosDias(Dias);
+  titulos += RAV::TitulosDias(Dias);
   const int linhaAtual = DbgAgenda->currentRow(), colunaAtual = DbgAgenda->currentColumn();
   DbgAgenda->clear();
   DbgAgenda->setHorizontalHeaderLabels(titulos);
@@ -491,7 +491,7 @@ void TAgendaVisita::pintarQuadro() {
   for (int r = 0; r < DbgAgenda->rowCount(); ++r) {
     const TLinhaQuadro& l = Linhas[size_t(r)];
     for (int c = 0; c < DbgAgenda->columnCount(); ++c) {
-      RA::TCelula celula;
+      RAV::TCelula celula;
       celula.LinhaPar = (r + 1) % 2 == 0;
       celula.ColunaVendedor = c == 0;
       if (c >= kColunaSegunda) {
@@ -501,7 +501,7 @@ void TAgendaVisita::pintarQuadro() {
         celula.Confirmado = l.Confirmados[d];
         celula.Concluido = l.Concluidos[d];
       }
-      const RA::TCores cores = RA::CoresCelula(celula);
+      const RAV::TCores cores = RAV::CoresCelula(celula);
       QTableWidgetItem* item = DbgAgenda->item(r, c);
       if (!item) continue;
       item->setBackground(cores.Fundo.isEmpty() ? QBrush() : QBrush(QColor(cores.Fundo)));
@@ -558,9 +558,9 @@ void TAgendaVisita::DbgAgendaDblClick(bool porBotao) {
   PgDados->setCurrentIndex(0);
   const int linha = DbgAgenda->currentRow(), coluna = DbgAgenda->currentColumn();
   const bool colunaDia = coluna >= kColunaSegunda && coluna < kColunaSegunda + 7;
-  if (!Dias[0].isValid()) Dias = RA::DiasDaSemana(QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
+  if (!Dias[0].isValid()) Dias = RAV::DiasDaSemana(QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
   m_diaEscolhido = colunaDia ? Dias[size_t(coluna - kColunaSegunda)] : Dias[0];
-  const QDateTime agora = agoraAgenda();
+  const QDateTime agora = agoraDaAgenda();
   const QDateTime inicioPadrao(m_diaEscolhido, agora.isValid() ? agora.time() : QTime::currentTime());
   BtIncluirNovo->setEnabled(false);
   BtConfirmado->setEnabled(false);
@@ -611,9 +611,9 @@ void TAgendaVisita::DbgAgendaDblClick(bool porBotao) {
 }
 
 void TAgendaVisita::copiaParaPainel() {
-  DbHoraInicio->setText(momentoTexto(Copia.Inicio));
+  DbHoraInicio->setText(momentoTextoAgenda(Copia.Inicio));
   EdVendedor->setCurrentText(Copia.Vendedor);
-  DBEdit3->setText(momentoTexto(Copia.Fim));
+  DBEdit3->setText(momentoTextoAgenda(Copia.Fim));
   DbDocumento->setText(Copia.Documento);
   DbValor->setText(Copia.Valor != 0 ? QString::number(Copia.Valor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))
                                     : QString());
@@ -621,19 +621,19 @@ void TAgendaVisita::copiaParaPainel() {
   DbLocal->setText(Copia.Local);
   EdObservacao->setPlainText(Copia.Observacao);
   DbConclusao->setPlainText(Copia.Conclusao);
-  Marcou->setText(RA::Carimbo(Copia.Marcou, Copia.QuemMarcou));
-  Confirmou->setText(RA::Carimbo(Copia.Confirmado, Copia.QuemConfirmou));
+  Marcou->setText(RAV::Carimbo(Copia.Marcou, Copia.QuemMarcou));
+  Confirmou->setText(RAV::Carimbo(Copia.Confirmado, Copia.QuemConfirmou));
 }
 
 TVisita TAgendaVisita::painelParaCopia() const {
   TVisita v = Copia;
   v.Fantasia = !EdCliente->text().trimmed().isEmpty() ? EdCliente->text().trimmed() : EdClientePotencial->text().trimmed();
   v.Vendedor = EdVendedor->currentText().trimmed();
-  const QDateTime inicio = momentoDigitado(DbHoraInicio->text());
+  const QDateTime inicio = momentoDigitadoAgenda(DbHoraInicio->text());
   // The minute shown keeps the seconds it came with.
-  if (!(inicio.isValid() && Copia.Inicio.isValid() && momentoTexto(Copia.Inicio) == momentoTexto(inicio))) v.Inicio = inicio;
-  const QDateTime fim = momentoDigitado(DBEdit3->text());
-  if (!(fim.isValid() && Copia.Fim.isValid() && momentoTexto(Copia.Fim) == momentoTexto(fim))) v.Fim = fim;
+  if (!(inicio.isValid() && Copia.Inicio.isValid() && momentoTextoAgenda(Copia.Inicio) == momentoTextoAgenda(inicio))) v.Inicio = inicio;
+  const QDateTime fim = momentoDigitadoAgenda(DBEdit3->text());
+  if (!(fim.isValid() && Copia.Fim.isValid() && momentoTextoAgenda(Copia.Fim) == momentoTextoAgenda(fim))) v.Fim = fim;
   v.Documento = DbDocumento->text().trimmed().toUpper();
   v.Valor = QString(DbValor->text()).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   v.Contato = DbContato->text();
@@ -646,14 +646,14 @@ TVisita TAgendaVisita::painelParaCopia() const {
 TAgendaVisitaDados::TMarcacao TAgendaVisita::marcacao() const {
   TAgendaVisitaDados::TMarcacao m;
   m.Usuario = apelido();
-  m.Agora = agoraAgenda();
+  m.Agora = agoraDaAgenda();
   m.EmpresaPadrao = hub().EmpresaPadrao.Text;
   m.ProximoNumero = [](const QString& empresa) {
     return hub().ProximoNumero(empresa, QStringLiteral("AT"), QStringLiteral("concluid"));
   };
   m.GerarAtividade = [](const QString& numero, const QString& empresa, const QString& responsavel,
                         const QString& atendente, const TVisita& v) {
-    return hub().GerarAtendimento(numero, RA::kAtividadeVisita, QStringLiteral("NORMAL"), QStringLiteral("VARNEL"),
+    return hub().GerarAtendimento(numero, RAV::kAtividadeVisita, QStringLiteral("NORMAL"), QStringLiteral("VARNEL"),
                                   QStringLiteral("9.99.999"), v.Fantasia, v.Contato, v.Observacao, v.Documento,
                                   v.Inicio.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), atendente, responsavel,
                                   QString::number(v.Valor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')), empresa);
@@ -698,8 +698,8 @@ bool TAgendaVisita::SigaDadosClick(bool incluirNovo) {
     DbHoraInicio->setFocus();
     return false;
   }
-  const QDateTime agora = agoraAgenda();
-  if (!RA::AnoAceito(v.Inicio.date(), agora.date())) {
+  const QDateTime agora = agoraDaAgenda();
+  if (!RAV::AnoAceito(v.Inicio.date(), agora.date())) {
     avisoAgenda(u + QStringLiteral(", O ano da visita não pode ser maior que o ano atual !!!"));
     DbHoraInicio->setFocus();
     return false;
@@ -713,7 +713,7 @@ bool TAgendaVisita::SigaDadosClick(bool incluirNovo) {
   TAgendaVisitaDados dados(hub().VarnelRede);
   const auto duplicada = [&] {
     avisoAgenda(u + QStringLiteral(", já existe Visita para [") + v.Vendedor + QStringLiteral("] no dia [") +
-                momentoTexto(v.Inicio) + QStringLiteral("] não é possível Duplicar !!!"));
+                momentoTextoAgenda(v.Inicio) + QStringLiteral("] não é possível Duplicar !!!"));
     PgDados->setCurrentWidget(PgComplemento);
     DbDocumento->setFocus();
   };
@@ -727,7 +727,7 @@ bool TAgendaVisita::SigaDadosClick(bool incluirNovo) {
     if (v.Fim.isValid() && v.Conclusao.trimmed().isEmpty()) {
       TConsulta q(&hub().VarnelRede);
       q.SetSQL(QStringLiteral("select 1 from icatividade where nomeatividade=:n and ativo='S' limit 1"));
-      q.ParamByName(QStringLiteral("n")) = RA::kAtividadeVisita;
+      q.ParamByName(QStringLiteral("n")) = RAV::kAtividadeVisita;
       q.Open();
       if (!q.Eof()) {
         avisoAgenda(u + QStringLiteral(", não é possível concluir um atendimento sem descrever a Conclusão !!!"));
@@ -782,7 +782,7 @@ void TAgendaVisita::BtConfirmadoClick() {
   if (feito) {
     Copia.Confirmado = m.Agora;
     Copia.QuemConfirmou = m.Usuario;
-    Confirmou->setText(RA::Carimbo(m.Agora, m.Usuario));
+    Confirmou->setText(RAV::Carimbo(m.Agora, m.Usuario));
   }
   PnDados->hide();
   DbgAgenda->setFocus();
@@ -810,7 +810,7 @@ void TAgendaVisita::BtExcluirClick() {
   } else {
     hub().RegistraLog(QStringLiteral("Agenda Visita Exclusão"), QStringLiteral("Exclusão do Agendamento para Cliente ") + cliente);
     avisoAgenda(u + QStringLiteral(", Exclusão de Agendamento realizado com sucesso."),
-                RA::DocumentoAtividade(Copia.Documento) ? CorMensagem::Vermelho : CorMensagem::Amarelo);
+                RAV::DocumentoAtividade(Copia.Documento) ? CorMensagem::Vermelho : CorMensagem::Amarelo);
   }
   BtMontarClick();
   PnDados->hide();
@@ -819,7 +819,7 @@ void TAgendaVisita::BtExcluirClick() {
 
 void TAgendaVisita::DocumentoAssociadoClick() {
   const QString documento = DbDocumento->text().trimmed();
-  if (RA::DocumentoAtividade(documento)) {
+  if (RAV::DocumentoAtividade(documento)) {
     TTessaraOrganizerGestaoAtividade* o = AbrirOrganizador();
     o->FtNumero->setText(documento);
     o->MostraTela();
@@ -830,8 +830,8 @@ void TAgendaVisita::DocumentoAssociadoClick() {
 
 void TAgendaVisita::DBEdit3DblClick() {
   if (!PnDados->isVisible() || !podeAlterar()) return;
-  Copia.Fim = agoraAgenda();
-  DBEdit3->setText(momentoTexto(Copia.Fim));
+  Copia.Fim = agoraDaAgenda();
+  DBEdit3->setText(momentoTextoAgenda(Copia.Fim));
 }
 
 void TAgendaVisita::SigaAndamentoClick() {
@@ -862,7 +862,7 @@ void TAgendaVisita::SigaImprimirClick() {
     return;
   }
   PnImprimir->hide();
-  if (CbTipoListagem->currentText() != QLatin1String("Listagem Sintética de Clientes Agendados")) return;
+  if (CbTipoListagem->currentText() != QStringLiteral("Listagem Sintética de Clientes Agendados")) return;
   TFormProceda& p = hub();
   TConsulta totalMkt(&p.Tmp, QStringLiteral("TotalMkt")), relMkt(&p.Tmp, QStringLiteral("RelMkt"));
   try {

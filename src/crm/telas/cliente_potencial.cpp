@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +33,7 @@ QPointer<TClientePotencial> ClientePotencial;
 
 using AtalhosHub::apelido;
 using AtalhosHub::hub;
-namespace RC = RegrasClientePotencial;
+namespace RCP = RegrasClientePotencial;
 
 namespace {
 
@@ -49,14 +48,14 @@ bool perguntaPotencial(const QString& texto) {
 // A field of the data pages: its column, caption, kind and where it goes.
 // Kinds: 'L' line, 'U' upper-case line, 'C' list, 'R' read-only line,
 // 'M' memo; a mask when given.
-struct TCampoTela {
+struct TCampoPotencial {
   const char* Coluna;
   const char* Rotulo;
   char Tipo;
   const char* Mascara;
   int Pagina;  // 0 data, 2 internet
 };
-const TCampoTela kCamposTela[] = {
+const TCampoPotencial kCamposPotencial[] = {
     {"Fantasia", "Nome Fantasia", 'U', "", 0},
     {"Nome", "Razão Social", 'U', "", 0},
     {"TipoCli", "Qualificação", 'C', "", 0},
@@ -104,20 +103,20 @@ const TCampoTela kCamposTela[] = {
 };
 
 // The grid's columns: the sort starts on the first.
-struct TColunaGrade {
+struct TColunaPotencial {
   const char* Coluna;
   const char* Titulo;
 };
-const TColunaGrade kColunasGrade[] = {
+const TColunaPotencial kColunasPotencial[] = {
     {"Inclusao", "Inclusão"},      {"Contato", "Contato"},   {"Fantasia", "Nome Fantasia"},
     {"Nome", "Razão Social"},      {"Apelido", "Nome Contato"}, {"FoneComercial", "Telefone"},
     {"Celular", "Celular"},        {"Vendedor", "Vendedor"}, {"Cidade", "Cidade"},
     {"TipoCli", "Qualificação"},   {"Situacao", "Situação"}, {"Empresa", "Empresa"},
 };
-constexpr int kColunaEmpresa = 11;
+constexpr int kColunaEmpresaPotencial = 11;
 
 // The list sources of the combos: table and column.
-const char* const kListas[][3] = {
+const char* const kListasPotencial[][3] = {
     {"TipoCli", "tipocli", "tipo"},       {"Atividade", "atividad", "atividade"},
     {"PlanoSaude", "convenio", "planosaude"}, {"Indicacao", "indica", "indicacao"},
     {"Ciente", "ciente", "descricao"},    {"Situacao", "situacao", "situacao"},
@@ -126,7 +125,7 @@ const char* const kListas[][3] = {
 };
 
 // A value read from the list as the screens show it.
-QString textoDoCampo(const TCampo& c, const QString& coluna) {
+QString textoCampoPotencial(const TCampo& c, const QString& coluna) {
   if (c.IsNull()) return QString();
   if (coluna == QLatin1String("Nascimento")) {
     const QDate d = c.AsDateTime().date();
@@ -141,7 +140,7 @@ QString textoDoCampo(const TCampo& c, const QString& coluna) {
 }
 
 // The text of a masked edit without the mask's blanks and separators.
-QString semMascara(const QLineEdit* e) {
+QString semMascaraPotencial(const QLineEdit* e) {
   if (e->inputMask().isEmpty()) return e->text();
   QString digitos;
   for (QChar c : e->text())
@@ -181,12 +180,16 @@ QComboBox* TClientePotencial::Combo(const QString& coluna) const { return qobjec
 void TClientePotencial::montarTela() {
   auto* raiz = new QVBoxLayout(this);
   raiz->setContentsMargins(2, 2, 2, 2);
-  auto* barra = new QHBoxLayout;
-  const auto botao = [this, barra](QPushButton*& b, const char* nome, const char* texto, const char* dica = "") {
+  // The buttons in two rows: the window fits a 1024-pixel screen.
+  auto* barra = new QGridLayout;
+  barra->setSpacing(2);
+  int botoes = 0;
+  const auto botao = [this, barra, &botoes](QPushButton*& b, const char* nome, const char* texto, const char* dica = "") {
     b = new QPushButton(QString::fromUtf8(texto), this);
     b->setObjectName(QString::fromLatin1(nome));
     if (*dica) b->setToolTip(QString::fromUtf8(dica));
-    barra->addWidget(b);
+    barra->addWidget(b, botoes / 8, botoes % 8);
+    ++botoes;
   };
   botao(Saida, "Saida", "Esc");
   botao(Incluir, "Incluir", "Insert");
@@ -208,9 +211,9 @@ void TClientePotencial::montarTela() {
 
   DbgCliPot = new QTableWidget(this);
   DbgCliPot->setObjectName(QStringLiteral("DbgCliPot"));
-  DbgCliPot->setColumnCount(int(std::size(kColunasGrade)));
+  DbgCliPot->setColumnCount(int(std::size(kColunasPotencial)));
   QStringList titulos;
-  for (const auto& c : kColunasGrade) titulos << QString::fromUtf8(c.Titulo);
+  for (const auto& c : kColunasPotencial) titulos << QString::fromUtf8(c.Titulo);
   DbgCliPot->setHorizontalHeaderLabels(titulos);
   DbgCliPot->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DbgCliPot->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -233,7 +236,7 @@ void TClientePotencial::montarTela() {
   auto* gi = new QGridLayout(PgInternet);
   gd->setVerticalSpacing(1);
   int posicao[3] = {0, 0, 0};
-  for (const TCampoTela& c : kCamposTela) {
+  for (const TCampoPotencial& c : kCamposPotencial) {
     const QString coluna = QString::fromLatin1(c.Coluna);
     QWidget* pai = c.Pagina == 0 ? PgDados : PgInternet;
     QGridLayout* g = c.Pagina == 0 ? gd : gi;
@@ -241,6 +244,8 @@ void TClientePotencial::montarTela() {
     if (c.Tipo == 'C') {
       auto* cb = new QComboBox(pai);
       cb->setEditable(true);
+      cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      cb->setMinimumContentsLength(8);
       cb->setInsertPolicy(QComboBox::NoInsert);
       connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this] { campoEditado(); });
       connect(cb, qOverload<int>(&QComboBox::activated), this, [this] { campoEditado(); });
@@ -366,7 +371,7 @@ void TClientePotencial::encherListas() {
   m_carregando = true;
   try {
     TClientePotencialDados dados(hub().VarnelRede);
-    for (const auto& l : kListas) {
+    for (const auto& l : kListasPotencial) {
       QComboBox* cb = Combo(QString::fromLatin1(l[0]));
       cb->clear();
       cb->addItem(QString());
@@ -395,7 +400,7 @@ void TClientePotencial::EditarCliente(const QString& modo, const QString& nome) 
   StandBy->setEnabled(true);
   BtAgendaVisita->setEnabled(p.TemDireito(QStringLiteral("agendavisitaver")));
   Converter->setEnabled(p.TemDireito(QStringLiteral("clientepotencialconverter")));
-  DbgCliPot->setColumnHidden(kColunaEmpresa, p.MultiEmpresa.Text != QLatin1String("S"));
+  DbgCliPot->setColumnHidden(kColunaEmpresaPotencial, p.MultiEmpresa.Text != QLatin1String("S"));
   Campos.value(QStringLiteral("Empresa"))->setEnabled(p.MultiEmpresa.Text == QLatin1String("S"));
   if (LbExtra1 && !ClienteExtra1.isEmpty()) LbExtra1->setText(ClienteExtra1);
   if (LbExtra2 && !ClienteExtra2.isEmpty()) LbExtra2->setText(ClienteExtra2);
@@ -464,7 +469,7 @@ void TClientePotencial::closeEvent(QCloseEvent* evento) {
 
 void TClientePotencial::legenda(bool limitada, qint64 total) {
   Quantidade = total;
-  setWindowTitle(RC::Legenda(total, limitada, clinica()));
+  setWindowTitle(RCP::Legenda(total, limitada, clinica()));
 }
 
 void TClientePotencial::carregarLista(bool limitada) {
@@ -484,7 +489,7 @@ void TClientePotencial::carregarLista(bool limitada) {
     TCampos c;
     for (int i = 0; i < nomes.size(); ++i) {
       const QString coluna = TClientePotencialDados::ColunaDeclarada(nomes[i]);
-      if (!coluna.isEmpty()) c.insert(coluna, textoDoCampo(q.Fields(i), coluna));
+      if (!coluna.isEmpty()) c.insert(coluna, textoCampoPotencial(q.Fields(i), coluna));
     }
     Lista.push_back(std::move(c));
   }
@@ -502,8 +507,8 @@ void TClientePotencial::encherGrade() {
   for (int r = 0; r < int(Lista.size()); ++r) {
     const TCampos& c = Lista[size_t(r)];
     if (c.value(QStringLiteral("Recno")).toLongLong() == recno) linhaRecno = r;
-    for (int k = 0; k < int(std::size(kColunasGrade)); ++k) {
-      const QString coluna = QString::fromLatin1(kColunasGrade[k].Coluna);
+    for (int k = 0; k < int(std::size(kColunasPotencial)); ++k) {
+      const QString coluna = QString::fromLatin1(kColunasPotencial[k].Coluna);
       QString texto = c.value(coluna);
       if (coluna == QLatin1String("Contato") && !texto.isEmpty()) texto = texto.left(16).mid(0, 5) + texto.mid(10, 6);
       if (coluna == QLatin1String("Inclusao")) texto = texto.left(16);
@@ -578,8 +583,8 @@ void TClientePotencial::DbgCliPotTitleClick(int coluna) {
     DbgCliPot->setFocus();
     return;
   }
-  if (coluna < 0 || coluna >= int(std::size(kColunasGrade))) return;
-  Ordem = QString::fromLatin1(kColunasGrade[coluna].Coluna);
+  if (coluna < 0 || coluna >= int(std::size(kColunasPotencial))) return;
+  Ordem = QString::fromLatin1(kColunasPotencial[coluna].Coluna);
   ColunaOrdem = coluna;
   MontaPrincipal(Condicao.isEmpty() ? QLatin1Char('i') : QLatin1Char('f'));
 }
@@ -608,7 +613,7 @@ void TClientePotencial::campoEditado() {
 }
 
 void TClientePotencial::IncluirClick() {
-  if (!Incluir->isVisible() || !Incluir->isEnabled()) return;
+  if (Incluir->isHidden() || !Incluir->isEnabled()) return;
   if (Estado != TEstado::Navegando && !postarPendente()) return;
   Estado = TEstado::Inserindo;
   NomeAntigo.clear();
@@ -627,7 +632,7 @@ void TClientePotencial::IncluirClick() {
 TClientePotencial::TCampos TClientePotencial::camposDaTela() const {
   TCampos c = Estado == TEstado::Inserindo ? TCampos() : Atual();
   for (auto it = Campos.cbegin(); it != Campos.cend(); ++it) {
-    if (auto* e = qobject_cast<QLineEdit*>(it.value())) c[it.key()] = semMascara(e).trimmed();
+    if (auto* e = qobject_cast<QLineEdit*>(it.value())) c[it.key()] = semMascaraPotencial(e).trimmed();
     else if (auto* cb = qobject_cast<QComboBox*>(it.value())) c[it.key()] = cb->currentText().trimmed();
   }
   c[QStringLiteral("Historico")] = EdHistorico->toPlainText();
@@ -662,7 +667,7 @@ bool TClientePotencial::GravarClick() {
   const bool inserindo = Estado == TEstado::Inserindo;
   const qint64 recno = inserindo ? 0 : RecnoAtual();
   TClientePotencialDados dados(hub().VarnelRede);
-  RC::TContextoGravacao ctx;
+  RCP::TContextoGravacao ctx;
   ctx.Usuario = apelido();
   ctx.Opcao = [](const QString& o) { return hub().OpcaoAtiva(o); };
   ctx.MultiEmpresa = hub().MultiEmpresa.Text == QLatin1String("S");
@@ -674,7 +679,7 @@ bool TClientePotencial::GravarClick() {
     avisoPotencial(apelido() + QStringLiteral(", não foi possível conferir o cliente potencial: ") + e.Mensagem);
     return false;
   }
-  if (const auto recusa = RC::ConferirGravacao(c, ctx)) {
+  if (const auto recusa = RCP::ConferirGravacao(c, ctx)) {
     if (!recusa->Mensagem.isEmpty()) avisoPotencial(recusa->Mensagem);
     focarCampo(recusa->Campo);
     return false;
@@ -700,7 +705,7 @@ bool TClientePotencial::GravarClick() {
     const QStringList nomes = q.FieldNames();
     for (int i = 0; !q.Eof() && i < nomes.size(); ++i) {
       const QString coluna = TClientePotencialDados::ColunaDeclarada(nomes[i]);
-      if (!coluna.isEmpty()) novo.insert(coluna, textoDoCampo(q.Fields(i), coluna));
+      if (!coluna.isEmpty()) novo.insert(coluna, textoCampoPotencial(q.Fields(i), coluna));
     }
     if (inserindo || m_linha < 0) {
       Lista.insert(Lista.begin(), novo);
@@ -784,7 +789,7 @@ void TClientePotencial::ExcluirClick() {
 
 void TClientePotencial::CliPotCEPSetText() {
   QLineEdit* cep = Edit(QStringLiteral("Cep"));
-  const QString codigo = semMascara(cep).trimmed();
+  const QString codigo = semMascaraPotencial(cep).trimmed();
   if (codigo.isEmpty()) return;
   bool vazia = false;
   QStringList linha;

@@ -4,22 +4,22 @@
 
 #include <gtest/gtest.h>
 
-namespace RC = RegrasClientePotencial;
+namespace RCP = RegrasClientePotencial;
 
 namespace {
 
-RC::TCampos valido() {
+RCP::TCampos valido() {
   return {{"Fantasia", "PADARIA SOL"}, {"Nome", "PADARIA SOL LTDA"}, {"Email", ""}};
 }
 
 TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
   QStringList opcoes;
   bool emailValido = true;
-  RC::TContextoGravacao c;
+  RCP::TContextoGravacao c;
   c.Usuario = "ANA";
   c.Opcao = [&opcoes](const QString& o) { return opcoes.contains(o); };
   c.EmailValido = [&emailValido](const QString&) { return emailValido; };
-  const auto conferir = [&](const RC::TCampos& campos) { return RC::ConferirGravacao(campos, c); };
+  const auto conferir = [&](const RCP::TCampos& campos) { return RCP::ConferirGravacao(campos, c); };
   EXPECT_FALSE(conferir(valido()));
 
   const struct {
@@ -49,7 +49,7 @@ TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
   for (const auto& k : casos) {
     SCOPED_TRACE(std::string(k.coluna) + "=" + k.valor);
     opcoes = k.opcao[0] ? QStringList{QString::fromLatin1(k.opcao)} : QStringList{};
-    RC::TCampos campos = valido();
+    RCP::TCampos campos = valido();
     campos[QString::fromLatin1(k.coluna)] = QString::fromUtf8(k.valor);
     const auto r = conferir(campos);
     if (k.numero == 0) {
@@ -62,7 +62,7 @@ TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
   }
   opcoes.clear();
   // The legal name equal to the trade name only with a CNPJ and the option.
-  RC::TCampos igual = valido();
+  RCP::TCampos igual = valido();
   igual["Nome"] = "PADARIA SOL";
   EXPECT_FALSE(conferir(igual));
   igual["CGC"] = "11222333/0001-81";
@@ -76,7 +76,7 @@ TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
   ASSERT_TRUE(conferir(valido()));
   EXPECT_EQ(conferir(valido())->Mensagem, "ANA, Existe cliente com esse nome Fantasia, impossível duplicar !!!");
   c.FantasiaDuplicada = false;
-  RC::TCampos comEmail = valido();
+  RCP::TCampos comEmail = valido();
   comEmail["Email"] = "errado";
   emailValido = false;
   ASSERT_TRUE(conferir(comEmail));
@@ -84,7 +84,7 @@ TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
   EXPECT_TRUE(conferir(comEmail)->Mensagem.isEmpty());
   c.MultiEmpresa = true;
   c.EmpresasDoUsuario = {"MATRIZ"};
-  RC::TCampos empresa = valido();
+  RCP::TCampos empresa = valido();
   empresa["Empresa"] = "FILIAL";
   EXPECT_EQ(conferir(empresa)->Numero, 3);
   empresa["Empresa"] = "";
@@ -95,12 +95,12 @@ TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
 }
 
 TEST(ClientePotencialRegras, AniversarioELegenda) {
-  EXPECT_EQ(RC::Aniversario(QDate(1990, 3, 7)), "07/03");
-  EXPECT_EQ(RC::Aniversario(QDate()), "");
-  EXPECT_EQ(RC::Legenda(1234, true, false), "1234 Cliente(s) Potencial(is) Mostrado apenas 100 - use Filtro");
-  EXPECT_EQ(RC::Legenda(12, false, false), "12 Cliente(s) Potencial(is)");
-  EXPECT_EQ(RC::Legenda(5, true, true), "5 Paciente(s) Potencial(is) Mostrado apenas 100 - use Filtro");
-  EXPECT_EQ(RC::Legenda(5, false, true), "5 Pacientes(s) Potencial(is)");
+  EXPECT_EQ(RCP::Aniversario(QDate(1990, 3, 7)), "07/03");
+  EXPECT_EQ(RCP::Aniversario(QDate()), "");
+  EXPECT_EQ(RCP::Legenda(1234, true, false), "1234 Cliente(s) Potencial(is) Mostrado apenas 100 - use Filtro");
+  EXPECT_EQ(RCP::Legenda(12, false, false), "12 Cliente(s) Potencial(is)");
+  EXPECT_EQ(RCP::Legenda(5, true, true), "5 Paciente(s) Potencial(is) Mostrado apenas 100 - use Filtro");
+  EXPECT_EQ(RCP::Legenda(5, false, true), "5 Pacientes(s) Potencial(is)");
 }
 
 }  // namespace
