@@ -204,7 +204,9 @@ TEST_F(AgendaVisitaTela, ConexaoMortaNaMarcacaoNaoDeixaMetade) {
     const int entradas = V("select count(*) from andamat").toInt();
     EXPECT_TRUE((agenda == 0 && atividades == 0 && entradas == 0) || (agenda == 1 && atividades == 1 && entradas == 2))
         << agenda << " " << atividades << " " << entradas << " " << Roteiro.Textos().toStdString();
-    if (agenda == 1) EXPECT_EQ(V("select count(*) from agenda a join atendcli t on t.numero=a.vendagerada"), "1");
+    if (agenda == 1) {
+      EXPECT_EQ(V("select count(*) from agenda a join atendcli t on t.numero=a.vendagerada"), "1");
+    }
     if (!matou) {
       ASSERT_GT(passo, 5);
       EXPECT_TRUE(gravou);
@@ -317,7 +319,9 @@ TEST_F(AgendaVisitaTela, AgendaPeloTeclado) {
   Tecla(Qt::Key_Right);  // Tuesday
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_TRUE(a->PnDados->isVisible());
-  if (tela.width() >= 1024) EXPECT_TRUE(a->rect().contains(a->PnDados->geometry()));
+  if (tela.width() >= 1024) {
+    EXPECT_TRUE(a->rect().contains(a->PnDados->geometry()));
+  }
   EXPECT_EQ(NomeFocado(), "EdCliente");
   Digitar("D'ÁVILA");
   Tecla(Qt::Key_Tab);
@@ -337,10 +341,7 @@ TEST_F(AgendaVisitaTela, AgendaPeloTeclado) {
   const QString foto = qEnvironmentVariable("VARNEL_FOTO_AGENDA");
   if (!foto.isEmpty()) {
     a->setGeometry(tela);
-    a->DbgAgenda->setCurrentCell(0, TAgendaVisita::kColunaSegunda + 1);
-    a->DbgAgendaDblClick();
     a->grab().save(foto);
-    a->SaidaDadosClick();
   }
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(a->isVisible());

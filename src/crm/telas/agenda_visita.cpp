@@ -352,7 +352,7 @@ bool TAgendaVisita::eventFilter(QObject* objeto, QEvent* evento) {
     // A written objective is added to, never typed over.
     if (!podeAlterar()) return true;
     DadosObservacao->clear();
-    TFormProceda::CentralizaPainel(PnAndamento, DadosObservacao, PnAndamento->width(), PnAndamento->height(), true);
+    TFormProceda::CentralizaPainel(PnAndamento, DadosObservacao, width(), height(), true);
     PnAndamento->raise();
     DadosObservacao->setFocus();
     return true;
@@ -604,8 +604,8 @@ void TAgendaVisita::DbgAgendaDblClick(bool porBotao) {
     Copia.Inicio = inicioPadrao;
   }
   copiaParaPainel();
-  TFormProceda::CentralizaPainel(PnDados, existente ? static_cast<QWidget*>(DbHoraInicio) : EdCliente,
-                                 qMin(PnDados->width(), width()), qMin(PnDados->height() + 27, height()), true);
+  TFormProceda::CentralizaPainel(PnDados, existente ? static_cast<QWidget*>(DbHoraInicio) : EdCliente, width(),
+                                 height(), true);
   PnDados->raise();
   (existente ? static_cast<QWidget*>(DbHoraInicio) : EdCliente)->setFocus();
 }
@@ -849,7 +849,7 @@ void TAgendaVisita::SaidaDadosClick() {
 // --- the listing ----------------------------------------------------------------------
 
 void TAgendaVisita::BtImprimirClick() {
-  TFormProceda::CentralizaPainel(PnImprimir, CbVendedorImpressao, PnImprimir->width(), PnImprimir->height(), true);
+  TFormProceda::CentralizaPainel(PnImprimir, CbVendedorImpressao, width(), height(), true);
   PnImprimir->raise();
   CbVendedorImpressao->setFocus();
 }

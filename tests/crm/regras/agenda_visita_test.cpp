@@ -32,14 +32,14 @@ TEST(AgendaVisitaRegras, CoresDaCelula) {
     RAV::TCelula celula;
     const char *fundo, *texto;
   } casos[] = {
-      {{}, "", ""},
-      {{true}, "#DFEFFF", ""},
-      {{true, true}, "#C0C0C0", ""},
-      {{false, false, true, "PADARIA", true}, "#0000FF", "#FFFFFF"},
+      {{false, false, false, "", false, false, false}, "", ""},
+      {{true, false, false, "", false, false, false}, "#DFEFFF", ""},
+      {{true, true, false, "", false, false, false}, "#C0C0C0", ""},
+      {{false, false, true, "PADARIA", true, false, false}, "#0000FF", "#FFFFFF"},
       // A confirmed slot without a client is not blue.
-      {{true, false, true, "", true}, "#DFEFFF", ""},
+      {{true, false, true, "", true, false, false}, "#DFEFFF", ""},
       // Concluded is lime whether confirmed or not.
-      {{false, false, true, "PADARIA", true, true}, "#00FF00", "#000000"},
+      {{false, false, true, "PADARIA", true, true, false}, "#00FF00", "#000000"},
       {{false, false, true, "PADARIA", false, true, true}, "#FFFF00", "#000000"},
   };
   for (const auto& c : casos) {

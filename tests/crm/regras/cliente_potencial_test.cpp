@@ -58,7 +58,9 @@ TEST(ClientePotencialRegras, ConferenciasNaOrdem) {
     }
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Numero, k.numero);
-    if (k.mensagem) EXPECT_EQ(r->Mensagem, QString::fromUtf8(k.mensagem));
+    if (k.mensagem) {
+      EXPECT_EQ(r->Mensagem, QString::fromUtf8(k.mensagem));
+    }
   }
   opcoes.clear();
   // The legal name equal to the trade name only with a CNPJ and the option.
