@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "crm/telas/agenda_visita.h"
+#include "crm/telas/cliente_potencial.h"
 #include "crm/telas/organizador.h"
 #include "shared/proceda.h"
 
@@ -42,6 +44,18 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
     TTessaraOrganizerGestaoAtividade* o = AbrirOrganizador();
     if (!o->isVisible()) o->MostraTela();
     o->IncluirClick();
+    return true;
+  });
+  // The visit agenda on the seller's own row (a full name, possibly empty).
+  definir(QStringLiteral("TAgendaVisita.EditarCliente"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    AbrirAgendaVisita()->EditarCliente(a.value(0));
+    return true;
+  });
+  // The potential clients: (mode, name), "Modal" from the customer account.
+  definir(QStringLiteral("TClientePotencial.EditarCliente"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    AbrirClientePotencial()->EditarCliente(a.value(0), a.value(1));
     return true;
   });
   // The hub's opener of a document's activity: the activity by its record...

@@ -220,6 +220,8 @@ void TGenericoDb::CriaCliPot(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("clipot"), kCliPot);
   IndiceTabela(kClasseRede, QStringLiteral("clipot"), "Fantasia", "Fantasia");
   IndiceTabela(kClasseRede, QStringLiteral("clipot"), "Nome", "Nome");
+  // The register opens on the first hundred by inclusion.
+  IndiceTabela(kClasseRede, QStringLiteral("clipot"), "Inclusao", "Inclusao");
 }
 
 void TGenericoDb::CriaCliPotContato(QObject*) {
@@ -263,5 +265,10 @@ void TGenericoDb::CriaRevenda(QObject*) {
   IndiceTabela(kClasseRede, QStringLiteral("revenda"), "revendafantasiafantasia", "fantasia");
 }
 
-void TGenericoDb::CriaAgenda(QObject*) { DeclararTabela(kClasseRede, QStringLiteral("agenda"), kAgenda); }
+void TGenericoDb::CriaAgenda(QObject*) {
+  DeclararTabela(kClasseRede, QStringLiteral("agenda"), kAgenda);
+  // The week board reads a week of every seller; the register a client's visits.
+  IndiceTabela(kClasseRede, QStringLiteral("agenda"), "AgendaInicio", "DataInicio,Vendedor");
+  IndiceTabela(kClasseRede, QStringLiteral("agenda"), "AgendaFantasia", "Fantasia");
+}
 void TGenericoDb::CriaSelecao(QObject*) { DeclararTabela(kClasseRede, QStringLiteral("Selecao"), kSelecao); }

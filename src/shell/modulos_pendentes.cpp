@@ -164,8 +164,7 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita",
-      "TClientePotencial",
+      "QuorellUsuario", "TAgenda",
       "TFrmTelefonesVarnel",
       "TVrVelocidade",
       // The restaurant hall's reports.

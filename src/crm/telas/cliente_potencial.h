@@ -1,0 +1,136 @@
+// The potential-client register (`TClientePotencial`, "Cliente Potencial",
+// one instance `ClientePotencial`, freed when closed): the list of prospects
+// (the first hundred, or every row of a filter) and the record's pages: its
+// data, its scheduled visits and its e-mail confirmation. Saves with the
+// register's checks and the rename reaching every document that names the
+// prospect, deletes with its tests, moves a prospect to the stand-by list or
+// converts it into a customer, and opens the visit agenda.
+//
+// Thin: the checks are crm/regras/cliente_potencial.h, the reads and writes
+// crm/dados/cliente_potencial_dados.h. The filter, listing and mailing panels
+// plug in through `Extensoes` and read the list through `Condicao`.
+#pragma once
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "crm/dados/agenda_visita_dados.h"
+#include "crm/dados/cliente_potencial_dados.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+
+class TClientePotencial : public QWidget {
+  Q_OBJECT
+public:
+  using TCampos = RegrasClientePotencial::TCampos;
+  explicit TClientePotencial(QWidget* parent = nullptr);
+  ~TClientePotencial() override;
+
+  // The only entry: (opening mode, prospect name), both possibly empty;
+  // shown modally when the mode is not empty.
+  void EditarCliente(const QString& modo, const QString& nome);
+  // Loads the list: 'i' the first hundred of the condition, any other kind
+  // every row of it; the caption tells the count.
+  void MontaPrincipal(QChar tipo);
+
+  // --- state ----------------------------------------------------------------------
+  enum class TEstado { Navegando, Inserindo, Editando };
+  TEstado Estado = TEstado::Navegando;
+  // The filter in force (" where ..." with its values), the seller lock's
+  // part included; empty when none.
+  QString Condicao;
+  TClientePotencialDados::TValores ValoresCondicao;
+  QString DescricaoFiltro;
+  // The seller lock: the user's nickname when the user may not see other
+  // sellers' prospects (right movimentovendedorloginver), else empty.
+  QString VendedorTravado;
+  QString Ordem = QStringLiteral("Inclusao");
+  int ColunaOrdem = 0;
+  QString NomeAntigo;
+  QString Modo;
+  qint64 Quantidade = 0;
+  // The prospects listed and the one on the data page.
+  std::vector<TCampos> Lista;
+  qint64 RecnoAtual() const;
+  TCampos Atual() const;
+  // The visits of the current prospect.
+  std::vector<TVisita> Visitas;
+
+  // The buttons of the filter, listing and e-mail panels ("FiltroOff",
+  // "Imprimir", "ListaEmail", "BtEmail"): what another part of the module
+  // sets; a button without one says it is not available.
+  static QMap<QString, std::function<void(TClientePotencial&)>>& Extensoes();
+
+  // --- handlers -----------------------------------------------------------------------
+  void IncluirClick();
+  // "&Salvar": true when saved (or nothing to save).
+  bool GravarClick();
+  void CancelarClick();
+  void ExcluirClick();
+  void RefreshClick();
+  void StandByClick();
+  void ConverterClick();
+  void BtAgendaVisitaClick();
+  // Editing begins: the right and the question; false when refused.
+  bool CliPotBeforeEdit();
+  // The row of the list on the data page and its visits.
+  void Scroll();
+  void DbgCliPotTitleClick(int coluna);
+  // A postal code typed: the address from the table, or the warnings.
+  void CliPotCEPSetText();
+
+  // --- controls -----------------------------------------------------------------------
+  QPushButton *Saida = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Cancelar = nullptr, *Excluir = nullptr,
+              *Refresh = nullptr, *FiltroOff = nullptr, *FiltroOn = nullptr, *Imprimir = nullptr,
+              *ListaEmail = nullptr, *BtEmail = nullptr, *StandBy = nullptr, *Converter = nullptr,
+              *BtAgendaVisita = nullptr;
+  QTableWidget *DbgCliPot = nullptr, *DbgAgenda = nullptr;
+  QTabWidget* PgCliente = nullptr;
+  QWidget *PgDados = nullptr, *PgVisitas = nullptr, *PgInternet = nullptr;
+  QPlainTextEdit *EdHistorico = nullptr, *AgendaObservacao = nullptr;
+  QStatusBar* Status = nullptr;
+  QLabel *LbExtra1 = nullptr, *LbExtra2 = nullptr;
+  // The data edits by column; the lists' columns are editable combos.
+  QMap<QString, QWidget*> Campos;
+  QLineEdit* Edit(const QString& coluna) const;
+  QComboBox* Combo(const QString& coluna) const;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+
+private:
+  bool m_carregando = false;
+  bool m_mostrada = false;
+  int m_linha = -1;
+  void montarTela();
+  void encherListas();
+  void carregarLista(bool limitada);
+  void mostrarLinha();
+  void encherGrade();
+  TCampos camposDaTela() const;
+  void campoEditado();
+  void focarCampo(const QString& coluna);
+  bool postarPendente();
+  void legenda(bool limitada, qint64 total);
+  bool clinica() const;
+  // The current prospect exists (else the user is told); the gone one
+  // leaves the list and the count.
+  bool prospectoEscolhido();
+  void tirarDaLista();
+};
+
+extern QPointer<TClientePotencial> ClientePotencial;
+TClientePotencial* AbrirClientePotencial();
