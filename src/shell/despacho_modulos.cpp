@@ -238,6 +238,7 @@ std::vector<ControleMenu> MontarControles() {
       // Register tables.
       Acao("PnTabelas", "Image76", "Troca de Usuário", TrocaUsuario),
       Entrada("PnTabelas", "BtMenuClientePotencial", "Tabela de cliente potencial", "TClientePotencial.EditarCliente"),
+      Entrada("PnTabelas", "BtMenuRevenda", "Revendedores", "TVarnelRevenda.EditarRevenda"),
       Entrada("PnTabelas", "BtMenuCliente", "Tabela de cliente", "TCadastroCliente.EditarCliente"),
       Entrada("PnTabelas", "BtMenuFornecedor", "Tabela de fornecedor", "TCadastroFornecedor.EditarFornecedor"),
       Acao("PnTabelas", "BtMenuVendedor", "Tabela de funcionário e vendedor",

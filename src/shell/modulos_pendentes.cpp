@@ -159,9 +159,8 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita",
+      "QuorellUsuario", "TAgendaVisita",
       "TClientePotencial",
-      "TFrmTelefonesVarnel",
       "TPontoEletronico",
       "TVrVelocidade",
       // The restaurant hall's reports.
