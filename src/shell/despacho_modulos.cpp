@@ -238,7 +238,6 @@ std::vector<ControleMenu> MontarControles() {
       // Register tables.
       Acao("PnTabelas", "Image76", "Troca de Usuário", TrocaUsuario),
       Entrada("PnTabelas", "BtMenuClientePotencial", "Tabela de cliente potencial", "TClientePotencial.EditarCliente"),
-      Entrada("PnTabelas", "BtMenuRevenda", "Revendedores", "TVarnelRevenda.EditarRevenda"),
       Entrada("PnTabelas", "BtMenuCliente", "Tabela de cliente", "TCadastroCliente.EditarCliente"),
       Entrada("PnTabelas", "BtMenuFornecedor", "Tabela de fornecedor", "TCadastroFornecedor.EditarFornecedor"),
       Acao("PnTabelas", "BtMenuVendedor", "Tabela de funcionário e vendedor",
@@ -248,6 +247,8 @@ std::vector<ControleMenu> MontarControles() {
       Editor("PnTabelas", "BtMenuDolar", "Tabela de dolar diário", "EditarDolar"),
       Editor("PnTabelas", "BtMenuEstado", "Tabela de estados", "EditarEstado", {QStringLiteral("M")}),
       Editor("PnTabelas", "BtMenuCidade", "Tabela de cidades", "EditarCidade"),
+      // The reseller register.
+      Entrada("PnTabelas", "BtMenuRevenda", "Revendedores", "TVarnelRevenda.EditarRevenda"),
 
       // Collection.
       Entrada("PnCobranca", "BtMenuCobranca", "Recebimentos Vencidos (Cobrança)", "TCobranca.EditarCobranca"),

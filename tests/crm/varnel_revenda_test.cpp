@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -172,6 +173,45 @@ TEST_F(Revendas, FiltroDeAniversarioNaViradaEAtivos) {
   for (int i = 0; i < int(r->Linhas().size()); ++i)
     if (r->Linhas()[size_t(i)].Valor("fantasia") == "SAIU")
       EXPECT_EQ(r->DbgRevenda->item(i, 1)->background().color(), QColor(255, 0, 0));
+}
+
+TEST_F(Revendas, CepPerguntaAntesDeTrocarORuaEFotoEmJpeg) {
+  Rede("insert into cep (cep,tipologradouro,logradouro,bairro,uf,cidade) values "
+       "('20000000','RUA','RUA NOVA','CENTRO','RJ','RIO DE JANEIRO')");
+  Rede("insert into revenda (fantasia,endereco) values ('ZECA','RUA VELHA')");
+  TVarnelRevenda* r = Abrir();
+  ASSERT_EQ(r->Linhas().size(), 1u);
+  // The change is asked first, then the street's replacement.
+  Roteiro.Responder("SIM");
+  Roteiro.Responder("SIM");
+  r->CepSetText("20000000");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, já existe um endereço cadastrado [RUA VELHA] deseja substitur por [RUA NOVA] ?"));
+  EXPECT_EQ(r->Campo("endereco")->text(), "RUA NOVA");
+  EXPECT_EQ(r->Campo("cidade")->text(), "RIO DE JANEIRO");
+  ASSERT_TRUE(r->SalvarClick());
+  EXPECT_EQ(V("select concat(cep,'|',endereco,'|',bairro,'|',uf,'|',cidade) from revenda"),
+            "20000000|RUA NOVA|CENTRO|RJ|RIO DE JANEIRO");
+  EXPECT_EQ(V("select count(*) from bairro where bairro='CENTRO'"), "1");
+  // An unknown postal code is stored and told.
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  r->CepSetText("99999999");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não encontrei o CEP [99999999] na tabela de CEP"));
+  r->SalvarClick();
+  EXPECT_EQ(V("select concat(cep,'|',endereco) from revenda"), "99999999|RUA NOVA");
+  // A bitmap photo is kept as a JPEG.
+  QImage foto(40, 30, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  const QString arquivo = Pasta() + "/foto.bmp";
+  ASSERT_TRUE(foto.save(arquivo, "BMP"));
+  r->EscolherArquivoFoto = [arquivo] { return arquivo; };
+  Roteiro.Responder("SIM");
+  r->PegarFotoArquivoClick();
+  EXPECT_EQ(V("select hex(left(foto,2)) from revenda"), "FFD8");
+  EXPECT_FALSE(r->Foto->pixmap().isNull());
+  Roteiro.Responder("SIM");
+  r->ApagarFotoClick();
+  EXPECT_EQ(V("select foto is null from revenda"), "1");
 }
 
 TEST_F(Revendas, IncluiAlteraEAnotaPeloTeclado) {
