@@ -9,6 +9,7 @@
 #include "crm/telas/organizador.h"
 #include "crm/telas/telefones_varnel.h"
 #include "crm/telas/varnel_revenda.h"
+#include "platform/impressora_sistema.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -76,7 +77,7 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
     if (!FormProceda) return false;
     TAgenda janela;
     janela.Preparar();
-    janela.exec();
+    ExecutarModal(janela);
     return true;
   };
   definir(QStringLiteral("TAgenda.ShowModal"), agenda);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/impressora_sistema.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
@@ -75,7 +76,7 @@ QString TFrmTelefonesVarnel::ArquivoContatos() const {
 int TFrmTelefonesVarnel::AtivarTelefone(QWidget* menu) {
   m_menu = menu;
   ImMenuTelefoneClick();
-  return exec();
+  return ExecutarModal(*this);
 }
 
 void TFrmTelefonesVarnel::ImMenuTelefoneClick() {
