@@ -1,12 +1,17 @@
 #include "crm/modulo_crm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include "crm/telas/agenda_visita.h"
 #include "crm/telas/cliente_potencial.h"
+#include "crm/telas/agenda_telefones.h"
 #include "crm/telas/organizador.h"
+#include "crm/telas/telefones_varnel.h"
+#include "crm/telas/varnel_revenda.h"
+#include "platform/impressora_sistema.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -72,4 +77,23 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
     TFormProceda::FocaControle(o->IncluirCliente);
     return true;
   });
+  // The reseller register: (trade name), the open window brought forward.
+  definir(QStringLiteral("TVarnelRevenda.EditarRevenda"), EntradaEditarRevenda);
+  // The maker's contact list, a new window each time, given the main window.
+  definir(QStringLiteral("TFrmTelefonesVarnel.AtivarTelefone"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    QWidget* menu = QApplication::activeWindow();
+    (new TFrmTelefonesVarnel)->AtivarTelefone(menu);
+    return true;
+  });
+  // The phone and contact book, modal, from the menu, the organizer and the workshop.
+  const auto agenda = [](const QStringList&) {
+    if (!FormProceda) return false;
+    TAgenda janela;
+    janela.Preparar();
+    ExecutarModal(janela);
+    return true;
+  };
+  definir(QStringLiteral("TAgenda.ShowModal"), agenda);
+  definir(QStringLiteral("TAgenda"), agenda);
 }

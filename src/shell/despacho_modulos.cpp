@@ -247,6 +247,8 @@ std::vector<ControleMenu> MontarControles() {
       Editor("PnTabelas", "BtMenuDolar", "Tabela de dolar diário", "EditarDolar"),
       Editor("PnTabelas", "BtMenuEstado", "Tabela de estados", "EditarEstado", {QStringLiteral("M")}),
       Editor("PnTabelas", "BtMenuCidade", "Tabela de cidades", "EditarCidade"),
+      // The reseller register.
+      Entrada("PnTabelas", "BtMenuRevenda", "Revendedores", "TVarnelRevenda.EditarRevenda"),
 
       // Collection.
       Entrada("PnCobranca", "BtMenuCobranca", "Recebimentos Vencidos (Cobrança)", "TCobranca.EditarCobranca"),

@@ -164,8 +164,7 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda",
-      "TFrmTelefonesVarnel",
+      "QuorellUsuario",
       "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",

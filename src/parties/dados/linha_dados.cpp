@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <QTime>
 
+#include "parties/regras/vendedor_regras.h"
 #include "platform/banco.h"
 
 TLinhaCadastro LinhaDaConsulta(const TConsulta& q, const TColunasTabela& c) {
@@ -90,4 +92,28 @@ void AbrirListadosTabela(TConsulta& q, const QString& tabela, const std::vector<
   q.Close();
   q.SetSQL("select * from " + tabela + " where recno in (" + em + ") order by field(recno," + em + ")");
   q.Open();
+}
+
+QVariant ValorColunaCadastro(const TColunasTabela& c, const std::function<bool(const QString&)>& numero,
+                             const QString& coluna, const QString& valor) {
+  const QString t = valor.trimmed();
+  if (c.Data(coluna)) {
+    const auto d = RegrasVendedor::DataDigitada(t);
+    if (!d || d->isEmpty()) return QVariant();
+    return QDate::fromString(*d, QStringLiteral("dd/MM/yyyy"));
+  }
+  if (c.Horario(coluna)) {
+    const auto h = RegrasVendedor::HorarioDigitado(t);
+    if (!h || h->isEmpty()) return QVariant();
+    return QTime::fromString(*h, QStringLiteral("hh:mm"));
+  }
+  if (c.DataHora(coluna)) {
+    for (const char* formato : {"dd/MM/yyyy hh:mm:ss", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss"}) {
+      const QDateTime dh = QDateTime::fromString(t, QLatin1String(formato));
+      if (dh.isValid()) return dh;
+    }
+    return QVariant();
+  }
+  if (numero && numero(coluna)) return t.isEmpty() ? QVariant() : QVariant(RegrasVendedor::Numero(t));
+  return valor;
 }

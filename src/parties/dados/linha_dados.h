@@ -32,6 +32,12 @@ void PrepararGravacao(TConsulta& q, const QString& tabela, const TLinhaCadastro&
                       const TColunasTabela& colunas,
                       const std::function<QVariant(const QString& coluna, const QString& texto)>& valor);
 
+// The value bound for a column's text: dates ("dd/mm/yyyy"), clock times
+// ("hh:mm"), date-times and numbers (those `numero` names) as their kinds,
+// null when empty or with a day or hour not above zero; texts as typed.
+QVariant ValorColunaCadastro(const TColunasTabela& colunas, const std::function<bool(const QString&)>& numero,
+                             const QString& coluna, const QString& valor);
+
 // Opens the rows of `tabela` whose record numbers are listed, in the list's
 // order (a register's listed rows, for its reports).
 void AbrirListadosTabela(TConsulta& q, const QString& tabela, const std::vector<qint64>& recnos);

@@ -22,28 +22,8 @@ const TColunasTabela& ColunasVendedor() {
 
 TLinhaCadastro LinhaAtualVendedor(const TConsulta& q) { return LinhaDaConsulta(q, ColunasVendedor()); }
 
-// The value bound for a column: an empty text is null in dates, times and numbers.
 QVariant ValorColunaVendedor(const QString& coluna, const QString& valor) {
-  const QString t = valor.trimmed();
-  if (RV::ColunaData(coluna)) {
-    const auto d = RV::DataDigitada(t);
-    if (!d || d->isEmpty()) return QVariant();
-    return QDate::fromString(*d, QStringLiteral("dd/MM/yyyy"));
-  }
-  if (RV::ColunaHorario(coluna)) {
-    const auto h = RV::HorarioDigitado(t);
-    if (!h || h->isEmpty()) return QVariant();
-    return QTime::fromString(*h, QStringLiteral("hh:mm"));
-  }
-  if (RV::ColunaDataHora(coluna)) {
-    for (const char* formato : {"dd/MM/yyyy hh:mm:ss", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss"}) {
-      const QDateTime dh = QDateTime::fromString(t, QLatin1String(formato));
-      if (dh.isValid()) return dh;
-    }
-    return QVariant();
-  }
-  if (RV::ColunaNumero(coluna)) return t.isEmpty() ? QVariant() : QVariant(RV::Numero(t));
-  return valor;
+  return ValorColunaCadastro(ColunasVendedor(), RV::ColunaNumero, coluna, valor);
 }
 
 }  // namespace

@@ -6,16 +6,13 @@
 
 namespace RegrasVendedor {
 
-namespace {
-// A "dd/mm" text as month * 100 + day; 0 when it is not a day of a month.
-int DiaMesFiltroVendedor(const QString& texto) {
+int DiaMesDigitado(const QString& texto) {
   if (texto.size() < 5 || texto.contains(QLatin1Char(' '))) return 0;
   bool okDia = false, okMes = false;
   const int dia = texto.left(2).toInt(&okDia), mes = texto.mid(3, 2).toInt(&okMes);
   if (!okDia || !okMes || mes < 1 || mes > 12 || dia < 1 || dia > 31) return 0;
   return mes * 100 + dia;
 }
-}  // namespace
 
 RegrasCliente::TClausula MontarFiltroVendedor(const TFiltroVendedor& f) {
   RegrasCliente::TClausula c;
@@ -49,7 +46,7 @@ RegrasCliente::TClausula MontarFiltroVendedor(const TFiltroVendedor& f) {
     juntar(QStringLiteral("(demissao is not null and demissao<>'')"), QStringLiteral("(Demitidos)"));
   if (f.Salario) juntar(QStringLiteral("salario>0"), QStringLiteral("(salário>0)"));
   if (f.Ativo && !f.Demitido) juntar(QLatin1String(kFiltroAtivos), QStringLiteral("(Ativos)"));
-  const int de = DiaMesFiltroVendedor(f.AniversarioInicio), ate = DiaMesFiltroVendedor(f.AniversarioFim);
+  const int de = DiaMesDigitado(f.AniversarioInicio), ate = DiaMesDigitado(f.AniversarioFim);
   if (de && ate) {
     const QString diaMes = QStringLiteral("(month(aniversario)*100+dayofmonth(aniversario))");
     const QString a = valor(de), b = valor(ate);

@@ -30,6 +30,10 @@ RegrasCliente::TClausula MontarFiltroVendedor(const TFiltroVendedor& f);
 // (the synthetic listing prints it as its third title).
 QString CondicaoLegivel(const QString& condicao, const QMap<QString, QVariant>& valores);
 
+// A "dd/mm" text as month * 100 + day; 0 when it is not a day of a month
+// ("25/12" gives 1225; "25/1 " gives 0).
+int DiaMesDigitado(const QString& texto);
+
 // The condition the register opens with: people without a dismissal date.
 inline const char* kFiltroAtivos = "(demissao is null or demissao=' ')";
 

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QHBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -173,15 +174,16 @@ bool GerarListaEmail(QLineEdit* nomeLista, const std::vector<std::pair<QString, 
   const QString arquivo = RegrasListaEmail::NomeArquivo(nomeLista->text());
   const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
   QDir().mkpath(pasta + QStringLiteral("/txt"));
-  QFile f(pasta + QStringLiteral("/txt/") + arquivo);
+  // Written under a temporary name and put in place only when complete, so
+  // a failed run never leaves half a list where the old one was.
+  QSaveFile f(pasta + QStringLiteral("/txt/") + arquivo);
   const QByteArray texto = RegrasListaEmail::Texto(nomesEmails, umPorLinha).toLatin1();
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size()) {
+  if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit()) {
     MostrarMensagem(apelido + QStringLiteral(", não foi possível gravar o arquivo [") + arquivo + QStringLiteral("] !!!"),
                     kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);
     nomeLista->setFocus();
     return false;
   }
-  f.close();
   MostrarMensagem(apelido + QStringLiteral(", Arquivo [") + arquivo + QStringLiteral("] Gerado na Pasta [") + pasta +
                       QStringLiteral("/txt] !!!"),
                   kAtencao, QStringLiteral("OK"), 0, CorMensagem::Verde);
