@@ -166,11 +166,10 @@ const QStringList& ModulosNaoConstruidos() {
       "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
-      // The item transfer dialog of the hall and the handhelds.
-      "TMelvoraTransfereItem",
+      // The item transfer and item cancel dialogs of the hall and the handhelds.
+      "TMelvoraTransfereItem", "TMelvoraCancelaItem",
       // Operations of windows that are built.
       "TAutoria.MostraTransfere", "TAutoria.MostraCapturarTxt", "TAutoria.Lob", "TAutoria.ConfigurarEtiqueta",
-      "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
   };
   static const QStringList modulos = [] {
     QStringList l;

@@ -42,6 +42,16 @@ class TesteSalao : public TesteMelvora {
     QCoreApplication::processEvents();
     return r;
   }
+  // A hall opened by one of its entries, at a size, at the front taking the keys.
+  TRestaurante* Ativar(TRestaurante* r, QSize tamanho = {1366, 768}) {
+    EXPECT_NE(r, nullptr);
+    if (!r) return r;
+    r->resize(tamanho);
+    r->activateWindow();
+    QApplication::setActiveWindow(r);
+    QCoreApplication::processEvents();
+    return r;
+  }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
   // The tables a table's payment writes beside the sale's.
   void CriarTabelasDoPagamento() {
