@@ -24,6 +24,7 @@ class DeliverySalao : public TesteSalao {
  protected:
   void SetUp() override {
     TesteSalao::SetUp();
+    ComFiguras();
     Db->CriaCliente();
     CriarTabelasDoPagamento();
     PrepararImpressoraArquivo(Pasta());
@@ -48,7 +49,7 @@ class DeliverySalao : public TesteSalao {
     PreContaPapel.clear();
     TesteSalao::TearDown();
   }
-  TRestaurante* Delivery(QSize tamanho = {1366, 768}) {
+  TRestaurante* Delivery(QSize tamanho = QSize()) {
     delete Restaurante;
     return Ativar(TRestaurante::AbrirDelivery(), tamanho);
   }
@@ -168,6 +169,7 @@ TEST_F(DeliverySalao, PainelDePagamentoEComprovante) {
   EXPECT_EQ(r->FormaDelivery2->findText("DINHEIRO"), -1);
   EXPECT_EQ(r->ValorPagoDelivery1->text(), "57,50");
   EXPECT_EQ(QApplication::focusWidget(), r->ValorPagoDelivery1);
+  ConferirNaTela(r);
   FotografarJanela(r, "restaurante-delivery.png");
   // 50,00: the rest in the second amount, no change.
   r->ValorPagoDelivery1->selectAll();
@@ -314,6 +316,7 @@ TEST_F(DeliverySalao, BalcaoPeloTeclado) {
   EXPECT_TRUE(r->PnBalcaoVisivel());
   EXPECT_EQ(QApplication::focusWidget(), r->DEntrada);
   EXPECT_EQ(r->LbProdutos->text(), "Balcão");
+  ConferirNaTela(r);
   ASSERT_EQ(r->Arvore->count(), 1);
   EXPECT_EQ(r->Arvore->item(0)->text(), "BLC");
   DigitarTeste(QApplication::focusWidget(), "10");

@@ -26,6 +26,7 @@ class FastFoodSalao : public TesteSalao {
  protected:
   void SetUp() override {
     TesteSalao::SetUp();
+    ComFiguras();
     CriarTabelasDoPagamento();
     // The group of the pictures, as the group editor and the product
     // combinations keep them.
@@ -47,7 +48,7 @@ class FastFoodSalao : public TesteSalao {
     RestaurarImpressoras();
     TesteSalao::TearDown();
   }
-  TRestaurante* Fast(QSize tamanho = {1366, 768}) {
+  TRestaurante* Fast(QSize tamanho = QSize()) {
     delete Restaurante;
     return Ativar(TRestaurante::AbrirFastFood(), tamanho);
   }
@@ -72,6 +73,7 @@ TEST_F(FastFoodSalao, LancamentosDoPedidoEExclusao) {
   EXPECT_EQ(Loc("select concat_ws('|',codigo,qtde,precovenda,total) from itbalcao"), "10|3.0000|10.0000|30.0000");
   EXPECT_EQ(r->LbTotalGeral->text(), "30,00");
   EXPECT_EQ(r->QtdeFast->text(), "1");
+  ConferirNaTela(r);
   FotografarJanela(r, "fast-food.png");
   // A line of 0,00 is refused while `exibirzeradofast` is off.
   Lancar(r, "11", 0, "1");
