@@ -86,6 +86,9 @@ TEST_F(DeliverySalao, PedidoNovoComFonesEHistorico) {
   Rede("insert into vendadet (empresa,numero,descricao) values ('','VN-00000001/25','PIZZA GRANDE'),"
        "('','VN-00000001/25','SUCO')");
   TRestaurante* r = Delivery();
+  // The delivery page: no table field.
+  EXPECT_EQ(r->Pagina(), IFormRestaurante::TPagina::Delivery);
+  EXPECT_FALSE(r->DbMesa->isVisible());
   const QString jose = NovoPedido(r, "JOSÉ D'ÁVILA");
   ASSERT_TRUE(jose.startsWith("PD-")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Pedido(jose, "tipo,placa,cliente,nf,vendedor,maquina,operador,data,observacao"),

@@ -195,17 +195,17 @@ void TRestaurante::AtendimentoDelivery() {
   if (!logo.isNull()) LogoMelvora->setPixmap(logo.scaledToHeight(48));
   prepararAtendimento();
   cancelarCupomDeixado();
-  // The page's own layout and the order list.
-  PaginaChange();
-  BtPreConta->hide();
-  ImpDelivery->setVisible(a.EmitirPreConta);
   QApplication::restoreOverrideCursor();
-  // 3.
+  // 3. The page's own layout and the order list (the first showing of the
+  // hall may have moved the page).
   {
     const QSignalBlocker bloqueio(Pagina_);
     Pagina_->setTabVisible(Pagina_->indexOf(PgPeriferica), false);
     Pagina_->setCurrentWidget(PgDelivery);
   }
+  PaginaChange();
+  BtPreConta->hide();
+  ImpDelivery->setVisible(a.EmitirPreConta);
   p.Aviso(QString());
   db.Scroll();
   DestacarDbgDelivery();
