@@ -697,6 +697,7 @@ void TRestaurante::AtendimentoMesas() {
   NomeUsuario->setText(QLatin1Char(' ') + p.ApelidoUsuario.Text);
 
   ModoBalcao = false;
+  if (PnFastFood) PnFastFood->hide();
   CkMesa->show();
   DbMesa->show();
   BtTransferenciaItem->show();

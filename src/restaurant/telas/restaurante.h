@@ -581,6 +581,8 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The user, the waiters, the forms, the tables, the item buttons, the
   // payment scratch row and the screen shown (the counter and delivery entries).
   void prepararAtendimento();
+  // An entry's opening: a database failure logged, the hall left open.
+  void abrirAtendimento(const std::function<void()>& atendimento);
   void abrirMesasDoSalao();
   void cancelarCupomDeixado();
   // The payment panel's own entry and exit rules and keys (before the

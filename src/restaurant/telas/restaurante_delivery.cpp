@@ -84,15 +84,27 @@ QString valorCampo(const QLineEdit* e) { return N::TextoAgrupado(N::TextoParaVal
 TRestaurante* TRestaurante::AbrirBalcao() {
   if (!FormProceda) return nullptr;
   if (!Restaurante) new TRestaurante;
-  Restaurante->AtendimentoBalcao();
+  Restaurante->abrirAtendimento([] { Restaurante->AtendimentoBalcao(); });
   return Restaurante;
 }
 
 TRestaurante* TRestaurante::AbrirDelivery() {
   if (!FormProceda) return nullptr;
   if (!Restaurante) new TRestaurante;
-  Restaurante->AtendimentoDelivery();
+  Restaurante->abrirAtendimento([] { Restaurante->AtendimentoDelivery(); });
   return Restaurante;
+}
+
+void TRestaurante::abrirAtendimento(const std::function<void()>& atendimento) {
+  // A table the station lacks is logged, as the table entry does: the hall
+  // stays open on what it could read.
+  try {
+    if (PnFastFood) PnFastFood->hide();
+    atendimento();
+  } catch (const EAbort&) {
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
 }
 
 void TRestaurante::prepararAtendimento() {

@@ -249,7 +249,7 @@ bool TRestaurante::ModoMesaFast() const { return LbFastMesa && LbFastMesa->isVis
 TRestaurante* TRestaurante::AbrirFastFood() {
   if (!FormProceda) return nullptr;
   if (!Restaurante) new TRestaurante;
-  Restaurante->AtendimentoFastFood();
+  Restaurante->abrirAtendimento([] { Restaurante->AtendimentoFastFood(); });
   return Restaurante;
 }
 
