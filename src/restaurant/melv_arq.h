@@ -149,6 +149,17 @@ public:
   bool MarcarSaborPizza(qint64 recno, qint64 mestre, double fracao);
   bool GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao);
 
+  // --- delivery orders (melv_arq_delivery.cpp) -----------------------------------------------
+  // Each one business write; false (the user told) when it failed.
+  // A new order for a registered customer; its number, empty when the
+  // customer is not registered or the write failed.
+  QString AbrirPedidoDelivery(const QString& cliente, const QString& entregador);
+  bool EstadoDelivery(const QString& numero, const QString& empresa, const QString& estado);
+  // `concluido` false: the order has no titles (nothing changed).
+  bool ConcluirDelivery(const QString& numero, const QString& empresa, bool porEmpresa, bool& concluido);
+  bool ClienteDoPedido(qint64 recnoVenda, const QString& cliente);
+  bool PagoComDelivery(qint64 recnoVenda, double valor);
+
   // --- the payment panel (melv_arq_pagamento.cpp) ----------------------------------------
   // Each one business write; false (the user told) when it failed.
   // The service of the table's bill off or on (`semcomissaotmp`), the

@@ -66,4 +66,10 @@ void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
   });
   definir(QStringLiteral("TRestaurante.AtendimentoMesas"),
           [](const QStringList&) { return TRestaurante::AbrirMesas() != nullptr; });
+  definir(QStringLiteral("TRestaurante.AtendimentoBalcao"),
+          [](const QStringList&) { return TRestaurante::AbrirBalcao() != nullptr; });
+  definir(QStringLiteral("TRestaurante.AtendimentoDelivery"),
+          [](const QStringList&) { return TRestaurante::AbrirDelivery() != nullptr; });
+  definir(QStringLiteral("TRestaurante.AtendimentoFastFood"),
+          [](const QStringList&) { return TRestaurante::AbrirFastFood() != nullptr; });
 }

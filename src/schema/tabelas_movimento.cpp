@@ -237,6 +237,10 @@ void TGenericoDb::CriaVenda(QObject* contexto) {
   IndiceTabela(classe, t, "Placa", "Placa");
   // The emptied restaurant headers of kind "1" a table takes over.
   IndiceTabela(classe, t, "TipoPlaca", "Tipo,Placa");
+  // The delivery list reads the open orders by kind and state, and a new
+  // order the customer's last sales.
+  IndiceTabela(classe, t, "TipoNF", "Tipo,NF");
+  IndiceTabela(classe, t, "ClienteData", "Cliente,Data");
   // A document without an issue time takes the time of its cash row, whose
   // document begins with the 14-character document number.
   ExecutaSqlSemReplicacao(QStringLiteral(

@@ -168,10 +168,8 @@ const QStringList& ModulosNaoConstruidos() {
       "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
-      // The item transfer dialog of the hall and the handhelds.
-      "TMelvoraTransfereItem",
-      // Operations of windows that are built.
-      "TRestaurante.AtendimentoBalcao", "TRestaurante.AtendimentoDelivery", "TRestaurante.AtendimentoFastFood",
+      // The item transfer and item cancel dialogs of the hall and the handhelds.
+      "TMelvoraTransfereItem", "TMelvoraCancelaItem",
   };
   static const QStringList modulos = [] {
     QStringList l;

@@ -69,12 +69,18 @@ TEST_F(FastSalao, GruposProdutosEKits) {
   Roteiro.Limpar();
   r->EscolheKit("NADA");
   EXPECT_TRUE(Roteiro.Mostrou("ANA, código do kit [NADA] não localizado !!!"));
+  // On the fast-food panel the kit's rows become lines of the order.
+  r->AtendimentoFastFood();
   Roteiro.Limpar();
   r->EscolheKit("COMBO");
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Produto [ZZZ] não localizado !!!"));
-  EXPECT_EQ(Roteiro.Textos().count("o lançamento do fast food"), 2) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(r->CodigoFast, "B1");
-  EXPECT_EQ(r->PrecoFast, 4.5);
+  EXPECT_EQ(Valor("select group_concat(concat_ws('|',codigo,qtde,precovenda) order by recno separator ';') from "
+                  "itbalcao",
+                  Proceda->VarnelLocal.Database)
+                .section(';', 1),
+            "B1|1.0000|4.5000")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Valor("select count(*) from itbalcao", Proceda->VarnelLocal.Database), "2");
   EXPECT_EQ(r->QtdeFast->text(), "1");
 }
 

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 
 #include "restaurant/telas/restaurante.h"
 
@@ -25,6 +27,7 @@ class TesteSalao : public TesteMelvora {
   }
   void TearDown() override {
     delete Restaurante;
+    if (m_comFiguras) Vizinhos().Botoes = m_botoes;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Proceda->ListaDireitos.clear();
     Proceda->ListaConfigRede.clear();
@@ -37,6 +40,33 @@ class TesteSalao : public TesteMelvora {
     TRestaurante* r = TRestaurante::AbrirMesas();
     EXPECT_NE(r, nullptr);
     // At the front, taking the keys.
+    r->activateWindow();
+    QApplication::setActiveWindow(r);
+    QCoreApplication::processEvents();
+    return r;
+  }
+  // The buttons' pictures as the program has them (a button without one
+  // shows its caption and the hall outgrows the screen).
+  void ComFiguras() {
+    m_botoes = Vizinhos().Botoes;
+    m_comFiguras = true;
+    Vizinhos().Botoes = [](const QString&) {
+      QPixmap p(32, 32);
+      p.fill(Qt::darkGray);
+      return p;
+    };
+  }
+  // A hall opened by one of its entries, at a size (the screen's when none
+  // is given), at the front taking the keys.
+  TRestaurante* Ativar(TRestaurante* r, QSize tamanho = QSize()) {
+    EXPECT_NE(r, nullptr);
+    if (!r) return r;
+    if (!tamanho.isValid()) {
+      // The screen less the window's frame.
+      tamanho = QGuiApplication::primaryScreen()->availableGeometry().size() -
+                (r->frameGeometry().size() - r->geometry().size());
+    }
+    r->resize(tamanho);
     r->activateWindow();
     QApplication::setActiveWindow(r);
     QCoreApplication::processEvents();
@@ -57,4 +87,14 @@ class TesteSalao : public TesteMelvora {
   QString Mesa(const QString& mesa, const QString& colunas) {
     return V("select concat_ws('|'," + colunas + ") from mesas where mesa='" + mesa + "'");
   }
+  // Nothing of the hall lies outside the screen it runs on.
+  static void ConferirNaTela(QWidget* janela) {
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(janela->frameGeometry().width(), tela.width());
+    EXPECT_LE(janela->frameGeometry().height(), tela.height());
+  }
+
+ private:
+  decltype(Vizinhos().Botoes) m_botoes;
+  bool m_comFiguras = false;
 };

@@ -323,6 +323,8 @@ TEST_F(TesteDespacho, EntradasDoRestaurante) {
     }
     EXPECT_TRUE(despacho.Controle(c.controle)->isEnabled());
     Modulos().FecharPendentes();
+    // The hall an entry opened goes before the next entry is tried.
+    delete Modulos().Aberta(QStringLiteral("TRestaurante"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

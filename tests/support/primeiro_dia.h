@@ -51,18 +51,9 @@
 #include "shell/teclado_teste.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
+#include "support/fotografia.h"
 #include "support/teste.h"
 
-// The window as it is on the screen, kept as a picture of the road when
-// VARNEL_CAPTURA names a folder.
-inline void FotografarJanela(QWidget* janela, const QString& arquivo) {
-  const QImage imagem = janela->grab().toImage();
-  ASSERT_FALSE(imagem.isNull()) << arquivo.toStdString();
-  const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) {
-    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
-  }
-}
 
 // Nothing of a window lies outside the screen it opens on.
 inline void ConferirNaTela(QWidget* janela) {

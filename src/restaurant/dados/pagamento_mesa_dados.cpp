@@ -67,3 +67,25 @@ bool RemoverLancamentosAnteriores(EscritaRede& escrita, const QString& numero, c
   for (const auto& l : caixa) escrita.Executar(QStringLiteral("delete from caixa where recno=") + QString::number(l.Recno));
   return true;
 }
+
+EfetivarPagamento::TFormaMesa LerFormaMesa(TConexao& conexao, const QString& descricao) {
+  EfetivarPagamento::TFormaMesa f;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select clienteconta,dias,administracao from formapag where descricao=:d limit 0,1"));
+  q.ParamByName(QStringLiteral("d")) = descricao;
+  q.Open();
+  if (q.Eof()) return f;
+  f.Existe = true;
+  f.Conta = q.Fields(0).AsString();
+  f.Dias = int(q.Fields(1).AsInteger());
+  f.Administracao = q.Fields(2).AsFloat();
+  return f;
+}
+
+QString CodigoFiscalForma(TConexao& conexao, const QString& descricao) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select CodigoFormaPagamento from formapag where descricao=:d limit 0,1"));
+  q.ParamByName(QStringLiteral("d")) = descricao;
+  q.Open();
+  return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+}

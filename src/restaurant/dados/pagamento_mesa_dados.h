@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "restaurant/regras/efetivar_pagamento.h"
+
 class EscritaRede;
 class TConexao;
 
@@ -33,3 +35,8 @@ class TPagamentoMesaDados {
 // the rows held). False (nothing removed) when one was settled or
 // reconciled since.
 bool RemoverLancamentosAnteriores(EscritaRede& escrita, const QString& numero, const QString& empresa);
+
+// A payment form of `formapag` by its description (`Existe` false when
+// there is none), and its fiscal-printer code (empty when none is set).
+EfetivarPagamento::TFormaMesa LerFormaMesa(TConexao& conexao, const QString& descricao);
+QString CodigoFiscalForma(TConexao& conexao, const QString& descricao);

@@ -182,6 +182,23 @@ public:
   // move (which put it in pre-bill state): it still moves.
   TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, bool preContaDaOrigem = false);
 
+  // --- delivery orders (venda_mesa_delivery.cpp) ----------------------------------------
+  // A new order ("PD" number, kind "6", state "FAZENDO") for a registered
+  // customer (`fantasia`), carried by `entregador`: the customer's phones
+  // and history (its own text and the items of its last three sales of
+  // kinds "6" and "1"). Empty when the customer is not registered.
+  QString AbrirPedidoDelivery(const QString& cliente, const QString& entregador);
+  // The order's preparation state ("FAZENDO", "VIAJANDO").
+  void EstadoDelivery(const QString& numero, const QString& empresa, const QString& estado);
+  // The order concluded (empty state), only while it has titles of its own
+  // (document = the number, or the number followed by "-"); with
+  // `porEmpresa` only the company's titles count. False when it had none.
+  bool ConcluirDelivery(const QString& numero, const QString& empresa, bool porEmpresa);
+  // The order given to another customer (its home phone as the plate).
+  void ClienteDoPedido(qint64 recnoVenda, const QString& cliente);
+  // What the customer pays the order with (`frete`), while it has a total.
+  void PagoComDelivery(qint64 recnoVenda, double valor);
+
   // --- the terminal pre-bill ----------------------------------------------------------
   // The service charge (unless `semServico`), the totals and the table put
   // in pre-bill state ("C").

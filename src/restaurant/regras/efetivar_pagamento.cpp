@@ -20,9 +20,18 @@ double liquidoEfetivar(const TFormaMesa& f, double valor) {
   return f.Administracao > 0 ? r2Efetivar(valor * (1 - f.Administracao / 100)) : r2Efetivar(valor);
 }
 
-TParcela parcelaEfetivar(const QDate& vencimento, double previsto, const QDate& pagamento, const QString& forma,
-                         const QString& documento, const QString& conta, const QString& numeroDocumento,
-                         const QString& historico) {
+const QString kVistaEfetivar = QStringLiteral("Pg a Vista Ref.:");
+const QString kRefEfetivar = QStringLiteral("Pag. Ref.:");
+const QString kTracos = QString(48, QLatin1Char('-'));
+const QString kPlain = QString();
+
+QString semAcentoEfetivar(const QString& t) { return RotinasTexto::TirarAcento(t); }
+
+}  // namespace
+
+TParcela ParcelaMesa(const QDate& vencimento, double previsto, const QDate& pagamento, const QString& forma,
+                     const QString& documento, const QString& conta, const QString& numeroDocumento,
+                     const QString& historico) {
   TParcela p;
   p.Vencimento = vencimento;
   p.ValorPrevisto = previsto;
@@ -36,15 +45,6 @@ TParcela parcelaEfetivar(const QDate& vencimento, double previsto, const QDate& 
   p.Historico = historico;
   return p;
 }
-
-const QString kVistaEfetivar = QStringLiteral("Pg a Vista Ref.:");
-const QString kRefEfetivar = QStringLiteral("Pag. Ref.:");
-const QString kTracos = QString(48, QLatin1Char('-'));
-const QString kPlain = QString();
-
-QString semAcentoEfetivar(const QString& t) { return RotinasTexto::TirarAcento(t); }
-
-}  // namespace
 
 bool FormaUsada(double valor) { return r2Efetivar(valor) > 0.001; }
 
@@ -80,7 +80,7 @@ TPlanoMesa PlanoPagamentoMesa(const TEntradaPlanoMesa& e, const TBuscaFormaMesa&
         total < r2Efetivar(e.Pagamento[1] + e.Pagamento[2] + e.Pagamento[3]) && outras) {
       const TFormaMesa f = buscar(e.Forma[1]);
       const double valor = r2Efetivar(e.Pagamento[1] - r.Troco);
-      r.Linhas.push_back(parcelaEfetivar(e.Hoje, valor, e.Hoje, e.Forma[1], documentoEfetivar(e.Numero, 0), conta(f),
+      r.Linhas.push_back(ParcelaMesa(e.Hoje, valor, e.Hoje, e.Forma[1], documentoEfetivar(e.Numero, 0), conta(f),
                                          e.Doc, kVistaEfetivar));
     } else {
       const TFormaMesa f = buscar(e.Forma[1]);
@@ -92,13 +92,13 @@ TPlanoMesa PlanoPagamentoMesa(const TEntradaPlanoMesa& e, const TBuscaFormaMesa&
         corrente = 1;
         const double liquido = liquidoEfetivar(f, e.Pagamento[1]);
         if (f.Dias >= 1)
-          r.Linhas.push_back(parcelaEfetivar(e.Hoje.addDays(f.Dias), liquido, QDate(), e.Forma[1],
+          r.Linhas.push_back(ParcelaMesa(e.Hoje.addDays(f.Dias), liquido, QDate(), e.Forma[1],
                                              documentoEfetivar(e.Numero, 1), conta(f), e.Doc, kVistaEfetivar));
         else
-          r.Linhas.push_back(parcelaEfetivar(e.Hoje, liquido, e.Hoje, e.Forma[1], documentoEfetivar(e.Numero, 1),
+          r.Linhas.push_back(ParcelaMesa(e.Hoje, liquido, e.Hoje, e.Forma[1], documentoEfetivar(e.Numero, 1),
                                              conta(f), e.Doc, kVistaEfetivar));
       } else {
-        r.Linhas.push_back(parcelaEfetivar(e.Hoje, r2Efetivar(total), e.Hoje, e.Forma[1],
+        r.Linhas.push_back(ParcelaMesa(e.Hoje, r2Efetivar(total), e.Hoje, e.Forma[1],
                                            documentoEfetivar(e.Numero, 0), conta(f), e.Doc, kVistaEfetivar));
       }
     }
@@ -117,18 +117,18 @@ TPlanoMesa PlanoPagamentoMesa(const TEntradaPlanoMesa& e, const TBuscaFormaMesa&
     if (i <= 4) {
       const QDate inicio = e.Contagem[i];
       if (inicio != e.Hoje)
-        r.Linhas.push_back(parcelaEfetivar(inicio, i == 2 ? liquido : r2Efetivar(e.Pagamento[i]), QDate(), e.Forma[i],
+        r.Linhas.push_back(ParcelaMesa(inicio, i == 2 ? liquido : r2Efetivar(e.Pagamento[i]), QDate(), e.Forma[i],
                                            documento, conta(f), referencia(), kRefEfetivar));
       else if (f.Dias >= 1)
-        r.Linhas.push_back(parcelaEfetivar(inicio.addDays(f.Dias), liquido, QDate(), e.Forma[i], documento, conta(f),
+        r.Linhas.push_back(ParcelaMesa(inicio.addDays(f.Dias), liquido, QDate(), e.Forma[i], documento, conta(f),
                                            referencia(), kRefEfetivar));
       else
-        r.Linhas.push_back(parcelaEfetivar(e.HojeComputador, liquido, e.Hoje, e.Forma[i], documento, conta(f),
+        r.Linhas.push_back(ParcelaMesa(e.HojeComputador, liquido, e.Hoje, e.Forma[i], documento, conta(f),
                                            referencia(), kRefEfetivar));
       if (cheque >= 1) ++cheque;
     } else {
       r.Linhas.push_back(
-          parcelaEfetivar(e.HojeComputador, liquido, QDate(), e.Forma[i], documento, conta(f), QString(), kRefEfetivar));
+          ParcelaMesa(e.HojeComputador, liquido, QDate(), e.Forma[i], documento, conta(f), QString(), kRefEfetivar));
     }
   }
   return r;

@@ -52,6 +52,10 @@ struct TPlanoMesa {
   int FormaAusente = 0;
 };
 TPlanoMesa PlanoPagamentoMesa(const TEntradaPlanoMesa& e, const TBuscaFormaMesa& forma);
+// One instalment: paid at `pagamento` (its value real) or open (invalid date).
+TParcela ParcelaMesa(const QDate& vencimento, double previsto, const QDate& pagamento, const QString& forma,
+                     const QString& documento, const QString& conta, const QString& numeroDocumento,
+                     const QString& historico);
 // ", Forma de Pagamento [CARTAO] não encontrada na Tabela de Forma de Pagamento !!!"
 // (the third form's own wording).
 QString TextoFormaAusente(int posicao, const QString& forma);

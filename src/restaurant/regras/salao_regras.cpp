@@ -51,6 +51,8 @@ const std::vector<TChaveAjuste>& OpcoesRedeSalao() {
       {"fecharmesasempreconta", &A::FecharMesaSemPreConta},
       {"garcomporprodutobranco", &A::GarcomPorProdutoBranco},
       {"garcompadraomesa", &A::GarcomPadraoMesa},
+      {"exibirzeradofast", &A::ExibirZeradoFast},
+      {"fastpainelrandomica", &A::FastPainelRandomica},
   };
   return chaves;
 }

@@ -38,6 +38,8 @@ struct TAjustesSalao {
        MensagemServicoOpcional = true, QtdePessoasObrigatorio = true, GarcomGeral = false, ImpGrupoAutomatico = false,
        GarcomPorProduto = false, MaiorValorPizza = false, ImprimeCancelamento = false, FecharMesaSemPreConta = false,
        GarcomPorProdutoBranco = false, GarcomPadraoMesa = false;
+  // Fast food: lines of total 0 may be launched; random order numbers.
+  bool ExibirZeradoFast = false, FastPainelRandomica = true;
   // "Alerta saldo negativo" (workstation): on, no warning of a product
   // below its minimum stock.
   bool AlertaSaldoNegativo = false;

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "platform/impressora_raw.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
@@ -34,6 +35,16 @@
 #include "shared/vizinhos.h"
 
 TRestaurante* Restaurante = nullptr;
+
+bool ImprimirRawSalao(const QStringList& linhas, const QString& impressora) {
+  TRAWPrinter& r = AtalhosHub::hub().PrintDos;
+  r.SetDefaultPrinter();
+  if (!impressora.trimmed().isEmpty()) r.PrinterName = impressora.trimmed();
+  if (!r.BeginDoc()) return false;
+  for (const QString& l : linhas) r.WriteLn(l);
+  r.EndDoc();
+  return true;
+}
 
 using AtalhosHub::apelido;
 using AtalhosHub::hub;
@@ -196,8 +207,11 @@ void TRestaurante::montarTela() {
   montarPainelObservacao();
   montarPainelPizza();
   montarListasFast();
+  montarFastFood();
+  montarPainelFastPagar();
   montarPainelPagamento();
   montarPainelDesconto();
+  montarPainelDelivery();
   montarPainelTransferencia();
 }
 
@@ -375,8 +389,7 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão pra cozinha"),
                                [this] { BtImpClick(BtReimpressaoCozinha); });
   BtPreConta = botao(pai, "BtPreConta", QStringLiteral("Pré-conta"), [this] { PreContaClick(); });
-  ImpDelivery =
-      botao(pai, "ImpDelivery", QStringLiteral("Imprimir delivery"), falta(QStringLiteral("a impressão do delivery")));
+  ImpDelivery = botao(pai, "ImpDelivery", QStringLiteral("Emitir Delivery"), [this] { ImpDeliveryClick(); });
   BtRestaurantePagar = botao(pai, "BtRestaurantePagar", QStringLiteral("Pagar"), [this] { ComoPagarClick(); });
   BtRestauranteCalculadora =
       botao(pai, "BtRestauranteCalculadora", QStringLiteral("Calculadora"), [this] { CalcularClick(); });
@@ -683,29 +696,14 @@ void TRestaurante::AtendimentoMesas() {
   BtPreConta->setVisible(!a.PerfilLoja);
   NomeUsuario->setText(QLatin1Char(' ') + p.ApelidoUsuario.Text);
 
-  // The waiters of the item.
-  DbGarcomProduto->clear();
-  try {
-    TConsulta garcons(&p.VarnelRede);
-    garcons.SetSQL(
-        QStringLiteral("select nome from vendedor where demissao is null and (tipo='garcom' or "
-                       "tipo='vendedor') order by nome"));
-    garcons.Open();
-    for (; !garcons.Eof(); garcons.Next()) DbGarcomProduto->addItem(garcons.Fields(0).AsString());
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
-  }
-  DbGarcomProduto->setCurrentIndex(-1);
-
-  // The tables of this workstation.
-  try {
-    db.Mesasx.Abrir(QStringLiteral("select * from mesas") + FiltroMesas() + QStringLiteral(" order by situacao,mesa"));
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
-  }
-  MontaGradeMesas();
-  PnVersao->setText(p.VersaoModulo.Text);
-  RelogioTimer();
+  ModoBalcao = false;
+  if (PnFastFood) PnFastFood->hide();
+  CkMesa->show();
+  DbMesa->show();
+  BtTransferenciaItem->show();
+  BtTransferenciaMesa->show();
+  encherGarconsItem();
+  abrirMesasDoSalao();
 
   BtRestauranteProduto->show();
   BtRestauranteCliente->show();
@@ -727,15 +725,7 @@ void TRestaurante::AtendimentoMesas() {
   }
   if (!isVisible()) showMaximized();
 
-  // A coupon left open by an interrupted payment is cancelled.
-  const QString cupom = p.PastaPrograma() + QStringLiteral("/txt/cupom.txt");
-  if (QFile::exists(cupom)) {
-    if (CancelarCupomAberto)
-      CancelarCupomAberto();
-    else if (GrImpFiscal)
-      GrImpFiscal->CancelaCupomAbertoClick();
-    QFile::remove(cupom);
-  }
+  cancelarCupomDeixado();
 
   MontaMesa(Arvore);
   Arvore->setFocus();
@@ -780,6 +770,46 @@ void TRestaurante::AtendimentoMesas() {
   }
   DefineBotaoServico(DbMesa->text());
   p.Aviso(QString());
+}
+
+void TRestaurante::encherGarconsItem() {
+  TFormProceda& p = hub();
+  DbGarcomProduto->clear();
+  try {
+    TConsulta garcons(&p.VarnelRede);
+    garcons.SetSQL(
+        QStringLiteral("select nome from vendedor where demissao is null and (tipo='garcom' or "
+                       "tipo='vendedor') order by nome"));
+    garcons.Open();
+    for (; !garcons.Eof(); garcons.Next()) DbGarcomProduto->addItem(garcons.Fields(0).AsString());
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  DbGarcomProduto->setCurrentIndex(-1);
+}
+
+void TRestaurante::abrirMesasDoSalao() {
+  TFormProceda& p = hub();
+  try {
+    MelvoraDb->Mesasx.Abrir(QStringLiteral("select * from mesas") + FiltroMesas() +
+                            QStringLiteral(" order by situacao,mesa"));
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  MontaGradeMesas();
+  PnVersao->setText(p.VersaoModulo.Text);
+  RelogioTimer();
+}
+
+void TRestaurante::cancelarCupomDeixado() {
+  // A coupon left open by an interrupted payment is cancelled.
+  const QString cupom = hub().PastaPrograma() + QStringLiteral("/txt/cupom.txt");
+  if (!QFile::exists(cupom)) return;
+  if (CancelarCupomAberto)
+    CancelarCupomAberto();
+  else if (GrImpFiscal)
+    GrImpFiscal->CancelaCupomAbertoClick();
+  QFile::remove(cupom);
 }
 
 // ---------------------------------------------------------------------------
@@ -951,6 +981,7 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
       else
         rodar([this, w] {
           CorEntrada(w);
+          if (w == FormaDelivery2) ValorPagoDelivery1Exit(w);
           EntradaPagamento(w);
         });
       break;
@@ -959,7 +990,12 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
       const auto razao = static_cast<QFocusEvent*>(evento)->reason();
       if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason || m_fechando) break;
       rodar([this, w] {
-        if (!SaidaPagamento(w)) CorSaida(w);
+        if (PnPreDelivery->isAncestorOf(w)) {
+          CorSaida(w);
+          ValorPagoDelivery1Exit(w);
+        } else if (!SaidaPagamento(w)) {
+          CorSaida(w);
+        }
       });
       break;
     }
@@ -978,6 +1014,8 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
           else
             ObservacaoSigaClick();
           consumida = true;
+        } else if (PnPreDelivery->isAncestorOf(w)) {
+          consumida = TeclaDelivery(w, k);
         } else if (PnForma->isAncestorOf(w) || PnDesconto->isAncestorOf(w) || PnTransferencia->isAncestorOf(w)) {
           consumida = TeclaPagamento(w, k);
         } else if (DEntradaKeyDown(w, k)) {

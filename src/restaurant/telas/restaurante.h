@@ -41,6 +41,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TRegistroEditavel;
 namespace EfetivarPagamento {
 struct TPlanoMesa;
 struct TEntradaPlanoMesa;
@@ -300,11 +301,82 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void BtTransferenciaItemClick();
   void BtTransfereSaidaClick();
 
-  // --- steps later work fills -------------------------------------------------------
-  // `BtRestauranteExcluir` "Excluir / liberar mesa": until item cancelling is
-  // built, a table whose sale has no items is freed.
+  // --- counter and delivery (restaurante_delivery.cpp) --------------------------------------
+  // The main menu's counter and delivery entries: the screen created when
+  // not open and put in that mode. Null when it could not be created.
+  static TRestaurante* AbrirBalcao();
+  static TRestaurante* AbrirDelivery();
+  void AtendimentoBalcao();
+  void AtendimentoDelivery();
+  // The open orders, newest first; `numero` selected (empty: the first).
+  void MontaDelivery(const QString& numero);
+  // The order of a row of the grid shown.
+  void DbgDeliveryLinha(int linha);
+  void BtIncluirDeliveryClick();
+  // `CriaVenda` on the delivery page: a new order for `ClienteDelivery`;
+  // its number, empty when none was created.
+  QString CriaVendaDelivery();
+  // The customer button: from `BtIncluirDelivery` the search chooses the
+  // customer of the next order, from `BtRestauranteCliente` the customer
+  // of the table or of the order shown.
+  void VerClienteClick(QObject* sender);
+  // Leaving a field of the delivery panel: the amounts and the change.
+  void ValorPagoDelivery1Exit(QWidget* campo);
+  // Enter on the change: the order's paid amount, the checks, the slip.
+  void EdValorTrocoEnter();
+  void ImpDeliveryClick();
+  void PrintDelivery();
+  void ImprimirDelivery(const QString& papel);
+  void BtCancelarPedidoClick();
+  void BtFazendoClick();
+  void BtViajandoClick();
+  void BtConcluidoClick();
+  // Esc of the side panels (kitchen note, transfer, delivery payment).
+  void SaidaClick();
+  // F4 and `BtRestauranteExcluir`: the current item cancelled through the
+  // item-cancel dialog (a table without items is freed).
   void ExcluirClick();
-  void MontaItensMesaFast() {}
+  // The customer the next order is created for.
+  QString ClienteDelivery;
+
+  // --- fast food (restaurante_fastfood.cpp) -------------------------------------------------
+  static TRestaurante* AbrirFastFood();
+  void AtendimentoFastFood();
+  void FastFoodMontaTela();
+  void FastFoodMostraTotal() override;
+  void PgFastGridChange();
+  // The tables of the "Mesas" page; the refresh timer as caller rebuilds quietly.
+  void MontaMesaFast(QObject* chamador);
+  // The sale of the table typed in `FastMesa` (told when it does not exist).
+  void MontaItensMesaFast();
+  void FastMesaChange();
+  // After a payment: the order emptied, or the table freed ("Mesas").
+  void FastLimparDados();
+  void BtFastImpClick();
+  void BtFastSaidaClick();
+  void DbgFastFoodCellClick();
+  // The grids of the order and of the table's sale filled again.
+  void MontaGradeFast();
+  void MontaGradeMesaFast();
+  // The order's total (lines not removed) in the workstation's `itbalcao`.
+  double TotalItBalcao() const;
+  // Table mode of the panel (the "Mesas" page's fields shown).
+  bool ModoMesaFast() const;
+  double TotalFastFood() const override { return TotalAPagar; }
+
+  // --- fast-food payment (restaurante_fastpagar.cpp) ----------------------------------------
+  void BtFastPagarClick();
+  void BtFastExecutarPagamentoClick();
+  // The instalments of the payment and the change shown.
+  void FastPagarAVistaClick();
+  void BtFastSairPagamentoClick();
+  void BtxClick(int n);
+  // The payment forms of the panel (cash only in the first).
+  void EncheFormasFast();
+  // The fast-food sale being paid and its order number ("Senha").
+  QString NumeroVendaFast;
+  int SenhaPainel = 0;
+  QString TrocoTexto;
 
   // --- IFormRestaurante ---------------------------------------------------------------
   TOpcoes Opcoes() const override;
@@ -328,7 +400,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void AcrescentarEdObsCozinha(const QString& linha) override;
   void DefinirGarcomProduto(const QString& garcom) override;
   TPagina Pagina() const override;
-  bool PnFastFoodVisivel() const override { return false; }
+  bool PnFastFoodVisivel() const override;
   bool PnBalcaoVisivel() const override;
   void FocarEntrada() override;
   void FocarDbMesa() override;
@@ -344,6 +416,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void DefinirPizzaValor(double valor) override;
   void FocarDbgPizza() override;
   void ColunaPizza(const QString& campo) override;
+  void DestacarDbgDelivery() override;
 
   // --- components ------------------------------------------------------------------------
   // Header.
@@ -409,6 +482,33 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QLineEdit *DescontoMesa, *DescontoProduto, *DescontoQtde, *DescontoTotal, *DescontoP, *DescontoR, *AcrescimoP,
       *AcrescimoR;
   QPushButton* DescontoSaida;
+  // The delivery page's buttons and the delivery payment panel `PnPreDelivery`.
+  QToolButton *BtIncluirDelivery, *BtCancelarPedido, *BtFazendo, *BtViajando, *BtConcluido;
+  QFrame* PnPreDelivery;
+  QLineEdit *EdPedidoDelivery, *ValorPagoDelivery1, *ValorPagoDelivery2, *ContraVale, *EdValorTroco;
+  QComboBox *FormaDelivery1, *FormaDelivery2;
+  // The fast-food panel.
+  QFrame *PnFastFood = nullptr, *PnMesaFast = nullptr, *PnFastLancamento = nullptr, *PnFastIcones = nullptr;
+  QTabWidget* PgFastGrid = nullptr;
+  QWidget *PgGrid = nullptr, *PgMesas = nullptr;
+  QTableWidget *DbgFastFood = nullptr, *DbgProdutos = nullptr;
+  QListWidget* MesasFast = nullptr;
+  QLabel *LogoFast = nullptr, *PnOperador = nullptr, *LbTotalGeral = nullptr, *LbDescFast = nullptr,
+         *LbFastMesa = nullptr, *LbFastGarcom = nullptr, *QtAtivasFast = nullptr, *QtPrecontaFast = nullptr,
+         *QtMesaLivreFast = nullptr, *QtSemConsumoFast = nullptr;
+  QLineEdit* FastMesa = nullptr;
+  QComboBox* FastGarcom = nullptr;
+  QToolButton *BtFastLancar = nullptr, *BtFastExcluir = nullptr, *BtFastImp = nullptr, *BtPrecontaFast = nullptr,
+              *BtFastFood = nullptr, *BtFastPagar = nullptr, *BtFastSaida = nullptr;
+  // The fast-food payment panel `PnFastPagar`.
+  QFrame* PnFastPagar = nullptr;
+  QLabel* FastTotalPagar = nullptr;
+  QComboBox* FastForma[5] = {};
+  QLineEdit* Valor[5] = {};
+  QPushButton* Btx[5] = {};
+  QLineEdit *DbFastDesconto = nullptr, *DbFastPercentual_ = nullptr;
+  QPushButton *BtFastServico = nullptr, *BtFastCalcular = nullptr, *BtFastSairPagamento = nullptr,
+              *BtFastExecutarPagamento = nullptr;
   // The table transfer panel `PnTransferencia`.
   QFrame* PnTransferencia;
   QLineEdit *TransfereMesaOrigem, *TransfereMesaDestino, *TransfereMesaOcupante;
@@ -436,6 +536,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void changeEvent(QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   RegrasSalao::TAjustesSalao m_ajustes;
@@ -467,6 +568,23 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void montarPainelPagamento();
   void montarPainelDesconto();
   void montarPainelTransferencia();
+  void montarPainelDelivery();
+  void montarFastFood();
+  void montarPainelFastPagar();
+  // F4 on the fast-food panel (false: the panel is not shown).
+  bool ExcluirFast(const std::function<bool(const QString&, const TRegistroEditavel&)>& cancelar);
+  // Keys of the delivery panel's fields; true when consumed.
+  bool TeclaDelivery(QWidget* campo, QKeyEvent* tecla);
+  // Steps the entries share: the item waiters, the tables of this
+  // workstation with their grid, a coupon an interrupted payment left open.
+  void encherGarconsItem();
+  // The user, the waiters, the forms, the tables, the item buttons, the
+  // payment scratch row and the screen shown (the counter and delivery entries).
+  void prepararAtendimento();
+  // An entry's opening: a database failure logged, the hall left open.
+  void abrirAtendimento(const std::function<void()>& atendimento);
+  void abrirMesasDoSalao();
+  void cancelarCupomDeixado();
   // The payment panel's own entry and exit rules and keys (before the
   // shared field rules); true when the field was handled whole.
   void EntradaPagamento(QWidget* campo);
@@ -505,3 +623,8 @@ class TRestaurante : public QWidget, public IFormRestaurante {
 };
 
 extern TRestaurante* Restaurante;
+
+// A raw print job of text lines on the hub's raw printer: the named printer,
+// or the Windows default one when the name is empty. False when the job
+// could not start.
+bool ImprimirRawSalao(const QStringList& linhas, const QString& impressora);

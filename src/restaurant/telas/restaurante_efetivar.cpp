@@ -26,6 +26,7 @@
 #include "pos/cupom_pendente.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
+#include "restaurant/dados/pagamento_mesa_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/regras/efetivar_pagamento.h"
 #include "restaurant/telas/melvora_preconta.h"
@@ -77,38 +78,15 @@ void pararEfetivar(const QString& texto, QWidget* foco, const QString& tipo = QS
 }
 
 EP::TFormaMesa formaEfetivar(const QString& descricao) {
-  EP::TFormaMesa f;
-  TConexao* conexao = ConexaoFormaPagamento ? ConexaoFormaPagamento : &hub().VarnelRede;
-  TConsulta q(conexao);
-  q.SetSQL(QStringLiteral("select clienteconta,dias,administracao from formapag where descricao=:d limit 0,1"));
-  q.ParamByName(QStringLiteral("d")) = descricao;
-  q.Open();
-  if (q.Eof()) return f;
-  f.Existe = true;
-  f.Conta = q.Fields(0).AsString();
-  f.Dias = int(q.Fields(1).AsInteger());
-  f.Administracao = q.Fields(2).AsFloat();
-  return f;
+  return LerFormaMesa(ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede, descricao);
 }
 
 QString codigoFiscalEfetivar(const QString& descricao) {
-  TConexao* conexao = ConexaoFormaPagamento ? ConexaoFormaPagamento : &hub().VarnelRede;
-  TConsulta q(conexao);
-  q.SetSQL(QStringLiteral("select CodigoFormaPagamento from formapag where descricao=:d limit 0,1"));
-  q.ParamByName(QStringLiteral("d")) = descricao;
-  q.Open();
-  return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+  return CodigoFiscalForma(ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede, descricao);
 }
 
 // A raw job on the pre-bill printer (the default one when none is set).
-void imprimirRawEfetivar(const QStringList& linhas) {
-  TRAWPrinter& r = hub().PrintDos;
-  r.PrinterName = ImpressoraPadraoPreConta.trimmed();
-  if (r.PrinterName.isEmpty()) r.SetDefaultPrinter();
-  if (!r.BeginDoc()) return;
-  for (const QString& l : linhas) r.WriteLn(l);
-  r.EndDoc();
-}
+void imprimirRawEfetivar(const QStringList& linhas) { ImprimirRawSalao(linhas, ImpressoraPadraoPreConta); }
 
 }  // namespace
 

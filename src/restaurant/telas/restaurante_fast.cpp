@@ -159,5 +159,3 @@ void TRestaurante::EscolheKit(const QString& descricao) {
     BtFastLancarClick();
   }
 }
-
-void TRestaurante::BtFastLancarClick() { pendente(QStringLiteral("o lançamento do fast food")); }

@@ -155,7 +155,9 @@ void TRestaurante::LancarProduto() {
 
   // The sale of the table, the map's refresh held meanwhile.
   TempoRefresh.stop();
-  const QString numero = CriaVenda();
+  const bool pedidoAberto =
+      Pagina() == TPagina::Delivery && !NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio();
+  const QString numero = pedidoAberto ? NumeroVendaAtual() : CriaVenda();
   if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
   if (numero.isEmpty()) return;
 
@@ -190,7 +192,8 @@ void TRestaurante::LancarProduto() {
                   {QStringLiteral("comissao"), percentual},
                   {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(total, percentual)},
                   {QStringLiteral("empresabaixa"), produto->Empresa}};
-  const bool mesaNumerada = RotinasNumero::TextoParaInteiro(MesaFocada()) > 0;
+  const bool delivery = Pagina() == TPagina::Delivery;
+  const bool mesaNumerada = !delivery && RotinasNumero::TextoParaInteiro(MesaFocada()) > 0;
   const auto daMesa = salao.LerMesa(MesaFocada(), empresa);
   if (mesaNumerada && daMesa) item.RecnoMesa = daMesa->Recno;
   // `garcomgeral`: the item's waiter becomes the sale's and the table's.
@@ -198,7 +201,10 @@ void TRestaurante::LancarProduto() {
       !(garcomItem == NomeVendedor->text().trimmed() && daMesa && garcomItem == daMesa->Garcom.trimmed()))
     item.GarcomGeral = garcomItem;
   if (!db.LancarItemSalao(item)) {
-    abrirVenda(numero);
+    if (delivery)
+      MontaDelivery(numero);
+    else
+      abrirVenda(numero);
     return;
   }
   const qint64 recno = db.VendaDet.Recno();
@@ -206,8 +212,13 @@ void TRestaurante::LancarProduto() {
   QtdeProdutos->setText(QStringLiteral("1"));
   // The map again, quietly (as the refresh timer rebuilds it): a notice for
   // every item would only flicker.
-  MontaMesa(&TempoRefresh);
-  abrirVenda(numero);
+  if (delivery) {
+    // The order list again, on this order.
+    MontaDelivery(numero);
+  } else {
+    MontaMesa(&TempoRefresh);
+    abrirVenda(numero);
+  }
   // The grid on the item just posted (the last by record number).
   if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)
     DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);
@@ -278,7 +289,7 @@ bool TRestaurante::DEntradaKeyDown(QWidget* campo, QKeyEvent* k) {
       break;
     case Qt::Key_F6:
       if (ImpDelivery->isVisible())
-        pendente(QStringLiteral("a impressão do delivery"));
+        ImpDeliveryClick();
       else if (BtPreConta->isVisible())
         PreContaClick();
       break;
@@ -382,8 +393,6 @@ void TRestaurante::EstokClick() {
   LancarProduto();
 }
 
-void TRestaurante::VerClienteClick() { pendente(QStringLiteral("a escolha do cliente")); }
-
 void TRestaurante::VendedorClick() {
   TFormProceda& p = hub();
   LbVendedor->setText(QStringLiteral(" Definição do ") + PnGarcon->text());
@@ -412,7 +421,13 @@ void TRestaurante::VendedorSigaClick() {
   if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
   DefinirNomeVendedor(nome);
   if (Pagina() == TPagina::Delivery) {
-    pendente(QStringLiteral("o pedido de delivery"));
+    // The open order takes the delivery man; with none a new order starts.
+    TMelvoraDb& db = *MelvoraDb;
+    if (!NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio() && !NomeCliente().trimmed().isEmpty()) {
+      if (db.GravarGarcomMesa(0, NumeroVendaAtual(), nome, false)) MontaDelivery(NumeroVendaAtual());
+    } else {
+      BtIncluirDeliveryClick();
+    }
     return;
   }
   const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(MesaFocada(), p.EmpresaPadrao.Text);

@@ -290,6 +290,7 @@ void TRestaurante::PaginaChange() {
     for (QWidget* w : std::initializer_list<QWidget*>{PnPeso, LbPessoas, DbPessoas_, CkMesa, DbMesa,
                                                       BtTransferenciaItem, BtTransferenciaMesa})
       w->hide();
+    MontaDelivery(QString());
     TFormProceda::FocaControle(QtdeProdutos);
   }
 }

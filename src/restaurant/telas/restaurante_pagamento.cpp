@@ -436,6 +436,14 @@ void TRestaurante::EncheFormaPagamento() {
     Forma[i]->addItems(i == 1 ? todas : semDinheiro);
     Forma[i]->setCurrentIndex(escolhida.isEmpty() ? -1 : Forma[i]->findText(escolhida));
   }
+  // The delivery panel's two forms, cash only in the first.
+  for (QComboBox* c : {FormaDelivery1, FormaDelivery2}) {
+    const QSignalBlocker semMudanca(c);
+    const QString escolhida = c->currentIndex() >= 0 ? c->currentText() : QString();
+    c->clear();
+    c->addItems(c == FormaDelivery1 ? todas : semDinheiro);
+    c->setCurrentIndex(escolhida.isEmpty() ? -1 : c->findText(escolhida));
+  }
 }
 
 void TRestaurante::ImFormaClick() {

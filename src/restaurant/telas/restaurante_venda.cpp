@@ -105,10 +105,7 @@ class TPinturaVenda : public QStyledItemDelegate {
 QString TRestaurante::CriaVenda() {
   TFormProceda& p = hub();
   TMelvoraDb& db = *MelvoraDb;
-  if (Pagina() == TPagina::Delivery) {
-    pendente(QStringLiteral("o pedido de delivery"));
-    return {};
-  }
+  if (Pagina() == TPagina::Delivery) return CriaVendaDelivery();
   const QString mesa = MesaFocada();
   if (!RegrasSalao::MesaDefinida(mesa)) {
     MostrarMensagem(apelido() + QStringLiteral(", defina a mesa !!!"), kAtencao, QStringLiteral("ERRO"));
@@ -278,17 +275,3 @@ void TRestaurante::DbgVendaDblClick() {
   BtObsCozinhaClick();
 }
 
-// ---------------------------------------------------------------------------
-// Steps later work fills
-
-void TRestaurante::ExcluirClick() {
-  if (!MelvoraDb) return;
-  if (!MelvoraDb->VendaDet.Vazio()) {
-    pendente(QStringLiteral("o cancelamento de itens"));
-    return;
-  }
-  // A table without items is only freed.
-  TFormProceda& p = hub();
-  const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(MesaFocada(), p.EmpresaPadrao.Text);
-  if (mesa && !mesa->Situacao.startsWith(QLatin1Char('L'))) LiberarMesa();
-}

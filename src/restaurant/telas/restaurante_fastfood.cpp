@@ -1,0 +1,759 @@
+// The fast-food face of the hall: a touch panel over the whole screen with
+// the group, kit and product pictures, the line being launched, the
+// anonymous order of this workstation ("Fast Food", kept in `itbalcao`
+// until paid) or the open sale of a table ("Mesas"), the totals, the
+// kitchen print and the way out.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "restaurant/dados/entrada_salao_dados.h"
+#include "restaurant/dados/fast_salao_dados.h"
+#include "restaurant/dados/salao_dados.h"
+#include "restaurant/melv_arq.h"
+#include "restaurant/regras/entrada_salao.h"
+#include "restaurant/regras/melvora_regras.h"
+#include "restaurant/telas/restaurante.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "shared/variaveis.h"
+
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+using N = RotinasNumero;
+
+namespace {
+
+constexpr int kImprimiuFast = Qt::UserRole + 1;
+constexpr int kNotaFast = Qt::UserRole + 2;
+constexpr int kRecnoFast = Qt::UserRole + 3;
+
+// `DbgFastFoodDrawColumnCell`: even rows light peach, a removed line in the
+// theme colour struck through, the selected cell black on yellow.
+class TPinturaFast : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    const QModelIndex linha = indice.siblingAtColumn(0);
+    const QString imprimiu = linha.data(kImprimiuFast).toString();
+    QColor fundo = (linha.data(kRecnoFast).toLongLong() % 2 == 0) ? CorBgr(0xAAC6FF) : QColor(Qt::white);
+    QColor letra = Qt::black;
+    QFont fonte = opcao.font;
+    if (imprimiu == QLatin1String("E")) {
+      letra = Variaveis ? Variaveis->CorSolida.Color : CorBgr(0x575757);
+      fundo = Qt::white;
+      fonte.setBold(true);
+      fonte.setItalic(true);
+      fonte.setStrikeOut(true);
+    }
+    if ((opcao.state & QStyle::State_Selected) && (opcao.state & QStyle::State_HasFocus)) {
+      fundo = CorBgr(0xFFFF);
+      letra = Qt::black;
+    }
+    pintor->fillRect(opcao.rect, fundo);
+    QRect area = opcao.rect.adjusted(2, 0, -2, 0);
+    if (indice.column() <= 1) {
+      const bool glifo = indice.column() == 1 ? imprimiu == QLatin1String("P") : linha.data(kNotaFast).toBool();
+      if (glifo) {
+        pintor->setPen(Qt::darkGray);
+        pintor->setBrush(indice.column() == 1 ? QColor(200, 200, 200) : QColor(255, 250, 180));
+        pintor->drawRect(QRect(opcao.rect.left() + 2, opcao.rect.top() + 3, 12, 10));
+      }
+      area.setLeft(opcao.rect.left() + 17);
+    }
+    pintor->setFont(fonte);
+    pintor->setPen(letra);
+    pintor->drawText(area, (indice.column() == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                     indice.data().toString());
+  }
+};
+
+QLabel* rotuloFast(QWidget* pai, const char* nome, const QString& texto = QString()) {
+  auto* r = new QLabel(texto, pai);
+  r->setObjectName(QString::fromLatin1(nome));
+  return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The panel
+
+void TRestaurante::montarFastFood() {
+  PnFastFood = new QFrame(this);
+  PnFastFood->setObjectName(QStringLiteral("PnFastFood"));
+  PnFastFood->setAutoFillBackground(true);
+  auto* geral = new QVBoxLayout(PnFastFood);
+  geral->setContentsMargins(4, 4, 4, 4);
+
+  auto* topo = new QHBoxLayout;
+  LogoFast = rotuloFast(PnFastFood, "LogoFast");
+  PnOperador = rotuloFast(PnFastFood, "PnOperador");
+  topo->addWidget(LogoFast);
+  topo->addWidget(PnOperador, 1);
+  LbTotalGeral = rotuloFast(PnFastFood, "LbTotalGeral", QStringLiteral("0,00"));
+  QFont grande = LbTotalGeral->font();
+  grande.setPointSize(grande.pointSize() + 8);
+  grande.setBold(true);
+  LbTotalGeral->setFont(grande);
+  LbDescFast = rotuloFast(PnFastFood, "LbDescFast");
+  LbDescFast->hide();
+  topo->addWidget(LbDescFast);
+  topo->addWidget(LbTotalGeral);
+  geral->addLayout(topo);
+
+  auto* meio = new QHBoxLayout;
+  // Pictures: groups and kits, and the products of the group chosen.
+  auto* figuras = new QVBoxLayout;
+  ListGrupo->setParent(PnFastFood);
+  PnKit->setParent(PnFastFood);
+  ListProduto->setParent(PnFastFood);
+  figuras->addWidget(ListGrupo, 2);
+  figuras->addWidget(PnKit, 1);
+  figuras->addWidget(ListProduto, 4);
+  meio->addLayout(figuras, 5);
+
+  auto* direita = new QVBoxLayout;
+  PnFastLancamento = new QFrame(PnFastFood);
+  PnFastLancamento->setObjectName(QStringLiteral("PnFastLancamento"));
+  PnFastLancamento->setFrameShape(QFrame::StyledPanel);
+  auto* l = new QGridLayout(PnFastLancamento);
+  LbFastDescricao->setParent(PnFastLancamento);
+  LbFastDescricao->setObjectName(QStringLiteral("PnFastProdutoDescricao"));
+  LbFastUnitario->setParent(PnFastLancamento);
+  LbFastUnitario->setObjectName(QStringLiteral("LbFastPrecoUnitario"));
+  LbFastTotal->setParent(PnFastLancamento);
+  LbFastTotal->setObjectName(QStringLiteral("LbFastPrecoTotal"));
+  QtdeFast->setParent(PnFastLancamento);
+  QtdeFast->setObjectName(QStringLiteral("PnFastQtde"));
+  LbFastMesa = rotuloFast(PnFastLancamento, "LbFastMesa", QStringLiteral("Mesa"));
+  FastMesa = new QLineEdit(PnFastLancamento);
+  FastMesa->setObjectName(QStringLiteral("FastMesa"));
+  FastMesa->setMaxLength(3);
+  LbFastGarcom = rotuloFast(PnFastLancamento, "LbFastGarcom", QStringLiteral("Garçom"));
+  FastGarcom = new QComboBox(PnFastLancamento);
+  FastGarcom->setObjectName(QStringLiteral("FastGarcom"));
+  BtFastLancar = botao(PnFastLancamento, "BtFastLancar", QStringLiteral("Lançar"), [this] { BtFastLancarClick(); });
+  BtFastLancar->setText(QStringLiteral("Lançar"));
+  BtFastLancar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  l->addWidget(LbFastDescricao, 0, 0, 1, 4);
+  l->addWidget(rotuloFast(PnFastLancamento, "LbQtdeFast", QStringLiteral("Qtde")), 1, 0);
+  l->addWidget(QtdeFast, 1, 1);
+  l->addWidget(LbFastUnitario, 1, 2);
+  l->addWidget(LbFastTotal, 1, 3);
+  l->addWidget(LbFastMesa, 2, 0);
+  l->addWidget(FastMesa, 2, 1);
+  l->addWidget(LbFastGarcom, 2, 2);
+  l->addWidget(FastGarcom, 2, 3);
+  l->addWidget(BtFastLancar, 3, 3);
+  direita->addWidget(PnFastLancamento);
+
+  PgFastGrid = new QTabWidget(PnFastFood);
+  PgFastGrid->setObjectName(QStringLiteral("PgFastGrid"));
+  PgGrid = new QWidget;
+  PgGrid->setObjectName(QStringLiteral("PgGrid"));
+  auto* g = new QVBoxLayout(PgGrid);
+  DbgFastFood = new QTableWidget(0, 3, PgGrid);
+  DbgFastFood->setObjectName(QStringLiteral("DbgFastFood"));
+  DbgProdutos = new QTableWidget(0, 3, nullptr);
+  DbgProdutos->setObjectName(QStringLiteral("DbgProdutos"));
+  for (QTableWidget* t : {DbgFastFood, DbgProdutos}) {
+    t->setHorizontalHeaderLabels({QStringLiteral("Qtde"), QStringLiteral("Descrição"), QStringLiteral("Total")});
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->setItemDelegate(new TPinturaFast(t));
+  }
+  g->addWidget(DbgFastFood);
+  PgFastGrid->addTab(PgGrid, QStringLiteral("Fast Food"));
+  PgMesas = new QWidget;
+  PgMesas->setObjectName(QStringLiteral("PgMesas"));
+  auto* m = new QVBoxLayout(PgMesas);
+  DbgProdutos->setParent(PgMesas);
+  m->addWidget(DbgProdutos);
+  PgFastGrid->addTab(PgMesas, QStringLiteral("Mesas"));
+  direita->addWidget(PgFastGrid, 1);
+  meio->addLayout(direita, 4);
+
+  PnMesaFast = new QFrame(PnFastFood);
+  PnMesaFast->setObjectName(QStringLiteral("PnMesaFast"));
+  auto* mesas = new QVBoxLayout(PnMesaFast);
+  MesasFast = new QListWidget(PnMesaFast);
+  MesasFast->setObjectName(QStringLiteral("MesasFast"));
+  MesasFast->setViewMode(QListView::IconMode);
+  MesasFast->setResizeMode(QListView::Adjust);
+  MesasFast->setMovement(QListView::Static);
+  mesas->addWidget(MesasFast, 1);
+  auto* contagem = new QHBoxLayout;
+  QtAtivasFast = rotuloFast(PnMesaFast, "QtAtivasFast");
+  QtPrecontaFast = rotuloFast(PnMesaFast, "QtPrecontaFast");
+  QtMesaLivreFast = rotuloFast(PnMesaFast, "QtMesaLivreFast");
+  QtSemConsumoFast = rotuloFast(PnMesaFast, "QtSemConsumoFast");
+  for (QLabel* q : {QtAtivasFast, QtPrecontaFast, QtMesaLivreFast, QtSemConsumoFast}) contagem->addWidget(q);
+  mesas->addLayout(contagem);
+  meio->addWidget(PnMesaFast, 2);
+  PnMesaFast->hide();
+  geral->addLayout(meio, 1);
+
+  PnFastIcones = new QFrame(PnFastFood);
+  PnFastIcones->setObjectName(QStringLiteral("PnFastIcones"));
+  auto* icones = new QHBoxLayout(PnFastIcones);
+  const auto icone = [&](QToolButton*& b, const char* nome, const QString& texto, std::function<void()> acao) {
+    b = botao(PnFastIcones, nome, texto, std::move(acao));
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    icones->addWidget(b);
+  };
+  icone(BtFastExcluir, "BtFastExcluir", QStringLiteral("Excluir ítem"), [this] { ExcluirClick(); });
+  icone(BtFastImp, "BtFastImp", QStringLiteral("Imprime todos os itens"), [this] { BtFastImpClick(); });
+  icone(BtPrecontaFast, "BtPrecontaFast", QStringLiteral("Pré-conta"), [this] { PreContaClick(); });
+  icone(BtFastFood, "BtFastFood", QStringLiteral("Visualizar Fast Food"), [this] { ListProduto->setVisible(true); });
+  icone(BtFastPagar, "BtFastPagar", QStringLiteral("Pagar"), [this] { BtFastPagarClick(); });
+  icone(BtFastSaida, "BtFastSaida", QStringLiteral("Saída"), [this] { BtFastSaidaClick(); });
+  icones->addStretch(1);
+  geral->addWidget(PnFastIcones);
+
+  connect(PgFastGrid, &QTabWidget::currentChanged, this, [this] { rodar([this] { PgFastGridChange(); }); });
+  connect(FastMesa, &QLineEdit::textChanged, this, [this] { rodar([this] { FastMesaChange(); }); });
+  connect(MesasFast, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* i) { rodar([this, i] { FastMesa->setText(i->text()); }); });
+  connect(DbgFastFood, &QTableWidget::cellClicked, this, [this] { rodar([this] { DbgFastFoodCellClick(); }); });
+  connect(QtdeFast, &QLineEdit::textChanged, this, [this] {
+    LbFastTotal->setText(N::TextoSimples(N::Arredonda2(PrecoFast * N::TextoParaValor(QtdeFast->text())), 2));
+  });
+  for (QWidget* w : std::initializer_list<QWidget*>{FastMesa, QtdeFast, ListProduto, DbgFastFood}) LigarCampo(w);
+  PnFastFood->hide();
+}
+
+bool TRestaurante::PnFastFoodVisivel() const { return PnFastFood && PnFastFood->isVisible(); }
+bool TRestaurante::ModoMesaFast() const { return LbFastMesa && LbFastMesa->isVisibleTo(PnFastFood); }
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TRestaurante* TRestaurante::AbrirFastFood() {
+  if (!FormProceda) return nullptr;
+  if (!Restaurante) new TRestaurante;
+  Restaurante->abrirAtendimento([] { Restaurante->AtendimentoFastFood(); });
+  return Restaurante;
+}
+
+void TRestaurante::AtendimentoFastFood() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  // 1.1
+  {
+    const QSignalBlocker semTroca(PgFastGrid);
+    PgFastGrid->setCurrentWidget(PgGrid);
+  }
+  QString operador = p.ApelidoUsuario.Text.toLower();
+  for (qsizetype i = 0; i < operador.size(); ++i)
+    if (i == 0 || operador.at(i - 1) == QLatin1Char(' ')) operador[i] = operador.at(i).toUpper();
+  PnOperador->setText(operador);
+  const QPixmap logo(p.PastaPrograma() + QStringLiteral("/bmp/logomelvora.bmp"));
+  if (!logo.isNull()) LogoFast->setPixmap(logo.scaledToHeight(48));
+  PararTimer(TempoRefresh);
+  TempoRefresh.stop();
+  LbFastTotal->setText(QStringLiteral("0,00"));
+  LbFastUnitario->setText(QStringLiteral("0,00"));
+  QtdeFast->setText(QStringLiteral("1"));
+  LbFastDescricao->clear();
+  CodigoFast.clear();
+  PrecoFast = 0;
+  if (!isVisible()) showMaximized();
+  PnFastFood->setGeometry(rect());
+  PnFastFood->raise();
+  PnFastFood->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{ListGrupo, ListProduto, LbFastDescricao, LbFastUnitario,
+                                                    LbFastTotal, QtdeFast})
+    w->show();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{PnMesaFast, BtPrecontaFast, LbFastMesa, LbFastGarcom, FastMesa, FastGarcom})
+    w->hide();
+  FastLimparDados();
+  // 1.2 The waiters.
+  FastGarcom->clear();
+  try {
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral(
+        "select nome from vendedor where demissao is null and (tipo='garcom' or tipo='vendedor') order by nome"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) FastGarcom->addItem(q.Fields(0).AsString());
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  FastGarcom->setCurrentIndex(-1);
+  // 1.3
+  p.Aviso(QStringLiteral("Ativando FastFood"));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ImpDelivery->hide();
+  NomeUsuario->setText(QLatin1Char(' ') + p.ApelidoUsuario.Text);
+  // 1.4
+  EncheFormaPagamento();
+  EncheFormasFast();
+  // 1.6
+  QtdeProdutos->setText(QStringLiteral("1"));
+  abrirMesasDoSalao();
+  try {
+    db.CfBalcao.Abrir(QStringLiteral("select * from cfbalcao"));
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  // 1.7
+  cancelarCupomDeixado();
+  // 1.8
+  MontaGrupo();
+  MontaKit();
+  TFormProceda::FocaControle(ListProduto);
+  p.Aviso(QString());
+  QApplication::restoreOverrideCursor();
+  TotalAPagar = TotalItBalcao();
+  MontaGradeFast();
+  FastFoodMontaTela();
+  FastFoodMostraTotal();
+}
+
+double TRestaurante::TotalItBalcao() const {
+  double total = 0;
+  try {
+    TConsulta q(&hub().VarnelLocal);
+    q.SetSQL(QStringLiteral("select sum(total) from itbalcao where imprimiu<>'E' or imprimiu is null or imprimiu='*'"));
+    q.Open();
+    if (!q.Eof()) total = q.Fields(0).AsFloat();
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  return N::Arredonda2(total);
+}
+
+void TRestaurante::FastFoodMontaTela() {
+  const int largura = DbgFastFood->viewport()->width();
+  const int partes[] = {10, 60, 22};
+  for (int c = 0; c < 3; ++c) {
+    DbgFastFood->setColumnWidth(c, largura * partes[c] / 100);
+    DbgProdutos->setColumnWidth(c, DbgProdutos->viewport()->width() * partes[c] / 100);
+  }
+}
+
+namespace {
+
+// A grid of the panel filled from a dataset's rows: quantity, description
+// and total, the kitchen state of each line and its note mark; the last
+// line current.
+void encherGradeFast(QTableWidget* grade, TRegistroEditavel& d, const std::function<QString()>& estado) {
+  const QSignalBlocker semLinha(grade);
+  grade->setRowCount(0);
+  if (d.Vazio()) return;
+  grade->setRowCount(d.Quantidade());
+  int linha = 0;
+  for (d.Primeiro(); !d.Consulta.Eof(); d.Consulta.Next(), ++linha) {
+    auto* qtde = new QTableWidgetItem(N::TextoGeral(d.Numero(QStringLiteral("qtde"))));
+    qtde->setData(kImprimiuFast, estado());
+    qtde->setData(kNotaFast, d.Texto(QStringLiteral("detalhada")).contains(QLatin1Char('{')));
+    qtde->setData(kRecnoFast, d.Recno());
+    grade->setItem(linha, 0, qtde);
+    grade->setItem(linha, 1, new QTableWidgetItem(d.Texto(QStringLiteral("descricao"))));
+    grade->setItem(linha, 2, new QTableWidgetItem(N::TextoAgrupado(d.Numero(QStringLiteral("total")), 2, 18)));
+  }
+  grade->setCurrentCell(grade->rowCount() - 1, 0);
+}
+
+}  // namespace
+
+void TRestaurante::MontaGradeFast() {
+  TRegistroEditavel& it = MelvoraDb->ItBalcao;
+  try {
+    it.Abrir(QStringLiteral("select * from itbalcao order by recno"));
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  encherGradeFast(DbgFastFood, it, [&it] { return it.Texto(QStringLiteral("imprimiu")); });
+}
+
+void TRestaurante::MontaGradeMesaFast() {
+  // A removed item is drawn as a removed line, one sent to the kitchen as sent.
+  TRegistroEditavel& d = MelvoraDb->DetFast;
+  encherGradeFast(DbgProdutos, d, [&d] {
+    if (d.Texto(QStringLiteral("tipo")) == QLatin1String("R")) return QStringLiteral("E");
+    return d.Texto(QStringLiteral("converte")) == QLatin1String("C") ? QStringLiteral("P") : QString();
+  });
+}
+
+void TRestaurante::FastFoodMostraTotal() {
+  TMelvoraDb& db = *MelvoraDb;
+  if (!ModoMesaFast()) {
+    LbTotalGeral->setText(N::TextoAgrupado(TotalAPagar, 2, 18));
+    LbDescFast->hide();
+    return;
+  }
+  const double desconto = db.VendaX.Vazio() ? 0 : db.VendaX.Numero(QStringLiteral("descontototal"));
+  LbDescFast->setText(QStringLiteral("Desc ") + N::TextoAgrupado(desconto, 2, 18));
+  LbDescFast->setVisible(desconto != 0);
+  LbTotalGeral->setText(N::TextoAgrupado(db.VendaX.Vazio() ? 0 : db.VendaX.Numero(QStringLiteral("total")), 2, 18));
+}
+
+// ---------------------------------------------------------------------------
+// Pages and tables
+
+void TRestaurante::PgFastGridChange() {
+  if (PgFastGrid->currentWidget() == PgMesas) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PnMesaFast, BtPrecontaFast, LbFastMesa, LbFastGarcom, FastMesa, FastGarcom})
+      w->show();
+    MontaMesaFast(PgFastGrid);
+    MontaItensMesaFast();
+    return;
+  }
+  PnMesaFast->hide();
+  TotalAPagar = MelvoraDb->ItBalcao.Vazio() ? 0 : TotalItBalcao();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{LbFastMesa, LbDescFast, BtPrecontaFast, LbFastGarcom, FastMesa, FastGarcom})
+    w->hide();
+  ListProduto->show();
+  FastFoodMostraTotal();
+}
+
+void TRestaurante::MontaMesaFast(QObject* chamador) {
+  TFormProceda& p = hub();
+  const bool quieto = chamador == &TempoRefresh;
+  if (!quieto) QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::vector<TMesaMapa> mesas;
+  try {
+    mesas = TSalaoDados(p.VarnelRede).MesasDoMapa(m_ajustes.Filtro, false);
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  const QSignalBlocker semMudanca(MesasFast);
+  MesasFast->clear();
+  RegrasSalao::TContagemMesas contagem;
+  const QDateTime agora = m_ajustes.LimiteOcioso <= 0       ? QDateTime()
+                          : MelvoraDb && MelvoraDb->Relogio ? MelvoraDb->Relogio()
+                                                            : QDateTime::currentDateTime();
+  for (const TMesaMapa& m : mesas) {
+    if (FastMesa->text().trimmed().isEmpty()) {
+      const QSignalBlocker semCarga(FastMesa);
+      FastMesa->setText(m.Mesa);
+    }
+    int icone = RegrasSalao::IconeMesa(m.Situacao);
+    contagem.Contar(icone);
+    if (RegrasSalao::MesaFicaOciosa(m.Situacao, m.UltimoPedido, agora, m_ajustes.LimiteOcioso) &&
+        MelvoraDb->MarcarOciosa(m.Recno)) {
+      icone = 3;
+      contagem.Contar(icone);
+    }
+    auto* item = new QListWidgetItem(m.Mesa, MesasFast);
+    if (icone >= 0) item->setIcon(m_iconesMesa[icone]);
+  }
+  const auto legendas = contagem.Legendas();
+  QtAtivasFast->setText(legendas[0]);
+  QtPrecontaFast->setText(legendas[1]);
+  QtMesaLivreFast->setText(legendas[2]);
+  QtSemConsumoFast->setText(legendas[3]);
+  if (!quieto) {
+    QApplication::restoreOverrideCursor();
+    p.Aviso(QString());
+  }
+}
+
+void TRestaurante::FastMesaChange() {
+  if (!FastMesa->isVisibleTo(PnFastFood) || FastMesa->text().size() != 3) return;
+  if (PgFastGrid->currentWidget() == PgMesas) {
+    MontaItensMesaFast();
+    return;
+  }
+  TFormProceda& p = hub();
+  const QString mesa = FastMesa->text();
+  DefinirMesaFocada(mesa);
+  const auto lida = TSalaoDados(p.VarnelRede).LerMesa(mesa, p.EmpresaPadrao.Text);
+  DefinirNumeroVenda(lida ? lida->NumeroVenda : QString());
+  PgFastGrid->setCurrentWidget(PgMesas);
+}
+
+void TRestaurante::MontaItensMesaFast() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  const QString empresa = p.EmpresaPadrao.Text;
+  const QString digitada = FastMesa->text();
+  const auto lida = TSalaoDados(p.VarnelRede).LerMesa(digitada.trimmed(), empresa);
+  if (!lida) {
+    {
+      const QSignalBlocker semCarga(FastMesa);
+      FastMesa->clear();
+    }
+    MostrarMensagem(apelido() + QStringLiteral(", Mesa [") + digitada +
+                        QStringLiteral("] não existe ou não está disponível em tela. Verifique !!!"),
+                    kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, FastMesa);
+    return;
+  }
+  DefinirNumeroVenda(lida->NumeroVenda);
+  DefinirMesaFocada(digitada.trimmed());
+  const QString numero = lida->NumeroVenda;
+  if (!numero.isEmpty()) {
+    const QString chave = QStringLiteral(" where empresa=") + TextoSql(empresa) + QStringLiteral(" and numero=") +
+                          TextoSql(numero);
+    db.VendaX.Abrir(QStringLiteral("select * from venda") + chave);
+    db.DetFast.Abrir(QStringLiteral("select * from vendadet") + chave + QStringLiteral(" order by recno"));
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select sum(total) from vendadet where numero=:n and tipo<>'R' and (empresa=:e or "
+                            "empresa is null)"));
+    q.ParamByName(QStringLiteral("n")) = numero;
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.Open();
+    TotalAPagar = q.Eof() ? 0 : N::Arredonda2(q.Fields(0).AsFloat());
+  } else {
+    TotalAPagar = 0;
+    db.VendaX.Abrir(QStringLiteral("select * from venda limit 0,0"));
+    db.DetFast.Abrir(QStringLiteral("select * from vendadet limit 0,0"));
+  }
+  FastFoodMostraTotal();
+  MontaGradeMesaFast();
+  const QSignalBlocker semCarga(FastMesa);
+  FastMesa->setText(MesaFocada());
+}
+
+// ---------------------------------------------------------------------------
+// Launching a line
+
+void TRestaurante::BtFastLancarClick() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  const QString empresa = p.EmpresaPadrao.Text;
+  const double qtde = N::TextoParaValor(QtdeFast->text());
+  const double unitario = N::Arredonda2(PrecoFast);
+  const double totalLinha = N::Arredonda2(qtde * unitario);
+  const auto reiniciar = [this] {
+    LbFastTotal->setText(QStringLiteral("0,00"));
+    LbFastUnitario->setText(QStringLiteral("0,00"));
+    QtdeFast->setText(QStringLiteral("1"));
+    LbFastDescricao->clear();
+    CodigoFast.clear();
+    PrecoFast = 0;
+    ListProduto->setCurrentRow(-1);
+  };
+  if (!PnFastFoodVisivel()) return;
+  const auto produto = CodigoFast.isEmpty()
+                           ? std::optional<TProdutoEntrada>()
+                           : TEntradaSalaoDados(p.VarnelRede).Produto({"codigo", CodigoFast}, empresa);
+  if (ModoMesaFast()) {
+    const auto parar = [&](const QString& texto, const QString& tipo) {
+      MostrarMensagem(apelido() + texto, kAtencao, tipo, 0, CorMensagem::Vermelho, 0, 0, FastMesa);
+    };
+    if (!produto) parar(QStringLiteral(", defina o produto que deseja lançar !!!"), QStringLiteral("OK"));
+    if (totalLinha == 0 && !m_ajustes.ExibirZeradoFast)
+      parar(QStringLiteral(", Valor não pode ficar zerado !!!"), QStringLiteral("OK"));
+    if (FastMesa->text().trimmed().isEmpty())
+      parar(QStringLiteral(", Mesa não pode ficar em branco !!!"), QStringLiteral("OK"));
+    const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(FastMesa->text().trimmed(), empresa);
+    if (!mesa)
+      parar(QStringLiteral(", mesa [") + FastMesa->text().trimmed() +
+                QStringLiteral("] não existe ou não está disponível em tela. Verifique !!!"),
+            QStringLiteral("ERRO"));
+    DefinirMesaFocada(FastMesa->text().trimmed().rightJustified(3, QLatin1Char('0')));
+    // The table's sale, opened when it has none.
+    QString numero = mesa->NumeroVenda;
+    if (numero.isEmpty() || db.DetFast.Vazio()) {
+      PararTimer(TempoRefresh);
+      numero = CriaVenda();
+      AtivarTimerPorTag(TempoRefresh);
+      if (numero.isEmpty()) return;
+    }
+    DefinirNumeroVenda(numero);
+    db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
+                    QStringLiteral(" and empresa=") + TextoSql(empresa));
+    db.VendaDet.Abrir(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
+                      QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno"));
+    TEntradaSalaoDados dados(p.VarnelRede);
+    UltimoIcms = dados.AliquotaIcms(produto->Tributaria);
+    const QString garcom = DbGarcomProduto->currentText().trimmed().isEmpty() ? FastGarcom->currentText().trimmed()
+                                                                             : DbGarcomProduto->currentText().trimmed();
+    const double percentual = garcom.isEmpty() ? 0 : dados.PercentualGarcom(garcom);
+    TItemSalao item;
+    item.Numero = numero;
+    item.Empresa = empresa;
+    item.RecnoMesa = mesa->Recno;
+    item.Valores = {{QStringLiteral("icms"), UltimoIcms},
+                    {QStringLiteral("empresa"), empresa},
+                    {QStringLiteral("numero"), numero},
+                    {QStringLiteral("maquina"), db.VendaX.Campo(QStringLiteral("maquina"))},
+                    {QStringLiteral("data"), db.VendaX.Campo(QStringLiteral("data"))},
+                    {QStringLiteral("tipo"), db.VendaX.Texto(QStringLiteral("tipo"))},
+                    {QStringLiteral("codigo"), produto->Codigo},
+                    {QStringLiteral("codigofornecedor"), produto->CodigoFornecedor},
+                    {QStringLiteral("descricao"), produto->Descricao},
+                    {QStringLiteral("sittrib"), produto->Tributaria},
+                    {QStringLiteral("unidade"), produto->Unidade},
+                    {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
+                    {QStringLiteral("precovenda"), unitario},
+                    {QStringLiteral("qtde"), qtde},
+                    {QStringLiteral("total"), totalLinha},
+                    {QStringLiteral("vendedor"), garcom},
+                    {QStringLiteral("comissao"), percentual},
+                    {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(totalLinha, percentual)},
+                    {QStringLiteral("empresabaixa"), produto->Empresa}};
+    if (m_ajustes.GarcomGeral && !garcom.isEmpty() &&
+        !(garcom == NomeVendedor->text().trimmed() && garcom == mesa->Garcom.trimmed()))
+      item.GarcomGeral = garcom;
+    if (db.LancarItemSalao(item) && !item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
+    MontaMesaFast(PgFastGrid);
+    MontaItensMesaFast();
+    reiniciar();
+    return;
+  }
+  if (!produto || !(totalLinha > 0 || m_ajustes.ExibirZeradoFast)) {
+    MostrarMensagem(apelido() + QStringLiteral(", Valor não pode ficar zerado !!!"), kAtencao, QStringLiteral("OK"));
+    reiniciar();
+    return;
+  }
+  TRegistroEditavel& it = db.ItBalcao;
+  if (!it.Ativo()) it.Abrir(QStringLiteral("select * from itbalcao order by recno"));
+  if (!it.Inserir()) return;
+  const std::pair<const char*, QVariant> valores[] = {
+      {"codigo", produto->Codigo},
+      {"codigofornecedor", produto->CodigoFornecedor},
+      {"descricao", produto->Descricao},
+      {"detalhada", produto->Detalhada},
+      {"sittrib", produto->Tributaria},
+      {"unidade", produto->Unidade},
+      {"tipoproduto", produto->TipoProduto.left(1)},
+      {"empresa", p.EmpresaCaptura.Text},
+      {"empresabaixa", p.EmpresaCaptura.Text},
+      {"icms", AliquotaFast},
+      {"precovenda", unitario},
+      {"qtde", qtde},
+      {"total", totalLinha}};
+  for (const auto& [campo, valor] : valores) it.DefinirValor(QString::fromLatin1(campo), valor);
+  if (!it.Gravar()) {
+    if (it.Editando()) it.Cancelar();
+    return;
+  }
+  TotalAPagar = N::Arredonda2(TotalAPagar + totalLinha);
+  MontaGradeFast();
+  FastFoodMostraTotal();
+  reiniciar();
+}
+
+// ---------------------------------------------------------------------------
+// Clearing, kitchen and leaving
+
+void TRestaurante::FastLimparDados() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  if (ModoMesaFast()) {
+    db.LiberarMesa(MesaFocada());
+    MontaItensMesaFast();
+    MontaMesaFast(&TempoRefresh);
+    return;
+  }
+  try {
+    p.LimparTabela(QStringLiteral("itbalcao"), QStringLiteral("VarnelLocal"));
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  LbTotalGeral->setText(QStringLiteral("0,00"));
+  TotalAPagar = 0;
+  MontaGradeFast();
+  DbgFastFood->setEnabled(true);
+  FastFoodMontaTela();
+  DefinirNomeCliente(QLatin1Char(' ') + m_ajustes.CaixaCliente);
+  FastFoodMostraTotal();
+}
+
+void TRestaurante::BtFastImpClick() {
+  TMelvoraDb& db = *MelvoraDb;
+  if (!ModoMesaFast()) {
+    if (db.ItBalcao.Vazio())
+      MostrarMensagem(apelido() + QStringLiteral(", não existem ítens para Imprimir. Verifique !!!"), kAtencao,
+                      QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, FastMesa);
+    db.CriaGrupoImpressao(QStringLiteral("fastfood"), QString(), QString());
+    MontaGradeFast();
+  } else {
+    if (db.DetFast.Vazio())
+      MostrarMensagem(apelido() + QStringLiteral(", não existem ítens para Imprimir. Verifique !!!"), kAtencao,
+                      QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, FastMesa);
+    db.DetFast.Primeiro();
+    db.CriaGrupoImpressao(QStringLiteral("Salao"), MesaFocada(), db.DetFast.Texto(QStringLiteral("numero")));
+    db.DetFast.Atualizar();
+    MontaGradeMesaFast();
+  }
+  MostrarMensagem(apelido() + QStringLiteral(", operação executada !!!"), kAtencao, QStringLiteral("OK"), 0,
+                  CorMensagem::Vermelho, 0, 0, FastMesa);
+}
+
+void TRestaurante::BtFastSaidaClick() {
+  TMelvoraDb& db = *MelvoraDb;
+  if (!db.ItBalcao.Vazio()) {
+    if (MostrarMensagem(apelido() + QStringLiteral(", Foram Feitos Lançamentos porém não foi concluído a Venda. A venda "
+                                                   "só é concluída com a efetivação do pagamento. Se você optar por "
+                                                   "sair todos os itens desta Venda Serão Excluidos. Deseja Sair deste "
+                                                   "Módulo ?"),
+                        QStringLiteral("Responda-me"), QStringLiteral("?")) == QLatin1String("NAO"))
+      return;
+    try {
+      hub().VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+    }
+  }
+  db.ItBalcao.Fechar();
+  PnFastFood->hide();
+  if (FecharArquivos(QString())) close();
+}
+
+void TRestaurante::DbgFastFoodCellClick() {
+  TRegistroEditavel& it = MelvoraDb->ItBalcao;
+  const QTableWidgetItem* linha = DbgFastFood->item(DbgFastFood->currentRow(), 0);
+  if (!linha || !it.IrPara(linha->data(kRecnoFast).toLongLong())) return;
+  const QString nota = RegrasSalao::NotaCozinha(it.Texto(QStringLiteral("detalhada")));
+  if (nota.isEmpty()) return;
+  EdObsCozinha_->setPlainText(nota);
+  PnObservacaoCozinha->raise();
+  TFormProceda::CentralizaPainel(PnObservacaoCozinha, EdObsCozinha_, width(), height(), true);
+}
+
+// F4 on the fast-food panel: a line of the order removed once, or the
+// table's item through the item-cancel dialog.
+bool TRestaurante::ExcluirFast(const std::function<bool(const QString&, const TRegistroEditavel&)>& cancelar) {
+  TMelvoraDb& db = *MelvoraDb;
+  if (!PnFastFoodVisivel()) return false;
+  if (ModoMesaFast()) {
+    const QTableWidgetItem* linha = DbgProdutos->item(DbgProdutos->currentRow(), 0);
+    if (!linha || !db.DetFast.IrPara(linha->data(kRecnoFast).toLongLong())) return true;
+    if (cancelar(MesaFocada(), db.DetFast)) {
+      DefineBotaoServico(MesaFocada());
+      MontaItensMesaFast();
+    }
+    return true;
+  }
+  TRegistroEditavel& it = db.ItBalcao;
+  const QTableWidgetItem* linha = DbgFastFood->item(DbgFastFood->currentRow(), 0);
+  if (!linha || !it.IrPara(linha->data(kRecnoFast).toLongLong())) return true;
+  if (it.Texto(QStringLiteral("imprimiu")) == QLatin1String("E"))
+    MostrarMensagem(apelido() + QStringLiteral(", esse ítem já foi excluído !!!"), QStringLiteral("Operação Incorreta"),
+                    QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, ListProduto);
+  const double total = it.Numero(QStringLiteral("total"));
+  if (!it.Editar()) return true;
+  it.DefinirValor(QStringLiteral("imprimiu"), QStringLiteral("E"));
+  if (!it.Gravar()) {
+    if (it.Editando()) it.Cancelar();
+    return true;
+  }
+  TotalAPagar = N::Arredonda2(TotalAPagar - total);
+  MontaGradeFast();
+  FastFoodMostraTotal();
+  return true;
+}

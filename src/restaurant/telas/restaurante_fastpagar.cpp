@@ -1,0 +1,591 @@
+// Paying from the fast-food panel: the panel of four forms, the checks,
+// the sale written from the workstation's order (or the table's sale on
+// "Mesas"), the fiscal coupon or the ticket with the order number, the
+// instalments, cash entries and titles recorded as one write, the kitchen
+// and the panel cleared.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QResizeEvent>
+#include <QTabWidget>
+
+#include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/identidade_ecf.h"
+#include "payment/dados/pagar_tmp_dados.h"
+#include "platform/banco.h"
+#include "platform/impressora_raw.h"
+#include "restaurant/dados/gravacao_pagamento_mesa.h"
+#include "restaurant/dados/pagamento_mesa_dados.h"
+#include "restaurant/melv_arq.h"
+#include "restaurant/regras/fast_pagamento.h"
+#include "restaurant/telas/melvora_troco.h"
+#include "restaurant/telas/restaurante.h"
+#include "shared/dados/configuracao.h"
+#include "shared/escrita_rede.h"
+#include "shared/mensagem.h"
+#include "shared/proceda.h"
+#include "stock/dados/rotinas_movimento.h"
+#include "stock/rotinas_estoque.h"
+
+using AtalhosHub::apelido;
+using AtalhosHub::hub;
+using N = RotinasNumero;
+namespace EP = EfetivarPagamento;
+namespace PF = PagamentoFast;
+
+namespace {
+
+QDate hojeFast() {
+  const QDate d = QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  return d.isValid() ? d : QDate::currentDate();
+}
+
+QDateTime agoraFast() {
+  const QDateTime d = QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  return d.isValid() ? d : QDateTime::currentDateTime();
+}
+
+TConexao& conexaoFormas() { return ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede; }
+
+EP::TFormaMesa formaFast(const QString& descricao) { return LerFormaMesa(conexaoFormas(), descricao); }
+
+// The sale of the workstation's order: header and items, stock moved, one
+// write. Its number (empty when it could not be written, the user told).
+QString gravarVendaFast(const TCabecalhoGravacao& cabecalho, const std::vector<TItemGravacao>& itens) {
+  TFormProceda& p = hub();
+  QString numero;
+  try {
+    // The month's log table exists before the transaction opens.
+    p.VarnelRede.Garantir();
+    p.RegistraLog(QStringLiteral("Movimento"), QString());
+    RepetirEscrita([&](EscritaRede&) {
+      numero = GravaCabecalhoMovimento(cabecalho);
+      if (numero.isEmpty()) throw ErroBanco(QStringLiteral("a venda não pôde ser gravada"));
+      for (const TItemGravacao& i : itens)
+        if (!GravaItemMovimento(QStringLiteral("vendadet"), QStringLiteral("S"), cabecalho.Empresa, numero,
+                                cabecalho.Maquina, i))
+          throw ErroBanco(QStringLiteral("um ítem da venda não pôde ser gravado"));
+    });
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar, nada foi alterado !!!\n") + e.Mensagem,
+                    kAtencao, QStringLiteral("ERRO"));
+    return {};
+  }
+  return numero;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The panel
+
+void TRestaurante::montarPainelFastPagar() {
+  PnFastPagar = new QFrame(this);
+  PnFastPagar->setObjectName(QStringLiteral("PnFastPagar"));
+  PnFastPagar->setFrameShape(QFrame::Box);
+  PnFastPagar->setAutoFillBackground(true);
+  auto* g = new QGridLayout(PnFastPagar);
+  FastTotalPagar = new QLabel(QStringLiteral("R$ 0,00"), PnFastPagar);
+  FastTotalPagar->setObjectName(QStringLiteral("FastTotalPagar"));
+  g->addWidget(FastTotalPagar, 0, 0, 1, 3);
+  for (int i = 1; i <= 4; ++i) {
+    FastForma[i] = new QComboBox(PnFastPagar);
+    FastForma[i]->setObjectName(QStringLiteral("FastForma%1").arg(i));
+    FastForma[i]->setMinimumWidth(170);
+    Valor[i] = new QLineEdit(PnFastPagar);
+    Valor[i]->setObjectName(QStringLiteral("Valor%1").arg(i));
+    Valor[i]->setAlignment(Qt::AlignRight);
+    Btx[i] = new QPushButton(QStringLiteral("X"), PnFastPagar);
+    Btx[i]->setObjectName(QStringLiteral("Btx%1").arg(i));
+    Btx[i]->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(FastForma[i], i, 0);
+    g->addWidget(Valor[i], i, 1);
+    g->addWidget(Btx[i], i, 2);
+    connect(Btx[i], &QPushButton::clicked, this, [this, i] { rodar([this, i] { BtxClick(i); }); });
+    LigarCampo(FastForma[i]);
+    LigarCampo(Valor[i]);
+  }
+  DbFastDesconto = new QLineEdit(QStringLiteral("0,00"), PnFastPagar);
+  DbFastDesconto->setObjectName(QStringLiteral("DbFastDesconto"));
+  DbFastPercentual_ = new QLineEdit(PnFastPagar);
+  DbFastPercentual_->setObjectName(QStringLiteral("DbFastPercentual"));
+  g->addWidget(new QLabel(QStringLiteral("Desconto"), PnFastPagar), 5, 0);
+  g->addWidget(DbFastDesconto, 5, 1);
+  g->addWidget(DbFastPercentual_, 5, 2);
+  LigarCampo(DbFastDesconto);
+  auto* botoes = new QHBoxLayout;
+  BtFastServico = new QPushButton(QStringLiteral("&Serviço 10%"), PnFastPagar);
+  BtFastServico->setObjectName(QStringLiteral("BtFastServico"));
+  BtFastCalcular = new QPushButton(QStringLiteral("Calcular"), PnFastPagar);
+  BtFastCalcular->setObjectName(QStringLiteral("BtFastCalcular"));
+  BtFastSairPagamento = new QPushButton(QStringLiteral("Esc"), PnFastPagar);
+  BtFastSairPagamento->setObjectName(QStringLiteral("BtFastSairPagamento"));
+  BtFastExecutarPagamento = new QPushButton(QStringLiteral("Efetivar Pagamento"), PnFastPagar);
+  BtFastExecutarPagamento->setObjectName(QStringLiteral("BtFastExecutarPagamento"));
+  for (QPushButton* b : {BtFastServico, BtFastCalcular, BtFastSairPagamento, BtFastExecutarPagamento}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    botoes->addWidget(b);
+  }
+  g->addLayout(botoes, 6, 0, 1, 3);
+  connect(BtFastCalcular, &QPushButton::clicked, this, [this] { rodar([this] { CalcularClick(); }); });
+  connect(BtFastSairPagamento, &QPushButton::clicked, this, [this] { rodar([this] { BtFastSairPagamentoClick(); }); });
+  connect(BtFastExecutarPagamento, &QPushButton::clicked, this,
+          [this] { rodar([this] { BtFastExecutarPagamentoClick(); }); });
+  PnFastPagar->adjustSize();
+  PnFastPagar->hide();
+}
+
+void TRestaurante::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  if (PnFastFood && PnFastFood->isVisible()) PnFastFood->setGeometry(rect());
+}
+
+void TRestaurante::EncheFormasFast() {
+  QStringList todas, semDinheiro;
+  try {
+    TConsulta q(&conexaoFormas());
+    q.SetSQL(QStringLiteral("select descricao from formapag where Descricao<>'TROCA' and Descricao<>'REPIQUE' and "
+                            "Descricao not like 'SANGRIA%'"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      const QString d = q.Fields(0).AsString();
+      todas << d;
+      if (d != QLatin1String("DINHEIRO")) semDinheiro << d;
+    }
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const QSignalBlocker semMudanca(FastForma[i]);
+    FastForma[i]->clear();
+    FastForma[i]->addItems(i == 1 ? todas : semDinheiro);
+    FastForma[i]->setCurrentIndex(-1);
+  }
+}
+
+void TRestaurante::BtxClick(int n) {
+  TRegistroEditavel& cf = MelvoraDb->CfBalcao;
+  if (cf.Vazio() || n < 1 || n > 4) return;
+  if (!cf.Editando()) cf.Editar();
+  cf.DefinirValor(QStringLiteral("pagamento%1").arg(n), 0);
+  cf.Gravar();
+  Valor[n]->setText(QStringLiteral("0,00"));
+}
+
+void TRestaurante::BtFastSairPagamentoClick() {
+  BtFastExecutarPagamento->setEnabled(true);
+  PnFastPagar->hide();
+  TFormProceda::FocaControle(ListProduto);
+}
+
+// ---------------------------------------------------------------------------
+// Opening the payment
+
+void TRestaurante::BtFastPagarClick() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  // 1.1, 1.2
+  BtFastExecutarPagamento->setEnabled(true);
+  const bool mesa = ModoMesaFast();
+  if (mesa) {
+    BtFastServico->show();
+    MontaItensMesaFast();
+  } else {
+    BtFastServico->hide();
+    TotalAPagar = TotalItBalcao();
+  }
+  LbTotalGeral->setText(N::TextoAgrupado(mesa && !db.VendaX.Vazio() ? db.VendaX.Numero(QStringLiteral("total"))
+                                                                    : TotalAPagar,
+                                         2, 18));
+  // 1.3
+  try {
+    p.LimparTabela(QStringLiteral("pagartmp"), QStringLiteral("Tmp"));
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  // 1.4
+  const double total = N::TextoParaValor(LbTotalGeral->text());
+  if (!(total > 0))
+    MostrarMensagem(apelido() + QStringLiteral(", o valor total está zerado verifique !!!"), kAtencao,
+                    QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0, ListProduto);
+  // 1.5
+  TRegistroEditavel& cf = db.CfBalcao;
+  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (cf.Vazio() ? cf.Inserir() : cf.Editar()) {
+    cf.DefinirValor(QStringLiteral("desconto"), mesa ? db.VendaX.Numero(QStringLiteral("descontototal")) : 0.0);
+    cf.DefinirValor(QStringLiteral("pagamento1"), N::Arredonda2(total));
+    for (int i = 2; i <= 4; ++i) cf.DefinirValor(QStringLiteral("pagamento%1").arg(i), 0);
+    cf.Gravar();
+  }
+  FastTotalPagar->setText(QStringLiteral("R$ ") + N::TextoAgrupado(total, 2, 18));
+  for (int i = 1; i <= 4; ++i) Valor[i]->setText(N::TextoAgrupado(cf.Numero(QStringLiteral("pagamento%1").arg(i)), 2, 18));
+  DbFastDesconto->setText(N::TextoAgrupado(cf.Numero(QStringLiteral("desconto")), 2, 18));
+  // 1.6
+  if (FastForma[1]->count() == 0) EncheFormasFast();
+  FastForma[1]->setCurrentIndex(FastForma[1]->findText(QStringLiteral("DINHEIRO")));
+  for (int i = 2; i <= 4; ++i) FastForma[i]->setCurrentIndex(-1);
+  BtFastServico->setText(BtServicoGeral->text());
+  PnFastPagar->raise();
+  TFormProceda::CentralizaPainel(PnFastPagar, Valor[1], width(), height(), true);
+}
+
+// ---------------------------------------------------------------------------
+// Executing it
+
+void TRestaurante::BtFastExecutarPagamentoClick() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  const bool mesa = ModoMesaFast();
+  const QString empresa = p.EmpresaPadrao.Text;
+  // The amounts typed into the scratch row.
+  TRegistroEditavel& cf = db.CfBalcao;
+  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (!cf.Vazio() && (cf.Editando() || cf.Editar())) {
+    for (int i = 1; i <= 4; ++i)
+      cf.DefinirValor(QStringLiteral("pagamento%1").arg(i), N::Arredonda2(N::TextoParaValor(Valor[i]->text())));
+    cf.DefinirValor(QStringLiteral("desconto"), N::Arredonda2(N::TextoParaValor(DbFastDesconto->text())));
+    for (int i = 2; i <= 4; ++i)
+      cf.DefinirValor(QStringLiteral("forma%1").arg(i), FastForma[i]->currentIndex() >= 0 ? FastForma[i]->currentText()
+                                                                                        : QString());
+    cf.Gravar();
+  }
+  PF::TPainelFast painel;
+  painel.Total = N::TextoParaValor(LbTotalGeral->text());
+  painel.Desconto = cf.Vazio() ? 0 : cf.Numero(QStringLiteral("desconto"));
+  for (int i = 1; i <= 4; ++i) {
+    painel.Forma[i] = FastForma[i]->currentIndex() >= 0 ? FastForma[i]->currentText() : QString();
+    painel.Pagamento[i] = cf.Vazio() ? 0 : cf.Numero(QStringLiteral("pagamento%1").arg(i));
+  }
+  painel.Tef = !TipoTef.trimmed().isEmpty();
+  if (!mesa) {
+    TConsulta q(&p.VarnelLocal);
+    q.SetSQL(QStringLiteral("select count(*) from itbalcao where tipopreco in ('P','R') and (imprimiu<>'E' or imprimiu "
+                            "is null)"));
+    q.Open();
+    painel.PrecoEspecial = q.Fields(0).AsInteger() > 0;
+  }
+  // 2.2 to 2.9: every check before anything is written or printed.
+  if (const auto recusa = PF::ConferirFast(painel)) {
+    QWidget* foco = recusa->Campo == QLatin1String("DbDesconto") ? static_cast<QWidget*>(DbFastDesconto)
+                                                                  : PnFastPagar->findChild<QWidget*>(recusa->Campo);
+    MostrarMensagem(apelido() + recusa->Texto, recusa->Titulo, recusa->Tipo, 0, CorMensagem::Vermelho, 0, 0, foco);
+    return;
+  }
+  const QString modelo = ImpressoraFiscal;
+  const bool fiscal = !modelo.isEmpty() && GrImpFiscal;
+  QStringList codigos;
+  for (int i = 1; i <= 4; ++i) {
+    QString codigo;
+    if (EP::FormaUsada(painel.Pagamento[i])) {
+      codigo = CodigoFiscalForma(conexaoFormas(), painel.Forma[i]);
+      const bool exigeCodigo =
+          fiscal && QStringLiteral("Elgin,Schalter 5SFI 1E,Yanco 8000,Daruma FS600,Daruma FS700,Daruma FS345,Urano FIT,"
+                                   "Epson TM-T81FII")
+                        .contains(modelo);
+      if (codigo.isEmpty() && exigeCodigo)
+        MostrarMensagem(apelido() + QStringLiteral(", a forma de [Pagamento %1] está sem [Código da forma de pagamento na "
+                                                   "Imp Fiscal] Solução: click na imagem ao lado direito da Forma de "
+                                                   "Pagamento 2 e defina o código correspondente na Impressora Fiscal.")
+                                        .arg(i),
+                        kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0,
+                        i == 1 ? static_cast<QWidget*>(Valor[1]) : FastForma[i]);
+      if (codigo.isEmpty()) codigo = painel.Forma[i];
+    }
+    codigos << codigo;
+  }
+  // 2.10
+  PnFastPagar->hide();
+  BtFastExecutarPagamento->setEnabled(false);
+  const double desconto = painel.Desconto;
+  const QDate hoje = hojeFast();
+
+  // 2.11 / 2.12 The sale: the table's, or one written from the order.
+  QString numero;
+  if (mesa) {
+    numero = NumeroVendaAtual();
+    if (desconto > 0) db.GravarDescontoTotal(numero, empresa, desconto);
+    db.VendaX.Atualizar();
+  } else {
+    TCabecalhoGravacao c;
+    c.Empresa = empresa;
+    c.Maquina = p.NumeroCaixa.Text;
+    c.Placa = QStringLiteral("FastFood");
+    c.Cliente = m_ajustes.CaixaCliente;
+    c.Operador = p.ApelidoUsuario.Text;
+    c.Tipo = QStringLiteral("1");
+    c.Especie = QStringLiteral("VN");
+    c.Vendedor = m_ajustes.MotoBoyPadrao;
+    c.DescontoTotal = desconto;
+    c.Total = N::Arredonda2(TotalAPagar - desconto);
+    c.Frete = N::TextoParaValor(DbPessoas_->text());
+    if (!p.EhConfigLocal(QStringLiteral("ComissaoProduto"))) {
+      TConsulta v(&p.VarnelRede);
+      v.SetSQL(QStringLiteral("select percentual from vendedor where nome=:n and (empresa=:e or empresa is null or "
+                              "empresa='') limit 0,1"));
+      v.ParamByName(QStringLiteral("n")) = NomeVendedor->text().trimmed();
+      v.ParamByName(QStringLiteral("e")) = empresa;
+      v.Open();
+      if (!v.Eof()) {
+        c.Comissao = v.Fields(0).AsFloat();
+        c.VlComissao = N::Arredondar(2, c.Comissao * (TotalAPagar - desconto) / 100);
+      }
+    }
+    std::vector<TItemGravacao> itens;
+    TRegistroEditavel& it = db.ItBalcao;
+    it.Abrir(QStringLiteral("select * from itbalcao order by recno"));
+    for (it.Primeiro(); !it.Vazio() && !it.Consulta.Eof(); it.Consulta.Next()) {
+      TItemGravacao i;
+      i.Codigo = it.Texto(QStringLiteral("codigo"));
+      i.Descricao = it.Texto(QStringLiteral("descricao"));
+      i.CodigoFornecedor = it.Texto(QStringLiteral("codigofornecedor"));
+      i.Detalhada = it.Texto(QStringLiteral("detalhada"));
+      i.ClassificacaoFiscal = it.Texto(QStringLiteral("classificacaofiscal"));
+      i.PrecoVenda = it.Numero(QStringLiteral("precovenda"));
+      i.Total = it.Numero(QStringLiteral("total"));
+      i.Icms = it.Numero(QStringLiteral("icms"));
+      i.Qtde = it.Numero(QStringLiteral("qtde"));
+      i.SitTrib = it.Texto(QStringLiteral("sittrib"));
+      i.Unidade = it.Texto(QStringLiteral("unidade"));
+      i.Tipo = it.Texto(QStringLiteral("imprimiu")) == QLatin1String("E") ? QStringLiteral("R") : QStringLiteral("1");
+      i.Vendedor = it.Texto(QStringLiteral("vendedor"));
+      itens.push_back(i);
+    }
+    numero = gravarVendaFast(c, itens);
+    if (numero.isEmpty()) {
+      BtFastExecutarPagamento->setEnabled(true);
+      return;
+    }
+  }
+  NumeroVendaFast = numero;
+  DefinirNumeroVenda(numero);
+  // Undoes the sale written from the order when the payment stops before
+  // it was recorded: the order stays on the panel.
+  const auto desfazerVenda = [&] {
+    if (mesa) return;
+    try {
+      p.RegistraLog(QStringLiteral("Movimento"), QString());
+      RepetirEscrita([&](EscritaRede&) { ExcluirMovimentacao(empresa, numero); });
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+    }
+  };
+  // 2.13 The order number.
+  SenhaPainel = m_ajustes.FastPainelRandomica ? p.NumeroAleatorio(999, 60)
+                                              : int(PF::SenhaDoNumero(numero).toInt());
+
+  // What the recording writes (as a table's payment does).
+  db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
+                  QStringLiteral(" and empresa=") + TextoSql(empresa));
+  const double devido = mesa ? db.VendaX.Numero(QStringLiteral("total")) : N::Arredonda2(TotalAPagar - desconto);
+  painel.Total = mesa ? devido + desconto : TotalAPagar;
+  const PF::TPlanoFast plano = PF::PlanoFast(painel, numero, Doc->text(), VendaContaCliente, hoje, formaFast);
+  TrocoTexto = N::TextoAgrupado(plano.Troco, N::DecimaisConfigurados(), 10);
+  TPagamentoMesa pg;
+  pg.Numero = numero;
+  pg.Empresa = empresa;
+  pg.Mesa = mesa ? MesaFocada() : QString();
+  pg.Delivery = !mesa;
+  pg.Placa = db.VendaX.Texto(QStringLiteral("placa"));
+  pg.Maquina = p.NumeroCaixa.Text;
+  pg.NumeroCaixa = p.NumeroCaixa.Text;
+  pg.Operador = p.ApelidoUsuario.Text;
+  pg.Data = hoje;
+  pg.Emissao = agoraFast();
+  pg.Cliente = NomeCliente().trimmed();
+  pg.Vendedor = NomeVendedor->text().trimmed();
+  pg.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
+  bool excecao = false;
+  for (int i = 2; i <= 4; ++i)
+    excecao = excecao || (painel.Forma[i] == m_ajustes.PagamentoExcessao && EP::FormaUsada(painel.Pagamento[i]));
+  if (m_ajustes.LancarAutomatico || excecao) pg.Titulos = plano.Linhas;
+  pg.CustoPrincipal = VendaCustoPrincipal;
+  pg.CustoSecundario = VendaCustoSecundario;
+  EP::TEntradaCaixaMesa caixa;
+  caixa.Food = true;
+  caixa.Devido = devido;
+  for (int i = 1; i <= 4; ++i) {
+    caixa.Forma[i] = painel.Forma[i];
+    caixa.Pagamento[i] = painel.Pagamento[i];
+  }
+  caixa.Troco = plano.Troco;
+  pg.Caixa = EP::LinhasCaixaMesa(caixa);
+  pg.Desconto = desconto;
+  pg.MesaFocada = MesaFocada();
+  pg.Observacao = db.VendaX.Texto(QStringLiteral("observacao"));
+
+  // 2.14 The coupon: the sale reserved for this terminal first, so that a
+  // second terminal paying it is refused.
+  const QString senha = QString::number(SenhaPainel);
+  if (fiscal) {
+    bool lido = false;
+    const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
+    pg.Cupom = N::ZerosEsquerda(lido ? atual + 1 : 1, 6);
+    pg.NumeroFabricacao = NumeroFabricacaoEcf;
+    pg.NumeroUsuario = NumeroUsuarioEcf;
+    pg.MfAdicional = MfAdicionalEcf;
+    pg.ModeloEcf = ModeloEcf;
+    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
+      desfazerVenda();
+      BtFastExecutarPagamento->setEnabled(true);
+      MostrarMensagem(apelido() + QStringLiteral(", esta venda já foi paga ou está sendo paga em outro terminal !!!"),
+                      kAtencao, QStringLiteral("ERRO"));
+      return;
+    }
+    struct TVoltaRodape {
+      QString& Texto;
+      const QString Antes;
+      ~TVoltaRodape() { Texto = Antes; }
+    } rodape{Fiscal04, Fiscal04};
+    Fiscal04 = QStringLiteral("  Senha = ") + senha;
+    bool emitido = false;
+    try {
+      emitido = GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QStringLiteral("REPIQUE"),
+                                                 codigos, QStringLiteral("venda"), true, ListProduto, QString(),
+                                                 QString());
+    } catch (const EAbort&) {
+    }
+    if (!emitido) {
+      // Refused: nothing of the sale stays, the order stays on the panel.
+      DesfazerReservaMesa(empresa, numero, pg.Maquina);
+      desfazerVenda();
+      BtFastExecutarPagamento->setEnabled(true);
+      if (mesa) MontaItensMesaFast();
+      return;
+    }
+    if (!p.CupomFiscal.Text.trimmed().isEmpty()) pg.Cupom = p.CupomFiscal.Text.trimmed();
+  }
+  // 2.15
+  p.LastBuy.Text = numero;
+  // 3. The instalments and the change.
+  FastPagarAVistaClick();
+  // 2.16 / 2.18 / 2.19 One write: titles, cash, stamps, the table freed.
+  TEstadoPagamentoMesa estado = TEstadoPagamentoMesa::JaPago;
+  try {
+    estado = GravarPagamentoMesa(pg);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar, nada foi alterado !!!\n") + e.Mensagem,
+                    kAtencao, QStringLiteral("ERRO"));
+    if (!fiscal) desfazerVenda();
+    BtFastExecutarPagamento->setEnabled(true);
+    return;
+  }
+  if (estado != TEstadoPagamentoMesa::Gravado) {
+    if (!fiscal) desfazerVenda();
+    BtFastExecutarPagamento->setEnabled(true);
+    MostrarMensagem(apelido() + QStringLiteral(", esta venda já foi paga ou está sendo paga em outro terminal !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
+    return;
+  }
+  if (!p.CupomFiscal.Text.trimmed().isEmpty() && fiscal) {
+    try {
+      TConsulta r(&p.VarnelRede);
+      r.SetSQL(QStringLiteral("update recpag set historico=concat(historico,' CP=',:c) where documento=:n or "
+                              "left(documento,length(:n)+1)=concat(:n,'-')"));
+      r.ParamByName(QStringLiteral("c")) = p.CupomFiscal.Text.trimmed();
+      r.ParamByName(QStringLiteral("n")) = numero;
+      r.ExecSQL();
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+    }
+  }
+  // 2.17 The ticket without a fiscal printer.
+  const int largura = PF::LarguraTicketFast(m_ajustes.FastFoodPapel);
+  if (!fiscal && largura > 0 && m_ajustes.ViasVenda > 0) {
+    if (m_ajustes.FastPainelRandomica) SenhaPainel = p.NumeroAleatorio(999, 60);
+    PF::TTicketFast t;
+    t.Largura = largura;
+    t.Topo = m_ajustes.LinhasTopo;
+    t.Rodape = m_ajustes.LinhasRodape;
+    t.Empresa = p.NomeEmpresa.Text;
+    t.Endereco1 = p.EnderecoEmpresa1.Text;
+    t.Endereco2 = p.EnderecoEmpresa2.Text;
+    t.Data = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    t.Hora = HoraNow->text();
+    t.Senha = SenhaPainel;
+    t.Total = painel.Total;
+    t.Desconto = desconto;
+    t.Troco = plano.Troco;
+    for (int i = 1; i <= 4; ++i) {
+      t.Forma[i] = painel.Forma[i];
+      t.Pagamento[i] = painel.Pagamento[i];
+    }
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select qtde,codigo,detalhada,precovenda,vldesconto,total from vendadet where empresa=:e "
+                            "and numero=:n and coalesce(tipo,'')<>'R' order by recno"));
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.ParamByName(QStringLiteral("n")) = numero;
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      t.Itens.push_back({N::TextoGeral(q.Fields(0).AsFloat()), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                         q.Fields(3).AsFloat(), q.Fields(4).AsFloat(), q.Fields(5).AsFloat()});
+    const QStringList linhas = PF::LinhasTicketFast(t);
+    for (int via = 0; via < m_ajustes.ViasVenda; ++via)
+      if (!ImprimirRawSalao(linhas, ImpressoraPadraoPreConta)) break;
+  }
+  QFile::remove(p.PastaPrograma() + QStringLiteral("/txt/cupom.txt"));
+  p.Aviso(QString());
+  // 2.20 The kitchen.
+  if (!mesa) {
+    db.CriaGrupoImpressao(QStringLiteral("Fast"), QString(), numero);
+    ImpGrupo();
+  }
+  if (MelvoraBaixaFichaTecnica) BaixaMateriaPrima(QStringLiteral("venda"), db.VendaX.Recno());
+  // 2.21
+  try {
+    TConsulta u(&p.VarnelLocal);
+    u.SetSQL(QStringLiteral("update configgrl set ultimavenda=:n"));
+    u.ParamByName(QStringLiteral("n")) = p.LastBuy.Text;
+    u.ExecSQL();
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  if (mesa) {
+    // The recording freed the table.
+    MontaItensMesaFast();
+    {
+      const QSignalBlocker semCarga(FastMesa);
+      FastMesa->clear();
+    }
+    MontaMesaFast(PgFastGrid);
+  } else {
+    FastLimparDados();
+  }
+  BtFastSairPagamentoClick();
+  SenhaPainel = 0;
+}
+
+void TRestaurante::FastPagarAVistaClick() {
+  TMelvoraDb& db = *MelvoraDb;
+  TFormProceda& p = hub();
+  TrocoTexto = QStringLiteral("0,00");
+  TRegistroEditavel& cf = db.CfBalcao;
+  const bool mesa = ModoMesaFast();
+  const double total = mesa ? (db.VendaX.Vazio() ? 0 : db.VendaX.Numero(QStringLiteral("total")) +
+                                                            db.VendaX.Numero(QStringLiteral("descontototal")))
+                            : TotalItBalcao();
+  PF::TPainelFast painel;
+  painel.Total = total;
+  painel.Desconto = cf.Vazio() ? 0 : cf.Numero(QStringLiteral("desconto"));
+  for (int i = 1; i <= 4; ++i) {
+    painel.Forma[i] = FastForma[i]->currentIndex() >= 0 ? FastForma[i]->currentText() : QString();
+    painel.Pagamento[i] = cf.Vazio() ? 0 : cf.Numero(QStringLiteral("pagamento%1").arg(i));
+  }
+  const PF::TPlanoFast plano = PF::PlanoFast(painel, NumeroVendaFast, Doc->text(), VendaContaCliente, hojeFast(),
+                                             formaFast);
+  if (plano.Troco > 0) {
+    TrocoTexto = N::TextoAgrupado(plano.Troco, N::DecimaisConfigurados(), 10);
+    auto* troco = new TMelvoraTroco(this);
+    troco->Executar(TrocoTexto);
+  }
+  TPagarTmpDados tmp(p.Tmp);
+  tmp.Esvaziar();
+  for (const TParcela& l : plano.Linhas) tmp.Inserir(l);
+}

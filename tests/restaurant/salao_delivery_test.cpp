@@ -1,0 +1,341 @@
+// The counter and the delivery orders of the hall: the counter's entry
+// keeping one sale for its items, a new order for a registered customer
+// (phones, history, the "PD" number), the order list and its states, the
+// delivery payment panel, cancelling items and whole orders, and the
+// delivery slip in its two layouts.
+#include "salao_teste.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTabWidget>
+
+#include "shared/dados/configuracao.h"
+#include "support/fotografia.h"
+#include "support/impressora_arquivo.h"
+#include "support/leitor_escp.h"
+#include "support/teclas_teste.h"
+
+namespace {
+
+class DeliverySalao : public TesteSalao {
+ protected:
+  void SetUp() override {
+    TesteSalao::SetUp();
+    ComFiguras();
+    Db->CriaCliente();
+    CriarTabelasDoPagamento();
+    PrepararImpressoraArquivo(Pasta());
+    PreContaPapel.clear();
+    ImpressoraPadraoPreConta.clear();
+    m_chamar = Vizinhos().ChamarModulo;
+    Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& a) {
+      Chamados << entrada + "|" + a.join('|');
+      if (entrada == "TVidaCliente.VidaMostrar") {
+        Proceda->VidaCliente.Text = Escolhido;
+        return true;
+      }
+      return false;
+    };
+    Rede("insert into cliente (fantasia,foneresidencial,fonecomercial,historico,endereco,bairro) values "
+         "('JOSÉ D''ÁVILA','3333-1111','3333-2222','','RUA DAS FLORES','CENTRO'),"
+         "('MARIA','','3333-9999','','AV. BRASIL','NORTE')");
+  }
+  void TearDown() override {
+    Vizinhos().ChamarModulo = m_chamar;
+    RestaurarImpressoras();
+    PreContaPapel.clear();
+    TesteSalao::TearDown();
+  }
+  TRestaurante* Delivery(QSize tamanho = QSize()) {
+    delete Restaurante;
+    return Ativar(TRestaurante::AbrirDelivery(), tamanho);
+  }
+  // A new order for the customer, carried by PEDRO.
+  QString NovoPedido(TRestaurante* r, const QString& cliente) {
+    Escolhido = cliente;
+    r->DefinirNomeVendedor("PEDRO");
+    r->BtIncluirDeliveryClick();
+    return r->NumeroVendaAtual();
+  }
+  void Lancar(TRestaurante* r, const QString& codigo) {
+    r->DEntrada->setFocus();
+    DigitarTeste(r->DEntrada, codigo);
+    TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+  }
+  QString Pedido(const QString& numero, const QString& colunas) {
+    return V("select concat_ws('|'," + colunas + ") from venda where numero='" + numero + "'");
+  }
+  QByteArray Impresso() {
+    QFile f(Pasta() + "/laser.prn");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QString Escolhido;
+  QStringList Chamados;
+
+ private:
+  decltype(Vizinhos().ChamarModulo) m_chamar;
+};
+
+TEST_F(DeliverySalao, PedidoNovoComFonesEHistorico) {
+  // An earlier sale of the customer gives the history of the new order.
+  Rede("insert into venda (empresa,numero,tipo,data,cliente) values ('','VN-00000001/25','1','2025-03-10',"
+       "'JOSÉ D''ÁVILA')");
+  Rede("insert into vendadet (empresa,numero,descricao) values ('','VN-00000001/25','PIZZA GRANDE'),"
+       "('','VN-00000001/25','SUCO')");
+  TRestaurante* r = Delivery();
+  // The delivery page: no table field.
+  EXPECT_EQ(r->Pagina(), IFormRestaurante::TPagina::Delivery);
+  EXPECT_FALSE(r->DbMesa->isVisible());
+  const QString jose = NovoPedido(r, "JOSÉ D'ÁVILA");
+  ASSERT_TRUE(jose.startsWith("PD-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Pedido(jose, "tipo,placa,cliente,nf,vendedor,maquina,operador,data,observacao"),
+            "6|3333-1111/3333-2222|JOSÉ D'ÁVILA|FAZENDO|PEDRO|01|ANA|2025-03-14|"
+            "10/03/2025 - PIZZA GRANDE\r\n10/03/2025 - SUCO");
+  // Only the work phone; no history.
+  const QString maria = NovoPedido(r, "MARIA");
+  EXPECT_EQ(Pedido(maria, "placa,observacao"), "3333-9999|");
+  EXPECT_EQ(QApplication::focusWidget(), r->QtdeProdutos);
+  // The newest order first, selected and shown.
+  ASSERT_EQ(r->DbgDelivery->rowCount(), 2);
+  EXPECT_EQ(r->DbgDelivery->item(0, 0)->text(), maria);
+  EXPECT_EQ(r->NumeroVendaAtual(), maria);
+  EXPECT_EQ(r->NomeCliente(), " MARIA");
+  EXPECT_EQ(r->PnGarcon->text(), "Moto-Boy");
+
+  // An unregistered customer, or none chosen: no order.
+  NovoPedido(r, "NINGUEM");
+  NovoPedido(r, "");
+  EXPECT_EQ(V("select count(*) from venda where tipo='6'"), "2");
+
+  // No number from the counter: asked three times, then told.
+  int pedidos = 0;
+  Melvora->Numerar = [&pedidos](const QString&, const QString& tipo) {
+    if (tipo == "PD") ++pedidos;
+    return QString();
+  };
+  NovoPedido(r, "MARIA");
+  EXPECT_EQ(pedidos, 3);
+  EXPECT_TRUE(Roteiro.Mostrou("Não foi possível obter o número do documento PD")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda where tipo='6'"), "2");
+}
+
+TEST_F(DeliverySalao, EstadosEConclusao) {
+  TRestaurante* r = Delivery();
+  const QString jose = NovoPedido(r, "JOSÉ D'ÁVILA");
+  const QString maria = NovoPedido(r, "MARIA");
+  r->MontaDelivery(jose);
+  EXPECT_EQ(r->NumeroVendaAtual(), jose);
+  r->BtViajandoClick();
+  EXPECT_EQ(Pedido(jose, "nf"), "VIAJANDO");
+  EXPECT_EQ(r->DbgDelivery->item(1, 4)->text(), "VIAJANDO");
+  r->BtFazendoClick();
+  EXPECT_EQ(Pedido(jose, "nf"), "FAZENDO");
+
+  // Concluding without titles of its own is refused: a title of an order
+  // whose number only begins with this one does not count.
+  Rede("insert into recpag (empresa,documento,valorprevisto) values ('','" + jose + "0-F01',10)");
+  r->BtConcluido->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não é possível concluir pois não existem Pagamentos Associados !!!"));
+  EXPECT_EQ(QApplication::focusWidget(), r->DbgDelivery);
+  EXPECT_EQ(Pedido(jose, "nf"), "FAZENDO");
+  Rede("insert into recpag (empresa,documento,valorprevisto) values ('','" + jose + "-F01',10)");
+  r->MontaDelivery(jose);
+  r->BtConcluido->click();
+  EXPECT_EQ(Pedido(jose, "nf"), "");
+  // A concluded order leaves the list.
+  ASSERT_EQ(r->DbgDelivery->rowCount(), 1);
+  EXPECT_EQ(r->DbgDelivery->item(0, 0)->text(), maria);
+}
+
+TEST_F(DeliverySalao, PainelDePagamentoEComprovante) {
+  Produto("10", "PIZZA GRANDE", 57.5);
+  Produto("20", "REFRIGERANTE", 42);
+  Local("update configgrl set TempoEntrega=30");
+  Melvora->Relogio = [] { return QDateTime(QDate(2025, 3, 14), QTime(23, 40, 0)); };
+  PreContaPapel = "Genérica";
+  Rede("insert into formapag (descricao) values ('CARTAO')");
+  TRestaurante* r = Delivery();
+  const QString pedido = NovoPedido(r, "JOSÉ D'ÁVILA");
+  Lancar(r, "10");
+  EXPECT_EQ(N("select total from venda where numero='" + pedido + "'"), 57.5) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+
+  // F6: the panel with the order and its total in cash.
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F6);
+  ASSERT_TRUE(r->PnPreDelivery->isVisible());
+  EXPECT_EQ(r->EdPedidoDelivery->text(), pedido);
+  EXPECT_EQ(r->FormaDelivery1->currentText(), "DINHEIRO");
+  EXPECT_EQ(r->FormaDelivery2->findText("DINHEIRO"), -1);
+  EXPECT_EQ(r->ValorPagoDelivery1->text(), "57,50");
+  EXPECT_EQ(QApplication::focusWidget(), r->ValorPagoDelivery1);
+  ConferirNaTela(r);
+  FotografarJanela(r, "restaurante-delivery.png");
+  // 50,00: the rest in the second amount, no change.
+  r->ValorPagoDelivery1->selectAll();
+  DigitarTeste(r->ValorPagoDelivery1, "50");
+  TeclaTeste(r->ValorPagoDelivery1, Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), r->FormaDelivery2);
+  EXPECT_EQ(r->ValorPagoDelivery1->text(), "50,00");
+  EXPECT_EQ(r->ValorPagoDelivery2->text(), "7,50");
+  EXPECT_EQ(r->EdValorTroco->text(), "0,00");
+  // 60,00 alone: change 2,50.
+  r->ValorPagoDelivery1->setFocus();
+  r->ValorPagoDelivery2->setText("0,00");
+  r->ValorPagoDelivery1->selectAll();
+  DigitarTeste(r->ValorPagoDelivery1, "60");
+  r->ContraVale->setFocus();
+  EXPECT_EQ(r->EdValorTroco->text(), "2,50");
+  // Enter on the change: the amount stored in the order, the slip printed.
+  r->EdValorTroco->setFocus();
+  TeclaTeste(r->EdValorTroco, Qt::Key_Return, "\r");
+  EXPECT_FALSE(r->PnPreDelivery->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(N("select frete from venda where numero='" + pedido + "'"), 60);
+  const QString slip = QString::fromLatin1(Impresso());
+  EXPECT_TRUE(slip.contains("Cliente:JOSE DAVILA")) << slip.toStdString();
+  EXPECT_TRUE(slip.contains("Chegada Prevista:24:10")) << slip.toStdString();
+  EXPECT_TRUE(slip.contains("PIZZA GRANDE      1           57,50        57,50"));
+  EXPECT_TRUE(slip.contains("    60,00  == > DINHEIRO"));
+  EXPECT_TRUE(slip.contains("  Troco =       2,50"));
+  EXPECT_FALSE(slip.contains("Via"));
+
+  // The payment panel of an order proposes what the customer pays with.
+  r->MontaDelivery(pedido);
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F5);
+  ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  r->ValorPagamento[1]->setFocus();
+  EXPECT_EQ(r->ValorPagamento[1]->text(), "60,00");
+  r->SaidaFormaClick();
+
+  // An order without items cannot be paid.
+  NovoPedido(r, "MARIA");
+  Roteiro.Limpar();
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F5);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o valor total está zerado verifique !!!"));
+  EXPECT_FALSE(r->PnForma->isVisible());
+
+  // The rest of a short first amount needs its form on the change's Enter.
+  r->MontaDelivery(pedido);
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F6);
+  ASSERT_TRUE(r->PnPreDelivery->isVisible());
+  r->ValorPagoDelivery1->setText("50,00");
+  r->EdValorTroco->setFocus();
+  EXPECT_EQ(r->ValorPagoDelivery2->text(), "7,50");
+  TeclaTeste(r->EdValorTroco, Qt::Key_Return, "\r");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Forma de Pagamento 2 não pode ficar em branco pois existe valor na forma de "
+                              "Pagamento 1 !!!"));
+  EXPECT_EQ(QApplication::focusWidget(), r->FormaDelivery2);
+  TeclaTeste(r->FormaDelivery2, Qt::Key_Escape);
+  EXPECT_FALSE(r->PnPreDelivery->isVisible());
+}
+
+TEST_F(DeliverySalao, SlipLx300DuasViasEContraVale) {
+  Produto("10", "PIZZA GRANDE", 40);
+  Local("update configgrl set melvoraviasdelivery=2");
+  PreContaPapel = "Lx 300";
+  TRestaurante* r = Delivery();
+  const QString pedido = NovoPedido(r, "JOSÉ D'ÁVILA");
+  Lancar(r, "10");
+  r->ImpDeliveryClick();
+  r->ValorPagoDelivery1->setText("50,00");
+  r->EdValorTroco->setText("10,00");
+  r->ContraVale->setText("10,00");
+  r->EdValorTroco->setFocus();
+  TeclaTeste(r->EdValorTroco, Qt::Key_Return, "\r");
+  // No cutter: the operator cuts each copy.
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Corte o papel da impressão via [ 1 ] !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Corte o papel da impressão via [ 2 ] !!!"));
+  const QStringList linhas = LinhasEscp(Impresso());
+  const QString todas = linhas.join('\n');
+  EXPECT_EQ(todas.count("[ESC][SI][ESC][SO]MOTOBOY :PEDRO[DC2][DC4]"), 2) << todas.toStdString();
+  EXPECT_TRUE(linhas.contains("[SI][SO]" + Proceda->NomeEmpresa.Text.left(25)));
+  EXPECT_TRUE(linhas.contains("[SI]Telefone: Res:3333-1111 Com:3333-2222"));
+  EXPECT_TRUE(linhas.contains("[ESC][SI][ESC][SO]NUMERO :" + pedido + "[DC2][DC4]"));
+  EXPECT_TRUE(linhas.contains("[ESC][SI][ESC][SO]  Troco Para =      50,00[DC2][DC4]"));
+  EXPECT_TRUE(linhas.contains("   Via 1"));
+  EXPECT_TRUE(linhas.contains("   Via 2"));
+  // The voucher after the slip.
+  const qsizetype via2 = todas.indexOf("   Via 2"), vale = todas.indexOf("Contra Vale");
+  EXPECT_GT(vale, via2);
+  EXPECT_EQ(V("select count(*) from caixa where formapagamento='CONTRA VALE'"), "0");
+}
+
+TEST_F(DeliverySalao, CancelarItemEPedido) {
+  Produto("10", "PIZZA GRANDE", 40);
+  Produto("20", "REFRIGERANTE", 6);
+  TRestaurante* r = Delivery();
+  const QString pedido = NovoPedido(r, "MARIA");
+  Lancar(r, "10");
+  Lancar(r, "20");
+  ASSERT_EQ(Saldo("10"), 99);
+  // F4: the item goes to the item-cancel dialog with the order's values.
+  r->DbgVenda->setFocus();
+  r->DbgVenda->setCurrentCell(1, 0);
+  TeclaTeste(r->DbgVenda, Qt::Key_F4);
+  ASSERT_FALSE(Chamados.filter("TMelvoraCancelaItem.Executar").isEmpty());
+  EXPECT_TRUE(Chamados.filter("TMelvoraCancelaItem.Executar").last().startsWith(
+      "TMelvoraCancelaItem.Executar||" + pedido + "|1|"));
+  // The soda taken out as the dialog does: removed, its stock back.
+  Rede("update vendadet set tipo='R' where codigo='20'");
+  Rede("update estoque set saldo=saldo+1 where codigo='20'");
+
+  // Refused release: nothing deleted.
+  Roteiro.Responder("SIM");
+  r->BtCancelarPedido->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, deseja cancelar o pedido [ " + pedido + " ] ?"));
+  EXPECT_EQ(Liberacoes.value(0), "Cancelamento de delivery");
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + pedido + "'"), "2");
+  // Released: each item undone once, the order gone from the list.
+  Liberar = true;
+  Roteiro.Responder("SIM");
+  r->BtCancelarPedido->click();
+  EXPECT_EQ(V("select count(*) from venda where numero='" + pedido + "'"), "0") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + pedido + "'"), "0");
+  EXPECT_EQ(Saldo("10"), 100);
+  EXPECT_EQ(Saldo("20"), 100);
+  EXPECT_EQ(r->DbgDelivery->rowCount(), 0);
+  // Nothing left to cancel.
+  r->BtCancelarPedido->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não existe pedido para ser cancelado !!!"));
+}
+
+// The counter by keys at the screen the test runs on: the items typed go
+// into the one sale of the table "BLC".
+TEST_F(DeliverySalao, BalcaoPeloTeclado) {
+  Produto("10", "PASTEL", 8);
+  Produto("20", "CALDO DE CANA", 6);
+  Local("update configgrl set motoboypadrao='JOAO'");
+  delete Restaurante;
+  TRestaurante* r = Ativar(TRestaurante::AbrirBalcao());
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->ModoBalcao);
+  EXPECT_EQ(r->MesaFocada(), "BLC");
+  EXPECT_TRUE(r->PnBalcaoVisivel());
+  EXPECT_EQ(QApplication::focusWidget(), r->DEntrada);
+  EXPECT_EQ(r->LbProdutos->text(), "Balcão");
+  ConferirNaTela(r);
+  ASSERT_EQ(r->Arvore->count(), 1);
+  EXPECT_EQ(r->Arvore->item(0)->text(), "BLC");
+  DigitarTeste(QApplication::focusWidget(), "10");
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Return, "\r");
+  r->DEntrada->setFocus();
+  DigitarTeste(QApplication::focusWidget(), "20");
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Return, "\r");
+  EXPECT_EQ(V("select count(distinct numero) from vendadet"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet"), "2");
+  const QString numero = V("select numerovenda from mesas where mesa='BLC'");
+  EXPECT_EQ(N("select total from venda where numero='" + numero + "'"), 14);
+  EXPECT_EQ(r->DbgVenda->rowCount(), 2);
+  // The table entry afterwards shows the tables again.
+  TRestaurante::AbrirMesas();
+  EXPECT_FALSE(r->ModoBalcao);
+  EXPECT_TRUE(r->DbMesa->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The fast-food face of the hall: lines launched on the workstation's order
+// and on a table's sale, removed lines, the table typed on "Mesas", leaving
+// with lines, and the payment of the order without a fiscal printer (the
+// sale, its cash entries and titles, the ticket with the order number).
+#include "salao_teste.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "platform/aplicacao.h"
+#include "restaurant/telas/melvora_troco.h"
+#include "shared/dados/configuracao.h"
+#include "support/fotografia.h"
+#include "support/impressora_arquivo.h"
+#include "support/teclas_teste.h"
+
+namespace {
+
+class FastFoodSalao : public TesteSalao {
+ protected:
+  void SetUp() override {
+    TesteSalao::SetUp();
+    ComFiguras();
+    CriarTabelasDoPagamento();
+    // The group of the pictures, as the group editor and the product
+    // combinations keep them.
+    Db->CriaGrupo();
+    Db->CriaKit();
+    Rede("insert into grupo (descricao,imfast) values ('LANCHES',0)");
+    PrepararImpressoraArquivo(Pasta());
+    ImpressoraPadraoPreConta.clear();
+    Proceda->ListaConfigLocal << "lancarautomatico";
+    Proceda->ListaConfigLocal.sort();
+    Rede("insert into formapag (descricao,administracao,dias) values ('CREDITO 30',3,30)");
+    DefinirRoteiroModal([this](QDialog& d) {
+      if (auto* t = dynamic_cast<TMelvoraTroco*>(&d)) Trocos << t->PnLbTroco->text();
+      return 0;
+    });
+  }
+  void TearDown() override {
+    DefinirRoteiroModal(nullptr);
+    RestaurarImpressoras();
+    TesteSalao::TearDown();
+  }
+  TRestaurante* Fast(QSize tamanho = QSize()) {
+    delete Restaurante;
+    return Ativar(TRestaurante::AbrirFastFood(), tamanho);
+  }
+  // A product chosen on the picture list at a quantity, then "Lançar".
+  void Lancar(TRestaurante* r, const QString& codigo, double preco, const QString& qtde) {
+    r->CodigoFast = codigo;
+    r->PrecoFast = preco;
+    r->QtdeFast->setText(qtde);
+    r->BtFastLancarClick();
+  }
+  QStringList Trocos;
+  QString Loc(const QString& sql) { return Valor(sql, Proceda->VarnelLocal.Database); }
+};
+
+TEST_F(FastFoodSalao, LancamentosDoPedidoEExclusao) {
+  Produto("10", "X-BURGUER", 10, "grupo='LANCHES',imfast=1");
+  Produto("11", "GUARDANAPO", 0, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  ASSERT_TRUE(r->PnFastFoodVisivel());
+  EXPECT_FALSE(r->ModoMesaFast());
+  Lancar(r, "10", 10, "3");
+  EXPECT_EQ(Loc("select concat_ws('|',codigo,qtde,precovenda,total) from itbalcao"), "10|3.0000|10.0000|30.0000");
+  EXPECT_EQ(r->LbTotalGeral->text(), "30,00");
+  EXPECT_EQ(r->QtdeFast->text(), "1");
+  ConferirNaTela(r);
+  FotografarJanela(r, "fast-food.png");
+  // A line of 0,00 is refused while `exibirzeradofast` is off.
+  Lancar(r, "11", 0, "1");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Valor não pode ficar zerado !!!"));
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "1");
+  // F4 removes the line once; the second time it is told.
+  r->DbgFastFood->setFocus();
+  r->DbgFastFood->setCurrentCell(0, 1);
+  TeclaTeste(r->DbgFastFood, Qt::Key_F4);
+  EXPECT_EQ(Loc("select imprimiu from itbalcao"), "E");
+  EXPECT_EQ(r->LbTotalGeral->text(), "0,00");
+  TeclaTeste(r->DbgFastFood, Qt::Key_F4);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, esse ítem já foi excluído !!!"));
+  // Leaving with lines: "NAO" keeps the screen and the lines.
+  Lancar(r, "10", 10, "1");
+  r->BtFastSaidaClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Deseja Sair deste Módulo ?"));
+  EXPECT_TRUE(r->PnFastFoodVisivel());
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "2");
+}
+
+TEST_F(FastFoodSalao, ZeradoPermitido) {
+  Proceda->ListaConfigRede << "exibirzeradofast";
+  Proceda->ListaConfigRede.sort();
+  Produto("11", "GUARDANAPO", 0, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  Lancar(r, "11", 0, "1");
+  EXPECT_EQ(Loc("select count(*) from itbalcao where total=0"), "1") << Roteiro.Textos().toStdString();
+}
+
+TEST_F(FastFoodSalao, PaginaMesas) {
+  Produto("10", "X-BURGUER", 10, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  r->PgFastGrid->setCurrentWidget(r->PgMesas);
+  ASSERT_TRUE(r->ModoMesaFast());
+  EXPECT_GT(r->MesasFast->count(), 0);
+  // Two characters load nothing; the third does.
+  r->FastMesa->clear();
+  Roteiro.Limpar();
+  DigitarTeste(r->FastMesa, "00");
+  EXPECT_TRUE(Roteiro.Mensagens().empty());
+  DigitarTeste(r->FastMesa, "5");
+  EXPECT_EQ(r->MesaFocada(), "005");
+  // An unknown table: told with what was typed, the field emptied.
+  r->FastMesa->clear();
+  DigitarTeste(r->FastMesa, "9X9");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Mesa [9X9] não existe ou não está disponível em tela. Verifique !!!"));
+  EXPECT_EQ(r->FastMesa->text(), "");
+  // 3 × 10,00 on table 005.
+  r->FastMesa->setText("005");
+  Lancar(r, "10", 10, "3");
+  const QString numero = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_FALSE(numero.isEmpty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',qtde,total) from vendadet where numero='" + numero + "'"), "3.0000|30.0000");
+  EXPECT_EQ(r->LbTotalGeral->text(), "30,00");
+  EXPECT_EQ(r->DbgProdutos->rowCount(), 1);
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "F");
+}
+
+TEST_F(FastFoodSalao, PagamentoEmDinheiroComTicket) {
+  Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
+  Local("update configgrl set melvorafastfoodpapel='BEMATECH - MP20MI',caixaviasvenda=1");
+  TRestaurante* r = Fast();
+  Lancar(r, "10", 32.5, "1");
+  r->BtFastPagarClick();
+  ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(r->FastForma[1]->currentText(), "DINHEIRO");
+  EXPECT_EQ(r->Valor[1]->text(), "32,50");
+  r->Valor[1]->setText("50,00");
+  r->BtFastExecutarPagamentoClick();
+  EXPECT_FALSE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+  const QString numero = V("select numero from venda where placa='FastFood'");
+  ASSERT_TRUE(numero.startsWith("VN-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',total,cliente,tipo) from venda where numero='" + numero + "'"),
+            "32.5000|CONSUMIDOR|1");
+  EXPECT_EQ(V("select concat_ws('|',codigo,qtde,total) from vendadet where numero='" + numero + "'"),
+            "10|1.0000|32.5000");
+  EXPECT_EQ(Saldo("10"), 99);
+  EXPECT_EQ(V("select concat_ws('|',documento,valor,formapagamento) from caixa"), numero + "-F01|32.5000|DINHEIRO");
+  EXPECT_EQ(V("select concat_ws('|',documento,valorprevisto) from recpag"), numero + "-F01|32.5000");
+  EXPECT_EQ(r->TrocoTexto.trimmed(), "17,50");
+  ASSERT_EQ(Trocos.size(), 1);
+  EXPECT_TRUE(Trocos[0].contains("17,50")) << Trocos[0].toStdString();
+  // The ticket: the order number and the change right-aligned.
+  QFile f(Pasta() + "/laser.prn");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString ticket = QString::fromLatin1(f.readAll());
+  EXPECT_TRUE(ticket.contains("** Atento ao Painel **"));
+  EXPECT_TRUE(ticket.contains("                                Troco:     17,50"));
+  // The order emptied for the next customer.
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
+  EXPECT_EQ(r->LbTotalGeral->text(), "0,00");
+  EXPECT_EQ(r->SenhaPainel, 0);
+}
+
+TEST_F(FastFoodSalao, CartaoSemLancamentoAutomatico) {
+  Proceda->ListaConfigLocal.removeAll("lancarautomatico");
+  Produto("10", "COMBO", 100, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  Lancar(r, "10", 100, "1");
+  r->BtFastPagarClick();
+  r->FastForma[1]->setCurrentIndex(r->FastForma[1]->findText("CREDITO 30"));
+  r->BtFastExecutarPagamentoClick();
+  EXPECT_EQ(V("select count(*) from venda where placa='FastFood'"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
+  EXPECT_EQ(V("select concat_ws('|',valor,formapagamento) from caixa"), "100.0000|CREDITO 30");
+  // Nothing to pay: told.
+  r->BtFastPagar->click();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o valor total está zerado verifique !!!"));
+}
+
+}  // namespace
