@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "crm/telas/mensageiro.h"
 #include "crm/telas/organizador.h"
+#include "crm/telas/velocidade.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -42,6 +44,22 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
     TTessaraOrganizerGestaoAtividade* o = AbrirOrganizador();
     if (!o->isVisible()) o->MostraTela();
     o->IncluirClick();
+    return true;
+  });
+  // The messenger's user panel, brought back from the menus and the screens
+  // that hide it.
+  const auto restaurarPainel = [](const QStringList&) {
+    if (!QuorellUsuario) return false;
+    QuorellUsuario->showNormal();
+    QuorellUsuario->raise();
+    return true;
+  };
+  definir(QStringLiteral("QuorellUsuario"), restaurarPainel);
+  definir(QStringLiteral("QuorellUsuario.Restaurar"), restaurarPainel);
+  // The service-desk statistics, from the organizer's "Rapidez".
+  definir(QStringLiteral("TVrVelocidade"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    if (!TFormProceda::FormAberto(VrVelocidade, Qt::WindowMaximized)) (new TVrVelocidade)->show();
     return true;
   });
   // The hub's opener of a document's activity: the activity by its record...

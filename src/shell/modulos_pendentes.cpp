@@ -159,11 +159,10 @@ TModulos& Modulos() {
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // Whole windows.
-      "QuorellUsuario", "TAgenda", "TAgendaVisita",
+      "TAgenda", "TAgendaVisita",
       "TClientePotencial",
       "TFrmTelefonesVarnel",
       "TPontoEletronico",
-      "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
       // The item transfer dialog of the hall and the handhelds.
