@@ -183,6 +183,15 @@ TEST_F(Mensageiro, Distribuir) {
   EXPECT_FALSE(d->PnDistribuir->isVisible());
   EXPECT_EQ(V("select group_concat(concat(usuariodestino,'[',assunto,']') order by recno) from conversa"),
             "Bia[],Beto[]");
+
+  // A message from a maker's account closes its chat 30 s after it showed.
+  Rede("insert into conversa (usuarioorigem,usuariodestino,datahoraenviado,assunto) values "
+       "('kelVAR2','ANA','2025-03-05 09:00:00','suporte')");
+  QPointer<TQuorelDialogo> suporte = AbrirConversa("Kelvar2");
+  EXPECT_TRUE(suporte->TempoKelvar.isActive());
+  EXPECT_EQ(suporte->TempoKelvar.interval(), 30000);
+  suporte->TempoKelvarTimer();
+  EXPECT_FALSE(suporte && suporte->isVisible());
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TQuorelAgendamentoTarefas::TQuorelAgendamentoTarefas(QWidget* parent)
   setObjectName(QStringLiteral("TQuorelAgendamentoTarefas"));
   setWindowTitle(QStringLiteral("Alerta de Tarefas"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // It slides in beside the work: the keys stay where the user types.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   QuorelAgendamentoTarefas = this;
   TFormProceda::TipoVideo(this);
   hub().Ativador.stop();
@@ -68,6 +70,7 @@ TQuorelAgendamentoTarefas::TQuorelAgendamentoTarefas(QWidget* parent)
   LbTitulo = new QLabel(QStringLiteral("Alerta de Tarefas"), titulo);
   LbTitulo->setObjectName(QStringLiteral("LbTitulo"));
   LbTitulo->setStyleSheet(QStringLiteral("color:white;font:bold"));
+  LbTitulo->setMinimumWidth(LbTitulo->sizeHint().width());
   tl->addWidget(LbTitulo);
   const auto botao = [&](QPushButton*& b, const char* nome, QWidget* pai, QLayout* l, const QString& texto) {
     b = new QPushButton(texto, pai);
@@ -92,7 +95,7 @@ TQuorelAgendamentoTarefas::TQuorelAgendamentoTarefas(QWidget* parent)
   DbgAlerta->setSelectionMode(QAbstractItemView::SingleSelection);
   DbgAlerta->verticalHeader()->hide();
   DbgAlerta->setToolTip(QStringLiteral("Duplo click acesso Atividade"));
-  DbgAlerta->setColumnWidth(0, 120);
+  DbgAlerta->setColumnWidth(0, 160);
   DbgAlerta->setColumnWidth(1, 210);
   DbgAlerta->horizontalHeader()->setStretchLastSection(true);
   connect(DbgAlerta, &QTableWidget::currentCellChanged, this, [this] { Scroll(); });
@@ -122,7 +125,7 @@ TQuorelAgendamentoTarefas::TQuorelAgendamentoTarefas(QWidget* parent)
 
   TimerEntrada.setInterval(1000);
   connect(&TimerEntrada, &QTimer::timeout, this, &TQuorelAgendamentoTarefas::TimerEntradaX);
-  setFixedWidth(600);
+  setFixedWidth(780);
 }
 
 TQuorelAgendamentoTarefas::~TQuorelAgendamentoTarefas() { TimerEntrada.stop(); }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +99,8 @@ QDateTime AgoraDoHub() {
 TQuorellUsuario::TQuorellUsuario(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TQuorellUsuario"));
   setWindowTitle(QStringLiteral("Quorel"));
+  // A side panel: showing it leaves the keys where the user is typing.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   QuorellUsuario = this;
   TFormProceda::TipoVideo(this);
   QuorelThread = hub().OpcaoAtiva(QStringLiteral("quorelthread"));
@@ -362,6 +365,7 @@ TQuorelDisplay::TQuorelDisplay(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TQuorelDisplay"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   ImagemLado = new QLabel(this);
@@ -455,9 +459,16 @@ TQuorelDialogo::TQuorelDialogo(QWidget* parent)
   setWindowTitle(QStringLiteral("Dialogo1"));
   QuorelDialogo = this;
   TFormProceda::TipoVideo(this);
-  auto* geral = new QHBoxLayout(this);
-  geral->setContentsMargins(0, 0, 0, 0);
+  auto* janela = new QVBoxLayout(this);
+  janela->setContentsMargins(0, 0, 0, 0);
+  janela->setSpacing(0);
+  auto* menu = new QMenuBar(this);
+  menu->addAction(QStringLiteral("Autor"));
+  menu->addAction(QStringLiteral("Sair"), this, &QWidget::close);
+  janela->setMenuBar(menu);
+  auto* geral = new QHBoxLayout;
   geral->setSpacing(0);
+  janela->addLayout(geral, 1);
   auto* lateral = new QLabel(this);
   lateral->setFixedWidth(19);
   lateral->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #000080,stop:1 #8080FF)"));
@@ -483,7 +494,8 @@ TQuorelDialogo::TQuorelDialogo(QWidget* parent)
     nome = new QPlainTextEdit(this);
     nome->setObjectName(QLatin1String(nn));
     nome->setReadOnly(true);
-    nome->setFixedWidth(13);
+    nome->setFixedWidth(16);
+    nome->document()->setDocumentMargin(1);
     nome->setFocusPolicy(Qt::NoFocus);
     nome->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     nome->setStyleSheet(QStringLiteral("font:7pt"));

@@ -90,6 +90,7 @@ void barras(QChartView* v, const std::vector<TContagemVelocidade>& dados, const 
   }
   s->append(conjunto);
   c->addSeries(s);
+  c->legend()->hide();
   auto* x = new QBarCategoryAxis;
   x->append(nomes);
   c->addAxis(x, Qt::AlignBottom);
