@@ -12,6 +12,8 @@
 #include "crm/telas/telefones_varnel.h"
 #include "crm/telas/varnel_revenda.h"
 #include "platform/impressora_sistema.h"
+#include "crm/telas/mensageiro.h"
+#include "crm/telas/velocidade.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -61,6 +63,22 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
   definir(QStringLiteral("TClientePotencial.EditarCliente"), [](const QStringList& a) {
     if (!FormProceda) return false;
     AbrirClientePotencial()->EditarCliente(a.value(0), a.value(1));
+    return true;
+  });
+  // The messenger's user panel, brought back from the menus and the screens
+  // that hide it.
+  const auto restaurarPainel = [](const QStringList&) {
+    if (!QuorellUsuario) return false;
+    QuorellUsuario->showNormal();
+    QuorellUsuario->raise();
+    return true;
+  };
+  definir(QStringLiteral("QuorellUsuario"), restaurarPainel);
+  definir(QStringLiteral("QuorellUsuario.Restaurar"), restaurarPainel);
+  // The service-desk statistics, from the organizer's "Rapidez".
+  definir(QStringLiteral("TVrVelocidade"), [](const QStringList&) {
+    if (!FormProceda) return false;
+    if (!TFormProceda::FormAberto(VrVelocidade, Qt::WindowMaximized)) (new TVrVelocidade)->show();
     return true;
   });
   // The hub's opener of a document's activity: the activity by its record...

@@ -10,7 +10,16 @@ bool RegistrarBibliotecaCom(const QString&) { return false; }
 
 QString VersaoRecursoArquivo(const QString&) { return QString(); }
 
+std::function<void(const QString&)>& OuvinteSom() {
+  static std::function<void(const QString&)> ouvinte;
+  return ouvinte;
+}
+
 void TocarSomArquivo(const QString& arquivo) {
+  if (OuvinteSom()) {
+    OuvinteSom()(arquivo);
+    return;
+  }
   for (const char* tocador : {"paplay", "aplay"}) {
     const QString programa = QStandardPaths::findExecutable(QString::fromLatin1(tocador));
     if (!programa.isEmpty()) {

@@ -2,6 +2,8 @@
 // stand-in says what it does here.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 // The Windows folder. There is none here: always empty.
@@ -18,6 +20,8 @@ QString VersaoRecursoArquivo(const QString& arquivo);
 // Plays a sound file without waiting, through the desktop's sound player
 // (paplay or aplay) when one is installed; otherwise nothing happens.
 void TocarSomArquivo(const QString& arquivo);
+// Where the sounds go instead of the player when set (the tests hear them).
+std::function<void(const QString& arquivo)>& OuvinteSom();
 
 // The "ProductName" value under a key of the machine's registry
 // ("SOFTWARE\MICROSOFT\WINDOWS\CURRENTVERSION\" and the "WINDOWS NT" one).

@@ -340,12 +340,15 @@ void TGenericoDb::CriaGhi(QObject*) {
 void TGenericoDb::CriaConversa(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("conversa"), kConversa);
   IndiceTabela(kClasseRede, QStringLiteral("conversa"), "usuarioorigem", "usuarioorigem");
+  // Every open chat and every panel pass looks for the user's unread rows.
+  IndiceTabela(kClasseRede, QStringLiteral("conversa"), "destino", "usuariodestino,datahorarecebido");
 }
 
 // Delivered messages are copied from `conversa` by column position.
 void TGenericoDb::CriaConversaHst(QObject*) {
   DeclararTabela(kClasseRede, QStringLiteral("conversahst"), kConversa);
   IndiceTabela(kClasseRede, QStringLiteral("conversahst"), "usuarioorigem", "usuarioorigem");
+  IndiceTabela(kClasseRede, QStringLiteral("conversahst"), "destino", "usuariodestino,datahorarecebido");
 }
 
 void TGenericoDb::CriaLembrete(QObject*) { DeclararTabela(kClasseRede, QStringLiteral("lembrete"), kLembrete); }

@@ -479,6 +479,7 @@ public:
   void BloqueioAtualizacaoTimer();
   void TempoAlertaTimer();
   void TimerQuorelTimer();
+  void AtivadorTimer();
   void TimerSaidaQuorellAlertaTimer();
   void MostrarAlertaQuorel(const QString& titulo, const QString& ligacao, const QString& remetente, int tag);
   void TempoFilmeTimer();

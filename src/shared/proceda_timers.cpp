@@ -37,7 +37,8 @@ void TFormProceda::ligarTimers() {
                   {&TimerQuorel, &TFormProceda::TimerQuorelTimer},
                   {&TimerSaidaQuorellAlerta, &TFormProceda::TimerSaidaQuorellAlertaTimer},
                   {&TempoFilme, &TFormProceda::TempoFilmeTimer},
-                  {&TempoReplicacao, &TFormProceda::TempoReplicacaoTimer}};
+                  {&TempoReplicacao, &TFormProceda::TempoReplicacaoTimer},
+                  {&Ativador, &TFormProceda::AtivadorTimer}};
   for (const auto& l : ligacoes) {
     connect(l.timer, &QTimer::timeout, this, [this, h = l.handler] {
       try {
@@ -135,6 +136,9 @@ void TFormProceda::TempoAlertaTimer() {
   }
   TempoAlerta.start();
 }
+
+// The logged user's task alerts made afresh from the organizer.
+void TFormProceda::AtivadorTimer() { Vizinhos().GerarAlertasTarefas(); }
 
 void TFormProceda::MostrarAlertaQuorel(const QString& titulo, const QString& ligacao, const QString& remetente,
                                        int tag) {

@@ -129,6 +129,11 @@ struct ServicosVizinhos {
   // The messenger's task-alert window (`TQuorelAgendamentoTarefas`): open and close.
   std::function<void()> AlertaTarefas = [] {};
   std::function<void()> FecharAlertaTarefas = [] {};
+  // Fills the workstation's task alerts for the logged user (at login and
+  // on the hub's `Ativador`). No messenger yet: none are made.
+  std::function<void()> GerarAlertasTarefas = [] {};
+  // The messenger's user panel after a login: shown afresh (on) or hidden.
+  std::function<void(bool ligado)> MostrarPainelMensageiro = [](bool) {};
   // The inactivity film (`TMktFilme.TocarFilmeMascote`), shown modally. No
   // film yet: nothing shows.
   std::function<void()> FilmeInatividade = [] {};

@@ -10,6 +10,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/sistema_windows.h"
+#include "crm/telas/mensageiro.h"
 #include "printing/regras/modelos_impressao.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -33,14 +34,6 @@ namespace {
 
 const QString kPrefixoLegenda = QStringLiteral(" Varnel Fiscal PAF - Versão ");
 const QString kTituloRecusa = QStringLiteral("Sistema Operacional Incorreto");
-
-// A hidden window holding the place of a form that is not built yet.
-QObject* formaProvisoria(const QString& nome, const QString& titulo = QString()) {
-  auto* forma = new QWidget;
-  forma->setObjectName(nome);
-  forma->setWindowTitle(titulo);
-  return forma;
-}
 
 // The general error display: failures inside a form's creation are shown
 // (the silent abort was explained by the form itself); false when it failed.
@@ -78,7 +71,7 @@ TInicioPrograma::TInicioPrograma(const QString& pastaPrograma)
     : NomeProduto(NomeProdutoSistema),
       CriaBotoesOficina([] { return new TBotoesOficina; }),
       CriaBotoesOtica([] { return new TBotoesOtica; }),
-      CriaQuorellUsuario([] { return formaProvisoria(QStringLiteral("QuorellUsuario"), QStringLiteral("Quorel")); }),
+      CriaQuorellUsuario([] { return CriarPainelMensageiro(); }),
       CriaTabela([] { return new TTabela; }),
       m_pasta(pastaPrograma.isEmpty() ? PastaExecutavel() : QDir(pastaPrograma).absolutePath()),
       m_instancia(m_pasta) {}

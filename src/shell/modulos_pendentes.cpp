@@ -163,9 +163,6 @@ TModulos& Modulos() {
 
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
-      // Whole windows.
-      "QuorellUsuario",
-      "TVrVelocidade",
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
       // The item transfer and item cancel dialogs of the hall and the handhelds.

@@ -25,6 +25,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "shared/variaveis.h"
 
 TSenhaEntrada* SenhaEntrada = nullptr;
@@ -597,6 +598,9 @@ void TSenhaEntrada::entrar() {
   if (GenericoDb) GenericoDb->EmpresaAcesso();
   if (m_menu.NomeUsaurio) m_menu.NomeUsaurio->setText(QLatin1Char(' ') + p.ApelidoUsuario.Text);
   p.Ativador.start();
+  // The messenger's panel is shown afresh for this user, unless the
+  // messenger is off or this is the maker's own module.
+  Vizinhos().MostrarPainelMensageiro(p.QuorelAtivo && !nomeModulo().toUpper().startsWith(QLatin1String("KELVAR")));
   if (p.QuorelAtivo) avisarMensageiro();
   EntradaFeita = true;
   accept();
@@ -652,6 +656,7 @@ void TSenhaEntrada::avisarMensageiro() {
   p.TempoAlerta.start();
   if (!p.ValorSqlSeguro(QStringLiteral("select recno from atendcli limit 0,1"), &p.VarnelRede).isEmpty()) {
     ExecutaSqlLocal(QStringLiteral("delete from quorelalerta"), false, true);
+    p.AtivadorTimer();
     p.TempoAlertaTimer();
   }
   ReiniciarTempoFilme();

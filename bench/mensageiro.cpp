@@ -1,0 +1,128 @@
+// The messenger and the service-desk statistics:
+// - 20 users polling (each one's panel pass and chat read) against 50,000
+//   delivered messages in `conversahst` and a few hundred unread, next to
+//   one bare indexed select of the user's unread rows; goal within 3x;
+// - the statistics of a month over 5,000 archived activities, next to the
+//   same grouped selects sent bare; goal within 3x, under 3 s.
+// Reports both times and their ratio.
+#include "bench_servidor.h"
+
+#include "crm/dados/mensageiro_dados.h"
+#include "crm/dados/velocidade_dados.h"
+#include "schema/generico_db.h"
+
+namespace {
+
+constexpr int kUsuarios = 20;
+
+void Relatar(benchmark::State& state, const std::vector<double>& caminhos, const std::vector<double>& pisos) {
+  const double caminho = Mediana(caminhos), piso = Mediana(pisos);
+  state.counters["caminho_ms"] = caminho * 1e3;
+  state.counters["piso_ms"] = piso * 1e3;
+  state.counters["razao"] = piso > 0 ? caminho / piso : 0;
+}
+
+void Preparar(TConexao& c) {
+  const int historico = TamanhoBench(50000, 500), arquivadas = TamanhoBench(5000, 100);
+  c.Executar(QStringLiteral("insert into usuario (usuario,dataatividade,sexo) select concat('USUARIO',seq),"
+                            "if(seq mod 2=0,now(),null),if(seq mod 3=0,'F','M') from seq_1_to_%1")
+                 .arg(kUsuarios));
+  c.Executar(QStringLiteral("insert into conversahst (usuarioorigem,usuariodestino,DataHoraEnviado,DataHoraRecebido,"
+                            "assunto) select concat('USUARIO',1+seq mod %1),concat('USUARIO',1+(seq*7) mod %1),"
+                            "now()-interval seq minute,now()-interval seq minute,'mensagem lida' from seq_1_to_%2")
+                 .arg(kUsuarios)
+                 .arg(historico));
+  c.Executar(QStringLiteral("insert into conversa (usuarioorigem,usuariodestino,DataHoraEnviado,assunto) select "
+                            "concat('USUARIO',1+seq mod %1),concat('USUARIO',1+(seq*3) mod %1),now()-interval seq "
+                            "second,'nova' from seq_1_to_300")
+                 .arg(kUsuarios));
+  c.Executar(QStringLiteral("insert into concluid (Numero,Empresa,Cliente,Responsavel,Atendente,ResumoProblema,Inicio,"
+                            "RetornoCliente) select concat('AT-',lpad(seq,8,'0'),'/25'),concat('EMPRESA',seq mod 5),"
+                            "concat('CLIENTE ',seq mod 300),concat('USUARIO',1+seq mod %1),concat('USUARIO',1+(seq*7) "
+                            "mod %1),if(seq mod 4=0,'LIGACAO','VISITA TECNICA'),now()-interval seq mod 25 day,"
+                            "now()-interval seq mod 25 day+interval 100+seq mod 9000 second from seq_1_to_%2")
+                 .arg(kUsuarios)
+                 .arg(arquivadas));
+  c.Executar(QStringLiteral("insert into icatividade (nomeatividade,pontuacao) values ('VISITA TECNICA',9),"
+                            "('LIGACAO',1)"));
+  c.Executar(QStringLiteral("analyze table conversa, conversahst, concluid"));
+}
+
+void PollMensageiro(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  std::vector<double> caminhos, pisos;
+  for (auto _ : state) {
+    const double caminho = MedirSegundos([&] {
+      for (int u = 1; u <= kUsuarios; ++u) {
+        const QString usuario = QStringLiteral("USUARIO%1").arg(u);
+        MensageiroDados::LerPainel(p.VarnelRede, usuario);
+        MensageiroDados::NaoLidas(p.VarnelRede, usuario, QStringLiteral("USUARIO1"));
+      }
+    });
+    const double piso = MedirSegundos([&] {
+      for (int u = 1; u <= kUsuarios; ++u)
+        for (int vez = 0; vez < 2; ++vez) {
+          TConsulta q(&p.VarnelRede);
+          q.SetSQL(QStringLiteral("select recno,usuarioorigem from conversa where usuariodestino='USUARIO%1' and "
+                                  "datahorarecebido is null")
+                       .arg(u));
+          q.Open();
+        }
+    });
+    caminhos.push_back(caminho / kUsuarios);
+    pisos.push_back(piso / kUsuarios);
+    state.SetIterationTime(caminho / kUsuarios);
+  }
+  Relatar(state, caminhos, pisos);
+}
+
+void EstatisticaMes(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  const QDateTime agora = QDateTime::currentDateTime();
+  const QDateTime inicio = agora.addDays(-30);
+  std::vector<double> caminhos, pisos;
+  for (auto _ : state) {
+    const double caminho = MedirSegundos([&] { VelocidadeDados::Calcular(p.VarnelRede, p.Tmp, inicio, agora, agora); });
+    const double piso = MedirSegundos([&] {
+      for (const QString& sql :
+           {QStringLiteral("select atendente,count(*) from andamat where ciente is null group by atendente"),
+            QStringLiteral("select responsavel,count(*) from atendcli group by responsavel"),
+            QStringLiteral("select atendente,count(*) from concluid where inicio>=now()-interval 30 day group by "
+                           "atendente"),
+            QStringLiteral("select resumoproblema,count(*) from concluid where inicio>=now()-interval 30 day group by "
+                           "resumoproblema"),
+            QStringLiteral("select c.responsavel,count(*),sum(coalesce(i.pontuacao,0)) from concluid c left join "
+                           "icatividade i on i.nomeatividade=c.resumoproblema where c.retornocliente>=now()-interval "
+                           "30 day group by c.responsavel"),
+            QStringLiteral("select numero,empresa,responsavel,timestampdiff(second,inicio,retornocliente) d from "
+                           "concluid where inicio>=now()-interval 30 day having d>120")}) {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(sql);
+        q.Open();
+      }
+    });
+    caminhos.push_back(caminho);
+    pisos.push_back(piso);
+    state.SetIterationTime(caminho);
+  }
+  Relatar(state, caminhos, pisos);
+}
+
+BENCHMARK(PollMensageiro)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EstatisticaMes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString pasta;
+  std::unique_ptr<TGenericoDb> modulo;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("bench_mensageiro"), pasta, [&](TFormProceda& p) {
+    p.ApelidoUsuario.Text = QStringLiteral("USUARIO1");
+    modulo = std::make_unique<TGenericoDb>();
+    for (auto cria : {&TGenericoDb::CriaAtendCli, &TGenericoDb::CriaConcluid, &TGenericoDb::CriaAndamAT,
+                      &TGenericoDb::CriaIcAtividade, &TGenericoDb::CriaUsuario, &TGenericoDb::CriaConversa,
+                      &TGenericoDb::CriaConversaHst, &TGenericoDb::CriaTmpVelocidade})
+      ((*modulo).*cria)(nullptr);
+    Preparar(p.VarnelRede);
+  });
+}

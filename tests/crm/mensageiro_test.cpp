@@ -1,0 +1,197 @@
+// The messenger between workstations on the run's server: ANA types to BIA
+// by keys, BIA's panel notifies the message and her chat shows it and moves
+// it to the history; presence, the list's pictures and the worker pass on
+// the GUI thread; the reads that move only what they showed; a failed send
+// that keeps the text.
+#include "mensageiro_teste.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "crm/regras/mensageiro.h"
+#include "crm/telas/mensageiro.h"
+#include "platform/sistema_windows.h"
+#include "shared/vizinhos.h"
+#include "shell/teclado_teste.h"
+
+namespace {
+
+// ANA types to BIA by keys; BIA's panel notifies it within its pass and the
+// chat opened from the notice shows it, stamps it and moves it.
+TEST_F(Mensageiro, ConversaPeloTeclado) {
+  QPointer<TQuorelDialogo> ana = AbrirConversa("BIA");
+  ASSERT_NE(ana, nullptr);
+  Ativar(ana);
+  EXPECT_EQ(ana->windowTitle(), "Bia");
+  EXPECT_EQ(NomeFocado(), "MemoDigitacao");
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(ana->frameGeometry())) << tela.width() << "x" << tela.height();
+  Digitar("   ");
+  Tecla(Qt::Key_Return, "\r");  // only blanks: nothing sent
+  EXPECT_EQ(V("select count(*) from conversa"), "0");
+  ana->MemoDigitacao->clear();
+  DigitarEnter("Oi Bia, it's ok?");
+  EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,datahoraenviado,assunto,"
+              "coalesce(datahorarecebido,'-')) from conversa"),
+            "ANA|Bia|2025-03-05 10:00:00|Oi Bia, it's ok?|-");
+  EXPECT_TRUE(ana->MemoDigitacao->toPlainText().isEmpty());
+  EXPECT_TRUE(ana->rich->toPlainText().contains(" Ana [ Escreve em 05/03/2025 10:00:00 ]\nOi Bia, it's ok?"));
+  const QString foto = qEnvironmentVariable("VARNEL_FOTO_MENSAGEIRO");
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(ana && ana->isVisible());
+
+  // BIA's workstation: her panel's pass finds the message.
+  TQuorellUsuario* painel = Painel("BIA");
+  EXPECT_EQ(Lista(painel), QStringList({"Ana:3", "Beto:2", "Kelvar1:2"}));
+  TQuorelDisplay* aviso = Notificacao();
+  ASSERT_NE(aviso, nullptr);
+  EXPECT_EQ(aviso->MemoDisplay->toPlainText(), "\nMensagem\nde\nAna");
+  aviso->TimerEntradaX();
+  EXPECT_EQ(aviso->height(), 200);
+  EXPECT_EQ(m_sons, QStringList({"som1.wav"}));
+  aviso->Abrir();
+  TQuorelDialogo* bia = QuorelDialogo;
+  ASSERT_NE(bia, nullptr);
+  EXPECT_EQ(bia->windowTitle(), "Ana");
+  EXPECT_TRUE(bia->rich->toPlainText().contains(" Ana [ Escreve em 05/03/2025 10:00:00 ]\nOi Bia, it's ok?"));
+  EXPECT_EQ(m_sons, QStringList({"som1.wav", "som2.wav"}));
+  EXPECT_EQ(V("select count(*) from conversa"), "0");
+  EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,datahorarecebido,assunto) from conversahst"),
+            "ANA|Bia|2025-03-05 10:00:00|Oi Bia, it's ok?");
+  // A second click brings the same window back.
+  EXPECT_EQ(AbrirConversa("Ana"), bia);
+  if (!foto.isEmpty()) {
+    painel->move(tela.width() - painel->width(), 0);
+    bia->grab().save(foto);
+  }
+  // The next pass: nothing unread, no notice.
+  aviso->close();
+  painel->MontaX();
+  EXPECT_EQ(Lista(painel), QStringList({"Ana:5", "Beto:2", "Kelvar1:2"}));
+}
+
+// Three unread rows oldest first under red headers; a row arriving between
+// the read and the receipt stays unread; a send that fails keeps the text.
+TEST_F(Mensageiro, LeituraMoveSoOQueMostrou) {
+  Rede("insert into conversa (usuarioorigem,usuariodestino,datahoraenviado,assunto) values "
+       "('BIA','ANA','2025-03-05 09:58:00','segunda'),('BIA','ANA','2025-03-05 09:57:00','primeira'),"
+       "('BIA','ANA','2025-03-05 09:59:00','terceira'),('BETO','ANA','2025-03-05 09:00:00','do beto')");
+  Proceda->ApelidoUsuario.Text = "ANA";
+  const auto lidas = MensageiroDados::NaoLidas(Proceda->VarnelRede, "ANA", "Bia");
+  ASSERT_EQ(lidas.size(), 3u);
+  EXPECT_EQ(lidas[0].Assunto, "primeira");
+  EXPECT_EQ(lidas[2].Assunto, "terceira");
+  Rede("insert into conversa (usuarioorigem,usuariodestino,datahoraenviado,assunto) values "
+       "('BIA','ANA','2025-03-05 09:59:30','no meio')");
+  QList<qint64> recnos;
+  for (const auto& m : lidas) recnos << m.Recno;
+  EXPECT_EQ(MensageiroDados::Receber(recnos, QDateTime(QDate(2025, 3, 5), QTime(10, 0)), false), 3);
+  EXPECT_EQ(V("select group_concat(assunto order by recno) from conversa"), "do beto,no meio");
+  EXPECT_EQ(V("select count(*) from conversa where datahorarecebido is not null"), "0");
+  EXPECT_EQ(V("select group_concat(assunto order by recno) from conversahst"), "primeira,segunda,terceira");
+
+  // The window: the row left shown under a red header, then moved.
+  TQuorelDialogo* d = AbrirConversa("bia");
+  QTextCursor c(d->rich->document());
+  EXPECT_EQ(d->rich->document()->firstBlock().text(), " Bia [ Escreve em 05/03/2025 09:59:30 ]");
+  c.setPosition(3);
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::red));
+  EXPECT_TRUE(c.charFormat().fontWeight() == QFont::Bold);
+  EXPECT_EQ(V("select group_concat(assunto order by recno) from conversa"), "do beto");
+  EXPECT_EQ(m_sons, QStringList({"som2.wav"}));
+  d->LeituraTimer();  // nothing new: no sound
+  EXPECT_EQ(m_sons.size(), 1);
+
+  // A send the server refuses: the user is told and the text stays.
+  Rede("rename table conversa to conversa_fora");
+  d->MemoDigitacao->setPlainText("it's \"mine\"");
+  d->BtEnviarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a mensagem não foi entregue a Bia")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(d->MemoDigitacao->toPlainText(), "it's \"mine\"");
+  Rede("rename table conversa_fora to conversa");
+  d->BtEnviarClick();
+  EXPECT_EQ(V("select assunto from conversa where usuariodestino='Bia'"), "it's \"mine\"");
+}
+
+// Presence: a stamp 61 s older than the clock is cleared (off line), 60 s
+// stays; women on line get their own picture; the logged user and nobody
+// else is left out. In thread mode the list changes on the GUI thread and
+// the notice crosses over through the hub's timer.
+TEST_F(Mensageiro, PresencaEPassoNaThread) {
+  Rede("delete from usuario");
+  Rede("insert into usuario (usuario,dataatividade,sexo) values ('ANA','2025-03-05 10:00:00','F'),"
+       "('BIA','2025-03-05 09:58:59','F'),('CARLA','2025-03-05 09:59:00','F'),('BETO','2025-03-05 09:59:30','M'),"
+       "('DUDA',null,'F')");
+  TQuorellUsuario* painel = Painel("ANA");
+  EXPECT_EQ(Lista(painel), QStringList({"Beto:1", "Carla:5", "Bia:2", "Duda:2"}));
+  EXPECT_EQ(V("select coalesce(dataatividade,'-') from usuario where usuario='BIA'"), "-");
+  EXPECT_EQ(V("select dataatividade from usuario where usuario='CARLA'"), "05/03/2025 09:59:00");
+  EXPECT_EQ(painel->PnNome->toPlainText(), "A\nn\na");
+  EXPECT_TRUE(painel->TempoMensagem.isActive());
+
+  Rede("insert into conversa (usuarioorigem,usuariodestino,datahoraenviado,assunto) values "
+       "('DUDA','ANA','2025-03-05 09:00:00','oi')");
+  painel->QuorelThread = true;
+  painel->Image1Click();
+  EXPECT_TRUE(painel->PassoEmCurso());
+  painel->Image1Click();  // a second ask while the pass runs is dropped
+  for (int i = 0; i < 500 && painel->PassoEmCurso(); ++i) {
+    QThread::msleep(10);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_FALSE(painel->PassoEmCurso());
+  EXPECT_EQ(painel->ThreadDaArvore, QThread::currentThread());
+  EXPECT_EQ(Lista(painel), QStringList({"Beto:1", "Carla:5", "Bia:2", "Duda:3"}));
+  EXPECT_EQ(Proceda->UsuarioMensagemQuorel.Text, "Duda");
+  EXPECT_TRUE(Proceda->TimerQuorel.isActive());
+  EXPECT_EQ(Notificacao(), nullptr);
+  Proceda->TimerQuorelTimer();
+  ASSERT_NE(Notificacao(), nullptr);
+  EXPECT_EQ(Notificacao()->Remetente, "Duda");
+
+  // The login's close takes the open chats with it.
+  QPointer<TQuorelDialogo> beto = AbrirConversa("Beto");
+  painel->close();
+  EXPECT_FALSE(beto && beto->isVisible());
+}
+
+// The broadcast lists: on line pre-ticked, off line not, never the maker's
+// accounts; an empty text goes to every ticked user.
+TEST_F(Mensageiro, Distribuir) {
+  Proceda->ApelidoUsuario.Text = "ANA";
+  Rede("insert into usuario (usuario,dataatividade) values ('KELVARAPP',null),('Kelvar2','2025-03-05 10:00:00')");
+  TQuorelDialogo* d = AbrirConversa("Bia");
+  d->BtDistribuirClick();
+  ASSERT_TRUE(d->PnDistribuir->isVisible());
+  const auto itens = [](QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text() + (l->item(i)->checkState() == Qt::Checked ? "+" : "");
+    return r;
+  };
+  EXPECT_EQ(itens(d->CbOnLine), QStringList({"Bia+"}));
+  EXPECT_EQ(itens(d->CbOffLine), QStringList({"Beto"}));
+  EXPECT_EQ(d->BtMarcarOnLine->text(), "Desmarcar Todos");
+  d->BtMarcarOffLineClick();
+  EXPECT_EQ(itens(d->CbOffLine), QStringList({"Beto+"}));
+  EXPECT_EQ(d->BtMarcarOffLine->text(), "Desmarcar Todos");
+  d->BtDistribuirEnviarClick();
+  EXPECT_FALSE(d->PnDistribuir->isVisible());
+  EXPECT_EQ(V("select group_concat(concat(usuariodestino,'[',assunto,']') order by recno) from conversa"),
+            "Bia[],Beto[]");
+
+  // A message from a maker's account closes its chat 30 s after it showed.
+  Rede("insert into conversa (usuarioorigem,usuariodestino,datahoraenviado,assunto) values "
+       "('kelVAR2','ANA','2025-03-05 09:00:00','suporte')");
+  QPointer<TQuorelDialogo> suporte = AbrirConversa("Kelvar2");
+  EXPECT_TRUE(suporte->TempoKelvar.isActive());
+  EXPECT_EQ(suporte->TempoKelvar.interval(), 30000);
+  suporte->TempoKelvarTimer();
+  EXPECT_FALSE(suporte && suporte->isVisible());
+}
+
+}  // namespace
