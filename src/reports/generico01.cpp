@@ -456,7 +456,8 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
         linha.Amarela = amarelo;
         amarelo = !amarelo;
       }
-      for (SomaBanda& s : somas) s.Total += ValorCelulaLista(*Dados, s.Celula);
+      for (SomaBanda& s : somas)
+        if (!s.Celula->DataSource || s.Celula->DataSource == Dados) s.Total += ValorCelulaLista(*Dados, s.Celula);
       alturas.push_back(linha.Altura + linha.AlturaAbaixo + linha.AlturaMemo);
       d->Linhas.push_back(std::move(linha));
     }
@@ -469,6 +470,13 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
       d->Totais.push_back(
           {s, s.Campo.isEmpty() ? QString()
                                 : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Soma(s.Campo, s.Casas), 'f', s.Casas)});
+  // A sum over rows of its own.
+  for (SomaBanda& s : somas)
+    if (TConsulta* fonte = s.Celula->DataSource; fonte && fonte != Dados && fonte->Active()) {
+      const int atual = fonte->RecNo();
+      for (fonte->First(); !fonte->Eof(); fonte->Next()) s.Total += ValorCelulaLista(*fonte, s.Celula);
+      fonte->SetRecNo(atual);
+    }
   if (d->ComTotalizador) {
     for (int n = 1; n <= 4; ++n)
       if (const QLabel* l = modelo.SomaLabel(n); RotuloUsado(l))
@@ -530,9 +538,9 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
   pintor.drawLine(QPointF(0, y), QPointF(largura, y));
   pintor.drawLine(QPointF(0, y + kFaixaTitulos), QPointF(largura, y + kFaixaTitulos));
   pintor.setFont(fonte);
+  // A caption wider than its column is written whole, over its edges.
   for (const auto& c : d.Colunas)
-    pintor.drawText(QRectF(c.X + 1, y + 1, std::max(1.0, c.Largura - 2), 20), Qt::AlignCenter,
-                    medida.elidedText(c.Titulo, Qt::ElideRight, std::max(1.0, c.Largura - 2)));
+    pintor.drawText(QRectF(c.X + 1, y + 1, std::max(1.0, c.Largura - 2), 20), Qt::AlignCenter, c.Titulo);
   for (double s : d.Separadores)
     pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + kFaixaTitulos));
   y += kFaixaTitulos;

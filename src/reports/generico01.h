@@ -168,7 +168,8 @@ public:
   // The totals band after the last row: shown by itself when `Soma1` sums
   // something, or when the caller shows it. Labels print when their caption
   // is neither blank nor their own name; each sum (field or formula) prints
-  // right-aligned in its place, in its mask ("#,##0.00"; `Soma5` ",0.00").
+  // right-aligned in its place, in its mask ("#,##0.00"; `Soma5` ",0.00"),
+  // over the list's rows or the rows of its own `DataSource`.
   QWidget* Totalizador;
   QLabel* SomaLabel1;
   QLabel* SomaLabel2;

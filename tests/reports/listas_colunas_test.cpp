@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
@@ -64,11 +65,16 @@ protected:
   }
   // Prints the report into a PDF and reads it back; the faults found (words
   // outside the page, overlapping, crossed by a rule or cut) are checked.
-  TConferenciaImpressa Imprimir(TRelatorio& r, const QString& nome, const QStringList& inteiros = {}) {
+  // `imprimir`, when given, prints instead of the report's own print.
+  TConferenciaImpressa Imprimir(TRelatorio& r, const QString& nome, const QStringList& inteiros = {},
+                                const std::function<void()>& imprimir = {}) {
     const QString pdf = Pasta() + QLatin1Char('/') + nome + QStringLiteral(".pdf");
     ImpressoraDesenho().Reiniciar();
     ImpressoraDesenho().SaidaPdf(pdf);
-    EXPECT_TRUE(r.Print()) << ImpressoraDesenho().UltimoErro().toStdString();
+    if (imprimir)
+      imprimir();
+    else
+      EXPECT_TRUE(r.Print()) << ImpressoraDesenho().UltimoErro().toStdString();
     ImpressoraDesenho().Reiniciar();
     TConferenciaImpressa::GuardarPagina(pdf, nome);
     TConferenciaImpressa l(pdf);
@@ -336,7 +342,10 @@ TEST_F(ListasColunasTeste, SegundoMotorSeparadoresSobAsLegendas) {
   r.SomaLabel(1)->clear();
   r.Rodape->setEnabled(true);
   r.Observacao << QString() << QStringLiteral("Supervisor _____________________         Caixa / Operador ___________________");
-  l = Imprimir(r, QStringLiteral("imp01uma"));
+  // Printed as its callers print it: fitted to the printer, titles centred.
+  l = Imprimir(r, QStringLiteral("imp01uma"), {}, [&] {
+    Proceda->PrepararRelatorio(nullptr, &r, r.TituloPrincipal, nullptr, r.TituloTerciario, QStringLiteral("P"));
+  });
   reguas = Reguas(l, int(faixa + 3), int(faixa + 19));
   ASSERT_EQ(reguas.size(), 1u);
   EXPECT_NEAR(reguas[0], esquerda + 80 - 5, 1.5);
