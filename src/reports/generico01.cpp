@@ -545,9 +545,15 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
     pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + kFaixaTitulos));
   y += kFaixaTitulos;
 
-  // Rows, each with what prints under it.
+  // Rows, each with what prints under it. Rows with nothing under them are
+  // ruled by one line per separator down the whole page.
   const size_t porLinha = d.Colunas.size();
-  for (int indice : d.Folhas[size_t(pagina)]) {
+  const auto& folha = d.Folhas[size_t(pagina)];
+  const bool seguidas = std::none_of(folha.begin(), folha.end(), [&d](int i) {
+    return size_t(i) < d.Linhas.size() && (!d.Linhas[size_t(i)].Abaixo.isEmpty() || d.Linhas[size_t(i)].AlturaMemo > 0);
+  });
+  const double inicioLinhas = y;
+  for (int indice : folha) {
     if (size_t(indice) >= d.Linhas.size()) break;
     const Desenho::Linha& l = d.Linhas[size_t(indice)];
     if (l.Amarela) pintor.fillRect(QRectF(0, y, largura, l.Altura), kAmarelo);
@@ -559,8 +565,9 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       pintor.drawText(QRectF(col.X + 2, y + 1, w, std::min(l.Altura, std::max(14.0, d.AlturaLinha - 2))),
                       col.Alinhamento | Qt::AlignVCenter, texto);
     }
-    for (double s : d.Separadores)
-      pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + l.Altura));
+    if (!seguidas)
+      for (double s : d.Separadores)
+        pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + l.Altura));
     if (d.ComFoto) {
       const QByteArray& bytes = d.Fotos[size_t(indice)];
       const QImage foto = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
@@ -586,6 +593,10 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       pintor.setPen(fina);
     }
   }
+
+  if (seguidas && y > inicioLinhas)
+    for (double s : d.Separadores)
+      pintor.drawLine(QPointF(s + kSeparador / 2, inicioLinhas), QPointF(s + kSeparador / 2, y));
 
   if (pagina + 1 == int(d.Folhas.size())) {
     const double linha = std::ceil(medida.height()) + 2;
