@@ -1,22 +1,28 @@
-// The report engine over a 15,000-row column list (about 300 pages): laying
-// it out and exporting it to PDF, next to the same rows drawn as plain text
-// lines into a PDF in the same run (the floor; goal within 2x). Then a page
-// turn in the preview's page viewer next to painting one stored page (goal
-// within 1.5x: pages are stored, never laid out again).
+// The report engine over a 15,000-row column list (about 300 pages, with
+// formats, a formula column and shaded rows): laying it out and exporting it
+// to PDF, next to the same rows drawn as plain text lines into a PDF in the
+// same run (the floor; goal within 2x). The grouped list the same way: 5,000
+// masters with 20,000 detail rows in their boxes, against the same lines
+// drawn plain (goal within 2x). Then a page turn in the preview's page
+// viewer next to painting one stored page (goal within 1.5x: pages are
+// stored, never laid out again).
 #include <QImage>
+#include <functional>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include "bench_servidor.h"
-#include "piso_pdf.h"
 #include "printing/regras/saida_relatorio.h"
 #include "printing/telas/visor_paginas.h"
 #include "reports/generico01.h"
+#include "reports/generico02.h"
+#include "shared/dados/configuracao.h"
 
 namespace {
 
 const int kLinhasLista = TamanhoBench(15000, 150);
+const int kMestres = TamanhoBench(5000, 50);
 QString g_pastaLista;
 
 void criarLista(TConexao& c) {
@@ -25,6 +31,24 @@ void criarLista(TConexao& c) {
   c.Executar(QStringLiteral("insert into itens select seq, concat('PRODUTO NUMERO ',seq), seq * 1.25, "
                             "'2026-01-01' + interval seq mod 300 day from seq_1_to_%1")
                  .arg(kLinhasLista));
+}
+
+// The floor: texts drawn as plain lines into a PDF, 55 a page.
+void LinhasPlanas(const QString& arquivo,
+                  const std::function<void(const std::function<void(const QString&)>&)>& escrever) {
+  QPdfWriter w(arquivo);
+  w.setResolution(300);
+  QPainter pintor(&w);
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSize(9);
+  pintor.setFont(f);
+  const double altura = w.height() / 60.0;
+  int n = 0;
+  escrever([&](const QString& texto) {
+    if (n > 0 && n % 55 == 0) w.newPage();
+    pintor.drawText(QPointF(100, altura * (2 + n % 55)), texto);
+    ++n;
+  });
 }
 
 // The list's rows (opened into `q`) and its four columns.
@@ -40,6 +64,15 @@ TGenerico01& montarLista(TConsulta& q) {
   g.DefinirColuna(2, QStringLiteral("Nome"), 300, QStringLiteral("nome"));
   g.DefinirColuna(3, QStringLiteral("Valor"), 100, QStringLiteral("valor"), Qt::AlignRight);
   g.DefinirColuna(4, QStringLiteral("Data"), 100, QStringLiteral("data"));
+  // Formats by keyword and by the field, a formula column, shaded rows.
+  q.SetOrigin(QStringLiteral("valor"), QStringLiteral("#,##0.00"));
+  g.Db(4)->HelpKeyword = QStringLiteral("DD/MM/AA");
+  g.Lb(6)->setText(QStringLiteral("Dobro"));
+  g.Lb(6)->setFixedWidth(100);
+  g.Db(6)->setFixedWidth(100);
+  g.Db(6)->DataFormula = QStringLiteral("if(valor>10,valor*2,0)");
+  g.Db(6)->DisplayMask = QStringLiteral("#,##0.00");
+  ImprimeAmarelo = true;
   return g;
 }
 
@@ -58,13 +91,86 @@ void ListaParaPdf(benchmark::State& state) {
       ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
     });
     // The floor: the rows' texts as plain lines, 55 a page.
-    const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, 55);
+    const double chao = MedirSegundos([&] {
+      LinhasPlanas(piso, [&](const std::function<void(const QString&)>& linha) {
+        for (q.First(); !q.Eof(); q.Next()) {
+          QString texto;
+          for (const auto& c : g.Colunas()) texto += TextoCampoRelatorio(q, c.Campo) + QStringLiteral("   ");
+          linha(texto);
+        }
+      });
+    });
     state.SetIterationTime(motor);
     state.counters["motor_ms"] = motor * 1e3;
     state.counters["piso_ms"] = chao * 1e3;
     state.counters["razao"] = chao > 0 ? motor / chao : 0;
     state.counters["paginas"] = paginas;
   }
+}
+
+// 5,000 masters of four detail rows each, every master in its box.
+void ListaSecoesParaPdf(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  p.VarnelRede.Executar(QStringLiteral("drop table if exists grupos_bench"));
+  p.VarnelRede.Executar(QStringLiteral("create table grupos_bench (descricao varchar(20) primary key)"));
+  p.VarnelRede.Executar(QStringLiteral("insert into grupos_bench select concat('GRUPO ',lpad(seq,5,'0')) "
+                                       "from seq_1_to_%1").arg(kMestres));
+  p.VarnelRede.Executar(QStringLiteral("drop table if exists itens_bench"));
+  p.VarnelRede.Executar(QStringLiteral("create table itens_bench (codigo int primary key, grupo varchar(20), "
+                                       "nome varchar(60), valor double)"));
+  p.VarnelRede.Executar(QStringLiteral("insert into itens_bench select seq, concat('GRUPO ',lpad((seq-1) div 4 + 1,5,'0')), "
+                                       "concat('PRODUTO NUMERO ',seq), seq * 1.25 from seq_1_to_%1").arg(kMestres * 4));
+  TConsulta mestre(&p.VarnelRede), detalhe(&p.VarnelRede);
+  mestre.SetSQL(QStringLiteral("select * from grupos_bench order by descricao"));
+  mestre.Open();
+  detalhe.SetSQL(QStringLiteral("select * from itens_bench order by grupo, codigo"));
+  detalhe.Open();
+  TGenerico02& g = CriarGenerico02();
+  TRelatorioSecoes& r = *g.PrGenerico02;
+  r.Limpar();
+  g.TituloPrincipal->setText(QStringLiteral("Itens por Grupo"));
+  g.MasterLabel->setText(QStringLiteral("Grupo:"));
+  g.MasterDb->setToolTip(QStringLiteral("descricao"));
+  r.DefinirColuna(1, QStringLiteral("Código"), 80, QStringLiteral("codigo"), Qt::AlignRight);
+  r.DefinirColuna(2, QStringLiteral("Nome"), 300, QStringLiteral("nome"));
+  r.DefinirColuna(3, QStringLiteral("Valor"), 100, QStringLiteral("valor"), Qt::AlignRight);
+  g.SomaParcial1->DataField = QStringLiteral("valor");
+  g.SomaParcialLabel1->setText(QStringLiteral("Total do Grupo:"));
+  r.Mestre = &mestre;
+  r.Detalhe = &detalhe;
+  r.DetalheSecao = QStringLiteral("grupo");
+  r.MestreSecao = QStringLiteral("descricao");
+  const QString pdf = g_pastaLista + QStringLiteral("/secoes.pdf");
+  const QString piso = g_pastaLista + QStringLiteral("/secoes_piso.pdf");
+  for (auto _ : state) {
+    int paginas = 0;
+    const double motor = MedirSegundos([&] {
+      r.Prepare();
+      const TPaginasRelatorio& folhas = r.Paginas();
+      paginas = folhas.Quantidade();
+      ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
+    });
+    // The floor: each master and its rows as plain lines.
+    const double chao = MedirSegundos([&] {
+      LinhasPlanas(piso, [&](const std::function<void(const QString&)>& linha) {
+        detalhe.First();
+        for (mestre.First(); !mestre.Eof(); mestre.Next()) {
+          const QString grupo = TextoCampoRelatorio(mestre, QStringLiteral("descricao"));
+          linha(QStringLiteral("Grupo: ") + grupo);
+          for (; !detalhe.Eof() && TextoCampoRelatorio(detalhe, QStringLiteral("grupo")) == grupo; detalhe.Next())
+            linha(TextoCampoRelatorio(detalhe, QStringLiteral("codigo")) + QStringLiteral("   ") +
+                  TextoCampoRelatorio(detalhe, QStringLiteral("nome")) + QStringLiteral("   ") +
+                  TextoCampoRelatorio(detalhe, QStringLiteral("valor")));
+        }
+      });
+    });
+    state.SetIterationTime(motor);
+    state.counters["motor_ms"] = motor * 1e3;
+    state.counters["piso_ms"] = chao * 1e3;
+    state.counters["razao"] = chao > 0 ? motor / chao : 0;
+    state.counters["paginas"] = paginas;
+  }
+  r.Mestre = r.Detalhe = nullptr;
 }
 
 void VirarPagina(benchmark::State& state) {
@@ -103,6 +209,7 @@ void VirarPagina(benchmark::State& state) {
 }
 
 BENCHMARK(ListaParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListaSecoesParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(VirarPagina)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -261,7 +261,17 @@ public:
 
   quint64 RowsAffected() const { return m_afetadas; }
 
+  // The print format a list gives one of its fields ("#,##0.00",
+  // "#,##0.000", "DD/MM/AA", "hh:mm"): kept across re-opens, as a field
+  // defined with the query; the column lists format the field with it.
+  void SetOrigin(const QString& campo, const QString& formato) { m_origens[campo.toLower()] = formato; }
+  QString Origin(const QString& campo) const {
+    const auto o = m_origens.find(campo.toLower());
+    return o == m_origens.end() ? QString() : o->second;
+  }
+
 private:
+  std::map<QString, QString> m_origens;
   QString m_sql;
   std::map<QString, QVariant> m_params;
   std::vector<TCampoInfo> m_campos;

@@ -12,6 +12,11 @@
 #include <cmath>
 
 #include "platform/banco.h"
+#include "printing/regras/layout_relatorio.h"
+#include "reports/regras/colunas_lista.h"
+#include "shared/dados/configuracao.h"
+#include "shared/proceda.h"
+#include "shared/regras/calculo_expressao.h"
 
 QPointer<TGenerico01> Generico01;
 
@@ -47,10 +52,6 @@ QString textoPlano(const QString& texto) {
   return documento.toPlainText();
 }
 
-// Column widths are in report pixels (96 per inch); the page in points.
-constexpr double kPontosPorPixel = 72.0 / 96.0;
-constexpr double kMargem = 20;
-constexpr double kAlturaLogo = 40;
 }  // namespace
 
 QString TextoCampoRelatorio(const TCampo& f, const QString& formatoData) {
@@ -90,6 +91,53 @@ int ColunaCampoRelatorio(const TConsulta& dados, const QString& campo) {
   return -1;
 }
 
+
+QFont FonteLista(const QString& familia, double pontos, bool negrito) {
+  QFont f = FonteRelatorio(familia, pontos, negrito);
+  f.setPixelSize(std::max(1, int(std::lround(pontos * 96.0 / 72.0))));
+  f.setBold(negrito);
+  return f;
+}
+
+// A label's caption counts when it is neither blank nor the label's own name.
+bool RotuloUsado(const QLabel* l) {
+  const QString t = l->text();
+  return t != l->objectName() && !t.trimmed().isEmpty();
+}
+
+bool CampoUsado(const TCelulaLista* c) { return !c->DataField.isEmpty() && c->DataField != c->objectName(); }
+
+// The value a formula or field reads on the row the data stands on.
+double ValorCelulaLista(const TConsulta& dados, const TCelulaLista* c) {
+  if (!c->DataFormula.isEmpty())
+    return RegrasColunasLista::AvaliarFormula(c->DataFormula, [&dados](const QString& nome) -> std::optional<double> {
+      const auto f = dados.FindField(nome);
+      if (!f) return std::nullopt;
+      return f->AsFloat();
+    });
+  const auto f = dados.FindField(c->DataField);
+  return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+namespace {
+// The layout is in report pixels (96 per inch).
+constexpr double kMm = 96.0 / 25.4;
+constexpr double kSeparador = 5;
+constexpr double kFaixaTitulos = 22;
+constexpr double kRodapePagina = 12;
+const QColor kAmarelo(255, 255, 223);
+
+// The row shading of each list, white first after start-up and carried on
+// from report to report.
+bool g_amareloRetrato = false, g_amareloPaisagem = false;
+
+QString mascaraSoma(const TCelulaLista* s, int n) {
+  if (!s->DisplayMask.isEmpty()) return s->DisplayMask;
+  return n == 5 ? QStringLiteral(",0.00") : QStringLiteral("#,##0.00");
+}
+
+}  // namespace
+
 TRelatorioLista::TRelatorioLista(QWidget* parent) : TRelatorio(parent) {
   PosicionarDados = [this](int registro) {
     if (!Dados || !Dados->Active()) return;
@@ -111,93 +159,352 @@ void TCabecalhoLista::Tomar(double escala, int tamanhoFonte, const QLabel* image
   Emissao = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
 }
 
+void TCabecalhoLista::TomarSistema() {
+  if (FormProceda) {
+    Versao = FormProceda->VersaoModulo.Text;
+    DataHora = FormProceda->DataHoraDisplay.Text;
+    Operador = FormProceda->ApelidoUsuario.Text;
+  }
+  if (Versao.isEmpty()) Versao = QStringLiteral(VARNEL_VERSION);
+  if (DataHora.isEmpty()) DataHora = Emissao;
+}
+
+void PintarCabecalhoLista(QPainter& pintor, const TCabecalhoLista& d, double largura, int pagina, int paginas,
+                          bool paisagem, const QRectF& caixaLogo, double linhaTerciario) {
+  if (!d.Logo.isNull()) {
+    const QSizeF tamanho = QSizeF(d.Logo.size()).scaled(caixaLogo.size(), Qt::KeepAspectRatio);
+    pintor.drawPixmap(QRectF(QPointF(caixaLogo.x() + (caixaLogo.width() - tamanho.width()) / 2,
+                                     caixaLogo.y() + (caixaLogo.height() - tamanho.height()) / 2),
+                             tamanho),
+                      d.Logo, QRectF(d.Logo.rect()));
+  }
+  const double blocoX = paisagem ? 966 : 640;
+  const double larguraTitulos = std::min(paisagem ? 848.0 : 532.0, blocoX - 2 - 106);
+  // A title too wide for its place is written smaller, and cut only below 6 pixels.
+  auto titulo = [&](QFont f, double topo, double altura, const QString& texto) {
+    const QRectF area(106, topo, larguraTitulos, altura);
+    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(texto) > area.width())
+      f.setPixelSize(f.pixelSize() - 1);
+    pintor.setFont(f);
+    pintor.drawText(area, Qt::AlignCenter, QFontMetricsF(f).elidedText(texto, Qt::ElideRight, area.width()));
+  };
+  titulo(FonteLista(QStringLiteral("Arial"), 12, true), 3, 24, d.Titulos[0]);
+  titulo(FonteLista(QStringLiteral("Arial"), 10, true), 30, 20, d.Titulos[1]);
+  const QFont pequena = FonteLista(QStringLiteral("MS Serif"), 7);
+  const double larguraBloco = largura - blocoX;
+  const QString valores[] = {QStringLiteral("%1/%2").arg(pagina + 1).arg(paginas), d.DataHora, d.Operador, d.Versao};
+  const QString rotulos[] = {QStringLiteral("Página:"), QStringLiteral("Data:"), QStringLiteral("Oper:"),
+                             QStringLiteral("Versão:")};
+  const double rotuloLargura = 38;
+  for (int i = 0; i < 4; ++i) {
+    const QRectF r(blocoX, 4 + 12 * i, rotuloLargura, 12);
+    const QRectF v(blocoX + rotuloLargura, 4 + 12 * i, std::max(10.0, larguraBloco - rotuloLargura), 12);
+    QFont f = pequena;
+    while (f.pixelSize() > 5 && QFontMetricsF(f).horizontalAdvance(valores[i]) > v.width())
+      f.setPixelSize(f.pixelSize() - 1);
+    pintor.setFont(pequena);
+    pintor.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, rotulos[i]);
+    pintor.setFont(f);
+    pintor.drawText(v, (i == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                    QFontMetricsF(f).elidedText(valores[i], Qt::ElideRight, v.width()));
+  }
+  if (linhaTerciario >= 0) {
+    pintor.drawLine(QPointF(0, linhaTerciario), QPointF(largura, linhaTerciario));
+    const QFont terciario = FonteLista(paisagem ? QStringLiteral("MS Serif") : QStringLiteral("Arial Narrow"), 7);
+    pintor.setFont(terciario);
+    pintor.drawText(QRectF(0, linhaTerciario, largura, 17), Qt::AlignCenter,
+                    QFontMetricsF(terciario).elidedText(d.Titulos[2], Qt::ElideRight, largura));
+  }
+}
+
 struct TRelatorioLista::Desenho : TCabecalhoLista {
+  bool Paisagem = false;
+  double Esquerda = 0, Topo = 0, Largura = 0, AlturaFolha = 0;
+  double AlturaCabecalho = 98;
   struct Coluna {
     QString Titulo;
-    double Largura;
+    double X, Largura;
     Qt::Alignment Alinhamento;
   };
   std::vector<Coluna> Colunas;
-  // The picture column: its box, and each row's picture as stored.
+  std::vector<double> Separadores;  // left edge of each separator's slot
+  double AlturaLinha = 16;
+  // Each row: its band's height, shading, and what prints under it.
+  struct Linha {
+    double Altura = 16;
+    bool Amarela = false;
+    QString Abaixo;         // the caller's text under the row (plain)
+    double AlturaAbaixo = 0;
+    QString Memo;           // the memo band (plain or rich)
+    bool MemoRico = false;
+    double AlturaMemo = 0;
+  };
+  std::vector<Linha> Linhas;
+  std::vector<QString> Textos;  // one per column, row after row
+  // The picture of each row: after the last column, or at the right edge.
   bool ComFoto = false;
-  int LarguraFoto = 0, AlturaFoto = 0;
+  double FotoX = 0, FotoLargura = 0, FotoAltura = 0;
   std::vector<QByteArray> Fotos;
-  // The rows' texts, one per column, row after row, and the text below each row.
-  std::vector<QString> Textos;
-  std::vector<QString> Abaixo;
   std::vector<std::vector<int>> Folhas;
-  // The totals line (only when the report had its data).
+  // The totals line of the callers' sums (only when the report had its data).
   bool ComDados = false;
   struct Total {
     TGenerico01::Soma Soma;
     QString Valor;
   };
   std::vector<Total> Totais;
-  QString Rodape;
+  // The totals band: its labels and sums where they print.
+  bool ComTotalizador = false;
+  struct Celula {
+    QString Texto;
+    double X, Largura;
+    Qt::Alignment Alinhamento;
+  };
+  std::vector<Celula> Totalizador;
+  QString Rodape;  // the text after the totals
+  double AlturaRodape = 0;
 };
 
+namespace {
+double alturaTexto(const QFont& fonte, double largura, const QString& texto, bool rico) {
+  if (texto.isEmpty()) return 0;
+  if (rico) {
+    QTextDocument doc;
+    doc.setDefaultFont(fonte);
+    doc.setDocumentMargin(0);
+    doc.setHtml(texto);
+    doc.setTextWidth(largura);
+    return doc.size().height();
+  }
+  return QFontMetricsF(fonte).boundingRect(QRectF(0, 0, largura, 1e7), Qt::TextWordWrap, texto).height();
+}
+
+void pintarTexto(QPainter& pintor, const QFont& fonte, const QRectF& area, const QString& texto, bool rico) {
+  if (texto.isEmpty()) return;
+  if (!rico) {
+    pintor.setFont(fonte);
+    pintor.drawText(area, Qt::TextWordWrap, texto);
+    return;
+  }
+  QTextDocument doc;
+  doc.setDefaultFont(fonte);
+  doc.setDocumentMargin(0);
+  doc.setHtml(texto);
+  doc.setTextWidth(area.width());
+  pintor.save();
+  pintor.translate(area.topLeft());
+  doc.drawContents(&pintor, QRectF(0, 0, area.width(), area.height()));
+  pintor.restore();
+}
+}  // namespace
+
 int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
-  const double escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
+  const double escala = std::max(0.01, pintor.device()->logicalDpiX() / 96.0);
   m_folhas.clear();
   m_desenho.reset();
-  const TGenerico01& modelo = *m_modelo;
+  TGenerico01& modelo = *m_modelo;
+  const bool paisagem = modelo.Paisagem();
   auto d = std::make_shared<Desenho>();
   d->Tomar(escala, modelo.TamanhoFonte, modelo.Imagem, modelo.TituloPrincipal, modelo.TituloSecundario,
-          modelo.TituloTerciario);
-  const auto colunas = modelo.Colunas();
-  for (const auto& c : colunas) d->Colunas.push_back({c.Titulo, c.Largura, c.Alinhamento});
-  const QString campoFoto = modelo.DbFoto->toolTip();
-  d->ComFoto = !campoFoto.isEmpty();
-  d->LarguraFoto = modelo.LarguraFoto;
-  d->AlturaFoto = modelo.AlturaFoto;
+           modelo.TituloTerciario);
+  d->Paisagem = paisagem;
+  d->Esquerda = 8 * kMm;
+  d->Topo = 5 * kMm;
+  d->AlturaFolha = pintor.device()->height() / escala;
+  d->Largura = pintor.device()->width() / escala - d->Esquerda - (paisagem ? 4 : 3) * kMm;
+  d->AlturaCabecalho = modelo.TituloTerciario->text().isEmpty() ? 80 : 98;
+  d->TomarSistema();
   d->ComDados = Dados != nullptr;
 
-  QFont fonte = pintor.font();
-  fonte.setPixelSize(modelo.TamanhoFonte);
+  // Columns: packed from the left, one separator between two used ones,
+  // shrunk together when they don't fit the page.
+  modelo.Empacotar();
+  const auto colunas = modelo.Colunas();
+  double total = 0;
+  for (const auto& c : colunas) total += c.Largura;
+  const double separadores = colunas.empty() ? 0 : kSeparador * double(colunas.size() - 1);
+  const QString campoFoto = !modelo.DbFoto->toolTip().isEmpty() ? modelo.DbFoto->toolTip()
+                            : (!paisagem && CampoUsado(modelo.DbImagem)) ? modelo.DbImagem->DataField
+                                                                       : QString();
+  const bool fotoNaBorda = modelo.DbFoto->toolTip().isEmpty() && !campoFoto.isEmpty();
+  d->ComFoto = !campoFoto.isEmpty();
+  const double larguraFoto = fotoNaBorda ? std::max(1, modelo.DbImagem->width()) : modelo.LarguraFoto;
+  const double extraFoto = d->ComFoto && !fotoNaBorda ? larguraFoto : 0;
+  const double livre = d->Largura - separadores - extraFoto;
+  const double fator = total > 0 && total > livre ? std::max(0.05, livre / total) : 1.0;
+  double x = 0;
+  for (size_t i = 0; i < colunas.size(); ++i) {
+    if (i > 0) {
+      d->Separadores.push_back(x);
+      x += kSeparador;
+    }
+    d->Colunas.push_back({colunas[i].Titulo, x, colunas[i].Largura * fator, colunas[i].Alinhamento});
+    x += colunas[i].Largura * fator;
+  }
+  d->FotoLargura = larguraFoto * (fotoNaBorda ? 1.0 : fator);
+  d->FotoX = fotoNaBorda ? d->Largura - d->FotoLargura : x;
+
+  const QFont fonte = FonteLista(QStringLiteral("Arial"), modelo.TamanhoFonte);
   const QFontMetricsF medida(fonte);
-  const double largura = pintor.device()->width() / escala - 2 * kMargem;
-  const double altura = pintor.device()->height() / escala;
-  const double linha = medida.height() + 2;
-  const double corpo =
-      altura - 2 * kMargem - (kAlturaLogo + 6 + 2 * linha + 4) - (modelo.Somas.empty() ? 0 : linha + 6) -
-      (modelo.Rodape.isEmpty() ? 0 : 3 * linha);
-  std::vector<double> alturas;
+  d->AlturaLinha = std::max<double>(modelo.BandaDados->height(), std::ceil(medida.height()) + 2);
+  if (d->ComFoto)
+    d->FotoAltura = fotoNaBorda ? modelo.BandaDados->height() : std::max(d->AlturaLinha, double(modelo.AlturaFoto));
+  const double alturaComFoto = d->ComFoto ? std::max(d->AlturaLinha, d->FotoAltura) : d->AlturaLinha;
+
+  // The memo band under each row.
+  const TCelulaLista* memo = nullptr;
+  bool memoRico = false;
+  if (CampoUsado(modelo.MbRich)) {
+    memo = modelo.MbRich;
+    memoRico = true;
+  } else if (CampoUsado(modelo.MbDetalhada)) {
+    memo = modelo.MbDetalhada;
+    memoRico = modelo.MbDetalhada->toolTip() == QLatin1String("help");
+  }
   const QString campoTexto = modelo.DbTexto->toolTip();
+  const QFont fonteMemo = FonteLista(QStringLiteral("Arial"), modelo.TamanhoFonte);
+
+  // Sums of the totals band, added up row by row.
+  struct SomaBanda {
+    const TCelulaLista* Celula;
+    int Numero;
+    double Total = 0;
+  };
+  std::vector<SomaBanda> somas;
+  for (int n = 1; n <= 5; ++n)
+    if (const TCelulaLista* s = modelo.SomaN(n); CampoUsado(s) || !s->DataFormula.isEmpty()) somas.push_back({s, n});
+  const bool soma1 = std::any_of(somas.begin(), somas.end(), [](const SomaBanda& s) { return s.Numero == 1; });
+  d->ComTotalizador = soma1 || !modelo.Totalizador->isHidden();
+
+  bool& amarelo = paisagem ? g_amareloPaisagem : g_amareloRetrato;
+  const bool sombrear = ImprimeAmarelo;
+  const int decimais = paisagem && FormProceda ? std::clamp(FormProceda->Decimais.Text.toInt(), 0, 10) : 2;
+  const auto modeloRegras = paisagem ? RegrasColunasLista::Modelo::Paisagem : RegrasColunasLista::Modelo::Retrato;
+
+  std::vector<double> alturas;
   if (Dados && Dados->Active()) {
-    // Each column's field found once; a column of field "xx" is a box left blank.
-    std::vector<int> indices;
-    for (const auto& c : colunas)
-      indices.push_back(c.Campo == QLatin1String("xx") ? -1 : ColunaCampoRelatorio(*Dados, c.Campo));
+    // What each column prints, found once.
+    struct Fonte {
+      int Indice = -1;  // the field (text column or field column)
+      RegrasColunasLista::RegraColuna Regra;
+      QString FormatoData;
+      const TCelulaLista* Celula = nullptr;
+      bool Formula = false;
+    };
+    std::vector<Fonte> fontes;
+    for (size_t k = 0; k < colunas.size(); ++k) {
+      const auto& c = colunas[k];
+      const TCelulaLista* celula = modelo.Db(c.Numero);
+      Fonte f;
+      f.Celula = celula;
+      f.FormatoData = c.FormatoData;
+      if (!celula->toolTip().isEmpty()) {
+        if (c.Campo != QLatin1String("xx")) {
+          f.Indice = ColunaCampoRelatorio(*Dados, c.Campo);
+          f.Regra = RegrasColunasLista::RegraDaColuna(modeloRegras, c.Numero, celula->HelpKeyword,
+                                                       Dados->Origin(c.Campo));
+        }
+      } else if (!celula->DataFormula.isEmpty() && !CampoUsado(celula)) {
+        f.Formula = true;
+      } else {
+        f.Indice = ColunaCampoRelatorio(*Dados, celula->DataField);
+      }
+      if (f.Regra.Centraliza) d->Colunas[k].Alinhamento = Qt::AlignHCenter;
+      fontes.push_back(f);
+    }
     const int atual = Dados->RecNo();
-    d->Textos.reserve(size_t(Dados->RecordCount()) * indices.size());
+    d->Textos.reserve(size_t(Dados->RecordCount()) * fontes.size());
+    d->Linhas.reserve(size_t(Dados->RecordCount()));
     for (Dados->First(); !Dados->Eof(); Dados->Next()) {
-      double h = d->ComFoto ? std::max(linha, modelo.AlturaFoto * kPontosPorPixel) : linha;
-      for (size_t k = 0; k < indices.size(); ++k)
-        d->Textos.push_back(indices[k] < 0 ? QString()
-                                           : TextoCampoRelatorio(Dados->Fields(indices[k]), colunas[k].FormatoData));
+      Desenho::Linha linha;
+      linha.Altura = alturaComFoto;
+      for (const Fonte& f : fontes) {
+        QString texto;
+        if (f.Formula) {
+          texto = FormatarComMascara(ValorCelulaLista(*Dados, f.Celula), f.Celula->DisplayMask);
+        } else if (f.Indice >= 0) {
+          const TCampo campo = Dados->Fields(f.Indice);
+          if (f.Regra.Qual != RegrasColunasLista::Regra::Texto) {
+            texto = RegrasColunasLista::AplicarRegra(f.Regra.Qual, TextoCampoRelatorio(campo),
+                                                     campo.IsNull() ? QDate() : campo.AsDate(), decimais);
+          } else if (f.Celula->toolTip().isEmpty() && !f.Celula->DisplayMask.isEmpty() && campo.Info() &&
+                     campo.Info()->Numerico) {
+            texto = campo.IsNull() ? QString() : FormatarComMascara(campo.AsFloat(), f.Celula->DisplayMask);
+          } else {
+            texto = TextoCampoRelatorio(campo, f.FormatoData);
+          }
+        }
+        d->Textos.push_back(texto);
+      }
       if (d->ComFoto) {
         const auto f = Dados->FindField(campoFoto);
         d->Fotos.push_back(f && !f->IsNull() ? f->AsBytes() : QByteArray());
       }
-      QString texto;
       if (!campoTexto.isEmpty()) {
-        texto = textoPlano(TextoCampoRelatorio(*Dados, campoTexto)).trimmed();
-        if (!texto.isEmpty())
-          h += medida.boundingRect(QRectF(0, 0, largura, 1e7), Qt::TextWordWrap, texto).height() + 4;
+        linha.Abaixo = textoPlano(TextoCampoRelatorio(*Dados, campoTexto)).trimmed();
+        if (!linha.Abaixo.isEmpty()) linha.AlturaAbaixo = alturaTexto(fonte, d->Largura, linha.Abaixo, false) + 4;
       }
-      d->Abaixo.push_back(texto);
-      alturas.push_back(h);
+      if (memo) {
+        linha.Memo = TextoCampoRelatorio(*Dados, memo->DataField);
+        linha.MemoRico = memoRico;
+        if (!memoRico) linha.Memo = textoPlano(linha.Memo);
+        // The band is the memo's height and one more (none for an empty memo).
+        if (!textoPlano(linha.Memo).trimmed().isEmpty())
+          linha.AlturaMemo = alturaTexto(fonteMemo, d->Largura, linha.Memo, memoRico) + (paisagem ? 0 : 1) + 1;
+      }
+      if (sombrear) {
+        linha.Amarela = amarelo;
+        amarelo = !amarelo;
+      }
+      for (SomaBanda& s : somas)
+        if (!s.Celula->DataSource || s.Celula->DataSource == Dados) s.Total += ValorCelulaLista(*Dados, s.Celula);
+      alturas.push_back(linha.Altura + linha.AlturaAbaixo + linha.AlturaMemo);
+      d->Linhas.push_back(std::move(linha));
     }
     Dados->SetRecNo(atual);
   }
-  m_folhas = DistribuirLinhas(corpo, alturas);
-  d->Folhas = m_folhas;
+
+  // The totals: the callers' line, then the band.
   if (Dados)
     for (const auto& s : modelo.Somas)
       d->Totais.push_back(
           {s, s.Campo.isEmpty() ? QString()
                                 : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Soma(s.Campo, s.Casas), 'f', s.Casas)});
-  d->Rodape = modelo.Rodape;
+  // A sum over rows of its own.
+  for (SomaBanda& s : somas)
+    if (TConsulta* fonte = s.Celula->DataSource; fonte && fonte != Dados && fonte->Active()) {
+      const int atual = fonte->RecNo();
+      for (fonte->First(); !fonte->Eof(); fonte->Next()) s.Total += ValorCelulaLista(*fonte, s.Celula);
+      fonte->SetRecNo(atual);
+    }
+  if (d->ComTotalizador) {
+    for (int n = 1; n <= 4; ++n)
+      if (const QLabel* l = modelo.SomaLabel(n); RotuloUsado(l))
+        d->Totalizador.push_back({l->text(), double(l->x()), std::max(double(l->width()), d->Largura - l->x()),
+                                  Qt::AlignLeft});
+    for (const SomaBanda& s : somas)
+      d->Totalizador.push_back({FormatarComMascara(std::round(s.Total * 1e6) / 1e6, mascaraSoma(s.Celula, s.Numero)),
+                                double(s.Celula->x()), double(s.Celula->width()), Qt::AlignRight});
+  }
+  // The text after the totals, then the caller's closing lines (signatures).
+  QStringList finais = paisagem ? QStringList() : modelo.QrMemo1;
+  if (!modelo.Rodape.isEmpty()) finais << QString() << modelo.Rodape;
+  if (!finais.isEmpty()) {
+    d->Rodape = finais.join(QLatin1Char('\n'));
+    d->AlturaRodape = alturaTexto(FonteLista(QStringLiteral("Arial"), 9), d->Largura, d->Rodape, false) + 4;
+  }
+
+  const double corpo = d->AlturaFolha - d->Topo - 7 * kMm - kRodapePagina - d->AlturaCabecalho;
+  m_folhas = DistribuirLinhas(corpo, alturas);
+  // What follows the last row goes on a page of its own when it doesn't fit.
+  const double linhaTotal = std::ceil(medida.height()) + 8;
+  double fim = (d->Totais.empty() || !d->ComDados ? 0 : linhaTotal) + (d->ComTotalizador ? 23 : 0) + d->AlturaRodape;
+  if (fim > 0) {
+    double usado = 0;
+    for (int i : m_folhas.back()) usado += alturas[size_t(i)];
+    if (!m_folhas.back().empty() && usado + fim > corpo) m_folhas.emplace_back();
+  }
+  d->Folhas = m_folhas;
   m_desenho = std::move(d);
   return int(m_folhas.size());
 }
@@ -215,118 +522,126 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
   if (d.Folhas.empty() || pagina < 0 || pagina >= int(d.Folhas.size())) return;
   pintor.save();
   pintor.scale(d.Escala, d.Escala);
-  const double largura = pintor.device()->width() / d.Escala - 2 * kMargem;
-  QFont fonte = pintor.font();
-  fonte.setPixelSize(d.TamanhoFonte);
-  QFont negrito = fonte;
-  negrito.setBold(true);
-  const double linha = QFontMetricsF(fonte).height() + 2;
-  double y = kMargem;
-
-  // Heading: logo, the three titles, date and page.
-  const QPixmap& logo = d.Logo;
-  if (!logo.isNull()) {
-    const QSizeF tamanho = QSizeF(logo.size()).scaled(QSizeF(120, kAlturaLogo), Qt::KeepAspectRatio);
-    pintor.drawPixmap(QRectF(QPointF(kMargem, y), tamanho), logo, QRectF(logo.rect()));
-  }
-  // The titles between the logo and the date and page on the right.
-  const QRectF faixa(kMargem + 125, y, largura - 125 - 95, kAlturaLogo);
-  const QRectF direita(kMargem + largura - 95, y, 95, kAlturaLogo);
-  // A title too wide for its band is written smaller, and cut only below 6 points.
-  auto titulo = [&](QFont f, double topo, const QString& texto) {
-    const QRectF area(faixa.x(), topo, faixa.width(), kAlturaLogo / 3);
-    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(texto) > area.width())
-      f.setPixelSize(f.pixelSize() - 1);
-    pintor.setFont(f);
-    pintor.drawText(area, Qt::AlignCenter, QFontMetricsF(f).elidedText(texto, Qt::ElideRight, area.width()));
-  };
-  QFont principal = negrito;
-  principal.setPixelSize(d.TamanhoFonte + 3);
-  titulo(principal, y, d.Titulos[0]);
-  titulo(negrito, y + kAlturaLogo / 3, d.Titulos[1]);
-  titulo(fonte, y + 2 * kAlturaLogo / 3, d.Titulos[2]);
-  pintor.setFont(fonte);
-  pintor.drawText(QRectF(direita.x(), y, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter, d.Emissao);
-  pintor.drawText(QRectF(direita.x(), y + linha, direita.width(), linha), Qt::AlignRight | Qt::AlignVCenter,
-                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(d.Folhas.size()));
-  y += kAlturaLogo + 6;
-
-  // Column titles, the widths shrunk together when they don't fit the page.
-  double total = 0;
-  for (const auto& c : d.Colunas) total += c.Largura * kPontosPorPixel;
-  if (d.ComFoto) total += d.LarguraFoto * kPontosPorPixel;
-  const double fator = total > largura ? largura / total : 1.0;
-  pintor.setFont(negrito);
-  std::vector<std::pair<double, double>> lugares;  // left and width of each printed column
-  double x = kMargem;
-  for (const auto& c : d.Colunas) {
-    const double w = c.Largura * kPontosPorPixel * fator;
-    pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
-    lugares.emplace_back(x, w);
-    x += w;
-  }
-  const auto lugarColuna = [&lugares](int n) { return n >= 1 && n <= int(lugares.size()) ? lugares[size_t(n - 1)] : std::pair<double, double>(-1, 0); };
-  y += linha + 2;
-  pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
-  y += 2;
-
-  // Rows, each with its text below.
-  pintor.setFont(fonte);
+  pintor.translate(d.Esquerda, d.Topo);
+  const double largura = d.Largura;
+  const QFont fonte = FonteLista(QStringLiteral("Arial"), d.TamanhoFonte);
+  const QFont negrito = FonteLista(QStringLiteral("Arial"), d.TamanhoFonte, true);
   const QFontMetricsF medida(fonte);
+  QPen fina(Qt::black);
+  fina.setWidthF(0.75);
+  QPen pontilhada = fina;
+  pontilhada.setStyle(Qt::DotLine);
+  pintor.setPen(fina);
+
+  // Heading: the logo, the two titles, the page/date/operator/version block
+  // and the third title under its line; then the caption strip.
+  PintarCabecalhoLista(pintor, d, largura, pagina, int(d.Folhas.size()), d.Paisagem, QRectF(4, 4, 100, 51),
+                       d.AlturaCabecalho > 80 ? d.AlturaCabecalho - kFaixaTitulos - 17 : -1);
+  double y = d.AlturaCabecalho - kFaixaTitulos;
+  pintor.drawLine(QPointF(0, y), QPointF(largura, y));
+  pintor.drawLine(QPointF(0, y + kFaixaTitulos), QPointF(largura, y + kFaixaTitulos));
+  pintor.setFont(fonte);
+  // A caption wider than its column is written whole, over its edges.
+  for (const auto& c : d.Colunas)
+    pintor.drawText(QRectF(c.X + 1, y + 1, std::max(1.0, c.Largura - 2), 20), Qt::AlignCenter, c.Titulo);
+  for (double s : d.Separadores)
+    pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + kFaixaTitulos));
+  y += kFaixaTitulos;
+
+  // Rows, each with what prints under it. Rows with nothing under them are
+  // ruled by one line per separator down the whole page.
   const size_t porLinha = d.Colunas.size();
-  for (int indice : d.Folhas[size_t(pagina)]) {
-    if (size_t(indice) >= d.Abaixo.size()) break;
-    x = kMargem;
+  const auto& folha = d.Folhas[size_t(pagina)];
+  const bool seguidas = std::none_of(folha.begin(), folha.end(), [&d](int i) {
+    return size_t(i) < d.Linhas.size() && (!d.Linhas[size_t(i)].Abaixo.isEmpty() || d.Linhas[size_t(i)].AlturaMemo > 0);
+  });
+  const double inicioLinhas = y;
+  for (int indice : folha) {
+    if (size_t(indice) >= d.Linhas.size()) break;
+    const Desenho::Linha& l = d.Linhas[size_t(indice)];
+    if (l.Amarela) pintor.fillRect(QRectF(0, y, largura, l.Altura), kAmarelo);
+    pintor.setFont(fonte);
     for (size_t c = 0; c < porLinha; ++c) {
-      const double w = lugares[c].second;
-      const QString texto = medida.elidedText(d.Textos[size_t(indice) * porLinha + c], Qt::ElideRight, w - 6);
-      pintor.drawText(QRectF(x + 3, y, w - 6, linha), d.Colunas[c].Alinhamento | Qt::AlignVCenter, texto);
-      x += w;
+      const auto& col = d.Colunas[c];
+      const double w = std::max(1.0, col.Largura - 4);
+      const QString texto = medida.elidedText(d.Textos[size_t(indice) * porLinha + c], Qt::ElideRight, w);
+      pintor.drawText(QRectF(col.X + 2, y + 1, w, std::min(l.Altura, std::max(14.0, d.AlturaLinha - 2))),
+                      col.Alinhamento | Qt::AlignVCenter, texto);
     }
-    double alturaLinha = linha;
+    if (!seguidas)
+      for (double s : d.Separadores)
+        pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + l.Altura));
     if (d.ComFoto) {
-      alturaLinha = std::max(linha, d.AlturaFoto * kPontosPorPixel);
       const QByteArray& bytes = d.Fotos[size_t(indice)];
       const QImage foto = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
       if (!foto.isNull()) {
-        const QSizeF caixa(d.LarguraFoto * kPontosPorPixel * fator - 4, alturaLinha - 2);
+        const QSizeF caixa(d.FotoLargura - 4, d.FotoAltura - 2);
         const QSizeF tamanho = QSizeF(foto.size()).scaled(caixa, Qt::KeepAspectRatio);
-        pintor.drawImage(QRectF(QPointF(x + 2, y + 1), tamanho), foto);
+        pintor.drawImage(QRectF(QPointF(d.FotoX + 2, y + 1), tamanho), foto);
       }
     }
-    y += alturaLinha;
-    const QString& texto = d.Abaixo[size_t(indice)];
-    if (!texto.isEmpty()) {
-      const QRectF area(kMargem, y, largura, 1e7);
-      const QRectF usado = pintor.boundingRect(area, Qt::TextWordWrap, texto);
-      pintor.drawText(area, Qt::TextWordWrap, texto);
-      y += usado.height() + 4;
+    y += l.Altura;
+    if (!l.Abaixo.isEmpty()) {
+      pintarTexto(pintor, fonte, QRectF(0, y, largura, l.AlturaAbaixo), l.Abaixo, false);
+      y += l.AlturaAbaixo;
+    }
+    if (l.AlturaMemo > 0) {
+      pintor.setPen(pontilhada);
+      pintor.drawLine(QPointF(0, y), QPointF(largura, y));
+      pintor.setPen(fina);
+      pintarTexto(pintor, fonte, QRectF(0, y + (d.Paisagem ? 0 : 1), largura, l.AlturaMemo), l.Memo, l.MemoRico);
+      y += l.AlturaMemo;
+      pintor.setPen(pontilhada);
+      pintor.drawLine(QPointF(0, y), QPointF(largura, y));
+      pintor.setPen(fina);
     }
   }
-  if (d.ComDados && pagina + 1 == int(d.Folhas.size()) && !d.Totais.empty()) {
-    y += 2;
-    pintor.drawLine(QPointF(kMargem, y), QPointF(kMargem + largura, y));
-    y += 2;
-    pintor.setFont(negrito);
-    for (const auto& [s, valor] : d.Totais) {
-      const auto rotuloNaColuna = lugarColuna(s.ColunaRotulo);
-      const double esquerda = rotuloNaColuna.first >= 0 ? rotuloNaColuna.first + 3 : kMargem + s.EsquerdaRotulo * kPontosPorPixel;
-      pintor.drawText(QRectF(esquerda, y, largura - (esquerda - kMargem), linha), Qt::AlignLeft | Qt::AlignVCenter,
-                      s.Rotulo);
-      if (s.Campo.isEmpty()) continue;
-      const auto somaNaColuna = lugarColuna(s.ColunaSoma);
-      const QRectF lugar = somaNaColuna.first >= 0
-                               ? QRectF(somaNaColuna.first + 3, y, somaNaColuna.second - 6, linha)
-                               : QRectF(kMargem + s.EsquerdaSoma * kPontosPorPixel, y, s.Largura * kPontosPorPixel, linha);
-      pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter, valor);
+
+  if (seguidas && y > inicioLinhas)
+    for (double s : d.Separadores)
+      pintor.drawLine(QPointF(s + kSeparador / 2, inicioLinhas), QPointF(s + kSeparador / 2, y));
+
+  if (pagina + 1 == int(d.Folhas.size())) {
+    const double linha = std::ceil(medida.height()) + 2;
+    if (d.ComDados && !d.Totais.empty()) {
+      y += 2;
+      pintor.drawLine(QPointF(0, y), QPointF(largura, y));
+      y += 2;
+      pintor.setFont(negrito);
+      const auto lugarColuna = [&d](int n) {
+        return n >= 1 && n <= int(d.Colunas.size()) ? std::pair<double, double>(d.Colunas[size_t(n - 1)].X, d.Colunas[size_t(n - 1)].Largura)
+                                                    : std::pair<double, double>(-1, 0);
+      };
+      for (const auto& [s, valor] : d.Totais) {
+        const auto rotuloNaColuna = lugarColuna(s.ColunaRotulo);
+        const double esquerda = rotuloNaColuna.first >= 0 ? rotuloNaColuna.first + 2 : s.EsquerdaRotulo;
+        pintor.drawText(QRectF(esquerda, y, std::max(1.0, largura - esquerda), linha), Qt::AlignLeft | Qt::AlignVCenter,
+                        s.Rotulo);
+        if (s.Campo.isEmpty()) continue;
+        const auto somaNaColuna = lugarColuna(s.ColunaSoma);
+        const QRectF lugar = somaNaColuna.first >= 0 ? QRectF(somaNaColuna.first + 2, y, somaNaColuna.second - 4, linha)
+                                                     : QRectF(s.EsquerdaSoma, y, s.Largura, linha);
+        pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter, valor);
+      }
+      y += linha + 4;
     }
-    y += linha;
+    if (d.ComTotalizador) {
+      pintor.setFont(negrito);
+      // Sums line up with the values of the column they sit under.
+      for (const auto& c : d.Totalizador)
+        pintor.drawText(c.Alinhamento & Qt::AlignRight ? QRectF(c.X + 2, y + 4, std::max(1.0, c.Largura - 4), 15)
+                                                       : QRectF(c.X, y + 4, c.Largura, 15),
+                        c.Alinhamento | Qt::AlignVCenter, c.Texto);
+      y += 23;
+    }
+    if (!d.Rodape.isEmpty())
+      pintarTexto(pintor, FonteLista(QStringLiteral("Arial"), 9), QRectF(0, y + 2, largura, d.AlturaRodape), d.Rodape,
+                  false);
   }
-  if (pagina + 1 == int(d.Folhas.size()) && !d.Rodape.isEmpty()) {
-    y += 2 * linha;
-    pintor.setFont(fonte);
-    pintor.drawText(QRectF(kMargem, y, largura, linha), Qt::AlignLeft | Qt::AlignVCenter, d.Rodape);
-  }
+  // The page footer.
+  pintor.setFont(FonteLista(QStringLiteral("Arial"), 7));
+  pintor.drawText(QRectF(0, d.AlturaFolha - d.Topo - 7 * kMm - kRodapePagina, largura, kRodapePagina),
+                  Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Varnel"));
   pintor.restore();
 }
 
@@ -346,38 +661,100 @@ double TRelatorioLista::Soma(const QString& campo, int casas) const {
   return Dados ? SomaCampoRelatorio(*Dados, campo, casas) : 0;
 }
 
-TGenerico01::TGenerico01(QWidget* parent)
-    : QWidget(parent),
-      Imagem(new QLabel(this)),
-      TituloPrincipal(new QLabel(this)),
-      TituloSecundario(new QLabel(this)),
-      TituloTerciario(new QLabel(this)),
-      PrGenerico01(new TRelatorioLista(this)),
-      DbTexto(new QLabel(this)),
-      DbFoto(new QLabel(this)) {
-  setObjectName(QStringLiteral("Generico01"));
-  PrGenerico01->setObjectName(QStringLiteral("PrGenerico01"));
-  PrGenerico01->m_modelo = this;
-  hide();
-}
-
-static QLabel* rotulo(QWidget* pai, const QString& nome) {
+namespace {
+QLabel* rotulo(QWidget* pai, const QString& nome) {
   auto* l = new QLabel(pai);
   l->setObjectName(nome);
   return l;
+}
+TCelulaLista* celula(QWidget* pai, const QString& nome) {
+  auto* l = new TCelulaLista(pai);
+  l->setObjectName(nome);
+  return l;
+}
+QWidget* banda(QWidget* pai, const QString& nome, int altura) {
+  auto* b = new QWidget(pai);
+  b->setObjectName(nome);
+  b->resize(752, altura);
+  return b;
+}
+}  // namespace
+
+TGenerico01::TGenerico01(QWidget* parent)
+    : QWidget(parent),
+      Imagem(rotulo(this, QStringLiteral("Imagem"))),
+      TituloPrincipal(rotulo(this, QStringLiteral("TituloPrincipal"))),
+      TituloSecundario(rotulo(this, QStringLiteral("TituloSecundario"))),
+      TituloTerciario(rotulo(this, QStringLiteral("TituloTerciario"))),
+      PrGenerico01(new TRelatorioLista(this)),
+      DbTexto(rotulo(this, QStringLiteral("DbTexto"))),
+      DbFoto(rotulo(this, QStringLiteral("DbFoto"))),
+      BandaDados(banda(this, QStringLiteral("BandaDados"), 16)),
+      MbDetalhada(celula(this, QStringLiteral("MbDetalhada"))),
+      MbRich(celula(this, QStringLiteral("MbRich"))),
+      DbImagem(celula(this, QStringLiteral("DbImagem"))),
+      Totalizador(banda(this, QStringLiteral("Totalizador"), 23)),
+      SomaLabel1(rotulo(Totalizador, QStringLiteral("SomaLabel1"))),
+      SomaLabel2(rotulo(Totalizador, QStringLiteral("SomaLabel2"))),
+      SomaLabel3(rotulo(Totalizador, QStringLiteral("SomaLabel3"))),
+      SomaLabel4(rotulo(Totalizador, QStringLiteral("SomaLabel4"))),
+      Soma1(celula(Totalizador, QStringLiteral("Soma1"))),
+      Soma2(celula(Totalizador, QStringLiteral("Soma2"))),
+      Soma3(celula(Totalizador, QStringLiteral("Soma3"))),
+      Soma4(celula(Totalizador, QStringLiteral("Soma4"))),
+      Soma5(celula(Totalizador, QStringLiteral("Soma5"))) {
+  setObjectName(QStringLiteral("Generico01"));
+  PrGenerico01->setObjectName(QStringLiteral("PrGenerico01"));
+  PrGenerico01->m_modelo = this;
+  // The page: A4 when the network asks for it, else the same size as a paper of its own.
+  const bool a4 = FormProceda && FormProceda->OpcaoAtiva(QStringLiteral("usarpapela4"));
+  PrGenerico01->TamanhoPapel =
+      a4 ? QPageSize(QPageSize::A4) : QPageSize(QSizeF(210, 297), QPageSize::Millimeter, QStringLiteral("Generico"));
+  Limpar();
+  hide();
+}
+
+QLabel* TGenerico01::SomaLabel(int n) {
+  QLabel* r[] = {SomaLabel1, SomaLabel2, SomaLabel3, SomaLabel4};
+  return r[std::clamp(n, 1, 4) - 1];
+}
+
+TCelulaLista* TGenerico01::SomaN(int n) {
+  TCelulaLista* r[] = {Soma1, Soma2, Soma3, Soma4, Soma5};
+  return r[std::clamp(n, 1, 5) - 1];
+}
+
+void TGenerico01::TornarPaisagem() {
+  m_paisagem = true;
+  PrGenerico01->TamanhoPapel = QPageSize(QPageSize::A4);
+  PrGenerico01->Orientacao = QPageLayout::Landscape;
 }
 
 QLabel* TGenerico01::Lb(int n) {
   while (int(m_colunas.size()) < n) {
     const QString numero = QStringLiteral("%1").arg(m_colunas.size() + 1, 2, 10, QLatin1Char('0'));
-    m_colunas.emplace_back(rotulo(this, QStringLiteral("Lb") + numero), rotulo(this, QStringLiteral("Db") + numero));
+    m_colunas.emplace_back(rotulo(this, QStringLiteral("Lb") + numero), celula(this, QStringLiteral("Db") + numero));
   }
   return m_colunas[size_t(n - 1)].first;
 }
 
-QLabel* TGenerico01::Db(int n) {
+TCelulaLista* TGenerico01::Db(int n) {
   Lb(n);
   return m_colunas[size_t(n - 1)].second;
+}
+
+bool TGenerico01::ColunaVisivel(int n) const {
+  if (n < 1 || n > int(m_colunas.size())) return false;
+  const TCelulaLista* c = m_colunas[size_t(n - 1)].second;
+  if (!c->toolTip().isEmpty()) {
+    // The landscape list's first column prints a field, never a ruled box.
+    return !(m_paisagem && n == 1 && c->toolTip() == QLatin1String("xx"));
+  }
+  if (RegrasColunasLista::ColunaDeTexto(m_paisagem ? RegrasColunasLista::Modelo::Paisagem
+                                                   : RegrasColunasLista::Modelo::Retrato,
+                                        n))
+    return false;
+  return CampoUsado(c) || !c->DataFormula.isEmpty();
 }
 
 void TGenerico01::DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
@@ -388,6 +765,22 @@ void TGenerico01::DefinirColuna(int n, const QString& titulo, int largura, const
   Db(n)->setToolTip(campo);
   Db(n)->setAlignment(alinhamento);
   Db(n)->setProperty("FormatoData", formatoData);
+  Empacotar();
+}
+
+void TGenerico01::Empacotar() {
+  int x = 0;
+  bool primeira = true;
+  for (size_t i = 0; i < m_colunas.size(); ++i) {
+    if (!ColunaVisivel(int(i + 1))) continue;
+    if (!primeira) x += int(kSeparador);
+    primeira = false;
+    auto& [titulo, dado] = m_colunas[i];
+    const int w = titulo->maximumWidth() >= QWIDGETSIZE_MAX ? titulo->width() : titulo->maximumWidth();
+    titulo->move(x, titulo->y());
+    dado->move(x, dado->y());
+    x += w;
+  }
 }
 
 void TGenerico01::Limpar() {
@@ -395,6 +788,10 @@ void TGenerico01::Limpar() {
     titulo->clear();
     dado->setToolTip(QString());
     dado->setProperty("FormatoData", QString());
+    dado->DataField.clear();
+    dado->DataFormula.clear();
+    dado->DisplayMask.clear();
+    dado->HelpKeyword.clear();
   }
   Imagem->clear();
   TituloPrincipal->clear();
@@ -402,17 +799,44 @@ void TGenerico01::Limpar() {
   TituloTerciario->clear();
   DbTexto->setToolTip(QString());
   DbFoto->setToolTip(QString());
+  for (TCelulaLista* c : {MbDetalhada, MbRich, DbImagem}) {
+    c->DataField.clear();
+    c->setToolTip(QString());
+  }
+  DbImagem->setGeometry(0, 0, 41, 15);
+  BandaDados->resize(BandaDados->width(), 16);
   Somas.clear();
+  // The totals band as designed: labels named as themselves, sums empty.
+  Totalizador->hide();
+  const int rotulos[] = {8, 176, 338, 508};
+  for (int n = 1; n <= 4; ++n) {
+    SomaLabel(n)->setText(SomaLabel(n)->objectName());
+    SomaLabel(n)->setGeometry(rotulos[n - 1], 4, 70, 15);
+  }
+  const int somas[][2] = {{82, 89}, {248, 86}, {414, 90}, {588, 90}, {682, 69}};
+  for (int n = 1; n <= 5; ++n) {
+    TCelulaLista* s = SomaN(n);
+    s->DataField.clear();
+    s->DataFormula.clear();
+    s->DisplayMask.clear();
+    s->setGeometry(somas[n - 1][0], 4, somas[n - 1][1], 15);
+  }
+  QrMemo1.clear();
   Rodape.clear();
   PrGenerico01->Dados = nullptr;
 }
 
 std::vector<TGenerico01::Coluna> TGenerico01::Colunas() const {
   std::vector<Coluna> colunas;
-  for (const auto& [titulo, dado] : m_colunas)
-    if (!dado->toolTip().isEmpty())
-      colunas.push_back({titulo->text(), dado->toolTip(),
-                         dado->maximumWidth() >= QWIDGETSIZE_MAX ? 100.0 : double(dado->maximumWidth()),
-                         dado->alignment() & Qt::AlignHorizontal_Mask, dado->property("FormatoData").toString()});
+  for (size_t i = 0; i < m_colunas.size(); ++i) {
+    if (!ColunaVisivel(int(i + 1))) continue;
+    const auto& [titulo, dado] = m_colunas[i];
+    const int largura = dado->maximumWidth() < QWIDGETSIZE_MAX  ? dado->maximumWidth()
+                        : titulo->maximumWidth() < QWIDGETSIZE_MAX ? titulo->maximumWidth()
+                                                                   : 100;
+    colunas.push_back({titulo->text(), dado->toolTip().isEmpty() ? dado->DataField : dado->toolTip(), double(largura),
+                       dado->alignment() & Qt::AlignHorizontal_Mask, dado->property("FormatoData").toString(),
+                       int(i + 1)});
+  }
   return colunas;
 }

@@ -5,9 +5,13 @@
 // to the shared print and preview entry.
 #pragma once
 
+#include <QLabel>
+#include <QFont>
 #include <QPixmap>
+#include <QRectF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,7 +19,6 @@
 
 #include "platform/impressora_relatorio.h"
 
-class QLabel;
 class TCampo;
 class TConsulta;
 
@@ -46,9 +49,23 @@ struct TCabecalhoLista {
   QPixmap Logo;
   QString Titulos[3];
   QString Emissao;
+  // The page/date/operator/version block: the module's version, the date
+  // and time shown by the system, the logged user's short name.
+  QString Versao, DataHora, Operador;
   void Tomar(double escala, int tamanhoFonte, const QLabel* imagem, const QLabel* principal, const QLabel* secundario,
              const QLabel* terciario);
+  void TomarSistema();
 };
+
+// A font of `pontos` points for the lists, which lay out in report pixels
+// (the family as `FonteRelatorio` maps it).
+QFont FonteLista(const QString& familia, double pontos, bool negrito = false);
+// The heading of a list's page, in report pixels from the body's top-left
+// corner: the logo in its box, the two titles, the page/date/operator/version
+// block at the right (x 640; landscape 966) and, when `linhaTerciario` is
+// not negative, a line there with the third title under it (17 high).
+void PintarCabecalhoLista(QPainter& pintor, const TCabecalhoLista& cabecalho, double largura, int pagina,
+                          int paginas, bool paisagem, const QRectF& caixaLogo, double linhaTerciario);
 
 class TRelatorioLista : public TRelatorio {
   Q_OBJECT
@@ -92,6 +109,30 @@ private:
   TRelatorioLista& m_relatorio;
 };
 
+// A cell of the column lists: a label that also names what it prints. A
+// text column names its field in its hint (`toolTip()`) and its format in
+// `HelpKeyword` ("#,##0.00", "#,##0.000", "DD/MM/AA", "dd/mm/yy hh:mm"); a
+// column the report prints as the field stands names it in `DataField`, or
+// a formula over the row's fields in `DataFormula`, with its number mask in
+// `DisplayMask`. Sums name the field or formula they add up the same way.
+class TCelulaLista : public QLabel {
+public:
+  using QLabel::QLabel;
+  QString DataField, DataFormula, DisplayMask, HelpKeyword;
+  // The rows a sum adds up (none: the list's own); `Tag` 1 right-justifies
+  // a master value.
+  TConsulta* DataSource = nullptr;
+  int Tag = 0;
+};
+
+// A cell names a field when its `DataField` is neither empty nor the cell's
+// own name (a placeholder left from the design).
+bool CampoUsado(const TCelulaLista* celula);
+// A label's caption counts when it is neither blank nor the label's own name.
+bool RotuloUsado(const QLabel* rotulo);
+// The number a cell's formula or field reads on the row the data stands on.
+double ValorCelulaLista(const TConsulta& dados, const TCelulaLista* celula);
+
 class TGenerico01 : public QWidget {
   Q_OBJECT
 public:
@@ -100,6 +141,8 @@ public:
   QLabel* Imagem;
   QLabel* TituloPrincipal;
   QLabel* TituloSecundario;
+  // The filter or order of the list; empty, the heading is 80 high instead
+  // of 98 (no third title line).
   QLabel* TituloTerciario;
   TRelatorioLista* PrGenerico01;
   // The text printed in full below each row: its hint names the field
@@ -110,19 +153,56 @@ public:
   // rows at least `AlturaFoto` high (report pixels).
   QLabel* DbFoto;
   int LarguraFoto = 74, AlturaFoto = 43;
-  // The font size of titles and rows.
-  int TamanhoFonte = 9;
+  // The font size of titles and rows, in points.
+  int TamanhoFonte = 8;
 
-  // Column n (from 1): its title label `Lb<nn>` and data label `Db<nn>`,
-  // created on first use. A column prints when its data label's hint holds
-  // a field name.
+  // The data row: its height (16 by design; it grows with a larger font).
+  QWidget* BandaDados;
+  // The memo under every row (`DataField`; hint "help" prints it as rich
+  // text), a rich-text field under every row (`DataField`), and the picture
+  // at the row's right edge (`DataField`, width; the caller sets the row's
+  // height).
+  TCelulaLista* MbDetalhada;
+  TCelulaLista* MbRich;
+  TCelulaLista* DbImagem;
+  // The totals band after the last row: shown by itself when `Soma1` sums
+  // something, or when the caller shows it. Labels print when their caption
+  // is neither blank nor their own name; each sum (field or formula) prints
+  // right-aligned in its place, in its mask ("#,##0.00"; `Soma5` ",0.00"),
+  // over the list's rows or the rows of its own `DataSource`.
+  QWidget* Totalizador;
+  QLabel* SomaLabel1;
+  QLabel* SomaLabel2;
+  QLabel* SomaLabel3;
+  QLabel* SomaLabel4;
+  TCelulaLista* Soma1;
+  TCelulaLista* Soma2;
+  TCelulaLista* Soma3;
+  TCelulaLista* Soma4;
+  TCelulaLista* Soma5;
+  QLabel* SomaLabel(int n);   // 1 to 4
+  TCelulaLista* SomaN(int n); // 1 to 5
+  // Text printed once after the totals (portrait list only).
+  QStringList QrMemo1;
+  // Lines printed after the totals on the last page (signature lines).
+  QString Rodape;
+
+  // Column n (from 1): its title label `Lb<nn>` and cell `Db<nn>`. A column
+  // prints when its cell names a field in its hint, or (a column the report
+  // prints itself) in `DataField` or `DataFormula`. The used columns pack
+  // from the left, one separator between two of them: a caption's left
+  // edge (`x()`) is where the column prints, once its width is set.
   QLabel* Lb(int n);
-  QLabel* Db(int n);
+  TCelulaLista* Db(int n);
+  int ColunasDoModelo() const { return m_paisagem ? 15 : 14; }
   // Sets column n in one call: title, width (report pixels, 96 per inch),
   // field, alignment and, for a date column, the picture its dates print
   // with (empty: the field's own text).
   void DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
                      Qt::Alignment alinhamento = Qt::AlignLeft, const QString& formatoData = QString());
+  // Packs the captions of the used columns from the left (done again by
+  // every column set and by the print).
+  void Empacotar();
   // The totals line under the last row: each entry a label at its left and,
   // when a field is named, the sum of that field over the rows at its own
   // left and width (report pixels from the left margin).
@@ -141,10 +221,8 @@ public:
     int Casas = 2;
   };
   std::vector<Soma> Somas;
-  // Lines printed below the totals on the last page (signature lines).
-  QString Rodape;
-  // Hides every column and clears the titles, the picture, the text field
-  // and the totals.
+  // Hides every column and clears the titles, the picture, the texts under
+  // the rows and the totals.
   void Limpar();
   // The printed columns, in number order.
   struct Coluna {
@@ -153,11 +231,20 @@ public:
     double Largura;
     Qt::Alignment Alinhamento;
     QString FormatoData;
+    int Numero = 0;
   };
   std::vector<Coluna> Colunas() const;
+  // Whether column n prints (see `Lb`).
+  bool ColunaVisivel(int n) const;
+  bool Paisagem() const { return m_paisagem; }
+
+protected:
+  // The landscape list: 15 columns, its own formats, no text after the totals.
+  void TornarPaisagem();
 
 private:
-  std::vector<std::pair<QLabel*, QLabel*>> m_colunas;
+  std::vector<std::pair<QLabel*, TCelulaLista*>> m_colunas;
+  bool m_paisagem = false;
 };
 
 // Created on demand by `CriarGenerico01()` and kept.

@@ -10,5 +10,5 @@ TGenerico05& CriarGenerico05() {
 TGenerico05::TGenerico05(QWidget* parent) : TGenerico01(parent) {
   setObjectName(QStringLiteral("Generico05"));
   PrGenerico01->setObjectName(QStringLiteral("PrGenerico05"));
-  PrGenerico01->Orientacao = QPageLayout::Landscape;
+  TornarPaisagem();
 }

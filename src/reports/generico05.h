@@ -1,6 +1,8 @@
 // The landscape column list: the column-list report turned on its side, for
-// sheets of many narrow columns (15 and more); a column whose field is "xx"
-// keeps its title and its box and prints nothing (a box to fill by hand).
+// sheets of many narrow columns (15); a column whose field is "xx" keeps its
+// title and its box and prints nothing (a box to fill by hand). Its money
+// columns show the shop's decimals; no quantity format, no text after the
+// totals.
 #pragma once
 
 #include "reports/generico01.h"

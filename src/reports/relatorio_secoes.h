@@ -14,6 +14,8 @@
 
 #include "platform/impressora_relatorio.h"
 
+#include "reports/generico01.h"
+
 class QLabel;
 class TConsulta;
 
@@ -46,9 +48,40 @@ public:
   QString MestreSecao;
 
   // Column n (from 1): title `Lb<nn>` over the detail field named in the
-  // hint of `Db<nn>`; width in report pixels (96 per inch).
+  // hint of `Db<nn>` (or in its `DataField`, or the formula in its
+  // `DataFormula`); width in report pixels (96 per inch).
   QLabel* Lb(int n);
-  QLabel* Db(int n);
+  TCelulaLista* Db(int n);
+
+  // The grouped list's own layout (the master/detail template): every
+  // master in a box of its own (`MasterLabel`, `MasterDb` and, when given,
+  // `MasterComplementoLabel` and `MasterComplemento`, right-justified with
+  // `Tag` 1), its captions under it only when it has detail rows, the cells
+  // packed from the left with a separator between two used ones, an extra
+  // memo column `Lbx`/`Mbx`, the memo `MbDetalhada` under each row (rows 38
+  // high), partial sums per master and the grand sums where the caller
+  // placed them.
+  bool MestreEmCaixa = false;
+  QLabel* MasterComplementoLabel;
+  TCelulaLista* MasterComplemento;
+  QLabel* Lbx;
+  TCelulaLista* Mbx;
+  TCelulaLista* MbDetalhada;
+  // Partial sums over each master's rows: `SomaParcial1` a field or formula,
+  // 2 to 5 a field; the band prints when 1, 2 or 3 sum something. Labels 1
+  // to 4 print when their caption is not their own name (4: nor empty).
+  QWidget* TotalizadorParcial;
+  TCelulaLista* SomaParcial(int n);       // 1 to 5
+  QLabel* SomaParcialLabel(int n);        // 1 to 4
+  // Grand sums (over the sum's `DataSource`, else the master rows): 1 a
+  // field or formula, 2 and 3 a field; the band prints when a sum or
+  // `SomaLabel1` does.
+  QWidget* Totalizador;
+  TCelulaLista* SomaGeral(int n);         // 1 to 3
+  QLabel* SomaLabel(int n);               // 1 to 3
+  // Text after the grand sums, when the caller shows `QrRodape`.
+  QWidget* QrRodape;
+  QStringList QrMemo1;
   void DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
                      Qt::Alignment alinhamento = Qt::AlignLeft);
 
@@ -90,25 +123,38 @@ protected:
   virtual QString TextoSecao(const QString& chave) const;
 
 private:
-  enum class Tipo { Secao, Detalhe, Parcial };
+  enum class Tipo { Secao, Detalhe, Parcial, ParcialBanda };
   struct Linha {
+    Linha(Tipo papel, std::vector<QString> textos = {}) : Papel(papel), Textos(std::move(textos)) {}
     Tipo Papel;
     std::vector<QString> Textos;
+    bool Amarela = false;   // a shaded detail row
+    bool ComLinhas = true;  // a master with detail rows (its captions print)
+    QString Memo;           // the memo under a detail row
   };
+  TCelulaLista* m_somasParciais[5] = {};
+  QLabel* m_rotulosParciais[4] = {};
+  TCelulaLista* m_somasGerais[3] = {};
+  QLabel* m_rotulosGerais[3] = {};
   struct Pagina {
     std::vector<size_t> Linhas;
     bool Resumo = false;
   };
-  std::vector<std::pair<QLabel*, QLabel*>> m_colunas;
+  std::vector<std::pair<QLabel*, TCelulaLista*>> m_colunas;
+  void limparBandas();
+  // The pages of the grouped list's own layout.
+  int prepararCaixas(QPainter& pintor);
   std::vector<Linha> m_linhas;
   std::vector<Pagina> m_paginas;
   std::vector<std::vector<int>> m_folhas;
   std::vector<QString> m_resumo;  // the summary's values, in the order of `Somas`
+  std::vector<QString> m_somasTotal;  // the boxed layout's grand sums, while laying out
   double m_escala = 1;
   // What the pages of the last layout show, apart from the report.
   struct Desenho;
   std::shared_ptr<const Desenho> m_desenho;
   static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
+  static void pintarCaixas(const Desenho& d, QPainter& pintor, int pagina);
 };
 
 // "1.234,50" (mask "#,##0.00") or the plain number (empty mask).
