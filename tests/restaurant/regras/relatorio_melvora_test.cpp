@@ -231,8 +231,11 @@ TEST(RelatorioMelvora, TextoSemSecoesEFormasLongas) {
   EXPECT_TRUE(det.contains("  Dinheiro                               30,00"));
   EXPECT_TRUE(det.contains("  Faturamento Bruto -----             1.264,50"));
   EXPECT_TRUE(det.contains("  Faturamento Liquido ---             1.264,50"));
-  for (const QString& l : t)
-    if (l.contains(QLatin1String(",")) && !l.startsWith(QLatin1String(" Total"))) EXPECT_EQ(l.size(), 46) << l.toStdString();
+  for (const QString& l : t) {
+    if (l.contains(QLatin1String(",")) && !l.startsWith(QLatin1String(" Total"))) {
+      EXPECT_EQ(l.size(), 46) << l.toStdString();
+    }
+  }
 }
 
 TEST(RelatorioMelvora, ContasSemPagamentoEProdutosPorGrupo) {
