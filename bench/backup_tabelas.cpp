@@ -1,0 +1,101 @@
+// The backup of 1,000,000 `recpag` rows into its zip archive and its
+// restore, next to the floor measured in the same run: a bare
+// `mariadb-dump --single-transaction` of the table zipped at the same level,
+// and a bare `mariadb` load of that dump. Goal: within 1.2x each way.
+#include <QFile>
+#include <QProcess>
+#include <memory>
+
+#include "bench_servidor.h"
+#include "platform/zip.h"
+#include "schema/generico_db.h"
+#include "tabelas/dados/backup_tabelas.h"
+
+namespace {
+
+const int kTitulos = TamanhoBench(1000000, 3000);
+
+QString g_pasta;
+
+// The floor's own option file (the root user of the private server, no password).
+QString opcoes(const TAcessoFerramentas& a) {
+  const QString arquivo = g_pasta + QStringLiteral("/piso.cnf");
+  QFile f(arquivo);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QByteArray t = "[client]\nuser=" + a.Usuario.toUtf8() + "\n";
+  if (!a.Socket.isEmpty())
+    t += "socket=" + a.Socket.toUtf8() + "\n";
+  else
+    t += "host=" + a.Host.toUtf8() + "\nport=" + QByteArray::number(a.Porta) + "\n";
+  f.write(t);
+  return QStringLiteral("--defaults-extra-file=") + arquivo;
+}
+
+bool rodar(const QString& programa, const QStringList& args, const QString& entrada, const QString& saida) {
+  QProcess p;
+  if (!entrada.isEmpty()) p.setStandardInputFile(entrada);
+  if (!saida.isEmpty()) p.setStandardOutputFile(saida);
+  p.start(programa, args);
+  p.waitForFinished(-1);
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void Backup(benchmark::State& state) {
+  const TAcessoFerramentas a = TAcessoFerramentas::DaConexao(FormProceda->VarnelRede);
+  for (auto _ : state) {
+    const QString sql = g_pasta + QStringLiteral("/piso/recpag.sql"), zip = g_pasta + QStringLiteral("/piso/recpag.zip");
+    QDir().mkpath(g_pasta + QStringLiteral("/piso"));
+    QFile::remove(zip);
+    const double chao = MedirSegundos([&] {
+      rodar(QStringLiteral("mariadb-dump"), {opcoes(a), QStringLiteral("--single-transaction"), a.Banco, QStringLiteral("recpag")},
+            QString(), sql);
+      ZipAdicionar(zip, sql);
+    });
+    QString erro;
+    bool ok = false;
+    const double s = MedirSegundos([&] {
+      ok = CopiarTabela(a, QStringLiteral("recpag"), g_pasta + QStringLiteral("/backup"), g_pasta + QStringLiteral("/tmp"), &erro);
+    });
+    if (!ok) state.SkipWithError(erro.toStdString().c_str());
+    state.SetIterationTime(s);
+    state.counters["ms_backup"] = s * 1e3;
+    state.counters["ms_piso"] = chao * 1e3;
+    state.counters["x_piso"] = chao > 0 ? s / chao : 0;
+  }
+}
+
+void Restaura(benchmark::State& state) {
+  const TAcessoFerramentas a = TAcessoFerramentas::DaConexao(FormProceda->VarnelRede);
+  for (auto _ : state) {
+    const double chao = MedirSegundos(
+        [&] { rodar(QStringLiteral("mariadb"), {opcoes(a), a.Banco}, g_pasta + QStringLiteral("/piso/recpag.sql"), QString()); });
+    QString erro;
+    bool ok = false;
+    const double s = MedirSegundos([&] {
+      ok = RestaurarTabela(a, g_pasta + QStringLiteral("/backup/recpag.zip"), g_pasta + QStringLiteral("/tmp"), &erro);
+    });
+    if (!ok) state.SkipWithError(erro.toStdString().c_str());
+    state.SetIterationTime(s);
+    state.counters["ms_restaura"] = s * 1e3;
+    state.counters["ms_piso"] = chao * 1e3;
+    state.counters["x_piso"] = chao > 0 ? s / chao : 0;
+  }
+}
+
+BENCHMARK(Backup)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Restaura)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<TGenericoDb> modulo;
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("bench_backup_tabelas"), g_pasta, [&](TFormProceda& p) {
+    modulo = std::make_unique<TGenericoDb>();
+    modulo->CriaRecPag(nullptr);
+    p.VarnelRede.Executar(QStringLiteral("insert into recpag (documento,tipo,datapagamento,valorreal,empresa) select "
+                                         "concat('T',seq),3,date_add('2024-01-01',interval seq mod 366 day),seq/100,"
+                                         "'LOJA' from seq_1_to_%1")
+                              .arg(kTitulos));
+  });
+}
