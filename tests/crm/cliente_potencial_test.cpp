@@ -2,7 +2,8 @@
 // with the table's count, a name not found offered for registration, the
 // seller lock, the save's checks and the rename reaching every document,
 // the birthday, the postal-code look-up, the deletion's tests, stand-by and
-// conversion as one write each, and the register walked by keys.
+// conversion as one write each, and the register walked by keys (its
+// filter panel too).
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 
 #include "agenda_visita_teste.h"
+#include "crm/telas/clipot_paineis.h"
 #include "shell/teclado_teste.h"
 
 namespace {
@@ -269,6 +271,47 @@ TEST_F(ClientePotencialTela, CadastroPeloTeclado) {
   c->DbgCliPot->setFocus();
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(c->isVisible());
+}
+
+TEST_F(ClientePotencialTela, FiltroPeloTecladoMostraSoOsFiltrados) {
+  Rede("insert into clipot (fantasia,nome,cidade) values ('MARCO','M','RIO'),('MARIA','MA','SANTOS'),"
+       "('JOAO','J','RIO'),('AMARAL','A','RIO')");
+  TClientePotencial* c = Abrir();
+  Ativar(c);
+  ASSERT_EQ(c->DbgCliPot->rowCount(), 4);
+  EXPECT_EQ(NomeFocado(), "DbgCliPot");
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);  // "&Filtro"
+  ASSERT_EQ(NomeFocado(), "EdNomeCliente");
+  EXPECT_FALSE(c->Gravar->isEnabled());
+  Digitar("mar");
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);  // "&Filtrar"
+  QStringList nomes;
+  for (const auto& p : c->Lista) nomes << p.value("Fantasia");
+  nomes.sort();
+  EXPECT_EQ(nomes.join(","), "MARCO,MARIA") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(c->DbgCliPot->rowCount(), 2);
+  EXPECT_EQ(c->windowTitle(), "2 Cliente(s) Potencial(is)");
+  EXPECT_TRUE(c->FiltroOn->isVisible());
+  EXPECT_FALSE(c->FiltroOff->isVisible());
+  EXPECT_TRUE(c->Gravar->isEnabled());
+  EXPECT_EQ(NomeFocado(), "DbgCliPot");
+  // The filter again, left by Esc: the filtered list stays.
+  Tecla(Qt::Key_F, QString(), Qt::AltModifier);
+  ASSERT_EQ(NomeFocado(), "EdNomeCliente");
+  Tecla(Qt::Key_Escape);
+  EXPECT_EQ(c->DbgCliPot->rowCount(), 2);
+  // "&Preview" and "Lista Email" open their panels over the register; the
+  // e-mail list takes the filtered rows.
+  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  EXPECT_TRUE(c->Paineis->PnImprimir->isVisible());
+  EXPECT_EQ(c->Paineis->Condicao, c->Condicao);
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(c->Paineis->PnImprimir->isVisible());
+  c->ListaEmail->click();
+  ASSERT_TRUE(c->Paineis->PnListaEmail->isVisible());
+  EXPECT_EQ(NomeFocado(), "NomeLista");
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(Roteiro.Mostrou("não está disponível"));
 }
 
 }  // namespace

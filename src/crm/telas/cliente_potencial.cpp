@@ -21,6 +21,7 @@
 
 #include "crm/telas/agenda_visita.h"
 #include "crm/telas/campo_em_edicao.h"
+#include "crm/telas/clipot_paineis.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "shared/dados/configuracao.h"
@@ -156,11 +157,6 @@ TClientePotencial* AbrirClientePotencial() {
     ClientePotencial->setAttribute(Qt::WA_DeleteOnClose);
   }
   return ClientePotencial;
-}
-
-QMap<QString, std::function<void(TClientePotencial&)>>& TClientePotencial::Extensoes() {
-  static QMap<QString, std::function<void(TClientePotencial&)>> e;
-  return e;
 }
 
 TClientePotencial::TClientePotencial(QWidget* parent) : QWidget(parent) {
@@ -319,13 +315,6 @@ void TClientePotencial::montarTela() {
   connect(StandBy, &QPushButton::clicked, this, [this] { StandByClick(); });
   connect(Converter, &QPushButton::clicked, this, [this] { ConverterClick(); });
   connect(BtAgendaVisita, &QPushButton::clicked, this, [this] { BtAgendaVisitaClick(); });
-  for (QPushButton* b : {FiltroOff, FiltroOn, Imprimir, ListaEmail, BtEmail}) {
-    const QString nome = b == FiltroOn ? QStringLiteral("FiltroOff") : b->objectName();
-    connect(b, &QPushButton::clicked, this, [this, nome] {
-      if (const auto f = Extensoes().value(nome)) f(*this);
-      else AvisarIndisponivel(nome);
-    });
-  }
   connect(DbgCliPot, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (m_carregando || linha == m_linha) return;
     if (Estado != TEstado::Navegando && !postarPendente()) {
@@ -365,6 +354,8 @@ void TClientePotencial::montarTela() {
     }
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  // The panels keep their own keys (Esc leaves the panel, not the register).
+  montarPaineis();
 }
 
 void TClientePotencial::encherListas() {
@@ -409,6 +400,7 @@ void TClientePotencial::EditarCliente(const QString& modo, const QString& nome) 
   encherListas();
   Condicao.clear();
   ValoresCondicao.clear();
+  DescricaoFiltro.clear();
   const QString n = nome.trimmed();
   if (!n.isEmpty()) {
     Condicao = QStringLiteral(" where Fantasia=:nome");
@@ -478,6 +470,7 @@ void TClientePotencial::carregarLista(bool limitada) {
   try {
     TClientePotencialDados dados(hub().VarnelRede);
     dados.Abrir(q, Condicao, ValoresCondicao, Ordem, limitada);
+    m_limitada = limitada;
     total = limitada ? dados.Contar() : q.RecordCount();
   } catch (const ErroBanco& e) {
     avisoPotencial(apelido() + QStringLiteral(", não foi possível ler os clientes potenciais: ") + e.Mensagem);
@@ -495,6 +488,55 @@ void TClientePotencial::carregarLista(bool limitada) {
   }
   legenda(limitada, total);
   encherGrade();
+}
+
+void TClientePotencial::montarPaineis() {
+  Paineis = new TPaineisClientePotencial(this);
+  Paineis->FiltroOff = FiltroOff;
+  Paineis->FiltroOn = FiltroOn;
+  Paineis->Gravar = Gravar;
+  Paineis->Grade = DbgCliPot;
+  // The filter reloads this list: every row of it, or the first hundred.
+  Paineis->MontaPrincipal = [this](const QString& condicao, const QMap<QString, QVariant>& valores, const QString& modo) {
+    Condicao = condicao;
+    ValoresCondicao.clear();
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) ValoresCondicao.emplace_back(it.key(), it.value());
+    DescricaoFiltro = Paineis->Descricao;
+    MontaPrincipal(modo == QLatin1String("i") ? QLatin1Char('i') : QLatin1Char('f'));
+  };
+  // The e-mail list takes the rows shown, in the list's order.
+  Paineis->NomesEmails = [this] {
+    std::vector<std::pair<QString, QString>> r;
+    for (const TCampos& c : Lista) r.emplace_back(c.value(QStringLiteral("Fantasia")), c.value(QStringLiteral("Email")));
+    return r;
+  };
+  // The listing and the panels read the condition the list was loaded with
+  // (a name asked for or the seller lock included).
+  const auto condicaoAtual = [this] {
+    Paineis->Condicao = Condicao;
+    Paineis->Valores.clear();
+    for (const auto& [nome, valor] : ValoresCondicao) Paineis->Valores.insert(nome, valor);
+    Paineis->Descricao = DescricaoFiltro;
+    Paineis->Limite = m_limitada ? 100 : 0;
+    Paineis->VendedorTravado = VendedorTravado;
+  };
+  // A record being edited is saved first (or the panel stays closed).
+  const auto abrir = [this, condicaoAtual](QPushButton* botao, void (TPaineisClientePotencial::*entrada)()) {
+    connect(botao, &QPushButton::clicked, this, [this, condicaoAtual, entrada] {
+      if (!postarPendente()) return;
+      condicaoAtual();
+      (Paineis->*entrada)();
+    });
+  };
+  abrir(FiltroOff, &TPaineisClientePotencial::FiltroClick);
+  abrir(FiltroOn, &TPaineisClientePotencial::FiltroClick);
+  abrir(Imprimir, &TPaineisClientePotencial::ImprimirClick);
+  abrir(ListaEmail, &TPaineisClientePotencial::ListaEmailClick);
+  connect(BtEmail, &QPushButton::clicked, this, [this] {
+    if (!postarPendente() || Lista.empty() || m_linha < 0) return;
+    const TCampos c = Atual();
+    Paineis->BtEmailClick(c.value(QStringLiteral("Fantasia")), c.value(QStringLiteral("Email")));
+  });
 }
 
 void TClientePotencial::MontaPrincipal(QChar tipo) { carregarLista(tipo == QLatin1Char('i')); }

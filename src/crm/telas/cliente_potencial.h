@@ -8,7 +8,8 @@
 //
 // Thin: the checks are crm/regras/cliente_potencial.h, the reads and writes
 // crm/dados/cliente_potencial_dados.h. The filter, listing and mailing panels
-// plug in through `Extensoes` and read the list through `Condicao`.
+// (`Paineis`, crm/telas/clipot_paineis.h) lie over the window and reload the
+// list through `Condicao` and `MontaPrincipal`.
 #pragma once
 
 #include <QMap>
@@ -29,6 +30,7 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
+class TPaineisClientePotencial;
 
 class TClientePotencial : public QWidget {
   Q_OBJECT
@@ -67,10 +69,9 @@ public:
   // The visits of the current prospect.
   std::vector<TVisita> Visitas;
 
-  // The buttons of the filter, listing and e-mail panels ("FiltroOff",
-  // "Imprimir", "ListaEmail", "BtEmail"): what another part of the module
-  // sets; a button without one says it is not available.
-  static QMap<QString, std::function<void(TClientePotencial&)>>& Extensoes();
+  // The filter, listing, e-mail list and e-mail panels over this window,
+  // behind "&Filtro", "&Preview", "Lista Email" and "Email".
+  TPaineisClientePotencial* Paineis = nullptr;
 
   // --- handlers -----------------------------------------------------------------------
   void IncluirClick();
@@ -114,6 +115,8 @@ protected:
 private:
   bool m_carregando = false;
   bool m_mostrada = false;
+  bool m_limitada = true;
+  void montarPaineis();
   int m_linha = -1;
   void montarTela();
   void encherListas();
