@@ -425,7 +425,7 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
     // Only the items' statements are counted: no clock, coupon or
     // replication poll runs between them however slow the machine is.
     for (QTimer* t : {&b->Relogio, &b->TimerCupom, &b->TempoBalanca, &Proceda->Relogio, &Proceda->TempoReplicacao,
-                      &Proceda->TempoAlerta})
+                      &Proceda->TempoAlerta, &Proceda->Ativador})
       t->stop();
     TRegistroEditavel& it = CaixaDb->ItBalcao;
     const auto conferir = [&](const char* passo) {
