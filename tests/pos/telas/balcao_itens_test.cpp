@@ -23,6 +23,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "shared/vizinhos.h"
 #include "support/linhas_teste.h"
 #include "support/texto_teste.h"
@@ -417,6 +418,12 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
   // A rate the printer has not programmed: refused there.
   Local("insert into tributo (codigo,codigofiscal) values ('03','2500')");
   Direitos({"CaixaExcluirItem"});
+  // The server's clock is read again once a second has passed; on a slow,
+  // loaded machine that read would fall among the items' statements.
+  RelogioServidor() = [] { return QDateTime::currentDateTime(); };
+  struct Devolver {
+    ~Devolver() { RelogioServidor() = nullptr; }
+  } devolver;
   for (const bool paf : {false, true}) {
     SCOPED_TRACE(paf ? "PAF" : "fora do PAF");
     if (paf) ComImpressoraFiscal(false);
