@@ -4,28 +4,41 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <functional>
 
 #include "medida_bench.h"
 #include "platform/banco.h"
 #include "reports/generico01.h"
 
+// Texts handed to `escrever`'s line routine drawn as plain lines into a
+// PDF, `porPagina` lines a page.
+inline void LinhasPlanas(const QString& pdf, int porPagina, bool paisagem,
+                         const std::function<void(const std::function<void(const QString&)>&)>& escrever) {
+  QPdfWriter w(pdf);
+  w.setResolution(300);
+  if (paisagem) w.setPageOrientation(QPageLayout::Landscape);
+  QPainter pintor(&w);
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSize(paisagem ? 8 : 9);
+  pintor.setFont(f);
+  const double linha = w.height() / double(porPagina + 5);
+  int n = 0;
+  escrever([&](const QString& texto) {
+    if (n > 0 && n % porPagina == 0) w.newPage();
+    pintor.drawText(QPointF(100, linha * (2 + n % porPagina)), texto);
+    ++n;
+  });
+}
+
 inline double PisoPdfEmLinhas(TConsulta& q, const std::vector<TGenerico01::Coluna>& colunas, const QString& pdf,
                               int porPagina, bool paisagem = false) {
   return MedirSegundos([&] {
-    QPdfWriter w(pdf);
-    w.setResolution(300);
-    if (paisagem) w.setPageOrientation(QPageLayout::Landscape);
-    QPainter pintor(&w);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSize(paisagem ? 8 : 9);
-    pintor.setFont(f);
-    const double linha = w.height() / double(porPagina + 5);
-    int n = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++n) {
-      if (n > 0 && n % porPagina == 0) w.newPage();
-      QString texto;
-      for (const auto& c : colunas) texto += TextoCampoRelatorio(q, c.Campo) + QStringLiteral("   ");
-      pintor.drawText(QPointF(100, linha * (2 + n % porPagina)), texto);
-    }
+    LinhasPlanas(pdf, porPagina, paisagem, [&](const std::function<void(const QString&)>& linha) {
+      for (q.First(); !q.Eof(); q.Next()) {
+        QString texto;
+        for (const auto& c : colunas) texto += TextoCampoRelatorio(q, c.Campo) + QStringLiteral("   ");
+        linha(texto);
+      }
+    });
   });
 }

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 
 #include "bench_servidor.h"
+#include "piso_pdf.h"
 #include "printing/regras/saida_relatorio.h"
 #include "printing/telas/visor_paginas.h"
 #include "reports/generico01.h"
@@ -31,24 +32,6 @@ void criarLista(TConexao& c) {
   c.Executar(QStringLiteral("insert into itens select seq, concat('PRODUTO NUMERO ',seq), seq * 1.25, "
                             "'2026-01-01' + interval seq mod 300 day from seq_1_to_%1")
                  .arg(kLinhasLista));
-}
-
-// The floor: texts drawn as plain lines into a PDF, 55 a page.
-void LinhasPlanas(const QString& arquivo,
-                  const std::function<void(const std::function<void(const QString&)>&)>& escrever) {
-  QPdfWriter w(arquivo);
-  w.setResolution(300);
-  QPainter pintor(&w);
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPointSize(9);
-  pintor.setFont(f);
-  const double altura = w.height() / 60.0;
-  int n = 0;
-  escrever([&](const QString& texto) {
-    if (n > 0 && n % 55 == 0) w.newPage();
-    pintor.drawText(QPointF(100, altura * (2 + n % 55)), texto);
-    ++n;
-  });
 }
 
 // The list's rows (opened into `q`) and its four columns.
@@ -91,15 +74,7 @@ void ListaParaPdf(benchmark::State& state) {
       ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
     });
     // The floor: the rows' texts as plain lines, 55 a page.
-    const double chao = MedirSegundos([&] {
-      LinhasPlanas(piso, [&](const std::function<void(const QString&)>& linha) {
-        for (q.First(); !q.Eof(); q.Next()) {
-          QString texto;
-          for (const auto& c : g.Colunas()) texto += TextoCampoRelatorio(q, c.Campo) + QStringLiteral("   ");
-          linha(texto);
-        }
-      });
-    });
+    const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, 55);
     state.SetIterationTime(motor);
     state.counters["motor_ms"] = motor * 1e3;
     state.counters["piso_ms"] = chao * 1e3;
@@ -152,7 +127,7 @@ void ListaSecoesParaPdf(benchmark::State& state) {
     });
     // The floor: each master and its rows as plain lines.
     const double chao = MedirSegundos([&] {
-      LinhasPlanas(piso, [&](const std::function<void(const QString&)>& linha) {
+      LinhasPlanas(piso, 55, false, [&](const std::function<void(const QString&)>& linha) {
         detalhe.First();
         for (mestre.First(); !mestre.Eof(); mestre.Next()) {
           const QString grupo = TextoCampoRelatorio(mestre, QStringLiteral("descricao"));
