@@ -53,6 +53,7 @@ struct TPaginasEntrada {
   std::vector<std::pair<int, const char*>> DireitosComplementares{};
   std::vector<const char*> Listagens{};  // the listing kinds the preview offers
   bool TextosPrimeiro = false;           // the formatted-text pages lead the page area
+  int LugarPrimeiroTexto = -1;           // the first formatted-text page's place among all pages
 };
 
 // The pages of an entry; null when it uses none.

@@ -2,6 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -44,6 +51,7 @@
 #include "tabelas/regras/f3_tabelas.h"
 #include "tabelas/regras/paginas_tabelas.h"
 #include "tabelas/telas/grade_auxiliar.h"
+#include "tabelas/telas/regua_texto.h"
 #include "tabelas/telas/tabela.h"
 
 QString TituloTabela, FiltroTabela, OrdemTabela;
@@ -119,6 +127,11 @@ const struct {
     {"saida.bmp", {&TTabelasAdmin::Sair, &TTabelasAdmin::BtSaidaClonar, &TTabelasAdmin::SaidaFiltrarBordero}},
 };
 
+// The keys go back to the text once the box has finished with its Enter.
+void voltarAoTexto(QTextEdit* texto) {
+  QMetaObject::invokeMethod(texto, [texto] { texto->setFocus(); }, Qt::QueuedConnection);
+}
+
 // The tool row of a formatted-text page: bold, italic, underline, the four
 // alignments and the zoom of the page area.
 QHBoxLayout* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
@@ -153,6 +166,45 @@ QHBoxLayout* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
   for (const auto& a : alinhamentos)
     QObject::connect(botao(QLatin1String(a.nome), QLatin1String(a.rotulo), QString::fromUtf8(a.dica)),
                      &QToolButton::clicked, texto, [texto, al = a.alinhamento] { texto->setAlignment(al); });
+  // The font and its size: they change the selection (or what is typed
+  // next) and follow the text under the cursor.
+  auto* fonte = new QFontComboBox(pagina);
+  fonte->setObjectName(QStringLiteral("CbFonte%1").arg(numero));
+  fonte->setFocusPolicy(Qt::ClickFocus);
+  fonte->setToolTip(QStringLiteral("Fonte"));
+  // Narrow boxes: the bar must fit a page area of 40 % of a small screen.
+  fonte->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  fonte->setMinimumContentsLength(7);
+  barra->addWidget(fonte);
+  auto* tamanho = new QComboBox(pagina);
+  tamanho->setObjectName(QStringLiteral("CbTamanho%1").arg(numero));
+  tamanho->setFocusPolicy(Qt::ClickFocus);
+  tamanho->setToolTip(QStringLiteral("Tamanho"));
+  tamanho->setEditable(true);
+  tamanho->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  tamanho->setMinimumContentsLength(2);
+  tamanho->setValidator(new QIntValidator(1, 400, tamanho));
+  for (int t : QFontDatabase::standardSizes()) tamanho->addItem(QString::number(t));
+  barra->addWidget(tamanho);
+  QObject::connect(fonte, &QFontComboBox::textActivated, texto, [texto](const QString& familia) {
+    QTextCharFormat formato;
+    formato.setFontFamilies({familia});
+    texto->mergeCurrentCharFormat(formato);
+    voltarAoTexto(texto);
+  });
+  QObject::connect(tamanho, &QComboBox::textActivated, texto, [texto](const QString& valor) {
+    const double pontos = valor.toDouble();
+    if (pontos <= 0) return;
+    QTextCharFormat formato;
+    formato.setFontPointSize(pontos);
+    texto->mergeCurrentCharFormat(formato);
+    voltarAoTexto(texto);
+  });
+  QObject::connect(texto, &QTextEdit::currentCharFormatChanged, fonte, [fonte, tamanho](const QTextCharFormat& f) {
+    const QSignalBlocker b1(fonte), b2(tamanho);
+    fonte->setCurrentFont(f.font());
+    tamanho->setEditText(QString::number(f.font().pointSizeF()));
+  });
   botao(QStringLiteral("BtWordZoom"), QStringLiteral("^"), QStringLiteral("para cima"));
   barra->addStretch();
   return barra;
@@ -286,7 +338,14 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     l->addLayout(barraTextoTabelas(PgWord[i], DbWord[i], i + 1));
     if (auto* z = PgWord[i]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(i + 1)))
       connect(z, &QToolButton::clicked, this, [this, z] { ampliarTexto(z->toolTip()); });
-    l->addWidget(DbWord[i]);
+    // The text as a page: half-inch margins, a ruler above and one beside.
+    DbWord[i]->document()->setDocumentMargin(TReguaTexto::MargemPagina(DbWord[i]));
+    auto* folha = new QGridLayout;
+    folha->setSpacing(0);
+    folha->addWidget(new TReguaTexto(Qt::Horizontal, DbWord[i], PgWord[i]), 0, 1);
+    folha->addWidget(new TReguaTexto(Qt::Vertical, DbWord[i], PgWord[i]), 1, 0);
+    folha->addWidget(DbWord[i], 1, 1);
+    l->addLayout(folha);
     connect(DbWord[i], &QTextEdit::textChanged, this, [this, w = DbWord[i]] {
       if (m_preenchendo) return;
       // A page the user may not change refuses what was typed.
@@ -857,6 +916,8 @@ void TTabelasAdmin::montarPaginas() {
   if (m_paginas->TextosPrimeiro)
     for (int i = int(m_paginas->Textos.size()) - 1; i >= 0; --i)
       Pg->tabBar()->moveTab(Pg->indexOf(PgWord[i]), 0);
+  if (m_paginas->LugarPrimeiroTexto >= 0)
+    Pg->tabBar()->moveTab(Pg->indexOf(PgWord[0]), std::min(m_paginas->LugarPrimeiroTexto, Pg->count() - 1));
   const bool comComplemento = !Db[0]->isHidden();
   Pg->setTabVisible(Pg->indexOf(PgComplemento), comComplemento);
   for (int r = 0; r < 5; ++r) Pn[r]->setVisible(!Db[PrimeiroSlotDaLinha(r)]->isHidden());

@@ -5,7 +5,9 @@
 // with a kit row pending, a guarded formatted-text page, the zoom of the
 // page area, the tablet picture from a file, the organizer's activity of a
 // record; all by keys on the two screens.
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -281,6 +283,57 @@ TEST_F(EntradasProprias, AmpliarPaginaDeTexto) {
   zoom->click();
   EXPECT_EQ(zoom->toolTip(), "expandir");
   EXPECT_NEAR(parte(), t->width() * 60 / 100, 12);
+}
+
+// A formatted-text page is a page with its rulers; the font's size typed
+// in its box changes the selected text, which is stored as typed.
+TEST_F(EntradasProprias, TamanhoDaFonteNaPaginaDeTexto) {
+  CriarDoPublicador({&TGenericoDb::CriaCurso});
+  Sql("insert into curso (titulo,script) values ('CAIXA','Abrir o caixa')", Nome());
+  Direitos({"corvextreinamentoalterar"});
+  TTabelasAdmin* t = Entrada("EditarCurso");
+  ASSERT_EQ(t->Pg->currentWidget(), t->PgWord[0]);
+  QWidget* acima = t->PgWord[0]->findChild<QWidget*>("ReguaHorizontal");
+  QWidget* lado = t->PgWord[0]->findChild<QWidget*>("ReguaVertical");
+  ASSERT_TRUE(acima && lado);
+  EXPECT_TRUE(acima->isVisible() && lado->isVisible());
+  EXPECT_LE(acima->geometry().bottom(), t->DbWord[0]->geometry().top());
+  EXPECT_LE(lado->geometry().right(), t->DbWord[0]->geometry().left());
+  t->DbWord[0]->setFocus();
+  t->DbWord[0]->selectAll();
+  auto* tamanho = t->PgWord[0]->findChild<QComboBox*>("CbTamanho1");
+  ASSERT_TRUE(tamanho);
+  // A click in the box (it takes no Tab) and the size typed over it.
+  tamanho->lineEdit()->setFocus(Qt::MouseFocusReason);
+  tamanho->lineEdit()->selectAll();
+  DigitarEnter("14");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), t->DbWord[0]);
+  t->Grid1->setFocus();
+  ASSERT_TRUE(t->GravarClick());
+  EXPECT_EQ(V("select instr(script,'font-size:14pt')>0 from curso"), "1") << Roteiro.Textos().toStdString();
+  // The cursor in that text shows its size in the box.
+  t->DbWord[0]->moveCursor(QTextCursor::Start);
+  t->DbWord[0]->moveCursor(QTextCursor::Right);
+  EXPECT_EQ(tamanho->currentText(), "14");
+  Capturar(t, QStringLiteral("pagina-de-texto"));
+}
+
+// The DSST record's pages: the four memos, the second text, the letter and
+// the programme, "Laudo" in front.
+TEST_F(EntradasProprias, PaginasDaDsst) {
+  CriarDoPublicador({&TGenericoDb::CriaSindicatoDsst});
+  Sql("insert into sindicatodsst (sede,trabalhador) values ('CENTRO','ANA')", Nome());
+  TTabelasAdmin* t = Entrada("EditarSindicatoDsst");
+  QStringList vistas;
+  for (int i = 0; i < t->Pg->count(); ++i)
+    if (t->Pg->isTabVisible(i)) vistas << t->Pg->tabText(i);
+  ASSERT_GE(vistas.size(), 7) << vistas.join('|').toStdString();
+  EXPECT_EQ(vistas.mid(0, 4).join('|'), "Laudo|Solicitação|Posição da Empresa|Parecer");
+  EXPECT_EQ(t->Pg->indexOf(t->PgWord[0]), 8);
+  EXPECT_LT(t->Pg->indexOf(t->PgWord[1]), t->Pg->indexOf(t->PgWord[0]));
+  EXPECT_LT(t->Pg->indexOf(t->PgWord[0]), t->Pg->indexOf(t->PgQuery));
+  EXPECT_EQ(t->Pg->tabText(t->Pg->currentIndex()), "Laudo");
 }
 
 TEST_F(EntradasProprias, FiguraEPreviaDaPaginaDeTexto) {
