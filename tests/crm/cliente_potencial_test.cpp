@@ -8,14 +8,18 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "agenda_visita_teste.h"
 #include "crm/telas/clipot_paineis.h"
+#include "parties/telas/vida_cliente.h"
+#include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 
 namespace {
@@ -315,3 +319,140 @@ TEST_F(ClientePotencialTela, FiltroPeloTecladoMostraSoOsFiltrados) {
 }
 
 }  // namespace
+
+// The listed fields drop their pick list when the user comes to them; a
+// choice moves on to the field the list names; the link labels open their
+// register table, Delete empties the seller, the notes grow over the page
+// and F3 changes a visit's seller with its activity.
+TEST_F(ClientePotencialTela, ListasLigacoesNotasEF3) {
+  // The drop-down list of the shell, as the user picks its first line.
+  QStringList pedidos;
+  const auto combo = Vizinhos().PesquisaCombo;
+  Vizinhos().PesquisaCombo = [&pedidos](const ArgumentosPesquisaCombo& a) {
+    pedidos << a.Tabela + QLatin1Char('|') + QString::number(a.Altura / a.ControleDestino->height()) +
+                   QLatin1Char('|') + (a.ProximoControle ? a.ProximoControle->objectName() : QString());
+    const QString valor = a.Tabela == QLatin1String("vendedor") ? QStringLiteral("REVENDA NORTE") : QStringLiteral("OTIMO");
+    if (a.Tabela == QLatin1String("vendedor")) EXPECT_TRUE(a.Condicao.contains("from revenda"));
+    static_cast<QLineEdit*>(a.ControleDestino)->setText(valor);
+    if (a.ProximoControle) a.ProximoControle->setFocus(Qt::OtherFocusReason);
+  };
+  QStringList chamadas;
+  const auto chamar = Vizinhos().ChamarModulo;
+  Vizinhos().ChamarModulo = [&chamadas](const QString& e, const QStringList&) {
+    chamadas << e;
+    return true;
+  };
+  TClientePotencial* c = Abrir();
+  Ativar(c);
+  Tecla(Qt::Key_Insert);
+  Digitar("Bar do Zé");
+  c->Edit("TipoCli")->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(pedidos.size(), 2) << pedidos.join(' ').toStdString();
+  EXPECT_EQ(pedidos[0], "tipocli|9|EdVendedor");
+  EXPECT_EQ(pedidos[1], "vendedor|7|EdFoneResidencial");
+  EXPECT_EQ(NomeFocado(), "EdFoneResidencial");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+  EXPECT_EQ(V("select concat_ws('|',tipocli,vendedor) from clipot"), "OTIMO|REVENDA NORTE") << Roteiro.Textos().toStdString();
+
+  // Delete empties the seller (the edit asked first); its list was left
+  // with Esc.
+  Vizinhos().PesquisaCombo = [](const ArgumentosPesquisaCombo&) {};
+  Roteiro.Responder("SIM");
+  c->Edit("Vendedor")->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  Tecla(Qt::Key_Delete);
+  EXPECT_EQ(c->Edit("Vendedor")->text(), "");
+  c->CancelarClick();
+
+  // The link label of the situation opens its table.
+  QLabel* situacao = c->findChild<QLabel*>("LbSituacao");
+  ASSERT_TRUE(situacao);
+  EXPECT_EQ(situacao->toolTip(), "Click aqui para editar a tabela de situação");
+  QMouseEvent clique(QEvent::MouseButtonPress, QPointF(2, 2), situacao->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(situacao, &clique);
+  EXPECT_EQ(chamadas.join(','), "TTabelasAdmin.EditarSituacao") << chamadas.join(',').toStdString();
+
+  // The notes over the whole data page and back.
+  c->PgCliente->setCurrentWidget(c->PgDados);
+  const int altura = c->EdHistorico->height();
+  QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(5, 5), c->EdHistorico->mapToGlobal(QPointF(5, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c->EdHistorico->viewport(), &duplo);
+  EXPECT_TRUE(c->HistoricoAmpliado());
+  EXPECT_EQ(c->EdHistorico->geometry(), c->PgDados->rect());
+  QCoreApplication::sendEvent(c->EdHistorico->viewport(), &duplo);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(c->HistoricoAmpliado());
+  EXPECT_LE(c->EdHistorico->height(), 60);
+  EXPECT_LT(c->EdHistorico->height(), c->PgDados->height() / 2) << altura;
+
+  // F3 on the visits: none yet, then the seller of a booked visit.
+  c->PgCliente->setCurrentWidget(c->PgVisitas);
+  c->DbgAgenda->setFocus();
+  Roteiro.Limpar();
+  Tecla(Qt::Key_F3);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Para alterar um é necessário Icnluir um Agendamento Primeiro !!!"))
+      << Roteiro.Textos().toStdString();
+  Rede("insert into agenda (vendedor,fantasia,datainicio,observacao) values ('ANA PAULA','BAR DO ZÉ',"
+       "'2025-06-16 09:00:00','Visita')");
+  c->Scroll();
+  ASSERT_EQ(c->Visitas.size(), 1u);
+  const auto f3 = Vizinhos().PesquisaF3;
+  QStringList titulos;
+  Vizinhos().PesquisaF3 = [&titulos](const ArgumentosPesquisaF3& a) {
+    titulos << a.Tabela + QLatin1Char('|') + a.Titulo;
+    if (a.Resultado) *a.Resultado = QStringLiteral("CARLA DIAS");
+  };
+  c->DbgAgenda->setCurrentCell(0, 0);
+  c->DbgAgenda->setFocus();
+  Tecla(Qt::Key_F3);
+  Vizinhos().PesquisaF3 = f3;
+  Vizinhos().PesquisaCombo = combo;
+  Vizinhos().ChamarModulo = chamar;
+  EXPECT_EQ(titulos.join(','), "Vendedor|Relação de Vendedores");
+  EXPECT_EQ(V("select vendedor from agenda"), "CARLA DIAS") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(c->DbgAgenda->item(0, 0)->text(), "CARLA DIAS");
+}
+
+// From the customer account on the potential clients: a name not found is
+// registered in the register opened modally with it, saved by keys and
+// handed back to the account.
+TEST_F(ClientePotencialTela, CadastroModalPelaContaDoCliente) {
+  const auto chamar = Vizinhos().ChamarModulo;
+  Vizinhos().ChamarModulo = [this](const QString& e, const QStringList& a) { return Entrada(e.toLatin1().constData(), a); };
+  Sessao().ListaDireitos << "aeiincluircliente";
+  Sessao().ListaDireitos.sort();
+  auto* conta = new TVidaCliente;
+  conta->Abrir(QString(), QStringLiteral("MATRIZ"), QString(), QString(), QString(), QStringLiteral("SIM"));
+  Ativar(conta);
+  conta->NomePesquisaCliente->setFocus();
+  Roteiro.Responder("SIM");  // "... não Encontrado. Deseja Cadastra-lo ?"
+  Roteiro.Responder("SIM");  // "... deseja Cadastra-lo agora ?"
+  bool modal = false;
+  QString fantasia;
+  // The register runs its own loop: the keys go in once it is up.
+  QTimer espera;
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    if (!ClientePotencial || !ClientePotencial->isVisible()) return;
+    espera.stop();
+    modal = ClientePotencial->isModal();
+    fantasia = ClientePotencial->Edit("Fantasia")->text();
+    EXPECT_FALSE(ClientePotencial->StandBy->isEnabled());
+    EXPECT_FALSE(ClientePotencial->BtAgendaVisita->isEnabled());
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    ClientePotencial->DbgCliPot->setFocus();
+    Tecla(Qt::Key_Escape);
+  });
+  espera.start(10);
+  Digitar("Casa Nova");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Vizinhos().ChamarModulo = chamar;
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(fantasia, "CASA NOVA");
+  EXPECT_EQ(V("select concat_ws('|',fantasia,nome) from clipot"), "CASA NOVA|CASA NOVA") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Proceda->VidaCliente.Text, "CASA NOVA");
+  EXPECT_FALSE(conta->isVisible());
+  delete conta;
+}

@@ -178,17 +178,6 @@ QStringList TClientePotencialDados::Lista(const QString& tabela, const QString& 
   return r;
 }
 
-QStringList TClientePotencialDados::Vendedores() {
-  TConsulta q(&m_conexao);
-  ConsultasCrm::Abrir(q, QStringLiteral("select distinct nome as fantasia from vendedor where (demissao=0 or demissao is null) "
-                                   "union select distinct fantasia from revenda where (demissao=0 or demissao is null) "
-                                   "order by fantasia"));
-  QStringList r;
-  for (q.First(); !q.Eof(); q.Next())
-    if (!q.Fields(0).AsString().trimmed().isEmpty()) r << q.Fields(0).AsString();
-  return r;
-}
-
 qint64 TClientePotencialDados::Gravar(const TCampos& campos, qint64 recno, const QString& antigo) {
   TCampos c = campos;
   c[QStringLiteral("Aniversario")] =

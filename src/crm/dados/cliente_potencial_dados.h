@@ -51,10 +51,8 @@ public:
   // The state name of a code, or the code of a name.
   QString EstadoDaUf(const QString& uf);
   QString UfDoEstado(const QString& estado);
-  // A column of a small register table, for the pick lists ("tipocli", "tipo").
+  // A column of a small register table, for the country and state lists ("pais", "pais").
   QStringList Lista(const QString& tabela, const QString& coluna);
-  // The sellers and resellers a prospect may be given.
-  QStringList Vendedores();
 
   // Saves the prospect: inserted when `recno` is 0 (the new record number
   // returned), else updated; a trade name changed from `antigo` follows on

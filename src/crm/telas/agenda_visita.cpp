@@ -643,7 +643,9 @@ TVisita TAgendaVisita::painelParaCopia() const {
   return v;
 }
 
-TAgendaVisitaDados::TMarcacao TAgendaVisita::marcacao() const {
+TAgendaVisitaDados::TMarcacao TAgendaVisita::marcacao() const { return MarcacaoDoUsuario(); }
+
+TAgendaVisitaDados::TMarcacao MarcacaoDoUsuario() {
   TAgendaVisitaDados::TMarcacao m;
   m.Usuario = apelido();
   m.Agora = agoraDaAgenda();

@@ -128,3 +128,6 @@ private:
 extern QPointer<TAgendaVisita> AgendaVisita;
 // The agenda window, created when it is not open.
 TAgendaVisita* AbrirAgendaVisita();
+// Who books, now, and the hub's numbering and activity for a booking or a
+// change of a visit made by the user at the keyboard.
+TAgendaVisitaDados::TMarcacao MarcacaoDoUsuario();

@@ -11,12 +11,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "crm/telas/agenda_visita.h"
@@ -25,6 +28,7 @@
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "shared/dados/configuracao.h"
+#include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -59,8 +63,8 @@ struct TCampoPotencial {
 const TCampoPotencial kCamposPotencial[] = {
     {"Fantasia", "Nome Fantasia", 'U', "", 0},
     {"Nome", "Razão Social", 'U', "", 0},
-    {"TipoCli", "Qualificação", 'C', "", 0},
-    {"Vendedor", "Vendedor", 'C', "", 0},
+    {"TipoCli", "Qualificação", 'P', "", 0},
+    {"Vendedor", "Vendedor", 'P', "", 0},
     {"Apelido", "Nome Contato", 'U', "", 0},
     {"FoneComercial", "Telefone Comercial", 'L', "", 0},
     {"FoneResidencial", "Fone Residencial", 'L', "", 0},
@@ -72,11 +76,11 @@ const TCampoPotencial kCamposPotencial[] = {
     {"InscricaoEstadual", "Inscrição Estadual", 'L', "", 0},
     {"InscricaoMunicipal", "Inscrição Municipal", 'L', "", 0},
     {"Nascimento", "Nascimento", 'L', "99/99/9999", 0},
-    {"PlanoSaude", "Plano de Saúde", 'C', "", 0},
-    {"Indicacao", "Indicação", 'C', "", 0},
-    {"Ciente", "Mídia Indicação", 'C', "", 0},
-    {"Atividade", "Atividade [ F3 ]", 'C', "", 0},
-    {"Situacao", "Situação", 'C', "", 0},
+    {"PlanoSaude", "Plano de Saúde", 'P', "", 0},
+    {"Indicacao", "Indicação", 'P', "", 0},
+    {"Ciente", "Mídia Indicação", 'P', "", 0},
+    {"Atividade", "Atividade [ F3 ]", 'P', "", 0},
+    {"Situacao", "Situação", 'P', "", 0},
     {"Cep", "CEP", 'L', "99999-999", 0},
     {"Endereco", "Endereço", 'U', "", 0},
     {"Numero", "Núm", 'U', "", 0},
@@ -118,11 +122,47 @@ constexpr int kColunaEmpresaPotencial = 11;
 
 // The list sources of the combos: table and column.
 const char* const kListasPotencial[][3] = {
-    {"TipoCli", "tipocli", "tipo"},       {"Atividade", "atividad", "atividade"},
-    {"PlanoSaude", "convenio", "planosaude"}, {"Indicacao", "indica", "indicacao"},
-    {"Ciente", "ciente", "descricao"},    {"Situacao", "situacao", "situacao"},
-    {"Pais", "pais", "pais"},             {"Estado", "estado", "descricao"},
+    {"Pais", "pais", "pais"},
+    {"Estado", "estado", "descricao"},
     {"UF", "estado", "codigo"},
+};
+
+// The fields whose pick list drops under them when the user comes to them:
+// the list's table and column (or its whole statement), its height in field
+// heights and the field the choice moves on to.
+struct TListaPotencial {
+  const char* Coluna;
+  const char* Tabela;
+  const char* ColunaLista;
+  int Linhas;
+  const char* Proximo;
+};
+const TListaPotencial kPickPotencial[] = {
+    {"TipoCli", "tipocli", "tipo", 9, "Vendedor"},
+    {"Vendedor", "vendedor", "fantasia", 7, "FoneResidencial"},
+    {"Atividade", "atividad", "atividade", 9, "InscricaoEstadual"},
+    {"PlanoSaude", "convenio", "planosaude", 9, "CPF"},
+    {"Indicacao", "indica", "Indicacao", 9, "Atividade"},
+    {"Ciente", "ciente", "Descricao", 9, "Indicacao"},
+    {"Situacao", "situacao", "situacao", 7, "Cep"},
+};
+// The active sellers and resellers; the list fills both search spots.
+const char kVendedoresPotencial[] =
+    "select distinct nome as fantasia from vendedor where (Demissao=0 or Demissao is null) and nome like '%' union "
+    "select distinct fantasia from revenda where (Demissao=0 or Demissao is null) and nome like '%' order by fantasia";
+
+// The labels that open their register table: table, view right, field.
+struct TLigacaoPotencial {
+  const char* Coluna;
+  const char* Tabela;
+  const char* Direito;
+  const char* Dica;
+};
+const TLigacaoPotencial kLigacoesPotencial[] = {
+    {"Indicacao", "Indicacao", "indicacaover", "Click aqui para editar a tabela de indicação"},
+    {"TipoCli", "tipocli", "tipocliver", "Click aqui para editar a tabela de qualificação de cliente"},
+    {"Ciente", "origemindicacao", "origemindicacaover", "Click aqui para editar a tabela de origem de indicação"},
+    {"Situacao", "situacao", "", "Click aqui para editar a tabela de situação"},
 };
 
 // A value read from the list as the screens show it.
@@ -266,13 +306,39 @@ void TClientePotencial::montarTela() {
     }
     w->setObjectName(QStringLiteral("Ed") + coluna);
     Campos.insert(coluna, w);
+    if (c.Tipo == 'P') {
+      // A value picked from the list counts as typed.
+      auto* e = static_cast<QLineEdit*>(w);
+      connect(e, &QLineEdit::textChanged, this, [this] { campoEditado(); });
+      m_listas.insert(e, coluna);
+    }
     auto* rotulo = new QLabel(QString::fromUtf8(c.Rotulo), pai);
     rotulo->setObjectName(QStringLiteral("Lb") + coluna);
     rotulo->setBuddy(w);
+    QWidget* lugar = rotulo;
+    for (const TLigacaoPotencial& l : kLigacoesPotencial) {
+      if (coluna != QLatin1String(l.Coluna)) continue;
+      // The label and its folder picture open the field's register table.
+      auto* imagem = new QLabel(pai);
+      imagem->setObjectName(QStringLiteral("Im") + coluna);
+      imagem->setPixmap(FiguraBmp(QStringLiteral("pasta.bmp")).scaled(16, 16, Qt::KeepAspectRatio));
+      for (QLabel* ligado : {rotulo, imagem}) {
+        ligado->setToolTip(QString::fromUtf8(l.Dica));
+        ligado->setCursor(Qt::PointingHandCursor);
+        m_ligacoes.insert(ligado, coluna);
+      }
+      auto* caixa = new QWidget(pai);
+      auto* linha = new QHBoxLayout(caixa);
+      linha->setContentsMargins(0, 0, 0, 0);
+      linha->setSpacing(2);
+      linha->addWidget(imagem);
+      linha->addWidget(rotulo, 1);
+      lugar = caixa;
+    }
     int& p = posicao[c.Pagina];
     // Two fields a row on the data page, one on the internet page.
     const int porLinha = c.Pagina == 0 ? 3 : 1;
-    g->addWidget(rotulo, p / porLinha, (p % porLinha) * 2);
+    g->addWidget(lugar, p / porLinha, (p % porLinha) * 2);
     g->addWidget(w, p / porLinha, (p % porLinha) * 2 + 1);
     ++p;
   }
@@ -283,6 +349,9 @@ void TClientePotencial::montarTela() {
   EdHistorico->setMaximumHeight(60);
   gd->addWidget(new QLabel(QStringLiteral("Obs.:"), PgDados), posicao[0] / 3 + 1, 0);
   gd->addWidget(EdHistorico, posicao[0] / 3 + 1, 1, 1, 5);
+  m_gradeDados = gd;
+  m_lugarHistorico = posicao[0] / 3 + 1;
+  EdHistorico->viewport()->installEventFilter(this);
   connect(EdHistorico, &QPlainTextEdit::textChanged, this, [this] { campoEditado(); });
   gi->setRowStretch(posicao[2], 1);
 
@@ -373,10 +442,6 @@ void TClientePotencial::encherListas() {
         hub().RegistraLog(QStringLiteral("Cliente Potencial"), e.Mensagem);
       }
     }
-    QComboBox* v = Combo(QStringLiteral("Vendedor"));
-    v->clear();
-    v->addItem(QString());
-    v->addItems(dados.Vendedores());
   } catch (const ErroBanco& e) {
     hub().RegistraLog(QStringLiteral("Cliente Potencial"), e.Mensagem);
   }
@@ -861,6 +926,109 @@ void TClientePotencial::CliPotCEPSetText() {
   Edit(QStringLiteral("Cidade"))->setText(linha[3].toUpper());
 }
 
+void TClientePotencial::AbrirListaCampo(QLineEdit* campo) {
+  const QString coluna = m_listas.value(campo);
+  for (const TListaPotencial& l : kPickPotencial) {
+    if (coluna != QLatin1String(l.Coluna)) continue;
+    ArgumentosPesquisaCombo a;
+    a.Banco = QStringLiteral("VarnelRede");
+    a.Tabela = QString::fromLatin1(l.Tabela);
+    a.Coluna = QString::fromLatin1(l.ColunaLista);
+    if (coluna == QLatin1String("Vendedor")) a.Condicao = QString::fromLatin1(kVendedoresPotencial);
+    ListaSobCampo(a, campo, l.Linhas);
+    a.ControleRetorno = campo;
+    a.ProximoControle = Campos.value(QString::fromLatin1(l.Proximo));
+    hub().PesquisaCombo(a);
+    return;
+  }
+}
+
+void TClientePotencial::AbrirTabelaDoCampo(const QString& coluna) {
+  for (const TLigacaoPotencial& l : kLigacoesPotencial) {
+    if (coluna != QLatin1String(l.Coluna)) continue;
+    QWidget* campo = Campos.value(coluna);
+    try {
+      EditarTabelaPorNome(QString::fromLatin1(l.Tabela), QString(), QString::fromLatin1(l.Direito), campo, QString());
+    } catch (const EAbort&) {
+      return;
+    }
+    focarCampo(coluna);
+    return;
+  }
+}
+
+void TClientePotencial::EmpresaF3() {
+  if (DbgCliPot->isColumnHidden(kColunaEmpresaPotencial) || (Lista.empty() && Estado == TEstado::Navegando)) return;
+  // The row goes into edit first (its right and question).
+  campoEditado();
+  if (Estado == TEstado::Navegando) return;
+  QString escolhida;
+  ArgumentosPesquisaF3 a;
+  a.Tabela = QStringLiteral("EmpresaV");
+  a.Banco = QStringLiteral("Tmp");
+  a.Coluna1 = QStringLiteral("Descricao");
+  a.Titulo = QStringLiteral("Empresas do Grupo");
+  a.Resultado = &escolhida;
+  hub().PesquisaF3(a);
+  if (!escolhida.isEmpty()) Edit(QStringLiteral("Empresa"))->setText(escolhida.toUpper());
+}
+
+void TClientePotencial::VendedorDaVisitaF3() {
+  const int linha = DbgAgenda->currentRow();
+  if (Visitas.empty() || linha < 0 || linha >= int(Visitas.size())) {
+    avisoPotencial(apelido() + QStringLiteral(", Para alterar um é necessário Icnluir um Agendamento Primeiro !!!"));
+    DbgAgenda->setFocus();
+    return;
+  }
+  QString escolhido;
+  ArgumentosPesquisaF3 a;
+  a.Tabela = QStringLiteral("Vendedor");
+  a.Banco = QStringLiteral("Rede");
+  a.Coluna1 = QStringLiteral("Nome");
+  a.Titulo = QStringLiteral("Relação de Vendedores");
+  a.Resultado = &escolhido;
+  hub().PesquisaF3(a);
+  TVisita v = Visitas[size_t(linha)];
+  if (escolhido.isEmpty() || escolhido == v.Vendedor) return;
+  v.Vendedor = escolhido;
+  // The visit and its activity change together, as in the agenda.
+  try {
+    TAgendaVisitaDados dados(hub().VarnelRede);
+    if (dados.Duplicada(v.Vendedor, v.Inicio, v.Recno) ||
+        dados.Alterar(v, MarcacaoDoUsuario()) == TAgendaVisitaDados::TResultado::Duplicada) {
+      avisoPotencial(apelido() + QStringLiteral(", já existe Visita para [") + v.Vendedor + QStringLiteral("] no dia [") +
+                     v.Inicio.toString(QStringLiteral("dd/MM/yyyy hh:mm")) +
+                     QStringLiteral("] não é possível Duplicar !!!"));
+      return;
+    }
+  } catch (const ErroBanco& e) {
+    avisoPotencial(apelido() + QStringLiteral(", não foi possível gravar o agendamento, nada foi gravado: ") + e.Mensagem);
+    return;
+  } catch (const EAbort&) {
+    return;
+  }
+  Scroll();
+  DbgAgenda->setCurrentCell(linha, 0);
+  DbgAgenda->setFocus();
+}
+
+void TClientePotencial::HistoricoDuploClique() {
+  if (!m_gradeDados) return;
+  m_historicoAmpliado = !m_historicoAmpliado;
+  if (m_historicoAmpliado) {
+    // Over the whole data page.
+    m_gradeDados->removeWidget(EdHistorico);
+    EdHistorico->setMaximumHeight(QWIDGETSIZE_MAX);
+    EdHistorico->setGeometry(PgDados->rect());
+    EdHistorico->raise();
+    EdHistorico->show();
+  } else {
+    EdHistorico->setMaximumHeight(60);
+    m_gradeDados->addWidget(EdHistorico, m_lugarHistorico, 1, 1, 5);
+  }
+  EdHistorico->setFocus();
+}
+
 bool TClientePotencial::prospectoEscolhido() {
   if (!Lista.empty() && m_linha >= 0) return true;
   MostrarMensagem(apelido() + QStringLiteral(", não existem dados para serem convertidos !!!"),
@@ -925,9 +1093,49 @@ void TClientePotencial::BtAgendaVisitaClick() {
 bool TClientePotencial::eventFilter(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
   PintarCampoEmEdicao(objeto, evento);
+  // A pick list drops once the focus has settled on the field the user came to.
+  if (evento->type() == QEvent::FocusIn) {
+    auto* e = qobject_cast<QLineEdit*>(objeto);
+    if (e && m_listas.contains(e) && !e->isReadOnly() && ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) {
+      const QPointer<QLineEdit> campo = e;
+      QTimer::singleShot(0, this, [this, campo] {
+        if (campo && campo->hasFocus()) AbrirListaCampo(campo);
+      });
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+      m_ligacoes.contains(objeto)) {
+    AbrirTabelaDoCampo(m_ligacoes.value(objeto));
+    return true;
+  }
+  if (evento->type() == QEvent::MouseButtonDblClick && EdHistorico && objeto == EdHistorico->viewport()) {
+    HistoricoDuploClique();
+    return true;
+  }
   if (!w || evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
   auto* tecla = static_cast<QKeyEvent*>(evento);
   const int k = tecla->key();
+  if (k == Qt::Key_F3) {
+    if ((w == DbgCliPot && DbgCliPot->currentColumn() == kColunaEmpresaPotencial) ||
+        w == Campos.value(QStringLiteral("Empresa")))
+      EmpresaF3();
+    else if (w == DbgAgenda && DbgAgenda->currentColumn() <= 0)
+      VendedorDaVisitaF3();
+    return true;
+  }
+  if (k == Qt::Key_Delete) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (e && m_listas.contains(e)) {
+      // Delete never edits a listed value: on the seller and the activity it
+      // empties the field.
+      const QString coluna = m_listas.value(e);
+      if (coluna == QLatin1String("Vendedor") || coluna == QLatin1String("Atividade")) {
+        campoEditado();
+        if (Estado != TEstado::Navegando) e->clear();
+      }
+      return true;
+    }
+  }
   if (k == Qt::Key_Insert) {
     IncluirClick();
     return true;

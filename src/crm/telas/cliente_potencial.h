@@ -90,6 +90,17 @@ public:
   void DbgCliPotTitleClick(int coluna);
   // A postal code typed: the address from the table, or the warnings.
   void CliPotCEPSetText();
+  // The pick list of a field (qualification, seller, activity, health
+  // plan, referral, medium, situation) dropped under it.
+  void AbrirListaCampo(QLineEdit* campo);
+  // A link label: the field's register table, then the field.
+  void AbrirTabelaDoCampo(const QString& coluna);
+  // F3: the company of the prospect, and the seller of the visit in front.
+  void EmpresaF3();
+  void VendedorDaVisitaF3();
+  // A double click on the notes: the whole data page, or back in place.
+  void HistoricoDuploClique();
+  bool HistoricoAmpliado() const { return m_historicoAmpliado; }
 
   // --- controls -----------------------------------------------------------------------
   QPushButton *Saida = nullptr, *Incluir = nullptr, *Gravar = nullptr, *Cancelar = nullptr, *Excluir = nullptr,
@@ -102,7 +113,7 @@ public:
   QPlainTextEdit *EdHistorico = nullptr, *AgendaObservacao = nullptr;
   QStatusBar* Status = nullptr;
   QLabel *LbExtra1 = nullptr, *LbExtra2 = nullptr;
-  // The data edits by column; the lists' columns are editable combos.
+  // The data edits by column; country and state are editable combos.
   QMap<QString, QWidget*> Campos;
   QLineEdit* Edit(const QString& coluna) const;
   QComboBox* Combo(const QString& coluna) const;
@@ -133,6 +144,11 @@ private:
   // leaves the list and the count.
   bool prospectoEscolhido();
   void tirarDaLista();
+  QMap<QLineEdit*, QString> m_listas;  // the pick-list fields and their columns
+  QMap<QObject*, QString> m_ligacoes;  // the link labels and pictures, by field
+  class QGridLayout* m_gradeDados = nullptr;
+  int m_lugarHistorico = 0;
+  bool m_historicoAmpliado = false;
 };
 
 extern QPointer<TClientePotencial> ClientePotencial;
