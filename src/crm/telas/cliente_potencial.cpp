@@ -25,6 +25,7 @@
 #include "crm/telas/agenda_visita.h"
 #include "crm/telas/campo_em_edicao.h"
 #include "crm/telas/clipot_paineis.h"
+#include "parties/telas/ajudas_cadastro.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "shared/dados/configuracao.h"
@@ -962,15 +963,8 @@ void TClientePotencial::EmpresaF3() {
   // The row goes into edit first (its right and question).
   campoEditado();
   if (Estado == TEstado::Navegando) return;
-  QString escolhida;
-  ArgumentosPesquisaF3 a;
-  a.Tabela = QStringLiteral("EmpresaV");
-  a.Banco = QStringLiteral("Tmp");
-  a.Coluna1 = QStringLiteral("Descricao");
-  a.Titulo = QStringLiteral("Empresas do Grupo");
-  a.Resultado = &escolhida;
-  hub().PesquisaF3(a);
-  if (!escolhida.isEmpty()) Edit(QStringLiteral("Empresa"))->setText(escolhida.toUpper());
+  PesquisarF3(QStringLiteral("EmpresaV"), QStringLiteral("Tmp"), QStringLiteral("Descricao"),
+              QStringLiteral("Empresas do Grupo"), Edit(QStringLiteral("Empresa")));
 }
 
 void TClientePotencial::VendedorDaVisitaF3() {
@@ -980,14 +974,8 @@ void TClientePotencial::VendedorDaVisitaF3() {
     DbgAgenda->setFocus();
     return;
   }
-  QString escolhido;
-  ArgumentosPesquisaF3 a;
-  a.Tabela = QStringLiteral("Vendedor");
-  a.Banco = QStringLiteral("Rede");
-  a.Coluna1 = QStringLiteral("Nome");
-  a.Titulo = QStringLiteral("Relação de Vendedores");
-  a.Resultado = &escolhido;
-  hub().PesquisaF3(a);
+  const QString escolhido = PesquisarF3(QStringLiteral("Vendedor"), QStringLiteral("Rede"), QStringLiteral("Nome"),
+                                        QStringLiteral("Relação de Vendedores"), nullptr);
   TVisita v = Visitas[size_t(linha)];
   if (escolhido.isEmpty() || escolhido == v.Vendedor) return;
   v.Vendedor = escolhido;
