@@ -3,6 +3,7 @@
 // in one transaction (or not at all), refused twice at the same start and
 // too far ahead; the change, confirmation and deletion with the activity's
 // notes and receivables; the listing; and the road walked by keys.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -348,3 +349,63 @@ TEST_F(AgendaVisitaTela, AgendaPeloTeclado) {
 }
 
 }  // namespace
+
+// The filter panel by keys: the client's city (a potential client's too),
+// the appointments without a seller, a broken date refused, and the filter
+// dropped again; with a filter idle sellers get no row.
+TEST_F(AgendaVisitaTela, FiltroPeloTeclado) {
+  Rede("insert into cliente (fantasia,nome,cidade,bairro) values ('PADARIA','PADARIA LTDA','RIO','CENTRO')");
+  Rede("insert into clipot (fantasia,nome,cidade) values ('BAR 10%','BAR','SANTOS')");
+  Rede("insert into agenda (vendedor,fantasia,datainicio) values ('ANA PAULA','PADARIA','2025-06-16 09:00:00'),"
+       "('CARLA DIAS','BAR 10%','2025-06-17 10:00:00'),(null,'LOJA','2025-06-18 11:00:00')");
+  TAgendaVisita* a = Abrir();
+  Ativar(a);
+  a->BtMontarClick();
+  const auto linhas = [a] {
+    QStringList l;
+    for (const TLinhaQuadro& q : a->Linhas) {
+      QStringList dias;
+      for (const QString& c : q.Clientes) dias << c;
+      l << q.Vendedor + QLatin1Char('|') + dias.join(QString()).trimmed();
+    }
+    return l.join(QLatin1Char(',')).toStdString();
+  };
+  EXPECT_EQ(linhas(), "|LOJA,ANA PAULA|PADARIA,BETO SILVA|,CARLA DIAS|BAR 10%");
+  a->BtFiltro->click();
+  ASSERT_TRUE(a->PnFiltro->isVisible());
+  EXPECT_EQ(NomeFocado(), "EdFiltroCliente");
+  for (const char* proximo : {"EdFiltroVendedor", "EdFiltroAtividade", "EdFiltroBairro", "EdFiltroCidade"}) {
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(NomeFocado(), proximo);
+  }
+  Digitar("san");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));  // from "Situação" back to the client's name
+  EXPECT_EQ(NomeFocado(), "EdFiltroCliente");
+  Digitar("10%");
+  const QString foto = qEnvironmentVariable("VARNEL_FOTO_FILTRO_AGENDA");
+  if (!foto.isEmpty()) a->grab().save(foto);
+  a->SigaFiltro->click();
+  EXPECT_FALSE(a->PnFiltro->isVisible());
+  EXPECT_EQ(linhas(), "CARLA DIAS|BAR 10%");
+  // Cleared, then only the appointments nobody was given.
+  a->BtFiltro->click();
+  a->LimparCampos->click();
+  EXPECT_EQ(a->EdFiltroCidade->text(), "");
+  a->CkSemVendedor->setFocus();
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  a->SigaFiltro->click();
+  EXPECT_EQ(linhas(), "|LOJA");
+  // A period typed wrong is refused and the filter in force stays.
+  a->BtFiltro->click();
+  a->EdAgendadoDe->setFocus();
+  Tecla(Qt::Key_Home);
+  Digitar("310220251000");
+  Roteiro.Limpar();
+  EXPECT_FALSE(a->SigaFiltroClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Data Invalida !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "EdAgendadoDe");
+  a->CancelaFiltro->click();
+  EXPECT_FALSE(a->Filtro.Ativo());
+  EXPECT_EQ(linhas(), "|LOJA,ANA PAULA|PADARIA,BETO SILVA|,CARLA DIAS|BAR 10%");
+}

@@ -6,6 +6,7 @@
 #include "crm/regras/agenda_visita.h"
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
+#include "shared/texto_like.h"
 
 namespace {
 
@@ -85,6 +86,54 @@ void TAgendaVisitaDados::DescartarTabela(const QString& tabela) {
   m_conexao.Executar(QStringLiteral("drop temporary table if exists ") + tabela);
 }
 
+bool TFiltroQuadro::Ativo() const {
+  return !(Vendedor.trimmed().isEmpty() && Atividade.trimmed().isEmpty() && Cliente.trimmed().isEmpty() &&
+           Bairro.trimmed().isEmpty() && Cidade.trimmed().isEmpty() && Situacao.trimmed().isEmpty()) ||
+         SemVendedor || AgendadoDe.isValid() || AgendadoAte.isValid() || VisitadoDe.isValid() || VisitadoAte.isValid();
+}
+
+namespace {
+
+// A typed text as a like pattern: its own % and _ taken literally.
+QString padraoAgenda(const QString& texto, bool emQualquerParte) {
+  return (emQualquerParte ? QStringLiteral("%") : QString()) + EscaparLike(texto.trimmed()) + QLatin1Char('%');
+}
+
+// The filter's part of the appointments' condition, with its values.
+QString condicaoFiltroAgenda(const TFiltroQuadro& f, ValoresAgenda& valores) {
+  QString sql;
+  const auto texto = [&](const QString& valor, const char* coluna, const char* nome, bool qualquerParte) {
+    if (valor.trimmed().isEmpty()) return QString();
+    valores.push_back({QLatin1String(nome), padraoAgenda(valor, qualquerParte)});
+    return QStringLiteral(" and %1 like :%2").arg(QLatin1String(coluna), QLatin1String(nome));
+  };
+  sql += texto(f.Vendedor, "vendedor", "fvendedor", false);
+  sql += texto(f.Cliente, "fantasia", "fcliente", true);
+  sql += texto(f.Situacao, "situacao", "fsituacao", false);
+  if (f.SemVendedor) sql += QStringLiteral(" and (vendedor is null or vendedor='')");
+  const auto momento = [&](const QDateTime& m, const char* condicao, const char* nome) {
+    if (!m.isValid()) return;
+    valores.push_back({QLatin1String(nome), m});
+    sql += QLatin1String(condicao);
+  };
+  momento(f.AgendadoDe, " and datainicio>=:fagendadode", "fagendadode");
+  momento(f.AgendadoAte, " and datainicio<=:fagendadoate", "fagendadoate");
+  momento(f.VisitadoDe, " and datafim>=:fvisitadode", "fvisitadode");
+  momento(f.VisitadoAte, " and datafim<=:fvisitadoate", "fvisitadoate");
+  // The client's own data: a customer or a potential client of that name.
+  QString doCliente;
+  doCliente += texto(f.Atividade, "atividade", "fatividade", false);
+  doCliente += texto(f.Bairro, "bairro", "fbairro", false);
+  doCliente += texto(f.Cidade, "cidade", "fcidade", false);
+  if (!doCliente.isEmpty())
+    sql += QStringLiteral(" and fantasia in (select fantasia from cliente where 1=1%1 union select fantasia from clipot "
+                          "where 1=1%1)")
+               .arg(doCliente);
+  return sql;
+}
+
+}  // namespace
+
 std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela, const TPedidoQuadro& pedido) {
   conferirTabelaAgenda(tabela);
   const auto& sufixos = RegrasAgendaVisita::SufixosDias();
@@ -105,6 +154,8 @@ std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela
   const QString doVendedor = vendedor.isEmpty() ? QString() : QStringLiteral(" and vendedor=:vendedor");
   ValoresAgenda valores{{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}};
   if (!vendedor.isEmpty()) valores.push_back({QStringLiteral("vendedor"), vendedor});
+  ValoresAgenda filtrados = valores;
+  const QString filtro = condicaoFiltroAgenda(pedido.Filtro, filtrados);
 
   // One row per seller and time of day; of two appointments at the same
   // start the one booked last holds the slot. MySQL's weekday() counts
@@ -131,13 +182,13 @@ std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela
              QStringLiteral(") select ") + origem.join(QLatin1Char(',')) +
              QStringLiteral(" from agenda a join (select max(recno) as ultimo from agenda where datainicio>=:inicio "
                             "and datainicio<:fim") +
-             doVendedor +
+             doVendedor + filtro +
              QStringLiteral(" group by vendedor,datainicio) u on a.recno=u.ultimo group by a.vendedor,"
                             "time_format(a.datainicio,'%H:%i:%s')"));
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+    for (const auto& [nome, valor] : filtrados) q.ParamByName(nome) = valor;
     q.ExecSQL();
   }
-  {
+  if (!pedido.Filtro.Ativo()) {
     // The active sellers without a visit in the week, one empty row each.
     TConsulta q(&m_conexao);
     ValoresAgenda ociosos = valores;

@@ -36,11 +36,23 @@ struct TLinhaQuadro {
   std::array<bool, 7> Confirmados{}, Concluidos{};
 };
 
+// What the board's filter asks of the appointments: each text the start of
+// the value (the client's name anywhere in it; activity, district and city
+// are the client's or potential client's), only those without a seller,
+// booked and visited between two moments (an invalid one: no bound).
+struct TFiltroQuadro {
+  QString Vendedor, Atividade, Cliente, Bairro, Cidade, Situacao;
+  bool SemVendedor = false;
+  QDateTime AgendadoDe, AgendadoAte, VisitadoDe, VisitadoAte;
+  bool Ativo() const;
+};
+
 // The week a board shows and whose rows: `Vendedor` and `Setor` empty for all.
 struct TPedidoQuadro {
   QDate Segunda;
   QString Vendedor, Setor;
   bool Medico = false;  // only sellers of tipo 'medico'
+  TFiltroQuadro Filtro = {};  // with a filter in force idle sellers get no row
 };
 
 // An open appointment of the seller's listing with the client's address.
@@ -66,7 +78,8 @@ public:
   // seller and start: one row per seller and time of day holding each day's
   // client (the last booked when two share day and time) with its
   // confirmation and end; idle active sellers of the sector get one empty
-  // row. The week runs from Monday 00:00:00 to the next Monday.
+  // row. The week runs from Monday 00:00:00 to the next Monday; the filter
+  // keeps only the appointments it describes.
   std::vector<TLinhaQuadro> MontarQuadro(const QString& tabela, const TPedidoQuadro& pedido);
   void DescartarTabela(const QString& tabela);
 

@@ -3,6 +3,7 @@
 #include "crm/telas/agenda_visita.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -291,7 +293,10 @@ void TAgendaVisita::montarTela() {
   PnImprimir->resize(420, 150);
   PnImprimir->hide();
 
+  montarFiltro();
+
   connect(BtMontar, &QPushButton::clicked, this, [this] { BtMontarClick(); });
+  connect(BtFiltro, &QPushButton::clicked, this, [this] { BtFiltroClick(); });
   connect(BtEscolherVendedor, &QPushButton::clicked, this, [this] { BtEscolherVendedorClick(); });
   connect(BtImprimir, &QPushButton::clicked, this, [this] { BtImprimirClick(); });
   connect(BtSaida, &QPushButton::clicked, this, &QWidget::close);
@@ -338,6 +343,9 @@ bool TAgendaVisita::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (PnImprimir->isVisible() && PnImprimir->isAncestorOf(w)) {
       PnImprimir->hide();
       DbgAgenda->setFocus();
+    } else if (PnFiltro->isVisible() && PnFiltro->isAncestorOf(w)) {
+      PnFiltro->hide();
+      DbgAgenda->setFocus();
     } else {
       close();
     }
@@ -363,6 +371,8 @@ bool TAgendaVisita::eventFilter(QObject* objeto, QEvent* evento) {
     // button is pressed; anything else keeps the key.
     if (w == DbgAgenda) DbgAgendaDblClick();
     else if (w == EdCliente || w == EdClientePotencial) focusNextChild();
+    else if (w == EdFiltroSituacao) EdFiltroCliente->setFocus();
+    else if (qobject_cast<QLineEdit*>(w) && PnFiltro->isAncestorOf(w)) focusNextChild();
     else if (auto* b = qobject_cast<QPushButton*>(w)) b->click();
     return true;
   }
@@ -448,7 +458,7 @@ void TAgendaVisita::BtMontarClick() {
   }
   Dias = RAV::DiasDaSemana(dia);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  TPedidoQuadro pedido{Dias[0], CbVendedor->currentText().trimmed(), CbSetor->currentText().trimmed(), Medico()};
+  TPedidoQuadro pedido{Dias[0], CbVendedor->currentText().trimmed(), CbSetor->currentText().trimmed(), Medico(), Filtro};
   try {
     TAgendaVisitaDados dados(hub().VarnelRede);
     Linhas = dados.MontarQuadro(m_tabelaQuadro, pedido);
@@ -849,6 +859,113 @@ void TAgendaVisita::SaidaDadosClick() {
 }
 
 // --- the listing ----------------------------------------------------------------------
+
+// --- the filter ------------------------------------------------------------------
+
+void TAgendaVisita::montarFiltro() {
+  PnFiltro = new QFrame(this);
+  PnFiltro->setObjectName(QStringLiteral("PnFiltro"));
+  PnFiltro->setFrameShape(QFrame::Box);
+  PnFiltro->setAutoFillBackground(true);
+  auto* g = new QGridLayout(PnFiltro);
+  int linha = 0;
+  const auto campo = [&](const QString& rotulo, const char* nome) {
+    QLineEdit* e = campoAgenda(PnFiltro, nome);
+    g->addWidget(new QLabel(rotulo, PnFiltro), linha, 0);
+    g->addWidget(e, linha++, 1, 1, 3);
+    return e;
+  };
+  EdFiltroCliente = campo(QStringLiteral("Nome do Cliente"), "EdFiltroCliente");
+  EdFiltroVendedor = campo(QStringLiteral("Funcionário"), "EdFiltroVendedor");
+  EdFiltroAtividade = campo(QStringLiteral("Atividade"), "EdFiltroAtividade");
+  EdFiltroBairro = campo(QStringLiteral("Bairro"), "EdFiltroBairro");
+  EdFiltroCidade = campo(QStringLiteral("Cidade"), "EdFiltroCidade");
+  EdFiltroSituacao = campo(QStringLiteral("Situação"), "EdFiltroSituacao");
+  CkSemVendedor = new QCheckBox(QStringLiteral("Agenda sem Vendedor"), PnFiltro);
+  CkSemVendedor->setObjectName(QStringLiteral("CkSemVendedor"));
+  g->addWidget(CkSemVendedor, linha++, 1, 1, 3);
+  const auto periodo = [&](const QString& rotulo, const char* de, const char* ate, QLineEdit** pDe, QLineEdit** pAte) {
+    g->addWidget(new QLabel(rotulo, PnFiltro), linha, 0);
+    *pDe = campoAgenda(PnFiltro, de);
+    *pAte = campoAgenda(PnFiltro, ate);
+    for (QLineEdit* e : {*pDe, *pAte}) e->setInputMask(QStringLiteral("99/99/9999 99:99;_"));
+    g->addWidget(*pDe, linha, 1);
+    g->addWidget(new QLabel(QStringLiteral("até"), PnFiltro), linha, 2);
+    g->addWidget(*pAte, linha++, 3);
+  };
+  periodo(QStringLiteral(" Período Agendado"), "EdAgendadoDe", "EdAgendadoAte", &EdAgendadoDe, &EdAgendadoAte);
+  periodo(QStringLiteral(" Período Visitado "), "EdVisitadoDe", "EdVisitadoAte", &EdVisitadoDe, &EdVisitadoAte);
+  SigaFiltro = botaoAgenda(QStringLiteral("Siga"), PnFiltro, "SigaFiltro");
+  LimparCampos = botaoAgenda(QStringLiteral("Limpar Campos"), PnFiltro, "LimparCampos");
+  CancelaFiltro = botaoAgenda(QStringLiteral("Cancelar Filtro"), PnFiltro, "CancelaFiltro");
+  SaidaFiltro = botaoAgenda(QStringLiteral("Esc"), PnFiltro, "SaidaFiltro");
+  auto* botoes = new QHBoxLayout;
+  for (QPushButton* b : {SigaFiltro, LimparCampos, CancelaFiltro, SaidaFiltro}) botoes->addWidget(b);
+  g->addLayout(botoes, linha, 0, 1, 4);
+  PnFiltro->resize(520, 330);
+  PnFiltro->hide();
+  connect(SigaFiltro, &QPushButton::clicked, this, [this] { SigaFiltroClick(); });
+  connect(LimparCampos, &QPushButton::clicked, this, [this] { LimparCamposClick(); });
+  connect(CancelaFiltro, &QPushButton::clicked, this, [this] { CancelaFiltroClick(); });
+  connect(SaidaFiltro, &QPushButton::clicked, this, [this] {
+    PnFiltro->hide();
+    DbgAgenda->setFocus();
+  });
+}
+
+void TAgendaVisita::BtFiltroClick() {
+  TFormProceda::CentralizaPainel(PnFiltro, EdFiltroCliente, width(), height(), true);
+  PnFiltro->raise();
+  EdFiltroCliente->setFocus();
+}
+
+bool TAgendaVisita::SigaFiltroClick() {
+  TFiltroQuadro f;
+  f.Cliente = EdFiltroCliente->text().trimmed();
+  f.Vendedor = EdFiltroVendedor->text().trimmed();
+  f.Atividade = EdFiltroAtividade->text().trimmed();
+  f.Bairro = EdFiltroBairro->text().trimmed();
+  f.Cidade = EdFiltroCidade->text().trimmed();
+  f.Situacao = EdFiltroSituacao->text().trimmed();
+  f.SemVendedor = CkSemVendedor->isChecked();
+  const struct {
+    QLineEdit* Campo;
+    QDateTime* Momento;
+  } momentos[] = {{EdAgendadoDe, &f.AgendadoDe}, {EdAgendadoAte, &f.AgendadoAte},
+                  {EdVisitadoDe, &f.VisitadoDe}, {EdVisitadoAte, &f.VisitadoAte}};
+  for (const auto& m : momentos) {
+    *m.Momento = momentoDigitadoAgenda(m.Campo->text());
+    // A moment begun and not a date is refused rather than left out.
+    const bool digitado = m.Campo->text().contains(QRegularExpression(QStringLiteral("[0-9]")));
+    if (digitado && !m.Momento->isValid()) {
+      avisoAgenda(apelido() + QStringLiteral(", Data Invalida !!!"));
+      m.Campo->setFocus();
+      return false;
+    }
+  }
+  Filtro = f;
+  PnFiltro->hide();
+  BtMontarClick();
+  Status->showMessage(Filtro.Ativo() ? QStringLiteral("Filtro ativo") : QString());
+  DbgAgenda->setFocus();
+  return true;
+}
+
+void TAgendaVisita::LimparCamposClick() {
+  for (QLineEdit* e : {EdFiltroCliente, EdFiltroVendedor, EdFiltroAtividade, EdFiltroBairro, EdFiltroCidade,
+                       EdFiltroSituacao, EdAgendadoDe, EdAgendadoAte, EdVisitadoDe, EdVisitadoAte})
+    e->clear();
+  CkSemVendedor->setChecked(false);
+  EdFiltroCliente->setFocus();
+}
+
+void TAgendaVisita::CancelaFiltroClick() {
+  Filtro = TFiltroQuadro();
+  PnFiltro->hide();
+  BtMontarClick();
+  Status->showMessage(QString());
+  DbgAgenda->setFocus();
+}
 
 void TAgendaVisita::BtImprimirClick() {
   TFormProceda::CentralizaPainel(PnImprimir, CbVendedorImpressao, width(), height(), true);

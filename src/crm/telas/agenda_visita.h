@@ -68,6 +68,15 @@ public:
   TVisita Copia;
   bool Alteracao() const;
 
+  // --- the filter ------------------------------------------------------------------
+  // "Filtro" shows the panel; "Siga" keeps its fields as the filter in force
+  // and builds the board again with it; "Cancelar Filtro" drops it.
+  void BtFiltroClick();
+  bool SigaFiltroClick();
+  void LimparCamposClick();
+  void CancelaFiltroClick();
+  TFiltroQuadro Filtro;
+
   // --- the listing -----------------------------------------------------------------
   void BtImprimirClick();
   void SigaImprimirClick();
@@ -100,6 +109,13 @@ public:
   QPlainTextEdit* DadosObservacao = nullptr;
   QPushButton *SigaAndamento = nullptr, *SaidaAndamento = nullptr;
 
+  QFrame* PnFiltro = nullptr;
+  QLineEdit *EdFiltroCliente = nullptr, *EdFiltroVendedor = nullptr, *EdFiltroAtividade = nullptr,
+            *EdFiltroBairro = nullptr, *EdFiltroCidade = nullptr, *EdFiltroSituacao = nullptr,
+            *EdAgendadoDe = nullptr, *EdAgendadoAte = nullptr, *EdVisitadoDe = nullptr, *EdVisitadoAte = nullptr;
+  class QCheckBox* CkSemVendedor = nullptr;
+  QPushButton *SigaFiltro = nullptr, *LimparCampos = nullptr, *CancelaFiltro = nullptr, *SaidaFiltro = nullptr;
+
   QFrame* PnImprimir = nullptr;
   QComboBox *CbTipoListagem = nullptr, *CbVendedorImpressao = nullptr;
   QPushButton *SigaImprimir = nullptr, *SaidaImprimir = nullptr;
@@ -116,6 +132,7 @@ private:
   bool m_concluida = false;
   QDate m_diaEscolhido;
   void montarTela();
+  void montarFiltro();
   void legendasMedicas();
   void mostrarCliente(const QString& nome, bool potencial);
   void copiaParaPainel();
