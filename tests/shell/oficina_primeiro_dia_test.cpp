@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 
 #include "support/primeiro_dia.h"
+#include "pos/telas/lista_produtos_caixa.h"
+#include "verticals/telas/lista_veiculos.h"
 #include "verticals/telas/oficina_servico.h"
 
 namespace {
@@ -198,4 +200,87 @@ TEST_F(OficinaPrimeiroDia, OrdemDeServicoPeloTeclado) {
   EXPECT_FALSE(t->DbPrevisao->isVisible());
 
   FotografarJanela(t, "oficina-ordem-servico-menu" + sufixo + ".png");
+
+  // The order: a new one, the customer from her account (F3), a plate the
+  // register lacks typed in the vehicle register, then the service and two
+  // products from the product list (F2), each line saved by Enter.
+  t->ImOs->click();
+  // The situation's list drops at once: none is chosen.
+  QCoreApplication::processEvents();
+  if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
+  if (Focado() == t->DbSituacao) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbNomeCliente) << NomeFocado().toStdString();
+  QuandoAbrir("TVidaCliente", [&](QWidget&) {
+    ApagarCampo(qobject_cast<QLineEdit*>(Focado()));
+    DigitarEnter(QStringLiteral("MARIA"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // her account
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // she is the customer
+  });
+  Tecla(Qt::Key_F3);
+  Ativar(t);
+  ASSERT_EQ(t->DbNomeCliente->text(), "MARIA OLIVEIRA") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), t->DbPlaca) << NomeFocado().toStdString();
+  bool registrou = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    Ativar(&d);
+    if (auto* lista = qobject_cast<TListaVeiculos*>(&d)) {
+      // The new plate's row: make, year, model and colour, then saved.
+      registrou = true;
+      lista->DbgVeiculo->setFocus();
+      ConferirNaTela(&d);
+      for (const char* v : {"HONDA", "2021", "CG 160", "VERMELHA"}) DigitarEnter(QString::fromLatin1(v));
+      for (int i = 0; i < 4 && d.isVisible(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    EXPECT_FALSE(d.isVisible()) << Roteiro.Textos().toStdString();
+    return 0;
+  });
+  Roteiro.Responder(QStringLiteral("SIM"));
+  DigitarEnter(QStringLiteral("MNO2E45"));
+  Ativar(t);
+  EXPECT_TRUE(registrou);
+  EXPECT_EQ(V("select concat(placa,'|',marca,'|',modelo,'|',cliente) from veiculos"), "MNO2E45|HONDA|CG 160|MARIA OLIVEIRA")
+      << Roteiro.Textos().toStdString();
+  // Insert starts a line in the items grid.
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(Focado(), t->DbgVenda) << NomeFocado().toStdString();
+  for (const char* p : {"ALINH", "FILTRO", "OLEO"}) {
+    if (!t->Db().OsDetalhe.Novo()) Tecla(Qt::Key_Insert);
+    ASSERT_TRUE(t->Db().OsDetalhe.Novo()) << Roteiro.Textos().toStdString();
+    // The list: the description's start, the search, down to the rows, the
+    // row and its confirmation.
+    QuandoAbrir("TListaProdutosCaixa", [p](QWidget& janela) {
+      auto& lista = static_cast<TListaProdutosCaixa&>(janela);
+      ConferirNaTela(&lista);
+      lista.DescricaoProduto->setFocus();
+      Digitar(QString::fromLatin1(p));
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      lista.DbgProduto->setFocus();
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_TRUE(lista.PnEscolha->isVisible());
+      Tecla(Qt::Key_T, QString(), Qt::AltModifier);  // "&Transfere"
+    });
+    Tecla(Qt::Key_F2);
+    Ativar(t);
+    if (t->PnEscolherPreco->isVisible()) Tecla(Qt::Key_1, QStringLiteral("1"));
+    ASSERT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "qtde") << p << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(Focado() == t->DbgVenda || t->DbgVenda->isAncestorOf(Focado())) << NomeFocado().toStdString();
+    Digitar(QStringLiteral("1"));
+    const QString codigo = t->Db().OsDetalhe.Texto(QStringLiteral("codigo"));
+    for (int i = 0; i < 12 && t->Db().OsDetalhe.Texto(QStringLiteral("codigo")) == codigo &&
+                    t->Db().OsDetalhe.Novo();
+         ++i)
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  }
+  DefinirRoteiroModal(nullptr);
+  // The line started after the last is given up.
+  Tecla(Qt::Key_C, QString(), Qt::AltModifier);
+  EXPECT_FALSE(t->Db().OsDetalhe.Editando());
+  EXPECT_EQ(V("select group_concat(concat(codigo,':',cast(qtde as signed),':',cast(precovenda as signed)) order by recno) "
+              "from osdet"),
+            "00101:1:80,00102:1:20,00103:1:30")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(placa,'|',cliente,'|',cast(round(total*100) as signed)) from os"), "MNO2E45|MARIA OLIVEIRA|13000");
+  ConferirNaTela(t);
+  FotografarJanela(t, "oficina-ordem-servico-linhas" + sufixo + ".png");
 }
