@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -25,6 +26,9 @@
 #include "support/fotografia.h"
 #include "support/leitor_zip.h"
 #include "support/teste.h"
+#include "schema/generico_db.h"
+#include "support/servidor_remoto.h"
+#include "tabelas/dados/backup_tabelas.h"
 #include "tabelas/telas/backup_arq.h"
 #include "teclado_teste.h"
 
@@ -205,6 +209,131 @@ TEST_F(BackupPeloMenu, EstacaoSoAsLocaisEPastaComDoisArquivos) {
     EXPECT_FALSE(j.isVisible());
   });
   EXPECT_TRUE(encerrou.isEmpty());
+}
+
+// Every table of the catalogue the program declares, filled with centavos,
+// accents and apostrophes, NULLs, blobs and dates, backed up and restored
+// into a fresh database: every row of every table equal.
+TEST_F(BackupPeloMenu, CatalogoInteiroIdaEVolta) {
+  TGenericoDb db;
+  for (const TLinhaBackup& l : CatalogoBackup())
+    if (!l.Site) {
+      try {
+        db.ExecutaDeclaracao(l.Tabela, nullptr);
+      } catch (const ErroBanco&) {
+      }
+    }
+  TConexao rede;
+  rede.Database = Nome();
+  QStringList tabelas;
+  for (const TLinhaBackup& l : CatalogoBackup())
+    if (!l.Site && TabelaPresente(rede, l.Tabela) && !tabelas.contains(l.Tabela)) tabelas << l.Tabela;
+  ASSERT_GT(tabelas.size(), 150) << tabelas.join(' ').toStdString();
+  const QString texto = QString::fromUtf8("AÇÃO D'ÁVILA \"X\" \\ çé");
+  for (const QString& t : tabelas) {
+    TConsulta c(&rede);
+    c.SetSQL("select column_name,data_type,ifnull(character_maximum_length,0),extra from information_schema.columns "
+             "where table_schema=database() and table_name=" + TextoSql(t) + " order by ordinal_position");
+    c.Open();
+    QStringList colunas, valores;
+    for (; !c.Eof(); c.Next()) {
+      const QString nome = c.Fields(0).AsString(), tipo = c.Fields(1).AsString().toLower();
+      if (c.Fields(3).AsString().contains("auto_increment")) continue;
+      QString v;
+      if (tipo.contains("char") || tipo.contains("text"))
+        v = TextoSql(texto.left(int(c.Fields(2).AsString().toLongLong())));
+      else if (tipo.contains("blob") || tipo.contains("binary"))
+        v = "x'00ff27225c0d0a'";
+      else if (tipo == "decimal" || tipo == "double" || tipo == "float")
+        v = "0.01";
+      else if (tipo.contains("int"))
+        v = "7";
+      else if (tipo == "date")
+        v = "'2024-02-29'";
+      else if (tipo == "datetime" || tipo == "timestamp")
+        v = "'2024-01-05 10:11:12'";
+      else if (tipo == "time")
+        v = "'10:11:12'";
+      else if (tipo == "year")
+        v = "2024";
+      else
+        continue;
+      colunas << "`" + nome + "`";
+      valores << v;
+    }
+    if (colunas.isEmpty()) continue;
+    rede.Executar("delete from `" + t + "`");
+    rede.Executar("insert into `" + t + "` (" + colunas.join(',') + ") values (" + valores.join(',') + ")");
+    // A second row: the columns left to their defaults and NULLs.
+    try {
+      rede.Executar("insert into `" + t + "` () values ()");
+    } catch (const ErroBanco&) {
+    }
+  }
+  TBancosBackup bancos{&rede, &rede, nullptr};
+  std::vector<TLinhaBackup> linhas;
+  for (const QString& t : tabelas) linhas.push_back(LerLinhaBackup("(Tabela)   [" + t.toUpper() + "]      @R"));
+  const QString destino = Pasta() + "/backup/inteiro", trabalho = Pasta() + "/tmp/copia";
+  const TResultadoBackup ida = ExecutarBackup(bancos, linhas, destino, trabalho, false);
+  ASSERT_TRUE(ida.Erros.isEmpty()) << ida.Erros.join('\n').toStdString();
+  ASSERT_EQ(ida.Feitas.size(), tabelas.size());
+  const QString novo = Nome() + "tmp";
+  Sql("drop database if exists `" + novo + "`");
+  Sql("create database `" + novo + "`");
+  TConexao fresca;
+  fresca.Database = novo;
+  const TResultadoBackup volta = ExecutarRestauro({&fresca, &fresca, nullptr}, linhas, destino, trabalho);
+  ASSERT_TRUE(volta.Erros.isEmpty()) << volta.Erros.join('\n').toStdString();
+  for (const QString& t : tabelas) {
+    const auto checksum = [&t](const QString& banco) {
+      TConexao c;
+      c.Database = banco;
+      TConsulta q(&c);
+      q.SetSQL("checksum table `" + t + "`");
+      q.Open();
+      return q.Fields(1).AsString();
+    };
+    EXPECT_EQ(checksum(novo), checksum(Nome())) << t.toStdString();
+    EXPECT_EQ(LerValor("select count(*) from `" + t + "`", novo), LerValor("select count(*) from `" + t + "`", Nome()))
+        << t.toStdString();
+  }
+}
+
+// A central server elsewhere (another port, a password): the window reaches
+// it with the program's connection settings only, both ways.
+TEST_F(BackupPeloMenu, ServidorCentralPelasConfiguracoes) {
+  QTemporaryDir pasta;
+  QString erro;
+  const std::unique_ptr<ServidorPrivado> remoto = IniciarServidorRemoto(pasta.path(), &erro);
+  ASSERT_TRUE(remoto) << erro.toStdString();
+  ExecutarNoServidor(*remoto, "create database central");
+  ExecutarNoServidor(*remoto,
+                     "create table cliente (recno int auto_increment primary key, nome varchar(60)) default charset=latin1",
+                     "central");
+  ExecutarNoServidor(*remoto, "insert into cliente (nome) values ('CENTRAL D''ÁVILA')", "central");
+  for (TConexao* c : {&Proceda->VarnelRede, &Proceda->VarnelLocal}) {
+    c->Disconnect();
+    c->HostName = QStringLiteral("127.0.0.1:%1").arg(remoto->Porta());
+    c->UsarServidorLocal = false;
+    c->Password = remoto->SenhaRoot();
+    c->Database = "central";
+  }
+  Vizinhos().BackupGenerico(3, Pasta());
+  ASSERT_TRUE(QFileInfo::exists(Dia() + "/cliente.zip")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(LerZip(Dia() + "/cliente.zip").first().contains("CENTRAL D\\'"));
+  EXPECT_FALSE(QFileInfo::exists(Dia() + "/recpag.zip"));  // this machine's own server is not read
+  ExecutarNoServidor(*remoto, "delete from cliente", "central");
+  PeloMenu("BtMenuRestaura", [this](TBackupArq& j) {
+    j.MudarPasta(Dia());
+    ASSERT_EQ(Itens(j.Box), QStringList{"Ger - Cliente"});
+    j.Marcar->click();
+    Roteiro.Responder("SIM");
+    Roteiro.Responder("SIM");
+    j.Siga->click();
+  });
+  EXPECT_EQ(encerrou, QList<int>{0});
+  EXPECT_EQ(ValorNoServidor(*remoto, "select nome from cliente", "central"), QString::fromUtf8("CENTRAL D'ÁVILA"));
+  EXPECT_EQ(V("select count(*) from cliente"), "2");
 }
 
 }  // namespace
