@@ -78,8 +78,13 @@ TEST_F(ImpressaoTabelas, KitComOPrecoDoTipoDoProduto) {
   Proceda->ListaDireitos = {"imprimirkit"};
   TTabelasAdmin* t = AbrirEntrada("EditarKit");
   ASSERT_EQ(t->Linhas(), 3);
+  LerPdf = true;
   t->ImprimirClick();
   EXPECT_EQ(Mostrados, 1) << Roteiro.Textos().toStdString();
+  // The product kits' columns, in kit order.
+  for (const char* trecho : {"Kit Código", "Código Produto", "Descrição do Produto", "Nome do Kit", "Valor", "12,50"})
+    EXPECT_TRUE(Texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << Texto.toStdString();
+  EXPECT_LT(Texto.indexOf("CESTA"), Texto.indexOf("SEM PRODUTO"));
   EXPECT_EQ(ImpTab("custosecundario1,custosecundario2,varstring1,vardouble1,varstring2,vardouble2").join('\n').toStdString(),
             "K1|P1|PAO FRANCES|2.0000|CESTA|8.5000\n"
             "K1|P1|PAO FRANCES|1.0000|CESTA|12.5000\n"
@@ -130,8 +135,14 @@ TEST_F(ImpressaoTabelas, ReceitaUnicaDoTerceiroProdutoPeloPainel) {
   ASSERT_TRUE(t->PnImprimir->isVisible());
   EXPECT_EQ(Mostrados, 0);
   ASSERT_EQ(t->CbTipoListagem->currentItem()->text(), "Receita única");
+  // The product's sale price beside the recipe's cost.
+  Sql("update estoque set precovenda=10 where codigo='P3'", Nome());
+  LerPdf = true;
   t->SigaImprimirClick();
+  LerPdf = false;
   EXPECT_EQ(Mostrados, 1);
+  for (const char* trecho : {"Produto :P3 PRATO 3", "Custo Total =4,00", "Venda R$ 10,00", "Lucro R$ 6,00", "INSUMO 3"})
+    EXPECT_TRUE(Texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << Texto.toStdString();
   EXPECT_EQ(ImpTab("custosecundario2,varstring1,custosecundario3,custosecundario4,varstring2,vardouble1,vardouble2,"
                    "vardouble3")
                 .join('\n')
