@@ -37,21 +37,7 @@ void HomologacoesParaPdf(benchmark::State& state) {
   const TDadosDaLista dados(*g.PrGenerico01, q);
   const QString pdf = g_pasta + QStringLiteral("/paisagem.pdf");
   const QString piso = g_pasta + QStringLiteral("/piso.pdf");
-  for (auto _ : state) {
-    int paginas = 0;
-    const double motor = MedirSegundos([&] {
-      g.PrGenerico01->Prepare();
-      const TPaginasRelatorio& folhas = g.PrGenerico01->Paginas();
-      paginas = folhas.Quantidade();
-      ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
-    });
-    const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, 40, true);
-    state.SetIterationTime(motor);
-    state.counters["motor_ms"] = motor * 1e3;
-    state.counters["piso_ms"] = chao * 1e3;
-    state.counters["razao"] = chao > 0 ? motor / chao : 0;
-    state.counters["paginas"] = paginas;
-  }
+  for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, 40, true);
 }
 
 BENCHMARK(HomologacoesParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -8,7 +8,10 @@
 
 #include "medida_bench.h"
 #include "platform/banco.h"
+#include "printing/regras/saida_relatorio.h"
 #include "reports/generico01.h"
+
+#include <benchmark/benchmark.h>
 
 // Texts handed to `escrever`'s line routine drawn as plain lines into a
 // PDF, `porPagina` lines a page.
@@ -41,4 +44,25 @@ inline double PisoPdfEmLinhas(TConsulta& q, const std::vector<TGenerico01::Colun
       }
     });
   });
+}
+
+// One round of a list laid out and exported to PDF next to its floor (the
+// rows as plain lines, `porPagina` a page): the list's time is the round's,
+// the counters say both and their ratio. Returns the list's seconds.
+inline double RodadaListaPdf(benchmark::State& state, TGenerico01& g, TConsulta& q, const QString& pdf,
+                             const QString& piso, int porPagina, bool paisagem = false) {
+  int paginas = 0;
+  const double motor = MedirSegundos([&] {
+    g.PrGenerico01->Prepare();
+    const TPaginasRelatorio& folhas = g.PrGenerico01->Paginas();
+    paginas = folhas.Quantidade();
+    ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
+  });
+  const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, porPagina, paisagem);
+  state.SetIterationTime(motor);
+  state.counters["motor_ms"] = motor * 1e3;
+  state.counters["piso_ms"] = chao * 1e3;
+  state.counters["razao"] = chao > 0 ? motor / chao : 0;
+  state.counters["paginas"] = paginas;
+  return motor;
 }

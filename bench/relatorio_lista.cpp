@@ -65,22 +65,8 @@ void ListaParaPdf(benchmark::State& state) {
   const TDadosDaLista dados(*g.PrGenerico01, q);
   const QString pdf = g_pastaLista + QStringLiteral("/lista.pdf");
   const QString piso = g_pastaLista + QStringLiteral("/piso.pdf");
-  for (auto _ : state) {
-    int paginas = 0;
-    const double motor = MedirSegundos([&] {
-      g.PrGenerico01->Prepare();
-      const TPaginasRelatorio& folhas = g.PrGenerico01->Paginas();
-      paginas = folhas.Quantidade();
-      ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
-    });
-    // The floor: the rows' texts as plain lines, 55 a page.
-    const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, 55);
-    state.SetIterationTime(motor);
-    state.counters["motor_ms"] = motor * 1e3;
-    state.counters["piso_ms"] = chao * 1e3;
-    state.counters["razao"] = chao > 0 ? motor / chao : 0;
-    state.counters["paginas"] = paginas;
-  }
+  // The floor: the rows' texts as plain lines, 55 a page.
+  for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, 55);
 }
 
 // 5,000 masters of four detail rows each, every master in its box.

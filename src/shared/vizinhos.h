@@ -40,7 +40,7 @@ struct ArgumentosPesquisaCombo {
   QWidget* ControleRetorno = nullptr;
   QWidget* ProximoControle = nullptr;
 };
-// Stand-in of the backup window: says the backup is not available yet.
+// Until the backup window is set: says the backup is not available.
 void BackupIndisponivel(int tipo, const QString& pasta);
 // Until the register-table editor is set: says it is not available.
 void TabelasAdminIndisponivel(const QString& entrada, const QString& modo, const QString& sql,

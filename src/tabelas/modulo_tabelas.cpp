@@ -4,6 +4,7 @@
 #include "shared/vizinhos.h"
 #include "tabelas/regras/entradas_tabelas.h"
 #include "tabelas/telas/arquivamento.h"
+#include "tabelas/telas/backup_arq.h"
 #include "tabelas/telas/tabelas_admin.h"
 
 void AbrirTabelasAdmin(const QString& entrada, const QString& modo, const QString& sql, const QString& legenda) {
@@ -19,6 +20,11 @@ void AbrirTabelasAdmin(const QString& entrada, const QString& modo, const QStrin
 void RegistrarModuloTabelas(
     const std::function<void(const QString& entrada, std::function<bool(const QStringList&)> funcao)>& definir) {
   Vizinhos().TabelasAdmin = AbrirTabelasAdmin;
+  // The backup window, created for each use and freed when it closes.
+  Vizinhos().BackupGenerico = [](int tipo, const QString& pasta) {
+    TBackupArq janela;
+    janela.BackupGenerico(tipo, pasta);
+  };
   for (const TEntradaTabela& e : EntradasTabelas())
     definir(QStringLiteral("TTabelasAdmin.") + QLatin1String(e.Entrada), [&e](const QStringList& argumentos) {
       (new TTabelasAdmin)->Editar(e, argumentos.value(0), QString(), QString(), argumentos.mid(1));

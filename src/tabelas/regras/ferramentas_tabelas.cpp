@@ -1,5 +1,7 @@
 #include "tabelas/regras/ferramentas_tabelas.h"
 
+#include "shared/regras/calculo_expressao.h"
+
 namespace {
 
 QString ouVazioFerramentas(const QString& texto) {
@@ -86,4 +88,28 @@ QString LegendaSemFiltro(const QString& consulta, qint64 linhas) {
   }
   return QStringLiteral("Tabela de ") + nome + QStringLiteral(" - ") + QString::number(linhas) +
          QStringLiteral(" Registro(s)");
+}
+
+QString ArquivoListaEmail(const QString& digitado) {
+  return digitado.contains(QLatin1String(".txt")) ? digitado : digitado + QStringLiteral(".txt");
+}
+
+QString EmailsDaLinha(const QString& principal, const QString& secundario) {
+  QString r;
+  for (const QString& e : {principal, secundario})
+    if (!e.trimmed().isEmpty()) r += e + QLatin1Char(';');
+  return r;
+}
+
+QString PercentualConclusao(qint64 feitos, qint64 total) {
+  const double p = total > 0 ? double(feitos) / double(total) * 100.0 : 0.0;
+  return FormatarComMascara(p, QStringLiteral("#,##0.00"));
+}
+
+QString SqlConclusao(const QString& filtro, const QString& coluna) {
+  const QString f = filtro.trimmed();
+  QString sql = QStringLiteral("select count(perfilbase.recno) from perfilbase ") +
+                (f.isEmpty() ? QStringLiteral(" where ") : f + QStringLiteral(" and ")) + QStringLiteral(" tipo='info'");
+  if (!coluna.isEmpty()) sql += QStringLiteral(" and ") + coluna + QStringLiteral("<>''");
+  return sql;
 }

@@ -46,3 +46,17 @@ QStringList FiltrosKitALimpar(const QString& campo, const std::function<bool(con
 // The caption after the filter is dropped: "Tabela de " + the dataset's
 // name with each word capitalised + " - " + count + " Registro(s)".
 QString LegendaSemFiltro(const QString& consulta, qint64 linhas);
+
+// The e-mail list's file name: as typed when it holds ".txt", else with
+// ".txt" added (blanks typed stay).
+QString ArquivoListaEmail(const QString& digitado);
+// A row's part of the e-mail list: each address that is not blank
+// followed by ";" (the principal first).
+QString EmailsDaLinha(const QString& principal, const QString& secundario);
+
+// The profile base's completion share: done / total × 100 with thousands
+// separators and two decimals ("25,00"); "0,00" when there is no row.
+QString PercentualConclusao(qint64 feitos, qint64 total);
+// The count of "info" rows under the editor's filter (empty: every row),
+// of those whose documentation column is filled when `coluna` is given.
+QString SqlConclusao(const QString& filtro, const QString& coluna = QString());

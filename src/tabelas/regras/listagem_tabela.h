@@ -53,11 +53,57 @@ struct TColunaListagem {
   int Largura = 0;  // report pixels at 96 per inch
   QString Campo;
   char Alinhamento = 'L';  // 'L', 'R' or 'C'
+  QString Formato;         // "#,##0.00" for an amount printed so
+  bool Cresce = false;     // the text grows with its content
+  int Fonte = 0;           // the data's font size (0: the report's)
+  int Altura = 0;          // the data's height (0: the band's)
+  QString Formula;         // computed from the row's fields instead of a field
 };
 
-// The columns of a listing by its key (compared exactly); empty for a key
-// that has no layout. `moeda` goes into the captions that name it.
+// Where a listing's rows come from: the grid's rows (with the filter in
+// force), the print work table imptab, or the grid's own data directly.
+enum class OrigemListagem { Grade, ImpTab, GradeDireta };
+
+// A total of a listing: the sum of a field under column `Coluna`, moved
+// `Deslocamento` pixels to the right.
+struct TSomaListagem {
+  QString Campo;
+  int Coluna = 0;
+  int Deslocamento = 0;
+};
+
+// The whole layout of a listing key.
+struct TListagemTabela {
+  std::vector<TColunaListagem> Colunas;
+  OrigemListagem Origem = OrigemListagem::Grade;
+  QString TituloPrincipal;  // empty: the table's title
+  int TamanhoFonte = 8;
+  int FonteBanda = 0;       // data and totals bands' font (0: the report's)
+  int AlturaBanda = 0;      // data band's height (0: the template's)
+  int FonteTerciario = 0;   // the third title's font (0: the report's)
+  QString Detalhe;          // plain text printed under each row
+  QString DetalheRico;      // rich text printed under each row
+  int FonteDetalheRico = 0;
+  std::vector<TSomaListagem> Somas;
+  QString RotuloTotal;      // "Total...:" ending at the first sum
+};
+
+// The layout of a listing by its key (compared exactly); no columns for a
+// key that has none. `moeda` goes into the captions that name it. The kit
+// table's key prints the procedure kits of the dental edition from the grid
+// (`procedimentos`), the product kits from imptab otherwise.
+TListagemTabela ListagemDaChave(const QString& chave, const QString& moeda, bool procedimentos = false);
+// Its columns.
 std::vector<TColunaListagem> ColunasDaListagem(const QString& chave, const QString& moeda);
+
+// The third titles of the special listings.
+QString TerciarioSint60A(const QString& inicio, const QString& fim);
+QString TerciarioReceita(bool multiEmpresa, const QString& empresa, const QString& produto, const QString& descricao);
+QString TerciarioPrefeituraLocal(const QString& predio, const QString& sala);
+// The label of the single recipe's totals: cost, sale and profit.
+QString RotuloReceitaUnica(double custo, double venda);
+// The net of the fiscal totals: (gross − discount) − cancelled, to the centavo.
+double LiquidoSint60A(double bruto, double desconto, double cancelamento);
 
 // The price a kit line prints: its own `valor` when above zero, else the
 // product's price of the kind its `tipopreco` begins with ('1' sale, '2'

@@ -7,34 +7,34 @@
 
 namespace {
 
-// A4 in the report's pixels (96 per inch) and the sheet's margin.
-constexpr double kLarguraTimbrado = 794, kAlturaTimbrado = 1123, kMargemTimbrado = 38;
+// The sheet in the report's pixels (96 per inch): A4, the band 5 mm in from
+// the page's 5 mm margin, 718 by 1078; the pictures 97 high at its top and
+// bottom, the text in a fixed box between them.
+constexpr double kBandaX = 38, kBandaY = 19, kBandaLargura = 718, kBandaAltura = 1078, kFiguraAltura = 97;
+const QRectF kCaixaTexto(kBandaX + 4, kBandaY + 102, 707, 873);
 
 class TFolhaTimbrada : public TRelatorio {
 public:
   explicit TFolhaTimbrada(TPapelTimbrado* papel) : TRelatorio(papel), m_papel(papel) {}
+  // One sheet whatever the text: the box does not grow.
   int PrepararPaginas(QPainter&) override { return 1; }
   void PintarFolha(QPainter& pintor, int) override {
-    const double largura = kLarguraTimbrado - 2 * kMargemTimbrado;
-    double topo = kMargemTimbrado, fundo = kAlturaTimbrado - kMargemTimbrado;
-    const auto figura = [&](const QPixmap& f, bool emCima) {
+    const auto figura = [&](const QPixmap& f, double y) {
       if (f.isNull()) return;
-      const QSizeF tamanho = QSizeF(f.size()).scaled(QSizeF(largura, 140), Qt::KeepAspectRatio);
-      const double y = emCima ? topo : fundo - tamanho.height();
-      pintor.drawPixmap(QRectF(QPointF(kMargemTimbrado + (largura - tamanho.width()) / 2, y), tamanho), f, QRectF(f.rect()));
-      if (emCima)
-        topo += tamanho.height() + 12;
-      else
-        fundo -= tamanho.height() + 12;
+      const QSizeF tamanho = QSizeF(f.size()).scaled(QSizeF(kBandaLargura, kFiguraAltura), Qt::KeepAspectRatio);
+      pintor.drawPixmap(QRectF(QPointF(kBandaX + (kBandaLargura - tamanho.width()) / 2, y), tamanho), f,
+                        QRectF(f.rect()));
     };
-    figura(m_papel->Topo, true);
-    figura(m_papel->Rodape, false);
+    figura(m_papel->Topo, kBandaY);
+    figura(m_papel->Rodape, kBandaY + kBandaAltura - kFiguraAltura);
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPixelSize(14);
     pintor.setFont(fonte);
     pintor.setPen(Qt::black);
-    pintor.drawText(QRectF(kMargemTimbrado, topo, largura, fundo - topo), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                    m_papel->RlTexto);
+    pintor.save();
+    pintor.setClipRect(kCaixaTexto);
+    pintor.drawText(kCaixaTexto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_papel->RlTexto);
+    pintor.restore();
   }
 
 private:

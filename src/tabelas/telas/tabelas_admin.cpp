@@ -415,6 +415,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   ligarPintura();
   montarPainelFiltro();
   montarPainelClonar();
+  montarPainelListaEmail();
   montarPainelImprimir();
   montarFerramentas();
   for (QWidget* w : {static_cast<QWidget*>(PnFiltrar), static_cast<QWidget*>(LbFiltro),
@@ -485,6 +486,8 @@ void TTabelasAdmin::montarBarra() {
   connect(BtMenuPaf, &QToolButton::clicked, this, [this] { BtMenuPafClick(); });
   connect(Sair, &QToolButton::clicked, this, [this] { Saida(); });
   connect(Filtro, &QToolButton::clicked, this, [this] { FiltroClick(); });
+  connect(ListaEmail, &QToolButton::clicked, this, [this] { ListaEmailClick(); });
+  connect(BtCaptura, &QToolButton::clicked, this, [this] { BtCapturaClick(); });
   connect(Limpar, &QToolButton::clicked, this, [this] { LimparClick(); });
   connect(BtClonar, &QToolButton::clicked, this, [this] { BtClonarClick(); });
   connect(BtGeraNumero, &QToolButton::clicked, this, [this] { BtGeraNumeroClick(); });
@@ -1475,7 +1478,7 @@ void TTabelasAdmin::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_Escape:
       // In browse state only: an open panel closes, else the window.
       if (Consulta() && Consulta()->Editando()) return;
-      if (!PnFiltrar->isHidden() || !PnClonar->isHidden() || !PnImprimir->isHidden())
+      if (!PnFiltrar->isHidden() || !PnClonar->isHidden() || !PnImprimir->isHidden() || !PnListaEmail->isHidden())
         SaidaFiltrarClick();
       else
         Saida();

@@ -142,6 +142,13 @@ public:
   QLineEdit *EdClonarEmpresa = nullptr, *EdClonarEmpresaBaixa = nullptr;
   QToolButton *BtSigaClonar = nullptr, *BtSaidaClonar = nullptr;
 
+  // The e-mail list of the curricula: the file's name typed on its panel.
+  QFrame* PnListaEmail = nullptr;
+  QLineEdit* NomeLista = nullptr;
+  QToolButton *SigaListaEmail = nullptr, *SaidaListaEmail = nullptr;
+  // "Calcular " on the profile base's filter page.
+  QToolButton* BtCalcularConclusao = nullptr;
+
   // The tree's lines and the progress shown while it is built; the
   // observation panel of the curricula's follow-up notes.
   QStringList ApoioTree;
@@ -250,6 +257,15 @@ public:
   // The free classifications' filter page is captioned by the caller's label.
   QLabel* LbExtra1() const;
 
+  // The single tables' tools (tabelas_admin_paineis.cpp): the curricula's
+  // e-mail list written to txt/<name>.txt, the profile base's completion
+  // shares, a supplier's price captured into the products.
+  void ListaEmailClick();
+  void SigaListaEmailClick();
+  void SaidaListaEmailClick();
+  void BtCalcularConclusaoClick();
+  void BtCapturaClick();
+
   // The filter panel (tabelas_admin_paineis.cpp).
   void FiltroClick();
   void SigaFiltrarClick();
@@ -336,6 +352,7 @@ private:
   void depoisDaEntrada(const TEntradaTabela& entrada, const QString& argumento);
   bool conexaoDoSite(TConsultaTabela& q);
   void montarPainelClonar();
+  void montarPainelListaEmail();
   void montarPainelImprimir();
   // Fills imptab with `linhas` and opens `dados` on it; false (the user
   // told) when it failed.

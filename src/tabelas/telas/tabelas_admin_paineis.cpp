@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QFrame>
@@ -233,6 +234,14 @@ QWidget* TTabelasAdmin::paginaFiltro(const TPaginaFiltro& pagina) {
     campo->setProperty("CampoFiltro", true);
     campo->installEventFilter(teclas);
   }
+  if (nome == QLatin1String("PgPerfilBase")) {
+    // The completion shares of the documentation, written on the boxes.
+    BtCalcularConclusao = new QToolButton(p);
+    BtCalcularConclusao->setObjectName(QStringLiteral("BtCalcularConclusao"));
+    BtCalcularConclusao->setText(QStringLiteral("Calcular "));
+    form->addRow(QStringLiteral("% Info"), BtCalcularConclusao);
+    connect(BtCalcularConclusao, &QToolButton::clicked, this, [this] { BtCalcularConclusaoClick(); });
+  }
   PgFiltro->addWidget(p);
   return p;
 }
@@ -385,6 +394,7 @@ void TTabelasAdmin::SaidaFiltrarClick() {
   PnFiltrar->hide();
   PnClonar->hide();
   PnImprimir->hide();
+  PnListaEmail->hide();
   Grid1->setEnabled(true);
   Imprimir->setEnabled(!Imprimir->isHidden());
   Grid1->setFocus();
@@ -498,7 +508,7 @@ void TTabelasAdmin::ImprimirClick() {
     aberta = prepararImpTab(linhas, dados);
   }
   QApplication::restoreOverrideCursor();
-  if (aberta) ImpressaoGenerica(daGrade ? QString() : impressao.Chave, dados);
+  if (aberta) ImpressaoGenerica(impressao.Chave, dados);
   Imprimir->setEnabled(!Imprimir->isHidden());
 }
 
@@ -575,6 +585,13 @@ void TTabelasAdmin::imprimirIntervencao() {
     return;
   f->QrNumero = iv.Fields(0).AsString();
   f->QrMotivo = iv.Fields(5).AsString();
+  // The counters, seals, dates and the technician with his identity.
+  try {
+    f->LerIntervencao(p.VarnelRede, Celula(linha, QStringLiteral("recno")));
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("OK"));
+    return;
+  }
   // The printer's owner by its trade name; the printer by its serial.
   TConsulta cliente;
   if (p.AbreQuery(cliente, &p.VarnelRede,
@@ -625,18 +642,30 @@ void TTabelasAdmin::imprimirReceitas(const QString& chave, bool soAtual) {
 
 void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
   TFormProceda& p = *FormProceda;
+  TConsultaTabela* q = Consulta();
+  // The kit table's key: the dental edition's procedure kits from the grid.
+  const TCampoTabela* produto = q ? q->Campo(QStringLiteral("CODIGOPRODUTO")) : nullptr;
+  const bool procedimentos =
+      chave == QLatin1String("kit") && produto && produto->Rotulo == QStringLiteral("Código do Procedimento [ F3 ]");
+  const TListagemTabela listagem = ListagemDaChave(chave, p.Moeda.Text, procedimentos);
   TGenerico01& g = CriarGenerico01();
   g.Limpar();
-  g.TamanhoFonte = 8;
+  g.TamanhoFonte = listagem.TamanhoFonte;
   g.TituloSecundario->setText(p.NomeEmpresa.Text);
-  g.TituloPrincipal->setText(TituloTabela);
+  g.TituloPrincipal->setText(listagem.TituloPrincipal.isEmpty() ? TituloTabela : listagem.TituloPrincipal);
   g.Imagem->setPixmap(p.LogoEmpresa);
+  g.TituloTerciario->clear();
+  if (listagem.FonteTerciario > 0) {
+    QFont f = g.TituloTerciario->font();
+    f.setPointSize(listagem.FonteTerciario);
+    g.TituloTerciario->setFont(f);
+  }
   int n = 0;
-  std::vector<TColunaListagem> colunas = ColunasDaListagem(chave, p.Moeda.Text);
-  if (colunas.empty() && Consulta()) {
+  std::vector<TColunaListagem> colunas = listagem.Colunas;
+  if (colunas.empty() && q) {
     // No layout of its own: the grid's visible columns, as many as the page holds.
     int largura = 0;
-    for (const TCampoTabela& c : Consulta()->Campos()) {
+    for (const TCampoTabela& c : q->Campos()) {
       if (!c.Visivel || c.Calculado || c.Coluna < 0) continue;
       const int l = std::clamp(c.Tamanho * 6, 40, 220);
       if (largura + l > 720) break;
@@ -647,8 +676,93 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
   }
   for (const TColunaListagem& c : colunas) {
     const Qt::Alignment a = c.Alinhamento == 'R' ? Qt::AlignRight : c.Alinhamento == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    g.DefinirColuna(++n, c.Titulo, c.Largura, c.Campo, a);
+    g.DefinirColuna(++n, c.Titulo, c.Largura, c.Formula.isEmpty() ? c.Campo : QString(), a);
+    g.Db(n)->HelpKeyword = c.Formato;
+    if (!c.Formula.isEmpty()) {
+      g.Db(n)->DataFormula = c.Formula;
+      g.Db(n)->DisplayMask = c.Formato;
+    }
   }
+  g.Empacotar();
+  if (listagem.AlturaBanda > 0) g.BandaDados->setFixedHeight(listagem.AlturaBanda);
+  g.MbDetalhada->DataField = listagem.Detalhe;
+  g.MbRich->DataField = listagem.DetalheRico;
+  for (size_t i = 0; i < listagem.Somas.size(); ++i) {
+    TGenerico01::Soma soma;
+    soma.Campo = listagem.Somas[i].Campo;
+    soma.ColunaSoma = listagem.Somas[i].Coluna;
+    // "Total...:" ends where the first sum starts.
+    if (i == 0 && !listagem.RotuloTotal.isEmpty()) {
+      soma.Rotulo = listagem.RotuloTotal;
+      soma.ColunaRotulo = std::max(1, listagem.Somas[i].Coluna - 1);
+    }
+    g.Somas.push_back(soma);
+  }
+
+  // The special keys.
+  const auto campoAtual = [&dados](const char* campo) {
+    const auto f = dados.FindField(QLatin1String(campo));
+    return f ? f->AsString() : QString();
+  };
+  if (chave == QLatin1String("Sint60A")) {
+    QWidget* pagina = paginaFiltro(*PaginaFiltro(QStringLiteral("sint60a")));
+    const auto texto = [pagina](const char* nome) {
+      const auto* e = pagina->findChild<QLineEdit*>(QLatin1String(nome));
+      return e ? e->text() : QString();
+    };
+    g.TituloSecundario->setText(texto("EdEmpresa"));
+    g.TituloTerciario->setText(TerciarioSint60A(texto("EdInicio"), texto("EdFim")));
+    // The net of the rows under the filter in force, summed by the server.
+    const QString condicao = FiltroTabela.trimmed().isEmpty() ? QStringLiteral("1=1") : FiltroTabela;
+    double liquido = 0;
+    try {
+      liquido = LiquidoSint60A(p.SomarCampo(QStringLiteral("sint60a"), QStringLiteral("vendabruta"), condicao,
+                                            QStringLiteral("Rede")),
+                               p.SomarCampo(QStringLiteral("sint60a"), QStringLiteral("ImpDesconto"), condicao,
+                                            QStringLiteral("Rede")),
+                               p.SomarCampo(QStringLiteral("sint60a"), QStringLiteral("ImpCancelamento"), condicao,
+                                            QStringLiteral("Rede")));
+    } catch (const ErroBanco&) {
+    }
+    TGenerico01::Soma rotulo;
+    rotulo.Rotulo = RotinasNumero::TextoAgrupado(liquido, int(RotinasNumero::TextoParaInteiro(p.Decimais.Text)), 10);
+    rotulo.ColunaRotulo = 13;
+    g.Somas.push_back(rotulo);
+  } else if (chave == QLatin1String("KitPrimaReceituario")) {
+    dados.First();
+    g.TituloTerciario->setText(TerciarioReceita(false, QString(), campoAtual("custosecundario2"), campoAtual("varstring1")));
+  } else if (chave == QLatin1String("KitPrimaReceitaUnica")) {
+    dados.First();
+    const QString empresa = campoAtual("custosecundario1"), codigo = campoAtual("custosecundario2");
+    g.TituloTerciario->setText(
+        TerciarioReceita(p.MultiEmpresa.Text == QLatin1String("S"), empresa, codigo, campoAtual("varstring1")));
+    double custo = 0, venda = 0;
+    try {
+      custo = p.SomarCampo(QStringLiteral("imptab"), QStringLiteral("vardouble2"), QStringLiteral("1=1"),
+                           QStringLiteral("Tmp"));
+      venda = RotinasNumero::TextoParaValor(
+          p.ValorSql(QStringLiteral("select precovenda from estoque where empresa=") + TextoSql(empresa) +
+                         QStringLiteral(" and codigo=") + TextoSql(codigo) + QStringLiteral(" limit 1"),
+                     &p.VarnelRede)
+              .replace(QLatin1Char('.'), QLatin1Char(',')));
+    } catch (const ErroBanco&) {
+    }
+    TGenerico01::Soma rotulo;
+    rotulo.Rotulo = RotuloReceitaUnica(custo, venda);
+    rotulo.EsquerdaRotulo = 50;
+    g.Somas.push_back(rotulo);
+  } else if (chave == QLatin1String("PrefeituraCadastroLocal") && q && q->Linha() >= 0) {
+    g.TituloTerciario->setText(TerciarioPrefeituraLocal(q->Texto(QStringLiteral("predio")), q->Texto(QStringLiteral("sala"))));
+  } else if (chave == QLatin1String("Saldo")) {
+    g.TituloTerciario->setText(windowTitle());
+  }
+  if (chave == QLatin1String("kit") && !procedimentos) {
+    // The kit lines in kit order.
+    p.AbreQuery(dados, &p.Tmp, QStringLiteral("select * from imptab order by custosecundario1"), false);
+  }
+
+  // The grid back on its first row; the listing in the preview.
+  if (q && q->Quantidade() > 0) q->IrPara(0);
   if (!FocoAposImpressao) FocoAposImpressao = Grid1;
   const TDadosDaLista lista(*g.PrGenerico01, dados);
   PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), false, QStringLiteral("V"), QString());
@@ -894,5 +1008,163 @@ void TTabelasAdmin::bloquear(const QString& marca) {
     return;
   }
   q->Atualizar();
+  Grid1->setFocus();
+}
+
+// --- the curricula's e-mail list -----------------------------------------------------------
+
+void TTabelasAdmin::montarPainelListaEmail() {
+  TPainelFlutuanteTabelas p =
+      painelFlutuanteTabelas(this, "PnListaEmail", "LbListaEmail", QStringLiteral(" Nome do Arquivo Para Gravar"));
+  PnListaEmail = p.Painel;
+  SigaListaEmail = p.Botao("SigaListaEmail", QStringLiteral("Siga"), QStringLiteral("Gerar Email"));
+  SaidaListaEmail = p.Botao("SaidaListaEmail", QStringLiteral("Esc"), QStringLiteral("Saída"));
+  NomeLista = new QLineEdit(PnListaEmail);
+  NomeLista->setObjectName(QStringLiteral("NomeLista"));
+  NomeLista->setProperty("CampoFiltro", true);
+  // Typed in lower case.
+  connect(NomeLista, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (t != t.toLower()) {
+      const int cursor = NomeLista->cursorPosition();
+      NomeLista->setText(t.toLower());
+      NomeLista->setCursorPosition(cursor);
+    }
+  });
+  NomeLista->installEventFilter(new TTeclasFiltroTabelas(
+      this, [this] { return PnListaEmail; }, [this] { SigaListaEmailClick(); }));
+  p.Corpo->addWidget(NomeLista);
+  connect(SigaListaEmail, &QToolButton::clicked, this, [this] { SigaListaEmailClick(); });
+  connect(SaidaListaEmail, &QToolButton::clicked, this, [this] { SaidaListaEmailClick(); });
+  PnListaEmail->resize(328, 74);
+  PnListaEmail->hide();
+}
+
+void TTabelasAdmin::ListaEmailClick() {
+  TFormProceda::CentralizaPainel(PnListaEmail, NomeLista, width(), height(), true);
+  PnListaEmail->raise();
+  NomeLista->setFocus();
+}
+
+void TTabelasAdmin::SigaListaEmailClick() {
+  const QString apelido = AtalhosHub::apelido();
+  if (NomeLista->text().trimmed().isEmpty()) {
+    MostrarMensagem(apelido + QStringLiteral(", você deve colocar um nome da Lista que será Gerada !!!"), kAtencao,
+                    QStringLiteral("OK"));
+    NomeLista->setFocus();
+    return;
+  }
+  const QString nome = ArquivoListaEmail(NomeLista->text());
+  const QString pasta = FormProceda ? FormProceda->PastaPrograma() : QDir::currentPath();
+  QDir().mkpath(pasta + QStringLiteral("/txt"));
+  QFile arquivo(pasta + QStringLiteral("/txt/") + nome);
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    MostrarMensagem(apelido + QStringLiteral(", não foi possível gravar o Arquivo [") + nome +
+                        QStringLiteral("] na Pasta [") + pasta + QStringLiteral("/txt]: ") + arquivo.errorString(),
+                    kAtencao, QStringLiteral("OK"));
+    NomeLista->setFocus();
+    return;
+  }
+  // Every row the grid shows; the grid stays on its row.
+  for (int l = 0; l < Linhas(); ++l)
+    arquivo.write(EmailsDaLinha(Celula(l, QStringLiteral("emailprincipal")), Celula(l, QStringLiteral("emailsecundario")))
+                      .toLatin1());
+  arquivo.close();
+  MostrarMensagem(apelido + QStringLiteral(", Arquivo [") + nome + QStringLiteral("] Gerado na Pasta [") + pasta +
+                      QStringLiteral("/txt] !!!"),
+                  kAtencao, QStringLiteral("OK"), 0, CorMensagem::Verde);
+  SaidaListaEmailClick();
+}
+
+void TTabelasAdmin::SaidaListaEmailClick() {
+  PnListaEmail->hide();
+  Grid1->setFocus();
+}
+
+// --- the profile base's completion ---------------------------------------------------------
+
+void TTabelasAdmin::BtCalcularConclusaoClick() {
+  if (!FormProceda) return;
+  TFormProceda& p = *FormProceda;
+  p.Aviso(QStringLiteral("Calculando % de conclusão"));
+  const std::pair<const char*, const char*> colunas[] = {
+      {"scriptdebug", "Script Debug concluído = "},
+      {"manualoperacao", "Manual de Operação concluído = "},
+      {"regranegocio", "Regra Negócio concluída = "},
+      {"manualinstalacao", "Manual Instalação concluída = "},
+  };
+  const char* const caixas[] = {"CkScriptDebug", "CkManualOperacao", "CkRegraNegocio", "CkManualInstalacao"};
+  const qint64 total = p.ValorSql(SqlConclusao(FiltroTabela), &p.VarnelRede).toLongLong();
+  for (int i = 0; i < 4; ++i) {
+    const qint64 feitos =
+        p.ValorSql(SqlConclusao(FiltroTabela, QLatin1String(colunas[i].first)), &p.VarnelRede).toLongLong();
+    if (auto* caixa = PgFiltro->findChild<QCheckBox*>(QLatin1String(caixas[i])))
+      caixa->setText(QString::fromUtf8(colunas[i].second) + PercentualConclusao(feitos, total) + QStringLiteral(" %"));
+  }
+  p.Aviso(QString());
+}
+
+// --- a supplier's price into the products --------------------------------------------------
+
+void TTabelasAdmin::BtCapturaClick() {
+  TConsultaTabela* q = Consulta();
+  if (!q || !FormProceda) return;
+  const QString apelido = AtalhosHub::apelido();
+  const int linha = Grid1->currentRow();
+  if (Linhas() == 0 || linha < 0) {
+    MostrarMensagem(apelido + QStringLiteral(", não existem dados para Capturar !!!"), kAtencao, QStringLiteral("ERRO"));
+    Grid1->setFocus();
+    return;
+  }
+  if (MostrarMensagem(apelido + QStringLiteral(", deseja capturar este registro ?"), QStringLiteral("Responda-me"),
+                      QStringLiteral("?")) != QLatin1String("SIM"))
+    return;
+  const QString empresa = Celula(linha, QStringLiteral("empresa")), codigo = Celula(linha, QStringLiteral("codigo"));
+  const QString condicao = QStringLiteral("empresa=") + TextoSql(empresa) + QStringLiteral(" and codigo=") + TextoSql(codigo);
+  // The product written and the price taken off in one write; a price
+  // another station captured meanwhile is not written twice.
+  bool capturado = false;
+  try {
+    RepetirEscrita([&](EscritaRede& e) {
+      capturado = false;
+      TConsulta preco(&e.Conexao());
+      preco.SetSQL(QStringLiteral("select * from precos where ") + condicao + QStringLiteral(" limit 1 for update"));
+      preco.Open();
+      if (preco.Eof()) return;
+      TConsulta produto(&e.Conexao());
+      produto.SetSQL(QStringLiteral("select * from estoque where ") + condicao + QStringLiteral(" limit 1 for update"));
+      produto.Open();
+      QStringList colunas, valores, atribuicoes;
+      for (const QString& c : produto.FieldNames()) {
+        if (c.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
+        if (const auto campo = preco.FindField(c)) {
+          colunas << c;
+          valores << LiteralSql(campo->Value());
+          atribuicoes << c + QLatin1Char('=') + LiteralSql(campo->Value());
+        }
+      }
+      if (colunas.isEmpty()) return;
+      if (produto.Eof())
+        e.Executar(QStringLiteral("insert into estoque (") + colunas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
+                   valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+      else
+        e.Executar(QStringLiteral("update estoque set ") + atribuicoes.join(QLatin1Char(',')) +
+                   QStringLiteral(" where recno=") + TextoSql(produto.FieldByName(QStringLiteral("recno")).AsString()));
+      if (e.Executar(QStringLiteral("delete from precos where ") + condicao) == 0) return;
+      e.Confirmar();
+      capturado = true;
+    });
+  } catch (const ErroBanco& erro) {
+    MostrarMensagem(apelido + QStringLiteral(", o Produto não foi Capturado: ") + erro.Mensagem, kAtencao,
+                    QStringLiteral("ERRO"));
+    Grid1->setFocus();
+    return;
+  }
+  if (capturado)
+    FormProceda->RegistraLog(QStringLiteral("Capturar Preço"),
+                             QStringLiteral("Empresa=") + empresa + QStringLiteral("\r\nCodigo=") + codigo);
+  RefreshClick();
+  MostrarMensagem(capturado ? apelido + QStringLiteral(", Produto Capturado para Cadastro de Estoque !!!")
+                            : apelido + QStringLiteral(", este Preço já foi Capturado por outra estação !!!"),
+                  kAtencao, QStringLiteral("ERRO"));
   Grid1->setFocus();
 }

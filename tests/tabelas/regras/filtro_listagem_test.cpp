@@ -173,6 +173,56 @@ TEST(ListagemTabela, ColunasPorChave) {
   EXPECT_EQ(titulos("Unidade"), "Descrição:descricao|Relação:relacao|Unidade Relacionada:unidade");
   // Keys are compared exactly.
   EXPECT_EQ(titulos("unidade"), "");
+  // Every key of the catalogue has its layout.
+  for (const char* chave :
+       {"vendedorgruposalario", "EstoquePreco", "bomba", "mesas", "PrefeituraCadastro", "PrefeituraCadastroNota",
+        "PrefeituraCadastroLocal", "cursoaudiovisual", "Afere", "PrecoCliente", "kit", "SindicatoComunicacao",
+        "SindicatoDsstSintetico", "PerfilBase", "CurriculoContato", "IcAtividadeProcedimento", "IcAtividadeSintetica",
+        "SindicatoDespesa", "SindicatoBeneficio", "Unidade", "NewTech", "Saldo", "Sint60A", "Bordero", "ContaBancaria",
+        "KitPrimaReceituario", "KitPrimaReceitaUnica", "KitPrimaReceitaListagem", "KitPrima", "Indica", "Precos",
+        "FormaPag", "Natureza", "Grupo", "SubGrupo", "Extra1", "Extra2", "Extra3", "CustoSecundario", "CustoPrincipal",
+        "Funcao", "Banco", "Atividade", "EstadoCivil", "TipoCliente", "PrincipalSecundario", "Tema", "ProdAtiv",
+        "Sugestao", "TemaSugestao", "Dolar", "Estado", "SindicatoTriagem", "SindicatoProcesso", "SindicatoJuridico",
+        "SindicatoBase", "SindicatoDocumentoAnalitico", "SindicatoDocumentoSintetico", "SindicatoViagem",
+        "SindicatoCipa"})
+    EXPECT_FALSE(ColunasDaListagem(chave, "R$").empty()) << chave;
+  EXPECT_EQ(titulos("Precos"), "Codigo:Codigo|Cod Fornecedor:CodigoFornecedor|Descrição:descricao|Und:unidade|"
+                               "US$ Venda:precovenda|US$ Revenda:precorevenda|US$ Promoção:precopromocao");
+  EXPECT_EQ(titulos("TemaSugestao"), "Tema:CustoSecundario1|Sugestao:CustoSecundario2|Tema:CustoSecundario3|"
+                                     "Sugestao:CustoSecundario4");
+  // The kit table: the products' kits from imptab, the procedures' from the grid.
+  EXPECT_EQ(ListagemDaChave("kit", "R$").Origem, OrigemListagem::ImpTab);
+  const TListagemTabela procedimentos = ListagemDaChave("kit", "R$", true);
+  EXPECT_EQ(procedimentos.Origem, OrigemListagem::GradeDireta);
+  EXPECT_EQ(procedimentos.Colunas[2].Campo, "CodigoProduto");
+  // The fiscal totals: the net column is a formula, three sums and the label.
+  const TListagemTabela sint = ListagemDaChave("Sint60A", "R$");
+  ASSERT_EQ(sint.Colunas.size(), 14u);
+  EXPECT_EQ(sint.Colunas[12].Formula, "((VendaBruta-ImpDesconto)-(ImpCancelamento))");
+  EXPECT_EQ(sint.Colunas[12].Formato, "#,##0.00");
+  EXPECT_EQ(sint.TituloPrincipal, "Arquivo Sintegra Tipo 60 A");
+  EXPECT_EQ(sint.Somas.size(), 3u);
+  EXPECT_EQ(sint.Somas[2].Deslocamento, -5);
+  const TListagemTabela pref = ListagemDaChave("PrefeituraCadastroNota", "R$");
+  EXPECT_EQ(pref.TamanhoFonte, 10);
+  EXPECT_EQ(pref.AlturaBanda, 30);
+  EXPECT_EQ(pref.Colunas[0].Altura, 28);
+  EXPECT_EQ(pref.Colunas[5].Titulo, "Nota");
+  EXPECT_EQ(ListagemDaChave("SindicatoDocumentoAnalitico", "R$").DetalheRico, "texto");
+  EXPECT_EQ(ListagemDaChave("SindicatoDocumentoSintetico", "R$").DetalheRico, "");
+  EXPECT_EQ(ListagemDaChave("IcAtividadeSintetica", "R$").Colunas[1].Largura, 220);
+  EXPECT_EQ(ListagemDaChave("vendedorgruposalario", "R$").Detalhe, "funcao");
+}
+
+TEST(ListagemTabela, TitulosETotaisEspeciais) {
+  EXPECT_DOUBLE_EQ(LiquidoSint60A(1500.10, 10.05, 105.01), 1385.04);
+  EXPECT_EQ(TerciarioSint60A("01/01/2024", "31/01/2024"), "Período de 01/01/2024 até 31/01/2024");
+  EXPECT_EQ(TerciarioReceita(false, "1", "P1", "PAO"), "Produto :P1 PAO");
+  EXPECT_EQ(TerciarioReceita(true, "1", "P1", "PAO"), "Empresa: 1  Produto:P1 PAO");
+  EXPECT_EQ(TerciarioPrefeituraLocal("ESCOLA", "12"), "Local = ESCOLA Sala = 12");
+  EXPECT_EQ(RotuloReceitaUnica(1234.5, 2000),
+            "   Custo Total =1.234,50                Venda R$ 2.000,00                Lucro R$ 765,50");
+  EXPECT_EQ(RotuloReceitaUnica(0, 0), "   Custo Total =0,00                Venda R$ 0,00                Lucro R$ 0,00");
 }
 
 // A kit line's price: its own when above zero, else the product's by the
