@@ -52,7 +52,16 @@ std::pair<QString, QString> partesNotaVenda(const QString& linha) {
   return {linha.left(i), linha.mid(i)};
 }
 
-// One printed line fitted to `largura` columns.
+// A lone amount or number: one word holding a digit.
+bool valorSoltoNotaVenda(const QString& t) {
+  if (t.isEmpty() || t.contains(QLatin1Char(' '))) return false;
+  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// One printed line fitted to `largura` columns: broken after the last blank
+// or column bar within the width (in its second half; else at the width),
+// the rest under the line's margin, or against the paper's right edge when
+// it is a lone amount (a column's value keeps to the right).
 QStringList caberLinhaNotaVenda(const QString& linha, int largura) {
   auto [controle, texto] = partesNotaVenda(linha);
   if (texto.size() <= largura) return {linha};
@@ -61,22 +70,29 @@ QStringList caberLinhaNotaVenda(const QString& linha, int largura) {
   int margem = 0;
   while (margem < texto.size() && texto[margem] == QLatin1Char(' ')) ++margem;
   margem = std::min(margem, largura / 2);
+  const QString recuo(margem, QLatin1Char(' '));
   QStringList r;
   QString resto = texto;
-  QString recuo;
   while (resto.size() > largura) {
-    int corte = int(resto.lastIndexOf(QLatin1Char(' '), largura));
-    // No blank after the margin: the line breaks at the width.
-    if (corte <= recuo.size() + margem / 2 || corte <= 0) corte = largura;
-    QString parte = resto.left(corte);
+    int fim = largura;  // the first part's length
+    for (int k = largura; k > largura / 2; --k) {
+      if (resto[k] == QLatin1Char(' ')) {
+        fim = k;
+        break;
+      }
+      if (resto[k - 1] == QLatin1Char('|')) {
+        fim = k;
+        break;
+      }
+    }
+    QString parte = resto.left(fim);
     while (parte.endsWith(QLatin1Char(' '))) parte.chop(1);
     r << (r.isEmpty() ? controle : QString()) + parte;
-    recuo = QString(margem, QLatin1Char(' '));
-    QString seguinte = resto.mid(corte);
-    while (seguinte.startsWith(QLatin1Char(' '))) seguinte.remove(0, 1);
-    resto = recuo + seguinte;
+    QString seguinte = resto.mid(fim).trimmed();
+    const bool valor = valorSoltoNotaVenda(seguinte);
+    resto = valor && seguinte.size() <= largura ? Direita(seguinte, largura) : recuo + seguinte;
   }
-  if (resto.trimmed().size() > 0) r << resto;
+  if (!resto.trimmed().isEmpty()) r << resto;
   return r;
 }
 
