@@ -129,29 +129,28 @@ void TImpGenerico03::PintarFolha(QPainter& pintor, int pagina) {
   escrever(QRectF(kMargemImp03 + largura - 95, y, 95, 12), QStringLiteral("Página %1").arg(pagina + 1), fonte,
            Qt::AlignRight);
   y += kLogoImp03 + 8;
-  const auto texto = [&](const QLabel* l, double topo, const QString& t, Qt::Alignment a) {
-    escrever(QRectF(kMargemImp03 + l->x() * kPontosImp03, topo + l->y() * kPontosImp03,
-                    std::max(1, l->width()) * kPontosImp03, 14 * kPontosImp03),
-             t, fonte, a);
-  };
   if (Dados && Dados->Active()) {
     const int atual = Dados->RecNo();
     const int primeira = pagina * m_porFolha;
     for (int i = primeira; i < std::min(m_linhas, primeira + m_porFolha); ++i) {
       Dados->SetRecNo(i + 1);
       for (const auto& [rotulo, dado] : m_pares) {
-        // Captions size themselves to their text, up to the value they name
-        // when it starts to their right; values keep their width.
+        // Captions size themselves to their text; a value its caption would
+        // run into starts after the caption, in what is left of its width.
+        double fimRotulo = 0;
         if (!rotulo->text().isEmpty()) {
           const double x = kMargemImp03 + rotulo->x() * kPontosImp03;
-          double w = LarguraTextoCelula(rotulo->text(), negrito, pintor.device()) + 2;
-          const double valor = kMargemImp03 + dado->x() * kPontosImp03;
-          if (!dado->toolTip().isEmpty() && valor > x && dado->y() == rotulo->y()) w = std::min(w, valor - x - 1);
+          const double w = LarguraTextoCelula(rotulo->text(), negrito, pintor.device()) + 2;
           escrever(QRectF(x, y + rotulo->y() * kPontosImp03, w, 14 * kPontosImp03), rotulo->text(), negrito,
                    Qt::AlignLeft);
+          if (dado->y() == rotulo->y() && dado->x() > rotulo->x()) fimRotulo = x + w;
         }
-        if (!dado->toolTip().isEmpty())
-          texto(dado, y, TextoCampoRelatorio(*Dados, dado->toolTip()), Qt::AlignLeft);
+        if (!dado->toolTip().isEmpty()) {
+          QRectF area(kMargemImp03 + dado->x() * kPontosImp03, y + dado->y() * kPontosImp03,
+                      std::max(1, dado->width()) * kPontosImp03, 14 * kPontosImp03);
+          if (fimRotulo > area.left()) area.setLeft(std::min(fimRotulo, area.right() - 1));
+          escrever(area, TextoCampoRelatorio(*Dados, dado->toolTip()), fonte, Qt::AlignLeft);
+        }
       }
       y += AlturaBanda * kPontosImp03;
       pintor.drawLine(QPointF(kMargemImp03, y - 1), QPointF(kMargemImp03 + largura, y - 1));

@@ -397,13 +397,18 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
         }
     }
     for (size_t k = 0; k < larguras.size(); ++k) {
-      if (larguras[k] <= 0 || maisLongo[k].isEmpty()) continue;
-      const double falta = std::ceil(LarguraTextoCelula(maisLongo[k], fonte, dispositivo)) + 7 - larguras[k];
+      if (larguras[k] <= 0) continue;
+      // The widest value, and the title's longest word (a title wraps at
+      // its blanks, never inside a word).
+      double precisa = maisLongo[k].isEmpty() ? 0 : LarguraTextoCelula(maisLongo[k], fonte, dispositivo);
+      for (const QString& palavra : m_colunas[k].first->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        precisa = std::max(precisa, LarguraTextoCelula(palavra, negrito, dispositivo));
+      const double falta = std::ceil(precisa) + 7 - larguras[k];
       if (falta <= 0) continue;
       size_t doador = larguras.size();
       for (size_t j = 0; j < larguras.size(); ++j)
         if (livre[j] && larguras[j] > 0 && (doador == larguras.size() || larguras[j] > larguras[doador])) doador = j;
-      if (doador == larguras.size() || larguras[doador] - falta < larguras[doador] / 2) continue;
+      if (doador == larguras.size() || doador == k || larguras[doador] - falta < larguras[doador] / 2) continue;
       larguras[doador] -= falta;
       larguras[k] += falta;
     }
