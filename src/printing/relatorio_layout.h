@@ -32,9 +32,7 @@ public:
     return m_motor.Preparar(Layout, Dados, Valores, Conjuntos);
   }
   void PintarFolha(QPainter& pintor, int pagina) override {
-    m_motor.Pintar(pintor, pagina);
-    for (const QString& t : m_motor.NaoCouberam())
-      if (!NaoImpressos.contains(t)) NaoImpressos << t;
+    m_motor.Pintar(pintor, pagina, NaoImpressos);
   }
 
   // A picture for an image field: written into the report's own folder; the

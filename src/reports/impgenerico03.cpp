@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/banco.h"
+#include "printing/regras/texto_celula.h"
 #include "reports/generico01.h"
 
 namespace {
@@ -118,49 +119,51 @@ void TImpGenerico03::PintarFolha(QPainter& pintor, int pagina) {
   principal.setPixelSize(11);
   const QLabel* titulos[] = {TituloPrincipal, TituloSecundario, TituloTerciario};
   const QFont fontes[] = {principal, negrito, fonte};
-  for (int i = 0; i < 3; ++i) {
-    pintor.setFont(fontes[i]);
-    pintor.drawText(faixa.translated(0, i * kLogoImp03 / 3), Qt::AlignCenter, titulos[i]->text());
-  }
-  pintor.setFont(fonte);
-  pintor.drawText(QRectF(kMargemImp03 + largura - 95, y, 95, 12), Qt::AlignRight,
-                  QStringLiteral("Página %1").arg(pagina + 1));
-  y += kLogoImp03 + 8;
-  const auto texto = [&](const QLabel* l, double topo, const QString& t, Qt::Alignment a) {
-    const QRectF area(kMargemImp03 + l->x() * kPontosImp03, topo + l->y() * kPontosImp03,
-                      std::max(1, l->width()) * kPontosImp03, 14 * kPontosImp03);
-    pintor.drawText(area, a | Qt::AlignVCenter,
-                    QFontMetricsF(pintor.font()).elidedText(t, Qt::ElideRight, area.width()));
+  // Every text fitted to its cell; a value that must print whole and does
+  // not fit is told.
+  const auto escrever = [&](const QRectF& area, const QString& t, const QFont& f, Qt::Alignment a) {
+    if (!TextoNaCelula(pintor, area, t, f, a | Qt::AlignVCenter).Cabe && !NaoImpressos.contains(t)) NaoImpressos << t;
   };
+  for (int i = 0; i < 3; ++i)
+    escrever(faixa.translated(0, i * kLogoImp03 / 3), titulos[i]->text(), fontes[i], Qt::AlignHCenter);
+  escrever(QRectF(kMargemImp03 + largura - 95, y, 95, 12), QStringLiteral("Página %1").arg(pagina + 1), fonte,
+           Qt::AlignRight);
+  y += kLogoImp03 + 8;
   if (Dados && Dados->Active()) {
     const int atual = Dados->RecNo();
     const int primeira = pagina * m_porFolha;
     for (int i = primeira; i < std::min(m_linhas, primeira + m_porFolha); ++i) {
       Dados->SetRecNo(i + 1);
       for (const auto& [rotulo, dado] : m_pares) {
-        pintor.setFont(negrito);
-        // Captions size themselves to their text; values keep their width.
-        if (!rotulo->text().isEmpty())
-          pintor.drawText(QRectF(kMargemImp03 + rotulo->x() * kPontosImp03, y + rotulo->y() * kPontosImp03,
-                                 QFontMetricsF(negrito).horizontalAdvance(rotulo->text()) + 2, 14 * kPontosImp03),
-                          Qt::AlignLeft | Qt::AlignVCenter, rotulo->text());
-        pintor.setFont(fonte);
-        if (!dado->toolTip().isEmpty())
-          texto(dado, y, TextoCampoRelatorio(*Dados, dado->toolTip()), Qt::AlignLeft);
+        // Captions size themselves to their text; a value its caption would
+        // run into starts after the caption, in what is left of its width.
+        double fimRotulo = 0;
+        if (!rotulo->text().isEmpty()) {
+          const double x = kMargemImp03 + rotulo->x() * kPontosImp03;
+          const double w = LarguraTextoCelula(rotulo->text(), negrito, pintor.device()) + 2;
+          escrever(QRectF(x, y + rotulo->y() * kPontosImp03, w, 14 * kPontosImp03), rotulo->text(), negrito,
+                   Qt::AlignLeft);
+          if (dado->y() == rotulo->y() && dado->x() > rotulo->x()) fimRotulo = x + w;
+        }
+        if (!dado->toolTip().isEmpty()) {
+          QRectF area(kMargemImp03 + dado->x() * kPontosImp03, y + dado->y() * kPontosImp03,
+                      std::max(1, dado->width()) * kPontosImp03, 14 * kPontosImp03);
+          if (fimRotulo > area.left()) area.setLeft(std::min(fimRotulo, area.right() - 1));
+          escrever(area, TextoCampoRelatorio(*Dados, dado->toolTip()), fonte, Qt::AlignLeft);
+        }
       }
       y += AlturaBanda * kPontosImp03;
       pintor.drawLine(QPointF(kMargemImp03, y - 1), QPointF(kMargemImp03 + largura, y - 1));
     }
     if (Sumario && pagina == (m_linhas - 1) / m_porFolha) {
-      pintor.setFont(negrito);
       y += 4;
       for (const Total& t : Totais) {
         QString valor = t.Rotulo;
         if (!t.Campo.isEmpty()) {
           valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(SomaCampoRelatorio(*Dados, t.Campo), 'f', 2);
         }
-        pintor.drawText(QRectF(kMargemImp03 + t.Esquerda * kPontosImp03, y, t.Largura * kPontosImp03, 14),
-                        (t.Campo.isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, valor);
+        escrever(QRectF(kMargemImp03 + t.Esquerda * kPontosImp03, y, t.Largura * kPontosImp03, 14), valor, negrito,
+                 t.Campo.isEmpty() ? Qt::AlignLeft : Qt::AlignRight);
       }
     }
     Dados->SetRecNo(atual);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/banco.h"
+#include "printing/regras/texto_celula.h"
 #include "reports/generico01.h"
 #include "shared/dados/configuracao.h"
 #include "shared/regras/calculo_expressao.h"
@@ -202,6 +203,7 @@ struct TRelatorioSecoes::Desenho : TCabecalhoLista {
     Qt::Alignment Alinhamento;
   };
   std::vector<Coluna> Colunas;
+  int LinhasTitulo = 1;  // the lines the column titles take
   std::vector<Linha> Linhas;
   std::vector<Pagina> Paginas;
   std::vector<QString> Resumo, RotulosResumo;
@@ -233,8 +235,6 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   fonte.setPixelSize(TamanhoFonte);
   const double linha = QFontMetricsF(fonte).height() + 2;
   const double altura = pintor.device()->height() / m_escala;
-  const double corpo = MestreEmCaixa ? altura - kTopoCaixas - 1 * kMmSecoes - kRodapeCaixas - kCabecalhoCaixas
-                                     : altura - 2 * kMargemSecoes - (kLogoSecoes + 6 + linha + 4);
 
   // The lines, their texts taken once: the detail is re-opened per section.
   std::vector<QString> campos;
@@ -369,6 +369,63 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
     if (AoMudarMestre && !lidoUmaVez && !Mestre->Eof()) AoMudarMestre();
   }
 
+  // The plain layout's columns: a column whose values must print whole
+  // (amounts, dates, numbers) widens to its widest value, the widest column
+  // of free text giving up the room; titles that do not fit their column
+  // take a second line, and so does a section heading too long for the page.
+  std::vector<double> larguras;
+  int linhasTitulo = 1;
+  if (!MestreEmCaixa) {
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    const QPaintDevice* dispositivo = pintor.device();
+    const double largura = dispositivo->width() / m_escala - 2 * kMargemSecoes;
+    for (const auto& [titulo, dado] : m_colunas)
+      larguras.push_back(dado->toolTip().isEmpty() ? 0 : dado->maximumWidth() * kPontosSecoes);
+    std::vector<QString> maisLongo(larguras.size());
+    std::vector<bool> livre(larguras.size(), true);
+    for (Linha& l : m_linhas) {
+      if (l.Papel == Tipo::Secao && !l.Textos.empty())
+        l.LinhasTexto = int(AjustarTextoCelula(l.Textos[0], negrito, QSizeF(largura, 2 * linha),
+                                               TConteudoCelula::Texto, true, dispositivo)
+                                .Linhas.size());
+      if (l.Papel != Tipo::Detalhe) continue;
+      for (size_t k = 0; k < l.Textos.size() && k < larguras.size(); ++k)
+        if (ConteudoDoTexto(l.Textos[k]) == TConteudoCelula::Inteiro) {
+          livre[k] = false;
+          if (l.Textos[k].size() > maisLongo[k].size()) maisLongo[k] = l.Textos[k];
+        }
+    }
+    for (size_t k = 0; k < larguras.size(); ++k) {
+      if (larguras[k] <= 0) continue;
+      // The widest value, and the title's longest word (a title wraps at
+      // its blanks, never inside a word).
+      double precisa = maisLongo[k].isEmpty() ? 0 : LarguraTextoCelula(maisLongo[k], fonte, dispositivo);
+      for (const QString& palavra : m_colunas[k].first->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        precisa = std::max(precisa, LarguraTextoCelula(palavra, negrito, dispositivo));
+      const double falta = std::ceil(precisa) + 7 - larguras[k];
+      if (falta <= 0) continue;
+      size_t doador = larguras.size();
+      for (size_t j = 0; j < larguras.size(); ++j)
+        if (livre[j] && larguras[j] > 0 && (doador == larguras.size() || larguras[j] > larguras[doador])) doador = j;
+      if (doador == larguras.size() || doador == k || larguras[doador] - falta < larguras[doador] / 2) continue;
+      larguras[doador] -= falta;
+      larguras[k] += falta;
+    }
+    double total = 0;
+    for (double w : larguras) total += w;
+    const double fator = total > largura ? largura / total : 1.0;
+    for (size_t k = 0; k < larguras.size(); ++k)
+      if (larguras[k] > 0)
+        linhasTitulo = std::max(linhasTitulo,
+                                int(AjustarTextoCelula(m_colunas[k].first->text(), negrito,
+                                                       QSizeF(larguras[k] * fator - 6, 2 * linha),
+                                                       TConteudoCelula::Texto, true, dispositivo)
+                                        .Linhas.size()));
+  }
+  const double corpo = MestreEmCaixa ? altura - kTopoCaixas - 1 * kMmSecoes - kRodapeCaixas - kCabecalhoCaixas
+                                     : altura - 2 * kMargemSecoes - (kLogoSecoes + 6 + linha * linhasTitulo + 4);
+
   // Pages: a heading never ends a page alone, a section of its own page
   // starts one, and the summary goes where it fits.
   const double alturaDetalhe = comMemo ? 38 : comMbx ? 21 : 18;
@@ -380,7 +437,7 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
         case Tipo::ParcialBanda: return 24.0;
         case Tipo::Parcial: return linha + 4;
       }
-    return l.Papel == Tipo::Secao ? linha + 6 : l.Papel == Tipo::Parcial ? linha + 4 : linha;
+    return l.Papel == Tipo::Secao ? linha * l.LinhasTexto + 6 : l.Papel == Tipo::Parcial ? linha + 4 : linha;
   };
   m_paginas.emplace_back();
   double usado = 0;
@@ -416,9 +473,13 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   // it when first shown or printed, even after the report laid out again.
   auto d = std::make_shared<Desenho>();
   d->Tomar(m_escala, TamanhoFonte, Imagem, TituloPrincipal, TituloSecundario, TituloTerciario);
-  for (const auto& [titulo, dado] : m_colunas)
-    d->Colunas.push_back({titulo->text(), !dado->toolTip().isEmpty(), dado->maximumWidth() * kPontosSecoes,
+  for (size_t k = 0; k < m_colunas.size(); ++k) {
+    const auto& [titulo, dado] = m_colunas[k];
+    d->Colunas.push_back({titulo->text(), !dado->toolTip().isEmpty(),
+                          k < larguras.size() ? larguras[k] : dado->maximumWidth() * kPontosSecoes,
                           dado->alignment() & Qt::AlignHorizontal_Mask});
+  }
+  d->LinhasTitulo = linhasTitulo;
   d->Linhas = std::move(m_linhas);
   m_linhas.clear();
   d->Paginas = m_paginas;
@@ -520,18 +581,17 @@ void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pag
   QFont principal = negrito;
   principal.setPixelSize(d.TamanhoFonte + 3);
   const QFont fontes[] = {principal, negrito, fonte};
-  for (int i = 0; i < 3; ++i) {
-    pintor.setFont(fontes[i]);
-    const QRectF area = faixa.translated(0, i * kLogoSecoes / 3);
-    pintor.drawText(area, Qt::AlignCenter,
-                    QFontMetricsF(fontes[i]).elidedText(d.Titulos[i], Qt::ElideRight, area.width()));
-  }
-  pintor.setFont(fonte);
+  // Every text fitted to its cell (wrapped, shrunk, or a free text cut
+  // visibly; amounts and numbers never cut).
+  const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
+    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
+  };
+  for (int i = 0; i < 3; ++i)
+    escrever(fontes[i], faixa.translated(0, i * kLogoSecoes / 3), Qt::AlignHCenter, d.Titulos[i]);
   const double direita = kMargemSecoes + largura - 95;
-  pintor.drawText(QRectF(direita, y, 95, linha), Qt::AlignRight | Qt::AlignVCenter,
-                  d.Emissao);
-  pintor.drawText(QRectF(direita, y + linha, 95, linha), Qt::AlignRight | Qt::AlignVCenter,
-                  QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(d.Paginas.size()));
+  escrever(fonte, QRectF(direita, y, 95, linha), Qt::AlignRight, d.Emissao);
+  escrever(fonte, QRectF(direita, y + linha, 95, linha), Qt::AlignRight,
+           QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(d.Paginas.size()));
   y += kLogoSecoes + 6;
 
   // Column titles, the widths shrunk together when they don't fit the page.
@@ -545,15 +605,14 @@ void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pag
   for (const Desenho::Coluna& c : d.Colunas)
     if (c.Visivel) total += c.Largura;
   const double fator = total > largura ? largura / total : 1.0;
-  pintor.setFont(negrito);
   double x = kMargemSecoes;
   for (const Desenho::Coluna& c : d.Colunas) {
     const double w = c.Visivel ? c.Largura * fator : 0;
-    if (c.Visivel) pintor.drawText(QRectF(x + 3, y, w - 6, linha), c.Alinhamento | Qt::AlignVCenter, c.Titulo);
+    if (c.Visivel) escrever(negrito, QRectF(x + 3, y, w - 6, linha * d.LinhasTitulo), c.Alinhamento, c.Titulo);
     lugares.push_back({x, w, c.Alinhamento, c.Visivel});
     x += w;
   }
-  y += linha + 2;
+  y += linha * d.LinhasTitulo + 2;
   pintor.drawLine(QPointF(kMargemSecoes, y), QPointF(kMargemSecoes + largura, y));
   y += 2;
 
@@ -563,29 +622,27 @@ void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pag
       case Tipo::ParcialBanda:  // the boxed layout's own
         break;
       case Tipo::Secao:
-        pintor.setFont(negrito);
-        pintor.drawText(QRectF(kMargemSecoes, y + 4, largura, linha), Qt::AlignLeft | Qt::AlignVCenter, l.Textos[0]);
-        y += linha + 6;
+        escrever(negrito, QRectF(kMargemSecoes, y + 4, largura, linha * l.LinhasTexto), Qt::AlignLeft, l.Textos[0]);
+        y += linha * l.LinhasTexto + 6;
         break;
       case Tipo::Detalhe:
-        pintor.setFont(fonte);
         for (size_t c = 0; c < lugares.size() && c < l.Textos.size(); ++c) {
           const Lugar& lg = lugares[c];
           if (!lg.visivel || l.Textos[c].isEmpty()) continue;
-          const QRectF area(lg.x + 3, y, lg.w - 6, linha);
-          pintor.drawText(area, lg.a | Qt::AlignVCenter,
-                          QFontMetricsF(fonte).elidedText(l.Textos[c], Qt::ElideRight, area.width()));
+          escrever(fonte, QRectF(lg.x + 3, y, lg.w - 6, linha), lg.a, l.Textos[c]);
         }
         y += linha;
         break;
       case Tipo::Parcial: {
-        pintor.setFont(negrito);
         y += 2;
-        pintor.drawText(QRectF(kMargemSecoes, y, largura, linha), Qt::AlignLeft | Qt::AlignVCenter, l.Textos[0]);
+        // The caption ends where the sum's column begins.
+        double fim = kMargemSecoes + largura;
         if (d.ColunaParcial >= 1 && d.ColunaParcial <= int(lugares.size())) {
           const Lugar& lg = lugares[size_t(d.ColunaParcial - 1)];
-          pintor.drawText(QRectF(lg.x + 3, y, lg.w - 6, linha), Qt::AlignRight | Qt::AlignVCenter, l.Textos[1]);
+          escrever(negrito, QRectF(lg.x + 3, y, lg.w - 6, linha), Qt::AlignRight, l.Textos[1]);
+          fim = std::max(kMargemSecoes + 40, lg.x);
         }
+        escrever(negrito, QRectF(kMargemSecoes, y, fim - kMargemSecoes, linha), Qt::AlignLeft, l.Textos[0]);
         y += linha + 2;
         break;
       }
@@ -595,10 +652,9 @@ void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pag
     y += 4;
     pintor.drawLine(QPointF(kMargemSecoes, y), QPointF(kMargemSecoes + largura, y));
     y += 4;
-    pintor.setFont(negrito);
     for (size_t s = 0; s < d.RotulosResumo.size() && s < d.Resumo.size(); ++s) {
-      pintor.drawText(QRectF(kMargemSecoes, y, 160, linha), Qt::AlignLeft | Qt::AlignVCenter, d.RotulosResumo[s]);
-      pintor.drawText(QRectF(kMargemSecoes + 160, y, 110, linha), Qt::AlignRight | Qt::AlignVCenter, d.Resumo[s]);
+      escrever(negrito, QRectF(kMargemSecoes, y, 160, linha), Qt::AlignLeft, d.RotulosResumo[s]);
+      escrever(negrito, QRectF(kMargemSecoes + 160, y, 110, linha), Qt::AlignRight, d.Resumo[s]);
       y += linha;
     }
   }
@@ -624,9 +680,7 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
   const QFont celula = FonteLista(QStringLiteral("MS Serif"), 7);
   const QFont soma = FonteLista(QStringLiteral("Arial"), 10, true);
   const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
-    pintor.setFont(f);
-    pintor.drawText(area, a | Qt::AlignVCenter,
-                    QFontMetricsF(f).elidedText(texto, Qt::ElideRight, std::max(1.0, area.width())));
+    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
   };
   const auto separadores = [&](double topo, double altura) {
     for (double x : d.Separadores)
@@ -700,10 +754,12 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
                  c.Alinhamento, c.Texto);
       y += 26;
     }
-    if (!d.Rodape.isEmpty()) {
-      pintor.setFont(FonteLista(QStringLiteral("Arial"), 9));
-      pintor.drawText(QRectF(0, y + 2, largura, d.AlturaFolha), Qt::TextWordWrap, d.Rodape);
-    }
+    if (!d.Rodape.isEmpty())
+      TextoNaCelula(pintor,
+                    QRectF(0, y + 2, largura,
+                           std::max(1.0, d.AlturaFolha - kTopoCaixas - kMmSecoes - kRodapeCaixas - y - 2)),
+                    d.Rodape,
+                    FonteLista(QStringLiteral("Arial"), 9), Qt::AlignLeft | Qt::AlignTop);
   }
   pintor.setFont(FonteLista(QStringLiteral("Arial"), 7));
   pintor.drawText(QRectF(0, d.AlturaFolha - kTopoCaixas - 1 * kMmSecoes - kRodapeCaixas, largura, kRodapeCaixas),

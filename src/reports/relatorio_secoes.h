@@ -131,6 +131,7 @@ private:
     bool Amarela = false;   // a shaded detail row
     bool ComLinhas = true;  // a master with detail rows (its captions print)
     QString Memo;           // the memo under a detail row
+    int LinhasTexto = 1;    // the lines a section heading takes
   };
   TCelulaLista* m_somasParciais[5] = {};
   QLabel* m_rotulosParciais[4] = {};

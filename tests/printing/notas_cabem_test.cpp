@@ -13,6 +13,12 @@
 #include "printing/cheque_impressao.h"
 #include "printing/fatura.h"
 #include "printing/telas/recibo_novo.h"
+#include "printing/impressao_teste.h"
+#include "printing/telas/nota_locacao.h"
+#include "printing/telas/nota_simples_a4_foto.h"
+#include "printing/telas/notas_simples.h"
+#include "printing/telas/orcamento_a4.h"
+#include "shared/proceda.h"
 #include "support/conferencia_impressa.h"
 #include "support/teste.h"
 
@@ -26,8 +32,9 @@ const QString kTotalLongoNota = QStringLiteral("999.999.999,00");
 
 // The header's and footer's value labels with their longest values; the
 // captions keep their texts. The values that must print whole.
-QStringList preencherRotulosNota(QWidget &form) {
-  const QMap<QString, QString> valores = {
+QStringList preencherRotulosNota(QWidget &form,
+                                 const QMap<QString, QString> &proprios = {}) {
+  QMap<QString, QString> valores = {
       {QStringLiteral("Numero"), kDocumentoLongoNota},
       {QStringLiteral("NF"), QStringLiteral("999999999")},
       {QStringLiteral("QrNf"), QStringLiteral("999999999")},
@@ -44,7 +51,18 @@ QStringList preencherRotulosNota(QWidget &form) {
       {QStringLiteral("Ipi"), kTotalLongoNota},
       {QStringLiteral("Liquido"), kTotalLongoNota},
       {QStringLiteral("Estado"), QStringLiteral("SP")},
-      {QStringLiteral("QrTipoNota"), QStringLiteral("Nota Simples")}};
+      {QStringLiteral("QrTipoNota"), QStringLiteral("Nota Simples")},
+      {QStringLiteral("QrNumero"), kDocumentoLongoNota},
+      {QStringLiteral("QrNF"), QStringLiteral("999999999")},
+      {QStringLiteral("InscricaoEstadual"), QStringLiteral("123.456.789.012")},
+      {QStringLiteral("FoneCom"), QStringLiteral("(99) 99999-9999")},
+      {QStringLiteral("FoneRes"), QStringLiteral("(99) 99999-9999")},
+      {QStringLiteral("Fax"), QStringLiteral("(99) 99999-9999")},
+      {QStringLiteral("QrPEso"), QStringLiteral("99.999,999")},
+      {QStringLiteral("QrDolar"), kTotalLongoNota},
+      {QStringLiteral("QrPrecoVenda"), kTotalLongoNota},
+      {QStringLiteral("QrTotal"), kTotalLongoNota}};
+  valores.insert(proprios);
   QStringList inteiros;
   for (QLabel *l : form.findChildren<QLabel *>()) {
     if (l->objectName() == QLatin1String("Imagem") || l->isHidden())
@@ -278,3 +296,124 @@ TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
         << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
   }
 }
+
+namespace {
+
+// The sale notes read the money captions and the country from the hub.
+class NotasVendaCabem : public TesteImpressao {
+protected:
+  void SetUp() override {
+    TesteImpressao::SetUp();
+    Conectar();
+    Proceda->Moeda.Text = QStringLiteral("R$");
+    Proceda->GlobalPais.Text = QStringLiteral("BRASIL");
+  }
+};
+
+// A customer record whose every printed column holds its longest value.
+QMap<QString, QString> clienteLongo() {
+  QMap<QString, QString> c;
+  for (const char *campo : {"nome", "endereco", "referencia"})
+    c.insert(QString::fromLatin1(campo), kNomeLongoNota);
+  for (const char *campo : {"bairro", "cidade"})
+    c.insert(QString::fromLatin1(campo), kNomeLongoNota.left(30));
+  for (const char *campo : {"fonecomercial", "foneresidencial", "fax"})
+    c.insert(QString::fromLatin1(campo), QStringLiteral("(99) 99999-9999"));
+  c.insert(QStringLiteral("numero"), QStringLiteral("99999"));
+  c.insert(QStringLiteral("cep"), QStringLiteral("12345-678"));
+  c.insert(QStringLiteral("estado"), QStringLiteral("SP"));
+  c.insert(QStringLiteral("inscricaoestadual"), QStringLiteral("123.456.789.012"));
+  return c;
+}
+
+TItemNotaSimples itemVendaLongo() {
+  return {QStringLiteral("12345678901"), QStringLiteral("FAB-ABCDEFGHIJ-1234567"),
+          kNomeLongoNota,              QStringLiteral("UND"),
+          QStringLiteral("9.999,999"), QStringLiteral("9.999.999,99"),
+          QStringLiteral("99,99"),     QStringLiteral("99,99"),
+          QStringLiteral("9.999.999,99")};
+}
+
+// The sale notes of the register and the counter (A5 and A4), the quote on
+// A4, the rental note and the A4 note with pictures, each with 100 lines
+// and every field at its longest value, read back from the PDF.
+TEST_F(NotasVendaCabem, NotasDeVendaComOsValoresMaisLongos) {
+  const QString valor = QStringLiteral("9.999.999,99");
+  const struct {
+    const char *nome;
+    std::function<TRelatorioLayout *()> montar;
+    // The form's own meaning of a label's name.
+    QMap<QString, QString> proprios;
+  } casos[] = {
+      {"nota-venda-a5",
+       [] {
+         auto *n = new TNSimplesA5;
+         n->Numero = kDocumentoLongoNota;
+         n->Cliente = n->Vendedor = kNomeLongoNota;
+         n->Nf = QStringLiteral("999999999");
+         n->ClienteX = clienteLongo();
+         n->DefinirItens(std::vector<TItemNotaSimples>(100, itemVendaLongo()));
+         return n;
+       },
+       {}},
+      {"nota-venda-a4",
+       [] {
+         auto *n = new TCaixaSimplesA4;
+         n->Cliente = n->Vendedor = kNomeLongoNota;
+         n->Nf = QStringLiteral("999999999");
+         n->ClienteX = clienteLongo();
+         n->DefinirItens(std::vector<TItemNotaSimples>(100, itemVendaLongo()));
+         return n;
+       },
+       {}},
+      {"orcamento-a4",
+       [valor] {
+         auto *n = new TOrcamentoA4;
+         n->DefinirItens(std::vector<QStringList>(
+             100, {kNomeLongoNota + QLatin1Char(' ') + kNomeLongoNota,
+                   QStringLiteral("9.999,999"), valor, valor}));
+         n->QRMemo1 = QStringList(5, kNomeLongoNota);
+         n->Monta(QStringLiteral("R$"), false, QString());
+         return n;
+       },
+       {}},
+      {"nota-locacao",
+       [valor] {
+         auto *n = new TNotaLocacao;
+         n->DefinirItens(std::vector<QStringList>(
+             100, {QStringLiteral("12345678901"),
+                   QStringLiteral("FAB-ABCDEFGHIJ-1234567"), kNomeLongoNota,
+                   QStringLiteral("UND"), QStringLiteral("9.999,999"), valor,
+                   QStringLiteral("31/12/2026"), QStringLiteral("9999"),
+                   valor}));
+         n->QrMemo1 = QStringList(5, kNomeLongoNota);
+         return n;
+       },
+       {{QStringLiteral("Numero"), QStringLiteral("9999999999")}}},
+      {"nota-a4-fotos",
+       [valor] {
+         auto *n = new TNotaSimplesA4Foto;
+         n->DefinirItens(std::vector<QStringList>(
+             100, {QStringLiteral("12345678901"),
+                   QStringLiteral("FAB-ABCDEFGHIJ-1234567"), kNomeLongoNota,
+                   QStringLiteral("UND"), QStringLiteral("9.999,999"),
+                   QStringLiteral("99,99"), valor, valor, QString()}));
+         return n;
+       },
+       {}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::unique_ptr<TRelatorioLayout> form(c.montar());
+    QStringList inteiros = preencherRotulosNota(*form, c.proprios);
+    inteiros << valor << QStringLiteral("9.999,999");
+    const QString pdf = Pasta() + QLatin1Char('/') + QLatin1String(c.nome) +
+                        QStringLiteral(".pdf");
+    const QStringList falhas = TConferenciaImpressa::Imprimir(
+        *form, ImpressoraDesenho(), pdf, inteiros, {kNomeLongoNota});
+    EXPECT_TRUE(falhas.isEmpty())
+        << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+} // namespace

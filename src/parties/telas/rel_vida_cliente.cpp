@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "printing/regras/texto_celula.h"
 #include "reports/generico01.h"
 #include "shared/rotinas_numero.h"
 
@@ -55,11 +56,17 @@ const Coluna kPagamentos[6] = {{kMargem, 170, Qt::AlignLeft},         {kMargem +
                                {kMargem + 294, 100, Qt::AlignHCenter}, {kMargem + 396, 110, Qt::AlignRight},
                                {kMargem + 508, 100, Qt::AlignHCenter}, {kMargem + 610, 110, Qt::AlignRight}};
 
+// Fits a text to its cell and paints it, centred on the cell's height; a
+// value that must print whole and does not fit is added to `falta`.
+void escrever(QPainter& p, const QRect& area, const QFont& f, Qt::Alignment a, const QString& t, QStringList& falta) {
+  if (!TextoNaCelula(p, area, t, f, a | Qt::AlignVCenter).Cabe && !falta.contains(t)) falta << t;
+}
+
 template <size_t N>
-void linha(QPainter& p, int topo, int altura, const Coluna (&colunas)[N], const QStringList& textos) {
+void linha(QPainter& p, int topo, int altura, const Coluna (&colunas)[N], const QStringList& textos, const QFont& f,
+           QStringList& falta) {
   for (size_t i = 0; i < N && int(i) < textos.size(); ++i)
-    p.drawText(QRect(colunas[i].x, topo, colunas[i].w, altura), int(colunas[i].a) | Qt::AlignVCenter,
-               textos[qsizetype(i)]);
+    escrever(p, QRect(colunas[i].x, topo, colunas[i].w, altura), f, colunas[i].a, textos[qsizetype(i)], falta);
 }
 
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString()) {
@@ -125,7 +132,7 @@ void TRelVidaCliente::QrPreview(bool imprimeAmarelo) {
 
 void TRelVidaCliente::montarBandas() {
   m_bandas.clear();
-  const auto banda = [this](int altura, QStringList textos, std::function<void(QPainter&, int)> pintar) {
+  const auto banda = [this](int altura, QStringList textos, std::function<void(QPainter&, int, QStringList&)> pintar) {
     m_bandas.push_back({altura, std::move(pintar), std::move(textos)});
   };
   const QColor amarelo = CorPagamentos;
@@ -136,20 +143,18 @@ void TRelVidaCliente::montarBandas() {
                           dataCampo(Sangria, "data"),   QStringLiteral("Desc:"),         dinheiro(numero(Sangria, "descontos")),
                           QStringLiteral("Acrés:"), dinheiro(numero(Sangria, "acrescimo")), QStringLiteral("Total:"),
                           dinheiro(numero(Sangria, "total")), QStringLiteral("Vend/Func"), texto(Sangria, "vendedor")};
-    banda(40, cab, [cab](QPainter& p, int topo) {
+    banda(40, cab, [cab](QPainter& p, int topo, QStringList& falta) {
       p.drawLine(kMargem, topo + 2, kDireita, topo + 2);
-      p.setFont(fonte(11, true));
       // Caption and value pairs across the line.
       const int xs[] = {kMargem,       kMargem + 32,  kMargem + 162, kMargem + 198, kMargem + 274, kMargem + 312,
                         kMargem + 370, kMargem + 412, kMargem + 470, kMargem + 508, kMargem + 580, kMargem + 646};
       const int ws[] = {30, 128, 34, 74, 36, 56, 40, 56, 36, 70, 64, 110};
-      for (int i = 0; i < 12; ++i)
-        p.drawText(QRect(xs[i], topo + 4, ws[i], 16), Qt::AlignLeft | Qt::AlignVCenter, cab[i]);
-      p.setFont(fonte(10, true));
+      for (int i = 0; i < 12; ++i) escrever(p, QRect(xs[i], topo + 4, ws[i], 16), fonte(11, true), Qt::AlignLeft, cab[i], falta);
       linha(p, topo + 22, 16, kProdutos,
             {QStringLiteral("Código"), QStringLiteral("Descrição do Produto"), QStringLiteral("Qtde"),
              QStringLiteral("Preço Unitário"), QStringLiteral("Descontos R$"), QStringLiteral("Acréscimos R$"),
-             QStringLiteral("Total")});
+             QStringLiteral("Total")},
+            fonte(10, true), falta);
     });
     for (Moviment.First(); !Moviment.Eof(); Moviment.Next()) {
       const QStringList v{texto(Moviment, "codigo"),
@@ -159,18 +164,14 @@ void TRelVidaCliente::montarBandas() {
                           dinheiro(numero(Moviment, "desconto")),
                           dinheiro(numero(Moviment, "acrescimo")),
                           dinheiro(numero(Moviment, "valorsaida"))};
-      banda(16, v, [v](QPainter& p, int topo) {
-        p.setFont(fonte(10));
-        linha(p, topo, 16, kProdutos, v);
-      });
+      banda(16, v, [v](QPainter& p, int topo, QStringList& falta) { linha(p, topo, 16, kProdutos, v, fonte(10), falta); });
     }
     const QStringList titulos{QStringLiteral("Forma de Pagamento"), QStringLiteral("Conta Corrente"),
                               QStringLiteral("Data Vencimento"),    QStringLiteral("Valor Previsto"),
                               QStringLiteral("Data Pagamento"),     QStringLiteral("Valor Pago")};
-    banda(18, titulos, [titulos, amarelo](QPainter& p, int topo) {
+    banda(18, titulos, [titulos, amarelo](QPainter& p, int topo, QStringList& falta) {
       p.fillRect(QRect(kMargem, topo, kDireita - kMargem, 18), amarelo);
-      p.setFont(fonte(10, true));
-      linha(p, topo + 1, 16, kPagamentos, titulos);
+      linha(p, topo + 1, 16, kPagamentos, titulos, fonte(10, true), falta);
     });
     for (ReceTmp.First(); !ReceTmp.Eof(); ReceTmp.Next()) {
       const QStringList v{texto(ReceTmp, "formapagamento"), texto(ReceTmp, "clienteconta"), dataCampo(ReceTmp, "data"),
@@ -178,21 +179,20 @@ void TRelVidaCliente::montarBandas() {
                           ReceTmp.FieldByName(QStringLiteral("valorreal")).IsNull()
                               ? QString()
                               : dinheiro(numero(ReceTmp, "valorreal"))};
-      banda(16, v, [v, amarelo](QPainter& p, int topo) {
+      banda(16, v, [v, amarelo](QPainter& p, int topo, QStringList& falta) {
         p.fillRect(QRect(kMargem, topo, kDireita - kMargem, 16), amarelo);
-        p.setFont(fonte(10));
-        linha(p, topo, 16, kPagamentos, v);
+        linha(p, topo, 16, kPagamentos, v, fonte(10), falta);
       });
     }
     const QStringList total{QStringLiteral("Total:"), dinheiro(numero(Sangria, "totalpagamentosprevisto")),
                             QStringLiteral("Total:"), dinheiro(numero(Sangria, "totalpagamentosrealizado"))};
-    banda(22, total, [total](QPainter& p, int topo) {
-      p.setFont(fonte(10, true));
+    banda(22, total, [total](QPainter& p, int topo, QStringList& falta) {
+      const QFont f = fonte(10, true);
       const Coluna c = kPagamentos[3], r = kPagamentos[5];
-      p.drawText(QRect(c.x - 50, topo + 2, 48, 16), Qt::AlignRight | Qt::AlignVCenter, total[0]);
-      p.drawText(QRect(c.x, topo + 2, c.w, 16), Qt::AlignRight | Qt::AlignVCenter, total[1]);
-      p.drawText(QRect(r.x - 50, topo + 2, 48, 16), Qt::AlignRight | Qt::AlignVCenter, total[2]);
-      p.drawText(QRect(r.x, topo + 2, r.w, 16), Qt::AlignRight | Qt::AlignVCenter, total[3]);
+      escrever(p, QRect(c.x - 50, topo + 2, 48, 16), f, Qt::AlignRight, total[0], falta);
+      escrever(p, QRect(c.x, topo + 2, c.w, 16), f, Qt::AlignRight, total[1], falta);
+      escrever(p, QRect(r.x - 50, topo + 2, 48, 16), f, Qt::AlignRight, total[2], falta);
+      escrever(p, QRect(r.x, topo + 2, r.w, 16), f, Qt::AlignRight, total[3], falta);
     });
   }
   SangriaScroll();
@@ -201,13 +201,12 @@ void TRelVidaCliente::montarBandas() {
     const QStringList v{QStringLiteral("Forma:"), texto(FPagar, "formapagamento"), QStringLiteral("Previsto R$:"),
                         dinheiro(numero(FPagar, "entrada")), QStringLiteral("Realizado R$:"),
                         dinheiro(numero(FPagar, "saida"))};
-    banda(16, v, [v](QPainter& p, int topo) {
-      p.setFont(fonte(10));
+    banda(16, v, [v](QPainter& p, int topo, QStringList& falta) {
       const int xs[] = {kMargem, kMargem + 44, kMargem + 300, kMargem + 380, kMargem + 500, kMargem + 590};
       const int ws[] = {42, 250, 78, 110, 88, 110};
       for (int i = 0; i < 6; ++i)
-        p.drawText(QRect(xs[i], topo, ws[i], 16),
-                   (i == 3 || i == 5 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, v[i]);
+        escrever(p, QRect(xs[i], topo, ws[i], 16), fonte(10), i == 3 || i == 5 ? Qt::AlignRight : Qt::AlignLeft, v[i],
+                 falta);
     });
   }
   // The totals per document kind.
@@ -215,13 +214,13 @@ void TRelVidaCliente::montarBandas() {
                            QrOs->text(),                  QStringLiteral("Pedidos:"), QrPedidos->text(),
                            QStringLiteral("Tratamento:"), QrTratamento->text(), QStringLiteral("Orçamento:"),
                            QrOrcamento->text(),           QStringLiteral("Devolução:"), QrDevolucao->text()};
-  banda(48, resumo, [resumo](QPainter& p, int topo) {
+  banda(48, resumo, [resumo](QPainter& p, int topo, QStringList& falta) {
     p.drawLine(kMargem, topo + 2, kDireita, topo + 2);
-    p.setFont(fonte(11, true));
+    const QFont f = fonte(11, true);
     for (int i = 0; i < 6; ++i) {
       const int x = kMargem + (i % 3) * 250, y = topo + 6 + (i / 3) * 20;
-      p.drawText(QRect(x, y, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, resumo[2 * i]);
-      p.drawText(QRect(x + 120, y, 110, 18), Qt::AlignRight | Qt::AlignVCenter, resumo[2 * i + 1]);
+      escrever(p, QRect(x, y, 120, 18), f, Qt::AlignLeft, resumo[2 * i], falta);
+      escrever(p, QRect(x + 120, y, 110, 18), f, Qt::AlignRight, resumo[2 * i + 1], falta);
     }
   });
 }
@@ -243,24 +242,24 @@ void TRelVidaCliente::PintarFolha(QPainter& pintor, int pagina) {
   // Page header.
   const QPixmap logo = Imagem->pixmap();
   if (!logo.isNull()) pintor.drawPixmap(QRect(kMargem, kMargem, 110, 48), logo);
-  pintor.setFont(fonte(14, true));
-  pintor.drawText(QRect(kMargem + 120, kMargem, kDireita - kMargem - 240, 20), Qt::AlignCenter, Titulo->text());
-  pintor.setFont(fonte(12, true));
-  pintor.drawText(QRect(kMargem + 120, kMargem + 20, kDireita - kMargem - 240, 18), Qt::AlignCenter, Empresa->text());
-  pintor.setFont(fonte(10));
-  pintor.drawText(QRect(kMargem, kMargem + 54, kDireita - kMargem, 28), Qt::AlignCenter | Qt::TextWordWrap,
-                  SubTitulo->text());
+  escrever(pintor, QRect(kMargem + 120, kMargem, kDireita - kMargem - 240, 20), fonte(14, true), Qt::AlignHCenter,
+           Titulo->text(), NaoImpressos);
+  escrever(pintor, QRect(kMargem + 120, kMargem + 20, kDireita - kMargem - 240, 18), fonte(12, true),
+           Qt::AlignHCenter, Empresa->text(), NaoImpressos);
+  escrever(pintor, QRect(kMargem, kMargem + 54, kDireita - kMargem, 28), fonte(10), Qt::AlignHCenter,
+           SubTitulo->text(), NaoImpressos);
   const QDateTime agora = QDateTime::currentDateTime();
   const QStringList direita{QStringLiteral("Página: %1").arg(pagina + 1),
                             QStringLiteral("Data: ") + agora.toString(QStringLiteral("dd/MM/yyyy")),
                             QStringLiteral("Hora: ") + agora.toString(QStringLiteral("hh:mm:ss"))};
   for (int i = 0; i < 3; ++i)
-    pintor.drawText(QRect(kDireita - 120, kMargem + i * 16, 120, 16), Qt::AlignRight | Qt::AlignVCenter, direita[i]);
+    escrever(pintor, QRect(kDireita - 120, kMargem + i * 16, 120, 16), fonte(10), Qt::AlignRight, direita[i],
+             NaoImpressos);
   int topo = kMargem + kAlturaCabecalho;
   for (int indice : m_paginas[size_t(pagina)]) {
     const Banda& b = m_bandas[size_t(indice)];
     pintor.save();
-    b.pintar(pintor, topo);
+    b.pintar(pintor, topo, NaoImpressos);
     pintor.restore();
     topo += b.altura;
   }

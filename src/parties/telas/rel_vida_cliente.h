@@ -50,7 +50,9 @@ public:
 private:
   struct Banda {
     int altura = 16;
-    std::function<void(QPainter&, int topo)> pintar;
+    // Paints the band at `topo`; values that must print whole and did not
+    // fit are added to the list.
+    std::function<void(QPainter&, int topo, QStringList&)> pintar;
     QStringList textos;
   };
   void montarBandas();

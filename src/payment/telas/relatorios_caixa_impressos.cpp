@@ -8,6 +8,7 @@
 #include <bit>
 
 #include "payment/dados/relatorios_caixa_dados.h"
+#include "printing/regras/texto_celula.h"
 #include "reports/generico01.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -59,11 +60,13 @@ const ColunaRelCaixa kVendaRelCaixa[7] = {
     {514, 78, Qt::AlignHCenter}, {594, 64, Qt::AlignRight}, {660, 74, Qt::AlignRight}};
 const char* const kTitulosVendaRelCaixa[7] = {"Venda", "Cliente", "Vendedor/Oper", "Cupom", "Data", "Desc", "Total"};
 // Item line: number, code, factory code, description, manufacturer, quantity,
-// discount, surcharge, total.
+// discount, surcharge, total. The factory code (22 characters) and amounts
+// in the millions print whole, two units apart; the description and the
+// manufacturer wrap or shrink in what is left.
 const ColunaRelCaixa kItemRelCaixa[9] = {
-    {30, 96, Qt::AlignLeft},    {128, 62, Qt::AlignLeft},   {192, 74, Qt::AlignLeft},
-    {268, 170, Qt::AlignLeft},  {440, 88, Qt::AlignLeft},   {530, 46, Qt::AlignRight},
-    {578, 50, Qt::AlignRight},  {630, 50, Qt::AlignRight},  {682, 52, Qt::AlignRight}};
+    {30, 96, Qt::AlignLeft},    {128, 56, Qt::AlignLeft},   {186, 126, Qt::AlignLeft},
+    {314, 114, Qt::AlignLeft},  {430, 62, Qt::AlignLeft},   {494, 44, Qt::AlignRight},
+    {542, 62, Qt::AlignRight},  {608, 62, Qt::AlignRight},  {674, 60, Qt::AlignRight}};
 const char* const kTitulosItemRelCaixa[9] = {"Número", "Código", "Cód Fab", "Descrição", "Fabricante",
                                               "Qtde",   "Desc",   "Acrés",   "Total"};
 
@@ -77,7 +80,7 @@ void TBandasRelatorioCaixa::Paginar() {
   Paginas = DistribuirLinhas(FimCorpo - AlturaCabecalho - kTituloPaginaRelCaixa, alturas);
 }
 
-void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina) const {
+void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina, QStringList* naoCouberam) const {
   if (pagina < 0 || pagina >= int(Paginas.size())) return;
   const std::vector<int>& linhas = Paginas[size_t(pagina)];
   int topo = AlturaCabecalho;
@@ -86,9 +89,8 @@ void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina) const {
   if (!linhas.empty()) {
     const Banda& primeira = Bandas[size_t(pagina == 0 ? 0 : linhas.front())];
     if (primeira.AlturaTituloPagina > 0 && !primeira.TituloPagina.isEmpty()) {
-      pintor.setFont(fonteRelCaixa(14, true, true));
-      pintor.drawText(QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, primeira.AlturaTituloPagina),
-                      Qt::AlignCenter, primeira.TituloPagina);
+      TextoNaCelula(pintor, QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, primeira.AlturaTituloPagina),
+                    primeira.TituloPagina, fonteRelCaixa(14, true, true), Qt::AlignCenter);
     }
     topo += primeira.AlturaTituloPagina;
   }
@@ -96,20 +98,20 @@ void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina) const {
     const Banda& b = Bandas[size_t(i)];
     if (b.Fundo != Qt::white) pintor.fillRect(QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, b.Altura), b.Fundo);
     for (const Texto& t : b.Textos) {
-      // Most texts of a page share a few fonts: a font is set only when it changes.
-      if (!(pintor.font() == t.Fonte)) pintor.setFont(t.Fonte);
-      pintor.drawText(t.Area.translated(0, topo), int(t.Alinhamento) | Qt::AlignVCenter, t.Valor);
+      const TTextoCelula c =
+          TextoNaCelula(pintor, t.Area.translated(0, topo), t.Valor, t.Fonte, t.Alinhamento | Qt::AlignVCenter);
+      if (!c.Cabe && naoCouberam && !naoCouberam->contains(t.Valor)) *naoCouberam << t.Valor;
     }
     for (int y : b.Regras) pintor.drawLine(kMargemRelCaixa, topo + y, kDireitaRelCaixa, topo + y);
     topo += b.Altura;
   }
 }
 
-void TBandasRelatorioCaixa::PintarFolha(QPainter& pintor, int pagina) const {
+void TBandasRelatorioCaixa::PintarFolha(QPainter& pintor, int pagina, QStringList* naoCouberam) const {
   pintor.save();
   pintor.scale(Escala, Escala);
   if (Cabecalho) Cabecalho(pintor);
-  Pintar(pintor, pagina);
+  Pintar(pintor, pagina, naoCouberam);
   pintor.restore();
 }
 
@@ -357,22 +359,23 @@ int TRelatorioFechamentoCaixaImp::PrepararPaginas(QPainter& pintor) {
                                    QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))};
   m_bandas->Cabecalho = [m, logo, empresa, periodo, direita](QPainter& pintor) {
     if (!logo.isNull()) pintor.drawPixmap(QRect(m, m, 119, 48), logo);
-    pintor.setFont(fonteRelCaixa(16, true, true));
-    pintor.drawText(QRect(m + 130, m, 400, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                    QStringLiteral("Fechamento de Caixa"));
-    pintor.setFont(fonteRelCaixa(13, true, true));
-    pintor.drawText(QRect(m + 130, m + 22, 400, 18), Qt::AlignHCenter | Qt::AlignVCenter, empresa);
-    pintor.setFont(fonteRelCaixa(11));
-    pintor.drawText(QRect(m + 130, m + 42, 400, 16), Qt::AlignHCenter | Qt::AlignVCenter, periodo);
+    const Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
+    TextoNaCelula(pintor, QRect(m + 130, m, 400, 22), QStringLiteral("Fechamento de Caixa"),
+                  fonteRelCaixa(16, true, true), centro);
+    TextoNaCelula(pintor, QRect(m + 130, m + 22, 400, 18), empresa, fonteRelCaixa(13, true, true), centro);
+    TextoNaCelula(pintor, QRect(m + 130, m + 42, 400, 16), periodo, fonteRelCaixa(11), centro);
+    // The operator, drawer and time of issue beside the title, clear of it.
     for (int i = 0; i < 3; ++i)
-      pintor.drawText(QRect(kDireitaRelCaixa - 200, m + i * 18, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                      direita[i]);
+      TextoNaCelula(pintor, QRect(m + 534, m + i * 18, kDireitaRelCaixa - m - 534, 16), direita[i], fonteRelCaixa(11),
+                    Qt::AlignLeft | Qt::AlignVCenter);
     pintor.drawLine(m, m + 74, kDireitaRelCaixa, m + 74);
   };
   return Paginas();
 }
 
-void TRelatorioFechamentoCaixaImp::PintarFolha(QPainter& pintor, int pagina) { m_bandas->PintarFolha(pintor, pagina); }
+void TRelatorioFechamentoCaixaImp::PintarFolha(QPainter& pintor, int pagina) {
+  m_bandas->PintarFolha(pintor, pagina, &NaoImpressos);
+}
 
 std::function<void(QPainter&)> TRelatorioFechamentoCaixaImp::FolhaAdiada(int pagina) {
   return folhaAdiadaRelCaixa(m_bandas, pagina);
@@ -428,22 +431,21 @@ int TDemonstrativoVenda::PrepararPaginas(QPainter& pintor) {
   m_bandas->Cabecalho = [m, periodo, operador, empresa, emissao, caixa](QPainter& pintor) {
     QFont titulo = fonteRelCaixa(16, true, true);
     titulo.setUnderline(true);
-    pintor.setFont(titulo);
-    pintor.drawText(QRect(m, m, 260, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Demonstrativo de Vendas"));
-    pintor.setFont(fonteRelCaixa(11));
-    pintor.drawText(QRect(m + 270, m, 230, 20), Qt::AlignLeft | Qt::AlignVCenter, periodo);
-    pintor.drawText(QRect(m + 510, m, 224, 20), Qt::AlignLeft | Qt::AlignVCenter, operador);
-    pintor.setFont(fonteRelCaixa(12, true, true));
-    pintor.drawText(QRect(m, m + 22, 260, 20), Qt::AlignLeft | Qt::AlignVCenter, empresa);
-    pintor.setFont(fonteRelCaixa(11));
-    pintor.drawText(QRect(m + 270, m + 22, 230, 20), Qt::AlignLeft | Qt::AlignVCenter, emissao);
-    pintor.drawText(QRect(m + 510, m + 22, 224, 20), Qt::AlignLeft | Qt::AlignVCenter, caixa);
+    const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;
+    TextoNaCelula(pintor, QRect(m, m, 260, 22), QStringLiteral("Demonstrativo de Vendas"), titulo, esquerda);
+    TextoNaCelula(pintor, QRect(m + 270, m, 230, 20), periodo, fonteRelCaixa(11), esquerda);
+    TextoNaCelula(pintor, QRect(m + 510, m, 224, 20), operador, fonteRelCaixa(11), esquerda);
+    TextoNaCelula(pintor, QRect(m, m + 22, 260, 20), empresa, fonteRelCaixa(12, true, true), esquerda);
+    TextoNaCelula(pintor, QRect(m + 270, m + 22, 230, 20), emissao, fonteRelCaixa(11), esquerda);
+    TextoNaCelula(pintor, QRect(m + 510, m + 22, 224, 20), caixa, fonteRelCaixa(11), esquerda);
     pintor.drawLine(m, m + 46, kDireitaRelCaixa, m + 46);
   };
   return Paginas();
 }
 
-void TDemonstrativoVenda::PintarFolha(QPainter& pintor, int pagina) { m_bandas->PintarFolha(pintor, pagina); }
+void TDemonstrativoVenda::PintarFolha(QPainter& pintor, int pagina) {
+  m_bandas->PintarFolha(pintor, pagina, &NaoImpressos);
+}
 
 std::function<void(QPainter&)> TDemonstrativoVenda::FolhaAdiada(int pagina) {
   return folhaAdiadaRelCaixa(m_bandas, pagina);

@@ -47,7 +47,9 @@ public:
   // Splits the bands into pages (`Paginas`).
   void Paginar();
   std::vector<std::vector<int>> Paginas;
-  void Pintar(QPainter& pintor, int pagina) const;
+  // Each text is fitted to its area (printing/regras/texto_celula.h); the
+  // values that must print whole and did not fit are added to `naoCouberam`.
+  void Pintar(QPainter& pintor, int pagina, QStringList* naoCouberam = nullptr) const;
   QStringList Textos() const;
   // The page header, painted on every page; the function holds what it
   // shows (texts, logo, the time of issue), so a page can be painted after
@@ -56,7 +58,7 @@ public:
   // From report pixels to the page's device.
   double Escala = 1;
   // One whole page: the header and the page's bands, at the scale.
-  void PintarFolha(QPainter& pintor, int pagina) const;
+  void PintarFolha(QPainter& pintor, int pagina, QStringList* naoCouberam = nullptr) const;
 };
 
 class TRelatorioFechamentoCaixaImp : public TRelatorio {

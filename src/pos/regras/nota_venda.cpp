@@ -1,5 +1,8 @@
 #include "pos/regras/nota_venda.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -36,6 +39,91 @@ QString TextoQuantidade(double qtde) { return RotinasNumero::TextoGeral(qtde); }
 int Vias(const QString& caixaViasVenda) {
   const qint64 v = RotinasNumero::TextoParaInteiro(caixaViasVenda);
   return v < 1 ? 1 : int(std::min<qint64>(v, 99));
+}
+
+namespace {
+
+bool controleNotaVenda(QChar c) { return c == kSI || c == kDC2; }
+
+// The control bytes at the start of a line and the text after them.
+std::pair<QString, QString> partesNotaVenda(const QString& linha) {
+  int i = 0;
+  while (i < linha.size() && controleNotaVenda(linha[i])) ++i;
+  return {linha.left(i), linha.mid(i)};
+}
+
+// A lone amount or number: one word holding a digit.
+bool valorSoltoNotaVenda(const QString& t) {
+  if (t.isEmpty() || t.contains(QLatin1Char(' '))) return false;
+  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// One printed line fitted to `largura` columns: broken after the last blank
+// or column bar within the width (in its second half; else at the width),
+// the rest under the line's margin, or against the paper's right edge when
+// it is a lone amount (a column's value keeps to the right).
+QStringList caberLinhaNotaVenda(const QString& linha, int largura) {
+  auto [controle, texto] = partesNotaVenda(linha);
+  if (texto.size() <= largura) return {linha};
+  while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
+  if (texto.size() <= largura) return {controle + texto};
+  int margem = 0;
+  while (margem < texto.size() && texto[margem] == QLatin1Char(' ')) ++margem;
+  margem = std::min(margem, largura / 2);
+  const QString recuo(margem, QLatin1Char(' '));
+  QStringList r;
+  QString resto = texto;
+  while (resto.size() > largura) {
+    int fim = largura;  // the first part's length
+    for (int k = largura; k > largura / 2; --k) {
+      if (resto[k] == QLatin1Char(' ')) {
+        fim = k;
+        break;
+      }
+      if (resto[k - 1] == QLatin1Char('|')) {
+        fim = k;
+        break;
+      }
+    }
+    QString parte = resto.left(fim);
+    while (parte.endsWith(QLatin1Char(' '))) parte.chop(1);
+    r << (r.isEmpty() ? controle : QString()) + parte;
+    QString seguinte = resto.mid(fim).trimmed();
+    const bool valor = valorSoltoNotaVenda(seguinte);
+    resto = valor && seguinte.size() <= largura ? Direita(seguinte, largura) : recuo + seguinte;
+  }
+  if (!resto.trimmed().isEmpty()) r << resto;
+  return r;
+}
+
+}  // namespace
+
+int LarguraPapel(const QStringList& linhas) {
+  int largura = 0;
+  for (const QString& entrada : linhas)
+    for (const QString& linha : entrada.split(kNl)) {
+      const QString t = partesNotaVenda(linha).second;
+      const QString r = t.trimmed();
+      if (r.size() >= 10 && (r == QString(r.size(), QLatin1Char('-')) || r == QString(r.size(), QLatin1Char('*'))))
+        largura = std::max(largura, int(t.size()));
+    }
+  return largura == 79 ? 80 : largura;
+}
+
+QStringList CaberNaLargura(const QStringList& linhas) {
+  const int largura = LarguraPapel(linhas);
+  if (largura <= 0) return linhas;
+  QStringList r;
+  for (const QString& entrada : linhas) {
+    if (!entrada.contains(kNl)) {
+      r << caberLinhaNotaVenda(entrada, largura);
+      continue;
+    }
+    QStringList partes;
+    for (const QString& linha : entrada.split(kNl)) partes << caberLinhaNotaVenda(linha, largura);
+    r << partes.join(kNl);
+  }
+  return r;
 }
 
 namespace {
@@ -159,7 +247,7 @@ QStringList Bobina7cm(const TNotaCaixa& n) {
   l << QString() << QStringLiteral("       Este Cupom nao tem validade Fiscal       ") << QString()
     << tracosNotaVenda(48, QLatin1Char('*'));
   vaziasNotaVenda(l, 8);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList Bobina(const TNotaCaixa& n) {
@@ -189,7 +277,7 @@ QStringList Bobina(const TNotaCaixa& n) {
   l << QString() << QStringLiteral("                    Este Cupom não tem validade Fiscal") << QString()
     << kAsteriscos46;
   vaziasNotaVenda(l, 5);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList Bobina12cm(const TNotaCaixa& n) {
@@ -217,7 +305,7 @@ QStringList Bobina12cm(const TNotaCaixa& n) {
   dinheiroCaixaNotaVenda(l, n, QStringLiteral("  "), true);
   l << QString() << kRodapeNaoFiscal79 << QString() << kAsteriscos45;
   vaziasNotaVenda(l, 6);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList Bobina12cmSemBarraCI(const TNotaCaixa& n) {
@@ -243,7 +331,7 @@ QStringList Bobina12cmSemBarraCI(const TNotaCaixa& n) {
   pagamentosCaixaNotaVenda(l, n, QStringLiteral("             "));
   l << QString() << kRodapeNaoFiscal79 << QString() << kAsteriscos45;
   vaziasNotaVenda(l, 5);
-  return l;
+  return CaberNaLargura(l);
 }
 
 std::vector<QStringList> Bobina12cmSemBarraMI(const TNotaCaixa& n) {
@@ -292,7 +380,7 @@ std::vector<QStringList> Bobina12cmSemBarraMI(const TNotaCaixa& n) {
       << tracosNotaVenda(48, QLatin1Char('*'));
     if (!semAvanco) vaziasNotaVenda(l, 10);
     if (vias == 2 && via == 0) vaziasNotaVenda(l, 10);
-    copias.push_back(l);
+    copias.push_back(CaberNaLargura(l));
   }
   return copias;
 }
@@ -352,7 +440,7 @@ QStringList BalcaoBobina12cm(const TNotaBalcao& n) {
   }
   l << tracosNotaVenda(79) << total79NotaVenda(n) << tracosNotaVenda(79) << previaSimplesNotaVenda(n);
   rodape79NotaVenda(l);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoBobinaLocalizacao(const TNotaBalcao& n) {
@@ -383,7 +471,7 @@ QStringList BalcaoBobinaLocalizacao(const TNotaBalcao& n) {
   vaziasNotaVenda(l, 3);
   l << regua << Centro(QStringLiteral("Varnel - Sistema de Gestao Comercial"), 65).leftJustified(65, QLatin1Char(' '));
   vaziasNotaVenda(l, 14);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoBobina12cmSemBarra(const TNotaBalcao& n) {
@@ -405,7 +493,7 @@ QStringList BalcaoBobina12cmSemBarra(const TNotaBalcao& n) {
     l << tracosNotaVenda(79);
   }
   rodape79NotaVenda(l);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoBobinaMI(const TNotaBalcao& n) {
@@ -439,7 +527,7 @@ QStringList BalcaoBobinaMI(const TNotaBalcao& n) {
   l << QString() << QStringLiteral("        Este Cupom nao tem validade Fiscal") << QString()
     << tracosNotaVenda(52, QLatin1Char('*'));
   vaziasNotaVenda(l, 11);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoBobina7cm(const TNotaBalcao& n) {
@@ -458,7 +546,7 @@ QStringList BalcaoBobina7cm(const TNotaBalcao& n) {
              Direita(Numero(i.PrecoLiquido(), d, 8), 8);
   l << tracosNotaVenda(79) << total79NotaVenda(n) << tracosNotaVenda(79) << previaSimplesNotaVenda(n);
   rodape79NotaVenda(l);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoBobina16(const TNotaBalcao& n) {
@@ -479,7 +567,7 @@ QStringList BalcaoBobina16(const TNotaBalcao& n) {
              Direita(Numero(i.PrecoLiquido(), d, 8), 8);
   l << regua << total80NotaVenda(n) << regua << QStringLiteral("               ") + n.Previa.join(kNl);
   rodape80NotaVenda(l);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoBobina(const TNotaBalcao& n) {
@@ -502,7 +590,7 @@ QStringList BalcaoBobina(const TNotaBalcao& n) {
              Direita(Numero(i.PrecoLiquido(), d, 8), 8);
   l << kReguaMargemNotaVenda << total80NotaVenda(n) << kReguaMargemNotaVenda << m + n.Previa.join(kNl);
   rodape80NotaVenda(l);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoCartaRapido(const TNotaBalcao& n) {
@@ -538,7 +626,7 @@ QStringList BalcaoCartaRapido(const TNotaBalcao& n) {
   l << QString();
   l << regua << n.ObsOrcamento;
   vaziasNotaVenda(l, 5);
-  return l;
+  return CaberNaLargura(l);
 }
 
 QStringList BalcaoCartaRapidoComprimida(const TNotaBalcao& n) {
@@ -598,7 +686,7 @@ QStringList BalcaoCartaRapidoComprimida(const TNotaBalcao& n) {
     l << kSI + QStringLiteral("Assinatura    :") + cliente;
   }
   vaziasNotaVenda(l, 3);
-  return l;
+  return CaberNaLargura(l);
 }
 
 // --- choice of layout -------------------------------------------------------------

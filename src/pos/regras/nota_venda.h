@@ -42,6 +42,18 @@ QString TextoQuantidade(double qtde);
 // number) counts as 1.
 int Vias(const QString& caixaViasVenda);
 
+// The paper's width of a text note: its widest rule (a line of only '-' or
+// '*' after its blanks), control bytes not counted; the 79-column rules
+// stop one short of their 80-column paper.
+int LarguraPapel(const QStringList& linhas);
+// Fits a text note to its paper: a line wider than the paper is
+// broken at its last blank within the width (at the width when it has
+// none), the rest following on lines of its own under the same margin, so
+// nothing runs off the paper and no value is lost or cut. Lines within the
+// width are kept as they are; a line holding several ("\r\n") is fitted
+// line by line.
+QStringList CaberNaLargura(const QStringList& linhas);
+
 // --- values of a note --------------------------------------------------------
 struct TEmpresaNota {
   QString Nome, Endereco1, Endereco2, Data, Hora, Moeda = QStringLiteral("R$");

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <cmath>
 
 #include "printing/regras/texto_celula.h"
@@ -507,8 +508,13 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
   // The band's fields resolved for the current row, and the height it takes.
   auto montar = [&](const TBandaRelatorio& original, std::vector<TDesenhoCampo>& saida, int& altura) {
     TBandaRelatorio banda = original;
+    const auto reguaDoFundo = [&banda](const TCampoRelatorio& o) {
+      return o.Tipo == TipoCampoRelatorio::Linha && o.Forma == TFormaLinha::Horizontal && !o.AcompanharBanda &&
+             o.Top >= banda.Altura - 3;
+    };
     if (banda.AntesImprimir && !banda.AntesImprimir(banda)) return false;
     altura = banda.Altura;
+    const size_t primeiro = saida.size();
     for (const auto& c : banda.Campos) {
       if (!c.Visivel) continue;
       TDesenhoCampo d;
@@ -551,19 +557,39 @@ int TMotorRelatorio::Preparar(const TLayoutRelatorio& layout, TDadosRelatorio* r
           break;
       }
       d.Paginado = d.Texto.contains(kMarcaPagina) || d.Texto.contains(kMarcaTotal);
-      if (d.Quebra && !d.Texto.isEmpty()) {
-        // A memo grows its band to hold every line.
+      // A memo grows its band to hold every line, unless another field
+      // of the band lies under it: then it keeps its cell (the text wraps,
+      // shrinks or is cut visibly there) rather than print over that field.
+      // (A rule along the band's bottom moves down with it.)
+      const bool livreAbaixo = std::none_of(banda.Campos.begin(), banda.Campos.end(), [&](const TCampoRelatorio& o) {
+        return &o != &c && o.Visivel && !o.AcompanharBanda && !reguaDoFundo(o) && o.Top >= c.Top + c.Height &&
+               o.Left < c.Left + c.Width && o.Left + o.Width > c.Left;
+      });
+      if (d.Quebra && !d.Texto.isEmpty() && livreAbaixo) {
         const QFontMetricsF m(d.Fonte, &medida);
         const qsizetype linhas = QuebrarTextoCelula(d.Texto, d.Fonte, c.Width, &medida).size();
         const int alturaTexto = int(std::ceil(m.height() + (linhas - 1) * m.lineSpacing()));
-        if (alturaTexto > d.Area.height()) d.Area.setHeight(alturaTexto);
-        altura = std::max(altura, c.Top + d.Area.height());
+        if (alturaTexto > d.Area.height()) {
+          // The band keeps the room it had under the memo.
+          const int folga = std::max(0, banda.Altura - (c.Top + c.Height));
+          d.Area.setHeight(alturaTexto);
+          altura = std::max(altura, c.Top + d.Area.height() + folga);
+        }
       }
       saida.push_back(std::move(d));
     }
-    // Rules that follow the band down to its (grown) bottom.
+    // Rules that follow the band down to its (grown) bottom, and the rule
+    // along its bottom moved there.
     for (TDesenhoCampo& d : saida)
       if (d.Acompanha && d.Area.bottom() + 1 < altura) d.Area.setBottom(altura - 1);
+    if (altura > banda.Altura) {
+      size_t i = primeiro;
+      for (const auto& c : banda.Campos) {
+        if (!c.Visivel) continue;
+        if (reguaDoFundo(c)) saida[i].Area.translate(0, altura - banda.Altura);
+        ++i;
+      }
+    }
     if (banda.DepoisImprimir) banda.DepoisImprimir(banda);
     return true;
   };
@@ -720,6 +746,12 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
 }
 
 QStringList TMotorRelatorio::NaoCouberam() const { return m->NaoCouberam; }
+
+void TMotorRelatorio::Pintar(QPainter& pintor, int pagina, QStringList& naoImpressos) const {
+  Pintar(pintor, pagina);
+  for (const QString& t : m->NaoCouberam)
+    if (!naoImpressos.contains(t)) naoImpressos << t;
+}
 
 TPaginasRelatorio PrepararLayout(const TLayoutRelatorio& layout, TDadosRelatorio* dados,
                                  const QMap<QString, QString>& valores,

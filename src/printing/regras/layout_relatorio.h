@@ -181,6 +181,9 @@ public:
   // Paints page `pagina` (from 0) of the last layout. Every text is fitted
   // to its field's area (texto_celula.h).
   void Pintar(QPainter& pintor, int pagina) const;
+  // Paints page `pagina` and adds to `naoImpressos` (once each) the values
+  // that did not fit, for the print entry to tell the user.
+  void Pintar(QPainter& pintor, int pagina, QStringList& naoImpressos) const;
   // The values (field name: text) that must not be cut and did not fit their
   // area even at the smallest size, in the pages painted since the last
   // preparation.

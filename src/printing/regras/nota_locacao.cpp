@@ -32,8 +32,9 @@ QString LinhaParcela(const Parcela& p, const QString& moeda, int decimais) {
 }
 
 std::vector<int> LargurasColunas() {
-  // The description gives up what the return date and days columns need.
-  std::vector<int> l = {62, 76, 308, 27, 37, 60, 80, 30, 74};
+  // The description gives up what the return date and days columns and the
+  // supplier's whole code (22 characters) need.
+  std::vector<int> l = {62, 120, 264, 27, 37, 60, 80, 30, 74};
   const int usado = std::accumulate(l.begin(), l.end(), 0) + kRegraColunas * int(l.size() - 1);
   l[2] -= usado - kLarguraBanda;
   return l;

@@ -365,7 +365,7 @@ int TQrNotaFiscal::PrepararPaginas(QPainter&) {
   return PrepararComUltimaPagina(m_motor, m_relatorio, m_dados.get(), m_valores, m_pagina, m_total);
 }
 
-void TQrNotaFiscal::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina); }
+void TQrNotaFiscal::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina, NaoImpressos); }
 
 // ---------------------------------------------------------------------------
 // The products-and-services invoice
@@ -573,4 +573,4 @@ int TQrNotaFiscalServico::PrepararPaginas(QPainter&) {
   return m_motor.Preparar(m_relatorio, m_dados.get(), m_valores);
 }
 
-void TQrNotaFiscalServico::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina); }
+void TQrNotaFiscalServico::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina, NaoImpressos); }

@@ -276,4 +276,4 @@ int TQrNotaServico::PrepararPaginas(QPainter&) {
   return PrepararComUltimaPagina(m_motor, m_relatorio, m_dados.get(), m_valores, m_pagina, m_total);
 }
 
-void TQrNotaServico::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina); }
+void TQrNotaServico::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina, NaoImpressos); }

@@ -71,7 +71,8 @@ int TNotaSimplesA4Foto::PrepararPaginas(QPainter& pintor) {
   TBandaRelatorio cab;
   cab.Tipo = TipoBandaRelatorio::CabecalhoPagina;
   cab.Altura = 196;
-  EmpresaRotulosNota(*this, cab, Imagem, EmpresaVenda, QrDados, QrMensagem);
+  // The company block between the logo's side (124) and the title box (557).
+  EmpresaRotulosNota(*this, cab, Imagem, EmpresaVenda, QrDados, QrMensagem, 128, 426);
   cab.Campos.push_back(CampoRotuloNota(QrTipoNota, 560, 2, 190, 10, true, Qt::AlignHCenter));
   cab.Campos.push_back(CampoRotuloNota(Numero, 560, 22, 190, 9, false, Qt::AlignHCenter));
   cab.Campos.push_back(CampoRelatorio(TipoFoto::Sistema, 560, 44, 190, QString::fromUtf8("Emissão: [Data] [Hora]")));
@@ -104,9 +105,11 @@ int TNotaSimplesA4Foto::PrepararPaginas(QPainter& pintor) {
     QLabel* rotulo;
     int left, width;
     Qt::Alignment alinhamento;
-  } colunas[] = {{"Código", nullptr, 40, 68, Qt::AlignLeft},       {"Código Forn", nullptr, 113, 80, Qt::AlignRight},
-                 {"Descrição", nullptr, 198, 222, Qt::AlignLeft},  {"UN", nullptr, 426, 26, Qt::AlignLeft},
-                 {"Qtde", nullptr, 457, 36, Qt::AlignRight},       {"% IPI", nullptr, 499, 26, Qt::AlignRight},
+  // The supplier's code (22 characters) and a quantity in thousands print
+  // whole: the description wraps in what is left.
+  } colunas[] = {{"Código", nullptr, 40, 68, Qt::AlignLeft},       {"Código Forn", nullptr, 113, 119, Qt::AlignRight},
+                 {"Descrição", nullptr, 238, 182, Qt::AlignLeft},  {"UN", nullptr, 426, 20, Qt::AlignLeft},
+                 {"Qtde", nullptr, 450, 43, Qt::AlignRight},       {"% IPI", nullptr, 499, 26, Qt::AlignRight},
                  {nullptr, LbPrecoVenda, 529, 58, Qt::AlignRight}, {nullptr, LbPagar, 592, 74, Qt::AlignRight}};
   // The A4 note's rules: under the company block, the logo's and the title
   // box's sides, the title box split, the heading row between two rules
@@ -115,7 +118,7 @@ int TNotaSimplesA4Foto::PrepararPaginas(QPainter& pintor) {
   for (int x : {124, 557}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 0, 75));
   cab.Campos.push_back(LinhaHorizontalRelatorio(557, 42, 199));
   for (int y : {173, 193}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
-  for (int x : {109, 195, 423, 453, 495, 527, 589, 668}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 173, 20));
+  for (int x : {109, 235, 423, 448, 495, 527, 589, 668}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 173, 20));
   TBandaRelatorio det;
   det.Tipo = TipoBandaRelatorio::Detalhe;
   det.Altura = 49;

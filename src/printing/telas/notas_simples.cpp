@@ -168,18 +168,20 @@ void TNSimplesA5::montar() {
     const char* nome;
     const char* campo;
     Qt::Alignment alinhamento;
+  // A price in the millions and a quantity in the thousands with three
+  // decimals print whole: the description wraps in what is left.
   } colunas[] = {{"Código", 3, 72, "QrCodigo", "CODIGO", Qt::AlignLeft},
-                 {"Descrição", 82, 185, "QrDescricao", "DETALHADA", Qt::AlignLeft},
-                 {"Preço", 273, 54, "QrPrecoVenda", "PRECOVENDA", Qt::AlignRight},
-                 {"Qtde", 332, 28, "QrQtde", "QTDE", Qt::AlignRight},
-                 {"% Desc.", 366, 33, "QrDesconto", "DESCONTO", Qt::AlignRight},
-                 {"% Acrés", 410, 33, "QrAcrescimo", "ACRESCIMO", Qt::AlignRight},
+                 {"Descrição", 82, 158, "QrDescricao", "DETALHADA", Qt::AlignLeft},
+                 {"Preço", 246, 60, "QrPrecoVenda", "PRECOVENDA", Qt::AlignRight},
+                 {"Qtde", 311, 45, "QrQtde", "QTDE", Qt::AlignRight},
+                 {"% Desc.", 362, 36, "QrDesconto", "DESCONTO", Qt::AlignRight},
+                 {"% Acrés", 407, 38, "QrAcrescimo", "ACRESCIMO", Qt::AlignRight},
                  {"Pagar", 454, 59, "QrTotal", "TOTAL", Qt::AlignRight}};
   // Rules across the half sheet, the title box and the column titles' cells.
   for (int y : {1, 72, 171, 188}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 516));
   cab.Campos.push_back(LinhaVerticalRelatorio(356, 1, 20));
   cab.Campos.push_back(LinhaHorizontalRelatorio(356, 20, 160));
-  for (int x : {78, 270, 329, 362, 405, 450}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 171, 18));
+  for (int x : {78, 243, 308, 359, 403, 450}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 171, 18));
   TBandaRelatorio detalhe;
   detalhe.Tipo = T::Detalhe;
   detalhe.Nome = QStringLiteral("QRBand4");
@@ -344,8 +346,9 @@ void TCaixaSimplesA4::montar() {
     double tamanho;
     Qt::Alignment alinhamento;
   } colunas[] = {{"Código", 3, 62, "QrCodigo", "CODIGO", 9, Qt::AlignLeft},
-                 {"Código Forn", 72, 93, "QrCodigoFornecedor", "CODIGOFORNECEDOR", 6, Qt::AlignLeft},
-                 {"Descrição do Produto", 172, 266, "QrDetalhada", "DETALHADA", 8, Qt::AlignLeft},
+                 // The supplier's code (22 characters) prints whole.
+                 {"Código Forn", 72, 114, "QrCodigoFornecedor", "CODIGOFORNECEDOR", 6, Qt::AlignLeft},
+                 {"Descrição do Produto", 193, 245, "QrDetalhada", "DETALHADA", 8, Qt::AlignLeft},
                  {"Und", 442, 38, "QrUnidade", "UNIDADE", 8, Qt::AlignHCenter},
                  {"Qtde", 483, 54, "QrQtde", "QTDE", 8, Qt::AlignRight},
                  {"Preço", 541, 60, "QrPrecoVenda", "PRECOVENDA", 8, Qt::AlignRight},
@@ -357,7 +360,7 @@ void TCaixaSimplesA4::montar() {
   for (int y : {1, 75, 169, 189}) cab.Campos.push_back(LinhaHorizontalRelatorio(0, y, 756));
   for (int x : {100, 557}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 1, 75));
   cab.Campos.push_back(LinhaHorizontalRelatorio(557, 42, 199));
-  for (int x : {68, 168, 440, 480, 539, 602, 642, 682}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 169, 21));
+  for (int x : {68, 189, 440, 480, 539, 602, 642, 682}) cab.Campos.push_back(LinhaVerticalRelatorio(x, 169, 21));
   TBandaRelatorio detalhe;
   detalhe.Tipo = T::Detalhe;
   detalhe.Nome = QStringLiteral("BandaDados");

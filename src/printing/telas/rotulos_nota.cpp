@@ -26,7 +26,8 @@ void ValoresRotulosNota(TRelatorioLayout& relatorio) {
 }
 
 void EmpresaRotulosNota(TRelatorioLayout& relatorio, TBandaRelatorio& banda, const QLabel* imagem,
-                        const QLabel* empresa, const QLabel* dados, const QLabel* mensagem) {
+                        const QLabel* empresa, const QLabel* dados, const QLabel* mensagem, int esquerda,
+                        int largura) {
   const QString logo = relatorio.ArquivoFigura(QStringLiteral("logo.png"), imagem->pixmap());
   if (!logo.isEmpty()) {
     TCampoRelatorio figura = CampoRelatorio(TipoCampoRelatorio::Imagem, 6, 6, 89, {});
@@ -34,9 +35,9 @@ void EmpresaRotulosNota(TRelatorioLayout& relatorio, TBandaRelatorio& banda, con
     figura.Imagem = logo;
     banda.Campos.push_back(figura);
   }
-  TCampoRelatorio nome = CampoRotuloNota(empresa, 104, 4, 450, 11, true, Qt::AlignHCenter);
+  TCampoRelatorio nome = CampoRotuloNota(empresa, esquerda, 4, largura, 11, true, Qt::AlignHCenter);
   nome.Height = 18;
   banda.Campos.push_back(nome);
-  banda.Campos.push_back(CampoRotuloNota(dados, 104, 22, 450, 8, false, Qt::AlignHCenter));
-  banda.Campos.push_back(CampoRotuloNota(mensagem, 104, 40, 450, 8, false, Qt::AlignHCenter));
+  banda.Campos.push_back(CampoRotuloNota(dados, esquerda, 22, largura, 8, false, Qt::AlignHCenter));
+  banda.Campos.push_back(CampoRotuloNota(mensagem, esquerda, 40, largura, 8, false, Qt::AlignHCenter));
 }

@@ -16,6 +16,7 @@ QLabel* RotuloNota(QWidget* pai, const char* nome, const char* texto = "");
 // Every QLabel child of the report by its name.
 void ValoresRotulosNota(TRelatorioLayout& relatorio);
 // The logo (89 × 65 at 6, 6) and the company's name and two lines centred
-// in 450 at 104.
+// in `largura` at `esquerda`.
 void EmpresaRotulosNota(TRelatorioLayout& relatorio, TBandaRelatorio& banda, const QLabel* imagem,
-                        const QLabel* empresa, const QLabel* dados, const QLabel* mensagem);
+                        const QLabel* empresa, const QLabel* dados, const QLabel* mensagem, int esquerda = 104,
+                        int largura = 450);

@@ -164,4 +164,4 @@ int TQrServicoFatura::PrepararPaginas(QPainter&) {
   return m_motor.Preparar(m_relatorio, m_dados.get(), m_valores);
 }
 
-void TQrServicoFatura::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina); }
+void TQrServicoFatura::PintarFolha(QPainter& pintor, int pagina) { m_motor.Pintar(pintor, pagina, NaoImpressos); }

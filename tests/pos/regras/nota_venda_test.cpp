@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 namespace N = NotasVenda;
@@ -223,3 +226,134 @@ TEST(NotaVendaRegras, DocumentoDoCliente) {
 }
 
 }  // namespace
+
+namespace {
+
+// A note's longest values: the 60-character names, a 20-character number,
+// amounts in the millions, 100 items with codes of 11 and descriptions of
+// 80 characters.
+const QString kNomeLongoNotaVenda = QStringLiteral("JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
+
+// Eleven characters, the first five telling the item.
+QString CodigoLongoNotaVenda(int i) { return QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')) + QStringLiteral("45678901"); }
+
+N::TItemNota ItemLongoNotaVenda(int i) {
+  N::TItemNota item = ItemNotaTeste(CodigoLongoNotaVenda(i),
+                                    kNomeLongoNotaVenda + QStringLiteral(" 12345678901234567890"), 9999.999,
+                                    999.99);
+  item.Unidade = QStringLiteral("UND");
+  item.CodigoFornecedor = QStringLiteral("FAB-ABCDEFGHIJ-1234567");
+  item.Localizacao = QStringLiteral("A-99-99");
+  item.Total = 9999999.99;
+  return item;
+}
+
+N::TEmpresaNota EmpresaLongaNotaVenda() {
+  N::TEmpresaNota e = EmpresaNotaTeste();
+  e.Nome = e.Endereco1 = e.Endereco2 = kNomeLongoNotaVenda;
+  return e;
+}
+
+N::TClienteNota ClienteLongoNotaVenda() {
+  N::TClienteNota c;
+  c.Fantasia = c.Nome = c.Endereco = c.Referencia = kNomeLongoNotaVenda;
+  c.Bairro = c.Cidade = kNomeLongoNotaVenda.left(30);
+  c.Estado = QStringLiteral("SP");
+  c.FoneResidencial = c.FoneComercial = QStringLiteral("(99) 99999-9999");
+  c.Numero = QStringLiteral("99999");
+  c.Apelido = kNomeLongoNotaVenda.left(20);
+  return c;
+}
+
+// The printed lines of a text note (several in one entry split), without
+// their control bytes.
+QStringList LinhasImpressasNota(const QStringList& l) {
+  QStringList r;
+  for (const QString& entrada : l)
+    for (QString linha : entrada.split(QStringLiteral("\r\n")))
+      r << linha.remove(N::kSI).remove(N::kDC2);
+  return r;
+}
+
+}  // namespace
+
+// Every roll and letter text note with the longest values its fields hold:
+// no line wider than the note's paper, every item and every amount printed
+// whole.
+TEST(NotaVendaRegras, NotasDeTextoComOsValoresMaisLongos) {
+  N::TNotaCaixa caixa;
+  caixa.Empresa = EmpresaLongaNotaVenda();
+  caixa.Titulo = kNomeLongoNotaVenda;
+  caixa.Numero = caixa.NumeroItens = QStringLiteral("VN-0000000012345/202");
+  caixa.Cliente = caixa.Vendedor = caixa.VendedorTela = caixa.ClienteTela = caixa.ClientePainel = kNomeLongoNotaVenda;
+  caixa.Nf = QStringLiteral("999999999");
+  caixa.DescontoTotal = caixa.Total = 9999999.99;
+  caixa.DadosCliente = ClienteLongoNotaVenda();
+  caixa.ImprimeDadosClienteMI = true;
+  for (int i = 1; i <= 100; ++i) caixa.Itens.push_back(ItemLongoNotaVenda(i));
+  for (int k = 1; k <= 4; ++k) {
+    caixa.Pagamentos.Valor[k] = 9999999.99;
+    caixa.Pagamentos.Forma[k] = kNomeLongoNotaVenda.left(30);
+  }
+  N::TNotaCaixa parcelado = caixa;
+  N::TParcelaNota p;
+  p.Documento = p.NumeroDocumento = QStringLiteral("VN-0000000012345/2026-ABCD-F01");
+  p.DataVencimento = QStringLiteral("31/12/2026");
+  p.FormaPagamento = kNomeLongoNotaVenda.left(30);
+  p.ValorPrevisto = 9999999.99;
+  parcelado.Parcelas = {p, p};
+  parcelado.Parcelas[0].ValorReal = 9999999.99;
+
+  N::TNotaBalcao balcao;
+  balcao.Empresa = EmpresaLongaNotaVenda();
+  balcao.Titulo = balcao.Vendedor = balcao.Cliente = kNomeLongoNotaVenda;
+  balcao.Numero = balcao.NumeroVenda = balcao.Documento = QStringLiteral("VN-0000000012345/202");
+  balcao.Hora = QStringLiteral("23:59:59");
+  balcao.TotalDisplay = QStringLiteral("-9.999.999,99");
+  balcao.ObsOrcamento = balcao.VendaMemo = balcao.Observacoes = kNomeLongoNotaVenda + QLatin1Char(' ') + kNomeLongoNotaVenda;
+  balcao.Previa = {QStringLiteral("Dinheiro 9.999.999,99"), QStringLiteral("Cartão 9.999.999,99")};
+  balcao.Total = balcao.DescontoTotal = balcao.DescontoBalcao = 9999999.99;
+  balcao.DadosCliente = ClienteLongoNotaVenda();
+  balcao.ImprimeDadosClienteMI = balcao.ImprimeAssinatura = true;
+  for (int i = 1; i <= 100; ++i) {
+    balcao.Itens.push_back(ItemLongoNotaVenda(i));
+    balcao.ItensBalcao.push_back(ItemLongoNotaVenda(i));
+  }
+
+  const struct {
+    const char* nome;
+    int colunas;  // the paper's columns
+    std::function<QStringList()> notas;
+  } casos[] = {
+      {"Bobina7cm", 48, [&] { return N::Bobina7cm(parcelado); }},
+      {"Bobina", 72, [&] { return N::Bobina(caixa); }},
+      {"Bobina12cm", 80, [&] { return N::Bobina12cm(parcelado); }},
+      {"Bobina12cmSemBarraCI", 80, [&] { return N::Bobina12cmSemBarraCI(caixa); }},
+      {"Bobina12cmSemBarraMI", 48, [&] { return N::Bobina12cmSemBarraMI(caixa).front(); }},
+      {"BalcaoBobina12cm", 80, [&] { return N::BalcaoBobina12cm(balcao); }},
+      {"BalcaoBobinaLocalizacao", 80, [&] { return N::BalcaoBobinaLocalizacao(balcao); }},
+      {"BalcaoBobina12cmSemBarra", 80, [&] { return N::BalcaoBobina12cmSemBarra(balcao); }},
+      {"BalcaoBobinaMI", 52, [&] { return N::BalcaoBobinaMI(balcao); }},
+      {"BalcaoBobina7cm", 80, [&] { return N::BalcaoBobina7cm(balcao); }},
+      {"BalcaoBobina16", 80, [&] { return N::BalcaoBobina16(balcao); }},
+      {"BalcaoBobina", 72, [&] { return N::BalcaoBobina(balcao); }},
+      {"BalcaoCartaRapido", 80, [&] { return N::BalcaoCartaRapido(balcao); }},
+      {"BalcaoCartaRapidoComprimida", 135, [&] { return N::BalcaoCartaRapidoComprimida(balcao); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QStringList notas = c.notas();
+    EXPECT_EQ(N::LarguraPapel(notas), c.colunas);
+    const QStringList linhas = LinhasImpressasNota(notas);
+    for (const QString& l : linhas) EXPECT_LE(l.size(), c.colunas) << l.toStdString();
+    // Every item printed (its code as wide as the layout's column).
+    for (int i = 1; i <= 100; ++i) {
+      const QString codigo = CodigoLongoNotaVenda(i).left(5);
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const QString& l) { return l.contains(codigo); }))
+          << codigo.toStdString();
+    }
+    // The amounts whole as the note writes them.
+    const QString total = N::Numero(9999999.99, 2, 8);
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const QString& l) { return l.contains(total); }));
+  }
+}

@@ -118,7 +118,10 @@ TEST_F(CaixaImpressaoTeste, Nota48ColunasByteAByte) {
       QString(48, '-'),
       "Qtde| Cod |     Descricao      |Uni R$ |Valor R$",
       QString(48, '-'),
-      "1   |1    |ABCDEFGHIJKLMNOPQRST|12.345,00|12.345,00",
+      // An amount wider than its column: the line breaks at the column's
+      // bar and the amount keeps to the paper's right edge.
+      "1   |1    |ABCDEFGHIJKLMNOPQRST|12.345,00|",
+      QString(39, ' ') + "12.345,00",
       "2   |2    |PAO                 |   1,50|    3,00",
       QString(48, '-'),
       "                    Total a Pagar: 12.348,00",
