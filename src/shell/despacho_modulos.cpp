@@ -247,6 +247,7 @@ std::vector<ControleMenu> MontarControles() {
       Editor("PnTabelas", "BtMenuDolar", "Tabela de dolar diário", "EditarDolar"),
       Editor("PnTabelas", "BtMenuEstado", "Tabela de estados", "EditarEstado", {QStringLiteral("M")}),
       Editor("PnTabelas", "BtMenuCidade", "Tabela de cidades", "EditarCidade"),
+      Editor("PnTabelas", "BtMenuBairro", "Tabela de bairros", "EditarBairro"),
       // The reseller register.
       Entrada("PnTabelas", "BtMenuRevenda", "Revendedores", "TVarnelRevenda.EditarRevenda"),
 

@@ -99,6 +99,7 @@ const struct {
     {"unirvenda", "edit-copy"},
     {"estado", "mark-location"},
     {"cidade", "mark-location"},
+    {"bairro", "mark-location"},
     // reports
     {"grafico", "office-chart-bar x-office-presentation"},
     {"relatorio", "x-office-document document-print-preview"},

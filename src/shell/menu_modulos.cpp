@@ -109,6 +109,7 @@ const std::vector<LinhaModulo>& Linhas() {
        {{"ImMenuGrupo", "vergrupo"}}},
       {"Tabelas", "PnTabelas", true, "Frente de Caixa", Fundo::Padrao, nullptr,
        {{"BtMenuFormaPagamento", "FormaPagamentoVer"}, {"BtMenuEstado", "estadover"}, {"BtMenuCidade", "cidadever"},
+        {"BtMenuBairro", "bairrover"},
         {"BtMenuCliente", "AeiVerCliente"}, {"BtMenuClientePotencial", "clientepotencialver"},
         {"BtMenuFornecedor", "FornecedorVer"}, {"BtMenuVendedor", "VendedorVer"}, {"BtMenuEmpresa", "EmpresaVer"},
         {"BtMenuDolar", "DolarVer"}},

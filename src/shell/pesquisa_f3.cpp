@@ -393,8 +393,14 @@ bool TF3AjudaSql::eventFilter(QObject* objeto, QEvent* evento) {
 void RegistrarPesquisaF3() {
   Vizinhos().PesquisaF3 = [](const ArgumentosPesquisaF3& argumentos) {
     // The search opens over the window that asked for it, also over one
-    // that stays on top (the full-screen register).
-    QWidget* dono = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    // that stays on top (the full-screen register): the window of the field
+    // it fills, else the window at the front. A window already closed (the
+    // drop-down list whose F3 opened the search) owns nothing: a dialog over
+    // a hidden owner is left unpainted by the window system.
+    const auto visivel = [](QWidget* w) { return w && w->isVisible() ? w : nullptr; };
+    QWidget* dono = argumentos.ControleDestino ? visivel(argumentos.ControleDestino->window()) : nullptr;
+    if (!dono) dono = visivel(QApplication::activeModalWidget());
+    if (!dono) dono = visivel(QApplication::activeWindow());
     TF3AjudaSql janela(dono);
     if (dono && dono->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
       janela.setWindowFlag(Qt::WindowStaysOnTopHint);

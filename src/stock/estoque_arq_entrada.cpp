@@ -91,7 +91,8 @@ bool TEstoqueArq::VendaDetCODIGOSetText(const QString& texto) {
     if (!entrada && !(p.Saldo > 0 || EstoqueNegativo || RegrasLinha::AceitaSemSaldo(l) || p.Servico()))
       return entradaTerminada(QStringLiteral("Produto com Saldo Insuficiente = ") + numeroEntrada(p.Saldo) +
                               QStringLiteral(" !!!"));
-    Item.Codigo = codigo;
+    // The product's own code, also when typed without its leading zeros.
+    Item.Codigo = p.Codigo;
     if (!VendaDetCODIGOValidate(true)) return false;
     Item.CodigoFornecedor = p.CodigoFornecedor;
     if (!VendaDetCODIGOValidate(false)) return false;

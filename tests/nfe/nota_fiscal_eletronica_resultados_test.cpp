@@ -12,13 +12,16 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "nfe/modulo_nfe.h"
@@ -592,14 +595,57 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     teclaNfe(Qt::Key_Escape);
     EXPECT_FALSE(t->PnFiltro->isVisible());
 
-    // The settings saved from the "WebService" page.
+    // The shop's A1 certificate imported on "Certificado": its file, Tab,
+    // its password, Tab to "Importar", Space; it is the one chosen.
     t->BtnConfigurar->setFocus();
     teclaNfe(Qt::Key_Space);
+    QTemporaryDir repositorio;
+    t->VnlNFe1->Configuracoes.Certificados.PastaRepositorio = repositorio.path();
+    const auto& certificados = certificados_teste::Certificados();
     t->Page->setCurrentWidget(t->PgConfiguracao);
+    t->PgConfiguracao->setCurrentIndex(0);
+    QApplication::processEvents();
+    t->edtCaminho->setFocus();
+    DigitarTeste(QApplication::focusWidget(), certificados.A1Pfx);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != t->edtSenha; ++i) teclaNfe(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t->edtSenha);
+    DigitarTeste(QApplication::focusWidget(), certificados.Senha);
+    teclaNfe(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t->btnImportarCertificado);
+    teclaNfe(Qt::Key_Space);
+    EXPECT_TRUE(Roteiro.Mostrou("] importado e selecionado, válido até")) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(t->edtNumSerie->text(), certificados.A1.NumeroSerie);
+
+    // The settings saved from the "WebService" page, the authority's CA
+    // typed there.
     t->PgConfiguracao->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_TRUE(t->btnSalvarConfig1->isVisible());
     EXPECT_TRUE(t->PnGeral->rect().contains(t->btnSalvarConfig1->mapTo(t->PnGeral, QPoint(0, 0))));
+    // Every choice of the page at its full height inside the panel, and a
+    // click on its caption (the end of its text) choosing it.
+    QList<QAbstractButton*> escolhas = t->rgTipoAmb->buttons() + t->rgFormaEmissao->buttons();
+    escolhas << t->RdNotaNormal << t->RdNotaComplementar << t->RdNotaCartaDeCorrecao;
+    for (QAbstractButton* b : escolhas) {
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_GE(b->height(), b->sizeHint().height());
+      EXPECT_GE(b->width(), b->sizeHint().width());
+      const QRect noPainel(b->mapTo(t->PnGeral, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(t->PnGeral->rect().contains(noPainel));
+      if (!b->isEnabled() || b->isChecked()) continue;
+      const QPoint texto(b->sizeHint().width() - 4, b->height() / 2);
+      for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, texto, b->mapToGlobal(texto), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+      }
+      EXPECT_TRUE(b->isChecked());
+    }
+    t->rgTipoAmb->button(1)->setChecked(true);
+    t->rgFormaEmissao->button(0)->setChecked(true);
+    t->edtArquivoCA->setFocus();
+    DigitarTeste(QApplication::focusWidget(), QStringLiteral("sefaz-ca.pem"));
     // No company's state: the list starts at SP; Down gives the next one.
     t->cbUF->setFocus();
     teclaNfe(Qt::Key_Down);
@@ -607,6 +653,8 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     t->btnSalvarConfig1->setFocus();
     teclaNfe(Qt::Key_Space);
     EXPECT_EQ(LerIni("E1/UF"), "SE");
+    EXPECT_EQ(LerIni("WebService/ArquivoCA"), "sefaz-ca.pem");
+    EXPECT_EQ(LerIni("E1/numeroseriecertificado"), certificados.A1.NumeroSerie);
     delete t;
   }
 }

@@ -207,6 +207,7 @@ TEST_F(TesteDespacho, CadaBotaoDaArvoreAbreAlgo) {
   // Every control of the menu was reached.
   for (const ControleMenu& c : ControlesMenu()) EXPECT_TRUE(clicados.contains(c.Nome)) << c.Nome.toStdString();
   EXPECT_TRUE(Entradas().contains("TTabelasAdmin.EditarGrupo"));
+  EXPECT_TRUE(Entradas().contains("TTabelasAdmin.EditarBairro"));  // the districts have a window of their own
   EXPECT_TRUE(Entradas().contains("TRestaurante.AtendimentoFastFood") ||
               Entradas().contains("TRestaurante.AtendimentoMesas"));
   EXPECT_TRUE(Entradas().contains("TCprContas.CbTipoContaChange"));

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "shell/pesquisa_combo.h"
+#include "shell/pesquisa_f3.h"
 #include "usuarios_teste.h"
 
 // A key as the window system hands it to a window: Qt drops it when a
@@ -258,6 +259,39 @@ TEST_F(PesquisaCombo, SobJanelaModal) {
     dialogo.Aberturas = 0;
     dialogo.Antes->setFocus();
   }
+}
+
+// F3 in the list of a register's field: the list closes and the search
+// opens over the register (not over the closed list, which a real screen
+// still names the active window a moment later and which left the search
+// unpainted); its choice fills the field.
+TEST_F(PesquisaCombo, F3NaListaAbreAPesquisaSobreAJanelaDoCampo) {
+  const auto anterior = Vizinhos().PesquisaF3;
+  RegistrarPesquisaF3();
+  QWidget* dono = nullptr;
+  bool listaFechada = false;
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& janela) {
+    dono = janela.parentWidget();
+    listaFechada = TF3ComboSql::Aberta() == nullptr;
+    janela.Busca[0]->setText(QStringLiteral("S"));
+    janela.TeclaBusca(0, Qt::Key_P, QStringLiteral("P"));
+    janela.EnterClick();
+  };
+  QWidget cadastro;
+  auto* campo = new QLineEdit(&cadastro);
+  cadastro.show();
+  QApplication::setActiveWindow(&cadastro);
+  campo->setFocus();
+  Proceda->PesquisaCombo(Args(campo));
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  QApplication::setActiveWindow(lista);
+  lista->TeclaBusca(Qt::Key_F3);
+  TF3AjudaSql::RoteiroExibir = nullptr;
+  Vizinhos().PesquisaF3 = anterior;
+  EXPECT_TRUE(listaFechada);
+  EXPECT_EQ(dono, &cadastro);
+  EXPECT_EQ(campo->text(), QStringLiteral("SP"));
 }
 
 }  // namespace

@@ -122,12 +122,13 @@ TEST_F(PrimeiroDiaInteiro, DoLocalDosDadosAReducaoZ) {
   EXPECT_EQ(V("select concat_ws('|',apelido,tipo) from vendedor where apelido='BIA'"), "Bia|CAIXA");
 
   // The purchase from the supplier: ten T-shirts at 20,00 and four jeans at
-  // 40,00, by their codes; the stock rises. Alt+P pays it in two boletos 30
+  // 40,00, by their codes (the T-shirts' typed without its leading zeros,
+  // "10" for "00010"); the stock rises. Alt+P pays it in two boletos 30
   // days apart: the payables.
   QWidget* mov = NovaCompra(menu, QStringLiteral("Tecidos Alfa"));
   ASSERT_NE(mov, nullptr);
   ASSERT_FALSE(HasFailure()) << Roteiro.Textos().toStdString();
-  LinhaDoDocumento(mov, QStringLiteral("00010"), QStringLiteral("10"), QStringLiteral("20,00"));
+  LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00"));
   // The jeans' line asks how its four are shared among the cells: two of
   // each size, chosen in the cells' list (Enter), the quantity typed over
   // the one offered.

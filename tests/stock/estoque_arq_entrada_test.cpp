@@ -1,4 +1,5 @@
-// Typing a line against the private server: the product by code and the fill
+// Typing a line against the private server: the product by code (also typed
+// without its leading zeros) and the fill
 // by document kind, the internal-exit and dollar prices, kits, ICMS and IPI,
 // the quantity against the balance, discounts with the supervisor release,
 // the line total, rental days, the last price to the party and the refusal to
@@ -15,12 +16,17 @@ TEST_F(LinhaDigitada, ProdutoPorCodigoConformeTipoESaldo) {
   ProdutoCom("S", "tipoproduto='Serviço',iss=-1");
   ProdutoCom("S0", "tipoproduto='Serviço',iss=0");
   ProdutoCom("I", "ativo='N'");
+  // Codes as the register suggests them, with zeros, and one without.
+  ProdutoCom("00002", "precovenda=10");
+  ProdutoCom("7", "precovenda=10");
+  ProdutoCom("0007", "precovenda=10");
   struct Caso {
     const char* legenda;
     const char* codigo;
     bool negativo, aceito;
     const char* mensagem;
     double iss;
+    const char* guardado = nullptr;  // the product's stored code, when not the one typed
   } casos[] = {
       {"Venda", "Z", false, false, "Produto com Saldo Insuficiente = 0 !!!", 0},
       {"Venda", "Z", true, true, "", 0},
@@ -30,6 +36,12 @@ TEST_F(LinhaDigitada, ProdutoPorCodigoConformeTipoESaldo) {
       {"Venda", "S0", false, true, "", 5},
       {"Venda", "I", true, false, "ANA, Produto [I] Inativo. Verifique no Cadastro de Estoque !!!", 0},
       {"Venda", "NADA", true, false, "Código de Produto não Existe !!!", 0},
+      {"Venda", "2", true, true, "", 0, "00002"},
+      {"Venda", "002", true, true, "", 0, "00002"},
+      {"Venda", "7", true, true, "", 0},
+      {"Venda", "07", true, true, "", 0, "7"},
+      {"Venda", "0007", true, true, "", 0},
+      {"Venda", "3", true, false, "Código de Produto não Existe !!!", 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.legenda) + " " + c.codigo);
@@ -37,13 +49,14 @@ TEST_F(LinhaDigitada, ProdutoPorCodigoConformeTipoESaldo) {
     NovaLinhaDe(QString::fromUtf8(c.legenda));
     const size_t antes = Roteiro.Mensagens().size();
     EXPECT_EQ(arq->VendaDetCODIGOSetText(QString::fromLatin1(c.codigo).toLower()), c.aceito);
-    EXPECT_EQ(arq->Item.Codigo, c.aceito ? QString::fromLatin1(c.codigo) : QString());
+    const QString guardado = QString::fromLatin1(c.guardado ? c.guardado : c.codigo);
+    EXPECT_EQ(arq->Item.Codigo, c.aceito ? guardado : QString());
     if (*c.mensagem) {
       ASSERT_GT(Roteiro.Mensagens().size(), antes);
       EXPECT_EQ(Roteiro.Mensagens().back().Texto, QString::fromUtf8(c.mensagem));
     }
     if (c.aceito) {
-      EXPECT_EQ(arq->Item.Descricao, "PRODUTO " + QString::fromLatin1(c.codigo));
+      EXPECT_EQ(arq->Item.Descricao, "PRODUTO " + guardado);
       EXPECT_DOUBLE_EQ(arq->Item.Iss, c.iss);
       EXPECT_DOUBLE_EQ(arq->Item.Qtde, 0);
     }

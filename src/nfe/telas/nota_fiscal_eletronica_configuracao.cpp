@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -132,20 +133,31 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   fc->addRow(QString(), salvar(btnSalvarConfig, "btnSalvarConfig", cert));
   PgConfiguracao->addTab(cert, QStringLiteral("Certificado"));
 
-  // "WebService"
-  auto* ws = new QWidget(PgConfiguracao);
-  auto* fw = new QGridLayout(ws);
+  // "WebService": the state and the three choices on the left, the options
+  // and the fields on the right, so that every choice keeps its full height
+  // inside the panel at 1024x768; a page taller than the panel scrolls
+  // instead of squeezing its rows.
+  auto* ws = new QWidget;
+  auto* colunas = new QHBoxLayout(ws);
+  auto* esquerda = new QVBoxLayout;
+  auto* fw = new QGridLayout;
+  colunas->addLayout(esquerda, 1);
+  colunas->addLayout(fw, 1);
   cbUF = new QComboBox(ws);
   cbUF->setObjectName(QStringLiteral("cbUF"));
   cbUF->addItems({"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
                   "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"});
   cbUF->setCurrentText(QStringLiteral("SP"));
-  fw->addWidget(new QLabel(QStringLiteral("UF"), ws), 0, 0);
-  fw->addWidget(cbUF, 0, 1);
-  fw->addWidget(grupo(rgTipoAmb, "Selecione o Ambiente de Destino", {"Produção", "Homologação"}, ws), 1, 0, 1, 2);
+  auto* linhaUF = new QHBoxLayout;
+  auto* rotuloUF = new QLabel(QStringLiteral("UF"), ws);
+  rotuloUF->setBuddy(cbUF);
+  linhaUF->addWidget(rotuloUF);
+  linhaUF->addWidget(cbUF);
+  linhaUF->addStretch();
+  esquerda->addLayout(linhaUF);
+  esquerda->addWidget(grupo(rgTipoAmb, "Selecione o Ambiente de Destino", {"Produção", "Homologação"}, ws));
   rgTipoAmb->button(1)->setChecked(true);
-  fw->addWidget(grupo(rgFormaEmissao, "Forma de Emissão", {"Normal", "Contingência", "SCAN", "DPEC", "FSDA"}, ws), 2,
-                0, 1, 2);
+  esquerda->addWidget(grupo(rgFormaEmissao, "Forma de Emissão", {"Normal", "Contingência", "SCAN", "DPEC", "FSDA"}, ws));
   rgFormaEmissao->button(0)->setChecked(true);
   auto* modo = new QGroupBox(QStringLiteral("Modo de Emissão"), ws);
   auto* lm = new QHBoxLayout(modo);
@@ -157,7 +169,8 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   RdNotaCartaDeCorrecao->setEnabled(false);
   for (QRadioButton* r : {RdNotaNormal, RdNotaComplementar, RdNotaCartaDeCorrecao}) lm->addWidget(r);
   lm->addStretch();
-  fw->addWidget(modo, 3, 0, 1, 2);
+  esquerda->addWidget(modo);
+  esquerda->addStretch();
   ckVisualizar = new QCheckBox(QStringLiteral("Visualizar Mensagem"), ws);
   CkDescResumida = new QCheckBox(QStringLiteral("Usar descrição detalhada na nota em Inf. Adcional"), ws);
   CkVendaVeiculos = new QCheckBox(QStringLiteral("Venda de veículos"), ws);
@@ -165,7 +178,7 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   CkGerarPrevia = new QCheckBox(QStringLiteral("Gerar prévia da NF-e"), ws);
   CkInforDuplicata = new QCheckBox(QStringLiteral("Exibir detalhamento das duplicatas na nfe"), ws);
   CknumPedido = new QCheckBox(QStringLiteral("Enviar campo objeto na tag xPed"), ws);
-  int linha = 4;
+  int linha = 0;
   for (QCheckBox* c : {ckVisualizar, CkDescResumida, CkGerarPrevia, CkInforDuplicata, CknumPedido})
     fw->addWidget(c, linha++, 0, 1, 2);
   fw->addWidget(CkVendaVeiculos, linha++, 0, 1, 2);
@@ -192,7 +205,12 @@ void TNotaFiscalEletronica::montarConfiguracao() {
   fw->addWidget(salvar(btnSalvarConfig1, "btnSalvarConfig1", ws), linha, 1, Qt::AlignRight);
   fw->setRowStretch(linha + 1, 1);
   fw->setColumnStretch(1, 1);
-  PgConfiguracao->addTab(ws, QStringLiteral("WebService"));
+  auto* rolagem = new QScrollArea(PgConfiguracao);
+  rolagem->setObjectName(QStringLiteral("RolagemWebService"));
+  rolagem->setFrameShape(QFrame::NoFrame);
+  rolagem->setWidgetResizable(true);
+  rolagem->setWidget(ws);
+  PgConfiguracao->addTab(rolagem, QStringLiteral("WebService"));
 
   // "Proxy": kept in the file; the web services do not use it.
   auto* proxy = new QWidget(PgConfiguracao);

@@ -1,5 +1,8 @@
 #include "stock/dados/entrada_item_dados.h"
 
+#include <QRegularExpression>
+
+#include "shared/rotinas_numero.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
 
@@ -59,7 +62,28 @@ std::optional<TProdutoMovimento> TEntradaItemDados::produto(const QString& colun
 }
 
 std::optional<TProdutoMovimento> TEntradaItemDados::ProdutoPorCodigo(const QString& codigo, const QString& empresa) {
-  return produto(QStringLiteral("codigo"), codigo, empresa);
+  if (auto p = produto(QStringLiteral("codigo"), codigo, empresa)) return p;
+  // A numeric code typed without the zeros the register suggests codes with
+  // ("2" for "00002"): the same number at every width up to 14, the shortest
+  // stored one first.
+  static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,14}$"));
+  if (!digitos.match(codigo).hasMatch() || codigo.toLongLong() <= 0) return std::nullopt;
+  const qint64 numero = codigo.toLongLong();
+  QMap<QString, QVariant> valores{{QStringLiteral("e"), empresa}};
+  QStringList nomes;
+  for (int largura = int(QString::number(numero).size()); largura <= 14; ++largura) {
+    const QString c = RotinasNumero::ZerosEsquerda(numero, largura);
+    if (c == codigo) continue;
+    nomes << QStringLiteral(":c%1").arg(largura);
+    valores.insert(QStringLiteral("c%1").arg(largura), c);
+  }
+  TConsulta q = AbrirConsulta(m_conexao,
+                              QStringLiteral("select ") + kCamposProdutoEntrada +
+                                  QStringLiteral(" from estoque where codigo in (") + nomes.join(QLatin1Char(',')) +
+                                  QStringLiteral(") and empresa=:e order by length(codigo) limit 1"),
+                              valores);
+  if (q.IsEmpty()) return std::nullopt;
+  return produtoDaConsulta(q);
 }
 
 std::optional<TProdutoMovimento> TEntradaItemDados::ProdutoPorDescricao(const QString& descricao,
