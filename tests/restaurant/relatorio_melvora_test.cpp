@@ -12,8 +12,11 @@
 #include <QTabWidget>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 
 #include "fiscal_printer/dia_fiscal_teste.h"
+#include "reports/telas/grafico_melhor_vendedor.h"
 #include "restaurant/dados/relatorio_melvora_dados.h"
 #include "restaurant/regras/relatorio_melvora.h"
 #include "restaurant/telas/melvora_relatorio.h"
@@ -242,6 +245,31 @@ TEST_F(RelatorioRestaurante, PerfilEDataErrada) {
   });
   Proceda->ListaConfigRede.clear();
   EXPECT_TRUE(MelvoraRelatorio.isNull());
+}
+
+TEST_F(RelatorioRestaurante, GraficoDoMelhorGarcom) {
+  Dia();
+  Dialogo([&](TMelvoraRelatorio& f) {
+    EXPECT_EQ(f.GraficoVendedorInicio->text(), "14/03/2025");
+    EXPECT_TRUE(f.CkGarcomProduto->isChecked());
+    // Without the right nothing is built.
+    f.GraficoMelhorVendedorSigaClick();
+    EXPECT_TRUE(GraficoMelhorVendedor.isNull());
+    Proceda->ListaDireitos = QStringList{"graestmelhorvendedor"};
+    f.CkGarcomTotal->setChecked(true);
+    f.GraficoVendedorFim->setText("31/02/2025");
+    f.GraficoMelhorVendedorSigaClick();
+    EXPECT_TRUE(Roteiro.Mostrou("ANA a data Fim de melhor vendedor está Incorreta")) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(GraficoMelhorVendedor.isNull());
+    f.GraficoVendedorFim->setText("14/03/2025");
+    f.GraficoMelhorVendedorSigaClick();
+    ASSERT_FALSE(GraficoMelhorVendedor.isNull());
+    EXPECT_EQ(GraficoMelhorVendedor->Titulo.value(0), "Melhor Vendedor no total");
+    EXPECT_EQ(GraficoMelhorVendedor->Titulo.value(2), "Período de 14/03/2025 até 14/03/2025");
+    EXPECT_EQ(f.RelatorioEtapa->value(), 0);
+    delete GraficoMelhorVendedor.data();
+  });
+  Proceda->ListaDireitos.clear();
 }
 
 TEST_F(RelatorioRestaurante, RotasDeImpressao) {
