@@ -62,6 +62,10 @@ TEST_F(RelatorioRestauranteTeclado, DoSalaoAteORelatorioEDeVolta) {
   TRestaurante* r = Ativar(Abrir());
   ASSERT_NE(r, nullptr);
   ASSERT_FALSE(r->BtRelatorioRestaurante->isHidden());
+  // The fast-food panel's "Relatório" opens the same report.
+  const auto* rapido = r->findChild<QToolButton*>("BtFastRelato");
+  ASSERT_NE(rapido, nullptr);
+  EXPECT_EQ(rapido->toolTip(), "Relatório");
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
   bool percorreu = false;
   DefinirRoteiroModal([&](QDialog& d) {
