@@ -5,6 +5,7 @@
 #include "restaurant/melv_arq.h"
 #include "restaurant/telas/melvora_obs_cozinha.h"
 #include "restaurant/telas/melvora_preconta.h"
+#include "restaurant/telas/melvora_relatorio.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "restaurant/telas/restaurante.h"
 #include "restaurant/telas/vr_display_cozinha.h"
@@ -53,6 +54,11 @@ void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
   definir(QStringLiteral("TMelvoraTroco.Executar"), [](const QStringList& a) {
     if (!FormProceda) return false;
     (new TMelvoraTroco)->Executar(a.value(0));
+    return true;
+  });
+  definir(QStringLiteral("TMelvoraRelatorio.Executar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    (new TMelvoraRelatorio)->Executar(a.value(0), a.value(1), a.value(2));
     return true;
   });
   definir(QStringLiteral("TMelvoraObsCozinha.Executar"), [](const QStringList& a) {

@@ -19,6 +19,8 @@ void LigarImpressoesMelvora(TMelvoraDb& db);
 // "TMelvoraPreconta.Executar" (table, people, client, waiter, company,
 // service button caption, reserved): the pre-bill dialog;
 // "TMelvoraTroco.Executar" (the change, formatted): the change-due box;
+// "TMelvoraRelatorio.Executar" (operator, company, cash desk): the cash
+// movement report;
 // "TRestaurante.AtendimentoMesas": the hall in table mode;
 // "TMelvoraObsCozinha.Executar" (mode, "1" for the pre-defined notes): the
 // kitchen notes; "TVrDisplayCozinha": the kitchen display.

@@ -163,8 +163,6 @@ TModulos& Modulos() {
 
 const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
-      // The restaurant hall's reports.
-      "TMelvoraRelatorio",
       // The item transfer and item cancel dialogs of the hall and the handhelds.
       "TMelvoraTransfereItem", "TMelvoraCancelaItem",
   };

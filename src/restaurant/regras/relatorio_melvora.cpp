@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include "restaurant/regras/preconta_regras.h"
+
 namespace RelatorioMelvora {
 
 namespace {
@@ -51,6 +53,42 @@ std::vector<TLinhaFim> TFiguras::DoTipo(const QString& tipo) const {
   for (const TLinhaFim& l : Linhas)
     if (l.Tipo == tipo) r.push_back(l);
   return r;
+}
+
+QStringList Secoes() {
+  return {kPorGarcom,   kPorGrupo,         kProdutosGrupo,     kTotalizador,       kFinanceiroDetalhado, kRepique,
+          kProdutosServicos, kCancelados,  kDeliveryAnalitico, kDeliverySintetico, kRetiradas,           kPorHora,
+          kDescontoMesa, kAssinada,        kContraVale,        kSemPagamento};
+}
+
+const std::vector<TOpcaoPerfil>& Perfil() {
+  static const std::vector<TOpcaoPerfil> p = {
+      {"relatomelvoratotalizargarcom", kPorGarcom},
+      {"relatomelvoratotalizargrupo", kPorGrupo},
+      {"relatomelvoratotalizarprodutosegrupo", kProdutosGrupo},
+      {"relatomelvoratotalizarprodutoseservicos", kProdutosServicos},
+      {"relatomelvorarepiquegarcom", kRepique},
+      {"relatomelvoraitenscancelados", kCancelados},
+      {"relatomelvoradeliveryanalitico", kDeliveryAnalitico},
+      {"relatomelvoradeliverysintetico", kDeliverySintetico},
+      {"relatomelvoraretiradascaixaanalitico", kRetiradas},
+      {"relatomelvoratotalhora", kPorHora},
+      {"relatomelvorafinanceirodetalhado", kFinanceiroDetalhado},
+      {"relatomelvoratotalizadorfinanceiro", kTotalizador},
+      {"relatomelvoradescontomesa", kDescontoMesa},
+      {"relatomelvoracontaassinada", kAssinada},
+      {"relatomelvoracontravale", kContraVale},
+      {"relatomelvoracontasempagamento", kSemPagamento},
+  };
+  return p;
+}
+
+TRota RotaImpressao(bool precontaFiscal, const QString& modeloFiscal, const QString& papel) {
+  if (precontaFiscal && !modeloFiscal.trimmed().isEmpty()) return TRota::Gerencial;
+  if (papel == QLatin1String("Procomp")) return TRota::Procomp;
+  // A model text found within a drawn thermal printer's name.
+  if (!RegrasPreConta::ModeloTermico(papel).isEmpty()) return TRota::Termica;
+  return TRota::Raw;
 }
 
 QString HoraVenda(const QDateTime& emissao) { return emissao.toString(QStringLiteral("HH")); }

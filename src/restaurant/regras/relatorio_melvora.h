@@ -34,6 +34,22 @@ inline const QString kDeliveryAnalitico = QString::fromUtf8("Delivery Analítico
 inline const QString kDeliverySintetico = QString::fromUtf8("Delivery Sintético");
 inline const QString kContraVale = QStringLiteral("Contra Vale");
 
+// The 16 sections in the order of the dialog's check list.
+QStringList Secoes();
+// The saved profile: each section's network option key ("relatomelvora...").
+struct TOpcaoPerfil {
+  const char* Chave;
+  QString Secao;
+};
+const std::vector<TOpcaoPerfil>& Perfil();
+
+// Where "Imprimir" sends the report: the fiscal printer's management report
+// (the terminal's `precontafiscal` on and a fiscal model configured), the
+// "Procomp" drawing of the saved file, a listed thermal model drawn through
+// the thermal routine, or raw text on the receipt printer.
+enum class TRota { Gerencial, Procomp, Termica, Raw };
+TRota RotaImpressao(bool precontaFiscal, const QString& modeloFiscal, const QString& papel);
+
 // --- rows read ----------------------------------------------------------------
 // A `caixa` row whose emission moment lies in the period (both ends included).
 struct TCaixaRel {

@@ -499,7 +499,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QLineEdit* FastMesa = nullptr;
   QComboBox* FastGarcom = nullptr;
   QToolButton *BtFastLancar = nullptr, *BtFastExcluir = nullptr, *BtFastImp = nullptr, *BtPrecontaFast = nullptr,
-              *BtFastFood = nullptr, *BtFastPagar = nullptr, *BtFastSaida = nullptr;
+              *BtFastFood = nullptr, *BtFastPagar = nullptr, *BtFastRelato = nullptr, *BtFastSaida = nullptr;
   // The fast-food payment panel `PnFastPagar`.
   QFrame* PnFastPagar = nullptr;
   QLabel* FastTotalPagar = nullptr;

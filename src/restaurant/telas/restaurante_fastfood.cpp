@@ -223,6 +223,7 @@ void TRestaurante::montarFastFood() {
   icone(BtFastImp, "BtFastImp", QStringLiteral("Imprime todos os itens"), [this] { BtFastImpClick(); });
   icone(BtPrecontaFast, "BtPrecontaFast", QStringLiteral("Pré-conta"), [this] { PreContaClick(); });
   icone(BtFastFood, "BtFastFood", QStringLiteral("Visualizar Fast Food"), [this] { ListProduto->setVisible(true); });
+  icone(BtFastRelato, "BtFastRelato", QStringLiteral("Relatório"), [this] { BtRelatorioRestauranteClick(); });
   icone(BtFastPagar, "BtFastPagar", QStringLiteral("Pagar"), [this] { BtFastPagarClick(); });
   icone(BtFastSaida, "BtFastSaida", QStringLiteral("Saída"), [this] { BtFastSaidaClick(); });
   icones->addStretch(1);
