@@ -140,7 +140,11 @@ QStringList TTr100Emulado::Respostas(int terminal) const {
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
-TRodiriEmulado::TRodiriEmulado() {
+TRodiriEmulado::TRodiriEmulado(bool serial) {
+  if (serial) {
+    m_serial = std::make_unique<TLinhaSerialEmulada>();
+    return;
+  }
   m_escuta = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -152,9 +156,6 @@ TRodiriEmulado::TRodiriEmulado() {
   m_porta = ntohs(a.sin_port);
 }
 
-TRodiriEmulado::TRodiriEmulado(bool serial) {
-  if (serial) m_serial = std::make_unique<TLinhaSerialEmulada>();
-}
 
 TRodiriEmulado::~TRodiriEmulado() {
   if (m_cliente >= 0) ::close(m_cliente);

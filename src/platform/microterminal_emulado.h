@@ -86,10 +86,9 @@ private:
 // follows the workstation's commands.
 class TRodiriEmulado : public IMicroTerminalEmulado {
 public:
-  // Over TCP: listens on 127.0.0.1 (a port of the system's choice).
-  TRodiriEmulado();
-  // Over a serial line (a pseudo-terminal pair).
-  explicit TRodiriEmulado(bool serial);
+  // Over TCP it listens on 127.0.0.1 (a port of the system's choice);
+  // `serial`: over a serial line (a pseudo-terminal pair).
+  explicit TRodiriEmulado(bool serial = false);
   ~TRodiriEmulado() override;
   // Writes "WTechLpt.ini" naming this concentrator in the folder.
   bool GravarWTechLpt(const QString& pasta) const;

@@ -41,34 +41,38 @@ struct FamiliaTr100 {
   QStringList Textos(int t) { return Emulador.Respostas(t); }
 };
 
-// Rodiri over TCP: password, table, product, quantity, note, "S".
-struct FamiliaRodiri {
+// Rodiri over TCP (and over RS-485 below): password, table, product,
+// quantity, note, "S". The clock moves a second a tick, so that the RS-485
+// terminals' held messages pass.
+template <class Driver_, bool Serial>
+struct FamiliaRodiriBase {
   static constexpr const char* Garcom = "JOAO";
-  static inline const QString SemMesa = "Mesa Incorreta !!!! ", PreConta = "Mesa em Pre-Conta !!!! ",
-                              SemProduto = "Produto nao Existe !!!! ";
-  TRodiriEmulado Emulador;
+  TRodiriEmulado Emulador{Serial};
   QPointer<TROdiriTcpIp> Driver;
+  qint64* Agora = nullptr;
   void Iniciar(const QString& pasta, qint64* agora) {
     MicroTerminalQtde = 1;
     ASSERT_TRUE(Emulador.GravarWTechLpt(pasta));
-    Driver = new TROdiriTcpIp;
+    Agora = agora;
+    Driver = new Driver_;
     Driver->TimerLancamento->stop();
     Driver->Relogio = [agora] { return *agora; };
     Emulador.Processar();
   }
-  ~FamiliaRodiri() {
+  ~FamiliaRodiriBase() {
     delete Driver.data();
     MicroTerminalQtde = 0;
   }
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
+      *Agora += 1000;
       Driver->TimerLancamentoTimer();
       Emulador.Processar();
     }
   }
   void Digitar(int t, const QByteArray& teclas) {
     Emulador.Teclar(t, teclas);
-    Tick(2 * int(teclas.size()) + 6);
+    Tick(3 * int(teclas.size()) + 10);
   }
   void Preparar(int t, const QByteArray& mesa, const QByteArray& produto, const QByteArray& qtde) {
     if (Driver->Sessao[size_t(t)].NomeGarcom.isEmpty()) Digitar(t, "1234567890");
@@ -84,6 +88,16 @@ struct FamiliaRodiri {
     if (Driver->Sessao[size_t(t)].Estado == 5) Digitar(t, ".\r");  // leaves the table
   }
   QStringList Textos(int t) { return Emulador.Escritos(t); }
+};
+
+struct FamiliaRodiri : FamiliaRodiriBase<TROdiriTcpIp, false> {
+  static inline const QString SemMesa = "Mesa Incorreta !!!! ", PreConta = "Mesa em Pre-Conta !!!! ",
+                              SemProduto = "Produto nao Existe !!!! ";
+};
+
+struct FamiliaRodiri485 : FamiliaRodiriBase<TMicroTerminal485, true> {
+  static inline const QString SemMesa = "Mesa Incorreta !!!! ", PreConta = "Mesa em Pre-Conta !!!! ",
+                              SemProduto = "Produto nao Encontrato !!!! ";
 };
 
 // Gertec: password, table, product, quantity, "." ends the order.
@@ -170,7 +184,7 @@ protected:
   std::unique_ptr<Familia> F;
 };
 
-using Familias = ::testing::Types<FamiliaTr100, FamiliaRodiri, FamiliaGertec>;
+using Familias = ::testing::Types<FamiliaTr100, FamiliaRodiri, FamiliaRodiri485, FamiliaGertec>;
 TYPED_TEST_SUITE(Contrato, Familias);
 
 TYPED_TEST(Contrato, PedidoRecusasEUmaVendaPorMesa) {
