@@ -257,4 +257,15 @@ TEST_F(Gertec, PizzaPorFatias) {
   EXPECT_EQ(Valor("select count(*) from pizzaterm", Proceda->Tmp.Database), "0");
 }
 
+TEST_F(Gertec, ServidorQueNaoIniciaNaoServeTerminais) {
+  QSettings pmtg(Pasta() + "/PMTG.ini", QSettings::IniFormat);
+  pmtg.setValue("Servidor/Endereco", "999.0.0.1:0");
+  pmtg.sync();
+  delete Driver.data();
+  TMicroTerminalGertec falho;
+  EXPECT_FALSE(falho.ServidorIniciado);
+  EXPECT_TRUE(Roteiro.Mostrou("Falha na Inicialização do Servidor"));
+  EXPECT_EQ(PortaPMTG(), 0);
+}
+
 }  // namespace

@@ -1,12 +1,10 @@
 // Rules of the waiters' micro-terminals that need no database: the TR100's
 // order record read into its parts, the table number as the terminals write
-// it (a typed product code is tried by `CodigosComZeros`).
+// it (a typed product code is tried by `CodigosComZeros` of pos/regras).
 #pragma once
 
 #include <QString>
 #include <QStringList>
-
-#include "pos/regras/itens_caixa.h"  // CodigosComZeros
 
 // A TR100 order line "table;product:quantity" (the record's 250 characters).
 struct TPedidoTr100 {

@@ -5,6 +5,7 @@
 #include "platform/pmtg.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
+#include "pos/regras/itens_caixa.h"  // CodigosComZeros
 #include "restaurant/regras/microterminal_regras.h"
 #include "restaurant/telas/form_restaurante.h"
 #include "restaurant/telas/microterminal_comum.h"

@@ -7,6 +7,7 @@
 #include "platform/wtechlpt.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
+#include "pos/regras/itens_caixa.h"  // CodigosComZeros
 #include "restaurant/regras/microterminal_regras.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"

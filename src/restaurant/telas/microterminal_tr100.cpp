@@ -5,6 +5,7 @@
 #include "platform/ca100.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
+#include "pos/regras/itens_caixa.h"  // CodigosComZeros
 #include "restaurant/regras/microterminal_regras.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
