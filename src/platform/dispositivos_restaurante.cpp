@@ -6,7 +6,6 @@ namespace {
 
 struct Estado {
   QStringList chamadas;
-  QMap<QString, TJanelaDispositivo> janelas;
 };
 
 Estado& estado() {
@@ -21,33 +20,6 @@ void anotar(const QString& dispositivo, const char* operacao) {
 }  // namespace
 
 QStringList& ChamadasDispositivos() { return estado().chamadas; }
-
-void TJanelaDispositivo::Criar() {
-  anotar(Nome, "Criar");
-  Aberta = true;
-  Minimizada = false;
-}
-
-void TJanelaDispositivo::Mostrar() {
-  anotar(Nome, "Mostrar");
-  Visivel = true;
-}
-
-void TJanelaDispositivo::Minimizar() {
-  anotar(Nome, "Minimizar");
-  Minimizada = true;
-}
-
-void TJanelaDispositivo::Fechar() {
-  anotar(Nome, "Fechar");
-  Aberta = Visivel = Minimizada = false;
-}
-
-TJanelaDispositivo& JanelaDispositivo(const QString& nome) {
-  TJanelaDispositivo& j = estado().janelas[nome];
-  j.Nome = nome;
-  return j;
-}
 
 void ProcessarArquivosPocket() { anotar(QStringLiteral("Pocket"), "ProcessarArquivos"); }
 void ProcessarArquivosAndroid() { anotar(QStringLiteral("Android"), "ProcessarArquivos"); }

@@ -1,9 +1,7 @@
 // Devices of the restaurant and field-sales modules that this platform does
-// not drive yet: the micro-terminal windows, the handheld exchanges and the
-// tablet exchange form. Each stand-in keeps
-// the state a caller can see (open, shown, minimised, created) and records
-// every call in ChamadasDispositivos(), so the screens that start and stop
-// them can be followed; none of them talks to a device.
+// not drive yet: the handheld exchanges and the tablet exchange form. Each
+// stand-in records every call in ChamadasDispositivos(), so the screens that
+// start and stop them can be followed; none of them talks to a device.
 #pragma once
 
 #include <QString>
@@ -12,19 +10,6 @@
 
 // Every call, in order, as "<device>.<operation>".
 QStringList& ChamadasDispositivos();
-
-// A micro-terminal window ("ROdiriTcpIp", "MicroTerminal485",
-// "MicroTerminalGertec", "MicroterminalTr100").
-struct TJanelaDispositivo {
-  QString Nome;
-  bool Aberta = false, Visivel = false, Minimizada = false;
-  void Criar();
-  void Mostrar();
-  void Minimizar();
-  void Fechar();
-};
-// The window of that name (one per name for the whole run).
-TJanelaDispositivo& JanelaDispositivo(const QString& nome);
 
 // One round of the older handheld exchange and of the Android one.
 void ProcessarArquivosPocket();

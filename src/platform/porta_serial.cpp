@@ -300,6 +300,33 @@ int TCustomComm::Read(char* buffer, int count) {
   throw ECommError(QStringLiteral("Read error"), erroDoSistemaComm());
 }
 
+int TCustomComm::Write(const char* buffer, int count) {
+  std::lock_guard<std::mutex> trava(m_lock);
+  if (!IsOpen()) throw ECommError(QStringLiteral("Write error"), EBADF);
+  int feitos = 0;
+  while (feitos < count) {
+    const ssize_t n = ::write(m_handle, buffer + feitos, size_t(count - feitos));
+    if (n > 0) {
+      feitos += int(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{m_handle, POLLOUT, 0};
+      if (poll(&p, 1, std::max(1, WriteTimeout)) > 0 && !(p.revents & (POLLERR | POLLHUP))) continue;
+      throw ECommError(QStringLiteral("Write error"), ETIMEDOUT);
+    }
+    throw ECommError(QStringLiteral("Write error"), erroDoSistemaComm());
+  }
+  return feitos;
+}
+
+bool TCustomComm::Desligada() const {
+  if (!IsOpen()) return false;
+  pollfd p{m_handle, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
 void TCustomComm::EscapeComm(int funcao, bool ligar) {
   if (!IsOpen()) throw ECommError(QStringLiteral("Port not open, unable to complete operation"), -1);
   int bit = funcao;

@@ -101,6 +101,11 @@ public:
   bool IsOpen() const { return m_handle >= 0; }
   // Bytes placed in the buffer (what the driver holds, at most `count`).
   int Read(char* buffer, int count);
+  // Bytes written (all of them, or an ECommError).
+  int Write(const char* buffer, int count);
+  // True when the other end of the line hung up (a pseudo-terminal's other
+  // side closed, a carrier lost); false while closed.
+  bool Desligada() const;
   void SetDTRState(bool estado);
   void SetRTSState(bool estado);
   void CheckClosed() const;

@@ -197,6 +197,9 @@ public:
   void LancarFatiasPizzaTerminal(const QString& terminal, const QString& codigo, const QString& totalFatias,
                                  const QString& fatias, QString& fatiasAgora);
   void ApagarFatiasPizzaTerminal(const QString& terminal);
+  // Items a terminal posted in its current order taken back (unsent ones
+  // only) in one write; the number removed, -1 when the write failed.
+  int ApagarItensTerminal(const QList<qint64>& recnos);
   bool CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora, const QString& papel);
   bool CriaArqPreContaTerminal(const QString& terminal, const QString& mesa, const QString& pessoas,
                                const QString& impressora, const QString& papel);

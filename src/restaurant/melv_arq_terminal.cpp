@@ -25,6 +25,13 @@ bool TMelvoraDb::LancarVendaTerminal(const QString& garcom, const QString& mesa,
   return true;
 }
 
+int TMelvoraDb::ApagarItensTerminal(const QList<qint64>& recnos) {
+  int apagados = 0;
+  if (recnos.isEmpty()) return 0;
+  if (!escrever([&](TVendaMesaDados& d) { apagados = d.ApagarItensTerminal(recnos); })) return -1;
+  return apagados;
+}
+
 void TMelvoraDb::AbrirVendaPocket(const QString& numero) {
   ProdutoPocket.Abrir(QStringLiteral("select * from vendadet where numero=") + TextoSql(numero));
   VendaPocket.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero));

@@ -7,6 +7,9 @@
 #include "restaurant/telas/melvora_preconta.h"
 #include "restaurant/telas/melvora_relatorio.h"
 #include "restaurant/telas/melvora_troco.h"
+#include "restaurant/telas/microterminal_gertec.h"
+#include "restaurant/telas/microterminal_rodiri.h"
+#include "restaurant/telas/microterminal_tr100.h"
 #include "restaurant/telas/restaurante.h"
 #include "restaurant/telas/vr_display_cozinha.h"
 #include "shared/proceda.h"
@@ -17,6 +20,51 @@ TMelvoraDb& GarantirMelvoraDb() {
     LigarImpressoesMelvora(*MelvoraDb);
   }
   return *MelvoraDb;
+}
+
+namespace {
+
+QWidget* microTerminalAberto(const QString& janela) {
+  if (janela == QLatin1String("ROdiriTcpIp")) return ROdiriTcpIp.data();
+  if (janela == QLatin1String("MicroTerminal485")) return MicroTerminal485.data();
+  if (janela == QLatin1String("MicroterminalTr100")) return MicroterminalTr100.data();
+  if (janela == QLatin1String("MicroTerminalGertec")) return MicroTerminalGertec.data();
+  return nullptr;
+}
+
+}  // namespace
+
+bool AbrirMicroTerminal(const QString& janela) {
+  if (QWidget* aberto = microTerminalAberto(janela)) {
+    // The Gertec server's form is never shown: it is only brought forward.
+    if (aberto == MicroTerminalGertec.data())
+      aberto->raise();
+    else
+      aberto->showMinimized();
+    return true;
+  }
+  try {
+    if (janela == QLatin1String("ROdiriTcpIp"))
+      (new TROdiriTcpIp)->showMinimized();
+    else if (janela == QLatin1String("MicroTerminal485"))
+      (new TMicroTerminal485)->showMinimized();
+    else if (janela == QLatin1String("MicroterminalTr100"))
+      (new TMicroterminalTr100)->showMinimized();
+    else if (janela == QLatin1String("MicroTerminalGertec"))
+      new TMicroTerminalGertec;
+    else
+      return false;
+  } catch (const std::exception&) {
+    // A driver that could not start leaves the workstation as it was.
+  }
+  return true;
+}
+
+bool FecharMicroTerminal(const QString& janela) {
+  QWidget* aberto = microTerminalAberto(janela);
+  if (!aberto) return false;
+  aberto->close();
+  return true;
 }
 
 void LiberarMelvoraDb() {

@@ -16,6 +16,14 @@ void LiberarMelvoraDb();
 // cancellation slips.
 void LigarImpressoesMelvora(TMelvoraDb& db);
 
+// The micro-terminal driver of a window name ("ROdiriTcpIp",
+// "MicroTerminal485", "MicroterminalTr100", "MicroTerminalGertec"): created
+// (minimised; the Gertec server's form hidden), or, when open, minimised
+// again (the Gertec form brought forward). False for an unknown name.
+bool AbrirMicroTerminal(const QString& janela);
+// Closes the open driver of that name (nothing when none).
+bool FecharMicroTerminal(const QString& janela);
+
 // "TMelvoraPreconta.Executar" (table, people, client, waiter, company,
 // service button caption, reserved): the pre-bill dialog;
 // "TMelvoraTroco.Executar" (the change, formatted): the change-due box;

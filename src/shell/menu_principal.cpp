@@ -193,9 +193,9 @@ void TMenuPrincipal::desligarTimers() {
 
 void TMenuPrincipal::fecharMicroTerminal() {
   const QString janela = janelaMicroTerminal(MicroTerminal);
+  // The Gertec server lives until the program ends.
   if (janela.isEmpty() || janela == QLatin1String("MicroTerminalGertec")) return;
-  TJanelaDispositivo& j = JanelaDispositivo(janela);
-  if (j.Aberta) j.Fechar();
+  FecharMicroTerminal(janela);
 }
 
 void TMenuPrincipal::fecharDeVez() {
@@ -388,13 +388,7 @@ void TMenuPrincipal::AssimilaConfig() {
     const QString janela = janelaMicroTerminal(MicroTerminal);
     if (!janela.isEmpty()) {
       garantirMelvoraDb();
-      TJanelaDispositivo& j = JanelaDispositivo(janela);
-      if (!j.Aberta) {
-        j.Criar();
-        if (janela == QLatin1String("MicroterminalTr100")) j.Mostrar();
-      } else {
-        j.Minimizar();
-      }
+      AbrirMicroTerminal(janela);
     }
     if (p->EhConfigLocal(QStringLiteral("tecnologiawireless"))) {
       garantirMelvoraDb();

@@ -11,8 +11,10 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "platform/dispositivos_restaurante.h"
+#include "platform/microterminal_emulado.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
+#include "restaurant/telas/microterminal_tr100.h"
 #include "schema/carga_configuracao.h"
 #include "shared/proceda.h"
 #include "shell/marketing.h"
@@ -172,6 +174,8 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
   ASSERT_TRUE(botao1.save(Pasta() + "/bmp/botao1.bmp"));
   Proceda->ListaConfigLocal = QStringList{"precontaip"};
   MicroTerminal = "Passo TR100";
+  TTr100Emulado tr100;
+  ASSERT_TRUE(tr100.GravarCf100(Pasta()));
   restaurante = true;
 
   janela->FormActivate();
@@ -189,7 +193,10 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
 
   // The TR100 window is created and shown with the restaurant in the menu,
   // and closed at the next change of user.
-  EXPECT_TRUE(JanelaDispositivo("MicroterminalTr100").Visivel);
+  ASSERT_TRUE(MicroterminalTr100);
+  EXPECT_TRUE(MicroterminalTr100->isVisible());
+  EXPECT_TRUE(MicroterminalTr100->isMinimized());
+  EXPECT_EQ(MicroterminalTr100->UltimoTerminal, 0);
   EXPECT_NE(MelvoraDb, nullptr);
   // "precontaip" alone: the older handheld timer waits for ReativaTimer.
   EXPECT_FALSE(janela->TimerPocketMelvora.isActive());
@@ -199,11 +206,9 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
 
   usuario.clear();
   janela->EntradaSenha();
-  EXPECT_FALSE(JanelaDispositivo("MicroterminalTr100").Aberta);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(MicroterminalTr100);
   EXPECT_FALSE(janela->TimerPocketMelvora.isActive());
-  EXPECT_EQ(ChamadasDispositivos(),
-            QStringList({"MicroterminalTr100.Criar", "MicroterminalTr100.Mostrar",
-                         "MicroterminalTr100.Fechar"}));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

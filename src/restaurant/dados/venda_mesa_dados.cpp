@@ -1,4 +1,5 @@
 #include "restaurant/dados/venda_mesa_dados.h"
+#include <algorithm>
 
 #include <QStringList>
 
@@ -272,6 +273,36 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
     rotinas.MoverSaldo(estoque.FieldByName(QStringLiteral("recno")).AsInteger(), -qtde);
   }
   return r;
+}
+
+int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
+  std::vector<std::pair<QString, QString>> vendas;
+  int apagados = 0;
+  for (const qint64 recno : recnos) {
+    const TConsulta item = Abrir(QStringLiteral("select numero,empresa,codigo,qtde from vendadet where recno=:r and "
+                                                "(converte='' or converte is null) and coalesce(tipo,'')<>'R'"),
+                                 {{QStringLiteral("r"), recno}});
+    if (item.IsEmpty()) continue;
+    // Still unsent when deleted: a slip printed meanwhile keeps its item.
+    if (Executar(QStringLiteral("delete from vendadet where recno=:r and (converte='' or converte is null)"),
+                 {{QStringLiteral("r"), recno}}) == 0)
+      continue;
+    ++apagados;
+    const QString numero = textoMesa(item, "numero"), empresa = textoMesa(item, "empresa");
+    if (std::find(vendas.begin(), vendas.end(), std::make_pair(numero, empresa)) == vendas.end())
+      vendas.emplace_back(numero, empresa);
+    const QString daEmpresa = m_ctx.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
+    const TConsulta estoque = Abrir(QStringLiteral("select recno,tipoproduto from estoque where codigo=:c") +
+                                        daEmpresa + QStringLiteral(" limit 0,1"),
+                                    {{QStringLiteral("c"), textoMesa(item, "codigo")}, {QStringLiteral("e"), empresa}});
+    if (!estoque.IsEmpty() && textoMesa(estoque, "tipoproduto") != QStringLiteral("Serviço")) {
+      TRotinasMovimento rotinas(m_escrita, m_ctx.Hoje(), m_ctx.Maquina);
+      rotinas.MoverSaldo(estoque.FieldByName(QStringLiteral("recno")).AsInteger(),
+                         item.FieldByName(QStringLiteral("qtde")).AsFloat());
+    }
+  }
+  for (const auto& [numero, empresa] : vendas) SomaTotalTerminal(numero, empresa);
+  return apagados;
 }
 
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {

@@ -114,6 +114,10 @@ public:
   TItemLancado LancarVendaTerminal(const TPedidoTerminal& p);
   // The sale's total from its items not removed, less its discount.
   void SomaTotalTerminal(const QString& numero, const QString& empresa);
+  // Items a terminal posted (their recnos) taken back while not yet sent to
+  // the kitchen: the rows removed, their stock returned, each sale's total
+  // recomputed. The number removed.
+  int ApagarItensTerminal(const QList<qint64>& recnos);
 
   // --- the hall ------------------------------------------------------------------
   // `SomaTotal`: with the discount text exactly "0" the discount and its
