@@ -411,18 +411,25 @@ void TDespachoModulos::Caixa(const QString& modo) {
     return;
   }
   QWidget* botao = modo == QStringLiteral("Frente de Caixa") ? Controle(QStringLiteral("ImMenuCaixa")) : nullptr;
+  // The button disabled gives its focus away: it takes it back with it, so
+  // that the keys go on from where the register was opened.
+  const bool comFoco = botao && botao->window()->focusWidget() == botao;
   if (botao) botao->setEnabled(false);
   {
     Ampulheta ampulheta;
     Modulos().Chamar(QStringLiteral("TBalcao"), {modo});
   }
   if (!botao) return;
+  const auto volta = [botao, comFoco] {
+    botao->setEnabled(true);
+    if (comFoco && botao->isVisible()) botao->setFocus(Qt::OtherFocusReason);
+  };
   // The button comes back when the register closes (at once when no
   // register window stayed open).
   if (QWidget* registro = Modulos().Aberta(QStringLiteral("TBalcao")))
-    connect(registro, &QObject::destroyed, botao, [botao] { botao->setEnabled(true); });
+    connect(registro, &QObject::destroyed, botao, volta);
   else
-    botao->setEnabled(true);
+    volta();
 }
 
 void TDespachoModulos::CaixaLume() {

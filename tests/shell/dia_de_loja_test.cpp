@@ -149,61 +149,44 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   TEcfEmulada& ecf = EcfEmulada();
   const int gnf = ecf.Gnf();
   const qint64 suprimentos = ecf.SuprimentosDia(), sangrias = ecf.SangriasDia();
-  QStringList janelas;
-  GrImpFiscal->MostrarModal = [&] {
-    QDialog* painel = GrImpFiscal->Formulario();
-    painel->show();
-    Ativar(painel);
-    janelas << QStringLiteral("painel");
-    FotografarJanela(painel, "dia-funcoes-fiscais" + sufixo + ".png");
-    Roteiro.Responder("SIM");  // the X printed
-    Tecla(Qt::Key_F5);
-    Roteiro.Responder("SIM");  // the Z, knowing the day ends
-    Tecla(Qt::Key_F6);
-    if (painel->isVisible()) Tecla(Qt::Key_Escape);
-    return painel->result();
+  // The amount, Enter; the form chosen from its list; the purpose, Enter:
+  // asked, confirmed.
+  const auto movimento = [&](QDialog& janela, QLineEdit* valor, QLineEdit* finalidade, const QString& quanto,
+                             const QString& para, const QString& foto) {
+    EXPECT_EQ(Focado(), valor) << NomeFocado().toStdString();
+    DigitarEnter(quanto);
+    EscolherDaLista(QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(Focado(), finalidade) << NomeFocado().toStdString();
+    Digitar(para);
+    FotografarJanela(&janela, foto + sufixo + ".png");
+    Roteiro.Responder("SIM");
+    Tecla(Qt::Key_Return, "\r");
   };
-  NoDialogoModal([&](QDialog& janela) {
-    janelas << janela.objectName();
-    // The amount, Enter; the form chosen from its list; the purpose,
-    // Enter: asked, confirmed.
-    const auto movimento = [&](QLineEdit* valor, QLineEdit* finalidade, const QString& quanto, const QString& para,
-                               const QString& foto) {
-      EXPECT_EQ(Focado(), valor) << NomeFocado().toStdString();
-      DigitarEnter(quanto);
-      EscolherDaLista(QStringLiteral("DINHEIRO"));
-      EXPECT_EQ(Focado(), finalidade) << NomeFocado().toStdString();
-      Digitar(para);
-      FotografarJanela(&janela, foto + sufixo + ".png");
-      Roteiro.Responder("SIM");
-      Tecla(Qt::Key_Return, "\r");
-    };
-    if (auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela))
-      return movimento(entrada->ValorReceber, entrada->FinalidadeReceber, "30,00", "TROCO", "dia-caixa-entrada");
-    if (auto* saida = qobject_cast<TCaixaGeralSaidaDinheiro*>(&janela))
-      return movimento(saida->ValorRetirada, saida->FinalidadeRetirada, "80,00", "SANGRIA", "dia-caixa-retirada");
-    // The utilities: Tab to a tile, Space presses it; the window comes back.
-    for (const char* tile : {"BtCaixaEntrada", "BtCaixaRetirada"}) {
-      auto* botao = janela.findChild<QToolButton*>(tile);
-      ASSERT_NE(botao, nullptr) << tile;
-      ASSERT_TRUE(botao->isVisibleTo(&janela)) << tile;
-      for (int i = 0; i < 40 && Focado() != botao; ++i) Tecla(Qt::Key_Tab);
-      ASSERT_EQ(Focado(), botao) << NomeFocado().toStdString();
-      Tecla(Qt::Key_Space, " ");
-      Ativar(&janela);
-    }
-    EXPECT_EQ(ecf.SuprimentosDia() - suprimentos, 3000);
-    EXPECT_EQ(ecf.SangriasDia() - sangrias, 8000);
-    EXPECT_EQ(ecf.Gnf(), gnf + 2);
-    Tecla(Qt::Key_F12);
-    // The window system gives the keys back to the utilities.
-    Ativar(&janela);
-    Tecla(Qt::Key_Escape);
-  });
-  Ativar(b);
-  Tecla(Qt::Key_F11);
-  DefinirRoteiroModal(nullptr);
-  GrImpFiscal->MostrarModal = nullptr;
+  const QStringList janelas = LeiturasXeZ(
+      b, "dia-funcoes-fiscais" + sufixo + ".png",
+      [&](QDialog& janela) {
+        // Tab to a tile, Space presses it; the window comes back.
+        for (const char* tile : {"BtCaixaEntrada", "BtCaixaRetirada"}) {
+          auto* botao = janela.findChild<QToolButton*>(tile);
+          ASSERT_NE(botao, nullptr) << tile;
+          ASSERT_TRUE(botao->isVisibleTo(&janela)) << tile;
+          for (int i = 0; i < 40 && Focado() != botao; ++i) Tecla(Qt::Key_Tab);
+          ASSERT_EQ(Focado(), botao) << NomeFocado().toStdString();
+          Tecla(Qt::Key_Space, " ");
+          Ativar(&janela);
+        }
+        EXPECT_EQ(ecf.SuprimentosDia() - suprimentos, 3000);
+        EXPECT_EQ(ecf.SangriasDia() - sangrias, 8000);
+        EXPECT_EQ(ecf.Gnf(), gnf + 2);
+      },
+      [&](QDialog& janela) {
+        if (auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela))
+          return movimento(janela, entrada->ValorReceber, entrada->FinalidadeReceber, "30,00", "TROCO",
+                           "dia-caixa-entrada");
+        if (auto* saida = qobject_cast<TCaixaGeralSaidaDinheiro*>(&janela))
+          return movimento(janela, saida->ValorRetirada, saida->FinalidadeRetirada, "80,00", "SANGRIA",
+                           "dia-caixa-retirada");
+      });
   EXPECT_EQ(janelas.join(','), "CaixaGeralUtilitario,CaixaGeralEntradaDinheiro,CaixaGeralSaidaDinheiro,painel")
       << Roteiro.Textos().toStdString();
 

@@ -69,13 +69,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00100'"), 112);
 
   // Alt+P: the payment in two instalments of BOLETO, 30 days apart.
-  QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
-    Prazo(&pag, QStringLiteral("BOLETO"), QStringLiteral("2"));
-    EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), 2) << Roteiro.Textos().toStdString();
-    FotografarJanela(&pag, "escritorio-compra-pagamento" + sufixo + ".png");
-    Tecla(Qt::Key_F8);
-  });
-  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  PagarAPrazo(QStringLiteral("BOLETO"), QStringLiteral("2"), {}, "escritorio-compra-pagamento" + sufixo + ".png");
   EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,format(valorprevisto,2)) order by datavencimento) "
               "from recpag where cliente='Tecidos Alfa'"),
             "1|Tecidos Alfa|90.50,1|Tecidos Alfa|90.50")
@@ -97,14 +91,8 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   // A sale to MARIA on credit. Her title 40 days overdue (30 tolerated):
   // told; the owner, the supervisor, releases her by her own right (the
   // release is logged).
-  Ativar(mov);
-  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
-  EscolherNaLista(tipo, QStringLiteral("Venda"));
-  // Tab down to the list of documents (Insert there is a new document).
-  TeclaAte(Controle(mov, "DbgVenda"));
-  Tecla(Qt::Key_Insert);
-  ASSERT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
-  DigitarEnter(QStringLiteral("MARIA"));
+  NovaVenda(mov, QStringLiteral("MARIA"));
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
       "ANA Cliente com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
       << Roteiro.Textos().toStdString();
@@ -116,16 +104,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   // 12 of each product at 10,00. Fifty would pass her limit of 500,00
   // (100,00 owed): the line is refused.
   LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("12"), QString());
-  ASSERT_EQ(NomeFocado(), "DbgVendaDetalhe");
-  Tecla(Qt::Key_Insert);
-  DigitarEnter(QStringLiteral("00100"));
-  EnterAte(Controle(mov, "EdQtde"));
-  Digitar(QStringLiteral("50"));
-  EnterAte(Controle(mov, "EdPreco"));
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
-      "ANA, este cliente está com Limite de Crédito Estourado Será necessário quitar os débitos ou aumentar o Limite !!!")))
-      << Roteiro.Textos().toStdString();
+  LinhaAlemDoLimite(mov, QStringLiteral("00100"), QStringLiteral("50"));
   LinhaDoDocumento(mov, QStringLiteral("00100"), QStringLiteral("12"), QString());
   FotografarJanela(mov, "escritorio-venda" + sufixo + ".png");
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
@@ -137,13 +116,7 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00100'"), 100);
 
   // Alt+P: three instalments of CREDIARIO.
-  QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
-    Prazo(&pag, QStringLiteral("CREDIARIO"), QStringLiteral("3"));
-    EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), 3) << Roteiro.Textos().toStdString();
-    FotografarJanela(&pag, "escritorio-venda-pagamento" + sufixo + ".png");
-    Tecla(Qt::Key_F8);
-  });
-  Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  PagarAPrazo(QStringLiteral("CREDIARIO"), QStringLiteral("3"), {}, "escritorio-venda-pagamento" + sufixo + ".png");
   EXPECT_EQ(V(deMaria.arg("group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2)) order by "
                            "datavencimento)",
                            "")),
@@ -162,32 +135,15 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
   PrepararImpressoraArquivo(Pasta());
   const QDate hoje = QDate::currentDate();
   const QString primeira = V(deMaria.arg("documento", "order by datavencimento,documento limit 1"));
-  bool contaAberta = false;
-  QuandoAbrir("TVidaCliente", [&](QWidget& janela) {
-    auto* vida = qobject_cast<TVidaCliente*>(&janela);
-    ASSERT_NE(vida, nullptr);
-    contaAberta = true;
-    ConferirNaTela(vida);
+  const bool contaAberta = ContaDoCliente(mov, [&](TVidaCliente& j) {
+    TVidaCliente* vida = &j;
     ASSERT_EQ(Focado(), vida->NomePesquisaCliente) << NomeFocado().toStdString();
     EXPECT_EQ(vida->NomePesquisaCliente->text(), "MARIA");
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_TRUE(vida->ContaVisivel()) << Roteiro.Textos().toStdString();
-    Tecla(Qt::Key_Tab);
-    ASSERT_EQ(Focado(), vida->DbgDebitos) << NomeFocado().toStdString();
+    TitulosDoCliente(vida);
     ASSERT_EQ(vida->DbgDebitos->rowCount(), 4);
     EXPECT_EQ(vida->DbgDebitos->item(0, 0)->text(), antigo);
     EXPECT_EQ(vida->DbgDebitos->item(0, 5)->text(), "Vencido");
-    Tecla(Qt::Key_X, QString(), Qt::AltModifier);  // "Bai&xa"
-    ASSERT_TRUE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
-    EXPECT_EQ(vida->DbValorReal->text(), "106,00");
-    ASSERT_EQ(Focado(), vida->DbDataPagamento) << NomeFocado().toStdString();
-    EXPECT_EQ(vida->DbDataPagamento->text(), hoje.toString("dd/MM/yyyy"));
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the document
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the form
-    EscolherDaLista(QStringLiteral("DINHEIRO"));
-    EXPECT_EQ(vida->EdForma->text(), "DINHEIRO");
-    ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
+    AbrirBaixa(vida, QStringLiteral("106,00"), QStringLiteral("DINHEIRO"));
     FotografarJanela(vida, "escritorio-conta-baixa" + sufixo + ".png");
     Roteiro.Responder("SIM");  // more than the title's value: its fine and interest
     Roteiro.Responder("SIM");  // the receipt
@@ -196,45 +152,17 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
     EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Deseja Imprimir Recibo de Pagamento ? ")));
 
     // Back to her titles: the list, Enter, Tab.
-    TeclaAte(vida->DbgCliente);
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_TRUE(vida->ContaVisivel()) << Roteiro.Textos().toStdString();
-    Tecla(Qt::Key_Tab);
-    ASSERT_EQ(Focado(), vida->DbgDebitos) << NomeFocado().toStdString();
+    TitulosDoCliente(vida);
     ASSERT_EQ(vida->DbgDebitos->rowCount(), 3);
     EXPECT_EQ(vida->DbgDebitos->item(0, 0)->text(), primeira);
-    Tecla(Qt::Key_X, QString(), Qt::AltModifier);
-    ASSERT_TRUE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
-    EXPECT_EQ(vida->DbValorReal->text(), "80,00");
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    EscolherDaLista(QStringLiteral("DINHEIRO"));
-    ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
-    ApagarCampo(vida->DbValorReal);
-    DigitarEnter(QStringLiteral("50,00"));
+    AbrirBaixa(vida, QStringLiteral("80,00"), QStringLiteral("DINHEIRO"));
     // The difference: its form (the title's), Enter, its date, Enter.
-    EXPECT_EQ(vida->GrDiferenca->title(), " Pagamento da Diferença = 30,00 ");
-    // The panel grows to hold the difference's fields.
-    EXPECT_TRUE(vida->PnBaixa->rect().contains(vida->GrDiferenca->geometry()));
-    EXPECT_GE(vida->GrDiferenca->height(), vida->GrDiferenca->sizeHint().height());
-    ASSERT_EQ(Focado(), vida->DbFormaPagamentoDiferenca) << NomeFocado().toStdString();
-    EXPECT_EQ(vida->DbFormaPagamentoDiferenca->currentText(), "CREDIARIO");
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(Focado(), vida->DbDataPagamentoDiferenca) << NomeFocado().toStdString();
-    Digitar(hoje.addDays(10).toString("dd/MM/yyyy"));
-    FotografarJanela(vida, "escritorio-conta-parcial" + sufixo + ".png");
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // no receipt this time
-    EXPECT_FALSE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+    PagarEmParte(vida, QStringLiteral("50,00"), QStringLiteral("30,00"), QStringLiteral("CREDIARIO"), hoje.addDays(10),
+                 "escritorio-conta-parcial" + sufixo + ".png");
     ASSERT_EQ(vida->DbgDebitos->rowCount(), 3);
     FotografarJanela(vida, "escritorio-conta" + sufixo + ".png");
     Tecla(Qt::Key_Escape);
   });
-  // Alt+T to the kind list, back (Shift+Tab) along the toolbar to
-  // "Cliente", Space.
-  Ativar(mov);
-  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
-  TeclaAte(Controle(mov, "BtMenuCliente"), Qt::Key_Backtab, Qt::ShiftModifier);
-  Tecla(Qt::Key_Space, QStringLiteral(" "));
   EXPECT_TRUE(contaAberta) << Roteiro.Textos().toStdString();
   // The ledger: the late title received with its charges, the instalment
   // received in part and its difference to receive; the cash rows of the
@@ -255,18 +183,12 @@ TEST_F(DiaDeLoja, EscritorioDoDiaPeloTeclado) {
                 ")|DINHEIRO|Integrax|50.00");
   // The receipt, two copies on the file printer: the late title and what
   // she still owes.
-  QFile recibo(QDir(Pasta()).filePath("laser.prn"));
-  ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
-  const QString impresso = QString::fromLatin1(recibo.readAll());
-  EXPECT_EQ(impresso.count("Recibo de Pagamento de Faturas"), 2) << impresso.toStdString();
-  EXPECT_EQ(impresso.count("  Cliente : MARIA"), 2);
-  EXPECT_EQ(impresso.count("  Valor Pago : 106,00"), 2);
+  const QString impresso = ReciboImpresso(QStringLiteral("MARIA"), QStringLiteral("106,00"));
   EXPECT_EQ(impresso.count(QString(" %1 %2 %3   106,00")
                                .arg(antigo, -18)
                                .arg(hoje.addDays(-70).toString("dd/MM/yy"), hoje.addDays(-40).toString("dd/MM/yy"))),
             2)
       << impresso.toStdString();
-  EXPECT_EQ(impresso.count("  Limite de Credito...........: 500,00"), 2);
   ConferirSemErros();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "parties/telas/cadastro_fornecedor.h"
 #include "parties/telas/cadastro_vendedor.h"
 #include "parties/telas/editor_tabela.h"
+#include "parties/telas/vida_cliente.h"
 #include "shell/pesquisa_combo.h"
 #include "shell/pesquisa_f3.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -36,6 +38,7 @@
 #include "shell/configuracao_global.h"
 #include "shell/configuracao_mysql.h"
 #include "shared/vizinhos.h"
+#include <QFile>
 #include <QFileInfo>
 #include "stock/telas/estoque_cadastro.h"
 #include "stock/telas/grade_produto.h"
@@ -252,15 +255,15 @@ protected:
     DigitarEnter(QStringLiteral("CAIXA"));
     EXPECT_EQ(cad->Campo("tipo")->text(), "CAIXA");
     EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
-    // The rights' tab: her password, then "Nenhum Direito" saves her with
-    // every right off.
+    // The rights' tab: her password; the rights show at once, every one
+    // off, before she is first saved.
     for (int i = 0; i < 20 && cad->PgVendedor->currentWidget() != cad->PgDireito; ++i)
       Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
     ASSERT_EQ(cad->PgVendedor->currentWidget(), cad->PgDireito);
     TeclaAte(cad->EditSenha);
     Digitar(QStringLiteral("1234"));
-    Apertar(cad->NenhumDireito);
-    ASSERT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Navegando) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Inserindo);
+    ASSERT_GT(cad->TreeDir->topLevelItemCount(), 0);
     // Enter on a right grants it: the register's module and its window.
     TeclaAte(cad->TreeDir);
     for (const QStringList& caminho : {QStringList{"Todos", "Módulos do Menu Principal", "Caixa", "Ver"},
@@ -269,11 +272,15 @@ protected:
       Tecla(Qt::Key_Return, QStringLiteral("\r"));
     }
     FotografarJanela(cad, "funcionario-direitos" + sufixo + ".png");
-    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar", her rights with her
+    EXPECT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Navegando) << Roteiro.Textos().toStdString();
     EXPECT_FALSE(cad->DireitosAlterados) << Roteiro.Textos().toStdString();
     Tecla(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CadastroVendedor, nullptr);
+    EXPECT_EQ(Valor("select (length(direitos)-length(replace(direitos,'[T]','')))/3 from vendedor where apelido='BIA'",
+                    Nome()),
+              "2");
   }
 
   // No error told on the road but a new shop's empty lists, which the road
@@ -291,6 +298,21 @@ protected:
     m_senha = senha;
     const int antes = m_logins;
     AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("Image76"));
+    EXPECT_EQ(m_logins, antes + 1);
+  }
+
+  // Esc on the main menu's module list (Esc first from a panel's tile):
+  // asked, "SIM" leaves the session; the login again, with `apelido`.
+  void SairParaOutroUsuario(TMenuModulos* menu, const QString& apelido, const QString& senha) {
+    m_apelido = apelido;
+    m_senha = senha;
+    const int antes = m_logins;
+    Ativar(MenuPrincipal);
+    if (Focado() != menu->MenuErp) Tecla(Qt::Key_Escape);
+    ASSERT_EQ(Focado(), menu->MenuErp) << NomeFocado().toStdString();
+    Roteiro.Responder("SIM");
+    Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(Roteiro.Mostrou(", deseja sair e trocar de usuário ?")) << Roteiro.Textos().toStdString();
     EXPECT_EQ(m_logins, antes + 1);
   }
 
@@ -674,20 +696,7 @@ protected:
       for (QPushButton* b : j.findChildren<QPushButton*>("BtModeloEcfTecnico"))
         if (b->isVisible()) tecnico = b;
       ASSERT_NE(tecnico, nullptr);
-      TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& l) {
-        Ativar(&l);
-        ConferirNaTela(&l);
-        // The supervisor, Enter; the password, Enter; the reason, Enter.
-        TeclaAte(l.ApelidoAutorizacaoSenha);
-        DescerAteTexto(l.ApelidoAutorizacaoSenha, "ANA");
-        Tecla(Qt::Key_Return, "\r");
-        EXPECT_EQ(Focado(), l.SenhaAutorizacaoSenha);
-        DigitarEnter("SEGREDO");
-        EXPECT_EQ(Focado(), l.MemoLiberacao);
-        FotografarJanela(&l, "liberacao-tecnico" + sufixo + ".png");
-        DigitarEnter("impressora nova");
-        EXPECT_TRUE(l.Liberado) << Roteiro.Textos().toStdString();
-      };
+      LiberarPelaSupervisora("impressora nova", "liberacao-tecnico" + sufixo + ".png");
       NoDialogoModal([&](QDialog& d) {
         auto* modelo = d.findChild<QComboBox*>("CbModeloEcf");
         ASSERT_NE(modelo, nullptr);
@@ -707,6 +716,28 @@ protected:
     };
     AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
     ASSERT_TRUE(configurou) << Roteiro.Textos().toStdString();
+  }
+
+  // Each supervisor's password window from now on answered by ANA, the
+  // supervisor: her name, Enter; her password, Enter (which releases when
+  // no reason is asked); the reason, Enter (the window, its reason still
+  // to type, kept as the picture `foto`, when named). Until the caller clears
+  // TLiberaSenha::RoteiroExibir.
+  void LiberarPelaSupervisora(const QString& motivo, const QString& foto = QString()) {
+    TLiberaSenha::RoteiroExibir = [this, motivo, foto](TLiberaSenha& l) {
+      Ativar(&l);
+      ConferirNaTela(&l);
+      TeclaAte(l.ApelidoAutorizacaoSenha);
+      DescerAteTexto(l.ApelidoAutorizacaoSenha, "ANA");
+      Tecla(Qt::Key_Return, "\r");
+      EXPECT_EQ(Focado(), l.SenhaAutorizacaoSenha);
+      DigitarEnter("SEGREDO");
+      if (l.Liberado) return;
+      EXPECT_EQ(Focado(), l.MemoLiberacao);
+      if (!foto.isEmpty()) FotografarJanela(&l, foto);
+      DigitarEnter(motivo);
+      EXPECT_TRUE(l.Liberado) << Roteiro.Textos().toStdString();
+    };
   }
 
   // Stock, "Tabela de Tributos": the situation "000" (taxed in full) gets the
@@ -1189,22 +1220,11 @@ protected:
               "00100|7891000315507|N|UND|T18|10.00,00123|N|UND|T18|10.00,20012|S|KG|T18|4.99");
   }
 
-  // The back office's shop on top of the register's: the supplier "Tecidos
-  // Alfa", the customer MARIA who buys on credit (a limit of 500,00, 2 % of
-  // fine and 0,1 % a day of interest), the shop's own credit form
-  // "CREDIARIO", the result centres, accounts and forms the sales and
-  // purchases are paid with (page "Pagamento" of the configuration) and 30
-  // days of tolerated delay (page "Vendas"); then, 70 days ago by the
-  // program's clock, the stock bought (100 rice at 5,00, 100 chocolate drinks
-  // at 4,00) and ten rice sold to MARIA on credit, one instalment of 100,00
-  // due 30 days later: still open, 40 days overdue. Returns its title's
-  // document.
-  QString MontarEscritorio(TMenuModulos* menu, const QString& sufixo) {
-    MontarCaixa(menu, sufixo);
-    CadastrarEmpresa(menu, sufixo);
-    CadastrarFornecedor(menu, sufixo);
-    CadastrarCliente(menu, sufixo, "500,00", "MARIA", "2,00", "0,10");
-    CadastrarFormasPagamento(menu, {{"CREDIARIO", "", "", "0,00", ""}}, sufixo);
+  // Utilities, Configuration, page "Pagamento": the result centres, the
+  // account and the form sales and purchases are paid with (the account
+  // "CAIXA" also receives the customers' settlements); page "Vendas": 30
+  // days of tolerated delay.
+  void ConfigurarContas(TMenuModulos* menu) {
     NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
       CamposDaConfiguracao(j, "Pagamento",
                            {{"VendaCustoPrincipal", "VENDAS"},
@@ -1221,6 +1241,25 @@ protected:
                 "compracustoprincipal,compracustosecundario,compracontacliente,compraformapagamento,"
                 "diasatrasobloqueio) from configintegrax"),
               "VENDAS|VENDA DE PRODUTOS|CREDIARIO|CAIXA|COMPRAS|COMPRA|CAIXA|BOLETO|30");
+  }
+
+  // The back office's shop on top of the register's: the supplier "Tecidos
+  // Alfa", the customer MARIA who buys on credit (a limit of 500,00, 2 % of
+  // fine and 0,1 % a day of interest), the shop's own credit form
+  // "CREDIARIO", the result centres, accounts and forms the sales and
+  // purchases are paid with (page "Pagamento" of the configuration) and 30
+  // days of tolerated delay (page "Vendas"); then, 70 days ago by the
+  // program's clock, the stock bought (100 rice at 5,00, 100 chocolate drinks
+  // at 4,00) and ten rice sold to MARIA on credit, one instalment of 100,00
+  // due 30 days later: still open, 40 days overdue. Returns its title's
+  // document.
+  QString MontarEscritorio(TMenuModulos* menu, const QString& sufixo) {
+    MontarCaixa(menu, sufixo);
+    CadastrarEmpresa(menu, sufixo);
+    CadastrarFornecedor(menu, sufixo);
+    CadastrarCliente(menu, sufixo, "500,00", "MARIA", "2,00", "0,10");
+    CadastrarFormasPagamento(menu, {{"CREDIARIO", "", "", "0,00", ""}}, sufixo);
+    ConfigurarContas(menu);
     EXPECT_EQ(V("select concat_ws('|',fantasia,format(limitecredito,2),format(multa,2),format(juros,2)) from cliente "
                 "where fantasia='MARIA'"),
               "MARIA|500.00|2.00|0.10");
@@ -1234,19 +1273,10 @@ protected:
     LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("100"), QStringLiteral("5,00"));
     LinhaDoDocumento(mov, QStringLiteral("00100"), QStringLiteral("100"), QStringLiteral("4,00"));
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);
-    Tecla(Qt::Key_T, QString(), Qt::AltModifier);
-    EscolherNaLista(Controle<QComboBox>(mov, "CbTipo"), QStringLiteral("Venda"));
-    TeclaAte(Controle(mov, "DbgVenda"));
-    Tecla(Qt::Key_Insert);
-    EXPECT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
-    DigitarEnter(QStringLiteral("MARIA"));
+    NovaVenda(mov, QStringLiteral("MARIA"));
     LinhaDoDocumento(mov, QStringLiteral("00123"), QStringLiteral("10"), QString());
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);
-    QuandoAbrir("TPagamentoVenda", [&](QWidget& pag) {
-      Prazo(&pag, QStringLiteral("CREDIARIO"), QStringLiteral("1"));
-      Tecla(Qt::Key_F8);
-    });
-    Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+    PagarAPrazo(QStringLiteral("CREDIARIO"), QStringLiteral("1"));
     mov->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RelogioServidor() = nullptr;
@@ -1260,6 +1290,170 @@ protected:
               "2|" + antes.toString(Qt::ISODate) + "|" + antes.addDays(30).toString(Qt::ISODate) + "|100.00|CREDIARIO")
         << Roteiro.Textos().toStdString();
     return V("select documento from recpag where cliente='MARIA' and tipo='2'");
+  }
+
+  // Alt+P on the document of the movement window: the payment dialog, its
+  // instalments 30 days apart (`Prazo`, with `centros` as there), one row
+  // each, F8 records them (the dialog kept as the picture `foto`, if named).
+  void PagarAPrazo(const QString& forma, const QString& parcelas, const QStringList& centros = {},
+                          const QString& foto = QString()) {
+    QuandoAbrir("TPagamentoVenda", [=, this](QWidget& pag) {
+      Prazo(&pag, forma, parcelas, centros);
+      EXPECT_EQ(Controle<QTableWidget>(&pag, "DbgPagar")->rowCount(), parcelas.toInt()) << Roteiro.Textos().toStdString();
+      if (!foto.isEmpty()) FotografarJanela(&pag, foto);
+      Tecla(Qt::Key_F8);
+    });
+    Tecla(Qt::Key_P, QString(), Qt::AltModifier);
+  }
+
+  // In the movement window: Alt+T, the kind "Venda" from its list, Tab down
+  // to the list of documents, Insert (a new document), the customer, Enter.
+  void NovaVenda(QWidget* mov, const QString& cliente) {
+    Ativar(mov);
+    Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+    EscolherNaLista(Controle<QComboBox>(mov, "CbTipo"), QStringLiteral("Venda"));
+    TeclaAte(Controle(mov, "DbgVenda"));
+    Tecla(Qt::Key_Insert);
+    ASSERT_EQ(NomeFocado(), "EdCliente") << Roteiro.Textos().toStdString();
+    DigitarEnter(cliente);
+  }
+
+  // A line of a credit sale its customer's limit does not cover: typed as
+  // any line, refused on Enter with the reason told (to ANA).
+  void LinhaAlemDoLimite(QWidget* mov, const QString& codigo, const QString& qtde) {
+    LinhaDoDocumento(mov, codigo, qtde, QString());
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, este cliente está com Limite de Crédito Estourado Será necessário "
+                                               "quitar os débitos ou aumentar o Limite !!!")))
+        << Roteiro.Textos().toStdString();
+  }
+
+  // The settlement's receipt on the file printer (PrepararImpressoraArquivo):
+  // two copies, with the customer, the amount paid and her limit of 500,00.
+  // Its text.
+  QString ReciboImpresso(const QString& cliente, const QString& pago) {
+    QFile recibo(QDir(Pasta()).filePath("laser.prn"));
+    EXPECT_TRUE(recibo.open(QIODevice::ReadOnly));
+    const QString impresso = QString::fromLatin1(recibo.readAll());
+    EXPECT_EQ(impresso.count("Recibo de Pagamento de Faturas"), 2) << impresso.toStdString();
+    EXPECT_EQ(impresso.count("  Cliente : " + cliente), 2);
+    EXPECT_EQ(impresso.count("  Valor Pago : " + pago), 2);
+    EXPECT_EQ(impresso.count("  Limite de Credito...........: 500,00"), 2);
+    return impresso;
+  }
+
+  // The customer's account from the movement window's toolbar: Alt+T, back
+  // (Shift+Tab) along the toolbar to "Cliente", Space; `passo` runs in it.
+  // True when it opened.
+  bool ContaDoCliente(QWidget* mov, std::function<void(TVidaCliente&)> passo) {
+    auto aberta = std::make_shared<bool>(false);
+    QuandoAbrir("TVidaCliente", [aberta, passo](QWidget& janela) {
+      auto* vida = qobject_cast<TVidaCliente*>(&janela);
+      ASSERT_NE(vida, nullptr);
+      *aberta = true;
+      ConferirNaTela(vida);
+      passo(*vida);
+    });
+    Ativar(mov);
+    Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+    TeclaAte(Controle(mov, "BtMenuCliente"), Qt::Key_Backtab, Qt::ShiftModifier);
+    Tecla(Qt::Key_Space, QStringLiteral(" "));
+    return *aberta;
+  }
+
+  // In the customer's account: Enter on the name searched (`nome` typed
+  // over another one), Enter on her row of the list (the focus goes back to
+  // it when elsewhere) shows her titles, Tab goes down to them.
+  void TitulosDoCliente(TVidaCliente* vida, const QString& nome = QString()) {
+    if (Focado() == vida->NomePesquisaCliente) {
+      if (!nome.isEmpty() && vida->NomePesquisaCliente->text() != nome) {
+        ApagarCampo(vida->NomePesquisaCliente);
+        Digitar(nome);
+      }
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    TeclaAte(vida->DbgCliente);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(vida->ContaVisivel()) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Focado(), vida->DbgDebitos) << NomeFocado().toStdString();
+  }
+
+  // Alt+X ("Bai&xa") on the title the list is on: the panel offers `devido`
+  // (the title with its charges) on today's date; Enter to the document,
+  // Enter to the form, `forma` from its list; the focus on the amount paid.
+  void AbrirBaixa(TVidaCliente* vida, const QString& devido, const QString& forma) {
+    Tecla(Qt::Key_X, QString(), Qt::AltModifier);
+    ASSERT_TRUE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(vida->DbValorReal->text(), devido);
+    ASSERT_EQ(Focado(), vida->DbDataPagamento) << NomeFocado().toStdString();
+    EXPECT_EQ(vida->DbDataPagamento->text(), FormProceda->DataDisplay.Text);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the document
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));  // to the form
+    EscolherDaLista(forma);
+    EXPECT_EQ(vida->EdForma->text(), forma);
+    ASSERT_EQ(Focado(), vida->DbValorReal) << NomeFocado().toStdString();
+  }
+
+  // In the open settlement panel, part of the title paid: `pago` typed over
+  // the amount, Enter; the difference (`diferenca`) a new title in the form
+  // `forma` (offered: the title's), Enter, due on `vencimento`, Enter saves
+  // (no receipt asked for).
+  void PagarEmParte(TVidaCliente* vida, const QString& pago, const QString& diferenca, const QString& forma,
+                           const QDate& vencimento, const QString& foto = QString()) {
+    ApagarCampo(vida->DbValorReal);
+    DigitarEnter(pago);
+    EXPECT_EQ(vida->GrDiferenca->title(), " Pagamento da Diferença = " + diferenca + " ");
+    // The panel grows to hold the difference's fields.
+    EXPECT_TRUE(vida->PnBaixa->rect().contains(vida->GrDiferenca->geometry()));
+    EXPECT_GE(vida->GrDiferenca->height(), vida->GrDiferenca->sizeHint().height());
+    ASSERT_EQ(Focado(), vida->DbFormaPagamentoDiferenca) << NomeFocado().toStdString();
+    EXPECT_EQ(vida->DbFormaPagamentoDiferenca->currentText(), forma);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Focado(), vida->DbDataPagamentoDiferenca) << NomeFocado().toStdString();
+    Digitar(vencimento.toString("dd/MM/yyyy"));
+    if (!foto.isEmpty()) FotografarJanela(vida, foto);
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(vida->PnBaixa->isVisible()) << Roteiro.Textos().toStdString();
+  }
+
+  // F11 at the register, its utilities: `naUtilidade` runs there first (the
+  // drawer's movements; `outra` answers the windows it opens), then F12 the
+  // fiscal functions' panel (kept as the picture `foto`): F5 the X reading,
+  // F6 the Z reduction, which closes it. Returns the windows met, by name.
+  QStringList LeiturasXeZ(TBalcao* b, const QString& foto,
+                                 const std::function<void(QDialog&)>& naUtilidade = {},
+                                 const std::function<void(QDialog&)>& outra = {}) {
+    QStringList janelas;
+    GrImpFiscal->MostrarModal = [&] {
+      QDialog* painel = GrImpFiscal->Formulario();
+      painel->show();
+      Ativar(painel);
+      janelas << QStringLiteral("painel");
+      FotografarJanela(painel, foto);
+      Roteiro.Responder("SIM");  // the X printed
+      Tecla(Qt::Key_F5);
+      Roteiro.Responder("SIM");  // the Z, knowing the day ends
+      Tecla(Qt::Key_F6);
+      if (painel->isVisible()) Tecla(Qt::Key_Escape);
+      return painel->result();
+    };
+    NoDialogoModal([&](QDialog& janela) {
+      janelas << janela.objectName();
+      if (janela.objectName() != QLatin1String("CaixaGeralUtilitario")) {
+        if (outra) outra(janela);
+        return;
+      }
+      if (naUtilidade) naUtilidade(janela);
+      Tecla(Qt::Key_F12);
+      // The window system gives the keys back to the utilities.
+      Ativar(&janela);
+      Tecla(Qt::Key_Escape);
+    });
+    Ativar(b);
+    Tecla(Qt::Key_F11);
+    DefinirRoteiroModal(nullptr);
+    GrImpFiscal->MostrarModal = nullptr;
+    return janelas;
   }
 
   std::unique_ptr<TClienteTefEmulado> cliente;

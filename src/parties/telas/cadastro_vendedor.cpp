@@ -1074,10 +1074,18 @@ void TCadastroVendedor::SaidaClick() {
 // --- rights ------------------------------------------------------------------
 
 void TCadastroVendedor::CarregarDireitos() {
+  const QStringList alterados = DireitosAlterados ? m_memoApoio : QStringList();
   m_listApoio.clear();
   m_memoApoio.clear();
   QString texto;
-  if (m_atual.Recno) {
+  if (m_estado == Estado::Inserindo && !m_atual.Recno) {
+    // A person being registered shows the whole catalogue at once, every
+    // right off; what is granted before the first save is saved with her.
+    texto = (DireitosAlterados
+                 ? alterados
+                 : RV::DireitosDoCatalogo(FormProceda ? FormProceda->SenhaBase : QStringList(), false, true))
+                .join(kNl);
+  } else if (m_atual.Recno) {
     try {
       texto = dados().LerDireitos(m_atual.Recno);
     } catch (const ErroBanco& e) {

@@ -159,6 +159,43 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   delete outra;
 }
 
+// A person being registered sees the rights at once, every one off; one
+// granted before the first save is saved with her, and leaving the page and
+// coming back keeps it.
+TEST_F(CadastroVendedorTela, DireitosDeQuemEstaSendoIncluido) {
+  Tela->EditarFuncionario();
+  Tela->IncluirClick();
+  Digitar("nome", "bia");
+  Digitar("apelido", "bia");
+  Digitar("sexo", "f");
+  Digitar("tipo", "CAIXA");
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroVendedor::Estado::Inserindo);
+  EXPECT_FALSE(Roteiro.Mostrou("esse funcionário ainda não tem nenhum direito definido"));
+  ASSERT_GT(Tela->TreeDir->topLevelItemCount(), 0);
+  QTreeWidgetItem* incluir = Tela->NoDoTexto("Incluir");
+  ASSERT_TRUE(incluir);
+  EXPECT_EQ(incluir->data(0, Qt::UserRole + 1).toInt(), 1);
+  Tela->TreeDirDblClick(incluir);
+  EXPECT_EQ(incluir->data(0, Qt::UserRole + 1).toInt(), 2);
+  Tela->PgVendedor->setCurrentIndex(0);
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
+  incluir = Tela->NoDoTexto("Incluir");
+  ASSERT_TRUE(incluir);
+  EXPECT_EQ(incluir->data(0, Qt::UserRole + 1).toInt(), 2);
+  ASSERT_TRUE(Tela->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select direitos from vendedor where apelido='Bia'"),
+            "[Todos]<Geral>(Vendedor)|Excluir!{vendedorexcluir}[F]\r\n"
+            "[Todos]<Geral>(Vendedor)|Incluir!{vendedorincluir}[T]\r\n"
+            "[Todos]<Geral>(Vida do Cliente)|Libera Juros e Multa!{liberajuros}[F]");
+  // A new person after her starts from every right off again.
+  Tela->IncluirClick();
+  Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
+  incluir = Tela->NoDoTexto("Incluir");
+  ASSERT_TRUE(incluir);
+  EXPECT_EQ(incluir->data(0, Qt::UserRole + 1).toInt(), 1);
+}
+
 TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   Tela->EditarFuncionario();
   ASSERT_TRUE(Nova("ana", "ana"));
