@@ -361,27 +361,6 @@ QString ProdutosDasBuscas(const QStringList& buscas, const QString& colunasExtra
          QStringLiteral(" from b left join estoque on estoque.recno=b.id_produto");
 }
 
-QString ProdutoDoCodigoDigitado(bool comCelula, const QString& colunasExtras) {
-  // Each key is read by its index once; the product row is joined by the
-  // key of the step that found it, so only one product row is read.
-  const QString celula = QStringLiteral(
-      "(select grade.%1 from grade inner join estoque on grade.id_estoque=estoque.recno where "
-      "grade.codigofornecedor=:c and estoque.empresa=:grade_empresa limit 0,1)");
-  return QStringLiteral("select case when k.celula is not null then 0 when k.referencia is not null then 1 when k.fabrica "
-                        "is not null then 6 else 7 end as ordem_busca,k.celula as celula_grade,estoque.*") +
-         colunasExtras + QStringLiteral(" from (select ") +
-         (comCelula ? celula.arg(QStringLiteral("recno")) : QStringLiteral("null")) + QStringLiteral(" as celula,") +
-         (comCelula ? celula.arg(QStringLiteral("id_estoque")) : QStringLiteral("null")) +
-         QStringLiteral(" as produto_celula,(select coalesce(r.id_estoque,0) from estoquereferencia r where "
-                        "r.codigobarra=:c limit 0,1) as referencia,(select f.recno from estoque f where "
-                        "f.codigofornecedor=:c and f.empresa=:e and char_length(trim(f.codigofornecedor))=:tamanho "
-                        "limit 0,1) as fabrica,(select z.recno from estoque z where z.empresa=:e and z.codigo in "
-                        "(:z0,:z1,:z2,:z3,:z4) order by field(z.codigo,:z0,:z1,:z2,:z3,:z4) limit 0,1) as produto) k "
-                        "left join estoque on estoque.recno=case when k.celula is not null then k.produto_celula when "
-                        "k.referencia is not null then k.referencia when k.fabrica is not null then k.fabrica else "
-                        "k.produto end");
-}
-
 bool LancaCelulaGradeCaixa(const QString& celula, const QString& codigo, const QString& empresa,
                            const QString& quantidade, const QString& origem) {
   TFormProceda& p = hub();

@@ -108,14 +108,3 @@ QString ParteCelulaGradeCaixa(int ordem);
 // "ordem_busca", "celula_grade", the product row, the extra columns; a
 // search that finds a key with no product gives a row of nulls.
 QString ProdutosDasBuscas(const QStringList& buscas, const QString& colunasExtras);
-// The look-up of a code typed at the register in one row and without a
-// union: the size/colour cell of the barcode (only `comCelula`, parameters
-// as ParteCelulaGradeCaixa), the one-time reference, the factory code as
-// long as the code typed (`:tamanho`) and the product code padded with up to
-// four zeros (`:z0` to `:z4`, the first that exists), each an indexed read of
-// one key, in this order of precedence; the row of the first found is read
-// whole with `colunasExtras`. Columns as ProdutosDasBuscas: "ordem_busca" 0
-// (cell), 1 (reference), 6 (factory) or 7 (product code; also when nothing
-// was found, the product columns null), "celula_grade", the product row, the
-// extra columns.
-QString ProdutoDoCodigoDigitado(bool comCelula, const QString& colunasExtras);

@@ -422,9 +422,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   // reads next of the product (the customer's table price, the seller's
   // commission, whether it has a grid, the day's dollar rate, whether it is
   // sold by serial); the first that the order of the steps accepts is the
-  // product. A cell found changes the code, which is looked up again. A
-  // code that is no scale label is read key by key in one row (each step by
-  // its index, the product row of the first found), not by a union.
+  // product. A cell found changes the code, which is looked up again.
   QString recno, origem, fornecedorItem;
   TConsulta& estoque = db.Estoque;
   bool produtoLido = false, etiqueta = false;
@@ -471,11 +469,6 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
     const QStringList codigos = CodigosComZeros(codigo);
     QString sql;
     auto montar = [&](const QString& colunas) {
-      // A code typed: every step read by its key in one row, no union.
-      if (comExtras && !etiqueta) {
-        sql = ProdutoDoCodigoDigitado(volta == 0, colunas);
-        return;
-      }
       QStringList buscas;
       if (volta == 0 && comExtras) buscas << ParteCelulaGradeCaixa(0);
       if (comExtras)
@@ -509,7 +502,6 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
       estoque.ParamByName(QStringLiteral("dd")) = RotinasData::DataIso(p.DataDisplay.Text);
       estoque.ParamByName(QStringLiteral("c5")) = c5;
       estoque.ParamByName(QStringLiteral("c7")) = c7;
-      estoque.ParamByName(QStringLiteral("tamanho")) = int(codigo.size());
       for (int i = 0; i < codigos.size(); ++i) estoque.ParamByName(QStringLiteral("z%1").arg(i)) = codigos[i];
     };
     bool refazer = false;
