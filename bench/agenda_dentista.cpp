@@ -27,25 +27,30 @@ void GerarTrimestre(benchmark::State& state) {
     semana[size_t(d)][1] = {780, 1020, 15, 3};
   }
   for (auto _ : state) {
-    limparAgenda(p.VarnelRede);
-    TDentistasDados dados(p.VarnelRede);
+    // The floor: the statements the generation sent, replayed bare after it
+    // from the same empty agenda, round by round.
+    TParPiso par;
     TResultadoGeracao r;
-    TComandosDoPasso comandos;
-    double geracao = 0;
-    comandos.Gravar([&] {
-      geracao = MedirSegundos([&] {
-        r = dados.Gerar(QStringLiteral("DR BENCH"), semana, kInicio, kInicio.addDays(kDias - 1), QStringLiteral("ANA"),
-                        QDateTime::currentDateTime());
+    int quantos = 0;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+      limparAgenda(p.VarnelRede);
+      TDentistasDados dados(p.VarnelRede);
+      TComandosDoPasso comandos;
+      double geracao = 0;
+      comandos.Gravar([&] {
+        geracao = MedirSegundos([&] {
+          r = dados.Gerar(QStringLiteral("DR BENCH"), semana, kInicio, kInicio.addDays(kDias - 1),
+                          QStringLiteral("ANA"), QDateTime::currentDateTime());
+        });
       });
-    });
-    limparAgenda(p.VarnelRede);
-    const double piso = comandos.Reproduzir();
-    state.SetIterationTime(geracao);
+      limparAgenda(p.VarnelRede);
+      par.Adicionar(geracao, comandos.Reproduzir());
+      quantos = comandos.Quantos();
+    }
+    state.SetIterationTime(par.Caminho());
     state.counters["linhas"] = r.Criadas;
-    state.counters["comandos"] = comandos.Quantos();
-    state.counters["ms_geracao"] = geracao * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = piso > 0 ? geracao / piso : 0;
+    state.counters["comandos"] = quantos;
+    par.Relatar(state);
   }
 }
 

@@ -111,14 +111,16 @@ double Piso(TFormProceda& p) {
 void PostarPlanilha(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   for (auto _ : state) {
-    Preparar(p);
-    const double piso = Piso(p);
-    Preparar(p);
-    const double postagem = Postar(p);
-    state.SetIterationTime(postagem);
-    state.counters["ms_postagem"] = postagem * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = postagem / piso;
+    // Posting and floor in turns, each from the same sheet.
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+      Preparar(p);
+      const double piso = Piso(p);
+      Preparar(p);
+      par.Adicionar(Postar(p), piso);
+    }
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
   }
 }
 

@@ -85,47 +85,49 @@ void BaixaRetornoBradesco(benchmark::State& state) {
   pedido.Hoje = QDate(2027, 1, 6);
   pedido.Agora = QDateTime(pedido.Hoje, QTime(9, 0));
   for (auto _ : state) {
-    double nosso = 1e9, piso = 1e9;
+    TParPiso par;
     int baixados = 0;
     for (int i = 0; i < kVezesRetorno; ++i) {
       ReabrirRetorno(c);
-      nosso = std::min(nosso, MedirSegundos([&] { baixados = TBaixaRetornoDados(c).Baixar(pedido).Baixados; }));
+      const double nosso = MedirSegundos([&] { baixados = TBaixaRetornoDados(c).Baixar(pedido).Baixados; });
       ReabrirRetorno(c);
-      piso = std::min(piso, MedirSegundos([&] {
-                        c.Executar(QStringLiteral("start transaction"));
-                        QHash<qint64, qint64> recnos;
-                        {
-                          TConsulta q(&c);
-                          q.SetSQL(QStringLiteral("select recno,numerodocumento from recpag where "
-                                                  "clienteconta='BRADESCO' and (tipo='2' or tipo='4') and "
-                                                  "numerodocumento<>''"));
-                          q.Open();
-                          for (; !q.Eof(); q.Next()) recnos.insert(q.Fields(1).AsString().toLongLong(), q.Fields(0).AsInteger());
-                        }
-                        TConsulta baixa(&c);
-                        baixa.SetSQL(QStringLiteral("update recpag set tipo='4',datapagamento='2027-01-06',"
-                                                    "conciliado='SIM',valorreal=valorprevisto where recno=:r and "
-                                                    "tipo='2'"));
-                        TConsulta juros(&c);
-                        juros.SetSQL(QStringLiteral("insert into recpag (Empresa,Tipo,ValorPrevisto,ValorReal,"
-                                                    "ClienteConta,Documento) values ('LOJA','4',1.23,1.23,"
-                                                    "'BRADESCO',:d)"));
-                        for (int seq = 1; seq <= kPagos; ++seq) {
-                          baixa.ParamByName(QStringLiteral("r")) = recnos.value(seq);
-                          baixa.ExecSQL();
-                          if (seq % 5 == 0) {
-                            juros.ParamByName(QStringLiteral("d")) = QStringLiteral("JR-%1").arg(seq);
-                            juros.ExecSQL();
-                          }
-                        }
-                        c.Executar(QStringLiteral("commit"));
-                      }));
+      const double piso = MedirSegundos([&] {
+        c.Executar(QStringLiteral("start transaction"));
+        QHash<qint64, qint64> recnos;
+        {
+          TConsulta q(&c);
+          q.SetSQL(
+              QStringLiteral("select recno,numerodocumento from recpag where "
+                             "clienteconta='BRADESCO' and (tipo='2' or tipo='4') and "
+                             "numerodocumento<>''"));
+          q.Open();
+          for (; !q.Eof(); q.Next()) recnos.insert(q.Fields(1).AsString().toLongLong(), q.Fields(0).AsInteger());
+        }
+        TConsulta baixa(&c);
+        baixa.SetSQL(
+            QStringLiteral("update recpag set tipo='4',datapagamento='2027-01-06',"
+                           "conciliado='SIM',valorreal=valorprevisto where recno=:r and "
+                           "tipo='2'"));
+        TConsulta juros(&c);
+        juros.SetSQL(
+            QStringLiteral("insert into recpag (Empresa,Tipo,ValorPrevisto,ValorReal,"
+                           "ClienteConta,Documento) values ('LOJA','4',1.23,1.23,"
+                           "'BRADESCO',:d)"));
+        for (int seq = 1; seq <= kPagos; ++seq) {
+          baixa.ParamByName(QStringLiteral("r")) = recnos.value(seq);
+          baixa.ExecSQL();
+          if (seq % 5 == 0) {
+            juros.ParamByName(QStringLiteral("d")) = QStringLiteral("JR-%1").arg(seq);
+            juros.ExecSQL();
+          }
+        }
+        c.Executar(QStringLiteral("commit"));
+      });
+      par.Adicionar(nosso, piso);
     }
-    state.SetIterationTime(nosso);
+    state.SetIterationTime(par.Caminho());
     state.counters["baixados"] = baixados;
-    state.counters["ms_baixa"] = nosso * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = nosso / piso;
+    par.Relatar(state);
   }
 }
 

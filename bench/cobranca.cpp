@@ -2,8 +2,9 @@
 // 5,000 contacts (a tenth of them on titles already settled, so the
 // archive moves them): the archive of the creation, the count, total and
 // ageing, and the listing of the customers whose return is due today; next
-// to the same statements sent bare in the same run (the floor). Reports
-// both times and their ratio; the goal is within 2x of the floor.
+// to the same statements sent bare (the floor), in turns over three rounds
+// from the same contacts. Reports the medians, their ratio and the rounds'
+// range; the goal is within 2x of the floor.
 #include "bench_servidor.h"
 
 #include "finance/cobranca_arquivos.h"
@@ -61,46 +62,49 @@ void AberturaCobranca(benchmark::State& state) {
   f.DataRetorno = hoje.toString(QStringLiteral("dd/MM/yyyy"));
   const RegrasCobranca::TSelecao s = RegrasCobranca::MontarSelecao(f, hoje);
   for (auto _ : state) {
-    RestaurarContatos(c);
-    int linhas = 0;
-    const double tela = MedirSegundos([&] {
-      auto* t = new TCobranca;
-      t->EditarCobranca(QString());
-      linhas = int(t->Linhas().size());
-      delete t;
-    });
-    const int arquivados = p.ValorSql(QStringLiteral("select count(*) from ocorreuhst"), &c).toInt();
-    RestaurarContatos(c);
-    // The floor: the archive, the summary and the listing, bare.
-    const double piso = MedirSegundos([&] {
-      c.Executar(QStringLiteral("start transaction"));
-      c.Executar(QStringLiteral(
-          "insert into ocorreuhst (Empresa,Documento,DataHoraContato,Contato,Cliente,Ocorrencia,Observacao,Operador) "
-          "select o.empresa,o.documento,o.datahoracontato,o.contato,o.cliente,o.ocorrencia,o.observacao,o.operador "
-          "from ocorreu o left join recpag r on r.documento=o.documento and r.tipo='2' where r.recno is null"));
-      c.Executar(QStringLiteral("delete o from ocorreu o left join recpag r on r.documento=o.documento and "
-                                "r.tipo='2' where r.recno is null"));
-      c.Executar(QStringLiteral("commit"));
-      for (const QString& sql :
-           {QStringLiteral("select count(*),sum(valorprevisto) from (select distinct recpag.recno,"
-                           "recpag.valorprevisto,recpag.datavencimento ") +
-                s.Cauda() + QStringLiteral(") t"),
-            TCobrancaDados::SqlListagem(s, QStringLiteral("recpag.Cliente"))}) {
-        TConsulta q(&c);
-        q.SetSQL(sql);
-        q.Open();
-      }
-    });
-    state.SetIterationTime(tela);
-    state.counters["tela_ms"] = tela * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? tela / piso : 0;
+    int linhas = 0, arquivados = 0;
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+      // Each side starts from the same contacts.
+      RestaurarContatos(c);
+      // The floor: the archive, the summary and the listing, bare.
+      const double piso = MedirSegundos([&] {
+        c.Executar(QStringLiteral("start transaction"));
+        c.Executar(QStringLiteral(
+            "insert into ocorreuhst (Empresa,Documento,DataHoraContato,Contato,Cliente,Ocorrencia,Observacao,Operador) "
+            "select o.empresa,o.documento,o.datahoracontato,o.contato,o.cliente,o.ocorrencia,o.observacao,o.operador "
+            "from ocorreu o left join recpag r on r.documento=o.documento and r.tipo='2' where r.recno is null"));
+        c.Executar(QStringLiteral("delete o from ocorreu o left join recpag r on r.documento=o.documento and "
+                                  "r.tipo='2' where r.recno is null"));
+        c.Executar(QStringLiteral("commit"));
+        for (const QString& sql :
+             {QStringLiteral("select count(*),sum(valorprevisto) from (select distinct recpag.recno,"
+                             "recpag.valorprevisto,recpag.datavencimento ") +
+                  s.Cauda() + QStringLiteral(") t"),
+              TCobrancaDados::SqlListagem(s, QStringLiteral("recpag.Cliente"))}) {
+          TConsulta q(&c);
+          q.SetSQL(sql);
+          q.Open();
+        }
+      });
+      RestaurarContatos(c);
+      const double tela = MedirSegundos([&] {
+        auto* t = new TCobranca;
+        t->EditarCobranca(QString());
+        linhas = int(t->Linhas().size());
+        delete t;
+      });
+      arquivados = p.ValorSql(QStringLiteral("select count(*) from ocorreuhst"), &c).toInt();
+      par.Adicionar(tela, piso);
+    }
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
     state.counters["linhas"] = linhas;
     state.counters["arquivados"] = arquivados;
   }
 }
 
-BENCHMARK(AberturaCobranca)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AberturaCobranca)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

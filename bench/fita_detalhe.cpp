@@ -103,24 +103,23 @@ void CapturaDoMes(benchmark::State& state) {
   const QString arquivo = PovoarFita(FormProceda->PastaPrograma());
   TConexao& c = FormProceda->VarnelRede;
   for (auto _ : state) {
-    double nosso = 1e9, piso = 1e9;
+    TParPiso par;
     int itens = 0;
     for (int i = 0; i < kVezesFita; ++i) {
       c.Executar(QStringLiteral("delete from vendadet"));
-      nosso = std::min(nosso, MedirSegundos([&] {
-        TFitaDetalheDados dados(c);
-        itens = 0;
-        for (const TCupomFitaPaf& cupom : LerFitaDetalhePaf(LerArquivoFita(arquivo)))
-          itens += dados.Capturar(kSerieFita, cupom).Inseridos;
-      }));
+      const double piso = MedirSegundos([&] { PisoFita(arquivo); });
       c.Executar(QStringLiteral("delete from vendadet"));
-      piso = std::min(piso, MedirSegundos([&] { PisoFita(arquivo); }));
+      par.Adicionar(MedirSegundos([&] {
+                      TFitaDetalheDados dados(c);
+                      itens = 0;
+                      for (const TCupomFitaPaf& cupom : LerFitaDetalhePaf(LerArquivoFita(arquivo)))
+                        itens += dados.Capturar(kSerieFita, cupom).Inseridos;
+                    }),
+                    piso);
     }
-    state.SetIterationTime(nosso);
+    state.SetIterationTime(par.Caminho());
     state.counters["itens"] = itens;
-    state.counters["ms_captura"] = nosso * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = nosso / piso;
+    par.Relatar(state);
   }
 }
 

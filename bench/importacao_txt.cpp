@@ -33,31 +33,33 @@ void ImportarProdutos(benchmark::State& state) {
                                          definicao("precovenda", 52, 12) + "\n" + definicao("codigofornecedor", 64, 12));
   const TTipoImportacao& produtos = TiposImportacao().front();
   for (auto _ : state) {
-    p.VarnelRede.Executar(QStringLiteral("delete from estoque"));
-    const double piso = MedirSegundos([&] {
-      TTransacao t(p.VarnelRede);
-      for (const QString& linha : linhas) {
-        TConsulta c(&p.VarnelRede);
-        c.SetSQL(QStringLiteral("insert into estoque (tipoproduto,unidade,ativo,codigo,descricao,precovenda,"
-                                "codigofornecedor) values ('Produto','UND','S',:c,:d,:p,:f)"));
-        c.ParamByName(QStringLiteral("c")) = linha.left(11).replace(QLatin1Char(' '), QLatin1Char('0'));
-        c.ParamByName(QStringLiteral("d")) = linha.mid(11, 40).trimmed();
-        c.ParamByName(QStringLiteral("p")) = linha.mid(51, 12).trimmed();
-        c.ParamByName(QStringLiteral("f")) = linha.mid(63, 12).trimmed();
-        c.ExecSQL();
-      }
-      t.Confirmar();
-    });
-    p.VarnelRede.Executar(QStringLiteral("delete from estoque"));
-    int importados = 0;
-    const double importacao =
-        MedirSegundos([&] { importados = TImportacaoTxtDados(p.VarnelRede).Importar(produtos, layout, linhas); });
-    if (importados != n || p.ValorSql(QStringLiteral("select count(*) from estoque")).toInt() != n)
-      state.SkipWithError("not every line was imported");
-    state.SetIterationTime(importacao);
-    state.counters["ms_importacao"] = importacao * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = importacao / piso;
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+      p.VarnelRede.Executar(QStringLiteral("delete from estoque"));
+      const double piso = MedirSegundos([&] {
+        TTransacao t(p.VarnelRede);
+        for (const QString& linha : linhas) {
+          TConsulta c(&p.VarnelRede);
+          c.SetSQL(QStringLiteral("insert into estoque (tipoproduto,unidade,ativo,codigo,descricao,precovenda,"
+                                  "codigofornecedor) values ('Produto','UND','S',:c,:d,:p,:f)"));
+          c.ParamByName(QStringLiteral("c")) = linha.left(11).replace(QLatin1Char(' '), QLatin1Char('0'));
+          c.ParamByName(QStringLiteral("d")) = linha.mid(11, 40).trimmed();
+          c.ParamByName(QStringLiteral("p")) = linha.mid(51, 12).trimmed();
+          c.ParamByName(QStringLiteral("f")) = linha.mid(63, 12).trimmed();
+          c.ExecSQL();
+        }
+        t.Confirmar();
+      });
+      p.VarnelRede.Executar(QStringLiteral("delete from estoque"));
+      int importados = 0;
+      const double importacao =
+          MedirSegundos([&] { importados = TImportacaoTxtDados(p.VarnelRede).Importar(produtos, layout, linhas); });
+      if (importados != n || p.ValorSql(QStringLiteral("select count(*) from estoque")).toInt() != n)
+        state.SkipWithError("not every line was imported");
+      par.Adicionar(importacao, piso);
+    }
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
   }
 }
 

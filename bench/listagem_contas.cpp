@@ -1,8 +1,9 @@
 // The ledger listing over 200,000 `recpag` rows filtered by a due-date range
 // and one company: the count, the total and the first 50 rows with their
 // late charges (the customers' rates read once per customer), next to the
-// same three statements sent bare in the same run (the floor). Reports both
-// times and their ratio; the goal is within 1.5x of the floor.
+// same three statements sent bare, in turns over three rounds (the floor).
+// Reports the medians, their ratio and the rounds' range; the goal is
+// within 1.5x of the floor.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -69,32 +70,33 @@ void ListagemFiltrada(benchmark::State& state) {
   const QDate hoje(2024, 7, 15);
   for (auto _ : state) {
     int linhas = 0, leituras = 0;
-    const double listagem = MedirSegundos([&] {
-      TContasDados dados(conexao);
-      dados.Contar(sql.Contagem);
-      dados.Somar(sql.Total);
-      linhas = int(dados.Linhas(sql.Linhas, hoje, 2, 0.33, true).size());
-      leituras = dados.LeiturasDeTaxas();
-    });
-    // The floor: the same three statements, bare.
-    const double piso = MedirSegundos([&] {
-      for (const QString& s : {sql.Contagem, sql.Total, sql.Linhas}) {
-        TConsulta c(&conexao);
-        c.SetSQL(s);
-        c.Open();
-      }
-    });
-    state.SetIterationTime(listagem);
-    state.counters["listagem_ms"] = listagem * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? listagem / piso : 0;
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada)
+      par.Medir(
+          [&] {
+            TContasDados dados(conexao);
+            dados.Contar(sql.Contagem);
+            dados.Somar(sql.Total);
+            linhas = int(dados.Linhas(sql.Linhas, hoje, 2, 0.33, true).size());
+            leituras = dados.LeiturasDeTaxas();
+          },
+          // The floor: the same three statements, bare.
+          [&] {
+            for (const QString& s : {sql.Contagem, sql.Total, sql.Linhas}) {
+              TConsulta c(&conexao);
+              c.SetSQL(s);
+              c.Open();
+            }
+          });
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
     state.counters["linhas"] = linhas;
     state.counters["leituras_taxas"] = leituras;
   }
   PararServidorBench(servidor);
 }
 
-BENCHMARK(ListagemFiltrada)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListagemFiltrada)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

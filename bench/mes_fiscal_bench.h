@@ -131,24 +131,31 @@ inline double pisoSped() {
   });
 }
 
-// One run of a month's file next to the floor: the times, their ratio, the
-// recount apart, the peak memory of the generation and the lines of the
-// file `arquivo` (in the benchmark's folder) as the run's counters.
+// A month's file next to the floor, in turns (three rounds; one in the
+// test run): the medians, their ratio and the range of the rounds' own
+// ratios (TParPiso), the recount apart, the highest peak memory of the
+// generation and the lines of the file `arquivo` (in the benchmark's
+// folder) as the run's counters. Returns the median time of the file.
 inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& recontagem)>& gerar,
                                 const QString& arquivo) {
-  const double piso = pisoSped();
-  double recontagem = 0;
-  zerarPicoMemoria();
-  const double antes = picoMemoriaMb();
-  const double tempo = gerar(recontagem);
-  state.SetIterationTime(tempo);
-  state.counters["piso_s"] = piso;
-  state.counters["arquivo_s"] = tempo;
-  state.counters["razao"] = tempo / piso;
-  state.counters["recontagem_s"] = recontagem;
+  TParPiso par;
+  std::vector<double> recontagens;
+  double antes = 0, pico = 0;
+  for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+    const double piso = pisoSped();
+    double recontagem = 0;
+    zerarPicoMemoria();
+    antes = picoMemoriaMb();
+    par.Adicionar(gerar(recontagem), piso);
+    pico = std::max(pico, picoMemoriaMb());
+    recontagens.push_back(recontagem);
+  }
+  state.SetIterationTime(par.Caminho());
+  par.Relatar(state);
+  state.counters["recontagem_ms"] = Mediana(recontagens) * 1000;
   state.counters["memoria_inicio_mb"] = antes;
-  state.counters["pico_memoria_mb"] = picoMemoriaMb();
+  state.counters["pico_memoria_mb"] = pico;
   QFile f(g_pastaSped + QLatin1Char('/') + arquivo);
   state.counters["linhas"] = f.open(QIODevice::ReadOnly) ? double(f.readAll().count('\n')) : 0;
-  return tempo;
+  return par.Caminho();
 }

@@ -99,23 +99,21 @@ void MovimentoDoMes(benchmark::State& state) {
   pedido.Empresa = QStringLiteral("LOJA");
   pedido.Aliquotas = {QStringLiteral("1700")};
   for (auto _ : state) {
-    double nosso = 1e9, piso = 1e9;
+    TParPiso par;
     int linhas = 0;
-    for (int i = 0; i < kVezes; ++i) {
-      nosso = std::min(nosso, MedirSegundos([&] {
-        TMovimentoEcfDados dados(FormProceda->VarnelRede);
-        linhas = int(dados.Linhas(pedido).size());
-      }));
-      piso = std::min(piso, MedirSegundos(PisoEcf));
-    }
+    for (int i = 0; i < kVezes; ++i)
+      par.Medir(
+          [&] {
+            TMovimentoEcfDados dados(FormProceda->VarnelRede);
+            linhas = int(dados.Linhas(pedido).size());
+          },
+          PisoEcf);
     const qint64 antes = ConsultasEnviadas(FormProceda->VarnelRede);
     TMovimentoEcfDados(FormProceda->VarnelRede).Linhas(pedido);
-    state.SetIterationTime(nosso);
+    state.SetIterationTime(par.Caminho());
     state.counters["linhas"] = linhas;
     state.counters["consultas"] = double(ConsultasEnviadas(FormProceda->VarnelRede) - antes - 1);
-    state.counters["ms_arquivo"] = nosso * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = nosso / piso;
+    par.Relatar(state);
   }
 }
 

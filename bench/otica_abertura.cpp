@@ -11,34 +11,33 @@ namespace {
 
 const int kClientes = TamanhoBench(20000, 200);
 
-// The least of a few runs of each, taken in turns: the machine's load
-// falls on both alike.
+// Five rounds of each, taken in turns so that the machine's load falls on
+// both alike: the medians, their ratio and the rounds' range.
 void AbrirOtica(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   for (auto _ : state) {
-    double abertura = 1e9, piso = 1e9;
+    TParPiso par;
     int linhas = 0;
     for (int vez = 0; vez < 5; ++vez) {
       auto* janela = new TCadOtica;
       QCoreApplication::processEvents();
-      abertura = std::min(abertura, MedirSegundos([&] {
-                            janela->Editar();
-                            QCoreApplication::processEvents();
-                          }));
+      const double piso = MedirSegundos([&] {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select recno,fantasia,empresa,fonecomercial,foneresidencial,fax from cliente"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) (void)q.Fields(1).AsString();
+      });
+      par.Adicionar(MedirSegundos([&] {
+                      janela->Editar();
+                      QCoreApplication::processEvents();
+                    }),
+                    piso);
       linhas = janela->Clientes->rowCount();
       delete janela;
-      piso = std::min(piso, MedirSegundos([&] {
-                        TConsulta q(&p.VarnelRede);
-                        q.SetSQL(QStringLiteral("select recno,fantasia,empresa,fonecomercial,foneresidencial,fax from cliente"));
-                        q.Open();
-                        for (q.First(); !q.Eof(); q.Next()) (void)q.Fields(1).AsString();
-                      }));
     }
-    state.SetIterationTime(abertura);
+    state.SetIterationTime(par.Caminho());
     state.counters["clientes"] = linhas;
-    state.counters["ms_abertura"] = abertura * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = piso > 0 ? abertura / piso : 0;
+    par.Relatar(state);
   }
 }
 

@@ -52,17 +52,18 @@ inline double PisoPdfEmLinhas(TConsulta& q, const std::vector<TGenerico01::Colun
 inline double RodadaListaPdf(benchmark::State& state, TGenerico01& g, TConsulta& q, const QString& pdf,
                              const QString& piso, int porPagina, bool paisagem = false) {
   int paginas = 0;
-  const double motor = MedirSegundos([&] {
-    g.PrGenerico01->Prepare();
-    const TPaginasRelatorio& folhas = g.PrGenerico01->Paginas();
-    paginas = folhas.Quantidade();
-    ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
-  });
-  const double chao = PisoPdfEmLinhas(q, g.Colunas(), piso, porPagina, paisagem);
-  state.SetIterationTime(motor);
-  state.counters["motor_ms"] = motor * 1e3;
-  state.counters["piso_ms"] = chao * 1e3;
-  state.counters["razao"] = chao > 0 ? motor / chao : 0;
+  TParPiso par;
+  for (int rodada = 0; rodada < VezesBench(3); ++rodada)
+    par.Medir(
+        [&] {
+          g.PrGenerico01->Prepare();
+          const TPaginasRelatorio& folhas = g.PrGenerico01->Paginas();
+          paginas = folhas.Quantidade();
+          ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
+        },
+        [&] { PisoPdfEmLinhas(q, g.Colunas(), piso, porPagina, paisagem); });
+  state.SetIterationTime(par.Caminho());
+  par.Relatar(state);
   state.counters["paginas"] = paginas;
-  return motor;
+  return par.Caminho();
 }

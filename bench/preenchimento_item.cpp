@@ -102,12 +102,13 @@ void PreencherPorCodigo(benchmark::State& state) {
   arq.Venda.Data = QDate::currentDate();
   arq.Venda.Tipo = QStringLiteral("1");
   for (auto _ : state) {
-    const double preenchimento = Preencher(arq);
-    const double piso = Piso();
-    state.SetIterationTime(preenchimento);
-    state.counters["ms_preenchimento"] = preenchimento * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = preenchimento / piso;
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+      const double piso = Piso();
+      par.Adicionar(Preencher(arq), piso);
+    }
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
   }
   // 200 lines of a consigned sale shown: the relation once for the document.
   form.Legenda = QStringLiteral("Venda Consignada");

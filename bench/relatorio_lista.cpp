@@ -1,7 +1,8 @@
 // The report engine over a 15,000-row column list (about 300 pages, with
 // formats, a formula column and shaded rows): laying it out and exporting it
 // to PDF, next to the same rows drawn as plain text lines into a PDF in the
-// same run (the floor; goal within 2x). The grouped list the same way: 5,000
+// same run, in turns over three rounds (the floor; goal within 2x of the
+// medians). The grouped list the same way: 5,000
 // masters with 20,000 detail rows in their boxes, against the same lines
 // drawn plain (goal within 2x). Then a page turn in the preview's page
 // viewer next to painting one stored page (goal within 1.5x: pages are
@@ -105,30 +106,31 @@ void ListaSecoesParaPdf(benchmark::State& state) {
   const QString piso = g_pastaLista + QStringLiteral("/secoes_piso.pdf");
   for (auto _ : state) {
     int paginas = 0;
-    const double motor = MedirSegundos([&] {
-      r.Prepare();
-      const TPaginasRelatorio& folhas = r.Paginas();
-      paginas = folhas.Quantidade();
-      ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
-    });
-    // The floor: each master and its rows as plain lines.
-    const double chao = MedirSegundos([&] {
-      LinhasPlanas(piso, 55, false, [&](const std::function<void(const QString&)>& linha) {
-        detalhe.First();
-        for (mestre.First(); !mestre.Eof(); mestre.Next()) {
-          const QString grupo = TextoCampoRelatorio(mestre, QStringLiteral("descricao"));
-          linha(QStringLiteral("Grupo: ") + grupo);
-          for (; !detalhe.Eof() && TextoCampoRelatorio(detalhe, QStringLiteral("grupo")) == grupo; detalhe.Next())
-            linha(TextoCampoRelatorio(detalhe, QStringLiteral("codigo")) + QStringLiteral("   ") +
-                  TextoCampoRelatorio(detalhe, QStringLiteral("nome")) + QStringLiteral("   ") +
-                  TextoCampoRelatorio(detalhe, QStringLiteral("valor")));
-        }
-      });
-    });
-    state.SetIterationTime(motor);
-    state.counters["motor_ms"] = motor * 1e3;
-    state.counters["piso_ms"] = chao * 1e3;
-    state.counters["razao"] = chao > 0 ? motor / chao : 0;
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada)
+      par.Medir(
+          [&] {
+            r.Prepare();
+            const TPaginasRelatorio& folhas = r.Paginas();
+            paginas = folhas.Quantidade();
+            ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
+          },
+          // The floor: each master and its rows as plain lines.
+          [&] {
+            LinhasPlanas(piso, 55, false, [&](const std::function<void(const QString&)>& linha) {
+              detalhe.First();
+              for (mestre.First(); !mestre.Eof(); mestre.Next()) {
+                const QString grupo = TextoCampoRelatorio(mestre, QStringLiteral("descricao"));
+                linha(QStringLiteral("Grupo: ") + grupo);
+                for (; !detalhe.Eof() && TextoCampoRelatorio(detalhe, QStringLiteral("grupo")) == grupo; detalhe.Next())
+                  linha(TextoCampoRelatorio(detalhe, QStringLiteral("codigo")) + QStringLiteral("   ") +
+                        TextoCampoRelatorio(detalhe, QStringLiteral("nome")) + QStringLiteral("   ") +
+                        TextoCampoRelatorio(detalhe, QStringLiteral("valor")));
+              }
+            });
+          });
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
     state.counters["paginas"] = paginas;
   }
   r.Mestre = r.Detalhe = nullptr;
@@ -148,30 +150,32 @@ void VirarPagina(benchmark::State& state) {
   QImage imagem(visor.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
   int pagina = 1;
   for (auto _ : state) {
-    const double virar = MedirSegundos([&] {
-      for (int i = 0; i < 50; ++i) {
-        pagina = pagina % folhas.Quantidade() + 1;
-        visor.IrPara(pagina);
-        visor.viewport()->render(&imagem);
-      }
-    });
-    const double pintar = MedirSegundos([&] {
-      for (int i = 0; i < 50; ++i) {
-        imagem.fill(Qt::white);
-        QPainter pintor(&imagem);
-        folhas.Pagina(1 + i % folhas.Quantidade())->Pintar(&pintor);
-      }
-    });
-    state.SetIterationTime(virar);
-    state.counters["virar_ms"] = virar * 1e3 / 50;
-    state.counters["pintar_ms"] = pintar * 1e3 / 50;
-    state.counters["razao"] = pintar > 0 ? virar / pintar : 0;
+    TParPiso par;
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada)
+      par.Medir(
+          [&] {
+            for (int i = 0; i < 50; ++i) {
+              pagina = pagina % folhas.Quantidade() + 1;
+              visor.IrPara(pagina);
+              visor.viewport()->render(&imagem);
+            }
+          },
+          // The floor: a stored page painted.
+          [&] {
+            for (int i = 0; i < 50; ++i) {
+              imagem.fill(Qt::white);
+              QPainter pintor(&imagem);
+              folhas.Pagina(1 + i % folhas.Quantidade())->Pintar(&pintor);
+            }
+          });
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state, std::string(), 50);
   }
 }
 
-BENCHMARK(ListaParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ListaSecoesParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(VirarPagina)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListaParaPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListaSecoesParaPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VirarPagina)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 // 2,000 invoices of five lines, coupons of two lines), with the inventory.
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
-//   next to the floor: the same selects streamed to a file by a bare loop in
-//   the same run. Reports both times, their ratio (goal: at most 2), and the
-//   peak memory of the generation at each size (it must not grow with the
-//   records: the period is read in pages) and the inventory recount apart.
+//   next to the floor: the same selects streamed to a file by a bare loop,
+//   in turns with it over three rounds. Reports the medians, their ratio
+//   and the range of the rounds' ratios (goal: at most 2), the peak memory
+//   of the generation at each size (the period is read in pages; the
+//   coupons' lines are kept as numbers, about 24 bytes a line, for records
+//   60D and 60I) and the inventory recount apart.
 //   VARNEL_ETAPAS=1 prints the time of each stage.
 //
 //   build/bin/bench_sintegra

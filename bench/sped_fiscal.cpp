@@ -4,9 +4,10 @@
 // and purchases). The file holds blocks 0, C, E, H, 1 and 9.
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
-//   next to the floor: the same selects streamed to a file by a bare loop in
-//   the same run. Reports both times, their ratio (goal: at most 2, and
-//   under 10 s), the peak memory of the generation at each size (it must not
+//   next to the floor: the same selects streamed to a file by a bare loop,
+//   in turns with it over three rounds. Reports the medians, their ratio
+//   and the range of the rounds' ratios (goal: at most 2, and under 10 s),
+//   the peak memory of the generation at each size (it must not
 //   grow with the records: they are streamed, not held) and the inventory
 //   recount apart.
 //

@@ -61,22 +61,17 @@ void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_vida"))) return;
   Preparar(conexao);
   for (auto _ : state) {
-    std::vector<double> tempos, chaos, anteriores;
-    double total = 0;
+    TParPiso par;
+    std::vector<double> anteriores;
     for (int i = 0; i < kRepeticoes; ++i) {
-      tempos.push_back(MedirSegundos([&] { rotina(conexao); }));
-      chaos.push_back(MedirSegundos([&] { piso(conexao); }));
+      par.Medir([&] { rotina(conexao); }, [&] { piso(conexao); });
       if (antes) anteriores.push_back(MedirSegundos([&] { antes(conexao); }));
-      total += tempos.back();
     }
-    const double tempo = Mediana(tempos), chao = Mediana(chaos);
-    state.SetIterationTime(total);
-    state.counters["rotina_ms"] = tempo * 1e3;
-    state.counters["piso_ms"] = chao * 1e3;
-    state.counters["razao"] = chao > 0 ? tempo / chao : 0;
+    state.SetIterationTime(par.Caminho() * kRepeticoes);
+    par.Relatar(state);
     if (antes) {
       state.counters["antes_ms"] = Mediana(anteriores) * 1e3;
-      state.counters["razao_antes"] = chao > 0 ? Mediana(anteriores) / chao : 0;
+      state.counters["razao_antes"] = par.Piso() > 0 ? Mediana(anteriores) / par.Piso() : 0;
     }
   }
   PararServidorBench(servidor);

@@ -1,5 +1,6 @@
 #include "platform/folha_relatorio.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -29,6 +30,17 @@ int TFolhaRelatorio::metric(PaintDeviceMetric m) const {
 
 void TFolhaRelatorio::Pintar(QPainter* pintor) const {
   auto* folha = const_cast<TFolhaRelatorio*>(this);
+  // A file written once (a PDF counting the page's own 96 units an inch)
+  // takes a deferred page straight, neither recorded nor read back; the
+  // page stays deferred for whatever plays it next.
+  if (m_pendente && pintor->paintEngine() && pintor->paintEngine()->type() == QPaintEngine::Pdf &&
+      pintor->device()->logicalDpiX() == kUnidadesPorPolegadaFolha &&
+      pintor->device()->logicalDpiY() == kUnidadesPorPolegadaFolha) {
+    pintor->save();
+    m_pendente(*pintor);
+    pintor->restore();
+    return;
+  }
   if (m_pendente) {
     const std::function<void(QPainter&)> pintar = std::move(folha->m_pendente);
     folha->m_pendente = nullptr;

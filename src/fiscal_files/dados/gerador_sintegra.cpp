@@ -444,12 +444,22 @@ public:
   const QString colunasVendaTmp = QStringLiteral("recno,") + kColunasVenda.join(QLatin1Char(','));
   const QString colunasLinha = kColunasLinha.join(QLatin1Char(','));
 
+  // A line as the work copy keeps it: a situation from 900 up as "000",
+  // the IPI's value from its rate, numbers to the copy's four decimals.
+  static LinhaSint comoCopiada(const LinhaSint& lida) {
+    LinhaSint l = lida;
+    if (inteiroSint(l.sittrib) >= 900) l.sittrib = QStringLiteral("000");
+    const auto quatro = [](double v) { return std::round(v * 1e4) / 1e4; };
+    l.vlipi = quatro(l.ipi * l.total / 100);
+    for (double* v : {&l.precovenda, &l.icms, &l.qtde, &l.total, &l.ipi, &l.vldesconto, &l.vlacrescimo, &l.desconto,
+                      &l.reducao})
+      *v = quatro(*v);
+    return l;
+  }
   QVariantList valoresLinha(const QString& numero, const QString& empresa, const LinhaSint& l) {
-    const qint64 sit = inteiroSint(l.sittrib);
     return {numero, l.codigo, l.descricao, l.precovenda, l.icms, l.qtde, l.total, l.unidade, l.codigoFornecedor,
             empresa, l.tipo, l.ipi, l.vldesconto, l.vlacrescimo, l.icmsst, l.mva, l.classificacao,
-            l.data.isValid() ? QVariant(l.data) : QVariant(), l.natureza, sit < 900 ? l.sittrib : QStringLiteral("000"),
-            l.ipi * l.total / 100, l.desconto, l.reducao};
+            l.data.isValid() ? QVariant(l.data) : QVariant(), l.natureza, l.sittrib, l.vlipi, l.desconto, l.reducao};
   }
 
   // The authority's answers to the sends of each electronic note
@@ -465,6 +475,118 @@ public:
     }
     for (; !d.Eof(); d.Next()) r[{d.Fields(0).AsString(), d.Fields(1).AsString()}] << d.Fields(2).AsString();
     return r;
+  }
+
+  // --- the coupons, read once by the collection ---------------------------------
+
+  // A coupon of a day: the serial of its printer, its number and its lines
+  // [inicio, fim) of `linhasCupom`, kept by numbers (the product and the
+  // tax situation as indexes into the texts met).
+  struct CupomSint {
+    QString serie;
+    qint64 coo = 0;
+    size_t inicio = 0, fim = 0;
+  };
+  struct LinhaCupom {
+    int produto = 0, situacao = 0;
+    double qtde = 0, total = 0;
+  };
+  std::map<QDate, std::vector<CupomSint>> cuponsPorDia;
+  std::vector<LinhaCupom> linhasCupom;
+  QStringList codigosCupom, situacoesCupom;
+  QHash<QString, int> indiceCodigo, indiceSituacao;
+  // Coupons whose rows no work table holds.
+  int cuponsFora = 0;
+
+  static int indiceDe(QStringList& textos, QHash<QString, int>& indice, const QString& texto) {
+    const auto it = indice.constFind(texto);
+    if (it != indice.constEnd()) return *it;
+    textos << texto;
+    return *indice.insert(texto, int(textos.size()) - 1);
+  }
+  static bool emBranco(const QString& texto) {
+    for (const QChar c : texto)
+      if (c != QLatin1Char(' ')) return false;
+    return true;
+  }
+  // Records 60D and 60I need each coupon's lines.
+  bool guardarCupons() const { return !op.Nao60 && !(op.Nao60D && op.Nao60I); }
+
+  // Record 60R: a coupon line's quantity and value summed into its product
+  // of the period, in the order the products are first met.
+  struct Resumo60 {
+    QString codigo, aliquota;
+    QDate data;
+    double qtde = 0, valor = 0, base = 0;
+  };
+  std::vector<Resumo60> resumos60;
+  QHash<QString, size_t> indiceResumo60;
+  QHash<QString, QString> codigo60PorSituacao;
+  QHash<QString, bool> comIss;
+
+  void somar60R(const QString& empresa, const QDate& dataDoc, const LinhaSint& l) {
+    QString codigo;
+    if (l.sittrib.isEmpty() || l.sittrib.size() == 3) {
+      static const QSet<QString> substituicao = {"060", "010", "070", "170", "160", "260", "270", "110", "210"};
+      static const QSet<QString> isencao = {"040", "140", "240"};
+      if (substituicao.contains(l.sittrib)) codigo = QStringLiteral("F   ");
+      else if (isencao.contains(l.sittrib)) codigo = QStringLiteral("I   ");
+      else if (l.sittrib == QLatin1String("041")) codigo = QStringLiteral("N   ");
+    }
+    if (codigo.isEmpty()) {
+      if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
+          temIssMemo(l.codigo, empresa))
+        codigo = QStringLiteral("ISS ");
+      else
+        codigo = CamposSintegra::Aliquota(l.icms);
+    }
+    const QString chave = l.codigo.toLower();
+    auto it = indiceResumo60.constFind(chave);
+    if (it == indiceResumo60.constEnd()) {
+      it = indiceResumo60.insert(chave, resumos60.size());
+      resumos60.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataDoc});
+    }
+    Resumo60& r = resumos60[*it];
+    r.qtde += l.qtde;
+    r.valor += l.total;
+    if (l.icms > 0) {
+      r.base += l.total;
+      r.aliquota = codigo;
+    }
+    if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo;
+  }
+  bool temIssMemo(const QString& codigo, const QString& empresa) {
+    const QString chave = (op.MultiEmpresa ? empresa : QString()) + QLatin1Char('|') + codigo;
+    const auto it = comIss.constFind(chave);
+    if (it != comIss.constEnd()) return *it;
+    return *comIss.insert(chave, temIss(codigo, empresa));
+  }
+
+  // Record 75: a product as the period's lines describe it.
+  struct Produto75 {
+    QString descricao, unidade, aliquota = QStringLiteral("0000"), reducao = QStringLiteral("00000"),
+                                ipi = QStringLiteral("00000");
+    double baseSt = 0;
+  };
+  // The products of the coupons kept out of the work tables.
+  std::map<QString, Produto75> lista75Cupons;
+
+  // A line of a document of kind `tipo` into the list: a product not listed
+  // yet comes only from the kinds that describe it.
+  void somar75(std::map<QString, Produto75>& lista, const QString& tipo, const LinhaSint& l) {
+    auto it = lista.find(l.codigo);
+    if (it == lista.end()) {
+      if (tipo.isEmpty() || !QStringLiteral("1852B076A4DU").contains(tipo)) return;
+      Produto75& p = lista[l.codigo];
+      p.descricao = l.descricao;
+      p.unidade = l.unidade;
+      p.aliquota = CamposSintegra::Aliquota(l.icms);
+      p.reducao = CamposSintegra::Percentual5(reducaoDaLinha(l));
+      it = lista.find(l.codigo);
+    }
+    // The product's ICMS-ST unit base and its IPI rate.
+    if (l.icmsst > 0) it->second.baseSt = l.precovenda + l.mva * l.precovenda;
+    it->second.ipi = CamposSintegra::Percentual5(l.ipi);
   }
 
   void coletarDocumentos(const QString& origem, InsercaoSint& cabecas, InsercaoSint& linhas) {
@@ -505,10 +627,36 @@ public:
         if (!dia.isValid() || dia < op.Inicio || dia > op.Fim) continue;
         const QString observacao = txtSint(q, "observacao");
         double total = op.SemServicos ? 0.0 : numSint(q, "total");
+        // A coupon's rows are used by records 60 and 75 only: they are
+        // taken in here, once, and not copied into the work tables.
+        const QString tipo = txtSint(q, "tipo");
+        const bool cupomDoc = inteiroSint(cupom) > 0 && tipo.compare(QLatin1String("C"), Qt::CaseInsensitive) != 0 &&
+                              tipo.compare(QLatin1String("T"), Qt::CaseInsensitive) != 0;
+        const bool soCupom = inteiroSint(cupom) > 0 && emBranco(nf) && !d1 &&
+                             txtSint(q, "serie").trimmed().compare(QLatin1String("D1"), Qt::CaseInsensitive) != 0 &&
+                             tipo.compare(QLatin1String("T"), Qt::CaseInsensitive) != 0 &&
+                             tipo.compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
+        CupomSint* cupomDoDia = nullptr;
+        if (cupomDoc && guardarCupons()) {
+          std::vector<CupomSint>& doDia = cuponsPorDia[dia];
+          doDia.push_back({serieDoDocumento(q), inteiroSint(cupom), linhasCupom.size(), linhasCupom.size()});
+          cupomDoDia = &doDia.back();
+        }
         if (observacao != QLatin1String("lume")) {
-          for (const LinhaSint& l : itens[{empresa, numero}]) {
-            if (op.SemServicos && produto(empresa, l.codigo).tipo == QStringLiteral("Serviço")) continue;
-            if (op.SemServicos) total += l.total;
+          for (const LinhaSint& lida : itens[{empresa, numero}]) {
+            if (op.SemServicos && produto(empresa, lida.codigo).tipo == QStringLiteral("Serviço")) continue;
+            if (op.SemServicos) total += lida.total;
+            const LinhaSint l = comoCopiada(lida);
+            if (cupomDoDia) {
+              linhasCupom.push_back({indiceDe(codigosCupom, indiceCodigo, l.codigo),
+                                     indiceDe(situacoesCupom, indiceSituacao, l.sittrib), l.qtde, l.total});
+              cupomDoDia->fim = linhasCupom.size();
+            }
+            if (cupomDoc && !op.Nao60R) somar60R(empresa, dia, l);
+            if (soCupom) {
+              if (!op.Nao75) somar75(lista75Cupons, tipo, l);
+              continue;
+            }
             linhas.Adicionar(valoresLinha(numero, empresa, l));
             if (d1) {
               Produto61& p = produtos61[{l.data.isValid() ? l.data : data, l.codigo}];
@@ -518,6 +666,10 @@ public:
               p.aliquota = l.icms;
             }
           }
+        }
+        if (soCupom) {
+          ++cuponsFora;
+          continue;
         }
         cabecas.Adicionar({txtSint(q, "numerofabricacao"), numero, txtSint(q, "cliente"), txtSint(q, "placa"), dia,
                            txtSint(q, "vendedor"), total, txtSint(q, "tipo"), empresa, numSint(q, "importacao"),
@@ -579,7 +731,7 @@ public:
           l.tipo = txtSint(q, "tipo");
           l.natureza = txtSint(q, "natureza");
           completar(l);
-          linhas.Adicionar(valoresLinha(numero, empresa, l));
+          linhas.Adicionar(valoresLinha(numero, empresa, comoCopiada(l)));
           continue;
         }
         TConsulta d(&e.rede);
@@ -597,7 +749,7 @@ public:
           l.total = numSint(d, "total");
           l.precovenda = l.qtde != 0 ? l.total / l.qtde : 0.0;
           completar(l);
-          linhas.Adicionar(valoresLinha(numero, empresa, l));
+          linhas.Adicionar(valoresLinha(numero, empresa, comoCopiada(l)));
         }
       }
     });
@@ -1102,18 +1254,13 @@ public:
     return b < 0 ? QString() : resto.left(b).trimmed();
   }
 
-  // The printer's code of a line's tax and its ICMS.
-  std::pair<QString, double> codigoImpressora(const LinhaSint& l) const {
-    const TributoSint* t = tributo(l.sittrib);
-    if (t && t->icms > 0) return {CamposSintegra::Aliquota(t->icms), l.total * t->icms / 100};
+  // The printer's code of a tax situation and the rate of its ICMS.
+  std::pair<QString, double> codigoImpressora(const QString& sittrib) const {
+    const TributoSint* t = tributo(sittrib);
+    if (t && t->icms > 0) return {CamposSintegra::Aliquota(t->icms), t->icms};
     if (t && !t->codigoFiscal.isEmpty())
       return {t->codigoFiscal == QLatin1String("FF") ? QStringLiteral("F   ") : CamposSintegra::Livre(t->codigoFiscal, 4), 0.0};
     return {QStringLiteral("I   "), 0.0};
-  }
-
-  static bool documentoDeCupom(const TLeituraLinhas& q) {
-    const QString tipo = txtSint(q, "tipo");
-    return inteiroSint(txtSint(q, "cupomfiscal")) > 0 && tipo != QLatin1String("C") && tipo != QLatin1String("T");
   }
 
   void registro60() {
@@ -1152,15 +1299,6 @@ public:
     return fabricacao.isEmpty() ? numeroSerie : fabricacao;
   }
 
-  // The coupons of the day last read.
-  struct CupomSint {
-    QString serie;
-    qint64 coo = 0;
-    std::vector<LinhaSint> linhas;
-  };
-  QDate diaCarregado;
-  std::vector<CupomSint> cuponsDoDia;
-
   void reducao(const TLeituraLinhas& z) {
     const QDate dia = dataSint(z, "datamovimento");
     const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
@@ -1184,44 +1322,54 @@ public:
                                            QString(79, QLatin1Char(' ')));
     }
     if (op.Nao60D && op.Nao60I) return;
-    // The day's coupons of this printer, matched by its serial; the day's
-    // coupons are read once for all its printers.
-    if (dia != diaCarregado) {
-      diaCarregado = dia;
-      cuponsDoDia.clear();
-      TLeituraLinhas docs(e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda where data=") + LiteralSql(dia) +
-                                     QStringLiteral(" and coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in "
-                                                    "('C','T') order by recno"));
-      auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), docs, QStringLiteral("recno"), colunasLinha);
-      for (; !docs.Eof(); docs.Next())
-        if (documentoDeCupom(docs))
-          cuponsDoDia.push_back({serieDoDocumento(docs), inteiroSint(txtSint(docs, "cupomfiscal")),
-                                 std::move(itens[{txtSint(docs, "empresa"), txtSint(docs, "numero")}])});
-    }
+    // The day's coupons of this printer, matched by its serial.
+    const auto doDia = cuponsPorDia.find(dia);
+    if (doDia == cuponsPorDia.end()) return;
     std::vector<const CupomSint*> cupons;
-    for (const CupomSint& c : cuponsDoDia)
+    for (const CupomSint& c : doDia->second)
       if (!c.serie.isEmpty() && (c.serie == serie || c.serie == numeroSerie)) cupons.push_back(&c);
+    if (cupons.empty()) return;
+    const QString data = CamposSintegra::Data(dia), impressora = CamposSintegra::Livre(serie, 20);
     if (!op.Nao60D)
       for (const CupomSint* c : cupons)
-        for (const LinhaSint& l : c->linhas) {
-          const auto [codigo, icms] = codigoImpressora(l);
-          escrever(QStringLiteral("60"), QStringLiteral("60D") + CamposSintegra::Data(dia) +
-                                             CamposSintegra::Livre(serie, 20) + codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 13, 3) +
-                                             CamposSintegra::Valor(l.total, 16) + CamposSintegra::Valor(l.total, 16) + codigo +
-                                             CamposSintegra::Valor(icms, 13) + QString(19, QLatin1Char(' ')));
+        for (size_t i = c->inicio; i < c->fim; ++i) {
+          const LinhaCupom& l = linhasCupom[i];
+          const auto [codigo, aliquota] = codigoImpressora(l.situacao);
+          escrever(QStringLiteral("60"), QStringLiteral("60D") + data + impressora + codigoCupom(l.produto) +
+                                             CamposSintegra::Valor(l.qtde, 13, 3) + CamposSintegra::Valor(l.total, 16) +
+                                             CamposSintegra::Valor(l.total, 16) + codigo +
+                                             CamposSintegra::Valor(l.total * aliquota / 100, 13) +
+                                             QString(19, QLatin1Char(' ')));
         }
     if (!op.Nao60I)
       for (const CupomSint* c : cupons) {
+        const QString coo = QStringLiteral("2D") + CamposSintegra::Zeros(c->coo, 6);
         int item = 0;
-        for (const LinhaSint& l : c->linhas) {
-          const auto [codigo, icms] = codigoImpressora(l);
-          escrever(QStringLiteral("60"), QStringLiteral("60I") + CamposSintegra::Data(dia) +
-                                             CamposSintegra::Livre(serie, 20) + QStringLiteral("2D") + CamposSintegra::Zeros(c->coo, 6) +
-                                             CamposSintegra::Zeros(++item, 3) + codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 13, 3) +
-                                             CamposSintegra::Valor(l.total, 13) + CamposSintegra::Valor(l.total, 12) + codigo +
-                                             CamposSintegra::Valor(icms, 12) + QString(16, QLatin1Char(' ')));
+        for (size_t i = c->inicio; i < c->fim; ++i) {
+          const LinhaCupom& l = linhasCupom[i];
+          const auto [codigo, aliquota] = codigoImpressora(l.situacao);
+          escrever(QStringLiteral("60"), QStringLiteral("60I") + data + impressora + coo + CamposSintegra::Zeros(++item, 3) +
+                                             codigoCupom(l.produto) + CamposSintegra::Valor(l.qtde, 13, 3) +
+                                             CamposSintegra::Valor(l.total, 13) + CamposSintegra::Valor(l.total, 12) +
+                                             codigo + CamposSintegra::Valor(l.total * aliquota / 100, 12) +
+                                             QString(16, QLatin1Char(' ')));
         }
       }
+  }
+
+  // The file's code of a coupon line's product, worked out once a product.
+  QHash<int, QString> codigosCupomNoArquivo;
+  const QString& codigoCupom(int produto) {
+    auto it = codigosCupomNoArquivo.find(produto);
+    if (it == codigosCupomNoArquivo.end()) it = codigosCupomNoArquivo.insert(produto, codigoProduto(codigosCupom[produto]));
+    return *it;
+  }
+  // The printer's code of a tax situation and its rate, once a situation.
+  QHash<int, std::pair<QString, double>> codigosImpressora;
+  const std::pair<QString, double>& codigoImpressora(int situacao) {
+    auto it = codigosImpressora.find(situacao);
+    if (it == codigosImpressora.end()) it = codigosImpressora.insert(situacao, codigoImpressora(situacoesCupom[situacao]));
+    return *it;
   }
 
   // A service product whose sold lines carry ISS.
@@ -1235,48 +1383,9 @@ public:
     return !q.Eof() && numSint(q, "iss") > 0;
   }
 
+  // Summed while the coupons were collected.
   void registro60R() {
-    struct Resumo {
-      QString codigo, aliquota;
-      QDate data;
-      double qtde = 0, valor = 0, base = 0;
-    };
-    std::vector<Resumo> resumos;
-    QHash<QString, size_t> indice;
-    const QStringList substituicao = QStringLiteral("060,010,070,170,160,260,270,110,210").split(QLatin1Char(','));
-    const QStringList isencao = QStringLiteral("040,140,240").split(QLatin1Char(','));
-    documentosTmp(
-        QStringLiteral(" where coalesce(cupomfiscal,'')<>'' and coalesce(tipo,'') not in ('C','T')"),
-        [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
-          if (!documentoDeCupom(q)) return;
-          const QString empresa = txtSint(q, "empresa");
-          for (const LinhaSint& l : linhas) {
-            QString codigo;
-            if (substituicao.contains(l.sittrib)) codigo = QStringLiteral("F   ");
-            else if (isencao.contains(l.sittrib)) codigo = QStringLiteral("I   ");
-            else if (l.sittrib == QLatin1String("041")) codigo = QStringLiteral("N   ");
-            else if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
-                     temIss(l.codigo, empresa))
-              codigo = QStringLiteral("ISS ");
-            else codigo = CamposSintegra::Aliquota(l.icms);
-            const QString chave = l.codigo.toLower();
-            auto it = indice.find(chave);
-            if (it == indice.end()) {
-              it = indice.insert(chave, resumos.size());
-              resumos.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataSint(q, "data")});
-            }
-            Resumo& r = resumos[*it];
-            r.qtde += l.qtde;
-            r.valor += l.total;
-            if (l.icms > 0) {
-              r.base += l.total;
-              r.aliquota = codigo;
-            }
-            if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo;
-          }
-        },
-        QStringLiteral("recno"));
-    for (const Resumo& r : resumos)
+    for (const Resumo60& r : resumos60)
       escrever(QStringLiteral("60"), QStringLiteral("60R") + r.data.toString(QStringLiteral("MMyyyy")) +
                                          codigoProduto(r.codigo) + CamposSintegra::Valor(r.qtde, 13, 3) + CamposSintegra::Valor(r.valor, 16) +
                                          CamposSintegra::Valor(r.base, 16) + CamposSintegra::Livre(r.aliquota.trimmed(), 4) +
@@ -1463,11 +1572,6 @@ public:
 
   void registro75() {
     etapa(QStringLiteral("Tipo 75"));
-    struct Produto75 {
-      QString descricao, unidade, aliquota = QStringLiteral("0000"), reducao = QStringLiteral("00000"),
-                                  ipi = QStringLiteral("00000");
-      double baseSt = 0;
-    };
     std::map<QString, Produto75> lista;
     if (e.inventarioFeito) {
       TLeituraLinhas q(*e.privada, QStringLiteral("select codigo,descricao,unidade from ") + e.tabelaInventario +
@@ -1479,6 +1583,9 @@ public:
       }
     }
     if (!op.Nao75) {
+      // The products the documents' lines describe; then those only the
+      // coupons sold, which describe what no document did.
+      QSet<QString> descritos;
       documentosTmp(
           QStringLiteral(" where (coalesce(nf,'')<>'' or serie='D1' or coalesce(cupomfiscal,'')<>'')"),
           [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
@@ -1488,22 +1595,21 @@ public:
                                    (inteiroSint(txtSint(q, "cupomfiscal")) > 0 && tipo != QLatin1String("T"));
             if (!participa) return;
             for (const LinhaSint& l : linhas) {
-              auto it = lista.find(l.codigo);
-              if (it == lista.end()) {
-                if (tipo.isEmpty() || !QStringLiteral("1852B076A4DU").contains(tipo)) continue;
-                Produto75& p = lista[l.codigo];
-                p.descricao = l.descricao;
-                p.unidade = l.unidade;
-                p.aliquota = CamposSintegra::Aliquota(l.icms);
-                p.reducao = CamposSintegra::Percentual5(reducaoDaLinha(l));
-                it = lista.find(l.codigo);
-              }
-              // The product's ICMS-ST unit base and its IPI rate.
-              if (l.icmsst > 0) it->second.baseSt = l.precovenda + l.mva * l.precovenda;
-              it->second.ipi = CamposSintegra::Percentual5(l.ipi);
+              somar75(lista, tipo, l);
+              if (lista.count(l.codigo)) descritos.insert(l.codigo);
             }
           },
           QStringLiteral("recno"));
+      for (const auto& [codigo, p] : lista75Cupons) {
+        if (descritos.contains(codigo)) continue;
+        auto it = lista.find(codigo);
+        if (it == lista.end()) {
+          lista.emplace(codigo, p);
+        } else {
+          if (p.baseSt > 0) it->second.baseSt = p.baseSt;
+          it->second.ipi = p.ipi;
+        }
+      }
     }
     const QString datas = CamposSintegra::Data(op.Inicio) + CamposSintegra::Data(op.Fim);
     for (const auto& [codigo, p] : lista)
@@ -1551,7 +1657,8 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
     TConsulta v(&e.tmp);
     v.SetSQL(QStringLiteral("select recno from venda limit 1"));
     v.Open();
-    vazio = v.Eof();
+    // Coupons are kept out of the work tables.
+    vazio = v.Eof() && x.cuponsFora == 0;
   }
   if (!vazio) {
     if (!x.registro50()) {

@@ -1,7 +1,9 @@
 // The Sintegra file of one company and period (Convênio ICMS 57/95): the
-// period's documents copied once into work tables of the tmp database, then
-// records 10, 11, 50, 51, 53, 54, 60M/A/D/I, 60R, 61, 61R, 70, 71, 74, 75
-// and 90 written in that order from the copies. Problems found in the data
+// period's documents read once; the invoices and other documents copied
+// into work tables of the tmp database, the coupons (which only records 60
+// and 75 use) kept as numbers per day and summed per product as they are
+// read; then records 10, 11, 50, 51, 53, 54, 60M/A/D/I, 60R, 61, 61R, 70,
+// 71, 74, 75 and 90 written in that order. Problems found in the data
 // become lines of `Memo` and never stop the run. The work tables are
 // prepared by the window (`PrepararTabelasSintegra`).
 #pragma once

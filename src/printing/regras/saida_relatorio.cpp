@@ -197,8 +197,11 @@ bool ExportarPdf(const TPaginasRelatorio& paginas, int de, int ate, const QStrin
   de = std::max(de, paginas.PrimeiraPagina);
   ate = std::min(ate, paginas.UltimaPagina());
   {
+    // The writer counts in report units (96 an inch, as the pages are
+    // measured), so a page not recorded yet is painted straight into the
+    // file (the PDF's coordinates are exact whatever the count).
     QPdfWriter pdf(&f);
-    pdf.setResolution(300);
+    pdf.setResolution(96);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter pintor;
     for (int n = de; n <= ate; ++n) {

@@ -275,6 +275,31 @@ TEST_F(SintegraBanco, Registros54E74E75) {
   EXPECT_EQ(Em(c75[0], 100, 27), "00000" "0000" "00000" "0000000000000");
 }
 
+// The coupons' products join record 75 as the invoices': a product an
+// invoice describes keeps the invoice's rate whatever its coupons say; one
+// sold on coupons only is described by its coupon line. Both sum in 60R.
+TEST_F(SintegraBanco, Registro75DasNotasEDosCupons) {
+  Produto("D", "UND");
+  Documento("VN-0001", "1", "JOSE", "401", "5102", 10);
+  Linha("VN-0001", "A", 1, 10, 18);
+  Cupom("VN-0101", "2012-06-10", 30, "BE0001");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data) values "
+       "('LOJA','VN-0101','A',2,20,0,'060','1','2012-06-10'),('LOJA','VN-0101','D',1,10,7,'000','1','2012-06-10')");
+  CuponsNumericos();
+  const QStringList l = Gerar();
+  const auto registro75 = [&](const char* codigo) {
+    const QStringList r = Tipo(l, "75").filter(QRegularExpression(QStringLiteral("^75.{16}%1 ").arg(codigo)));
+    return r.size() == 1 ? r[0] : QString();
+  };
+  ASSERT_FALSE(registro75("A").isEmpty());
+  EXPECT_EQ(Em(registro75("A"), 105, 4), "1800");
+  ASSERT_FALSE(registro75("D").isEmpty());
+  EXPECT_EQ(Em(registro75("D"), 105, 4), "0700");
+  QStringList resumos;
+  for (const QString& r : Tipo(l, "60R")) resumos << Em(r, 10, 14).trimmed() + QLatin1Char('=') + Em(r, 24, 13);
+  EXPECT_EQ(resumos, (QStringList{"A=0000000003000", "D=0000000001000"}));  // the coupon's own line of A and ours
+}
+
 TEST_F(SintegraBanco, TransportesRegistros70E71) {
   // A freight document without invoice: no 70.
   Documento("FR-0001", "S", "DISTRIBUIDORA", "", "1352", 50);

@@ -165,6 +165,20 @@ TEST_F(ItensTeste, FormasDeDigitarUmCodigo) {
   EXPECT_EQ(Ultima(), "ANA, Código de balança do produto [2999990] e [29999] não Existe.");
   CodigoFilizola.clear();
 
+  // A code that is both a reference, a factory code and a product code:
+  // the reference first (sold once), then the factory code, and the product
+  // code when neither is left.
+  Produto("777", "MARTELO", 5);
+  Produto("901", "PREGO", 3, "Produto", 100, "codigofornecedor='777'");
+  Local("insert into estoquereferencia (id_estoque,codigobarra) select recno,'777' from estoque where codigo='00123'");
+  for (const char* item : {"00123 x 1 = 10 N", "901 x 1 = 3 N"}) {
+    Digitar(b, "777");
+    EXPECT_TRUE(Itens().endsWith(QString::fromUtf8(item))) << item << " " << Itens().toStdString();
+  }
+  Local("update estoque set codigofornecedor='' where codigo='901'");
+  Digitar(b, "777");
+  EXPECT_TRUE(Itens().endsWith("777 x 1 = 5 N")) << Itens().toStdString();
+
   // With serial numbers in use the range goes to the serial launch.
   Local("insert into serie (empresa,codigobarra,codigo) values ('','1001','00123')");
   delete b;
