@@ -178,6 +178,15 @@ public:
   TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, const QString& empresa,
                                     bool preContaDaOrigem = false);
 
+  // --- item transfer and cancellation (melv_arq_itens.cpp) --------------------------------
+  // Each one business write (see TVendaMesaDados); on a failed write the
+  // user was told and the result is empty or `Falhou`.
+  QString CriaVendaMesa(const QString& garcom, const QString& mesa, const QString& cliente, const QString& empresa);
+  bool AtualizaTotalVenda(const QString& numero, const QString& empresa);
+  // The moved item's PIS and COFINS filled in the same write.
+  TItemTransferido TransferirItem(const TTransferenciaItem& t);
+  TItemCancelado CancelarItem(const TCancelamentoItem& c);
+
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's
   // record number goes into the hub's `RecnoMelvora`. False (nothing

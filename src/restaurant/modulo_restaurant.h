@@ -21,5 +21,8 @@ void LigarImpressoesMelvora(TMelvoraDb& db);
 // "TMelvoraTroco.Executar" (the change, formatted): the change-due box;
 // "TRestaurante.AtendimentoMesas": the hall in table mode;
 // "TMelvoraObsCozinha.Executar" (mode, "1" for the pre-defined notes): the
-// kitchen notes; "TVrDisplayCozinha": the kitchen display.
+// kitchen notes; "TVrDisplayCozinha": the kitchen display;
+// "TMelvoraTransfereItem.Executar" and "TMelvoraCancelaItem.Executar" (the
+// hall's item, arguments at the entries): the item transfer and the item
+// cancellation.
 void RegistrarModuloRestaurant(const DefinirEntrada& definir);

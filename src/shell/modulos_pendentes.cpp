@@ -165,8 +165,6 @@ const QStringList& ModulosNaoConstruidos() {
   static const char* const nomes[] = {
       // The restaurant hall's reports.
       "TMelvoraRelatorio",
-      // The item transfer and item cancel dialogs of the hall and the handhelds.
-      "TMelvoraTransfereItem", "TMelvoraCancelaItem",
   };
   static const QStringList modulos = [] {
     QStringList l;

@@ -1,6 +1,7 @@
 // A table's sale in the hall: opened for the table in focus, the table
 // freed, the payment scratch row cleared, and the item grid laid out and
 // painted.
+#include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
