@@ -49,8 +49,25 @@ TJanelaDispositivo& JanelaDispositivo(const QString& nome) {
   return j;
 }
 
-void ProcessarArquivosPocket() { anotar(QStringLiteral("Pocket"), "ProcessarArquivos"); }
-void ProcessarArquivosAndroid() { anotar(QStringLiteral("Android"), "ProcessarArquivos"); }
+std::function<bool()>& RodadaPocket() {
+  static std::function<bool()> f;
+  return f;
+}
+
+std::function<bool()>& RodadaAndroid() {
+  static std::function<bool()> f;
+  return f;
+}
+
+bool ProcessarArquivosPocket() {
+  anotar(QStringLiteral("Pocket"), "ProcessarArquivos");
+  return RodadaPocket() ? RodadaPocket()() : true;
+}
+
+bool ProcessarArquivosAndroid() {
+  anotar(QStringLiteral("Android"), "ProcessarArquivos");
+  return RodadaAndroid() ? RodadaAndroid()() : true;
+}
 
 std::function<void()>& CriacaoFrmTablet() {
   static std::function<void()> f;

@@ -1,6 +1,6 @@
 // Devices of the restaurant and field-sales modules that this platform does
-// not drive yet: the micro-terminal windows, the handheld exchanges and the
-// tablet exchange form. Each stand-in keeps
+// not drive yet: the micro-terminal windows, the handheld exchanges' rounds
+// (until their module sets them) and the tablet exchange form. Each stand-in keeps
 // the state a caller can see (open, shown, minimised, created) and records
 // every call in ChamadasDispositivos(), so the screens that start and stop
 // them can be followed; none of them talks to a device.
@@ -26,9 +26,13 @@ struct TJanelaDispositivo {
 // The window of that name (one per name for the whole run).
 TJanelaDispositivo& JanelaDispositivo(const QString& nome);
 
-// One round of the older handheld exchange and of the Android one.
-void ProcessarArquivosPocket();
-void ProcessarArquivosAndroid();
+// One round of the older handheld exchange and of the Android one: the
+// round the restaurant module sets at start-up (unset: only recorded).
+// False when the round failed (the user was told).
+bool ProcessarArquivosPocket();
+bool ProcessarArquivosAndroid();
+std::function<bool()>& RodadaPocket();
+std::function<bool()>& RodadaAndroid();
 
 // The field-sales tablet exchange form; creating it starts its polling.
 // The exchange module sets the two entries below at start-up; the calls are

@@ -186,6 +186,15 @@ public:
   // The moved item's PIS and COFINS filled in the same write.
   TItemTransferido TransferirItem(const TTransferenciaItem& t);
   TItemCancelado CancelarItem(const TCancelamentoItem& c);
+  // A handheld's cancellation (see TVendaMesaDados::CancelarItemHandheld),
+  // then its slips: the cancellation receipt with `ImprimeCancelamento`,
+  // the kitchen's always. The answer "Nao Concluido !!!" when the write failed.
+  TCancelamentoHandheld CancelarItemHandheld(const QString& mesa, const QString& codigo, double qtde);
+  // A handheld's order: the table's sale opened for the first item's
+  // waiter and `cliente`, then every item posted, in one write. Empty when
+  // all were posted; else the code of the first item whose product was not
+  // found, and nothing is written (a failed write gives "-").
+  QString LancarPedidoHandheld(const std::vector<TPedidoTerminal>& itens, const QString& cliente);
 
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's
@@ -206,7 +215,9 @@ public:
   void LancarFatiasPizzaTerminal(const QString& terminal, const QString& codigo, const QString& totalFatias,
                                  const QString& fatias, QString& fatiasAgora);
   void ApagarFatiasPizzaTerminal(const QString& terminal);
-  bool CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora, const QString& papel);
+  // `garcom` is the pre-bill's operator (a handheld's waiter).
+  bool CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora, const QString& papel,
+                             const QString& garcom = QString());
   bool CriaArqPreContaTerminal(const QString& terminal, const QString& mesa, const QString& pessoas,
                                const QString& impressora, const QString& papel);
 

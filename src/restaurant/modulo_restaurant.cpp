@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/dispositivos_restaurante.h"
+#include "restaurant/handheld/troca_handheld.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/telas/melvora_cancela_item.h"
 #include "restaurant/telas/melvora_obs_cozinha.h"
@@ -46,6 +48,9 @@ void LigarImpressoesMelvora(TMelvoraDb& db) {
 }
 
 void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
+  // The main menu's timers run the handheld rounds.
+  RodadaPocket() = [] { return TTrocaHandheld(TTrocaHandheld::TVariante::Pocket).Rodada(); };
+  RodadaAndroid() = [] { return TTrocaHandheld(TTrocaHandheld::TVariante::Tablet).Rodada(); };
   definir(QStringLiteral("TMelvoraPreconta.Executar"), [](const QStringList& a) {
     if (!FormProceda) return false;
     auto* forma = new TMelvoraPreconta;

@@ -147,6 +147,14 @@ enum class TItemCancelado {
   Falhou
 };
 
+// A handheld's item cancellation (`pei`): the answer for the device and,
+// when it was made, the cancelled row and the cancellation sale.
+struct TCancelamentoHandheld {
+  QString Resposta, Codigo, Descricao, Numero, NumeroCv;
+  qint64 Recno = 0;
+  bool Feito = false;
+};
+
 class TVendaMesaDados {
 public:
   // `numerar` draws the next number of a kind ("VN", "PD", "CV") for a
@@ -250,6 +258,13 @@ public:
   // in stock, the row removed, lowered or (PAF) split into a removed row and
   // a row with the rest; the sale's total recomputed.
   TItemCancelado CancelarItem(const TCancelamentoItem& c);
+  // A handheld's cancellation of `qtde` of the first row of a product on a
+  // table's sale (the table found by its number alone): a cancellation sale
+  // for it, the quantity back in stock, the row deleted or lowered, the
+  // total recomputed; refused (the answer says why, nothing written) for a
+  // table in pre-bill or without a sale, an unknown product, a quantity
+  // above the row's or not above zero.
+  TCancelamentoHandheld CancelarItemHandheld(const QString& mesa, const QString& codigo, double qtde);
 
   // --- delivery orders (venda_mesa_delivery.cpp) ----------------------------------------
   // A new order ("PD" number, kind "6", state "FAZENDO") for a registered

@@ -46,6 +46,19 @@ TDivisaoItem restoDoItem(const TConsulta& item, const TDivisaoItem& parte) {
   return d;
 }
 
+// What stays of a row: nothing (the row deleted) or the rest.
+void gravarResto(TVendaMesaDados& d, qint64 recno, const TDivisaoItem& resto) {
+  if (mesmaQuantidade(resto.Qtde, 0))
+    d.Executar(QStringLiteral("delete from vendadet where recno=:r"), {{QStringLiteral("r"), recno}});
+  else
+    d.Executar(QStringLiteral("update vendadet set qtde=:q,vlacrescimo=:a,vlcomissao=:c,total=:t where recno=:r"),
+               {{QStringLiteral("q"), resto.Qtde},
+                {QStringLiteral("a"), resto.Acrescimo},
+                {QStringLiteral("c"), resto.Comissao},
+                {QStringLiteral("t"), resto.Total},
+                {QStringLiteral("r"), recno}});
+}
+
 // The columns a row taken from another keeps.
 ValoresItens copiaDoItem(const TConsulta& item, std::initializer_list<const char*> colunas) {
   ValoresItens v;
@@ -158,15 +171,7 @@ TItemTransferido TVendaMesaDados::TransferirItem(const TTransferenciaItem& t) {
 
   // What stays at the origin.
   const TDivisaoItem resto = restoDoItem(item, parte);
-  if (mesmaQuantidade(resto.Qtde, 0))
-    Executar(QStringLiteral("delete from vendadet where recno=:r"), {{QStringLiteral("r"), t.Recno}});
-  else
-    Executar(QStringLiteral("update vendadet set qtde=:q,vlacrescimo=:a,vlcomissao=:c,total=:t where recno=:r"),
-             {{QStringLiteral("q"), resto.Qtde},
-              {QStringLiteral("a"), resto.Acrescimo},
-              {QStringLiteral("c"), resto.Comissao},
-              {QStringLiteral("t"), resto.Total},
-              {QStringLiteral("r"), t.Recno}});
+  gravarResto(*this, t.Recno, resto);
   AtualizaTotalVenda(t.NumeroOrigem, t.EmpresaItem);
 
   // An origin left without items is freed, its header emptied for reuse.
@@ -225,15 +230,8 @@ TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c) {
                              {QStringLiteral("vlcomissao"), resto.Comissao},
                              {QStringLiteral("total"), resto.Total}});
     inserir(QStringLiteral("vendadet"), novo);
-  } else if (inteiro) {
-    Executar(QStringLiteral("delete from vendadet where recno=:r"), chave);
   } else {
-    Executar(QStringLiteral("update vendadet set qtde=:q,vlacrescimo=:a,vlcomissao=:c,total=:t where recno=:r"),
-             {{QStringLiteral("q"), resto.Qtde},
-              {QStringLiteral("a"), resto.Acrescimo},
-              {QStringLiteral("c"), resto.Comissao},
-              {QStringLiteral("t"), resto.Total},
-              {QStringLiteral("r"), c.Recno}});
+    gravarResto(*this, c.Recno, resto);
   }
   // The cancelled quantity back in stock (a service never moves).
   const QString baixa = textoItem(item, "empresabaixa").trimmed().isEmpty() ? textoItem(item, "empresa")
@@ -244,4 +242,53 @@ TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c) {
                                            QLatin1Char(' ') + c.Mesa);
   AtualizaTotalVenda(c.Numero, c.Empresa);
   return TItemCancelado::Feito;
+}
+
+TCancelamentoHandheld TVendaMesaDados::CancelarItemHandheld(const QString& mesa, const QString& codigo, double qtde) {
+  TCancelamentoHandheld r;
+  // The table by its number alone, held until the write ends.
+  const TConsulta lida = Abrir(QStringLiteral("select recno,situacao,numerovenda from mesas where mesa=:m order by "
+                                              "recno limit 0,1 for update"),
+                               {{QStringLiteral("m"), mesa}});
+  if (textoItem(lida, "situacao").startsWith(QLatin1Char('C'))) {
+    r.Resposta = QStringLiteral("Mesa ") + mesa + QStringLiteral(" pedindo conta !!!");
+    return r;
+  }
+  r.Numero = textoItem(lida, "numerovenda").trimmed();
+  if (r.Numero.isEmpty()) {
+    r.Resposta = QStringLiteral("Mesa [") + mesa + QStringLiteral("] sem produtos ");
+    return r;
+  }
+  const TConsulta item = Abrir(QStringLiteral("select * from vendadet where numero=:n and coalesce(tipo,'')<>'R' and "
+                                              "codigo=:c order by recno limit 0,1 for update"),
+                               {{QStringLiteral("n"), r.Numero}, {QStringLiteral("c"), codigo}});
+  if (item.IsEmpty()) {
+    r.Resposta = QStringLiteral(" Produto Inexistente ");
+    return r;
+  }
+  if (numeroItem(item, "qtde") < qtde - 1e-9) {
+    r.Resposta = QStringLiteral("Qtde Maior que o lançado na Mesa");
+    return r;
+  }
+  if (qtde <= 0) {
+    r.Resposta = QStringLiteral("Quantidade tem que ser maior que zero !!!");
+    return r;
+  }
+  r.Recno = item.FieldByName(QStringLiteral("recno")).AsInteger();
+  r.Codigo = codigo;
+  r.Descricao = textoItem(item, "descricao");
+  r.NumeroCv = CancelaVendaNovo(r.Numero, r.Recno, qtde);
+  const TDivisaoItem parte = parteDoItem(item, qtde);
+  const TDivisaoItem resto = restoDoItem(item, parte);
+  const QString baixa = textoItem(item, "empresabaixa").trimmed().isEmpty() ? textoItem(item, "empresa")
+                                                                           : textoItem(item, "empresabaixa");
+  MoverEstoque(codigo, baixa, -qtde);
+  Log(QStringLiteral("Exclusão Ítem"), QStringLiteral("Pocket Ítem=") + r.Descricao + QStringLiteral("  Valor=") +
+                                           RotinasNumero::TextoAgrupado(numeroItem(item, "total"), 2, 18) +
+                                           QLatin1Char(' ') + mesa);
+  gravarResto(*this, r.Recno, resto);
+  AtualizaTotalVenda(r.Numero, textoItem(item, "empresa"));
+  r.Resposta = QStringLiteral("Sucesso na Exclusao !!!");
+  r.Feito = true;
+  return r;
 }

@@ -139,14 +139,7 @@ void TRestaurante::BtTransfereSigaClick() {
     return;
   }
   // The origin's pre-bill first, when the shop prints one at every move.
-  bool impressa = false;
-  if (p.OpcaoAtiva(QStringLiteral("ImprimaPrecontaTrocaMesa")) && !Configuracao().Terminal.PreContaPapel.isEmpty()) {
-    TMelvoraPreconta impressao;
-    impressao.LerConfiguracao();
-    impressa = impressao.ImprimirPreContaGenerica(origem, lidaO->NumeroVenda, p.ApelidoUsuario.Text, QString(),
-                                                  QString(), destino, QString(), QString(),
-                                                  Configuracao().Terminal.PreContaPapel);
-  }
+  const bool impressa = TMelvoraPreconta::PreContaDaTroca(origem, lidaO->NumeroVenda, destino);
   const TTransferenciaMesa t = db.TransferirMesa(origem, destino, p.EmpresaPadrao.Text, impressa);
   switch (t.Resultado) {
     case R::Feita:
