@@ -229,4 +229,23 @@ TEST_F(TrocaHandheld, PreContaETotalDaMesa) {
   EXPECT_EQ(Pedir(Var::Tablet, "TAB1", "pc", pedido + "002"), "ja foi emitida pre conta mesa [007] !!!");
 }
 
+TEST_F(TrocaHandheld, PreContaDeixadaPeloTerminal) {
+  ASSERT_TRUE(TesteMelvora::Pedir("007", "20", "2"));
+  // Two rows of one terminal and one without digits: the file served once.
+  Rede("insert into termpreconta (ipterminal) values ('192.168.0.20'),('sem'),('192.168.0.20')");
+  QDir().mkpath(Proceda->PastaPrograma() + "/txt");
+  QFile f(Proceda->PastaPrograma() + "/txt/preconta192168020.txt");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write((C::Campo("7", 3) + C::Campo("JOAO", 40) + "    " + "003" + C::Campo("COZINHA", 100) + C::Campo("", 50))
+              .toLatin1() + "\r\n");
+  f.close();
+  ASSERT_TRUE(Rodar(Var::Tablet));
+  EXPECT_TRUE(f.exists());
+  ASSERT_TRUE(Rodar(Var::Pocket));
+  EXPECT_FALSE(f.exists());
+  EXPECT_EQ(Mesa("007"), "C");
+  EXPECT_EQ(Melvora->ImpressoesPedidas.filter("PreContaGenerica|007|3|P|COZINHA").size(), 1)
+      << Melvora->ImpressoesPedidas.join('\n').toStdString();
+}
+
 }  // namespace

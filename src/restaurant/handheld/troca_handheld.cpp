@@ -102,6 +102,10 @@ bool TTrocaHandheld::Rodada() {
         tratador->second(dispositivo);
       }
     }
+    if (m_variante == TVariante::Pocket)
+      for (const QString& terminal : dados.TerminaisPreConta())
+        if (QFile::exists(Pasta() + QStringLiteral("/preconta") + terminal + QStringLiteral(".txt")))
+          PreContaArquivoPocket(terminal);
     return true;
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
@@ -242,6 +246,19 @@ void TTrocaHandheld::PreContaPocket(const QString& dispositivo) {
                    : QStringLiteral("Nao Concluido !!!");
   }
   responder(codigo, dispositivo, resposta);
+}
+
+void TTrocaHandheld::PreContaArquivoPocket(const QString& terminal) {
+  const QString nome = Pasta() + QStringLiteral("/preconta") + terminal + QStringLiteral(".txt");
+  QString linha;
+  if (QFile f(nome); f.open(QIODevice::ReadOnly)) linha = LinhasCp1252(f.readAll()).value(0);
+  QFile::remove(nome);
+  const QString mesa = mesaDoPedido(colunas(linha, 1, 3));
+  registrar(QStringLiteral("Pocket Pré Conta Mesa ") + mesa);
+  // The file's printer and layout, else the workstation's.
+  GarantirMelvoraDb().CriarPreContaTerminal(mesa, colunas(linha, 48, 3).trimmed().toInt(),
+                                            colunas(linha, 51, 100).trimmed(), colunas(linha, 151, 50).trimmed(),
+                                            colunas(linha, 4, 40));
 }
 
 void TTrocaHandheld::TotalMesaPocket(const QString& dispositivo) {

@@ -31,6 +31,9 @@ public:
   // A table's pre-bill (`ppc`) and a table's items and total (`ptv`).
   void PreContaPocket(const QString& dispositivo);
   void TotalMesaPocket(const QString& dispositivo);
+  // A pre-bill a micro-terminal left as `txt/preconta<terminal>.txt`
+  // (pocket rounds): printed whatever the table's state, no answer.
+  void PreContaArquivoPocket(const QString& terminal);
   // The requests of item cancellation, table transfer and item transfer.
   void CancelaItemPocket(const QString& dispositivo);
   void TrocaMesaPocket(const QString& dispositivo);
