@@ -1,7 +1,5 @@
 #include "platform/dispositivos_restaurante.h"
 
-#include <QMap>
-
 namespace {
 
 struct Estado {
@@ -21,8 +19,25 @@ void anotar(const QString& dispositivo, const char* operacao) {
 
 QStringList& ChamadasDispositivos() { return estado().chamadas; }
 
-void ProcessarArquivosPocket() { anotar(QStringLiteral("Pocket"), "ProcessarArquivos"); }
-void ProcessarArquivosAndroid() { anotar(QStringLiteral("Android"), "ProcessarArquivos"); }
+std::function<bool()>& RodadaPocket() {
+  static std::function<bool()> f;
+  return f;
+}
+
+std::function<bool()>& RodadaAndroid() {
+  static std::function<bool()> f;
+  return f;
+}
+
+bool ProcessarArquivosPocket() {
+  anotar(QStringLiteral("Pocket"), "ProcessarArquivos");
+  return RodadaPocket() ? RodadaPocket()() : true;
+}
+
+bool ProcessarArquivosAndroid() {
+  anotar(QStringLiteral("Android"), "ProcessarArquivos");
+  return RodadaAndroid() ? RodadaAndroid()() : true;
+}
 
 std::function<void()>& CriacaoFrmTablet() {
   static std::function<void()> f;

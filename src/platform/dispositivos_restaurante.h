@@ -1,7 +1,8 @@
 // Devices of the restaurant and field-sales modules that this platform does
-// not drive yet: the handheld exchanges and the tablet exchange form. Each
-// stand-in records every call in ChamadasDispositivos(), so the screens that
-// start and stop them can be followed; none of them talks to a device.
+// not drive yet: the handheld exchanges' rounds (until their module sets
+// them) and the tablet exchange form. Each stand-in records every call in
+// ChamadasDispositivos(), so the screens that start and stop them can be
+// followed; none of them talks to a device.
 #pragma once
 
 #include <QString>
@@ -11,9 +12,13 @@
 // Every call, in order, as "<device>.<operation>".
 QStringList& ChamadasDispositivos();
 
-// One round of the older handheld exchange and of the Android one.
-void ProcessarArquivosPocket();
-void ProcessarArquivosAndroid();
+// One round of the older handheld exchange and of the Android one: the
+// round the restaurant module sets at start-up (unset: only recorded).
+// False when the round failed (the user was told).
+bool ProcessarArquivosPocket();
+bool ProcessarArquivosAndroid();
+std::function<bool()>& RodadaPocket();
+std::function<bool()>& RodadaAndroid();
 
 // The field-sales tablet exchange form; creating it starts its polling.
 // The exchange module sets the two entries below at start-up; the calls are

@@ -178,6 +178,24 @@ public:
   TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, const QString& empresa,
                                     bool preContaDaOrigem = false);
 
+  // --- item transfer and cancellation (melv_arq_itens.cpp) --------------------------------
+  // Each one business write (see TVendaMesaDados); on a failed write the
+  // user was told and the result is empty or `Falhou`.
+  QString CriaVendaMesa(const QString& garcom, const QString& mesa, const QString& cliente, const QString& empresa);
+  bool AtualizaTotalVenda(const QString& numero, const QString& empresa);
+  // The moved item's PIS and COFINS filled in the same write.
+  TItemTransferido TransferirItem(const TTransferenciaItem& t);
+  TItemCancelado CancelarItem(const TCancelamentoItem& c);
+  // A handheld's cancellation (see TVendaMesaDados::CancelarItemHandheld),
+  // then its slips: the cancellation receipt with `ImprimeCancelamento`,
+  // the kitchen's always. The answer "Nao Concluido !!!" when the write failed.
+  TCancelamentoHandheld CancelarItemHandheld(const QString& mesa, const QString& codigo, double qtde);
+  // A handheld's order: the table's sale opened for the first item's
+  // waiter and `cliente`, then every item posted, in one write. Empty when
+  // all were posted; else the code of the first item whose product was not
+  // found, and nothing is written (a failed write gives "-").
+  QString LancarPedidoHandheld(const std::vector<TPedidoTerminal>& itens, const QString& cliente);
+
   // --- the terminal ordering interface ------------------------------------------------
   // Posts one item (see TVendaMesaDados::LancarVendaTerminal); the item's
   // record number goes into the hub's `RecnoMelvora`. False (nothing
@@ -200,7 +218,9 @@ public:
   // Items a terminal posted in its current order taken back (unsent ones
   // only) in one write; the number removed, -1 when the write failed.
   int ApagarItensTerminal(const QList<qint64>& recnos);
-  bool CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora, const QString& papel);
+  // `garcom` is the pre-bill's operator (a handheld's waiter).
+  bool CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora, const QString& papel,
+                             const QString& garcom = QString());
   bool CriaArqPreContaTerminal(const QString& terminal, const QString& mesa, const QString& pessoas,
                                const QString& impressora, const QString& papel);
 

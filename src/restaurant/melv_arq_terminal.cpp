@@ -75,7 +75,7 @@ void TMelvoraDb::ApagarFatiasPizzaTerminal(const QString& terminal) {
 }
 
 bool TMelvoraDb::CriarPreContaTerminal(const QString& mesa, int pessoas, const QString& impressora,
-                                       const QString& papel) {
+                                       const QString& papel, const QString& garcom) {
   TPreContaGravada gravada;
   const bool semServico = m_p.OpcaoAtiva(QStringLiteral("desativarservicoopcional"));
   if (!escrever([&](TVendaMesaDados& d) { gravada = d.CriarPreContaTerminal(mesa, semServico); })) return false;
@@ -83,7 +83,7 @@ bool TMelvoraDb::CriarPreContaTerminal(const QString& mesa, int pessoas, const Q
   const QString layout = papel.trimmed().isEmpty() ? PreContaPapel : papel;
   const QString nPessoas = QString::number(pessoas);
   if (Impressoes.PreContaGenerica)
-    Impressoes.PreContaGenerica(gravada.Mesa, nPessoas, QStringLiteral("P"), destino, layout, QString());
+    Impressoes.PreContaGenerica(gravada.Mesa, nPessoas, QStringLiteral("P"), destino, layout, garcom);
   else
     pedirImpressao(QStringLiteral("PreContaGenerica"), {gravada.Mesa, nPessoas, QStringLiteral("P"), destino, layout});
   return true;

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "platform/dispositivos_restaurante.h"
+#include "restaurant/handheld/troca_handheld.h"
 #include "restaurant/melv_arq.h"
+#include "restaurant/telas/melvora_cancela_item.h"
 #include "restaurant/telas/melvora_obs_cozinha.h"
 #include "restaurant/telas/melvora_preconta.h"
 #include "restaurant/telas/melvora_relatorio.h"
+#include "restaurant/telas/melvora_transfere_item.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "restaurant/telas/microterminal_gertec.h"
 #include "restaurant/telas/microterminal_rodiri.h"
@@ -93,6 +97,9 @@ void LigarImpressoesMelvora(TMelvoraDb& db) {
 }
 
 void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
+  // The main menu's timers run the handheld rounds.
+  RodadaPocket() = [] { return TTrocaHandheld(TTrocaHandheld::TVariante::Pocket).Rodada(); };
+  RodadaAndroid() = [] { return TTrocaHandheld(TTrocaHandheld::TVariante::Tablet).Rodada(); };
   definir(QStringLiteral("TMelvoraPreconta.Executar"), [](const QStringList& a) {
     if (!FormProceda) return false;
     auto* forma = new TMelvoraPreconta;
@@ -113,6 +120,31 @@ void RegistrarModuloRestaurant(const DefinirEntrada& definir) {
     if (!FormProceda) return false;
     (new TMelvoraObsCozinha)->Executar(a.value(0));
     return true;
+  });
+  // The hall's item transfer: table, company, sale, record number,
+  // quantity, description, code, waiter, client, mode ("salao", "fast").
+  // True when the item moved (the destination in
+  // `TMelvoraTransfereItem::UltimoDestino`).
+  definir(QStringLiteral("TMelvoraTransfereItem.Executar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    GarantirMelvoraDb();
+    TMelvoraTransfereItem::UltimoDestino.clear();
+    QString resultado;
+    (new TMelvoraTransfereItem)
+        ->Executar(a.value(0), QString(), a.value(6), a.value(5), a.value(4), a.value(9), a.value(8), a.value(7),
+                   a.value(3), a.value(2), a.value(1), resultado);
+    return !resultado.isEmpty();
+  });
+  // The hall's item cancellation: table (empty for a delivery order),
+  // sale, quantity, description, record number, company. True ("ok") when
+  // the dialog was shown.
+  definir(QStringLiteral("TMelvoraCancelaItem.Executar"), [](const QStringList& a) {
+    if (!FormProceda) return false;
+    GarantirMelvoraDb();
+    QString resultado;
+    (new TMelvoraCancelaItem)
+        ->Executar(a.value(0), a.value(1), a.value(5), a.value(4), a.value(3), a.value(2), resultado);
+    return resultado == QLatin1String("ok");
   });
   definir(QStringLiteral("TVrDisplayCozinha"), [](const QStringList&) {
     if (!FormProceda) return false;

@@ -31,5 +31,8 @@ bool FecharMicroTerminal(const QString& janela);
 // movement report;
 // "TRestaurante.AtendimentoMesas": the hall in table mode;
 // "TMelvoraObsCozinha.Executar" (mode, "1" for the pre-defined notes): the
-// kitchen notes; "TVrDisplayCozinha": the kitchen display.
+// kitchen notes; "TVrDisplayCozinha": the kitchen display;
+// "TMelvoraTransfereItem.Executar" and "TMelvoraCancelaItem.Executar" (the
+// hall's item, arguments at the entries): the item transfer and the item
+// cancellation.
 void RegistrarModuloRestaurant(const DefinirEntrada& definir);

@@ -416,6 +416,7 @@ void TMenuPrincipal::PosicionaRarurevi() {
 void TMenuPrincipal::ReativaTimerTimer() {
   const TFormProceda* p = FormProceda;
   if (!p) return;
+  FalhaAndroid = false;
   const bool pocket = p->EhConfigLocal(QStringLiteral("tecnologiawireless")) ||
                       p->EhConfigLocal(QStringLiteral("precontaip"));
   pocket ? TimerPocketMelvora.start() : TimerPocketMelvora.stop();
@@ -423,14 +424,30 @@ void TMenuPrincipal::ReativaTimerTimer() {
                                                                  : TimerAndroidMelvora.stop();
 }
 
-void TMenuPrincipal::TimerPocketMelvoraTimer() { ProcessarArquivosPocket(); }
+void TMenuPrincipal::TimerPocketMelvoraTimer() {
+  // The pocket timer keeps running during its round: a tick while a box of
+  // the round is up does nothing, so no request is handled twice.
+  if (RodandoPocket) return;
+  RodandoPocket = true;
+  ReativaTimer.start();
+  const bool ok = ProcessarArquivosPocket();
+  RodandoPocket = false;
+  if (ok && !FalhaAndroid) ReativaTimer.stop();
+}
 
 void TMenuPrincipal::TimerAndroidMelvoraTimer() {
-  // The exchange round pauses its own timer and leaves the re-enabling to
-  // ReativaTimer.
+  // The tablet round pauses its own timer; after a failure ReativaTimer
+  // sets it again from the options.
+  if (RodandoAndroid) return;
+  RodandoAndroid = true;
   TimerAndroidMelvora.stop();
   ReativaTimer.start();
-  ProcessarArquivosAndroid();
+  const bool ok = ProcessarArquivosAndroid();
+  RodandoAndroid = false;
+  FalhaAndroid = !ok;
+  if (!ok) return;
+  TimerAndroidMelvora.start();
+  ReativaTimer.stop();
 }
 
 // ---------------------------------------------------------------------------

@@ -118,6 +118,10 @@ public:
   void ReativaTimerTimer();
   void TimerPocketMelvoraTimer();
   void TimerAndroidMelvoraTimer();
+  // A round under way (a tick while a box of that round is up starts no
+  // other), and a tablet round that failed (ReativaTimer stays on for it
+  // whatever the pocket rounds do).
+  bool RodandoPocket = false, RodandoAndroid = false, FalhaAndroid = false;
 
   // The module tree shows the restaurant module (set by the menu of modules;
   // never cleared).

@@ -162,14 +162,7 @@ TModulos& Modulos() {
 }
 
 const QStringList& ModulosNaoConstruidos() {
-  static const char* const nomes[] = {
-      // The item transfer and item cancel dialogs of the hall and the handhelds.
-      "TMelvoraTransfereItem", "TMelvoraCancelaItem",
-  };
-  static const QStringList modulos = [] {
-    QStringList l;
-    for (const char* n : nomes) l << QString::fromLatin1(n);
-    return l;
-  }();
+  // Every window the menus and screens open is built: none is listed.
+  static const QStringList modulos;
   return modulos;
 }

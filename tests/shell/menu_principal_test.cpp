@@ -212,4 +212,41 @@ TEST_F(TesteMenu, BotoesConfiguraveisETerminaisDoRestaurante) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+TEST_F(TesteMenu, RodadasDoHandheldSemAninharERecuperadas) {
+  Proceda->ListaConfigLocal = QStringList{"tecnologiawireless", "tecnologiawirelessandroid"};
+  int pocket = 0, android = 0;
+  bool falhar = true;
+  // A pocket round whose box lets the timer tick again: that tick does nothing.
+  RodadaPocket() = [&] {
+    ++pocket;
+    janela->TimerPocketMelvoraTimer();
+    return true;
+  };
+  RodadaAndroid() = [&] {
+    ++android;
+    return !falhar;
+  };
+  janela->TimerAndroidMelvora.start();
+  janela->TimerAndroidMelvoraTimer();
+  EXPECT_EQ(android, 1);
+  EXPECT_FALSE(janela->TimerAndroidMelvora.isActive());
+  EXPECT_TRUE(janela->ReativaTimer.isActive());
+  // A pocket round ending well keeps the tablet's recovery.
+  janela->TimerPocketMelvoraTimer();
+  EXPECT_EQ(pocket, 1);
+  EXPECT_TRUE(janela->ReativaTimer.isActive());
+  // Thirty seconds later: the polling timers set again from the options.
+  janela->ReativaTimerTimer();
+  EXPECT_TRUE(janela->TimerAndroidMelvora.isActive());
+  EXPECT_TRUE(janela->TimerPocketMelvora.isActive());
+  falhar = false;
+  janela->TimerAndroidMelvoraTimer();
+  EXPECT_TRUE(janela->TimerAndroidMelvora.isActive());
+  EXPECT_FALSE(janela->ReativaTimer.isActive());
+  RodadaPocket() = nullptr;
+  RodadaAndroid() = nullptr;
+  janela->TimerAndroidMelvora.stop();
+  janela->TimerPocketMelvora.stop();
+}
+
 }  // namespace

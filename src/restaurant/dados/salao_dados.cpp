@@ -95,6 +95,24 @@ std::optional<TMesaLida> TSalaoDados::LerMesa(const QString& mesa, const QString
   return DadosSalao::MesaDaConsulta(q);
 }
 
+std::optional<QString> TSalaoDados::TipoDoItem(qint64 recno) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select coalesce(tipo,'') from vendadet where recno=:r"));
+  q.ParamByName(QStringLiteral("r")) = recno;
+  q.Open();
+  if (q.Eof()) return std::nullopt;
+  return q.Fields(0).AsString();
+}
+
+bool TSalaoDados::VendaTemItens(const QString& numero, const QString& empresa) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select recno from vendadet where numero=:n and empresa=:e limit 0,1"));
+  q.ParamByName(QStringLiteral("n")) = numero;
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  return !q.Eof();
+}
+
 bool TSalaoDados::MesaVisivel(const RegrasSalao::TFiltroMesas& filtro, const QString& mesa) {
   TConsulta q(&m_rede);
   q.SetSQL(QStringLiteral("select recno from mesas") + DadosSalao::CondicaoFiltro(filtro) +

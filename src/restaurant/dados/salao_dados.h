@@ -68,6 +68,10 @@ class TSalaoDados {
   bool MesaVisivel(const RegrasSalao::TFiltroMesas& filtro, const QString& mesa);
   // A product of the company by its code.
   std::optional<TProdutoSalao> Produto(const QString& codigo, const QString& empresa);
+  // The type of an item row ("1", "R"...); none when the row is gone.
+  std::optional<QString> TipoDoItem(qint64 recno);
+  // Whether a sale of a company has any item row.
+  bool VendaTemItens(const QString& numero, const QString& empresa);
   // The sector of the table holding a sale (empty when none).
   QString SetorDaVenda(const QString& numero, const QString& empresa);
   // The first table by number of the company with a sale; empty when none.

@@ -14,15 +14,8 @@ namespace {
 
 using ValoresMesa = std::vector<std::pair<QString, QVariant>>;
 
-QString textoMesa(const TConsulta& q, const char* nome) {
-  const auto c = q.FindField(QString::fromLatin1(nome));
-  return c && !q.Eof() ? c->AsString() : QString();
-}
-
-double numeroMesa(const TConsulta& q, const char* nome) {
-  const auto c = q.FindField(QString::fromLatin1(nome));
-  return c && !q.Eof() ? c->AsFloat() : 0;
-}
+QString textoMesa(const TConsulta& q, const char* nome) { return TextoDaConsulta(q, nome); }
+double numeroMesa(const TConsulta& q, const char* nome) { return NumeroDaConsulta(q, nome); }
 
 // The conflict a whole write runs again for.
 [[noreturn]] void conflitoMesa(const QString& texto) { throw ErroBanco(texto, 1213); }
@@ -32,6 +25,49 @@ double numeroMesa(const TConsulta& q, const char* nome) {
 const char* const kItemContado = " and coalesce(tipo,'')<>'R'";
 
 }  // namespace
+
+QString TextoDaConsulta(const TConsulta& q, const char* nome) {
+  const auto c = q.FindField(QString::fromLatin1(nome));
+  return c && !q.Eof() ? c->AsString() : QString();
+}
+
+double NumeroDaConsulta(const TConsulta& q, const char* nome) {
+  const auto c = q.FindField(QString::fromLatin1(nome));
+  return c && !q.Eof() ? c->AsFloat() : 0;
+}
+
+std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> TVendaMesaDados::lerDuasMesas(const QString& origem,
+                                                                                           const QString& destino) {
+  const auto ler = [&](const QString& mesa) {
+    return DadosSalao::MesaDaConsulta(
+        Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), m_ctx.Empresa}}));
+  };
+  std::optional<TMesaLida> o, d;
+  if (origem < destino) {
+    o = ler(origem);
+    d = ler(destino);
+  } else {
+    d = ler(destino);
+    o = ler(origem);
+  }
+  return {o, d};
+}
+
+void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
+                                           const QString& cliente, const QString& garcom, const QVariant& pessoas) {
+  ValoresMesa campos = {{QStringLiteral("empresa"), empresa},
+                        {QStringLiteral("operador"), m_ctx.Operador},
+                        {QStringLiteral("tipo"), QStringLiteral("1")},
+                        {QStringLiteral("data"), m_ctx.Hoje()},
+                        {QStringLiteral("numero"), numero},
+                        {QStringLiteral("placa"), RegrasMelvora::PlacaMesa(mesa)},
+                        {QStringLiteral("cliente"), cliente},
+                        {QStringLiteral("vendedor"), garcom}};
+  if (pessoas.isValid()) campos.emplace_back(QStringLiteral("frete"), pessoas);
+  campos.emplace_back(QStringLiteral("maquina"), m_ctx.Maquina);
+  campos.emplace_back(QStringLiteral("observacao"), RegrasMelvora::CarimboEntrada(m_ctx.DataHora()));
+  inserir(QStringLiteral("venda"), campos);
+}
 
 QString TContextoMelvora::DataHora() const { return Agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
 

@@ -21,6 +21,7 @@
 class EscritaRede;
 class TConexao;
 class TConsulta;
+struct TMesaLida;
 
 // Who writes, where and when: the hub's company, the logged user, the cash
 // desk, the workstation's default customer and the server's clock.
@@ -97,6 +98,61 @@ struct TTransferenciaMesa {
   QString VendaOrigem, VendaDestino;
   double TotalOrigem = 0;
   bool Juntou = false;
+};
+
+// One item (all or part of it) moved from a table to another by the hall's
+// item-transfer dialog: the origin's sale and the item's company, the
+// client and waiter shown and the people typed for a new destination sale.
+struct TTransferenciaItem {
+  QString Origem, Destino, NumeroOrigem, EmpresaItem, Cliente, Garcom;
+  qint64 Recno = 0;
+  double Qtde = 0;
+  int Ocupantes = 0;
+};
+// What an item transfer did, or why it did nothing.
+struct TItemTransferido {
+  enum class TResultado {
+    Feito,
+    OrigemEmPreConta,
+    DestinoEmPreConta,
+    DestinoInexistente,
+    MesmaMesa,
+    // The item was removed, moved or lowered meanwhile.
+    ItemMudou,
+    Falhou
+  };
+  TResultado Resultado = TResultado::Falhou;
+  QString VendaDestino;
+  // The destination's new row (its taxes are filled after it).
+  qint64 RecnoCopia = 0;
+  // The origin lost its last item and was freed.
+  bool OrigemLiberada = false;
+};
+
+// One item taken off a sale (all or part of it) by the hall's item-cancel
+// dialog; `Mesa` empty for a sale without table. `Paf`: the removed part
+// stays on the sale as a removed row ("R").
+struct TCancelamentoItem {
+  QString Mesa, Numero, Empresa;
+  qint64 Recno = 0;
+  double Qtde = 0;
+  bool Paf = false;
+};
+enum class TItemCancelado {
+  Feito,
+  JaExcluido,
+  MesaEmPreConta,
+  // The item is gone or now holds less than asked.
+  ItemMudou,
+  Falhou
+};
+
+// A handheld's item cancellation (`pei`): the answer for the device and,
+// when it was made, the cancelled row and the cancellation sale.
+struct TCancelamentoHandheld {
+  QString Resposta, Codigo, Descricao, Numero, NumeroCv;
+  qint64 Recno = 0;
+  bool Feito = false;
 };
 
 class TVendaMesaDados {
@@ -186,6 +242,34 @@ public:
   // move (which put it in pre-bill state): it still moves.
   TTransferenciaMesa TransferirMesa(const QString& origem, const QString& destino, bool preContaDaOrigem = false);
 
+  // --- item transfer and cancellation (venda_mesa_itens.cpp) ------------------------------
+  // `CriaVendaMesa`: the table's (3 digits) open sale for a waiter and
+  // client in a company: the sale it names (its header written again when
+  // missing, the table left as it is), else an emptied header of the
+  // company taken over, else a new "VN" number; then the table marked open
+  // ("F", times, client, waiter). Empty when the table does not exist.
+  QString CriaVendaMesa(const QString& garcom, const QString& mesa, const QString& cliente, const QString& empresa);
+  // `AtualizaTotalVenda`: the sale's total from its items not removed, less
+  // its discount (SomaTotal keeping the discount).
+  double AtualizaTotalVenda(const QString& numero, const QString& empresa);
+  // The item moved (see TTransferenciaItem): a copy with the moved quantity
+  // and its share of the surcharge on the destination's sale (opened when
+  // the table has none), the rest left at the origin; an origin left
+  // without items is freed and its header emptied for reuse. Both tables'
+  // states and the item's quantity are checked in the write.
+  TItemTransferido TransferirItem(const TTransferenciaItem& t);
+  // The item cancelled (see TCancelamentoItem): the cancelled quantity back
+  // in stock, the row removed, lowered or (PAF) split into a removed row and
+  // a row with the rest; the sale's total recomputed.
+  TItemCancelado CancelarItem(const TCancelamentoItem& c);
+  // A handheld's cancellation of `qtde` of the first row of a product on a
+  // table's sale (the table found by its number alone): a cancellation sale
+  // for it, the quantity back in stock, the row deleted or lowered, the
+  // total recomputed; refused (the answer says why, nothing written) for a
+  // table in pre-bill or without a sale, an unknown product, a quantity
+  // above the row's or not above zero.
+  TCancelamentoHandheld CancelarItemHandheld(const QString& mesa, const QString& codigo, double qtde);
+
   // --- delivery orders (venda_mesa_delivery.cpp) ----------------------------------------
   // A new order ("PD" number, kind "6", state "FAZENDO") for a registered
   // customer (`fantasia`), carried by `entregador`: the customer's phones
@@ -250,4 +334,15 @@ private:
   void ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,
                   const std::vector<std::pair<QString, QVariant>>& novos);
   qint64 inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
+  // Two tables held until the write ends, the lower number first, so two
+  // stations moving between the same tables wait for each other.
+  std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> lerDuasMesas(const QString& origem,
+                                                                                     const QString& destino);
+  // A table's sale header (kind "1", "Mesa " plate, the opening stamp).
+  void inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
+                            const QString& cliente, const QString& garcom, const QVariant& pessoas);
 };
+
+// Reading a field of a query that may be empty (empty text, 0).
+QString TextoDaConsulta(const TConsulta& q, const char* nome);
+double NumeroDaConsulta(const TConsulta& q, const char* nome);

@@ -92,19 +92,7 @@ TTransferenciaMesa TVendaMesaDados::TransferirMesa(const QString& origem, const 
     t.Resultado = R::MesmaMesa;
     return t;
   }
-  // Both rows held until the write ends, the lower number first.
-  const auto ler = [&](const QString& mesa) {
-    return DadosSalao::MesaDaConsulta(
-        Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), empresa}}));
-  };
-  std::optional<TMesaLida> o, d;
-  if (origem < destino) {
-    o = ler(origem);
-    d = ler(destino);
-  } else {
-    d = ler(destino);
-    o = ler(origem);
-  }
+  auto [o, d] = lerDuasMesas(origem, destino);
   if (o && o->Situacao.startsWith(QLatin1Char('C')) && !preContaDaOrigem) {
     t.Resultado = R::OrigemEmPreConta;
     return t;

@@ -28,17 +28,7 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
   const ValoresSalao abertura = {{QStringLiteral("abertura"), m_ctx.Agora}, {QStringLiteral("garcom"), garcom}};
   const auto novoCabecalho = [&](const QString& numero) {
-    inserir(QStringLiteral("venda"), {{QStringLiteral("empresa"), empresa},
-                                      {QStringLiteral("operador"), m_ctx.Operador},
-                                      {QStringLiteral("tipo"), QStringLiteral("1")},
-                                      {QStringLiteral("data"), m_ctx.Hoje()},
-                                      {QStringLiteral("numero"), numero},
-                                      {QStringLiteral("placa"), placa},
-                                      {QStringLiteral("cliente"), a.Cliente.trimmed()},
-                                      {QStringLiteral("vendedor"), garcom},
-                                      {QStringLiteral("frete"), a.Pessoas},
-                                      {QStringLiteral("maquina"), m_ctx.Maquina},
-                                      {QStringLiteral("observacao"), entrada}});
+    inserirCabecalhoMesa(empresa, numero, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas);
   };
 
   if (!mesa->NumeroVenda.isEmpty()) {

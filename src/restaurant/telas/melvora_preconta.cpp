@@ -667,3 +667,13 @@ bool ImprimirMemoComCanvas(const QStringList& linhas) {
   if (!impressora.EndDoc()) return falhou();
   return true;
 }
+
+bool TMelvoraPreconta::PreContaDaTroca(const QString& origem, const QString& numero, const QString& destino) {
+  if (!FormProceda || !FormProceda->OpcaoAtiva(QStringLiteral("ImprimaPrecontaTrocaMesa")) ||
+      Configuracao().Terminal.PreContaPapel.isEmpty())
+    return false;
+  TMelvoraPreconta impressao;
+  impressao.LerConfiguracao();
+  return impressao.ImprimirPreContaGenerica(origem, numero, FormProceda->ApelidoUsuario.Text, QString(), QString(),
+                                            destino, QString(), QString(), Configuracao().Terminal.PreContaPapel);
+}

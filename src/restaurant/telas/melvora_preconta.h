@@ -76,6 +76,10 @@ public:
 
   // The clock of the stamps (the server's by default).
   static std::function<QDateTime()>& Relogio();
+  // The origin's pre-bill printed before its table moves, when the shop
+  // prints one at every move (`ImprimaPrecontaTrocaMesa`, a pre-bill
+  // layout set): true when it was printed (the table is then in pre-bill).
+  static bool PreContaDaTroca(const QString& origem, const QString& numero, const QString& destino);
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

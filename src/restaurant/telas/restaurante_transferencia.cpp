@@ -13,6 +13,7 @@
 #include "restaurant/melv_arq.h"
 #include "restaurant/regras/pagamento_mesa.h"
 #include "restaurant/telas/melvora_preconta.h"
+#include "restaurant/telas/melvora_transfere_item.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
@@ -138,14 +139,7 @@ void TRestaurante::BtTransfereSigaClick() {
     return;
   }
   // The origin's pre-bill first, when the shop prints one at every move.
-  bool impressa = false;
-  if (p.OpcaoAtiva(QStringLiteral("ImprimaPrecontaTrocaMesa")) && !Configuracao().Terminal.PreContaPapel.isEmpty()) {
-    TMelvoraPreconta impressao;
-    impressao.LerConfiguracao();
-    impressa = impressao.ImprimirPreContaGenerica(origem, lidaO->NumeroVenda, p.ApelidoUsuario.Text, QString(),
-                                                  QString(), destino, QString(), QString(),
-                                                  Configuracao().Terminal.PreContaPapel);
-  }
+  const bool impressa = TMelvoraPreconta::PreContaDaTroca(origem, lidaO->NumeroVenda, destino);
   const TTransferenciaMesa t = db.TransferirMesa(origem, destino, p.EmpresaPadrao.Text, impressa);
   switch (t.Resultado) {
     case R::Feita:
@@ -180,14 +174,23 @@ void TRestaurante::BtTransferenciaItemClick() {
   TMelvoraDb& db = *MelvoraDb;
   if (!Vizinhos().ChamarModulo) return;
   const TRegistroEditavel& item = db.VendaDet;
-  Vizinhos().ChamarModulo(
+  const bool moveu = Vizinhos().ChamarModulo(
       QStringLiteral("TMelvoraTransfereItem.Executar"),
       {MesaFocada(), item.Texto(QStringLiteral("empresa")), item.Texto(QStringLiteral("numero")),
        QString::number(item.Vazio() ? 0 : item.Recno()), RotinasNumero::TextoGeral(item.Numero(QStringLiteral("qtde"))),
        item.Texto(QStringLiteral("descricao")), item.Texto(QStringLiteral("codigo")), NomeVendedor->text().trimmed(),
        NomeCliente().trimmed(), QStringLiteral("salao")});
-  // The destination of a moved item is shown by the dialog's own work; the
-  // item grid is read again here.
+  // A moved item: the map drawn again (the origin may be free now) and the
+  // destination shown.
+  if (moveu && !TMelvoraTransfereItem::UltimoDestino.isEmpty()) {
+    const QString destino = TMelvoraTransfereItem::UltimoDestino;
+    DefinirMesaFocada(destino);
+    MontaMesa(DbMesa);
+    DefinirMesaFocada(destino);
+    db.Scroll();
+    DefineBotaoServico(destino);
+    return;
+  }
   if (db.VendaDet.Ativo()) db.VendaDet.Atualizar();
   MontaVenda();
 }
