@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QResizeEvent>
@@ -20,6 +21,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "payment/dados/pagar_tmp_dados.h"
+#include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "platform/impressora_raw.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
