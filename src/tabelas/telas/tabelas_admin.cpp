@@ -134,8 +134,16 @@ void voltarAoTexto(QTextEdit* texto) {
 
 // The tool row of a formatted-text page: bold, italic, underline, the four
 // alignments and the zoom of the page area.
-QHBoxLayout* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
-  auto* barra = new QHBoxLayout;
+QWidget* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
+  // The row asks for no width of its own: on a narrow page area its last
+  // tools are cut off rather than the page area widened.
+  auto* faixa = new QWidget(pagina);
+  faixa->setObjectName(QStringLiteral("BarraWord%1").arg(numero));
+  faixa->setMinimumWidth(1);
+  faixa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  pagina = faixa;
+  auto* barra = new QHBoxLayout(faixa);
+  barra->setContentsMargins(0, 0, 0, 0);
   barra->setSpacing(2);
   const auto botao = [&](const QString& nome, const QString& rotulo, const QString& dica) {
     auto* b = new QToolButton(pagina);
@@ -207,7 +215,7 @@ QHBoxLayout* barraTextoTabelas(QWidget* pagina, QTextEdit* texto, int numero) {
   });
   botao(QStringLiteral("BtWordZoom"), QStringLiteral("^"), QStringLiteral("para cima"));
   barra->addStretch();
-  return barra;
+  return faixa;
 }
 
 // The right edge of a button of the bar (the bar starts at the window's edge).
@@ -335,7 +343,7 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
     DbWord[i] = new QTextEdit(PgWord[i]);
     DbWord[i]->setObjectName(QStringLiteral("DbWord%1").arg(i + 1));
     DbWord[i]->installEventFilter(this);
-    l->addLayout(barraTextoTabelas(PgWord[i], DbWord[i], i + 1));
+    l->addWidget(barraTextoTabelas(PgWord[i], DbWord[i], i + 1));
     if (auto* z = PgWord[i]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(i + 1)))
       connect(z, &QToolButton::clicked, this, [this, z] { ampliarTexto(z->toolTip()); });
     // The text as a page: half-inch margins, a ruler above and one beside.

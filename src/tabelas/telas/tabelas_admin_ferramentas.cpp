@@ -99,9 +99,9 @@ void TTabelasAdmin::montarFerramentas() {
                 {"BtWordPreview", "Prev", "Previsualizar impressão", &TTabelasAdmin::BtWordPreviewClick}};
   for (int i = 0; i < 4; ++i) {
     auto* barra = PgWord[i]->findChild<QToolButton*>(QStringLiteral("BtWordZoom%1").arg(i + 1));
-    auto* linha = barra ? qobject_cast<QHBoxLayout*>(barra->parentWidget()->layout()->itemAt(0)->layout()) : nullptr;
+    auto* linha = barra ? qobject_cast<QHBoxLayout*>(barra->parentWidget()->layout()) : nullptr;
     for (const auto& b : botoes) {
-      auto* botao = new QToolButton(PgWord[i]);
+      auto* botao = new QToolButton(barra ? barra->parentWidget() : PgWord[i]);
       botao->setObjectName(QLatin1String(b.Nome) + QString::number(i + 1));
       botao->setText(QString::fromUtf8(b.Legenda));
       botao->setToolTip(QString::fromUtf8(b.Dica));
