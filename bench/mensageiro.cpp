@@ -3,7 +3,7 @@
 //   delivered messages in `conversahst` and a few hundred unread, next to
 //   one bare indexed select of the user's unread rows; goal within 3x;
 // - the statistics of a month over 5,000 archived activities, next to the
-//   same grouped selects sent bare; goal within 3x, under 3 s.
+//   statements they sent replayed by a bare client; goal within 3x, under 3 s.
 // Reports both times and their ratio.
 #include "bench_servidor.h"
 
@@ -82,28 +82,17 @@ void EstatisticaMes(benchmark::State& state) {
   const QDateTime inicio = agora.addDays(-30);
   std::vector<double> caminhos, pisos;
   for (auto _ : state) {
-    const double caminho = MedirSegundos([&] { VelocidadeDados::Calcular(p.VarnelRede, p.Tmp, inicio, agora, agora); });
-    const double piso = MedirSegundos([&] {
-      for (const QString& sql :
-           {QStringLiteral("select atendente,count(*) from andamat where ciente is null group by atendente"),
-            QStringLiteral("select responsavel,count(*) from atendcli group by responsavel"),
-            QStringLiteral("select atendente,count(*) from concluid where inicio>=now()-interval 30 day group by "
-                           "atendente"),
-            QStringLiteral("select resumoproblema,count(*) from concluid where inicio>=now()-interval 30 day group by "
-                           "resumoproblema"),
-            QStringLiteral("select c.responsavel,count(*),sum(coalesce(i.pontuacao,0)) from concluid c left join "
-                           "icatividade i on i.nomeatividade=c.resumoproblema where c.retornocliente>=now()-interval "
-                           "30 day group by c.responsavel"),
-            QStringLiteral("select numero,empresa,responsavel,timestampdiff(second,inicio,retornocliente) d from "
-                           "concluid where inicio>=now()-interval 30 day having d>120")}) {
-        TConsulta q(&p.VarnelRede);
-        q.SetSQL(sql);
-        q.Open();
-      }
-    });
+    // The floor: the very statements the statistics sent (the grouped
+    // selects and the ranking's rewrite), replayed by a bare client.
+    TComandosDoPasso comandos;
+    double caminho = 0;
+    comandos.Gravar(
+        [&] { caminho = MedirSegundos([&] { VelocidadeDados::Calcular(p.VarnelRede, p.Tmp, inicio, agora, agora); }); });
+    const double piso = comandos.Reproduzir();
     caminhos.push_back(caminho);
     pisos.push_back(piso);
     state.SetIterationTime(caminho);
+    state.counters["comandos"] = comandos.Quantos();
   }
   Relatar(state, caminhos, pisos);
 }

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "crm/regras/mensageiro.h"
 #include "crm/telas/mensageiro.h"
@@ -73,6 +74,21 @@ TEST_F(Mensageiro, ConversaPeloTeclado) {
   aviso->close();
   painel->MontaX();
   EXPECT_EQ(Lista(painel), QStringList({"Ana:5", "Beto:2", "Kelvar1:2"}));
+}
+
+// The panel stays where the program put it: a drag or a resize by the
+// window manager is undone.
+TEST_F(Mensageiro, PainelNaoSeMoveNemMudaDeTamanho) {
+  TQuorellUsuario* painel = Painel("ANA");
+  ASSERT_TRUE(painel->isVisible());
+  const QRect lugar = painel->geometry();
+  ASSERT_NE(painel->windowHandle(), nullptr);
+  painel->windowHandle()->setPosition(lugar.topLeft() - QPoint(200, 0));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(painel->geometry(), lugar);
+  painel->windowHandle()->resize(lugar.width() + 150, lugar.height() / 2);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(painel->geometry(), lugar);
 }
 
 // Three unread rows oldest first under red headers; a row arriving between

@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -192,9 +195,29 @@ void TQuorellUsuario::FormShow() {
     const int topo = ModulosProprios.contains(Variaveis ? Variaveis->NomeModulo : QString())
                          ? 180
                          : int(RotinasNumero::TextoParaInteiro(hub().Altura.Text));
-    setGeometry(r.width() - width(), topo, width(), std::max(120, r.height() - topo - 60));
+    m_lugar = QRect(r.width() - width(), topo, width(), std::max(120, r.height() - topo - 60));
+    setGeometry(m_lugar);
   }
   Image1Click();
+}
+
+void TQuorellUsuario::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  manterLugar(e->spontaneous());
+}
+
+void TQuorellUsuario::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  manterLugar(e->spontaneous());
+}
+
+void TQuorellUsuario::manterLugar(bool peloUsuario) {
+  // A move or a resize by the window manager (the user's drag) is undone
+  // once it is over; the program's own placing stands.
+  if (!peloUsuario || !m_lugar.isValid() || isMinimized() || geometry() == m_lugar) return;
+  QTimer::singleShot(0, this, [this] {
+    if (m_lugar.isValid() && !isMinimized() && geometry() != m_lugar) setGeometry(m_lugar);
+  });
 }
 
 void TQuorellUsuario::closeEvent(QCloseEvent* e) {

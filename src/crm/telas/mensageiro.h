@@ -78,8 +78,13 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
 private:
+  // Where the program put the panel: the user can neither move nor size it.
+  QRect m_lugar;
+  void manterLugar(bool peloUsuario);
   void aplicarPasso(const TLeituraPainel& leitura, bool naHora);
   void passoNaThread(const QString& apelido);
   bool limparPresenca();
