@@ -1,11 +1,19 @@
 // The messenger between workstations on the run's server: ANA types to BIA
-// by keys, BIA's panel notifies the message and her chat shows it and moves
-// it to the history; presence, the list's pictures and the worker pass on
+// by keys, BIA's panel (in this program or in a second instance on a folder
+// of its own) notifies the message and her chat shows it and moves it to the
+// history; presence, the list's pictures and the worker pass on
 // the GUI thread; the reads that move only what they showed; a failed send
 // that keeps the text.
 #include "mensageiro_teste.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QMouseEvent>
+#include <QThread>
+#include <cstdio>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +29,137 @@
 #include "shell/teclado_teste.h"
 
 namespace {
+
+const char* const kPastaDaBia = "VARNEL_MENSAGEIRO_PASTA_BIA";
+
+// Events handled until `pronto` holds or the time runs out.
+template <class F>
+bool EsperarAte(F pronto, int milissegundos) {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (!pronto()) {
+    if (relogio.elapsed() > milissegundos) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+QString UmaLinha(QString texto) { return texto.replace(QLatin1Char('\n'), QLatin1Char('|')); }
+
+// BIA's workstation: a second program on a folder of its own over the same
+// network database, with the server's clock of ANA's. She logs in, her panel
+// runs its passes on its own timer until the notice comes; she clicks it and
+// reads the chat. What the notice and the chat showed go to the output.
+TEST(MensageiroOutraEstacao, BiaRecebe) {
+  if (qEnvironmentVariableIsEmpty(kPastaDaBia)) GTEST_SKIP() << "runs only as the child of the test below";
+  DefinirServidorLocal(ServidorDeTeste());
+  TVariaveis variaveis;
+  Variaveis = &variaveis;
+  {
+    TFormProceda proceda(qEnvironmentVariable(kPastaDaBia));
+    TConexao& rede = proceda.VarnelRede;
+    const qint64 segundos = QDateTime(QDate(2025, 3, 5), QTime(10, 0)).toSecsSinceEpoch();
+    rede.AfterConnect = [&rede, segundos, original = rede.AfterConnect] {
+      rede.Executar(QStringLiteral("set timestamp=%1").arg(segundos));
+      if (original) original();
+    };
+    proceda.FormCreate();
+    proceda.ApelidoUsuario.Text = QStringLiteral("BIA");
+    proceda.QuorelAtivo = true;
+    proceda.TipoMicro.Text = QStringLiteral("UNICO");
+    QStringList sons;
+    OuvinteSom() = [&sons](const QString& arquivo) { sons << QFileInfo(arquivo).fileName(); };
+    LigarMensageiro();
+    auto* painel = new TQuorellUsuario;
+    // The pass every half second instead of every 30 (the test's only change).
+    painel->TempoMensagem.setInterval(500);
+    painel->show();
+    std::printf("PRONTA\n");
+    std::fflush(stdout);
+    TQuorelDisplay* aviso = nullptr;
+    const bool chegou = EsperarAte(
+        [&aviso] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TQuorelDisplay*>(w); d && d->isVisible()) aviso = d;
+          return aviso != nullptr;
+        },
+        60000);
+    // She clicks it once it has slid in.
+    if (chegou && EsperarAte([&aviso] { return aviso->height() == 200; }, 10000)) {
+      std::printf("AVISO=%s\n", qPrintable(UmaLinha(aviso->MemoDisplay->toPlainText())));
+      const QPointF meio(aviso->width() / 2.0, aviso->height() / 2.0);
+      QMouseEvent clique(QEvent::MouseButtonPress, meio, aviso->mapToGlobal(meio), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+      QApplication::sendEvent(aviso, &clique);
+      if (EsperarAte([] { return QuorelDialogo && QuorelDialogo->isVisible(); }, 10000)) {
+        std::printf("TITULO=%s\n", qPrintable(QuorelDialogo->windowTitle()));
+        std::printf("CONVERSA=%s\n", qPrintable(UmaLinha(QuorelDialogo->rich->toPlainText())));
+      }
+    }
+    std::printf("SONS=%s\n", qPrintable(sons.join(QLatin1Char(','))));
+    std::fflush(stdout);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TQuorelDialogo*>(w) || qobject_cast<TQuorelDisplay*>(w)) delete w;
+    delete painel;
+    OuvinteSom() = nullptr;
+  }
+  Variaveis = nullptr;
+}
+
+// Two program instances on one server: ANA, in this one, chooses Bia on her
+// panel and types to her by keys; BIA's program, on its own folder, is
+// notified within its pass, and the chat opened from the notice shows the
+// message, which leaves `conversa` for `conversahst` stamped as received.
+TEST_F(Mensageiro, DuasInstanciasDoPrograma) {
+  QTemporaryDir outra;
+  ASSERT_TRUE(outra.isValid());
+  const QString pastaBia = outra.path() + QLatin1Char('/') + Nome();
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), Pasta(), pastaBia}), 0);
+  QProcess bia;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kPastaDaBia), pastaBia);
+  bia.setProcessEnvironment(env);
+  bia.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=MensageiroOutraEstacao.*")});
+  ASSERT_TRUE(bia.waitForStarted());
+  QByteArray lida;
+  while (!lida.contains("PRONTA") && bia.waitForReadyRead(60000)) lida += bia.readAllStandardOutput();
+  ASSERT_TRUE(lida.contains("PRONTA")) << lida.constData();
+
+  // ANA's panel: Bia chosen by the arrows, Enter opens the chat.
+  TQuorellUsuario* painel = Painel("ANA");
+  Ativar(painel);
+  painel->Tree->setFocus();
+  for (int i = 0; i < painel->Tree->topLevelItemCount() && NomeFocado() == "Tree"; ++i) {
+    if (painel->Tree->currentItem() && painel->Tree->currentItem()->text(0) == "Bia") break;
+    Tecla(Qt::Key_Down);
+  }
+  ASSERT_EQ(painel->Tree->currentItem()->text(0), "Bia");
+  Tecla(Qt::Key_Return, "\r");
+  QPointer<TQuorelDialogo> ana = QuorelDialogo;
+  ASSERT_NE(ana, nullptr);
+  Ativar(ana);
+  EXPECT_EQ(ana->windowTitle(), "Bia");
+  EXPECT_EQ(NomeFocado(), "MemoDigitacao");
+  DigitarEnter("Oi Bia, chegou o pedido?");
+  Tecla(Qt::Key_Escape);
+
+  ASSERT_TRUE(bia.waitForFinished(90000)) << lida.constData();
+  const QString saida = QString::fromLocal8Bit(lida + bia.readAllStandardOutput());
+  const auto campo = [&saida](const char* nome) {
+    for (const QString& l : saida.split(QLatin1Char('\n')))
+      if (l.startsWith(QLatin1String(nome) + QLatin1Char('='))) return l.section(QLatin1Char('='), 1);
+    return QStringLiteral("?");
+  };
+  EXPECT_EQ(campo("AVISO"), "|Mensagem|de|Ana") << saida.toStdString();
+  EXPECT_EQ(campo("TITULO"), "Ana");
+  EXPECT_TRUE(campo("CONVERSA").contains(" Ana [ Escreve em 05/03/2025 10:00:00 ]|Oi Bia, chegou o pedido?"))
+      << saida.toStdString();
+  EXPECT_EQ(campo("SONS"), "som1.wav,som2.wav");
+  EXPECT_EQ(V("select count(*) from conversa"), "0");
+  EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,datahorarecebido,assunto) from conversahst"),
+            "ANA|Bia|2025-03-05 10:00:00|Oi Bia, chegou o pedido?");
+}
 
 // ANA types to BIA by keys; BIA's panel notifies it within its pass and the
 // chat opened from the notice shows it, stamps it and moves it.
