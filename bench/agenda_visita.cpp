@@ -23,6 +23,8 @@ void MontarAgenda(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TAgendaVisitaDados dados(p.VarnelRede);
   const QString tabela = p.NomeTabelaTmp();
+  TParPiso par;
+  size_t quantas = 0;
   for (auto _ : state) {
     std::vector<TLinhaQuadro> linhas;
     const double montagem = MedirSegundos([&] { linhas = dados.MontarQuadro(tabela, {kSegunda, {}, {}, false}); });
@@ -49,20 +51,20 @@ void MontarAgenda(benchmark::State& state) {
       l.SetSQL(QStringLiteral("select * from piso_agenda order by vendedor,hora"));
       l.Open();
     });
+    par.Adicionar(montagem, piso);
+    quantas = linhas.size();
     state.SetIterationTime(montagem);
-    state.counters["linhas"] = double(linhas.size());
-    state.counters["ms_montagem"] = montagem * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = piso > 0 ? montagem / piso : 0;
   }
+  par.Relatar(state);
+  state.counters["linhas"] = double(quantas);
 }
 
 void AbrirPotenciais(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   auto janela = std::make_unique<TClientePotencial>();
+  TParPiso par;
   for (auto _ : state) {
-    const double abertura = MedirSegundos([&] { janela->MontaPrincipal(QLatin1Char('i')); });
-    const double piso = MedirSegundos([&] {
+    par.Medir([&] { janela->MontaPrincipal(QLatin1Char('i')); }, [&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select * from clipot order by Inclusao limit 100"));
       q.Open();
@@ -70,12 +72,10 @@ void AbrirPotenciais(benchmark::State& state) {
       c.SetSQL(QStringLiteral("select count(*) from clipot"));
       c.Open();
     });
-    state.SetIterationTime(abertura);
-    state.counters["linhas"] = double(janela->Lista.size());
-    state.counters["ms_abertura"] = abertura * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = piso > 0 ? abertura / piso : 0;
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["linhas"] = double(janela->Lista.size());
 }
 
 BENCHMARK(MontarAgenda)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);

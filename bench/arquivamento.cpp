@@ -28,6 +28,8 @@ QStringList colunas(TConexao& c, const QString& tabela) {
 // The bare floor: the same copy and removal of the whole period in one
 // transaction (undone afterwards, outside the time, so the program finds
 // the rows).
+// The floor of one table: the copy and the removal run bare in one
+// transaction (rolled back afterwards, not timed); their seconds.
 double piso(TConexao& c, const QString& origem, const QString& destino, const QString& condicao) {
   const QStringList alvo = colunas(c, destino);
   const QString lista = ColunasDeCopia(alvo, colunas(c, origem), true);
@@ -42,45 +44,55 @@ double piso(TConexao& c, const QString& origem, const QString& destino, const QS
   return s;
 }
 
-void medir(benchmark::State& state, PaginaArquivo pagina, const QStringList& marcados, bool trazer,
+// One direction of the archive: the path and its floor.
+struct SentidoArquivo {
+  bool Trazer;
+  std::vector<std::pair<QString, QString>> Pares;
+  TParPiso Par;
+  qint64 Linhas = 0;
+};
+
+// Rounds of the archive taken there and back: each way the floor (rolled
+// back) and then the path, so that every round starts from the same rows.
+void medir(benchmark::State& state, PaginaArquivo pagina, const QStringList& marcados,
            const std::vector<std::pair<QString, QString>>& pares) {
   TFormProceda& p = *FormProceda;
-  const auto plano = [&](const QDate& de, const QDate& ate) {
-    return PlanoArquivamento(pagina, trazer, marcados, de, ate, QString());
-  };
+  std::vector<std::pair<QString, QString>> volta;
+  for (const auto& [origem, destino] : pares) volta.emplace_back(destino, origem);
+  SentidoArquivo sentidos[2] = {{false, pares, {}}, {true, volta, {}}};
   for (auto _ : state) {
-    double chao = 0;
-    const QString condicao = plano(kInicio, kFim).Condicao;
-    for (const auto& [origem, destino] : pares) chao += piso(p.VarnelRede, origem, destino, condicao);
-    TResultadoArquivo r;
-    const double segundos = MedirSegundos([&] { r = ArquivarPorFatias(kInicio, kFim, plano, nullptr); });
-    if (!r.Erro.isEmpty()) state.SkipWithError(r.Erro.toStdString().c_str());
-    state.SetIterationTime(segundos);
-    state.counters["linhas"] = double(r.Linhas);
-    state.counters["fatias"] = r.Fatias;
-    state.counters["ms_arquivo"] = segundos * 1e3;
-    state.counters["ms_piso"] = chao * 1e3;
-    state.counters["x_piso"] = chao > 0 ? segundos / chao : 0;
+    for (SentidoArquivo& sentido : sentidos) {
+      const auto plano = [&](const QDate& de, const QDate& ate) {
+        return PlanoArquivamento(pagina, sentido.Trazer, marcados, de, ate, QString());
+      };
+      const QString condicao = plano(kInicio, kFim).Condicao;
+      double chao = 0;
+      for (const auto& [origem, destino] : sentido.Pares) chao += piso(p.VarnelRede, origem, destino, condicao);
+      TResultadoArquivo r;
+      sentido.Par.Adicionar(MedirSegundos([&] { r = ArquivarPorFatias(kInicio, kFim, plano, nullptr); }), chao);
+      if (!r.Erro.isEmpty()) state.SkipWithError(r.Erro.toStdString().c_str());
+      sentido.Linhas = r.Linhas;
+      state.counters[sentido.Trazer ? "volta_fatias" : "ida_fatias"] = r.Fatias;
+    }
+    state.SetIterationTime(sentidos[0].Par.Caminho() + sentidos[1].Par.Caminho());
+  }
+  for (const SentidoArquivo& sentido : sentidos) {
+    const std::string prefixo = sentido.Trazer ? "volta_" : "ida_";
+    sentido.Par.Relatar(state, prefixo);
+    state.counters[prefixo + "linhas"] = double(sentido.Linhas);
   }
 }
 
-void TitulosParaHistorico(benchmark::State& state) {
-  medir(state, PaginaArquivo::Financeiro, {QStringLiteral("Contas Pagas")}, false, {{"recpag", "hstconta"}});
+// To history ("ida_") and back ("volta_").
+void TitulosIdaEVolta(benchmark::State& state) {
+  medir(state, PaginaArquivo::Financeiro, {QStringLiteral("Contas Pagas")}, {{"recpag", "hstconta"}});
 }
-void TitulosDeVolta(benchmark::State& state) {
-  medir(state, PaginaArquivo::Financeiro, {QStringLiteral("Contas Pagas")}, true, {{"hstconta", "recpag"}});
-}
-void VendasParaHistorico(benchmark::State& state) {
-  medir(state, PaginaArquivo::Estoque, {QStringLiteral("Venda")}, false, {{"venda", "movihst"}, {"vendadet", "dethst"}});
-}
-void VendasDeVolta(benchmark::State& state) {
-  medir(state, PaginaArquivo::Estoque, {QStringLiteral("Venda")}, true, {{"movihst", "venda"}, {"dethst", "vendadet"}});
+void VendasIdaEVolta(benchmark::State& state) {
+  medir(state, PaginaArquivo::Estoque, {QStringLiteral("Venda")}, {{"venda", "movihst"}, {"vendadet", "dethst"}});
 }
 
-BENCHMARK(TitulosParaHistorico)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(TitulosDeVolta)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(VendasParaHistorico)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(VendasDeVolta)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TitulosIdaEVolta)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VendasIdaEVolta)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 
 const int kProdutosPaf = TamanhoBench(20000, 1000);
 const int kAbastecimentosPaf = TamanhoBench(100000, 1000);
-const int kVezesPaf = VezesBench(3);
+const int kVezesPaf = VezesBench(5);
 const TEmitentePaf kEmitenteBench{"11222333000181", "123456789", "", "LOJA DO CENTRO"};
 
 // A select read row by row, every column touched, nothing built.
@@ -87,20 +87,15 @@ TVerificacaoPaf VerificacaoBenchPaf() {
 // One run of a file and its floor, the better of a few of each.
 void MedirPaf(benchmark::State& state, const std::function<int()>& arquivo, const QString& piso) {
   for (auto _ : state) {
-    double nosso = 1e9, chao = 1e9;
+    TParPiso par;
     int linhas = 0;
-    for (int i = 0; i < kVezesPaf; ++i) {
-      nosso = std::min(nosso, MedirSegundos([&] { linhas = arquivo(); }));
-      chao = std::min(chao, MedirSegundos([&] { LerTudoPaf(piso); }));
-    }
+    for (int i = 0; i < kVezesPaf; ++i) par.Medir([&] { linhas = arquivo(); }, [&] { LerTudoPaf(piso); });
     const qint64 antes = ConsultasEnviadas(FormProceda->VarnelRede);
     arquivo();
-    state.SetIterationTime(nosso);
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state);
     state.counters["linhas"] = linhas;
     state.counters["consultas"] = double(ConsultasEnviadas(FormProceda->VarnelRede) - antes - 1);
-    state.counters["ms_arquivo"] = nosso * 1e3;
-    state.counters["ms_piso"] = chao * 1e3;
-    state.counters["x_piso"] = nosso / chao;
   }
 }
 

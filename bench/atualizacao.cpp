@@ -1,7 +1,9 @@
 // The version upgrade of a single machine over the whole table registry:
 // a new version on empty databases (every table created and seeded), and a
 // forced upgrade on databases already at the current structure, which must
-// change no table (no ALTER).
+// change no table (no ALTER); each next to its floor, the statements it
+// sent replayed bare in turns with it (on emptied databases for the new
+// version).
 //
 // Run against a private server:
 //   build/bin/varnel-dbserver start /tmp/benchdb --fast
@@ -66,14 +68,30 @@ bool atualizar(const QString& versao) {
                                             QStringLiteral("VersaoVarnelFi"), 400);
 }
 
-void BM_AtualizacaoBancoNovo(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+// The upgrade recorded, then its statements replayed bare (the floor); on
+// emptied databases each time when `novo`.
+double medirComPiso(benchmark::State& state, TParPiso& par, bool novo, int& comandos) {
+  if (novo) {
     apagarBancos();
     g_ambiente->modulo->PrimeiroParametro.clear();
-    state.ResumeTiming();
-    if (!atualizar(QStringLiteral("4.60.000-1"))) state.SkipWithError("upgrade refused");
   }
+  TComandosDoPasso gravados;
+  double caminho = 0;
+  bool ok = false;
+  gravados.Gravar([&] { caminho = MedirSegundos([&] { ok = atualizar(QStringLiteral("4.60.000-1")); }); });
+  if (!ok) state.SkipWithError("upgrade refused");
+  if (novo) apagarBancos();
+  par.Adicionar(caminho, gravados.Reproduzir());
+  comandos = gravados.Quantos();
+  return caminho;
+}
+
+void BM_AtualizacaoBancoNovo(benchmark::State& state) {
+  TParPiso par;
+  int comandos = 0;
+  for (auto _ : state) state.SetIterationTime(medirComPiso(state, par, true, comandos));
+  par.Relatar(state);
+  state.counters["comandos"] = comandos;
 }
 
 void BM_AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
@@ -82,13 +100,16 @@ void BM_AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   atualizar(QStringLiteral("4.60.000-1"));
   g_ambiente->modulo->PrimeiroParametro = QStringLiteral("S");
   const int antes = alteracoes();
-  for (auto _ : state)
-    if (!atualizar(QStringLiteral("4.60.000-1"))) state.SkipWithError("upgrade refused");
+  TParPiso par;
+  int comandos = 0;
+  for (auto _ : state) state.SetIterationTime(medirComPiso(state, par, false, comandos));
   state.counters["alteracoes"] = alteracoes() - antes;
+  par.Relatar(state);
+  state.counters["comandos"] = comandos;
 }
 
-BENCHMARK(BM_AtualizacaoBancoNovo)->Unit(benchmark::kMillisecond)->Iterations(VezesBench(2));
-BENCHMARK(BM_AtualizacaoForcadaBancoEmDia)->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
+BENCHMARK(BM_AtualizacaoBancoNovo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
+BENCHMARK(BM_AtualizacaoForcadaBancoEmDia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(5));
 
 }  // namespace
 

@@ -43,48 +43,43 @@ bool rodar(const QString& programa, const QStringList& args, const QString& entr
 
 void Backup(benchmark::State& state) {
   const TAcessoFerramentas a = TAcessoFerramentas::DaConexao(FormProceda->VarnelRede);
+  TParPiso par;
   for (auto _ : state) {
     const QString sql = g_pasta + QStringLiteral("/piso/recpag.sql"), zip = g_pasta + QStringLiteral("/piso/recpag.zip");
     QDir().mkpath(g_pasta + QStringLiteral("/piso"));
     QFile::remove(zip);
-    const double chao = MedirSegundos([&] {
+    QString erro;
+    bool ok = false;
+    par.Medir([&] {
+      ok = CopiarTabela(a, QStringLiteral("recpag"), g_pasta + QStringLiteral("/backup"), g_pasta + QStringLiteral("/tmp"), &erro);
+    }, [&] {
       rodar(QStringLiteral("mariadb-dump"), {opcoes(a), QStringLiteral("--single-transaction"), a.Banco, QStringLiteral("recpag")},
             QString(), sql);
       ZipAdicionar(zip, sql);
     });
-    QString erro;
-    bool ok = false;
-    const double s = MedirSegundos([&] {
-      ok = CopiarTabela(a, QStringLiteral("recpag"), g_pasta + QStringLiteral("/backup"), g_pasta + QStringLiteral("/tmp"), &erro);
-    });
     if (!ok) state.SkipWithError(erro.toStdString().c_str());
-    state.SetIterationTime(s);
-    state.counters["ms_backup"] = s * 1e3;
-    state.counters["ms_piso"] = chao * 1e3;
-    state.counters["x_piso"] = chao > 0 ? s / chao : 0;
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
 }
 
 void Restaura(benchmark::State& state) {
   const TAcessoFerramentas a = TAcessoFerramentas::DaConexao(FormProceda->VarnelRede);
+  TParPiso par;
   for (auto _ : state) {
-    const double chao = MedirSegundos(
-        [&] { rodar(QStringLiteral("mariadb"), {opcoes(a), a.Banco}, g_pasta + QStringLiteral("/piso/recpag.sql"), QString()); });
     QString erro;
     bool ok = false;
-    const double s = MedirSegundos([&] {
-      ok = RestaurarTabela(a, g_pasta + QStringLiteral("/backup/recpag.zip"), g_pasta + QStringLiteral("/tmp"), &erro);
-    });
+    par.Medir(
+        [&] { ok = RestaurarTabela(a, g_pasta + QStringLiteral("/backup/recpag.zip"), g_pasta + QStringLiteral("/tmp"), &erro); },
+        [&] { rodar(QStringLiteral("mariadb"), {opcoes(a), a.Banco}, g_pasta + QStringLiteral("/piso/recpag.sql"), QString()); });
     if (!ok) state.SkipWithError(erro.toStdString().c_str());
-    state.SetIterationTime(s);
-    state.counters["ms_restaura"] = s * 1e3;
-    state.counters["ms_piso"] = chao * 1e3;
-    state.counters["x_piso"] = chao > 0 ? s / chao : 0;
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
 }
 
-BENCHMARK(Backup)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Restaura)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Backup)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Restaura)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

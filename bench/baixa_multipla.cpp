@@ -63,18 +63,18 @@ void BaixaMultipla(benchmark::State& state) {
   filtro.VencimentoFim = QDate(2030, 12, 31);
   const RegrasBaixa::TCompletarBaixa completar;
   const QDateTime agora(QDate(2030, 12, 31), QTime(9, 0));
+  TParPiso par;
+  int baixados = 0;
   for (auto _ : state) {
-    double nosso = 1e9, piso = 1e9;
-    int baixados = 0;
     for (int i = 0; i < kVezes; ++i) {
       Reabrir(c);
-      nosso = std::min(nosso, MedirSegundos([&] {
+      const double nosso = MedirSegundos([&] {
                          baixados = TBaixasDados(c, p.Tmp).BaixarPorFiltro(filtro, completar, "ANA", agora).Baixados;
-                       }));
+                       });
       Reabrir(c);
       // The floor sends the same selection and the same settlement per title
       // straight to the server, in one transaction.
-      piso = std::min(piso, MedirSegundos([&] {
+      par.Adicionar(nosso, MedirSegundos([&] {
                         c.Executar(QStringLiteral("start transaction"));
                         TConsulta q(&c);
                         q.SetSQL(QStringLiteral("select recno from recpag where tipo='2' and (valorreal<=0 or valorreal "
@@ -89,12 +89,10 @@ void BaixaMultipla(benchmark::State& state) {
                         c.Executar(QStringLiteral("commit"));
                       }));
     }
-    state.SetIterationTime(nosso);
-    state.counters["baixados"] = baixados;
-    state.counters["ms_baixa"] = nosso * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = nosso / piso;
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["baixados"] = baixados;
 }
 
 void LinhasBoleto(benchmark::State& state) {
@@ -107,27 +105,25 @@ void LinhasBoleto(benchmark::State& state) {
     q.Open();
     for (; !q.Eof(); q.Next()) titulos.push_back(TTitulosDados::DaLinha(q));
   }
+  TParPiso par;
+  qint64 enviadas = 0;
   for (auto _ : state) {
-    double nosso = 1e9, piso = 1e9;
-    qint64 enviadas = 0;
     for (int i = 0; i < kVezes; ++i) {
       const qint64 antes = Enviadas(c);
-      nosso = std::min(nosso, MedirSegundos([&] { TBaixasDados(c, p.Tmp).GravarBoletos(titulos); }));
+      const double nosso = MedirSegundos([&] { TBaixasDados(c, p.Tmp).GravarBoletos(titulos); });
       enviadas = Enviadas(c) - antes - 1;
-      piso = std::min(piso, MedirSegundos([&] {
+      par.Adicionar(nosso, MedirSegundos([&] {
                         TConsulta q(&c);
                         q.SetSQL(QStringLiteral("select r.*,c.* from recpag r left join cliente c on "
                                                 "c.fantasia=r.cliente where r.documento like 'BX-%'"));
                         q.Open();
                       }));
     }
-    state.SetIterationTime(nosso);
-    state.counters["titulos"] = double(titulos.size());
-    state.counters["ms_boletos"] = nosso * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = nosso / piso;
-    state.counters["consultas_rede"] = double(enviadas);
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["titulos"] = double(titulos.size());
+  state.counters["consultas_rede"] = double(enviadas);
 }
 
 BENCHMARK(BaixaMultipla)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -109,6 +109,9 @@ private:
     if (!c) {
       c = std::make_unique<TConexao>();
       c->CopiarDe(origem);
+      // A database the step found emptied and created as it connected is
+      // created here too (before the replay is timed).
+      c->CriarBanco = true;
       c->Connect();
     }
     return *c;

@@ -1,6 +1,6 @@
 // One key of the product search "em qualquer parte" on a stock table of
 // 30,000 products, next to the bare "select ... like '%x%' limit 50" on the
-// same server in the same run (the floor). The window's time includes its
+// same server, in turns with it (the floor; "ms" and "piso_ms" per search). The window's time includes its
 // statement, the reading of the first page of rows and the filling of its
 // grid; the rows after it come as the grid is scrolled. The window's
 // statement alone stands beside them twice: as written (the server sorts
@@ -47,33 +47,36 @@ void PrepararEstoque(TFormProceda& p) {
   }
 }
 
-// Times kBuscas searches (`buscar(i)` runs the i-th and answers the rows it
-// shows) per iteration: microseconds per search and rows per search.
-void MedirBuscas(benchmark::State& state, const std::function<int(int)>& buscar) {
-  for (auto _ : state) {
-    int linhas = 0;
-    const double s = MedirSegundos([&] {
-      for (int i = 0; i < kBuscas; ++i) linhas += buscar(i);
-    });
-    state.SetIterationTime(s);
-    state.counters["us_por_busca"] = s * 1e6 / kBuscas;
-    state.counters["linhas"] = double(linhas) / kBuscas;
-  }
-}
-
-// The i-th search's statement: one letter anywhere in the description.
 int ConsultarEstoque(TConsulta& q, int i, const QString& antes, const QString& depois) {
   q.SetSQL(antes + kLetrasBusca[i % 26] + depois);
   q.Open();
   return q.RecordCount();
 }
 
-void PisoLikeLimit50(benchmark::State& state) {
-  TConsulta q(&FormProceda->VarnelRede);
-  MedirBuscas(state, [&](int i) {
-    return ConsultarEstoque(q, i, QStringLiteral("select * from estoque where descricao like '%"),
-                            QStringLiteral("%' limit 50"));
-  });
+// Rounds of the searches, each next to the floor run right before it: the
+// same letters searched with the bare "like '%x%' limit 50" (`buscar(i)`
+// runs the i-th search and answers the rows it shows). Per search.
+void MedirBuscas(benchmark::State& state, const std::function<int(int)>& buscar) {
+  TConsulta piso(&FormProceda->VarnelRede);
+  TParPiso par;
+  int linhas = 0;
+  for (auto _ : state) {
+    for (int rodada = 0; rodada < VezesBench(5); ++rodada) {
+      linhas = 0;
+      par.Medir(
+          [&] {
+            for (int i = 0; i < kBuscas; ++i) linhas += buscar(i);
+          },
+          [&] {
+            for (int i = 0; i < kBuscas; ++i)
+              ConsultarEstoque(piso, i, QStringLiteral("select * from estoque where descricao like '%"),
+                               QStringLiteral("%' limit 50"));
+          });
+    }
+    state.SetIterationTime(par.Caminho());
+  }
+  par.Relatar(state, std::string(), kBuscas);
+  state.counters["linhas"] = double(linhas) / kBuscas;
 }
 
 void JanelaUmaTecla(benchmark::State& state) {
@@ -108,10 +111,9 @@ void ConsultaPeloIndice(benchmark::State& state) {
   });
 }
 
-BENCHMARK(ConsultaOrdenada)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ConsultaPeloIndice)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PisoLikeLimit50)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(JanelaUmaTecla)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConsultaOrdenada)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConsultaPeloIndice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaUmaTecla)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

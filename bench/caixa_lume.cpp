@@ -102,7 +102,8 @@ void TickOcioso(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TBicosLume bicos(p.VarnelRede);
   const TLancarAbastecimento nada = [](const QString&, double, double, const QString&) { return TResultadoItemLume{}; };
-  std::vector<double> ticks, pisos;
+  TParPiso par;
+  int ticks = 0;
   for (auto _ : state) {
     const double tick = MedirSegundos([&] {
       if (!CapturarAbastecimentos(bicos, 4, nada).Comunicou) state.SkipWithError("the concentrator did not answer");
@@ -119,19 +120,17 @@ void TickOcioso(benchmark::State& state) {
     });
     state.ResumeTiming();
     state.SetIterationTime(tick);
-    ticks.push_back(tick);
-    pisos.push_back(piso);
+    par.Adicionar(tick, piso);
+    ++ticks;
   }
-  state.counters["ms_tick"] = Mediana(ticks) * 1000;
-  state.counters["ms_piso"] = Mediana(pisos) * 1000;
-  state.counters["x_piso"] = Mediana(ticks) / Mediana(pisos);
-  state.counters["leituras_por_tick"] = double(g_emulado->Pedidos()) / double(2 * ticks.size());
+  par.Relatar(state);
+  state.counters["leituras_por_tick"] = double(g_emulado->Pedidos()) / double(2 * ticks);
 }
 
 void Lancamento(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TConexao& c = p.VarnelRede;
-  std::vector<double> lancamentos, pisos;
+  TParPiso par;
   int n = 0;
   for (auto _ : state) {
     const double lancamento = MedirSegundos([&] {
@@ -178,12 +177,9 @@ void Lancamento(benchmark::State& state) {
     });
     state.ResumeTiming();
     state.SetIterationTime(lancamento);
-    lancamentos.push_back(lancamento);
-    pisos.push_back(piso);
+    par.Adicionar(lancamento, piso);
   }
-  state.counters["ms_lancamento"] = Mediana(lancamentos) * 1000;
-  state.counters["ms_piso"] = Mediana(pisos) * 1000;
-  state.counters["x_piso"] = Mediana(lancamentos) / Mediana(pisos);
+  par.Relatar(state);
 }
 
 class TelaBench : public TTelaLumeCx {
@@ -212,7 +208,7 @@ void VendasDoBico(benchmark::State& state) {
   TelaBench tela;
   TLumeCxDb db(p.VarnelRede, p.VarnelLocal, p.Tmp, tela);
   db.Ajustes.EmpresaPadrao = p.EmpresaPadrao.Text;
-  std::vector<double> montas, pisos;
+  TParPiso par;
   for (auto _ : state) {
     const double monta = MedirSegundos([&] { db.AbrirVendasDoBico(QStringLiteral("01")); });
     if (db.VendaBico.Quantidade() != kPendentes) state.SkipWithError("not the pending sales");
@@ -230,17 +226,14 @@ void VendasDoBico(benchmark::State& state) {
     });
     state.ResumeTiming();
     state.SetIterationTime(monta);
-    montas.push_back(monta);
-    pisos.push_back(piso);
+    par.Adicionar(monta, piso);
   }
-  state.counters["ms_monta"] = Mediana(montas) * 1000;
-  state.counters["ms_piso"] = Mediana(pisos) * 1000;
-  state.counters["x_piso"] = Mediana(montas) / Mediana(pisos);
+  par.Relatar(state);
 }
 
-BENCHMARK(TickOcioso)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Lancamento)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(VendasDoBico)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TickOcioso)->Iterations(VezesBench(20))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Lancamento)->Iterations(VezesBench(50))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VendasDoBico)->Iterations(VezesBench(20))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -94,6 +94,8 @@ void CapturaDePreVenda(benchmark::State& state) {
   const auto lancados = [&] {
     return p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt();
   };
+  // The floor: the same codes typed at the register one by one.
+  TParPiso par;
   for (auto _ : state) {
     state.PauseTiming();
     limpar();
@@ -117,11 +119,10 @@ void CapturaDePreVenda(benchmark::State& state) {
       break;
     }
     state.ResumeTiming();
+    par.Adicionar(captura, digitacao);
     state.SetIterationTime(captura);
-    state.counters["ms_captura"] = captura * 1000;
-    state.counters["ms_digitacao"] = digitacao * 1000;
-    state.counters["razao"] = digitacao > 0 ? captura / digitacao : 0;
   }
+  par.Relatar(state);
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GrImpFiscal = nullptr;
@@ -129,7 +130,7 @@ void CapturaDePreVenda(benchmark::State& state) {
   ImpressoraFiscal.clear();
 }
 
-BENCHMARK(CapturaDePreVenda)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CapturaDePreVenda)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

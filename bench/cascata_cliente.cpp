@@ -39,11 +39,12 @@ void CascataDeNome(benchmark::State& state) {
   TConexao conexao;
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_cascata"))) return;
   Preparar(conexao);
+  TParPiso par;
   for (auto _ : state) {
     TClientesDados dados(conexao);
-    const double cascata = MedirSegundos([&] { dados.RenomearEmCascata(QStringLiteral("A"), QStringLiteral("B"), false); });
-    // The floor: the same updates, bare, in one transaction.
-    const double piso = MedirSegundos([&] {
+    // The floor: the same updates, bare, in one transaction (naming the
+    // customer back as it was).
+    par.MedirCaminhoPrimeiro([&] { dados.RenomearEmCascata(QStringLiteral("A"), QStringLiteral("B"), false); }, [&] {
       TTransacao t(conexao);
       conexao.Executar(QStringLiteral("update recpag set cliente='A' where cliente='B' and Tipo in ('2','4','8')"));
       conexao.Executar(QStringLiteral(
@@ -51,15 +52,13 @@ void CascataDeNome(benchmark::State& state) {
       conexao.Executar(QStringLiteral("update cliente set matriz='A' where matriz='B'"));
       t.Confirmar();
     });
-    state.SetIterationTime(cascata);
-    state.counters["cascata_ms"] = cascata * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? cascata / piso : 0;
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
   PararServidorBench(servidor);
 }
 
-BENCHMARK(CascataDeNome)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CascataDeNome)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

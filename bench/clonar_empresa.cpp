@@ -1,7 +1,7 @@
 // "Clonar Todos os Itens para Empresa" of 10,000 products (2,000 of them with
 // 20 size/colour grid cells) into an empty company, next to the floor: one
 // bare "insert ... select" of the same product rows and one of their cells,
-// on the same server in the same run.
+// on the same server, in turns with it.
 #include <QStringList>
 
 #include "bench_servidor.h"
@@ -56,39 +56,43 @@ QString ColunasClonagem(bool destino) {
   return r.join(QLatin1Char(','));
 }
 
-void PisoInsertSelect(benchmark::State& state) {
+// The floor: one bare "insert ... select" of the product rows and one of
+// their cells.
+void pisoInsertSelect() {
   TConexao& r = FormProceda->VarnelRede;
-  for (auto _ : state) {
-    LimparDestino();
-    state.SetIterationTime(MedirSegundos([&] {
-      r.Executar(QStringLiteral("insert into estoque (") + ColunasClonagem(false) + QStringLiteral(") select ") +
-                 ColunasClonagem(true) + QStringLiteral(" from estoque where empresa='LOJA'"));
-      r.Executar(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,"
-                                "g.id_GradeDesc1,g.id_GradeDesc2 from grade g join estoque s on s.recno=g.id_estoque "
-                                "join estoque n on n.empresa='DEST' and n.codigo=s.codigo"));
-    }));
-  }
+  r.Executar(QStringLiteral("insert into estoque (") + ColunasClonagem(false) + QStringLiteral(") select ") +
+             ColunasClonagem(true) + QStringLiteral(" from estoque where empresa='LOJA'"));
+  r.Executar(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,"
+                            "g.id_GradeDesc1,g.id_GradeDesc2 from grade g join estoque s on s.recno=g.id_estoque "
+                            "join estoque n on n.empresa='DEST' and n.codigo=s.codigo"));
 }
 
 void ClonarTodosParaEmpresa(benchmark::State& state) {
   TConexao& r = FormProceda->VarnelRede;
+  TParPiso par;
+  int copiados = 0;
   for (auto _ : state) {
     LimparDestino();
-    state.SetIterationTime(MedirSegundos([&] {
-      // The list as the register holds it, then the copy.
-      TConsulta q(&r);
-      q.SetSQL(QStringLiteral("select recno,codigo from estoque where empresa='LOJA' order by codigo"));
-      q.Open();
-      std::vector<std::pair<qint64, QString>> lista;
-      for (; !q.Eof(); q.Next()) lista.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsString());
-      TClonagemEstoque clonagem(r, RegrasCadastroEstoque::Colunas());
-      state.counters["copiados"] = clonagem.CopiarParaEmpresa(lista, QStringLiteral("DEST"));
-    }));
+    const double piso = MedirSegundos(pisoInsertSelect);
+    LimparDestino();
+    par.Adicionar(MedirSegundos([&] {
+                    // The list as the register holds it, then the copy.
+                    TConsulta q(&r);
+                    q.SetSQL(QStringLiteral("select recno,codigo from estoque where empresa='LOJA' order by codigo"));
+                    q.Open();
+                    std::vector<std::pair<qint64, QString>> lista;
+                    for (; !q.Eof(); q.Next()) lista.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsString());
+                    TClonagemEstoque clonagem(r, RegrasCadastroEstoque::Colunas());
+                    copiados = clonagem.CopiarParaEmpresa(lista, QStringLiteral("DEST"));
+                  }),
+                  piso);
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["copiados"] = copiados;
 }
 
-BENCHMARK(PisoInsertSelect)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ClonarTodosParaEmpresa)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClonarTodosParaEmpresa)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

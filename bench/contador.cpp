@@ -1,6 +1,8 @@
 // Document numbers under load: 10,000 numbers from one counter taken by four
-// connections at once, on a private database server of its own. Reports the
-// time per number and fails when any number is given twice.
+// connections at once, on a private database server of its own, next to its
+// floor in turns with it: the statements of one number sent bare as many
+// times by four connections. Reports the time per number and fails when
+// any number is given twice.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include "platform/banco.h"
 #include "bench_servidor.h"
 #include "platform/servidor_privado.h"
+#include "platform/sonda_banco.h"
 #include "shared/contador.h"
 
 namespace {
@@ -40,33 +43,67 @@ void NumerosDeQuatroConexoes(benchmark::State& state) {
     c.Executar(QStringLiteral("create table venda (recno int auto_increment primary key, "
                               "empresa varchar(15), numero varchar(20), key (numero)) engine=MyISAM"));
   }
+  // The floor: the statements one number sends (recorded once), sent bare
+  // as many times by four connections at once.
+  QList<QByteArray> umNumero;
+  {
+    TConexao conexao;
+    conexao.Database = banco;
+    TNumerador numerador(conexao);
+    numerador.Ano = QStringLiteral("26");
+    numerador.Proximo(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+    SondaDoBanco().AoEnviar = [&umNumero](const TConexao&, const QByteArray& sql) { umNumero.append(sql); };
+    numerador.Proximo(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+    SondaDoBanco().AoEnviar = nullptr;
+  }
+  const auto emQuatro = [&](const std::function<void(TConexao&, int)>& trabalho) {
+    return MedirSegundos([&] {
+      std::vector<std::thread> threads;
+      for (int t = 0; t < kConexoes; ++t)
+        threads.emplace_back([&, t] {
+          TConexao conexao;
+          conexao.Database = banco;
+          conexao.Connect();
+          trabalho(conexao, t);
+        });
+      for (auto& th : threads) th.join();
+    });
+  };
+  TParPiso par;
+  int numeros = 0;
   for (auto _ : state) {
+    const double piso = emQuatro([&](TConexao& conexao, int) {
+      for (int i = 0; i < kNumeros / kConexoes; ++i)
+        for (const QByteArray& sql : umNumero) {
+          try {
+            conexao.ExecutarLatin1(sql);
+          } catch (const ErroBanco&) {
+          }
+        }
+    });
     std::vector<QStringList> recebidos(kConexoes);
-    const auto inicio = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kConexoes; ++t)
-      threads.emplace_back([&, t] {
-        TConexao conexao;
-        conexao.Database = banco;
-        TNumerador numerador(conexao);
-        numerador.Ano = QStringLiteral("26");
-        for (int i = 0; i < kNumeros / kConexoes; ++i)
-          recebidos[size_t(t)] << numerador.Proximo(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
-      });
-    for (auto& th : threads) th.join();
-    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const double segundos = emQuatro([&](TConexao& conexao, int t) {
+      TNumerador numerador(conexao);
+      numerador.Ano = QStringLiteral("26");
+      for (int i = 0; i < kNumeros / kConexoes; ++i)
+        recebidos[size_t(t)] << numerador.Proximo(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+    });
+    par.Adicionar(segundos, piso);
     state.SetIterationTime(segundos);
     QSet<QString> todos;
     for (const auto& r : recebidos)
       for (const auto& n : r) todos.insert(n);
     if (todos.size() != kNumeros) state.SkipWithError("a number was given twice");
-    state.counters["us_por_numero"] = segundos * 1e6 / kNumeros;
-    state.counters["numeros"] = double(todos.size());
+    numeros = int(todos.size());
   }
+  // Per number.
+  par.Relatar(state, std::string(), kNumeros);
+  state.counters["numeros"] = numeros;
+  state.counters["comandos_por_numero"] = double(umNumero.size());
   PararServidorBench(servidor);
 }
 
-BENCHMARK(NumerosDeQuatroConexoes)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NumerosDeQuatroConexoes)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,11 +2,10 @@
 // accounts over 200,000 `recpag` and 100,000 archived `hstconta` rows, and a
 // one-year statement of one account; each next to its floor, the same
 // grouped sums and listing query sent bare in the same run, right before
-// it. Reports the mean times and the ratio as the median of the runs' own
-// ratios (one run slowed by the machine moves it little), beside the ratio
-// of the means and of the fastest runs; the goal is within 1.5x of the
-// floor. The statement also reports the road of a ledger
-// on another server (lines read and sent back) and its query alone.
+// it (the medians, their ratio and the range of the runs' own ratios); the
+// goal is within 1.5x of the floor. The statement also reports the road of
+// a ledger on another server (lines read and sent back) and its query
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,28 +36,6 @@ void PrepararContasBench(TConexao& c) {
   c.Executar(QStringLiteral("insert into hstconta ") + colunas.arg(kArquivadosBench).arg(kContasBench));
 }
 
-// The counters of a routine measured `tempos` next to its floor `pisos`,
-// run by run: mean times, the median ratio and the ratio of the fastest
-// runs of each (what a busy machine leaves least touched).
-void ContarRazoesContas(benchmark::State& state, const char* nome, const std::vector<double>& tempos,
-                        const std::vector<double>& pisos) {
-  double soma = 0, somaPisos = 0;
-  std::vector<double> razoes;
-  for (size_t i = 0; i < tempos.size(); ++i) {
-    soma += tempos[i];
-    somaPisos += pisos[i];
-    if (pisos[i] > 0) razoes.push_back(tempos[i] / pisos[i]);
-  }
-  const double n = tempos.empty() ? 1 : double(tempos.size());
-  state.counters[std::string(nome) + "_ms"] = 1e3 * soma / n;
-  state.counters["piso_ms"] = 1e3 * somaPisos / n;
-  state.counters["razao"] = Mediana(razoes);
-  state.counters["razao_medias"] = somaPisos > 0 ? soma / somaPisos : 0;
-  if (!tempos.empty()) {
-    const double menorPiso = *std::min_element(pisos.begin(), pisos.end());
-    state.counters["razao_minimos"] = menorPiso > 0 ? *std::min_element(tempos.begin(), tempos.end()) / menorPiso : 0;
-  }
-}
 
 void RecalculoSaldos(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
@@ -67,7 +44,7 @@ void RecalculoSaldos(benchmark::State& state) {
   pedido.Inicio = QDate(2025, 1, 1);
   pedido.Fim = QDate(2025, 12, 31);
   pedido.Hoje = QDate(2025, 6, 30);
-  std::vector<double> recalculos, pisos;
+  TParPiso par;
   for (auto _ : state) {
     size_t linhas = 0;
     const double recalculo = MedirSegundos([&] {
@@ -104,11 +81,10 @@ void RecalculoSaldos(benchmark::State& state) {
       }
     });
     state.SetIterationTime(recalculo);
-    recalculos.push_back(recalculo);
-    pisos.push_back(piso);
+    par.Adicionar(recalculo, piso);
     state.counters["linhas"] = double(linhas);
   }
-  ContarRazoesContas(state, "recalculo", recalculos, pisos);
+  par.Relatar(state);
 }
 
 // Seconds a query takes, its rows read.
@@ -126,7 +102,7 @@ void ExtratoAnual(benchmark::State& state) {
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
   const QDate inicio(2025, 1, 1), fim(2025, 12, 31);
   const QString conta = QStringLiteral("CONTA 07");
-  std::vector<double> pisos, extratos;
+  TParPiso par;
   for (auto _ : state) {
     TContasBancariasDados::TPedidoExtrato pedido;
     pedido.Conta = conta;
@@ -138,8 +114,7 @@ void ExtratoAnual(benchmark::State& state) {
                                      "DataPagamento<='2025-12-31' and ValorReal>0"));
     int linhas = 0;
     const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido); });
-    pisos.push_back(piso);
-    extratos.push_back(extrato);
+    par.Adicionar(extrato, piso);
     // The road of a ledger on another server: the lines read, made here and
     // sent back.
     pedido.NoServidor = false;
@@ -156,7 +131,7 @@ void ExtratoAnual(benchmark::State& state) {
     state.SetIterationTime(extrato);
     state.counters["linhas"] = double(linhas);
   }
-  ContarRazoesContas(state, "extrato", extratos, pisos);
+  par.Relatar(state);
 }
 
 BENCHMARK(RecalculoSaldos)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
 // The fiscal coupon through the layer on the emulated printer, on a private
 // database server of its own: a 30-item coupon (open, 30 items, close with
-// two payments), the drivers' waits set to 0, next to 30 single-row selects
-// of `tributo` in the same run (goal: at most 4x). Reports both mean times,
-// the coupon's parts, and the ratio of the summed times ("razao"), with the
+// two payments), the drivers' waits set to 0, next to its floor: the
+// statements it sent, replayed bare right after it (goal: within 2x); the
+// emulated printer's share apart ("ms_emulador", and "programa_" the
+// coupon without it against the floor). Beside them 30 single-row selects
+// of `tributo` ("razao": the summed times), the coupon's parts, with the
 // server syncing the disk at every commit and without. And the same coupon
-// on "Daruma FS600" next to "Bematech - MP4000 TH FI" in one run (goal: at
-// most 1.2x; "razao" Daruma over Bematech).
+// on "Daruma FS600" in turns with "Bematech - MP4000 TH FI" (goal: at most
+// 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -82,8 +84,11 @@ void CupomDeTrintaItens(benchmark::State& state) {
   camada.InicializaImpressora();
   static int numero = 0;
   struct {
-    double cupom = 0, selects = 0, abrir = 0, itens = 0, fechar = 0, escrita = 0;
+    double cupom = 0, selects = 0, abrir = 0, itens = 0, fechar = 0, escrita = 0, emulador = 0;
   } total;
+  // The coupon against its floor: the statements it sent, replayed bare
+  // right after it; and the same without the printer's share ("programa_").
+  TParPiso par, programa;
   // One printer through the run, as a register's: its journal and grand
   // total grow from coupon to coupon.
   for (auto _ : state) {
@@ -91,8 +96,11 @@ void CupomDeTrintaItens(benchmark::State& state) {
     p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
     TotalVenda = kItens * 1.0;
     bool ok = true;
-    double abrir = 0, itens = 0, fechar = 0;
-    const double cupom = medir([&] {
+    double abrir = 0, itens = 0, fechar = 0, cupom = 0;
+    const double emuladorAntes = e.SegundosEmComandos;
+    TComandosDoPasso comandos;
+    comandos.Gravar([&] {
+    cupom = medir([&] {
       abrir = medir([&] { ok = camada.AbrirCupom(QString(), QString()); });
       itens = medir([&] {
         for (int i = 0; i < kItens && ok; ++i)
@@ -106,6 +114,11 @@ void CupomDeTrintaItens(benchmark::State& state) {
                                       QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
       });
     });
+    });
+    const double emulador = e.SegundosEmComandos - emuladorAntes;
+    const double piso = comandos.Reproduzir();
+    par.Adicionar(cupom, piso);
+    programa.Adicionar(cupom - emulador, piso);
     const double selects = medir([&] {
       for (int i = 0; i < kItens; ++i) {
         TConsulta q(&p.VarnelLocal);
@@ -131,7 +144,10 @@ void CupomDeTrintaItens(benchmark::State& state) {
     total.itens += itens;
     total.fechar += fechar;
     total.escrita += escrita;
+    total.emulador += emulador;
   }
+  par.Relatar(state);
+  programa.Relatar(state, "programa_");
   // Means over the iterations; the ratio is that of the summed times.
   const auto media = [&](double segundos) { return benchmark::Counter(segundos * 1000, benchmark::Counter::kAvgIterations); };
   state.counters["ms_cupom_30_itens"] = media(total.cupom);
@@ -141,6 +157,7 @@ void CupomDeTrintaItens(benchmark::State& state) {
   state.counters["ms_itens"] = media(total.itens);
   state.counters["ms_fechar"] = media(total.fechar);
   state.counters["ms_1_update_confirmado"] = media(total.escrita);
+  state.counters["ms_emulador"] = media(total.emulador);
   if (total.selects > 0) state.counters["razao"] = total.cupom / total.selects;
   GrImpFiscal = nullptr;
   e.UsarArquivo(QString());
@@ -180,24 +197,25 @@ double cuponsNoModelo(const QString& modelo, int vezes) {
   return ok ? total : -1;
 }
 
+// Rounds of one coupon on each brand's printer, in turns: Daruma against
+// Bematech ("x_piso" is Daruma over Bematech).
 void CupomPorMarca(benchmark::State& state) {
   preparar();
-  const int kCupons = TamanhoBench(10, 2);
+  TParPiso par;
   for (auto _ : state) {
-    const double bematech = cuponsNoModelo(QStringLiteral("Bematech - MP4000 TH FI"), kCupons);
-    const double daruma = cuponsNoModelo(QStringLiteral("Daruma FS600"), kCupons);
+    const double bematech = cuponsNoModelo(QStringLiteral("Bematech - MP4000 TH FI"), 1);
+    const double daruma = cuponsNoModelo(QStringLiteral("Daruma FS600"), 1);
     if (bematech < 0 || daruma < 0) {
       state.SkipWithError("coupon refused");
       break;
     }
-    state.SetIterationTime(daruma / kCupons);
-    state.counters["ms_cupom_bematech"] = bematech * 1000 / kCupons;
-    state.counters["ms_cupom_daruma"] = daruma * 1000 / kCupons;
-    state.counters["razao"] = daruma / bematech;
+    par.Adicionar(daruma, bematech);
+    state.SetIterationTime(daruma);
   }
+  par.Relatar(state);
 }
 
-BENCHMARK(CupomPorMarca)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CupomPorMarca)->Iterations(VezesBench(10))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(CupomDeTrintaItens)
     ->ArgName("commit_sincronizado")

@@ -23,20 +23,6 @@ namespace {
 QString g_pastaDesenho;
 const int kMovimentosDesenho = TamanhoBench(2000, 20);
 
-// The processor time this thread spends on a piece of work: on a shared
-// machine the wall time of a long piece grows with every other process
-// that takes the processor from it, a short one's hardly.
-double cpuDesenho(const std::function<void()>& f) {
-  const auto agora = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-  };
-  const double inicio = agora();
-  f();
-  return agora() - inicio;
-}
-
 void prepararDesenho(TFormProceda& p) {
   TGenericoDb db;
   db.CriaLocConfigNF(&p);
@@ -51,6 +37,7 @@ void ArrastoDesenho(benchmark::State& state) {
   int campos = 0;
   for (QLabel* l : d->findChildren<QLabel*>())
     if (d->Campo(l->objectName()) == l) ++campos;
+  TParPiso par, parCpu;
   for (auto _ : state) {
     // The grab point first, then the label follows the pointer back and forth.
     const auto arrastar = [&] {
@@ -63,7 +50,7 @@ void ArrastoDesenho(benchmark::State& state) {
       QCoreApplication::processEvents();
     };
     const double arrasto = MedirSegundos(arrastar);
-    const double arrastoCpu = cpuDesenho(arrastar);
+    const double arrastoCpu = MedirSegundosCpu(arrastar);
     const double zoom = MedirSegundos([&] {
       d->CbZoom->setCurrentIndex(0);
       d->CbZoom->setCurrentIndex(2);
@@ -85,7 +72,7 @@ void ArrastoDesenho(benchmark::State& state) {
       QCoreApplication::processEvents();
     };
     const double piso = MedirSegundos(mover);
-    const double pisoCpu = cpuDesenho(mover);
+    const double pisoCpu = MedirSegundosCpu(mover);
     // For reference: the delivery of as many synthesized events to a plain label.
     const auto entregar = [&] {
       QTest::mousePress(rotulos[0], Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -94,24 +81,23 @@ void ArrastoDesenho(benchmark::State& state) {
       QCoreApplication::processEvents();
     };
     const double entrega = MedirSegundos(entregar);
-    const double entregaCpu = cpuDesenho(entregar);
+    const double entregaCpu = MedirSegundosCpu(entregar);
+    par.Adicionar(arrasto, piso);
+    parCpu.Adicionar(arrastoCpu, pisoCpu);
     state.SetIterationTime(arrasto);
     state.counters["entrega_ms"] = entrega * 1e3;
-    state.counters["arrasto_ms"] = arrasto * 1e3;
     state.counters["zoom_ms"] = zoom * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? arrasto / piso : 0;
-    state.counters["arrasto_cpu_ms"] = arrastoCpu * 1e3;
-    state.counters["piso_cpu_ms"] = pisoCpu * 1e3;
     state.counters["entrega_cpu_ms"] = entregaCpu * 1e3;
-    state.counters["razao_cpu"] = pisoCpu > 0 ? arrastoCpu / pisoCpu : 0;
     state.counters["entrega_x_piso_cpu"] = pisoCpu > 0 ? entregaCpu / pisoCpu : 0;
     state.counters["campos"] = campos;
   }
+  // The drag against the plain moves, in wall time and in CPU time ("cpu_").
+  par.Relatar(state);
+  parCpu.Relatar(state, "cpu_");
   delete d;
 }
 
-BENCHMARK(ArrastoDesenho)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArrastoDesenho)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

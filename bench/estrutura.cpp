@@ -1,6 +1,8 @@
 // The start-up structure check over a registry of 500 table declarations of
 // 10 to 110 columns: creating every table on an empty database, and checking
-// every table when all are up to date.
+// every table when all are up to date; each next to its floor, the
+// statements the check sent replayed bare in turns with it (on an emptied
+// database for the creation).
 //
 // Run against a private server:
 //   build/bin/varnel-dbserver start /tmp/benchdb --fast
@@ -30,6 +32,7 @@ struct Ambiente {
   std::unique_ptr<TFormProceda> proceda;
   std::unique_ptr<TGenericoDb> modulo;
   int falhas = 0;
+  int comandos = 0;  // the statements of the last check
 };
 
 Ambiente* g_ambiente = nullptr;
@@ -95,29 +98,44 @@ void recriarBanco() {
   FormProceda->VarnelRede.Connect();
 }
 
+// The check's run recorded, then its statements replayed bare (the floor):
+// the creation each time on an emptied database.
+double medirComPiso(TParPiso& par, bool esvaziar) {
+  if (esvaziar) recriarBanco();
+  TComandosDoPasso comandos;
+  double caminho = 0;
+  comandos.Gravar([&] { caminho = MedirSegundos([&] { g_ambiente->modulo->CriaTodosArquivos(); }); });
+  if (esvaziar) recriarBanco();
+  par.Adicionar(caminho, comandos.Reproduzir());
+  g_ambiente->comandos = comandos.Quantos();
+  return caminho;
+}
+
 void BM_CriarTodasNoBancoVazio(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    recriarBanco();
-    g_ambiente->falhas = 0;
-    state.ResumeTiming();
-    g_ambiente->modulo->CriaTodosArquivos();
-  }
+  TParPiso par;
+  g_ambiente->falhas = 0;
+  for (auto _ : state) state.SetIterationTime(medirComPiso(par, true));
+  par.Relatar(state);
   state.counters["tabelas"] = kTabelas;
+  state.counters["comandos"] = g_ambiente->comandos;
   state.counters["falhas"] = g_ambiente->falhas;
 }
 
 void BM_VerificarTodasEmDia(benchmark::State& state) {
+  recriarBanco();
   g_ambiente->modulo->CriaTodosArquivos();
   const int antes = alteracoes();
   g_ambiente->falhas = 0;
-  for (auto _ : state) g_ambiente->modulo->CriaTodosArquivos();
+  TParPiso par;
+  for (auto _ : state) state.SetIterationTime(medirComPiso(par, false));
+  par.Relatar(state);
+  state.counters["comandos"] = g_ambiente->comandos;
   state.counters["alteracoes"] = alteracoes() - antes;
   state.counters["falhas"] = g_ambiente->falhas;
 }
 
-BENCHMARK(BM_CriarTodasNoBancoVazio)->Unit(benchmark::kMillisecond)->Iterations(VezesBench(2));
-BENCHMARK(BM_VerificarTodasEmDia)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CriarTodasNoBancoVazio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
+BENCHMARK(BM_VerificarTodasEmDia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(7));
 
 class TModuloSintetico : public TGenericoDb {
 public:

@@ -2,7 +2,7 @@
 // documents of 20 lines over 10,000 products, every product counted, next
 // to the floor: one bare grouped read of the same lines
 // ("select codigo,empresa,sum(qtde) ... group by"), on the same server in
-// the same run, alone and before each counting (the ratio of the two).
+// the same run, right before each counting.
 #include <QStringList>
 #include <cstdlib>
 #include <vector>
@@ -49,25 +49,11 @@ void PrepararEtiquetas(TFormProceda& p) {
   }
 }
 
-void PisoSomaAgrupada(benchmark::State& state) {
-  TConexao& r = FormProceda->VarnelRede;
-  for (auto _ : state) {
-    state.SetIterationTime(MedirSegundos([&] {
-      TConsulta q(&r);
-      q.SetSQL(QStringLiteral("select codigo,empresa,sum(qtde) from vendadet group by codigo,empresa"));
-      q.Open();
-      state.counters["produtos"] = q.RecordCount();
-    }));
-  }
-}
-
-// The counting, each time next to the floor measured right before it: the
-// ratio of their sums and the median of the runs' own ratios (a run slowed by
-// other work on the machine moves the median less), with the machine's load.
+// The counting, each time next to the floor measured right before it (the
+// grouped sum of the sold quantities, bare), with the machine's load.
 void ContagemDasCompras(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
-  double pisos = 0, contagens = 0;
-  std::vector<double> razoes;
+  TParPiso par;
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update estoque set codbarra=0"));
     const double piso = MedirSegundos([&] {
@@ -79,20 +65,14 @@ void ContagemDasCompras(benchmark::State& state) {
       TEtiquetasDados dados(p.VarnelLocal, p.Tmp, p.VarnelRede);
       dados.ContarDocumentos(QString(), RegrasEtiquetas::CondicaoDocumentos(true, false, QString(), QString()));
     });
-    pisos += piso;
-    contagens += t;
-    if (piso > 0) razoes.push_back(t / piso);
+    par.Adicionar(t, piso);
     state.SetIterationTime(t);
   }
   state.counters["etiquetas"] = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
-  state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
-  state.counters["contagem_ms"] = 1e3 * contagens / double(state.iterations());
-  state.counters["razao"] = pisos > 0 ? contagens / pisos : 0;
-  state.counters["razao_mediana"] = Mediana(razoes);
+  par.Relatar(state);
   if (double carga[1]; getloadavg(carga, 1) == 1) state.counters["carga_1min"] = carga[0];
 }
 
-BENCHMARK(PisoSomaAgrupada)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ContagemDasCompras)->Iterations(VezesBench(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The movement form's mailing labels: the label rows of 2,000 listed
 // documents of 500 customers (customers read in one statement, rows written
 // into the scratch table), next to the floor: the one read of the same
-// customers alone, on the same server in the same run, alone and before
-// each labelling (the ratio of the two).
+// customers alone, on the same server in the same run, right before each
+// labelling.
 #include <QStringList>
 
 #include "bench_servidor.h"
@@ -36,34 +36,21 @@ void PrepararMala(TFormProceda& p) {
   p.VarnelLocal.Executar(QStringLiteral("update configgrl set EtqColuna=3"));
 }
 
-void PisoLeituraClientes(benchmark::State& state) {
-  const QStringList clientes = ClientesDosDocumentos();
-  for (auto _ : state) {
-    state.SetIterationTime(MedirSegundos([&] {
-      state.counters["clientes"] = LerClientesEtiqueta(FormProceda->VarnelRede, clientes).size();
-    }));
-  }
-}
-
-// The labels, each time next to the floor measured right before them; the
-// ratio of their sums.
+// The labels, each time next to the floor measured right before them (the
+// documents' customers read bare).
 void EtiquetasDosDocumentos(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   const QStringList clientes = ClientesDosDocumentos();
-  double pisos = 0, etiquetas = 0;
+  TParPiso par;
   for (auto _ : state) {
-    pisos += MedirSegundos([&] { LerClientesEtiqueta(p.VarnelRede, clientes); });
-    const double t = MedirSegundos([&] { GravarEtiquetasMovimento(p.VarnelRede, p.Tmp, p.VarnelLocal, clientes); });
-    etiquetas += t;
-    state.SetIterationTime(t);
+    par.Medir([&] { GravarEtiquetasMovimento(p.VarnelRede, p.Tmp, p.VarnelLocal, clientes); },
+              [&] { LerClientesEtiqueta(p.VarnelRede, clientes); });
+    state.SetIterationTime(par.Caminho());
   }
-  state.counters["piso_ms"] = 1e3 * pisos / double(state.iterations());
-  state.counters["etiquetas_ms"] = 1e3 * etiquetas / double(state.iterations());
-  state.counters["razao"] = pisos > 0 ? etiquetas / pisos : 0;
+  par.Relatar(state);
   state.counters["linhas"] = p.ValorSql(QStringLiteral("select count(*) from etiqueta"), &p.Tmp).toDouble();
 }
 
-BENCHMARK(PisoLeituraClientes)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EtiquetasDosDocumentos)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

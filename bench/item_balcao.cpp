@@ -3,14 +3,17 @@
 // field by product code, by a short code found padded with zeros, by
 // barcode (factory code) and by priced scale label, on a sale growing to 100
 // lines. Per item: the total time and the statements sent, next to one bare
-// primary-key select measured in the same run; and the first ten lines
-// against the last ten (a sale of 100 lines costs no more per line than one
-// of ten).
+// primary-key select measured in the same run; the floor of the items, in
+// the same round: the statements they sent replayed bare and their lines
+// drawn into a grid of the counter's columns (goal: within 2x); and the
+// first ten lines against the last ten (a sale of 100 lines costs no more
+// per line than one of ten).
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 
 #include "bench_servidor.h"
+#include "piso_itens.h"
 #include "tabelas_venda_bench.h"
 #include "platform/sonda_banco.h"
 #include "pos/caixa_db.h"
@@ -53,18 +56,26 @@ void ItensNoBalcao(benchmark::State& state) {
       default: entradas << QStringLiteral("2001200012509"); break;
     }
   }
+  // The floor of the items: the statements they sent, replayed bare in the
+  // same round, and their lines drawn into a grid of the counter's columns.
+  TComandosDoPasso comandos;
+  TParPiso itens;
+  QTableWidget grade;
+  PrepararGradePiso(grade, *balcao->DbgVenda);
   for (auto _ : state) {
     state.PauseTiming();
     balcao->LimparDados();
     SondaDoBanco() = SondaBanco{};
     state.ResumeTiming();
-    double primeiras = 0, ultimas = 0;
-    const double total = MedirSegundos([&] {
-      for (int i = 0; i < entradas.size(); ++i) {
-        const double s = MedirSegundos([&] { balcao->LancarTexto(entradas[i]); });
-        if (i < 10) primeiras += s;
-        if (i >= entradas.size() - 10) ultimas += s;
-      }
+    double primeiras = 0, ultimas = 0, total = 0;
+    comandos.Gravar([&] {
+      total = MedirSegundos([&] {
+        for (int i = 0; i < entradas.size(); ++i) {
+          const double s = MedirSegundos([&] { balcao->LancarTexto(entradas[i]); });
+          if (i < 10) primeiras += s;
+          if (i >= entradas.size() - 10) ultimas += s;
+        }
+      });
     });
     const SondaBanco banco = SondaDoBanco();
     state.PauseTiming();
@@ -83,8 +94,12 @@ void ItensNoBalcao(benchmark::State& state) {
       state.SkipWithError("not every item was posted");
       break;
     }
+    const TPisoItens piso = PisoDosItens(comandos, grade, kLinhasBalcao);
+    itens.Adicionar(total, piso.Total());
     state.ResumeTiming();
     state.SetIterationTime(total);
+    state.counters["ms_piso_banco_por_item"] = piso.Banco * 1000 / kLinhasBalcao;
+    state.counters["ms_piso_desenho_por_item"] = piso.Desenho * 1000 / kLinhasBalcao;
     const double comandos = double(banco.Comandos) / kLinhasBalcao;
     state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
     state.counters["comandos_por_item"] = comandos;
@@ -94,11 +109,13 @@ void ItensNoBalcao(benchmark::State& state) {
     state.counters["meta_ms_por_item"] = (comandos + 2) * select * 1000;
     state.counters["linha100_sobre_linha1"] = primeiras > 0 ? ultimas / primeiras : 0;
   }
+  // Per item: "ms" and "piso_ms", their ratio and the rounds' range.
+  itens.Relatar(state, std::string(), kLinhasBalcao);
   delete balcao;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-BENCHMARK(ItensNoBalcao)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensNoBalcao)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,8 +3,9 @@
 // by product code, by barcode (factory code) and by priced scale label,
 // once in the PAF edition on the emulated printer (each item sold on the
 // coupon) and once without a fiscal printer. Per item: the total time, the
-// time waiting for the server and the statements sent, the program's own
-// time (total less the database; without the printer in the second run),
+// time waiting for the server and the statements sent, the emulated
+// printer's share (what the device spent on the commands) and the program's
+// own time (total less the database and the printer),
 // next to one bare primary-key select measured in the same run; and the
 // floor of an item, measured in the same round: the statements the items
 // sent, replayed bare, and the drawing of their lines into a grid of the
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 
 #include "bench_servidor.h"
+#include "piso_itens.h"
 #include "tabelas_venda_bench.h"
 #include "ecf_bench.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -97,17 +99,16 @@ void ItensNoCaixa(benchmark::State& state) {
   // same round, and the drawing of their lines into a grid of the
   // register's columns, a line at a time.
   TComandosDoPasso comandos;
-  TParPiso itens;
-  QTableWidget grade(0, caixa->DbgVenda->columnCount());
-  grade.resize(caixa->DbgVenda->size());
-  grade.show();
+  TParPiso itens, programa;
+  QTableWidget grade;
+  PrepararGradePiso(grade, *caixa->DbgVenda);
   for (auto _ : state) {
     state.PauseTiming();
     caixa->LimparDados();
-    grade.setRowCount(0);
     if (paf) EcfEmulada().Zerar(), EcfEmulada().DefinirModelo(ImpressoraFiscal);
     SondaDoBanco() = SondaBanco{};
     const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
+    const double emuladorAntes = EcfEmulada().SegundosEmComandos;
     state.ResumeTiming();
     double total = 0;
     comandos.Gravar([&] {
@@ -116,6 +117,9 @@ void ItensNoCaixa(benchmark::State& state) {
       });
     });
     const SondaBanco banco = SondaDoBanco();
+    // The emulated printer's share: what the device spent on the items'
+    // commands (none without a printer).
+    const double emulador = EcfEmulada().SegundosEmComandos - emuladorAntes;
     state.PauseTiming();
     const qint64 recebidos = ComandosRecebidos(p.VarnelRede) - recebidosAntes - 1;
     const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
@@ -123,18 +127,7 @@ void ItensNoCaixa(benchmark::State& state) {
       state.SkipWithError("not every item was posted");
       break;
     }
-    const QString ultimo = p.ValorSql(QStringLiteral("select max(recno) from itbalcao"), &p.VarnelLocal);
-    const double pisoBanco = comandos.Reproduzir();
-    p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao where recno>") + TextoSql(ultimo));
-    const double desenho = MedirSegundos([&] {
-      for (int i = 0; i < kItens; ++i) {
-        const int linha = grade.rowCount();
-        grade.insertRow(linha);
-        for (int c = 0; c < grade.columnCount(); ++c)
-          grade.setItem(linha, c, new QTableWidgetItem(QStringLiteral("PRODUTO %1").arg(i)));
-        grade.viewport()->repaint();
-      }
-    });
+    const TPisoItens piso = PisoDosItens(comandos, grade, kItens);
     const double select = MedirSegundos([&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
@@ -143,17 +136,22 @@ void ItensNoCaixa(benchmark::State& state) {
     });
     state.ResumeTiming();
     state.SetIterationTime(total);
-    itens.Adicionar(total, pisoBanco + desenho);
+    itens.Adicionar(total, piso.Total());
+    programa.Adicionar(total - emulador, piso.Total());
+    state.counters["ms_emulador_por_item"] = emulador * 1000 / kItens;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kItens;
     state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
-    state.counters["ms_proprio_por_item"] = (total - banco.Segundos) * 1000 / kItens;
+    state.counters["ms_proprio_por_item"] = (total - banco.Segundos - emulador) * 1000 / kItens;
     state.counters["ms_select_chave"] = select * 1000;
     state.counters["comandos_servidor_por_item"] = double(recebidos) / kItens;
-    state.counters["ms_piso_banco_por_item"] = pisoBanco * 1000 / kItens;
-    state.counters["ms_piso_desenho_por_item"] = desenho * 1000 / kItens;
+    state.counters["ms_piso_banco_por_item"] = piso.Banco * 1000 / kItens;
+    state.counters["ms_piso_desenho_por_item"] = piso.Desenho * 1000 / kItens;
   }
   // Per item: "ms" and "piso_ms", their ratio and the rounds' range.
   itens.Relatar(state, std::string(), kItens);
+  // The same without the emulated printer's share ("programa_"): what the
+  // program itself spends per item.
+  if (paf) programa.Relatar(state, "programa_", kItens);
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   impressora(false);

@@ -164,20 +164,18 @@ void ItensDaMesa(benchmark::State& state) {
   p.CopiarConexaoRede(bare);
   int iteracao = 0;
   std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas;
-  double nosso = 0, piso = 0;
+  TParPiso par;
   for (auto _ : state) {
     // A free table (61..), an open one (1..) or an open one in the hall (21..).
     const int numeroMesa = serie == 0 ? 61 + iteracao : serie == 1 ? 1 + iteracao : 21 + iteracao;
     const QString mesa = QStringLiteral("%1").arg(numeroMesa, 3, 10, QLatin1Char('0'));
     ++iteracao;
     const std::vector<MedidaLinha> linhas = rodarSerie(db, salao, bare, serie, mesa);
-    double n = 0, f = 0;
+    double n = 0;
     for (const MedidaLinha& m : linhas) {
       n += m.Nosso;
-      f += m.Piso;
+      par.Adicionar(m.Nosso, m.Piso);
     }
-    nosso += n;
-    piso += f;
     for (int i = 0; i < 3; ++i) {
       primeiras.push_back(linhas[size_t(i)].Nosso);
       ultimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Nosso);
@@ -186,10 +184,8 @@ void ItensDaMesa(benchmark::State& state) {
     }
     state.SetIterationTime(n);
   }
-  const double itens = double(iteracao) * kLinhasMesa;
-  state.counters["ms_por_item"] = nosso * 1000 / itens;
-  state.counters["ms_piso_por_item"] = piso * 1000 / itens;
-  state.counters["sobre_piso"] = piso > 0 ? nosso / piso : 0;
+  // Per line: the medians, their ratio and the lines' range.
+  par.Relatar(state);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   // The same for the floor: what the server itself takes more at line 40.
   state.counters["piso_linha40_sobre_linha1"] =
@@ -216,7 +212,8 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   const QIcon icone(figura);
   const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
   int iteracao = 0;
-  std::vector<double> nossos, pisos, primeiras, ultimas, comandos;
+  TParPiso par;
+  std::vector<double> primeiras, ultimas, comandos;
   for (auto _ : state) {
     salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(81 + iteracao++, 3, 10, QLatin1Char('0')));
     double n = 0;
@@ -239,8 +236,7 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
         lista.clear();
         for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
       });
-      nossos.push_back(nosso);
-      pisos.push_back(piso);
+      par.Adicionar(nosso, piso);
       comandos.push_back(gravados.size());
       if (i == 0) primeiras.push_back(nosso);
       if (i == kLinhasMesa - 1) ultimas.push_back(nosso);
@@ -248,16 +244,14 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
     }
     state.SetIterationTime(n);
   }
-  state.counters["ms_por_item"] = Mediana(nossos) * 1000;
-  state.counters["ms_piso_por_item"] = Mediana(pisos) * 1000;
-  state.counters["sobre_piso"] = Mediana(pisos) > 0 ? Mediana(nossos) / Mediana(pisos) : 0;
+  par.Relatar(state);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   state.counters["comandos_por_item"] = Mediana(comandos);
   state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
 }
 
-BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ItensDigitadosNoSalao)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensDigitadosNoSalao)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

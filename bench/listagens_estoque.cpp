@@ -1,6 +1,6 @@
 // The stock listings by group (types 11 and 33) and the tax listing (type
 // 29) over 10,000 products in 300 groups: filling the work tables and laying
-// the report out, next to reading the bare product query in the same run
+// the report out, next to reading the bare product query in turns with it
 // (the floor). Run with QT_QPA_PLATFORM=offscreen.
 #include "bench_servidor.h"
 #include "platform/aplicacao.h"
@@ -40,43 +40,42 @@ void PrepararListagens(TFormProceda& p) {
   }
 }
 
-void PisoConsultaProdutos(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = MedirSegundos([] {
-      TConsulta q(&FormProceda->VarnelRede);
-      q.SetSQL(kSqlListagem);
-      q.Open();
-      for (q.First(); !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("Saldo")).AsFloat());
-    });
-    state.SetIterationTime(s);
-  }
+// The floor: the bare product query read whole.
+void pisoConsultaProdutos() {
+  TConsulta q(&FormProceda->VarnelRede);
+  q.SetSQL(kSqlListagem);
+  q.Open();
+  for (q.First(); !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("Saldo")).AsFloat());
 }
 
 void Listagem(benchmark::State& state) {
   const int tipo = int(state.range(0));
   TRelatorio* mostrado = nullptr;
   RelatorioMostrado() = [&mostrado](TRelatorio& r) { mostrado = &r; };
+  TParPiso par;
   for (auto _ : state) {
     mostrado = nullptr;
     TEstoqueImpressao janela;
     janela.Preparar(kSqlListagem, QString(), QStringLiteral("Codigo"));
     janela.CbTipoListagem->setCurrentRow(tipo - 1);
-    const double s = MedirSegundos([&] {
-      try {
-        janela.BtSigaClick();
-      } catch (const EAbort&) {
-      }
-      // The report the listing handed to the preview, laid out.
-      if (mostrado) benchmark::DoNotOptimize(mostrado->Paginas().Quantidade());
-    });
+    par.Medir(
+        [&] {
+          try {
+            janela.BtSigaClick();
+          } catch (const EAbort&) {
+          }
+          // The report the listing handed to the preview, laid out.
+          if (mostrado) benchmark::DoNotOptimize(mostrado->Paginas().Quantidade());
+        },
+        pisoConsultaProdutos);
     delete PreImprimeNovo.data();
-    state.SetIterationTime(s);
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
   RelatorioMostrado() = nullptr;
 }
 
-BENCHMARK(PisoConsultaProdutos)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Listagem)->Arg(11)->Arg(33)->Arg(29)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Listagem)->Arg(11)->Arg(33)->Arg(29)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -107,16 +107,13 @@ void MapaQuieto(benchmark::State& state) {
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);
-  std::vector<double> nossos, pisos;
+  TParPiso par;
   for (auto _ : state) {
     const double nosso = MedirSegundos([&] { salao.MontaMesa(&salao.TempoRefresh); });
-    nossos.push_back(nosso);
-    pisos.push_back(pisoDoMapa(bare, lista, icone));
+    par.Adicionar(nosso, pisoDoMapa(bare, lista, icone));
     state.SetIterationTime(nosso);
   }
-  state.counters["ms_mapa"] = Mediana(nossos) * 1000;
-  state.counters["ms_piso"] = Mediana(pisos) * 1000;
-  state.counters["sobre_piso"] = Mediana(pisos) > 0 ? Mediana(nossos) / Mediana(pisos) : 0;
+  par.Relatar(state);
   state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
 }
 
@@ -125,7 +122,8 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   TConexao bare;
   FormProceda->CopiarConexaoRede(bare);
   int mesa = kAbertasSalao + kContaSalao;
-  std::vector<double> nossos, pisos, comandos;
+  TParPiso par;
+  std::vector<double> comandos;
   for (auto _ : state) {
     salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(++mesa, 3, 10, QLatin1Char('0')));
     salao.DefinirDbPessoas(QStringLiteral("2"));
@@ -143,14 +141,11 @@ void AbrirVendaDaMesa(benchmark::State& state) {
         }
       }
     });
-    nossos.push_back(nosso);
-    pisos.push_back(piso);
+    par.Adicionar(nosso, piso);
     comandos.push_back(gravados.size());
     state.SetIterationTime(nosso);
   }
-  state.counters["ms_abrir"] = Mediana(nossos) * 1000;
-  state.counters["ms_piso"] = Mediana(pisos) * 1000;
-  state.counters["sobre_piso"] = Mediana(pisos) > 0 ? Mediana(nossos) / Mediana(pisos) : 0;
+  par.Relatar(state);
   state.counters["comandos"] = Mediana(comandos);
   // The emptied header's search goes by the index on kind and plate.
   TConsulta plano(&bare);
@@ -162,8 +157,8 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   state.SetLabel(QStringLiteral("cabeçalho vazio pelo índice %1").arg(indice).toStdString());
 }
 
-BENCHMARK(MapaQuieto)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(AbrirVendaDaMesa)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MapaQuieto)->Iterations(VezesBench(30))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirVendaDaMesa)->Iterations(VezesBench(40))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 // The test run sets VARNEL_BENCH_MINI: each benchmark once, on its tiny size.
 inline bool BenchMini() {
   static const bool mini = std::getenv("VARNEL_BENCH_MINI") != nullptr;
@@ -29,6 +31,21 @@ inline double MedirSegundos(const std::function<void()>& f) {
   const auto inicio = std::chrono::steady_clock::now();
   f();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The processor time this thread has used so far, in seconds: on a shared
+// machine the wall time of a piece of work grows with every other process
+// that takes the processor from it, its processor time hardly.
+inline double SegundosCpuDaThread() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+// The processor time this thread spends on a piece of work.
+inline double MedirSegundosCpu(const std::function<void()>& f) {
+  const double inicio = SegundosCpuDaThread();
+  f();
+  return SegundosCpuDaThread() - inicio;
 }
 
 // The middle of some measurements (the upper one of the two middles of an
@@ -53,6 +70,12 @@ public:
   void Medir(const std::function<void()>& caminho, const std::function<void()>& piso) {
     const double p = MedirSegundos(piso);
     Adicionar(MedirSegundos(caminho), p);
+  }
+  // One round the other way round: the path, then the floor (a floor that
+  // needs or undoes what the path did).
+  void MedirCaminhoPrimeiro(const std::function<void()>& caminho, const std::function<void()>& piso) {
+    const double c = MedirSegundos(caminho);
+    Adicionar(c, MedirSegundos(piso));
   }
   double Caminho() const { return Mediana(m_caminho); }
   double Piso() const { return Mediana(m_piso); }

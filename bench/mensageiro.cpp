@@ -4,7 +4,7 @@
 //   one bare indexed select of the user's unread rows; goal within 3x;
 // - the statistics of a month over 5,000 archived activities, next to the
 //   statements they sent replayed by a bare client; goal within 3x, under 3 s.
-// Reports both times and their ratio.
+// Reports both medians, their ratio and the range of the rounds' ratios.
 #include "bench_servidor.h"
 
 #include "crm/dados/mensageiro_dados.h"
@@ -14,13 +14,6 @@
 namespace {
 
 constexpr int kUsuarios = 20;
-
-void Relatar(benchmark::State& state, const std::vector<double>& caminhos, const std::vector<double>& pisos) {
-  const double caminho = Mediana(caminhos), piso = Mediana(pisos);
-  state.counters["caminho_ms"] = caminho * 1e3;
-  state.counters["piso_ms"] = piso * 1e3;
-  state.counters["razao"] = piso > 0 ? caminho / piso : 0;
-}
 
 void Preparar(TConexao& c) {
   const int historico = TamanhoBench(50000, 500), arquivadas = TamanhoBench(5000, 100);
@@ -50,7 +43,7 @@ void Preparar(TConexao& c) {
 
 void PollMensageiro(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
-  std::vector<double> caminhos, pisos;
+  TParPiso par;
   for (auto _ : state) {
     const double caminho = MedirSegundos([&] {
       for (int u = 1; u <= kUsuarios; ++u) {
@@ -69,18 +62,17 @@ void PollMensageiro(benchmark::State& state) {
           q.Open();
         }
     });
-    caminhos.push_back(caminho / kUsuarios);
-    pisos.push_back(piso / kUsuarios);
+    par.Adicionar(caminho / kUsuarios, piso / kUsuarios);
     state.SetIterationTime(caminho / kUsuarios);
   }
-  Relatar(state, caminhos, pisos);
+  par.Relatar(state);
 }
 
 void EstatisticaMes(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   const QDateTime agora = QDateTime::currentDateTime();
   const QDateTime inicio = agora.addDays(-30);
-  std::vector<double> caminhos, pisos;
+  TParPiso par;
   for (auto _ : state) {
     // The floor: the very statements the statistics sent (the grouped
     // selects and the ranking's rewrite), replayed by a bare client.
@@ -89,16 +81,15 @@ void EstatisticaMes(benchmark::State& state) {
     comandos.Gravar(
         [&] { caminho = MedirSegundos([&] { VelocidadeDados::Calcular(p.VarnelRede, p.Tmp, inicio, agora, agora); }); });
     const double piso = comandos.Reproduzir();
-    caminhos.push_back(caminho);
-    pisos.push_back(piso);
+    par.Adicionar(caminho, piso);
     state.SetIterationTime(caminho);
     state.counters["comandos"] = comandos.Quantos();
   }
-  Relatar(state, caminhos, pisos);
+  par.Relatar(state);
 }
 
-BENCHMARK(PollMensageiro)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(EstatisticaMes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PollMensageiro)->Iterations(VezesBench(10))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EstatisticaMes)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

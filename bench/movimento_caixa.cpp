@@ -61,38 +61,33 @@ void NavegadorDeCaixa(benchmark::State& state) {
   const auto primeiraPagina = [&tela] {
     for (int i = 0; i < std::min(40, tela.Quantidade()); ++i) (void)tela.Texto(i, QStringLiteral("documento"));
   };
-  struct Par {
-    double Nosso = 1e9, Piso = 1e9;
-  };
+  // Each step in turns with its floor, kVezes rounds.
   const auto medir = [&](const std::function<void()>& nosso) {
-    Par p;
-    for (int i = 0; i < kVezes; ++i) {
-      p.Nosso = std::min(p.Nosso, MedirSegundos([&] {
-                           nosso();
-                           primeiraPagina();
-                         }));
-      p.Piso = std::min(p.Piso, MedirSegundos(Piso));
-    }
+    TParPiso p;
+    for (int i = 0; i < kVezes; ++i)
+      p.Medir(
+          [&] {
+            nosso();
+            primeiraPagina();
+          },
+          Piso);
     return p;
   };
   for (auto _ : state) {
     const qint64 memoriaAntes = MemoriaResidente();
-    const Par abrir = medir([&] { tela.EditarCaixa(QStringLiteral("Caixa")); });
+    const TParPiso abrir = medir([&] { tela.EditarCaixa(QStringLiteral("Caixa")); });
     tela.FtOperador->setText(QStringLiteral("MAR"));
-    const Par filtro = medir([&] { tela.SigaFiltroClick(); });
+    const TParPiso filtro = medir([&] { tela.SigaFiltroClick(); });
     const int linhasFiltro = tela.Quantidade();
-    const Par cancelar = medir([&] { tela.CancelaFiltroClick(); });
+    const TParPiso cancelar = medir([&] { tela.CancelaFiltroClick(); });
     const int linhasTodas = tela.Quantidade();
     // Scrolling to the end reads the last pages only.
     for (int i = linhasTodas - 500; i < linhasTodas; ++i) (void)tela.Texto(i, QStringLiteral("documento"));
     const qint64 memoriaDepois = MemoriaResidente();
-    state.SetIterationTime(abrir.Nosso + filtro.Nosso + cancelar.Nosso);
-    state.counters["ms_abrir"] = abrir.Nosso * 1e3;
-    state.counters["x_piso_abrir"] = abrir.Nosso / abrir.Piso;
-    state.counters["ms_filtro"] = filtro.Nosso * 1e3;
-    state.counters["x_piso_filtro"] = filtro.Nosso / filtro.Piso;
-    state.counters["ms_cancelar"] = cancelar.Nosso * 1e3;
-    state.counters["x_piso_cancelar"] = cancelar.Nosso / cancelar.Piso;
+    state.SetIterationTime(abrir.Caminho() + filtro.Caminho() + cancelar.Caminho());
+    abrir.Relatar(state, "abrir_");
+    filtro.Relatar(state, "filtro_");
+    cancelar.Relatar(state, "cancelar_");
     state.counters["linhas_filtro"] = linhasFiltro;
     state.counters["linhas_todas"] = linhasTodas;
     state.counters["kb_memoria_a_mais"] = double(memoriaDepois - memoriaAntes);

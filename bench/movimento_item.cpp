@@ -84,25 +84,30 @@ void PostarUmaLinha(benchmark::State& state) {
     n.Open();
     return n.Fields(0).AsInteger();
   };
+  // The 200-line post against its floor, and against the 10-line post of
+  // the same round ("200_por_10_").
+  TParPiso piso200, crescimento;
+  qint64 esperadas = 0;
   for (auto _ : state) {
     Documento(arq, 10);
     const double dez = PostarLinhas(arq);
     Documento(arq, 200);
     const double duzentos = PostarLinhas(arq);
+    esperadas += 210 + 2 * kPostagens;
     const qint64 antesPiso = linhasGravadas();
     const double piso = Piso(arq.Venda.Numero, arq.Venda.Recno, produto);
+    esperadas += kPostagens;
     // Every post passed its checks and wrote its line.
-    if (antesPiso != 210 + 2 * kPostagens) state.SkipWithError("linhas recusadas pelas checagens");
+    if (antesPiso != esperadas - kPostagens) state.SkipWithError("linhas recusadas pelas checagens");
+    piso200.Adicionar(duzentos, piso);
+    crescimento.Adicionar(duzentos, dez);
     state.SetIterationTime(duzentos);
-    state.counters["ms_10_linhas"] = dez * 1e3;
-    state.counters["ms_200_linhas"] = duzentos * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso_200"] = duzentos / piso;
-    state.counters["x_200_por_10"] = duzentos / dez;
   }
+  piso200.Relatar(state);
+  crescimento.Relatar(state, "200_por_10_");
 }
 
-BENCHMARK(PostarUmaLinha)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PostarUmaLinha)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -81,39 +81,33 @@ void ListaDeDocumentos(benchmark::State& state) {
   const QString itens = QStringLiteral(
       "select * from vendadet where empresa='LOJA' and numero='%1' and (maquina='01' or maquina='' or maquina is "
       "null)  order by Recno");
-  // Each side runs kVezes times, one after the other, and keeps its best
-  // time: whatever else the machine does weighs on both alike.
-  struct Par {
-    double Nosso = 1e9, Piso = 1e9;
-    double Razao() const { return Nosso / Piso; }
-  };
-  // `preparar` runs untimed before each of our runs (the scrolling starts on
-  // a list just read, nothing kept from the run before).
+  // Each step in turns with its floor, kVezes rounds. `preparar` runs
+  // untimed before each round (the scrolling starts on a list just read,
+  // nothing kept from the round before).
   const auto medir = [](const std::function<void()>& nosso, const std::function<void()>& piso,
                         const std::function<void()>& preparar = {}) {
-    Par p;
+    TParPiso p;
     for (int i = 0; i < kVezes; ++i) {
       if (preparar) preparar();
-      p.Nosso = std::min(p.Nosso, MedirSegundos(nosso));
-      p.Piso = std::min(p.Piso, MedirSegundos(piso));
+      p.Medir(nosso, piso);
     }
     return p;
   };
   for (auto _ : state) {
     janela->EscolherTipo(QStringLiteral("Venda"));
-    const Par sem10 = medir([&] { janela->DefineNota(); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const TParPiso sem10 = medir([&] { janela->DefineNota(); }, [&] { Piso(janela->SqlLista, itens, 1); });
     const int linhasSem10 = janela->DbgVenda->rowCount();
     janela->Ck10->setChecked(true);
-    const Par com10 = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const TParPiso com10 = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
     janela->Ck10->setChecked(false);
     janela->InicioFiltro->setText(QStringLiteral("01/03/2025"));
     janela->FimFiltro->setText(QStringLiteral("30/04/2025"));
-    const Par datas = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const TParPiso datas = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
     const int linhasDatas = janela->DbgVenda->rowCount();
     janela->InicioFiltro->clear();
     janela->FimFiltro->clear();
     janela->FiltroSigaClick(nullptr);
-    const Par rolar = medir(
+    const TParPiso rolar = medir(
         [&] {
           for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
         },
@@ -124,21 +118,17 @@ void ListaDeDocumentos(benchmark::State& state) {
     const qint64 antes = Enviadas();
     for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
     const double porLinha = double(Enviadas() - antes - 1) / kRolagem;
-    const double nosso = sem10.Nosso + com10.Nosso + datas.Nosso + rolar.Nosso;
-    const double piso = sem10.Piso + com10.Piso + datas.Piso + rolar.Piso;
+    const double nosso = sem10.Caminho() + com10.Caminho() + datas.Caminho() + rolar.Caminho();
+    const double piso = sem10.Piso() + com10.Piso() + datas.Piso() + rolar.Piso();
     state.SetIterationTime(nosso);
     state.counters["linhas_sem10"] = linhasSem10;
     state.counters["linhas_datas"] = linhasDatas;
-    state.counters["ms_sem10"] = sem10.Nosso * 1e3;
-    state.counters["x_piso_sem10"] = sem10.Razao();
-    state.counters["ms_com10"] = com10.Nosso * 1e3;
-    state.counters["x_piso_com10"] = com10.Razao();
-    state.counters["ms_datas"] = datas.Nosso * 1e3;
-    state.counters["x_piso_datas"] = datas.Razao();
-    state.counters["ms_rolar100"] = rolar.Nosso * 1e3;
-    state.counters["x_piso_rolar100"] = rolar.Razao();
+    sem10.Relatar(state, "sem10_");
+    com10.Relatar(state, "com10_");
+    datas.Relatar(state, "datas_");
+    rolar.Relatar(state, "rolar100_");
     state.counters["consultas_por_linha"] = porLinha;
-    state.counters["x_piso_total"] = nosso / piso;
+    state.counters["x_piso_total"] = piso > 0 ? nosso / piso : 0;
   }
   delete janela;
 }

@@ -56,23 +56,22 @@ int desenharBenchA4(const std::vector<QStringList>& linhas) {
   return nota.Paginas().Quantidade();
 }
 
-void PisoLerEDesenhar(benchmark::State& state) {
+// The floor: the note's lines read and drawn bare; its pages.
+int pisoLerEDesenhar() {
   TFormProceda& p = *FormProceda;
-  for (auto _ : state) {
-    state.SetIterationTime(MedirSegundos([&] {
-      std::vector<QStringList> linhas;
-      for (const TItemMovimento& i : TItensDados(p.VarnelRede).Listar(QStringLiteral("vendadet"), QStringLiteral("LOJA"),
-                                                                       kNumeroNotaA4))
-        linhas.push_back(linhaBenchA4(i.Codigo, i.Detalhada, i.Lote, i.Qtde, i.PrecoVenda, i.Total));
-      state.counters["paginas"] = desenharBenchA4(linhas);
-    }));
-  }
+  std::vector<QStringList> linhas;
+  for (const TItemMovimento& i :
+       TItensDados(p.VarnelRede).Listar(QStringLiteral("vendadet"), QStringLiteral("LOJA"), kNumeroNotaA4))
+    linhas.push_back(linhaBenchA4(i.Codigo, i.Detalhada, i.Lote, i.Qtde, i.PrecoVenda, i.Total));
+  return desenharBenchA4(linhas);
 }
 
 void NotaSimplesA4(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
+  TParPiso par;
+  int paginas = 0, paginasPiso = 0;
   for (auto _ : state) {
-    state.SetIterationTime(MedirSegundos([&] {
+    par.Medir([&] {
       const QList<TItemMovimento> itens =
           TItensDados(p.VarnelRede).Listar(QStringLiteral("vendadet"), QStringLiteral("LOJA"), kNumeroNotaA4);
       std::vector<TextoMovimento::Item> produtos;
@@ -106,13 +105,16 @@ void NotaSimplesA4(benchmark::State& state) {
       std::vector<QStringList> impressas;
       for (const NotaA4Regras::Linha& l : NotaA4Dados::GravarTrabalho(p.Tmp, r.Linhas, false, true, {}))
         impressas.push_back(linhaBenchA4(l.Codigo, l.Detalhada, l.Lote, l.Qtde, l.PrecoVenda, l.Total));
-      state.counters["paginas"] = desenharBenchA4(impressas);
-    }));
+      paginas = desenharBenchA4(impressas);
+    }, [&] { paginasPiso = pisoLerEDesenhar(); });
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["paginas"] = paginas;
+  state.counters["paginas_piso"] = paginasPiso;
   state.counters["consultas"] = double(ConsultasEnviadas(p.VarnelRede));
 }
 
-BENCHMARK(PisoLerEDesenhar)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(NotaSimplesA4)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,6 +39,8 @@ void NotaOficina(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   // The pages prepared: the work ends before the preview window.
   RelatorioMostrado() = [](TRelatorio&) { throw EAbort{}; };
+  TParPiso par;
+  int paginas = 0;
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update os set nf=''"));
     p.VarnelRede.Executar(QStringLiteral("delete from nfimp"));
@@ -48,7 +50,6 @@ void NotaOficina(benchmark::State& state) {
     janela->Abrir(QStringLiteral("000124"), QStringLiteral("E1"), QStringLiteral("OS-00000001/26"),
                   QStringLiteral("5102"), 0, 0, 0, 0, 0, 0, QStringLiteral("Oficina Servico Produto"));
     const double clique = MedirSegundos([&] { janela->PreviewFiscalClick(QStringLiteral("V")); });
-    int paginas = 0;
     const double piso = MedirSegundos([&] {
       TQrNotaFiscal nota;
       nota.Monta();
@@ -56,16 +57,15 @@ void NotaOficina(benchmark::State& state) {
       paginas = nota.Paginas().Quantidade();
     });
     delete janela;
+    par.Adicionar(clique, piso);
     state.SetIterationTime(clique);
-    state.counters["clique_ms"] = clique * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? clique / piso : 0;
-    state.counters["paginas"] = paginas;
   }
+  par.Relatar(state);
+  state.counters["paginas"] = paginas;
   RelatorioMostrado() = nullptr;
 }
 
-BENCHMARK(NotaOficina)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(NotaOficina)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 //   screen's routines (a new line, its code and quantity typed, saved with
 //   its stock and the order's total as one write), next to its floor: the
 //   same statements replayed by a bare client. Goal: per line within 1.5x
-//   of the floor; line 50 within 1.2x of line 1 (the last five lines
-//   against the first five).
+//   of the floor; line 50 within 1.2x of line 1 (the last five lines of
+//   an order against the first five of a fresh one, posted in turns). The
+//   server's commits do not wait for the disk in this run.
 // - The plate suggestion over the 20,000 vehicles: one statement.
 #include <benchmark/benchmark.h>
 
@@ -57,46 +58,87 @@ void criarTabelasOficina() {
   ConverterDolar = true;
 }
 
+// A new order on a screen of its own, saved with its customer.
+TOficinaServico* novaOrdem() {
+  auto* t = new TOficinaServico;
+  t->FormaAtende(QStringLiteral("N"));
+  t->OSNovoClick();
+  t->Db().Os.DefinirValor(QStringLiteral("cliente"), QStringLiteral("JOAO"));
+  t->GravarClick();
+  return t;
+}
+
+// A line's measures: its wall time, the program's processor time on it and
+// its floor's wall time.
+struct MedidaLinha {
+  double Caminho = 0, Cpu = 0, Piso = 0;
+};
+
+// Line `n` typed and posted on `t`, next to its floor (the statements it
+// sent, replayed bare right after it).
+MedidaLinha postarLinha(benchmark::State& state, TOficinaServico* t, int n, TParPiso& linhas) {
+  TComandosDoPasso comandos;
+  MedidaLinha m;
+  comandos.Gravar([&] {
+    const double cpu = SegundosCpuDaThread();
+    m.Caminho = MedirSegundos([&] {
+      t->DbgVenda->setFocus();
+      t->IncluirClick();
+      t->Db().OsDetalhe.DefinirTexto(QStringLiteral("codigo"), QStringLiteral("P%1").arg(n));
+      t->Db().OsDetalhe.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("1"));
+      if (!t->Db().GravarLinha()) state.SkipWithError("the line was refused");
+      t->MostrarItens();
+    });
+    m.Cpu = SegundosCpuDaThread() - cpu;
+  });
+  m.Piso = comandos.Reproduzir();
+  linhas.Adicionar(m.Caminho, m.Piso);
+  return m;
+}
+
+// Each round grows one order to 45 lines, then posts its last five lines in
+// turns with the first five of a fresh order on a second screen (which of
+// the pair goes first alternates): the growth ("ultimas_primeiras_") is the
+// last lines against the first ones met under the same load, pair by pair,
+// and every line is also measured against its own floor.
 void LinhasDaOrdem(benchmark::State& state) {
   DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("SIM"); });
   const int linhas = TamanhoBench(50, 5);
-  TParPiso geral;
-  std::vector<double> primeiras, ultimas;
+  const int pares = linhas >= 10 ? 5 : 1;
+  TParPiso porLinha, crescimento, crescimentoCpu, crescimentoPiso;
   for (auto _ : state) {
-    std::vector<double> porLinha;
-    auto* t = new TOficinaServico;
-    t->FormaAtende(QStringLiteral("N"));
-    t->OSNovoClick();
-    t->Db().Os.DefinirValor(QStringLiteral("cliente"), QStringLiteral("JOAO"));
-    t->GravarClick();
-    for (int n = 1; n <= linhas; ++n) {
-      TComandosDoPasso comandos;
-      double caminho = 0;
-      comandos.Gravar([&] {
-        caminho = MedirSegundos([&] {
-          t->DbgVenda->setFocus();
-          t->IncluirClick();
-          t->Db().OsDetalhe.DefinirTexto(QStringLiteral("codigo"), QStringLiteral("P%1").arg(n));
-          t->Db().OsDetalhe.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("1"));
-          if (!t->Db().GravarLinha()) state.SkipWithError("the line was refused");
-          t->MostrarItens();
-        });
-      });
-      const double piso = comandos.Reproduzir();
-      geral.Adicionar(caminho, piso);
-      porLinha.push_back(caminho);
+    TOficinaServico* longa = novaOrdem();
+    for (int n = 1; n <= linhas - pares; ++n) postarLinha(state, longa, n, porLinha);
+    TOficinaServico* curta = novaOrdem();
+    for (int k = 1; k <= pares; ++k) {
+      MedidaLinha primeira, ultima;
+      if (k % 2) {
+        primeira = postarLinha(state, curta, k, porLinha);
+        ultima = postarLinha(state, longa, linhas - pares + k, porLinha);
+      } else {
+        ultima = postarLinha(state, longa, linhas - pares + k, porLinha);
+        primeira = postarLinha(state, curta, k, porLinha);
+      }
+      crescimento.Adicionar(ultima.Caminho, primeira.Caminho);
+      crescimentoCpu.Adicionar(ultima.Cpu, primeira.Cpu);
+      crescimentoPiso.Adicionar(ultima.Piso, primeira.Piso);
     }
-    t->close();
-    delete t;
-    const size_t cinco = std::min<size_t>(5, porLinha.size());
-    primeiras.insert(primeiras.end(), porLinha.begin(), porLinha.begin() + cinco);
-    ultimas.insert(ultimas.end(), porLinha.end() - cinco, porLinha.end());
-    state.SetIterationTime(geral.Caminho());
+    for (TOficinaServico* t : {curta, longa}) {
+      t->close();
+      delete t;
+    }
+    state.SetIterationTime(porLinha.Caminho());
   }
-  state.counters["ms_linha"] = geral.Caminho() * 1000;
-  state.counters["ms_piso"] = geral.Piso() * 1000;
-  state.counters["x_piso"] = geral.Razao();
-  state.counters["x_ultimas_primeiras"] = Mediana(ultimas) / Mediana(primeiras);
+  // Per line: "ms", "piso_ms", "x_piso" and the lines' range; the last lines
+  // against the first: "ultimas_primeiras_x_piso" (ratio of the medians)
+  // and the pairs' range; the same in the program's processor time
+  // ("cpu_ultimas_", what the program itself does more on a longer order,
+  // hardly moved by the machine's load) and for the floors
+  // ("piso_ultimas_", what the server takes more).
+  porLinha.Relatar(state);
+  crescimento.Relatar(state, "ultimas_primeiras_");
+  crescimentoCpu.Relatar(state, "cpu_ultimas_primeiras_");
+  crescimentoPiso.Relatar(state, "piso_ultimas_primeiras_");
 }
 
 void SugestaoDePlaca(benchmark::State& state) {
@@ -113,7 +155,7 @@ void SugestaoDePlaca(benchmark::State& state) {
   state.counters["maior"] = double(maior);
 }
 
-BENCHMARK(LinhasDaOrdem)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LinhasDaOrdem)->Iterations(VezesBench(11))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SugestaoDePlaca)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -123,6 +165,10 @@ int main(int argc, char** argv) {
     p.ApelidoUsuario.Text = QStringLiteral("BENCH");
     p.NumeroCaixa.Text = QStringLiteral("01");
     p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    // Commits that do not wait for the disk, for ours and the floor alike:
+    // the disk's sync latency on a shared machine would otherwise swamp what
+    // a longer order costs the program (not on the test run's server).
+    if (!BenchMini()) p.VarnelRede.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
     criarTabelasOficina();
   });
 }

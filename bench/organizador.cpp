@@ -6,7 +6,7 @@
 // - an activity opened (its progress list with the seen mark), next to its
 //   entries' select and the seen-mark update sent bare; goal within 2x, under
 //   100 ms.
-// Reports both times and their ratio.
+// Reports both medians, their ratio and the range of the rounds' ratios.
 #include "bench_servidor.h"
 
 #include <QCheckBox>
@@ -16,14 +16,6 @@
 #include "schema/generico_db.h"
 
 namespace {
-
-// The medians of the window's and the floor's times, and their ratio.
-void RelatarOrganizador(benchmark::State& state, const std::vector<double>& telas, const std::vector<double>& pisos) {
-  const double tela = Mediana(telas), piso = Mediana(pisos);
-  state.counters["tela_ms"] = tela * 1e3;
-  state.counters["piso_ms"] = piso * 1e3;
-  state.counters["razao"] = piso > 0 ? tela / piso : 0;
-}
 
 constexpr int kAbertasOrganizador = 5000;
 constexpr int kEntradasOrganizador = 25000;
@@ -55,7 +47,7 @@ void ArvoreOrganizador(benchmark::State& state) {
   o->CkNaoConcluido->setChecked(true);
   o->BtFiltroSigaClick();
   const QString cauda = QStringLiteral(" from atendcli ") + o->CondicaoFiltro;
-  std::vector<double> telas, pisos;
+  TParPiso par;
   int linhas = 0;
   for (auto _ : state) {
     const double tela = MedirSegundos([&] { o->MontaTree(); });
@@ -71,11 +63,10 @@ void ArvoreOrganizador(benchmark::State& state) {
         linhas = std::max(linhas, q.RecordCount());
       }
     });
-    telas.push_back(tela);
-    pisos.push_back(piso);
+    par.Adicionar(tela, piso);
     state.SetIterationTime(tela);
   }
-  RelatarOrganizador(state, telas, pisos);
+  par.Relatar(state);
   state.counters["linhas"] = linhas;
   delete o;
 }
@@ -88,7 +79,7 @@ void AberturaAtividade(benchmark::State& state) {
     p.VarnelRede.Executar(QStringLiteral("update andamat set Lido=null,Andamento='<- Acompanhe -> ' where Numero=") +
                           TextoSql(kNumeroAberto));
   };
-  std::vector<double> telas, pisos;
+  TParPiso par;
   for (auto _ : state) {
     desmarcar();
     const double tela = MedirSegundos([&] { o->MontaAndamento(); });
@@ -104,18 +95,17 @@ void AberturaAtividade(benchmark::State& state) {
                                            "'-- Visto --> USUARIO1') where recno=%1 and Lido is null")
                                 .arg(q.FieldByName(QStringLiteral("recno")).AsInteger()));
     });
-    telas.push_back(tela);
-    pisos.push_back(piso);
+    par.Adicionar(tela, piso);
     state.SetIterationTime(tela);
   }
-  RelatarOrganizador(state, telas, pisos);
+  par.Relatar(state);
   state.counters["marcadas"] =
       p.ValorSql(QStringLiteral("select count(*) from andamat where Lido is not null")).toInt();
   delete o;
 }
 
-BENCHMARK(ArvoreOrganizador)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(AberturaAtividade)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArvoreOrganizador)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AberturaAtividade)->Iterations(VezesBench(20))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Narrowing the search-and-pick window by one typed character on a customer
 // table of 50,000 rows, next to the bare "select ... like 'x%' limit 50" on
-// the same server in the same run (the floor). The window's time includes
+// the same server, in turns with it (the floor; per search). The window's time includes
 // its statement, the reading of the rows and the filling of its grid.
 #include <benchmark/benchmark.h>
 
@@ -75,36 +75,34 @@ struct Ambiente {
 Ambiente* g_ambiente = nullptr;
 const QString kLetras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-void PisoLikeLimit50(benchmark::State& state) {
-  TConsulta q(&g_ambiente->proceda->VarnelRede);
-  for (auto _ : state) {
-    const auto inicio = std::chrono::steady_clock::now();
-    int linhas = 0;
-    for (int i = 0; i < kBuscas; ++i) {
-      q.SetSQL(QStringLiteral("select fantasia,razaosocial from cliente where fantasia like '") + kLetras[i % 26] +
-               QStringLiteral("%' limit 50"));
-      q.Open();
-      linhas += q.RecordCount();
-    }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    state.SetIterationTime(s);
-    state.counters["us_por_busca"] = s * 1e6 / kBuscas;
-    state.counters["linhas"] = double(linhas) / kBuscas;
+// The floor: the same letters searched with the bare "like 'x%' limit 50".
+void pisoLikeLimit50(TConsulta& q) {
+  for (int i = 0; i < kBuscas; ++i) {
+    q.SetSQL(QStringLiteral("select fantasia,razaosocial from cliente where fantasia like '") + kLetras[i % 26] +
+             QStringLiteral("%' limit 50"));
+    q.Open();
   }
 }
 
 void JanelaUmaLetra(benchmark::State& state) {
+  TConsulta piso(&g_ambiente->proceda->VarnelRede);
+  TParPiso par;
+  int linhas = 0;
   for (auto _ : state) {
-    double s = 0;
-    int linhas = 0;
     TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& j) {
-      const auto inicio = std::chrono::steady_clock::now();
-      for (int i = 0; i < kBuscas; ++i) {
-        j.Busca[0]->clear();
-        j.TeclaBusca(0, Qt::Key_A + i % 26, QString(kLetras[i % 26]));
-        linhas += j.Linhas();
+      // Rounds of the window's searches, each next to the floor.
+      for (int rodada = 0; rodada < VezesBench(5); ++rodada) {
+        linhas = 0;
+        par.Medir(
+            [&] {
+              for (int i = 0; i < kBuscas; ++i) {
+                j.Busca[0]->clear();
+                j.TeclaBusca(0, Qt::Key_A + i % 26, QString(kLetras[i % 26]));
+                linhas += j.Linhas();
+              }
+            },
+            [&] { pisoLikeLimit50(piso); });
       }
-      s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
       j.EscClick();
     };
     ArgumentosPesquisaF3 a;
@@ -122,14 +120,14 @@ void JanelaUmaLetra(benchmark::State& state) {
     TF3AjudaSql janela;
     janela.VerTabelaNovoSql(a);
     TF3AjudaSql::RoteiroExibir = nullptr;
-    state.SetIterationTime(s);
-    state.counters["us_por_busca"] = s * 1e6 / kBuscas;
-    state.counters["linhas"] = double(linhas) / kBuscas;
+    state.SetIterationTime(par.Caminho());
   }
+  // Per search.
+  par.Relatar(state, std::string(), kBuscas);
+  state.counters["linhas"] = double(linhas) / kBuscas;
 }
 
-BENCHMARK(PisoLikeLimit50)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(JanelaUmaLetra)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaUmaLetra)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

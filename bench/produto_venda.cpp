@@ -1,7 +1,7 @@
 // The product calls the register makes for every item, on a shop of 50,000
 // products (5,000 with a grid of 20 cells), 200,000 cell movements and a
 // price table, next to the bare one-row product read on the same server in
-// the same run (the floor). Each benchmark reports its time per call and the
+// turns with it (the floor). Each benchmark reports its time per call and the
 // statements it sends per call (the server's own count of questions on the
 // network and local connections).
 #include "bench_servidor.h"
@@ -15,6 +15,7 @@ namespace {
 const int kProdutos = TamanhoBench(50000, 1000);
 const int kComGrade = TamanhoBench(5000, 50);
 constexpr int kCelulas = 20;
+const int kChamadas = TamanhoBench(200, 2);
 const int kMovimentos = TamanhoBench(200000, 2000);
 
 TFormProceda* g_p = nullptr;
@@ -26,27 +27,42 @@ qint64 perguntas(TConexao& c) {
   return q.Eof() ? 0 : q.Fields(1).AsInteger();
 }
 
-// Runs `chamada` per iteration and reports the statements per call.
-void Medir(benchmark::State& state, const std::function<void(int)>& chamada) {
-  const qint64 rede0 = perguntas(g_p->VarnelRede), local0 = perguntas(g_p->VarnelLocal);
-  int i = 0;
-  for (auto _ : state) chamada(i++);
-  // Each status read counts itself once.
-  const qint64 total = perguntas(g_p->VarnelRede) - rede0 - 1 + perguntas(g_p->VarnelLocal) - local0 - 1;
-  state.counters["statements"] = benchmark::Counter(double(total) / double(std::max(i, 1)));
-}
-
 QString codigo(int n) { return QStringLiteral("%1").arg(n % kProdutos, 6, 10, QLatin1Char('0')); }
 
-void Piso(benchmark::State& state) {
+// The floor of a call: the bare one-row product read.
+void piso(TConsulta& q, int i) {
+  q.SetSQL(QStringLiteral("select recno,descricao,precovenda from estoque where codigo=:c and empresa=:e"));
+  q.ParamByName(QStringLiteral("c")) = codigo(i * 7);
+  q.ParamByName(QStringLiteral("e")) = QStringLiteral("LOJA");
+  q.Open();
+  benchmark::DoNotOptimize(q.RecordCount());
+}
+
+// Rounds of `kChamadas` calls (`chamada(i)`), each next to as many floor
+// reads run right before it; per call: the medians, their ratio, the
+// rounds' range and the statements a call sends.
+void Medir(benchmark::State& state, const std::function<void(int)>& chamada) {
   TConsulta q(&g_p->VarnelRede);
-  Medir(state, [&](int i) {
-    q.SetSQL(QStringLiteral("select recno,descricao,precovenda from estoque where codigo=:c and empresa=:e"));
-    q.ParamByName(QStringLiteral("c")) = codigo(i * 7);
-    q.ParamByName(QStringLiteral("e")) = QStringLiteral("LOJA");
-    q.Open();
-    benchmark::DoNotOptimize(q.RecordCount());
-  });
+  TParPiso par;
+  qint64 total = 0, chamadas = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const int inicio = i;
+    const double chao = MedirSegundos([&] {
+      for (int k = 0; k < kChamadas; ++k) piso(q, inicio + k);
+    });
+    const qint64 rede0 = perguntas(g_p->VarnelRede), local0 = perguntas(g_p->VarnelLocal);
+    const double nosso = MedirSegundos([&] {
+      for (int k = 0; k < kChamadas; ++k) chamada(i++);
+    });
+    // Each status read counts itself once.
+    total += perguntas(g_p->VarnelRede) - rede0 - 1 + perguntas(g_p->VarnelLocal) - local0 - 1;
+    chamadas += kChamadas;
+    par.Adicionar(nosso, chao);
+    state.SetIterationTime(nosso);
+  }
+  par.Relatar(state, std::string(), kChamadas);
+  state.counters["statements"] = benchmark::Counter(double(total) / double(std::max<qint64>(chamadas, 1)));
 }
 
 void ProdutoPorCodigo(benchmark::State& state) {
@@ -158,14 +174,13 @@ void Preparar(TFormProceda& p) {
 
 }  // namespace
 
-BENCHMARK(Piso);
-BENCHMARK(ProdutoPorCodigo);
-BENCHMARK(ProdutoPorCodigoFabrica);
-BENCHMARK(GradeCaixaSemCelula);
-BENCHMARK(EscolherPrecoTipo);
-BENCHMARK(PrecoClienteComTabela);
-BENCHMARK(PrecoClienteSemTabela);
-BENCHMARK(SaldoCelula);
+BENCHMARK(ProdutoPorCodigo)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProdutoPorCodigoFabrica)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GradeCaixaSemCelula)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(EscolherPrecoTipo)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrecoClienteComTabela)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrecoClienteSemTabela)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaldoCelula)->Iterations(VezesBench(9))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QString pasta;

@@ -3,10 +3,11 @@
 // database server of its own.
 //
 // - RecontagemDeUmProduto: `ContagemCodigo` of one product, what a sale
-//   screen waits on, next to the floor: one bare indexed sum of the same
-//   product's lines. Reports the time and the statements per call and the
-//   goal "within 2 x statements x floor".
-// - ContagemCompleta: the whole maintenance run of the stock-count window.
+//   screen waits on, next to the floor: its statements replayed bare in
+//   turns with it (goal within 2x); beside it one bare indexed sum of the
+//   same product's lines, and the statements per call.
+// - ContagemCompleta: the whole maintenance run of the stock-count window,
+//   next to its statements replayed bare.
 //
 //   build/bin/bench_recontagem
 #include <benchmark/benchmark.h>
@@ -81,49 +82,63 @@ void carregar() {
 
 void RecontagemDeUmProduto(benchmark::State& state) {
   TFormProceda& p = *g->proceda;
+  g->modulo->ContagemCodigo(codigo(kChamadas), QStringLiteral("MATRIZ"), false, false);  // warm connection
+  TParPiso par, somaBare;
+  double comandos = 0;
   for (auto _ : state) {
-    // The floor: one bare sum of the product's lines.
-    QElapsedTimer relogio;
-    relogio.start();
-    for (int i = 0; i < kChamadas; ++i) {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select sum(qtde) from vendadet where codigo=:c and empresa=:e"));
-      q.ParamByName(QStringLiteral("c")) = codigo(i);
-      q.ParamByName(QStringLiteral("e")) = QStringLiteral("MATRIZ");
-      q.Open();
-    }
-    const double pisoMs = double(relogio.nsecsElapsed()) / 1e6 / kChamadas;
-
-    g->modulo->ContagemCodigo(codigo(kChamadas), QStringLiteral("MATRIZ"), false, false);  // warm connection
+    // One bare sum of each product's lines, for reference.
+    const double soma = MedirSegundos([&] {
+      for (int i = 0; i < kChamadas; ++i) {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select sum(qtde) from vendadet where codigo=:c and empresa=:e"));
+        q.ParamByName(QStringLiteral("c")) = codigo(i);
+        q.ParamByName(QStringLiteral("e")) = QStringLiteral("MATRIZ");
+        q.Open();
+      }
+    });
+    // The recounts, recorded; the floor: their statements replayed bare.
+    TComandosDoPasso gravados;
     const qint64 antes = comandosNoServidor();
-    relogio.restart();
-    for (int i = 0; i < kChamadas; ++i) g->modulo->ContagemCodigo(codigo(i), QStringLiteral("MATRIZ"), false, false);
-    const double recontagemMs = double(relogio.nsecsElapsed()) / 1e6 / kChamadas;
-    const double comandos = double(comandosNoServidor() - antes - 1) / kChamadas;
-    state.SetIterationTime(recontagemMs / 1000);
-    state.counters["piso_ms"] = pisoMs;
-    state.counters["recontagem_ms"] = recontagemMs;
-    state.counters["comandos_por_chamada"] = comandos;
-    state.counters["limite_ms"] = 2 * comandos * pisoMs;
-    if (recontagemMs > 50) state.SkipWithError("a one-product recount took more than 50 ms");
+    double recontagem = 0;
+    gravados.Gravar([&] {
+      recontagem = MedirSegundos([&] {
+        for (int i = 0; i < kChamadas; ++i) g->modulo->ContagemCodigo(codigo(i), QStringLiteral("MATRIZ"), false, false);
+      });
+    });
+    comandos = double(comandosNoServidor() - antes - 1) / kChamadas;
+    par.Adicionar(recontagem, gravados.Reproduzir());
+    somaBare.Adicionar(recontagem, soma);
+    state.SetIterationTime(recontagem / kChamadas);
+    if (recontagem / kChamadas > 0.05) state.SkipWithError("a one-product recount took more than 50 ms");
   }
+  // Per call: against the replay ("x_piso"), and against the one bare sum
+  // ("soma_x_piso", whose old limit was 2 x statements x that sum).
+  par.Relatar(state, std::string(), kChamadas);
+  somaBare.Relatar(state, "soma_", kChamadas);
+  state.counters["comandos_por_chamada"] = comandos;
+  state.counters["limite_antigo_ms"] = 2 * comandos * somaBare.Piso() * 1000 / kChamadas;
 }
 
 void ContagemCompleta(benchmark::State& state) {
+  TParPiso par;
   for (auto _ : state) {
-    QElapsedTimer relogio;
-    relogio.start();
-    g->modulo->ContagemEstoque();
-    state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
+    // The floor: the run's statements replayed bare.
+    TComandosDoPasso gravados;
+    double run = 0;
+    gravados.Gravar([&] { run = MedirSegundos([&] { g->modulo->ContagemEstoque(); }); });
+    par.Adicionar(run, gravados.Reproduzir());
+    state.SetIterationTime(run);
     TConsulta q(&g->proceda->VarnelRede);
     q.SetSQL(QStringLiteral("select count(*) from vendadet"));
     q.Open();
     state.counters["linhas_depois"] = double(q.Fields(0).AsInteger());
+    state.counters["comandos"] = gravados.Quantos();
   }
+  par.Relatar(state);
 }
 
-BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ContagemCompleta)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ContagemCompleta)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

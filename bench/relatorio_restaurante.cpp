@@ -16,7 +16,7 @@
 namespace {
 
 const int kVendas = TamanhoBench(9000, 90), kLinhasPorVenda = 10, kCaixa = TamanhoBench(20000, 200);
-const int kVezes = VezesBench(3);
+const int kVezes = VezesBench(5);
 
 QString momentoRelRestBench(int i, int total) {
   const QDateTime t(QDate(2025, 3, 1).addDays(i * 30 / total), QTime(11 + i % 12, i % 60, i % 60));
@@ -121,21 +121,20 @@ void RelatorioRestaurante(benchmark::State& state) {
   Povoar();
   const RelatorioMelvora::TFiltro mes = Filtro(QDate(2025, 3, 1), QDate(2025, 3, 31));
   const RelatorioMelvora::TFiltro dia = Filtro(QDate(2025, 3, 10), QDate(2025, 3, 10));
+  TParPiso par;
+  std::vector<double> dias;
   for (auto _ : state) {
-    double nosso = 1e9, piso = 1e9, umDia = 1e9;
     for (int i = 0; i < kVezes; ++i) {
-      nosso = std::min(nosso, MedirSegundos([&] { Rodar(mes); }));
+      const double nosso = MedirSegundos([&] { Rodar(mes); });
       const auto linhas = DadosRelatorioMelvora::Executar(FormProceda->VarnelRede, FormProceda->Tmp, mes, false)
                               .Figuras.Linhas;
-      piso = std::min(piso, MedirSegundos([&] { Piso(mes, linhas); }));
-      umDia = std::min(umDia, MedirSegundos([&] { Rodar(dia); }));
+      par.Adicionar(nosso, MedirSegundos([&] { Piso(mes, linhas); }));
+      dias.push_back(MedirSegundos([&] { Rodar(dia); }));
     }
-    state.SetIterationTime(nosso);
-    state.counters["ms_mes"] = nosso * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = nosso / piso;
-    state.counters["ms_dia"] = umDia * 1e3;
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["ms_dia"] = Mediana(dias) * 1e3;
 }
 
 BENCHMARK(RelatorioRestaurante)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);

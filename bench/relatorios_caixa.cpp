@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kCaixa = 20000, kVendas = 10000, kItensPorVenda = 4;
-const int kVezes = VezesBench(3);
+const int kVezes = VezesBench(5);
 
 QString diaRelCaixaBench(int i, int total) {
   return QDate(2024, 3, 1).addDays(i * 30 / total).toString(Qt::ISODate);
@@ -141,8 +141,9 @@ void RelatoriosDeCaixa(benchmark::State& state) {
   dialogo.DataFimSangria->setText(QStringLiteral("31/03/2024"));
   dialogo.CkVendas->setChecked(true);
   dialogo.CkProdutos->setChecked(true);
+  // Each figure in turns with the floor, kVezes rounds.
   struct Medida {
-    double Nosso = 1e9, Piso = 1e9;
+    TParPiso Par;
     qint64 Comandos = 0;
   };
   const auto medir = [&](const std::function<void()>& nosso) {
@@ -150,10 +151,10 @@ void RelatoriosDeCaixa(benchmark::State& state) {
     for (int i = 0; i < kVezes; ++i) {
       EsperarPurga();
       const qint64 antes = Comandos();
-      m.Nosso = std::min(m.Nosso, MedirSegundos(nosso));
+      const double n = MedirSegundos(nosso);
       m.Comandos = Comandos() - antes - 1;
       EsperarPurga();
-      m.Piso = std::min(m.Piso, MedirSegundos(Piso));
+      m.Par.Adicionar(n, MedirSegundos(Piso));
     }
     return m;
   };
@@ -170,19 +171,15 @@ void RelatoriosDeCaixa(benchmark::State& state) {
       GravarFimDia(FormProceda->Tmp, linhas);
     });
     state.counters["linhas_fimdia"] = double(linhas.size());
-    state.counters["x_piso_gravacao_fimdia"] = gravacao.Nosso / gravacao.Piso;
+    gravacao.Par.Relatar(state, "gravacao_fimdia_");
     dialogo.CkDemonstrativoVenda->setChecked(true);
     const Medida demonstrativo = medir([&] { dialogo.SangriaSigaClick(); });
-    state.SetIterationTime(fechamento.Nosso + demonstrativo.Nosso);
-    state.counters["ms_fechamento"] = fechamento.Nosso * 1e3;
-    state.counters["x_piso_fechamento"] = fechamento.Nosso / fechamento.Piso;
+    state.SetIterationTime(fechamento.Par.Caminho() + demonstrativo.Par.Caminho());
+    fechamento.Par.Relatar(state, "fechamento_");
     state.counters["comandos_fechamento"] = double(fechamento.Comandos);
-    state.counters["ms_fechamento_linhas"] = soLinhas.Nosso * 1e3;
-    state.counters["x_piso_fechamento_linhas"] = soLinhas.Nosso / soLinhas.Piso;
-    state.counters["ms_demonstrativo"] = demonstrativo.Nosso * 1e3;
-    state.counters["x_piso_demonstrativo"] = demonstrativo.Nosso / demonstrativo.Piso;
+    soLinhas.Par.Relatar(state, "fechamento_linhas_");
+    demonstrativo.Par.Relatar(state, "demonstrativo_");
     state.counters["comandos_demonstrativo"] = double(demonstrativo.Comandos);
-    state.counters["ms_piso"] = fechamento.Piso * 1e3;
   }
 }
 

@@ -40,21 +40,16 @@ double janelaCep(int* linhas) {
 
 void DefineTabelaCep(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
+  TParPiso par;
+  int linhas = 0;
   for (auto _ : state) {
-    std::vector<double> pisos, janelas;
-    int linhas = 0;
-    for (int i = 0; i < 3; ++i) {
-      pisos.push_back(pisoCep(p));
-      janelas.push_back(janelaCep(&linhas));
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    const double piso = Mediana(pisos), janela = Mediana(janelas);
-    state.SetIterationTime(janela);
-    state.counters["ms_janela"] = janela * 1e3;
-    state.counters["ms_piso"] = piso * 1e3;
-    state.counters["x_piso"] = janela / piso;
-    state.counters["linhas"] = linhas;
+    const double piso = pisoCep(p);
+    par.Adicionar(janelaCep(&linhas), piso);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.SetIterationTime(par.Caminho());
   }
+  par.Relatar(state);
+  state.counters["linhas"] = linhas;
 }
 
 void CriarModuloDeTabelas(benchmark::State& state) {
@@ -69,8 +64,8 @@ void CriarModuloDeTabelas(benchmark::State& state) {
   }
 }
 
-BENCHMARK(DefineTabelaCep)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CriarModuloDeTabelas)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DefineTabelaCep)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CriarModuloDeTabelas)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The ledger's kind normalisation (nine steps, run at every close of the
-// ledger window) over 200,000 `recpag` rows already normalised, next to one
-// bare indexed count of the kinds it reads, in the same run (the floor).
-// Reports both times and their ratio; the goal is within 3x of the floor.
+// ledger window) over 200,000 `recpag` rows already normalised, next to its
+// floor in turns with it: the statements it sent, replayed bare. Beside it
+// one bare indexed count of the kinds it reads ("contagem_"). Goal: within
+// 2x of the floor.
 #include <benchmark/benchmark.h>
 
 #include "bench_servidor.h"
@@ -27,22 +28,30 @@ void PrepararTitulos(TFormProceda& p) {
 
 void Translacao(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
+  TParPiso par, contagem;
+  int comandos = 0;
   for (auto _ : state) {
-    const double migracao = MedirSegundos([] { GenericoDb->Translacao(); });
-    const double piso = MedirSegundos([&p] {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select count(*) from recpag where tipo in ('1','2','3','4','5','6','8','A','B','C',"
-                              "'D','K','X','Y','Z')"));
-      q.Open();
-    });
+    // The floor: the statements the normalisation sent, replayed bare.
+    TComandosDoPasso gravados;
+    double migracao = 0;
+    gravados.Gravar([&] { migracao = MedirSegundos([] { GenericoDb->Translacao(); }); });
+    par.Adicionar(migracao, gravados.Reproduzir());
+    comandos = gravados.Quantos();
+    // For reference: one bare indexed count of the kinds it reads.
+    contagem.Adicionar(migracao, MedirSegundos([&p] {
+                         TConsulta q(&p.VarnelRede);
+                         q.SetSQL(QStringLiteral("select count(*) from recpag where tipo in ('1','2','3','4','5','6',"
+                                                 "'8','A','B','C','D','K','X','Y','Z')"));
+                         q.Open();
+                       }));
     state.SetIterationTime(migracao);
-    state.counters["translacao_ms"] = migracao * 1e3;
-    state.counters["piso_ms"] = piso * 1e3;
-    state.counters["razao"] = piso > 0 ? migracao / piso : 0;
   }
+  par.Relatar(state);
+  contagem.Relatar(state, "contagem_");
+  state.counters["comandos"] = comandos;
 }
 
-BENCHMARK(Translacao)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Translacao)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -450,6 +450,8 @@ void TEcfEmulada::carregar() {
 // Command frame
 
 bool TEcfEmulada::receber(const QString& chamada) {
+  m_inicioComando = std::chrono::steady_clock::now();
+  m_emComando = true;
   Chamadas << chamada;
   m_codigoForcado = 0;
   if (m_falharEm > 0 && --m_falharEm == 0) {
@@ -468,6 +470,10 @@ bool TEcfEmulada::Perguntar(const QString& consulta) {
 bool TEcfEmulada::concluir(bool ok, int st2Recusa) {
   m_st2 = ok ? 0 : st2Recusa;
   if (ok) salvar();
+  if (m_emComando) {
+    SegundosEmComandos += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_inicioComando).count();
+    m_emComando = false;
+  }
   return ok;
 }
 

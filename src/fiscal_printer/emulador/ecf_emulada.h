@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 // The document the printer has open.
@@ -184,6 +185,10 @@ public:
 
   // Every command received, in order: "<command>" or "<command>:<argument>".
   QStringList Chamadas;
+  // Seconds the device has spent on the commands it carried out, from their
+  // receipt to their end (its memory written), summed: the printer's share
+  // of the time of a sale run on the emulated printer.
+  double SegundosEmComandos = 0;
 
   // --- the fiscal day, cash and non-fiscal documents (ecf_dia.cpp) ----------------
   // Opens the day's movement with a reading (an X of the day's start), and
@@ -234,6 +239,9 @@ private:
   mutable int m_arquivoFita = -1;
   mutable qsizetype m_linhasFitaGravadas = 0;
   mutable qint64 m_bytesFita = 0;
+  // When the command being carried out was received.
+  std::chrono::steady_clock::time_point m_inicioComando;
+  bool m_emComando = false;
   void fecharCopias() const;
   QString nomeDaCopia(int k) const;
   QString nomeDaFita() const;
