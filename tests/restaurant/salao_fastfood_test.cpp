@@ -326,8 +326,8 @@ TEST_F(FastFoodSalao, CupomFechadoSemGravacaoConcluidoNaAbertura) {
 }
 
 // On "Mesas" the payment takes the table's service charge again over what
-// it holds: 2 × 30,00 and the charge 6,00, paid on the fiscal printer, the
-// table freed.
+// it holds: 2 × 30,00 and the charge 6,00; the panel's toggle takes it off
+// and back; paid on the fiscal printer, the table freed.
 TEST_F(FastFoodSalao, MesaComServicoPagaNoCupom) {
   Produto("10", "PRATO", 30, "grupo='LANCHES',imfast=1");
   Produto("TXSERVICO", "TAXA DE SERVICO", 0);
@@ -350,6 +350,20 @@ TEST_F(FastFoodSalao, MesaComServicoPagaNoCupom) {
   EXPECT_EQ(V("select total from vendadet where numero='" + numero + "' and codigo='TXSERVICO'"), "6");
   EXPECT_EQ(r->LbTotalGeral->text(), "66,00");
   EXPECT_EQ(r->Valor[1]->text(), "66,00");
+  // The panel's toggle takes the service off (released by a supervisor)
+  // and puts it back.
+  Liberar = true;
+  r->BtFastServico->click();
+  EXPECT_EQ(Liberacoes, QStringList{"Senha para tirar Serviço"});
+  EXPECT_EQ(r->BtFastServico->text(), "&Sem 10%") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + numero + "' and codigo='TXSERVICO'"), "0");
+  EXPECT_EQ(V("select semcomissaotmp from mesas where mesa='005'"), "S");
+  EXPECT_EQ(r->Valor[1]->text(), "60,00");
+  r->BtFastServico->click();
+  EXPECT_EQ(r->BtFastServico->text(), "&Serviço 10%");
+  EXPECT_EQ(r->Valor[1]->text(), "66,00");
+  ASSERT_TRUE(r->PnFastPagar->isVisible());
+  r->Valor[1]->setFocus();
   TeclaTeste(r->Valor[1], Qt::Key_F2);
   Desligar();
   EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();

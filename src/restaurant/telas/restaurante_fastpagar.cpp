@@ -143,6 +143,7 @@ void TRestaurante::montarPainelFastPagar() {
   g->addWidget(DbFastDesconto, 5, 1);
   g->addWidget(DbFastPercentual_, 5, 2);
   LigarCampo(DbFastDesconto);
+  LigarCampo(DbFastPercentual_);
   auto* botoes = new QHBoxLayout;
   BtFastServico = new QPushButton(QStringLiteral("&Serviço 10%"), PnFastPagar);
   BtFastServico->setObjectName(QStringLiteral("BtFastServico"));
@@ -157,6 +158,7 @@ void TRestaurante::montarPainelFastPagar() {
     botoes->addWidget(b);
   }
   g->addLayout(botoes, 6, 0, 1, 3);
+  connect(BtFastServico, &QPushButton::clicked, this, [this] { rodar([this] { BtServicoClick(BtFastServico); }); });
   connect(BtFastCalcular, &QPushButton::clicked, this, [this] { rodar([this] { CalcularClick(); }); });
   connect(BtFastSairPagamento, &QPushButton::clicked, this, [this] { rodar([this] { BtFastSairPagamentoClick(); }); });
   connect(BtFastExecutarPagamento, &QPushButton::clicked, this,
@@ -239,7 +241,8 @@ bool TRestaurante::TeclaFast(QWidget* campo, QKeyEvent* tecla) {
       case Qt::Key_Return:
       case Qt::Key_Enter: {
         const QList<QWidget*> ordem{Valor[1], FastForma[2], Valor[2], FastForma[3], Valor[3],
-                                    FastForma[4], Valor[4], DbFastDesconto, Valor[1]};
+                                    FastForma[4], Valor[4], DbFastDesconto, DbFastPercentual_,
+                                    Valor[1]};
         const qsizetype i = ordem.indexOf(campo == FastForma[1] ? Valor[1] : campo);
         if (i >= 0) TFormProceda::FocaControle(ordem.at(i + 1));
         return i >= 0;
