@@ -14,13 +14,20 @@
 // against the replay of its statements plus the map's select and a plain
 // list of 100 captioned icons. Goals: within 1.5x, under 40 ms an item,
 // line 40 within 1.2x line 1; the statements per item reported.
+// A fifth series launches the lines on the fast-food panel's "Mesas" page
+// (a product chosen, "Lançar", the table list and the table's lines built
+// again after each) on a free table, against the same kind of floor: the
+// replay of its statements plus the list's select and a plain list of as
+// many captioned icons. Same goals as the fourth.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 
 #include "bench_servidor.h"
+#include "fast_mesas_bench.h"
 #include "platform/sonda_banco.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/dados/salao_dados.h"
@@ -194,6 +201,26 @@ void ItensDaMesa(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
 }
 
+// The statements a line sent replayed by a bare connection (the commit
+// as a rollback), then the table list's select and a plain list of its
+// captioned icons.
+double pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget& lista, const QIcon& icone) {
+  const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
+  return MedirSegundos([&] {
+    for (const QByteArray& sql : gravados) {
+      try {
+        bare.ExecutarLatin1(sql.trimmed().toLower() == "commit" ? QByteArray("rollback") : sql);
+      } catch (const ErroBanco&) {
+      }
+    }
+    TConsulta q(&bare);
+    q.SetSQL(DadosSalao::SqlMapa(filtro, false));
+    q.Open();
+    lista.clear();
+    for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
+  });
+}
+
 // The hall screen: 40 items typed on a free table (81..), each the code and
 // Enter; the floor replays the statements, then reads the map's rows and
 // lists 100 captioned icons.
@@ -210,7 +237,6 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);
-  const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
   int iteracao = 0;
   TParPiso par;
   std::vector<double> primeiras, ultimas, comandos;
@@ -223,20 +249,7 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
       SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
       const double nosso = MedirSegundos([&] { salao.LancarProduto(); });
       SondaDoBanco().AoEnviar = nullptr;
-      const double piso = MedirSegundos([&] {
-        for (const QByteArray& sql : gravados) {
-          try {
-            bare.ExecutarLatin1(sql.trimmed().toLower() == "commit" ? QByteArray("rollback") : sql);
-          } catch (const ErroBanco&) {
-          }
-        }
-        TConsulta q(&bare);
-        q.SetSQL(DadosSalao::SqlMapa(filtro, false));
-        q.Open();
-        lista.clear();
-        for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
-      });
-      par.Adicionar(nosso, piso);
+      par.Adicionar(nosso, pisoComLista(bare, gravados, lista, icone));
       comandos.push_back(gravados.size());
       if (i == 0) primeiras.push_back(nosso);
       if (i == kLinhasMesa - 1) ultimas.push_back(nosso);
@@ -250,8 +263,50 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
 }
 
+// The fast-food panel's "Mesas" page: 40 lines launched on a free table
+// (91..), each a product chosen and "Lançar".
+void LinhasNoFastMesas(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  TRestaurante& salao = FastNaPaginaMesas(state);
+  TConexao bare;
+  p.CopiarConexaoRede(bare);
+  // The floor's list is on the screen as the panel's is, at its size.
+  QListWidget lista;
+  const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
+  int iteracao = 0;
+  TParPiso par;
+  std::vector<double> primeiras, ultimas, comandos;
+  for (auto _ : state) {
+    salao.FastMesa->setText(QStringLiteral("%1").arg(91 + iteracao++, 3, 10, QLatin1Char('0')));
+    double n = 0;
+    for (int i = 0; i < kLinhasMesa; ++i) {
+      salao.CodigoFast = QStringLiteral("%1").arg(3000 + i * 211 % 25000, 6, 10, QLatin1Char('0'));
+      salao.PrecoFast = 7.5;
+      salao.QtdeFast->setText(QStringLiteral("1"));
+      QList<QByteArray> gravados;
+      SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
+      const double nosso = MedirSegundos([&] { salao.BtFastLancarClick(); });
+      SondaDoBanco().AoEnviar = nullptr;
+      par.Adicionar(nosso, pisoComLista(bare, gravados, lista, icone));
+      comandos.push_back(gravados.size());
+      if (i == 0) primeiras.push_back(nosso);
+      if (i == kLinhasMesa - 1) ultimas.push_back(nosso);
+      n += nosso;
+    }
+    state.SetIterationTime(n);
+  }
+  par.Relatar(state);
+  state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
+  state.counters["comandos_por_item"] = Mediana(comandos);
+  const QString linhas = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") +
+                                    TextoSql(salao.NumeroVendaAtual()));
+  if (linhas != QString::number(kLinhasMesa)) state.SkipWithError("as linhas não foram todas lançadas");
+  state.SetLabel(QStringLiteral("%1 linhas na última mesa").arg(linhas).toStdString());
+}
+
 BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ItensDigitadosNoSalao)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LinhasNoFastMesas)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

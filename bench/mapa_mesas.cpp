@@ -10,13 +10,20 @@
 //   recorded as they were sent, replayed by a bare connection (the commit
 //   replayed as a rollback). Goals: within 2x, under 20 ms; the emptied
 //   header found by the index on kind and plate (`TipoPlaca`).
+// - The fast-food panel's table list on its "Mesas" page (`MontaMesaFast`,
+//   the refresh timer's quiet rebuild) in turns with its floor through the
+//   shared helper: the same select by a bare connection plus a plain list of
+//   as many captioned icons. Goals: within 1.5x, under 30 ms.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QListWidget>
 #include <QPainter>
+#include <QTabWidget>
 
 #include "bench_servidor.h"
+#include "fast_mesas_bench.h"
+#include "medida_bench.h"
 #include "platform/sonda_banco.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
@@ -157,8 +164,29 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   state.SetLabel(QStringLiteral("cabeçalho vazio pelo índice %1").arg(indice).toStdString());
 }
 
+void MesasDoFastFood(benchmark::State& state) {
+  TRestaurante& salao = FastNaPaginaMesas(state);
+  TConexao bare;
+  FormProceda->CopiarConexaoRede(bare);
+  // The floor's list is on the screen as the panel's is, at its size.
+  QListWidget lista;
+  const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
+  TParPiso par;
+  for (auto _ : state) {
+    // One turn: the floor, then the path.
+    const double piso = pisoDoMapa(bare, lista, icone);
+    const double nosso = MedirSegundos([&] { salao.MontaMesaFast(&salao.TempoRefresh); });
+    par.Adicionar(nosso, piso);
+    state.SetIterationTime(nosso);
+  }
+  par.Relatar(state);
+  if (lista.count() != salao.MesasFast->count()) state.SkipWithError("listas de tamanhos diferentes");
+  state.SetLabel(QStringLiteral("%1 mesas na lista").arg(salao.MesasFast->count()).toStdString());
+}
+
 BENCHMARK(MapaQuieto)->Iterations(VezesBench(30))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AbrirVendaDaMesa)->Iterations(VezesBench(40))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MesasDoFastFood)->Iterations(VezesBench(30))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

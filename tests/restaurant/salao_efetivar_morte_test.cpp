@@ -2,7 +2,7 @@
 // each statement the client library sends from F2 on, then the hall opened
 // again: a coupon that closed is recorded once, one that did not leaves
 // nothing recorded and the table open.
-#include "salao_teste.h"
+#include "salao_morte.h"
 
 #include <QDir>
 
@@ -19,72 +19,33 @@ namespace {
 
 const char* const kPastaMesaMorta = "VARNEL_MESA_MORTA_PASTA";
 const char* const kPontoMesaMorta = "VARNEL_MESA_MORTA_PONTO";
-const char* const kModeloMesa = "Bematech - MP4000 TH FI";
-
-// What both sides of the test give the hall: the user, desk, settings lists.
-void SessaoDaMesa(TFormProceda& p) {
-  p.ApelidoUsuario.Text = "ANA";
-  p.NumeroCaixa.Text = "01";
-  p.EmpresaPadrao.Text.clear();
-  p.MultiEmpresa.Text = "N";
-  p.VersaoEspecial.Text.clear();
-  p.DataDisplay.Text = "14/03/2025";
-  p.ListaDireitos.clear();
-  for (const auto& c : RegrasSalao::DireitosSalao()) p.ListaDireitos << QString::fromLatin1(c.Chave);
-  p.ListaDireitos.sort();
-  p.ListaConfigRede = QStringList{"qtdepessoasobrigatorio"};
-  p.ListaConfigLocal = QStringList{"lancarautomatico", "mousevisivel"};
-  ImpressoraFiscal = QString::fromLatin1(kModeloMesa);
-  EsperaItemCupomMs = 0;
-}
 
 // The child: pays table 005 on the parent's databases and printer, killed
 // at the point it was told (0: never; it prints how many statements the
 // payment sent from its pending mark to the mark cleared).
 TEST(EfetivarFilho, PagaAteMorrer) {
   if (qEnvironmentVariableIsEmpty(kPastaMesaMorta)) GTEST_SKIP() << "runs only as the child of the kill test";
-  RoteiroDeTeste roteiro;
-  TFilhoDeMorte filho(qEnvironmentVariable(kPastaMesaMorta));
-  TFormProceda& p = *filho.Proceda;
-  SessaoDaMesa(p);
-  TIdentidadeEcf& id = IdentidadeEcf();
-  id = TIdentidadeEcf{};
-  id.ImpressoraFiscal = QString::fromLatin1(kModeloMesa);
-  id.PortaEcf = QStringLiteral("Emul");
-  ConfiguracaoEcf() = TConfiguracaoEcf{};
-  UsarChavesDeTeste();
-  Bemafi32DefinirPasta(p.PastaPrograma());
-  Bemafi32DefinirPorta(QStringLiteral("Emul"));
-  EcfEmulada().UsarArquivo(QDir(p.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-  TGrImpFiscal camada;
-  GrImpFiscal = &camada;
-  ASSERT_TRUE(camada.InicializaImpressora());
-  TMelvoraDb melvora(p);
-  MelvoraDb = &melvora;
-  TRestaurante* r = TRestaurante::AbrirMesas();
-  ASSERT_NE(r, nullptr);
-  r->activateWindow();
-  QApplication::setActiveWindow(r);
-  r->SetaMesaPerifericaNovo("005");
-  r->DEntrada->setFocus();
-  TeclaTeste(r->DEntrada, Qt::Key_F5);
-  r->EdMesaPagamento->setText("005");
-  TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
-  r->ValorPagamento[1]->setFocus();
-  // From the terminal's pending mark (written just before the sale is
-  // reserved for the coupon) to the mark cleared after the recording.
-  MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoMesaMorta), "update cfbalcao set numero='",
-                             "update cfbalcao set numero=''");
-  TeclaTeste(QApplication::focusWidget(), Qt::Key_F2);
-  MorteNoComando::Desarmar();
-  std::printf("PASSOS=%d\n", MorteNoComando::Contados());
-  std::fflush(stdout);
-  delete r;
-  MelvoraDb = nullptr;
-  GrImpFiscal = nullptr;
+  PagarAteMorrer(
+      kPastaMesaMorta, kPontoMesaMorta,
+      [] {
+        TRestaurante* r = TRestaurante::AbrirMesas();
+        if (!r) return r;
+        r->activateWindow();
+        QApplication::setActiveWindow(r);
+        r->SetaMesaPerifericaNovo("005");
+        r->DEntrada->setFocus();
+        TeclaTeste(r->DEntrada, Qt::Key_F5);
+        r->EdMesaPagamento->setText("005");
+        TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
+        r->ValorPagamento[1]->setFocus();
+        return r;
+      },
+      // From the terminal's pending mark (written just before the sale is
+      // reserved for the coupon) to the mark cleared after the recording.
+      [](TRestaurante*) { TeclaTeste(QApplication::focusWidget(), Qt::Key_F2); });
 }
 
-class EfetivarMorto : public TesteSalao {
+class EfetivarMorto : public TesteSalaoMorto {
  protected:
   void SetUp() override {
     TesteSalao::SetUp();
@@ -93,32 +54,16 @@ class EfetivarMorto : public TesteSalao {
     Produto("10", "PRATO", 100);
     Rede("update mesas set cobrarservicos='N'");
   }
-  void TearDown() override {
-    GrImpFiscal = nullptr;
-    camada.reset();
-    ImpressoraFiscal.clear();
-    EcfEmulada().UsarArquivo(QString());
-    TesteSalao::TearDown();
-  }
   // A fresh printer, the sale of table 005 with one item, nothing paid.
   void Semear() {
-    for (const char* t : {"caixa", "recpag", "caixapaf", "pagamentomesa", "venda", "vendadet"})
-      Rede(QStringLiteral("delete from ") + t);
+    SemPagamentos();
     Rede("update mesas set situacao='L',numerovenda='',cliente='',garcom=''");
-    FechamentoPendente::Limpar(Proceda->VarnelLocal);
-    PrepararImpressoraDeTeste(QString::fromLatin1(kModeloMesa), Proceda->PastaPrograma());
-    camada = std::make_unique<TGrImpFiscal>();
-    GrImpFiscal = camada.get();
-    ASSERT_TRUE(camada->InicializaImpressora());
-    GrImpFiscal = nullptr;
-    camada.reset();
     ASSERT_TRUE(Pedir("005", "10"));
   }
   bool Filho(int ponto, QString* saida) {
     return FilhoMorto("EfetivarFilho.PagaAteMorrer", kPastaMesaMorta, Pasta(), kPontoMesaMorta, ponto, saida);
   }
   void MatarEmCadaComando(int parte, int partes);
-  std::unique_ptr<TGrImpFiscal> camada;
 };
 
 // The points `parte`, `parte` + `partes`, ... (the parts run as tests of their own).
@@ -140,12 +85,7 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
       ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
     }
     // The program starts again with the printer as the child left it.
-    SessaoDaMesa(*Proceda);
-    EcfEmulada().UsarArquivo(QString());
-    EcfEmulada().UsarArquivo(QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-    camada = std::make_unique<TGrImpFiscal>();
-    GrImpFiscal = camada.get();
-    ASSERT_TRUE(camada->InicializaImpressora()) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
     const bool fechou = EcfEmulada().Ccf() > cupons && !EcfEmulada().CupomAberto();
     Abrir();
     delete Restaurante;

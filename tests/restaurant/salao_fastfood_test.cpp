@@ -1,8 +1,14 @@
 // The fast-food face of the hall: lines launched on the workstation's order
 // and on a table's sale, removed lines, the table typed on "Mesas", leaving
 // with lines, and the payment of the order without a fiscal printer (the
-// sale, its cash entries and titles, the ticket with the order number).
+// sale, its cash entries and titles, the ticket with the order number) and
+// on the emulated fiscal printer by keys (the coupon with the order number
+// and the PAF footer, a refused coupon leaving no sale, a table's service
+// charge taken again, a stop between the sale and the coupon settled at the
+// next opening).
 #include "salao_teste.h"
+
+#include "fiscal_printer/emulador_teste.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,9 +19,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/aplicacao.h"
+#include "pos/dados/fechamento_pendente.h"
+#include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "shared/dados/configuracao.h"
+#include "shared/variaveis.h"
 #include "support/fotografia.h"
 #include "support/impressora_arquivo.h"
 #include "support/teclas_teste.h"
@@ -28,6 +38,8 @@ class FastFoodSalao : public TesteSalao {
     TesteSalao::SetUp();
     ComFiguras();
     CriarTabelasDoPagamento();
+    // A sale taken back clears its grid rows.
+    Db->CriaGradeMovimento();
     // The group of the pictures, as the group editor and the product
     // combinations keep them.
     Db->CriaGrupo();
@@ -61,6 +73,37 @@ class FastFoodSalao : public TesteSalao {
   }
   QStringList Trocos;
   QString Loc(const QString& sql) { return Valor(sql, Proceda->VarnelLocal.Database); }
+  // The emulated MP4000 on this terminal through `camada` (`Desligar`
+  // before `camada` goes).
+  TEcfEmulada& Ligar(TGrImpFiscal& camada) {
+    const QString modelo = "Bematech - MP4000 TH FI";
+    Db->CriaImpFiscal();
+    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
+    GrImpFiscal = &camada;
+    Configuracao().Terminal.ImpressoraFiscal = modelo;
+    EXPECT_TRUE(camada.InicializaImpressora()) << Roteiro.Textos().toStdString();
+    return EcfEmulada();
+  }
+  void Desligar() {
+    Configuracao().Terminal.ImpressoraFiscal.clear();
+    GrImpFiscal = nullptr;
+  }
+  // The product picked on the list by the arrows and launched by Enter.
+  void LancarPeloTeclado(TRestaurante* r, int linha) {
+    r->ListProduto->setFocus();
+    r->ListProduto->setCurrentRow(-1);
+    for (int i = 0; i <= linha; ++i) TeclaTeste(r->ListProduto, Qt::Key_Down);
+    TeclaTeste(r->ListProduto, Qt::Key_Return, "\r");
+  }
+  // F5 on the panel, an amount typed over the first form's, F2.
+  void PagarPeloTeclado(TRestaurante* r, const QString& valor) {
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), r->Valor[1]);
+    r->Valor[1]->selectAll();
+    DigitarTeste(r->Valor[1], valor);
+    TeclaTeste(r->Valor[1], Qt::Key_F2);
+  }
 };
 
 TEST_F(FastFoodSalao, LancamentosDoPedidoEExclusao) {
@@ -180,9 +223,153 @@ TEST_F(FastFoodSalao, CartaoSemLancamentoAutomatico) {
   EXPECT_EQ(V("select count(*) from venda where placa='FastFood'"), "1") << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from recpag"), "0");
   EXPECT_EQ(V("select concat_ws('|',valor,formapagamento) from caixa"), "100.0000|CREDITO 30");
+  // No ticket paper configured: no ticket, the cash entry all the same.
+  EXPECT_FALSE(QFile::exists(Pasta() + "/laser.prn"));
   // Nothing to pay: told.
   r->BtFastPagar->click();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, o valor total está zerado verifique !!!"));
+}
+
+// By keys on the emulated fiscal printer in the PAF edition: the coupon
+// carries the order number and the footer of the edition, the payment is
+// recorded once with the coupon's number, the terminal's mark is gone, and
+// the terminal's own footer comes back.
+TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
+  Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = Ligar(camada);
+  const int cupons = ecf.Ccf();
+  Proceda->VersaoEspecial.Text = "PAF";
+  Variaveis->SistemaAtivo = QStringLiteral("Melvora");
+  Fiscal01 = "RODAPE DO TERMINAL";
+  TRestaurante* r = Fast();
+  LancarPeloTeclado(r, 0);
+  EXPECT_EQ(Loc("select concat_ws('|',codigo,total) from itbalcao"), "10|32.5000") << Roteiro.Textos().toStdString();
+  PagarPeloTeclado(r, "50,00");
+  Proceda->VersaoEspecial.Text.clear();
+  Variaveis->SistemaAtivo = QString();
+  Desligar();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(ecf.CupomAberto());
+  const QString numero = V("select numero from venda where placa='FastFood'");
+  ASSERT_TRUE(numero.startsWith("VN-")) << Roteiro.Textos().toStdString();
+  const QString fita = ecf.Fita().join('\n');
+  EXPECT_TRUE(fita.contains("X-BURGUER")) << fita.toStdString();
+  EXPECT_TRUE(fita.contains("Senha = " + QString::number(numero.mid(8, 3).toInt()))) << fita.toStdString();
+  EXPECT_TRUE(fita.contains(QRegularExpression("ECF:\\d*-Conferencia de Mesa-CER:\\d*-COO:\\d+"))) << fita.toStdString();
+  EXPECT_EQ(Fiscal01, "RODAPE DO TERMINAL");
+  Fiscal01.clear();
+  EXPECT_EQ(V("select concat_ws('|',documento,valor,formapagamento) from caixa"), numero + "-F01|32.5000|DINHEIRO");
+  EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + numero + "'"),
+            QString::number(ecf.Coo()).rightJustified(6, '0'));
+  EXPECT_EQ(r->TrocoTexto.trimmed(), "17,50");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
+  EXPECT_FALSE(r->PnFastPagar->isVisible());
+  EXPECT_EQ(Saldo("10"), 99);
+}
+
+// A coupon the printer refuses (out of paper halfway): no sale stays, the
+// stock is back, the order stays on the panel. Esc leaves the payment panel.
+TEST_F(FastFoodSalao, CupomRecusadoNaoDeixaVenda) {
+  Produto("10", "X-BURGUER", 20, "grupo='LANCHES',imfast=1");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = Ligar(camada);
+  TRestaurante* r = Fast();
+  LancarPeloTeclado(r, 0);
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_F5);
+  ASSERT_TRUE(r->PnFastPagar->isVisible());
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(r->PnFastPagar->isVisible());
+  ecf.DefinirPapelRestante(3);
+  r->ListProduto->setFocus();
+  PagarPeloTeclado(r, "20,00");
+  EXPECT_EQ(V("select count(*) from venda"), "0") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet"), "0");
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_EQ(Saldo("10"), 100);
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "1");
+  EXPECT_EQ(r->LbTotalGeral->text(), "20,00");
+  Desligar();
+}
+
+// The coupon closed but the payment could not be recorded (the titles'
+// table out of reach): the order leaves the panel, the terminal's mark
+// keeps the payment, and the next opening records it once.
+TEST_F(FastFoodSalao, CupomFechadoSemGravacaoConcluidoNaAbertura) {
+  Produto("10", "X-BURGUER", 40, "grupo='LANCHES',imfast=1");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = Ligar(camada);
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Fast();
+  LancarPeloTeclado(r, 0);
+  Rede("rename table recpag to recpag_fora");
+  PagarPeloTeclado(r, "40,00");
+  Rede("rename table recpag_fora to recpag");
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_TRUE(Roteiro.Mostrou("será concluído ao abrir o salão de novo")) << Roteiro.Textos().toStdString();
+  const QString numero = V("select numero from venda where placa='FastFood'");
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_EQ(FechamentoPendente::Ler(Proceda->VarnelLocal).Estado, FechamentoPendente::Fechado);
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
+  for (int vez = 0; vez < 2; ++vez) Fast();
+  Desligar();
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+  EXPECT_EQ(V("select count(*) from caixa where documento='" + numero + "-F01'"), "1");
+  EXPECT_EQ(V("select count(*) from recpag where documento='" + numero + "-F01'"), "1");
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_EQ(Saldo("10"), 99);
+}
+
+// On "Mesas" the payment takes the table's service charge again over what
+// it holds: 2 × 30,00 and the charge 6,00; the panel's toggle takes it off
+// and back; paid on the fiscal printer, the table freed.
+TEST_F(FastFoodSalao, MesaComServicoPagaNoCupom) {
+  Produto("10", "PRATO", 30, "grupo='LANCHES',imfast=1");
+  Produto("TXSERVICO", "TAXA DE SERVICO", 0);
+  Rede("update mesas set cobrarservicos='S' where mesa='005'");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = Ligar(camada);
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Fast();
+  r->PgFastGrid->setCurrentWidget(r->PgMesas);
+  r->FastMesa->setText("005");
+  Lancar(r, "10", 30, "2");
+  const QString numero = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_FALSE(numero.isEmpty()) << Roteiro.Textos().toStdString();
+  r->BtServicoGeral->setText("&Serviço 10%");
+  r->BtFastServico->setText("&Serviço 10%");
+  r->BtFastServico->setEnabled(true);
+  r->FastMesa->setFocus();
+  TeclaTeste(r->FastMesa, Qt::Key_F5);
+  ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select total from vendadet where numero='" + numero + "' and codigo='TXSERVICO'"), "6");
+  EXPECT_EQ(r->LbTotalGeral->text(), "66,00");
+  EXPECT_EQ(r->Valor[1]->text(), "66,00");
+  // The panel's toggle takes the service off (released by a supervisor)
+  // and puts it back.
+  Liberar = true;
+  r->BtFastServico->click();
+  EXPECT_EQ(Liberacoes, QStringList{"Senha para tirar Serviço"});
+  EXPECT_EQ(r->BtFastServico->text(), "&Sem 10%") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + numero + "' and codigo='TXSERVICO'"), "0");
+  EXPECT_EQ(V("select semcomissaotmp from mesas where mesa='005'"), "S");
+  EXPECT_EQ(r->Valor[1]->text(), "60,00");
+  r->BtFastServico->click();
+  EXPECT_EQ(r->BtFastServico->text(), "&Serviço 10%");
+  EXPECT_EQ(r->Valor[1]->text(), "66,00");
+  ASSERT_TRUE(r->PnFastPagar->isVisible());
+  r->Valor[1]->setFocus();
+  TeclaTeste(r->Valor[1], Qt::Key_F2);
+  Desligar();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',valor,formapagamento) from caixa where documento='" + numero + "-F01'"),
+            "66.0000|DINHEIRO");
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
 }
 
 }  // namespace

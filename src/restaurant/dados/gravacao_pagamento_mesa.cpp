@@ -130,6 +130,7 @@ QString TPagamentoMesa::ParaTexto() const {
   o[QStringLiteral("Emissao")] = Emissao.toString(Qt::ISODate);
   o[QStringLiteral("MultiEmpresa")] = MultiEmpresa;
   o[QStringLiteral("Delivery")] = Delivery;
+  o[QStringLiteral("PedidoFast")] = PedidoFast;
   o[QStringLiteral("Refazer")] = Refazer;
   o[QStringLiteral("Desconto")] = Desconto;
   o[QStringLiteral("ContraVale")] = ContraVale;
@@ -155,6 +156,7 @@ TPagamentoMesa TPagamentoMesa::DeTexto(const QString& texto) {
   p.Emissao = QDateTime::fromString(o.value(QStringLiteral("Emissao")).toString(), Qt::ISODate);
   p.MultiEmpresa = o.value(QStringLiteral("MultiEmpresa")).toBool();
   p.Delivery = o.value(QStringLiteral("Delivery")).toBool();
+  p.PedidoFast = o.value(QStringLiteral("PedidoFast")).toBool();
   p.Refazer = o.value(QStringLiteral("Refazer")).toBool();
   p.Desconto = o.value(QStringLiteral("Desconto")).toDouble();
   p.ContraVale = o.value(QStringLiteral("ContraVale")).toDouble();

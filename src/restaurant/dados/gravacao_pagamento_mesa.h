@@ -33,6 +33,9 @@ struct TPagamentoMesa {
   bool MultiEmpresa = false;
   // A delivery order: no table to free.
   bool Delivery = false;
+  // A sale written from the workstation's fast-food order for this payment:
+  // dropped when its coupon did not close.
+  bool PedidoFast = false;
   // The sale's earlier postings are replaced (the operator said so).
   bool Refazer = false;
   // Ledger titles (empty: not posted), their cost centres.

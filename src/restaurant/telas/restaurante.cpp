@@ -1014,6 +1014,8 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
           else
             ObservacaoSigaClick();
           consumida = true;
+        } else if (TeclaFast(w, k)) {
+          consumida = true;
         } else if (PnPreDelivery->isAncestorOf(w)) {
           consumida = TeclaDelivery(w, k);
         } else if (PnForma->isAncestorOf(w) || PnDesconto->isAncestorOf(w) || PnTransferencia->isAncestorOf(w)) {

@@ -373,6 +373,13 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void BtxClick(int n);
   // The payment forms of the panel (cash only in the first).
   void EncheFormasFast();
+  // The sale a fast-food payment wrote from the order taken back (stock
+  // returned), only while no payment of it was recorded.
+  void DesfazerVendaFast(const QString& empresa, const QString& numero, const QString& maquina);
+  // The service toggle of the fast-food payment panel (a table on "Mesas").
+  void BtFastServicoClick();
+  // Keys of the fast-food panel and of its payment panel; true when consumed.
+  bool TeclaFast(QWidget* campo, QKeyEvent* tecla);
   // The fast-food sale being paid and its order number ("Senha").
   QString NumeroVendaFast;
   int SenhaPainel = 0;

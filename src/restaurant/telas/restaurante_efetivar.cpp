@@ -484,9 +484,15 @@ void TRestaurante::AcertarPagamentoPendente() {
         GravarPagamentoMesa(pg);
         FechamentoPendente::Limpar(p.VarnelLocal);
         p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("pagamento concluído ") + pg.Numero);
+        // A fast-food order paid: the kitchen gets it now.
+        if (pg.PedidoFast && MelvoraDb) {
+          MelvoraDb->CriaGrupoImpressao(QStringLiteral("Fast"), QString(), pg.Numero);
+          ImpGrupo();
+        }
         break;
       case FechamentoPendente::TAcerto::Descartada:
         DesfazerReservaMesa(pg.Empresa, pg.Numero, pg.Maquina);
+        if (pg.PedidoFast) DesfazerVendaFast(pg.Empresa, pg.Numero, pg.Maquina);
         p.RegistraLog(QStringLiteral("Venda Pendente"),
                       QStringLiteral("cupom não fechado, pagamento descartado ") + pg.Numero);
         break;

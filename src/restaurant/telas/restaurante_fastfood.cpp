@@ -457,8 +457,12 @@ void TRestaurante::MontaMesaFast(QObject* chamador) {
       icone = 3;
       contagem.Contar(icone);
     }
-    auto* item = new QListWidgetItem(m.Mesa, MesasFast);
-    if (icone >= 0) item->setIcon(m_iconesMesa[icone]);
+    // Built with its picture: an icon set after the item joined the list
+    // redraws it once more.
+    if (icone >= 0)
+      new QListWidgetItem(m_iconesMesa[icone], m.Mesa, MesasFast);
+    else
+      new QListWidgetItem(m.Mesa, MesasFast);
   }
   const auto legendas = contagem.Legendas();
   QtAtivasFast->setText(legendas[0]);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -17,13 +18,17 @@
 #include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QToolButton>
 
+#include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "payment/dados/pagar_tmp_dados.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "platform/impressora_raw.h"
+#include "pos/cupom_pendente.h"
+#include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/dados/pagamento_mesa_dados.h"
 #include "restaurant/melv_arq.h"
@@ -34,6 +39,8 @@
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/variaveis.h"
+#include "stock/produto_venda.h"
 #include "stock/dados/rotinas_movimento.h"
 #include "stock/rotinas_estoque.h"
 
@@ -61,7 +68,10 @@ EP::TFormaMesa formaFast(const QString& descricao) { return LerFormaMesa(conexao
 
 // The sale of the workstation's order: header and items, stock moved, one
 // write. Its number (empty when it could not be written, the user told).
-QString gravarVendaFast(const TCabecalhoGravacao& cabecalho, const std::vector<TItemGravacao>& itens) {
+// `marcar` runs inside the write with the number, before it is committed
+// (the terminal's mark of a payment on the fiscal printer).
+QString gravarVendaFast(const TCabecalhoGravacao& cabecalho, const std::vector<TItemGravacao>& itens,
+                        const std::function<void(const QString&)>& marcar) {
   TFormProceda& p = hub();
   QString numero;
   try {
@@ -71,17 +81,27 @@ QString gravarVendaFast(const TCabecalhoGravacao& cabecalho, const std::vector<T
     RepetirEscrita([&](EscritaRede&) {
       numero = GravaCabecalhoMovimento(cabecalho);
       if (numero.isEmpty()) throw ErroBanco(QStringLiteral("a venda não pôde ser gravada"));
+      if (marcar) marcar(numero);
       for (const TItemGravacao& i : itens)
         if (!GravaItemMovimento(QStringLiteral("vendadet"), QStringLiteral("S"), cabecalho.Empresa, numero,
                                 cabecalho.Maquina, i))
           throw ErroBanco(QStringLiteral("um ítem da venda não pôde ser gravado"));
     });
   } catch (const ErroBanco& e) {
+    if (marcar) FechamentoPendente::Limpar(p.VarnelLocal);
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar, nada foi alterado !!!\n") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));
     return {};
   }
   return numero;
+}
+
+// The footer's first line on a coupon of the PAF edition of the restaurant:
+// the printer's user number, its report counter and its last coupon.
+QString RodapePafFast(TGrImpFiscal& ecf) {
+  return QStringLiteral("ECF:") + ecf.RetornaInformacao(QStringLiteral("numerousuario")).left(3) +
+         QStringLiteral("-Conferencia de Mesa-CER:") + ecf.RetornaInformacao(QStringLiteral("cer")) +
+         QStringLiteral("-COO:") + ecf.RetornaInformacao(QStringLiteral("coofinal"));
 }
 
 }  // namespace
@@ -123,6 +143,7 @@ void TRestaurante::montarPainelFastPagar() {
   g->addWidget(DbFastDesconto, 5, 1);
   g->addWidget(DbFastPercentual_, 5, 2);
   LigarCampo(DbFastDesconto);
+  LigarCampo(DbFastPercentual_);
   auto* botoes = new QHBoxLayout;
   BtFastServico = new QPushButton(QStringLiteral("&Serviço 10%"), PnFastPagar);
   BtFastServico->setObjectName(QStringLiteral("BtFastServico"));
@@ -137,6 +158,7 @@ void TRestaurante::montarPainelFastPagar() {
     botoes->addWidget(b);
   }
   g->addLayout(botoes, 6, 0, 1, 3);
+  connect(BtFastServico, &QPushButton::clicked, this, [this] { rodar([this] { BtServicoClick(BtFastServico); }); });
   connect(BtFastCalcular, &QPushButton::clicked, this, [this] { rodar([this] { CalcularClick(); }); });
   connect(BtFastSairPagamento, &QPushButton::clicked, this, [this] { rodar([this] { BtFastSairPagamentoClick(); }); });
   connect(BtFastExecutarPagamento, &QPushButton::clicked, this,
@@ -182,6 +204,68 @@ void TRestaurante::BtxClick(int n) {
   Valor[n]->setText(QStringLiteral("0,00"));
 }
 
+void TRestaurante::DesfazerVendaFast(const QString& empresa, const QString& numero, const QString& maquina) {
+  TFormProceda& p = hub();
+  try {
+    // Only this terminal's fast-food sale, while no payment of it was
+    // recorded (the coupon's number may be on it since the coupon opened).
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select count(*) from venda where empresa=:e and numero=:n and maquina=:m and "
+                            "placa='FastFood' and not exists (select 1 from caixa where caixa.empresa=:e and "
+                            "left(caixa.documento,length(:n)+1)=concat(:n,'-'))"));
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.ParamByName(QStringLiteral("n")) = numero;
+    q.ParamByName(QStringLiteral("m")) = maquina;
+    q.Open();
+    if (q.Eof() || q.Fields(0).AsInteger() == 0) return;
+    p.RegistraLog(QStringLiteral("Movimento"), QString());
+    RepetirEscrita([&](EscritaRede&) { ExcluirMovimentacao(empresa, numero); });
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+}
+
+bool TRestaurante::TeclaFast(QWidget* campo, QKeyEvent* tecla) {
+  if (!PnFastFoodVisivel()) return false;
+  const bool semModificador = (tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0;
+  if (PnFastPagar->isVisible() && PnFastPagar->isAncestorOf(campo)) {
+    // The payment panel: Enter walks the amounts and forms, F2 pays, Esc leaves.
+    if (!semModificador) return false;
+    switch (tecla->key()) {
+      case Qt::Key_F2:
+        if (BtFastExecutarPagamento->isEnabled()) BtFastExecutarPagamentoClick();
+        return true;
+      case Qt::Key_Escape:
+        BtFastSairPagamentoClick();
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: {
+        const QList<QWidget*> ordem{Valor[1], FastForma[2], Valor[2], FastForma[3], Valor[3],
+                                    FastForma[4], Valor[4], DbFastDesconto, DbFastPercentual_,
+                                    Valor[1]};
+        const qsizetype i = ordem.indexOf(campo == FastForma[1] ? Valor[1] : campo);
+        if (i >= 0) TFormProceda::FocaControle(ordem.at(i + 1));
+        return i >= 0;
+      }
+      default:
+        return false;
+    }
+  }
+  if (!PnFastFood->isAncestorOf(campo) || !semModificador) return false;
+  // The panel: F5 opens the payment, as in the hall; Enter on the chosen
+  // product or in its quantity launches the line, as its double click.
+  if (tecla->key() == Qt::Key_F5) {
+    if (BtFastPagar->isVisible()) BtFastPagarClick();
+    return true;
+  }
+  if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+      ((campo == ListProduto && ListProduto->currentRow() >= 0) || (campo == QtdeFast && !CodigoFast.isEmpty()))) {
+    BtFastLancarClick();
+    return true;
+  }
+  return false;
+}
+
 void TRestaurante::BtFastSairPagamentoClick() {
   BtFastExecutarPagamento->setEnabled(true);
   PnFastPagar->hide();
@@ -198,8 +282,20 @@ void TRestaurante::BtFastPagarClick() {
   BtFastExecutarPagamento->setEnabled(true);
   const bool mesa = ModoMesaFast();
   if (mesa) {
-    BtFastServico->show();
     MontaItensMesaFast();
+    // The table's service charge taken again over what it holds now.
+    const QString numero = NumeroVendaAtual();
+    if (!numero.isEmpty() && !db.VendaX.Vazio() && BtFastServico->isEnabled() &&
+        BtFastServico->text() == QStringLiteral("&Serviço 10%")) {
+      const QString empresa = db.VendaX.Texto(QStringLiteral("empresa"));
+      EdServico->setText(LancaTaxaServicoMesa(
+          MesaFocada(), numero, p.EmpresaPadrao.Text, QStringLiteral("0,00"),
+          db.VendaX.Campo(QStringLiteral("data")).toDate().toString(QStringLiteral("dd/MM/yyyy")),
+          NomeVendedor->text().trimmed(), db.VendaX.Texto(QStringLiteral("maquina"))));
+      db.SomaTotal(numero, empresa, N::TextoGeral(db.VendaX.Numero(QStringLiteral("descontototal"))), &db.VendaX);
+      MontaItensMesaFast();
+    }
+    BtFastServico->show();
   } else {
     BtFastServico->hide();
     TotalAPagar = TotalItBalcao();
@@ -303,11 +399,29 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
     }
     codigos << codigo;
   }
+  // The coupon this payment will print: the printer must answer before
+  // anything is written, and a payment an earlier stop left pending on
+  // this terminal is settled first.
+  QString coo;
+  if (fiscal) {
+    AcertarPagamentoPendente();
+    if (!FechamentoPendente::Ler(p.VarnelLocal).Vazia())
+      MostrarMensagem(apelido() + QStringLiteral(", um pagamento anterior espera a resposta da impressora fiscal, "
+                                                 "verifique a impressora !!!"),
+                      kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, Valor[1]);
+    bool lido = false;
+    const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
+    if (!lido)
+      MostrarMensagem(apelido() + QStringLiteral(", a impressora fiscal não respondeu, o pagamento não foi feito !!!"),
+                      kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, Valor[1]);
+    coo = N::ZerosEsquerda(atual + 1, 6);
+  }
   // 2.10
   PnFastPagar->hide();
   BtFastExecutarPagamento->setEnabled(false);
   const double desconto = painel.Desconto;
   const QDate hoje = hojeFast();
+  const QString maquina = p.NumeroCaixa.Text;
 
   // 2.11 / 2.12 The sale: the table's, or one written from the order.
   QString numero;
@@ -360,7 +474,21 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       i.Vendedor = it.Texto(QStringLiteral("vendedor"));
       itens.push_back(i);
     }
-    numero = gravarVendaFast(c, itens);
+    // On the fiscal printer the terminal's mark comes with the sale: a stop
+    // before the coupon closed finds it at the next opening and takes the
+    // sale back.
+    std::function<void(const QString&)> marcar;
+    if (fiscal)
+      marcar = [&](const QString& n) {
+        TPagamentoMesa m;
+        m.Numero = n;
+        m.Empresa = empresa;
+        m.Maquina = maquina;
+        m.Cupom = coo;
+        m.Delivery = m.PedidoFast = true;
+        FechamentoPendente::Marcar(p.VarnelLocal, n, coo, FechamentoPendente::Pendente, m.ParaTexto());
+      };
+    numero = gravarVendaFast(c, itens, marcar);
     if (numero.isEmpty()) {
       BtFastExecutarPagamento->setEnabled(true);
       return;
@@ -371,14 +499,9 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   // Undoes the sale written from the order when the payment stops before
   // it was recorded: the order stays on the panel.
   const auto desfazerVenda = [&] {
-    if (mesa) return;
-    try {
-      p.RegistraLog(QStringLiteral("Movimento"), QString());
-      RepetirEscrita([&](EscritaRede&) { ExcluirMovimentacao(empresa, numero); });
-    } catch (const ErroBanco& e) {
-      p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
-    }
+    if (!mesa) DesfazerVendaFast(empresa, numero, maquina);
   };
+
   // 2.13 The order number.
   SenhaPainel = m_ajustes.FastPainelRandomica ? p.NumeroAleatorio(999, 60)
                                               : int(PF::SenhaDoNumero(numero).toInt());
@@ -394,7 +517,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   pg.Numero = numero;
   pg.Empresa = empresa;
   pg.Mesa = mesa ? MesaFocada() : QString();
-  pg.Delivery = !mesa;
+  pg.Delivery = pg.PedidoFast = !mesa;
   pg.Placa = db.VendaX.Texto(QStringLiteral("placa"));
   pg.Maquina = p.NumeroCaixa.Text;
   pg.NumeroCaixa = p.NumeroCaixa.Text;
@@ -423,46 +546,67 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   pg.MesaFocada = MesaFocada();
   pg.Observacao = db.VendaX.Texto(QStringLiteral("observacao"));
 
-  // 2.14 The coupon: the sale reserved for this terminal first, so that a
-  // second terminal paying it is refused.
+  // 2.14 The coupon: the terminal's mark with all the recording needs, the
+  // sale reserved for this terminal (a second terminal paying it is
+  // refused), and only a coupon the printer closed is recorded.
   const QString senha = QString::number(SenhaPainel);
   if (fiscal) {
-    bool lido = false;
-    const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
-    pg.Cupom = N::ZerosEsquerda(lido ? atual + 1 : 1, 6);
+    pg.Cupom = coo;
     pg.NumeroFabricacao = NumeroFabricacaoEcf;
     pg.NumeroUsuario = NumeroUsuarioEcf;
     pg.MfAdicional = MfAdicionalEcf;
     pg.ModeloEcf = ModeloEcf;
-    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
+    const auto largar = [&] {
+      FechamentoPendente::Limpar(p.VarnelLocal);
       desfazerVenda();
       BtFastExecutarPagamento->setEnabled(true);
+    };
+    FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Pendente, pg.ParaTexto());
+    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
+      largar();
       MostrarMensagem(apelido() + QStringLiteral(", esta venda já foi paga ou está sendo paga em outro terminal !!!"),
                       kAtencao, QStringLiteral("ERRO"));
       return;
     }
+    // The coupon's footer for this sale; the terminal's own back afterwards.
+    // The order number rides on the coupon's note line, which every
+    // printer prints (the footer has three lines of its own).
     struct TVoltaRodape {
       QString& Texto;
       const QString Antes;
       ~TVoltaRodape() { Texto = Antes; }
-    } rodape{Fiscal04, Fiscal04};
-    Fiscal04 = QStringLiteral("  Senha = ") + senha;
-    bool emitido = false;
+    } rodape1{Fiscal01, Fiscal01}, rodape4{Fiscal04, Fiscal04}, nota{ObservacaoCupomFiscal, ObservacaoCupomFiscal};
+    if (p.VersaoEspecial.Text == QLatin1String("PAF") && Variaveis &&
+        static_cast<const QString&>(Variaveis->SistemaAtivo) == QLatin1String("Melvora"))
+      Fiscal01 = RodapePafFast(*GrImpFiscal);
+    Fiscal04 = ObservacaoCupomFiscal = QStringLiteral("  Senha = ") + senha;
     try {
-      emitido = GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QStringLiteral("REPIQUE"),
-                                                 codigos, QStringLiteral("venda"), true, ListProduto, QString(),
-                                                 QString());
+      GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QStringLiteral("REPIQUE"), codigos,
+                                       QStringLiteral("venda"), true, ListProduto, QString(), QString());
     } catch (const EAbort&) {
     }
-    if (!emitido) {
-      // Refused: nothing of the sale stays, the order stays on the panel.
-      DesfazerReservaMesa(empresa, numero, pg.Maquina);
-      desfazerVenda();
-      BtFastExecutarPagamento->setEnabled(true);
-      if (mesa) MontaItensMesaFast();
-      return;
+    // The printer's counters decide: a coupon that closed is recorded even
+    // when the layer reported a failure after closing it.
+    switch (CupomPendenteFechou(pg.Cupom)) {
+      case FechamentoPendente::TCupom::NaoFechou:
+        // Refused: nothing of the sale stays, the order stays on the panel.
+        DesfazerReservaMesa(empresa, numero, pg.Maquina);
+        largar();
+        if (mesa) MontaItensMesaFast();
+        return;
+      case FechamentoPendente::TCupom::NaoSabe:
+        // The order now belongs to the pending payment, settled at the next
+        // opening against the printer.
+        if (!mesa) FastLimparDados();
+        MostrarMensagem(apelido() + QStringLiteral(", a impressora fiscal não respondeu: o pagamento será concluído ao "
+                                                   "abrir o salão de novo !!!"),
+                        kAtencao, QStringLiteral("ERRO"));
+        return;
+      case FechamentoPendente::TCupom::Fechou:
+        break;
     }
     if (!p.CupomFiscal.Text.trimmed().isEmpty()) pg.Cupom = p.CupomFiscal.Text.trimmed();
+    FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Fechado, pg.ParaTexto());
   }
   // 2.15
   p.LastBuy.Text = numero;
@@ -473,12 +617,23 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   try {
     estado = GravarPagamentoMesa(pg);
   } catch (const ErroBanco& e) {
+    if (fiscal) {
+      // The coupon closed: the mark keeps the payment for the next opening,
+      // and the order is not offered for a second coupon.
+      if (!mesa) FastLimparDados();
+      MostrarMensagem(apelido() + QStringLiteral(", o cupom foi impresso mas o pagamento não pôde ser gravado: será "
+                                                 "concluído ao abrir o salão de novo !!!\n") +
+                          e.Mensagem,
+                      kAtencao, QStringLiteral("ERRO"));
+      return;
+    }
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar, nada foi alterado !!!\n") + e.Mensagem,
                     kAtencao, QStringLiteral("ERRO"));
-    if (!fiscal) desfazerVenda();
+    desfazerVenda();
     BtFastExecutarPagamento->setEnabled(true);
     return;
   }
+  if (fiscal) FechamentoPendente::Limpar(p.VarnelLocal);
   if (estado != TEstadoPagamentoMesa::Gravado) {
     if (!fiscal) desfazerVenda();
     BtFastExecutarPagamento->setEnabled(true);
@@ -591,3 +746,4 @@ void TRestaurante::FastPagarAVistaClick() {
   tmp.Esvaziar();
   for (const TParcela& l : plano.Linhas) tmp.Inserir(l);
 }
+

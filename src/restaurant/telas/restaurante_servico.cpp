@@ -75,6 +75,10 @@ void TRestaurante::BtServicoClick(QObject* sender) {
     if (N::TextoParaInteiro(MesaFocada()) != 0) DefineBotaoServico(MesaFocada(), QStringLiteral("S"));
     return;
   }
+  if (sender == BtFastServico) {
+    BtFastServicoClick();
+    return;
+  }
   if (!BtServico->isEnabled()) return;
   const QString numero = NumeroVendaAtual();
   const QString empresaVenda = db.VendaX.Texto(QStringLiteral("empresa"));
@@ -103,6 +107,29 @@ void TRestaurante::BtServicoClick(QObject* sender) {
   if (db.VendaDet.Ativo()) db.VendaDet.Atualizar();
   MontaVenda();
   ComoPagarProdutos();
+}
+
+// The fast-food payment panel's toggle of the table on "Mesas": the service
+// row goes, the table's state follows the caption, and the panel is filled
+// again (which takes the service again when it is on).
+void TRestaurante::BtFastServicoClick() {
+  TMelvoraDb& db = *MelvoraDb;
+  if (!BtFastServico->isEnabled() || !ModoMesaFast()) return;
+  const QString numero = NumeroVendaAtual();
+  if (numero.isEmpty()) return;
+  const QString empresaVenda = db.VendaX.Texto(QStringLiteral("empresa"));
+  const bool tirar = BtFastServico->text() != kSemServico;
+  if (tirar && !PedirLiberacao(QStringLiteral("Senha para tirar Serviço"), QStringLiteral("melvoratirarservico"),
+                               QStringLiteral("Liberada alteração de taxa de serviço na Venda ") + numero +
+                                   QLatin1Char(' ') + db.VendaX.Texto(QStringLiteral("placa")),
+                               false, CorMensagem::Vermelho, 0, QString()))
+    return;
+  if (!db.ServicoDaMesa(FastMesa->text(), numero, empresaVenda, tirar, true)) return;
+  BtServicoGeral->setText(tirar ? kSemServico : kComServico);
+  BtFastServico->setText(BtServicoGeral->text());
+  PnFastPagar->hide();
+  MontaItensMesaFast();
+  BtFastPagarClick();
 }
 
 // ---------------------------------------------------------------------------

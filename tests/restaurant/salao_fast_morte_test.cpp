@@ -1,0 +1,106 @@
+// The fast-food payment on the emulated fiscal printer killed before and
+// after each statement the client library sends from the terminal's mark
+// (written with the sale, before its coupon) to the mark cleared, then the
+// panel opened again: a coupon that closed is recorded once, one that did
+// not leaves no sale and the stock as it was.
+#include "salao_morte.h"
+
+#include "pos/dados/fechamento_pendente.h"
+#include "pos/morte_no_comando.h"
+#include "restaurant/telas/restaurante.h"
+
+namespace {
+
+const char* const kPastaFastMorto = "VARNEL_FAST_MORTO_PASTA";
+const char* const kPontoFastMorto = "VARNEL_FAST_MORTO_PONTO";
+
+// The child: one line of 100,00 launched on the panel and paid in cash on
+// the parent's databases and printer, killed at the point it was told (0:
+// never; it prints how many statements were counted).
+TEST(FastFilho, PagaAteMorrer) {
+  if (qEnvironmentVariableIsEmpty(kPastaFastMorto)) GTEST_SKIP() << "runs only as the child of the kill test";
+  PagarAteMorrer(
+      kPastaFastMorto, kPontoFastMorto,
+      [] {
+        TRestaurante* r = TRestaurante::AbrirFastFood();
+        if (!r) return r;
+        r->CodigoFast = "10";
+        r->PrecoFast = 100;
+        r->QtdeFast->setText("1");
+        r->BtFastLancarClick();
+        r->BtFastPagarClick();
+        return r;
+      },
+      [](TRestaurante* r) { r->BtFastExecutarPagamentoClick(); });
+}
+
+class FastMorto : public TesteSalaoMorto {
+ protected:
+  void SetUp() override {
+    TesteSalao::SetUp();
+    CriarTabelasDoPagamento();
+    Db->CriaImpFiscal();
+    Db->CriaGrupo();
+    Db->CriaKit();
+    Db->CriaGradeMovimento();
+    Produto("10", "COMBO", 100);
+  }
+  // A fresh printer, no sale, the stock at 100.
+  void Semear() {
+    SemPagamentos();
+    Rede("update estoque set saldo=100 where codigo='10'");
+  }
+  bool Filho(int ponto, QString* saida) {
+    return FilhoMorto("FastFilho.PagaAteMorrer", kPastaFastMorto, Pasta(), kPontoFastMorto, ponto, saida);
+  }
+  void MatarEmCadaComando(int parte, int partes);
+};
+
+void FastMorto::MatarEmCadaComando(int parte, int partes) {
+  Semear();
+  QString saida;
+  ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 5) << saida.toStdString();
+  ASSERT_EQ(V("select count(*) from caixa"), "1") << saida.toStdString();
+  int fechados = 0, abertos = 0;
+  for (int ponto = 1 + parte; ponto <= 2 * passos; ponto += partes) {
+    SCOPED_TRACE(ponto);
+    Semear();
+    const int cupons = EcfEmulada().Ccf();
+    if (!Filho(ponto, &saida)) {
+      ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
+    }
+    // The program starts again with the printer as the child left it.
+    ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+    const bool fechou = EcfEmulada().Ccf() > cupons && !EcfEmulada().CupomAberto();
+    delete Restaurante;
+    TRestaurante::AbrirFastFood();
+    delete Restaurante;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GrImpFiscal = nullptr;
+    EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+    EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+    if (fechou) {
+      ++fechados;
+      EXPECT_EQ(V("select count(*) from venda where placa='FastFood'"), "1");
+      EXPECT_EQ(V("select count(*) from caixa"), "1");
+      EXPECT_EQ(V("select count(*) from recpag"), "1");
+      EXPECT_EQ(Saldo("10"), 99);
+    } else {
+      ++abertos;
+      EXPECT_EQ(V("select count(*) from venda"), "0");
+      EXPECT_EQ(V("select count(*) from vendadet"), "0");
+      EXPECT_EQ(V("select count(*) from caixa"), "0");
+      EXPECT_EQ(Saldo("10"), 100);
+    }
+  }
+  EXPECT_GT(fechados, 0);
+  EXPECT_GT(abertos, 0);
+  std::printf("pontos de morte: %d, desta parte fechados %d, abertos %d\n", 2 * passos, fechados, abertos);
+}
+
+TEST_F(FastMorto, PontosImpares) { MatarEmCadaComando(0, 2); }
+TEST_F(FastMorto, PontosPares) { MatarEmCadaComando(1, 2); }
+
+}  // namespace
