@@ -697,13 +697,26 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
   const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
     TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
   };
+  // The separators of a master's caption strip and of the rows under it
+  // are one rule each, drawn when the run ends.
+  double inicioRegua = -1, fimRegua = -1;
+  const auto fecharReguas = [&] {
+    if (inicioRegua >= 0)
+      for (double x : d.Separadores)
+        pintor.drawLine(QPointF(x + kSeparadorCaixas / 2, inicioRegua), QPointF(x + kSeparadorCaixas / 2, fimRegua));
+    inicioRegua = fimRegua = -1;
+  };
   const auto separadores = [&](double topo, double altura) {
-    for (double x : d.Separadores)
-      pintor.drawLine(QPointF(x + kSeparadorCaixas / 2, topo), QPointF(x + kSeparadorCaixas / 2, topo + altura));
+    if (inicioRegua < 0 || topo > fimRegua + 1.5) {
+      fecharReguas();
+      inicioRegua = topo;
+    }
+    fimRegua = topo + altura;
   };
   double y = kCabecalhoCaixas;
   for (size_t i : d.Paginas[size_t(pagina)].Linhas) {
     const Linha& l = d.Linhas[i];
+    if (l.Papel != Tipo::Detalhe) fecharReguas();
     switch (l.Papel) {
       case Tipo::Secao: {
         pintor.drawRect(QRectF(0, y, largura, 22));
@@ -733,7 +746,10 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
             escrever(celula, QRectF(cel.X + 2, y + 2, std::max(1.0, cel.Largura - 4), 13), cel.Alinhamento, l.Textos[t]);
         }
         separadores(y, l.Memo.isEmpty() ? h : h - 13);
-        if (!l.Memo.isEmpty()) escrever(celula, QRectF(0, y + h - 13, largura, 12), Qt::AlignLeft, l.Memo);
+        if (!l.Memo.isEmpty()) {
+          fecharReguas();
+          escrever(celula, QRectF(0, y + h - 13, largura, 12), Qt::AlignLeft, l.Memo);
+        }
         y += h;
         break;
       }
@@ -757,6 +773,7 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
       }
     }
   }
+  fecharReguas();
   if (d.Paginas[size_t(pagina)].Resumo) {
     for (size_t s = 0; s < d.RotulosResumo.size() && s < d.Resumo.size(); ++s) {
       escrever(rotulo, QRectF(0, y + 4, 160, 14), Qt::AlignLeft, d.RotulosResumo[s]);
