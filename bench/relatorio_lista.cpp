@@ -106,11 +106,12 @@ void ListaSecoesParaPdf(benchmark::State& state) {
   const QString piso = g_pastaLista + QStringLiteral("/secoes_piso.pdf");
   for (auto _ : state) {
     int paginas = 0;
+    double layout = 0;
     TParPiso par;
     for (int rodada = 0; rodada < VezesBench(3); ++rodada)
       par.Medir(
           [&] {
-            r.Prepare();
+            layout += MedirSegundos([&] { r.Prepare(); });
             const TPaginasRelatorio& folhas = r.Paginas();
             paginas = folhas.Quantidade();
             ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
@@ -132,6 +133,8 @@ void ListaSecoesParaPdf(benchmark::State& state) {
     state.SetIterationTime(par.Caminho());
     par.Relatar(state);
     state.counters["paginas"] = paginas;
+    // The share of the layout (pages of lines) in the list's time.
+    state.counters["ms_layout"] = layout * 1e3 / VezesBench(3);
   }
   r.Mestre = r.Detalhe = nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include "platform/banco.h"
 #include "printing/regras/layout_relatorio.h"
+#include "printing/regras/texto_celula.h"
 #include "reports/regras/colunas_lista.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -169,6 +170,34 @@ void TCabecalhoLista::TomarSistema() {
   if (DataHora.isEmpty()) DataHora = Emissao;
 }
 
+void PintarCabecalhoQuick(QPainter& pintor, const TCabecalhoLista& d, double w, int pagina) {
+  if (!d.Logo.isNull()) {
+    const QSizeF t = QSizeF(d.Logo.size()).scaled(QSizeF(87, 49), Qt::KeepAspectRatio);
+    pintor.drawPixmap(QRectF(QPointF(4, 4), t), d.Logo, QRectF(d.Logo.rect()));
+  }
+  // A title too wide for its place is written smaller, and cut visibly only
+  // below the legible size.
+  const auto titulo = [&pintor](const QFont& f, const QRectF& area, const QString& texto) {
+    TextoNaCelula(pintor, area, texto, f, Qt::AlignHCenter | Qt::AlignVCenter, TConteudoCelula::Texto, false);
+  };
+  const double largura = std::max(1.0, w - 198);
+  titulo(FonteLista(QStringLiteral("Arial"), 12, true), QRectF(99, 3, largura, 22), d.Titulos[0]);
+  titulo(FonteLista(QStringLiteral("Arial"), 10, true), QRectF(99, 27, largura, 20), d.Titulos[1]);
+  pintor.drawLine(QPointF(0, 56), QPointF(w - 15, 56));
+  titulo(FonteLista(QStringLiteral("Arial"), 7), QRectF(0, 58, w - 15, 16), d.Titulos[2]);
+  const QFont pequena = FonteLista(QStringLiteral("MS Serif"), 7);
+  const QDateTime agora = QDateTime::currentDateTime();
+  const QString rotulos[] = {QStringLiteral("Página:"), QStringLiteral("Data:"), QStringLiteral("Hora:"),
+                             QStringLiteral("Versão:")};
+  const QString valores[] = {QString::number(pagina + 1), agora.toString(QStringLiteral("dd/MM/yyyy")),
+                             agora.toString(QStringLiteral("hh:mm:ss")), d.Versao};
+  pintor.setFont(pequena);
+  for (int i = 0; i < 4; ++i) {
+    pintor.drawText(QRectF(w - 99, 4 + 12 * i, 42, 12), Qt::AlignLeft | Qt::AlignVCenter, rotulos[i]);
+    pintor.drawText(QRectF(w - 57, 4 + 12 * i, 57, 12), Qt::AlignLeft | Qt::AlignVCenter, valores[i]);
+  }
+}
+
 void PintarCabecalhoLista(QPainter& pintor, const TCabecalhoLista& d, double largura, int pagina, int paginas,
                           bool paisagem, const QRectF& caixaLogo, double linhaTerciario) {
   if (!d.Logo.isNull()) {
@@ -225,6 +254,8 @@ struct TRelatorioLista::Desenho : TCabecalhoLista {
     QString Titulo;
     double X, Largura;
     Qt::Alignment Alinhamento;
+    int TamanhoFonte = 0;  // the column's own data font (0: the list's)
+    bool Cresce = false;   // wrapped whole, the row as tall as it needs
   };
   std::vector<Coluna> Colunas;
   std::vector<double> Separadores;  // left edge of each separator's slot
@@ -338,7 +369,8 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
       d->Separadores.push_back(x);
       x += kSeparador;
     }
-    d->Colunas.push_back({colunas[i].Titulo, x, colunas[i].Largura * fator, colunas[i].Alinhamento});
+    d->Colunas.push_back({colunas[i].Titulo, x, colunas[i].Largura * fator, colunas[i].Alinhamento,
+                          colunas[i].TamanhoFonte, colunas[i].Cresce});
     x += colunas[i].Largura * fator;
   }
   d->FotoLargura = larguraFoto * (fotoNaBorda ? 1.0 : fator);
@@ -349,7 +381,19 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   d->AlturaLinha = std::max<double>(modelo.BandaDados->height(), std::ceil(medida.height()) + 2);
   if (d->ComFoto)
     d->FotoAltura = fotoNaBorda ? modelo.BandaDados->height() : std::max(d->AlturaLinha, double(modelo.AlturaFoto));
+  // A column printing in a larger font of its own makes every row taller.
+  for (const auto& c : d->Colunas)
+    if (c.TamanhoFonte > 0)
+      d->AlturaLinha = std::max(d->AlturaLinha,
+                                std::ceil(QFontMetricsF(FonteLista(QStringLiteral("Arial"), c.TamanhoFonte)).height()) + 2);
   const double alturaComFoto = d->ComFoto ? std::max(d->AlturaLinha, d->FotoAltura) : d->AlturaLinha;
+  // The columns whose text grows with its content, and their fonts.
+  std::vector<std::pair<size_t, QFont>> crescem;
+  for (size_t k = 0; k < d->Colunas.size(); ++k)
+    if (d->Colunas[k].Cresce)
+      crescem.emplace_back(k, FonteLista(QStringLiteral("Arial"), d->Colunas[k].TamanhoFonte > 0
+                                                                      ? d->Colunas[k].TamanhoFonte
+                                                                      : modelo.TamanhoFonte));
 
   // The memo band under each row.
   const TCelulaLista* memo = nullptr;
@@ -435,6 +479,16 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
           }
         }
         d->Textos.push_back(texto);
+      }
+      // A growing column's text wrapped in its column: the row as tall as it.
+      for (const auto& [k, f] : crescem) {
+        const QString& texto = d->Textos[d->Textos.size() - fontes.size() + k];
+        if (texto.isEmpty()) continue;
+        const QFontMetricsF m(f);
+        const double largura = std::max(1.0, d->Colunas[k].Largura - 4);
+        if (m.horizontalAdvance(texto) <= largura) continue;
+        const qsizetype linhas = QuebrarTextoCelula(texto, f, largura).size();
+        linha.Altura = std::max(linha.Altura, std::ceil(m.height() + double(linhas - 1) * m.lineSpacing()) + 2);
       }
       if (d->ComFoto) {
         const auto f = Dados->FindField(campoFoto);
@@ -551,6 +605,13 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
   // Rows, each with what prints under it. Rows with nothing under them are
   // ruled by one line per separator down the whole page.
   const size_t porLinha = d.Colunas.size();
+  // Each column's data font (its own, or the list's) and its measures.
+  std::vector<QFont> fontesColunas;
+  std::vector<QFontMetricsF> medidasColunas;
+  for (const auto& c : d.Colunas) {
+    fontesColunas.push_back(c.TamanhoFonte > 0 ? FonteLista(QStringLiteral("Arial"), c.TamanhoFonte) : fonte);
+    medidasColunas.emplace_back(fontesColunas.back());
+  }
   const auto& folha = d.Folhas[size_t(pagina)];
   const bool seguidas = std::none_of(folha.begin(), folha.end(), [&d](int i) {
     return size_t(i) < d.Linhas.size() && (!d.Linhas[size_t(i)].Abaixo.isEmpty() || d.Linhas[size_t(i)].AlturaMemo > 0);
@@ -564,9 +625,21 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
     for (size_t c = 0; c < porLinha; ++c) {
       const auto& col = d.Colunas[c];
       const double w = std::max(1.0, col.Largura - 4);
-      const QString texto = medida.elidedText(d.Textos[size_t(indice) * porLinha + c], Qt::ElideRight, w);
-      pintor.drawText(QRectF(col.X + 2, y + 1, w, std::min(l.Altura, std::max(14.0, d.AlturaLinha - 2))),
-                      col.Alinhamento | Qt::AlignVCenter, texto);
+      const QString& texto = d.Textos[size_t(indice) * porLinha + c];
+      const QFontMetricsF& m = medidasColunas[c];
+      if (col.TamanhoFonte > 0) pintor.setFont(fontesColunas[c]);
+      if (col.Cresce && m.horizontalAdvance(texto) > w) {
+        // Whole, wrapped in its column from the row's top.
+        double topo = y + 1;
+        for (const QString& parte : QuebrarTextoCelula(texto, fontesColunas[c], w)) {
+          pintor.drawText(QRectF(col.X + 2, topo, w, m.height()), col.Alinhamento | Qt::AlignTop, parte);
+          topo += m.lineSpacing();
+        }
+      } else {
+        pintor.drawText(QRectF(col.X + 2, y + 1, w, std::min(l.Altura, std::max(14.0, d.AlturaLinha - 2))),
+                        col.Alinhamento | Qt::AlignVCenter, m.elidedText(texto, Qt::ElideRight, w));
+      }
+      if (col.TamanhoFonte > 0) pintor.setFont(fonte);
     }
     if (!seguidas)
       for (double s : d.Separadores)
@@ -619,8 +692,9 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
                         s.Rotulo);
         if (s.Campo.isEmpty()) continue;
         const auto somaNaColuna = lugarColuna(s.ColunaSoma);
-        const QRectF lugar = somaNaColuna.first >= 0 ? QRectF(somaNaColuna.first + 2, y, somaNaColuna.second - 4, linha)
-                                                     : QRectF(s.EsquerdaSoma, y, s.Largura, linha);
+        const QRectF lugar = (somaNaColuna.first >= 0 ? QRectF(somaNaColuna.first + 2, y, somaNaColuna.second - 4, linha)
+                                                      : QRectF(s.EsquerdaSoma, y, s.Largura, linha))
+                                 .translated(s.Deslocamento, 0);
         pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter, valor);
       }
       y += linha + 4;
@@ -792,6 +866,8 @@ void TGenerico01::Limpar() {
     dado->DataFormula.clear();
     dado->DisplayMask.clear();
     dado->HelpKeyword.clear();
+    dado->TamanhoFonte = 0;
+    dado->Cresce = false;
   }
   Imagem->clear();
   TituloPrincipal->clear();
@@ -836,7 +912,7 @@ std::vector<TGenerico01::Coluna> TGenerico01::Colunas() const {
                                                                    : 100;
     colunas.push_back({titulo->text(), dado->toolTip().isEmpty() ? dado->DataField : dado->toolTip(), double(largura),
                        dado->alignment() & Qt::AlignHorizontal_Mask, dado->property("FormatoData").toString(),
-                       int(i + 1)});
+                       int(i + 1), dado->TamanhoFonte, dado->Cresce});
   }
   return colunas;
 }

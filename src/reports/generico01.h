@@ -66,6 +66,12 @@ QFont FonteLista(const QString& familia, double pontos, bool negrito = false);
 // not negative, a line there with the third title under it (17 high).
 void PintarCabecalhoLista(QPainter& pintor, const TCabecalhoLista& cabecalho, double largura, int pagina,
                           int paginas, bool paisagem, const QRectF& caixaLogo, double linhaTerciario);
+// The heading of the second engine's lists (`TImpGenerico01`-`04`), in
+// report pixels from the band's top-left corner, `largura` the band's width:
+// the logo (87 x 49), the two titles centred, a line at 56 with the third
+// title under it, and the "Página:"/"Data:"/"Hora:"/"Versão:" block at the
+// band's right edge (captions at width - 99, values at width - 57).
+void PintarCabecalhoQuick(QPainter& pintor, const TCabecalhoLista& cabecalho, double largura, int pagina);
 
 class TRelatorioLista : public TRelatorio {
   Q_OBJECT
@@ -119,6 +125,11 @@ class TCelulaLista : public QLabel {
 public:
   using QLabel::QLabel;
   QString DataField, DataFormula, DisplayMask, HelpKeyword;
+  // A column's own data: its font size in points (0: the list's), and
+  // whether its text grows with its content (printed whole, wrapped in the
+  // column, the row as tall as it needs) instead of keeping to one line.
+  int TamanhoFonte = 0;
+  bool Cresce = false;
   // The rows a sum adds up (none: the list's own); `Tag` 1 right-justifies
   // a master value.
   TConsulta* DataSource = nullptr;
@@ -219,6 +230,8 @@ public:
     int ColunaRotulo = 0;
     // The decimals the sum is rounded and shown to.
     int Casas = 2;
+    // Pixels the sum is moved to the right of its place (negative: left).
+    int Deslocamento = 0;
   };
   std::vector<Soma> Somas;
   // Hides every column and clears the titles, the picture, the texts under
@@ -232,6 +245,8 @@ public:
     Qt::Alignment Alinhamento;
     QString FormatoData;
     int Numero = 0;
+    int TamanhoFonte = 0;  // the cell's own (0: the list's)
+    bool Cresce = false;
   };
   std::vector<Coluna> Colunas() const;
   // Whether column n prints (see `Lb`).

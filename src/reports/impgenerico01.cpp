@@ -1,6 +1,5 @@
 #include "reports/impgenerico01.h"
 
-#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "platform/banco.h"
+#include "printing/regras/texto_celula.h"
 #include "reports/regras/colunas_lista.h"
 #include "shared/dados/configuracao.h"
 #include "shared/regras/calculo_expressao.h"
@@ -257,34 +257,14 @@ void TImpGenerico01::pintarDesenho(const Desenho& d, QPainter& pintor, int pagin
   QPen fina(Qt::black);
   fina.setWidthF(0.75);
   pintor.setPen(fina);
+  // Every text fitted to its cell (shrunk, or a free text cut visibly;
+  // amounts and numbers never cut).
   const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
-    pintor.setFont(f);
-    pintor.drawText(area, a | Qt::AlignVCenter,
-                    QFontMetricsF(f).elidedText(texto, Qt::ElideRight, std::max(1.0, area.width())));
+    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
   };
   // Heading: logo, the titles centred, the page/date/time/version block
   // anchored at the band's right edge, the caption strip.
-  if (!d.Logo.isNull()) {
-    const QSizeF t = QSizeF(d.Logo.size()).scaled(QSizeF(87, 49), Qt::KeepAspectRatio);
-    pintor.drawPixmap(QRectF(QPointF(4, 4), t), d.Logo, QRectF(d.Logo.rect()));
-  }
-  const QRectF titulos(99, 0, std::max(1.0, w - 198), 0);
-  escrever(FonteLista(QStringLiteral("Arial"), 12, true), QRectF(titulos.x(), 3, titulos.width(), 22),
-           Qt::AlignHCenter, d.Titulos[0]);
-  escrever(FonteLista(QStringLiteral("Arial"), 10, true), QRectF(titulos.x(), 27, titulos.width(), 20),
-           Qt::AlignHCenter, d.Titulos[1]);
-  pintor.drawLine(QPointF(0, 56), QPointF(w - 15, 56));
-  escrever(FonteLista(QStringLiteral("Arial"), 7), QRectF(0, 58, w - 15, 16), Qt::AlignHCenter, d.Titulos[2]);
-  const QFont pequena = FonteLista(QStringLiteral("MS Serif"), 7);
-  const QDateTime agora = QDateTime::currentDateTime();
-  const QString rotulos[] = {QStringLiteral("Página:"), QStringLiteral("Data:"), QStringLiteral("Hora:"),
-                             QStringLiteral("Versão:")};
-  const QString valores[] = {QString::number(pagina + 1), agora.toString(QStringLiteral("dd/MM/yyyy")),
-                             agora.toString(QStringLiteral("hh:mm:ss")), d.Versao};
-  for (int i = 0; i < 4; ++i) {
-    escrever(pequena, QRectF(w - 99, 4 + 12 * i, 42, 12), Qt::AlignLeft, rotulos[i]);
-    escrever(pequena, QRectF(w - 57, 4 + 12 * i, 57, 12), Qt::AlignLeft, valores[i]);
-  }
+  PintarCabecalhoQuick(pintor, d, w, pagina);
   pintor.drawLine(QPointF(0, 78), QPointF(w - 15, 78));
   pintor.drawLine(QPointF(0, 100), QPointF(w - 15, 100));
   const QFont legenda = FonteLista(QStringLiteral("Arial"), 8);

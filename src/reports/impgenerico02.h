@@ -1,8 +1,11 @@
-// The master/detail listing template: a section per master row (heading
-// `MasterLabel` and the master field named in `MasterDb`'s hint), the detail
-// rows in columns `Lb<nn>`/`Db<nn>`, the section footer sum (`RotuloParcial`,
-// `CampoParcial`: off when no field) and the summary sums `Somas` (caption,
-// expression over the master rows, mask).
+// The master/detail listing template on A4: a master band per master row
+// (`MasterLabel` on light yellow with the master field named in `MasterDb`'s
+// hint after it, the column captions `Lb<nn>` at the left edges and widths
+// the caller gives), the detail rows in cells `Db<nn>` under their captions
+// with a separator 5 pixels before each used caption from the second on,
+// the section sum (`RotuloParcial`, `CampoParcial` under `ColunaParcial`;
+// off when no field) and the summary sums `Somas` (caption, expression over
+// the master rows, mask).
 #pragma once
 
 #include <QPointer>

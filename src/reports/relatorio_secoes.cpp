@@ -24,10 +24,8 @@ constexpr double kTopoCaixas = 5 * kMmSecoes;
 constexpr double kCabecalhoCaixas = 79;
 constexpr double kRodapeCaixas = 12;
 constexpr double kSeparadorCaixas = 5;
-// Widths are in report pixels (96 per inch); the page in points.
-constexpr double kPontosSecoes = 72.0 / 96.0;
-constexpr double kMargemSecoes = 20;
-constexpr double kLogoSecoes = 40;
+// A summary line of the plain layout.
+constexpr double kLinhaResumo = 16;
 
 QLabel* rotuloSecoes(QWidget* pai, const QString& nome) {
   auto* l = new QLabel(pai);
@@ -112,6 +110,8 @@ QLabel* TRelatorioSecoes::Lb(int n) {
     const QString numero = QStringLiteral("%1").arg(m_colunas.size() + 1, 2, 10, QLatin1Char('0'));
     m_colunas.emplace_back(rotuloSecoes(this, QStringLiteral("Lb") + numero),
                            celulaSecoes(this, QStringLiteral("Db") + numero));
+    m_colunas.back().first->setGeometry(0, 22, 41, 17);
+    m_posicionada.push_back(false);
   }
   return m_colunas[size_t(n - 1)].first;
 }
@@ -158,9 +158,18 @@ TCelulaLista* TRelatorioSecoes::Db(int n) {
 void TRelatorioSecoes::DefinirColuna(int n, const QString& titulo, int largura, const QString& campo,
                                      Qt::Alignment alinhamento) {
   Lb(n)->setText(titulo);
+  Lb(n)->setGeometry(Lb(n)->x(), 22, largura, 17);
   Db(n)->setFixedWidth(largura);
   Db(n)->setToolTip(campo);
   Db(n)->setAlignment(alinhamento);
+  m_posicionada[size_t(n - 1)] = false;
+}
+
+void TRelatorioSecoes::DefinirColuna(int n, const QString& titulo, int esquerda, int largura, const QString& campo,
+                                     Qt::Alignment alinhamento) {
+  DefinirColuna(n, titulo, largura, campo, alinhamento);
+  Lb(n)->move(esquerda, 22);
+  m_posicionada[size_t(n - 1)] = true;
 }
 
 void TRelatorioSecoes::Limpar() {
@@ -168,6 +177,7 @@ void TRelatorioSecoes::Limpar() {
     titulo->clear();
     limparCelula(dado);
   }
+  std::fill(m_posicionada.begin(), m_posicionada.end(), false);
   limparBandas();
   for (QLabel* l : {Imagem, TituloPrincipal, TituloSecundario, TituloTerciario, MasterLabel}) l->clear();
   MasterDb->setToolTip(QString());
@@ -196,14 +206,6 @@ double TRelatorioSecoes::ValorExpressao(const QString& expressao) const {
 }
 
 struct TRelatorioSecoes::Desenho : TCabecalhoLista {
-  struct Coluna {
-    QString Titulo;
-    bool Visivel;
-    double Largura;
-    Qt::Alignment Alinhamento;
-  };
-  std::vector<Coluna> Colunas;
-  int LinhasTitulo = 1;  // the lines the column titles take
   std::vector<Linha> Linhas;
   std::vector<Pagina> Paginas;
   std::vector<QString> Resumo, RotulosResumo;
@@ -222,11 +224,16 @@ struct TRelatorioSecoes::Desenho : TCabecalhoLista {
   std::vector<size_t> TextoDaCelula;  // which of a row's texts each cell prints
   bool ComplementoDireita = false, ComTotalizador = false;
   QString Rodape;
+  // The plain layout: the page's measures, the master pairs' places and
+  // the section sum's column.
+  Medidas Folha;
+  std::vector<ParMestre> Pares;
+  Celula LugarParcial{QString(), -1, 0, Qt::AlignRight};
 };
 
 int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   // The boxed layout measures in report pixels (96 per inch), the other in points.
-  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / (MestreEmCaixa ? 96.0 : 72.0));
+  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 96.0);
   m_linhas.clear();
   m_paginas.clear();
   m_folhas.clear();
@@ -316,7 +323,12 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
                              complemento}});
         std::fill(std::begin(somaParcial), std::end(somaParcial), 0.0);
       } else {
-        m_linhas.push_back({Tipo::Secao, {TextoSecao(chave)}});
+        std::vector<QString> textos;
+        for (const ParMestre& par : ParesMestre(chave)) {
+          textos.push_back(par.Rotulo);
+          textos.push_back(par.Texto);
+        }
+        m_linhas.push_back({Tipo::Secao, std::move(textos)});
       }
       double parcial = 0;
       if (lidoUmaVez) {
@@ -369,62 +381,44 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
     if (AoMudarMestre && !lidoUmaVez && !Mestre->Eof()) AoMudarMestre();
   }
 
-  // The plain layout's columns: a column whose values must print whole
-  // (amounts, dates, numbers) widens to its widest value, the widest column
-  // of free text giving up the room; titles that do not fit their column
-  // take a second line, and so does a section heading too long for the page.
-  std::vector<double> larguras;
-  int linhasTitulo = 1;
+  // The plain layout's columns at their captions' places: a caption given
+  // only a width follows the one before it. A value that must print whole
+  // and does not fit its column even at the legible minimum is told.
+  struct Lugar {
+    double X, Largura;
+  };
+  std::vector<Lugar> lugares;
+  std::vector<double> separadores;
   if (!MestreEmCaixa) {
-    QFont negrito = fonte;
-    negrito.setBold(true);
-    const QPaintDevice* dispositivo = pintor.device();
-    const double largura = dispositivo->width() / m_escala - 2 * kMargemSecoes;
-    for (const auto& [titulo, dado] : m_colunas)
-      larguras.push_back(dado->toolTip().isEmpty() ? 0 : dado->maximumWidth() * kPontosSecoes);
-    std::vector<QString> maisLongo(larguras.size());
-    std::vector<bool> livre(larguras.size(), true);
-    for (Linha& l : m_linhas) {
-      if (l.Papel == Tipo::Secao && !l.Textos.empty())
-        l.LinhasTexto = int(AjustarTextoCelula(l.Textos[0], negrito, QSizeF(largura, 2 * linha),
-                                               TConteudoCelula::Texto, true, dispositivo)
-                                .Linhas.size());
-      if (l.Papel != Tipo::Detalhe) continue;
-      for (size_t k = 0; k < l.Textos.size() && k < larguras.size(); ++k)
-        if (ConteudoDoTexto(l.Textos[k]) == TConteudoCelula::Inteiro) {
-          livre[k] = false;
-          if (l.Textos[k].size() > maisLongo[k].size()) maisLongo[k] = l.Textos[k];
-        }
+    NaoImpressos.clear();
+    Lb(2);  // the first separator stands before the second caption, used or not
+    for (size_t k = 0; k < m_colunas.size(); ++k) {
+      const auto& [titulo, dado] = m_colunas[k];
+      const double w = m_posicionada[k] || dado->maximumWidth() >= QWIDGETSIZE_MAX ? double(titulo->width())
+                                                                                   : double(dado->maximumWidth());
+      const double x = m_posicionada[k] ? double(titulo->x())
+                       : k == 0         ? 4.0
+                                        : lugares[k - 1].X + lugares[k - 1].Largura + 5;
+      lugares.push_back({x, w});
     }
-    for (size_t k = 0; k < larguras.size(); ++k) {
-      if (larguras[k] <= 0) continue;
-      // The widest value, and the title's longest word (a title wraps at
-      // its blanks, never inside a word).
-      double precisa = maisLongo[k].isEmpty() ? 0 : LarguraTextoCelula(maisLongo[k], fonte, dispositivo);
-      for (const QString& palavra : m_colunas[k].first->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        precisa = std::max(precisa, LarguraTextoCelula(palavra, negrito, dispositivo));
-      const double falta = std::ceil(precisa) + 7 - larguras[k];
-      if (falta <= 0) continue;
-      size_t doador = larguras.size();
-      for (size_t j = 0; j < larguras.size(); ++j)
-        if (livre[j] && larguras[j] > 0 && (doador == larguras.size() || larguras[j] > larguras[doador])) doador = j;
-      if (doador == larguras.size() || doador == k || larguras[doador] - falta < larguras[doador] / 2) continue;
-      larguras[doador] -= falta;
-      larguras[k] += falta;
-    }
-    double total = 0;
-    for (double w : larguras) total += w;
-    const double fator = total > largura ? largura / total : 1.0;
-    for (size_t k = 0; k < larguras.size(); ++k)
-      if (larguras[k] > 0)
-        linhasTitulo = std::max(linhasTitulo,
-                                int(AjustarTextoCelula(m_colunas[k].first->text(), negrito,
-                                                       QSizeF(larguras[k] * fator - 6, 2 * linha),
-                                                       TConteudoCelula::Texto, true, dispositivo)
-                                        .Linhas.size()));
+    for (size_t k = 1; k < m_colunas.size(); ++k)
+      if (k == 1 || !campos[k].isEmpty()) separadores.push_back(lugares[k].X - 5);
+    std::vector<QString> maisLongo(m_colunas.size());
+    for (const Linha& l : m_linhas)
+      if (l.Papel == Tipo::Detalhe)
+        for (size_t k = 0; k < l.Textos.size() && k < maisLongo.size(); ++k)
+          if (l.Textos[k].size() > maisLongo[k].size() && ConteudoDoTexto(l.Textos[k]) == TConteudoCelula::Inteiro)
+            maisLongo[k] = l.Textos[k];
+    const QFont celula = FonteLista(QStringLiteral("Arial"), 7);
+    for (size_t k = 0; k < maisLongo.size(); ++k)
+      if (!maisLongo[k].isEmpty() &&
+          !AjustarTextoCelula(maisLongo[k], celula, QSizeF(std::max(1.0, lugares[k].Largura - 2), Folha.Detalhe - 2),
+                              TConteudoCelula::Inteiro, false, pintor.device())
+               .Cabe)
+        NaoImpressos << maisLongo[k];
   }
   const double corpo = MestreEmCaixa ? altura - kTopoCaixas - 1 * kMmSecoes - kRodapeCaixas - kCabecalhoCaixas
-                                     : altura - 2 * kMargemSecoes - (kLogoSecoes + 6 + linha * linhasTitulo + 4);
+                                     : altura - (Folha.Topo + Folha.Base) * kMmSecoes - Folha.Cabecalho;
 
   // Pages: a heading never ends a page alone, a section of its own page
   // starts one, and the summary goes where it fits.
@@ -437,7 +431,9 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
         case Tipo::ParcialBanda: return 24.0;
         case Tipo::Parcial: return linha + 4;
       }
-    return l.Papel == Tipo::Secao ? linha * l.LinhasTexto + 6 : l.Papel == Tipo::Parcial ? linha + 4 : linha;
+    return double(l.Papel == Tipo::Secao     ? Folha.Mestre
+                  : l.Papel == Tipo::Parcial ? Folha.Parcial
+                                             : Folha.Detalhe);
   };
   m_paginas.emplace_back();
   double usado = 0;
@@ -457,7 +453,7 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   const bool comTotalizador = MestreEmCaixa && (!gerais.empty() || RotuloUsado(SomaLabel(1)) || !Totalizador->isHidden());
   const bool comRodape = MestreEmCaixa && !QrRodape->isHidden() && !QrMemo1.isEmpty();
   if (!m_resumo.empty() || comTotalizador || comRodape) {
-    const double resumo = (m_resumo.empty() ? 0 : 8 + double(m_resumo.size()) * linha) + (comTotalizador ? 26 : 0) +
+    const double resumo = (m_resumo.empty() ? 0 : 8 + double(m_resumo.size()) * kLinhaResumo) + (comTotalizador ? 26 : 0) +
                           (comRodape ? linha * double(QrMemo1.size()) + 4 : 0);
     if (!m_paginas.back().Linhas.empty() && usado + resumo > corpo) m_paginas.emplace_back();
     m_paginas.back().Resumo = true;
@@ -473,13 +469,25 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   // it when first shown or printed, even after the report laid out again.
   auto d = std::make_shared<Desenho>();
   d->Tomar(m_escala, TamanhoFonte, Imagem, TituloPrincipal, TituloSecundario, TituloTerciario);
-  for (size_t k = 0; k < m_colunas.size(); ++k) {
-    const auto& [titulo, dado] = m_colunas[k];
-    d->Colunas.push_back({titulo->text(), !dado->toolTip().isEmpty(),
-                          k < larguras.size() ? larguras[k] : dado->maximumWidth() * kPontosSecoes,
-                          dado->alignment() & Qt::AlignHorizontal_Mask});
+  if (!MestreEmCaixa) {
+    // The plain layout: the captions and cells at their places, the
+    // separators, the master pairs' places and the page's measures.
+    d->TomarSistema();
+    d->Folha = Folha;
+    d->Largura = pintor.device()->width() / m_escala - (Folha.Esquerda + Folha.Direita) * kMmSecoes;
+    d->AlturaFolha = altura;
+    for (size_t k = 0; k < m_colunas.size(); ++k)
+      if (!campos[k].isEmpty() || especiais[k]) {
+        d->Celulas.push_back({m_colunas[k].first->text(), lugares[k].X, lugares[k].Largura,
+                              m_colunas[k].second->alignment() & Qt::AlignHorizontal_Mask});
+        d->TextoDaCelula.push_back(k);
+      }
+    d->Separadores = separadores;
+    d->Pares = ParesMestre(QString());
+    if (ColunaParcial >= 1 && size_t(ColunaParcial) <= lugares.size())
+      d->LugarParcial = {QString(), lugares[size_t(ColunaParcial - 1)].X, lugares[size_t(ColunaParcial - 1)].Largura,
+                         Qt::AlignRight};
   }
-  d->LinhasTitulo = linhasTitulo;
   d->Linhas = std::move(m_linhas);
   m_linhas.clear();
   d->Paginas = m_paginas;
@@ -563,106 +571,113 @@ void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pag
   }
   pintor.save();
   pintor.scale(d.Escala, d.Escala);
-  const double largura = pintor.device()->width() / d.Escala - 2 * kMargemSecoes;
-  QFont fonte = pintor.font();
-  fonte.setPixelSize(d.TamanhoFonte);
-  QFont negrito = fonte;
-  negrito.setBold(true);
-  const double linha = QFontMetricsF(fonte).height() + 2;
-  double y = kMargemSecoes;
-
-  // Heading: logo, the three titles centred, date and page.
-  const QPixmap& logo = d.Logo;
-  if (!logo.isNull())
-    pintor.drawPixmap(QRectF(QPointF(kMargemSecoes, y),
-                             QSizeF(logo.size()).scaled(QSizeF(120, kLogoSecoes), Qt::KeepAspectRatio)),
-                      logo, QRectF(logo.rect()));
-  const QRectF faixa(kMargemSecoes + 125, y, largura - 125 - 95, kLogoSecoes / 3);
-  QFont principal = negrito;
-  principal.setPixelSize(d.TamanhoFonte + 3);
-  const QFont fontes[] = {principal, negrito, fonte};
-  // Every text fitted to its cell (wrapped, shrunk, or a free text cut
-  // visibly; amounts and numbers never cut).
-  const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
-    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
+  pintor.translate(d.Folha.Esquerda * kMmSecoes, d.Folha.Topo * kMmSecoes);
+  const double largura = d.Largura;
+  QPen fina(Qt::black);
+  fina.setWidthF(0.75);
+  pintor.setPen(fina);
+  PintarCabecalhoQuick(pintor, d, largura, pagina);
+  pintor.drawLine(QPointF(0, d.Folha.Cabecalho - 1), QPointF(largura - 15, d.Folha.Cabecalho - 1));
+  const QFont legenda = FonteLista(QStringLiteral("Arial"), 8);
+  const QFont celula = FonteLista(QStringLiteral("Arial"), 7);
+  const QFont mestre = FonteLista(QStringLiteral("Arial"), 9, true);
+  const QFont negrito = FonteLista(QStringLiteral("Arial"), 8, true);
+  // Every text fitted to its cell (shrunk to the legible minimum, a free
+  // text then cut visibly; amounts, dates and numbers never cut).
+  const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto,
+                                  bool quebrar = false) {
+    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter, TConteudoCelula::Automatico, quebrar);
   };
-  for (int i = 0; i < 3; ++i)
-    escrever(fontes[i], faixa.translated(0, i * kLogoSecoes / 3), Qt::AlignHCenter, d.Titulos[i]);
-  const double direita = kMargemSecoes + largura - 95;
-  escrever(fonte, QRectF(direita, y, 95, linha), Qt::AlignRight, d.Emissao);
-  escrever(fonte, QRectF(direita, y + linha, 95, linha), Qt::AlignRight,
-           QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(d.Paginas.size()));
-  y += kLogoSecoes + 6;
-
-  // Column titles, the widths shrunk together when they don't fit the page.
-  struct Lugar {
-    double x, w;
-    Qt::Alignment a;
-    bool visivel;
+  const auto separadores = [&](double topo, double altura) {
+    for (double x : d.Separadores) pintor.drawLine(QPointF(x, topo), QPointF(x, topo + altura));
   };
-  std::vector<Lugar> lugares;
-  double total = 0;
-  for (const Desenho::Coluna& c : d.Colunas)
-    if (c.Visivel) total += c.Largura;
-  const double fator = total > largura ? largura / total : 1.0;
-  double x = kMargemSecoes;
-  for (const Desenho::Coluna& c : d.Colunas) {
-    const double w = c.Visivel ? c.Largura * fator : 0;
-    if (c.Visivel) escrever(negrito, QRectF(x + 3, y, w - 6, linha * d.LinhasTitulo), c.Alinhamento, c.Titulo);
-    lugares.push_back({x, w, c.Alinhamento, c.Visivel});
-    x += w;
-  }
-  y += linha * d.LinhasTitulo + 2;
-  pintor.drawLine(QPointF(kMargemSecoes, y), QPointF(kMargemSecoes + largura, y));
-  y += 2;
-
+  const QColor mestreFundo(255, 255, 242);
+  double y = d.Folha.Cabecalho;
   for (size_t i : d.Paginas[size_t(pagina)].Linhas) {
     const Linha& l = d.Linhas[i];
     switch (l.Papel) {
-      case Tipo::ParcialBanda:  // the boxed layout's own
-        break;
-      case Tipo::Secao:
-        escrever(negrito, QRectF(kMargemSecoes, y + 4, largura, linha * l.LinhasTexto), Qt::AlignLeft, l.Textos[0]);
-        y += linha * l.LinhasTexto + 6;
-        break;
-      case Tipo::Detalhe:
-        for (size_t c = 0; c < lugares.size() && c < l.Textos.size(); ++c) {
-          const Lugar& lg = lugares[c];
-          if (!lg.visivel || l.Textos[c].isEmpty()) continue;
-          escrever(fonte, QRectF(lg.x + 3, y, lg.w - 6, linha), lg.a, l.Textos[c]);
+      case Tipo::Secao: {
+        // The master band: its lines, the master pairs on light yellow, the
+        // captions at their places with their separators.
+        pintor.drawLine(QPointF(0, y), QPointF(largura, y));
+        pintor.drawLine(QPointF(0, y + 19), QPointF(largura, y + 19));
+        for (size_t p = 0; p < d.Pares.size() && 2 * p + 1 < l.Textos.size(); ++p) {
+          const ParMestre& par = d.Pares[p];
+          const QString& rotulo = l.Textos[2 * p];
+          const QString& texto = l.Textos[2 * p + 1];
+          const QRectF areaRotulo = par.AreaRotulo.translated(0, y);
+          if (par.Juntos) {
+            // The value sizes itself to its text, right after the caption.
+            const double larguraRotulo =
+                rotulo.isEmpty() ? 0 : LarguraTextoCelula(rotulo + QLatin1Char(' '), mestre, pintor.device());
+            pintor.fillRect(QRectF(areaRotulo.x(), areaRotulo.y(), larguraRotulo + 2, areaRotulo.height()), mestreFundo);
+            escrever(mestre, QRectF(areaRotulo.x() + 1, areaRotulo.y(), largura - areaRotulo.x() - 2, areaRotulo.height()),
+                     Qt::AlignLeft, (rotulo + QLatin1Char(' ') + texto).trimmed());
+            continue;
+          }
+          pintor.fillRect(areaRotulo, mestreFundo);
+          escrever(mestre, areaRotulo.adjusted(1, 0, -1, 0), Qt::AlignLeft, rotulo);
+          escrever(mestre, par.AreaTexto.translated(0, y).adjusted(1, 0, -1, 0), Qt::AlignLeft, texto);
         }
-        y += linha;
-        break;
-      case Tipo::Parcial: {
-        y += 2;
-        // The caption ends where the sum's column begins.
-        double fim = kMargemSecoes + largura;
-        if (d.ColunaParcial >= 1 && d.ColunaParcial <= int(lugares.size())) {
-          const Lugar& lg = lugares[size_t(d.ColunaParcial - 1)];
-          escrever(negrito, QRectF(lg.x + 3, y, lg.w - 6, linha), Qt::AlignRight, l.Textos[1]);
-          fim = std::max(kMargemSecoes + 40, lg.x);
-        }
-        escrever(negrito, QRectF(kMargemSecoes, y, fim - kMargemSecoes, linha), Qt::AlignLeft, l.Textos[0]);
-        y += linha + 2;
+        if (d.Folha.FundoLegendas.alpha() > 0)
+          for (const auto& c : d.Celulas) pintor.fillRect(QRectF(c.X, y + 22, c.Largura, 17), d.Folha.FundoLegendas);
+        for (const auto& c : d.Celulas)
+          escrever(legenda, QRectF(c.X + 1, y + 22, std::max(1.0, c.Largura - 2), 17), Qt::AlignHCenter, c.Texto, true);
+        separadores(y + 19, d.Folha.Mestre - 19 - 2);
+        if (d.Folha.Mestre >= 42) pintor.drawLine(QPointF(0, y + 40), QPointF(largura, y + 40));
+        y += d.Folha.Mestre;
         break;
       }
+      case Tipo::Detalhe: {
+        const double h = d.Folha.Detalhe;
+        for (size_t c = 0; c < d.Celulas.size(); ++c) {
+          const auto& cel = d.Celulas[c];
+          const size_t t = d.TextoDaCelula[c];
+          if (t < l.Textos.size() && !l.Textos[t].isEmpty())
+            escrever(celula, QRectF(cel.X + 1, y + 1, std::max(1.0, cel.Largura - 2), h - 2), cel.Alinhamento, l.Textos[t]);
+        }
+        separadores(y, h);
+        y += h;
+        break;
+      }
+      case Tipo::Parcial: {
+        // The caption right-justified up to the summed column, the sum under
+        // it; with no column, or no room before it, both at the right end.
+        const Desenho::Celula& c = d.LugarParcial;
+        const bool naColuna =
+            c.X - 4 >= LarguraTextoCelula(l.Textos[0], negrito, pintor.device()) + 4;
+        const double fim = naColuna ? c.X - 4 : largura - 100;
+        escrever(negrito, QRectF(0, y + 4, std::max(1.0, fim), 16), Qt::AlignRight, l.Textos[0]);
+        escrever(negrito, naColuna ? QRectF(c.X + 1, y + 4, std::max(1.0, c.Largura - 2), 16) : QRectF(fim + 4, y + 4, 96, 16),
+                 Qt::AlignRight, l.Textos[1]);
+        y += d.Folha.Parcial;
+        break;
+      }
+      case Tipo::ParcialBanda:  // the boxed layout's own
+        break;
     }
   }
-  if (d.Paginas[size_t(pagina)].Resumo) {
-    y += 4;
-    pintor.drawLine(QPointF(kMargemSecoes, y), QPointF(kMargemSecoes + largura, y));
-    y += 4;
+  if (d.Paginas[size_t(pagina)].Resumo && !d.Resumo.empty()) {
+    const double h = 8 + kLinhaResumo * double(d.Resumo.size());
+    if (d.Folha.FundoResumo.alpha() > 0) pintor.fillRect(QRectF(0, y, largura, h), d.Folha.FundoResumo);
+    pintor.drawLine(QPointF(0, y + 2), QPointF(largura, y + 2));
+    y += 6;
     for (size_t s = 0; s < d.RotulosResumo.size() && s < d.Resumo.size(); ++s) {
-      escrever(negrito, QRectF(kMargemSecoes, y, 160, linha), Qt::AlignLeft, d.RotulosResumo[s]);
-      escrever(negrito, QRectF(kMargemSecoes + 160, y, 110, linha), Qt::AlignRight, d.Resumo[s]);
-      y += linha;
+      escrever(negrito, QRectF(4, y, 200, kLinhaResumo), Qt::AlignLeft, d.RotulosResumo[s]);
+      escrever(negrito, QRectF(206, y, 120, kLinhaResumo), Qt::AlignRight, d.Resumo[s]);
+      y += kLinhaResumo;
     }
   }
   pintor.restore();
 }
 
-QString TRelatorioSecoes::TextoSecao(const QString& chave) const {
-  return (MasterLabel->text() + QLatin1Char(' ') + chave).trimmed();
+std::vector<TRelatorioSecoes::ParMestre> TRelatorioSecoes::ParesMestre(const QString& chave) const {
+  ParMestre par;
+  par.Rotulo = MasterLabel->text();
+  par.Texto = chave;
+  par.AreaRotulo = QRectF(4, 1, 0, 17);
+  par.Juntos = true;
+  return {par};
 }
 
 void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagina) {
@@ -682,13 +697,26 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
   const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
     TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
   };
+  // The separators of a master's caption strip and of the rows under it
+  // are one rule each, drawn when the run ends.
+  double inicioRegua = -1, fimRegua = -1;
+  const auto fecharReguas = [&] {
+    if (inicioRegua >= 0)
+      for (double x : d.Separadores)
+        pintor.drawLine(QPointF(x + kSeparadorCaixas / 2, inicioRegua), QPointF(x + kSeparadorCaixas / 2, fimRegua));
+    inicioRegua = fimRegua = -1;
+  };
   const auto separadores = [&](double topo, double altura) {
-    for (double x : d.Separadores)
-      pintor.drawLine(QPointF(x + kSeparadorCaixas / 2, topo), QPointF(x + kSeparadorCaixas / 2, topo + altura));
+    if (inicioRegua < 0 || topo > fimRegua + 1.5) {
+      fecharReguas();
+      inicioRegua = topo;
+    }
+    fimRegua = topo + altura;
   };
   double y = kCabecalhoCaixas;
   for (size_t i : d.Paginas[size_t(pagina)].Linhas) {
     const Linha& l = d.Linhas[i];
+    if (l.Papel != Tipo::Detalhe) fecharReguas();
     switch (l.Papel) {
       case Tipo::Secao: {
         pintor.drawRect(QRectF(0, y, largura, 22));
@@ -718,7 +746,10 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
             escrever(celula, QRectF(cel.X + 2, y + 2, std::max(1.0, cel.Largura - 4), 13), cel.Alinhamento, l.Textos[t]);
         }
         separadores(y, l.Memo.isEmpty() ? h : h - 13);
-        if (!l.Memo.isEmpty()) escrever(celula, QRectF(0, y + h - 13, largura, 12), Qt::AlignLeft, l.Memo);
+        if (!l.Memo.isEmpty()) {
+          fecharReguas();
+          escrever(celula, QRectF(0, y + h - 13, largura, 12), Qt::AlignLeft, l.Memo);
+        }
         y += h;
         break;
       }
@@ -742,6 +773,7 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
       }
     }
   }
+  fecharReguas();
   if (d.Paginas[size_t(pagina)].Resumo) {
     for (size_t s = 0; s < d.RotulosResumo.size() && s < d.Resumo.size(); ++s) {
       escrever(rotulo, QRectF(0, y + 4, 160, 14), Qt::AlignLeft, d.RotulosResumo[s]);

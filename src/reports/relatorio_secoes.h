@@ -7,6 +7,8 @@
 // master/detail templates `TImpGenerico02` and `TGenerico02`.
 #pragma once
 
+#include <QColor>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -52,6 +54,25 @@ public:
   // `DataFormula`); width in report pixels (96 per inch).
   QLabel* Lb(int n);
   TCelulaLista* Db(int n);
+
+  // The plain layout (`TImpGenerico02`, `TImpGenerico04`) moves nothing: every
+  // caption stands at the left edge and width the caller gave it (report
+  // pixels from the band's left), its cell under it, and a separator 5
+  // pixels before each used caption from the second on (before the second
+  // always). A caption given only a width follows the one before it, 5
+  // pixels after its right edge. A value that needs more room than its
+  // column shrinks to the legible minimum and, when it must print whole and
+  // still does not fit, is told in `NaoImpressos`.
+  void DefinirColuna(int n, const QString& titulo, int esquerda, int largura, const QString& campo,
+                     Qt::Alignment alinhamento = Qt::AlignLeft);
+  // The page of the plain layout: margins in millimetres, band heights in
+  // report pixels, and the light colour behind the column captions.
+  struct Medidas {
+    double Esquerda = 10, Direita = 5, Topo = 2.6, Base = 14.6;
+    int Cabecalho = 79, Mestre = 42, Detalhe = 18, Parcial = 24;
+    QColor FundoLegendas = Qt::transparent;
+    QColor FundoResumo = Qt::transparent;
+  } Folha;
 
   // The grouped list's own layout (the master/detail template): every
   // master in a box of its own (`MasterLabel`, `MasterDb` and, when given,
@@ -118,9 +139,18 @@ public:
   double ValorExpressao(const QString& expressao) const;
 
 protected:
-  // The heading of the master row the data stands on, given the text of
-  // its master field: the caption and that text.
-  virtual QString TextoSecao(const QString& chave) const;
+  // The master values the plain layout prints on top of each section: a
+  // caption and its value, each at its own place in the band (report
+  // pixels); `Juntos` prints the value right after the caption, on one
+  // line (the value sizes itself to its text).
+  struct ParMestre {
+    QString Rotulo, Texto;
+    QRectF AreaRotulo, AreaTexto;
+    bool Juntos = false;
+  };
+  // The pairs of the master row the data stands on, given the text of its
+  // master field (`MasterLabel` and `MasterDb`, unless a template has its own).
+  virtual std::vector<ParMestre> ParesMestre(const QString& chave) const;
 
 private:
   enum class Tipo { Secao, Detalhe, Parcial, ParcialBanda };
@@ -142,6 +172,7 @@ private:
     bool Resumo = false;
   };
   std::vector<std::pair<QLabel*, TCelulaLista*>> m_colunas;
+  std::vector<bool> m_posicionada;  // a caption given its own left edge
   void limparBandas();
   // The pages of the grouped list's own layout.
   int prepararCaixas(QPainter& pintor);

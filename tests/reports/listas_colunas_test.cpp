@@ -1,8 +1,8 @@
 // The column-list templates printed to PDF and read back (words and their
 // boxes, the pages drawn): the flat list's packed columns, formats,
 // heading, shading and sums; the grouped list's master boxes, packed cells
-// and partial sums; the second engine's list with separators placed under
-// the caller's captions.
+// and partial sums; the second engine's lists with captions, cells and
+// separators where the caller placed the captions.
 #include <QImage>
 #include <QLabel>
 #include <QSettings>
@@ -16,6 +16,8 @@
 #include "reports/generico02.h"
 #include "reports/generico05.h"
 #include "reports/impgenerico01.h"
+#include "reports/impgenerico02.h"
+#include "reports/impgenerico04.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
 #include "support/conferencia_impressa.h"
@@ -59,6 +61,8 @@ protected:
     delete Generico01.data();
     delete Generico02.data();
     delete Generico05.data();
+    delete ImpGenerico02.data();
+    delete ImpGenerico04.data();
     SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
     q.reset();
     TesteComBanco::TearDown();
@@ -351,6 +355,134 @@ TEST_F(ListasColunasTeste, SegundoMotorSeparadoresSobAsLegendas) {
   EXPECT_NEAR(reguas[0], esquerda + 80 - 5, 1.5);
   EXPECT_FALSE(Achar(l, QStringLiteral("Total....:")));
   EXPECT_TRUE(Achar(l, QStringLiteral("Supervisor")));
+}
+
+// A column's own data font, a column whose text grows with its content
+// (printed whole, wrapped, the row taller) and a sum moved 5 pixels left of
+// its column, read back from the PDF.
+TEST_F(ListasColunasTeste, FonteDaColunaTextoQueCresceESomaDeslocada) {
+  TGenerico01& g = Lista();
+  g.DefinirColuna(1, QStringLiteral("Nome"), 90, QStringLiteral("nome"));
+  g.Db(1)->Cresce = true;
+  g.DefinirColuna(2, QStringLiteral("Qtd"), 60, QStringLiteral("qtd"), Qt::AlignRight);
+  g.Db(2)->TamanhoFonte = 14;
+  g.DefinirColuna(3, QStringLiteral("Código"), 60, QStringLiteral("codigo"), Qt::AlignRight);
+  TGenerico01::Soma qtd, codigo;
+  qtd.Rotulo = QStringLiteral("Total...:");
+  qtd.ColunaRotulo = 1;
+  qtd.Campo = QStringLiteral("qtd");
+  qtd.ColunaSoma = 2;
+  codigo.Campo = QStringLiteral("codigo");
+  codigo.ColunaSoma = 3;
+  codigo.Deslocamento = -5;
+  g.Somas = {qtd, codigo};
+  TConferenciaImpressa l = Imprimir(*g.PrGenerico01, QStringLiteral("crescefonte"), {QStringLiteral("7,75")});
+  // The long name whole, on more than one line, the next row under it.
+  const auto* primeiro = Achar(l, QStringLiteral("PRIMEIRO"));
+  const auto* longo = Achar(l, QStringLiteral("LONGO"));
+  const auto* segundo = Achar(l, QStringLiteral("SEGUNDO"));
+  ASSERT_TRUE(primeiro && longo && segundo);
+  EXPECT_GT(longo->Caixa.top(), primeiro->Caixa.bottom() - 1);
+  EXPECT_GT(segundo->Caixa.top(), longo->Caixa.bottom() - 1);
+  // The quantity in its own larger font, the code in the list's.
+  const auto* quantidade = Achar(l, QStringLiteral("4,00"));
+  const auto* tres = Achar(l, QStringLiteral("3"));
+  ASSERT_TRUE(quantidade && tres);
+  EXPECT_GT(quantidade->Caixa.height(), tres->Caixa.height() * 1.4);
+  // The code's sum 5 pixels left of the column's values; the other under its column.
+  const auto* somaCodigo = Achar(l, QStringLiteral("6,00"));
+  const auto* somaQtd = Achar(l, QStringLiteral("7,75"));
+  ASSERT_TRUE(somaCodigo && somaQtd);
+  EXPECT_NEAR(somaCodigo->Caixa.right(), tres->Caixa.right() - 5 * kPt, 1.0);
+  EXPECT_NEAR(somaQtd->Caixa.right(), quantidade->Caixa.right(), 1.0);
+  EXPECT_TRUE(Achar(l, QStringLiteral("Total...:")));
+}
+
+TEST_F(ListasColunasTeste, SegundoMotorMestreDetalheNasBordasDoChamador) {
+  TConsulta grupos(&Proceda->VarnelRede);
+  grupos.SetSQL(QStringLiteral("select * from grupos order by descricao"));
+  grupos.Open();
+  TImpGenerico02& r = CriarImpGenerico02();
+  r.Limpar();
+  r.TituloPrincipal->setText(QStringLiteral("Listagem por Grupo com Custo"));
+  r.MasterLabel->setText(QStringLiteral("Grupo"));
+  r.MasterDb->setToolTip(QStringLiteral("descricao"));
+  r.DefinirColuna(1, QStringLiteral("Código"), 10, 60, QStringLiteral("codigo"));
+  r.DefinirColuna(2, QStringLiteral("Nome"), 200, 250, QStringLiteral("nome"));
+  r.DefinirColuna(3, QStringLiteral("Valor"), 500, 90, QStringLiteral("valor"), Qt::AlignRight);
+  r.Mestre = &grupos;
+  r.Detalhe = q.get();
+  r.DetalheSecao = QStringLiteral("grupo");
+  r.MestreSecao = QStringLiteral("descricao");
+  r.RotuloParcial = QStringLiteral("Total:");
+  r.CampoParcial = QStringLiteral("qtd");
+  r.ColunaParcial = 3;
+  const double esquerda = 10 * kMm, linha1 = 2.6 * kMm + 79 + 42;
+  TConferenciaImpressa l = Imprimir(r, QStringLiteral("imp02"), {QStringLiteral("99999999,99")});
+  // Nothing moved: each cell at its caption's left edge, a separator 5
+  // pixels before the second and third captions, none after the third.
+  const auto* nome = Achar(l, QStringLiteral("PRIMEIRO"));
+  const auto* codigo = Achar(l, QStringLiteral("Código"));
+  ASSERT_TRUE(nome && codigo);
+  EXPECT_NEAR(nome->Caixa.left(), (esquerda + 200) * kPt, 2.5);
+  EXPECT_NEAR((codigo->Caixa.left() + codigo->Caixa.right()) / 2, (esquerda + 10 + 30) * kPt, 2.5);
+  auto reguas = Reguas(l, int(linha1 + 3), int(linha1 + 15));
+  ASSERT_EQ(reguas.size(), 2u);
+  EXPECT_NEAR(reguas[0], esquerda + 195, 1.5);
+  EXPECT_NEAR(reguas[1], esquerda + 495, 1.5);
+  // The section sum under the column it sums, its caption before it.
+  const auto* soma = Achar(l, QStringLiteral("3,75"));
+  ASSERT_TRUE(soma);
+  EXPECT_NEAR(soma->Caixa.right(), (esquerda + 589) * kPt, 2.5);
+  EXPECT_LT(Achar(l, QStringLiteral("Total:"))->Caixa.right(), soma->Caixa.left());
+  EXPECT_TRUE(r.NaoImpressos.isEmpty());
+
+  // One column: the first separator still stands before the second caption's place.
+  r.Db(2)->setToolTip(QString());
+  r.Db(3)->setToolTip(QString());
+  r.ColunaParcial = 1;
+  l = Imprimir(r, QStringLiteral("imp02uma"));
+  reguas = Reguas(l, int(linha1 + 3), int(linha1 + 15));
+  ASSERT_EQ(reguas.size(), 1u);
+  EXPECT_NEAR(reguas[0], esquerda + 195, 1.5);
+
+  // A caller's column too narrow for an amount: kept whole and told.
+  r.DefinirColuna(3, QStringLiteral("Valor"), 500, 30, QStringLiteral("valor"), Qt::AlignRight);
+  r.Prepare();
+  EXPECT_EQ(r.NaoImpressos, QStringList{QStringLiteral("99999999,99")});
+}
+
+TEST_F(ListasColunasTeste, SegundoMotorValoresDoMestreSoComCampo) {
+  TConsulta grupos(&Proceda->VarnelRede);
+  grupos.SetSQL(QStringLiteral("select descricao, concat('REF ', descricao) as referencia from grupos order by descricao"));
+  grupos.Open();
+  TImpGenerico04& r = CriarImpGenerico04();
+  r.LimparMestre();
+  r.TituloPrincipal->setText(QStringLiteral("Listagem Analítica"));
+  r.DefinirMestre(1, QStringLiteral("Grupo:"), 4, 50, QStringLiteral("descricao"), 56, 200);
+  r.DefinirMestre(2, QStringLiteral("Referência:"), 300, 80, QString(), 382, 200);
+  r.DefinirColuna(1, QStringLiteral("Nome"), 4, 300, QStringLiteral("nome"));
+  r.DefinirColuna(2, QStringLiteral("Valor"), 320, 100, QStringLiteral("valor"), Qt::AlignRight);
+  r.DefinirSoma(QStringLiteral("Total....:"), QStringLiteral("SUM(grupos.descricao)"));
+  r.Mestre = &grupos;
+  r.Detalhe = q.get();
+  r.DetalheSecao = QStringLiteral("grupo");
+  r.MestreSecao = QStringLiteral("descricao");
+  TConferenciaImpressa l = Imprimir(r, QStringLiteral("imp04"), {QStringLiteral("99999999,99")});
+  EXPECT_FALSE(Achar(l, QStringLiteral("Referência:")));
+  const auto* grupo = Achar(l, QStringLiteral("Grupo:"));
+  ASSERT_TRUE(grupo);
+  EXPECT_NEAR(grupo->Caixa.left(), (10 * kMm + 4) * kPt, 2.5);
+  EXPECT_TRUE(Achar(l, QStringLiteral("Total....:")));
+  // With a field the second pair prints, at its places.
+  r.DefinirMestre(2, QStringLiteral("Referência:"), 300, 80, QStringLiteral("referencia"), 382, 200);
+  l = Imprimir(r, QStringLiteral("imp04mdb02"));
+  const auto* rotulo = Achar(l, QStringLiteral("Referência:"));
+  const auto* ref = Achar(l, QStringLiteral("REF"));
+  ASSERT_TRUE(rotulo && ref);
+  EXPECT_NEAR(rotulo->Caixa.left(), (10 * kMm + 300) * kPt, 2.5);
+  EXPECT_NEAR(ref->Caixa.left(), (10 * kMm + 382) * kPt, 2.5);
+  EXPECT_EQ(Contar(l, QStringLiteral("Referência:")), 3);  // every master, with rows or not
 }
 
 }  // namespace

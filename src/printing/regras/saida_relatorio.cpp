@@ -1,5 +1,9 @@
 #include "printing/regras/saida_relatorio.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -188,7 +192,24 @@ bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& dados, QStri
   return true;
 }
 
+namespace {
+// A PDF of hundreds of pages builds and frees each page's contents in turn:
+// the memory freed by one page stays with the program for the next instead
+// of going back to the system (and being faulted in again) at every page.
+void guardarMemoriaEntrePaginas() {
+#ifdef __GLIBC__
+  static const bool feito = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    return true;
+  }();
+  (void)feito;
+#endif
+}
+}  // namespace
+
 bool ExportarPdf(const TPaginasRelatorio& paginas, int de, int ate, const QString& arquivo, QString* erro) {
+  guardarMemoriaEntrePaginas();
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly)) {
     if (erro) *erro = erroArquivoSaida(f);

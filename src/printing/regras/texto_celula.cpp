@@ -2,15 +2,31 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintDevice>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr double kFolgaCelula = 0.5;  // half a unit of tolerance against rounding of the design's sizes
 const QString kMarcaCorte = QStringLiteral("\u2026");
 
+// The measures of a font on a device: a page of a list measures a few
+// fonts thousands of times, so the last ones are kept.
 QFontMetricsF medidasCelula(const QFont& f, const QPaintDevice* d) {
-  return d ? QFontMetricsF(f, d) : QFontMetricsF(f);
+  struct Guardada {
+    QFont Fonte;
+    const QPaintDevice* Dispositivo;
+    int Dpi;
+    QFontMetricsF Medidas;
+  };
+  thread_local std::vector<Guardada> guardadas;
+  const int dpi = d ? d->logicalDpiY() : 0;
+  for (const Guardada& g : guardadas)
+    if (g.Dispositivo == d && g.Dpi == dpi && g.Fonte == f) return g.Medidas;
+  if (guardadas.size() >= 16) guardadas.erase(guardadas.begin());
+  guardadas.push_back({f, d, dpi, d ? QFontMetricsF(f, d) : QFontMetricsF(f)});
+  return guardadas.back().Medidas;
 }
 
 double tamanhoFonteCelula(const QFont& f) { return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75; }
@@ -151,7 +167,7 @@ TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const 
 
 void PintarTextoCelula(QPainter& pintor, const QRectF& celula, const TTextoCelula& t, Qt::Alignment alinhamento) {
   if (t.Linhas.isEmpty()) return;
-  pintor.save();
+  const QFont antes = pintor.font();
   pintor.setFont(t.Fonte);
   double y = celula.top();
   if (alinhamento & Qt::AlignVCenter)
@@ -166,7 +182,7 @@ void PintarTextoCelula(QPainter& pintor, const QRectF& celula, const TTextoCelul
                     int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
     y += t.AlturaLinha;
   }
-  pintor.restore();
+  pintor.setFont(antes);
 }
 
 TTextoCelula TextoNaCelula(QPainter& pintor, const QRectF& celula, const QString& texto, const QFont& fonte,

@@ -402,10 +402,13 @@ void TEstoqueImpressao::montarImpressao02(int tipo) {
   }
   // The price list by group starts every group on a page of its own.
   r.SecaoPorPagina = tipo == 23;
+  // The captions side by side from the band's left edge, 6 pixels apart.
   const int n = int(colunas.size());
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0, esquerda = 4; i < n; ++i) {
     const Coluna& c = colunas[size_t(i)];
-    r.DefinirColuna(i + 1, c.Titulo, larguraImpressao(c, n), c.Campo, c.Numero ? Qt::AlignRight : Qt::AlignLeft);
+    const int largura = larguraImpressao(c, n);
+    r.DefinirColuna(i + 1, c.Titulo, esquerda, largura, c.Campo, c.Numero ? Qt::AlignRight : Qt::AlignLeft);
+    esquerda += largura + 6;
   }
   // The sections in alphabetical order, each re-reading its products.
   MoviTot->Close();

@@ -50,13 +50,12 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
   std::vector<quint64> movidas;
   for (const TPassoArquivo& passo : plano.Passos) {
     const QString& condicao = passo.Condicao.isEmpty() ? plano.Condicao : passo.Condicao;
-    // The rows chosen stay the same from the copy to the removal (locked
-    // here, counted by the server).
-    TConsulta trava(&c);
-    trava.SetSQL(QStringLiteral("select count(*) from ") + passo.Origem + QStringLiteral(" where ") + condicao +
-                 QStringLiteral(" for update"));
-    trava.Open();
-    if (trava.Fields(0).AsInteger() == 0) {
+    // A table without rows under the condition is not written to at all.
+    TConsulta existe(&c);
+    existe.SetSQL(QStringLiteral("select 1 from ") + passo.Origem + QStringLiteral(" where ") + condicao +
+                  QStringLiteral(" limit 1"));
+    existe.Open();
+    if (existe.IsEmpty()) {
       movidas.push_back(0);
       continue;
     }
@@ -65,6 +64,10 @@ std::vector<quint64> ExecutarArquivamento(EscritaRede& escrita, const TPlanoArqu
     const QString colunas = ColunasDeCopia(destino, colunasArquivo(c, passo.Origem), passo.Tolerante);
     QStringList alvo;
     for (const QString& d : destino) alvo << d.toLower();
+    // The copy reads the rows chosen under shared locks (repeatable read),
+    // so none of them changes or leaves, and none joins them, before the
+    // removal; the two counts are compared all the same, and a difference
+    // undoes the whole slice.
     const quint64 copiadas = escrita.Executar(QStringLiteral("insert into ") + passo.Destino + QStringLiteral(" (") +
                                               alvo.join(QLatin1Char(',')) + QStringLiteral(") select ") + colunas +
                                               QStringLiteral(" from ") + passo.Origem + QStringLiteral(" where ") +

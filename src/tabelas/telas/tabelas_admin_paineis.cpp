@@ -678,6 +678,8 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
     const Qt::Alignment a = c.Alinhamento == 'R' ? Qt::AlignRight : c.Alinhamento == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
     g.DefinirColuna(++n, c.Titulo, c.Largura, c.Formula.isEmpty() ? c.Campo : QString(), a);
     g.Db(n)->HelpKeyword = c.Formato;
+    g.Db(n)->TamanhoFonte = c.Fonte;
+    g.Db(n)->Cresce = c.Cresce;
     if (!c.Formula.isEmpty()) {
       g.Db(n)->DataFormula = c.Formula;
       g.Db(n)->DisplayMask = c.Formato;
@@ -691,6 +693,7 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
     TGenerico01::Soma soma;
     soma.Campo = listagem.Somas[i].Campo;
     soma.ColunaSoma = listagem.Somas[i].Coluna;
+    soma.Deslocamento = listagem.Somas[i].Deslocamento;
     // "Total...:" ends where the first sum starts.
     if (i == 0 && !listagem.RotuloTotal.isEmpty()) {
       soma.Rotulo = listagem.RotuloTotal;

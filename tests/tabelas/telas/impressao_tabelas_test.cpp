@@ -219,6 +219,10 @@ TEST_F(ImpressaoTabelas, Sint60ALiquidoDoFiltro) {
     EXPECT_TRUE(Texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << Texto.toStdString();
   EXPECT_FALSE(Texto.contains("11.382,04"));
   EXPECT_EQ(t->Grid1->currentRow(), 0);
+  // The gross total stands 5 pixels left of its column.
+  ASSERT_TRUE(Generico01 && Generico01->Somas.size() >= 3);
+  EXPECT_EQ(Generico01->Somas[2].Campo, "VendaBruta");
+  EXPECT_EQ(Generico01->Somas[2].Deslocamento, -5);
 }
 
 // The intervention certificate with the longest values its columns take:
