@@ -90,7 +90,7 @@ void CargaProdutosComFiguras(benchmark::State& state) {
     state.SetIterationTime(nosso);
   }
   par.Relatar(state);
-  state.SetLabel(QStringLiteral("%1 produtos com figura").arg(linhas).toStdString());
+  state.SetLabel(QStringLiteral("%1 produtos na carga").arg(linhas).toStdString());
 }
 BENCHMARK(CargaProdutosComFiguras)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);
 

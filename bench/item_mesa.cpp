@@ -7,8 +7,10 @@
 // the same statements, recorded as they were sent, replayed by a bare
 // connection in the same run (the write's commit replayed as a rollback, so
 // the rows stay as they were; the server's commits do not wait for the disk
-// in this run, for ours and for the floor alike). Goals: within 1.3x the
-// floor, line 40 within 1.2x line 1, under 30 ms an item.
+// in this run, for ours and for the floor alike). Each line is a round of
+// the pair, judged on the medians of the lines (a line the machine's load
+// stalls moves neither median). Goals: within 1.3x the floor, line 40
+// within 1.2x line 1, under 30 ms an item.
 // A fourth series types the items at the hall screen itself (the code in
 // the entry and Enter, with the 100 tables on its map rebuilt after each),
 // against the replay of its statements plus the map's select and a plain
@@ -165,6 +167,7 @@ void ItensDaMesa(benchmark::State& state) {
   int iteracao = 0;
   std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas;
   double nosso = 0, piso = 0;
+  TParPiso par;
   for (auto _ : state) {
     // A free table (61..), an open one (1..) or an open one in the hall (21..).
     const int numeroMesa = serie == 0 ? 61 + iteracao : serie == 1 ? 1 + iteracao : 21 + iteracao;
@@ -175,6 +178,7 @@ void ItensDaMesa(benchmark::State& state) {
     for (const MedidaLinha& m : linhas) {
       n += m.Nosso;
       f += m.Piso;
+      par.Adicionar(m.Nosso, m.Piso);
     }
     nosso += n;
     piso += f;
@@ -189,7 +193,8 @@ void ItensDaMesa(benchmark::State& state) {
   const double itens = double(iteracao) * kLinhasMesa;
   state.counters["ms_por_item"] = nosso * 1000 / itens;
   state.counters["ms_piso_por_item"] = piso * 1000 / itens;
-  state.counters["sobre_piso"] = piso > 0 ? nosso / piso : 0;
+  state.counters["soma_sobre_piso"] = piso > 0 ? nosso / piso : 0;
+  par.Relatar(state);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   // The same for the floor: what the server itself takes more at line 40.
   state.counters["piso_linha40_sobre_linha1"] =
