@@ -7,8 +7,10 @@
 // the same statements, recorded as they were sent, replayed by a bare
 // connection in the same run (the write's commit replayed as a rollback, so
 // the rows stay as they were; the server's commits do not wait for the disk
-// in this run, for ours and for the floor alike). Goals: within 1.3x the
-// floor, line 40 within 1.2x line 1, under 30 ms an item.
+// in this run, for ours and for the floor alike). Each line is a round of
+// the pair, judged on the medians of the lines (a line the machine's load
+// stalls moves neither median). Goals: within 1.3x the floor, line 40
+// within 1.2x line 1, under 30 ms an item.
 // A fourth series types the items at the hall screen itself (the code in
 // the entry and Enter, with the 100 tables on its map rebuilt after each),
 // against the replay of its statements plus the map's select and a plain
@@ -171,6 +173,7 @@ void ItensDaMesa(benchmark::State& state) {
   p.CopiarConexaoRede(bare);
   int iteracao = 0;
   std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas;
+  double nosso = 0, piso = 0;
   TParPiso par;
   for (auto _ : state) {
     // A free table (61..), an open one (1..) or an open one in the hall (21..).
@@ -178,11 +181,14 @@ void ItensDaMesa(benchmark::State& state) {
     const QString mesa = QStringLiteral("%1").arg(numeroMesa, 3, 10, QLatin1Char('0'));
     ++iteracao;
     const std::vector<MedidaLinha> linhas = rodarSerie(db, salao, bare, serie, mesa);
-    double n = 0;
+    double n = 0, f = 0;
     for (const MedidaLinha& m : linhas) {
       n += m.Nosso;
+      f += m.Piso;
       par.Adicionar(m.Nosso, m.Piso);
     }
+    nosso += n;
+    piso += f;
     for (int i = 0; i < 3; ++i) {
       primeiras.push_back(linhas[size_t(i)].Nosso);
       ultimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Nosso);
@@ -191,7 +197,10 @@ void ItensDaMesa(benchmark::State& state) {
     }
     state.SetIterationTime(n);
   }
-  // Per line: the medians, their ratio and the lines' range.
+  const double itens = double(iteracao) * kLinhasMesa;
+  state.counters["ms_por_item"] = nosso * 1000 / itens;
+  state.counters["ms_piso_por_item"] = piso * 1000 / itens;
+  state.counters["soma_sobre_piso"] = piso > 0 ? nosso / piso : 0;
   par.Relatar(state);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   // The same for the floor: what the server itself takes more at line 40.

@@ -1,5 +1,7 @@
 #include "restaurant/melv_arq.h"
 
+#include "fiscal_printer/identidade_ecf.h"
+
 #include "fiscal_printer/torre.h"
 #include "platform/aplicacao.h"
 #include "restaurant/dados/salao_dados.h"
@@ -129,6 +131,10 @@ TContextoMelvora TMelvoraDb::contexto() const {
   c.ClientePadrao = m_form->CaixaCliente().trimmed().isEmpty() ? ClientePadrao : m_form->CaixaCliente();
   c.Agora = Relogio ? Relogio() : QDateTime::currentDateTime();
   c.MultiEmpresa = m_p.MultiEmpresa.Text == QLatin1String("S");
+  c.NumeroFabricacao = NumeroFabricacaoEcf.trimmed();
+  c.NumeroUsuario = NumeroUsuarioEcf.trimmed();
+  c.MfAdicional = MfAdicionalEcf.trimmed();
+  c.ModeloEcf = ModeloEcf.trimmed();
   return c;
 }
 

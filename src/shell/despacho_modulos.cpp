@@ -193,6 +193,7 @@ std::vector<ControleMenu> MontarControles() {
              {QStringLiteral("Melvora")}),
       Editor("PnMelvora", "ImMenuMelvoraObsCozinha", "Tabela de observação para a cozinha", "EditarObsCoz"),
       Editor("PnMelvora", "ImMenuTermPreconta", "Terminal x Impressora Pré-conta", "EditarTermPreConta"),
+      Editor("PnMelvora", "ImMenuPocketOf", "Aparelhos pocket e tablet dos garçons", "EditarPocketOf"),
 
       // Workshop.
       Acao("PnOficina", "ImAtendimento", "Abertura de O.S.",

@@ -98,6 +98,7 @@ const std::vector<LinhaModulo>& Linhas() {
         {"ImMenuMesa", "MesaVer"}, {"ImMenuMelvoraKit", "MelvoraKitVer"},
         {"ImMenuMelvoraCozinha", "CozinhaPreparoVer"}, {"ImMenuMelvoraObsCozinha", "CozinhaVer"},
         {"ImMenuReceita", "ReceitaVer"}, {"ImMenuTermPreconta", "TermPreContaVer"},
+        {"ImMenuPocketOf", "TermPreContaVer"},
         {"ImMenuMelvoraBalcao", "melvebalcaover"}, {"ImMenuMelvoraDelivery", "Melvoradeliveryver"}},
        {}},
       {"Estoque", "PnEstoque", false, "Estoque", Fundo::Padrao, nullptr,

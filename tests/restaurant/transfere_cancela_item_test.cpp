@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "platform/impressora_sistema.h"
+#include "fiscal_printer/identidade_ecf.h"
 #include "restaurant/modulo_restaurant.h"
 #include "restaurant/telas/melvora_cancela_item.h"
 #include "restaurant/telas/melvora_transfere_item.h"
@@ -79,9 +80,19 @@ private:
 };
 
 TEST_F(TransfereCancela, CriaVendaMesaAbreOuReusa) {
-  // A table opened for a waiter and a client: three digits, occupied.
+  // A table opened for a waiter and a client: three digits, occupied; the
+  // new header carries the workstation's fiscal printer.
+  const auto ecf = IdentidadeEcf();
+  NumeroFabricacaoEcf = " BE0123456789 ";
+  NumeroUsuarioEcf = "1";
+  MfAdicionalEcf = "A";
+  ModeloEcf = "MP-4000 TH FI ";
   const QString n = Melvora->CriaVendaMesa("ANA", "5", "JOSE", "");
+  IdentidadeEcf() = ecf;
   ASSERT_FALSE(n.isEmpty());
+  EXPECT_EQ(V("select concat_ws('|',NumeroFabricacao,Numero_Usuario,mf_adicional,Modelo_Ecf) from venda where numero='" +
+              n + "'"),
+            "BE0123456789|1|A|MP-4000 TH FI");
   EXPECT_EQ(V("select concat_ws('|',situacao,numerovenda,garcom,cliente,abertura is not null) from mesas where "
               "mesa='005'"),
             "F|" + n + "|ANA|JOSE|1");

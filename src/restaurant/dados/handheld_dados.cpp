@@ -119,3 +119,89 @@ std::vector<THandheldDados::TLinhaTotal> THandheldDados::ItensDaVenda(const QStr
   for (; !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsString(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()});
   return r;
 }
+
+QStringList THandheldDados::NomesClientes() {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select fantasia from cliente order by fantasia"));
+  q.Open();
+  QStringList r;
+  for (; !q.Eof(); q.Next()) r << q.Fields(0).AsString();
+  return r;
+}
+
+std::vector<THandheldDados::TGarcomCarga> THandheldDados::GarconsCarga(const std::optional<QString>& empresa) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select nome,senha from vendedor where ") +
+           (empresa ? QStringLiteral("empresa=:e and ") : QString()) +
+           QStringLiteral("senha<>'' and tipo='GARÇOM' and (demissao is null or demissao='') order by nome"));
+  if (empresa) q.ParamByName(QStringLiteral("e")) = *empresa;
+  q.Open();
+  std::vector<TGarcomCarga> r;
+  for (; !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsString(), q.Fields(1).AsString()});
+  return r;
+}
+
+void THandheldDados::ProdutosCarga(bool tablet, const std::optional<QString>& empresa,
+                                   const std::function<void(const TProdutoCarga&)>& cada) {
+  TConsulta q(&m_rede);
+  const QString filtro = (empresa ? QStringLiteral("empresa=:e and ") : QString()) +
+                         QStringLiteral("(tipoproduto='Produto' or tipoproduto='Serviço') and codigo<>'TXSERVICO' and "
+                                        "precovenda>0 and ");
+  if (tablet)
+    q.SetSQL(QStringLiteral("select codigo,CodigoFornecedor,descricao,unidade,precovenda,codimgtablet,imgtablet from "
+                            "estoque where ") +
+             filtro + QStringLiteral("ativo<>'N' order by codigo"));
+  else
+    q.SetSQL(QStringLiteral("select distinct codigo,CodigoFornecedor,descricao,unidade,precovenda from estoque where ") +
+             filtro + QStringLiteral("ativo='S' order by codigo"));
+  if (empresa) q.ParamByName(QStringLiteral("e")) = *empresa;
+  q.Open();
+  TProdutoCarga p;
+  for (; !q.Eof(); q.Next()) {
+    p.Codigo = q.Fields(0).AsString();
+    p.CodigoFornecedor = q.Fields(1).AsString();
+    p.Descricao = q.Fields(2).AsString();
+    p.Unidade = q.Fields(3).AsString();
+    p.Preco = q.Fields(4).AsFloat();
+    if (tablet) {
+      p.CodImg = q.Fields(5).AsString();
+      p.Imagem = q.Fields(6).AsBytes();
+    }
+    cada(p);
+  }
+}
+
+std::vector<THandheldDados::TGrupoCarga> THandheldDados::GruposCarga() {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select descricao,codimgtablet,imgtablet from grupo where codimgtablet<>'' order by "
+                          "codimgtablet"));
+  q.Open();
+  std::vector<TGrupoCarga> r;
+  for (; !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsBytes()});
+  return r;
+}
+
+std::vector<THandheldDados::TKitCarga> THandheldDados::KitsCarga() {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select KitCodigo,descricao,CodigoProduto,codimgtablet,KitQtde,Valor,imgtablet from kit "
+                          "order by kitcodigo,codigoproduto"));
+  q.Open();
+  std::vector<TKitCarga> r;
+  for (; !q.Eof(); q.Next())
+    r.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                 q.Fields(4).AsString(), q.Fields(5).AsFloat(), q.Fields(6).AsBytes()});
+  return r;
+}
+
+std::optional<THandheldDados::TSaldoCarga> THandheldDados::SaldoProduto(const QString& codigo,
+                                                                       const std::optional<QString>& empresa) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select codigo,descricao,unidade,saldo,precovenda from estoque where ") +
+           (empresa ? QStringLiteral("empresa=:e and ") : QString()) + QStringLiteral("codigo=:c limit 0,1"));
+  if (empresa) q.ParamByName(QStringLiteral("e")) = *empresa;
+  q.ParamByName(QStringLiteral("c")) = codigo;
+  q.Open();
+  if (q.Eof()) return std::nullopt;
+  return TSaldoCarga{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsFloat(),
+                     q.Fields(4).AsFloat()};
+}

@@ -5,8 +5,10 @@
 // ErroBanco; nothing here shows a window or writes.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,6 +56,47 @@ public:
   std::vector<TLinhaTotal> ItensDaVenda(const QString& numero, const std::optional<QString>& empresa);
   // The total of a sale's header; none when there is no header.
   std::optional<double> TotalDaVenda(const QString& numero);
+
+  // --- the lists a device loads -------------------------------------------
+  // Every client's trade name, by name.
+  QStringList NomesClientes();
+  // The waiters with a password who have not left, by name (of the company
+  // when one is given).
+  struct TGarcomCarga {
+    QString Nome, Senha;
+  };
+  std::vector<TGarcomCarga> GarconsCarga(const std::optional<QString>& empresa);
+  // The products a device may order, by code: products and services with a
+  // price, the service charge and inactive ones left out (tablets take
+  // `ativo` other than "N" with the picture, pocket devices `ativo` "S" and
+  // distinct rows). Each row is handed over as it is read.
+  struct TProdutoCarga {
+    QString Codigo, CodigoFornecedor, Descricao, Unidade, CodImg;
+    double Preco = 0;
+    QByteArray Imagem;
+  };
+  void ProdutosCarga(bool tablet, const std::optional<QString>& empresa,
+                     const std::function<void(const TProdutoCarga&)>& cada);
+  // The groups with a picture code, by that code.
+  struct TGrupoCarga {
+    QString Descricao, CodImg;
+    QByteArray Imagem;
+  };
+  std::vector<TGrupoCarga> GruposCarga();
+  // Every kit component, by kit and product.
+  struct TKitCarga {
+    QString KitCodigo, Descricao, CodigoProduto, CodImg, Qtde;
+    double Valor = 0;
+    QByteArray Imagem;
+  };
+  std::vector<TKitCarga> KitsCarga();
+  // One product's stock (of the company when one is given); none when the
+  // code is unknown.
+  struct TSaldoCarga {
+    QString Codigo, Descricao, Unidade;
+    double Saldo = 0, Preco = 0;
+  };
+  std::optional<TSaldoCarga> SaldoProduto(const QString& codigo, const std::optional<QString>& empresa);
 
 private:
   TConexao& m_rede;

@@ -54,7 +54,8 @@ std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> TVendaMesaDados::l
 }
 
 void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
-                                           const QString& cliente, const QString& garcom, const QVariant& pessoas) {
+                                           const QString& cliente, const QString& garcom, const QVariant& pessoas,
+                                           bool comEcf) {
   ValoresMesa campos = {{QStringLiteral("empresa"), empresa},
                         {QStringLiteral("operador"), m_ctx.Operador},
                         {QStringLiteral("tipo"), QStringLiteral("1")},
@@ -65,6 +66,12 @@ void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString
                         {QStringLiteral("vendedor"), garcom}};
   if (pessoas.isValid()) campos.emplace_back(QStringLiteral("frete"), pessoas);
   campos.emplace_back(QStringLiteral("maquina"), m_ctx.Maquina);
+  if (comEcf)
+    for (const auto& [coluna, valor] : {std::pair{"NumeroFabricacao", &m_ctx.NumeroFabricacao},
+                                        {"Numero_Usuario", &m_ctx.NumeroUsuario},
+                                        {"mf_adicional", &m_ctx.MfAdicional},
+                                        {"Modelo_Ecf", &m_ctx.ModeloEcf}})
+      campos.emplace_back(QLatin1String(coluna), *valor);
   campos.emplace_back(QStringLiteral("observacao"), RegrasMelvora::CarimboEntrada(m_ctx.DataHora()));
   inserir(QStringLiteral("venda"), campos);
 }

@@ -28,6 +28,10 @@ struct TMesaLida;
 struct TContextoMelvora {
   QString Empresa, Operador, Maquina, ClientePadrao;
   QDateTime Agora;
+  // The workstation's fiscal printer (empty texts without one), as a new
+  // table header carries it: `NumeroFabricacao`, `Numero_Usuario`,
+  // `mf_adicional`, `Modelo_Ecf`.
+  QString NumeroFabricacao, NumeroUsuario, MfAdicional, ModeloEcf;
   // The multi-company flag ("S"): a terminal item's stock is then the
   // product of the hub's company.
   bool MultiEmpresa = false;
@@ -338,9 +342,11 @@ private:
   // stations moving between the same tables wait for each other.
   std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> lerDuasMesas(const QString& origem,
                                                                                      const QString& destino);
-  // A table's sale header (kind "1", "Mesa " plate, the opening stamp).
+  // A table's sale header (kind "1", "Mesa " plate, the opening stamp;
+  // with `comEcf` the workstation's fiscal printer).
   void inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
-                            const QString& cliente, const QString& garcom, const QVariant& pessoas);
+                            const QString& cliente, const QString& garcom, const QVariant& pessoas,
+                            bool comEcf = false);
 };
 
 // Reading a field of a query that may be empty (empty text, 0).

@@ -81,7 +81,7 @@ QString TVendaMesaDados::CriaVendaMesa(const QString& garcom, const QString& mes
   const QString placa = RegrasMelvora::PlacaMesa(mesa);
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
   const auto novoCabecalho = [&](const QString& numero) {
-    inserirCabecalhoMesa(empresa, numero, mesa, cliente, garcom, QVariant());
+    inserirCabecalhoMesa(empresa, numero, mesa, cliente, garcom, QVariant(), true);
   };
   if (!lida->NumeroVenda.trimmed().isEmpty()) {
     const QString numero = lida->NumeroVenda.trimmed();

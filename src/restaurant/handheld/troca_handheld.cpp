@@ -60,6 +60,13 @@ TTrocaHandheld::TTrocaHandheld(TVariante variante) : m_variante(variante) {
   m_tratadores[QStringLiteral("ei")] = [this](const QString& d) { CancelaItemPocket(d); };
   m_tratadores[QStringLiteral("tm")] = [this](const QString& d) { TrocaMesaPocket(d); };
   m_tratadores[QStringLiteral("ti")] = [this](const QString& d) { TrocaItemPocket(d); };
+  m_tratadores[QStringLiteral("cc")] = [this](const QString& d) { CargaClientePocket(d); };
+  m_tratadores[QStringLiteral("cf")] = [this](const QString& d) { CargaFuncionarioPocket(d); };
+  m_tratadores[QStringLiteral("cp")] = [this](const QString& d) { CargaProdutoPocket(d); };
+  m_tratadores[QStringLiteral("cg")] = [this](const QString& d) { CargaGrupoPocket(d); };
+  m_tratadores[QStringLiteral("ck")] = [this](const QString& d) { CargaKitPocket(d); };
+  m_tratadores[QStringLiteral("cd")] = [this](const QString& d) { CargaDireitoPocket(d); };
+  m_tratadores[QStringLiteral("pp")] = [this](const QString& d) { ConsultaSaldoPocket(d); };
 }
 
 QStringList TTrocaHandheld::Codigos(TVariante variante) {
@@ -135,11 +142,38 @@ void TTrocaHandheld::apagarResposta(const QString& codigo, const QString& dispos
   QFile::remove(arquivo(QStringLiteral("r"), codigo, dispositivo));
 }
 
-void TTrocaHandheld::responder(const QString& codigo, const QString& dispositivo, const QString& texto) {
-  QFile f(arquivo(QStringLiteral("r"), codigo, dispositivo));
+namespace {
+
+void gravarResposta(const QString& nome, const QStringList& linhas) {
+  QFile f(nome);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ErroBanco(QStringLiteral("Não foi possível gravar a resposta ") + f.fileName());
-  f.write(ArquivoCp1252({texto}));
+    throw ErroBanco(QStringLiteral("Não foi possível gravar a resposta ") + nome);
+  f.write(ArquivoCp1252(linhas));
+}
+
+}  // namespace
+
+void TTrocaHandheld::responder(const QString& codigo, const QString& dispositivo, const QString& texto) {
+  responderLinhas(codigo, dispositivo, {texto});
+}
+
+void TTrocaHandheld::responderLinhas(const QString& codigo, const QString& dispositivo, const QStringList& linhas) {
+  gravarResposta(arquivo(QStringLiteral("r"), codigo, dispositivo), linhas);
+}
+
+void TTrocaHandheld::responderEncenado(const QString& temporario, const QString& codigo, const QString& dispositivo,
+                                       const QStringList& linhas) {
+  gravarResposta(temporario, linhas);
+  FormProceda->RenomeiaArquivo(temporario, arquivo(QStringLiteral("r"), codigo, dispositivo));
+}
+
+QStringList TTrocaHandheld::tomarPedido(const QString& codigo, const QString& dispositivo) {
+  const QString emCurso = codigo + QLatin1Char('t');
+  QFile::remove(arquivo(QStringLiteral("r"), emCurso, dispositivo));
+  const QString pedido = arquivo(QStringLiteral("p"), emCurso, dispositivo);
+  QFile::remove(pedido);
+  QFile::rename(arquivo(QStringLiteral("p"), codigo, dispositivo), pedido);
+  return lerLinhas(emCurso, dispositivo);
 }
 
 void TTrocaHandheld::registrar(const QString& detalhe) { FormProceda->RegistraLog(QStringLiteral("Melvora"), detalhe); }
@@ -264,12 +298,8 @@ void TTrocaHandheld::PreContaArquivoPocket(const QString& terminal) {
 void TTrocaHandheld::TotalMesaPocket(const QString& dispositivo) {
   const QString codigo = QStringLiteral("tv");
   const bool tablet = m_variante == TVariante::Tablet;
-  QFile::remove(arquivo(QStringLiteral("r"), codigo + QLatin1Char('t'), dispositivo));
   // The request taken away from the device's name before it is read.
-  const QString pedido = arquivo(QStringLiteral("p"), codigo + QLatin1Char('t'), dispositivo);
-  QFile::remove(pedido);
-  QFile::rename(arquivo(QStringLiteral("p"), codigo, dispositivo), pedido);
-  const QString linha = lerPedido(codigo + QLatin1Char('t'), dispositivo);
+  const QString linha = tomarPedido(codigo, dispositivo).value(0);
   const QString mesa = tablet ? colunas(linha, 1, 3) : linha;
   const QString empresaPedido = colunas(linha, 4, 30).trimmed();
   THandheldDados dados(FormProceda->VarnelRede);
@@ -287,13 +317,7 @@ void TTrocaHandheld::TotalMesaPocket(const QString& dispositivo) {
       linhas << linhaTotal(item.Descricao, item.Qtde, item.Total, tablet);
   }
   // Written whole, then moved to the answer's name.
-  const QString temporario = arquivo(QStringLiteral("r"), codigo + QLatin1Char('t'), dispositivo);
-  QFile f(temporario);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ErroBanco(QStringLiteral("Não foi possível gravar a resposta ") + temporario);
-  f.write(ArquivoCp1252(linhas));
-  f.close();
-  FormProceda->RenomeiaArquivo(temporario, arquivo(QStringLiteral("r"), codigo, dispositivo));
+  responderEncenado(arquivo(QStringLiteral("r"), codigo + QLatin1Char('t'), dispositivo), codigo, dispositivo, linhas);
 }
 
 void TTrocaHandheld::CancelaItemPocket(const QString& dispositivo) {

@@ -34,6 +34,19 @@ public:
   // A pre-bill a micro-terminal left as `txt/preconta<terminal>.txt`
   // (pocket rounds): printed whatever the table's state, no answer.
   void PreContaArquivoPocket(const QString& terminal);
+  // The lists a device loads: clients (`pcc`), waiters with their
+  // passwords (`pcf`), products (`pcp`), and on tablets the groups and kits
+  // with their pictures (`pcg`, `pck`) and the tablet's rights (`pcd`); the
+  // stock of one product (`ppp`). Pictures go to png/grupo, png/kit and
+  // png/estoque under the program folder as `grp<code>.png`,
+  // `kit<code>.png` and `prd<code>.png`.
+  void CargaClientePocket(const QString& dispositivo);
+  void CargaFuncionarioPocket(const QString& dispositivo);
+  void CargaProdutoPocket(const QString& dispositivo);
+  void CargaGrupoPocket(const QString& dispositivo);
+  void CargaKitPocket(const QString& dispositivo);
+  void CargaDireitoPocket(const QString& dispositivo);
+  void ConsultaSaldoPocket(const QString& dispositivo);
   // The requests of item cancellation, table transfer and item transfer.
   void CancelaItemPocket(const QString& dispositivo);
   void TrocaMesaPocket(const QString& dispositivo);
@@ -54,7 +67,23 @@ private:
   QStringList lerLinhas(const QString& codigo, const QString& dispositivo);
   QString lerPedido(const QString& codigo, const QString& dispositivo);
   void apagarResposta(const QString& codigo, const QString& dispositivo);
-  // The answer written in place, one line.
+  // The answer written in place, one line or several.
   void responder(const QString& codigo, const QString& dispositivo, const QString& texto);
+  void responderLinhas(const QString& codigo, const QString& dispositivo, const QStringList& linhas);
+  // The answer written whole under `temporario`, then moved to its name, so
+  // a device never reads half of it.
+  void responderEncenado(const QString& temporario, const QString& codigo, const QString& dispositivo,
+                         const QStringList& linhas);
+  // A request moved to its in-progress name `p<cc>t<device>.txt` before it
+  // is read (the older in-progress answer removed), then removed: its lines.
+  QStringList tomarPedido(const QString& codigo, const QString& dispositivo);
+  // A load's rows, read by `ler`; a failing read is told (tablets, with the
+  // box "Arquivo Incorreto !!!") or only logged, and false: the device is
+  // then given no answer and keeps the lists it has.
+  bool lerCarga(bool avisar, const std::function<void()>& ler);
+  // A load answered in place: its event, the request's first line (the
+  // request removed) handed to `montar`, which builds the lines.
+  void cargaNoLugar(const QString& codigo, const QString& dispositivo, const QString& evento, bool avisar,
+                    const std::function<void(const QString&, QStringList&)>& montar);
   void registrar(const QString& detalhe);
 };

@@ -164,6 +164,7 @@ const TDeclaracaoCatalogo kDeclaracoesCatalogo[] = {
     {"ObsCoz"},
     {"Sincronia", "order by quandoorigem desc", ConCat::Local},
     {"SindicatoDsst,SindicatoCipa,TermPreConta"},
+    {"PocketOf", "where modulo='Melvora' order by recno"},
     {"Album,Equipe,Familia,Contatos", "", ConCat::Remota},
     {"SindicatoViagem,SindicatoDespesa,SindicatoBeneficio"},
     {"TelaSistema", "", ConCat::Remota},
@@ -469,6 +470,7 @@ std::vector<std::pair<QString, QVariant>> ValoresAoInserir(const QString& consul
             {"tipopreco", c.ListaTipoPreco.value(1)}};
   if (is("correio")) return {{"usuario", c.Usuario}, {"datahoracriacao", c.Agora}, {"quemconfirmou", vazio}};
   if (is("envelope")) return {{"usado", "N"}};
+  if (is("pocketof")) return {{"modulo", "Melvora"}, {"data", c.Hoje}};
   if (is("convenio"))
     return {{"TIPO", "CLINICA"},
             {"REGRAFATURAMENTO", "PAGAR REALIZADO"},

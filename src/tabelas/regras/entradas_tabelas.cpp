@@ -226,6 +226,7 @@ std::vector<TEntradaTabela> montarEntradasTabelas() {
       {"EditarBugs", A::Nenhum, "bugs", "", "Bugs Solucionados - Talcor Vendrel", "pelmorabugsexcluir", "pelmorabugsincluir", "pelmorabugsimprimir", "pelmorabugsalterar", true, "", "", C::Rede, "", false, false, kNunca, false, "", false, false, false, true},
       {"EditarAssunto", A::Nenhum, "assunto", "", "Assunto do Tessara", "tessaraassuntoexcluir", "tessaraassuntoincluir", kNunca, "tessaraassuntoalterar", false, "", "", C::Rede, "", true},
       {"EditarTermPreConta", A::Nenhum, "termpreconta", "", "Terminais com impressora de Pré-conta", "TermPreContaExcluir", "TermPreContaIncluir", kNunca, "TermPreContaAlterar"},
+      {"EditarPocketOf", A::Nenhum, "pocketof", "", "Aparelhos Pocket e Tablet do Restaurante", "TermPreContaExcluir", "TermPreContaIncluir", kNunca, "TermPreContaAlterar"},
       {"EditarSindicatoViagem", A::Modo, "sindicatoviagem", "", "Controle de Combustível", "sindicatoviagemexcluir", "sindicatoviagemincluir", "sindicatoviagemimprimir", "sindicatoviagemalterar", true, "", "", C::Rede, "", true},
       {"EditarAlbum", A::Nenhum, "album", "", "Album de Quem Somos - Talcor Vendrel", "pelmorautilexcluir", "pelmorautilincluir", kNunca, "pelmorautilalterar"},
       {"EditarManual", A::Nenhum, "manual", "", "Manuais de Operação - Talcor Vendrel", "sitetalcormanualexcluir", "sitetalcormanualincluir", kNunca, "sitetalcormanualalterar", true},

@@ -17,7 +17,7 @@ using M = Manipulador;
 
 TEST(CatalogoTabela, ConsultasConexoesEEventos) {
   const auto& catalogo = CatalogoTabela();
-  ASSERT_EQ(catalogo.size(), 206u);
+  ASSERT_EQ(catalogo.size(), 207u);
   QSet<QString> nomes;
   int porConexao[4] = {};
   int padrao = 0, calculadas = 0;
@@ -28,12 +28,12 @@ TEST(CatalogoTabela, ConsultasConexoesEEventos) {
     padrao += c.Eventos == comum;
     calculadas += c.Evento(E::OnCalcFields) == M::CalcFieldGenerico;
   }
-  EXPECT_EQ(nomes.size(), 206);
-  EXPECT_EQ(porConexao[int(ConexaoConsulta::Rede)], 172);
+  EXPECT_EQ(nomes.size(), 207);
+  EXPECT_EQ(porConexao[int(ConexaoConsulta::Rede)], 173);
   EXPECT_EQ(porConexao[int(ConexaoConsulta::Tmp)], 3);
   EXPECT_EQ(porConexao[int(ConexaoConsulta::Local)], 2);
   EXPECT_EQ(porConexao[int(ConexaoConsulta::Remota)], 29);
-  EXPECT_EQ(padrao, 151);
+  EXPECT_EQ(padrao, 152);
   EXPECT_EQ(calculadas, 32);
   EXPECT_EQ(comum[size_t(E::BeforePost)], M::AntesGravar);
   EXPECT_EQ(comum[size_t(E::AfterScroll)], M::Nenhum);

@@ -139,6 +139,29 @@ TEST_F(TabelasPeloTeclado, IntervencaoPorNumeroECliente) {
   EXPECT_EQ(t->Celula(0, "numero"), "125");
 }
 
+// The waiters' handhelds: only the restaurant's devices are listed; one
+// typed after Insert is saved as the restaurant's, dated today, and the
+// handheld rounds find it.
+TEST_F(TabelasPeloTeclado, AparelhosDoRestaurante) {
+  TGenericoDb().CriaPocketOf();
+  Sql("insert into pocketof (pocket,modulo) values ('TAB1','Melvora'),('VENDAS1','Vendas')", Nome());
+  Proceda->ListaDireitos = {"termprecontaalterar", "termprecontaincluir"};
+  Proceda->DataDisplay.Text = "14/12/2026";
+  TTabelasAdmin* t = AbrirEntrada("EditarPocketOf");
+  EXPECT_EQ(t->windowTitle(), " Aparelhos Pocket e Tablet do Restaurante - 1 Registro(s)");
+  EXPECT_EQ(t->Celula(0, "pocket"), "TAB1");
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Inserindo);
+  t->Grid1->setCurrentCell(t->Grid1->currentRow(), t->ColunaDe("pocket"));
+  DigitarEnter("GARCOM 2");
+  NaTela(t, QStringLiteral("tabelas-aparelhos-restaurante"));
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+  EXPECT_EQ(V("select concat_ws('|',modulo,data) from pocketof where pocket='GARCOM 2'"), "Melvora|2026-12-14")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from pocketof where modulo='Vendas'"), "1");
+}
+
 // The cars' page locates: the grid moves to the first car typed, whatever
 // its case, and keeps every row.
 TEST_F(TabelasPeloTeclado, CarroXVidroLocaliza) {
