@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -127,8 +128,13 @@ TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const 
   const QFont f = minimo == inicial ? fonte : fonteNoTamanho(fonte, minimo);
   const QFontMetricsF m = medidasCelula(f, d);
   if (inteiro && !variasLinhas) {
+    // Whole at the minimum size, narrowed across to the cell (a hair under,
+    // against rounding on the device).
     r = textoCelula(f, m, {umaLinha});
-    r.Cabe = false;
+    const double condensacao = r.Largura > 0 ? largura / r.Largura * 0.995 : 1;
+    r.Condensacao = std::clamp(condensacao, kCondensacaoMinimaLegivel, 1.0);
+    r.Largura *= r.Condensacao;
+    r.Cabe = condensacao >= kCondensacaoMinimaLegivel && (altura <= 0 || m.height() <= altura + kFolgaCelula);
     return r;
   }
   // A free text: the lines the cell holds, the last one cut where it ends.
@@ -153,25 +159,60 @@ void PintarTextoCelula(QPainter& pintor, const QRectF& celula, const TTextoCelul
   if (t.Linhas.isEmpty()) return;
   pintor.save();
   pintor.setFont(t.Fonte);
-  double y = celula.top();
-  if (alinhamento & Qt::AlignVCenter)
-    y += (celula.height() - t.Altura) / 2;
-  else if (alinhamento & Qt::AlignBottom)
-    y += celula.height() - t.Altura;
+  double y = AreaTextoCelula(celula, t, alinhamento).top();
   Qt::Alignment horizontal = alinhamento & (Qt::AlignRight | Qt::AlignHCenter);
   if (!horizontal) horizontal = Qt::AlignLeft;
   const double alturaTexto = t.Altura - (t.Linhas.size() - 1) * t.AlturaLinha;
+  // A condensed text is drawn narrowed across from the cell's left edge.
+  double esquerda = celula.left(), largura = celula.width();
+  if (t.Condensacao < 1) {
+    pintor.translate(celula.left(), 0);
+    pintor.scale(t.Condensacao, 1);
+    esquerda = 0;
+    largura = celula.width() / t.Condensacao;
+  }
   for (const QString& linha : t.Linhas) {
-    pintor.drawText(QRectF(celula.left(), y, celula.width(), alturaTexto),
+    pintor.drawText(QRectF(esquerda, y, largura, alturaTexto),
                     int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
     y += t.AlturaLinha;
   }
   pintor.restore();
 }
 
+QRectF AreaTextoCelula(const QRectF& celula, const TTextoCelula& t, Qt::Alignment alinhamento) {
+  if (t.Linhas.isEmpty()) return {};
+  double y = celula.top();
+  if (alinhamento & Qt::AlignVCenter)
+    y += (celula.height() - t.Altura) / 2;
+  else if (alinhamento & Qt::AlignBottom)
+    y += celula.height() - t.Altura;
+  double x = celula.left();
+  if (alinhamento & Qt::AlignRight)
+    x = celula.right() - t.Largura;
+  else if (alinhamento & Qt::AlignHCenter)
+    x = celula.left() + (celula.width() - t.Largura) / 2;
+  return QRectF(x, y, t.Largura, t.Altura);
+}
+
 TTextoCelula TextoNaCelula(QPainter& pintor, const QRectF& celula, const QString& texto, const QFont& fonte,
                            Qt::Alignment alinhamento, TConteudoCelula conteudo, bool quebrar) {
   TTextoCelula t = AjustarTextoCelula(texto, fonte, celula.size(), conteudo, quebrar, pintor.device());
   PintarTextoCelula(pintor, celula, t, alinhamento);
+  return t;
+}
+
+void AnotarNaoCoube(QStringList& naoCouberam, const QString& texto) {
+  if (!naoCouberam.contains(texto)) naoCouberam << texto;
+}
+
+TTextoCelula TEscritaCelulas::operator()(const QRectF& celula, const QString& texto, const QFont& fonte,
+                                         Qt::Alignment alinhamento, TConteudoCelula conteudo, bool quebrar) const {
+  if (conteudo == TConteudoCelula::Automatico) conteudo = ConteudoDoTexto(texto);
+  TTextoCelula t;
+  if (m_pinta)
+    t = TextoNaCelula(m_pintor, celula, texto, fonte, alinhamento, conteudo, quebrar);
+  else if (conteudo == TConteudoCelula::Inteiro)
+    t = AjustarTextoCelula(texto, fonte, celula.size(), conteudo, quebrar, m_pintor.device());
+  if (!t.Cabe && m_naoCouberam) AnotarNaoCoube(*m_naoCouberam, texto);
   return t;
 }
