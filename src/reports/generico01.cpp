@@ -13,6 +13,7 @@
 
 #include "platform/banco.h"
 #include "printing/regras/layout_relatorio.h"
+#include "printing/regras/texto_celula.h"
 #include "reports/regras/colunas_lista.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -463,6 +464,14 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
     }
     Dados->SetRecNo(atual);
   }
+  // The pages are painted when first shown or printed: the amounts, dates
+  // and numbers a column cannot hold even narrowed across are told now.
+  if (const size_t porLinha = d->Colunas.size(); porLinha > 0) {
+    const TEscritaCelulas conferir(pintor, &NaoImpressos, false);
+    for (size_t i = 0; i < d->Textos.size() && i / porLinha < d->Linhas.size(); ++i)
+      conferir(celulaLinha(*d, i % porLinha, i / porLinha, 0), d->Textos[i], fonte,
+               d->Colunas[i % porLinha].Alinhamento | Qt::AlignVCenter, TConteudoCelula::Automatico, false);
+  }
 
   // The totals: the callers' line, then the band.
   if (Dados)
@@ -507,6 +516,12 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   d->Folhas = m_folhas;
   m_desenho = std::move(d);
   return int(m_folhas.size());
+}
+
+QRectF TRelatorioLista::celulaLinha(const Desenho& d, size_t coluna, size_t linha, double y) {
+  const Desenho::Coluna& c = d.Colunas[coluna];
+  return QRectF(c.X + 2, y + 1, std::max(1.0, c.Largura - 4),
+                std::min(d.Linhas[linha].Altura, std::max(14.0, d.AlturaLinha - 2)));
 }
 
 std::function<void(QPainter&)> TRelatorioLista::FolhaAdiada(int pagina) {
@@ -563,10 +578,16 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
     pintor.setFont(fonte);
     for (size_t c = 0; c < porLinha; ++c) {
       const auto& col = d.Colunas[c];
-      const double w = std::max(1.0, col.Largura - 4);
-      const QString texto = medida.elidedText(d.Textos[size_t(indice) * porLinha + c], Qt::ElideRight, w);
-      pintor.drawText(QRectF(col.X + 2, y + 1, w, std::min(l.Altura, std::max(14.0, d.AlturaLinha - 2))),
-                      col.Alinhamento | Qt::AlignVCenter, texto);
+      const QRectF celula = celulaLinha(d, c, size_t(indice), y);
+      const QString& valor = d.Textos[size_t(indice) * porLinha + c];
+      // Amounts, dates and numbers are never cut: they shrink or are
+      // narrowed across to their column; a free text is cut visibly.
+      if (ConteudoDoTexto(valor) == TConteudoCelula::Inteiro) {
+        TextoNaCelula(pintor, celula, valor, fonte, col.Alinhamento | Qt::AlignVCenter, TConteudoCelula::Inteiro, false);
+        continue;
+      }
+      pintor.drawText(celula, col.Alinhamento | Qt::AlignVCenter,
+                      medida.elidedText(valor, Qt::ElideRight, celula.width()));
     }
     if (!seguidas)
       for (double s : d.Separadores)
