@@ -1,30 +1,86 @@
 #include "platform/folha_relatorio.h"
 
+#include "platform/folha_conferencia.h"
+
 #include <QPaintEngine>
 #include <QPainter>
+#include <climits>
 #include <cmath>
 
 namespace {
-constexpr int kUnidadesPorPolegadaFolha = 96;
-}
 
-int TFolhaRelatorio::metric(PaintDeviceMetric m) const {
+constexpr int kUnidadesPorPolegadaFolha = 96;
+
+// A page's size and resolution; -1 for what the page's kind answers.
+int metricaFolha(QSize tamanho, QPaintDevice::PaintDeviceMetric m) {
   switch (m) {
-    case PdmWidth:
-      return m_tamanho.width();
-    case PdmHeight:
-      return m_tamanho.height();
-    case PdmWidthMM:
-      return qRound(m_tamanho.width() * 25.4 / kUnidadesPorPolegadaFolha);
-    case PdmHeightMM:
-      return qRound(m_tamanho.height() * 25.4 / kUnidadesPorPolegadaFolha);
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
+    case QPaintDevice::PdmWidth:
+      return tamanho.width();
+    case QPaintDevice::PdmHeight:
+      return tamanho.height();
+    case QPaintDevice::PdmWidthMM:
+      return qRound(tamanho.width() * 25.4 / kUnidadesPorPolegadaFolha);
+    case QPaintDevice::PdmHeightMM:
+      return qRound(tamanho.height() * 25.4 / kUnidadesPorPolegadaFolha);
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY:
       return kUnidadesPorPolegadaFolha;
     default:
-      return QPicture::metric(m);
+      return -1;
+  }
+}
+
+// Takes every paint command and keeps none.
+class TMotorConferencia : public QPaintEngine {
+public:
+  TMotorConferencia() : QPaintEngine(AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+  void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem&) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawLines(const QLineF*, int) override {}
+  void drawRects(const QRectF*, int) override {}
+  void drawEllipse(const QRectF&) override {}
+  void drawPoints(const QPointF*, int) override {}
+  Type type() const override { return QPaintEngine::User; }
+};
+
+}  // namespace
+
+int TFolhaRelatorio::metric(PaintDeviceMetric m) const {
+  const int r = metricaFolha(m_tamanho, m);
+  return r >= 0 ? r : QPicture::metric(m);
+}
+
+TFolhaConferencia::TFolhaConferencia(QSize tamanho)
+    : m_tamanho(tamanho), m_motor(std::make_unique<TMotorConferencia>()) {}
+
+TFolhaConferencia::~TFolhaConferencia() = default;
+
+QPaintEngine* TFolhaConferencia::paintEngine() const { return m_motor.get(); }
+
+int TFolhaConferencia::metric(PaintDeviceMetric m) const { return MetricaFolhaConferencia(m_tamanho, m); }
+
+int MetricaFolhaConferencia(QSize tamanho, QPaintDevice::PaintDeviceMetric m) {
+  if (const int r = metricaFolha(tamanho, m); r >= 0) return r;
+  switch (m) {
+    case QPaintDevice::PdmDepth:
+      return 32;
+    case QPaintDevice::PdmNumColors:
+      return INT_MAX;
+    case QPaintDevice::PdmDevicePixelRatio:
+      return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+      return int(QPaintDevice::devicePixelRatioFScale());
+    default:
+      return 0;
   }
 }
 

@@ -50,6 +50,8 @@ const GrupoCarne kGrupos[7] = {{"cli", "cli", Qt::AlignLeft},     {"End", "end",
                                {"Val", "val", Qt::AlignRight}};
 
 const int kAlturaCampo = 17;
+// Between a field cut back and the field that begins inside it.
+const int kFolgaCampos = 4;
 
 }  // namespace
 
@@ -58,6 +60,16 @@ int LayoutCarne::LarguraFolha() const {
   for (const auto& cupom : Campos)
     for (const PosicaoCampoCarne& c : cupom) direita = std::max(direita, c.Left + c.Width);
   return direita;
+}
+
+QRect LayoutCarne::Caixa(int cupom, int campo) const {
+  const PosicaoCampoCarne& p = Campos[size_t(cupom)][size_t(campo)];
+  int direita = p.Left + p.Width;
+  for (const auto& outro : Campos)
+    for (const PosicaoCampoCarne& o : outro)
+      if (o.Width > 0 && o.Left > p.Left && o.Left < direita && o.Top < p.Top + kAlturaCampo && p.Top < o.Top + kAlturaCampo)
+        direita = o.Left - kFolgaCampos;
+  return QRect(p.Left, p.Top, std::max(1, direita - p.Left), kAlturaCampo);
 }
 
 LayoutCarne LerLayoutCarne(TConexao& local) {
@@ -122,6 +134,7 @@ void TEstoqueMovimentoCarne::PintarFolha(QPainter& pintor, int pagina) {
   escalaReal(pintor);
   pintor.setClipRect(QRect(0, 0, Layout.LarguraFolha(), std::max(1, Layout.PapelAlt)));
   pintor.setFont(arial(11));
+  const TEscritaCelulas escrever(pintor, &NaoImpressos);
   for (int k = 0; k < 4; ++k)
     for (int g = 0; g < 7; ++g) {
       const auto campo = ImpCarne->FindField(QLatin1String(kGrupos[g].coluna) + QString::number(k + 1));
@@ -130,9 +143,7 @@ void TEstoqueMovimentoCarne::PintarFolha(QPainter& pintor, int pagina) {
       if (g == 2 || g == 3) texto = textoData(campo->AsDate());
       else if (g == 5 || g == 6) texto = valor(campo->AsFloat());
       else texto = campo->AsString();
-      const PosicaoCampoCarne& p = Layout.Campos[size_t(k)][size_t(g)];
-      TextoNaCelula(pintor, QRect(p.Left, p.Top, p.Width, kAlturaCampo), texto, pintor.font(),
-                    kGrupos[g].alinhamento | Qt::AlignTop);
+      escrever(Layout.Caixa(k, g), texto, pintor.font(), kGrupos[g].alinhamento | Qt::AlignTop);
     }
   pintor.restore();
 }

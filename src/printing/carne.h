@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <memory>
@@ -33,6 +34,10 @@ struct LayoutCarne {
   // The sheet's width as printed: never narrower than its rightmost field
   // (the stored width is kept as the designer wrote it).
   int LarguraFolha() const;
+  // The box a field's value prints in (17 pixels high): its place, ending
+  // before any other field that begins inside it on the same lines, so no
+  // value prints over another (the stored layout is kept as it was drawn).
+  QRect Caixa(int cupom, int campo) const;
 };
 
 // Reads the layout row; an empty column counts as 0 (the schema writes the

@@ -517,6 +517,14 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
     }
     Dados->SetRecNo(atual);
   }
+  // The pages are painted when first shown or printed: the amounts, dates
+  // and numbers a column cannot hold even narrowed across are told now.
+  if (const size_t porLinha = d->Colunas.size(); porLinha > 0) {
+    const TEscritaCelulas conferir(pintor, &NaoImpressos, false);
+    for (size_t i = 0; i < d->Textos.size() && i / porLinha < d->Linhas.size(); ++i)
+      conferir(celulaLinha(*d, i % porLinha, i / porLinha, 0), d->Textos[i], fonte,
+               d->Colunas[i % porLinha].Alinhamento | Qt::AlignVCenter, TConteudoCelula::Automatico, false);
+  }
 
   // The totals: the callers' line, then the band.
   if (Dados)
@@ -561,6 +569,12 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   d->Folhas = m_folhas;
   m_desenho = std::move(d);
   return int(m_folhas.size());
+}
+
+QRectF TRelatorioLista::celulaLinha(const Desenho& d, size_t coluna, size_t linha, double y) {
+  const Desenho::Coluna& c = d.Colunas[coluna];
+  return QRectF(c.X + 2, y + 1, std::max(1.0, c.Largura - 4),
+                std::min(d.Linhas[linha].Altura, std::max(14.0, d.AlturaLinha - 2)));
 }
 
 std::function<void(QPainter&)> TRelatorioLista::FolhaAdiada(int pagina) {
@@ -624,21 +638,30 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
     pintor.setFont(fonte);
     for (size_t c = 0; c < porLinha; ++c) {
       const auto& col = d.Colunas[c];
-      const double w = std::max(1.0, col.Largura - 4);
-      const QString& texto = d.Textos[size_t(indice) * porLinha + c];
+      const QRectF celula = celulaLinha(d, c, size_t(indice), y);
+      const QString& valor = d.Textos[size_t(indice) * porLinha + c];
+      const QFont& fonteColuna = fontesColunas[c];
       const QFontMetricsF& m = medidasColunas[c];
-      if (col.TamanhoFonte > 0) pintor.setFont(fontesColunas[c]);
-      if (col.Cresce && m.horizontalAdvance(texto) > w) {
+      if (col.Cresce && m.horizontalAdvance(valor) > celula.width()) {
         // Whole, wrapped in its column from the row's top.
+        pintor.setFont(fonteColuna);
         double topo = y + 1;
-        for (const QString& parte : QuebrarTextoCelula(texto, fontesColunas[c], w)) {
-          pintor.drawText(QRectF(col.X + 2, topo, w, m.height()), col.Alinhamento | Qt::AlignTop, parte);
+        for (const QString& parte : QuebrarTextoCelula(valor, fonteColuna, celula.width())) {
+          pintor.drawText(QRectF(celula.left(), topo, celula.width(), m.height()), col.Alinhamento | Qt::AlignTop, parte);
           topo += m.lineSpacing();
         }
-      } else {
-        pintor.drawText(QRectF(col.X + 2, y + 1, w, std::min(l.Altura, std::max(14.0, d.AlturaLinha - 2))),
-                        col.Alinhamento | Qt::AlignVCenter, m.elidedText(texto, Qt::ElideRight, w));
+        pintor.setFont(fonte);
+        continue;
       }
+      // Amounts, dates and numbers are never cut: they shrink or are
+      // narrowed across to their column; a free text is cut visibly.
+      if (ConteudoDoTexto(valor) == TConteudoCelula::Inteiro) {
+        TextoNaCelula(pintor, celula, valor, fonteColuna, col.Alinhamento | Qt::AlignVCenter, TConteudoCelula::Inteiro,
+                      false);
+        continue;
+      }
+      if (col.TamanhoFonte > 0) pintor.setFont(fonteColuna);
+      pintor.drawText(celula, col.Alinhamento | Qt::AlignVCenter, m.elidedText(valor, Qt::ElideRight, celula.width()));
       if (col.TamanhoFonte > 0) pintor.setFont(fonte);
     }
     if (!seguidas)

@@ -99,6 +99,8 @@ private:
   struct Desenho;
   std::shared_ptr<const Desenho> m_desenho;
   static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
+  // Where column `coluna` of row `linha` prints, the row's top at `y`.
+  static QRectF celulaLinha(const Desenho& d, size_t coluna, size_t linha, double y);
 };
 
 // Hands a list's data to its report for one print: the report reads it while

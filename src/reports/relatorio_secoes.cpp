@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/banco.h"
+#include "platform/folha_conferencia.h"
 #include "printing/regras/texto_celula.h"
 #include "reports/generico01.h"
 #include "shared/dados/configuracao.h"
@@ -551,24 +552,31 @@ int TRelatorioSecoes::PrepararPaginas(QPainter& pintor) {
   }
   m_somasTotal.clear();
   m_desenho = std::move(d);
+  // The pages are painted when first shown or printed: what they would not
+  // fit is told now, each page's painting run on a page that keeps nothing.
+  TFolhaConferencia conferencia(QSize(pintor.device()->width(), pintor.device()->height()));
+  QPainter medida(&conferencia);
+  const TEscritaCelulas conferir(medida, &NaoImpressos, false);
+  for (size_t p = 0; p < m_desenho->Paginas.size(); ++p) pintarDesenho(*m_desenho, conferir, int(p));
   return int(m_paginas.size());
 }
 
 std::function<void(QPainter&)> TRelatorioSecoes::FolhaAdiada(int pagina) {
   if (!m_desenho) return {};
-  return [d = m_desenho, pagina](QPainter& pintor) { pintarDesenho(*d, pintor, pagina); };
+  return [d = m_desenho, pagina](QPainter& pintor) { pintarDesenho(*d, TEscritaCelulas(pintor), pagina); };
 }
 
 void TRelatorioSecoes::PintarFolha(QPainter& pintor, int pagina) {
-  if (m_desenho) pintarDesenho(*m_desenho, pintor, pagina);
+  if (m_desenho) pintarDesenho(*m_desenho, TEscritaCelulas(pintor, &NaoImpressos), pagina);
 }
 
-void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pagina) {
+void TRelatorioSecoes::pintarDesenho(const Desenho& d, const TEscritaCelulas& escrita, int pagina) {
   if (pagina < 0 || pagina >= int(d.Paginas.size())) return;
   if (d.Caixas) {
-    pintarCaixas(d, pintor, pagina);
+    pintarCaixas(d, escrita, pagina);
     return;
   }
+  QPainter& pintor = escrita.Pintor();
   pintor.save();
   pintor.scale(d.Escala, d.Escala);
   pintor.translate(d.Folha.Esquerda * kMmSecoes, d.Folha.Topo * kMmSecoes);
@@ -584,9 +592,9 @@ void TRelatorioSecoes::pintarDesenho(const Desenho& d, QPainter& pintor, int pag
   const QFont negrito = FonteLista(QStringLiteral("Arial"), 8, true);
   // Every text fitted to its cell (shrunk to the legible minimum, a free
   // text then cut visibly; amounts, dates and numbers never cut).
-  const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto,
-                                  bool quebrar = false) {
-    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter, TConteudoCelula::Automatico, quebrar);
+  const auto escrever = [&escrita](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto,
+                                   bool quebrar = false) {
+    escrita(area, texto, f, a | Qt::AlignVCenter, TConteudoCelula::Automatico, quebrar);
   };
   const auto separadores = [&](double topo, double altura) {
     for (double x : d.Separadores) pintor.drawLine(QPointF(x, topo), QPointF(x, topo + altura));
@@ -680,7 +688,8 @@ std::vector<TRelatorioSecoes::ParMestre> TRelatorioSecoes::ParesMestre(const QSt
   return {par};
 }
 
-void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagina) {
+void TRelatorioSecoes::pintarCaixas(const Desenho& d, const TEscritaCelulas& escrita, int pagina) {
+  QPainter& pintor = escrita.Pintor();
   pintor.save();
   pintor.scale(d.Escala, d.Escala);
   pintor.translate(7 * kMmSecoes, kTopoCaixas);
@@ -694,8 +703,8 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
   const QFont legenda = FonteLista(QStringLiteral("Arial"), 8);
   const QFont celula = FonteLista(QStringLiteral("MS Serif"), 7);
   const QFont soma = FonteLista(QStringLiteral("Arial"), 10, true);
-  const auto escrever = [&pintor](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
-    TextoNaCelula(pintor, area, texto, f, a | Qt::AlignVCenter);
+  const auto escrever = [&escrita](const QFont& f, const QRectF& area, Qt::Alignment a, const QString& texto) {
+    escrita(area, texto, f, a | Qt::AlignVCenter);
   };
   // The separators of a master's caption strip and of the rows under it
   // are one rule each, drawn when the run ends.
@@ -787,8 +796,7 @@ void TRelatorioSecoes::pintarCaixas(const Desenho& d, QPainter& pintor, int pagi
       y += 26;
     }
     if (!d.Rodape.isEmpty())
-      TextoNaCelula(pintor,
-                    QRectF(0, y + 2, largura,
+      escrita(QRectF(0, y + 2, largura,
                            std::max(1.0, d.AlturaFolha - kTopoCaixas - kMmSecoes - kRodapeCaixas - y - 2)),
                     d.Rodape,
                     FonteLista(QStringLiteral("Arial"), 9), Qt::AlignLeft | Qt::AlignTop);

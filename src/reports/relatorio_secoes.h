@@ -21,6 +21,8 @@
 class QLabel;
 class TConsulta;
 
+class TEscritaCelulas;
+
 class TRelatorioSecoes : public TRelatorio {
   Q_OBJECT
 public:
@@ -185,8 +187,10 @@ private:
   // What the pages of the last layout show, apart from the report.
   struct Desenho;
   std::shared_ptr<const Desenho> m_desenho;
-  static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
-  static void pintarCaixas(const Desenho& d, QPainter& pintor, int pagina);
+  // A page painted through `escrita` (a checking writer paints no text and
+  // notes what would not fit).
+  static void pintarDesenho(const Desenho& d, const TEscritaCelulas& escrita, int pagina);
+  static void pintarCaixas(const Desenho& d, const TEscritaCelulas& escrita, int pagina);
 };
 
 // "1.234,50" (mask "#,##0.00") or the plain number (empty mask).

@@ -11,8 +11,10 @@
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_sistema.h"
 #include "printing/carne.h"
+#include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "printing/impressao_teste.h"
+#include "support/valores_longos.h"
 
 namespace {
 
@@ -123,6 +125,82 @@ TEST_F(Carne, FormulariosFixosComOsValoresMaisLongos) {
         {documento, QStringLiteral("9.999.999,99"), QStringLiteral("31/12/2026"), QStringLiteral("12345-678")},
         {nome, endereco.Cidade});
     EXPECT_TRUE(falhas.isEmpty()) << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The configured booklet sheets with the longest values of `impcarne`
+// (60-character names with accents, 100-character addresses, 30-character
+// documents, amounts in the millions) at the workstation's default layout
+// and at layouts a user may draw: every word inside its own field's box,
+// nothing cut but the free texts (visibly), overlapping or dropped. A field
+// reaching over the next coupon's field ends where that one begins; an
+// amount in a narrow box is narrowed across; one that cannot be printed
+// whole legibly is told.
+TEST_F(Carne, ConfiguravelComOsValoresMaisLongos) {
+  using namespace ValoresLongos;
+  TGenericoDb db;
+  db.CriaLocConfigCarne(Proceda.get());
+  db.CriaLocImpCarne(Proceda.get());
+  QMap<QString, QString> fixos;
+  for (int k = 1; k <= 4; ++k) {
+    fixos.insert(QStringLiteral("cli%1").arg(k), QLatin1Char('\'') + kNome + QLatin1Char('\''));
+    fixos.insert(QStringLiteral("doc%1").arg(k), QLatin1Char('\'') + kDocumento + QLatin1Char('\''));
+  }
+  InserirLinhasLongas(Proceda->VarnelLocal, QStringLiteral("impcarne"), fixos, 3);
+  const struct {
+    const char* nome;
+    const char* layout;  // what the user changed on the default layout
+    QStringList avisados;
+  } casos[] = {
+      {"carne-padrao", "", {}},
+      // Every amount and date box barely wider than its value at the smallest size.
+      {"carne-caixas-estreitas", "tot1width=44,val1width=44,val2width=44,emi3width=30,ven4width=30,doc2width=120", {}},
+      // Narrower than a legible amount: told before printing.
+      {"carne-sem-lugar", "val1width=20", {kValor}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Sql("delete from configcarne", Nome());
+    db.CriaLocConfigCarne(Proceda.get());
+    if (*c.layout) Sql(QStringLiteral("update configcarne set ") + QLatin1String(c.layout), Nome());
+    TEstoqueMovimentoCarne carne;
+    carne.AbrirImpCarne(Proceda->VarnelLocal);
+    carne.ConfigNota();
+    // Each word in its own field's box (points; the sheet printed at its true size).
+    const auto celulas = [&carne](TConferenciaImpressa& lido) {
+      for (int p = 1; p <= lido.Paginas(); ++p)
+        for (int k = 0; k < 4; ++k)
+          for (int g = 0; g < 7; ++g) {
+            const QRect r = carne.Layout.Caixa(k, g);
+            lido.Celulas[p].emplace_back(r.left() * 0.75, r.top() * 0.75, r.width() * 0.75, r.height() * 0.75);
+          }
+    };
+    const QString pdf = Pasta() + QLatin1Char('/') + QLatin1String(c.nome) + QStringLiteral(".pdf");
+    QStringList falhas = TConferenciaImpressa::Imprimir(carne, ImpressoraDesenho(), pdf,
+                                                        {kValor, kDocumento, kData}, {kNome, Texto(100)}, celulas);
+    QStringList avisados;
+    for (const QString& f : falhas)
+      if (f.startsWith(QStringLiteral("não coube: "))) avisados << f.section(QStringLiteral(": "), -1);
+    // What was told may run over its box; nothing else may.
+    falhas.erase(std::remove_if(falhas.begin(), falhas.end(),
+                                [&](const QString& f) {
+                                  return std::any_of(avisados.begin(), avisados.end(), [&f](const QString& v) {
+                                    return f.startsWith(QStringLiteral("não coube: ")) ||
+                                           f.contains(QLatin1Char('"') + v + QLatin1Char('"'));
+                                  });
+                                }),
+                 falhas.end());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(avisados, c.avisados);
+    // Three sheets, each with its four customers, documents and amounts.
+    const TConferenciaImpressa lido(pdf);
+    ASSERT_EQ(lido.Paginas(), 3);
+    for (int p = 1; p <= 3; ++p) {
+      const QString texto = QString(lido.Texto(p)).remove(QLatin1Char(' '));
+      EXPECT_EQ(texto.count(QString(kDocumento).remove(QLatin1Char(' '))), 4) << p;
+      EXPECT_EQ(texto.count(kValor), 8) << p;
+      EXPECT_EQ(texto.count(kData), 8) << p;
+    }
   }
 }
 

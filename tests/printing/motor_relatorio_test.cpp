@@ -334,7 +334,8 @@ TEST_F(MotorComBanco, LinhasDeUmaConsultaComMascaras) {
 
 // A field's text in its cell: one line at its size, wrapped where the cell
 // has lines, shrunk to the legible minimum, then a free text cut visibly and
-// a value never cut.
+// a value never cut: narrowed across to its cell, down to a legible share of
+// its width.
 TEST(TextoCelula, CabeQuebraEncolheOuCorta) {
   const QString longo = QStringLiteral("JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
   const struct {
@@ -342,14 +343,16 @@ TEST(TextoCelula, CabeQuebraEncolheOuCorta) {
     double largura, altura;
     TConteudoCelula conteudo;
     int linhas;
-    bool menor, cortado, cabe;
+    bool menor, cortado, cabe, condensado;
   } casos[] = {
-      {QStringLiteral("Total"), 100, 16, TConteudoCelula::Automatico, 1, false, false, true},
-      {longo, 200, 60, TConteudoCelula::Automatico, 3, false, false, true},
-      {QStringLiteral("9.999.999,99"), 60, 16, TConteudoCelula::Automatico, 1, true, false, true},
-      {longo, 200, 16, TConteudoCelula::Automatico, 1, true, true, true},
-      {QStringLiteral("VN-0000000000012345/26-ABCDEFG"), 40, 16, TConteudoCelula::Automatico, 1, true, false, false},
-      {longo, 200, 16, TConteudoCelula::Inteiro, 1, true, false, false},
+      {QStringLiteral("Total"), 100, 16, TConteudoCelula::Automatico, 1, false, false, true, false},
+      {longo, 200, 60, TConteudoCelula::Automatico, 3, false, false, true, false},
+      {QStringLiteral("9.999.999,99"), 60, 16, TConteudoCelula::Automatico, 1, true, false, true, false},
+      {QStringLiteral("9.999.999,99"), 36, 16, TConteudoCelula::Automatico, 1, true, false, true, true},
+      {longo, 200, 16, TConteudoCelula::Automatico, 1, true, true, true, false},
+      {QStringLiteral("VN-0000000000012345/26-ABCDEFG"), 40, 16, TConteudoCelula::Automatico, 1, true, false, false,
+       true},
+      {longo, 100, 16, TConteudoCelula::Inteiro, 1, true, false, false, true},
   };
   TFolhaRelatorio folha;
   const QFont fonte = FonteRelatorio(QStringLiteral("Arial"), 10);
@@ -362,6 +365,8 @@ TEST(TextoCelula, CabeQuebraEncolheOuCorta) {
     EXPECT_EQ(t.Cortado, c.cortado);
     EXPECT_EQ(t.Linhas.value(t.Linhas.size() - 1).endsWith(QChar(0x2026)), c.cortado);
     EXPECT_EQ(t.Cabe, c.cabe);
+    EXPECT_EQ(t.Condensacao < 1, c.condensado);
+    EXPECT_GE(t.Condensacao, kCondensacaoMinimaLegivel);
     if (c.cabe) EXPECT_LE(t.Largura, c.largura + 0.01);
     if (!c.cortado) EXPECT_EQ(t.Linhas.join(QLatin1Char(' ')), c.texto);
   }

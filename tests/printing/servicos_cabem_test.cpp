@@ -1,11 +1,14 @@
-// The service invoices printed with the longest values their fields hold
+// The product and service invoices printed with the longest values their fields hold
 // (every column of the invoice row and of 100 service lines at its declared
 // length, amounts in the millions, 20-character bill numbers) at the
 // layouts' default places, and the service-visit note with a customer of 60
 // characters and its number at its 20 characters; read back from the PDF:
 // nothing cut, overlapping or crossing a rule. Pre-printed stationery keeps
-// its places: a value its box cannot hold even at the smallest size is told
-// to the user before printing, and only such a value may run over its box.
+// its places: an amount narrower boxes cannot hold at the smallest size is
+// narrowed across; what still cannot print in its place (a value too wide
+// even so, fields whose places overlap) is told to the user before printing,
+// and only such a value may run over its box or another's.
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 
@@ -46,20 +49,30 @@ protected:
     InserirLinhasLongas(Proceda->VarnelLocal, QStringLiteral("impnf"), numeros);
   }
   static QString Numero() { return kDocumento.left(20); }
-  // The faults but those of the values the form told it could not print
-  // (the told values themselves go to `avisados`).
+  // The faults but those of the values the form told (the told entries go
+  // to `avisados`): a fault is the form's told one when every text it names
+  // is in one told entry (a value and the field it prints over).
   static QStringList SemOsAvisados(const QStringList& falhas, QStringList& avisados) {
+    const QString prefixo = QStringLiteral("não coube: ");
     for (const QString& f : falhas)
-      if (f.startsWith(QStringLiteral("não coube: "))) avisados << f.section(QStringLiteral(": "), -1);
+      if (f.startsWith(prefixo)) avisados << f.mid(prefixo.size());
+    static const QRegularExpression citado(QStringLiteral("\"([^\"]*)\""));
     QStringList r;
     for (const QString& f : falhas) {
-      if (f.startsWith(QStringLiteral("não coube: "))) continue;
-      const bool doAvisado = std::any_of(avisados.begin(), avisados.end(), [&f](const QString& v) {
-        return f.contains(QLatin1Char('"') + v + QLatin1Char('"'));
+      if (f.startsWith(prefixo)) continue;
+      QStringList textos;
+      for (auto it = citado.globalMatch(f); it.hasNext();) textos << it.next().captured(1);
+      const bool doAvisado = std::any_of(avisados.begin(), avisados.end(), [&textos](const QString& a) {
+        return std::all_of(textos.begin(), textos.end(), [&a](const QString& t) { return a.contains(t); });
       });
       if (!doAvisado) r << f;
     }
     return r;
+  }
+  // What a told entry says without the values: "field" or "field (sobre field)".
+  static QString SemValores(const QString& avisado) {
+    static const QRegularExpression valor(QStringLiteral(": [^()]*"));
+    return QString(avisado).remove(valor);
   }
   // The lines the forms take (the products-and-services invoice consumes them).
   void Linhas() {
@@ -81,7 +94,8 @@ TEST_F(ServicosCabem, NotasDeServicoComOsValoresMaisLongos) {
     const char* nome;
     std::function<TRelatorio*()> montar;
     QStringList inteiros;
-    // Pre-printed: the values told as not fitting their boxes.
+    // Pre-printed: the fields told as not fitting their boxes or printing
+    // over another field ("field(sobre field)").
     QStringList avisados;
   } casos[] = {
       {"nota-servico-visita",
@@ -110,14 +124,29 @@ TEST_F(ServicosCabem, NotasDeServicoComOsValoresMaisLongos) {
          return n;
        },
        {kValor, QStringLiteral("99999999"), Numero()},
-       // The default layout's value boxes of the first and third duplicate.
-       {kValor}},
+       // The default layout puts the duplicates' row across the retained
+       // taxes' row: with both filled, the form tells which print over which.
+       {"QrDuplicata1(sobre Qrinssvalor)", "QrVencimentoDuplicata1(sobre Qrcofinsvalor)",
+        "QrValorDuplicata1(sobre Qrcofinsvalor)", "QrDuplicata2(sobre Qrcsllvalor)"}},
       {"nota-servico-fatura",
        [this] {
          Linhas();
          auto* n = new TQrServicoFatura;
          n->QrNumeroNota = n->QrNotaRodape = QStringLiteral("99999999");
          EXPECT_TRUE(n->Monta());
+         return n;
+       },
+       {kValor, QStringLiteral("99999999"), Numero()},
+       {}},
+      {"nota-fiscal",
+       [this] {
+         Linhas();
+         auto* n = new TQrNotaFiscal;
+         n->QrDtSE = kData;
+         n->QrHrSE = QStringLiteral("23:59");
+         n->QrAliqIss = QStringLiteral("99,99");
+         n->QrBaseIss = n->QrIss = n->QrTotalServico = kValor;
+         EXPECT_TRUE(n->Monta() != nullptr);
          return n;
        },
        {kValor, QStringLiteral("99999999"), Numero()},
@@ -133,8 +162,7 @@ TEST_F(ServicosCabem, NotasDeServicoComOsValoresMaisLongos) {
          return n;
        },
        {kValor, QStringLiteral("99999999"), Numero()},
-       // A value box of the product invoice's default layout.
-       {kValor}},
+       {}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -146,8 +174,10 @@ TEST_F(ServicosCabem, NotasDeServicoComOsValoresMaisLongos) {
         TConferenciaImpressa::Imprimir(*form, ImpressoraDesenho(), pdf, c.inteiros, {kNome, QString(20, 'X')}),
         avisados);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.mid(0, 30).join(QLatin1Char('\n')).toStdString();
-    avisados.removeDuplicates();
-    EXPECT_EQ(avisados, c.avisados);
+    QStringList campos;
+    for (const QString& a : avisados) campos << SemValores(a);
+    campos.removeDuplicates();
+    EXPECT_EQ(campos, c.avisados);
   }
 }
 

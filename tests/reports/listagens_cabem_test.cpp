@@ -139,4 +139,39 @@ TEST_F(ListagensCabem, ListagensComOsValoresMaisLongos) {
   }
 }
 
+// A value its column cannot hold even narrowed across (no column of free
+// text wide enough to give it room) is told as soon as the listing is laid
+// out, as a form painted at once tells it: its pages are painted only when
+// first shown or printed.
+TEST_F(ListagensCabem, ValorSemLugarDitoAoPreparar) {
+  for (const bool mestreEmCaixa : {false, true}) {
+    SCOPED_TRACE(mestreEmCaixa);
+    TRelatorioSecoes* r = nullptr;
+    if (mestreEmCaixa) {
+      TImpGenerico04& m = CriarImpGenerico04();
+      m.LimparMestre();
+      m.DefinirMestre(1, QStringLiteral("Cliente:"), QStringLiteral("cliente"));
+      r = &m;
+    } else {
+      TImpGenerico02& g = CriarImpGenerico02();
+      g.Limpar();
+      g.MasterLabel->setText(QStringLiteral("Grupo:"));
+      g.MasterDb->setToolTip(QStringLiteral("grupo"));
+      r = &g;
+    }
+    Titulos(*r);
+    Secoes(*r);
+    r->DefinirColuna(1, QStringLiteral("Doc"), 12, QStringLiteral("documento"));
+    r->DefinirColuna(2, QStringLiteral("Cliente"), 60, QStringLiteral("cliente"));
+    r->Prepare();
+    EXPECT_EQ(r->NaoImpressos, QStringList{kDocumento});
+    // Printed, it is still the one value told.
+    const QString pdf = Pasta() + QStringLiteral("/sem-lugar.pdf");
+    const QStringList falhas = TConferenciaImpressa::Imprimir(*r, ImpressoraDesenho(), pdf, {kDocumento}, {kNome});
+    EXPECT_TRUE(falhas.contains(QStringLiteral("não coube: ") + kDocumento)) << falhas.join(QLatin1Char('\n')).toStdString();
+    delete ImpGenerico02.data();
+    delete ImpGenerico04.data();
+  }
+}
+
 }  // namespace

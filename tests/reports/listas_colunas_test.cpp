@@ -145,6 +145,23 @@ TEST_F(ListasColunasTeste, ColunasUsadasSeJuntamComUmSeparador) {
   EXPECT_FALSE(Achar(l, QStringLiteral("Descrição")));
 }
 
+// Amounts are never cut: in a column narrower than their value they shrink
+// and are narrowed across, whole; those a column cannot hold even so are
+// told as soon as the list is laid out (its pages are painted when first
+// shown or printed).
+TEST_F(ListasColunasTeste, ValoresNuncaCortadosNaColunaEstreita) {
+  TGenerico01& g = Lista();
+  g.DefinirColuna(1, QStringLiteral("Valor"), 40, QStringLiteral("valor"), Qt::AlignRight);
+  g.DefinirColuna(2, QStringLiteral("Descrição"), 340, QStringLiteral("nome"));
+  TConferenciaImpressa l = Imprimir(*g.PrGenerico01, QStringLiteral("estreita"), {QStringLiteral("99999999,99")});
+  EXPECT_TRUE(g.PrGenerico01->NaoImpressos.isEmpty()) << g.PrGenerico01->NaoImpressos.join(' ').toStdString();
+  EXPECT_TRUE(Achar(l, QStringLiteral("PRIMEIRO")));
+
+  g.DefinirColuna(1, QStringLiteral("Valor"), 12, QStringLiteral("valor"), Qt::AlignRight);
+  g.PrGenerico01->Prepare();
+  EXPECT_EQ(g.PrGenerico01->NaoImpressos, QStringList({QStringLiteral("1234,5"), QStringLiteral("99999999,99")}));
+}
+
 TEST_F(ListasColunasTeste, FormatosPorPalavraEPeloCampo) {
   // The list's query gives its fields their print formats.
   q->SetOrigin(QStringLiteral("valor"), QStringLiteral("#,##0.00"));

@@ -81,7 +81,17 @@ void TBandasRelatorioCaixa::Paginar() {
 }
 
 void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina, QStringList* naoCouberam) const {
+  pintar(TEscritaCelulas(pintor, naoCouberam), pagina);
+}
+
+void TBandasRelatorioCaixa::Conferir(QPainter& pintor, QStringList& naoCouberam) const {
+  const TEscritaCelulas conferir(pintor, &naoCouberam, false);
+  for (size_t p = 0; p < Paginas.size(); ++p) pintar(conferir, int(p));
+}
+
+void TBandasRelatorioCaixa::pintar(const TEscritaCelulas& escrever, int pagina) const {
   if (pagina < 0 || pagina >= int(Paginas.size())) return;
+  QPainter& pintor = escrever.Pintor();
   const std::vector<int>& linhas = Paginas[size_t(pagina)];
   int topo = AlturaCabecalho;
   // The title under the page header: as the first page began, or as the
@@ -89,20 +99,19 @@ void TBandasRelatorioCaixa::Pintar(QPainter& pintor, int pagina, QStringList* na
   if (!linhas.empty()) {
     const Banda& primeira = Bandas[size_t(pagina == 0 ? 0 : linhas.front())];
     if (primeira.AlturaTituloPagina > 0 && !primeira.TituloPagina.isEmpty()) {
-      TextoNaCelula(pintor, QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, primeira.AlturaTituloPagina),
-                    primeira.TituloPagina, fonteRelCaixa(14, true, true), Qt::AlignCenter);
+      escrever(QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, primeira.AlturaTituloPagina),
+               primeira.TituloPagina, fonteRelCaixa(14, true, true), Qt::AlignCenter);
     }
     topo += primeira.AlturaTituloPagina;
   }
   for (int i : linhas) {
     const Banda& b = Bandas[size_t(i)];
-    if (b.Fundo != Qt::white) pintor.fillRect(QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, b.Altura), b.Fundo);
-    for (const Texto& t : b.Textos) {
-      const TTextoCelula c =
-          TextoNaCelula(pintor, t.Area.translated(0, topo), t.Valor, t.Fonte, t.Alinhamento | Qt::AlignVCenter);
-      if (!c.Cabe && naoCouberam && !naoCouberam->contains(t.Valor)) *naoCouberam << t.Valor;
-    }
-    for (int y : b.Regras) pintor.drawLine(kMargemRelCaixa, topo + y, kDireitaRelCaixa, topo + y);
+    if (b.Fundo != Qt::white && escrever.Pinta())
+      pintor.fillRect(QRect(kMargemRelCaixa, topo, kDireitaRelCaixa - kMargemRelCaixa, b.Altura), b.Fundo);
+    for (const Texto& t : b.Textos)
+      escrever(t.Area.translated(0, topo), t.Valor, t.Fonte, t.Alinhamento | Qt::AlignVCenter);
+    if (escrever.Pinta())
+      for (int y : b.Regras) pintor.drawLine(kMargemRelCaixa, topo + y, kDireitaRelCaixa, topo + y);
     topo += b.Altura;
   }
 }
@@ -370,6 +379,9 @@ int TRelatorioFechamentoCaixaImp::PrepararPaginas(QPainter& pintor) {
                     Qt::AlignLeft | Qt::AlignVCenter);
     pintor.drawLine(m, m + 74, kDireitaRelCaixa, m + 74);
   };
+  // The pages are painted when first shown or printed: what they would not
+  // fit is told now.
+  m_bandas->Conferir(pintor, NaoImpressos);
   return Paginas();
 }
 
@@ -440,6 +452,9 @@ int TDemonstrativoVenda::PrepararPaginas(QPainter& pintor) {
     TextoNaCelula(pintor, QRect(m + 510, m + 22, 224, 20), caixa, fonteRelCaixa(11), esquerda);
     pintor.drawLine(m, m + 46, kDireitaRelCaixa, m + 46);
   };
+  // The pages are painted when first shown or printed: what they would not
+  // fit is told now.
+  m_bandas->Conferir(pintor, NaoImpressos);
   return Paginas();
 }
 

@@ -22,6 +22,7 @@
 #include "payment/regras/relatorios_caixa.h"
 #include "platform/banco.h"
 #include "platform/impressora_relatorio.h"
+#include "printing/regras/texto_celula.h"
 
 // The bands of one printout and their pages.
 class TBandasRelatorioCaixa {
@@ -50,6 +51,9 @@ public:
   // Each text is fitted to its area (printing/regras/texto_celula.h); the
   // values that must print whole and did not fit are added to `naoCouberam`.
   void Pintar(QPainter& pintor, int pagina, QStringList* naoCouberam = nullptr) const;
+  // Adds to `naoCouberam` what the pages would not fit, painting nothing
+  // (measured on the painter's device).
+  void Conferir(QPainter& pintor, QStringList& naoCouberam) const;
   QStringList Textos() const;
   // The page header, painted on every page; the function holds what it
   // shows (texts, logo, the time of issue), so a page can be painted after
@@ -59,6 +63,9 @@ public:
   double Escala = 1;
   // One whole page: the header and the page's bands, at the scale.
   void PintarFolha(QPainter& pintor, int pagina, QStringList* naoCouberam = nullptr) const;
+
+private:
+  void pintar(const TEscritaCelulas& escrever, int pagina) const;
 };
 
 class TRelatorioFechamentoCaixaImp : public TRelatorio {

@@ -724,6 +724,13 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
   const QString total = QString::number(m->Paginas.size());
   pintor.save();
   pintor.setPen(Qt::black);
+  // Where the page's texts printed: a value printing over another field's
+  // value (fields whose places overlap on the layout) is told as well.
+  struct Impresso {
+    QRectF Area;
+    QString Nome;
+  };
+  std::vector<Impresso> impressos;
   for (const TDesenhoCampo& d : m->Paginas[size_t(pagina)]) {
     if (d.Linha) {
       for (const QRect& barra : barrasLinhaRelatorio(d.Area, d.Forma, d.Espessura)) pintor.fillRect(barra, Qt::black);
@@ -740,7 +747,14 @@ void TMotorRelatorio::Pintar(QPainter& pintor, int pagina) const {
     const TTextoCelula t = TextoNaCelula(pintor, QRectF(d.Area), texto, d.Fonte, d.Alinhamento | Qt::AlignTop,
                                          d.Conteudo, true);
     const QString falta = (d.Nome.isEmpty() ? QString() : d.Nome + QStringLiteral(": ")) + texto;
-    if (!t.Cabe && !m->NaoCouberam.contains(falta)) m->NaoCouberam << falta;
+    if (!t.Cabe) AnotarNaoCoube(m->NaoCouberam, falta);
+    const QRectF area = AreaTextoCelula(QRectF(d.Area), t, d.Alinhamento | Qt::AlignTop);
+    for (const Impresso& outro : impressos) {
+      const QRectF comum = area & outro.Area;
+      if (comum.width() > 1 && comum.height() > 0.35 * std::min(area.height(), outro.Area.height()))
+        AnotarNaoCoube(m->NaoCouberam, falta + QStringLiteral(" (sobre ") + outro.Nome + QLatin1Char(')'));
+    }
+    impressos.push_back({area, falta});
   }
   pintor.restore();
 }

@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <cmath>
 
+#include "platform/folha_conferencia.h"
 #include "shared/rotinas_texto.h"
 
 namespace ComandosEscP {
@@ -42,29 +43,7 @@ public:
   TConteudoFolha Conteudo;
 
 protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-        return m_tamanho.width();
-      case PdmHeight:
-        return m_tamanho.height();
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 96;
-      case PdmDepth:
-        return 32;
-      case PdmNumColors:
-        return INT_MAX;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return int(devicePixelRatioFScale());
-      default:
-        return 0;
-    }
-  }
+  int metric(PaintDeviceMetric m) const override { return MetricaFolhaConferencia(m_tamanho, m); }
 
 private:
   class Motor : public QPaintEngine {

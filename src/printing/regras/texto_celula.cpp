@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -143,8 +144,13 @@ TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const 
   const QFont f = minimo == inicial ? fonte : fonteNoTamanho(fonte, minimo);
   const QFontMetricsF m = medidasCelula(f, d);
   if (inteiro && !variasLinhas) {
+    // Whole at the minimum size, narrowed across to the cell (a hair under,
+    // against rounding on the device).
     r = textoCelula(f, m, {umaLinha});
-    r.Cabe = false;
+    const double condensacao = r.Largura > 0 ? largura / r.Largura * 0.995 : 1;
+    r.Condensacao = std::clamp(condensacao, kCondensacaoMinimaLegivel, 1.0);
+    r.Largura *= r.Condensacao;
+    r.Cabe = condensacao >= kCondensacaoMinimaLegivel && (altura <= 0 || m.height() <= altura + kFolgaCelula);
     return r;
   }
   // A free text: the lines the cell holds, the last one cut where it ends.
@@ -167,27 +173,69 @@ TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const 
 
 void PintarTextoCelula(QPainter& pintor, const QRectF& celula, const TTextoCelula& t, Qt::Alignment alinhamento) {
   if (t.Linhas.isEmpty()) return;
+  // Only a condensed text changes the painter's transform; otherwise the
+  // font alone is put back (saving the whole state per text is costly).
+  const bool condensado = t.Condensacao < 1;
   const QFont antes = pintor.font();
+  if (condensado) pintor.save();
   pintor.setFont(t.Fonte);
+  double y = AreaTextoCelula(celula, t, alinhamento).top();
+  Qt::Alignment horizontal = alinhamento & (Qt::AlignRight | Qt::AlignHCenter);
+  if (!horizontal) horizontal = Qt::AlignLeft;
+  const double alturaTexto = t.Altura - (t.Linhas.size() - 1) * t.AlturaLinha;
+  // A condensed text is drawn narrowed across from the cell's left edge.
+  double esquerda = celula.left(), largura = celula.width();
+  if (condensado) {
+    pintor.translate(celula.left(), 0);
+    pintor.scale(t.Condensacao, 1);
+    esquerda = 0;
+    largura = celula.width() / t.Condensacao;
+  }
+  for (const QString& linha : t.Linhas) {
+    pintor.drawText(QRectF(esquerda, y, largura, alturaTexto),
+                    int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
+    y += t.AlturaLinha;
+  }
+  if (condensado)
+    pintor.restore();
+  else
+    pintor.setFont(antes);
+}
+
+QRectF AreaTextoCelula(const QRectF& celula, const TTextoCelula& t, Qt::Alignment alinhamento) {
+  if (t.Linhas.isEmpty()) return {};
   double y = celula.top();
   if (alinhamento & Qt::AlignVCenter)
     y += (celula.height() - t.Altura) / 2;
   else if (alinhamento & Qt::AlignBottom)
     y += celula.height() - t.Altura;
-  Qt::Alignment horizontal = alinhamento & (Qt::AlignRight | Qt::AlignHCenter);
-  if (!horizontal) horizontal = Qt::AlignLeft;
-  const double alturaTexto = t.Altura - (t.Linhas.size() - 1) * t.AlturaLinha;
-  for (const QString& linha : t.Linhas) {
-    pintor.drawText(QRectF(celula.left(), y, celula.width(), alturaTexto),
-                    int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
-    y += t.AlturaLinha;
-  }
-  pintor.setFont(antes);
+  double x = celula.left();
+  if (alinhamento & Qt::AlignRight)
+    x = celula.right() - t.Largura;
+  else if (alinhamento & Qt::AlignHCenter)
+    x = celula.left() + (celula.width() - t.Largura) / 2;
+  return QRectF(x, y, t.Largura, t.Altura);
 }
 
 TTextoCelula TextoNaCelula(QPainter& pintor, const QRectF& celula, const QString& texto, const QFont& fonte,
                            Qt::Alignment alinhamento, TConteudoCelula conteudo, bool quebrar) {
   TTextoCelula t = AjustarTextoCelula(texto, fonte, celula.size(), conteudo, quebrar, pintor.device());
   PintarTextoCelula(pintor, celula, t, alinhamento);
+  return t;
+}
+
+void AnotarNaoCoube(QStringList& naoCouberam, const QString& texto) {
+  if (!naoCouberam.contains(texto)) naoCouberam << texto;
+}
+
+TTextoCelula TEscritaCelulas::operator()(const QRectF& celula, const QString& texto, const QFont& fonte,
+                                         Qt::Alignment alinhamento, TConteudoCelula conteudo, bool quebrar) const {
+  if (conteudo == TConteudoCelula::Automatico) conteudo = ConteudoDoTexto(texto);
+  TTextoCelula t;
+  if (m_pinta)
+    t = TextoNaCelula(m_pintor, celula, texto, fonte, alinhamento, conteudo, quebrar);
+  else if (conteudo == TConteudoCelula::Inteiro)
+    t = AjustarTextoCelula(texto, fonte, celula.size(), conteudo, quebrar, m_pintor.device());
+  if (!t.Cabe && m_naoCouberam) AnotarNaoCoube(*m_naoCouberam, texto);
   return t;
 }

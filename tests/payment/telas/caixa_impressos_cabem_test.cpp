@@ -162,4 +162,18 @@ TEST_F(CaixaImpressosCabem, RelatoriosDeCaixaComOsValoresMaisLongos) {
   }
 }
 
+// A value its column cannot hold even narrowed across is told as soon as the
+// closing is laid out, as a form painted at once tells it: its pages are
+// painted only when first shown or printed.
+TEST_F(CaixaImpressosCabem, ValorSemLugarDitoAoPreparar) {
+  std::vector<TLinhaFimDia> linhas = linhasFechamento();
+  for (TLinhaFimDia& l : linhas)
+    if (l.Tipo == QLatin1String("G")) l.CupomFiscal = kDocumento;
+  TRelatorioFechamentoCaixaImp r(Proceda->Tmp);
+  r.Linhas = &linhas;
+  r.MostrarVendas = true;
+  r.Prepare();
+  EXPECT_EQ(r.NaoImpressos, QStringList{kDocumento});
+}
+
 }  // namespace
