@@ -71,7 +71,7 @@ TPistaMovimento::TPistaMovimento(QWidget* parent) : TMovimentoLume(QStringLitera
     try {
       TConsulta q(&hub().VarnelRede);
       q.SetSQL(QStringLiteral("select distinct ") + QString::fromLatin1(campo) + QStringLiteral(" from ") +
-               QString::fromLatin1(tabela) + QStringLiteral(" order by 1"));
+               QString::fromLatin1(tabela).toLower() + QStringLiteral(" order by 1"));
       q.Open();
       for (; !q.Eof(); q.Next()) c->addItem(q.Fields(0).AsString());
     } catch (const ErroBanco&) {
