@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QRegularExpression>
 
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -333,26 +332,10 @@ void TFormProceda::CopiaTabelaTmpRede(const QString& origem, const QString& dest
   Query1.Close();
 }
 
-namespace {
-// The tables are declared and created with lower-case names, and a server
-// that tells names apart by case finds them only so: a plain table name a
-// caller wrote in capitals ("Vendedor") is looked for in lower case.
-QString nomeDeclarado(const QString& tabela) {
-  static const QRegularExpression simples(QStringLiteral("^[A-Za-z0-9_]+$"));
-  return simples.match(tabela).hasMatch() ? tabela.toLower() : tabela;
-}
-}  // namespace
-
 void TFormProceda::PesquisaF3(const ArgumentosPesquisaF3& argumentos) {
-  if (!Vizinhos().PesquisaF3) return;
-  ArgumentosPesquisaF3 a = argumentos;
-  a.Tabela = nomeDeclarado(a.Tabela);
-  Vizinhos().PesquisaF3(a);
+  if (Vizinhos().PesquisaF3) Vizinhos().PesquisaF3(argumentos);
 }
 
 void TFormProceda::PesquisaCombo(const ArgumentosPesquisaCombo& argumentos) {
-  if (!Vizinhos().PesquisaCombo) return;
-  ArgumentosPesquisaCombo a = argumentos;
-  a.Tabela = nomeDeclarado(a.Tabela);
-  Vizinhos().PesquisaCombo(a);
+  if (Vizinhos().PesquisaCombo) Vizinhos().PesquisaCombo(argumentos);
 }
