@@ -135,7 +135,7 @@ echo "proxy on 127.0.0.1:$proxy_porta"
 #   cd build && VARNEL_DB_SOCKET= VARNEL_DB_PORT=3320 ctest -FA db -R ...
 if [ "${VARNEL_GALERA_SO_CLUSTER:-0}" = 1 ]; then
   echo "cluster up (script pid $$); stop it with: kill $$"
-  while :; do sleep 60; done
+  while :; do sleep 2; done
 fi
 
 # The workstation's test: its scratch database on the cluster, through the proxy.
