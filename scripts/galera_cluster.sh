@@ -16,6 +16,8 @@
 # It stops what it started (the nodes, the proxy, the workstations' own
 # servers) and nothing else: the build's test server is left as it was.
 # Needs a built tree (scripts/build.sh).
+# VARNEL_GALERA_SO_CLUSTER=1 starts only the cluster and its proxy and keeps
+# them until the script is stopped.
 # Usage: scripts/galera_cluster.sh [work folder] [ctest arguments...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -62,15 +64,15 @@ no_iniciar() {  # node [--wsrep-new-cluster]
       --skip-test-db "${usuario[@]}" >"$d/install.log" 2>&1
   fi
   [ "${usuario[0]:-}" = --user=mysql ] && chown -R mysql: "$d"
-  # Reads wait for what the other nodes committed before them
-  # (wsrep_sync_wait): a test reads on one connection what it wrote on
-  # another, which the proxy may have sent to another node.
+  # No causal reads are configured here: the program asks for them on each
+  # of its sessions (a test reads on one connection what it wrote on
+  # another, which the proxy may have sent to another node).
   "$mysqld" --no-defaults "${usuario[@]}" --datadir="$d/data" --socket="$d/sock" --pid-file="$d/pid" \
     --log-error="$d/erro.log" --port="$(porta "$n")" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=latin1 --collation-server=latin1_swedish_ci --sql-mode= \
     --lower-case-table-names=0 --default-storage-engine=InnoDB --binlog-format=ROW \
     --innodb-autoinc-lock-mode=2 --innodb-buffer-pool-size=128M --innodb-flush-log-at-trx-commit=2 \
-    --max-connections=1000 --wsrep-sync-wait=15 \
+    --max-connections=1000 \
     --wsrep-on=ON --wsrep-provider="$provider" --wsrep-cluster-name=varnel \
     --wsrep-cluster-address="$cluster" --wsrep-node-address="127.0.0.1:$(gcomm "$n")" \
     --wsrep-node-name="no$n" --wsrep-sst-method=rsync \
@@ -99,6 +101,7 @@ encerrar() {
   for n in 1 2 3; do no_parar $n; done
 }
 trap encerrar EXIT
+trap 'exit 130' INT TERM
 
 no_iniciar 1 --wsrep-new-cluster
 # The administrator of the workstation's set-up; root over loopback for the
@@ -126,6 +129,14 @@ listen varnel
 EOF
 haproxy -f "$base/haproxy.cfg" -D -p "$base/haproxy.pid"
 echo "proxy on 127.0.0.1:$proxy_porta"
+
+# Only the cluster and its proxy, until this script is stopped (Ctrl-C or
+# a TERM to its process): tests run against it by hand, e.g.
+#   cd build && VARNEL_DB_SOCKET= VARNEL_DB_PORT=3320 ctest -FA db -R ...
+if [ "${VARNEL_GALERA_SO_CLUSTER:-0}" = 1 ]; then
+  echo "cluster up (script pid $$); stop it with: kill $$"
+  while :; do sleep 2; done
+fi
 
 # The workstation's test: its scratch database on the cluster, through the proxy.
 estacao() {  # step node folder [register]

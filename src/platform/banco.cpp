@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/no_de_cluster.h"
 #include "platform/sonda_banco.h"
 
 #include <mysql.h>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <mutex>
+#include <set>
 
 #include <poll.h>
 
@@ -376,6 +378,21 @@ QString LiteralSql(const QVariant& valor) {
 
 TConexao::TConexao(QString nome) : Name(std::move(nome)) {}
 
+namespace {
+// The open connections whose server is a cluster node.
+std::mutex g_mutexCluster;
+std::set<const st_mysql*> g_noDeCluster;
+
+void marcarNoDeCluster(const st_mysql* m, bool no) {
+  std::lock_guard<std::mutex> trava(g_mutexCluster);
+  if (no)
+    g_noDeCluster.insert(m);
+  else
+    g_noDeCluster.erase(m);
+}
+
+}  // namespace
+
 TConexao::~TConexao() { Disconnect(); }
 
 // A loopback address with a port of its own names another server of this
@@ -404,6 +421,7 @@ void TConexao::Disconnect() {
       m_falhaTransacao = QStringLiteral("A conexão com o servidor caiu no meio de uma transação; nada do que ela "
                                         "gravou foi mantido");
     m_emTransacao = false;
+    marcarNoDeCluster(m_mysql, false);
     mysql_close(m_mysql);
     m_mysql = nullptr;
   }
@@ -417,6 +435,32 @@ void TConexao::CopiarDe(const TConexao& o) {
   Port = o.Port;
   Protocol = o.Protocol;
   UsarServidorLocal = o.UsarServidorLocal;
+}
+
+namespace {
+// A node of a Galera cluster answers from what it has applied so far: a
+// write another node committed a moment ago (another workstation's, or this
+// program's on another connection the proxy sent elsewhere) may not be there
+// yet. On such a node the session's reads, updates, deletes and inserts
+// first wait until every commit of the cluster before them is applied here.
+// A server without the cluster (or without the variable) is left as it is.
+bool prepararSessaoDeCluster(st_mysql* m) {
+  static const char pergunta[] = "show variables like 'wsrep_on'";
+  if (mysql_real_query(m, pergunta, sizeof pergunta - 1) != 0) return false;
+  MYSQL_RES* r = mysql_store_result(m);
+  if (!r) return false;
+  MYSQL_ROW linha = mysql_fetch_row(r);
+  const bool ligado = linha && linha[1] && qstricmp(linha[1], "ON") == 0;
+  mysql_free_result(r);
+  if (!ligado) return false;
+  static const char causal[] = "SET SESSION wsrep_sync_wait=7";
+  return mysql_real_query(m, causal, sizeof causal - 1) == 0;
+}
+}  // namespace
+
+bool NoDeCluster(const TConexao& conexao) {
+  std::lock_guard<std::mutex> trava(g_mutexCluster);
+  return conexao.Handle() && g_noDeCluster.count(conexao.Handle()) > 0;
 }
 
 void TConexao::conectarInterno() {
@@ -477,6 +521,7 @@ void TConexao::conectarInterno() {
             mysql_select_db(m, banco.constData()) == 0) {
           m_mysql = m;
           m_emTransacao = false;
+          marcarNoDeCluster(m, prepararSessaoDeCluster(m));
           return;
         }
       }
@@ -488,6 +533,7 @@ void TConexao::conectarInterno() {
   }
   m_mysql = m;
   m_emTransacao = false;
+  marcarNoDeCluster(m, prepararSessaoDeCluster(m));
 }
 
 void TConexao::Connect() {

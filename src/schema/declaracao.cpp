@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/no_de_cluster.h"
 #include "shared/dados/criacao_adiada.h"
 #include "shared/proceda.h"
 
@@ -93,12 +94,25 @@ namespace {
 // and changes one made before whose engine (and row format, and table
 // option such as "transactional=0", when given) differs with `alteracao`,
 // its rows kept; a failure is only logged (the table keeps its engine).
-void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, const QString& criacao,
-                            QLatin1String motor, QLatin1String formato, QLatin1String opcao,
-                            const QString& alteracao) {
-  MotorNaCriacao(tabela, criacao);
+// On a node of a cluster the table stays in (or goes back to) InnoDB: the
+// cluster keeps no other engine's rows in step, so that each node, and each
+// connection the proxy sends to another node, would hold rows of its own.
+void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, QString criacao, QLatin1String motor,
+                            QLatin1String formato, QLatin1String opcao, QString alteracao) {
   TFormProceda& p = *FormProceda;
   TConexao& conexao = *p.ConexaoDaClasse(classe);
+  try {
+    conexao.Garantir();
+  } catch (const ErroBanco&) {
+    return;
+  }
+  if (NoDeCluster(conexao)) {
+    criacao = QStringLiteral("InnoDB");
+    motor = QLatin1String("InnoDB");
+    formato = opcao = QLatin1String();
+    alteracao = QStringLiteral("engine=InnoDB");
+  }
+  MotorNaCriacao(tabela, criacao);
   TConsulta atual(&conexao);
   atual.SetSQL(QStringLiteral("select engine,row_format,create_options from information_schema.tables where "
                               "table_schema=database() and table_name=:tabela"));

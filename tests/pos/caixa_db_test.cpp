@@ -4,6 +4,7 @@
 // limit, the serial number going back to stock and the movement numbering.
 #include "caixa_teste.h"
 
+#include "platform/no_de_cluster.h"
 #include "pos/caixa_db.h"
 
 namespace {
@@ -19,6 +20,11 @@ protected:
     Local("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,total,tipopreco,imprimiu) values "
           "('100','ARROZ 5KG','UN',2.5,1,2.5,'','N'),('100','ARROZ 5KG','UN',2,1,2,'P','N')");
     Local("insert into cfbalcao (cliente) values ('')");
+    // The record numbers the server gave the two lines (a cluster steps
+    // them by its size).
+    const QStringList recnos = V("select group_concat(recno order by recno) from itbalcao").split(',');
+    ASSERT_EQ(recnos.size(), 2);
+    m_recnos = recnos;
     db = std::make_unique<TCaixaDb>(*Proceda);
     db->ItBalcao.Abrir("select * from itbalcao order by recno");
   }
@@ -30,11 +36,14 @@ protected:
   double N(const QString& sql) { return V(sql).replace(',', '.').toDouble(); }
   // Types a text into a field of the first (or second) item and saves.
   void Digitar(const char* campo, const QString& texto, int linha = 1) {
-    db->ItBalcao.IrPara(linha);
+    db->ItBalcao.IrPara(R(linha).toLongLong());
     db->ItBalcao.DefinirTexto(QString::fromUtf8(campo), texto);
     if (db->ItBalcao.Editando()) db->ItBalcao.Gravar();
   }
+  // The record number of the first (1) or second (2) line.
+  QString R(int linha) const { return m_recnos.value(linha - 1); }
   std::unique_ptr<TCaixaDb> db;
+  QStringList m_recnos;
 };
 
 TEST_F(CaixaDbTeste, ValoresNegativosRecusadosEZeroAceito) {
@@ -53,19 +62,19 @@ TEST_F(CaixaDbTeste, ValoresNegativosRecusadosEZeroAceito) {
     ASSERT_EQ(Roteiro.Mensagens().size(), antes + 1) << c.campo;
     EXPECT_EQ(Roteiro.Mensagens().back().Texto, QString::fromUtf8(c.mensagem)) << c.campo;
     EXPECT_EQ(Roteiro.Mensagens().back().Tipo, "ERRO");
-    EXPECT_EQ(N(QStringLiteral("select %1 from itbalcao where recno=1").arg(QLatin1String(c.campo))), 3) << c.campo;
+    EXPECT_EQ(N(QStringLiteral("select %1 from itbalcao where recno=%2").arg(QLatin1String(c.campo), R(1))), 3) << c.campo;
     Digitar(c.campo, "0");
     EXPECT_EQ(Roteiro.Mensagens().size(), antes + 1) << c.campo;
-    EXPECT_EQ(N(QStringLiteral("select %1 from itbalcao where recno=1").arg(QLatin1String(c.campo))), 0) << c.campo;
+    EXPECT_EQ(N(QStringLiteral("select %1 from itbalcao where recno=%2").arg(QLatin1String(c.campo), R(1))), 0) << c.campo;
   }
   // The surcharge value gives its percentage of the price.
   Digitar("vlacrescimo", "0,5");
-  EXPECT_EQ(N("select acrescimo from itbalcao where recno=1"), 20);
+  EXPECT_EQ(N("select acrescimo from itbalcao where recno=" + R(1)), 20);
   // The grid never changes code, description, price or total.
   Digitar("precovenda", "99");
   Digitar("descricao", "OUTRO");
-  EXPECT_EQ(N("select precovenda from itbalcao where recno=1"), 2.5);
-  EXPECT_EQ(V("select descricao from itbalcao where recno=1"), "ARROZ 5KG");
+  EXPECT_EQ(N("select precovenda from itbalcao where recno=" + R(1)), 2.5);
+  EXPECT_EQ(V("select descricao from itbalcao where recno=" + R(1)), "ARROZ 5KG");
 }
 
 TEST_F(CaixaDbTeste, DescontoEmLinhaDePromocaoOuRevenda) {
@@ -73,48 +82,48 @@ TEST_F(CaixaDbTeste, DescontoEmLinhaDePromocaoOuRevenda) {
   // Tier "P": refused even for 0.
   Digitar("desconto", "0", 2);
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não é permitido dar desconto, nesse Item, pois o valor é de Revenda ou de Promoção !!!"));
-  Local("update itbalcao set tipopreco='R' where recno=2");
+  Local("update itbalcao set tipopreco='R' where recno=" + R(2));
   db->ItBalcao.Atualizar();
   Digitar("vldesconto", "0,10", 2);
-  EXPECT_EQ(V("select ifnull(vldesconto,'vazio') from itbalcao where recno=2"), "vazio");
+  EXPECT_EQ(V("select ifnull(vldesconto,'vazio') from itbalcao where recno=" + R(2)), "vazio");
   // An empty tier takes it; without the restriction every line takes it.
   Digitar("desconto", "5", 1);
-  EXPECT_EQ(N("select desconto from itbalcao where recno=1"), 5);
+  EXPECT_EQ(N("select desconto from itbalcao where recno=" + R(1)), 5);
   db->RestricaoDescontoPromocao = false;
   Digitar("desconto", "5", 2);
-  EXPECT_EQ(N("select desconto from itbalcao where recno=2"), 5);
+  EXPECT_EQ(N("select desconto from itbalcao where recno=" + R(2)), 5);
 }
 
 TEST_F(CaixaDbTeste, TrocaDeUnidadeUmaVezSo) {
   Digitar("unidade", "cx");
-  EXPECT_EQ(V("select unidade from itbalcao where recno=1"), "CX") << Roteiro.Textos().toStdString();
-  EXPECT_EQ(N("select precovenda from itbalcao where recno=1"), 30);
+  EXPECT_EQ(V("select unidade from itbalcao where recno=" + R(1)), "CX") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(N("select precovenda from itbalcao where recno=" + R(1)), 30);
   // Again: from the catalogue price, never compounded.
   Digitar("unidade", "CX");
-  EXPECT_EQ(N("select precovenda from itbalcao where recno=1"), 30);
+  EXPECT_EQ(N("select precovenda from itbalcao where recno=" + R(1)), 30);
   Digitar("unidade", "UN");
-  EXPECT_EQ(V("select unidade from itbalcao where recno=1"), "UN");
-  EXPECT_EQ(N("select precovenda from itbalcao where recno=1"), 2.5);
+  EXPECT_EQ(V("select unidade from itbalcao where recno=" + R(1)), "UN");
+  EXPECT_EQ(N("select precovenda from itbalcao where recno=" + R(1)), 2.5);
   // A promotion line starts from the promotion price.
   Digitar("unidade", "CX", 2);
-  EXPECT_EQ(N("select precovenda from itbalcao where recno=2"), 24);
+  EXPECT_EQ(N("select precovenda from itbalcao where recno=" + R(2)), 24);
   // Unknown unit, and a unit of another base: the line stays.
   Digitar("unidade", "XX");
   EXPECT_TRUE(Roteiro.Mostrou("Unidade não Cadastrada na Tabela de Unidades !!!"));
   Digitar("unidade", "FD");
   EXPECT_TRUE(Roteiro.Mostrou("A Unidade Relacionada na Tabela de Unidade é [KG] e está diferente da Unidade Padrão do "
                               "Arquivo de Estoque que é [UN] Corrija este Conflito !!!"));
-  EXPECT_EQ(V("select unidade from itbalcao where recno=1"), "UN");
-  EXPECT_EQ(N("select precovenda from itbalcao where recno=1"), 2.5);
+  EXPECT_EQ(V("select unidade from itbalcao where recno=" + R(1)), "UN");
+  EXPECT_EQ(N("select precovenda from itbalcao where recno=" + R(1)), 2.5);
 }
 
 TEST_F(CaixaDbTeste, SituacaoTributariaDesconhecidaEsvaziada) {
   Local("insert into tributo (codigo,codigofiscal) values ('01','1700')");
   Digitar("sittrib", "01");
-  EXPECT_EQ(V("select sittrib from itbalcao where recno=1"), "01");
+  EXPECT_EQ(V("select sittrib from itbalcao where recno=" + R(1)), "01");
   Digitar("sittrib", "77");
   EXPECT_TRUE(Roteiro.Mostrou("Situação Tributária do Produto não existe na tabela de Tributos, Verifique !!!"));
-  EXPECT_EQ(V("select sittrib from itbalcao where recno=1"), "");
+  EXPECT_EQ(V("select sittrib from itbalcao where recno=" + R(1)), "");
 }
 
 TEST_F(CaixaDbTeste, PagamentosDoCabecalho) {
@@ -216,17 +225,30 @@ TEST_F(CaixaDbTeste, NumeracaoDoCabecalhoETotalDaLinha) {
 // before in another engine changed at the next structure check, its rows
 // kept.
 TEST_F(CaixaDbTeste, ItensDaVendaEmTabelaSemSincronia) {
-  const auto motor = [this] {
-    return V("select concat(engine,' ',row_format) from information_schema.tables where table_schema=database() and "
-             "table_name='itbalcao'");
+  // Aria on a plain server; InnoDB on a cluster node, whose other nodes
+  // would never see the rows of another engine. A table of the other
+  // engine is brought over with its rows.
+  const bool cluster = NoDeCluster(Proceda->VarnelLocal);
+  const auto motor = [this, cluster] {
+    return V(QStringLiteral("select %1 from information_schema.tables where table_schema=database() and "
+                            "table_name='itbalcao'")
+                 .arg(cluster ? QStringLiteral("engine") : QStringLiteral("concat(engine,' ',row_format)")));
   };
-  EXPECT_EQ(motor(), "Aria Page");
+  const QString esperado = cluster ? QStringLiteral("InnoDB") : QStringLiteral("Aria Page");
+  EXPECT_EQ(motor(), esperado);
   Local("drop table itbalcao");
-  Local("create table itbalcao (recno int auto_increment primary key, codigo varchar(11)) engine=InnoDB");
+  Local(QStringLiteral("create table itbalcao (recno int auto_increment primary key, codigo varchar(11)) engine=") +
+        (cluster ? QStringLiteral("Aria") : QStringLiteral("InnoDB")));
   Local("insert into itbalcao (codigo) values ('7')");
   Db->CriaLocItBalcao();
-  EXPECT_EQ(motor(), "Aria Page");
-  EXPECT_EQ(V("select codigo from itbalcao"), "7");
+  EXPECT_EQ(motor(), esperado);
+  // Read where it was written: on a cluster a table of another engine had
+  // its rows on that node only.
+  TConsulta q(&Proceda->VarnelLocal);
+  q.SetSQL(QStringLiteral("select codigo from itbalcao"));
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.Fields(0).AsString(), "7");
 }
 
 }  // namespace

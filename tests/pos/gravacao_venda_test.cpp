@@ -83,6 +83,20 @@ protected:
               .arg(QLatin1String(tipo), QLatin1String(empresa), QLatin1String(imprimiu)));
   }
   int Fila() { return V("select count(*) from sincronia where escreveuservidor is null").toInt(); }
+  // A grid row of `codigo` posted with the line `onde` picks, waiting for
+  // its item row (the terminal's number and the line's record number).
+  void GradeDaLinha(const char* codigo, const char* onde) {
+    Local(QStringLiteral("insert into grademovimento (empresa,codigo,id_vendadet) values ('01','%1','07%2')")
+              .arg(QLatin1String(codigo), V(QStringLiteral("select recno from itbalcao where %1").arg(QLatin1String(onde)))));
+  }
+  // A serial number kept for the (first) line of `codigo`, by the record
+  // number the server gave the line.
+  void Serial(const char* codigo, const char* serial) {
+    Tmp(QStringLiteral("insert into serialtmp (codigo,registro,codigofornecedor) select '%1',%2,'%3'")
+            .arg(QLatin1String(codigo), V(QStringLiteral("select min(recno) from itbalcao where codigo='%1'")
+                                              .arg(QLatin1String(codigo))),
+                 QLatin1String(serial)));
+  }
 };
 
 TEST_F(GravacaoVendaTeste, SerialTrocaETextosComoDigitados) {
@@ -93,11 +107,11 @@ TEST_F(GravacaoVendaTeste, SerialTrocaETextosComoDigitados) {
   Linha("T", 1, 1234.5, "D");
   Linha("P", 1, 2000);
   for (const char* s : {"SN3", "SN1", "SN2"}) {
-    Tmp(QStringLiteral("insert into serialtmp (codigo,registro,codigofornecedor) values ('S',1,'%1')").arg(QLatin1String(s)));
+    Serial("S", s);
     Local(QStringLiteral("insert into serie (empresa,codigo,codigobarra) values ('01','S','%1')").arg(QLatin1String(s)));
   }
   Local("insert into serie (empresa,codigo,codigobarra) values ('01','S','SN9')");
-  Local("insert into grademovimento (empresa,codigo,id_vendadet) values ('01','P','073')");
+  GradeDaLinha("P", "codigo='P'");
   TVendaGravar v = Venda();
   ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
 
@@ -154,7 +168,7 @@ TEST_F(GravacaoVendaTeste, MuitasLinhasEmPoucosComandosComImpostosEGrade) {
     Linha(i % 2 ? "P" : "Q", i, 3);
     ordem << (i % 2 ? "P" : "Q");
   }
-  Local("insert into grademovimento (empresa,codigo,id_vendadet) values ('01','P','073')");
+  GradeDaLinha("P", "qtde=3");
   TVendaGravar v = Venda();
   SondaDoBanco() = SondaBanco{};
   ASSERT_TRUE(GravarVenda(v, Parcelas)) << Roteiro.Textos().toStdString();
@@ -263,7 +277,7 @@ TEST_F(GravacaoVendaTeste, FalhaNoMeioNaoDeixaNadaEOCaixaTentaDeNovo) {
   Linha("P", 1, 3);
   Linha("Q", 1, 3);
   Local("insert into serie (empresa,codigo,codigobarra) values ('01','P','SN1')");
-  Tmp("insert into serialtmp (codigo,registro,codigofornecedor) values ('P',1,'SN1')");
+  Serial("P", "SN1");
   // The grid link of the second line fails.
   Local("alter table grademovimento rename to grademovimento_fora");
   TVendaGravar v = Venda();
@@ -317,7 +331,7 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
     Linha("T", 1, 4, "D");           // goods handed back
     Linha("A", 1, 20, "C", "02");    // another company's goods
     for (const char* s : {"SN1", "SN2"}) {
-      Tmp(QStringLiteral("insert into serialtmp (codigo,registro,codigofornecedor) values ('S',1,'%1')").arg(QLatin1String(s)));
+      Serial("S", s);
       Local(QStringLiteral("insert into serie (empresa,codigo,codigobarra) values ('01','S','%1')").arg(QLatin1String(s)));
     }
   };

@@ -222,7 +222,7 @@ std::vector<TParcelaLume> TMovimentoLumeDados::Parcelas(const TCabecalhoLume& c)
 
 bool TMovimentoLumeDados::Existe(const char* tabela, const char* coluna, const QString& valor) {
   return !lerMovLume(m_rede,
-                     QStringLiteral("select 1 from ") + QString::fromLatin1(tabela) + QStringLiteral(" where ") +
+                     QStringLiteral("select 1 from ") + QString::fromLatin1(tabela).toLower() + QStringLiteral(" where ") +
                          QString::fromLatin1(coluna) + QStringLiteral("=:v limit 1"),
                      {{QStringLiteral("v"), valor}})
               .Eof();

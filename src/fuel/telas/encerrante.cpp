@@ -483,7 +483,7 @@ bool TEncerrante::eventFilter(QObject* objeto, QEvent* evento) {
       if (coluna == cBomba || coluna == cFuncionario) {
         QString escolhida;
         ArgumentosPesquisaF3 a;
-        a.Tabela = coluna == cBomba ? QStringLiteral("Bomba") : QStringLiteral("Vendedor");
+        a.Tabela = coluna == cBomba ? QStringLiteral("bomba") : QStringLiteral("vendedor");
         a.Banco = QStringLiteral("Rede");
         a.Coluna1 = QStringLiteral("Nome");
         a.Titulo = coluna == cBomba ? QStringLiteral("Relação de Bicos") : QStringLiteral("Relação de Funcionários");

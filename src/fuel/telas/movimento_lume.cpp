@@ -174,7 +174,7 @@ TColunaLume TColunaLume::De(const char* campo, const char* titulo, int casas) {
 
 TColunaLume TColunaLume::ComF3(const char* tabela, const char* coluna, const char* titulo, const char* extra) const {
   TColunaLume c = *this;
-  c.TabelaF3 = QString::fromLatin1(tabela);
+  c.TabelaF3 = QString::fromLatin1(tabela).toLower();
   c.ColunaF3 = QString::fromLatin1(coluna);
   c.TituloF3 = QString::fromUtf8(titulo);
   c.ExtraF3 = QString::fromLatin1(extra);

@@ -71,7 +71,7 @@ TPistaMovimento::TPistaMovimento(QWidget* parent) : TMovimentoLume(QStringLitera
     try {
       TConsulta q(&hub().VarnelRede);
       q.SetSQL(QStringLiteral("select distinct ") + QString::fromLatin1(campo) + QStringLiteral(" from ") +
-               QString::fromLatin1(tabela) + QStringLiteral(" order by 1"));
+               QString::fromLatin1(tabela).toLower() + QStringLiteral(" order by 1"));
       q.Open();
       for (; !q.Eof(); q.Next()) c->addItem(q.Fields(0).AsString());
     } catch (const ErroBanco&) {
@@ -120,7 +120,7 @@ std::vector<TColunaLume> TPistaMovimento::ColunasCabecalho() const {
       TColunaLume::De("Natureza", "Natureza [F3]", -1).Oculta().ComF3("Natureza", "Codigo", "Natureza da Operação",
                  "Descricao")};
   c[7].Maiuscula = c[8].Maiuscula = true;
-  c[8].TabelaF4 = QStringLiteral("Preco");
+  c[8].TabelaF4 = QStringLiteral("preco");
   c[8].ColunaF4 = QStringLiteral("Cliente");
   c[8].TituloF4 = QStringLiteral("Preço de Cliente");
   c[8].ExtraF4 = QStringLiteral("Desconto,Preco");

@@ -256,7 +256,7 @@ TEST_F(BalcaoTeste, ChaveDeUnidadeSaidaDaGradeECelulasDoItem) {
   b->BtGradeClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA não existe movimentação de grade relacionado a esse registro !!!"));
   const QString chave = "07" + QString::number(CaixaDb->ItBalcao.Recno());
-  EXPECT_EQ(chave, "072");
+  EXPECT_EQ(chave, "07" + V("select max(recno) from itbalcao"));  // the last item
   Db->CriaVendaDet();
   Local("insert into grademovimento (id_vendadet,codigo,empresa,numero,qtde) values ('" + chave + "','100','','',2)");
   QString titulo;
