@@ -26,36 +26,7 @@
 
 namespace {
 
-class PrimeiroDiaInteiro : public LojaDoDia {
-protected:
-  void SetUp() override {
-    LojaDoDia::SetUp();
-    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
-    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
-    // A window the road did not expect, left open for long, fails the test
-    // and is closed instead of the test waiting for it.
-    m_vigia.setInterval(1000);
-    QObject::connect(&m_vigia, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      m_voltas = modal && modal == m_modal ? m_voltas + 1 : 0;
-      m_modal = modal;
-      if (m_voltas < 20) return;
-      ADD_FAILURE() << "window left open: " << modal->objectName().toStdString() << " "
-                    << modal->windowTitle().toStdString() << "\n" << Roteiro.Textos().toStdString();
-      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-      else modal->close();
-      m_voltas = 0;
-    });
-    m_vigia.start();
-  }
-  void TearDown() override {
-    m_vigia.stop();
-    LojaDoDia::TearDown();
-  }
-  QTimer m_vigia;
-  QPointer<QWidget> m_modal;
-  int m_voltas = 0;
-};
+class PrimeiroDiaInteiro : public RoteiroDaLoja {};
 
 TEST_F(PrimeiroDiaInteiro, DoLocalDosDadosAReducaoZ) {
   const QString sufixo = SufixoTela();

@@ -123,6 +123,18 @@ inline void TeclaAte(QWidget* alvo, int tecla = Qt::Key_Tab, Qt::KeyboardModifie
                             << alvo->objectName().toStdString();
 }
 
+// Tab until the focus reaches `alvo`, a drop-down list that drops on the
+// way closed with Esc; or Enter, where the form walks by it (a list that
+// drops takes its current entry).
+inline void TabAte(QWidget* alvo, int tecla = Qt::Key_Tab) {
+  for (int i = 0; i < 80 && !FocoEm(alvo); ++i) {
+    if (TF3ComboSql::Aberta() && tecla == Qt::Key_Tab) Tecla(Qt::Key_Escape);
+    else Tecla(tecla, tecla == Qt::Key_Return ? QStringLiteral("\r") : QString());
+  }
+  ASSERT_TRUE(FocoEm(alvo)) << "focus on " << NomeFocado().toStdString() << " instead of "
+                            << alvo->objectName().toStdString();
+}
+
 // A button pressed from the keyboard: the focus walks to it, Space presses it.
 inline void Apertar(QAbstractButton* botao) {
   TeclaAte(botao);
@@ -144,6 +156,33 @@ inline void NoDialogoModal(const std::function<void(QDialog&)>& passo) {
     return janela.result();
   });
 }
+
+// A window the road did not expect, left open for twenty seconds, fails
+// the test and is closed instead of the test waiting for it.
+class TVigiaDeJanelas {
+public:
+  void Iniciar(const RoteiroDeTeste& roteiro) {
+    m_vigia.setInterval(1000);
+    QObject::connect(&m_vigia, &QTimer::timeout, [this, &roteiro] {
+      QWidget* modal = QApplication::activeModalWidget();
+      m_voltas = modal && modal == m_modal ? m_voltas + 1 : 0;
+      m_modal = modal;
+      if (m_voltas < 20) return;
+      ADD_FAILURE() << "window left open: " << modal->objectName().toStdString() << " "
+                    << modal->windowTitle().toStdString() << "\n" << roteiro.Textos().toStdString();
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+      else modal->close();
+      m_voltas = 0;
+    });
+    m_vigia.start();
+  }
+  void Parar() { m_vigia.stop(); }
+
+private:
+  QTimer m_vigia;
+  QPointer<QWidget> m_modal;
+  int m_voltas = 0;
+};
 
 // From the module tree: the entry, into its panel, the button, Enter. The
 // main window at the front has its keys where they were left: Esc from a
@@ -458,12 +497,9 @@ protected:
     EXPECT_EQ(CadastroFornecedor, nullptr);
   }
 
-  // Tables, "Tabela de cliente": a customer (`fantasia`) with her credit
-  // limit on the page "Condições Comerciais" and, when given, the fine and
-  // the daily interest of a late payment after it; saved with Alt+S.
-  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo, const QString& limite = QStringLiteral("1500,00"),
-                        const QString& fantasia = QStringLiteral("Maria Oliveira"), const QString& multa = QString(),
-                        const QString& juros = QString()) {
+  // Tables, "Tabela de cliente": Insert, the trade name `fantasia`, Enter;
+  // the legal name takes it and the walk goes on to it.
+  void NovoCliente(TMenuModulos* menu, const QString& fantasia) {
     AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
     TCadastroCliente* cad = CadastroCliente;
     ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
@@ -472,9 +508,19 @@ protected:
     Tecla(Qt::Key_Insert);
     ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
     DigitarEnter(fantasia);
-    // The legal name takes the name given; the walk goes on to it.
     ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
     EXPECT_EQ(cad->Campo("nome")->text(), fantasia.toUpper());
+  }
+
+  // Tables, "Tabela de cliente": a customer (`fantasia`) with her credit
+  // limit on the page "Condições Comerciais" and, when given, the fine and
+  // the daily interest of a late payment after it; saved with Alt+S.
+  void CadastrarCliente(TMenuModulos* menu, const QString& sufixo, const QString& limite = QStringLiteral("1500,00"),
+                        const QString& fantasia = QStringLiteral("Maria Oliveira"), const QString& multa = QString(),
+                        const QString& juros = QString()) {
+    NovoCliente(menu, fantasia);
+    ASSERT_FALSE(HasFatalFailure());
+    TCadastroCliente* cad = CadastroCliente;
     // The pages by Ctrl+Tab: the credit limit is the first field of
     // "Condições Comerciais".
     for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgCondicoes; ++i)
@@ -505,6 +551,7 @@ protected:
   struct TProdutoDigitado {
     QString Codigo, Descricao, Unidade, Compra, Venda, Tributaria;
     QString Fabrica = QString(), Pesavel = QString();  // the barcode; "S" weighed on the scale
+    QString Ncm = QString();                             // on "Fiscal"
   };
   TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& foto = QString()) {
     if (!EstoqueCadastro) AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
@@ -560,6 +607,13 @@ protected:
       DigitarEnter(p.Tributaria);
       EXPECT_EQ(cad->ListaDescricao("tributaria")->currentData().toString(), p.Tributaria);
     }
+    // The NCM further down the same page (Enter walks to it).
+    if (!p.Ncm.isEmpty()) {
+      TabAte(cad->Campo("ncm"), Qt::Key_Return);
+      Digitar(p.Ncm);
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save
     EXPECT_FALSE(cad->Modulo->Estoque.Editando()) << Roteiro.Textos().toStdString();
     return cad;
@@ -992,9 +1046,11 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
       vigia->stop();
       return;
     }
+    // A dialog over the window (one it opens as it starts) goes first.
+    QWidget* frente = QApplication::activeModalWidget();
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && (w->inherits(classe) || w->objectName() == QLatin1String(classe)) &&
-          !w->property("vigiada").toBool()) {
+      if (w->isVisible() && (!frente || frente == w) &&
+          (w->inherits(classe) || w->objectName() == QLatin1String(classe)) && !w->property("vigiada").toBool()) {
         vigia->stop();
         vigia->deleteLater();
         w->setProperty("vigiada", true);
@@ -1457,4 +1513,21 @@ protected:
   }
 
   std::unique_ptr<TClienteTefEmulado> cliente;
+};
+
+// A whole road of the shop by keys on a screen the windows must fit
+// (1024x768 or 1366x768), with a watch over windows left open.
+class RoteiroDaLoja : public LojaDoDia {
+protected:
+  void SetUp() override {
+    LojaDoDia::SetUp();
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+    m_vigia.Iniciar(Roteiro);
+  }
+  void TearDown() override {
+    m_vigia.Parar();
+    LojaDoDia::TearDown();
+  }
+  TVigiaDeJanelas m_vigia;
 };

@@ -1666,6 +1666,11 @@ void TEstoqueCadastro::Focar(const QString& controle) {
 
 // ---------------------------------------------------------------------------
 // Entry fields
+//
+// A list drops under its field as the Enter walk reaches it; its choice
+// moves on to the field after it on the page (the NCM after the service
+// code, the sale PIS situation after the IPI code), so Enter reaches every
+// field of "Fiscal".
 
 namespace {
 
@@ -1685,8 +1690,8 @@ const TListaCampo kListas[] = {
     {"estoqueextra2", "extra2", "descricao", "estoqueextra3", 5},
     {"estoqueextra3", "extra3", "descricao", "codbarra", 5},
     {"codigoanp", "pisanp", "codigo", "codexipi", 6},
-    {"codigoservico", "pisservico", "codigo", "codigoipi", 6},
-    {"codigoipi", "ipi", "codigoipi", "pisgeneroitem", 6},
+    {"codigoservico", "pisservico", "codigo", "ncm", 6},
+    {"codigoipi", "ipi", "codigoipi", "piscst", 6},
     {"pisgeneroitem", "generoitem", "codigo", "piscstcompra", 6},
     {"piscst", "tribpiscofins", "codigo", "cofcst", 8},
     {"cofcst", "tribpiscofins", "codigo", "codigoanterior", 8},
