@@ -183,6 +183,7 @@ void TEcfEmulada::Zerar() {
   m_arquivo.clear();
   estadoDeFabrica();
   m_semResposta = false;
+  m_recusar.clear();
   m_falharEm = m_codigoFalha = m_codigoForcado = 0;
   Chamadas.clear();
   m_arquivo = arquivo;
@@ -457,12 +458,23 @@ bool TEcfEmulada::receber(const QString& chamada) {
     m_st2 = StatusEcf::ComandoNaoExecutado;
     return false;
   }
-  return !m_semResposta;
+  if (m_semResposta) return false;
+  if (!m_recusar.isEmpty() && chamada.startsWith(m_recusar, Qt::CaseInsensitive)) {
+    m_recusar.clear();
+    m_st2 = StatusEcf::ComandoNaoExecutado;
+    return false;
+  }
+  return true;
 }
 
 bool TEcfEmulada::Perguntar(const QString& consulta) {
   if (!receber(consulta)) return false;
-  return Conectada();
+  if (!Conectada()) return false;
+  // The question itself was carried out: its status bytes no longer report
+  // the refusal of an earlier command (a device's status is the last
+  // command's).
+  m_st2 = 0;
+  return true;
 }
 
 bool TEcfEmulada::concluir(bool ok, int st2Recusa) {
