@@ -327,9 +327,11 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
     int ack = 0, st1 = 0, st2 = 0;
     // A printer that does not answer ends the closing here (the coupon stays
     // open on the printer and the sale is not recorded).
-    if (Bematech_FI_VerificaEstadoImpressora(ack, st1, st2) == 0) return falhou();
+    // The printer answers the question of its state: the link works. Its
+    // status still tells an earlier command's refusal (a payment refused
+    // part-way), which is no reason to give the closing up.
+    if (Bematech_FI_VerificaEstadoImpressora(ack, st1, st2) != 1 || ack != 6) return falhou();
     Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD("1");
-    if (!Retorno_Impressora()) return falhou();
     // A closing the printer refused part-way (a payment or the footer) goes
     // on where it stopped: the coupon is not totalised again and what the
     // printer already took in a form is not paid twice.

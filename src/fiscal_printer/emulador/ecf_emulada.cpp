@@ -469,12 +469,7 @@ bool TEcfEmulada::receber(const QString& chamada) {
 
 bool TEcfEmulada::Perguntar(const QString& consulta) {
   if (!receber(consulta)) return false;
-  if (!Conectada()) return false;
-  // The question itself was carried out: its status bytes no longer report
-  // the refusal of an earlier command (a device's status is the last
-  // command's).
-  m_st2 = 0;
-  return true;
+  return Conectada();
 }
 
 bool TEcfEmulada::concluir(bool ok, int st2Recusa) {

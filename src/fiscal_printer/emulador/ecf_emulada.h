@@ -184,8 +184,7 @@ public:
 
   // A question about the printer's memory (serial, counters, clock, status):
   // recorded like a command; false when the printer does not answer or a
-  // failure is forced on it. Answered, it clears the refusal an earlier
-  // command left in the status.
+  // failure is forced on it.
   bool Perguntar(const QString& consulta);
 
   // Every command received, in order: "<command>" or "<command>:<argument>".

@@ -111,8 +111,8 @@ TEST(Bemafi32, PagamentoRecusadoNoMeioDoFechamento) {
   // Switched off and on: the coupon is where it was.
   e.Religar();
   ASSERT_EQ(Bematech_FI_VerificaEstadoImpressora(ack, st1, st2), 1);
+  EXPECT_EQ(ack, 6);
   EXPECT_TRUE(st1 & StatusEcf::CupomAberto);
-  EXPECT_FALSE(st2 & StatusEcf::ComandoNaoExecutado);
   ASSERT_EQ(Bematech_FI_StatusEstendidoMFD(estado), 1);
   EXPECT_EQ(estado & 48, 16);
   EXPECT_EQ(pagoNoCupom("Dinheiro"), 1000);
