@@ -6,44 +6,30 @@
 // that keeps the text.
 #include "mensageiro_teste.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QListWidget>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QMouseEvent>
-#include <QThread>
-#include <cstdio>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cstdio>
 
 #include "crm/regras/mensageiro.h"
 #include "crm/telas/mensageiro.h"
 #include "platform/sistema_windows.h"
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
+#include "support/pty_teste.h"
 
 namespace {
 
 const char* const kPastaDaBia = "VARNEL_MENSAGEIRO_PASTA_BIA";
-
-// Events handled until `pronto` holds or the time runs out.
-template <class F>
-bool EsperarAte(F pronto, int milissegundos) {
-  QElapsedTimer relogio;
-  relogio.start();
-  while (!pronto()) {
-    if (relogio.elapsed() > milissegundos) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 QString UmaLinha(QString texto) { return texto.replace(QLatin1Char('\n'), QLatin1Char('|')); }
 
