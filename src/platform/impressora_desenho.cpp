@@ -2,7 +2,10 @@
 #include "platform/papel_trabalho.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // Device units of a drawn job: dots per inch of the page painted on.
@@ -119,6 +122,77 @@ bool TImpressoraDesenho::NewPage() {
   if (!m_pintor.isActive() || !m_impressora->newPage()) return false;
   ++m_paginas;
   return true;
+}
+
+namespace {
+
+// A line wider than `largura` broken at its last blank that fits (the
+// first part keeps its spacing, the rest goes on without leading blanks); a
+// word wider than the line stays whole on a line of its own.
+QStringList quebrarLinhaDesenho(QString linha, const QFontMetricsF& m, double largura) {
+  QStringList r;
+  while (m.horizontalAdvance(linha) > largura) {
+    int n = int(linha.size());
+    while (n > 0 && m.horizontalAdvance(linha.left(n)) > largura) --n;
+    int corte = int(linha.lastIndexOf(QLatin1Char(' '), n));
+    while (corte > 0 && linha.at(corte - 1) == QLatin1Char(' ')) --corte;
+    if (corte <= 0) {
+      // No blank inside: the word goes whole up to the next blank.
+      corte = int(linha.indexOf(QLatin1Char(' '), n));
+      if (corte < 0) break;
+    }
+    r << linha.left(corte);
+    linha = linha.mid(corte);
+    while (linha.startsWith(QLatin1Char(' '))) linha.remove(0, 1);
+    if (linha.isEmpty()) return r;
+  }
+  r << linha;
+  return r;
+}
+
+}  // namespace
+
+bool TImpressoraDesenho::DesenharLinhas(const QStringList& linhas, QFont fonte, double x, double topo, double passo,
+                                        int naMargem) {
+  if (!m_pintor.isActive()) return false;
+  const QPaintDevice* folha = m_pintor.device();
+  const double largura = folha->width(), altura = folha->height();
+  const double pontos = fonte.pointSizeF() > 0 ? fonte.pointSizeF() : fonte.pixelSize() * 72.0 / folha->logicalDpiY();
+  const double minimo = std::min(pontos, 6.0);
+  const auto margem = [&](int i) { return i >= linhas.size() - naMargem ? 0.0 : x; };
+  // The widest word of a line that must break (a word is never broken).
+  const auto maisLarga = [&](const QFont& f) {
+    const QFontMetricsF m(f, folha);
+    double r = 0;
+    for (int i = 0; i < linhas.size(); ++i) {
+      if (m.horizontalAdvance(linhas.at(i)) + margem(i) <= largura) continue;
+      for (const QString& palavra : linhas.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        r = std::max(r, m.horizontalAdvance(palavra) + margem(i));
+    }
+    return r;
+  };
+  double tamanho = pontos;
+  bool cabe = maisLarga(fonte) <= largura;
+  while (!cabe && tamanho - 0.5 >= minimo - 0.001) {
+    tamanho -= 0.5;
+    fonte.setPointSizeF(tamanho);
+    cabe = maisLarga(fonte) <= largura;
+  }
+  passo *= tamanho / pontos;
+  m_pintor.setFont(fonte);
+  const QFontMetricsF m(fonte, folha);
+  const double linha = std::max(passo, m.height());
+  double y = topo;
+  for (int i = 0; i < linhas.size(); ++i)
+    for (const QString& parte : quebrarLinhaDesenho(linhas.at(i), m, largura - margem(i))) {
+      if (y + linha > altura && y > topo) {
+        if (!NewPage()) return false;
+        y = topo;
+      }
+      m_pintor.drawText(QPointF(margem(i), y + m.ascent()), parte);
+      y += passo;
+    }
+  return cabe;
 }
 
 bool TImpressoraDesenho::EndDoc() {

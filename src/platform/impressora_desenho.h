@@ -38,6 +38,16 @@ public:
   QPainter& Canvas() { return m_pintor; }
   bool NewPage();
   bool EndDoc();
+  // Inside a job: draws the lines of a text laid out in columns one under
+  // another, `passo` device units apart, from `x` (the last `naMargem` lines
+  // from the paper's edge) and `topo` on every page. A line wider than the
+  // paper goes on under itself, broken at a blank; when a word (an amount, a
+  // number) is wider than the paper, the font (and the step with it) is made
+  // smaller, never below 6 points, so nothing is lost at the paper's edge. A
+  // line that would pass the paper's foot goes on the next page. False when
+  // even at 6 points a word is wider than the paper (it prints, cut at the
+  // edge).
+  bool DesenharLinhas(const QStringList& linhas, QFont fonte, double x, double topo, double passo, int naMargem = 0);
   int Paginas() const { return m_paginas; }
   QString UltimoErro() const { return m_erro; }
 

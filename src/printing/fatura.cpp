@@ -98,12 +98,14 @@ void TQrNotaFatura::PintarFolha(QPainter& pintor, int pagina) {
   for (int i = 0; i < porPagina; ++i) {
     const size_t n = size_t(pagina) * size_t(porPagina) + size_t(i);
     if (n >= ImpDup.size()) break;
-    pintarFatura(pintor, ImpDup[n], i * kAlturaBandaFatura);
+    pintarFatura(pintor, ImpDup[n], i * kAlturaBandaFatura, NaoImpressos);
   }
   pintor.restore();
 }
 
-void TQrNotaFatura::pintarFatura(QPainter& pintor, const QMap<QString, QString>& linha, int topo) const {
+void TQrNotaFatura::pintarFatura(QPainter& pintor, const QMap<QString, QString>& linha, int topo,
+                                 QStringList& naoCouberam) const {
+  const TEscritaCelulas escrever(pintor, &naoCouberam);
   for (const CampoFatura& c : kCamposFatura) {
     QString texto = linha.value(QLatin1String(c.coluna));
     if (texto.trimmed().isEmpty()) continue;
@@ -111,8 +113,8 @@ void TQrNotaFatura::pintarFatura(QPainter& pintor, const QMap<QString, QString>&
     const QString p = QLatin1String(c.prefixo);
     const QRect caixa(ConfigDP.Inteiro(p + QStringLiteral("Left")), topo + ConfigDP.Inteiro(p + QStringLiteral("Top")),
                       std::max(0, ConfigDP.Inteiro(p + QStringLiteral("Width"))), kAlturaCampoFatura);
-    TextoNaCelula(pintor, caixa, texto, pintor.font(), c.alinhamento | Qt::AlignTop,
-                  c.dinheiro ? TConteudoCelula::Inteiro : TConteudoCelula::Automatico);
+    escrever(caixa, texto, pintor.font(), c.alinhamento | Qt::AlignTop,
+             c.dinheiro ? TConteudoCelula::Inteiro : TConteudoCelula::Automatico);
   }
 }
 

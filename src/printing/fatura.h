@@ -42,7 +42,9 @@ public:
   void PintarFolha(QPainter& pintor, int pagina) override;
 
 private:
-  void pintarFatura(QPainter& pintor, const QMap<QString, QString>& linha, int topo) const;
+  // One bill's data at its places; the values that cannot print whole are
+  // added to `naoCouberam`.
+  void pintarFatura(QPainter& pintor, const QMap<QString, QString>& linha, int topo, QStringList& naoCouberam) const;
 };
 
 // The complete bill on plain paper: the caller sets every text, then hands

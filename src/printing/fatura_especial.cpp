@@ -53,8 +53,9 @@ TLayoutRelatorio TFaturaEspecial::Monta(const TTituloFaturaEspecial& t, QMap<QSt
   cab.Campos.push_back(RotuloRelatorio(420, 90, 150, QStringLiteral("Valor"), 8, true, Qt::AlignRight));
   cab.Campos.push_back(RotuloRelatorio(0, 108, 240, v("QrNumeroFatura", t.QrNumeroFatura)));
   cab.Campos.push_back(RotuloRelatorio(250, 108, 150, v("QrVencimento", t.QrVencimento)));
-  cab.Campos.push_back(RotuloRelatorio(500, 108, 20, moeda));
-  cab.Campos.push_back(RotuloRelatorio(520, 108, 50, v("QrValorFatura", t.QrValorFatura), 8, false, Qt::AlignRight));
+  // The amounts' column holds millions at the form's size.
+  cab.Campos.push_back(RotuloRelatorio(450, 108, 20, moeda));
+  cab.Campos.push_back(RotuloRelatorio(470, 108, 100, v("QrValorFatura", t.QrValorFatura), 8, false, Qt::AlignRight));
   struct Linha {
     const char* rotulo;
     const char* nome;
@@ -70,9 +71,9 @@ TLayoutRelatorio TFaturaEspecial::Monta(const TTituloFaturaEspecial& t, QMap<QSt
   linhas.push_back({"Líquido a Receber", "QrLiquido", angola ? t.QrValorFatura : t.QrLiquido});
   int y = 130;
   for (const Linha& x : linhas) {
-    cab.Campos.push_back(RotuloRelatorio(250, y, 240, QString::fromUtf8(x.rotulo)));
-    cab.Campos.push_back(RotuloRelatorio(500, y, 20, moeda));
-    cab.Campos.push_back(RotuloRelatorio(520, y, 50, v(x.nome, x.valor), 8, false, Qt::AlignRight));
+    cab.Campos.push_back(RotuloRelatorio(250, y, 190, QString::fromUtf8(x.rotulo)));
+    cab.Campos.push_back(RotuloRelatorio(450, y, 20, moeda));
+    cab.Campos.push_back(RotuloRelatorio(470, y, 100, v(x.nome, x.valor), 8, false, Qt::AlignRight));
     y += 18;
   }
   // The customer.
@@ -151,7 +152,7 @@ int TFaturaEspecial::PrepararPaginas(QPainter&) {
 void TFaturaEspecial::PintarFolha(QPainter& pintor, int pagina) {
   for (const auto& m : m_motores) {
     if (pagina < m->Paginas()) {
-      m->Pintar(pintor, pagina);
+      m->Pintar(pintor, pagina, NaoImpressos);
       return;
     }
     pagina -= m->Paginas();

@@ -94,9 +94,9 @@ bool TRelNotaPromissoria::MontaNotaPromissoria(const QString& empresa, const QSt
   return true;
 }
 
-bool TRelNotaPromissoria::GarantirModelo() {
-  return ModelosFastReport::Garantir(Arquivo, QString::fromUtf8(kModeloNotaPromissoria));
-}
+QString TRelNotaPromissoria::Modelo() { return QString::fromUtf8(kModeloNotaPromissoria); }
+
+bool TRelNotaPromissoria::GarantirModelo() { return ModelosFastReport::Garantir(Arquivo, Modelo()); }
 
 bool TRelNotaPromissoria::ImprimeNotaPromissoria() {
   TFormProceda& p = AtalhosHub::hub();

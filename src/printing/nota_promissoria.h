@@ -25,6 +25,8 @@ public:
   bool ImprimeNotaPromissoria();
   // Writes the built-in template into the report folder when it is missing.
   static bool GarantirModelo();
+  // The built-in template's text.
+  static QString Modelo();
   QString Tabela() const { return m_tabela; }
 
 private:

@@ -48,7 +48,7 @@ void PreImpressaoRelatorio(QWidget* form, TRelatorio* relatorio, const QString& 
   // prepared flag only tells whether the invoice forms want the last page.
   relatorio->Prepare();
   if (!relatorio->NaoImpressos.isEmpty())
-    MostrarMensagem(QStringLiteral("Estes valores não cabem nos seus campos do formulário e saem sobre os vizinhos:\n") +
+    MostrarMensagem(QStringLiteral("Estes textos não cabem inteiros nos seus campos do formulário:\n") +
                         relatorio->NaoImpressos.join(QLatin1Char('\n')),
                     kAtencao, QStringLiteral("OK"));
   if (!preparado && FormProceda) FormProceda->NotaFim.Text = QString::number(relatorio->Paginas().UltimaPagina());

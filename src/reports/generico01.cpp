@@ -191,10 +191,11 @@ void PintarCabecalhoQuick(QPainter& pintor, const TCabecalhoLista& d, double w, 
                              QStringLiteral("Versão:")};
   const QString valores[] = {QString::number(pagina + 1), agora.toString(QStringLiteral("dd/MM/yyyy")),
                              agora.toString(QStringLiteral("hh:mm:ss")), d.Versao};
-  pintor.setFont(pequena);
   for (int i = 0; i < 4; ++i) {
-    pintor.drawText(QRectF(w - 99, 4 + 12 * i, 42, 12), Qt::AlignLeft | Qt::AlignVCenter, rotulos[i]);
-    pintor.drawText(QRectF(w - 57, 4 + 12 * i, 57, 12), Qt::AlignLeft | Qt::AlignVCenter, valores[i]);
+    TextoNaCelula(pintor, QRectF(w - 99, 4 + 12 * i, 42, 12), rotulos[i], pequena, Qt::AlignLeft | Qt::AlignVCenter,
+                  TConteudoCelula::Texto, false);
+    TextoNaCelula(pintor, QRectF(w - 57, 4 + 12 * i, 57, 12), valores[i], pequena, Qt::AlignLeft | Qt::AlignVCenter,
+                  TConteudoCelula::Automatico, false);
   }
 }
 
@@ -209,13 +210,11 @@ void PintarCabecalhoLista(QPainter& pintor, const TCabecalhoLista& d, double lar
   }
   const double blocoX = paisagem ? 966 : 640;
   const double larguraTitulos = std::min(paisagem ? 848.0 : 532.0, blocoX - 2 - 106);
-  // A title too wide for its place is written smaller, and cut only below 6 pixels.
-  auto titulo = [&](QFont f, double topo, double altura, const QString& texto) {
-    const QRectF area(106, topo, larguraTitulos, altura);
-    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(texto) > area.width())
-      f.setPixelSize(f.pixelSize() - 1);
-    pintor.setFont(f);
-    pintor.drawText(area, Qt::AlignCenter, QFontMetricsF(f).elidedText(texto, Qt::ElideRight, area.width()));
+  // A title too wide for its place is written smaller, and cut visibly only
+  // below the legible size.
+  auto titulo = [&](const QFont& f, double topo, double altura, const QString& texto) {
+    TextoNaCelula(pintor, QRectF(106, topo, larguraTitulos, altura), texto, f, Qt::AlignCenter, TConteudoCelula::Texto,
+                  false);
   };
   titulo(FonteLista(QStringLiteral("Arial"), 12, true), 3, 24, d.Titulos[0]);
   titulo(FonteLista(QStringLiteral("Arial"), 10, true), 30, 20, d.Titulos[1]);
@@ -228,21 +227,15 @@ void PintarCabecalhoLista(QPainter& pintor, const TCabecalhoLista& d, double lar
   for (int i = 0; i < 4; ++i) {
     const QRectF r(blocoX, 4 + 12 * i, rotuloLargura, 12);
     const QRectF v(blocoX + rotuloLargura, 4 + 12 * i, std::max(10.0, larguraBloco - rotuloLargura), 12);
-    QFont f = pequena;
-    while (f.pixelSize() > 5 && QFontMetricsF(f).horizontalAdvance(valores[i]) > v.width())
-      f.setPixelSize(f.pixelSize() - 1);
-    pintor.setFont(pequena);
-    pintor.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, rotulos[i]);
-    pintor.setFont(f);
-    pintor.drawText(v, (i == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                    QFontMetricsF(f).elidedText(valores[i], Qt::ElideRight, v.width()));
+    TextoNaCelula(pintor, r, rotulos[i], pequena, Qt::AlignLeft | Qt::AlignVCenter, TConteudoCelula::Texto, false);
+    TextoNaCelula(pintor, v, valores[i], pequena, (i == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                  TConteudoCelula::Automatico, false);
   }
   if (linhaTerciario >= 0) {
     pintor.drawLine(QPointF(0, linhaTerciario), QPointF(largura, linhaTerciario));
     const QFont terciario = FonteLista(paisagem ? QStringLiteral("MS Serif") : QStringLiteral("Arial Narrow"), 7);
-    pintor.setFont(terciario);
-    pintor.drawText(QRectF(0, linhaTerciario, largura, 17), Qt::AlignCenter,
-                    QFontMetricsF(terciario).elidedText(d.Titulos[2], Qt::ElideRight, largura));
+    TextoNaCelula(pintor, QRectF(0, linhaTerciario, largura, 17), d.Titulos[2], terciario, Qt::AlignCenter,
+                  TConteudoCelula::Texto, false);
   }
 }
 
@@ -548,6 +541,20 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
       d->Totalizador.push_back({FormatarComMascara(std::round(s.Total * 1e6) / 1e6, mascaraSoma(s.Celula, s.Numero)),
                                 double(s.Celula->x()), double(s.Celula->width()), Qt::AlignRight});
   }
+  // The sums that cannot print whole in their place are told with the rows'.
+  {
+    const TEscritaCelulas conferir(pintor, &NaoImpressos, false);
+    const QFont negrito = FonteLista(QStringLiteral("Arial"), d->TamanhoFonte, true);
+    const double linha = std::ceil(QFontMetricsF(fonte).height()) + 2;
+    for (size_t n = 0; n < d->Totais.size(); ++n)
+      if (!d->Totais[n].Soma.Campo.isEmpty())
+        conferir(lugarTotal(*d, n, 0, linha, true), d->Totais[n].Valor, negrito, Qt::AlignRight | Qt::AlignVCenter,
+                 TConteudoCelula::Inteiro, false);
+    for (size_t n = 0; n < d->Totalizador.size(); ++n)
+      if (d->Totalizador[n].Alinhamento & Qt::AlignRight)
+        conferir(lugarTotalizador(*d, n, 0), d->Totalizador[n].Texto, negrito, Qt::AlignRight | Qt::AlignVCenter,
+                 TConteudoCelula::Inteiro, false);
+  }
   // The text after the totals, then the caller's closing lines (signatures).
   QStringList finais = paisagem ? QStringList() : modelo.QrMemo1;
   if (!modelo.Rodape.isEmpty()) finais << QString() << modelo.Rodape;
@@ -575,6 +582,25 @@ QRectF TRelatorioLista::celulaLinha(const Desenho& d, size_t coluna, size_t linh
   const Desenho::Coluna& c = d.Colunas[coluna];
   return QRectF(c.X + 2, y + 1, std::max(1.0, c.Largura - 4),
                 std::min(d.Linhas[linha].Altura, std::max(14.0, d.AlturaLinha - 2)));
+}
+
+QRectF TRelatorioLista::lugarTotal(const Desenho& d, size_t n, double y, double linha, bool soma) {
+  const TGenerico01::Soma& s = d.Totais[n].Soma;
+  const int coluna = soma ? s.ColunaSoma : s.ColunaRotulo;
+  const Desenho::Coluna* c =
+      coluna >= 1 && coluna <= int(d.Colunas.size()) ? &d.Colunas[size_t(coluna - 1)] : nullptr;
+  if (!soma) {
+    const double esquerda = c ? c->X + 2 : s.EsquerdaRotulo;
+    return QRectF(esquerda, y, std::max(1.0, d.Largura - esquerda), linha);
+  }
+  return (c ? QRectF(c->X + 2, y, c->Largura - 4, linha) : QRectF(s.EsquerdaSoma, y, s.Largura, linha))
+      .translated(s.Deslocamento, 0);
+}
+
+QRectF TRelatorioLista::lugarTotalizador(const Desenho& d, size_t n, double y) {
+  const Desenho::Celula& c = d.Totalizador[n];
+  return c.Alinhamento & Qt::AlignRight ? QRectF(c.X + 2, y + 4, std::max(1.0, c.Largura - 4), 15)
+                                        : QRectF(c.X, y + 4, c.Largura, 15);
 }
 
 std::function<void(QPainter&)> TRelatorioLista::FolhaAdiada(int pagina) {
@@ -608,10 +634,11 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
   double y = d.AlturaCabecalho - kFaixaTitulos;
   pintor.drawLine(QPointF(0, y), QPointF(largura, y));
   pintor.drawLine(QPointF(0, y + kFaixaTitulos), QPointF(largura, y + kFaixaTitulos));
-  pintor.setFont(fonte);
-  // A caption wider than its column is written whole, over its edges.
+  // A caption wider than its column takes a second line, then shrinks,
+  // and is cut visibly only below the legible size.
   for (const auto& c : d.Colunas)
-    pintor.drawText(QRectF(c.X + 1, y + 1, std::max(1.0, c.Largura - 2), 20), Qt::AlignCenter, c.Titulo);
+    TextoNaCelula(pintor, QRectF(c.X + 1, y + 1, std::max(1.0, c.Largura - 2), kFaixaTitulos - 2), c.Titulo, fonte,
+                  Qt::AlignCenter, TConteudoCelula::Texto);
   for (double s : d.Separadores)
     pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + kFaixaTitulos));
   y += kFaixaTitulos;
@@ -643,26 +670,17 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       const QFont& fonteColuna = fontesColunas[c];
       const QFontMetricsF& m = medidasColunas[c];
       if (col.Cresce && m.horizontalAdvance(valor) > celula.width()) {
-        // Whole, wrapped in its column from the row's top.
-        pintor.setFont(fonteColuna);
-        double topo = y + 1;
-        for (const QString& parte : QuebrarTextoCelula(valor, fonteColuna, celula.width())) {
-          pintor.drawText(QRectF(celula.left(), topo, celula.width(), m.height()), col.Alinhamento | Qt::AlignTop, parte);
-          topo += m.lineSpacing();
-        }
-        pintor.setFont(fonte);
+        // Whole, wrapped in its column from the row's top (the row is as
+        // tall as it needs).
+        TextoNaCelula(pintor, QRectF(celula.left(), y + 1, celula.width(), l.Altura - 1), valor, fonteColuna,
+                      col.Alinhamento | Qt::AlignTop, TConteudoCelula::Texto);
         continue;
       }
       // Amounts, dates and numbers are never cut: they shrink or are
-      // narrowed across to their column; a free text is cut visibly.
-      if (ConteudoDoTexto(valor) == TConteudoCelula::Inteiro) {
-        TextoNaCelula(pintor, celula, valor, fonteColuna, col.Alinhamento | Qt::AlignVCenter, TConteudoCelula::Inteiro,
-                      false);
-        continue;
-      }
-      if (col.TamanhoFonte > 0) pintor.setFont(fonteColuna);
-      pintor.drawText(celula, col.Alinhamento | Qt::AlignVCenter, m.elidedText(valor, Qt::ElideRight, celula.width()));
-      if (col.TamanhoFonte > 0) pintor.setFont(fonte);
+      // narrowed across to their column; a free text shrinks and is then
+      // cut visibly.
+      TextoNaCelula(pintor, celula, valor, fonteColuna, col.Alinhamento | Qt::AlignVCenter,
+                    TConteudoCelula::Automatico, false);
     }
     if (!seguidas)
       for (double s : d.Separadores)
@@ -703,32 +721,23 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       y += 2;
       pintor.drawLine(QPointF(0, y), QPointF(largura, y));
       y += 2;
-      pintor.setFont(negrito);
-      const auto lugarColuna = [&d](int n) {
-        return n >= 1 && n <= int(d.Colunas.size()) ? std::pair<double, double>(d.Colunas[size_t(n - 1)].X, d.Colunas[size_t(n - 1)].Largura)
-                                                    : std::pair<double, double>(-1, 0);
-      };
-      for (const auto& [s, valor] : d.Totais) {
-        const auto rotuloNaColuna = lugarColuna(s.ColunaRotulo);
-        const double esquerda = rotuloNaColuna.first >= 0 ? rotuloNaColuna.first + 2 : s.EsquerdaRotulo;
-        pintor.drawText(QRectF(esquerda, y, std::max(1.0, largura - esquerda), linha), Qt::AlignLeft | Qt::AlignVCenter,
-                        s.Rotulo);
-        if (s.Campo.isEmpty()) continue;
-        const auto somaNaColuna = lugarColuna(s.ColunaSoma);
-        const QRectF lugar = (somaNaColuna.first >= 0 ? QRectF(somaNaColuna.first + 2, y, somaNaColuna.second - 4, linha)
-                                                      : QRectF(s.EsquerdaSoma, y, s.Largura, linha))
-                                 .translated(s.Deslocamento, 0);
-        pintor.drawText(lugar, Qt::AlignRight | Qt::AlignVCenter, valor);
+      for (size_t n = 0; n < d.Totais.size(); ++n) {
+        const auto& t = d.Totais[n];
+        TextoNaCelula(pintor, lugarTotal(d, n, y, linha, false), t.Soma.Rotulo, negrito,
+                      Qt::AlignLeft | Qt::AlignVCenter, TConteudoCelula::Texto, false);
+        if (!t.Soma.Campo.isEmpty())
+          TextoNaCelula(pintor, lugarTotal(d, n, y, linha, true), t.Valor, negrito, Qt::AlignRight | Qt::AlignVCenter,
+                        TConteudoCelula::Inteiro, false);
       }
       y += linha + 4;
     }
     if (d.ComTotalizador) {
-      pintor.setFont(negrito);
       // Sums line up with the values of the column they sit under.
-      for (const auto& c : d.Totalizador)
-        pintor.drawText(c.Alinhamento & Qt::AlignRight ? QRectF(c.X + 2, y + 4, std::max(1.0, c.Largura - 4), 15)
-                                                       : QRectF(c.X, y + 4, c.Largura, 15),
-                        c.Alinhamento | Qt::AlignVCenter, c.Texto);
+      for (size_t n = 0; n < d.Totalizador.size(); ++n) {
+        const auto& c = d.Totalizador[n];
+        TextoNaCelula(pintor, lugarTotalizador(d, n, y), c.Texto, negrito, c.Alinhamento | Qt::AlignVCenter,
+                      c.Alinhamento & Qt::AlignRight ? TConteudoCelula::Inteiro : TConteudoCelula::Automatico, false);
+      }
       y += 23;
     }
     if (!d.Rodape.isEmpty())

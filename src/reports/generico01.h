@@ -101,6 +101,11 @@ private:
   static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
   // Where column `coluna` of row `linha` prints, the row's top at `y`.
   static QRectF celulaLinha(const Desenho& d, size_t coluna, size_t linha, double y);
+  // Where the callers' total `n` prints its label (or its sum, `soma`) on
+  // the totals line at `y`, `linha` high; where cell `n` of the totals band
+  // at `y` prints.
+  static QRectF lugarTotal(const Desenho& d, size_t n, double y, double linha, bool soma);
+  static QRectF lugarTotalizador(const Desenho& d, size_t n, double y);
 };
 
 // Hands a list's data to its report for one print: the report reads it while

@@ -292,8 +292,8 @@ void TImpGenerico01::pintarDesenho(const Desenho& d, QPainter& pintor, int pagin
     y += kTotal01;
   }
   if (d.ComRodape && pagina == d.FolhaRodape) {
-    pintor.setFont(FonteLista(QStringLiteral("Arial"), 9));
-    pintor.drawText(QRectF(0, y + 2, w - 15, kRodape01 - 2), Qt::TextWordWrap, d.Rodape);
+    TextoNaCelula(pintor, QRectF(0, y + 2, w - 15, kRodape01 - 2), d.Rodape, FonteLista(QStringLiteral("Arial"), 9),
+                  Qt::AlignLeft | Qt::AlignTop, TConteudoCelula::Texto);
   }
   pintor.restore();
 }

@@ -10,15 +10,10 @@
 bool DesenharLinhasCozinha(const QStringList& linhas, int pontos, int passo, int finaisEmZero) {
   TImpressoraDesenho& impressora = ImpressoraDesenho();
   if (!impressora.BeginDoc()) return false;
-  QPainter& canvas = impressora.Canvas();
   QFont fonte(QStringLiteral("Courier New"), pontos);
   fonte.setBold(true);
-  canvas.setFont(fonte);
-  int y = 0;
-  for (int i = 0; i < linhas.size(); ++i) {
-    canvas.drawText(i >= linhas.size() - finaisEmZero ? 0 : 10, y + canvas.fontMetrics().ascent(), linhas.at(i));
-    y += passo;
-  }
+  // Narrowed to the paper when its lines are wider; pages follow one another.
+  impressora.DesenharLinhas(linhas, fonte, 10, 0, passo, finaisEmZero);
   return impressora.EndDoc();
 }
 

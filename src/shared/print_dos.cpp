@@ -64,21 +64,11 @@ void imprimirDesenhado(const QStringList& linhas) {
     avisarFalha(impressora.UltimoErro());
     return;
   }
-  QPainter& canvas = impressora.Canvas();
   QFont fonte(QStringLiteral("Courier New"), 7);
   fonte.setBold(true);
-  canvas.setFont(fonte);
-  const int subida = QFontMetrics(fonte, canvas.device()).ascent();
-  int y = 0;
-  for (const QString& linha : linhas) {
-    canvas.drawText(10, y + subida, linha);
-    y += 30;
-    if (y > 2400) {
-      canvas.drawLine(2400, y, 5, y);
-      impressora.NewPage();
-      y = 0;
-    }
-  }
+  // Narrowed to the paper when its lines are wider; a line past the paper's
+  // foot goes on the next page.
+  impressora.DesenharLinhas(linhas, fonte, 10, 0, 30);
   // The spooler of some thermal drivers needs the pause before the job ends.
   if (EsperaTermicaMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaTermicaMs));
   if (!impressora.EndDoc()) avisarFalha(impressora.UltimoErro());

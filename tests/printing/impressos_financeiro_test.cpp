@@ -172,7 +172,7 @@ TEST_F(ImpressosFinanceiro, DesenhoDoCarneEImpressaoDeTeste) {
   // A fresh workstation: the sheet in report pixels and the 28 places.
   EXPECT_EQ(Local("select concat(round(papelalt),'/',papellargura,' ',cli3left,'/',cli3top,' ',val4left,'/',val4top,"
                   "'/',val4width) from configcarne"),
-            "450/213 202/204 586/316/133");
+            "450/213 14/204 586/316/133");
   AbrirDefineCarne({});
   TDefineCarne* d = DefineCarne;
   ASSERT_TRUE(d);

@@ -119,11 +119,9 @@ TEST_F(NotaFiscalServicoTeste, DocumentoComRetencoesNumeradoEmUmaEscrita) {
   for (const auto& [campo, texto] : esperados) EXPECT_EQ(campo->text(), QLatin1String(texto)) << texto;
 
   j->PreviewFiscalClick(true);
-  // The default layout puts the duplicates' row across the retained taxes'
-  // row: the user is told which values print over which, and nothing else.
-  EXPECT_EQ(Roteiro.Textos(), QStringLiteral("Atenção: Estes valores não cabem nos seus campos do formulário e saem "
-                                             "sobre os vizinhos:\nQrDuplicata1: VN-00000007/26-F01 (sobre Qrinssvalor: "
-                                             "110,00)\nQrDuplicata2: VN-00000007/26-F02 (sobre Qrcsllvalor: 10,00)"));
+  // The default layout keeps the duplicates' rows clear of the retained
+  // taxes' rows: nothing prints over anything, nothing to tell.
+  EXPECT_EQ(Roteiro.Textos(), QString());
   // The counter and the document took the typed number.
   EXPECT_EQ(ValorRede("select concat_ws('|',NumNotaFiscal,NumNotaFiscalServico) from contador"), "500|11");
   EXPECT_EQ(ValorRede("select concat_ws('|',nf,emissao is not null) from venda"), "000011|1");

@@ -124,10 +124,9 @@ TEST_F(ServicosCabem, NotasDeServicoComOsValoresMaisLongos) {
          return n;
        },
        {kValor, QStringLiteral("99999999"), Numero()},
-       // The default layout puts the duplicates' row across the retained
-       // taxes' row: with both filled, the form tells which print over which.
-       {"QrDuplicata1(sobre Qrinssvalor)", "QrVencimentoDuplicata1(sobre Qrcofinsvalor)",
-        "QrValorDuplicata1(sobre Qrcofinsvalor)", "QrDuplicata2(sobre Qrcsllvalor)"}},
+       // The default layout keeps the retained taxes' rows clear of the
+       // duplicates' rows: nothing prints over anything.
+       {}},
       {"nota-servico-fatura",
        [this] {
          Linhas();

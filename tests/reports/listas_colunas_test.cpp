@@ -162,6 +162,37 @@ TEST_F(ListasColunasTeste, ValoresNuncaCortadosNaColunaEstreita) {
   EXPECT_EQ(g.PrGenerico01->NaoImpressos, QStringList({QStringLiteral("1234,5"), QStringLiteral("99999999,99")}));
 }
 
+// A free text wider than its column, and a title wider than the heading,
+// shrink and are then cut visibly; a sum its place cannot hold even
+// narrowed across prints whole and is told when the list is laid out.
+TEST_F(ListasColunasTeste, TextosCortadosVisiveisESomaSemLugarDita) {
+  TGenerico01& g = Lista();
+  const QString titulo = QString(8, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("LISTAGEM DE PRODUTOS "));
+  g.TituloSecundario->setText(titulo);
+  g.DefinirColuna(1, QStringLiteral("Descrição"), 60, QStringLiteral("nome"));
+  g.DefinirColuna(2, QStringLiteral("Quantidade"), 120, QStringLiteral("qtd"), Qt::AlignRight);
+  g.Soma1->DataField = QStringLiteral("qtd");
+  g.Soma1->setGeometry(g.Lb(2)->x(), g.Soma1->y(), 6, g.Soma1->height());
+  g.SomaLabel1->setText(QStringLiteral("Total:"));
+  g.PrGenerico01->Prepare();
+  EXPECT_EQ(g.PrGenerico01->NaoImpressos, QStringList{QStringLiteral("7,75")});
+  const QString pdf = Pasta() + QStringLiteral("/cortados.pdf");
+  ImpressoraDesenho().Reiniciar();
+  ImpressoraDesenho().SaidaPdf(pdf);
+  ASSERT_TRUE(g.PrGenerico01->Print());
+  ImpressoraDesenho().Reiniciar();
+  const TConferenciaImpressa l(pdf);
+  const QStringList falhas =
+      l.Falhas({QStringLiteral("7,75")}, {titulo, QStringLiteral("PRIMEIRO PRODUTO DA LISTA COM NOME MAIS LONGO")});
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+  const QString texto = l.Texto(1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("PRIMEIRO")) && texto.contains(QChar(0x2026))) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("LONGO"))) << texto.toStdString();
+  // The title prints from its start, cut before its end.
+  const auto vezes = texto.count(QStringLiteral("LISTAGEM"));
+  EXPECT_TRUE(vezes > 0 && vezes < 8) << texto.toStdString();
+}
+
 TEST_F(ListasColunasTeste, FormatosPorPalavraEPeloCampo) {
   // The list's query gives its fields their print formats.
   q->SetOrigin(QStringLiteral("valor"), QStringLiteral("#,##0.00"));

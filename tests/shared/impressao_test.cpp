@@ -141,7 +141,7 @@ TEST_F(Impressao, TermicaDesenhaModelosListadosEImprimeOsOutrosCru) {
     EXPECT_EQ(raw.count("\n\r"), 100);
     EXPECT_TRUE(raw.startsWith("linha 1\n\rlinha 2\n\r"));
   }
-  // A listed model: Courier New 7 bold drawn, 81 lines a page.
+  // A listed model: Courier New 7 bold drawn, as many lines as the page holds.
   EsperaTermicaMs = 0;
   ImprimirTermica(QStringLiteral("Bematech - MP4000TH"));
   EsperaTermicaMs = 1000;

@@ -156,8 +156,8 @@ int TfrlDANFeRL::larguraTitulo() const { return m_medidas.Paisagem ? 20 : 0; }
 QRect TfrlDANFeRL::titulo(QPainter& p, const QRect& banda, const QString& texto, const QString& texto2) const {
   p.setFont(fonte(8, true));
   if (!m_medidas.Paisagem) {
-    p.drawText(QRect(banda.left(), banda.top(), banda.width(), 11), Qt::AlignLeft | Qt::AlignVCenter, texto +
-                                                                                                    (texto2.isEmpty() ? QString() : QLatin1Char(' ') + texto2));
+    textoAjustadoDanfe(p, QRect(banda.left(), banda.top(), banda.width(), 11), Qt::AlignLeft | Qt::AlignVCenter, texto +
+                                                                                                    (texto2.isEmpty() ? QString() : QLatin1Char(' ') + texto2), p.font());
     return banda.adjusted(0, 11, 0, 0);
   }
   // Turned by 90 degrees, read from the bottom up, centred on the band.
@@ -166,13 +166,10 @@ QRect TfrlDANFeRL::titulo(QPainter& p, const QRect& banda, const QString& texto,
   p.rotate(-90);
   const QRect r(0, 0, banda.height(), larguraTitulo());
   const QString t = texto2.isEmpty() ? texto : texto + QLatin1Char('\n') + texto2;
-  QFont f = fonte(texto2.isEmpty() ? 8 : 7, true);
-  // Smaller until it fits the band's height.
-  while (f.pixelSize() > 5 &&
-         QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 100), 0, t).width() > banda.height() - 2)
-    f.setPixelSize(f.pixelSize() - 1);
-  p.setFont(f);
-  p.drawText(r, Qt::AlignCenter, t);
+  // Smaller until it fits the band's height, cut visibly only below the
+  // legible size.
+  TextoNaCelula(p, QRectF(r).adjusted(1, 0, -1, 0), t, fonte(texto2.isEmpty() ? 8 : 7, true), Qt::AlignCenter,
+                TConteudoCelula::Texto);
   p.restore();
   return banda.adjusted(larguraTitulo(), 0, 0, 0);
 }
@@ -384,12 +381,10 @@ void TfrlDANFeRL::pintarCanhoto(QPainter& p, const QRect& a) const {
     const int wData = recibo.width() / 4;
     p.drawLine(recibo.left() + wData, recibo.top() + divisao, recibo.left() + wData, recibo.bottom());
     p.setFont(fonte(7));
-    p.drawText(QRect(recibo.left() + 2, recibo.top() + divisao + 1, wData - 4, 9), Qt::AlignLeft,
-               QStringLiteral("DATA DE RECEBIMENTO"));
-    p.drawText(QRect(recibo.left() + wData + 2, recibo.top() + divisao + 1, recibo.width() - wData - 4, 9),
-               Qt::AlignLeft, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"));
+    textoAjustadoDanfe(p, QRect(recibo.left() + 2, recibo.top() + divisao + 1, wData - 4, 9), Qt::AlignLeft, QStringLiteral("DATA DE RECEBIMENTO"), p.font());
+    textoAjustadoDanfe(p, QRect(recibo.left() + wData + 2, recibo.top() + divisao + 1, recibo.width() - wData - 4, 9), Qt::AlignLeft, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), p.font());
     p.setFont(fonte(11, true));
-    p.drawText(QRect(nota.left(), nota.top() + 2, nota.width(), 14), Qt::AlignHCenter, QStringLiteral("NF-e"));
+    textoAjustadoDanfe(p, QRect(nota.left(), nota.top() + 2, nota.width(), 14), Qt::AlignHCenter, QStringLiteral("NF-e"), p.font());
   }
   textoAjustadoDanfe(p, QRectF(nota.left() + 2, nota.top() + 17, nota.width() - 4, 14), Qt::AlignHCenter,
                      m_conteudo.Numero, fonte(11, true));
@@ -422,8 +417,7 @@ int TfrlDANFeRL::pintarCabecalho(QPainter& p, int x, int y, int w, int pagina) c
   if (fixos) {
     p.drawRect(cxEmit);
     p.setFont(fonte(7));
-    p.drawText(QRect(cxEmit.left() + 2, cxEmit.top() + 1, cxEmit.width() - 4, 9), Qt::AlignLeft,
-               QStringLiteral("IDENTIFICAÇAO DO EMITENTE"));
+    textoAjustadoDanfe(p, QRect(cxEmit.left() + 2, cxEmit.top() + 1, cxEmit.width() - 4, 9), Qt::AlignLeft, QStringLiteral("IDENTIFICAÇAO DO EMITENTE"), p.font());
     if (m_opcoes.ExpandirLogoMarca) {
       if (!m_logo.isNull())
         p.drawImage(QRect(cxEmit.left() + 2, cxEmit.top() + 14, paisagem ? std::min(450, cxEmit.width() - 4) : 268, 101),
@@ -465,20 +459,16 @@ int TfrlDANFeRL::pintarCabecalho(QPainter& p, int x, int y, int w, int pagina) c
   if (fixos) {
     p.drawRect(danfe);
     p.setFont(fonte(19, true));
-    p.drawText(QRect(danfe.left(), danfe.top() + 2, danfe.width(), 22), Qt::AlignHCenter, QStringLiteral("DANFE"));
+    textoAjustadoDanfe(p, QRect(danfe.left(), danfe.top() + 2, danfe.width(), 22), Qt::AlignHCenter, QStringLiteral("DANFE"), p.font());
     p.setFont(fonte(8));
-    p.drawText(QRect(danfe.left(), danfe.top() + 24, danfe.width(), 11), Qt::AlignHCenter,
-               QStringLiteral("DOCUMENTO AUXILIAR DA"));
-    p.drawText(QRect(danfe.left(), danfe.top() + 34, danfe.width(), 11), Qt::AlignHCenter,
-               QStringLiteral("NOTA FISCAL ELETRÔNICA"));
-    p.drawText(QRect(danfe.left() + 8, danfe.top() + 50, danfe.width() - 40, 11), Qt::AlignLeft,
-               QStringLiteral("0 - ENTRADA"));
-    p.drawText(QRect(danfe.left() + 8, danfe.top() + 61, danfe.width() - 40, 11), Qt::AlignLeft,
-               QStringLiteral("1 - SAÍDA"));
+    textoAjustadoDanfe(p, QRect(danfe.left(), danfe.top() + 24, danfe.width(), 11), Qt::AlignHCenter, QStringLiteral("DOCUMENTO AUXILIAR DA"), p.font());
+    textoAjustadoDanfe(p, QRect(danfe.left(), danfe.top() + 34, danfe.width(), 11), Qt::AlignHCenter, QStringLiteral("NOTA FISCAL ELETRÔNICA"), p.font());
+    textoAjustadoDanfe(p, QRect(danfe.left() + 8, danfe.top() + 50, danfe.width() - 40, 11), Qt::AlignLeft, QStringLiteral("0 - ENTRADA"), p.font());
+    textoAjustadoDanfe(p, QRect(danfe.left() + 8, danfe.top() + 61, danfe.width() - 40, 11), Qt::AlignLeft, QStringLiteral("1 - SAÍDA"), p.font());
     p.drawRect(QRect(danfe.right() - 28, danfe.top() + 50, 18, 20));
   }
   p.setFont(fonte(13, true));
-  p.drawText(QRect(danfe.right() - 28, danfe.top() + 50, 18, 20), Qt::AlignCenter, c.EntradaSaida);
+  textoAjustadoDanfe(p, QRect(danfe.right() - 28, danfe.top() + 50, 18, 20), Qt::AlignCenter, c.EntradaSaida, p.font());
   QFont numero = fonte(m_opcoes.FonteDANFE == TFonteDANFE::fdCourierNew ? 10 : 13, true);
   textoAjustadoDanfe(p, QRectF(danfe.left() + 2, danfe.top() + 76, danfe.width() - 4, 16), Qt::AlignHCenter,
                      c.Numero, numero);
@@ -493,8 +483,7 @@ int TfrlDANFeRL::pintarCabecalho(QPainter& p, int x, int y, int w, int pagina) c
     p.drawLine(chave.left(), chave.top() + 50, chave.right(), chave.top() + 50);
     p.drawLine(chave.left(), chave.top() + 78, chave.right(), chave.top() + 78);
     p.setFont(fonte(7));
-    p.drawText(QRect(chave.left() + 2, chave.top() + 51, chave.width() - 4, 9), Qt::AlignLeft,
-               QStringLiteral("CHAVE DE ACESSO"));
+    textoAjustadoDanfe(p, QRect(chave.left() + 2, chave.top() + 51, chave.width() - 4, 9), Qt::AlignLeft, QStringLiteral("CHAVE DE ACESSO"), p.font());
   }
   if (k.BarrasChave) barrasDanfe(p, QRectF(chave.left() + 2, chave.top() + 6, chave.width() - 4, 40), c.Chave);
   textoAjustadoDanfe(p, QRectF(chave.left() + 2, chave.top() + 60, chave.width() - 4, 16), Qt::AlignHCenter,
@@ -690,9 +679,8 @@ std::vector<int> TfrlDANFeRL::colunasItens(int w) const {
 
 int TfrlDANFeRL::pintarCabecalhoItens(QPainter& p, int x, int y, int w, bool continuacao) const {
   p.setFont(fonte(8, true));
-  p.drawText(QRect(x, y, w, 11), Qt::AlignLeft | Qt::AlignVCenter,
-             continuacao ? QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")
-                         : QStringLiteral("DADOS DO PRODUTO / SERVIÇOS"));
+  textoAjustadoDanfe(p, QRect(x, y, w, 11), Qt::AlignLeft | Qt::AlignVCenter, continuacao ? QStringLiteral("CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS")
+                         : QStringLiteral("DADOS DO PRODUTO / SERVIÇOS"), p.font());
   const QRect r(x, y + 11, w, 22);
   p.fillRect(r, kCinzaClaroDanfe);
   p.drawRect(r);
@@ -721,15 +709,11 @@ int TfrlDANFeRL::pintarCabecalhoItens(QPainter& p, int x, int y, int w, bool con
     const bool duasLinhas = (i == 0 && largCod <= 90) || (i == iDesc && largDesc <= 128);
     if (duasLinhas) t.replace(QStringLiteral(" / "), QStringLiteral(" /\n"));
     QFont f = fonte(i == iDesc + 2 && m_conteudo.CSOSN ? 6 : 6.5);
-    if (t.contains(QLatin1Char('\n'))) {
-      // Smaller until both lines fit the column.
-      while (f.pixelSize() > 5 && QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 100), 0, t).width() > celula.width())
-        f.setPixelSize(f.pixelSize() - 1);
-      p.setFont(f);
-      p.drawText(celula, Qt::AlignCenter, t);
-    } else {
+    // Two lines smaller until both fit the column.
+    if (t.contains(QLatin1Char('\n')))
+      TextoNaCelula(p, celula, t, f, Qt::AlignCenter, TConteudoCelula::Texto);
+    else
       textoAjustadoDanfe(p, celula, Qt::AlignCenter, t, f);
-    }
   }
   // "ALÍQUOTAS" over the two rate columns.
   const size_t n = c.size();
@@ -776,8 +760,7 @@ int TfrlDANFeRL::pintarItem(QPainter& p, int x, int y, int w, int indice) const 
     p.setFont(fonte(8, false, true));
     int yl = y + h + 1;
     for (const QString& l : it.Observacoes) {
-      p.drawText(QRect(x + c[size_t(iDesc)] + 2, yl, w - c[size_t(iDesc)] - 4, 10), Qt::AlignLeft | Qt::AlignVCenter,
-                 l.trimmed());
+      textoAjustadoDanfe(p, QRect(x + c[size_t(iDesc)] + 2, yl, w - c[size_t(iDesc)] - 4, 10), Qt::AlignLeft | Qt::AlignVCenter, l.trimmed(), p.font());
       yl += 10;
     }
     p.drawLine(x, y + h + ho, x + w, y + h + ho);
@@ -808,10 +791,8 @@ int TfrlDANFeRL::pintarAdicionais(QPainter& p, int x, int y, int w) const {
   const std::vector<QRect> caixas = dividirDanfe(a.left(), a.top(), a.width(), a.height(), {0.7, 0.3});
   for (const QRect& r : caixas) p.drawRect(r);
   p.setFont(fonte(7));
-  p.drawText(QRect(caixas[0].left() + 2, caixas[0].top() + 1, caixas[0].width() - 4, 9), Qt::AlignLeft,
-             QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
-  p.drawText(QRect(caixas[1].left() + 2, caixas[1].top() + 1, caixas[1].width() - 4, 9), Qt::AlignLeft,
-             QStringLiteral("RESERVADO AO FISCO"));
+  textoAjustadoDanfe(p, QRect(caixas[0].left() + 2, caixas[0].top() + 1, caixas[0].width() - 4, 9), Qt::AlignLeft, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), p.font());
+  textoAjustadoDanfe(p, QRect(caixas[1].left() + 2, caixas[1].top() + 1, caixas[1].width() - 4, 9), Qt::AlignLeft, QStringLiteral("RESERVADO AO FISCO"), p.font());
   if (c.Homologacao) {
     p.save();
     p.setPen(QColor(160, 160, 160));
@@ -840,8 +821,7 @@ int TfrlDANFeRL::pintarContinuacao(QPainter& p, int x, int y, int w, const TPagi
   if (pg.LinhasContinuacao == 0) return 0;
   const int h = 11 + pg.LinhasContinuacao * 11 + 6;
   p.setFont(fonte(8, true));
-  p.drawText(QRect(x, y + 2, w, 9), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"));
+  textoAjustadoDanfe(p, QRect(x, y + 2, w, 9), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"), p.font());
   const QRect r(x, y + 11, w, h - 13);
   p.drawRect(r);
   int yl = r.top() + 2;

@@ -340,13 +340,14 @@ QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, i
 QString LinhaItemCancelado(const TCancelamentoItens& c) {
   const bool inteiro = c.Qtde == QLatin1String("0");
   const QString qtde = inteiro ? c.QtdeItem : c.Qtde;
-  const QString preco = RotinasNumero::TextoAgrupado(c.Preco, 2, 7);
+  // Every digit of the amounts (never rounded to the column's width).
+  const QString preco = RotinasNumero::TextoAgrupado(c.Preco, 2, 18);
   const double total =
       inteiro ? c.TotalItem
               : RotinasNumero::TextoParaValor(preco) * RotinasNumero::TextoParaValor(qtde);
   return semAcento(c.Descricao).left(18).trimmed().leftJustified(18, QLatin1Char(' ')) + QLatin1Char(' ') +
          qtde.left(4).leftJustified(4, QLatin1Char(' ')) + QLatin1Char(' ') + preco.rightJustified(11, QLatin1Char(' ')) +
-         QLatin1Char(' ') + RotinasNumero::TextoAgrupado(total, 2, 8).rightJustified(12, QLatin1Char(' '));
+         QLatin1Char(' ') + RotinasNumero::TextoAgrupado(total, 2, 18).rightJustified(12, QLatin1Char(' '));
 }
 
 QStringList LinhasCancelamentoItens(const TCancelamentoItens& c) {

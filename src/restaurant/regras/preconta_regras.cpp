@@ -1,5 +1,7 @@
 #include "restaurant/regras/preconta_regras.h"
 
+#include <algorithm>
+
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -27,8 +29,10 @@ QString centrado(const QString& texto, int n) {
 QString traco(int n) { return QString(n, QLatin1Char('-')); }
 // Right-aligned in `n` (a wider value is not cut).
 QString direita(const QString& texto, int n) { return texto.rightJustified(n, QLatin1Char(' ')); }
-// An amount with thousands points at `digitos` significant digits.
-QString valor(double v, int decimais, int digitos) { return N::TextoAgrupado(v, decimais, digitos); }
+// An amount with thousands points, every digit of it: the column's digits
+// (`digitos`) only size the layout, an amount wider than they are prints
+// whole and pushes the line on, never rounded to fit.
+QString valor(double v, int decimais, int digitos) { return N::TextoAgrupado(v, decimais, std::max(digitos, 18)); }
 QString quantidade(double q, int n) { return N::TextoGeral(q).left(n).leftJustified(n, QLatin1Char(' ')); }
 QString descricao(const QString& d, int n) { return aparado(d).left(n).leftJustified(n, QLatin1Char(' ')); }
 QString pessoas(double p) { return N::TextoGeral(p).left(2); }

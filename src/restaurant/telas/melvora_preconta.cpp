@@ -649,21 +649,9 @@ bool ImprimirMemoComCanvas(const QStringList& linhas) {
     return false;
   };
   if (!impressora.BeginDoc()) return falhou();
-  QPainter& canvas = impressora.Canvas();
   const QFont fonte(QStringLiteral("Lucida Console"), 12);
-  canvas.setFont(fonte);
-  const QFontMetrics medida(fonte, canvas.device());
-  const int passo = medida.boundingRect(QStringLiteral("Tg")).height() + 5;
-  const int altura = canvas.device()->height();
-  int y = 50;
-  for (const QString& linha : linhas) {
-    canvas.drawText(30, y + medida.ascent(), linha);
-    y += passo;
-    if (y + passo > altura) {
-      impressora.NewPage();
-      y = 50;
-    }
-  }
+  const QFontMetrics medida(fonte, impressora.Canvas().device());
+  impressora.DesenharLinhas(linhas, fonte, 30, 50, medida.boundingRect(QStringLiteral("Tg")).height() + 5);
   if (!impressora.EndDoc()) return falhou();
   return true;
 }

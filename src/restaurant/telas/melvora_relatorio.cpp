@@ -554,29 +554,16 @@ void TMelvoraRelatorio::BtMelvoraImprimirFechamentoCaixaClick() {
         if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
       }
       if (!desenho.BeginDoc()) return falhou(desenho.UltimoErro());
-      QPainter& canvas = desenho.Canvas();
       QFont fonte(QStringLiteral("Courier New"), 5);
       fonte.setStyleHint(QFont::TypeWriter);
       fonte.setBold(true);
-      canvas.setFont(fonte);
-      const QFontMetrics m(fonte, canvas.device());
       // One line's height apart, so that the lines never overlap; a page
       // full goes on on the next.
-      const int passo = qMax(15, m.height());
-      const int altura = canvas.device()->height();
-      canvas.drawText(0, m.ascent(), QStringLiteral("  "));
-      int y = passo;
-      for (const QString& l : linhas) {
-        if (y + passo > altura) {
-          desenho.NewPage();
-          y = 0;
-        }
-        canvas.drawText(0, y + m.ascent(), QStringLiteral("   ") + l);
-        y += passo;
-      }
-      if (EsperaTermicaMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaTermicaMs));
-      canvas.drawText(0, y + m.ascent(), QStringLiteral("  "));
-      if (EsperaTermicaMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaTermicaMs));
+      QStringList folha{QStringLiteral("  ")};
+      for (const QString& l : linhas) folha << QStringLiteral("   ") + l;
+      folha << QStringLiteral("  ");
+      desenho.DesenharLinhas(folha, fonte, 0, 0, qMax(15, QFontMetrics(fonte, desenho.Canvas().device()).height()));
+      if (EsperaTermicaMs > 0) QThread::msleep(static_cast<unsigned long>(2 * EsperaTermicaMs));
       if (!desenho.EndDoc()) falhou(desenho.UltimoErro());
       return;
     }

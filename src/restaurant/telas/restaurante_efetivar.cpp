@@ -545,16 +545,9 @@ void TRestaurante::ImprimirComprovantePagamento(const QString& numero, const QSt
     // Drawn on the printer, one page, in small bold Courier.
     TImpressoraDesenho& impressora = ImpressoraDesenho();
     if (!impressora.BeginDoc()) return;
-    QPainter& canvas = impressora.Canvas();
     QFont fonte(QStringLiteral("Courier New"), 6);
     fonte.setBold(true);
-    canvas.setFont(fonte);
-    const int subida = QFontMetrics(fonte, canvas.device()).ascent();
-    int y = 0;
-    for (const QString& linha : EP::LinhasComprovanteProcomp(c, hoje)) {
-      canvas.drawText(0, y + subida, linha);
-      y += 15;
-    }
+    impressora.DesenharLinhas(EP::LinhasComprovanteProcomp(c, hoje), fonte, 0, 0, 15);
     impressora.EndDoc();
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "platform/banco.h"
 #include "platform/impressora_relatorio.h"
+#include "printing/regras/texto_celula.h"
 #include "shared/regras/calculo_expressao.h"
 
 namespace {
@@ -44,8 +45,13 @@ public:
       fonte.setBold(negrito);
       p.setFont(fonte);
     };
-    const auto escrever = [&](const QRectF& caixa, const QString& t, Qt::Alignment a = Qt::AlignLeft) {
-      p.drawText(caixa, a | Qt::AlignVCenter | Qt::TextSingleLine, t);
+    // Each text on one line in its box: a number too wide is narrowed, a
+    // free text shrinks and is then cut visibly; an amount that does not
+    // fit even so is told before printing.
+    const TEscritaCelulas celula(p, &NaoImpressos);
+    const auto escrever = [&](const QRectF& caixa, const QString& t, Qt::Alignment a = Qt::AlignLeft,
+                              TConteudoCelula conteudo = TConteudoCelula::Automatico) {
+      celula(caixa, t, fonte, a | Qt::AlignVCenter, conteudo, false);
     };
     p.setPen(Qt::black);
 
@@ -63,7 +69,9 @@ public:
     escrever(QRectF(x0 + 120, y + 52, largura - 240, 24), QStringLiteral("Atestado de Intervenção Técnica"),
              Qt::AlignHCenter);
     fonteDe(12, true);
-    escrever(QRectF(x0 + largura - 115, y + 52, 115, 24), QStringLiteral("N.: ") + f.QrNumero, Qt::AlignRight);
+    const double wNumero = LarguraTextoCelula(QStringLiteral("N.: "), fonte, p.device());
+    escrever(QRectF(x0 + largura - 115 - wNumero, y + 52, wNumero, 24), QStringLiteral("N.:"));
+    escrever(QRectF(x0 + largura - 115, y + 52, 115, 24), f.QrNumero, Qt::AlignRight, TConteudoCelula::Inteiro);
     y += 84;
 
     const auto secao = [&](const QString& titulo) {
@@ -82,7 +90,7 @@ public:
       for (const auto& [rotulo, valor] : itens) {
         const double w = largura * *parte++;
         fonteDe(11, true);
-        const double wr = QFontMetricsF(fonte).horizontalAdvance(rotulo) + 4;
+        const double wr = LarguraTextoCelula(rotulo, fonte, p.device()) + 4;
         escrever(QRectF(x, y, wr, 16), rotulo);
         fonteDe(11, false);
         escrever(QRectF(x + wr, y, w - wr - 4, 16), valor);
@@ -158,12 +166,9 @@ public:
 
     secao(QStringLiteral("Motivo da Intervenção"));
     fonteDe(11, false);
-    // A fixed box: a longer reason is cut at its bottom, the sheet stays one.
-    p.save();
-    const QRectF motivo(x0 + 4, y, largura - 8, 64);
-    p.setClipRect(motivo);
-    p.drawText(motivo, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, f.QrMotivo);
-    p.restore();
+    // A fixed box: a longer reason wraps, shrinks and is then cut visibly;
+    // the sheet stays one.
+    celula(QRectF(x0 + 4, y, largura - 8, 64), f.QrMotivo, fonte, Qt::AlignLeft | Qt::AlignTop, TConteudoCelula::Texto);
     y += 66;
 
     secao(QStringLiteral("Identificação do Técnico Interveniente"));

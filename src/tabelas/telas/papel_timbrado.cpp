@@ -4,6 +4,7 @@
 
 #include "platform/banco.h"
 #include "platform/impressora_relatorio.h"
+#include "printing/regras/texto_celula.h"
 
 namespace {
 
@@ -29,12 +30,14 @@ public:
     figura(m_papel->Rodape, kBandaY + kBandaAltura - kFiguraAltura);
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPixelSize(14);
-    pintor.setFont(fonte);
     pintor.setPen(Qt::black);
-    pintor.save();
-    pintor.setClipRect(kCaixaTexto);
-    pintor.drawText(kCaixaTexto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_papel->RlTexto);
-    pintor.restore();
+    // The text wraps in its box, shrinks to the legible minimum, and beyond
+    // that is cut visibly: the user is told where it stops.
+    const TTextoCelula t = TextoNaCelula(pintor, kCaixaTexto, m_papel->RlTexto, fonte, Qt::AlignLeft | Qt::AlignTop,
+                                         TConteudoCelula::Texto);
+    if (t.Cortado && !t.Linhas.isEmpty())
+      AnotarNaoCoube(NaoImpressos, QStringLiteral("o texto do papel timbrado não cabe na folha: sai até \"") +
+                                       t.Linhas.constLast() + QStringLiteral("\""));
   }
 
 private:

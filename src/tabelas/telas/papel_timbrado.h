@@ -1,6 +1,6 @@
 // The letterhead page: the organisation's top and bottom pictures (kept in
 // the edition's settings, `configkelvar`) around a record's text, on one
-// sheet; what does not fit the sheet is left out.
+// sheet; a text longer than the sheet is cut visibly and the user told.
 #pragma once
 
 #include <QPixmap>

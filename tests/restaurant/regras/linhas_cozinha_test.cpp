@@ -271,6 +271,12 @@ TEST(LinhasCozinha, Cancelamentos) {
   c.TotalItem = 3703.5;
   EXPECT_EQ(LinhaItemCancelado(c).size(), 48);
   EXPECT_TRUE(LinhaItemCancelado(c).endsWith("   1.234,50     3.703,50"));
+  // An amount in the millions prints every digit (not rounded to the
+  // column): the line grows instead.
+  c.Qtde = "2";
+  c.Preco = 9999999.99;
+  EXPECT_TRUE(LinhaItemCancelado(c).endsWith(" 9.999.999,99 19.999.999,98")) << LinhaItemCancelado(c).toStdString();
+  c.Qtde = "0";
   c.Mesa = "007 - VN-00000007/25";
   c.Garcom = "JOÃO";
   const QStringList l = LinhasCancelamentoItens(c);
