@@ -6,9 +6,9 @@
 // table, and items posted in the hall. Per line: our time, and the floor:
 // the same statements, recorded as they were sent, replayed by a bare
 // connection in the same run, its commit included: the floor writes what
-// ours wrote (each line's item lands twice, which both then read alike; the
-// server's commits do not wait for the disk in this run, for ours and for
-// the floor alike). Per line also our own time and the floor's, outside the
+// ours wrote (the server's commits do not wait for the disk in this run, for
+// ours and for the floor alike), and the item rows it added are deleted after
+// it, untimed, so that each line finds the sale as ours left it. Per line also our own time and the floor's, outside the
 // server's answers, and the statements sent. Each line is a round of
 // the pair, judged on the medians of the lines (a line the machine's load
 // stalls moves neither median). Goals: within 1.3x the floor, line 40
@@ -130,6 +130,17 @@ void repetirComandos(TConexao& bare, const QList<QByteArray>& gravados) {
   }
 }
 
+// The floor `piso` timed; then, untimed, the item rows it added deleted.
+double medirPiso(TConexao& bare, const std::function<void()>& piso) {
+  TConsulta q(&bare);
+  q.SetSQL(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
+  q.Open();
+  const qint64 ultimo = q.Fields(0).AsInteger();
+  const double segundos = MedirSegundos(piso);
+  bare.Executar(QStringLiteral("delete from vendadet where recno>%1").arg(ultimo));
+  return segundos;
+}
+
 MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
   QList<QByteArray> gravados;
   SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
@@ -140,7 +151,7 @@ MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
   m.Comandos = int(gravados.size());
   SondaDoBanco().AoEnviar = nullptr;
   servidor = SondaDoBanco().Segundos;
-  m.Piso = MedirSegundos([&] { repetirComandos(bare, gravados); });
+  m.Piso = medirPiso(bare, [&] { repetirComandos(bare, gravados); });
   m.PisoNoServidor = SondaDoBanco().Segundos - servidor;
   return m;
 }
@@ -235,7 +246,7 @@ void ItensDaMesa(benchmark::State& state) {
 // list's select and a plain list of its captioned icons.
 double pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget& lista, const QIcon& icone) {
   const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
-  return MedirSegundos([&] {
+  return medirPiso(bare, [&] {
     repetirComandos(bare, gravados);
     TConsulta q(&bare);
     q.SetSQL(DadosSalao::SqlMapa(filtro, false));
@@ -322,8 +333,7 @@ void LinhasNoFastMesas(benchmark::State& state) {
   par.Relatar(state);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   state.counters["comandos_por_item"] = Mediana(comandos);
-  // (The floor's copies of the lines share their codes.)
-  const QString linhas = p.ValorSql(QStringLiteral("select count(distinct codigo) from vendadet where numero=") +
+  const QString linhas = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") +
                                     TextoSql(salao.NumeroVendaAtual()));
   if (linhas != QString::number(kLinhasMesa)) state.SkipWithError("as linhas não foram todas lançadas");
   state.SetLabel(QStringLiteral("%1 linhas na última mesa").arg(linhas).toStdString());
