@@ -130,13 +130,16 @@ void repetirComandos(TConexao& bare, const QList<QByteArray>& gravados) {
   }
 }
 
-// The floor `piso` timed; then, untimed, the item rows it added deleted.
-double medirPiso(TConexao& bare, const std::function<void()>& piso) {
+// The floor `piso` timed (`noServidor`: the part spent waiting for the
+// server); then, untimed, the item rows it added deleted.
+double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr) {
   TConsulta q(&bare);
   q.SetSQL(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
   q.Open();
   const qint64 ultimo = q.Fields(0).AsInteger();
+  const double servidor = SondaDoBanco().Segundos;
   const double segundos = MedirSegundos(piso);
+  if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where recno>%1").arg(ultimo));
   return segundos;
 }
@@ -145,14 +148,12 @@ MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
   QList<QByteArray> gravados;
   SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
   MedidaLinha m;
-  double servidor = SondaDoBanco().Segundos;
+  const double servidor = SondaDoBanco().Segundos;
   m.Nosso = MedirSegundos(linha);
   m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
   m.Comandos = int(gravados.size());
   SondaDoBanco().AoEnviar = nullptr;
-  servidor = SondaDoBanco().Segundos;
-  m.Piso = medirPiso(bare, [&] { repetirComandos(bare, gravados); });
-  m.PisoNoServidor = SondaDoBanco().Segundos - servidor;
+  m.Piso = medirPiso(bare, [&] { repetirComandos(bare, gravados); }, &m.PisoNoServidor);
   return m;
 }
 
