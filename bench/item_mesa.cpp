@@ -5,9 +5,11 @@
 // opens its sale on an emptied header), terminal orders to an occupied
 // table, and items posted in the hall. Per line: our time, and the floor:
 // the same statements, recorded as they were sent, replayed by a bare
-// connection in the same run (the write's commit replayed as a rollback, so
-// the rows stay as they were; the server's commits do not wait for the disk
-// in this run, for ours and for the floor alike). Each line is a round of
+// connection in the same run, its commit included: the floor writes what
+// ours wrote (the server's commits do not wait for the disk in this run, for
+// ours and for the floor alike), and the item rows it added are deleted after
+// it, untimed, so that each line finds the sale as ours left it. Per line also our own time and the floor's, outside the
+// server's answers, and the statements sent. Each line is a round of
 // the pair, judged on the medians of the lines (a line the machine's load
 // stalls moves neither median). Goals: within 1.3x the floor, line 40
 // within 1.2x line 1, under 30 ms an item.
@@ -112,23 +114,46 @@ void criarTabelasMesa() {
 // One line: ours, then the same statements replayed bare.
 struct MedidaLinha {
   double Nosso = 0, Piso = 0;
+  // The part of each spent waiting for the server's answers.
+  double NossoNoServidor = 0, PisoNoServidor = 0;
+  int Comandos = 0;
 };
+
+// The statements a line sent, replayed as they were sent by a bare
+// connection (a statement the server refuses is passed over, as ours was).
+void repetirComandos(TConexao& bare, const QList<QByteArray>& gravados) {
+  for (const QByteArray& sql : gravados) {
+    try {
+      bare.ExecutarLatin1(sql);
+    } catch (const ErroBanco&) {
+    }
+  }
+}
+
+// The floor `piso` timed (`noServidor`: the part spent waiting for the
+// server); then, untimed, the item rows it added deleted.
+double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr) {
+  TConsulta q(&bare);
+  q.SetSQL(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
+  q.Open();
+  const qint64 ultimo = q.Fields(0).AsInteger();
+  const double servidor = SondaDoBanco().Segundos;
+  const double segundos = MedirSegundos(piso);
+  if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
+  bare.Executar(QStringLiteral("delete from vendadet where recno>%1").arg(ultimo));
+  return segundos;
+}
 
 MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
   QList<QByteArray> gravados;
   SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
   MedidaLinha m;
+  const double servidor = SondaDoBanco().Segundos;
   m.Nosso = MedirSegundos(linha);
+  m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
+  m.Comandos = int(gravados.size());
   SondaDoBanco().AoEnviar = nullptr;
-  m.Piso = MedirSegundos([&] {
-    for (const QByteArray& sql : gravados) {
-      const QByteArray t = sql.trimmed().toLower();
-      try {
-        bare.ExecutarLatin1(t == "commit" ? QByteArray("rollback") : sql);
-      } catch (const ErroBanco&) {
-      }
-    }
-  });
+  m.Piso = medirPiso(bare, [&] { repetirComandos(bare, gravados); }, &m.PisoNoServidor);
   return m;
 }
 
@@ -172,7 +197,7 @@ void ItensDaMesa(benchmark::State& state) {
   TConexao bare;
   p.CopiarConexaoRede(bare);
   int iteracao = 0;
-  std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas;
+  std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas, proprio, pisoProprio, comandos;
   double nosso = 0, piso = 0;
   TParPiso par;
   for (auto _ : state) {
@@ -186,6 +211,9 @@ void ItensDaMesa(benchmark::State& state) {
       n += m.Nosso;
       f += m.Piso;
       par.Adicionar(m.Nosso, m.Piso);
+      proprio.push_back(m.Nosso - m.NossoNoServidor);
+      pisoProprio.push_back(m.Piso - m.PisoNoServidor);
+      comandos.push_back(m.Comandos);
     }
     nosso += n;
     piso += f;
@@ -202,6 +230,11 @@ void ItensDaMesa(benchmark::State& state) {
   state.counters["ms_piso_por_item"] = piso * 1000 / itens;
   state.counters["soma_sobre_piso"] = piso > 0 ? nosso / piso : 0;
   par.Relatar(state);
+  // Time of a line outside the server's answers: the program's own, and
+  // the bare replay's.
+  state.counters["ms_proprio"] = Mediana(proprio) * 1000;
+  state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
+  state.counters["comandos_por_item"] = Mediana(comandos);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   // The same for the floor: what the server itself takes more at line 40.
   state.counters["piso_linha40_sobre_linha1"] =
@@ -210,18 +243,12 @@ void ItensDaMesa(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
 }
 
-// The statements a line sent replayed by a bare connection (the commit
-// as a rollback), then the table list's select and a plain list of its
-// captioned icons.
+// The statements a line sent replayed by a bare connection, then the table
+// list's select and a plain list of its captioned icons.
 double pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget& lista, const QIcon& icone) {
   const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
-  return MedirSegundos([&] {
-    for (const QByteArray& sql : gravados) {
-      try {
-        bare.ExecutarLatin1(sql.trimmed().toLower() == "commit" ? QByteArray("rollback") : sql);
-      } catch (const ErroBanco&) {
-      }
-    }
+  return medirPiso(bare, [&] {
+    repetirComandos(bare, gravados);
     TConsulta q(&bare);
     q.SetSQL(DadosSalao::SqlMapa(filtro, false));
     q.Open();

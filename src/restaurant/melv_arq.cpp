@@ -55,12 +55,18 @@ TMelvoraDb::TMelvoraDb(TFormProceda& p)
                                 {&KitPrima, "KitPrima"}, {&Venda, "Venda"}, {&FimDia, "FimDia"},
                                 {&DetalheTmp, "DetalheTmp"}})
     consulta->SetSQL(Sql(QString::fromLatin1(nome)));
-  Relogio = [this] {
+  Relogio = [this, lido = QString(), lida = QDateTime()]() mutable {
     m_p.AcertarDataHora();
-    const QDateTime agora =
-        QDateTime::fromString(m_p.DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    return agora.isValid() ? agora : QDateTime::currentDateTime();
+    // The clock's text changes once a second; items come faster.
+    if (lido.isNull() || m_p.DataHoraDisplay.Text != lido) {
+      lido = m_p.DataHoraDisplay.Text.isNull() ? QStringLiteral("") : m_p.DataHoraDisplay.Text;
+      lida = QDateTime::fromString(lido, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    return lida.isValid() ? lida : QDateTime::currentDateTime();
   };
+  // A sale's items are read once; each saved item is taken into them (the
+  // rest read again only when another terminal changed the sale meanwhile).
+  VendaDet.ConferirAposGravar = true;
   Numerar = [this](const QString& empresa, const QString& tipo) {
     return m_p.ProximoNumero(empresa, tipo, QStringLiteral("venda"));
   };
@@ -536,11 +542,7 @@ void TMelvoraDb::VendaDetAfterPost() {
   QString impressora, impressoraRede, papel;
   bool achou = false;
   const bool ok = escrever([&](TVendaMesaDados& d) {
-    const TConsulta venda = d.Abrir(QStringLiteral("select descontototal from venda where empresa=:e and numero=:n "
-                                                   "limit 0,1"),
-                                    {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
-    desconto = venda.IsEmpty() ? 0 : venda.Fields(0).AsFloat();
-    total = d.SomaTotal(numero, empresa, RotinasNumero::TextoGeral(desconto));
+    total = d.SomaTotalDoItem(numero, empresa, desconto);
     const TConsulta produto =
         d.Abrir(QStringLiteral("select impressoramelvora,impressoramelvorarede,impressoramelvorapapel from estoque "
                                "where codigo=:c and empresa=:e limit 0,1"),

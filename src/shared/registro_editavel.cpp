@@ -1,5 +1,6 @@
 #include "shared/registro_editavel.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -17,6 +18,15 @@ void TRegistroEditavel::Abrir(const QString& sql) {
   Consulta.SetSQL(sql);
   Consulta.Open();
   mudou(TMudanca::TTipo::Leitura, 0);
+  rolar();
+}
+
+void TRegistroEditavel::AbrirSeOutra(const QString& sql) {
+  if (Editando() || sql != m_sql || condicaoConferivel().isEmpty()) {
+    Abrir(sql);
+    return;
+  }
+  Consulta.First();
   rolar();
 }
 
@@ -187,7 +197,8 @@ bool TRegistroEditavel::Gravar() {
     for (const auto& [p, valor] : parametros) gravar.ParamByName(p) = valor;
   };
   qint64 recno = Recno();
-  const bool emMemoria = LinhasDaTabela();
+  const QString condicao = condicaoConferivel();
+  const bool emMemoria = LinhasDaTabela() || !condicao.isEmpty();
   bool tomada = false;
   if (Novo()) {
     gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
@@ -234,11 +245,42 @@ bool TRegistroEditavel::Gravar() {
       if (tomada) mudou(TMudanca::TTipo::Edicao, Consulta.RecNo());
     }
   }
+  if (tomada && !condicao.isEmpty() && !linhasConferem(condicao)) tomada = false;
   m_estado = TEstado::Navegacao;
   m_original.clear();
   if (!tomada) lerDeNovo(recno);
   if (DepoisGravar) DepoisGravar();
   return true;
+}
+
+QString TRegistroEditavel::condicaoConferivel() const {
+  if (!ConferirAposGravar || !Ativo()) return {};
+  static const QRegularExpression forma(QStringLiteral("^select \\* from (\\w+) where (.+) order by recno$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = forma.match(m_sql.simplified());
+  if (!m.hasMatch() || m.captured(1).compare(Tabela, Qt::CaseInsensitive) != 0) return {};
+  const QString condicao = m.captured(2);
+  // Bound values or a statement of its own inside: read again as always.
+  if (condicao.contains(QLatin1Char(':')) || condicao.contains(QLatin1String("select"), Qt::CaseInsensitive)) return {};
+  return condicao;
+}
+
+qint64 TRegistroEditavel::ultimoRecnoGuardado() {
+  if (Consulta.IsEmpty()) return 0;
+  const int atual = Consulta.RecNo();
+  Consulta.Last();
+  const qint64 ultimo = Consulta.FieldByName(QStringLiteral("recno")).AsInteger();
+  Consulta.SetRecNo(atual);
+  return ultimo;
+}
+
+bool TRegistroEditavel::linhasConferem(const QString& condicao) {
+  TConsulta c(Consulta.Connection);
+  c.SetSQL(QStringLiteral("select count(*),coalesce(max(recno),0) from ") + Tabela + QStringLiteral(" where ") +
+           condicao);
+  c.Open();
+  const qint64 ultimo = ultimoRecnoGuardado();
+  return !c.Eof() && c.Fields(0).AsInteger() == Consulta.RecordCount() && c.Fields(1).AsInteger() == ultimo;
 }
 
 bool TRegistroEditavel::LinhasDaTabela() const {
@@ -249,13 +291,7 @@ bool TRegistroEditavel::LinhasDaTabela() const {
 
 bool TRegistroEditavel::ConferirLinhas(qint64 quantidade, qint64 ultimoRecno) {
   if (Editando() || !LinhasDaTabela()) return false;
-  qint64 ultimo = 0;
-  if (!Consulta.IsEmpty()) {
-    const int atual = Consulta.RecNo();
-    Consulta.Last();
-    ultimo = Consulta.FieldByName(QStringLiteral("recno")).AsInteger();
-    Consulta.SetRecNo(atual);
-  }
+  const qint64 ultimo = ultimoRecnoGuardado();
   if (Consulta.RecordCount() == quantidade && ultimo == ultimoRecno) return false;
   Atualizar();
   return true;

@@ -41,6 +41,11 @@ public:
   // Opens the rows of a statement (bound parameters as `Consulta` takes them)
   // and runs the after-scroll step on the first.
   void Abrir(const QString& sql);
+  // `Abrir`, unless the rows held were opened by this same statement and
+  // are kept by their saves (`ConferirAposGravar`): then the first row is
+  // made current, with its after-scroll step, and the rows are not read
+  // again (a save finds out whether another route changed them).
+  void AbrirSeOutra(const QString& sql);
   void Fechar();
   bool Ativo() const { return Consulta.Active(); }
   TEstado Estado() const { return m_estado; }
@@ -94,6 +99,13 @@ public:
   // Whether the rows held are the whole table as it stands, kept so by each
   // save (the case above).
   bool LinhasDaTabela() const;
+  // The rows held are those of the table under a condition of literal
+  // values, in record-number order ("select * from <table> where
+  // <condition> order by recno"): a save takes the row it wrote into them
+  // (as above), then reads just how many rows the condition holds and the
+  // highest record number; when those differ from the rows held (a row
+  // another route added or removed) every row is read again, as without it.
+  bool ConferirAposGravar = false;
   // The rows held checked against the table's row count and highest record
   // number, as a read of the caller's own has just found them: when they
   // differ (a row added or removed by another route) every row is read
@@ -127,4 +139,12 @@ private:
   void lerDeNovo(qint64 recno);
   QString nomeCampo(const QString& nome) const;
   void carregarLinha();
+  // The condition of the statement when the case of `ConferirAposGravar`
+  // applies; empty otherwise.
+  QString condicaoConferivel() const;
+  // Whether the rows held still match the count and the highest record
+  // number of `condicao` as the server has them now.
+  bool linhasConferem(const QString& condicao);
+  // The record number of the last row held (0 with none); the current row stays.
+  qint64 ultimoRecnoGuardado();
 };

@@ -235,4 +235,77 @@ TEST_F(RegistroEditavel, LinhasConferidasComAQuantidadeEOUltimo) {
   EXPECT_TRUE(r.Novo());
 }
 
+// The rows of the table under a condition: a save takes the row it wrote and
+// reads only the condition's row count and highest number; a row another
+// route added or removed meanwhile, or a row the save moved out of the
+// condition, has every row read again. Any other statement is read again
+// after each save, as always.
+TEST_F(RegistroEditavel, LinhasDeUmaCondicaoConferidasAposGravar) {
+  const struct {
+    const char* abertura;
+    const char* antes;    // by another route before the save; "" none
+    const char* nome;     // the name saved ("" an edit of B's price)
+    int comandos;         // statements the save sends
+    bool relidas;         // every row read again
+  } casos[] = {
+      {"select * from produto where nome<'M' order by recno", "", "C", 2, false},
+      {"select * from produto where nome<'M' order by recno", "", "", 3, false},
+      {"select * from produto where nome<'M' order by recno", "insert into produto (nome) values ('D')", "C", 3, true},
+      {"select * from produto where nome<'M' order by recno", "delete from produto where nome='A'", "C", 3, true},
+      // The row saved falls outside the condition.
+      {"select * from produto where nome<'M' order by recno", "", "Z", 3, true},
+      // Not in number order, or a bound value: read again.
+      {"select * from produto where nome<'M' order by nome", "", "C", 2, true},
+      {"select * from produto where nome<>':' order by recno", "", "C", 2, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.abertura) + " / " + c.antes + " / " + c.nome);
+    CriarProduto();
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+    r.ConferirAposGravar = true;
+    r.Abrir(QString::fromUtf8(c.abertura));
+    if (*c.antes) Rede(QString::fromUtf8(c.antes));
+    if (*c.nome) {
+      ASSERT_TRUE(r.Inserir());
+      r.DefinirValor(QStringLiteral("nome"), QString::fromUtf8(c.nome));
+    } else {
+      ASSERT_TRUE(r.IrPara(2));
+      r.DefinirValor(QStringLiteral("preco"), 9.5);
+    }
+    SondaDoBanco() = SondaBanco{};
+    ASSERT_TRUE(r.Gravar());
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandos);
+    EXPECT_EQ(r.UltimaMudanca().Tipo == TRegistroEditavel::TMudanca::TTipo::Leitura, c.relidas);
+    const int atual = r.Consulta.RecNo();
+    TConsulta lida(&Proceda->VarnelRede);
+    lida.SetSQL(QString::fromUtf8(c.abertura));
+    lida.Open();
+    EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+    r.Consulta.SetRecNo(atual);
+    // The row saved is the current one (when the rows still hold it).
+    if (*c.nome && std::string(c.nome) != "Z") {
+      EXPECT_EQ(r.Texto(QStringLiteral("nome")), QString::fromUtf8(c.nome));
+    }
+  }
+  // Opened again by the same statement: the rows held, the first current,
+  // its after-scroll step run; by another statement, read.
+  CriarProduto();
+  TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+  r.ConferirAposGravar = true;
+  int rolagens = 0;
+  r.DepoisRolar = [&] { ++rolagens; };
+  const QString mesma = QStringLiteral("select * from produto where nome<'M' order by recno");
+  r.Abrir(mesma);
+  r.Ultimo();
+  SondaDoBanco() = SondaBanco{};
+  rolagens = 0;
+  r.AbrirSeOutra(mesma);
+  EXPECT_EQ(SondaDoBanco().Comandos, 0);
+  EXPECT_EQ(rolagens, 1);
+  EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("A"));
+  r.AbrirSeOutra(QStringLiteral("select * from produto where nome>'A' order by recno"));
+  EXPECT_EQ(SondaDoBanco().Comandos, 1);
+  EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("B"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "restaurant/dados/venda_mesa_dados.h"
 #include <algorithm>
+#include <optional>
 
 #include <QStringList>
 
@@ -178,23 +179,28 @@ void TVendaMesaDados::Log(const QString& operacao, const QString& detalhe) {
 TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   const QString empresa = p.Empresa.trimmed().isEmpty() ? m_ctx.Empresa : p.Empresa;
   TItemLancado r;
-  // The product first: without it nothing is written.
+  // The product first: without it nothing is written. Read with it, in one
+  // statement: its tax row's rate and the waiter's commission.
   const QString colunasProduto = QStringLiteral(
       "select recno,saldo,tipoproduto,detalhada,empresa,unidade,precovenda,tributaria,codigo,codigofornecedor,"
-      "descricao from estoque where empresa=:e and ");
-  TConsulta produto = Abrir(colunasProduto + QStringLiteral("codigo=:c limit 0,1"),
-                            {{QStringLiteral("e"), empresa}, {QStringLiteral("c"), p.Produto}});
-  if (produto.IsEmpty())
-    produto = Abrir(colunasProduto + QStringLiteral("codigofornecedor=:c limit 0,1"),
-                    {{QStringLiteral("e"), empresa}, {QStringLiteral("c"), p.Produto}});
-  if (produto.IsEmpty()) return r;
-  double icms = 0;
-  {
-    const TConsulta tributo = Abrir(QStringLiteral("select icms,reducao from tributo where codigo=:t limit 0,1"),
-                                    {{QStringLiteral("t"), textoMesa(produto, "tributaria")}});
-    if (!tributo.IsEmpty())
-      icms = RegrasMelvora::AliquotaIcms(numeroMesa(tributo, "icms"), numeroMesa(tributo, "reducao"));
+      "descricao,exists(select 1 from tributo t where t.codigo=coalesce(estoque.tributaria,'')) as tem_tributo,"
+      "(select t.icms from tributo t where t.codigo=coalesce(estoque.tributaria,'') limit 0,1) as icms_tributo,"
+      "(select t.reducao from tributo t where t.codigo=coalesce(estoque.tributaria,'') limit 0,1) as reducao_tributo,"
+      "(select v.percentual from vendedor v where v.nome=:g limit 0,1) as percentual_garcom "
+      "from estoque where empresa=:e and ");
+  const ValoresMesa chaveProduto = {
+      {QStringLiteral("e"), empresa}, {QStringLiteral("c"), p.Produto}, {QStringLiteral("g"), p.Garcom}};
+  bool porCodigo = true;
+  TConsulta produto = Abrir(colunasProduto + QStringLiteral("codigo=:c limit 0,1"), chaveProduto);
+  if (produto.IsEmpty()) {
+    porCodigo = false;
+    produto = Abrir(colunasProduto + QStringLiteral("codigofornecedor=:c limit 0,1"), chaveProduto);
   }
+  if (produto.IsEmpty()) return r;
+  const double icms = produto.FieldByName(QStringLiteral("tem_tributo")).AsInteger() != 0
+                          ? RegrasMelvora::AliquotaIcms(numeroMesa(produto, "icms_tributo"),
+                                                        numeroMesa(produto, "reducao_tributo"))
+                          : 0;
   const double precoProduto = RotinasNumero::Arredonda2(numeroMesa(produto, "precovenda"));
   const double qtde = RotinasNumero::TextoParaValor(p.Quantidade);
   QString detalhada = textoMesa(produto, "detalhada");
@@ -285,12 +291,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
              {{QStringLiteral("garcom"), vendedor}, {QStringLiteral("ultimopedido"), m_ctx.Agora}});
 
   // The waiter's commission.
-  double comissao = 0;
-  if (!p.Garcom.isEmpty()) {
-    const TConsulta garcom = Abrir(QStringLiteral("select percentual from vendedor where nome=:g limit 0,1"),
-                                   {{QStringLiteral("g"), p.Garcom}});
-    comissao = numeroMesa(garcom, "percentual");
-  }
+  const double comissao = p.Garcom.isEmpty() ? 0 : numeroMesa(produto, "percentual_garcom");
   const double preco = p.MaiorValorPizza && p.Preco > 0 ? p.Preco : precoProduto;
   const double total = qtde * preco;
   item.insert(item.end(), {{QStringLiteral("maquina"), p.Maquina},
@@ -307,10 +308,16 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
 
   // The terminal item's after-post rule: the total, then the stock.
   SomaTotalTerminal(numeroVenda, empresa);
+  // The stock row moved is the one read above when that read named the same
+  // row (by its code, of this company); otherwise it is looked for.
+  const bool mesmaLinha = porCodigo && m_ctx.MultiEmpresa && empresa == m_ctx.Empresa;
   const QString daEmpresa = m_ctx.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
-  const TConsulta estoque = Abrir(QStringLiteral("select recno,tipoproduto from estoque where codigo=:c") + daEmpresa +
-                                      QStringLiteral(" limit 0,1"),
-                                  {{QStringLiteral("c"), textoMesa(produto, "codigo")}, {QStringLiteral("e"), m_ctx.Empresa}});
+  std::optional<TConsulta> lida;
+  if (!mesmaLinha)
+    lida = Abrir(QStringLiteral("select recno,tipoproduto from estoque where codigo=:c") + daEmpresa +
+                     QStringLiteral(" limit 0,1"),
+                 {{QStringLiteral("c"), textoMesa(produto, "codigo")}, {QStringLiteral("e"), m_ctx.Empresa}});
+  const TConsulta& estoque = mesmaLinha ? produto : *lida;
   if (!estoque.IsEmpty() && textoMesa(estoque, "tipoproduto") != QStringLiteral("Serviço")) {
     TRotinasMovimento rotinas(m_escrita, m_ctx.Hoje(), p.Maquina);
     rotinas.MoverSaldo(estoque.FieldByName(QStringLiteral("recno")).AsInteger(), -qtde);
@@ -365,7 +372,23 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
                                               "(empresa=:e or empresa is null)") +
                                    QLatin1String(kItemContado),
                                chave);
-  const double itens = soma.Fields(0).AsFloat();
+  return gravarTotal(numero, empresa, desconto, soma.Fields(0).AsFloat());
+}
+
+double TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto) {
+  const QString empresa = empresaVenda.isEmpty() ? m_ctx.Empresa : empresaVenda;
+  const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
+                                              "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
+                                              "numero=:n and (empresa=:e or empresa is null)") +
+                                   QLatin1String(kItemContado),
+                               {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}, {QStringLiteral("ev"), empresaVenda}});
+  desconto = soma.Fields(1).AsFloat();
+  return gravarTotal(numero, empresa, RotinasNumero::TextoGeral(desconto), soma.Fields(0).AsFloat());
+}
+
+double TVendaMesaDados::gravarTotal(const QString& numero, const QString& empresa, const QString& desconto,
+                                    double itens) {
+  const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   ValoresMesa valores = chave;
   if (desconto == QLatin1String("0")) {
     const double total = RotinasNumero::Arredonda2(itens);

@@ -184,6 +184,10 @@ public:
   // percentage are cleared; otherwise a discount of 0 (or empty) keeps the
   // stored one. Returns the total stored.
   double SomaTotal(const QString& numero, const QString& empresa, const QString& desconto);
+  // `SomaTotal` after an item was saved: the discount the sale holds (read
+  // by `empresaVenda`, the item's company) kept, read in the same statement
+  // as the items' sum. Returns the total; `desconto` receives the discount.
+  double SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto);
   // The sale's total from its items not removed (the discount not taken
   // off), as an item removal leaves it. Returns the sum.
   double TotalSemRemovidos(const QString& numero, const QString& empresa);
@@ -323,6 +327,7 @@ public:
   TConsulta Abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
 
 private:
+  double gravarTotal(const QString& numero, const QString& empresa, const QString& desconto, double itens);
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;

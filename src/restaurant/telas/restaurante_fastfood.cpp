@@ -580,8 +580,8 @@ void TRestaurante::BtFastLancarClick() {
     DefinirNumeroVenda(numero);
     db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
                     QStringLiteral(" and empresa=") + TextoSql(empresa));
-    db.VendaDet.Abrir(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
-                      QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno"));
+    db.VendaDet.AbrirSeOutra(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
+                             QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno"));
     TEntradaSalaoDados dados(p.VarnelRede);
     UltimoIcms = dados.AliquotaIcms(produto->Tributaria);
     const QString garcom = DbGarcomProduto->currentText().trimmed().isEmpty() ? FastGarcom->currentText().trimmed()

@@ -1,6 +1,9 @@
 // The event log: one table per month in the network database.
 #include <mysql.h>
 
+#include <QElapsedTimer>
+#include <QHash>
+
 #include "shared/dados/nucleo.h"
 
 namespace {
@@ -54,6 +57,43 @@ QString valorSql(const TCampo& campo) {
   return TextoSql(campo.AsString());
 }
 
+// How long a month's table found stays known without being looked for.
+constexpr qint64 kValidadeTabelaLogMs = 60000;
+
+// The month's event tables found on a database ("host:port/base/table"),
+// with when (monotonic ms): each write makes sure of its month's table, and
+// one found a moment ago is not looked for again.
+QHash<QString, qint64>& tabelasLogVistas() {
+  static QHash<QString, qint64> vistas;
+  return vistas;
+}
+
+QString chaveTabelaLog(const TConexao& c, const QString& tabela) {
+  return c.HostName + QLatin1Char(':') + QString::number(c.Port) + QLatin1Char('/') + c.Database + QLatin1Char('/') +
+         tabela.toLower();
+}
+
+// A "dd/MM/yyyy" date of the hub's fields: the text read last is kept with
+// its date (each write logs, and the date changes once a day).
+QDate dataDoCampo(const QString& texto) {
+  thread_local QString lido;
+  thread_local QDate data;
+  if (texto != lido || lido.isNull()) {
+    data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    lido = texto.isNull() ? QStringLiteral("") : texto;
+  }
+  return data;
+}
+
+qint64 MsMonotonicoLog() {
+  static const QElapsedTimer relogio = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return relogio.elapsed();
+}
+
 }  // namespace
 
 QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
@@ -67,14 +107,23 @@ QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe
   if (!VarnelRede.Connected() && !foraDoAr) return {};
   if (!foraDoAr) AcertarDataHora();
   const QDate dataServidor =
-      foraDoAr ? QDate() : QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+      foraDoAr ? QDate() : dataDoCampo(DataDisplay.Text);
   if (dataServidor.isValid()) {
-    TConsulta sonda(&VarnelRede);
-    if (!AbreQueryAviso(sonda, &VarnelRede,
-                        QStringLiteral("select sistema,empresa from ") + TabelaLogDoMes(dataServidor) +
-                            QStringLiteral(" limit 0,1"),
-                        false))
-      RecriarTabela(QStringLiteral("lg"), nullptr);
+    const QString chave = chaveTabelaLog(VarnelRede, TabelaLogDoMes(dataServidor));
+    const qint64 agora = MsMonotonicoLog();
+    const auto vista = tabelasLogVistas().constFind(chave);
+    if (vista == tabelasLogVistas().cend() || agora - *vista > kValidadeTabelaLogMs) {
+      TConsulta sonda(&VarnelRede);
+      if (AbreQueryAviso(sonda, &VarnelRede,
+                         QStringLiteral("select sistema,empresa from ") + TabelaLogDoMes(dataServidor) +
+                             QStringLiteral(" limit 0,1"),
+                         false)) {
+        tabelasLogVistas().insert(chave, agora);
+      } else {
+        tabelasLogVistas().remove(chave);
+        RecriarTabela(QStringLiteral("lg"), nullptr);
+      }
+    }
   }
   const QString texto = detalheLimpo(SemSenhas(detalhe));
   if (texto.isEmpty()) return {};
@@ -88,7 +137,7 @@ QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe
                                     : QDateTime::fromString(DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   const QString corpo = QStringLiteral("[Versão:") + VersaoModulo.Text + QStringLiteral("] [Micro:") +
                         InfoMaquina.Text + QStringLiteral("]\r\n") + texto;
-  QDate dataTrabalho = QDate::fromString(DataBase.Text, QStringLiteral("dd/MM/yyyy"));
+  QDate dataTrabalho = dataDoCampo(DataBase.Text);
   if (!dataTrabalho.isValid()) dataTrabalho = dataServidor.isValid() ? dataServidor : QDate::currentDate();
   const QString tabela = TabelaLogDoMes(dataTrabalho);
   const QString sql = QStringLiteral("insert into ") + tabela +
@@ -101,7 +150,7 @@ QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe
 
 void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
   const bool foraDoAr = ServidorForaDoAr();
-  const QString sql = ComandoLog(operacao, detalhe, usuario);
+  QString sql = ComandoLog(operacao, detalhe, usuario);
   if (sql.isEmpty()) return;
   const bool erro = operacao == QLatin1String("ERRO");
   const QString tabela = sql.section(QLatin1Char(' '), 2, 2);
@@ -120,7 +169,14 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
     }
     conexao = eventos;
   }
-  if (foraDoAr || !ExecutaSqlSemReplicacao(sql, conexao, false, false)) {
+  bool gravou = !foraDoAr && ExecutaSqlSemReplicacao(sql, conexao, false, false);
+  if (!gravou && !ServidorForaDoAr() && tabelasLogVistas().remove(chaveTabelaLog(VarnelRede, tabela)) > 0) {
+    // The table seen a moment ago is gone (dropped meanwhile): looked for,
+    // made again, and the event written once more.
+    sql = ComandoLog(operacao, detalhe, usuario);
+    gravou = !sql.isEmpty() && ExecutaSqlSemReplicacao(sql, conexao, false, false);
+  }
+  if (!gravou) {
     if (ServidorForaDoAr()) guardarEventoLocal(sql);
   }
   if (erro && ReplicacaoLigada) EnfileirarReplicacao(sql, tabela);
