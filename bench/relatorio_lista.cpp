@@ -5,8 +5,8 @@
 // medians). The grouped list the same way: 5,000
 // masters with 20,000 detail rows in their boxes, against the same lines
 // drawn plain (goal within 2x). Then a page turn in the preview's page
-// viewer next to painting the same stored page, turn by turn (goal within
-// 1.5x of the medians: pages are stored, never laid out again).
+// viewer next to painting one stored page (goal within 1.5x: pages are
+// stored, never laid out again).
 #include <QImage>
 #include <functional>
 #include <QLabel>
@@ -152,28 +152,27 @@ void VirarPagina(benchmark::State& state) {
   visor.show();
   QImage imagem(visor.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
   int pagina = 1;
-  // Turn by turn, the floor then the path: a page painted takes a few
-  // milliseconds, and on a shared machine rounds of many turns meet loads
-  // too different to compare; the medians of the pairs do not.
-  const int voltas = BenchMini() ? 3 : 150;
   for (auto _ : state) {
     TParPiso par;
-    for (int i = 0; i < voltas; ++i) {
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada)
       par.Medir(
           [&] {
-            pagina = pagina % folhas.Quantidade() + 1;
-            visor.IrPara(pagina);
-            visor.viewport()->render(&imagem);
+            for (int i = 0; i < 50; ++i) {
+              pagina = pagina % folhas.Quantidade() + 1;
+              visor.IrPara(pagina);
+              visor.viewport()->render(&imagem);
+            }
           },
-          // The floor: the same stored page painted.
+          // The floor: a stored page painted.
           [&] {
-            imagem.fill(Qt::white);
-            QPainter pintor(&imagem);
-            folhas.Pagina(pagina % folhas.Quantidade() + 1)->Pintar(&pintor);
+            for (int i = 0; i < 50; ++i) {
+              imagem.fill(Qt::white);
+              QPainter pintor(&imagem);
+              folhas.Pagina(1 + i % folhas.Quantidade())->Pintar(&pintor);
+            }
           });
-    }
-    state.SetIterationTime(par.Caminho() * voltas);
-    par.Relatar(state);
+    state.SetIterationTime(par.Caminho());
+    par.Relatar(state, std::string(), 50);
   }
 }
 
