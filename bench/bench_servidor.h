@@ -24,15 +24,16 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
+// Whether the benchmark runs on a server of its own, not on the test run's
+// server (VARNEL_BENCH_SERVIDOR), which other programs share.
+inline bool ServidorProprioBench() { return !(BenchMini() && qEnvironmentVariableIsSet("VARNEL_BENCH_SERVIDOR")); }
 // The folder of a benchmark's server: its own (`propria`), or in the test
-// run the run's server (VARNEL_BENCH_SERVIDOR), which the benchmark neither
-// starts nor stops.
+// run the run's server, which the benchmark neither starts nor stops.
 inline QString PastaServidorBench(const QString& propria) {
-  return BenchMini() && qEnvironmentVariableIsSet("VARNEL_BENCH_SERVIDOR") ? qEnvironmentVariable("VARNEL_BENCH_SERVIDOR")
-                                                                           : propria;
+  return ServidorProprioBench() ? propria : qEnvironmentVariable("VARNEL_BENCH_SERVIDOR");
 }
 inline void PararServidorBench(ServidorPrivado& servidor) {
-  if (servidor.Pasta() != PastaServidorBench(servidor.Pasta()) || !BenchMini()) servidor.Parar();
+  if (ServidorProprioBench()) servidor.Parar();
 }
 
 // A database name of the benchmark's own: as given on its own server; in the
@@ -119,6 +120,17 @@ private:
   std::vector<std::pair<const TConexao*, QByteArray>> m_comandos;
   std::map<const TConexao*, std::unique_ptr<TConexao>> m_conexoes;
 };
+
+// How the server's commits meet the disk, for the benchmark's statements and
+// its floor's alike: 1 each commit waits for its log on the disk, 2 the log
+// is synced in the background (on a shared machine the disk's sync latency
+// would swamp what the program itself costs), 0 not even written at once.
+// A global setting of the server: only on a server of the benchmark's own,
+// never on the test run's.
+inline void CommitsDoServidorBench(TConexao& conexao, int modo) {
+  if (ServidorProprioBench())
+    conexao.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=%1").arg(modo));
+}
 
 // Starts `servidor` and creates an empty database `banco` on it, pointing
 // `conexao` there; false (the benchmark skipped) when the server does not

@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
     p.NumeroCaixa.Text = QStringLiteral("01");
     p.EmpresaPadrao.Text = QStringLiteral("LOJA");
     p.DataDisplay.Text = QStringLiteral("14/03/2025");
-    p.VarnelRede.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
+    CommitsDoServidorBench(p.VarnelRede, 2);
     criarTabelasCozinha();
   });
 }

@@ -75,9 +75,7 @@ void preparar() {
 void CupomDeTrintaItens(benchmark::State& state) {
   preparar();
   TFormProceda& p = *FormProceda;
-  // (Not on the test run's server, which other programs share.)
-  if (!BenchMini())
-    p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=%1").arg(state.range(0) ? 1 : 0));
+  CommitsDoServidorBench(p.VarnelLocal, state.range(0) ? 1 : 0);
   TEcfEmulada& e = EcfDoBenchmark(QStringLiteral("Bematech - MP4000 TH FI"), g_pasta);
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
@@ -161,7 +159,7 @@ void CupomDeTrintaItens(benchmark::State& state) {
   if (total.selects > 0) state.counters["razao"] = total.cupom / total.selects;
   GrImpFiscal = nullptr;
   e.UsarArquivo(QString());
-  if (!BenchMini()) p.VarnelLocal.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=1"));
+  CommitsDoServidorBench(p.VarnelLocal, 1);
 }
 
 // The summed time of `vezes` 30-item coupons on a model's printer, through

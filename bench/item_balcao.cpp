@@ -1,8 +1,8 @@
 // Item entry at the counter station on a private database server of its
 // own: 30,000 products, the counter offscreen, items typed into the entry
 // field by product code, by a short code found padded with zeros, by
-// barcode (factory code) and by priced scale label, on a sale growing to 100
-// lines. Per item: the total time and the statements sent, next to one bare
+// barcode (factory code) and by priced scale label, each followed by the
+// event loop's turn that shows it, on a sale growing to 100 lines. Per item: the total time and the statements sent, next to one bare
 // primary-key select measured in the same run; the floor of the items, in
 // the same round: the statements they sent replayed bare and their lines
 // drawn into a grid of the counter's columns (goal: within 2x); and the
@@ -43,6 +43,8 @@ void ItensNoBalcao(benchmark::State& state) {
     state.SkipWithError("the counter did not open");
     return;
   }
+  // Shown and drawn once before the items.
+  QCoreApplication::processEvents();
   // The entries, by turns: a full code, a short code (padded), a barcode,
   // a priced label of product 20012.
   QStringList entradas;
@@ -71,7 +73,11 @@ void ItensNoBalcao(benchmark::State& state) {
     comandos.Gravar([&] {
       total = MedirSegundos([&] {
         for (int i = 0; i < entradas.size(); ++i) {
-          const double s = MedirSegundos([&] { balcao->LancarTexto(entradas[i]); });
+          // The entry, then the event loop's turn that shows it.
+          const double s = MedirSegundos([&] {
+            balcao->LancarTexto(entradas[i]);
+            QCoreApplication::processEvents();
+          });
           if (i < 10) primeiras += s;
           if (i >= entradas.size() - 10) ultimas += s;
         }

@@ -1,7 +1,7 @@
 // Item entry at the register on a private database server of its own:
 // 30,000 products, the register offscreen, items typed into the entry field
-// by product code, by barcode (factory code) and by priced scale label,
-// once in the PAF edition on the emulated printer (each item sold on the
+// by product code, by barcode (factory code) and by priced scale label, each
+// followed by the event loop's turn that shows it, once in the PAF edition on the emulated printer (each item sold on the
 // coupon) and once without a fiscal printer. Per item: the total time, the
 // time waiting for the server and the statements sent, the emulated
 // printer's share (what the device spent on the commands) and the program's
@@ -84,6 +84,8 @@ void ItensNoCaixa(benchmark::State& state) {
     state.SkipWithError("the register did not open");
     return;
   }
+  // Shown and drawn once before the items.
+  QCoreApplication::processEvents();
   // The entries: a product code, a barcode, a priced label of product 20012.
   QStringList entradas;
   for (int i = 0; i < kItens; ++i) {
@@ -113,7 +115,12 @@ void ItensNoCaixa(benchmark::State& state) {
     double total = 0;
     comandos.Gravar([&] {
       total = MedirSegundos([&] {
-        for (const QString& e : entradas) caixa->LancarTexto(e);
+        // Each item as typed: the entry, then the event loop's turn that
+        // shows it on the screen.
+        for (const QString& e : entradas) {
+          caixa->LancarTexto(e);
+          QCoreApplication::processEvents();
+        }
       });
     });
     const SondaBanco banco = SondaDoBanco();

@@ -354,7 +354,7 @@ int main(int argc, char** argv) {
     p.EmpresaPadrao.Text = QStringLiteral("LOJA");
     p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     // Commits that do not wait for the disk, for ours and the floor alike.
-    p.VarnelRede.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
+    CommitsDoServidorBench(p.VarnelRede, 2);
     criarTabelasMesa();
     DefinirRoteiroMensagens([](const MensagemMostrada& m) {
       fprintf(stderr, "%s\n", qPrintable(m.Texto));

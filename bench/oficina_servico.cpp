@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     // Commits that do not wait for the disk, for ours and the floor alike:
     // the disk's sync latency on a shared machine would otherwise swamp what
-    // a longer order costs the program (not on the test run's server).
-    if (!BenchMini()) p.VarnelRede.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
+    // a longer order costs the program.
+    CommitsDoServidorBench(p.VarnelRede, 2);
     criarTabelasOficina();
   });
 }

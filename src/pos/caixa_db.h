@@ -108,7 +108,7 @@ public:
     // The picture of the current item.
     std::function<void()> MostraFigura;
     std::function<void(bool)> HabilitarPagar;
-    // The whole form disabled while the printer works.
+    // The whole form refusing the user's input while the printer works.
     std::function<void(bool)> HabilitarTela;
     // The focus back where the cashier types (the entry field, or the
     // quantity edit of the open item panel).

@@ -26,6 +26,7 @@
 #include "pos/telas/passos_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/entrada_recusada.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -251,7 +252,10 @@ void TBalcao::ligarItens() {
   t.MostrarSaldo = [this](const QString& texto) { PnSaldo->setText(texto); };
   t.MostraFigura = [this] { MostraFigura(); };
   t.HabilitarPagar = [this](bool sim) { BtCxPagar->setEnabled(sim); };
-  t.HabilitarTela = [this](bool sim) { setEnabled(sim); };
+  // While the printer sells an item the register refuses the user's input,
+  // keeping its look: disabling and enabling it around every item repainted
+  // the whole window after each one.
+  t.HabilitarTela = [this](bool sim) { RecusarEntrada(this, !sim); };
   t.FocarEntrada = [this] { TFormProceda::FocaControle(PnDesconto->isVisible() ? DbQtde : DEntrada); };
   t.NomeCliente = [this] { return ClienteDoCupom(); };
   t.AbrirCamposGrade = [this](const QString& prefixo, const QString& codigo, const QString& qtde,

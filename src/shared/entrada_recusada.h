@@ -1,0 +1,13 @@
+// A window that refuses the user's keys and mouse while a device call runs
+// (the fiscal printer selling an item), as a disabled window would, but
+// without switching its widgets to the disabled look and back: that switch
+// repaints the whole window after every call, and the call itself leaves
+// nothing on the screen to repaint.
+#pragma once
+
+class QWidget;
+
+// On: keys, mouse and wheel aimed at `janela` or a widget inside it are
+// dropped, as a disabled window drops them. Off: they reach it again.
+void RecusarEntrada(QWidget* janela, bool recusar);
+bool EntradaRecusada(const QWidget* janela);

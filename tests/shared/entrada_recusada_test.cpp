@@ -1,0 +1,83 @@
+// A window refusing the user's input while a device call runs: keys and
+// clicks aimed at it or inside it are dropped, other windows keep theirs,
+// and the window neither changes its look nor stays refusing afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shared/entrada_recusada.h"
+
+namespace {
+
+void Digitar(QWidget* w, const QString& texto) {
+  for (const QChar c : texto) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(w, &release);
+  }
+}
+
+void Clicar(QWidget* w) {
+  const QPointF p(2, 2);
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+TEST(EntradaRecusada, JanelaRecusaTeclasECliquesSoEnquantoOcupada) {
+  QWidget janela, outra;
+  auto* campo = new QLineEdit(&janela);
+  auto* botao = new QPushButton(QStringLiteral("OK"), &janela);
+  auto* layout = new QVBoxLayout(&janela);
+  layout->addWidget(campo);
+  layout->addWidget(botao);
+  auto* campoOutra = new QLineEdit(&outra);
+  janela.show();
+  outra.show();
+  int cliques = 0;
+  QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
+
+  RecusarEntrada(&janela, true);
+  EXPECT_TRUE(EntradaRecusada(&janela));
+  EXPECT_FALSE(EntradaRecusada(&outra));
+  Digitar(campo, QStringLiteral("123"));
+  Clicar(botao);
+  Digitar(campoOutra, QStringLiteral("9"));
+  EXPECT_EQ(campo->text(), QString());
+  EXPECT_EQ(cliques, 0);
+  EXPECT_EQ(campoOutra->text(), QStringLiteral("9"));  // another window keeps its input
+  // Its look stays: nothing switched to the disabled state.
+  EXPECT_TRUE(janela.isEnabled());
+  EXPECT_TRUE(campo->isEnabled());
+
+  // Twice on, once off: the window takes input again.
+  RecusarEntrada(&janela, true);
+  RecusarEntrada(&janela, false);
+  EXPECT_FALSE(EntradaRecusada(&janela));
+  Digitar(campo, QStringLiteral("45"));
+  Clicar(botao);
+  EXPECT_EQ(campo->text(), QStringLiteral("45"));
+  EXPECT_EQ(cliques, 1);
+}
+
+TEST(EntradaRecusada, JanelaFechadaEnquantoRecusaNaoDeixaFiltro) {
+  auto* janela = new QWidget;
+  RecusarEntrada(janela, true);
+  delete janela;
+  QWidget nova;
+  auto* campo = new QLineEdit(&nova);
+  nova.show();
+  Digitar(campo, QStringLiteral("7"));
+  EXPECT_EQ(campo->text(), QStringLiteral("7"));
+  RecusarEntrada(&nova, false);  // nothing to undo
+  EXPECT_FALSE(EntradaRecusada(&nova));
+}
+
+}  // namespace
