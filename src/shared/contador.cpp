@@ -4,6 +4,7 @@
 
 #include "platform/aplicacao.h"
 #include "shared/dados/notificador.h"
+#include "shared/escrita_rede.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_data.h"
 
@@ -128,8 +129,23 @@ qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 
   const QString novo =
       maior > 0 ? QStringLiteral("if(%1>%2,1,%1)").arg(atual).arg(maior) : atual;
   const QString sql = QStringLiteral("update %1 set %2=last_insert_id(%3)%4").arg(tabela, coluna, novo, onde);
-  if (m_conexao.Executar(sql) == 0)
-    throw ErroBanco(QStringLiteral("%1: contador %2 não encontrado").arg(tabela, coluna));
+  // Terminals drawing numbers at once on the nodes of a cluster meet at the
+  // counter's row: outside a transaction the refused statement changed
+  // nothing and runs again by itself; inside one, the whole write does.
+  quint64 linhas = 0;
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      linhas = m_conexao.Executar(sql);
+      break;
+    } catch (const ErroBanco& e) {
+      if (!ConflitoDeEscrita(e.Codigo) || m_conexao.EmTransacao() || tentativa >= kTentativasEscrita) throw;
+      if (Registrar)
+        Registrar(QStringLiteral("Escrita Repetida"),
+                  QStringLiteral("tentativa %1 de %2: ").arg(tentativa).arg(kTentativasEscrita) + e.Mensagem);
+      PausarAposConflito(tentativa);
+    }
+  }
+  if (linhas == 0) throw ErroBanco(QStringLiteral("%1: contador %2 não encontrado").arg(tabela, coluna));
   TConsulta c(&m_conexao);
   c.SetSQL(QStringLiteral("select last_insert_id()"));
   c.Open();

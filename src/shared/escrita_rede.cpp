@@ -133,12 +133,16 @@ bool RepetirAposConflito(ErroBanco& erro, int tentativa) {
     erro = ErroBanco(texto, erro.Codigo);
     return false;
   }
+  PausarAposConflito(tentativa);
+  return true;
+}
+
+void PausarAposConflito(int tentativa) {
   const int ms = PausaDaTentativa(tentativa);
   if (g_pausaEscrita)
     g_pausaEscrita(tentativa, ms);
   else
     QThread::msleep(ulong(ms));
-  return true;
 }
 
 void RepetirEscritaPropria(const std::function<void()>& escrita) {

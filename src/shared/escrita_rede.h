@@ -176,6 +176,10 @@ auto RepetirTransacao(TConexao& conexao, F&& escrita) -> std::invoke_result_t<F&
 // conflict's message saying so).
 bool RepetirAposConflito(ErroBanco& erro, int tentativa);
 
+// Waits the pause below after attempt `tentativa` met a conflict (for a
+// single statement run again by itself, outside any transaction).
+void PausarAposConflito(int tentativa);
+
 // The pause before the next attempt, in milliseconds (1-based attempt that
 // failed); by default a random wait that grows with the attempts. Tests set
 // one that does not sleep; an empty function puts the default back.

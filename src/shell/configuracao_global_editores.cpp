@@ -124,7 +124,7 @@ void TConfiguracaoGlobal::Preencher(QComboBox* combo, TConexao* conexao, const Q
   combo->clear();
   if (!conexao) return;
   TConsulta q(conexao);
-  QString sql = QStringLiteral("select distinct ") + coluna + QStringLiteral(" from ") + tabela;
+  QString sql = QStringLiteral("select distinct ") + coluna + QStringLiteral(" from ") + tabela.toLower();
   if (!condicao.isEmpty()) sql += QStringLiteral(" where ") + condicao;
   q.SetSQL(sql + QStringLiteral(" order by ") + coluna);
   try {

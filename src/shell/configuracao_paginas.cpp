@@ -377,7 +377,7 @@ void paginasGerais() {
 void paginasDocumentos() {
   registrar("Nota Fiscal", [](J& j, QWidget*, QFormLayout* f) {
     QFormLayout* g = grupo(f, "Preencher Inicialmente a Nota Fiscal com :");
-    cheio(j, g, j.ConfigGeral, "natureza", "Natureza da Operação", "Natureza", "codigo");
+    cheio(j, g, j.ConfigGeral, "natureza", "Natureza da Operação", "natureza", "codigo");
     texto(j, g, j.ConfigGeral, "isspadrao", "ISS padrão na Impressão da Nota Fiscal");
     QComboBox* impressora = escolha(j, g, j.ConfigGrL, "impressoranotafiscal", "Impressora Padrão local Nota Fiscal", {});
     impressora->setProperty("Impressoras", true);
@@ -631,7 +631,7 @@ void paginasDocumentos() {
     escolha(j, g, j.ConfigGeral, "FORMATODATA", "Formato da Data", lista({"dd/mm/yy", "dd/mm/yyyy"}));
     cheio(j, g, j.ConfigGeral, "atividadebloqueio", "Não permitir vendas para cliente com este tipo de atividade",
           "atividad", "atividade", false, false);
-    cheio(j, g, j.ConfigGeral, "estadoempresa", "Estado da sua Empresa", "Estado", "descricao");
+    cheio(j, g, j.ConfigGeral, "estadoempresa", "Estado da sua Empresa", "estado", "descricao");
     texto(j, g, j.ConfigGeral, "cidadeempresa", "Cidade da sua Empresa", Maiusculas);
     texto(j, g, j.ConfigGeral, "descartardigitos",
           "é o número de dígitos da esquerda para direita que deve desprezar no Código de Fábrica");

@@ -112,7 +112,7 @@ TEST_F(CupomCompleto, FormaSemCodigoNaImpressoraNaoImprimeNada) {
   sql("insert into os (empresa,numero,cliente,vendedor,descontototal,total,cupomfiscal) values "
       "('LOJA','OS-00000003/24','JOSE','JOAO',0,50,'')");
   sql(LinhaDocumento("osdet", "LOJA", "OS-00000003/24", "FILTRO", "FILTRO DE OLEO", 50));
-  sql("insert into FormaPag values ('VALE CLIENTE','','')");
+  sql("insert into formapag values ('VALE CLIENTE','','')");
   sql("insert into recpag values ('OS-00000003/24','Dinheiro',20,20),('OS-00000003/24','VALE CLIENTE',30,30)");
   const QString pagamentos =
       QStringLiteral("select formapagamento,valorprevisto,valororiginal from recpag where documento='OS-00000003/24'");
@@ -129,7 +129,7 @@ TEST_F(CupomCompleto, FormaSemCodigoNaImpressoraNaoImprimeNada) {
   EXPECT_EQ(V("select cupomfiscal from os"), "");
 
   // Known to the printer, the order prints with its own payment rows.
-  sql("update FormaPag set CodigoFormaPagamento='Cheque' where Descricao='VALE CLIENTE'");
+  sql("update formapag set CodigoFormaPagamento='Cheque' where Descricao='VALE CLIENTE'");
   ASSERT_TRUE(camada->EmitirCupomCompleto("osdet", "OS-00000003/24", "LOJA", QString(), Formas(QString()), "os", true,
                                           nullptr, pagamentos, "S"));
   EXPECT_FALSE(EcfEmulada().CupomAberto());

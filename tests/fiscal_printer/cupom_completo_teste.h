@@ -12,7 +12,7 @@
 using ExecutarSqlTeste = std::function<void(const QString&)>;
 
 // The terminal's tables: `configgrl` (last sale "999"), `itbalcao`,
-// `tributo` (01 = 17%), `FormaPag` ("Dinheiro" and "Cartao" known to the
+// `tributo` (01 = 17%), `formapag` ("Dinheiro" and "Cartao" known to the
 // printer), the one-row `cfbalcao` and `configgeral` (state SP).
 inline void CriarTabelasTerminal(const ExecutarSqlTeste& sql) {
   const QStringList tabelas{
@@ -26,8 +26,8 @@ inline void CriarTabelasTerminal(const ExecutarSqlTeste& sql) {
       "tipo varchar(1), total double, imprimiu varchar(1))",
       "create table tributo (codigo varchar(3), codigofiscal varchar(5))",
       "insert into tributo values ('01','1700'),('00','')",
-      "create table FormaPag (Descricao varchar(30), CodigoFormaPagamento varchar(16), TefRedeCartao varchar(20))",
-      "insert into FormaPag values ('Dinheiro','Dinheiro',''),('Cartao','Cartao','')",
+      "create table formapag (Descricao varchar(30), CodigoFormaPagamento varchar(16), TefRedeCartao varchar(20))",
+      "insert into formapag values ('Dinheiro','Dinheiro',''),('Cartao','Cartao','')",
       "create table configgeral (siglaestado varchar(2), cnpjempresa varchar(20))",
       "insert into configgeral values ('SP','11.222.333/0001-81')"};
   for (const QString& s : tabelas) sql(s);

@@ -62,7 +62,7 @@ protected:
         "tipo varchar(1), total double, imprimiu varchar(1))",
         "create table tributo (codigo varchar(3), codigofiscal varchar(5))",
         "insert into tributo values ('01','1700'),('00','')",
-        "create table FormaPag (Descricao varchar(30), CodigoFormaPagamento varchar(16))",
+        "create table formapag (Descricao varchar(30), CodigoFormaPagamento varchar(16))",
         "create table cliente (recno int auto_increment primary key, fantasia varchar(40), endereco varchar(60), "
         "numero varchar(10), bairro varchar(30), cidade varchar(30), cgc varchar(20), cpf varchar(14), uf varchar(2))",
         "insert into cliente (fantasia,endereco,numero,bairro,cidade,cgc,cpf,uf) values "

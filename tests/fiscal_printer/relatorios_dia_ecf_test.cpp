@@ -36,8 +36,8 @@ protected:
           "update configgrl set caixacliente='CONSUMIDOR'",
           "create table tributo (codigo varchar(3), codigofiscal varchar(5))",
           "insert into tributo values ('01','1700')",
-          "create table FormaPag (Descricao varchar(30), CodigoFormaPagamento varchar(16))",
-          "insert into FormaPag values ('Dinheiro','Dinheiro')",
+          "create table formapag (Descricao varchar(30), CodigoFormaPagamento varchar(16))",
+          "insert into formapag values ('Dinheiro','Dinheiro')",
           "create table cliente (recno int auto_increment primary key, fantasia varchar(40), cpf varchar(14), "
           "cgc varchar(20), endereco varchar(60), numero varchar(10), bairro varchar(30), cidade varchar(30), "
           "uf varchar(2))",

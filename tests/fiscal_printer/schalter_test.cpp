@@ -82,7 +82,7 @@ TEST_F(CupomFiscal, SchalterVendeCancelaItemEFecha) {
 
   // The exchange credit alone: the whole sale once, under the exchange
   // form's register; no discount of 0 is sent.
-  Sql("insert into FormaPag values ('TROCA','02 - TROCA')", Nome());
+  Sql("insert into formapag values ('TROCA','02 - TROCA')", Nome());
   ASSERT_TRUE(camada->AbrirCupom(QString(), QString()));
   ASSERT_TRUE(Vender(4, {"4", "ACUCAR", "01", 1, 4.0, ""}));
   Pagamentos(0, 0, QString());

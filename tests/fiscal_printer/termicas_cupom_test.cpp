@@ -274,7 +274,7 @@ TEST_P(CupomTermicoDocumento, PagaAsLinhasDoDocumento) {
   Preparar(QLatin1String(GetParam()));
   Sql("create table pagamentos (formapagamento varchar(30), valorprevisto double, valororiginal double)", Nome());
   Sql("insert into pagamentos values ('DINHEIRO',15,15),('VISA',5,5),('VALE',0,0)", Nome());
-  Sql("insert into FormaPag values ('DINHEIRO','Dinheiro'),('VISA','Cartao')", Nome());
+  Sql("insert into formapag values ('DINHEIRO','Dinheiro'),('VISA','Cartao')", Nome());
   ASSERT_TRUE(camada->AbrirCupom(QString(), QString())) << Roteiro.Textos().toStdString();
   ASSERT_TRUE(Vender(1, {"1", "ITEM", "01", 1, 20.0, ""})) << Roteiro.Textos().toStdString();
   TotalVenda = 20;

@@ -444,7 +444,7 @@ TEST_F(ArquivosPaf, EncerrantesRelatorioEArquivo) {
 TEST_F(ArquivosPaf, ManutencaoDeBomba) {
   PrepararArquivos();
   db->CriaRegSubstPlBomba();
-  Sql("insert into RegSubstPlBomba (empresa,bomba,bico,data,motinterv,cnpjinterv,cpfinterv,numlacrerem,numlacrenov,"
+  Sql("insert into regsubstplbomba (empresa,bomba,bico,data,motinterv,cnpjinterv,cpfinterv,numlacrerem,numlacrenov,"
       "encerraantsub,encerraapossub) values "
       "('FILIAL','2','5','2024-03-01 00:00:00','TROCA','12345678000195','12345678909','L1','L2','1234','1240'),"
       "('FILIAL','3','1','2024-03-15 23:59:59','AJUSTE','12345678000195','12345678909','L3','L4','7','8'),"

@@ -76,7 +76,9 @@ TEST_F(TesteComBanco, UsuariosAntigosMovidosSemPerda) {
                      .arg(QLatin1String(apelido)),
                  Nome());
   };
-  EXPECT_TEXTO(usuario("ANA"), QStringLiteral("Ana Maria|E1|NORMAL|{a}[T]|S1|2|-|5.00"));
+  // The sector's number as the server gave it (a cluster counts in steps).
+  const QString vendas = Valor(QStringLiteral("select recno from setor where descricao='VENDAS'"), Nome());
+  EXPECT_TEXTO(usuario("ANA"), QStringLiteral("Ana Maria|E1|NORMAL|{a}[T]|S1|%1|-|5.00").arg(vendas));
   EXPECT_TEXTO(usuario("BETO"), QStringLiteral("Beto Souza|E2|SUPERVISOR|{b}[T]|S2|0|2025-01-10|-"));
   // The user whose copy failed is still in the old table, which stays.
   EXPECT_TEXTO(Valor(QStringLiteral("select group_concat(apelido) from senhagr"), Nome()), QStringLiteral("FALHA"));

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "platform/aplicacao.h"
+#include "platform/no_de_cluster.h"
 #include "shared/contador.h"
+#include "shared/escrita_rede.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -46,10 +48,13 @@ protected:
     TesteComBanco::SetUp();
     Conectar();
     Ano = Proceda->DataDisplay.Text.right(2);
+    // An older installation's counter table is MyISAM; a cluster keeps only
+    // InnoDB rows in step between its nodes.
     Rede(QStringLiteral(
-        "create table contador (recno int auto_increment primary key, AnoAtual varchar(2), Venda int, Doc int, "
-        "PreVenda bigint, NumNotaFiscal int, NumNotaFiscalEletronica int, Atendimento int, Kelvar int, "
-        "Orcamento int, ProducaoOrcamento int, NumDocumento int) engine=MyISAM"));
+             "create table contador (recno int auto_increment primary key, AnoAtual varchar(2), Venda int, Doc int, "
+             "PreVenda bigint, NumNotaFiscal int, NumNotaFiscalEletronica int, Atendimento int, Kelvar int, "
+             "Orcamento int, ProducaoOrcamento int, NumDocumento int) engine=%1")
+             .arg(NoDeCluster(Proceda->VarnelRede) ? QLatin1String("InnoDB") : QLatin1String("MyISAM")));
     Rede(QStringLiteral("insert into contador (anoatual) values ('%1')").arg(Ano));
     Rede(QStringLiteral("create table venda (recno int auto_increment primary key, empresa varchar(15), "
                         "numero varchar(20), DocumentoAuxiliar varchar(20))"));
@@ -163,6 +168,38 @@ TEST_F(Contador, LeituraQueFalhaParaANumeracao) {
   Rede(QStringLiteral("rename table contador_fora to contador"));
   EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")),
             QStringLiteral("VN-00000042/") + Ano);
+}
+
+// A terminal whose counter update another one's beat (a deadlock, a cluster's
+// certification conflict) draws again by itself, outside a write; inside
+// one, the conflict goes to the write, which runs again whole.
+TEST_F(Contador, ConflitoNoContadorTiraDeNovo) {
+  Rede(QStringLiteral("update contador set Venda=41"));
+  Rede(QStringLiteral("create trigger contador_conflito before update on contador for each row begin "
+                      "if @recusas > 0 then set @recusas=@recusas-1; "
+                      "signal sqlstate '40001' set message_text='WSREP detected deadlock/conflict', mysql_errno=1213; "
+                      "end if; end"));
+  QList<int> pausas;
+  DefinirPausaEscrita([&](int tentativa, int) { pausas << tentativa; });
+  Proceda->VarnelRede.Executar(QStringLiteral("set @recusas=2"));
+  EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")),
+            QStringLiteral("VN-00000042/") + Ano);
+  EXPECT_EQ(pausas, (QList<int>{1, 2}));
+  EXPECT_EQ(ValorRede(QStringLiteral("select Venda from contador")), QStringLiteral("42"));
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+
+  pausas.clear();
+  Proceda->VarnelRede.Executar(QStringLiteral("set @recusas=1"));
+  int tentativas = 0;
+  EXPECT_EQ(RepetirEscrita([&](EscritaRede&) {
+              ++tentativas;
+              return Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+            }),
+            QStringLiteral("VN-00000043/") + Ano);
+  EXPECT_EQ(tentativas, 2);
+  EXPECT_EQ(pausas, QList<int>{1});
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  DefinirPausaEscrita(nullptr);
 }
 
 TEST_F(Contador, TerminaisSimultaneosNuncaRecebemOMesmoNumero) {

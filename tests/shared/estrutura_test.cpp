@@ -140,6 +140,7 @@ TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
     Eventos.clear();
     ASSERT_TRUE(Declarar(tabela, kCliente));
     Sql(QStringLiteral("insert into %1 (nome, valor) values ('Ana', 12.5)").arg(tabela), Nome());
+    const QString recno = Valor(QStringLiteral("select recno from %1").arg(tabela), Nome());
     // nome widened, obs dropped, email added; valor's precision is not compared.
     ASSERT_TRUE(Declarar(tabela, {{"Recno", "Int", ""},
                                   {"Nome", "VarChar", "60"},
@@ -150,7 +151,7 @@ TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
     EXPECT_EQ(ColunasVivas(tabela), (QStringList{"recno int(11)", "nome varchar(60)", "valor double(16,4)",
                                                  "nascimento date", "ativo char(1)", "email varchar(80)"}));
     EXPECT_EQ(Valor(QStringLiteral("select concat(recno, nome, valor) from %1").arg(tabela), Nome()),
-              QStringLiteral("1Ana12.5000"));
+              recno + QStringLiteral("Ana12.5000"));
     const bool registra = !tabela.startsWith("lg");
     EXPECT_EQ(Registrou("Reestruturação de Tamanho|Restruturação de tamanho Campo [nome]"), registra);
     EXPECT_EQ(Registrou("Reestruturação Exclusão|Restruturação Exclusão Campo [obs]"), registra);
@@ -308,9 +309,11 @@ TEST_F(Estrutura, TabelaSemNumeroDeRegistroGanhaChaveOculta) {
     Sql(QStringLiteral("insert into copia_%1 select * from %1").arg(t), Nome());
     EXPECT_EQ(Valor(QStringLiteral("select group_concat(dados1, dados2 order by dados1) from copia_%1").arg(t), Nome()),
               c.existente ? QStringLiteral("ab,cd,ef") : QStringLiteral("ef"));
+    // Every row numbered, each with a number of its own (in steps on a cluster).
     if (!c.primaria) {
-      EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from %1").arg(t), Nome()),
-                c.existente ? QStringLiteral("1,2,3") : QStringLiteral("1"));
+      EXPECT_EQ(Valor(QStringLiteral("select concat(count(distinct recno),'/',count(*),'/',min(recno)>0) from %1").arg(t),
+                      Nome()),
+                c.existente ? QStringLiteral("3/3/1") : QStringLiteral("1/1/1"));
     }
   }
   EXPECT_TRUE(Eventos.isEmpty()) << Eventos.join("\n").toStdString();

@@ -95,7 +95,7 @@ TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {
       {"venda", "update venda set total=99 where coo='2'"},
       {"venda", "update venda set coo='7' where coo='3'"},
       {"venda", "update venda set numero='VN-00000004/26' where coo='3'"},
-      {"vendadet", "update vendadet set md5=null where recno=1"},
+      {"vendadet", "update vendadet set md5=null order by recno limit 1"},
   };
   for (const Caso& c : casos) {
     for (const char* t : {"estoque", "caixapaf", "venda", "vendadet"}) Sql(QStringLiteral("truncate table ") + t, Nome());
@@ -207,7 +207,10 @@ TEST_F(DigestoFiscal, NumeracaoComPassoDeUmNoDoCluster) {
     ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values "
                                           "('LOJA','2026-03-05','%1')")
                                .arg(QLatin1String(coo))));
-  EXPECT_EQ(Valor("select group_concat(recno order by recno) from vendadet", Nome()), "2,5,8,11");
+  // Four rows three apart (a cluster node keeps its own offset).
+  EXPECT_EQ(Valor("select concat(count(*),'/',max(recno)-min(recno),'/',count(distinct recno mod 3)) from vendadet",
+                  Nome()),
+            "4/9/1");
   EXPECT_EQ(Valor("select count(*) from vendadet where md5 is null or md5=''", Nome()), "0");
   for (const char* t : {"venda", "vendadet", "caixapaf"}) EXPECT_TRUE(Verificar(t)) << t;
   Sql("delete from caixapaf where coo='2'", Nome());

@@ -44,37 +44,46 @@ TEST_F(IntegridadeRegistro, IntactoAlteradoSemDigestoEDesligado) {
   ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,tipo,total,coo) values ('LOJA','VN-1','1',10,'7')"));
   ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total) values ('LOJA','VN-1','A',10),"
                          "('LOJA','VN-SEM','A',1)"));
+  // The rows' own record numbers (a cluster gives them in steps).
+  const auto recno = [this](const char* tabela, const char* onde) {
+    return Valor(QStringLiteral("select recno from %1 where %2").arg(QLatin1String(tabela), QLatin1String(onde)), Nome())
+        .toLongLong();
+  };
+  const qint64 caneta = recno("estoque", "codigo='A'"), lapis = recno("estoque", "codigo='B'"),
+               venda = recno("venda", "numero='VN-1'"), item = recno("vendadet", "numero='VN-1'"),
+               solto = recno("vendadet", "numero='VN-SEM'");
   // The stamp the program wrote is the md5 the database client computes.
-  EXPECT_EQ(Valor("select md5 from estoque where recno=1", Nome()),
+  EXPECT_EQ(Valor(QStringLiteral("select md5 from estoque where recno=%1").arg(caneta), Nome()),
             Valor("select md5(concat('A','CANETA','12.5','2026-03-05','T','18','2.25'))", Nome()));
 
-  EXPECT_EQ(Marcador("estoque", 1), "");
-  EXPECT_EQ(Marcador("venda", 1), "");
-  EXPECT_EQ(Marcador("vendadet", 1), "");
-  EXPECT_EQ(Marcador("estoque", 99), "");    // no such row
-  EXPECT_EQ(Marcador("vendadet", 2), "");    // an item without its header
-  EXPECT_EQ(Marcador("cliente", 1), "?");    // a table that keeps no digest
+  EXPECT_EQ(Marcador("estoque", caneta), "");
+  EXPECT_EQ(Marcador("venda", venda), "");
+  EXPECT_EQ(Marcador("vendadet", item), "");
+  EXPECT_EQ(Marcador("estoque", caneta + lapis + 99), "");  // no such row
+  EXPECT_EQ(Marcador("vendadet", solto), "");               // an item without its header
+  EXPECT_EQ(Marcador("cliente", 1), "?");                   // a table that keeps no digest
 
   // Changed outside the program: a term column, the header an item reads,
   // a digest emptied or removed. A column that is no term changes nothing.
-  Sql("update estoque set empresa='OUTRA' where recno=2", Nome());
-  EXPECT_EQ(Marcador("estoque", 2), "");
+  Sql(QStringLiteral("update estoque set empresa='OUTRA' where recno=%1").arg(lapis), Nome());
+  EXPECT_EQ(Marcador("estoque", lapis), "");
   const struct {
-    const char *alteracao, *tabela;
+    QString alteracao;
+    const char* tabela;
     qint64 recno;
   } casos[] = {
-      {"update estoque set saldo=50 where recno=1", "estoque", 1},
-      {"update venda set coo='8' where recno=1", "vendadet", 1},
-      {"update estoque set md5='' where recno=2", "estoque", 2},
-      {"update venda set md5=null where recno=1", "venda", 1},
+      {QStringLiteral("update estoque set saldo=50 where recno=%1").arg(caneta), "estoque", caneta},
+      {QStringLiteral("update venda set coo='8' where recno=%1").arg(venda), "vendadet", item},
+      {QStringLiteral("update estoque set md5='' where recno=%1").arg(lapis), "estoque", lapis},
+      {QStringLiteral("update venda set md5=null where recno=%1").arg(venda), "venda", venda},
   };
   for (const auto& c : casos) {
-    Sql(QString::fromLatin1(c.alteracao), Nome());
-    EXPECT_EQ(Marcador(c.tabela, c.recno), "?") << c.alteracao;
+    Sql(c.alteracao, Nome());
+    EXPECT_EQ(Marcador(c.tabela, c.recno), "?") << c.alteracao.toStdString();
   }
   // The terminal switches the features off: every row passes.
   Sql("update configgrl set otm='1'", Nome());
-  for (const auto& c : casos) EXPECT_EQ(Marcador(c.tabela, c.recno), "") << c.alteracao;
+  for (const auto& c : casos) EXPECT_EQ(Marcador(c.tabela, c.recno), "") << c.alteracao.toStdString();
   EXPECT_EQ(Marcador("cliente", 1), "");
 }
 

@@ -26,6 +26,10 @@ protected:
   }
   void Rede(const QString& sql) { Sql(sql, Nome()); }
   QString ValorRede(const QString& sql) { return Valor(sql, Nome()); }
+  // A row's record number as the server gave it (a cluster gives them in steps).
+  qint64 Numero(const QString& nome) {
+    return ValorRede(QStringLiteral("select recno from produto where nome=") + TextoSql(nome)).toLongLong();
+  }
 };
 
 TEST_F(RegistroEditavel, PassosEmOrdemERecusas) {
@@ -56,7 +60,7 @@ TEST_F(RegistroEditavel, PassosEmOrdemERecusas) {
   EXPECT_TRUE(r.Editando());
   r.Cancelar();
   EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("A"));
-  EXPECT_EQ(ValorRede(QStringLiteral("select nome from produto where recno=1")), QStringLiteral("A"));
+  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(nome order by recno) from produto")), QStringLiteral("A,B"));
   EXPECT_EQ(passos, (QStringList{"rolar", "antes inserir", "antes editar", "antes editar", "depois editar",
                                  "antes gravar", "depois cancelar"}));
 }
@@ -72,21 +76,21 @@ TEST_F(RegistroEditavel, RegraDeTextoEVerificacao) {
   EXPECT_FALSE(r.DefinirValor(QStringLiteral("preco"), -1.0));
   EXPECT_DOUBLE_EQ(r.Numero(QStringLiteral("preco")), 5.5);
   ASSERT_TRUE(r.Gravar());
-  EXPECT_EQ(ValorRede(QStringLiteral("select concat(nome,'|',preco) from produto where recno=1")),
-            QStringLiteral("CAIXA|5.5000"));
-  EXPECT_EQ(ValorRede(QStringLiteral("select nome from produto where recno=2")), QStringLiteral("B"));
+  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(nome,'|',preco order by recno) from produto")),
+            QStringLiteral("CAIXA|5.5000,B|2.0000"));
 }
 
 TEST_F(RegistroEditavel, TextoComAspasVaiComoValor) {
   TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
   r.Abrir(QStringLiteral("select * from produto order by recno"));
+  const qint64 a = Numero(QStringLiteral("A"));
   const QString nome = QStringLiteral("O'Brien \\ \"x\"; drop table produto");
   ASSERT_TRUE(r.Inserir());
   r.DefinirValor(QStringLiteral("nome"), nome);
   r.DefinirValor(QStringLiteral("dia"), QDate(2026, 3, 4));
   ASSERT_TRUE(r.Gravar());
   EXPECT_EQ(ValorRede(QStringLiteral("select nome from produto where dia='2026-03-04'")), nome);
-  ASSERT_TRUE(r.IrPara(1));
+  ASSERT_TRUE(r.IrPara(a));
   r.DefinirValor(QStringLiteral("nome"), nome);
   ASSERT_TRUE(r.Gravar());
   EXPECT_EQ(ValorRede(QStringLiteral("select count(*) from produto where nome=") + TextoSql(nome)), QStringLiteral("2"));
@@ -104,9 +108,9 @@ TEST_F(RegistroEditavel, NovaLinhaTemONumeroDaConexao) {
   ASSERT_TRUE(r.Inserir());
   r.DefinirValor(QStringLiteral("nome"), QStringLiteral("meu"));
   ASSERT_TRUE(r.Gravar());
-  EXPECT_EQ(noPasso, 3);
+  EXPECT_EQ(noPasso, Numero(QStringLiteral("meu")));
   EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("meu"));
-  EXPECT_EQ(ValorRede(QStringLiteral("select max(recno) from produto")), QStringLiteral("4"));
+  EXPECT_GT(Numero(QStringLiteral("outro")), noPasso);
 }
 
 TEST_F(RegistroEditavel, ExcluiPelaLinhaAtual) {
@@ -165,24 +169,25 @@ TEST_F(RegistroEditavel, EscritaSoPorAquiGuardaAsLinhasDaTabela) {
       EXPECT_EQ(r.UltimaMudanca().Tipo, c.mudanca);
       EXPECT_EQ(r.UltimaMudanca().Anterior + 1, r.Geracao());
     }
-    conferir("inserted", 4);
+    conferir("inserted", Numero(QStringLiteral("0")));
     // A row given its number, lower than the last, takes its place.
-    Rede(QStringLiteral("delete from produto where recno=2"));
+    const qint64 b = Numero(QStringLiteral("B")), c3 = Numero(QStringLiteral("C'3"));
+    Rede(QStringLiteral("delete from produto where recno=%1").arg(b));
     r.Atualizar();
     ASSERT_TRUE(r.Inserir());
-    r.DefinirValor(QStringLiteral("recno"), 2);
+    r.DefinirValor(QStringLiteral("recno"), b);
     r.DefinirValor(QStringLiteral("nome"), QStringLiteral("B2"));
     ASSERT_TRUE(r.Gravar());
-    conferir("numbered", 2);
+    conferir("numbered", b);
     // An edit, then a deletion.
-    ASSERT_TRUE(r.IrPara(3));
+    ASSERT_TRUE(r.IrPara(c3));
     r.DefinirValor(QStringLiteral("preco"), 7.77777);
     r.DefinirValor(QStringLiteral("dia"), QDate(2026, 5, 6));
     SondaDoBanco() = SondaBanco{};
     ASSERT_TRUE(r.Gravar());
     EXPECT_EQ(SondaDoBanco().Comandos, c.comandosEdicao);
-    conferir("edited", 3);
-    ASSERT_TRUE(r.IrPara(3));
+    conferir("edited", c3);
+    ASSERT_TRUE(r.IrPara(c3));
     SondaDoBanco() = SondaBanco{};
     ASSERT_TRUE(r.Excluir());
     EXPECT_EQ(SondaDoBanco().Comandos, c.comandosExclusao);

@@ -177,7 +177,7 @@ protected:
           "Modelo_Ecf varchar(20), otm varchar(5), ultimavenda varchar(20))",
           "insert into configgrl (otm,ultimavenda) values ('','')",
           "create table tributo (codigo varchar(3), codigofiscal varchar(5))",
-          "create table FormaPag (Descricao varchar(30), CodigoFormaPagamento varchar(16))",
+          "create table formapag (Descricao varchar(30), CodigoFormaPagamento varchar(16))",
           "create table cliente (recno int auto_increment primary key, fantasia varchar(40), cpf varchar(14), "
           "cgc varchar(20), endereco varchar(60), numero varchar(10), bairro varchar(30), cidade varchar(30), "
           "uf varchar(2))",

@@ -585,8 +585,8 @@ void TCprContas::preencherCombos() {
   f.PreencheCombo(EdAtividadeFiltro, f.VarnelRede, QStringLiteral("atividad"), QStringLiteral("atividade"), QString(), true);
   f.PreencheCombo(EdPrincipal, f.VarnelRede, QStringLiteral("ccustop"), QStringLiteral("Descricao"), QString(), true);
   f.PreencheCombo(EdSecundario, f.VarnelRede, QStringLiteral("ccustos"), QStringLiteral("Descricao"), QString(), true);
-  f.PreencheCombo(EdForma, f.VarnelRede, QStringLiteral("FormaPag"), QStringLiteral("Descricao"), QString(), true);
-  f.PreencheCombo(EdConta, f.VarnelRede, QStringLiteral("Conta"), QStringLiteral("ClienteConta"),
+  f.PreencheCombo(EdForma, f.VarnelRede, QStringLiteral("formapag"), QStringLiteral("Descricao"), QString(), true);
+  f.PreencheCombo(EdConta, f.VarnelRede, QStringLiteral("conta"), QStringLiteral("ClienteConta"),
                   QStringLiteral("ativa<>'N'"), true);
   for (QComboBox* c : {EdVendedorFiltro, EdVendedorCliente, EdAtividadeFiltro, EdPrincipal, EdSecundario, EdForma, EdConta})
     c->setCurrentIndex(-1);

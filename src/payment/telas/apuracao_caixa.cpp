@@ -494,7 +494,7 @@ void TApuracaoCaixa::CancelaFiltroClick() {
 void TApuracaoCaixa::TituloClick(int coluna) {
   if (coluna < 0 || coluna >= int(m_modelo->Colunas.size())) return;
   salvar();
-  abrir(QStringLiteral("Caixa"), Filtro(), QLatin1String(m_modelo->Colunas[size_t(coluna)].Campo), 0);
+  abrir(QStringLiteral("caixa"), Filtro(), QLatin1String(m_modelo->Colunas[size_t(coluna)].Campo), 0);
   marcarTitulo(coluna);
 }
 

@@ -399,7 +399,7 @@ bool TNucleoDados::ConsultaVazia(const QString& tabela, const QString& campos, c
                        condicao + QStringLiteral(" limit 0,1")).toLower();
   if (AbreQueryAviso(q, c, sql, false)) return q.Eof();
   const QString todos =
-      QStringLiteral("select * from ") + tabela + QLatin1Char(' ') + condicao + QStringLiteral(" limit 0,1");
+      QStringLiteral("select * from ") + tabela.toLower() + QLatin1Char(' ') + condicao + QStringLiteral(" limit 0,1");
   if (AbreQueryAviso(q, c, todos, false)) return q.Eof();
   return false;
 }

@@ -518,7 +518,7 @@ TEST_F(CprContasTela, ClonaPeloPainel) {
             "-C01|110.0000|1,-C02|121.0000|2,-C03|133.1000|3");
   EXPECT_EQ(t->QtdeEventos, 4);
   // A clone is not cloned again.
-  ASSERT_TRUE(t->Posicionar(Linha(r + 1)));
+  ASSERT_TRUE(t->Posicionar(Linha(std::stoll(S(QString("select min(recno) from recpag where recno>%1").arg(r))))));
   t->Clonar->click();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não é possível fazer clone de um clone !!!"));
   EXPECT_FALSE(t->PnClonar->isVisible());

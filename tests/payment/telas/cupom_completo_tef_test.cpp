@@ -23,7 +23,7 @@ protected:
     const auto sql = [this](const QString& s) { Sql(s, Nome()); };
     CriarTabelasTerminal(sql);
     CriarTabelasDocumento(sql);
-    sql("insert into FormaPag values ('CARTAO VISA','Cartao','REDECARD'),('CARTAO MASTER','Cartao','REDECARD')");
+    sql("insert into formapag values ('CARTAO VISA','Cartao','REDECARD'),('CARTAO MASTER','Cartao','REDECARD')");
     sql("insert into venda (empresa,numero,cliente,vendedor,descontototal,total,cupomfiscal,maquina) values "
         "('MATRIZ','VN-00000005/24','','JOAO',0,25,'','01')");
     sql(LinhaDocumento("vendadet", "MATRIZ", "VN-00000005/24", "PIZZA", "PIZZA GRANDE", 25));
