@@ -10,6 +10,9 @@
 #   3. node 1 stops; the workstation starts again on node 2; node 1 comes back;
 #   4. four workstations sell at once, each on a node of its own (1, 2, 3, 1),
 #      the same products: the sales refused and the conflicts run again;
+#   4b. VARNEL_GALERA_TITULOS (100,000) paid titles recorded on node 1 and
+#      sent to history slice by slice there while a workstation sells on
+#      node 2; each node's live, history and sale counts;
 #   5. the whole test suite runs against the proxy (VARNEL_DB_PORT), unless
 #      VARNEL_GALERA_SEM_SUITE=1; extra arguments go to ctest (-R ...);
 #   6. the table and row counts of each node are printed.
@@ -29,6 +32,7 @@ mkdir -p "$base"
 admin=galeraadm
 senha_admin='adm do cluster'
 vendas="${VARNEL_GALERA_VENDAS:-20}"
+titulos="${VARNEL_GALERA_TITULOS:-100000}"
 proxy_porta=3320
 
 faltam=()
@@ -139,12 +143,12 @@ if [ "${VARNEL_GALERA_SO_CLUSTER:-0}" = 1 ]; then
 fi
 
 # The workstation's test: its scratch database on the cluster, through the proxy.
-estacao() {  # step node folder [register]
+estacao() {  # step node folder [register [sales]]
   QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta VARNEL_GALERA_PASSO=$1 \
     VARNEL_GALERA_NO="127.0.0.1:$(porta "$2")" VARNEL_GALERA_PASTA="$3" VARNEL_GALERA_CAIXA="${4:-01}" \
-    VARNEL_GALERA_VENDAS="$vendas" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
+    VARNEL_GALERA_VENDAS="${5:-$vendas}" VARNEL_GALERA_TITULOS="$titulos" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
     "$build/bin/test_shell" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_EstacaoDeUmClusterGalera' |
-    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=' || true
+    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO' || true
 }
 echo "--- workstation on node 1: set-up, start-up, a 3-item sale"
 estacao 1 1 "$base/loja"
@@ -174,6 +178,21 @@ echo "sales recorded: $(sql 2 "select count(*) from loja.venda") in $(($(date +%
 cat "$base"/estacao?.saida | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
     if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1) } }
   END { printf "sales: %d, refused: %d (without the retry: %d)\n", v, r, c }'
+
+echo "--- $titulos paid titles sent to history on node 1 while a workstation sells on node 2"
+for c in 5 6; do
+  mkdir -p "$base/estacao$c"
+  cp -r "$base/loja" "$base/estacao$c/loja"
+  rm -rf "$base/estacao$c/loja/mysql"
+done
+estacao 4 1 "$base/estacao5/loja" >"$base/arquivo.saida" &
+arquivo=$!
+estacao 3 2 "$base/estacao6/loja" 05 $((vendas * 10)) >"$base/estacao6.saida" &
+wait "$arquivo" $!
+cat "$base/arquivo.saida" "$base/estacao6.saida"
+for n in 1 2 3; do
+  echo "node $n: titles live $(sql "$n" "select count(*) from loja.recpag"), in history $(sql "$n" "select count(*) from loja.hstconta"), sales $(sql "$n" "select count(*) from loja.venda")"
+done
 
 if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
   echo "--- the test suite against the cluster, through the proxy"
