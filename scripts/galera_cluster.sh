@@ -21,6 +21,8 @@
 # Needs a built tree (scripts/build.sh).
 # VARNEL_GALERA_SO_CLUSTER=1 starts only the cluster and its proxy and keeps
 # them until the script is stopped.
+# VARNEL_GALERA_DESLOCAMENTO=n moves every port (proxy 3320, nodes 3311-3313,
+# group 4570-4598) by n.
 # Usage: scripts/galera_cluster.sh [work folder] [ctest arguments...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,7 +35,10 @@ admin=galeraadm
 senha_admin='adm do cluster'
 vendas="${VARNEL_GALERA_VENDAS:-20}"
 titulos="${VARNEL_GALERA_TITULOS:-100000}"
-proxy_porta=3320
+# Every port moved by VARNEL_GALERA_DESLOCAMENTO (another cluster on the
+# same machine keeps its own).
+desloca="${VARNEL_GALERA_DESLOCAMENTO:-0}"
+proxy_porta=$((3320 + desloca))
 
 faltam=()
 command -v mariadbd >/dev/null || faltam+=(mariadb-server)
@@ -54,8 +59,8 @@ if [ "$(id -u)" = 0 ]; then
   chmod 755 "$base"
 fi
 
-porta() { echo $((3310 + $1)); }
-gcomm() { echo $((4560 + 10 * $1)); }
+porta() { echo $((3310 + desloca + $1)); }
+gcomm() { echo $((4560 + desloca + 10 * $1)); }
 cluster="gcomm://127.0.0.1:$(gcomm 1),127.0.0.1:$(gcomm 2),127.0.0.1:$(gcomm 3)"
 
 no_iniciar() {  # node [--wsrep-new-cluster]
