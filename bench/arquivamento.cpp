@@ -1,8 +1,11 @@
 // Archiving a year of paid titles (1,000,000 `recpag` rows) to history and
 // back, and a year of sales (50,000 `venda` with 300,000 `vendadet`), slice
 // by slice, next to the floor measured in the same run: the same copy and
-// removal under the same condition, run bare in one transaction. Goal:
-// within 2x of the floor; the million titles each way under 5 minutes.
+// removal under the same condition run bare, slice by slice, each slice
+// committed ("x_piso"); the same statements over the whole period in one
+// transaction are reported beside it ("unico_x_piso"). Goal: within 2x of
+// the floor; the million titles each way under 5 minutes.
+#include <functional>
 #include <memory>
 
 #include "bench_servidor.h"
@@ -25,51 +28,79 @@ QStringList colunas(TConexao& c, const QString& tabela) {
   return l;
 }
 
-// The bare floor: the same copy and removal of the whole period in one
-// transaction (undone afterwards, outside the time, so the program finds
-// the rows).
-// The floor of one table: the copy and the removal run bare in one
-// transaction (rolled back afterwards, not timed); their seconds.
-double piso(TConexao& c, const QString& origem, const QString& destino, const QString& condicao) {
-  const QStringList alvo = colunas(c, destino);
-  const QString lista = ColunasDeCopia(alvo, colunas(c, origem), true);
-  c.Executar(QStringLiteral("start transaction"));
-  const double s = MedirSegundos([&] {
+// The copy and the removal of the rows under `condicao`, bare, in the order
+// of the pairs.
+void moverBare(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const QString& condicao) {
+  for (const auto& [origem, destino] : pares) {
+    const QStringList alvo = colunas(c, destino);
     c.Executar(QStringLiteral("insert into ") + destino + QStringLiteral(" (") + alvo.join(QLatin1Char(',')) +
-               QStringLiteral(") select ") + lista + QStringLiteral(" from ") + origem + QStringLiteral(" where ") +
-               condicao);
+               QStringLiteral(") select ") + ColunasDeCopia(alvo, colunas(c, origem), true) + QStringLiteral(" from ") +
+               origem + QStringLiteral(" where ") + condicao);
     c.Executar(QStringLiteral("delete from ") + origem + QStringLiteral(" where ") + condicao);
+  }
+}
+
+using Plano = std::function<TPlanoArquivo(const QDate&, const QDate&)>;
+
+// The floor: the program's own slices, each slice's copy and removal run
+// bare in a transaction of its own and committed (the slicing is what keeps
+// the locks short and each write within what a cluster takes at once).
+// The slices are read before, outside the time.
+double pisoPorFatia(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const Plano& plano) {
+  const std::vector<TFatiaArquivo> fatias =
+      FatiasDoPeriodo(kInicio, kFim, LinhasPorDia(c, plano(kInicio, kFim)), kLinhasPorFatia);
+  return MedirSegundos([&] {
+    for (const TFatiaArquivo& f : fatias) {
+      c.Executar(QStringLiteral("start transaction"));
+      moverBare(c, pares, plano(f.Inicio, f.Fim).Condicao);
+      c.Executar(QStringLiteral("commit"));
+    }
   });
+}
+
+// The whole period's copy and removal in one transaction, rolled back
+// afterwards (not timed): the bare statements without slices.
+double pisoUnico(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const QString& condicao) {
+  c.Executar(QStringLiteral("start transaction"));
+  const double s = MedirSegundos([&] { moverBare(c, pares, condicao); });
   c.Executar(QStringLiteral("rollback"));
   return s;
 }
 
-// One direction of the archive: the path and its floor.
+// One direction of the archive: the path and its floors.
 struct SentidoArquivo {
   bool Trazer;
   std::vector<std::pair<QString, QString>> Pares;
-  TParPiso Par;
+  TParPiso Par, Unico;
   qint64 Linhas = 0;
 };
 
-// Rounds of the archive taken there and back: each way the floor (rolled
-// back) and then the path, so that every round starts from the same rows.
+// Rounds of the archive taken there and back. Each round, each way: the
+// one-transaction floor (rolled back) and the sliced floor (committed), so
+// that the rows end where they started; then the path there and back.
 void medir(benchmark::State& state, PaginaArquivo pagina, const QStringList& marcados,
            const std::vector<std::pair<QString, QString>>& pares) {
-  TFormProceda& p = *FormProceda;
+  TConexao& c = FormProceda->VarnelRede;
   std::vector<std::pair<QString, QString>> volta;
   for (const auto& [origem, destino] : pares) volta.emplace_back(destino, origem);
-  SentidoArquivo sentidos[2] = {{false, pares, {}}, {true, volta, {}}};
+  SentidoArquivo sentidos[2] = {{false, pares, {}, {}}, {true, volta, {}, {}}};
+  const auto plano = [&](const SentidoArquivo& sentido) -> Plano {
+    return [&pagina, &marcados, trazer = sentido.Trazer](const QDate& de, const QDate& ate) {
+      return PlanoArquivamento(pagina, trazer, marcados, de, ate, QString());
+    };
+  };
   for (auto _ : state) {
-    for (SentidoArquivo& sentido : sentidos) {
-      const auto plano = [&](const QDate& de, const QDate& ate) {
-        return PlanoArquivamento(pagina, sentido.Trazer, marcados, de, ate, QString());
-      };
-      const QString condicao = plano(kInicio, kFim).Condicao;
-      double chao = 0;
-      for (const auto& [origem, destino] : sentido.Pares) chao += piso(p.VarnelRede, origem, destino, condicao);
+    double unico[2], fatiado[2];
+    for (int i = 0; i < 2; ++i) {
+      unico[i] = pisoUnico(c, sentidos[i].Pares, plano(sentidos[i])(kInicio, kFim).Condicao);
+      fatiado[i] = pisoPorFatia(c, sentidos[i].Pares, plano(sentidos[i]));
+    }
+    for (int i = 0; i < 2; ++i) {
+      SentidoArquivo& sentido = sentidos[i];
       TResultadoArquivo r;
-      sentido.Par.Adicionar(MedirSegundos([&] { r = ArquivarPorFatias(kInicio, kFim, plano, nullptr); }), chao);
+      const double s = MedirSegundos([&] { r = ArquivarPorFatias(kInicio, kFim, plano(sentido), nullptr); });
+      sentido.Par.Adicionar(s, fatiado[i]);
+      sentido.Unico.Adicionar(s, unico[i]);
       if (!r.Erro.isEmpty()) state.SkipWithError(r.Erro.toStdString().c_str());
       sentido.Linhas = r.Linhas;
       state.counters[sentido.Trazer ? "volta_fatias" : "ida_fatias"] = r.Fatias;
@@ -79,6 +110,7 @@ void medir(benchmark::State& state, PaginaArquivo pagina, const QStringList& mar
   for (const SentidoArquivo& sentido : sentidos) {
     const std::string prefixo = sentido.Trazer ? "volta_" : "ida_";
     sentido.Par.Relatar(state, prefixo);
+    sentido.Unico.Relatar(state, prefixo + "unico_");
     state.counters[prefixo + "linhas"] = double(sentido.Linhas);
   }
 }

@@ -10,6 +10,9 @@
 #   3. node 1 stops; the workstation starts again on node 2; node 1 comes back;
 #   4. four workstations sell at once, each on a node of its own (1, 2, 3, 1),
 #      the same products: the sales refused and the conflicts run again;
+#   4b. VARNEL_GALERA_TITULOS (100,000) paid titles recorded on node 1 and
+#      sent to history slice by slice there while a workstation sells on
+#      node 2; each node's live, history and sale counts;
 #   5. the whole test suite runs against the proxy (VARNEL_DB_PORT), unless
 #      VARNEL_GALERA_SEM_SUITE=1; extra arguments go to ctest (-R ...);
 #   6. the table and row counts of each node are printed.
@@ -18,6 +21,8 @@
 # Needs a built tree (scripts/build.sh).
 # VARNEL_GALERA_SO_CLUSTER=1 starts only the cluster and its proxy and keeps
 # them until the script is stopped.
+# VARNEL_GALERA_DESLOCAMENTO=n moves every port (proxy 3320, nodes 3311-3313,
+# group 4570-4598) by n.
 # Usage: scripts/galera_cluster.sh [work folder] [ctest arguments...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,7 +34,11 @@ mkdir -p "$base"
 admin=galeraadm
 senha_admin='adm do cluster'
 vendas="${VARNEL_GALERA_VENDAS:-20}"
-proxy_porta=3320
+titulos="${VARNEL_GALERA_TITULOS:-100000}"
+# Every port moved by VARNEL_GALERA_DESLOCAMENTO (another cluster on the
+# same machine keeps its own).
+desloca="${VARNEL_GALERA_DESLOCAMENTO:-0}"
+proxy_porta=$((3320 + desloca))
 
 faltam=()
 command -v mariadbd >/dev/null || faltam+=(mariadb-server)
@@ -50,8 +59,8 @@ if [ "$(id -u)" = 0 ]; then
   chmod 755 "$base"
 fi
 
-porta() { echo $((3310 + $1)); }
-gcomm() { echo $((4560 + 10 * $1)); }
+porta() { echo $((3310 + desloca + $1)); }
+gcomm() { echo $((4560 + desloca + 10 * $1)); }
 cluster="gcomm://127.0.0.1:$(gcomm 1),127.0.0.1:$(gcomm 2),127.0.0.1:$(gcomm 3)"
 
 no_iniciar() {  # node [--wsrep-new-cluster]
@@ -139,12 +148,12 @@ if [ "${VARNEL_GALERA_SO_CLUSTER:-0}" = 1 ]; then
 fi
 
 # The workstation's test: its scratch database on the cluster, through the proxy.
-estacao() {  # step node folder [register]
+estacao() {  # step node folder [register [sales]]
   QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta VARNEL_GALERA_PASSO=$1 \
     VARNEL_GALERA_NO="127.0.0.1:$(porta "$2")" VARNEL_GALERA_PASTA="$3" VARNEL_GALERA_CAIXA="${4:-01}" \
-    VARNEL_GALERA_VENDAS="$vendas" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
+    VARNEL_GALERA_VENDAS="${5:-$vendas}" VARNEL_GALERA_TITULOS="$titulos" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
     "$build/bin/test_shell" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_EstacaoDeUmClusterGalera' |
-    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=' || true
+    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO' || true
 }
 echo "--- workstation on node 1: set-up, start-up, a 3-item sale"
 estacao 1 1 "$base/loja"
@@ -174,6 +183,21 @@ echo "sales recorded: $(sql 2 "select count(*) from loja.venda") in $(($(date +%
 cat "$base"/estacao?.saida | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
     if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1) } }
   END { printf "sales: %d, refused: %d (without the retry: %d)\n", v, r, c }'
+
+echo "--- $titulos paid titles sent to history on node 1 while a workstation sells on node 2"
+for c in 5 6; do
+  mkdir -p "$base/estacao$c"
+  cp -r "$base/loja" "$base/estacao$c/loja"
+  rm -rf "$base/estacao$c/loja/mysql"
+done
+estacao 4 1 "$base/estacao5/loja" >"$base/arquivo.saida" &
+arquivo=$!
+estacao 3 2 "$base/estacao6/loja" 05 $((vendas * 10)) >"$base/estacao6.saida" &
+wait "$arquivo" $!
+cat "$base/arquivo.saida" "$base/estacao6.saida"
+for n in 1 2 3; do
+  echo "node $n: titles live $(sql "$n" "select count(*) from loja.recpag"), in history $(sql "$n" "select count(*) from loja.hstconta"), sales $(sql "$n" "select count(*) from loja.venda")"
+done
 
 if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
   echo "--- the test suite against the cluster, through the proxy"

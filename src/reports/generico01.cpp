@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -290,6 +291,13 @@ struct TRelatorioLista::Desenho : TCabecalhoLista {
 };
 
 namespace {
+// A text without line breaks or tabs (written as it stands on one line).
+bool umaLinha(const QString& texto) {
+  for (const QChar ch : texto)
+    if (ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator) return false;
+  return true;
+}
+
 double alturaTexto(const QFont& fonte, double largura, const QString& texto, bool rico) {
   if (texto.isEmpty()) return 0;
   if (rico) {
@@ -653,6 +661,9 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
     fontesColunas.push_back(c.TamanhoFonte > 0 ? FonteLista(QStringLiteral("Arial"), c.TamanhoFonte) : fonte);
     medidasColunas.emplace_back(fontesColunas.back());
   }
+  // The widths of the column's free texts on this page (-1: more than one
+  // line), the same values repeating from row to row.
+  std::vector<QHash<QString, double>> larguras(d.Colunas.size());
   const auto& folha = d.Folhas[size_t(pagina)];
   const bool seguidas = std::none_of(folha.begin(), folha.end(), [&d](int i) {
     return size_t(i) < d.Linhas.size() && (!d.Linhas[size_t(i)].Abaixo.isEmpty() || d.Linhas[size_t(i)].AlturaMemo > 0);
@@ -667,6 +678,7 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       const auto& col = d.Colunas[c];
       const QRectF celula = celulaLinha(d, c, size_t(indice), y);
       const QString& valor = d.Textos[size_t(indice) * porLinha + c];
+      if (valor.isEmpty()) continue;
       const QFont& fonteColuna = fontesColunas[c];
       const QFontMetricsF& m = medidasColunas[c];
       if (col.Cresce && m.horizontalAdvance(valor) > celula.width()) {
@@ -674,6 +686,23 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
         // tall as it needs).
         TextoNaCelula(pintor, QRectF(celula.left(), y + 1, celula.width(), l.Altura - 1), valor, fonteColuna,
                       col.Alinhamento | Qt::AlignTop, TConteudoCelula::Texto);
+        continue;
+      }
+      // A one-line text that fits is written straight at its baseline (no
+      // line layout); its width measured once per page and column. Amounts,
+      // dates and numbers must fit with a margin (the device's own measure
+      // may be a little wider).
+      auto medida = larguras[c].find(valor);
+      if (medida == larguras[c].end()) medida = larguras[c].insert(valor, umaLinha(valor) ? m.horizontalAdvance(valor) : -1);
+      const bool inteiro = ConteudoDoTexto(valor) == TConteudoCelula::Inteiro;
+      if (*medida >= 0 && *medida <= celula.width() * (inteiro ? 0.97 : 1.0)) {
+        if (col.TamanhoFonte > 0) pintor.setFont(fonteColuna);
+        const double folga = celula.width() - *medida;
+        const double x = celula.left() + ((col.Alinhamento & Qt::AlignRight)     ? folga
+                                          : (col.Alinhamento & Qt::AlignHCenter) ? folga / 2
+                                                                                 : 0);
+        pintor.drawText(QPointF(x, celula.top() + (celula.height() - m.ascent() - m.descent()) / 2 + m.ascent()), valor);
+        if (col.TamanhoFonte > 0) pintor.setFont(fonte);
         continue;
       }
       // Amounts, dates and numbers are never cut: they shrink or are

@@ -21,6 +21,8 @@
 #include "shell/configuracao_mysql.h"
 #include "pos/gravacao_venda.h"
 #include "shell/inicio.h"
+#include "tabelas/dados/arquivamento.h"
+#include "tabelas/regras/arquivamento.h"
 #include "support/servidor_remoto.h"
 
 namespace {
@@ -200,11 +202,14 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // register VARNEL_GALERA_CAIXA records VARNEL_GALERA_VENDAS 3-item sales of
 // the same products and prints how many were refused, how many met a
 // conflict (each of them refused before writes ran again) and how many
-// conflicts were run again.
+// conflicts were run again. Step 4 records VARNEL_GALERA_TITULOS paid
+// titles of 2024 on its node, in writes of 10,000, and sends them to
+// history slice by slice, printing the slices, the rows moved and the time.
 TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
   const QString no = qEnvironmentVariable("VARNEL_GALERA_NO"), pasta = qEnvironmentVariable("VARNEL_GALERA_PASTA");
   const bool primeiro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("1");
   const bool vendas = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("3");
+  const bool arquivo = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("4");
   ASSERT_FALSE(no.isEmpty() || pasta.isEmpty());
   ASSERT_TRUE(QDir().mkpath(pasta));
   ForaDoServidorDeTeste fora;
@@ -287,6 +292,36 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       std::fflush(stdout);
       p.AoRegistrarEvento = {};
       EXPECT_EQ(recusadas, 0) << Roteiro.Textos().toStdString();
+    }
+    if (arquivo) {
+      const int titulos = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_TITULOS"));
+      for (int de = 1; de <= titulos; de += 10000)
+        p.VarnelRede.Executar(QStringLiteral("insert into recpag (documento,tipo,datapagamento,valorreal,empresa) "
+                                             "select concat('G',seq),3,date_add('2024-01-01',interval seq mod 366 day),"
+                                             "seq/100,'01' from seq_%1_to_%2")
+                                  .arg(de)
+                                  .arg(qMin(titulos, de + 9999)));
+      int repetidas = 0;
+      p.AoRegistrarEvento = [&](const QString& operacao, const QString&) {
+        if (operacao == QLatin1String("Escrita Repetida")) ++repetidas;
+      };
+      QElapsedTimer relogio;
+      relogio.start();
+      const TResultadoArquivo r = ArquivarPorFatias(
+          QDate(2024, 1, 1), QDate(2024, 12, 31),
+          [](const QDate& de, const QDate& ate) {
+            return PlanoArquivamento(PaginaArquivo::Financeiro, false, {QStringLiteral("Contas Pagas")}, de, ate,
+                                     QString());
+          },
+          nullptr);
+      std::printf("ARQUIVO NO=%s TITULOS=%d FATIAS=%d MOVIDAS=%d LINHAS=%llu CONFLITOS_REPETIDOS=%d SEGUNDOS=%.1f "
+                  "ERRO=%s\n",
+                  qPrintable(no), titulos, r.Fatias, r.Movidas, static_cast<unsigned long long>(r.Linhas), repetidas,
+                  relogio.elapsed() / 1000.0, qPrintable(r.Erro));
+      std::fflush(stdout);
+      p.AoRegistrarEvento = {};
+      EXPECT_TRUE(r.Erro.isEmpty()) << r.Erro.toStdString();
+      EXPECT_EQ(r.Linhas, quint64(titulos));
     }
   }
   Proceda.reset();
