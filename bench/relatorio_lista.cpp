@@ -2,12 +2,16 @@
 // formats, a formula column and shaded rows): laying it out and exporting it
 // to PDF, next to the same rows drawn as plain text lines into a PDF in the
 // same run, in turns over three rounds (the floor; goal within 2x of the
-// medians). The grouped list the same way: 5,000
-// masters with 20,000 detail rows in their boxes, against the same lines
-// drawn plain (goal within 2x). Then a page turn in the preview's page
+// medians). The grouped list the same way: 5,000 masters with 20,000 detail
+// rows in their boxes, against the same boxes, captions, rows, partial sums
+// and pages drawn bare with QPainter (goal within 2x). Then a page turn in the preview's page
 // viewer next to painting one stored page (goal within 1.5x: pages are
 // stored, never laid out again).
+#include <QDateTime>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
+#include <array>
 #include <functional>
 #include <QLabel>
 #include <QPainter>
@@ -70,6 +74,158 @@ void ListaParaPdf(benchmark::State& state) {
   for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, 55);
 }
 
+// The grouped list's floor: what the list prints, drawn bare with QPainter
+// into a PDF of the same paper: on every page the titles, the page/date block
+// and the closing mark; each master in its box with its caption and key, the
+// column captions and rules over its rows, the rows' three texts (amounts and
+// codes right-aligned, shaded rows when `sombrear`), and the partial sum with
+// its caption; a master's heading never left alone at a page's foot. Each
+// text measured at most once (to right-align or centre it), no fitting. The
+// pages it took.
+int PisoSecoes(const QString& pdf, TConsulta& mestre, TConsulta& detalhe, bool sombrear) {
+  struct Grupo {
+    QString Chave;
+    std::vector<std::array<QString, 3>> Linhas;
+    QString Soma;
+  };
+  const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+  std::vector<Grupo> grupos;
+  detalhe.First();
+  for (mestre.First(); !mestre.Eof(); mestre.Next()) {
+    Grupo g{TextoCampoRelatorio(mestre, QStringLiteral("descricao")), {}, {}};
+    double soma = 0;
+    for (; !detalhe.Eof() && TextoCampoRelatorio(detalhe, QStringLiteral("grupo")) == g.Chave; detalhe.Next()) {
+      g.Linhas.push_back({TextoCampoRelatorio(detalhe, QStringLiteral("codigo")),
+                          TextoCampoRelatorio(detalhe, QStringLiteral("nome")),
+                          TextoCampoRelatorio(detalhe, QStringLiteral("valor"))});
+      soma += detalhe.FieldByName(QStringLiteral("valor")).AsFloat();
+    }
+    g.Soma = br.toString(soma, 'f', 2);
+    grupos.push_back(std::move(g));
+  }
+  // The pages: heading 41 (21 without rows), rows 18, partial sum 24.
+  constexpr double mm = 96.0 / 25.4;
+  QPdfWriter w(pdf);
+  w.setResolution(96);
+  w.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
+  w.setPageMargins(QMarginsF(0, 0, 0, 0));
+  const double largura = w.width() - 12 * mm;
+  const double corpo = w.height() - 6 * mm - 12 - 79;
+  std::vector<size_t> inicioPagina{0};  // each page's first item, items numbered across the masters
+  {
+    double usado = 0;
+    size_t item = 0;
+    const auto por = [&](double h, double preciso) {
+      if (usado > 0 && usado + preciso > corpo) {
+        inicioPagina.push_back(item);
+        usado = 0;
+      }
+      usado += h;
+      ++item;
+    };
+    for (const Grupo& g : grupos) {
+      const bool linhas = !g.Linhas.empty();
+      por(linhas ? 41 : 21, linhas ? 41 + 18 : 21);
+      for (size_t i = 0; i < g.Linhas.size(); ++i) por(18, 18);
+      if (linhas) por(24, 24);
+    }
+  }
+  const int paginas = int(inicioPagina.size());
+  QPainter p(&w);
+  QPen fina(Qt::black);
+  fina.setWidthF(0.75);
+  p.setPen(fina);
+  const QFont fontes[] = {FonteLista(QStringLiteral("Arial"), 8, true), FonteLista(QStringLiteral("Arial"), 9),
+                          FonteLista(QStringLiteral("Arial"), 8), FonteLista(QStringLiteral("MS Serif"), 7),
+                          FonteLista(QStringLiteral("Arial"), 10, true), FonteLista(QStringLiteral("Arial"), 12, true)};
+  enum { Rotulo, Mestre, Legenda, Celula, Soma, Titulo };
+  std::vector<QFontMetricsF> medidas;
+  for (const QFont& f : fontes) medidas.emplace_back(f, &w);
+  int atual = -1;
+  const auto texto = [&](int fonte, double x, double y, double larg, double alt, Qt::Alignment a, const QString& t) {
+    if (fonte != atual) p.setFont(fontes[fonte]);
+    atual = fonte;
+    const QFontMetricsF& m = medidas[size_t(fonte)];
+    if (a & Qt::AlignRight)
+      x += larg - m.horizontalAdvance(t);
+    else if (a & Qt::AlignHCenter)
+      x += (larg - m.horizontalAdvance(t)) / 2;
+    p.drawText(QPointF(x, y + (alt - m.height()) / 2 + m.ascent()), t);
+  };
+  const QString data = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+  const double colunas[][2] = {{0, 80}, {85, 300}, {390, 100}};
+  const QString legendas[] = {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Valor")};
+  const Qt::Alignment alinhamentos[] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight};
+  int pagina = 0;
+  double y = 0, regua = -1;
+  size_t item = 0;
+  bool amarela = false;
+  const auto fecharRegua = [&] {
+    if (regua >= 0)
+      for (double x : {82.5, 387.5}) p.drawLine(QPointF(x, regua), QPointF(x, y));
+    regua = -1;
+  };
+  const auto folha = [&] {
+    if (pagina > 0) {
+      fecharRegua();
+      p.restore();
+      w.newPage();
+    }
+    p.save();
+    p.translate(7 * mm, 5 * mm);
+    texto(Titulo, 106, 3, 532, 24, Qt::AlignHCenter, QStringLiteral("Itens por Grupo"));
+    const QString rotulos[] = {QStringLiteral("Página:"), QStringLiteral("Data:"), QStringLiteral("Oper:"),
+                               QStringLiteral("Versão:")};
+    const QString valores[] = {QStringLiteral("%1/%2").arg(pagina + 1).arg(paginas), data, QString(),
+                               QStringLiteral(VARNEL_VERSION)};
+    for (int i = 0; i < 4; ++i) {
+      texto(Celula, 640, 4 + 12 * i, 38, 12, Qt::AlignLeft, rotulos[i]);
+      texto(Celula, 678, 4 + 12 * i, largura - 678, 12, i == 1 ? Qt::AlignRight : Qt::AlignLeft, valores[i]);
+    }
+    p.drawLine(QPointF(0, 59), QPointF(largura, 59));
+    texto(Celula, 0, w.height() - 6 * mm - 12, largura, 12, Qt::AlignRight,
+          QStringLiteral("Varnel"));
+    y = 79;
+    ++pagina;
+  };
+  const auto proximo = [&] {
+    if (size_t(pagina) < inicioPagina.size() && inicioPagina[size_t(pagina)] == item) folha();
+    ++item;
+  };
+  for (const Grupo& g : grupos) {
+    proximo();
+    p.drawRect(QRectF(0, y, largura, 22));
+    texto(Rotulo, 3, y + 4, 96, 15, Qt::AlignLeft, QStringLiteral("Grupo:"));
+    texto(Mestre, 102, y + 3, 359, 17, Qt::AlignLeft, g.Chave);
+    if (g.Linhas.empty()) {
+      y += 21;
+      continue;
+    }
+    for (int c = 0; c < 3; ++c)
+      texto(Legenda, colunas[c][0] + 1, y + 23, colunas[c][1] - 2, 17, Qt::AlignHCenter, legendas[c]);
+    regua = y + 22;
+    y += 41;
+    for (const auto& linha : g.Linhas) {
+      const double antes = y;
+      proximo();
+      if (y < antes) regua = y;  // a new page: the rules start again at its top
+      if (sombrear && amarela) p.fillRect(QRectF(0, y, largura, 18), QColor(255, 255, 223));
+      amarela = !amarela;
+      for (int c = 0; c < 3; ++c)
+        texto(Celula, colunas[c][0] + 2, y + 2, colunas[c][1] - 4, 13, alinhamentos[c], linha[size_t(c)]);
+      y += 18;
+    }
+    fecharRegua();
+    proximo();
+    texto(Soma, 358, y + 4, largura - 358, 16, Qt::AlignLeft, QStringLiteral("Total do Grupo:"));
+    texto(Soma, 460, y + 4, 90, 16, Qt::AlignRight, g.Soma);
+    y += 24;
+  }
+  fecharRegua();
+  if (pagina > 0) p.restore();
+  return paginas;
+}
+
 // 5,000 masters of four detail rows each, every master in its box.
 void ListaSecoesParaPdf(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
@@ -105,7 +261,7 @@ void ListaSecoesParaPdf(benchmark::State& state) {
   const QString pdf = g_pastaLista + QStringLiteral("/secoes.pdf");
   const QString piso = g_pastaLista + QStringLiteral("/secoes_piso.pdf");
   for (auto _ : state) {
-    int paginas = 0;
+    int paginas = 0, paginasPiso = 0;
     double layout = 0;
     TParPiso par;
     for (int rodada = 0; rodada < VezesBench(3); ++rodada)
@@ -116,23 +272,13 @@ void ListaSecoesParaPdf(benchmark::State& state) {
             paginas = folhas.Quantidade();
             ExportarPdf(folhas, 1, folhas.UltimaPagina(), pdf, nullptr);
           },
-          // The floor: each master and its rows as plain lines.
-          [&] {
-            LinhasPlanas(piso, 55, false, [&](const std::function<void(const QString&)>& linha) {
-              detalhe.First();
-              for (mestre.First(); !mestre.Eof(); mestre.Next()) {
-                const QString grupo = TextoCampoRelatorio(mestre, QStringLiteral("descricao"));
-                linha(QStringLiteral("Grupo: ") + grupo);
-                for (; !detalhe.Eof() && TextoCampoRelatorio(detalhe, QStringLiteral("grupo")) == grupo; detalhe.Next())
-                  linha(TextoCampoRelatorio(detalhe, QStringLiteral("codigo")) + QStringLiteral("   ") +
-                        TextoCampoRelatorio(detalhe, QStringLiteral("nome")) + QStringLiteral("   ") +
-                        TextoCampoRelatorio(detalhe, QStringLiteral("valor")));
-              }
-            });
-          });
+          // The floor: the same boxes, captions, rows and partial sums on
+          // the same pages, drawn bare.
+          [&] { paginasPiso = PisoSecoes(piso, mestre, detalhe, ImprimeAmarelo); });
     state.SetIterationTime(par.Caminho());
     par.Relatar(state);
     state.counters["paginas"] = paginas;
+    state.counters["paginas_piso"] = paginasPiso;
     // The share of the layout (pages of lines) in the list's time.
     state.counters["ms_layout"] = layout * 1e3 / VezesBench(3);
   }

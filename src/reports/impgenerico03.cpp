@@ -13,9 +13,12 @@
 #include "reports/generico01.h"
 
 namespace {
-constexpr double kPontosImp03 = 72.0 / 96.0;
-constexpr double kMargemImp03 = 20;
-constexpr double kLogoImp03 = 40;
+// The page, in millimetres (A4 portrait margins), and the bands' heights in
+// report pixels (96 per inch), where the callers place their pairs.
+constexpr double kMmImp03 = 96.0 / 25.4;
+constexpr double kEsquerdaImp03 = 10, kDireitaImp03 = 5, kTopoImp03 = 2.6, kBaseImp03 = 14.6;
+constexpr double kCabecalhoImp03 = 80;
+constexpr double kSumarioImp03 = 22;
 
 QLabel* rotuloImp03(QWidget* pai, const QString& nome) {
   auto* l = new QLabel(pai);
@@ -38,7 +41,7 @@ TImpGenerico03::TImpGenerico03(QWidget* parent)
       TituloSecundario(rotuloImp03(this, QStringLiteral("TituloSecundario"))),
       TituloTerciario(rotuloImp03(this, QStringLiteral("TituloTerciario"))) {
   setObjectName(QStringLiteral("ImpGenerico03"));
-  Orientacao = QPageLayout::Landscape;
+  Orientacao = QPageLayout::Portrait;
   PosicionarDados = [this](int registro) {
     if (!Dados || !Dados->Active()) return;
     if (registro > 0)
@@ -84,7 +87,7 @@ void TImpGenerico03::Limpar() {
     dado->setToolTip(QString());
   }
   for (QLabel* l : {Imagem, TituloPrincipal, TituloSecundario, TituloTerciario}) l->clear();
-  Orientacao = QPageLayout::Landscape;
+  Orientacao = QPageLayout::Portrait;
   AlturaBanda = 20;
   Sumario = false;
   Totais.clear();
@@ -92,46 +95,40 @@ void TImpGenerico03::Limpar() {
 }
 
 int TImpGenerico03::PrepararPaginas(QPainter& pintor) {
-  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 72.0);
+  m_escala = std::max(0.01, pintor.device()->logicalDpiX() / 96.0);
   const double altura = pintor.device()->height() / m_escala;
-  const double corpo = altura - 2 * kMargemImp03 - kLogoImp03 - 8 - (Sumario ? 20 : 0);
-  m_porFolha = std::max(1, int(corpo / std::max(1.0, AlturaBanda * kPontosImp03)));
+  const double corpo = altura - (kTopoImp03 + kBaseImp03) * kMmImp03 - kCabecalhoImp03 - (Sumario ? kSumarioImp03 : 0);
+  m_porFolha = std::max(1, int(corpo / std::max(1, AlturaBanda)));
   m_linhas = Dados && Dados->Active() ? Dados->RecordCount() : 0;
+  m_cabecalho = TCabecalhoLista();
+  m_cabecalho.Tomar(m_escala, 8, Imagem, TituloPrincipal, TituloSecundario, TituloTerciario);
+  m_cabecalho.TomarSistema();
   return std::max(1, (m_linhas + m_porFolha - 1) / m_porFolha);
 }
 
 void TImpGenerico03::PintarFolha(QPainter& pintor, int pagina) {
   pintor.save();
   pintor.scale(m_escala, m_escala);
-  const double largura = pintor.device()->width() / m_escala - 2 * kMargemImp03;
-  QFont fonte = pintor.font();
-  fonte.setPixelSize(8);
-  QFont negrito = fonte;
-  negrito.setBold(true);
-  double y = kMargemImp03;
-  const QPixmap logo = Imagem->pixmap();
-  if (!logo.isNull())
-    pintor.drawPixmap(QRectF(QPointF(kMargemImp03, y), QSizeF(logo.size()).scaled(QSizeF(120, kLogoImp03),
-                                                                                  Qt::KeepAspectRatio)),
-                      logo, QRectF(logo.rect()));
-  const QRectF faixa(kMargemImp03 + 125, y, largura - 125 - 95, kLogoImp03 / 3);
-  QFont principal = negrito;
-  principal.setPixelSize(11);
-  const QLabel* titulos[] = {TituloPrincipal, TituloSecundario, TituloTerciario};
-  const QFont fontes[] = {principal, negrito, fonte};
+  pintor.translate(kEsquerdaImp03 * kMmImp03, kTopoImp03 * kMmImp03);
+  const double largura = pintor.device()->width() / m_escala - (kEsquerdaImp03 + kDireitaImp03) * kMmImp03;
+  QPen fina(Qt::black);
+  fina.setWidthF(0.75);
+  pintor.setPen(fina);
+  PintarCabecalhoQuick(pintor, m_cabecalho, largura, pagina);
+  pintor.drawLine(QPointF(0, kCabecalhoImp03 - 2), QPointF(largura - 15, kCabecalhoImp03 - 2));
+  const QFont fonte = FonteLista(QStringLiteral("Arial"), 8);
+  const QFont negrito = FonteLista(QStringLiteral("Arial"), 8, true);
   // Every text fitted to its cell; a value that must print whole and does
   // not fit is told.
   const auto escrever = [&](const QRectF& area, const QString& t, const QFont& f, Qt::Alignment a) {
     if (!TextoNaCelula(pintor, area, t, f, a | Qt::AlignVCenter).Cabe && !NaoImpressos.contains(t)) NaoImpressos << t;
   };
-  for (int i = 0; i < 3; ++i)
-    escrever(faixa.translated(0, i * kLogoImp03 / 3), titulos[i]->text(), fontes[i], Qt::AlignHCenter);
-  escrever(QRectF(kMargemImp03 + largura - 95, y, 95, 12), QStringLiteral("Página %1").arg(pagina + 1), fonte,
-           Qt::AlignRight);
-  y += kLogoImp03 + 8;
+  double y = kCabecalhoImp03;
   if (Dados && Dados->Active()) {
     const int atual = Dados->RecNo();
     const int primeira = pagina * m_porFolha;
+    QPen tracoPonto = fina;
+    tracoPonto.setStyle(Qt::DashDotLine);
     for (int i = primeira; i < std::min(m_linhas, primeira + m_porFolha); ++i) {
       Dados->SetRecNo(i + 1);
       for (const auto& [rotulo, dado] : m_pares) {
@@ -139,30 +136,30 @@ void TImpGenerico03::PintarFolha(QPainter& pintor, int pagina) {
         // run into starts after the caption, in what is left of its width.
         double fimRotulo = 0;
         if (!rotulo->text().isEmpty()) {
-          const double x = kMargemImp03 + rotulo->x() * kPontosImp03;
           const double w = LarguraTextoCelula(rotulo->text(), negrito, pintor.device()) + 2;
-          escrever(QRectF(x, y + rotulo->y() * kPontosImp03, w, 14 * kPontosImp03), rotulo->text(), negrito,
-                   Qt::AlignLeft);
-          if (dado->y() == rotulo->y() && dado->x() > rotulo->x()) fimRotulo = x + w;
+          escrever(QRectF(rotulo->x(), y + rotulo->y(), w, 14), rotulo->text(), negrito, Qt::AlignLeft);
+          if (dado->y() == rotulo->y() && dado->x() > rotulo->x()) fimRotulo = rotulo->x() + w;
         }
         if (!dado->toolTip().isEmpty()) {
-          QRectF area(kMargemImp03 + dado->x() * kPontosImp03, y + dado->y() * kPontosImp03,
-                      std::max(1, dado->width()) * kPontosImp03, 14 * kPontosImp03);
+          QRectF area(dado->x(), y + dado->y(), std::max(1, dado->width()), 14);
           if (fimRotulo > area.left()) area.setLeft(std::min(fimRotulo, area.right() - 1));
           escrever(area, TextoCampoRelatorio(*Dados, dado->toolTip()), fonte, Qt::AlignLeft);
         }
       }
-      y += AlturaBanda * kPontosImp03;
-      pintor.drawLine(QPointF(kMargemImp03, y - 1), QPointF(kMargemImp03 + largura, y - 1));
+      y += AlturaBanda;
+      // The dash-dot line along the bottom of each record's block.
+      pintor.setPen(tracoPonto);
+      pintor.drawLine(QPointF(0, y - 1), QPointF(largura, y - 1));
+      pintor.setPen(fina);
     }
     if (Sumario && pagina == (m_linhas - 1) / m_porFolha) {
-      y += 4;
+      // The summary on light yellow under the last block.
+      pintor.fillRect(QRectF(0, y, largura, kSumarioImp03), QColor(255, 255, 242));
       for (const Total& t : Totais) {
         QString valor = t.Rotulo;
-        if (!t.Campo.isEmpty()) {
+        if (!t.Campo.isEmpty())
           valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(SomaCampoRelatorio(*Dados, t.Campo), 'f', 2);
-        }
-        escrever(QRectF(kMargemImp03 + t.Esquerda * kPontosImp03, y, t.Largura * kPontosImp03, 14), valor, negrito,
+        escrever(QRectF(t.Esquerda, y + 3, t.Largura, 16), valor, negrito,
                  t.Campo.isEmpty() ? Qt::AlignLeft : Qt::AlignRight);
       }
     }

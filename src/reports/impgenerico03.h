@@ -1,8 +1,10 @@
-// The wide list report: a logo and three titles on top of every page, and
-// for each row of the data a band of a set height holding label/value pairs
+// The record-card list on A4 portrait: the second engine's heading on top of
+// every page (logo, three titles, "Página:"/"Data:"/"Hora:"/"Versão:"), and
+// for each row of the data a block of a set height holding label/value pairs
 // placed freely (a label `Lb<nn>` and a value `Db<nn>` each at its own left,
-// top and width; the value's field named in its hint); under the last band
-// an optional summary of labels and sums.
+// top and width in report pixels from the band's left; the value's field
+// named in its hint) with a dash-dot line along its bottom; under the last
+// block an optional summary of labels and sums on light yellow.
 #pragma once
 
 #include <QPointer>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/impressora_relatorio.h"
+#include "reports/generico01.h"
 
 class QLabel;
 class TConsulta;
@@ -59,7 +62,7 @@ public:
   };
   std::vector<Total> Totais;
 
-  // Back to the blank template (landscape, no pairs, no summary): every
+  // Back to the blank template (portrait, no pairs, no summary): every
   // user of the shared template starts with it.
   void Limpar();
 
@@ -71,6 +74,7 @@ private:
   std::vector<std::pair<QLabel*, QLabel*>> m_pares;
   int m_porFolha = 1, m_linhas = 0;
   double m_escala = 1;
+  TCabecalhoLista m_cabecalho;
 };
 
 // Created on demand by `CriarImpGenerico03()` and kept (the preview may

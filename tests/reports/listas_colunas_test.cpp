@@ -17,6 +17,7 @@
 #include "reports/generico05.h"
 #include "reports/impgenerico01.h"
 #include "reports/impgenerico02.h"
+#include "reports/impgenerico03.h"
 #include "reports/impgenerico04.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -62,6 +63,7 @@ protected:
     delete Generico02.data();
     delete Generico05.data();
     delete ImpGenerico02.data();
+    delete ImpGenerico03.data();
     delete ImpGenerico04.data();
     SistemaImpressao::ProgramaLpstat() = QStringLiteral("lpstat");
     q.reset();
@@ -531,6 +533,57 @@ TEST_F(ListasColunasTeste, SegundoMotorValoresDoMestreSoComCampo) {
   EXPECT_NEAR(rotulo->Caixa.left(), (10 * kMm + 300) * kPt, 2.5);
   EXPECT_NEAR(ref->Caixa.left(), (10 * kMm + 382) * kPt, 2.5);
   EXPECT_EQ(Contar(l, QStringLiteral("Referência:")), 3);  // every master, with rows or not
+}
+
+// The record-card list: A4 portrait, the second engine's heading on every
+// page, each record's pairs at the caller's places under it, a dash-dot
+// line along the bottom of each block and the summary's sums where placed.
+TEST_F(ListasColunasTeste, SegundoMotorFichaEmRetratoComCabecalho) {
+  TImpGenerico03& r = CriarImpGenerico03();
+  r.Limpar();
+  r.TituloPrincipal->setText(QStringLiteral("Listagem de Produtos"));
+  r.AlturaBanda = 40;
+  r.DefinirPares({{"Nome:", 5, 30, "nome", 60, 400, 2}, {"Dia:", 480, 30, "dia", 520, 80, 2},
+                  {"Valor:", 5, 35, "valor", 60, 120, 20}});
+  r.Sumario = true;
+  r.Totais = {{QStringLiteral("Total:"), 500, {}, 60}, {{}, 600, QStringLiteral("qtd"), 120}};
+  r.Dados = q.get();
+  TConferenciaImpressa l = Imprimir(r, QStringLiteral("imp03"), {QStringLiteral("99999999,99")});
+  r.Dados = nullptr;
+  ASSERT_EQ(l.Paginas(), 1);
+  EXPECT_NEAR(l.Folhas[0].Largura, 595.3, 1);
+  EXPECT_NEAR(l.Folhas[0].Altura, 841.9, 1);
+  for (const char* t : {"Página:", "Data:", "Hora:", "Versão:", "Listagem"}) EXPECT_TRUE(Achar(l, QString::fromUtf8(t))) << t;
+  const double esquerda = 10 * kMm, topo = 2.6 * kMm + 80;
+  const auto* rotulo = Achar(l, QStringLiteral("Nome:"));
+  const auto* nome = Achar(l, QStringLiteral("PRIMEIRO"));
+  const auto* dia = Achar(l, QStringLiteral("05/03/2024"));
+  ASSERT_TRUE(rotulo && nome && dia);
+  EXPECT_NEAR(rotulo->Caixa.left(), (esquerda + 5) * kPt, 2.5);
+  EXPECT_NEAR(nome->Caixa.left(), (esquerda + 60) * kPt, 2.5);
+  EXPECT_NEAR(dia->Caixa.left(), (esquerda + 520) * kPt, 2.5);
+  EXPECT_GT(rotulo->Caixa.top(), topo * kPt);
+  EXPECT_LT(rotulo->Caixa.top(), (topo + 20) * kPt);
+  // The second record one block lower.
+  const auto* segundo = Achar(l, QStringLiteral("SEGUNDO"));
+  ASSERT_TRUE(segundo);
+  EXPECT_NEAR(segundo->Caixa.top() - nome->Caixa.top(), 40 * kPt, 1);
+  // Dash-dot along the first block's bottom: dark and light by turns.
+  const QImage& img = l.Folhas.at(0).Imagem;
+  int escuros = 0, claros = 0;
+  for (int y = int(topo + 37); y <= int(topo + 40); ++y) {
+    int e = 0;
+    for (int x = int(esquerda + 20); x < int(esquerda + 600); ++x) e += img.constScanLine(y)[x] < 200;
+    if (e > escuros) escuros = e;
+  }
+  claros = 580 - escuros;
+  EXPECT_GT(escuros, 100);
+  EXPECT_GT(claros, 60);
+  // The sum under the last block, right-aligned to its place.
+  const auto* soma = Achar(l, QStringLiteral("7,75"));
+  ASSERT_TRUE(soma);
+  EXPECT_NEAR(soma->Caixa.right(), (esquerda + 720) * kPt, 2.5);
+  EXPECT_GT(soma->Caixa.top(), (topo + 3 * 40) * kPt);
 }
 
 }  // namespace

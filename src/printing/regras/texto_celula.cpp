@@ -73,14 +73,26 @@ double maisLarga(const QStringList& linhas, const QFontMetricsF& m) {
   return r;
 }
 
-TTextoCelula textoCelula(const QFont& f, const QFontMetricsF& m, QStringList linhas) {
+// `largura` the widest line when already measured (negative: measured here).
+TTextoCelula textoCelula(const QFont& f, const QFontMetricsF& m, QStringList linhas, double largura = -1) {
   TTextoCelula t;
   t.Fonte = f;
   t.AlturaLinha = m.lineSpacing();
   t.Altura = m.height() + (linhas.size() - 1) * m.lineSpacing();
-  t.Largura = maisLarga(linhas, m);
+  t.Ascendente = m.ascent();
+  t.Largura = largura >= 0 ? largura : maisLarga(linhas, m);
   t.Linhas = std::move(linhas);
   return t;
+}
+
+// Sure to fit across without shaping it: a short Latin text whose every
+// character at the font's widest advance still fits (the font itself holds
+// every Latin character, so no wider fallback font steps in).
+bool cabeSemMedir(const QString& texto, const QFontMetricsF& m, double largura) {
+  if (double(texto.size()) * m.maxWidth() > largura + 0.01) return false;
+  for (const QChar c : texto)
+    if (c.unicode() >= 0x100 || c.unicode() < 0x20) return false;
+  return true;
 }
 
 }  // namespace
@@ -122,9 +134,12 @@ TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const 
   auto tentar = [&](const QFont& f, TTextoCelula* saida) {
     const QFontMetricsF m = medidasCelula(f, d);
     const bool alturaUma = altura <= 0 || m.height() <= altura + kFolgaCelula;
-    if (!variasLinhas && alturaUma && m.horizontalAdvance(umaLinha) <= largura + 0.01) {
-      *saida = textoCelula(f, m, {umaLinha});
-      return true;
+    if (!variasLinhas && alturaUma) {
+      const double medida = m.horizontalAdvance(umaLinha);
+      if (medida <= largura + 0.01) {
+        *saida = textoCelula(f, m, {umaLinha}, medida);
+        return true;
+      }
     }
     if (inteiro && !variasLinhas) return false;
     if (!quebrar && !variasLinhas) return false;
@@ -174,31 +189,41 @@ TTextoCelula AjustarTextoCelula(const QString& texto, const QFont& fonte, const 
 void PintarTextoCelula(QPainter& pintor, const QRectF& celula, const TTextoCelula& t, Qt::Alignment alinhamento) {
   if (t.Linhas.isEmpty()) return;
   // Only a condensed text changes the painter's transform; otherwise the
-  // font alone is put back (saving the whole state per text is costly).
+  // font alone is set, when the painter has another, and put back after
+  // (saving the whole state per text is costly).
   const bool condensado = t.Condensacao < 1;
   const QFont antes = pintor.font();
+  const bool outraFonte = !(antes == t.Fonte);
   if (condensado) pintor.save();
-  pintor.setFont(t.Fonte);
-  double y = AreaTextoCelula(celula, t, alinhamento).top();
-  Qt::Alignment horizontal = alinhamento & (Qt::AlignRight | Qt::AlignHCenter);
-  if (!horizontal) horizontal = Qt::AlignLeft;
-  const double alturaTexto = t.Altura - (t.Linhas.size() - 1) * t.AlturaLinha;
-  // A condensed text is drawn narrowed across from the cell's left edge.
-  double esquerda = celula.left(), largura = celula.width();
-  if (condensado) {
-    pintor.translate(celula.left(), 0);
-    pintor.scale(t.Condensacao, 1);
-    esquerda = 0;
-    largura = celula.width() / t.Condensacao;
-  }
-  for (const QString& linha : t.Linhas) {
-    pintor.drawText(QRectF(esquerda, y, largura, alturaTexto),
-                    int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
-    y += t.AlturaLinha;
+  if (outraFonte) pintor.setFont(t.Fonte);
+  const QRectF area = AreaTextoCelula(celula, t, alinhamento);
+  const QString& primeira = t.Linhas.first();
+  if (!condensado && t.Linhas.size() == 1 && t.Ascendente > 0 && !primeira.contains(QLatin1Char('\t'))) {
+    // One line, measured already: written at its baseline where it stands,
+    // without laying it out again.
+    pintor.drawText(QPointF(area.left(), area.top() + t.Ascendente), primeira);
+  } else {
+    double y = area.top();
+    Qt::Alignment horizontal = alinhamento & (Qt::AlignRight | Qt::AlignHCenter);
+    if (!horizontal) horizontal = Qt::AlignLeft;
+    const double alturaTexto = t.Altura - (t.Linhas.size() - 1) * t.AlturaLinha;
+    // A condensed text is drawn narrowed across from the cell's left edge.
+    double esquerda = celula.left(), largura = celula.width();
+    if (condensado) {
+      pintor.translate(celula.left(), 0);
+      pintor.scale(t.Condensacao, 1);
+      esquerda = 0;
+      largura = celula.width() / t.Condensacao;
+    }
+    for (const QString& linha : t.Linhas) {
+      pintor.drawText(QRectF(esquerda, y, largura, alturaTexto),
+                      int(horizontal | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), linha);
+      y += t.AlturaLinha;
+    }
   }
   if (condensado)
     pintor.restore();
-  else
+  else if (outraFonte)
     pintor.setFont(antes);
 }
 
@@ -234,8 +259,13 @@ TTextoCelula TEscritaCelulas::operator()(const QRectF& celula, const QString& te
   TTextoCelula t;
   if (m_pinta)
     t = TextoNaCelula(m_pintor, celula, texto, fonte, alinhamento, conteudo, quebrar);
-  else if (conteudo == TConteudoCelula::Inteiro)
+  else if (conteudo == TConteudoCelula::Inteiro) {
+    // Checking: a short value sure to fit at its font is not shaped.
+    const QFontMetricsF m = medidasCelula(fonte, m_pintor.device());
+    if ((celula.height() <= 0 || m.height() <= celula.height() + kFolgaCelula) && cabeSemMedir(texto, m, celula.width()))
+      return textoCelula(fonte, m, {texto}, 0);
     t = AjustarTextoCelula(texto, fonte, celula.size(), conteudo, quebrar, m_pintor.device());
+  }
   if (!t.Cabe && m_naoCouberam) AnotarNaoCoube(*m_naoCouberam, texto);
   return t;
 }

@@ -43,6 +43,7 @@ struct TTextoCelula {
   QFont Fonte;         // the size it fits at
   QStringList Linhas;  // top to bottom
   double AlturaLinha = 0, Altura = 0, Largura = 0;  // line step, the block's height and widest line (as printed)
+  double Ascendente = 0;  // from a line's top to its baseline
   double Condensacao = 1;  // below 1: the letters narrowed across to this share of their width
   bool Cortado = false;  // a free text cut (its last line ends in "…")
   bool Cabe = true;      // false: a text that must not be cut does not fit even at the minimum size
@@ -94,7 +95,8 @@ public:
       : m_pintor(pintor), m_naoCouberam(naoCouberam), m_pinta(pinta) {}
   bool Pinta() const { return m_pinta; }
   QPainter& Pintor() const { return m_pintor; }
-  // What was painted (checking: what would be; a free text is not measured).
+  // What was painted (checking: what would be, measured only where it may
+  // not fit; a free text is not measured).
   TTextoCelula operator()(const QRectF& celula, const QString& texto, const QFont& fonte, Qt::Alignment alinhamento,
                           TConteudoCelula conteudo = TConteudoCelula::Automatico, bool quebrar = true) const;
 
