@@ -76,6 +76,20 @@ inline qint64 ComandosRecebidos(TConexao& conexao) {
   return q.Fields(1).AsInteger();
 }
 
+// How many rows the server has read so far for every client (the sum of
+// its global "Handler_read%" counters: rows found by key, walked through an
+// index or a table). Reading them costs a few rows of their own, the same at
+// every call: the difference of two calls around a step, less that of two
+// calls with nothing between, is what the step read.
+inline qint64 FilasLidas(TConexao& conexao) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("show global status like 'Handler_read%'"));
+  q.Open();
+  qint64 soma = 0;
+  for (q.First(); !q.Eof(); q.Next()) soma += q.Fields(1).AsInteger();
+  return soma;
+}
+
 // The statements a step sends, recorded as it runs (each with its
 // connection) and sent again bare, in order, on connections of their own to
 // the same databases: the floor of the step's database work.
@@ -92,8 +106,12 @@ public:
   // Sends them again, every result read whole as the program reads it
   // (`ajustar` may rewrite a statement, a document number); the seconds it
   // took. A statement the server refuses counts as sent.
-  double Reproduzir(const std::function<QByteArray(const QByteArray&)>& ajustar = {}) {
+  // The connections of the replay opened, before it is timed or counted.
+  void Conectar() {
     for (const auto& [origem, sql] : m_comandos) conexao(*origem);
+  }
+  double Reproduzir(const std::function<QByteArray(const QByteArray&)>& ajustar = {}) {
+    Conectar();
     return MedirSegundos([&] {
       for (const auto& [origem, sql] : m_comandos) {
         try {

@@ -6,7 +6,9 @@
 //   same statements replayed by a bare client. Goal: per line within 1.5x
 //   of the floor; line 50 within 1.2x of line 1 (the last five lines of
 //   an order against the first five of a fresh one, posted in turns). The
-//   server's commits do not wait for the disk in this run.
+//   statements a line sends and the rows the server reads for it, and for
+//   its floor, are counted at both ends of the order: the same at line 50
+//   as at line 1. The server's commits do not wait for the disk in this run.
 // - The plate suggestion over the 20,000 vehicles: one statement.
 #include <benchmark/benchmark.h>
 
@@ -69,16 +71,28 @@ TOficinaServico* novaOrdem() {
 }
 
 // A line's measures: its wall time, the program's processor time on it and
-// its floor's wall time.
+// its floor's wall time; the statements it sent and the rows the server read
+// for it and for its floor.
 struct MedidaLinha {
   double Caminho = 0, Cpu = 0, Piso = 0;
+  double Comandos = 0, Lidas = 0, PisoLidas = 0;
 };
 
+// The rows two readings of the server's counters cost with nothing between.
+qint64 leiturasDaContagem() {
+  TConexao& c = FormProceda->VarnelRede;
+  const qint64 antes = FilasLidas(c);
+  return FilasLidas(c) - antes;
+}
+
 // Line `n` typed and posted on `t`, next to its floor (the statements it
-// sent, replayed bare right after it).
-MedidaLinha postarLinha(benchmark::State& state, TOficinaServico* t, int n, TParPiso& linhas) {
-  TComandosDoPasso comandos;
+// sent, replayed bare right after it on connections kept from line to line).
+MedidaLinha postarLinha(benchmark::State& state, TOficinaServico* t, int n, TParPiso& linhas,
+                        TComandosDoPasso& comandos) {
+  static const qint64 contagem = leiturasDaContagem();
+  TConexao& servidor = FormProceda->VarnelRede;
   MedidaLinha m;
+  qint64 lidas = FilasLidas(servidor);
   comandos.Gravar([&] {
     const double cpu = SegundosCpuDaThread();
     m.Caminho = MedirSegundos([&] {
@@ -91,7 +105,12 @@ MedidaLinha postarLinha(benchmark::State& state, TOficinaServico* t, int n, TPar
     });
     m.Cpu = SegundosCpuDaThread() - cpu;
   });
+  m.Lidas = double(FilasLidas(servidor) - lidas - contagem);
+  m.Comandos = comandos.Quantos();
+  comandos.Conectar();
+  lidas = FilasLidas(servidor);
   m.Piso = comandos.Reproduzir();
+  m.PisoLidas = double(FilasLidas(servidor) - lidas - contagem);
   linhas.Adicionar(m.Caminho, m.Piso);
   return m;
 }
@@ -106,22 +125,29 @@ void LinhasDaOrdem(benchmark::State& state) {
   const int linhas = TamanhoBench(50, 5);
   const int pares = linhas >= 10 ? 5 : 1;
   TParPiso porLinha, crescimento, crescimentoCpu, crescimentoPiso;
+  TComandosDoPasso comandos;
+  // What the first and the last lines of the last round sent and read.
+  MedidaLinha contadaPrimeira, contadaUltima;
   for (auto _ : state) {
     TOficinaServico* longa = novaOrdem();
-    for (int n = 1; n <= linhas - pares; ++n) postarLinha(state, longa, n, porLinha);
+    for (int n = 1; n <= linhas - pares; ++n) postarLinha(state, longa, n, porLinha, comandos);
     TOficinaServico* curta = novaOrdem();
     for (int k = 1; k <= pares; ++k) {
       MedidaLinha primeira, ultima;
       if (k % 2) {
-        primeira = postarLinha(state, curta, k, porLinha);
-        ultima = postarLinha(state, longa, linhas - pares + k, porLinha);
+        primeira = postarLinha(state, curta, k, porLinha, comandos);
+        ultima = postarLinha(state, longa, linhas - pares + k, porLinha, comandos);
       } else {
-        ultima = postarLinha(state, longa, linhas - pares + k, porLinha);
-        primeira = postarLinha(state, curta, k, porLinha);
+        ultima = postarLinha(state, longa, linhas - pares + k, porLinha, comandos);
+        primeira = postarLinha(state, curta, k, porLinha, comandos);
       }
       crescimento.Adicionar(ultima.Caminho, primeira.Caminho);
       crescimentoCpu.Adicionar(ultima.Cpu, primeira.Cpu);
       crescimentoPiso.Adicionar(ultima.Piso, primeira.Piso);
+      if (k == pares) {
+        contadaPrimeira = primeira;
+        contadaUltima = ultima;
+      }
     }
     for (TOficinaServico* t : {curta, longa}) {
       t->close();
@@ -139,6 +165,14 @@ void LinhasDaOrdem(benchmark::State& state) {
   crescimento.Relatar(state, "ultimas_primeiras_");
   crescimentoCpu.Relatar(state, "cpu_ultimas_primeiras_");
   crescimentoPiso.Relatar(state, "piso_ultimas_primeiras_");
+  // Statements sent and rows read by the server for the first line of an
+  // order and for its last one ("comandos_", "lidas_", "piso_lidas_").
+  state.counters["comandos_primeira"] = contadaPrimeira.Comandos;
+  state.counters["comandos_ultima"] = contadaUltima.Comandos;
+  state.counters["lidas_primeira"] = contadaPrimeira.Lidas;
+  state.counters["lidas_ultima"] = contadaUltima.Lidas;
+  state.counters["piso_lidas_primeira"] = contadaPrimeira.PisoLidas;
+  state.counters["piso_lidas_ultima"] = contadaUltima.PisoLidas;
 }
 
 void SugestaoDePlaca(benchmark::State& state) {

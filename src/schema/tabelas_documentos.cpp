@@ -487,6 +487,10 @@ void TGenericoDb::CriaOs(QObject* contexto) {
   DeclararTabela(classe, QStringLiteral("os"), kOs);
   FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("empnum"), QStringLiteral("Empresa,Numero"));
   FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("EmpNF"), QStringLiteral("Empresa,NF"));
+  // A line's write moves the total of the headers of its number (of every
+  // company unless each keeps its own): found by key, not by a walk through
+  // every order that locks them all.
+  FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("Numero"), QStringLiteral("Numero"));
   // Archiving reads a period's orders by date.
   FormProceda->CriarIndice(classe, QStringLiteral("os"), QStringLiteral("Data"), QStringLiteral("Data"));
 }

@@ -245,6 +245,12 @@ double TOficinaDb::totalizar(TRotinasMovimento& rotinas, const QString& empresa,
   return TEscritaOficina(rotinas).Totalizar(empresa, numero, desconto, acrescimo, oficinaMultiEmpresa());
 }
 
+void TOficinaDb::totalizarLinha(TEscritaOficina& escrita, const QString& empresa, const QString& numero,
+                                qint64 recnoLinha, double antes) {
+  escrita.TotalizarLinha(empresa, numero, recnoLinha, antes, Os.Numero(QStringLiteral("descontototal")),
+                         Os.Numero(QStringLiteral("acrescimototal")), oficinaMultiEmpresa());
+}
+
 bool TOficinaDb::TotalizaOrdemServico(const QString& empresa, const QString& numero, const QString& descontoTotal,
                                       const QString& acrescimoTotal) {
   bool ok = true;

@@ -25,6 +25,7 @@
 #include "shared/registro_editavel.h"
 
 class EscritaRede;
+class TEscritaOficina;
 class TRotinasMovimento;
 
 // What the module needs of the service-order screen.
@@ -194,6 +195,10 @@ private:
   void abrirCabecalho(const QString& empresa, const QString& numero);
   double totalizar(TRotinasMovimento& rotinas, const QString& empresa, const QString& numero, double desconto,
                    double acrescimo);
+  // The stored total moved by what line `recnoLinha` changed in it (it added
+  // `antes` before the write), the header's discount and surcharge kept.
+  void totalizarLinha(TEscritaOficina& escrita, const QString& empresa, const QString& numero, qint64 recnoLinha,
+                      double antes);
   std::vector<std::pair<QString, QVariant>> camposDaLinha(const TRegistroEditavel& r) const;
   // The stock a line moves on save (from the quantity it had before) or
   // gives back on removal, with its serial, inside the write. Only lines of

@@ -273,10 +273,12 @@ bool TOficinaDb::GravarLinha() {
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
-      recno = TEscritaOficina(rotinas).Gravar(QStringLiteral("osdet"), recnoLido, camposDaLinha(OsDetalhe));
+      TEscritaOficina w(rotinas);
+      // The order's total moves by what this line changes in it.
+      const double antes = recnoLido > 0 ? w.ParcelaDaLinha(recnoLido) : 0;
+      recno = w.Gravar(QStringLiteral("osdet"), recnoLido, camposDaLinha(OsDetalhe));
       moverEstoque(rotinas, linha, false);
-      totalizar(rotinas, empresa, numero, Os.Numero(QStringLiteral("descontototal")),
-                Os.Numero(QStringLiteral("acrescimototal")));
+      totalizarLinha(w, empresa, numero, recno, antes);
       CalculaPisCofinsItem(recno, RegrasOs::kTipoOrdemServico);
     });
   } catch (const ErroBanco& e) {
@@ -324,13 +326,14 @@ bool TOficinaDb::ExcluirLinha() {
     RepetirEscrita([&](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
       TEscritaOficina w(rotinas);
+      const qint64 recno = OsDetalhe.Recno();
+      const double antes = w.ParcelaDaLinha(recno);
       moverEstoque(rotinas, linhaAtual(), true);
       if (paf)
-        w.MarcarRemovida(OsDetalhe.Recno());
+        w.MarcarRemovida(recno);
       else
-        w.Excluir(QStringLiteral("osdet"), OsDetalhe.Recno());
-      totalizar(rotinas, empresa, numero, Os.Numero(QStringLiteral("descontototal")),
-                Os.Numero(QStringLiteral("acrescimototal")));
+        w.Excluir(QStringLiteral("osdet"), recno);
+      totalizarLinha(w, empresa, numero, recno, antes);
     });
   } catch (const ErroBanco& e) {
     return recusarNaGrade(usuario() + QStringLiteral(", não foi possível excluir o ítem, nada foi alterado: ") +

@@ -34,7 +34,7 @@ struct CasoTabela {
 const CasoTabela kTabelasDoCadastro[] = {
     {"vendadet", 80, "recno,empresa,numero,maquina,codigo", "nat_bc_cred,pis_nat_retencao,cofins_nat_retencao", "codemp,data,numemp,numempcod,primary", 0},
     {"osdet", 83, "recno,empresa,numero,maquina,codigo,descricao,precovenda,reducaoicmssubstituicao", "cofins_nat_retencao", "codemp,data,numemp,primary", 0},
-    {"os", 48, "recno,empresa,numero,numeropaf", "coo,coopreconta,cerpreconta,md5", "data,empnf,empnum,primary", 0},
+    {"os", 48, "recno,empresa,numero,numeropaf", "coo,coopreconta,cerpreconta,md5", "data,empnf,empnum,numero,primary", 0},
     {"oshst", 48, "recno,numero,numeropaf,maquina", "coo,coopreconta,cerpreconta,md5", "data,empnf,empnum,primary", 0},
     {"movihst", 42, "recno,numero,maquina,id_cliente", "cerpreconta,md5", "data,empnf,empnum,primary", 0},
     {"dethst", 80, "recno,numero,maquina,codigo", "pis_nat_retencao,cofins_nat_retencao", "codemp,data,numemp,primary", 0},

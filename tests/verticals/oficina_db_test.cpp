@@ -201,6 +201,27 @@ TEST_F(OficinaDbTeste, TotalDoDocumentoDescontoEAcrescimo) {
   EXPECT_FALSE(db->OSDescontoTotalSetText(QStringLiteral("20,02")));
   EXPECT_EQ(Liberacoes, QStringList{QStringLiteral("Liberação de Desconto|oficinaliberadesconto")});
   EXPECT_DOUBLE_EQ(NumeroRede("select descontototal from os"), 20);
+  // A line posted, edited or removed moves the stored total and commission
+  // by its own amount, the discount and surcharge kept; a raw material's
+  // line adds nothing.
+  Liberar = true;
+  ASSERT_TRUE(NovaLinha("A", "2")) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from os"), 155);
+  EXPECT_DOUBLE_EQ(NumeroRede("select vlcomissao from os"), 15.5);
+  Produto("M2", 10, "Matéria Prima");
+  ASSERT_TRUE(NovaLinha("M2", "1")) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from os"), 155);
+  ASSERT_TRUE(db->OsDetalhe.IrPara(NumeroRede("select recno from osdet where codigo='A' and qtde=2")));
+  ASSERT_TRUE(db->OsDetalhe.Editar());
+  db->OsDetalhe.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("3"));
+  ASSERT_TRUE(db->GravarLinha()) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from os"), 165);
+  ASSERT_TRUE(db->ExcluirLinha()) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from os"), 135);
+  EXPECT_DOUBLE_EQ(NumeroRede("select vlcomissao from os"), 13.5);
+  EXPECT_DOUBLE_EQ(NumeroRede("select descontototal from os"), 20);
+  EXPECT_DOUBLE_EQ(NumeroRede("select acrescimototal from os"), 5);
+  Liberar = false;
   EXPECT_FALSE(db->OsacrescimototalSetText(QStringLiteral("-1")));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não são permitidos valores negativos")));
   // A document without lines has nothing to take a discount.

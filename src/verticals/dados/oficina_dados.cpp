@@ -183,16 +183,24 @@ void TEscritaOficina::MarcarRemovida(qint64 recnoLinha) {
   m_rotinas.Executar(QStringLiteral("update osdet set tipo='R' where recno=:r"), {{QStringLiteral("r"), recnoLinha}});
 }
 
+namespace {
+// The lines that count in a document's total: live ones whose product is no
+// raw material (over `osdet d`; binds :mp).
+const QString kLinhaNoTotal = QStringLiteral(
+    "(d.tipo<>'R' or d.tipo is null) and exists (select 1 from estoque p where p.codigo=d.codigo and "
+    "p.empresa=d.empresa and (p.tipoproduto<>:mp or p.tipoproduto is null))");
+const QString kMateriaPrima = QStringLiteral("Matéria Prima");
+}  // namespace
+
 double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
                                   bool soDaEmpresa) {
   TConsulta soma(&m_rotinas.Conexao());
   soma.SetSQL(QStringLiteral("select coalesce(sum(d.total),0) as soma from osdet d where d.empresa=:e and "
-                             "d.numero=:n and (d.tipo<>'R' or d.tipo is null) and exists (select 1 from estoque p "
-                             "where p.codigo=d.codigo and p.empresa=d.empresa and (p.tipoproduto<>:mp or p.tipoproduto "
-                             "is null))"));
+                             "d.numero=:n and ") +
+              kLinhaNoTotal);
   soma.ParamByName(QStringLiteral("e")) = empresa;
   soma.ParamByName(QStringLiteral("n")) = numero;
-  soma.ParamByName(QStringLiteral("mp")) = QStringLiteral("Matéria Prima");
+  soma.ParamByName(QStringLiteral("mp")) = kMateriaPrima;
   soma.Open();
   const double total = LerNumero(soma, QStringLiteral("soma")) - desconto + acrescimo;
   m_rotinas.Executar(QStringLiteral("update os set total=:t,vlcomissao=coalesce(comissao,0)*:t/100,descontototal=:d,"
@@ -204,6 +212,34 @@ double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero,
                       {QStringLiteral("n"), numero},
                       {QStringLiteral("e"), empresa}});
   return total;
+}
+
+double TEscritaOficina::ParcelaDaLinha(qint64 recnoLinha) {
+  TConsulta q(&m_rotinas.Conexao());
+  q.SetSQL(QStringLiteral("select coalesce(sum(d.total),0) as parcela from osdet d where d.recno=:r and ") +
+           kLinhaNoTotal);
+  q.ParamByName(QStringLiteral("r")) = recnoLinha;
+  q.ParamByName(QStringLiteral("mp")) = kMateriaPrima;
+  q.Open();
+  return LerNumero(q, QStringLiteral("parcela"));
+}
+
+void TEscritaOficina::TotalizarLinha(const QString& empresa, const QString& numero, qint64 recnoLinha, double antes,
+                                     double desconto, double acrescimo, bool soDaEmpresa) {
+  // The new total from the stored one: every assignment reads the row as it
+  // was, whichever way the server orders them (the commission and the total
+  // come before the discount and surcharge they use).
+  const QString novo = QStringLiteral(
+      "(coalesce(total,0)+:v+coalesce(descontototal,0)-coalesce(acrescimototal,0)-:d+:a)");
+  m_rotinas.Executar(QStringLiteral("update os set vlcomissao=coalesce(comissao,0)*") + novo +
+                         QStringLiteral("/100,total=") + novo +
+                         QStringLiteral(",descontototal=:d,acrescimototal=:a where numero=:n") +
+                         (soDaEmpresa ? QStringLiteral(" and empresa=:e") : QString()),
+                     {{QStringLiteral("v"), ParcelaDaLinha(recnoLinha) - antes},
+                      {QStringLiteral("d"), desconto},
+                      {QStringLiteral("a"), acrescimo},
+                      {QStringLiteral("n"), numero},
+                      {QStringLiteral("e"), empresa}});
 }
 
 void TEscritaOficina::InserirVeiculo(const QString& placa, const QString& cliente) {

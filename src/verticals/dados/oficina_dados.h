@@ -99,6 +99,15 @@ public:
   // every header with that number, or only the company's. Returns the total.
   double Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
                    bool soDaEmpresa);
+  // What line `recnoLinha` adds to its document's total as stored now (0
+  // for a removed, raw-material or deleted line).
+  double ParcelaDaLinha(qint64 recnoLinha);
+  // The same total kept after one line was written or deleted, without
+  // summing the document's other lines: the stored total moves by what the
+  // line adds now less `antes` (what it added before the write) and by the
+  // change of discount and surcharge; the commission follows.
+  void TotalizarLinha(const QString& empresa, const QString& numero, qint64 recnoLinha, double antes, double desconto,
+                      double acrescimo, bool soDaEmpresa);
   void InserirVeiculo(const QString& placa, const QString& cliente);
   // A new header row. With `placaSemAberto` the row is written only while
   // no document of its plate lacks a conclusion, checked in the insert's

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "verticals/oficina_db.h"
@@ -266,8 +267,10 @@ private:
   bool m_fechando = false;
   // Rows of the grid being filled (no cell change is typed then).
   bool m_preenchendo = false;
-  // The values (and colour keys) each row of the grid was last shown with.
-  std::vector<std::vector<QVariant>> m_linhasMostradas;
+  // The stored values (and colour keys) each row of the grid was last shown
+  // with, as the server sent them; empty for a row shown from the line being
+  // typed.
+  std::vector<std::vector<std::optional<QByteArray>>> m_linhasMostradas;
   // A cell edited: field and text, applied when the editor closes.
   QString m_campoDigitado, m_textoDigitado;
   bool m_digitou = false;

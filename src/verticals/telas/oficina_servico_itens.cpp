@@ -25,6 +25,7 @@
 
 using AtalhosHub::hub;
 
+
 int TOficinaServico::ColunaDoCampo(const QString& campo) const {
   for (int i = 0; i < Colunas.size(); ++i)
     if (Colunas[i].Campo == campo.toLower()) return i;
@@ -81,16 +82,14 @@ void TOficinaServico::MostrarItens() {
   const int recnoAtual = l.Ativo() ? c.RecNo() : 0;
   const int editada = l.Ativo() && l.Editando() && !l.Novo() && salvas > 0 ? recnoAtual - 1 : -1;
   const int colunaTotal = ColunaDoCampo(QStringLiteral("total"));
-  // A row's cells are written only when its values or its colour keys
-  // changed since it was last shown: a line more costs its own row, not the
-  // rows already on the grid.
+  // A row's cells are written only when its stored values or its colour
+  // keys changed since it was last shown, told by the bytes the server sent
+  // (nothing converted for a row that stays): a line more costs its own
+  // row, not the rows already on the grid.
   m_linhasMostradas.resize(size_t(total));
   const int colunaCodigo = ColunaDoCampo(QStringLiteral("codigo"));
-  const auto mostrarLinha = [&](int n, std::vector<QVariant>&& valores, const QString& converte, const QString& tipo) {
-    valores.push_back(converte);
-    valores.push_back(tipo);
-    // The current row may hold what was typed into a cell: always written.
-    if (n != linhaAtual && m_linhasMostradas[size_t(n)] == valores && DbgVenda->item(n, 0)) return;
+  const auto mostrarLinha = [&](int n, const std::vector<QVariant>& valores, const QString& converte,
+                                const QString& tipo) {
     const bool temCodigo = colunaCodigo >= 0 && !valores[size_t(colunaCodigo)].toString().isEmpty();
     for (int k = 0; k < Colunas.size(); ++k) {
       QTableWidgetItem* item = DbgVenda->item(n, k);
@@ -113,7 +112,6 @@ void TOficinaServico::MostrarItens() {
         item->setFont(f);
       }
     }
-    m_linhasMostradas[size_t(n)] = std::move(valores);
   };
   const auto doRegistro = [&] {
     std::vector<QVariant> v;
@@ -131,32 +129,60 @@ void TOficinaServico::MostrarItens() {
       return -1;
     };
     for (const ColunaGrade& coluna : Colunas) indices.push_back(indice(coluna.Campo));
-    const int iConverte = indice(QStringLiteral("converte")), iTipo = indice(QStringLiteral("tipo"));
+    indices.push_back(indice(QStringLiteral("converte")));
+    indices.push_back(indice(QStringLiteral("tipo")));
     const auto valorDe = [&](int i) -> QVariant {
       if (i < 0) return QVariant();
       const TCampo f = c.Fields(i);
       return f.IsNull() ? QVariant() : f.Value();
     };
+    const auto bytesDe = [&](int i) -> std::optional<QByteArray> {
+      if (i < 0) return std::nullopt;
+      const TCampo f = c.Fields(i);
+      return f.IsNull() ? std::nullopt : std::optional<QByteArray>(f.AsBytes());
+    };
+    // The row as last shown against the current one (the bytes shared, not copied).
+    const auto mesmaLinha = [&](const std::vector<std::optional<QByteArray>>& mostrada) {
+      if (mostrada.size() != indices.size()) return false;
+      for (size_t k = 0; k < indices.size(); ++k)
+        if (mostrada[k] != bytesDe(indices[k])) return false;
+      return true;
+    };
     int n = 0;
     for (c.First(); !c.Eof(); c.Next(), ++n) {
+      auto& mostrada = m_linhasMostradas[size_t(n)];
       if (n == editada) {
+        mostrada.clear();
         mostrarLinha(n, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
         continue;
       }
+      // The current row may hold what was typed into a cell: always written.
+      if (n != linhaAtual && DbgVenda->item(n, 0) && mesmaLinha(mostrada)) continue;
       std::vector<QVariant> v;
-      v.reserve(indices.size() + 2);
-      for (const int i : indices) v.push_back(valorDe(i));
-      mostrarLinha(n, std::move(v), valorDe(iConverte).toString(), valorDe(iTipo).toString());
+      v.reserve(indices.size());
+      for (size_t k = 0; k + 2 < indices.size(); ++k) v.push_back(valorDe(indices[k]));
+      mostrarLinha(n, v, valorDe(indices[indices.size() - 2]).toString(), valorDe(indices.back()).toString());
+      mostrada.clear();
+      for (const int i : indices) mostrada.push_back(bytesDe(i));
     }
     c.SetRecNo(recnoAtual);
-    if (l.Novo()) mostrarLinha(total - 1, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
+    if (l.Novo()) {
+      m_linhasMostradas[size_t(total - 1)].clear();
+      mostrarLinha(total - 1, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
+    }
   }
   int atual = l.Novo() ? total - 1 : (salvas > 0 ? recnoAtual - 1 : -1);
   if (linhaAtual >= 0 && linhaAtual < total && !l.Editando()) atual = linhaAtual;
-  if (atual >= 0) DbgVenda->setCurrentCell(atual, colunaAtual);
+  // Moving the grid's current cell costs the grid a walk through its rows:
+  // only when it moves.
+  if (atual >= 0 && (atual != linhaAtual || colunaAtual != DbgVenda->currentColumn()))
+    DbgVenda->setCurrentCell(atual, colunaAtual);
   for (int k = 0; k < Colunas.size(); ++k)
     if (QTableWidgetItem* h = DbgVenda->horizontalHeaderItem(k)) {
+      // A title's font set again, even unchanged, has the grid measure all
+      // its titles and lay itself out anew.
       QFont f = h->font();
+      if (f.bold() == (k == ColunaOrdem)) continue;
       f.setBold(k == ColunaOrdem);
       h->setFont(f);
     }
