@@ -127,6 +127,7 @@ QString TF3AjudaSql::VerTabelaNovoSql(const ArgumentosPesquisaF3& argumentos) {
   Busca[0]->setText(m_args.ControleDestino ? TextoDoControle(m_args.ControleDestino)
                                            : (m_args.CampoDestino ? *m_args.CampoDestino : QString()));
   montarLayout(0);
+  posicionarNoDigitado();
   const QPointer<QWidget> anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(*this);
@@ -137,6 +138,29 @@ QString TF3AjudaSql::VerTabelaNovoSql(const ArgumentosPesquisaF3& argumentos) {
   DevolverTeclas(anterior, *this);
   if (m_args.Resultado) *m_args.Resultado = m_resultado;
   return m_resultado;
+}
+
+// The list opens whole; the field's text shown in the first search box is
+// its current row (the same entry, else the first that starts with it), so
+// Enter picks what the box shows rather than the top of the list.
+void TF3AjudaSql::posicionarNoDigitado() {
+  const QString texto = Busca[0]->text().trimmed();
+  if (texto.isEmpty() || Grade->rowCount() == 0) return;
+  int c = 0;
+  for (int i = 0; i < Grade->columnCount(); ++i)
+    if (Grade->horizontalHeaderItem(i) &&
+        Grade->horizontalHeaderItem(i)->text().compare(coluna(0), Qt::CaseInsensitive) == 0)
+      c = i;
+  int inicio = -1;
+  for (int l = 0; l < Grade->rowCount(); ++l) {
+    const QString celula = Grade->item(l, c) ? Grade->item(l, c)->text().trimmed() : QString();
+    if (celula.compare(texto, Qt::CaseInsensitive) == 0) {
+      Grade->setCurrentCell(l, c);
+      return;
+    }
+    if (inicio < 0 && celula.startsWith(texto, Qt::CaseInsensitive)) inicio = l;
+  }
+  if (inicio >= 0) Grade->setCurrentCell(inicio, c);
 }
 
 void TF3AjudaSql::abrir(const QString& sql) {

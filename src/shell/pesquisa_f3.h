@@ -74,6 +74,7 @@ private:
   int m_destaque = 0;
 
   QString coluna(int i) const;
+  void posicionarNoDigitado();
   void abrir(const QString& sql);
   void preencherGrade();
   void montarLayout(int destaque);

@@ -14,20 +14,14 @@
 #include "nfe/regras/webservices_teste.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "support/impressora_arquivo.h"
+#include "support/pdf_lido.h"
 #include "nfe/erro_nfe_teste.h"
 
 namespace {
 
-QString saidaDeDanfe(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString saidaDeDanfe(const QString& programa, const QStringList& args) { return SaidaDoPrograma(programa, args); }
 
-QString textoDoPdf(const QString& arquivo) {
-  return saidaDeDanfe(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
-}
+QString textoDoPdf(const QString& arquivo) { return TextoDoPdf(arquivo); }
 
 int paginasDoPdf(const QString& arquivo) {
   const QString info = saidaDeDanfe(QStringLiteral("pdfinfo"), {arquivo});
@@ -36,19 +30,7 @@ int paginasDoPdf(const QString& arquivo) {
   return 0;
 }
 
-// The barcodes zbarimg reads on the first page rendered at 300 dpi.
-QStringList barrasDoPdf(const QString& arquivo) {
-  const QString imagem = arquivo + QStringLiteral("-pg");
-  saidaDeDanfe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                            QStringLiteral("1"), QStringLiteral("-singlefile"), arquivo, imagem});
-  const QString lido = saidaDeDanfe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                                                imagem + QStringLiteral(".png")});
-  QStringList r;
-  for (const QString& l : lido.split(QLatin1Char('\n')))
-    if (!l.trimmed().isEmpty()) r << l.trimmed();
-  return r;
-}
+QStringList barrasDoPdf(const QString& arquivo) { return BarrasDoPdf(arquivo); }
 
 // A note with its key, as the writer would have it.
 void chaveDaNotaDanfe(TNFe& n) {

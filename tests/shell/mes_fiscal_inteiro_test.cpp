@@ -1,12 +1,16 @@
 // The start of a shop's fiscal month through its windows, on one empty
-// database that only the windows fill: the company with its state
-// registration and address, its city's IBGE code typed in the city table,
-// the terminal and the tax code, a customer with CNPJ and state
-// registration, a product with its NCM, and a sale paid in two boletos; then
-// the NF-e screen from the movement window: the shop's A1 certificate
-// imported and the emulated authority's CA typed on its settings. Every key
-// goes to the widget that has the focus. Run at 1024x768 and 1366x768; every window of
-// the road is kept as a picture when VARNEL_CAPTURA names a folder.
+// database that only the windows fill: a new city and the IBGE code of the
+// one the shop starts with, the company with its state registration and
+// address, the terminal and the tax code, a customer with CNPJ and state
+// registration, a product with its NCM and sale PIS/COFINS situations, and a
+// sale with its CFOP paid in two boletos; then the NF-e screen from the
+// movement window: the shop's A1 certificate imported, the emulated
+// authority's CA, homologation and the CRT on its settings; the note sent,
+// authorised, its DANFE saved from the preview as PDF and read back (key
+// and barcode); the screen opened again for the correction letter and once
+// more for the cancellation. Every key goes to the widget that has the
+// focus. Run at 1024x768 and 1366x768; every window of the road is kept as a
+// picture when VARNEL_CAPTURA names a folder.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "nfe/dados/nfe_emissao_config.h"
 #include "nfe/servicos/nfe_enderecos.h"
@@ -23,8 +28,13 @@
 #include "nfe/telas/seletor_certificado.h"
 #include "platform/sefaz_emulada.h"
 #include "shared/janelas_botoes.h"
+#include "stock/telas/estoque_saida.h"
+#include "stock/telas/grade_documentos.h"
 #include "support/certificados_teste.h"
+#include "support/pdf_lido.h"
 #include "support/primeiro_dia.h"
+#include "printing/telas/paineis_previa.h"
+#include "printing/telas/pre_imprime_novo.h"
 
 namespace {
 
@@ -60,20 +70,31 @@ protected:
     RoteiroDaLoja::TearDown();
   }
 
-  // Tables, "Tabela de cidades": a new city with its IBGE code.
-  void CadastrarCidade(TMenuModulos* menu, const QString& cidade, const QString& codigo, const QString& sufixo) {
+  // Tables, "Tabela de cidades": a new city with its IBGE code (the name,
+  // Enter walks back to the code, Enter saves); then the code of the city
+  // the structure check took from the default customer, typed in its row.
+  void CadastrarCidade(TMenuModulos* menu, const QString& nova, const QString& codigoNova, const QString& cidade,
+                       const QString& codigo, const QString& sufixo) {
     AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCidade"));
     auto* t = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
     ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
     ConferirNaTela(t);
     ASSERT_EQ(Focado(), t->Grid1);
     Tecla(Qt::Key_Insert);
-    // The name, Enter (the row saved, the next one started: Esc gives it
-    // up), then its code in the column before it.
     ASSERT_EQ(t->Grid1->currentColumn(), t->ColunaDe("cidade"));
-    DigitarEnter(cidade);
-    Tecla(Qt::Key_Escape);
-    ASSERT_EQ(t->Celula(t->Grid1->currentRow(), "cidade"), cidade);
+    DigitarEnter(nova);
+    ASSERT_EQ(t->Grid1->currentColumn(), t->ColunaDe("cidadecodigo"));
+    ASSERT_NE(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando);
+    EXPECT_EQ(V("select count(*) from cidade where cidade='" + nova + "'"), "0");
+    DigitarEnter(codigoNova);
+    if (t->EstadoAtual() != TTabelasAdmin::Estado::Navegando) Tecla(Qt::Key_Escape);  // the next row given up
+    EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select cidadecodigo from cidade where cidade='" + nova + "'"), codigoNova);
+    // The other city's row (Up/Down), its code column (Left/Right).
+    const auto linha = [&] { return t->Celula(t->Grid1->currentRow(), "cidade"); };
+    for (int i = 0; i < 20 && linha() != cidade; ++i) Tecla(Qt::Key_Down);
+    for (int i = 0; i < 20 && linha() != cidade; ++i) Tecla(Qt::Key_Up);
+    ASSERT_EQ(linha(), cidade);
     const int alvo = t->ColunaDe("cidadecodigo");
     for (int i = 0; i < 20 && t->Grid1->currentColumn() != alvo; ++i)
       Tecla(t->Grid1->currentColumn() < alvo ? Qt::Key_Right : Qt::Key_Left);
@@ -81,6 +102,7 @@ protected:
     Digitar(codigo);
     FotografarJanela(t, "mes-fiscal-cidade" + sufixo + ".png");
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    if (t->EstadoAtual() != TTabelasAdmin::Estado::Navegando) Tecla(Qt::Key_Escape);
     EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
     Tecla(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,8 +187,91 @@ protected:
     EXPECT_EQ(t.cbUF->currentText(), "SP");
     TeclaAte(t.edtArquivoCA);
     Digitar(QDir(Pasta()).filePath("sefaz-ca.pem"));
+    // The environment: from the choice checked (Tab stops on it) Right to
+    // "Homologação"; the company's regime (3, normal) as its CRT.
+    ASSERT_NE(t.rgTipoAmb->checkedButton(), nullptr);
+    TeclaAte(t.rgTipoAmb->checkedButton(), Qt::Key_Backtab, Qt::ShiftModifier);
+    if (t.rgTipoAmb->checkedId() != 1) Tecla(Qt::Key_Right);
+    EXPECT_EQ(t.rgTipoAmb->checkedId(), 1) << NomeFocado().toStdString();
+    TeclaAte(t.EdtCRTCodigo);
+    Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+    Digitar(QStringLiteral("3"));
     FotografarJanela(&t, "mes-fiscal-nfe-webservice" + sufixo + ".png");
     Apertar(t.btnSalvarConfig1);
+  }
+
+  // From the list of notes: "Gerar" creates the sale's note and sends it;
+  // it comes back authorised and its DANFE shows in the preview, saved
+  // from there as a PDF whose text and barcode are read back.
+  void EmitirNfe(TNotaFiscalEletronica& t, const QString& venda, const QString& sufixo) {
+    Tecla(Qt::Key_Escape);  // the settings panel closed, back to the list
+    ASSERT_FALSE(t.PnGeral->isVisible());
+    Roteiro.Limpar();
+    // The DANFE's preview opens while the note is stored: saved as PDF
+    // (a click on the toolbar's "PDF", the file's name, Enter), then Esc.
+    QString pdf;
+    QuandoAbrir("TPreImprimeNovo", [&](QWidget& w) {
+      auto* previa = qobject_cast<TPreImprimeNovo*>(&w);
+      ASSERT_NE(previa, nullptr);
+      FotografarJanela(previa, "mes-fiscal-danfe" + sufixo + ".png");
+      previa->BtPdf->click();
+      ASSERT_EQ(Focado(), previa->PnGravar->FileName);
+      DigitarEnter("danfe");
+      pdf = FormProceda->DriveLocal.Text + FormProceda->DiretorioPravelo.Text + "/pdf/danfe.pdf";
+      Tecla(Qt::Key_Escape);
+    });
+    Apertar(t.btnCriarEnviar);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(V("select autorizacao from danfe where numero='" + venda + "'"), "Autorizado")
+        << Roteiro.Textos().toStdString();
+    const QString chave = V("select left(danfe,44) from danfe where numero='" + venda + "'");
+    EXPECT_TRUE(chave.startsWith("35")) << chave.toStdString();
+    ASSERT_FALSE(pdf.isEmpty()) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString() << Roteiro.Textos().toStdString();
+    const QString texto = TextoDoPdf(pdf, true);
+    EXPECT_TRUE(texto.contains("DANFE")) << texto.toStdString();
+    QString chaveMascarada;
+    for (int i = 0; i < 44; i += 4) chaveMascarada += chave.mid(i, 4) + (i < 40 ? " " : "");
+    EXPECT_TRUE(texto.contains(chaveMascarada)) << chaveMascarada.toStdString() << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.contains("MERCADO BOA VISTA LTDA")) << texto.toStdString();
+    EXPECT_TRUE(BarrasDoPdf(pdf).contains(chave)) << BarrasDoPdf(pdf).join(',').toStdString();
+    Ativar(&t);
+  }
+
+  // The correction letter: its button opens the settings on the letter's
+  // text; Esc back to the list, "Gerar" sends it.
+  void CartaDeCorrecao(TNotaFiscalEletronica& t, const QString& venda, const QString& correcao) {
+    Roteiro.Limpar();
+    Apertar(t.ImCartaDeCorrecao);
+    ASSERT_EQ(Focado(), t.MemoCartaDeCorrecao) << NomeFocado().toStdString() << Roteiro.Textos().toStdString();
+    Digitar(correcao);
+    Tecla(Qt::Key_Escape);
+    Apertar(t.btnCriarEnviar);
+    EXPECT_EQ(V("select concat(c.nSeqEvento,'|',c.Correcao) from danfecc c join danfe d on d.danfe=c.danfe where "
+                "d.numero='" + venda + "'"),
+              "1|" + correcao)
+        << Roteiro.Textos().toStdString();
+  }
+
+  // "Cancelar": the reason typed, the sale kept, "Siga", confirmed.
+  void CancelarNfe(TNotaFiscalEletronica& t, const QString& venda, const QString& motivo) {
+    Roteiro.Limpar();
+    Apertar(t.btnCancNF);
+    ASSERT_EQ(Focado(), t.EdMotivoCancelamento) << NomeFocado().toStdString();
+    Digitar(motivo);
+    TeclaAte(t.CkManterNota);
+    Tecla(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(t.CkManterNota->isChecked());
+    Roteiro.Responder(QStringLiteral("SIM"));
+    Apertar(t.CancelamentoSiga);
+    EXPECT_TRUE(Roteiro.Mostrou("tem certeza que deseja cancelar a nota fiscal")) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(Roteiro.Mostrou("Cancelamento de nota fiscal realizada com sucesso !!!")) << Roteiro.Textos().toStdString();
+    // The note goes with the cancelling document; the sale kept takes a new
+    // number, without note.
+    EXPECT_EQ(V("select group_concat(concat_ws('|',d.autorizacao,v.placa) separator ';') from danfe d join venda v on "
+                "v.numero=d.numero"),
+              "Cancelada|" + venda);
+    EXPECT_EQ(V("select count(*) from venda where tipo='1' and coalesce(nf,'')=''"), "1");
   }
 };
 
@@ -177,9 +282,11 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
 
   // São Paulo with its IBGE code, then the company in it, with its state
   // registration and address, on the page of the tax files.
-  CadastrarCidade(menu, QStringLiteral("SAO PAULO"), QStringLiteral("3550308"), sufixo);
+  CadastrarCidade(menu, QStringLiteral("CAMPINAS"), QStringLiteral("3509502"), QStringLiteral("SAO PAULO"),
+                  QStringLiteral("3550308"), sufixo);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(V("select concat_ws('|',cidade,cidadecodigo) from cidade"), "SAO PAULO|3550308");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',cidade,cidadecodigo) order by cidade) from cidade"),
+            "CAMPINAS|3509502,SAO PAULO|3550308");
   NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
     CamposDaConfiguracao(j, "Sped, Sintegra e DMS",
                          {{"CNPJEmpresa", "11.222.333/0001-81"},
@@ -213,11 +320,13 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
             "MERCADO BOA VISTA|11.444.777/0001-61|110.042.490.114|BELA VISTA|SAO PAULO|SP");
   TEstoqueCadastro* cad =
       CadastrarProduto(menu, {"00010", "CAMISETA BASICA", "UND", "20,00", "39,90", "000", QString(), QString(),
-                              "61091000"});
+                              "61091000", "01"});
   ASSERT_NE(cad, nullptr);
   Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(V("select concat_ws('|',codigo,ncm,tributaria) from estoque where codigo='00010'"), "00010|61091000|000");
+  EXPECT_EQ(V("select concat_ws('|',codigo,ncm,tributaria,coalesce(codigoipi,''),piscst,cofcst) from estoque where "
+              "codigo='00010'"),
+            "00010|61091000|000||01|01");
 
   // The sale of ten T-shirts, paid in two boletos 30 days apart.
   AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
@@ -226,10 +335,21 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   NovaVenda(mov, QStringLiteral("MERCADO BOA VISTA"));
   ASSERT_FALSE(HasFatalFailure());
   LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QString());
+  // Its CFOP, from the list the shop's CFOPs come with: Alt+T, on to the
+  // documents (Tab), over to the column, F3.
+  auto* saida = qobject_cast<TEstoqueSaida*>(mov);
+  ASSERT_NE(saida, nullptr);
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  TeclaAte(saida->DbgVenda);
+  const int natureza = saida->ColunaDoCampo(QStringLiteral("natureza"));
+  for (int i = 0; i < 40 && saida->DbgVenda->currentColumn() != natureza; ++i)
+    Tecla(saida->DbgVenda->currentColumn() < natureza ? Qt::Key_Right : Qt::Key_Left);
+  ASSERT_EQ(saida->DbgVenda->currentColumn(), natureza);
+  F3NaBusca(QStringLiteral("5.102"));
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   const QString venda = V("select max(recno) from venda where tipo='1'");
-  EXPECT_EQ(V("select concat_ws('|',cliente,format(total,2)) from venda where recno=" + venda),
-            "MERCADO BOA VISTA|399.00")
+  EXPECT_EQ(V("select concat_ws('|',cliente,natureza,format(total,2)) from venda where recno=" + venda),
+            "MERCADO BOA VISTA|5.102|399.00")
       << Roteiro.Textos().toStdString();
   PagarAPrazo(QStringLiteral("BOLETO"), QStringLiteral("2"), {"VENDAS", "VENDA DE PRODUTOS", "CAIXA"},
               "mes-fiscal-venda-pagamento" + sufixo + ".png");
@@ -240,24 +360,45 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
 
   // The NF-e screen from the movement's toolbar: its settings.
   bool abriu = false;
+  const QString numero = V("select numero from venda where recno=" + venda);
   QuandoAbrir("TNotaFiscalEletronica", [&](QWidget& w) {
     auto* t = qobject_cast<TNotaFiscalEletronica*>(&w);
     ASSERT_NE(t, nullptr);
     abriu = true;
     ConferirNaTela(t);
     ConfigurarNfe(*t, sufixo);
-    Tecla(Qt::Key_Escape);
+    if (HasFatalFailure()) return;
+    EmitirNfe(*t, numero, sufixo);
   });
   // With no certificate chosen yet, the screen opens on the store's
   // chooser, empty: Esc, told where to import one.
   QuandoAbrir("TFormSeletorCertificado", [](QWidget&) { Tecla(Qt::Key_Escape); });
   NaBarra(mov, "BtNfe");
-  EXPECT_TRUE(abriu) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
+  ASSERT_FALSE(HasFatalFailure());
   // The settings kept: the certificate in the shop's store, the
   // authority's CA typed.
   const QSettings ini(NfeConfiguracaoTela::ArquivoPadrao(FormProceda->PastaPrograma()), QSettings::IniFormat);
   EXPECT_EQ(ini.value("WebService/ArquivoCA").toString(), QDir(Pasta()).filePath("sefaz-ca.pem"));
   EXPECT_EQ(TRepositorioCertificados().Certificados().size(), 1);
+
+  // The screen opened again on the sale, now with its note: the correction
+  // letter; and once more: the cancellation.
+  for (int passo = 0; passo < 2; ++passo) {
+    abriu = false;
+    QuandoAbrir("TNotaFiscalEletronica", [&](QWidget& w) {
+      auto* t = qobject_cast<TNotaFiscalEletronica*>(&w);
+      ASSERT_NE(t, nullptr);
+      abriu = true;
+      if (passo == 0)
+        CartaDeCorrecao(*t, numero, QStringLiteral("Entrega na doca 2 da Rua D'Avila, fundos"));
+      else
+        CancelarNfe(*t, numero, QStringLiteral("Venda desfeita a pedido do cliente"));
+    });
+    NaBarra(mov, "BtNfe");
+    ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
+    ASSERT_FALSE(HasFatalFailure());
+  }
   mov->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

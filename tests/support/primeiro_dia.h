@@ -552,6 +552,7 @@ protected:
     QString Codigo, Descricao, Unidade, Compra, Venda, Tributaria;
     QString Fabrica = QString(), Pesavel = QString();  // the barcode; "S" weighed on the scale
     QString Ncm = QString();                             // on "Fiscal"
+    QString PisCofins = QString();                       // the sale PIS and COFINS situation, on "Fiscal"
   };
   TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& foto = QString()) {
     if (!EstoqueCadastro) AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
@@ -612,6 +613,22 @@ protected:
       TabAte(cad->Campo("ncm"), Qt::Key_Return);
       Digitar(p.Ncm);
       Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    // The sale PIS situation further on (Enter walks there, past the IPI
+    // code's list): its list drops, the code typed is chosen and Enter goes
+    // on to the COFINS situation, whose list drops in turn.
+    if (!p.PisCofins.isEmpty()) {
+      const auto listaPisCofins = [] {
+        TF3ComboSql* l = (Focado(), TF3ComboSql::Aberta());
+        return l && l->ComandoAtual().contains(QLatin1String("tribpiscofins"), Qt::CaseInsensitive);
+      };
+      for (int i = 0; i < 15 && !listaPisCofins(); ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_TRUE(listaPisCofins()) << NomeFocado().toStdString();
+      DigitarEnter(p.PisCofins);
+      EXPECT_TRUE(listaPisCofins()) << NomeFocado().toStdString();  // the COFINS one
+      DigitarEnter(p.PisCofins);
+      for (const char* c : {"piscst", "cofcst"})
+        EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo(c))->text(), p.PisCofins) << c;
     }
     if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // save

@@ -76,6 +76,11 @@ QString NotaUtil::PastaSchemas(const QString& pasta) {
   return pasta.trimmed().isEmpty() ? NotaUtil::PastaAplicacao() + QStringLiteral("Schemas") : IncluiBarraFinal(pasta);
 }
 
+QString NotaUtil::PastaArquivosSchemas(const QString& pasta) {
+  const QString base = PastaSchemas(pasta);
+  return pasta.trimmed().isEmpty() ? IncluiBarraFinal(base) + QLatin1String(kPacoteSchemasNFe) : base;
+}
+
 bool NotaUtil::Validar(const QString& xml, QString& mensagem, const QString& pastaSchemas) {
   mensagem.clear();
   const int tipo = TipoDocumento(xml);
@@ -83,9 +88,7 @@ bool NotaUtil::Validar(const QString& xml, QString& mensagem, const QString& pas
   if (!QFileInfo(pasta).isDir())
     throw EVnlNFeException(QStringLiteral("Diretório de Schemas não encontrado\r\n") + pasta);
   // The program's own folder holds one sub-folder per layout package.
-  const QString arquivo = (pastaSchemas.trimmed().isEmpty() ? pasta + QLatin1Char('/') + QLatin1String(kPacoteSchemasNFe)
-                                                            : pasta) +
-                          ArquivoSchema(tipo);
+  const QString arquivo = PastaArquivosSchemas(pastaSchemas) + ArquivoSchema(tipo);
   if (!QFileInfo(arquivo).isFile()) throw EVnlNFeException(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" não encontrado"));
   xmlSchemaPtr schema = schemaDoArquivo(arquivo);
 

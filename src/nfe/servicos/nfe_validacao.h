@@ -11,6 +11,9 @@ QString ArquivoSchema(int tipoDocumento);
 // The schema folder: `pasta` with "/" at the end, or, when blank, the
 // program's "Schemas" folder.
 QString PastaSchemas(const QString& pasta);
+// The folder the layout's schema files are read from, with "/" at the end:
+// `pasta`, or, when blank, the NF-e package of the program's "Schemas".
+QString PastaArquivosSchemas(const QString& pasta);
 
 // Validates the text against its kind's schema found in the folder (blank:
 // the NF-e package of the program's "Schemas" folder). True when valid;

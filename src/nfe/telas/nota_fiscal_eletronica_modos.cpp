@@ -22,6 +22,7 @@
 #include "nfe/servicos/nfe_componente.h"
 #include "nfe/servicos/nfe_webservices.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
+#include "nfe/servicos/nfe_validacao.h"
 #include "nfe/telas/nota_fiscal_eletronica_interno.h"
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
@@ -150,7 +151,9 @@ void TNotaFiscalEletronica::RdgTpEmissaoClick() {
     PgDados1->setTabVisible(PgDados1->indexOf(TabCalculoImposto), false);
     PgDados1->setTabVisible(PgDados1->indexOf(TabCartaCorrecao), false);
   } else if (RdNotaCartaDeCorrecao->isChecked()) {
-    const QString esquemas = AtalhosHub::hub().PastaPrograma() + QStringLiteral("/Schemas");
+    // Where the letter's schemas are read when it is checked; fetched only
+    // when missing there.
+    const QString esquemas = NotaUtil::PastaArquivosSchemas(VnlNFe1->Configuracoes.Geral.PathSchemas);
     for (const char* nome : {"envCCe_v1.00.xsd", "retEnvCCe_v1.00.xsd", "procCCeNFe_v1.00.xsd", "leiauteCCe_v1.00.xsd",
                              "CCe_v1.00.xsd"})
       GarantirArquivo(esquemas, QStringLiteral("/public/schemas/") + QLatin1String(nome), QLatin1String(nome),
