@@ -31,6 +31,7 @@
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/caixa_geral_saida_dinheiro.h"
 #include "payment/telas/tef_teste.h"
+#include "support/pty_teste.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
 #include "pos/telas/balcao.h"
@@ -296,7 +297,9 @@ TEST_F(DiaDeLoja, CupomRecusadoNoPagamentoPeloTeclado) {
   EXPECT_EQ(ecf.Fita().filter("CHEQUE 11,23", Qt::CaseInsensitive).size(), 1);
   EXPECT_EQ(ecf.Fita().filter("CARTAO", Qt::CaseInsensitive).size(), 0);
   EXPECT_EQ(PedidosTef(*cliente, "CRT").size(), 1);
-  EXPECT_EQ(PedidosTef(*cliente, "NCN").size(), 1);
+  // The undo goes out once the kept answer was read back (on the TEF wait's
+  // timer): it may still be on its way.
+  EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 1; }));
   EXPECT_EQ(PedidosTef(*cliente, "CNF").size(), 0);
 
   // Refused again, and this time cancelled: the register is free.
@@ -305,7 +308,10 @@ TEST_F(DiaDeLoja, CupomRecusadoNoPagamentoPeloTeclado) {
   Tecla(Qt::Key_F5);
   ASSERT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();
   DigitarEnter("5,00");
+  ASSERT_TRUE(FocoEm(b->Forma[2])) << NomeFocado().toStdString() << Roteiro.Textos().toStdString();
   DigitarEnter("VISA");
+  ASSERT_TRUE(FocoEm(b->Valor[2])) << NomeFocado().toStdString() << " " << b->Forma[2]->currentText().toStdString();
+  ASSERT_EQ(b->Forma[2]->currentText(), "VISA");
   Digitar("5,00");
   ecf.RecusarComando("Pagar:Cartao");
   Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
@@ -333,7 +339,8 @@ TEST_F(DiaDeLoja, CupomRecusadoNoPagamentoPeloTeclado) {
   for (const MensagemMostrada& m : Roteiro.Mensagens())
     if (m.Tipo == "ERRO" && !m.Texto.startsWith("Cancelada a transa")) erros << m.Texto;
   EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
-  EXPECT_EQ(PedidosTef(*cliente, "NCN").size(), 2);
+  EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 2; }))
+      << PedidosTef(*cliente, "NCN").size();
 }
 
 // A cashier meets the supervisor's password window: Beatriz ("BIA"), who
