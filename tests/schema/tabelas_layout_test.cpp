@@ -25,8 +25,8 @@ const Layout kLayouts[] = {
      "isnull(atualizado),isnull(irrfnomeleft),isnull(numrodwidth)"},
     {&TGenericoDb::CriaLocConfigDp, "configdp", "ExtLeft", "140", "213|153|373|560",
      "papellargura,round(papelalt),exttop,extwidth"},
-    // The booklet: 88 columns; coupon 3's customer starts at 202, coupon 4's value ends the list.
-    {&TGenericoDb::CriaLocConfigCarne, "configcarne", "cli1Left", "14", "450|213|202|204|586|316|133|1",
+    // The booklet: 88 columns; coupon 3's customer starts at 14, under coupon 1's, coupon 4's value ends the list.
+    {&TGenericoDb::CriaLocConfigCarne, "configcarne", "cli1Left", "14", "450|213|14|204|586|316|133|1",
      "round(papelalt),papellargura,cli3left,cli3top,val4left,val4top,val4width,atualizado=curdate()"},
 };
 

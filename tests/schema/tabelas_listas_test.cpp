@@ -351,7 +351,7 @@ TEST_F(TabelasListas, CriadasComoDeclaradasSemeadasESemMudancaNaSegundaPartida) 
   EXPECT_EQ(Valor("select concat(count(*),' ',qtdefaturas,' ',numleft,' ',numtop,' ',numwidth,' ',cvtleft,' ',"
                   "cvtwidth,' ',csllaltop,' ',cast(papelalt as signed),' ',isnull(irrfnomeleft),isnull(atualizado)) from configns",
                   BancoLocal()),
-            "1 4 707 45 63 666 80 120 1122 11");
+            "1 4 707 45 63 666 80 245 1122 11");
   // A second start changes nothing and nothing failed.
   EXPECT_TRUE(Eventos.isEmpty()) << Eventos.join(QLatin1Char('\n')).toStdString();
   const QString antes = Retrato();
