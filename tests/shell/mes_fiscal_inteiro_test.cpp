@@ -243,6 +243,16 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // Estoque, the movement window: a sale to the customer, ten T-shirts.
+  void VendaDeDezCamisetas(TMenuModulos* menu, QWidget*& mov) {
+    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
+    mov = Janela("TEstoqueSaida");
+    ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
+    NovaVenda(mov, QStringLiteral("MERCADO BOA VISTA"));
+    ASSERT_FALSE(HasFatalFailure());
+    LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QString());
+  }
+
   // The movement window's toolbar: Alt+T, back (Shift+Tab) along it to the
   // button `botao`, Space.
   void NaBarra(QWidget* mov, const char* botao) {
@@ -419,12 +429,9 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
             "00010|61091000|000||01|01");
 
   // The sale of ten T-shirts, paid in two boletos 30 days apart.
-  AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
-  QWidget* mov = Janela("TEstoqueSaida");
-  ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
-  NovaVenda(mov, QStringLiteral("MERCADO BOA VISTA"));
+  QWidget* mov = nullptr;
+  VendaDeDezCamisetas(menu, mov);
   ASSERT_FALSE(HasFatalFailure());
-  LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QString());
   // Its CFOP, from the list the shop's CFOPs come with: Alt+T, on to the
   // documents (Tab), over to the column, F3.
   auto* saida = qobject_cast<TEstoqueSaida*>(mov);
@@ -519,12 +526,9 @@ TEST_F(MesFiscalInteiro, DISABLED_BoletosDaVendaPelaConta) {
   CadastrarCamiseta(menu);
   ASSERT_FALSE(HasFatalFailure());
 
-  AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
-  QWidget* mov = Janela("TEstoqueSaida");
-  ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
-  NovaVenda(mov, QStringLiteral("MERCADO BOA VISTA"));
+  QWidget* mov = nullptr;
+  VendaDeDezCamisetas(menu, mov);
   ASSERT_FALSE(HasFatalFailure());
-  LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QString());
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   PagarAPrazo(QStringLiteral("BOLETO"), QStringLiteral("2"), {"VENDAS", "VENDA DE PRODUTOS", "ITAU LOJA"});
   EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,clienteconta,format(valorprevisto,2)) order by "
