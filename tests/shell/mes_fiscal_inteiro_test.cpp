@@ -12,11 +12,13 @@
 // focus. Run at 1024x768 and 1366x768; every window of the road is kept as a
 // picture when VARNEL_CAPTURA names a folder.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -47,6 +49,39 @@ TSefazEmulada& AutoridadeSp() {
     return a;
   }();
   return *s;
+}
+
+// The FEBRABAN boleto as banks publish it: 44 digits of barcode (bank,
+// currency 9, general check digit by modulo 11, due-date factor, amount in
+// centavos, 25 digits of the bank's own field) and the digitable line of
+// five fields, the first three closed by a modulo 10 digit.
+int Mod10Febraban(const QString& d) {
+  int soma = 0, peso = 2;
+  for (int i = d.size() - 1; i >= 0; --i, peso = 3 - peso) {
+    const int p = d[i].digitValue() * peso;
+    soma += p / 10 + p % 10;
+  }
+  return (10 - soma % 10) % 10;
+}
+int DvGeralFebraban(const QString& d43) {
+  int soma = 0, peso = 2;
+  for (int i = d43.size() - 1; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1) soma += d43[i].digitValue() * peso;
+  const int dv = 11 - soma % 11;
+  return (dv == 0 || dv == 10 || dv == 11) ? 1 : dv;
+}
+QString LinhaDigitavelFebraban(const QString& b) {
+  const QString c1 = b.mid(0, 4) + b.mid(19, 5), c2 = b.mid(24, 10), c3 = b.mid(34, 10);
+  const auto campo = [](const QString& c, int corte) {
+    const QString d = c + QString::number(Mod10Febraban(c));
+    return d.left(corte) + "." + d.mid(corte);
+  };
+  return campo(c1, 5) + " " + campo(c2, 5) + " " + campo(c3, 5) + " " + b.mid(4, 1) + " " + b.mid(5, 14);
+}
+// The due-date factor: days since 07/10/1997 from 1000, restarting at 1000
+// on 22/02/2025.
+int FatorVencimento(const QDate& d) {
+  const qint64 dias = QDate(1997, 10, 7).daysTo(d);
+  return dias < 9000 ? int(dias) : int(1000 + QDate(2025, 2, 22).daysTo(d));
 }
 
 class MesFiscalInteiro : public RoteiroDaLoja {
@@ -147,6 +182,75 @@ protected:
     EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
     Tecla(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Financeiro, "Conta corrente": the shop's account at Itaú, typed along
+  // a new row (Enter walks the columns), the bank chosen through F3, Alt+S.
+  void CadastrarContaBancaria(TMenuModulos* menu, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Financeiro"), QStringLiteral("BtMenuContaCorrente"));
+    auto* t = qobject_cast<TTabelasAdmin*>(Modulos().Aberta(QStringLiteral("TTabelasAdmin")));
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    ConferirNaTela(t);
+    ASSERT_EQ(Focado(), t->Grid1) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Insert);
+    const QList<QPair<QString, QString>> campos = {
+        {"clienteconta", "ITAU LOJA"}, {"nomebanco", "ITAÚ"}, {"numeroconta", "12345-7"},
+        {"agencia", "0057"}, {"tipo", "C"}, {"tipoinscricao", "J"}};
+    QMap<int, QString> porColuna;
+    for (const auto& [campo, valor] : campos) {
+      const int c = t->ColunaDe(campo);
+      ASSERT_GE(c, 0) << campo.toStdString();
+      porColuna[c] = valor;
+    }
+    const int ultima = porColuna.lastKey();
+    for (int i = 0; i < 80 && t->Grid1->currentColumn() <= ultima; ++i) {
+      const int c = t->Grid1->currentColumn();
+      if (porColuna.contains(c)) {
+        if (c == t->ColunaDe("nomebanco"))
+          F3NaBusca(porColuna.value(c));
+        else
+          Digitar(porColuna.value(c));
+        porColuna.remove(c);
+      }
+      if (porColuna.isEmpty()) break;
+      if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    }
+    EXPECT_TRUE(porColuna.isEmpty()) << porColuna.keys().size() << " left, at column " << t->Grid1->currentColumn();
+    // The boleto's fields, on the page under the grid (Tab from the grid).
+    const QList<QPair<int, QString>> naPagina = {{0, "ANA MODAS LTDA"}, {4, "2"}, {5, "N"}, {11, "109"},
+                                                 {18, "11.222.333/0001-81"}, {24, "1"}};
+    for (const auto& [slot, valor] : naPagina) {
+      TeclaAte(t->Db[slot]);
+      Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+      Digitar(valor);
+      EXPECT_EQ(t->Db[slot]->text(), valor) << slot;
+    }
+    FotografarJanela(t, "mes-fiscal-conta" + sufixo + ".png");
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_EQ(t->EstadoAtual(), TTabelasAdmin::Estado::Navegando) << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The product sold: a T-shirt with its NCM and sale PIS/COFINS situation.
+  void CadastrarCamiseta(TMenuModulos* menu) {
+    TEstoqueCadastro* cad =
+        CadastrarProduto(menu, {"00010", "CAMISETA BASICA", "UND", "20,00", "39,90", "000", QString(), QString(),
+                                "61091000", "01"});
+    ASSERT_NE(cad, nullptr);
+    Tecla(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Estoque, the movement window: a sale to the customer, ten T-shirts.
+  void VendaDeDezCamisetas(TMenuModulos* menu, QWidget*& mov) {
+    AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
+    mov = Janela("TEstoqueSaida");
+    ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
+    NovaVenda(mov, QStringLiteral("MERCADO BOA VISTA"));
+    ASSERT_FALSE(HasFatalFailure());
+    LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QString());
   }
 
   // The movement window's toolbar: Alt+T, back (Shift+Tab) along it to the
@@ -318,23 +422,16 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   EXPECT_EQ(V("select concat_ws('|',fantasia,cgc,inscricaoestadual,bairro,cidade,uf) from cliente where "
               "fantasia<>'CLIENTE PADRAO'"),
             "MERCADO BOA VISTA|11.444.777/0001-61|110.042.490.114|BELA VISTA|SAO PAULO|SP");
-  TEstoqueCadastro* cad =
-      CadastrarProduto(menu, {"00010", "CAMISETA BASICA", "UND", "20,00", "39,90", "000", QString(), QString(),
-                              "61091000", "01"});
-  ASSERT_NE(cad, nullptr);
-  Tecla(Qt::Key_Escape);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CadastrarCamiseta(menu);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(V("select concat_ws('|',codigo,ncm,tributaria,coalesce(codigoipi,''),piscst,cofcst) from estoque where "
               "codigo='00010'"),
             "00010|61091000|000||01|01");
 
   // The sale of ten T-shirts, paid in two boletos 30 days apart.
-  AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuMovimento"));
-  QWidget* mov = Janela("TEstoqueSaida");
-  ASSERT_NE(mov, nullptr) << Roteiro.Textos().toStdString();
-  NovaVenda(mov, QStringLiteral("MERCADO BOA VISTA"));
+  QWidget* mov = nullptr;
+  VendaDeDezCamisetas(menu, mov);
   ASSERT_FALSE(HasFatalFailure());
-  LinhaDoDocumento(mov, QStringLiteral("10"), QStringLiteral("10"), QString());
   // Its CFOP, from the list the shop's CFOPs come with: Alt+T, on to the
   // documents (Tab), over to the column, F3.
   auto* saida = qobject_cast<TEstoqueSaida*>(mov);
@@ -399,6 +496,112 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
     ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
     ASSERT_FALSE(HasFatalFailure());
   }
+  mov->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The same shop's sale in two boletos at its Itaú account: the account
+// typed in its window, the sale paid to it, the boletos printed from the
+// movement's toolbar and read back from their PDF, one page each, barcode
+// and digitable line by the bank's published layout.
+// Disabled while the account's row does not save by keys: with the grid's
+// columns typed (the "Ativa" cell showing its default "S"), leaving the grid
+// for the boleto fields on the page below is refused with "ativa só pode
+// ser preenchido com (S ou N)" and the focus is left on no widget.
+TEST_F(MesFiscalInteiro, DISABLED_BoletosDaVendaPelaConta) {
+  const QString sufixo = SufixoTela();
+  TMenuModulos* menu = AbrirProgramaNovo("ANA", "SEGREDO", sufixo);
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  ConfigurarTerminal(menu, sufixo);
+  CadastrarTributos(menu, {{"000", "T18", "18"}}, sufixo);
+  ConfigurarContas(menu);
+  CadastrarContaBancaria(menu, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(V("select concat_ws('|',nomebanco,agencia,numeroconta,carteira,nossonumero,cpfcnpj) from conta where "
+              "clienteconta='ITAU LOJA'"),
+            "ITAÚ|0057|12345-7|109|1|11.222.333/0001-81")
+      << Roteiro.Textos().toStdString();
+  CadastrarClienteEmpresa(menu, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
+  CadastrarCamiseta(menu);
+  ASSERT_FALSE(HasFatalFailure());
+
+  QWidget* mov = nullptr;
+  VendaDeDezCamisetas(menu, mov);
+  ASSERT_FALSE(HasFatalFailure());
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  PagarAPrazo(QStringLiteral("BOLETO"), QStringLiteral("2"), {"VENDAS", "VENDA DE PRODUTOS", "ITAU LOJA"});
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,clienteconta,format(valorprevisto,2)) order by "
+              "datavencimento) from recpag where cliente='MERCADO BOA VISTA'"),
+            "BOLETO|ITAU LOJA|199.50,BOLETO|ITAU LOJA|199.50")
+      << Roteiro.Textos().toStdString();
+
+  // "Boleto bancário" on the toolbar: the laser boleto, "Siga"; the
+  // preview saved as PDF.
+  QString pdf;
+  bool abriu = false;
+  QuandoAbrir("TBoletoBancario", [&](QWidget& b) {
+    abriu = true;
+    ConferirNaTela(&b);
+    QCheckBox* lazer = nullptr;
+    for (QCheckBox* c : b.findChildren<QCheckBox*>())
+      if (c->text().startsWith("Boleto Completo")) lazer = c;
+    QPushButton* siga = nullptr;
+    for (QPushButton* c : b.findChildren<QPushButton*>())
+      if (c->text() == "&Siga") siga = c;
+    ASSERT_TRUE(lazer && siga);
+    if (!lazer->isChecked()) {
+      TeclaAte(lazer);
+      Tecla(Qt::Key_Space, QStringLiteral(" "));
+    }
+    ASSERT_TRUE(lazer->isChecked());
+    FotografarJanela(&b, "mes-fiscal-boleto" + sufixo + ".png");
+    QuandoAbrir("TPreImprimeNovo", [&](QWidget& w2) {
+      auto* previa = qobject_cast<TPreImprimeNovo*>(&w2);
+      ASSERT_NE(previa, nullptr);
+      ConferirNaTela(previa);
+      FotografarJanela(previa, "mes-fiscal-boleto-previa" + sufixo + ".png");
+      previa->BtPdf->click();
+      ASSERT_EQ(Focado(), previa->PnGravar->FileName);
+      DigitarEnter("boletos");
+      pdf = FormProceda->DriveLocal.Text + FormProceda->DiretorioPravelo.Text + "/pdf/boletos.pdf";
+      Tecla(Qt::Key_Escape);
+    });
+    Apertar(siga);
+  });
+  NaBarra(mov, "BtBoleto");
+  ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
+  ASSERT_FALSE(pdf.isEmpty()) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+  const QString texto = TextoDoPdf(pdf, true);
+  const QStringList vencimentos =
+      V("select group_concat(datavencimento order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'")
+          .split(',');
+  ASSERT_EQ(vencimentos.size(), 2);
+  for (int pagina = 1; pagina <= 2; ++pagina) {
+    SCOPED_TRACE(pagina);
+    const QStringList barras = BarrasDoPdf(pdf, pagina);
+    ASSERT_EQ(barras.size(), 1) << barras.join(',').toStdString();
+    const QString b = barras.front();
+    ASSERT_EQ(b.size(), 44) << b.toStdString();
+    EXPECT_EQ(b.left(4), "3419");
+    EXPECT_EQ(b.mid(4, 1).toInt(), DvGeralFebraban(b.left(4) + b.mid(5)));
+    const QDate venc = QDate::fromString(vencimentos[pagina - 1], Qt::ISODate);
+    EXPECT_EQ(b.mid(5, 4).toInt(), FatorVencimento(venc)) << venc.toString().toStdString();
+    EXPECT_EQ(b.mid(9, 10), "0000019950");
+    // Itaú's field: wallet, our number and its digit, agency, account and
+    // its digit, 000.
+    const QString livre = b.mid(19);
+    EXPECT_EQ(livre.left(3), "109");
+    EXPECT_EQ(livre.mid(12, 4), "0057");
+    EXPECT_EQ(livre.mid(16, 6), "123457");
+    EXPECT_EQ(livre.mid(11, 1).toInt(), Mod10Febraban("0057" "12345" + livre.left(11)));
+    EXPECT_EQ(livre.mid(21, 1).toInt(), Mod10Febraban("0057" "12345"));
+    EXPECT_EQ(livre.right(3), "000");
+    EXPECT_TRUE(texto.contains(LinhaDigitavelFebraban(b)))
+        << LinhaDigitavelFebraban(b).toStdString() << "\n" << texto.toStdString();
+  }
+  EXPECT_TRUE(texto.contains("MERCADO BOA VISTA LTDA")) << texto.toStdString();
   mov->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
