@@ -1,5 +1,6 @@
 // The service address table, with the hosts of a file that points every
 // authority at loopback; and the schema folder and file messages.
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -107,10 +108,13 @@ TEST(ValidacaoNFe, PastaEArquivoDeEsquemas) {
             QStringLiteral("Arquivo ") + vazia.path() + QStringLiteral("/nfe_v2.00.xsd não encontrado"));
   EXPECT_EQ(erro(QStringLiteral("<envDPEC/>"), vazia.path()),
             QStringLiteral("Arquivo ") + vazia.path() + QStringLiteral("/envDPEC_v1.01.xsd não encontrado"));
-  // Blank: the program's own "Schemas" folder (none beside the test program).
+  // Blank: the program's own "Schemas" folder, which the build puts beside
+  // the program: the note is checked against its schema there.
   EXPECT_EQ(NotaUtil::PastaSchemas(QStringLiteral("  ")), NotaUtil::PastaAplicacao() + QStringLiteral("Schemas"));
-  EXPECT_EQ(erro(nota, QStringLiteral(" ")), QStringLiteral("Diretório de Schemas não encontrado\r\n") +
-                                                 NotaUtil::PastaAplicacao() + QStringLiteral("Schemas"));
+  ASSERT_TRUE(QDir(NotaUtil::PastaAplicacao() + QStringLiteral("Schemas")).exists());
+  const QString propria = erro(nota, QStringLiteral(" "));
+  EXPECT_TRUE(propria.startsWith(QStringLiteral("sem erro: "))) << propria.toStdString();
+  EXPECT_GT(propria.size(), 10) << "the schema's complaint about the empty note";
   const std::pair<const char*, const char*> arquivos[] = {
       {"<cancNFe><infCanc/></cancNFe>", "cancNFe_v2.00.xsd"},
       {"<inutNFe><infInut/></inutNFe>", "inutNFe_v2.00.xsd"},
