@@ -183,7 +183,6 @@ void TEcfEmulada::Zerar() {
   m_arquivo.clear();
   estadoDeFabrica();
   m_semResposta = false;
-  m_recusar.clear();
   m_falharEm = m_codigoFalha = m_codigoForcado = 0;
   Chamadas.clear();
   m_arquivo = arquivo;
@@ -460,13 +459,7 @@ bool TEcfEmulada::receber(const QString& chamada) {
     m_st2 = StatusEcf::ComandoNaoExecutado;
     return false;
   }
-  if (m_semResposta) return false;
-  if (!m_recusar.isEmpty() && chamada.startsWith(m_recusar, Qt::CaseInsensitive)) {
-    m_recusar.clear();
-    m_st2 = StatusEcf::ComandoNaoExecutado;
-    return false;
-  }
-  return true;
+  return !m_semResposta;
 }
 
 bool TEcfEmulada::Perguntar(const QString& consulta) {
