@@ -49,6 +49,7 @@ TImpGenerico03::TImpGenerico03(QWidget* parent)
     else
       Dados->First();
   };
+  Lb(1)->setText(QStringLiteral("Cli/For"));
   hide();
 }
 
@@ -86,6 +87,8 @@ void TImpGenerico03::Limpar() {
     rotulo->clear();
     dado->setToolTip(QString());
   }
+  // Back to the form as designed: the first caption reads "Cli/For".
+  Lb(1)->setText(QStringLiteral("Cli/For"));
   for (QLabel* l : {Imagem, TituloPrincipal, TituloSecundario, TituloTerciario}) l->clear();
   Orientacao = QPageLayout::Portrait;
   AlturaBanda = 20;

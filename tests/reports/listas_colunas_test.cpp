@@ -541,6 +541,7 @@ TEST_F(ListasColunasTeste, SegundoMotorValoresDoMestreSoComCampo) {
 TEST_F(ListasColunasTeste, SegundoMotorFichaEmRetratoComCabecalho) {
   TImpGenerico03& r = CriarImpGenerico03();
   r.Limpar();
+  EXPECT_EQ(r.Lb(1)->text(), QStringLiteral("Cli/For"));  // the design's first caption until a caller sets it
   r.TituloPrincipal->setText(QStringLiteral("Listagem de Produtos"));
   r.AlturaBanda = 40;
   r.DefinirPares({{"Nome:", 5, 30, "nome", 60, 400, 2}, {"Dia:", 480, 30, "dia", 520, 80, 2},
