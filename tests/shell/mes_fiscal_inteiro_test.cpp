@@ -217,7 +217,12 @@ protected:
       Tecla(Qt::Key_Return, QStringLiteral("\r"));
     }
     EXPECT_TRUE(porColuna.isEmpty()) << porColuna.keys().size() << " left, at column " << t->Grid1->currentColumn();
-    // The boleto's fields, on the page under the grid (Tab from the grid).
+    // The boleto's fields, on "Dados Complementares" under the grid: Alt+D
+    // brings its first field (Tab in the grid walks the grid's columns),
+    // Tab on along the page.
+    Tecla(Qt::Key_D, QString(), Qt::AltModifier);
+    ASSERT_EQ(t->Pg->currentWidget(), t->PgComplemento);
+    ASSERT_EQ(Focado(), t->Db[0]) << NomeFocado().toStdString();
     const QList<QPair<int, QString>> naPagina = {{0, "ANA MODAS LTDA"}, {4, "2"}, {5, "N"}, {11, "109"},
                                                  {18, "11.222.333/0001-81"}, {24, "1"}};
     for (const auto& [slot, valor] : naPagina) {
@@ -504,11 +509,7 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
 // typed in its window, the sale paid to it, the boletos printed from the
 // movement's toolbar and read back from their PDF, one page each, barcode
 // and digitable line by the bank's published layout.
-// Disabled while the account's row does not save by keys: with the grid's
-// columns typed (the "Ativa" cell showing its default "S"), leaving the grid
-// for the boleto fields on the page below is refused with "ativa só pode
-// ser preenchido com (S ou N)" and the focus is left on no widget.
-TEST_F(MesFiscalInteiro, DISABLED_BoletosDaVendaPelaConta) {
+TEST_F(MesFiscalInteiro, BoletosDaVendaPelaConta) {
   const QString sufixo = SufixoTela();
   TMenuModulos* menu = AbrirProgramaNovo("ANA", "SEGREDO", sufixo);
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
