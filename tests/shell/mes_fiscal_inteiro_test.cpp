@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "finance/telas/boleto_bancario.h"
 #include "nfe/dados/nfe_emissao_config.h"
 #include "nfe/servicos/nfe_enderecos.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
@@ -33,6 +34,7 @@
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/grade_documentos.h"
 #include "support/certificados_teste.h"
+#include "support/cnab400_conferencia.h"
 #include "support/pdf_lido.h"
 #include "support/primeiro_dia.h"
 #include "printing/telas/paineis_previa.h"
@@ -508,7 +510,8 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
 // The same shop's sale in two boletos at its Itaú account: the account
 // typed in its window, the sale paid to it, the boletos printed from the
 // movement's toolbar and read back from their PDF, one page each, barcode
-// and digitable line by the bank's published layout.
+// and digitable line by the bank's published layout; then the day's CNAB
+// 400 remittance of both titles from "Contas a Receber".
 TEST_F(MesFiscalInteiro, BoletosDaVendaPelaConta) {
   const QString sufixo = SufixoTela();
   TMenuModulos* menu = AbrirProgramaNovo("ANA", "SEGREDO", sufixo);
@@ -604,6 +607,68 @@ TEST_F(MesFiscalInteiro, BoletosDaVendaPelaConta) {
   }
   EXPECT_TRUE(texto.contains("MERCADO BOA VISTA LTDA")) << texto.toStdString();
   mov->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The day's remittance to the bank: "Contas a Receber" from the menu, its
+  // "Boleto" button over the listed titles, "Arquivo de Lote", "Siga"; the
+  // file checked against Itaú's published CNAB 400 layout.
+  AbrirPeloMenu(menu, QStringLiteral("Financeiro"), QStringLiteral("BtMenuReceber"));
+  QWidget* contas = Janela("TCprContas");
+  ASSERT_NE(contas, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(contas);
+  ConferirNaTela(contas);
+  Roteiro.Limpar();
+  abriu = false;
+  QuandoAbrir("TBoletoBancario", [&](QWidget& b) {
+    abriu = true;
+    ConferirNaTela(&b);
+    auto* tela = qobject_cast<TBoletoBancario*>(&b);
+    ASSERT_NE(tela, nullptr);
+    QCheckBox* lote = tela->CkLote;
+    ASSERT_TRUE(lote->isVisible());
+    TeclaAte(lote);
+    Tecla(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_TRUE(lote->isChecked());
+    EXPECT_FALSE(tela->CkBoletoLazer->isChecked());
+    FotografarJanela(&b, "mes-fiscal-remessa" + sufixo + ".png");
+    Apertar(tela->SigaBoleto);
+  });
+  // From the listing (its first cell) back along the toolbar to "Boleto".
+  ASSERT_EQ(NomeFocado(), "DbgRecPag");
+  Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
+  TeclaAte(Controle<QToolButton>(contas, "BtBoleto"), Qt::Key_Backtab, Qt::ShiftModifier);
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
+  const QString remessa = FormProceda->PastaPrograma() + "/txt/LT" +
+                          QDate::fromString(FormProceda->DataDisplay.Text.left(10), "dd/MM/yyyy").toString("ddMMyy") +
+                          ".rem";
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Arquivo de Lote Gerado com Sucesso na Pasta " + remessa))
+      << Roteiro.Textos().toStdString();
+  QFile arquivo(remessa);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << remessa.toStdString();
+  const std::string bytes = arquivo.readAll().toStdString();
+  const auto faltas = conferencia_cnab400::Conferir(bytes, "341");
+  EXPECT_TRUE(faltas.empty()) << QStringList([&] {
+    QStringList l;
+    for (const auto& f : faltas) l << QString::fromStdString(f);
+    return l;
+  }()).join('\n').toStdString();
+  // Header, the two titles, trailer; each title for its due date and
+  // 199,50, to the shop's agency and account.
+  const auto registros = conferencia_cnab400::linhas(bytes);
+  ASSERT_EQ(registros.size(), 4u);
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    const std::string& d = registros[size_t(i)];
+    EXPECT_EQ(d.substr(0, 1), "1");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 18, 21), "0057");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 24, 29), "123457");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 121, 126),
+              QDate::fromString(vencimentos[i - 1], Qt::ISODate).toString("ddMMyy").toStdString());
+    EXPECT_EQ(conferencia_cnab400::campo(d, 127, 139), "0000000019950");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 219, 234), "0211444777000161");
+  }
+  contas->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
