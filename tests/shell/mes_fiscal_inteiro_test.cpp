@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include "finance/telas/boleto_bancario.h"
+#include "fiscal_files/telas/frm_rel_sintegra_atual.h"
 #include "nfe/dados/nfe_emissao_config.h"
 #include "nfe/servicos/nfe_enderecos.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
@@ -36,6 +37,7 @@
 #include "support/certificados_teste.h"
 #include "support/cnab400_conferencia.h"
 #include "support/pdf_lido.h"
+#include "support/sintegra/verificador_sintegra.h"
 #include "support/primeiro_dia.h"
 #include "printing/telas/paineis_previa.h"
 #include "printing/telas/pre_imprime_novo.h"
@@ -349,6 +351,43 @@ protected:
     Ativar(&t);
   }
 
+  // "Gerar Sintegra" from the reports of the menu on the month so far (the
+  // window's own period), "Siga"; the file checked against the published
+  // layout; its record 50 of the note (by number) gives the note's
+  // situation, "N" regular or "S" cancelled, and its total.
+  void SintegraDoMes(TMenuModulos* menu, const QString& nf, const QString& situacao, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Relatórios"), QStringLiteral("BtMenuSintegra"));
+    auto* j = qobject_cast<TFrmRelSintegraAtual*>(Janela("TFrmRelSintegraAtual"));
+    ASSERT_NE(j, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(j);
+    ConferirNaTela(j);
+    ASSERT_EQ(Focado(), j->InicioEspecial) << NomeFocado().toStdString();
+    FotografarJanela(j, "mes-fiscal-sintegra" + sufixo + ".png");
+    Roteiro.Limpar();
+    Apertar(j->BtSiga);
+    const QString pasta = FormProceda->PastaPrograma() + "/txt";
+    EXPECT_TRUE(Roteiro.Mostrou("Arquivo (sintegra.txt) Gerado no Diretório (" + pasta + ")"))
+        << Roteiro.Textos().toStdString();
+    const QString arquivo = pasta + "/sintegra.txt";
+    EXPECT_EQ(VerificadorSintegra::VerificarArquivo(arquivo).join('\n'), QString());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    QStringList notas;
+    for (const QString& l : linhas)
+      if (l.startsWith("50")) notas << l;
+    ASSERT_EQ(notas.size(), 1) << linhas.join('\n').toStdString();
+    const QString r50 = notas.front();
+    EXPECT_EQ(r50.mid(2, 14), "11444777000161");                  // the customer
+    EXPECT_EQ(r50.mid(40, 2), "55");                              // the model
+    EXPECT_EQ(r50.mid(45, 6), nf.right(6).rightJustified(6, '0')); // the number
+    EXPECT_EQ(r50.mid(51, 4), "5102");
+    EXPECT_EQ(r50.mid(56, 13), "0000000039900");
+    EXPECT_EQ(r50.mid(125, 1), situacao) << r50.toStdString();
+    j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // The correction letter: its button opens the settings on the letter's
   // text; Esc back to the list, "Gerar" sends it.
   void CartaDeCorrecao(TNotaFiscalEletronica& t, const QString& venda, const QString& correcao) {
@@ -401,7 +440,7 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
     CamposDaConfiguracao(j, "Sped, Sintegra e DMS",
                          {{"CNPJEmpresa", "11.222.333/0001-81"},
-                          {"InscricaoEstadualEmpresa", "111.111.111.111"},
+                          {"InscricaoEstadualEmpresa", "111.111.110.110"},
                           {"RazaoSocial", "ANA MODAS LTDA"},
                           {"fantasiaempresa", "LOJA DA ANA"},
                           {"Endereco", "RUA AUGUSTA"},
@@ -410,12 +449,15 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
                           {"cidadeempresa", "SAO PAULO"},
                           {"Cep", "01304000"},
                           {"SiglaEstado", "SP"},
-                          {"Telefone", "1133334444"}});
+                          {"Telefone", "1133334444"},
+                          {"CodigoConvenio", "3"},
+                          {"CodigoNatureza", "3"},
+                          {"CodigoArquivo", "1"}});
     FotografarJanela(&j, "mes-fiscal-empresa" + sufixo + ".png");
     CamposDaConfiguracao(j, "Variavéis Globais", {{"estadoempresa", "SÃO PAULO"}});
   });
   EXPECT_EQ(V("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,cidadeempresa,siglaestado) from configgeral"),
-            "11.222.333/0001-81|111.111.111.111|SAO PAULO|SP");
+            "11.222.333/0001-81|111.111.110.110|SAO PAULO|SP");
 
   // The machine's number and the fiscal printer's model; the tax code, the
   // accounts of sales.
@@ -486,6 +528,8 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   EXPECT_EQ(ini.value("WebService/ArquivoCA").toString(), QDir(Pasta()).filePath("sefaz-ca.pem"));
   EXPECT_EQ(TRepositorioCertificados().Certificados().size(), 1);
 
+  const QString nf = V("select nf from venda where numero='" + numero + "'");
+  ASSERT_FALSE(nf.isEmpty());
   // The screen opened again on the sale, now with its note: the correction
   // letter; and once more: the cancellation.
   for (int passo = 0; passo < 2; ++passo) {
@@ -501,6 +545,10 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
     });
     NaBarra(mov, "BtNfe");
     ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
+    ASSERT_FALSE(HasFatalFailure());
+    // The month's Sintegra: the note regular while authorised, cancelled
+    // once cancelled.
+    SintegraDoMes(menu, nf, passo == 0 ? QStringLiteral("N") : QStringLiteral("S"), sufixo);
     ASSERT_FALSE(HasFatalFailure());
   }
   mov->close();
