@@ -8,7 +8,9 @@
 // authority's CA, homologation and the CRT on its settings; the note sent,
 // authorised, its DANFE saved from the preview as PDF and read back (key
 // and barcode); the screen opened again for the correction letter and once
-// more for the cancellation. Every key goes to the widget that has the
+// more for the cancellation; after the letter and after the cancellation
+// the month's Sintegra and SPED from the reports menu, the note regular and
+// then cancelled in each. Every key goes to the widget that has the
 // focus. Run at 1024x768 and 1366x768; every window of the road is kept as a
 // picture when VARNEL_CAPTURA names a folder.
 #include <QButtonGroup>
@@ -18,6 +20,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QSettings>
@@ -26,6 +29,7 @@
 
 #include "finance/telas/boleto_bancario.h"
 #include "fiscal_files/telas/frm_rel_sintegra_atual.h"
+#include "fiscal_files/telas/frm_sped_fiscal.h"
 #include "nfe/dados/nfe_emissao_config.h"
 #include "nfe/servicos/nfe_enderecos.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
@@ -37,6 +41,7 @@
 #include "support/certificados_teste.h"
 #include "support/cnab400_conferencia.h"
 #include "support/pdf_lido.h"
+#include "support/efd/verificador_efd.h"
 #include "support/sintegra/verificador_sintegra.h"
 #include "support/primeiro_dia.h"
 #include "printing/telas/paineis_previa.h"
@@ -388,6 +393,56 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // "Gerar Sped Fiscal" from the reports of the menu on the month so far:
+  // the sales ticked and the blocks 0, C, E and 9 (Down to each, Space),
+  // "Siga"; the ICMS obligation the configuration's revenue code and day
+  // give taken (SIM); the file checked against the published rules; its
+  // C100 of the note gives its situation ("00" regular, "02" cancelled).
+  void SpedDoMes(TMenuModulos* menu, const QString& chave, const QString& situacao, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Relatórios"), QStringLiteral("BtMenuSped"));
+    auto* j = qobject_cast<TFrmSpedFiscal*>(Janela("TFrmSpedFiscal"));
+    ASSERT_NE(j, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(j);
+    ConferirNaTela(j);
+    const auto marcar = [&](QListWidget* lista, const QString& item) {
+      TeclaAte(lista);
+      for (int i = 0; i < lista->count() && (!lista->currentItem() || lista->currentItem()->text() != item); ++i)
+        Tecla(Qt::Key_Down);
+      ASSERT_EQ(lista->currentItem()->text(), item);
+      if (lista->currentItem()->checkState() != Qt::Checked) Tecla(Qt::Key_Space, QStringLiteral(" "));
+      EXPECT_EQ(lista->currentItem()->checkState(), Qt::Checked) << item.toStdString();
+    };
+    // The whole month, as the file is delivered.
+    ASSERT_EQ(Focado(), j->InicioEspecialfiscal) << NomeFocado().toStdString();
+    const QDate hoje = QDate::fromString(FormProceda->DataDisplay.Text.left(10), "dd/MM/yyyy");
+    TeclaAte(j->FimEspecialFiscal);
+    Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+    Digitar(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString("ddMMyyyy"));
+    marcar(j->CkListSpedTipo, QStringLiteral("Venda"));
+    for (const char* b : {"Bloco 0", "Bloco C", "Bloco E", "Bloco 9"}) marcar(j->CkListSpedBlocos, QString::fromLatin1(b));
+    FotografarJanela(j, "mes-fiscal-sped" + sufixo + ".png");
+    Roteiro.Limpar();
+    Roteiro.Responder(QStringLiteral("SIM"));
+    Apertar(j->ImSiga);
+    const QString pasta = FormProceda->PastaPrograma() + "/txt";
+    EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório (" + pasta + ")"))
+        << Roteiro.Textos().toStdString();
+    const QString arquivo = pasta + "/SpedFiscal.txt";
+    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    QStringList c100;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+      if (l.startsWith("|C100|")) c100 << l;
+    ASSERT_EQ(c100.size(), 1) << c100.join('\n').toStdString();
+    const QStringList c = c100.front().split('|');
+    EXPECT_EQ(c.value(5), "55");
+    EXPECT_EQ(c.value(6), situacao) << c100.front().toStdString();
+    EXPECT_EQ(c.value(9), chave) << c100.front().toStdString();
+    j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // The correction letter: its button opens the settings on the letter's
   // text; Esc back to the list, "Gerar" sends it.
   void CartaDeCorrecao(TNotaFiscalEletronica& t, const QString& venda, const QString& correcao) {
@@ -454,6 +509,16 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
                           {"CodigoNatureza", "3"},
                           {"CodigoArquivo", "1"}});
     FotografarJanela(&j, "mes-fiscal-empresa" + sufixo + ".png");
+    CamposDaConfiguracao(j, "Sped Fiscal dados contador",
+                         {{"spedcontadornome", "CARLOS CONTADOR"},
+                          {"spedcontadorcpf", "111.444.777-35"},
+                          {"spedcontadorcrc", "1SP123456"},
+                          {"spedcontadorcep", "01310100"},
+                          {"spedcontadorendereco", "AVENIDA PAULISTA"},
+                          {"spedcontadornum", "900"},
+                          {"spedcontadorcidadecodigo", "3550308"},
+                          {"SpedCodigoReceitaIcms", "0759"},
+                          {"SpedDiaVencimentoIcms", "20"}});
     CamposDaConfiguracao(j, "Variavéis Globais", {{"estadoempresa", "SÃO PAULO"}});
   });
   EXPECT_EQ(V("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,cidadeempresa,siglaestado) from configgeral"),
@@ -529,6 +594,7 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   EXPECT_EQ(TRepositorioCertificados().Certificados().size(), 1);
 
   const QString nf = V("select nf from venda where numero='" + numero + "'");
+  const QString chave = V("select left(danfe,44) from danfe where numero='" + numero + "'");
   ASSERT_FALSE(nf.isEmpty());
   // The screen opened again on the sale, now with its note: the correction
   // letter; and once more: the cancellation.
@@ -549,6 +615,8 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
     // The month's Sintegra: the note regular while authorised, cancelled
     // once cancelled.
     SintegraDoMes(menu, nf, passo == 0 ? QStringLiteral("N") : QStringLiteral("S"), sufixo);
+    ASSERT_FALSE(HasFatalFailure());
+    SpedDoMes(menu, chave, passo == 0 ? QStringLiteral("00") : QStringLiteral("02"), sufixo);
     ASSERT_FALSE(HasFatalFailure());
   }
   mov->close();
