@@ -356,6 +356,21 @@ protected:
     Ativar(&t);
   }
 
+  // A fiscal file the window said it wrote in the program folder's "txt",
+  // checked by the published layout's reader: its lines of one record kind.
+  QStringList ArquivoGerado(const QString& nome, QStringList (*verificar)(const QString&), const QString& registro) {
+    const QString pasta = FormProceda->PastaPrograma() + "/txt";
+    EXPECT_TRUE(Roteiro.Mostrou("Arquivo (" + nome + ") Gerado no Diretório (" + pasta + ")"))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(verificar(pasta + "/" + nome).join('\n'), QString());
+    QFile f(pasta + "/" + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    QStringList linhas;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+      if (l.startsWith(registro)) linhas << l;
+    return linhas;
+  }
+
   // "Gerar Sintegra" from the reports of the menu on the month so far (the
   // window's own period), "Siga"; the file checked against the published
   // layout; its record 50 of the note (by number) gives the note's
@@ -370,18 +385,8 @@ protected:
     FotografarJanela(j, "mes-fiscal-sintegra" + sufixo + ".png");
     Roteiro.Limpar();
     Apertar(j->BtSiga);
-    const QString pasta = FormProceda->PastaPrograma() + "/txt";
-    EXPECT_TRUE(Roteiro.Mostrou("Arquivo (sintegra.txt) Gerado no Diretório (" + pasta + ")"))
-        << Roteiro.Textos().toStdString();
-    const QString arquivo = pasta + "/sintegra.txt";
-    EXPECT_EQ(VerificadorSintegra::VerificarArquivo(arquivo).join('\n'), QString());
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    QStringList notas;
-    for (const QString& l : linhas)
-      if (l.startsWith("50")) notas << l;
-    ASSERT_EQ(notas.size(), 1) << linhas.join('\n').toStdString();
+    const QStringList notas = ArquivoGerado("sintegra.txt", VerificadorSintegra::VerificarArquivo, "50");
+    ASSERT_EQ(notas.size(), 1) << notas.join('\n').toStdString();
     const QString r50 = notas.front();
     EXPECT_EQ(r50.mid(2, 14), "11444777000161");                  // the customer
     EXPECT_EQ(r50.mid(40, 2), "55");                              // the model
@@ -424,16 +429,7 @@ protected:
     Roteiro.Limpar();
     Roteiro.Responder(QStringLiteral("SIM"));
     Apertar(j->ImSiga);
-    const QString pasta = FormProceda->PastaPrograma() + "/txt";
-    EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório (" + pasta + ")"))
-        << Roteiro.Textos().toStdString();
-    const QString arquivo = pasta + "/SpedFiscal.txt";
-    EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-    QStringList c100;
-    for (const QString& l : QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
-      if (l.startsWith("|C100|")) c100 << l;
+    const QStringList c100 = ArquivoGerado("SpedFiscal.txt", VerificadorEfd::VerificarArquivo, "|C100|");
     ASSERT_EQ(c100.size(), 1) << c100.join('\n').toStdString();
     const QStringList c = c100.front().split('|');
     EXPECT_EQ(c.value(5), "55");
