@@ -155,10 +155,10 @@ int TEstoqueArq::PrepararBoletos() {
   try {
     TFaturamentoDados dados(hub().VarnelRede);
     const QSet<qint64> marcas = TFaturamentoDados::Marcas(hub().Tmp);
-    QList<TLinhaBoleto> linhas;
+    QList<TTituloParaBoleto> linhas;
     for (const TParcelaMovimento& p : RecPag) {
       if (!marcas.isEmpty() && !marcas.contains(p.Recno)) continue;
-      std::optional<TLinhaBoleto> l = dados.LinhaDoTitulo(p.Recno);
+      std::optional<TTituloParaBoleto> l = dados.LinhaDoTitulo(p.Recno);
       if (!l) continue;
       const std::optional<RegrasFaturamento::TSacado> sacado = dados.Sacado(l->Cliente);
       l->Complemento = RegrasFaturamento::ComplementoBoleto(sacado.value_or(RegrasFaturamento::TSacado{}));

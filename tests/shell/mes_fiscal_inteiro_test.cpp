@@ -8,7 +8,9 @@
 // authority's CA, homologation and the CRT on its settings; the note sent,
 // authorised, its DANFE saved from the preview as PDF and read back (key
 // and barcode); the screen opened again for the correction letter and once
-// more for the cancellation. Every key goes to the widget that has the
+// more for the cancellation; after the letter and after the cancellation
+// the month's Sintegra and SPED from the reports menu, the note regular and
+// then cancelled in each. Every key goes to the widget that has the
 // focus. Run at 1024x768 and 1366x768; every window of the road is kept as a
 // picture when VARNEL_CAPTURA names a folder.
 #include <QButtonGroup>
@@ -18,12 +20,16 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "finance/telas/boleto_bancario.h"
+#include "fiscal_files/telas/frm_rel_sintegra_atual.h"
+#include "fiscal_files/telas/frm_sped_fiscal.h"
 #include "nfe/dados/nfe_emissao_config.h"
 #include "nfe/servicos/nfe_enderecos.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
@@ -33,7 +39,10 @@
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/grade_documentos.h"
 #include "support/certificados_teste.h"
+#include "support/cnab400_conferencia.h"
 #include "support/pdf_lido.h"
+#include "support/efd/verificador_efd.h"
+#include "support/sintegra/verificador_sintegra.h"
 #include "support/primeiro_dia.h"
 #include "printing/telas/paineis_previa.h"
 #include "printing/telas/pre_imprime_novo.h"
@@ -217,7 +226,12 @@ protected:
       Tecla(Qt::Key_Return, QStringLiteral("\r"));
     }
     EXPECT_TRUE(porColuna.isEmpty()) << porColuna.keys().size() << " left, at column " << t->Grid1->currentColumn();
-    // The boleto's fields, on the page under the grid (Tab from the grid).
+    // The boleto's fields, on "Dados Complementares" under the grid: Alt+D
+    // brings its first field (Tab in the grid walks the grid's columns),
+    // Tab on along the page.
+    Tecla(Qt::Key_D, QString(), Qt::AltModifier);
+    ASSERT_EQ(t->Pg->currentWidget(), t->PgComplemento);
+    ASSERT_EQ(Focado(), t->Db[0]) << NomeFocado().toStdString();
     const QList<QPair<int, QString>> naPagina = {{0, "ANA MODAS LTDA"}, {4, "2"}, {5, "N"}, {11, "109"},
                                                  {18, "11.222.333/0001-81"}, {24, "1"}};
     for (const auto& [slot, valor] : naPagina) {
@@ -342,6 +356,89 @@ protected:
     Ativar(&t);
   }
 
+  // A fiscal file the window said it wrote in the program folder's "txt",
+  // checked by the published layout's reader: its lines of one record kind.
+  QStringList ArquivoGerado(const QString& nome, QStringList (*verificar)(const QString&), const QString& registro) {
+    const QString pasta = FormProceda->PastaPrograma() + "/txt";
+    EXPECT_TRUE(Roteiro.Mostrou("Arquivo (" + nome + ") Gerado no Diretório (" + pasta + ")"))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(verificar(pasta + "/" + nome).join('\n'), QString());
+    QFile f(pasta + "/" + nome);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+    QStringList linhas;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+      if (l.startsWith(registro)) linhas << l;
+    return linhas;
+  }
+
+  // "Gerar Sintegra" from the reports of the menu on the month so far (the
+  // window's own period), "Siga"; the file checked against the published
+  // layout; its record 50 of the note (by number) gives the note's
+  // situation, "N" regular or "S" cancelled, and its total.
+  void SintegraDoMes(TMenuModulos* menu, const QString& nf, const QString& situacao, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Relatórios"), QStringLiteral("BtMenuSintegra"));
+    auto* j = qobject_cast<TFrmRelSintegraAtual*>(Janela("TFrmRelSintegraAtual"));
+    ASSERT_NE(j, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(j);
+    ConferirNaTela(j);
+    ASSERT_EQ(Focado(), j->InicioEspecial) << NomeFocado().toStdString();
+    FotografarJanela(j, "mes-fiscal-sintegra" + sufixo + ".png");
+    Roteiro.Limpar();
+    Apertar(j->BtSiga);
+    const QStringList notas = ArquivoGerado("sintegra.txt", VerificadorSintegra::VerificarArquivo, "50");
+    ASSERT_EQ(notas.size(), 1) << notas.join('\n').toStdString();
+    const QString r50 = notas.front();
+    EXPECT_EQ(r50.mid(2, 14), "11444777000161");                  // the customer
+    EXPECT_EQ(r50.mid(40, 2), "55");                              // the model
+    EXPECT_EQ(r50.mid(45, 6), nf.right(6).rightJustified(6, '0')); // the number
+    EXPECT_EQ(r50.mid(51, 4), "5102");
+    EXPECT_EQ(r50.mid(56, 13), "0000000039900");
+    EXPECT_EQ(r50.mid(125, 1), situacao) << r50.toStdString();
+    j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // "Gerar Sped Fiscal" from the reports of the menu on the month so far:
+  // the sales ticked and the blocks 0, C, E and 9 (Down to each, Space),
+  // "Siga"; the ICMS obligation the configuration's revenue code and day
+  // give taken (SIM); the file checked against the published rules; its
+  // C100 of the note gives its situation ("00" regular, "02" cancelled).
+  void SpedDoMes(TMenuModulos* menu, const QString& chave, const QString& situacao, const QString& sufixo) {
+    AbrirPeloMenu(menu, QStringLiteral("Relatórios"), QStringLiteral("BtMenuSped"));
+    auto* j = qobject_cast<TFrmSpedFiscal*>(Janela("TFrmSpedFiscal"));
+    ASSERT_NE(j, nullptr) << Roteiro.Textos().toStdString();
+    Ativar(j);
+    ConferirNaTela(j);
+    const auto marcar = [&](QListWidget* lista, const QString& item) {
+      TeclaAte(lista);
+      for (int i = 0; i < lista->count() && (!lista->currentItem() || lista->currentItem()->text() != item); ++i)
+        Tecla(Qt::Key_Down);
+      ASSERT_EQ(lista->currentItem()->text(), item);
+      if (lista->currentItem()->checkState() != Qt::Checked) Tecla(Qt::Key_Space, QStringLiteral(" "));
+      EXPECT_EQ(lista->currentItem()->checkState(), Qt::Checked) << item.toStdString();
+    };
+    // The whole month, as the file is delivered.
+    ASSERT_EQ(Focado(), j->InicioEspecialfiscal) << NomeFocado().toStdString();
+    const QDate hoje = QDate::fromString(FormProceda->DataDisplay.Text.left(10), "dd/MM/yyyy");
+    TeclaAte(j->FimEspecialFiscal);
+    Tecla(Qt::Key_A, QString(), Qt::ControlModifier);
+    Digitar(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString("ddMMyyyy"));
+    marcar(j->CkListSpedTipo, QStringLiteral("Venda"));
+    for (const char* b : {"Bloco 0", "Bloco C", "Bloco E", "Bloco 9"}) marcar(j->CkListSpedBlocos, QString::fromLatin1(b));
+    FotografarJanela(j, "mes-fiscal-sped" + sufixo + ".png");
+    Roteiro.Limpar();
+    Roteiro.Responder(QStringLiteral("SIM"));
+    Apertar(j->ImSiga);
+    const QStringList c100 = ArquivoGerado("SpedFiscal.txt", VerificadorEfd::VerificarArquivo, "|C100|");
+    ASSERT_EQ(c100.size(), 1) << c100.join('\n').toStdString();
+    const QStringList c = c100.front().split('|');
+    EXPECT_EQ(c.value(5), "55");
+    EXPECT_EQ(c.value(6), situacao) << c100.front().toStdString();
+    EXPECT_EQ(c.value(9), chave) << c100.front().toStdString();
+    j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // The correction letter: its button opens the settings on the letter's
   // text; Esc back to the list, "Gerar" sends it.
   void CartaDeCorrecao(TNotaFiscalEletronica& t, const QString& venda, const QString& correcao) {
@@ -394,7 +491,7 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
     CamposDaConfiguracao(j, "Sped, Sintegra e DMS",
                          {{"CNPJEmpresa", "11.222.333/0001-81"},
-                          {"InscricaoEstadualEmpresa", "111.111.111.111"},
+                          {"InscricaoEstadualEmpresa", "111.111.110.110"},
                           {"RazaoSocial", "ANA MODAS LTDA"},
                           {"fantasiaempresa", "LOJA DA ANA"},
                           {"Endereco", "RUA AUGUSTA"},
@@ -403,12 +500,25 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
                           {"cidadeempresa", "SAO PAULO"},
                           {"Cep", "01304000"},
                           {"SiglaEstado", "SP"},
-                          {"Telefone", "1133334444"}});
+                          {"Telefone", "1133334444"},
+                          {"CodigoConvenio", "3"},
+                          {"CodigoNatureza", "3"},
+                          {"CodigoArquivo", "1"}});
     FotografarJanela(&j, "mes-fiscal-empresa" + sufixo + ".png");
+    CamposDaConfiguracao(j, "Sped Fiscal dados contador",
+                         {{"spedcontadornome", "CARLOS CONTADOR"},
+                          {"spedcontadorcpf", "111.444.777-35"},
+                          {"spedcontadorcrc", "1SP123456"},
+                          {"spedcontadorcep", "01310100"},
+                          {"spedcontadorendereco", "AVENIDA PAULISTA"},
+                          {"spedcontadornum", "900"},
+                          {"spedcontadorcidadecodigo", "3550308"},
+                          {"SpedCodigoReceitaIcms", "0759"},
+                          {"SpedDiaVencimentoIcms", "20"}});
     CamposDaConfiguracao(j, "Variavéis Globais", {{"estadoempresa", "SÃO PAULO"}});
   });
   EXPECT_EQ(V("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,cidadeempresa,siglaestado) from configgeral"),
-            "11.222.333/0001-81|111.111.111.111|SAO PAULO|SP");
+            "11.222.333/0001-81|111.111.110.110|SAO PAULO|SP");
 
   // The machine's number and the fiscal printer's model; the tax code, the
   // accounts of sales.
@@ -479,6 +589,9 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
   EXPECT_EQ(ini.value("WebService/ArquivoCA").toString(), QDir(Pasta()).filePath("sefaz-ca.pem"));
   EXPECT_EQ(TRepositorioCertificados().Certificados().size(), 1);
 
+  const QString nf = V("select nf from venda where numero='" + numero + "'");
+  const QString chave = V("select left(danfe,44) from danfe where numero='" + numero + "'");
+  ASSERT_FALSE(nf.isEmpty());
   // The screen opened again on the sale, now with its note: the correction
   // letter; and once more: the cancellation.
   for (int passo = 0; passo < 2; ++passo) {
@@ -495,6 +608,12 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
     NaBarra(mov, "BtNfe");
     ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
     ASSERT_FALSE(HasFatalFailure());
+    // The month's Sintegra: the note regular while authorised, cancelled
+    // once cancelled.
+    SintegraDoMes(menu, nf, passo == 0 ? QStringLiteral("N") : QStringLiteral("S"), sufixo);
+    ASSERT_FALSE(HasFatalFailure());
+    SpedDoMes(menu, chave, passo == 0 ? QStringLiteral("00") : QStringLiteral("02"), sufixo);
+    ASSERT_FALSE(HasFatalFailure());
   }
   mov->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -503,12 +622,9 @@ TEST_F(MesFiscalInteiro, DaEmpresaAConfiguracaoDaNfe) {
 // The same shop's sale in two boletos at its Itaú account: the account
 // typed in its window, the sale paid to it, the boletos printed from the
 // movement's toolbar and read back from their PDF, one page each, barcode
-// and digitable line by the bank's published layout.
-// Disabled while the account's row does not save by keys: with the grid's
-// columns typed (the "Ativa" cell showing its default "S"), leaving the grid
-// for the boleto fields on the page below is refused with "ativa só pode
-// ser preenchido com (S ou N)" and the focus is left on no widget.
-TEST_F(MesFiscalInteiro, DISABLED_BoletosDaVendaPelaConta) {
+// and digitable line by the bank's published layout; then the day's CNAB
+// 400 remittance of both titles from "Contas a Receber".
+TEST_F(MesFiscalInteiro, BoletosDaVendaPelaConta) {
   const QString sufixo = SufixoTela();
   TMenuModulos* menu = AbrirProgramaNovo("ANA", "SEGREDO", sufixo);
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
@@ -603,6 +719,68 @@ TEST_F(MesFiscalInteiro, DISABLED_BoletosDaVendaPelaConta) {
   }
   EXPECT_TRUE(texto.contains("MERCADO BOA VISTA LTDA")) << texto.toStdString();
   mov->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The day's remittance to the bank: "Contas a Receber" from the menu, its
+  // "Boleto" button over the listed titles, "Arquivo de Lote", "Siga"; the
+  // file checked against Itaú's published CNAB 400 layout.
+  AbrirPeloMenu(menu, QStringLiteral("Financeiro"), QStringLiteral("BtMenuReceber"));
+  QWidget* contas = Janela("TCprContas");
+  ASSERT_NE(contas, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(contas);
+  ConferirNaTela(contas);
+  Roteiro.Limpar();
+  abriu = false;
+  QuandoAbrir("TBoletoBancario", [&](QWidget& b) {
+    abriu = true;
+    ConferirNaTela(&b);
+    auto* tela = qobject_cast<TBoletoBancario*>(&b);
+    ASSERT_NE(tela, nullptr);
+    QCheckBox* lote = tela->CkLote;
+    ASSERT_TRUE(lote->isVisible());
+    TeclaAte(lote);
+    Tecla(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_TRUE(lote->isChecked());
+    EXPECT_FALSE(tela->CkBoletoLazer->isChecked());
+    FotografarJanela(&b, "mes-fiscal-remessa" + sufixo + ".png");
+    Apertar(tela->SigaBoleto);
+  });
+  // From the listing (its first cell) back along the toolbar to "Boleto".
+  ASSERT_EQ(NomeFocado(), "DbgRecPag");
+  Tecla(Qt::Key_Home, QString(), Qt::ControlModifier);
+  TeclaAte(Controle<QToolButton>(contas, "BtBoleto"), Qt::Key_Backtab, Qt::ShiftModifier);
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  ASSERT_TRUE(abriu) << Roteiro.Textos().toStdString();
+  const QString remessa = FormProceda->PastaPrograma() + "/txt/LT" +
+                          QDate::fromString(FormProceda->DataDisplay.Text.left(10), "dd/MM/yyyy").toString("ddMMyy") +
+                          ".rem";
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Arquivo de Lote Gerado com Sucesso na Pasta " + remessa))
+      << Roteiro.Textos().toStdString();
+  QFile arquivo(remessa);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << remessa.toStdString();
+  const std::string bytes = arquivo.readAll().toStdString();
+  const auto faltas = conferencia_cnab400::Conferir(bytes, "341");
+  EXPECT_TRUE(faltas.empty()) << QStringList([&] {
+    QStringList l;
+    for (const auto& f : faltas) l << QString::fromStdString(f);
+    return l;
+  }()).join('\n').toStdString();
+  // Header, the two titles, trailer; each title for its due date and
+  // 199,50, to the shop's agency and account.
+  const auto registros = conferencia_cnab400::linhas(bytes);
+  ASSERT_EQ(registros.size(), 4u);
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    const std::string& d = registros[size_t(i)];
+    EXPECT_EQ(d.substr(0, 1), "1");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 18, 21), "0057");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 24, 29), "123457");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 121, 126),
+              QDate::fromString(vencimentos[i - 1], Qt::ISODate).toString("ddMMyy").toStdString());
+    EXPECT_EQ(conferencia_cnab400::campo(d, 127, 139), "0000000019950");
+    EXPECT_EQ(conferencia_cnab400::campo(d, 219, 234), "0211444777000161");
+  }
+  contas->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -157,8 +157,10 @@ inline void NoDialogoModal(const std::function<void(QDialog&)>& passo) {
   });
 }
 
-// A window the road did not expect, left open for twenty seconds, fails
-// the test and is closed instead of the test waiting for it.
+// A window the road did not expect, left open for a minute, fails the test
+// and is closed instead of the test waiting for it (a whole step inside one
+// modal window, such as the NF-e screen's send, DANFE and PDF, takes more
+// than twenty seconds on a loaded machine).
 class TVigiaDeJanelas {
 public:
   void Iniciar(const RoteiroDeTeste& roteiro) {
@@ -167,7 +169,7 @@ public:
       QWidget* modal = QApplication::activeModalWidget();
       m_voltas = modal && modal == m_modal ? m_voltas + 1 : 0;
       m_modal = modal;
-      if (m_voltas < 20) return;
+      if (m_voltas < 60) return;
       ADD_FAILURE() << "window left open: " << modal->objectName().toStdString() << " "
                     << modal->windowTitle().toStdString() << "\n" << roteiro.Textos().toStdString();
       if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();

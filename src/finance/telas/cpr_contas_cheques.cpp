@@ -733,13 +733,21 @@ bool TCprContas::AtalhoDown(QObject* objeto, QKeyEvent* tecla) {
         return true;
       }
   }
-  // Tab on the last column leaves the grid for the next control.
-  if (k == Qt::Key_Tab && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+  // Tab on the last column leaves the grid for the next control, Shift+Tab
+  // on the first for the one before (the toolbar).
+  const bool voltar = k == Qt::Key_Backtab || (k == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+  if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     auto* grade = objeto == DbgRecPag || (objeto == DbgDistribuir && PnDistribuir->isVisible())
                       ? static_cast<QTableWidget*>(objeto)
                       : nullptr;
-    if (grade && grade->currentColumn() == grade->columnCount() - 1) {
+    int primeira = 0;
+    while (grade && primeira < grade->columnCount() - 1 && grade->isColumnHidden(primeira)) ++primeira;
+    if (grade && !voltar && grade->currentColumn() == grade->columnCount() - 1) {
       focusNextChild();
+      return true;
+    }
+    if (grade && voltar && grade->currentColumn() <= primeira) {
+      focusPreviousChild();
       return true;
     }
   }

@@ -317,7 +317,7 @@ bool TPreenchimentoSpedDados::PreencherBloco0(const std::function<void(int, int)
     r.SUFRAMA = textoCampoSped(empresa, "suframa");
   } else {
     r.CNPJ = digitosSped(textoCampoSped(empresa, "CNPJEmpresa"));
-    r.IE = FiltrarCaracteres(textoCampoSped(empresa, "InscricaoEstadualEmpresa"));
+    r.IE = digitosSped(textoCampoSped(empresa, "InscricaoEstadualEmpresa"));
     r.IM = FiltrarCaracteres(textoCampoSped(empresa, "inscricaomunicipal"));
     TConsulta sped(&rede_);
     sped.SetSQL(QStringLiteral("select suframa from configsped order by recno limit 0,1"));
@@ -552,7 +552,9 @@ void TPreenchimentoSpedDados::escreverDocumento(const Documento& d, const QList<
   c.COD_PART = cadastros_.CodPart(d.Cliente);
   c.COD_MOD = d.Chave.isEmpty() ? QStringLiteral("01") : QStringLiteral("55");
   c.CHV_NFE = d.Chave.left(44);
-  c.SER = d.Serie;
+  // An NF-e's series is the one its key carries (the movement's own
+  // series column is not where the note's series is kept).
+  c.SER = c.CHV_NFE.size() == 44 ? QString::number(c.CHV_NFE.mid(22, 3).toInt()) : d.Serie;
   c.NUM_DOC = RotinasTexto::SoNumeros(d.Nf.trimmed().isEmpty() ? d.Cupom : d.Nf).trimmed();
   // A cancelled invoice (its movement became type "C") goes with its
   // operation, model, series, number and key only: no party, dates or

@@ -100,12 +100,12 @@ double TFaturamentoDados::DescontoItens(const QString& tabelaItens, const QStrin
   return q.Fields(0).AsFloat();
 }
 
-std::optional<TLinhaBoleto> TFaturamentoDados::LinhaDoTitulo(qint64 recno) {
+std::optional<TTituloParaBoleto> TFaturamentoDados::LinhaDoTitulo(qint64 recno) {
   TConsulta q = Abrir(QStringLiteral("select recno,datadocumento,numerodocumento,datavencimento,valorprevisto,documento,"
                                      "nf,cliente,clienteconta from recpag where recno=:r"),
                       {{"r", recno}});
   if (q.IsEmpty()) return std::nullopt;
-  TLinhaBoleto l;
+  TTituloParaBoleto l;
   l.Recno = recno;
   l.DataDocumento = q.FieldByName(QStringLiteral("datadocumento")).AsDate();
   l.DataVencimento = q.FieldByName(QStringLiteral("datavencimento")).AsDate();
@@ -158,9 +158,9 @@ QSet<qint64> TFaturamentoDados::Marcas(TConexao& tmp) {
   return marcas;
 }
 
-void TFaturamentoDados::GravarBoletos(TConexao& tmp, const QList<TLinhaBoleto>& linhas) {
+void TFaturamentoDados::GravarBoletos(TConexao& tmp, const QList<TTituloParaBoleto>& linhas) {
   tmp.Executar(QStringLiteral("delete from boleto"));
-  for (const TLinhaBoleto& l : linhas) {
+  for (const TTituloParaBoleto& l : linhas) {
     TConsulta q(&tmp);
     q.SetSQL(QStringLiteral("insert into boleto (DATADOCUMENTO,numerodocumento,DATAVENCIMENTO,VALORPREVISTO,DOCUMENTO,"
                             "nf,cliente,clienteconta,COMPLEMENTO) values (:dd,:nd,:dv,:v,:d,:nf,:c,:cc,:comp)"));

@@ -32,7 +32,7 @@ struct TProdutoFormula {
 };
 
 // A ledger row as the boleto screen takes it.
-struct TLinhaBoleto {
+struct TTituloParaBoleto {
   qint64 Recno = 0;
   QDate DataDocumento, DataVencimento;
   QString NumeroDocumento, Documento, Nf, Cliente, ClienteConta, Complemento;
@@ -55,13 +55,13 @@ public:
   double DescontoItens(const QString& tabelaItens, const QString& empresa, const QString& numero);
 
   // --- boletos --------------------------------------------------------------
-  std::optional<TLinhaBoleto> LinhaDoTitulo(qint64 recno);
+  std::optional<TTituloParaBoleto> LinhaDoTitulo(qint64 recno);
   // The party by trade name in `cliente`, else in `revenda`.
   std::optional<RegrasFaturamento::TSacado> Sacado(const QString& fantasia);
   // The marked ledger rows of the scratch table `marca` (its connection).
   static QSet<qint64> Marcas(TConexao& tmp);
   // Empties the scratch `boleto` and writes the rows there.
-  static void GravarBoletos(TConexao& tmp, const QList<TLinhaBoleto>& linhas);
+  static void GravarBoletos(TConexao& tmp, const QList<TTituloParaBoleto>& linhas);
 
   // --- a generic statement inside the write ----------------------------------
   void Executar(const QString& sql, const QMap<QString, QVariant>& valores);

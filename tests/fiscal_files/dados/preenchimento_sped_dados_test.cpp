@@ -182,6 +182,24 @@ TEST_F(PreenchimentoSped, NotaEletronicaNaoAutorizadaFicaDeFora) {
       << execucao.Criticas.join('\n').toStdString();
 }
 
+// The company's state registration typed with its mask goes as digits, and
+// an NF-e's series is the one its key carries, whatever the movement's own
+// series column holds.
+TEST_F(PreenchimentoSped, InscricaoSoDigitosESerieDaChave) {
+  Rede("update configgeral set InscricaoEstadualEmpresa='1234566-3'");
+  Documento("VN-0001", "1", "MARIA", "301", "5102", 90);
+  Linha("VN-0001", "A", 3, 90, 18);
+  Rede("update venda set serie='' where numero='VN-0001'");
+  Rede("insert into danfe (empresa,numero,danfe,autorizacao) values "
+       "('LOJA','VN-0001','29120611222333000181550020000003011000003019','Autorizado')");
+  const QStringList linhas = Gerar("1");
+  ASSERT_FALSE(linhas.isEmpty());
+  EXPECT_EQ(Campo(Registros(linhas, "0000").value(0), 9), "12345663") << Registros(linhas, "0000").join('\n').toStdString();
+  const QStringList c100 = Registros(linhas, "C100");
+  ASSERT_EQ(c100.size(), 1) << c100.join('\n').toStdString();
+  EXPECT_EQ(Campo(c100[0], 6) + "|" + Campo(c100[0], 7), "2|301") << c100[0].toStdString();  // SER, NUM_DOC
+}
+
 TEST_F(PreenchimentoSped, VersaoDoLeiauteEEmpresaSemCadastro) {
   // The layout version in force on the first day (the published table).
   const struct {
