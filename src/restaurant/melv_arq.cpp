@@ -539,23 +539,19 @@ void TMelvoraDb::VendaDetAfterPost() {
   const QString converte = VendaDet.Texto(QStringLiteral("converte"));
   const double antes = QtdeAntesEdicao;
   double total = 0, desconto = 0;
-  QString impressora, impressoraRede, papel;
-  bool achou = false;
+  std::optional<TProdutoItemSalao> produto;
   const bool ok = escrever([&](TVendaMesaDados& d) {
     total = d.SomaTotalDoItem(numero, empresa, desconto);
-    const TConsulta produto =
-        d.Abrir(QStringLiteral("select impressoramelvora,impressoramelvorarede,impressoramelvorapapel from estoque "
-                               "where codigo=:c and empresa=:e limit 0,1"),
-                {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), baixa}});
-    achou = !produto.IsEmpty();
-    if (achou) {
-      impressora = produto.Fields(0).AsString().trimmed().toUpper();
-      impressoraRede = produto.Fields(1).AsString().trimmed().toUpper();
-      papel = produto.Fields(2).AsString();
-      d.MoverEstoque(codigo, baixa, qtde - antes);
-    }
-    // PIS and COFINS of the item, within the same write.
-    for (const QString& comando : ComandosPisCofinsItem(recno, QStringLiteral("1"))) d.Executar(comando);
+    // The product read once: its stock, printers and taxes.
+    produto = d.ProdutoItemSalao(codigo, baixa);
+    if (produto) d.MoverEstoque(*produto, codigo, baixa, qtde - antes);
+    // PIS and COFINS of the item, within the same write, from the product
+    // of the item's own company.
+    const QStringList pisCofins =
+        baixa != empresa ? ComandosPisCofinsItem(recno, QStringLiteral("1"))
+        : produto        ? ComandosPisCofinsItem(recno, QStringLiteral("1"), {produto->PisCst, produto->CofinsCst})
+                         : QStringList();
+    for (const QString& comando : pisCofins) d.Executar(comando);
   });
   // Alone (not through GravarItem) a failure was told and nothing follows.
   if (!ok) return;
@@ -563,10 +559,10 @@ void TMelvoraDb::VendaDetAfterPost() {
     if (m_p.EhConfigLocal(QStringLiteral("displaytorregertec")))
       EscreveTorre(1, 1, RegrasMelvora::LinhaTorreItem(descricao, preco, qtde, totalItem));
     m_form->LimparEdObsCozinha();
-    if (achou && descricao != QStringLiteral("TAXA DE SERVIÇOS") && m_form->Opcoes().ImpressaoAutomatica &&
+    if (produto && descricao != QStringLiteral("TAXA DE SERVIÇOS") && m_form->Opcoes().ImpressaoAutomatica &&
         m_form->Pagina() != IFormRestaurante::TPagina::Delivery && !m_form->PnBalcaoVisivel() &&
-        !impressora.isEmpty() && converte.isEmpty())
-      m_form->ImprimirProduto(impressora, impressoraRede, papel);
+        !produto->Impressora.isEmpty() && converte.isEmpty())
+      m_form->ImprimirProduto(produto->Impressora, produto->ImpressoraRede, produto->Papel);
     m_form->DefinirTotalDisplay(textoDecimais(total));
     m_form->DefinirPnDescTot(desconto > 0 ? QStringLiteral("Desc ") + RotinasNumero::TextoSimples(desconto, 2)
                                           : QString());

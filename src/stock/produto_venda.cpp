@@ -181,31 +181,38 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
   return false;
 }
 
-QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
-  QStringList comandos;
-  QString tabela = QStringLiteral("vendadet");
-  if (tipoDocumento == QLatin1String("0") || tipoDocumento == QLatin1String("3")) tabela = QStringLiteral("osdet");
-  else if (tipoDocumento == QLatin1String("lumenegrocompra")) tabela = QStringLiteral("movdet");
-  const bool compra = tipoDocumento == QLatin1String("2");
+namespace {
+
+struct TTabelaPisCofins {
+  QString Tabela = QStringLiteral("vendadet");
+  bool Compra = false;
+};
+
+TTabelaPisCofins tabelaPisCofins(const QString& tipoDocumento) {
+  TTabelaPisCofins t;
+  if (tipoDocumento == QLatin1String("0") || tipoDocumento == QLatin1String("3")) t.Tabela = QStringLiteral("osdet");
+  else if (tipoDocumento == QLatin1String("lumenegrocompra")) t.Tabela = QStringLiteral("movdet");
+  t.Compra = tipoDocumento == QLatin1String("2");
+  return t;
+}
+
+// The line, unless its `piscst` is filled already (then nothing is to be done).
+std::optional<TConsulta> linhaPisCofins(qint64 recnoItem, const TTabelaPisCofins& t) {
   TConsulta item;
-  if (!abrir(item, QStringLiteral("select empresa,codigo,piscst,cofcst,qtde,precovenda,total from ") + tabela +
+  if (!abrir(item, QStringLiteral("select empresa,codigo,piscst,cofcst,qtde,precovenda,total from ") + t.Tabela +
                        QStringLiteral(" where recno=:recno"),
              {{QStringLiteral("recno"), recnoItem}}) ||
-      item.Eof())
-    return comandos;
-  if (!texto(item, "piscst").trimmed().isEmpty()) return comandos;
-  TConsulta produto;
-  if (!abrir(produto,
-             compra ? QStringLiteral("select PISCSTCompra,COFCSTCompra from estoque where empresa=:empresa and "
-                                     "codigo=:codigo limit 0,1")
-                    : QStringLiteral("select PISCST,COFCST from estoque where empresa=:empresa and codigo=:codigo "
-                                     "limit 0,1"),
-             {{QStringLiteral("empresa"), texto(item, "empresa")}, {QStringLiteral("codigo"), texto(item, "codigo")}}) ||
-      produto.Eof())
-    return comandos;
+      item.Eof() || !texto(item, "piscst").trimmed().isEmpty())
+    return std::nullopt;
+  return item;
+}
+
+QStringList comandosPisCofins(qint64 recnoItem, const QString& tabela, const TConsulta& item,
+                              const TSituacoesPisCofins& produto) {
+  QStringList comandos;
   TRegrasPisCofinsLidas regras;
-  const auto colunas = ColunasPisCofins(produto.Fields(0).AsString(), produto.Fields(1).AsString(), campo(item, "qtde"),
-                                        campo(item, "precovenda"), campo(item, "total"), regras);
+  const auto colunas = ColunasPisCofins(produto.Pis, produto.Cofins, campo(item, "qtde"), campo(item, "precovenda"),
+                                        campo(item, "total"), regras);
   // One update per tax, each from its situation column on.
   QStringList sets;
   const auto gravar = [&] {
@@ -220,6 +227,31 @@ QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento
   }
   gravar();
   return comandos;
+}
+
+}  // namespace
+
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento) {
+  const TTabelaPisCofins t = tabelaPisCofins(tipoDocumento);
+  const std::optional<TConsulta> item = linhaPisCofins(recnoItem, t);
+  if (!item) return {};
+  TConsulta produto;
+  if (!abrir(produto,
+             t.Compra ? QStringLiteral("select PISCSTCompra,COFCSTCompra from estoque where empresa=:empresa and "
+                                       "codigo=:codigo limit 0,1")
+                      : QStringLiteral("select PISCST,COFCST from estoque where empresa=:empresa and codigo=:codigo "
+                                       "limit 0,1"),
+             {{QStringLiteral("empresa"), texto(*item, "empresa")}, {QStringLiteral("codigo"), texto(*item, "codigo")}}) ||
+      produto.Eof())
+    return {};
+  return comandosPisCofins(recnoItem, t.Tabela, *item, {produto.Fields(0).AsString(), produto.Fields(1).AsString()});
+}
+
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento, const TSituacoesPisCofins& produto) {
+  const TTabelaPisCofins t = tabelaPisCofins(tipoDocumento);
+  const std::optional<TConsulta> item = linhaPisCofins(recnoItem, t);
+  if (!item) return {};
+  return comandosPisCofins(recnoItem, t.Tabela, *item, produto);
 }
 
 bool VerificaQuantidadeInteira(const QString& empresa, const QString& codigo, const QString& quantidade) {

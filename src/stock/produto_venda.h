@@ -69,6 +69,14 @@ bool CalculaPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento);
 // The statements CalculaPisCofinsItem runs, for a write that runs them
 // itself (none when there is nothing to fill).
 QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento);
+// The product's two tax situations of the kind's side (sale or purchase),
+// as a caller that already holds the item's product row read them.
+struct TSituacoesPisCofins {
+  QString Pis, Cofins;
+};
+// The same statements for a caller that read the product of the line's
+// company and code itself: only the line is read.
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento, const TSituacoesPisCofins& produto);
 
 // False (after the message) when the product's unit is sold in whole
 // quantities (company setting `UnidadeInteira`) and the quantity has a fraction.

@@ -10,10 +10,12 @@ namespace {
 class MelvoraSalao : public TesteMelvora {
 protected:
   // A new item of the focused table's sale typed in the hall and posted.
-  bool Lancar(const QString& codigo, const QString& descricao, double qtde, double preco) {
+  bool Lancar(const QString& codigo, const QString& descricao, double qtde, double preco,
+              const QString& empresaBaixa = QString()) {
     TRegistroEditavel& d = Melvora->VendaDet;
     if (!d.Inserir()) return false;
     d.DefinirValor("empresa", "");
+    if (!empresaBaixa.isEmpty()) d.DefinirValor("empresabaixa", empresaBaixa);
     d.DefinirValor("codigo", codigo);
     d.DefinirValor("descricao", descricao);
     d.DefinirValor("qtde", qtde);
@@ -68,6 +70,44 @@ TEST_F(MelvoraSalao, ItemComTorreSaldoQuantidadeEServico) {
   EXPECT_FALSE(Melvora->VendaDet.Editando());
   EXPECT_EQ(N("select qtde from vendadet where codigo='40'"), 1);
   EXPECT_EQ(Saldo("40"), 99);
+}
+
+// The item's kitchen printer and stock come from the product of the stock's
+// company, its PIS and COFINS from the product of its own company.
+TEST_F(MelvoraSalao, ItemComImpressoraEstoqueEPisCofinsDoProduto) {
+  Db->CriaTribpiscofins();
+  Rede("delete from tribpiscofins");
+  Rede("insert into tribpiscofins (codigo,isento,valorpis,aliquotapis,valorcofins,aliquotacofins) values "
+       "('01','N',0,1.65,0,0),('02','N',0,0,0.5,0),('03','N',0.10,0,0,0)");
+  Produto("10", "AGUA MINERAL", 3.5);
+  Produto("50", "CHOPP", 10, "PISCST='01',COFCST='02',impressoramelvora=' cozinha '");
+  Rede("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo,ativo,PISCST,COFCST,"
+       "impressoramelvora,impressoramelvorarede,impressoramelvorapapel) values "
+       "('DEP','50','CHOPP',10,'Produto',100,'S','03','','bar','rede1','80')");
+  Salao.Opcoes_.ImpressaoAutomatica = true;
+  ASSERT_TRUE(Pedir("005", "10"));
+  Focar("005");
+  const auto linha = [&](const char* colunas, const QString& baixa) {
+    return V(QStringLiteral("select concat_ws('|',%1) from vendadet where codigo='50' and coalesce(empresabaixa,'')='%2'")
+                 .arg(QLatin1String(colunas), baixa));
+  };
+  const auto saldo = [&](const QString& empresa) {
+    return N("select saldo from estoque where codigo='50' and empresa='" + empresa + "'");
+  };
+
+  ASSERT_TRUE(Lancar("50", "CHOPP", 1, 10, "DEP")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(linha("piscst,tipodecalculopis,format(pisvpis,2),cofcst,tipodecalculocofins,format(cofvcofins,2)", "DEP"),
+            "01|Percentual|0.17|02|Em Valor|0.50");
+  EXPECT_EQ(saldo("DEP"), 99);
+  EXPECT_EQ(saldo(""), 100);
+  EXPECT_TRUE(Salao.Chamadas.contains("ImprimirProduto BAR|REDE1|80"));
+
+  Salao.Chamadas.clear();
+  ASSERT_TRUE(Lancar("50", "CHOPP", 2, 10)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(linha("piscst,format(pisvpis,2),cofcst,format(cofvcofins,2)", ""), "01|0.33|02|1.00");
+  EXPECT_EQ(saldo(""), 98);
+  EXPECT_TRUE(Salao.Chamadas.contains("ImprimirProduto COZINHA||"));
+  EXPECT_EQ(N("select total from venda where numero='" + Salao.Numero + "'"), 33.5);
 }
 
 TEST_F(MelvoraSalao, PrecoSemDireitoPedeLiberacao) {

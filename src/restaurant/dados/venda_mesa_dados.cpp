@@ -431,6 +431,28 @@ void TVendaMesaDados::MoverEstoque(const QString& codigo, const QString& empresa
   rotinas.AtualizaSaldo(QString(), empresa, QStringLiteral("codigo"), codigo, qtde, QStringLiteral("1"), false);
 }
 
+std::optional<TProdutoItemSalao> TVendaMesaDados::ProdutoItemSalao(const QString& codigo, const QString& empresa) {
+  const TConsulta q = Abrir(QStringLiteral("select tipoproduto,impressoramelvora,impressoramelvorarede,"
+                                           "impressoramelvorapapel,PISCST,COFCST from estoque where codigo=:c and "
+                                           "empresa=:e limit 0,1"),
+                            {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return TProdutoItemSalao{textoMesa(q, "tipoproduto"),
+                           textoMesa(q, "impressoramelvora").trimmed().toUpper(),
+                           textoMesa(q, "impressoramelvorarede").trimmed().toUpper(),
+                           textoMesa(q, "impressoramelvorapapel"),
+                           textoMesa(q, "PISCST"),
+                           textoMesa(q, "COFCST")};
+}
+
+void TVendaMesaDados::MoverEstoque(const TProdutoItemSalao& produto, const QString& codigo, const QString& empresa,
+                                   double qtde) {
+  if (qtde == 0) return;
+  TRotinasMovimento rotinas(m_escrita, m_ctx.Hoje(), m_ctx.Maquina);
+  rotinas.AtualizaSaldoLido(produto.TipoProduto, empresa, QStringLiteral("codigo"), codigo, qtde, QStringLiteral("1"),
+                            false);
+}
+
 // ---------------------------------------------------------------------------
 // The terminal pre-bill
 

@@ -49,6 +49,13 @@ struct TPedidoTerminal {
   double ValorPizza = 0;
 };
 
+// The product row of an item saved in the hall, read once inside the write
+// for all it needs: the stock row's type, the kitchen printer columns and
+// the sale's PIS/COFINS situations.
+struct TProdutoItemSalao {
+  QString TipoProduto, Impressora, ImpressoraRede, Papel, PisCst, CofinsCst;
+};
+
 struct TItemLancado {
   bool Lancado = false;
   qint64 Recno = 0;
@@ -194,6 +201,11 @@ public:
   // Moves a product's balance by an item's quantity (a sale; negative gives
   // it back); services never move.
   void MoverEstoque(const QString& codigo, const QString& empresa, double qtde);
+  // The product of a hall item (by code, of the stock's company); empty
+  // when there is none.
+  std::optional<TProdutoItemSalao> ProdutoItemSalao(const QString& codigo, const QString& empresa);
+  // MoverEstoque for the product just read.
+  void MoverEstoque(const TProdutoItemSalao& produto, const QString& codigo, const QString& empresa, double qtde);
   // The event log row inside the write.
   void Log(const QString& operacao, const QString& detalhe);
 

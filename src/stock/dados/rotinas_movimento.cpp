@@ -113,15 +113,22 @@ quint64 TRotinasMovimento::AtualizaSaldo(const QString& recno, const QString& em
   if (!recno.trimmed().isEmpty())
     return Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
                     {{QStringLiteral("d"), delta}, {QStringLiteral("r"), recno.trimmed()}});
-  const QString c = coluna(col);
   const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e");
-  TConsulta q = abrir(QStringLiteral("select recno,tipoproduto from estoque where ") + c + QStringLiteral("=:v") +
-                          daEmpresa + QStringLiteral(" limit 0,1"),
+  TConsulta q = abrir(QStringLiteral("select recno,tipoproduto from estoque where ") + coluna(col) +
+                          QStringLiteral("=:v") + daEmpresa + QStringLiteral(" limit 0,1"),
                       {{QStringLiteral("v"), valor}, {QStringLiteral("e"), empresa}});
-  if (q.IsEmpty() || texto(q, "tipoproduto") == kServico) return 0;
-  return Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where ") + c + QStringLiteral("=:v") +
-                      daEmpresa,
-                  {{QStringLiteral("d"), delta}, {QStringLiteral("v"), valor}, {QStringLiteral("e"), empresa}});
+  if (q.IsEmpty()) return 0;
+  return AtualizaSaldoLido(texto(q, "tipoproduto"), empresa, col, valor, qtde, tipo, estorno);
+}
+
+quint64 TRotinasMovimento::AtualizaSaldoLido(const QString& tipoProduto, const QString& empresa, const QString& col,
+                                             const QString& valor, double qtde, const QString& tipo, bool estorno) {
+  const int direcao = DirecaoSaldo(tipo, estorno, m_listas);
+  if (direcao == 0 || tipoProduto == kServico) return 0;
+  const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e");
+  return Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where ") + coluna(col) +
+                      QStringLiteral("=:v") + daEmpresa,
+                  {{QStringLiteral("d"), direcao * qtde}, {QStringLiteral("v"), valor}, {QStringLiteral("e"), empresa}});
 }
 
 void TRotinasMovimento::MoverEmpresaDocumento(const QString& t, const QString& tabelaItens, qint64 recno,

@@ -89,6 +89,10 @@ public:
   // service. Returns the rows changed.
   quint64 AtualizaSaldo(const QString& recno, const QString& empresa, const QString& coluna, const QString& valor,
                         double qtde, const QString& tipo, bool estorno);
+  // AtualizaSaldo by `coluna` for a caller that already read the first row
+  // found (`tipoProduto` its product type): no read of its own.
+  quint64 AtualizaSaldoLido(const QString& tipoProduto, const QString& empresa, const QString& coluna,
+                            const QString& valor, double qtde, const QString& tipo, bool estorno);
   // `saldo = saldo + delta` on one product row.
   void MoverSaldo(qint64 recnoProduto, double delta);
   // LerProdutoSaldo inside the write.
