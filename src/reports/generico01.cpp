@@ -266,6 +266,10 @@ struct TRelatorioLista::Desenho : TCabecalhoLista {
   };
   std::vector<Linha> Linhas;
   std::vector<QString> Textos;  // one per column, row after row
+  // For each text, its width when it is written straight on one line at its
+  // column's font (it fits as it stands); -1 when it goes through the
+  // fitting routine (or its column grows with it).
+  std::vector<double> Retos;
   // The picture of each row: after the last column, or at the right edge.
   bool ComFoto = false;
   double FotoX = 0, FotoLargura = 0, FotoAltura = 0;
@@ -518,13 +522,18 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
     }
     Dados->SetRecNo(atual);
   }
+  // Which texts are written straight at their baseline, measured once for
+  // the whole list (the same values repeat from row to row).
+  medirRetos(*d, fonte);
   // The pages are painted when first shown or printed: the amounts, dates
-  // and numbers a column cannot hold even narrowed across are told now.
+  // and numbers a column cannot hold even narrowed across are told now (a
+  // text written straight prints whole).
   if (const size_t porLinha = d->Colunas.size(); porLinha > 0) {
     const TEscritaCelulas conferir(pintor, &NaoImpressos, false);
     for (size_t i = 0; i < d->Textos.size() && i / porLinha < d->Linhas.size(); ++i)
-      conferir(celulaLinha(*d, i % porLinha, i / porLinha, 0), d->Textos[i], fonte,
-               d->Colunas[i % porLinha].Alinhamento | Qt::AlignVCenter, TConteudoCelula::Automatico, false);
+      if (d->Retos[i] < 0)
+        conferir(celulaLinha(*d, i % porLinha, i / porLinha, 0), d->Textos[i], fonte,
+                 d->Colunas[i % porLinha].Alinhamento | Qt::AlignVCenter, TConteudoCelula::Automatico, false);
   }
 
   // The totals: the callers' line, then the band.
@@ -584,6 +593,35 @@ int TRelatorioLista::PrepararPaginas(QPainter& pintor) {
   d->Folhas = m_folhas;
   m_desenho = std::move(d);
   return int(m_folhas.size());
+}
+
+QFont TRelatorioLista::fonteColuna(const Desenho& d, size_t coluna, const QFont& fonte) {
+  const int pontos = d.Colunas[coluna].TamanhoFonte;
+  return pontos > 0 ? FonteLista(QStringLiteral("Arial"), pontos) : fonte;
+}
+
+void TRelatorioLista::medirRetos(Desenho& d, const QFont& fonte) {
+  const size_t porLinha = d.Colunas.size();
+  d.Retos.assign(d.Textos.size(), -1);
+  if (porLinha == 0) return;
+  std::vector<QFontMetricsF> medidas;
+  for (size_t c = 0; c < porLinha; ++c) medidas.emplace_back(fonteColuna(d, c, fonte));
+  // A one-line text that fits its column (amounts, dates and numbers with a
+  // margin: the device's own measure may be a little wider).
+  std::vector<QHash<QString, double>> vistos(porLinha);
+  for (size_t i = 0; i < d.Textos.size() && i / porLinha < d.Linhas.size(); ++i) {
+    const size_t c = i % porLinha;
+    const QString& texto = d.Textos[i];
+    if (texto.isEmpty() || d.Colunas[c].Cresce) continue;
+    auto visto = vistos[c].constFind(texto);
+    if (visto == vistos[c].constEnd()) {
+      double largura = umaLinha(texto) ? medidas[c].horizontalAdvance(texto) : -1;
+      const bool inteiro = ConteudoDoTexto(texto) == TConteudoCelula::Inteiro;
+      if (largura > celulaLinha(d, c, i / porLinha, 0).width() * (inteiro ? 0.97 : 1.0)) largura = -1;
+      visto = vistos[c].insert(texto, largura);
+    }
+    d.Retos[i] = *visto;
+  }
 }
 
 QRectF TRelatorioLista::celulaLinha(const Desenho& d, size_t coluna, size_t linha, double y) {
@@ -651,53 +689,57 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
     pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + kFaixaTitulos));
   y += kFaixaTitulos;
 
-  // Rows, each with what prints under it. Rows with nothing under them are
-  // ruled by one line per separator down the whole page.
+  // Rows, each with what prints under it. The separators rule each run of
+  // rows with nothing under them in one line per separator.
   const size_t porLinha = d.Colunas.size();
   // Each column's data font (its own, or the list's) and its measures.
   std::vector<QFont> fontesColunas;
   std::vector<QFontMetricsF> medidasColunas;
-  for (const auto& c : d.Colunas) {
-    fontesColunas.push_back(c.TamanhoFonte > 0 ? FonteLista(QStringLiteral("Arial"), c.TamanhoFonte) : fonte);
+  for (size_t c = 0; c < porLinha; ++c) {
+    fontesColunas.push_back(fonteColuna(d, c, fonte));
     medidasColunas.emplace_back(fontesColunas.back());
   }
-  // The widths of the column's free texts on this page (-1: more than one
-  // line), the same values repeating from row to row.
-  std::vector<QHash<QString, double>> larguras(d.Colunas.size());
+  // The texts fitted in their cells on this page (the same values repeating
+  // from row to row), with the cell height they were fitted to.
+  std::vector<QHash<QString, std::pair<double, TTextoCelula>>> ajustados(porLinha);
   const auto& folha = d.Folhas[size_t(pagina)];
-  const bool seguidas = std::none_of(folha.begin(), folha.end(), [&d](int i) {
-    return size_t(i) < d.Linhas.size() && (!d.Linhas[size_t(i)].Abaixo.isEmpty() || d.Linhas[size_t(i)].AlturaMemo > 0);
-  });
-  const double inicioLinhas = y;
+  double inicioTrecho = y;
+  const auto regrarTrecho = [&] {
+    if (y > inicioTrecho)
+      for (double s : d.Separadores)
+        pintor.drawLine(QPointF(s + kSeparador / 2, inicioTrecho), QPointF(s + kSeparador / 2, y));
+  };
+  pintor.setFont(fonte);
   for (int indice : folha) {
     if (size_t(indice) >= d.Linhas.size()) break;
     const Desenho::Linha& l = d.Linhas[size_t(indice)];
     if (l.Amarela) pintor.fillRect(QRectF(0, y, largura, l.Altura), kAmarelo);
-    pintor.setFont(fonte);
     for (size_t c = 0; c < porLinha; ++c) {
+      const size_t i = size_t(indice) * porLinha + c;
+      const QString& valor = d.Textos[i];
+      if (valor.isEmpty()) continue;
       const auto& col = d.Colunas[c];
       const QRectF celula = celulaLinha(d, c, size_t(indice), y);
-      const QString& valor = d.Textos[size_t(indice) * porLinha + c];
-      if (valor.isEmpty()) continue;
-      const QFont& fonteColuna = fontesColunas[c];
+      const QFont& fonteDaColuna = fontesColunas[c];
       const QFontMetricsF& m = medidasColunas[c];
-      if (col.Cresce && m.horizontalAdvance(valor) > celula.width()) {
-        // Whole, wrapped in its column from the row's top (the row is as
-        // tall as it needs).
-        TextoNaCelula(pintor, QRectF(celula.left(), y + 1, celula.width(), l.Altura - 1), valor, fonteColuna,
-                      col.Alinhamento | Qt::AlignTop, TConteudoCelula::Texto);
-        continue;
+      double reto = d.Retos[i];
+      if (col.Cresce) {
+        const double medida = m.horizontalAdvance(valor);
+        if (medida > celula.width()) {
+          // Whole, wrapped in its column from the row's top (the row is as
+          // tall as it needs).
+          TextoNaCelula(pintor, QRectF(celula.left(), y + 1, celula.width(), l.Altura - 1), valor, fonteDaColuna,
+                        col.Alinhamento | Qt::AlignTop, TConteudoCelula::Texto);
+          continue;
+        }
+        reto = umaLinha(valor) && (ConteudoDoTexto(valor) != TConteudoCelula::Inteiro || medida <= celula.width() * 0.97)
+                   ? medida
+                   : -1;
       }
-      // A one-line text that fits is written straight at its baseline (no
-      // line layout); its width measured once per page and column. Amounts,
-      // dates and numbers must fit with a margin (the device's own measure
-      // may be a little wider).
-      auto medida = larguras[c].find(valor);
-      if (medida == larguras[c].end()) medida = larguras[c].insert(valor, umaLinha(valor) ? m.horizontalAdvance(valor) : -1);
-      const bool inteiro = ConteudoDoTexto(valor) == TConteudoCelula::Inteiro;
-      if (*medida >= 0 && *medida <= celula.width() * (inteiro ? 0.97 : 1.0)) {
-        if (col.TamanhoFonte > 0) pintor.setFont(fonteColuna);
-        const double folga = celula.width() - *medida;
+      if (reto >= 0) {
+        // Written straight at its baseline (no line layout).
+        if (col.TamanhoFonte > 0) pintor.setFont(fonteDaColuna);
+        const double folga = celula.width() - reto;
         const double x = celula.left() + ((col.Alinhamento & Qt::AlignRight)     ? folga
                                           : (col.Alinhamento & Qt::AlignHCenter) ? folga / 2
                                                                                  : 0);
@@ -708,12 +750,14 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       // Amounts, dates and numbers are never cut: they shrink or are
       // narrowed across to their column; a free text shrinks and is then
       // cut visibly.
-      TextoNaCelula(pintor, celula, valor, fonteColuna, col.Alinhamento | Qt::AlignVCenter,
-                    TConteudoCelula::Automatico, false);
+      auto ajustado = ajustados[c].constFind(valor);
+      if (ajustado == ajustados[c].constEnd() || ajustado->first != celula.height()) {
+        const TTextoCelula t = AjustarTextoCelula(valor, fonteDaColuna, celula.size(), TConteudoCelula::Automatico,
+                                                  false, pintor.device());
+        ajustado = ajustados[c].insert(valor, {celula.height(), t});
+      }
+      PintarTextoCelula(pintor, celula, ajustado->second, col.Alinhamento | Qt::AlignVCenter);
     }
-    if (!seguidas)
-      for (double s : d.Separadores)
-        pintor.drawLine(QPointF(s + kSeparador / 2, y), QPointF(s + kSeparador / 2, y + l.Altura));
     if (d.ComFoto) {
       const QByteArray& bytes = d.Fotos[size_t(indice)];
       const QImage foto = bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
@@ -724,6 +768,8 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       }
     }
     y += l.Altura;
+    if (l.Abaixo.isEmpty() && l.AlturaMemo <= 0) continue;
+    regrarTrecho();
     if (!l.Abaixo.isEmpty()) {
       pintarTexto(pintor, fonte, QRectF(0, y, largura, l.AlturaAbaixo), l.Abaixo, false);
       y += l.AlturaAbaixo;
@@ -738,11 +784,10 @@ void TRelatorioLista::pintarDesenho(const Desenho& d, QPainter& pintor, int pagi
       pintor.drawLine(QPointF(0, y), QPointF(largura, y));
       pintor.setPen(fina);
     }
+    inicioTrecho = y;
+    pintor.setFont(fonte);
   }
-
-  if (seguidas && y > inicioLinhas)
-    for (double s : d.Separadores)
-      pintor.drawLine(QPointF(s + kSeparador / 2, inicioLinhas), QPointF(s + kSeparador / 2, y));
+  regrarTrecho();
 
   if (pagina + 1 == int(d.Folhas.size())) {
     const double linha = std::ceil(medida.height()) + 2;

@@ -99,6 +99,10 @@ private:
   struct Desenho;
   std::shared_ptr<const Desenho> m_desenho;
   static void pintarDesenho(const Desenho& d, QPainter& pintor, int pagina);
+  // The data font of column `coluna` (its own, or the list's `fonte`).
+  static QFont fonteColuna(const Desenho& d, size_t coluna, const QFont& fonte);
+  // Which of the laid-out texts are written straight on one line, and their widths.
+  static void medirRetos(Desenho& d, const QFont& fonte);
   // Where column `coluna` of row `linha` prints, the row's top at `y`.
   static QRectF celulaLinha(const Desenho& d, size_t coluna, size_t linha, double y);
   // Where the callers' total `n` prints its label (or its sum, `soma`) on

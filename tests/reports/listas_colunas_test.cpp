@@ -319,6 +319,34 @@ TEST_F(ListasColunasTeste, PaisagemComColunasEmBranco) {
   EXPECT_EQ(Reguas(l, int(5 * kMm + 80 + 2), int(5 * kMm + 80 + 14)).size(), 4u);
 }
 
+// The separators rule each run of rows through and leave the text under a
+// row uncrossed; a value repeated down a column too narrow for it shrinks
+// alike on every row.
+TEST_F(ListasColunasTeste, SeparadoresPorTrechoEValorRepetidoAjustado) {
+  TGenerico05& g = CriarGenerico05();
+  g.Limpar();
+  g.PrGenerico01->Dados = q.get();
+  g.TituloPrincipal->setText(QStringLiteral("Produtos por Grupo"));
+  g.DefinirColuna(1, QStringLiteral("Código"), 60, QStringLiteral("codigo"), Qt::AlignRight);
+  g.DefinirColuna(2, QStringLiteral("Grupo"), 50, QStringLiteral("grupo"));
+  g.DefinirColuna(3, QStringLiteral("Descrição"), 340, QStringLiteral("nome"));
+  g.DbTexto->setToolTip(QStringLiteral("obs"));
+  const TConferenciaImpressa l = Imprimir(*g.PrGenerico01, QStringLiteral("trechos"));
+  const auto* obs = Achar(l, QStringLiteral("Observação"));
+  const auto* segundo = Achar(l, QStringLiteral("SEGUNDO"));
+  const auto* terceiro = Achar(l, QStringLiteral("TERCEIRO"));
+  ASSERT_TRUE(obs && segundo && terceiro);
+  EXPECT_EQ(Reguas(l, int(5 * kMm + 80 + 2), int(5 * kMm + 80 + 14)).size(), 2u);
+  EXPECT_TRUE(Reguas(l, int(obs->Caixa.top() / kPt), int(obs->Caixa.bottom() / kPt)).empty());
+  EXPECT_EQ(Reguas(l, int(segundo->Caixa.top() / kPt), int(terceiro->Caixa.bottom() / kPt)).size(), 2u);
+  ASSERT_EQ(Contar(l, QStringLiteral("BEBIDAS")), 2);
+  const auto* primeiro = Achar(l, QStringLiteral("BEBIDAS"));
+  const auto* repetido = Achar(l, QStringLiteral("BEBIDAS"), 2);
+  EXPECT_NEAR(primeiro->Caixa.height(), repetido->Caixa.height(), 0.01);
+  EXPECT_LT(primeiro->Caixa.height(), segundo->Caixa.height());
+  EXPECT_TRUE(Achar(l, QStringLiteral("LIMPEZA")));
+}
+
 TEST_F(ListasColunasTeste, MestreSemLinhasSoComSuaCaixa) {
   TConsulta grupos(&Proceda->VarnelRede);
   grupos.SetSQL(QStringLiteral("select * from grupos order by descricao"));
