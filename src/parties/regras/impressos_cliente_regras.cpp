@@ -1,5 +1,6 @@
 #include "parties/regras/impressos_cliente_regras.h"
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -42,7 +43,7 @@ QStringList LinhasExtrato(const CabecalhoExtrato& c, const std::vector<TituloCon
     const double valor = ValorExtrato(t, taxas, c.Hoje);
     soma += valor;
     const QString v = RotinasNumero::TextoAgrupado(valor, c.Decimais, 8);
-    l << QStringLiteral("  ") + t.Documento.left(19) + brancos(19 - int(t.Documento.size())) + QLatin1Char(' ') +
+    l << QStringLiteral("  ") + ColunasTexto::Esquerda(t.Documento, 19, ColunasTexto::Conteudo::Inteiro) + QLatin1Char(' ') +
              t.Emissao.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') +
              t.Vencimento.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') + alinhado(v, 8);
   }
