@@ -55,7 +55,9 @@ QStringList LinhasExtrato(const CabecalhoExtrato& c, const std::vector<TituloCon
   l << QStringLiteral("  Limite Disponivel...........: ") + alinhado(c.SaldoDisponivel, 10);
   l << linhaSimples;
   for (int i = 0; i < 11; ++i) l << QString();
-  return l;
+  // A document number is never cut: a row it widens past the 48 columns
+  // breaks under its margin, the amount against the paper's right edge.
+  return ColunasTexto::CaberNaLargura(l, 48);
 }
 
 std::vector<FolhaCarne> FolhasCarne(int titulos) {
