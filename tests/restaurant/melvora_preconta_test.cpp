@@ -82,7 +82,7 @@ TEST_F(PreConta, LayoutsCrusNoArquivoDaImpressora) {
   const QByteArray generica = Arquivo("preconta.prn");
   EXPECT_TRUE(
       generica.startsWith(" \n\r\n\r\x0f"
-                          "Cantina da Serra Grande L\n\r"))
+                          "Cantina da Serra Grande>\n\r"))
       << generica.left(40).toStdString();
   EXPECT_TRUE(
       generica.contains("\n\r\x0e"
@@ -91,7 +91,7 @@ TEST_F(PreConta, LayoutsCrusNoArquivoDaImpressora) {
   ASSERT_TRUE(l.Erro.isEmpty()) << l.Erro.toStdString();
   EXPECT_EQ(l.BrancosInicio, 1);
   EXPECT_EQ(l.BrancosFim, 3);
-  EXPECT_EQ(l.Empresa, "Cantina da Serra Grande L");
+  EXPECT_EQ(l.Empresa, "Cantina da Serra Grande>");  // cut visibly
   EXPECT_EQ(l.Operador, "ANA");
   EXPECT_EQ(l.Numero, Numero("005"));
   ASSERT_EQ(l.Itens.size(), 1);

@@ -208,7 +208,7 @@ TEST_F(RelatorioRestaurante, FormaLongaEDinheiroEmMinusculas) {
   Caixa("DINHEIRO", 20);
   const QStringList texto = Rodar({kTotalizador, kFinanceiroDetalhado});
   const QString longa = Linha(texto, "  CARTAO DE CREDITO");
-  EXPECT_EQ(longa, "  CARTAO DE CREDITO VISA INTERNACIO      75,50");
+  EXPECT_EQ(longa, "  CARTAO DE CREDITO VISA INTERNACI>      75,50");
   // "Dinheiro" is cash and is listed with the other payments too.
   EXPECT_TRUE(Linha(texto, "  Dinheiro --------- ").endsWith(" 50,00")) << texto.join('\n').toStdString();
   const int outros = int(texto.indexOf("   Liquido em Dinheiro + Outros Pagamentos      "));

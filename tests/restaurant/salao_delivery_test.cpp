@@ -254,7 +254,10 @@ TEST_F(DeliverySalao, SlipLx300DuasViasEContraVale) {
   const QStringList linhas = LinhasEscp(Impresso());
   const QString todas = linhas.join('\n');
   EXPECT_EQ(todas.count("[ESC][SI][ESC][SO]MOTOBOY :PEDRO[DC2][DC4]"), 2) << todas.toStdString();
-  EXPECT_TRUE(linhas.contains("[SI][SO]" + Proceda->NomeEmpresa.Text.left(25)));
+  // The company name in its 25 columns, cut visibly when longer.
+  const QString empresa = Proceda->NomeEmpresa.Text;
+  EXPECT_TRUE(linhas.contains("[SI][SO]" + (empresa.size() > 25 ? empresa.left(24) + ">" : empresa)))
+      << todas.toStdString();
   EXPECT_TRUE(linhas.contains("[SI]Telefone: Res:3333-1111 Com:3333-2222"));
   EXPECT_TRUE(linhas.contains("[ESC][SI][ESC][SO]NUMERO :" + pedido + "[DC2][DC4]"));
   EXPECT_TRUE(linhas.contains("[ESC][SI][ESC][SO]  Troco Para =      50,00[DC2][DC4]"));

@@ -373,7 +373,7 @@ TEST_F(EfetivarSalao, TicketsEIngressos) {
   QString impresso = Impresso();
   EXPECT_EQ(impresso.count("I N G R E S S O"), 3);
   EXPECT_FALSE(impresso.contains("CHOPP"));
-  EXPECT_TRUE(impresso.contains("|" + QString(47, 'F') + "|"));
+  EXPECT_TRUE(impresso.contains("|" + QString(46, 'F') + ">|"));
   EXPECT_TRUE(impresso.contains("|Boa festa" + QString(38, ' ') + "|"));
   QFile::remove(Pasta() + "/laser.prn");
   r->ImprimirTicketsProduto(n);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/banco.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_validacao.h"
 
@@ -343,15 +344,16 @@ int NumeroCarta(const QString& entrada) {
 QStringList LinhasRecibo(const QString& historico, double valor) {
   const QString traco(92, QLatin1Char('-'));
   const QString valorTexto = RotinasNumero::TextoAgrupado(valor, 2, 14).rightJustified(10, QLatin1Char(' '));
-  return {QStringLiteral("                             Descrição                                        |   Valor R$   "),
-          traco,
-          historico.simplified().leftJustified(78, QLatin1Char(' '), true) + QLatin1Char('|') + valorTexto,
-          traco,
-          QString(),
-          QString(),
-          QStringLiteral("Este Recibo foi feito em duas vias de igual teor."),
-          QString(),
-          QStringLiteral("Servindo assim como comprovante de quitação.")};
+  // The description wraps in its column: all of it is printed.
+  QStringList r{QStringLiteral("                             Descrição                                        |   Valor R$   "),
+                traco};
+  using ColunasTexto::Coluna;
+  r << ColunasTexto::LinhasColunas({Coluna{historico.simplified(), 78, Qt::AlignLeft, ColunasTexto::Conteudo::Texto},
+                                    Coluna{valorTexto, 10, Qt::AlignRight, ColunasTexto::Conteudo::Inteiro}},
+                                   QStringLiteral("|"));
+  r << traco << QString() << QString() << QStringLiteral("Este Recibo foi feito em duas vias de igual teor.") << QString()
+    << QStringLiteral("Servindo assim como comprovante de quitação.");
+  return r;
 }
 
 }  // namespace RegrasCobranca

@@ -1,5 +1,6 @@
 #include "parties/regras/impressos_cliente_regras.h"
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -42,7 +43,7 @@ QStringList LinhasExtrato(const CabecalhoExtrato& c, const std::vector<TituloCon
     const double valor = ValorExtrato(t, taxas, c.Hoje);
     soma += valor;
     const QString v = RotinasNumero::TextoAgrupado(valor, c.Decimais, 8);
-    l << QStringLiteral("  ") + t.Documento.left(19) + brancos(19 - int(t.Documento.size())) + QLatin1Char(' ') +
+    l << QStringLiteral("  ") + ColunasTexto::Esquerda(t.Documento, 19, ColunasTexto::Conteudo::Inteiro) + QLatin1Char(' ') +
              t.Emissao.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') +
              t.Vencimento.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') + alinhado(v, 8);
   }
@@ -54,7 +55,9 @@ QStringList LinhasExtrato(const CabecalhoExtrato& c, const std::vector<TituloCon
   l << QStringLiteral("  Limite Disponivel...........: ") + alinhado(c.SaldoDisponivel, 10);
   l << linhaSimples;
   for (int i = 0; i < 11; ++i) l << QString();
-  return l;
+  // A document number is never cut: a row it widens past the 48 columns
+  // breaks under its margin, the amount against the paper's right edge.
+  return ColunasTexto::CaberNaLargura(l, 48);
 }
 
 std::vector<FolhaCarne> FolhasCarne(int titulos) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/banco.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -63,7 +64,7 @@ QStringList LinhasImpressao(const TImpressaoFechamento& f) {
   l << QStringLiteral("  Abertura..: ") + f.Abertura << QStringLiteral("  Fechamento: ") + f.Fechamento;
   l << igual << QStringLiteral("  Forma Pagamento              Qtde     Valor   ") << traco;
   for (const TLinhaImpressa& d : f.Linhas)
-    l << QStringLiteral(" ") + d.FormaPagamento.left(29).leftJustified(29, QLatin1Char(' ')) + QLatin1Char(' ') +
+    l << QStringLiteral(" ") + ColunasTexto::Esquerda(d.FormaPagamento, 29, ColunasTexto::Conteudo::Texto) + QLatin1Char(' ') +
              QStringLiteral("%1").arg(d.Qtde, 4, 10, QLatin1Char('0')) + QStringLiteral("  ") + dinheiro(d.Valor);
   l << traco << QStringLiteral("  Saldo Restante Informado.....: ") + dinheiro(f.SaldoOperadora) << traco;
   l << QString() << QString() << QString() << QStringLiteral("     ---------------------------------------  ");

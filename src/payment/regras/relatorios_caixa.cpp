@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "payment/regras/linha_caixa.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -14,6 +15,13 @@ QString N(double valor, int precisao, int decimais) { return RotinasNumero::Text
 QString R(const QString& texto, int largura) { return texto.rightJustified(largura, QLatin1Char(' '), false); }
 
 QString L(const QString& texto, int largura) { return texto.leftJustified(largura, QLatin1Char(' '), false); }
+
+namespace {
+// A name in its column, cut visibly when longer (the raw printers' column rules).
+QString C(const QString& texto, int largura) {
+  return ColunasTexto::Esquerda(texto, largura, ColunasTexto::Conteudo::Texto);
+}
+}  // namespace
 
 QString Z(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
@@ -251,7 +259,7 @@ public:
   QString linhaVenda(const TDocumentoLido& v) const {
     const double bruto = v.Total + v.DescontoTotal;
     const double percentual = bruto > 0 ? v.DescontoTotal * 100 / bruto : 0;
-    return v.Numero + QLatin1Char('-') + L(v.Cliente.left(18), 18) + QLatin1Char('-') + L(v.Vendedor.left(8), 8) +
+    return v.Numero + QLatin1Char('-') + C(v.Cliente, 18) + QLatin1Char('-') + C(v.Vendedor, 8) +
            QLatin1Char('-') + dataRelCaixa(v.Data) + QLatin1Char('-') + R(n(bruto, 8), 8) + QLatin1Char('-') +
            R(n(percentual, 5), 5) + QLatin1Char('%') + R(n(v.DescontoTotal, 6), 6) + QLatin1Char('-') +
            R(n(v.Total, 8), 8);
@@ -319,7 +327,7 @@ std::vector<TLinhaFimDia> DemonstrativoVenda(const std::vector<TCaixaLida>& caix
     if (c.FormaPagamento.startsWith(QLatin1String("( - )"))) {
       despesas += c.Valor;
       d.linha(QStringLiteral("2"),
-              L(c.FormaPagamento.mid(6).left(40), 40) + QStringLiteral("   ") + R(d.n(-c.Valor, 10), 10));
+              C(c.FormaPagamento.mid(6), 40) + QStringLiteral("   ") + R(d.n(-c.Valor, 10), 10));
     }
   despesas = -despesas;
 
@@ -336,7 +344,7 @@ std::vector<TLinhaFimDia> DemonstrativoVenda(const std::vector<TCaixaLida>& caix
     bruto += v.Total + v.DescontoTotal;
     liquido += v.Total;
     d.linha(QStringLiteral("7"), d.linhaVenda(v));
-    d.linha(QStringLiteral("7"), v.Observacao.left(80));
+    for (const QString& parte : ColunasTexto::Quebrar(v.Observacao, 80)) d.linha(QStringLiteral("7"), parte);
   }
   d.linha(QStringLiteral("7"), QStringLiteral("Vendas Canceladas = ") + Z(quantos) + QString(18, QLatin1Char(' ')) +
                                    R(d.n(bruto, 10), 10) + QLatin1Char('-') +
@@ -376,8 +384,8 @@ std::vector<TLinhaFimDia> DemonstrativoVenda(const std::vector<TCaixaLida>& caix
     if (!d.tituloPassa(ti) || ti.Tipo != QLatin1String("2") || ti.FormaPagamento.contains(t("CARTÃO"))) continue;
     ++quantos;
     pendente += ti.ValorPrevisto;
-    d.linha(QStringLiteral("5"), ti.Documento + QLatin1Char('-') + L(ti.Cliente.left(23), 23) + QLatin1Char('-') +
-                                     L(ti.FormaPagamento.left(11), 11) + QLatin1Char('-') +
+    d.linha(QStringLiteral("5"), ti.Documento + QLatin1Char('-') + C(ti.Cliente, 23) + QLatin1Char('-') +
+                                     C(ti.FormaPagamento, 11) + QLatin1Char('-') +
                                      dataRelCaixa(ti.DataDocumento) + QLatin1Char('-') +
                                      dataRelCaixa(ti.DataVencimento) + QLatin1Char('-') +
                                      R(d.n(ti.ValorPrevisto, 10), 10));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -73,30 +74,38 @@ QString simplesBobinaExpedicao(const QString& texto) {
   return RotinasTexto::TiraEspacos(RotinasTexto::TirarAcento(texto));
 }
 
-// Centred on the text as given; printed in its plain form.
-QString centroSimplesBobinaExpedicao(const QString& texto) {
-  const QString cortado = texto.left(kLarguraBobinaExpedicao);
-  return QString((kLarguraBobinaExpedicao - int(cortado.size())) / 2, QLatin1Char(' ')) +
-         simplesBobinaExpedicao(texto).left(kLarguraBobinaExpedicao);
+// Printed in its plain form, centred; a longer text on several centred lines.
+void centroSimplesBobinaExpedicao(QStringList& l, const QString& texto) {
+  l << ColunasTexto::Centradas(simplesBobinaExpedicao(texto), kLarguraBobinaExpedicao);
 }
+
+// A value after its caption: plain, on lines of `largura` under the caption
+// until all of it is printed, `depois` after its last line.
+void campoBobinaExpedicao(QStringList& l, const QString& rotulo, const QString& texto, int largura,
+                          const QString& depois = QString()) {
+  l << ColunasTexto::Rotulado(rotulo, simplesBobinaExpedicao(texto), largura, depois);
+}
+
+using ColunasTexto::Coluna;
+Coluna valorExpedicao(const QString& t, int w) { return {t, w, Qt::AlignRight, ColunasTexto::Conteudo::Inteiro}; }
+Coluna unidadeExpedicao(const QString& t) { return {t, 3, Qt::AlignLeft, ColunasTexto::Conteudo::Inteiro}; }
 
 const QString kReguaBobinaExpedicao = QString(61, QLatin1Char('-'));
 
 void cabecalhoBobinaExpedicao(QStringList& l, const TNotaBobinaExpedicao& n, const QString& titulo,
                               const QString& rotuloCliente) {
   l << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-  for (const QString& t : {n.Empresa, n.Endereco1, n.Endereco2}) l << centroSimplesBobinaExpedicao(t);
+  for (const QString& t : {n.Empresa, n.Endereco1, n.Endereco2}) centroSimplesBobinaExpedicao(l, t);
   l << QStringLiteral(" ");
   l << CentroBobinaExpedicao(titulo + n.Numero);
   l << kReguaBobinaExpedicao;
-  l << rotuloCliente + simplesBobinaExpedicao(n.Cliente.left(53));
-  l << QStringLiteral("Endereco:") + simplesBobinaExpedicao(n.Endereco).left(53) + QLatin1Char(' ') + n.NumeroEndereco;
-  l << QStringLiteral("Compleme:") + simplesBobinaExpedicao(n.Referencia).left(53);
-  l << QStringLiteral("Bairro  :") + simplesBobinaExpedicao(n.Bairro).left(53);
-  l << QStringLiteral("Cidade  :") + simplesBobinaExpedicao(n.Cidade).left(45) + QStringLiteral(" UF:") + n.Uf;
-  l << QStringLiteral("Contato :") + simplesBobinaExpedicao(n.Apelido).left(53);
-  l << QStringLiteral("Telefone:") +
-           simplesBobinaExpedicao(n.FoneComercial + QLatin1Char('/') + n.FoneResidencial).left(43);
+  campoBobinaExpedicao(l, rotuloCliente, n.Cliente, 53);
+  campoBobinaExpedicao(l, QStringLiteral("Endereco:"), n.Endereco, 53, QLatin1Char(' ') + n.NumeroEndereco);
+  campoBobinaExpedicao(l, QStringLiteral("Compleme:"), n.Referencia, 53);
+  campoBobinaExpedicao(l, QStringLiteral("Bairro  :"), n.Bairro, 53);
+  campoBobinaExpedicao(l, QStringLiteral("Cidade  :"), n.Cidade, 45, QStringLiteral(" UF:") + n.Uf);
+  campoBobinaExpedicao(l, QStringLiteral("Contato :"), n.Apelido, 53);
+  campoBobinaExpedicao(l, QStringLiteral("Telefone:"), n.FoneComercial + QLatin1Char('/') + n.FoneResidencial, 53);
   l << QStringLiteral("Venda   :") + n.Venda + QStringLiteral("  Data Hora:") + n.DataHora;
 }
 
@@ -110,7 +119,7 @@ void assinaturaBobinaExpedicao(QStringList& l, int brancos) {
 }  // namespace
 
 QString CentroBobinaExpedicao(const QString& texto) {
-  const QString cortado = texto.left(kLarguraBobinaExpedicao);
+  const QString cortado = ColunasTexto::Cortar(texto, kLarguraBobinaExpedicao, ColunasTexto::Conteudo::Texto);
   return QString((kLarguraBobinaExpedicao - int(cortado.size())) / 2, QLatin1Char(' ')) + cortado;
 }
 
@@ -120,9 +129,9 @@ QStringList BobinaExpedicao(const TNotaBobinaExpedicao& n) {
   l << kReguaBobinaExpedicao << QStringLiteral("   Codigo   |          Descricao              |Und|   Qtde   ")
     << kReguaBobinaExpedicao;
   for (const auto& i : n.Linhas)
-    l << i.Codigo.left(12).rightJustified(12) + QLatin1Char('|') + i.Descricao.left(33).leftJustified(33) +
-             QLatin1Char('|') + i.Unidade.left(3).leftJustified(3) + QLatin1Char('|') +
-             i.Qtde.left(10).rightJustified(10);
+    l << ColunasTexto::LinhasColunas({valorExpedicao(i.Codigo, 12), Coluna{i.Descricao, 33}, unidadeExpedicao(i.Unidade),
+                                      valorExpedicao(i.Qtde, 10)},
+                                     QStringLiteral("|"));
   l << kReguaBobinaExpedicao;
   l << QStringLiteral("Total de Itens: ") + RotinasNumero::TextoAgrupado(n.TotalItens, 2, 15);
   l << kReguaBobinaExpedicao;
@@ -132,7 +141,7 @@ QStringList BobinaExpedicao(const TNotaBobinaExpedicao& n) {
     l << QStringLiteral("  Em ") + simplesBobinaExpedicao(forma) + QLatin1Char(' ') + n.Moeda + QLatin1Char(':') +
              RotinasNumero::TextoAgrupado(valor, n.Decimais, 15).rightJustified(8);
   assinaturaBobinaExpedicao(l, 4);
-  return l;
+  return ColunasTexto::CaberNaLargura(l, kLarguraBobinaExpedicao);
 }
 
 QStringList BobinaCustodia(const TNotaBobinaExpedicao& n) {
@@ -141,12 +150,13 @@ QStringList BobinaCustodia(const TNotaBobinaExpedicao& n) {
   l << kReguaBobinaExpedicao << QStringLiteral("   Codigo   |        Descricao         |Und|Entregue|Custodia")
     << kReguaBobinaExpedicao;
   for (const auto& i : n.Linhas)
-    l << i.Codigo.left(12).rightJustified(12) + QLatin1Char('|') + i.Descricao.left(26).leftJustified(26) +
-             QLatin1Char('|') + i.Unidade.left(3).leftJustified(3) + QLatin1Char('|') +
-             RotinasNumero::TextoGeral(i.Entregue).rightJustified(8) + QLatin1Char('|') +
-             RotinasNumero::TextoAgrupado(i.Vendido - i.Entregue, 0, 15).rightJustified(8);
+    l << ColunasTexto::LinhasColunas(
+        {valorExpedicao(i.Codigo, 12), Coluna{i.Descricao, 26}, unidadeExpedicao(i.Unidade),
+         valorExpedicao(RotinasNumero::TextoGeral(i.Entregue), 8),
+         valorExpedicao(RotinasNumero::TextoAgrupado(i.Vendido - i.Entregue, 0, 15), 8)},
+        QStringLiteral("|"));
   l << kReguaBobinaExpedicao;
   l << QStringLiteral("Total de Itens: ") + RotinasNumero::TextoAgrupado(n.TotalItens, n.Decimais, 15);
   assinaturaBobinaExpedicao(l, 5);
-  return l;
+  return ColunasTexto::CaberNaLargura(l, kLarguraBobinaExpedicao);
 }

@@ -4,6 +4,7 @@
 
 #include "finance/regras/titulo.h"
 #include "pos/regras/plano_caixa.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 
 namespace {
@@ -132,7 +133,7 @@ QString OperadorTitulo(const QString& apelido, const QString& numeroCaixa) {
 // ---------------------------------------------------------------------------
 
 QString Centralizado(const QString& texto, int largura) {
-  const QString t = texto.left(largura);
+  const QString t = ColunasTexto::Cortar(texto, largura, ColunasTexto::Conteudo::Texto);
   return QString((largura - t.size()) / 2, QLatin1Char(' ')) + t;
 }
 
@@ -145,19 +146,24 @@ QStringList LinhasDelivery(const TReciboDelivery& r) {
   l << Centralizado(r.Endereco1, 48) << Centralizado(r.Endereco2, 48);
   l << regua << QStringLiteral("                D E L I V E R Y                 ") << regua;
   l << QString(dc4) + QStringLiteral("Data    :") + r.Data + QStringLiteral("  Hora : ") + r.Hora;
-  l << QStringLiteral("Operador:") + r.Operador.trimmed().left(43);
+  const auto campo = [&l](const QString& rotulo, const QString& texto, int largura) {
+    l << ColunasTexto::Rotulado(rotulo, texto, largura);
+  };
+  l << QStringLiteral("Operador:") + ColunasTexto::Cortar(r.Operador.trimmed(), 39, ColunasTexto::Conteudo::Texto);
   l << QStringLiteral("Numero :") + r.Numero;
   l << regua;
-  l << QStringLiteral("Cliente :") + r.Cliente.left(43);
-  l << QStringLiteral("End:") + r.Endereco.left(48);
-  l << QStringLiteral("Cpl:") + r.Complemento.left(48);
-  l << QStringLiteral("Bairro:") + r.Bairro.left(44);
-  l << QStringLiteral("Cidade:") + r.Cidade.left(44);
+  // The delivery's address wraps under its caption: all of it reaches the courier.
+  campo(QStringLiteral("Cliente :"), r.Cliente, 39);
+  campo(QStringLiteral("End:"), r.Endereco, 44);
+  campo(QStringLiteral("Cpl:"), r.Complemento, 44);
+  campo(QStringLiteral("Bairro:"), r.Bairro, 41);
+  campo(QStringLiteral("Cidade:"), r.Cidade, 41);
   l << QStringLiteral("Estado:") + r.Uf + QStringLiteral(" Cep:") + r.Cep + QStringLiteral(" Fon:") + r.Fone;
   l << regua << QStringLiteral("QTDE                  DESCRICAO                 ") << regua;
   for (qsizetype i = 0; i < r.Quantidades.size(); ++i)
-    l << r.Quantidades[i].left(4).leftJustified(4) + QLatin1Char(' ') +
-             r.Descricoes.value(i).left(40).leftJustified(40);
+    l << ColunasTexto::LinhasColunas({ColunasTexto::Coluna{r.Quantidades[i], 4, Qt::AlignLeft, ColunasTexto::Conteudo::Inteiro},
+                                      ColunasTexto::Coluna{r.Descricoes.value(i), 40}},
+                                     QStringLiteral(" "));
   l << regua << r.Fiscal[0] << r.Fiscal[1] << r.Fiscal[2] << regua;
   l << QStringLiteral("       Obrigado pela preferencia, volte sempre! ");
   for (int i = 0; i < 11; ++i) l << QString();

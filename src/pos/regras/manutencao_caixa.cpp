@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -67,14 +68,15 @@ QString TextoPecaVidro(const PecaVidro& p) {
 QStringList ListaCorteVidro(const QString& empresa, const QString& entrega, const std::vector<PecaVidro>& pecas,
                             int decimais) {
   QStringList l{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
-  const QString nome = RotinasTexto::TirarAcento(empresa).trimmed().left(79);
+  const QString nome = ColunasTexto::Cortar(RotinasTexto::TirarAcento(empresa).trimmed(), 79, ColunasTexto::Conteudo::Texto);
   l << QChar(0x0F) + centradoVidro(nome) << QStringLiteral(" ") << centradoVidro(QStringLiteral("Medicoes para Corte"))
     << QStringLiteral(" ") << QStringLiteral("Previsao Entrega:") + entrega << QStringLiteral(" ")
     << QStringLiteral("  Qtde  |            Descricao              | Altura | Largura | Metro | Total ")
     << QStringLiteral(" ");
   for (const PecaVidro& p : pecas)
-    l << RotinasNumero::TextoGeral(p.Qtde).rightJustified(8) + QLatin1Char('|') + p.Descricao.leftJustified(35, QLatin1Char(' '), true) +
-             QLatin1Char('|') + numeroVidro(p.Altura, 3).rightJustified(6) + QStringLiteral(" | ") +
+    l << RotinasNumero::TextoGeral(p.Qtde).rightJustified(8) + QLatin1Char('|') +
+             ColunasTexto::Esquerda(p.Descricao, 35, ColunasTexto::Conteudo::Texto) + QLatin1Char('|') +
+             numeroVidro(p.Altura, 3).rightJustified(6) + QStringLiteral(" | ") +
              numeroVidro(p.Largura, 3).rightJustified(6) + QLatin1Char('|') +
              numeroVidro(p.Cobrar, decimais).rightJustified(7) + QLatin1Char('|') +
              numeroVidro(p.Total, decimais).rightJustified(7);

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
 namespace NotasVenda {
 
-QString Esquerda(const QString& texto, int w) {
-  const QString t = texto.left(w);
-  return t + QString(w - t.size(), QLatin1Char(' '));
-}
+QString Esquerda(const QString& texto, int w) { return ColunasTexto::Esquerda(texto, w); }
 
 QString Direita(const QString& texto, int w) {
   return QString(std::max<qsizetype>(0, w - texto.size()), QLatin1Char(' ')) + texto;
@@ -23,9 +21,8 @@ QString Centro(const QString& texto, int largura) {
 
 QString Simples(const QString& texto) { return RotinasTexto::TirarAcento(texto); }
 
-QString CentroCortado(const QString& texto, int largura, int corte) {
-  return QString(std::max<qsizetype>(0, (largura - texto.left(corte).size()) / 2), QLatin1Char(' ')) +
-         Simples(texto).left(corte);
+QStringList Centradas(const QString& texto, int largura) {
+  return ColunasTexto::Centradas(Simples(ColunasTexto::Imprimivel(texto)), largura);
 }
 
 QString Unidade(const QString& texto) { return Esquerda(texto, std::max<int>(3, int(texto.size()))); }
@@ -41,90 +38,9 @@ int Vias(const QString& caixaViasVenda) {
   return v < 1 ? 1 : int(std::min<qint64>(v, 99));
 }
 
-namespace {
+int LarguraPapel(const QStringList& linhas) { return ColunasTexto::LarguraPapel(linhas); }
 
-bool controleNotaVenda(QChar c) { return c == kSI || c == kDC2; }
-
-// The control bytes at the start of a line and the text after them.
-std::pair<QString, QString> partesNotaVenda(const QString& linha) {
-  int i = 0;
-  while (i < linha.size() && controleNotaVenda(linha[i])) ++i;
-  return {linha.left(i), linha.mid(i)};
-}
-
-// A lone amount or number: one word holding a digit.
-bool valorSoltoNotaVenda(const QString& t) {
-  if (t.isEmpty() || t.contains(QLatin1Char(' '))) return false;
-  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// One printed line fitted to `largura` columns: broken after the last blank
-// or column bar within the width (in its second half; else at the width),
-// the rest under the line's margin, or against the paper's right edge when
-// it is a lone amount (a column's value keeps to the right).
-QStringList caberLinhaNotaVenda(const QString& linha, int largura) {
-  auto [controle, texto] = partesNotaVenda(linha);
-  if (texto.size() <= largura) return {linha};
-  while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
-  if (texto.size() <= largura) return {controle + texto};
-  int margem = 0;
-  while (margem < texto.size() && texto[margem] == QLatin1Char(' ')) ++margem;
-  margem = std::min(margem, largura / 2);
-  const QString recuo(margem, QLatin1Char(' '));
-  QStringList r;
-  QString resto = texto;
-  while (resto.size() > largura) {
-    int fim = largura;  // the first part's length
-    for (int k = largura; k > largura / 2; --k) {
-      if (resto[k] == QLatin1Char(' ')) {
-        fim = k;
-        break;
-      }
-      if (resto[k - 1] == QLatin1Char('|')) {
-        fim = k;
-        break;
-      }
-    }
-    QString parte = resto.left(fim);
-    while (parte.endsWith(QLatin1Char(' '))) parte.chop(1);
-    r << (r.isEmpty() ? controle : QString()) + parte;
-    QString seguinte = resto.mid(fim).trimmed();
-    const bool valor = valorSoltoNotaVenda(seguinte);
-    resto = valor && seguinte.size() <= largura ? Direita(seguinte, largura) : recuo + seguinte;
-  }
-  if (!resto.trimmed().isEmpty()) r << resto;
-  return r;
-}
-
-}  // namespace
-
-int LarguraPapel(const QStringList& linhas) {
-  int largura = 0;
-  for (const QString& entrada : linhas)
-    for (const QString& linha : entrada.split(kNl)) {
-      const QString t = partesNotaVenda(linha).second;
-      const QString r = t.trimmed();
-      if (r.size() >= 10 && (r == QString(r.size(), QLatin1Char('-')) || r == QString(r.size(), QLatin1Char('*'))))
-        largura = std::max(largura, int(t.size()));
-    }
-  return largura == 79 ? 80 : largura;
-}
-
-QStringList CaberNaLargura(const QStringList& linhas) {
-  const int largura = LarguraPapel(linhas);
-  if (largura <= 0) return linhas;
-  QStringList r;
-  for (const QString& entrada : linhas) {
-    if (!entrada.contains(kNl)) {
-      r << caberLinhaNotaVenda(entrada, largura);
-      continue;
-    }
-    QStringList partes;
-    for (const QString& linha : entrada.split(kNl)) partes << caberLinhaNotaVenda(linha, largura);
-    r << partes.join(kNl);
-  }
-  return r;
-}
+QStringList CaberNaLargura(const QStringList& linhas) { return ColunasTexto::CaberNaLargura(linhas); }
 
 namespace {
 
@@ -137,35 +53,59 @@ QString semBordasNotaVenda(const QString& t) { return RotinasTexto::TiraEspacos(
 QString simplesAparadoNotaVenda(const QString& t) { return semBordasNotaVenda(Simples(t)); }
 bool acimaCentavoNotaVenda(double v) { return RotinasNumero::Arredonda2(v) > 0.001; }
 
+// An item row's columns: a free text wraps in its own column, a value and
+// the unit print whole (the row widening where one is wider).
+using ColunasTexto::Coluna;
+Coluna textoNotaVenda(const QString& t, int w) { return {t, w}; }
+Coluna valorNotaVenda(const QString& t, int w) { return {t, w, Qt::AlignRight, ColunasTexto::Conteudo::Inteiro}; }
+Coluna unidadeNotaVenda(const QString& t) { return {t, 3, Qt::AlignLeft, ColunasTexto::Conteudo::Inteiro}; }
+// The row's lines, joined by bars, each after `margem`.
+void itemNotaVenda(QStringList& l, const std::vector<Coluna>& colunas, const QString& margem = QString(),
+                   const QString& separador = QStringLiteral("|")) {
+  for (const QString& linha : ColunasTexto::LinhasColunas(colunas, separador)) l << margem + linha;
+}
+// Lines centred on `largura`, the first after `controle` (none: `QChar()`).
+void centradasNotaVenda(QStringList& l, const QString& texto, int largura, QChar controle = QChar()) {
+  const QStringList linhas = Centradas(texto, largura);
+  for (int k = 0; k < linhas.size(); ++k) l << (k == 0 && !controle.isNull() ? QString(controle) : QString()) + linhas[k];
+}
+
 // The company lines cut to `largura` and centred on it, the name behind
 // the control byte given (none: `QChar()`).
 void empresaNotaVenda(QStringList& l, const TEmpresaNota& e, QChar controle, int largura) {
-  l << (controle.isNull() ? QString() : QString(controle)) + CentroCortado(e.Nome, largura, largura)
-    << CentroCortado(e.Endereco1, largura, largura) << CentroCortado(e.Endereco2, largura, largura);
+  centradasNotaVenda(l, e.Nome, largura, controle);
+  centradasNotaVenda(l, e.Endereco1, largura);
+  centradasNotaVenda(l, e.Endereco2, largura);
 }
 
-// The blanks that centre the whole title on `largura`, then the title cut.
-QString tituloNotaVenda(const QString& titulo, int largura) {
-  return brancosNotaVenda((largura - int(titulo.size())) / 2) + Simples(titulo).left(largura);
-}
+
 
 // The counter's opening: three single blanks, the company lines, the title
 // between single blanks and a rule, all on `largura`.
 void inicioBalcaoNotaVenda(QStringList& l, const TNotaBalcao& n, QChar controle, int largura) {
   l << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
   empresaNotaVenda(l, n.Empresa, controle, largura);
-  l << QStringLiteral(" ") << tituloNotaVenda(n.Titulo, largura) << QStringLiteral(" ") << tracosNotaVenda(largura);
+  l << QStringLiteral(" ");
+  centradasNotaVenda(l, n.Titulo, largura);
+  l << QStringLiteral(" ") << tracosNotaVenda(largura);
 }
 
-// The customer block of the two-line roll notes, each value cut to `corte`.
+// The customer block of the two-line roll notes, each value on lines of
+// `corte` columns under its caption.
 void clienteNotaVenda(QStringList& l, const QString& painel, const TClienteNota& c, const QString& endereco,
                       int corte) {
-  auto campo = [corte](const QString& t) { return simplesAparadoNotaVenda(t).left(corte); };
-  l << QStringLiteral("Cliente :") + campo(painel) << QStringLiteral("Endereco:") + campo(endereco)
-    << QStringLiteral("Compleme:") + campo(c.Referencia) << QStringLiteral("Bairro  :") + campo(c.Bairro)
-    << QStringLiteral("Cidade  :") + campo(c.Cidade) << QStringLiteral("Estado  :") + campo(c.Estado)
-    << QStringLiteral("Fone Res:") + campo(c.FoneResidencial) << QStringLiteral("Fone Com:") + campo(c.FoneComercial)
-    << QStringLiteral("Contato :") + campo(c.Apelido);
+  auto campo = [&l, corte](const QString& legenda, const QString& t) {
+    l << ColunasTexto::Rotulado(legenda, simplesAparadoNotaVenda(t), corte);
+  };
+  campo(QStringLiteral("Cliente :"), painel);
+  campo(QStringLiteral("Endereco:"), endereco);
+  campo(QStringLiteral("Compleme:"), c.Referencia);
+  campo(QStringLiteral("Bairro  :"), c.Bairro);
+  campo(QStringLiteral("Cidade  :"), c.Cidade);
+  campo(QStringLiteral("Estado  :"), c.Estado);
+  campo(QStringLiteral("Fone Res:"), c.FoneResidencial);
+  campo(QStringLiteral("Fone Com:"), c.FoneComercial);
+  campo(QStringLiteral("Contato :"), c.Apelido);
 }
 
 // The amounts of the sale just keyed, with the names as given (accents kept
@@ -230,7 +170,9 @@ QStringList Bobina7cm(const TNotaCaixa& n) {
   const QString regua = tracosNotaVenda(48);
   QStringList l{QString(), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
   empresaNotaVenda(l, e, kDC2, 48);
-  l << QStringLiteral(" ") << CentroCortado(n.Titulo, 48, 48) << QStringLiteral(" ");
+  l << QStringLiteral(" ");
+  centradasNotaVenda(l, n.Titulo, 48);
+  l << QStringLiteral(" ");
   l << regua;
   l << QStringLiteral("Data   : ") + e.Data + QStringLiteral("  Hora : ") + e.Hora;
   l << QStringLiteral("Numero :") + n.Numero + QStringLiteral(" Vendedor:") + Simples(n.Vendedor);
@@ -238,9 +180,8 @@ QStringList Bobina7cm(const TNotaCaixa& n) {
   l << regua << QStringLiteral("Qtde| Cod |     Descricao      |Uni ") + e.Moeda + QStringLiteral(" |Valor ") + e.Moeda
     << regua;
   for (const TItemNota& i : n.Itens)
-    l << Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Esquerda(i.Codigo, 5) + QLatin1Char('|') +
-             Esquerda(i.Descricao, 20) + QLatin1Char('|') + Direita(Numero(i.PrecoLiquido(), d, 7), 7) +
-             QLatin1Char('|') + Direita(Numero(i.Total, d, 8), 8);
+    itemNotaVenda(l, {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(i.Codigo, 5), textoNotaVenda(i.Descricao, 20),
+                      valorNotaVenda(Numero(i.PrecoLiquido(), d, 7), 7), valorNotaVenda(Numero(i.Total, d, 8), 8)});
   l << regua;
   l << totalNotaVenda(n.DescontoTotal, n.Total, d, QStringLiteral("                    Total a Pagar: "));
   pagamentosCaixaNotaVenda(l, n, QStringLiteral("             "));
@@ -267,9 +208,11 @@ QStringList Bobina(const TNotaCaixa& n) {
            QStringLiteral(" Total ")
     << kReguaMargemNotaVenda;
   for (const TItemNota& i : n.Itens)
-    l << m + Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Esquerda(i.Codigo, 6) + QLatin1Char('|') +
-             Esquerda(i.Descricao, 20) + QLatin1Char('|') + Unidade(i.Unidade) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoLiquido(), d, 9), 9) + QLatin1Char('|') + Direita(Numero(i.Total, d, 8), 8);
+    itemNotaVenda(l,
+                  {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(i.Codigo, 6), textoNotaVenda(i.Descricao, 20),
+                   unidadeNotaVenda(i.Unidade), valorNotaVenda(Numero(i.PrecoLiquido(), d, 9), 9),
+                   valorNotaVenda(Numero(i.Total, d, 8), 8)},
+                  m);
   l << kReguaMargemNotaVenda;
   l << totalMargemNotaVenda(n.DescontoTotal, n.Total, d, QStringLiteral("  Total Pagar: "),
                             QStringLiteral("                                               Total: "));
@@ -286,9 +229,9 @@ QStringList Bobina12cm(const TNotaCaixa& n) {
   const QString regua = tracosNotaVenda(79);
   QStringList l{QString(), QStringLiteral(" "), QStringLiteral(" ")};
   empresaNotaVenda(l, e, kSI, 79);
-  l << QStringLiteral(" ")
-    << brancosNotaVenda((79 - int(n.Titulo.left(79).size())) / 2) + Simples(n.Titulo).left(45)
-    << QStringLiteral(" ");
+  l << QStringLiteral(" ");
+  centradasNotaVenda(l, n.Titulo, 79);
+  l << QStringLiteral(" ");
   l << regua;
   l << QStringLiteral("Numero :") + n.Numero + QStringLiteral(" Vendedor:") + Simples(n.Vendedor);
   l << QStringLiteral("Cliente:") + simplesAparadoNotaVenda(n.Cliente);
@@ -296,9 +239,9 @@ QStringList Bobina12cm(const TNotaCaixa& n) {
     << QStringLiteral("Qtde|  Codigo  |  Codigo Barra  |Und|            Descricao           | Valor ") + e.Moeda
     << regua;
   for (const TItemNota& i : n.Itens)
-    l << Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Esquerda(i.Codigo, 10) + QLatin1Char('|') +
-             Esquerda(i.CodigoFornecedor, 16) + QLatin1Char('|') + Unidade(Simples(i.Unidade)) + QLatin1Char('|') +
-             Esquerda(i.Descricao, 32) + QLatin1Char('|') + Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l, {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(i.Codigo, 10),
+                      textoNotaVenda(i.CodigoFornecedor, 16), unidadeNotaVenda(Simples(i.Unidade)),
+                      textoNotaVenda(i.Descricao, 32), valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)});
   l << regua;
   l << totalNotaVenda(n.DescontoTotal, n.Total, d,
                       QStringLiteral("                                                      Total a Pagar: "));
@@ -313,8 +256,9 @@ QStringList Bobina12cmSemBarraCI(const TNotaCaixa& n) {
   const int d = e.Decimais;
   const QString regua = tracosNotaVenda(79);
   QStringList l{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
-  l << kSI + brancosNotaVenda((79 - int(e.Nome.left(45).size())) / 2) + Simples(e.Nome).left(79);
-  l << CentroCortado(e.Endereco1, 79, 79) << CentroCortado(e.Endereco2, 79, 79);
+  centradasNotaVenda(l, e.Nome, 79, kSI);
+  centradasNotaVenda(l, e.Endereco1, 79);
+  centradasNotaVenda(l, e.Endereco2, 79);
   l << QStringLiteral(" ") << QStringLiteral(" ");
   l << regua;
   l << QStringLiteral("Numero :") + n.NumeroItens + QStringLiteral(" Vendedor:") + Simples(n.VendedorTela);
@@ -323,9 +267,8 @@ QStringList Bobina12cmSemBarraCI(const TNotaCaixa& n) {
     << QStringLiteral("Qtde|  Codigo  |Und|                    Descricao                   | Valor ") + e.Moeda
     << regua;
   for (const TItemNota& i : n.Itens)
-    l << Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Esquerda(i.Codigo, 10) + QLatin1Char('|') +
-             Unidade(Simples(i.Unidade)) + QLatin1Char('|') + Esquerda(i.Descricao, 48) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l, {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(i.Codigo, 10), unidadeNotaVenda(Simples(i.Unidade)),
+                      textoNotaVenda(i.Descricao, 48), valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)});
   l << regua;
   l << totalNotaVenda(n.DescontoTotal, n.Total, d, QStringLiteral("                                       Total a Pagar: "));
   pagamentosCaixaNotaVenda(l, n, QStringLiteral("             "));
@@ -352,13 +295,13 @@ std::vector<QStringList> Bobina12cmSemBarraMI(const TNotaCaixa& n) {
     empresaNotaVenda(l, e, kSI, 48);
     l << QStringLiteral(" ") << QStringLiteral(" ") << regua;
     l << QStringLiteral("Data    :") + e.Data + QStringLiteral("  Hora : ") + e.Hora;
-    l << QStringLiteral("Vendedor:") + simplesAparadoNotaVenda(n.VendedorTela).left(39);
+    l << QStringLiteral("Vendedor:") + simplesAparadoNotaVenda(n.VendedorTela);
     l << QStringLiteral("Numero :") + n.NumeroItens;
     l << QStringLiteral("Cliente:") + simplesAparadoNotaVenda(n.ClienteTela);
     l << regua << QStringLiteral("ITEM    CODIGO     P.UNIT     DESCRI.  ") + e.Moeda + QStringLiteral("      TOTAL")
       << regua;
     for (const TItemNota& i : n.Itens) {
-      l << Simples(i.Descricao).left(52);
+      l << Simples(i.Descricao);
       l << Esquerda(i.QtdeTexto, 5) + QLatin1Char(' ') + Simples(Esquerda(i.Codigo, 10)) + QLatin1Char(' ') +
                Unidade(Simples(i.Unidade)) + QLatin1Char(' ') + Numero(i.PrecoLiquido(), d, 8) + brancosNotaVenda(18) +
                Numero(i.Total, d, 8);
@@ -432,11 +375,9 @@ QStringList BalcaoBobina12cm(const TNotaBalcao& n) {
   cabecalho79NotaVenda(
       l, n, QStringLiteral("Qtde|  Codigo  |  Codigo Barra  |Und|            Descricao           | Valor ") + n.Empresa.Moeda);
   for (const TItemNota& i : n.Itens) {
-    const QString fornecedor = Simples(i.CodigoFornecedor).left(16) +
-                               brancosNotaVenda(16 - int(semBordasNotaVenda(i.CodigoFornecedor).size()));
-    l << Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Simples(Esquerda(i.Codigo, 10)) + QLatin1Char('|') + fornecedor +
-             QLatin1Char('|') + Unidade(Simples(i.Unidade)) + QLatin1Char('|') + Simples(Esquerda(i.Descricao, 32)) +
-             QLatin1Char('|') + Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l, {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(Simples(i.Codigo), 10),
+                      textoNotaVenda(Simples(i.CodigoFornecedor), 16), unidadeNotaVenda(Simples(i.Unidade)),
+                      textoNotaVenda(Simples(i.Descricao), 32), valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)});
   }
   l << tracosNotaVenda(79) << total79NotaVenda(n) << tracosNotaVenda(79) << previaSimplesNotaVenda(n);
   rodape79NotaVenda(l);
@@ -449,7 +390,9 @@ QStringList BalcaoBobinaLocalizacao(const TNotaBalcao& n) {
   const QString regua = tracosNotaVenda(65);
   QStringList l{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
   empresaNotaVenda(l, e, kSI, 65);
-  l << QStringLiteral(" ") << CentroCortado(n.Titulo, 65, 65) << QStringLiteral(" ");
+  l << QStringLiteral(" ");
+  centradasNotaVenda(l, n.Titulo, 65);
+  l << QStringLiteral(" ");
   l << tracosNotaVenda(45);
   l << QStringLiteral("Data   : ") + e.Data;
   l << QStringLiteral("Numero : ") + n.NumeroVenda + QStringLiteral("  Vendedor:") + Simples(n.Vendedor);
@@ -459,10 +402,10 @@ QStringList BalcaoBobinaLocalizacao(const TNotaBalcao& n) {
            QStringLiteral(" Total  ")
     << regua;
   for (const TItemNota& i : n.Itens) {
-    l << Esquerda(i.Codigo, 6) + QLatin1Char('|') + Esquerda(i.CodigoFornecedor, 14) + QLatin1Char('|') +
-             Esquerda(i.Localizacao, 16) + QLatin1Char('|') + Esquerda(i.QtdeTexto, 6) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoVenda, d, 7), 7) + QLatin1Char('|') + Direita(Numero(i.Total, d, 11), 11);
-    l << Simples(i.Descricao.left(65));
+    itemNotaVenda(l, {textoNotaVenda(i.Codigo, 6), textoNotaVenda(i.CodigoFornecedor, 14),
+                      textoNotaVenda(i.Localizacao, 16), textoNotaVenda(i.QtdeTexto, 6),
+                      valorNotaVenda(Numero(i.PrecoVenda, d, 7), 7), valorNotaVenda(Numero(i.Total, d, 11), 11)});
+    l << Simples(i.Descricao);
   }
   l << regua << QStringLiteral("                                            Qtde Itens: ") + QString::number(n.Itens.size());
   l << total79NotaVenda(n) << tracosNotaVenda(79) << previaSimplesNotaVenda(n);
@@ -480,9 +423,9 @@ QStringList BalcaoBobina12cmSemBarra(const TNotaBalcao& n) {
   cabecalho79NotaVenda(
       l, n, QStringLiteral("Qtde|  Codigo  |Und|                    Descricao                   | Valor ") + n.Empresa.Moeda);
   for (const TItemNota& i : n.Itens)
-    l << Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Simples(Esquerda(i.Codigo, 10)) + QLatin1Char('|') +
-             Unidade(Simples(i.Unidade)) + QLatin1Char('|') + Simples(Esquerda(i.Detalhada, 48)) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l, {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(Simples(i.Codigo), 10),
+                      unidadeNotaVenda(Simples(i.Unidade)), textoNotaVenda(Simples(i.Detalhada), 48),
+                      valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)});
   l << tracosNotaVenda(79) << total79NotaVenda(n) << tracosNotaVenda(79) << previaSimplesNotaVenda(n);
   if (!n.VendaMemo.isEmpty()) {
     l << tracosNotaVenda(79);
@@ -503,7 +446,7 @@ QStringList BalcaoBobinaMI(const TNotaBalcao& n) {
   QStringList l;
   inicioBalcaoNotaVenda(l, n, kSI, 52);
   l << QStringLiteral("Data    :") + e.Data + QStringLiteral("  Hora : ") + n.Hora;
-  l << QStringLiteral("Vendedor:") + simplesAparadoNotaVenda(n.Vendedor).left(43);
+  l << QStringLiteral("Vendedor:") + simplesAparadoNotaVenda(n.Vendedor);
   l << QStringLiteral("Numero  :") + n.Numero;
   l << regua << QStringLiteral("ITEM    CODIGO     P.UNIT     DESCRI.  ") + e.Moeda + QStringLiteral("      TOTAL")
     << regua;
@@ -511,7 +454,7 @@ QStringList BalcaoBobinaMI(const TNotaBalcao& n) {
     l << Esquerda(i.QtdeTexto, 5) + QLatin1Char(' ') + Simples(Esquerda(i.Codigo, 10)) + QLatin1Char(' ') +
              Unidade(Simples(i.Unidade)) + QLatin1Char(' ') + Numero(i.PrecoLiquido(), d, 8) + brancosNotaVenda(18) +
              Numero(i.Total, d, 8);
-    l << Simples(i.Detalhada).left(52);
+    l << Simples(i.Detalhada);
   }
   l << regua;
   if (n.DescontoTotal > 0)
@@ -541,9 +484,9 @@ QStringList BalcaoBobina7cm(const TNotaBalcao& n) {
   l << QStringLiteral("Cliente : ") + simplesAparadoNotaVenda(n.Cliente);
   l << regua << QStringLiteral("Qtde| Cod |      Descricao       |Valor ") + e.Moeda << regua;
   for (const TItemNota& i : n.Itens)
-    l << Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Simples(Esquerda(i.Codigo, 5)) + QLatin1Char('|') +
-             Unidade(Simples(i.Unidade)) + QLatin1Char('|') + Simples(Esquerda(i.Descricao, 22)) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l, {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(Simples(i.Codigo), 5),
+                      unidadeNotaVenda(Simples(i.Unidade)), textoNotaVenda(Simples(i.Descricao), 22),
+                      valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)});
   l << tracosNotaVenda(79) << total79NotaVenda(n) << tracosNotaVenda(79) << previaSimplesNotaVenda(n);
   rodape79NotaVenda(l);
   return CaberNaLargura(l);
@@ -562,9 +505,9 @@ QStringList BalcaoBobina16(const TNotaBalcao& n) {
   l << QStringLiteral(" Cliente  :") + Simples(n.Cliente);
   l << regua << QStringLiteral(" Qtde | Codigo |          Descricao           |Und| Valor ") + e.Moeda << regua;
   for (const TItemNota& i : n.Itens)
-    l << Direita(Numero(i.Qtde, d, 7), 6) + QLatin1Char('|') + Esquerda(i.Codigo, 9) + QLatin1Char('|') +
-             Simples(Esquerda(i.Descricao, 40)) + QLatin1Char('|') + Unidade(i.Unidade) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l, {valorNotaVenda(Numero(i.Qtde, d, 7), 6), textoNotaVenda(i.Codigo, 9),
+                      textoNotaVenda(Simples(i.Descricao), 40), unidadeNotaVenda(i.Unidade),
+                      valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)});
   l << regua << total80NotaVenda(n) << regua << QStringLiteral("               ") + n.Previa.join(kNl);
   rodape80NotaVenda(l);
   return CaberNaLargura(l);
@@ -585,9 +528,10 @@ QStringList BalcaoBobina(const TNotaBalcao& n) {
   l << kReguaMargemNotaVenda << m + QStringLiteral("Qtde|Codigo|     Descricao      |Und| Valor ") + e.Moeda
     << kReguaMargemNotaVenda;
   for (const TItemNota& i : n.Itens)
-    l << m + Esquerda(i.QtdeTexto, 4) + QLatin1Char('|') + Esquerda(i.Codigo, 6) + QLatin1Char('|') +
-             Esquerda(i.Descricao, 20) + QLatin1Char('|') + Unidade(i.Unidade) + QLatin1Char('|') +
-             Direita(Numero(i.PrecoLiquido(), d, 8), 8);
+    itemNotaVenda(l,
+                  {textoNotaVenda(i.QtdeTexto, 4), textoNotaVenda(i.Codigo, 6), textoNotaVenda(i.Descricao, 20),
+                   unidadeNotaVenda(i.Unidade), valorNotaVenda(Numero(i.PrecoLiquido(), d, 8), 8)},
+                  m);
   l << kReguaMargemNotaVenda << total80NotaVenda(n) << kReguaMargemNotaVenda << m + n.Previa.join(kNl);
   rodape80NotaVenda(l);
   return CaberNaLargura(l);
@@ -608,10 +552,10 @@ QStringList BalcaoCartaRapido(const TNotaBalcao& n) {
            QStringLiteral("| Total ") + e.Moeda + QStringLiteral(" |")
     << regua;
   for (const TItemNota& i : n.ItensBalcao)
-    l << QLatin1Char('|') + Esquerda(i.Codigo, 11) + QLatin1Char('|') + Direita(i.QtdeTexto.left(6), 6) +
-             QLatin1Char('|') + Esquerda(Simples(i.Descricao), 35) + QLatin1Char('|') + Unidade(i.Unidade) +
-             QLatin1Char('|') + Direita(Numero(i.PrecoLiquido(), d, 7), 8) + QLatin1Char('|') +
-             Direita(Numero(i.Total, d, 8), 10) + QLatin1Char('|');
+    itemNotaVenda(l,
+                  {Coluna{}, textoNotaVenda(i.Codigo, 11), valorNotaVenda(i.QtdeTexto, 6),
+                   textoNotaVenda(Simples(i.Descricao), 35), unidadeNotaVenda(i.Unidade),
+                   valorNotaVenda(Numero(i.PrecoLiquido(), d, 7), 8), valorNotaVenda(Numero(i.Total, d, 8), 10), Coluna{}});
   l << regua;
   l << Direita(QStringLiteral("Total da Nota: ") + n.TotalDisplay, 80);
   if (n.DescontoBalcao > 0)
@@ -635,7 +579,7 @@ QStringList BalcaoCartaRapidoComprimida(const TNotaBalcao& n) {
   const QString regua = tracosNotaVenda(135);
   const QString cliente = simplesAparadoNotaVenda(n.Cliente);
   const TClienteNota& c = n.DadosCliente;
-  auto campo = [](const QString& t) { return simplesAparadoNotaVenda(t).left(43); };
+  auto campo = [](const QString& t) { return simplesAparadoNotaVenda(t); };
   QStringList l{kSI + QLatin1Char(' '), QStringLiteral(" "), QStringLiteral(" ")};
   l << kSI + Centro(Simples(e.Nome), 135) << kSI + Centro(Simples(e.Endereco1), 135)
     << kSI + Centro(Simples(e.Endereco2), 135);
@@ -656,10 +600,9 @@ QStringList BalcaoCartaRapidoComprimida(const TNotaBalcao& n) {
                             "Quantidade | Valor Unitario |   Valor Total  ")
     << kSI + regua;
   for (const TItemNota& i : n.ItensBalcao)
-    l << Esquerda(i.Descricao, 56) + QStringLiteral("|  ") + Esquerda(i.Unidade, 3) + QStringLiteral("  |") +
-             brancosNotaVenda(9) + QLatin1Char('|') + Esquerda(i.Codigo, 13) + QLatin1Char('|') +
-             Direita(Numero(i.Qtde, 3, 9), 12) + QLatin1Char('|') + Direita(Numero(i.PrecoLiquido(), d, 9), 16) +
-             QLatin1Char('|') + Direita(Numero(i.Total, d, 10), 16);
+    itemNotaVenda(l, {textoNotaVenda(i.Descricao, 56), Coluna{QStringLiteral("  ") + i.Unidade, 7},
+                      Coluna{QString(), 9}, textoNotaVenda(i.Codigo, 13), valorNotaVenda(Numero(i.Qtde, 3, 9), 12),
+                      valorNotaVenda(Numero(i.PrecoLiquido(), d, 9), 16), valorNotaVenda(Numero(i.Total, d, 10), 16)});
   l << regua;
   const QString margem = brancosNotaVenda(100);
   const double total = RotinasNumero::TextoParaValor(n.TotalDisplay);

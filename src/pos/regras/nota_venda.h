@@ -19,7 +19,8 @@ inline const QChar kSI = QChar(15);
 inline const QChar kDC2 = QChar(18);
 
 // --- fitting conventions ----------------------------------------------------
-// The first w characters followed by blanks up to w.
+// The text in w columns, filled with blanks: a free text longer is cut
+// visibly, a value (one word holding a digit) never (shared column rules).
 QString Esquerda(const QString& texto, int w);
 // Blanks (w − length) followed by the whole text: never cut.
 QString Direita(const QString& texto, int w);
@@ -27,9 +28,8 @@ QString Direita(const QString& texto, int w);
 QString Centro(const QString& texto, int largura);
 // The text without accents (and without its leading blanks).
 QString Simples(const QString& texto);
-// Plain, cut to `corte`, after the blanks that centre the text cut to
-// `corte` on `largura` (the blanks counted on the text as given).
-QString CentroCortado(const QString& texto, int largura, int corte);
+// Plain, centred on `largura`: a longer text on several centred lines.
+QStringList Centradas(const QString& texto, int largura);
 // The text followed by blanks up to 3 (never cut).
 QString Unidade(const QString& texto);
 // Number format: "." thousands, "," decimals, `decimais` decimals, at most
@@ -42,16 +42,10 @@ QString TextoQuantidade(double qtde);
 // number) counts as 1.
 int Vias(const QString& caixaViasVenda);
 
-// The paper's width of a text note: its widest rule (a line of only '-' or
-// '*' after its blanks), control bytes not counted; the 79-column rules
-// stop one short of their 80-column paper.
+// The paper's width of a text note and the note fitted to it (the shared
+// line fitting of the raw printers' jobs, `ColunasTexto::CaberNaLargura`):
+// a line wider than the paper breaks under its margin, nothing lost or cut.
 int LarguraPapel(const QStringList& linhas);
-// Fits a text note to its paper: a line wider than the paper is
-// broken at its last blank within the width (at the width when it has
-// none), the rest following on lines of its own under the same margin, so
-// nothing runs off the paper and no value is lost or cut. Lines within the
-// width are kept as they are; a line holding several ("\r\n") is fitted
-// line by line.
 QStringList CaberNaLargura(const QStringList& linhas);
 
 // --- values of a note --------------------------------------------------------

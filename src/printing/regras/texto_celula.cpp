@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "shared/regras/colunas_texto.h"
+
 namespace {
 
 constexpr double kFolgaCelula = 0.5;  // half a unit of tolerance against rounding of the design's sizes
@@ -98,14 +100,7 @@ bool cabeSemMedir(const QString& texto, const QFontMetricsF& m, double largura) 
 }  // namespace
 
 TConteudoCelula ConteudoDoTexto(const QString& texto) {
-  const QString t = texto.trimmed();
-  if (t.isEmpty()) return TConteudoCelula::Texto;
-  bool digito = false;
-  for (const QChar c : t) {
-    if (c.isSpace()) return TConteudoCelula::Texto;
-    digito = digito || c.isDigit();
-  }
-  return digito ? TConteudoCelula::Inteiro : TConteudoCelula::Texto;
+  return ColunasTexto::ValorInteiro(texto) ? TConteudoCelula::Inteiro : TConteudoCelula::Texto;
 }
 
 QStringList QuebrarTextoCelula(const QString& texto, const QFont& fonte, double largura, const QPaintDevice* d) {

@@ -1,5 +1,6 @@
 #include "printing/regras/texto_movimento.h"
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -11,7 +12,21 @@ QString simplesTexto(const QString& t) { return RotinasTexto::TirarAcento(t); }
 QString limpoTexto(const QString& t) { return RotinasTexto::TiraEspacos(RotinasTexto::TirarAcento(t)); }
 QString brancosTexto(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 QString tracosTexto(int n) { return QString(std::max(0, n), QLatin1Char('-')); }
-QString preenchidoTexto(const QString& t, int largura) { return t.leftJustified(largura, QLatin1Char(' ')); }
+
+// An item row's columns joined by bars: a free text wraps in its own
+// column, a code or value prints whole.
+using ColunasTexto::Coluna;
+Coluna textoColuna(const QString& t, int w) { return {t, w}; }
+Coluna valorColuna(const QString& t, int w) { return {t, w, Qt::AlignRight, ColunasTexto::Conteudo::Inteiro}; }
+Coluna codigoColuna(const QString& t, int w) { return {t, w, Qt::AlignLeft, ColunasTexto::Conteudo::Inteiro}; }
+void itemTexto(QStringList& l, const std::vector<Coluna>& colunas) {
+  l << ColunasTexto::LinhasColunas(colunas, QStringLiteral("|"));
+}
+// Lines centred on `largura` (a longer text on several), the first after `controle`.
+void centradasTexto(QStringList& l, const QString& texto, int largura, const QString& controle = QString()) {
+  const QStringList linhas = ColunasTexto::Centradas(simplesTexto(texto), largura);
+  for (int k = 0; k < linhas.size(); ++k) l << (k == 0 ? controle : QString()) + linhas[k];
+}
 
 bool usaCpfTexto(const TextoMovimento::Cliente& c) {
   return RotinasNumero::TextoParaInteiro(RotinasTexto::SoNumeros(c.Cpf).left(15)) > 0;
@@ -28,10 +43,13 @@ struct FormatoTexto {
 
 // The opening of both rolls: the company, the title and the document.
 void aberturaBobinaTexto(QStringList& l, const TextoMovimento::Documento& d, int w) {
-  const auto centrada = [w](const QString& t) { return TextoMovimento::Centrada(t.left(w), w); };
   l << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-  l << kCondensadoTexto + centrada(d.NomeEmpresa) << centrada(d.Endereco1) << centrada(d.Endereco2);
-  l << QStringLiteral(" ") << TextoMovimento::Centrada(d.Titulo.left(45), w) << QStringLiteral(" ") << tracosTexto(w);
+  centradasTexto(l, d.NomeEmpresa, w, QString(kCondensadoTexto));
+  centradasTexto(l, d.Endereco1, w);
+  centradasTexto(l, d.Endereco2, w);
+  l << QStringLiteral(" ");
+  centradasTexto(l, d.Titulo, w);
+  l << QStringLiteral(" ") << tracosTexto(w);
   l << QStringLiteral("Numero  :") + d.Numero + QStringLiteral(" Data:") + d.Data;
   l << QStringLiteral("Cliente:") + limpoTexto(d.Cliente);
   l << QStringLiteral("Vendedor:") + simplesTexto(d.Vendedor);
@@ -67,13 +85,7 @@ void vaziasTexto(QStringList& l, int n) {
 
 namespace TextoMovimento {
 
-QString ColunaTexto(const QString& texto, int largura) { return preenchidoTexto(texto.left(largura), largura); }
-
-QString ColunaNumero(const QString& numero, int largura) { return numero.rightJustified(largura, QLatin1Char(' ')); }
-
-QString Centrada(const QString& texto, int largura) {
-  return brancosTexto((largura - int(texto.size())) / 2) + simplesTexto(texto);
-}
+QString ColunaNumero(const QString& numero, int largura) { return ColunasTexto::Direita(numero, largura); }
 
 QStringList Bobina12(const Documento& d) {
   const int w = 79;
@@ -99,10 +111,9 @@ QStringList Bobina12(const Documento& d) {
   int contados = 0;
   for (const Item& i : d.Itens) {
     if (i.Tipo == QLatin1String("R")) continue;
-    l << ColunaTexto(i.Codigo, 6) + QLatin1Char('|') + ColunaTexto(i.Descricao, 34) + QLatin1Char('|') +
-             ColunaTexto(i.Fornecedor, 10) + QLatin1Char('|') + ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) +
-             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda), 7) + QLatin1Char('|') +
-             ColunaNumero(f(i.Total), 11);
+    itemTexto(l, {textoColuna(i.Codigo, 6), textoColuna(i.Descricao, 34), textoColuna(i.Fornecedor, 10),
+                  textoColuna(RotinasNumero::TextoGeral(i.Qtde), 6), valorColuna(f(i.PrecoVenda), 7),
+                  valorColuna(f(i.Total), 11)});
     ++contados;
   }
   l << tracosTexto(w) << QStringLiteral("Obs:") + simplesTexto(d.Observacao);
@@ -121,7 +132,7 @@ QStringList Bobina12(const Documento& d) {
   vaziasTexto(l, 3);
   l << brancosTexto(4) + tracosTexto(71);
   vaziasTexto(l, 14);
-  return l;
+  return ColunasTexto::CaberNaLargura(l);
 }
 
 QStringList Bobina10(const Documento& d) {
@@ -155,11 +166,10 @@ QStringList Bobina10(const Documento& d) {
   int contados = 0;
   for (const Item& i : d.Itens) {
     if (i.Tipo == QLatin1String("R")) continue;
-    l << ColunaTexto(i.Codigo, 6) + QLatin1Char('|') + ColunaTexto(i.CodigoFornecedor, 14) + QLatin1Char('|') +
-             ColunaTexto(i.Localizacao, 16) + QLatin1Char('|') + ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) +
-             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda), 7) + QLatin1Char('|') +
-             ColunaNumero(f(i.Total), 11);
-    l << i.Descricao.left(w);
+    itemTexto(l, {textoColuna(i.Codigo, 6), textoColuna(i.CodigoFornecedor, 14), textoColuna(i.Localizacao, 16),
+                  textoColuna(RotinasNumero::TextoGeral(i.Qtde), 6), valorColuna(f(i.PrecoVenda), 7),
+                  valorColuna(f(i.Total), 11)});
+    l << ColunasTexto::Quebrar(i.Descricao, w);
     ++contados;
   }
   l << tracosTexto(w) << QStringLiteral("Obs:") + simplesTexto(d.Observacao);
@@ -174,7 +184,7 @@ QStringList Bobina10(const Documento& d) {
   vaziasTexto(l, 3);
   l << tracosTexto(w);
   vaziasTexto(l, 14);
-  return l;
+  return ColunasTexto::CaberNaLargura(l);
 }
 
 QString TituloCartaRapido(const QString& tipo, const QString& ordemServico, const QString& orcamento,
@@ -190,8 +200,12 @@ QStringList CartaRapido(const Documento& d) {
   const FormatoTexto f{d.Decimais};
   QStringList l;
   l << kCondensadoTexto + QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-  l << Centrada(d.NomeEmpresa, w) << Centrada(d.Endereco1, w) << Centrada(d.Endereco2, w) << QStringLiteral(" ");
-  l << Centrada(d.Titulo, w) << QStringLiteral(" ") << tracosTexto(w);
+  centradasTexto(l, d.NomeEmpresa, w);
+  centradasTexto(l, d.Endereco1, w);
+  centradasTexto(l, d.Endereco2, w);
+  l << QStringLiteral(" ");
+  centradasTexto(l, d.Titulo, w);
+  l << QStringLiteral(" ") << tracosTexto(w);
   l << QStringLiteral("| Data: ") + d.DataDisplay + QStringLiteral(" Hora:") + d.Hora + QStringLiteral("  Numero:") +
            d.Numero + QStringLiteral(" Vendedor:") + d.Vendedor;
   l << tracosTexto(w);
@@ -200,11 +214,9 @@ QStringList CartaRapido(const Documento& d) {
   l << tracosTexto(w);
   for (const Item& i : d.Itens) {
     if (i.Tipo == QLatin1String("R")) continue;
-    l << QLatin1Char('|') + preenchidoTexto(i.Codigo, 11) + QLatin1Char('|') +
-             ColunaTexto(RotinasNumero::TextoGeral(i.Qtde), 6) + QLatin1Char('|') +
-             simplesTexto(ColunaTexto(i.Descricao, 35)) + QLatin1Char('|') + preenchidoTexto(i.Unidade, 3) +
-             QLatin1Char('|') + ColunaNumero(f(i.PrecoVenda - i.VlDesconto), 8) + QLatin1Char('|') +
-             ColunaNumero(f(i.Total), 10) + QLatin1Char('|');
+    itemTexto(l, {Coluna{}, codigoColuna(i.Codigo, 11), textoColuna(RotinasNumero::TextoGeral(i.Qtde), 6),
+                  textoColuna(simplesTexto(i.Descricao), 35), codigoColuna(i.Unidade, 3),
+                  valorColuna(f(i.PrecoVenda - i.VlDesconto), 8), valorColuna(f(i.Total), 10), Coluna{}});
   }
   l << tracosTexto(w);
   const QString totais = d.DescontoTotal > 0 ? QStringLiteral("Desconto: ") + f(d.DescontoTotal) +
@@ -217,19 +229,23 @@ QStringList CartaRapido(const Documento& d) {
              f(t.ValorPrevisto);
   l << QString() << tracosTexto(w);
   vaziasTexto(l, 5);
-  return l;
+  return ColunasTexto::CaberNaLargura(l);
 }
 
 QStringList CartaRapidaComprimida(const Documento& d) {
   const int w = 135;
   const FormatoTexto f{d.Decimais};
   const Cliente c = d.Parte.value_or(Cliente{});
-  const auto cortado = [](const QString& t) { return limpoTexto(t).left(43); };
+  const auto cortado = [](const QString& t) { return limpoTexto(t); };
   QStringList l;
   l << kCondensadoTexto + QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-  l << kCondensadoTexto + Centrada(d.NomeEmpresa, w) << kCondensadoTexto + Centrada(d.Endereco1, w)
-    << kCondensadoTexto + Centrada(d.Endereco2, w) << QStringLiteral(" ");
-  l << kCondensadoTexto + Centrada(QStringLiteral("Devolucao do Cliente - ") + d.DataDisplay, w) << QStringLiteral(" ");
+  const QString si(kCondensadoTexto);
+  centradasTexto(l, d.NomeEmpresa, w, si);
+  centradasTexto(l, d.Endereco1, w, si);
+  centradasTexto(l, d.Endereco2, w, si);
+  l << QStringLiteral(" ");
+  centradasTexto(l, QStringLiteral("Devolucao do Cliente - ") + d.DataDisplay, w, si);
+  l << QStringLiteral(" ");
   l << kCondensadoTexto + tracosTexto(w);
   l << kCondensadoTexto + QStringLiteral("Numero     :") + d.Numero;
   l << kCondensadoTexto + QStringLiteral("Cliente    :") + cortado(d.Cliente);
@@ -248,11 +264,10 @@ QStringList CartaRapidaComprimida(const Documento& d) {
   l << kCondensadoTexto + tracosTexto(w);
   for (const Item& i : d.Itens) {
     if (i.Tipo == QLatin1String("R")) continue;
-    l << ColunaTexto(i.Descricao, 56) + QStringLiteral("|  ") + preenchidoTexto(i.Unidade, 3) + QStringLiteral("  |   ") +
-             preenchidoTexto(RotinasNumero::TextoGeral(i.Ipi), 3) + QStringLiteral("   |") +
-             preenchidoTexto(i.Codigo, 13) + QLatin1Char('|') +
-             ColunaNumero(RotinasNumero::TextoAgrupado(i.Qtde, 3, kPrecisaoTexto), 12) + QLatin1Char('|') +
-             ColunaNumero(f(i.PrecoVenda - i.VlDesconto), 16) + QLatin1Char('|') + ColunaNumero(f(i.Total), 16);
+    itemTexto(l, {textoColuna(i.Descricao, 56), Coluna{QStringLiteral("  ") + i.Unidade, 7},
+                  Coluna{QStringLiteral("   ") + RotinasNumero::TextoGeral(i.Ipi), 9}, codigoColuna(i.Codigo, 13),
+                  valorColuna(RotinasNumero::TextoAgrupado(i.Qtde, 3, kPrecisaoTexto), 12),
+                  valorColuna(f(i.PrecoVenda - i.VlDesconto), 16), valorColuna(f(i.Total), 16)});
   }
   l << tracosTexto(w);
   if (d.DescontoTotal > 0)
@@ -272,7 +287,7 @@ QStringList CartaRapidaComprimida(const Documento& d) {
   }
   l << QString() << tracosTexto(w) << d.Observacao;
   vaziasTexto(l, 7);
-  return l;
+  return ColunasTexto::CaberNaLargura(l);
 }
 
 }  // namespace TextoMovimento

@@ -2,7 +2,10 @@
 // printers: the 12 cm roll (79 columns), the 10 cm roll (65), the quick
 // letter (80) and the condensed quick letter of a customer return (135).
 // Each is a list of lines; the raw printer ends every line with the bytes
-// 10 and 13. The character 15 (SI) turns condensed print on where a layout
+// 10 and 13. Texts fit by the raw printers' column rules
+// (shared/regras/colunas_texto.h): a long name or description wraps in its
+// column or under its caption, codes and amounts print whole, and a line
+// wider than the paper breaks under its margin. The character 15 (SI) turns condensed print on where a layout
 // puts it; nothing turns it off.
 #pragma once
 
@@ -60,11 +63,7 @@ QStringList CartaRapidaComprimida(const Documento& d);
 QString TituloCartaRapido(const QString& tipo, const QString& ordemServico, const QString& orcamento,
                           const QString& pedido);
 
-// The columns: text cut and filled on the right; number filled on the left
-// (never cut); a line centred in a width from the text's length with
-// accents, the text then folded.
-QString ColunaTexto(const QString& texto, int largura);
+// An amount in its column, filled on the left, never cut.
 QString ColunaNumero(const QString& numero, int largura);
-QString Centrada(const QString& texto, int largura);
 
 }  // namespace TextoMovimento

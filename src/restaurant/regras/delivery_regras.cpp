@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "restaurant/regras/melvora_regras.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -18,8 +19,11 @@ const QChar kSi(15), kSo(14), kDc2(18), kDc4(20), kEsc(27);
 
 QString semAcento(const QString& t) { return RotinasTexto::TirarAcento(t); }
 
+// A name within `n` columns, cut visibly (the raw printers' column rules).
+QString cortado(const QString& texto, int n) { return ColunasTexto::Cortar(texto, n, ColunasTexto::Conteudo::Texto); }
+
 QString centrado(const QString& texto) {
-  const QString t = texto.left(kLargura);
+  const QString t = cortado(texto, kLargura);
   return QString((kLargura - t.size()) / 2, QLatin1Char(' ')) + t;
 }
 
@@ -31,19 +35,20 @@ QString valorDireita(double valor, int decimais, int largura) {
 QString largo() { return QString(kEsc) + kSi + kEsc + kSo; }
 QString fimLargo() { return QString(kDc2) + kDc4; }
 
-// A text of 39 columns and its characters 40 to 99 on a line of their own.
+// A text of 39 columns after its caption, the rest on lines of 60 of their
+// own until all of it is printed.
 void emDuasLinhas(QStringList& l, const QString& rotulo, const QString& texto) {
-  l << rotulo + texto.left(39);
-  if (texto.size() > 39) l << texto.mid(39, 60);
+  const QStringList partes = ColunasTexto::Fatiar(texto, 39, 60);
+  l << rotulo + partes.first() << partes.mid(1);
 }
 
 void blocoCliente(QStringList& l, const TSlipDelivery& s) {
-  l << QStringLiteral("Cliente:") + semAcento(s.Cliente).left(s.Lx300 ? 28 : kLargura);
-  const QString fones = (semAcento(s.FoneResidencial) + QStringLiteral(" Com:") + semAcento(s.FoneComercial)).left(39);
+  l << QStringLiteral("Cliente:") + cortado(semAcento(s.Cliente), s.Lx300 ? 28 : kLargura);
+  const QString fones = cortado(semAcento(s.FoneResidencial) + QStringLiteral(" Com:") + semAcento(s.FoneComercial), 39);
   l << (s.Lx300 ? QString(kSi) : QString()) + QStringLiteral("Telefone: Res:") + fones;
   emDuasLinhas(l, QStringLiteral("Endereco:"), semAcento(s.Endereco));
   if (!s.EnderecoCob.trimmed().isEmpty()) emDuasLinhas(l, QString(), semAcento(s.EnderecoCob));
-  l << QStringLiteral("Bairro  :") + semAcento(s.Bairro).left(39);
+  l << QStringLiteral("Bairro  :") + cortado(semAcento(s.Bairro), 39);
   emDuasLinhas(l, QStringLiteral("Complem.:"), semAcento(s.Referencia));
   if (!s.Historico.trimmed().isEmpty()) {
     l << QStringLiteral(" Observacao do Cliente -------------------------");
@@ -55,8 +60,8 @@ void blocoCliente(QStringList& l, const TSlipDelivery& s) {
 void linhasItens(QStringList& l, const TSlipDelivery& s) {
   for (const TItemSlip& i : s.Itens) {
     QString descricao = i.Lote == QLatin1String("Master") ? i.SubGrupo.trimmed() : QString();
-    if (descricao.isEmpty()) descricao = i.Descricao.left(17);
-    descricao = semAcento(descricao).trimmed().left(17).leftJustified(17, QLatin1Char(' '));
+    if (descricao.isEmpty()) descricao = i.Descricao;
+    descricao = ColunasTexto::Esquerda(semAcento(descricao).trimmed(), 17, ColunasTexto::Conteudo::Texto);
     l << descricao + QLatin1Char(' ') + QuantidadeSlip(i.Qtde, s.FracaoPizza) + QLatin1Char(' ') +
              valorDireita(i.Preco, 2, 12) + QLatin1Char(' ') + valorDireita(i.Total, 2, 12);
     const qsizetype chave = i.Detalhada.indexOf(QLatin1Char('{'));
@@ -123,7 +128,7 @@ QString ChegadaPrevista(int hora, int minuto, int tempoEntrega) {
 
 QString QuantidadeSlip(double qtde, bool fracaoPizza) {
   const QString texto = fracaoPizza && qtde < 1 ? RegrasMelvora::QuantidadeFracionada(qtde) : N::TextoGeral(qtde);
-  return texto.left(4).leftJustified(4, QLatin1Char(' '));
+  return ColunasTexto::Esquerda(texto, 4, ColunasTexto::Conteudo::Inteiro);
 }
 
 QStringList LinhasSlipDelivery(const TSlipDelivery& s) {
@@ -132,7 +137,7 @@ QStringList LinhasSlipDelivery(const TSlipDelivery& s) {
   if (s.Lx300) {
     for (int i = 0; i <= s.Topo; ++i) l << QStringLiteral(" ");
     l << QString(kSi);
-    l << QString(kSi) + kSo + semAcento(s.Empresa).left(25);
+    l << QString(kSi) + kSo + cortado(semAcento(s.Empresa), 25);
   } else {
     for (int i = 0; i < s.Topo + 1 + 2; ++i) l << QString();
     l << centrado(semAcento(s.Empresa));
@@ -144,7 +149,7 @@ QStringList LinhasSlipDelivery(const TSlipDelivery& s) {
   const QString largoAqui = s.Lx300 ? largo() : QString(), fimAqui = s.Lx300 ? fimLargo() : QString();
   l << largoAqui + QStringLiteral("MOTOBOY :") + s.MotoBoy + fimAqui;
   l << si + QStringLiteral("Data    :") + s.Data + QStringLiteral("  Hora : ") + s.Hora;
-  l << QStringLiteral("Operador:") + s.Operador.trimmed().left(39);
+  l << QStringLiteral("Operador:") + cortado(semAcento(s.Operador.trimmed()), 39);
   if (!s.Chegada.isEmpty()) l << QStringLiteral("Chegada Prevista:") + s.Chegada;
   l << largoAqui + QStringLiteral("NUMERO :") + s.Numero + fimAqui;
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -200,8 +201,8 @@ QStringList LinhasComprovante(const TComprovante& c) {
   for (int i = 0; i <= c.Topo; ++i) l << QString();
   l << QString() << kTracos;
   l << QStringLiteral("Data    :") + c.Data + QStringLiteral("  Hora : ") + c.Hora;
-  l << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral("        Garcom:") + semAcentoEfetivar(c.Garcom.left(18));
-  l << QStringLiteral("Operador:") + semAcentoEfetivar(c.Operador.left(43)).trimmed();
+  l << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral("        Garcom:") + ColunasTexto::Cortar(semAcentoEfetivar(c.Garcom), 18, ColunasTexto::Conteudo::Texto);
+  l << QStringLiteral("Operador:") + ColunasTexto::Cortar(semAcentoEfetivar(c.Operador).trimmed(), 43, ColunasTexto::Conteudo::Texto);
   l << QStringLiteral("Numero Venda:") + c.Numero;
   l << QStringLiteral("Total da Mesa :") + c.Total;
   l << kTracos << QStringLiteral("Forma de Pagamento                 R$ Valor     ") << kTracos;
@@ -228,7 +229,7 @@ QStringList LinhasComprovanteRaw(const TComprovante& c, const QString& hoje) {
   l << QString(si) + QLatin1Char(' ') << kTracos;
   l << QString(dc4) + QStringLiteral("Data    :") + hoje + QStringLiteral("  Hora : ") + c.Hora;
   l << QString(so) + QStringLiteral("Mesa:") + c.Mesa + dc4 + QStringLiteral("        Garcom:") +
-           semAcentoEfetivar(c.Garcom.left(18));
+           ColunasTexto::Cortar(semAcentoEfetivar(c.Garcom), 18, ColunasTexto::Conteudo::Texto);
   // Operator, sale, total and the form header.
   l << buffer.mid(operador, 6);
   const int lancamentos = operador + 6;
@@ -265,14 +266,14 @@ QStringList LinhasContraVale(const TContraVale& v) {
   for (int i = 0; i <= v.Topo; ++i) l << QStringLiteral(" ");
   l << QString(si) + QLatin1Char(' ');
   l << QString(dc2) + dc4;
-  l << QString(esc) + si + esc + so + semAcentoEfetivar(v.Empresa.left(25)) + dc2 + dc4;
+  l << QString(esc) + si + esc + so + ColunasTexto::Cortar(semAcentoEfetivar(v.Empresa), 25, ColunasTexto::Conteudo::Texto) + dc2 + dc4;
   for (const QString& endereco : {v.Endereco1, v.Endereco2}) {
-    const QString t = semAcentoEfetivar(endereco.left(48));
+    const QString t = ColunasTexto::Cortar(semAcentoEfetivar(endereco), 48, ColunasTexto::Conteudo::Texto);
     l << QString((48 - int(t.size())) / 2, QLatin1Char(' ')) + t;
   }
   l << kTracos;
   l << QString(dc4) + QStringLiteral("Data    :") + v.Data + QStringLiteral("  Hora : ") + v.Hora;
-  l << QStringLiteral("Operador:") + semAcentoEfetivar(v.Operador.left(43)).trimmed();
+  l << QStringLiteral("Operador:") + ColunasTexto::Cortar(semAcentoEfetivar(v.Operador).trimmed(), 43, ColunasTexto::Conteudo::Texto);
   l << QStringLiteral("Numero Venda:") + v.Numero;
   l << kTracos;
   l << QString(so) + QStringLiteral("  Contra Vale R$ ") + N::TextoAgrupado(v.Valor, 2, 18);
@@ -288,7 +289,7 @@ int TicketsDaQuantidade(double qtde) {
 }
 
 QString LinhaCaixa47(const QString& texto) {
-  return QLatin1Char('|') + texto.left(47).leftJustified(47, QLatin1Char(' ')) + QLatin1Char('|');
+  return QLatin1Char('|') + ColunasTexto::Esquerda(texto, 47, ColunasTexto::Conteudo::Texto) + QLatin1Char('|');
 }
 
 namespace {
@@ -305,13 +306,13 @@ QString destaqueEfetivar(const QString& texto) {
 QStringList LinhasTicketProduto(const TTicket& t) {
   QStringList l;
   for (int i = 0; i < t.Topo + 2; ++i) l << QStringLiteral(" ");
-  l << QLatin1Char(' ') + destaqueEfetivar(semAcentoEfetivar(t.Empresa).left(30));
+  l << QLatin1Char(' ') + destaqueEfetivar(ColunasTexto::Cortar(semAcentoEfetivar(t.Empresa), 30, ColunasTexto::Conteudo::Texto));
   l << QLatin1Char(' ') + QString(47, QLatin1Char('_')) + QLatin1Char(' ');
   l << QStringLiteral("|    ") + t.Numero + QStringLiteral(" - ") + t.DataHora + QStringLiteral("          |");
   l << kFundo47;
   l << QString(10, QLatin1Char(' ')) + destaqueEfetivar(QStringLiteral("V A L E"));
   l << QString(50, QLatin1Char(' '));
-  l << QLatin1Char(' ') + destaqueEfetivar(t.Descricao.left(30));
+  l << QLatin1Char(' ') + destaqueEfetivar(ColunasTexto::Cortar(t.Descricao, 30, ColunasTexto::Conteudo::Texto));
   l << QLatin1Char(' ') + QString(47, QLatin1Char('_')) + QLatin1Char(' ');
   l << LinhaCaixa47(QStringLiteral("  Vale um item. Apresente no balcao."));
   l << kFundo47;
@@ -323,13 +324,13 @@ QStringList LinhasIngresso(const TTicket& t) {
   QStringList l;
   for (int i = 0; i <= t.Topo; ++i) l << QStringLiteral(" ");
   l << QStringLiteral(" ");
-  l << QLatin1Char(' ') + destaqueEfetivar(semAcentoEfetivar(t.Empresa).left(30));
+  l << QLatin1Char(' ') + destaqueEfetivar(ColunasTexto::Cortar(semAcentoEfetivar(t.Empresa), 30, ColunasTexto::Conteudo::Texto));
   l << kFundo47;
   l << QStringLiteral("|    ") + t.Numero + QStringLiteral(" - ") + t.DataHora + QStringLiteral("          |");
   l << kFundo47;
   l << QString(13, QLatin1Char(' ')) + destaqueEfetivar(QStringLiteral("I N G R E S S O"));
   l << QString(50, QLatin1Char(' '));
-  l << QLatin1Char(' ') + destaqueEfetivar(t.Descricao.left(30));
+  l << QLatin1Char(' ') + destaqueEfetivar(ColunasTexto::Cortar(t.Descricao, 30, ColunasTexto::Conteudo::Texto));
   l << QLatin1Char(' ') + QString(47, QLatin1Char('_')) + QLatin1Char(' ');
   l << LinhaCaixa47(t.Fiscal01) << LinhaCaixa47(t.Fiscal02);
   l << kFundo47;

@@ -1,5 +1,6 @@
 #include "restaurant/regras/fast_pagamento.h"
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -110,7 +111,7 @@ QStringList LinhasTicketFast(const TTicketFast& t) {
   const bool estreito = w == 42;
   const QString tracos(w, QLatin1Char('-'));
   const auto centrado = [w](const QString& texto) {
-    const QString c = semAcento(texto).left(w);
+    const QString c = ColunasTexto::Cortar(semAcento(texto), w, ColunasTexto::Conteudo::Texto);
     return QString((w - c.size()) / 2, QLatin1Char(' ')) + c;
   };
   QStringList l;
@@ -126,13 +127,14 @@ QStringList LinhasTicketFast(const TTicketFast& t) {
   l << tracos;
   const int d = estreito ? 15 : 21;
   for (const TItemTicketFast& i : t.Itens) {
-    const QString detalhada = semAcento(i.Detalhada);
-    const QString cortada = detalhada.left(d);
-    l << i.Qtde.left(3).leftJustified(3, QLatin1Char(' ')) + QLatin1Char(' ') +
-             semAcento(i.Codigo).left(6).leftJustified(6, QLatin1Char(' ')) + QLatin1Char(' ') +
-             valor(i.PrecoVenda - i.VlDesconto, 6) + QStringLiteral("   ") + cortada.leftJustified(d, QLatin1Char(' ')) +
+    const QString detalhada = ColunasTexto::Imprimivel(semAcento(i.Detalhada));
+    // A description wider than its column is printed whole on the lines after.
+    const bool cabe = ColunasTexto::Largura(detalhada.trimmed()) <= d;
+    l << ColunasTexto::Esquerda(i.Qtde, 3, ColunasTexto::Conteudo::Inteiro) + QLatin1Char(' ') +
+             ColunasTexto::Esquerda(semAcento(i.Codigo), 6) + QLatin1Char(' ') + valor(i.PrecoVenda - i.VlDesconto, 6) +
+             QStringLiteral("   ") + ColunasTexto::Esquerda(cabe ? detalhada : detalhada.left(d), d, ColunasTexto::Conteudo::Inteiro) +
              QLatin1Char(' ') + valor(i.Total, 6);
-    if (cortada != detalhada.trimmed()) l << detalhada.left(45);
+    if (!cabe) l << ColunasTexto::Quebrar(detalhada.trimmed(), w);
   }
   l << tracos;
   const QString rTotal = estreito ? QStringLiteral("                          Total: ")

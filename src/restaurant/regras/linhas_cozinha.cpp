@@ -1,6 +1,7 @@
 #include "restaurant/regras/linhas_cozinha.h"
 
 #include "restaurant/regras/melvora_regras.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -22,10 +23,9 @@ struct TFormatoCozinha {
   int O;                      // operator characters
   QString I;                  // item prefix
   int K;                      // description characters on the item line
-  int ContinuaDe, ContinuaTam;  // the continuation test: characters from ContinuaDe (1-based), how many
-  QString C;
-  int L;                      // continuation characters
-  int W;                      // note slice
+  QString C;                  // continuation prefix
+  int L;                      // characters of each continuation line
+  int W;                      // note line width
   QString N;
   bool Senha;                 // the order number line
 };
@@ -37,31 +37,51 @@ TFormatoCozinha formatoCozinha(TLayoutCozinha l) {
   switch (l) {
     case TLayoutCozinha::Procomp:
       return {kCondensado + tracos(40), tracos(40), kCondensado + tracos(40), kCondExpandido, kExpandido, 20,
-              dataProcomp, QStringLiteral("  Hora: "), 43, kCondExpandido, 19, 20, 5, kCondExpandido, 50, 24,
+              dataProcomp, QStringLiteral("  Hora: "), 43, kCondExpandido, 19, kCondExpandido, 50, 24,
               kCondExpandido, true};
     case TLayoutCozinha::Pr100:
       return {kCondensado + tracos(31), tracos(31), kCondensado + tracos(31), kCondExpandido, kExpandido, 20,
-              dataProcomp, QStringLiteral("  Hora: "), 43, kCondExpandido, 19, 20, 5, kCondExpandido, 50, 24,
+              dataProcomp, QStringLiteral("  Hora: "), 43, kCondExpandido, 19, kCondExpandido, 50, 24,
               kCondExpandido, true};
     case TLayoutCozinha::Lx300:
       return {kCondensado + tracos(48), tracos(48), kCondensado + tracos(48), kCondExpandido, kExpandido, 9,
-              kCondensado + QStringLiteral("Data    :"), QStringLiteral("  Hora : "), 43, kCondExpandido, 19, 20, 5,
+              kCondensado + QStringLiteral("Data    :"), QStringLiteral("  Hora : "), 43, kCondExpandido, 19,
               kCondExpandido, 50, 24, kCondExpandido, false};
     case TLayoutCozinha::Termica:
       return {tracos(31), tracos(31), tracos(35), QString(), QString(), 9, QStringLiteral("Data :"),
-              QStringLiteral(" Hora: "), 22, QString(), 24, 25, 1, QString(), 31, 30, QString(), false};
+              QStringLiteral(" Hora: "), 22, QString(), 24, QString(), 31, 30, QString(), false};
     case TLayoutCozinha::Escape:
       return {kSemExpandido + tracos(48), tracos(48), kSemExpandido + tracos(48), kExpandido, kExpandido, 9,
-              kSemExpandido + QStringLiteral("Data    :"), QStringLiteral("  Hora : "), 43, kExpandido, 19, 20, 1,
+              kSemExpandido + QStringLiteral("Data    :"), QStringLiteral("  Hora : "), 43, kExpandido, 19,
               kExpandido, 50, 24, kExpandido, false};
     case TLayoutCozinha::Simples:
       break;
   }
   return {tracos(40), tracos(40), tracos(40), QString(), QString(), 9, QStringLiteral("Data    :"),
-          QStringLiteral("  Hora : "), 43, QString(), 19, 20, 1, QString(), 50, 24, QString(), false};
+          QStringLiteral("  Hora : "), 43, QString(), 19, QString(), 50, 24, QString(), false};
 }
 
 QString semAcento(const QString& texto) { return RotinasTexto::TirarAcento(texto); }
+
+// A name in the columns its heading leaves: cut visibly.
+QString nomeCozinha(const QString& nome, int largura) {
+  return ColunasTexto::Cortar(nome, largura, ColunasTexto::Conteudo::Texto);
+}
+
+// A description on its item line (`primeira` characters) and then on lines
+// of `continua` characters after `prefixo` until all of it is printed.
+void descricaoCozinha(QStringList& l, const QString& inicio, const QString& prefixo, const QString& descricao,
+                      int primeira, int continua) {
+  const QStringList partes = ColunasTexto::Fatiar(descricao, primeira, continua);
+  l << inicio + partes.first();
+  for (qsizetype k = 1; k < partes.size(); ++k) l << prefixo + partes[k];
+}
+
+// A note on lines of `largura` after `prefixo`, broken at its blanks.
+void notaCozinha(QStringList& l, const QString& prefixo, const QString& nota, int largura) {
+  for (const QString& linha : ColunasTexto::Quebrar(nota, largura))
+    if (!linha.trimmed().isEmpty()) l << prefixo + linha;
+}
 
 bool termica(const QString& papel) {
   return papel == QLatin1String("Bematech - MP4000TH") || papel == QLatin1String("Bematech - MP4200TH") ||
@@ -93,28 +113,23 @@ QStringList LinhasSlip(TLayoutCozinha layout, const TSlipItem& item) {
   const QString garcomItem = item.GarcomItem.isEmpty() ? garcomVenda : semAcento(item.GarcomItem);
   if (item.Delivery) {
     const QString motoBoy = layout == TLayoutCozinha::Lx300 ? garcomItem : garcomVenda;
-    l << f.P + QStringLiteral("Pedido:") + item.Pedido + QStringLiteral(" MotoBoy:") + motoBoy.left(9);
+    l << f.P + QStringLiteral("Pedido:") + item.Pedido + QStringLiteral(" MotoBoy:") + nomeCozinha(motoBoy, 9);
   } else {
     if (!item.Setor.isEmpty()) l << f.S + QStringLiteral("Setor:") + item.Setor;
-    l << f.P + QStringLiteral("Mesa:") + item.Mesa + QStringLiteral(" Garcom:") + garcomItem.left(f.G);
+    l << f.P + QStringLiteral("Mesa:") + item.Mesa + QStringLiteral(" Garcom:") + nomeCozinha(garcomItem, f.G);
     l << f.P + QStringLiteral("Pedido:") + item.Pedido;
   }
   if (f.Senha && item.SenhaPainel && item.Senha > 0) l << kCondExpandido + QStringLiteral("Senha:") + QString::number(item.Senha);
   l << f.DataAntes + item.Data + f.HoraAntes + item.Hora;
-  l << QStringLiteral("Operador:") + semAcento(item.Operador.trimmed()).left(f.O);
+  l << QStringLiteral("Operador:") + nomeCozinha(semAcento(item.Operador.trimmed()), f.O);
   l << f.Meio;
   const QString descricao = semAcento(item.Descricao);
-  l << f.I + QLatin1Char(' ') + item.Quantidade.left(4) + QStringLiteral(" - ") + descricao.left(f.K);
-  // The description goes on where its layout looks for more of it.
-  if (!descricao.mid(f.ContinuaDe - 1, f.ContinuaTam).trimmed().isEmpty())
-    l << f.C + descricao.mid(f.K, f.L);
+  // The description goes on, on lines of its own, until all of it is printed.
+  descricaoCozinha(l, f.I + QLatin1Char(' ') + item.Quantidade + QStringLiteral(" - "), f.C, descricao, f.K, f.L);
   const QString nota = semAcento(item.Nota.trimmed());
   if (!nota.isEmpty()) {
     l << QStringLiteral(" ");
-    for (int i = 0; i < 6; ++i) {
-      const QString fatia = nota.mid(i * f.W, f.W);
-      if (!fatia.isEmpty() && fatia.at(0) != QLatin1Char(' ')) l << f.N + fatia;
-    }
+    notaCozinha(l, f.N, nota, f.W);
   }
   l << f.Fecha;
   l << LinhasMargem(item.LinhasRodape);
@@ -146,11 +161,10 @@ QStringList linhasGrupo(int quantas, const QString& texto) {
 
 bool termicaGrupo(const QString& papel, const QString& lista) { return !papel.isEmpty() && lista.contains(papel); }
 
-// The description cut per layout and its continuation.
+// The description on the item line per layout and its continuation lines.
 void itemGrupo(QStringList& l, const QString& prefixo, const TItemGrupo& item, int corte, int continua) {
-  const QString d = semAcento(item.Descricao);
-  l << prefixo + QLatin1Char(' ') + item.Quantidade + QStringLiteral(" - ") + d.left(corte);
-  if (d.size() > corte) l << prefixo + d.mid(corte, continua);
+  descricaoCozinha(l, prefixo + QLatin1Char(' ') + item.Quantidade + QStringLiteral(" - "), prefixo,
+                   semAcento(item.Descricao), corte, continua);
 }
 
 }  // namespace
@@ -182,10 +196,10 @@ QString QuantidadeGrupoSalao(double qtde, bool fracaoPizza) {
     const QString fracao = RegrasMelvora::QuantidadeFracionada(qtde);
     if (fracao.contains(QLatin1Char('/'))) return fracao;
   }
-  return RotinasNumero::TextoGeral(qtde).left(4).leftJustified(4, QLatin1Char(' '));
+  return ColunasTexto::Esquerda(RotinasNumero::TextoGeral(qtde), 4, ColunasTexto::Conteudo::Inteiro);
 }
 
-QString QuantidadeGrupoTerminal(double qtde) { return RegrasMelvora::QuantidadeFracionada(qtde).left(4); }
+QString QuantidadeGrupoTerminal(double qtde) { return RegrasMelvora::QuantidadeFracionada(qtde); }
 
 bool MesmaImpressoraGrupo(bool procomp, const QString& primeira, const QString& outra) {
   if (procomp) return outra.trimmed() == primeira.trimmed();
@@ -214,25 +228,25 @@ QStringList LinhasGrupoSalao(TLayoutGrupo layout, const TSlipGrupo& s) {
   const bool comMesa = !s.Mesa.isEmpty() || lx;
   if (s.Delivery) {
     l << cab + QStringLiteral("Pedido:") + s.Pedido + fimCab;
-    l << cab + QStringLiteral("MotoBoy:") + garcom.left(termica ? 24 : 9) + fimCab;
+    l << cab + QStringLiteral("MotoBoy:") + nomeCozinha(garcom, termica ? 24 : 9) + fimCab;
   } else if (!comMesa) {
     QString atendente;
     if (s.Senha > 0)
       atendente = QStringLiteral("Senha:") + QString::number(s.Senha) + QStringLiteral(" Atendente:") +
-                  garcom.left(termica ? 12 : 9);
+                  nomeCozinha(garcom, termica ? 12 : 9);
     else
       atendente = (procomp ? QStringLiteral(" Atendente:") : QStringLiteral("Atendente:")) +
-                  garcom.left(termica ? 22 : 9);
+                  nomeCozinha(garcom, termica ? 22 : 9);
     l << cab + atendente + fimCab;
     l << cab + QStringLiteral("Pedido:") + s.Pedido;
   } else {
     if (!s.Setor.isEmpty()) l << cab + QStringLiteral("Setor:") + s.Setor;
-    l << cab + QStringLiteral("Mesa:") + s.Mesa + QStringLiteral(" Garcom:") + garcom.left(termica ? 16 : 9) + fimCab;
+    l << cab + QStringLiteral("Mesa:") + s.Mesa + QStringLiteral(" Garcom:") + nomeCozinha(garcom, termica ? 16 : 9) + fimCab;
     l << (lx ? kSo : cab) + QStringLiteral("Pedido:") + s.Pedido;
   }
   l << cab + QStringLiteral("Data :") + s.Data;
   l << cab + QStringLiteral("Hora :") + s.Hora;
-  l << QStringLiteral("Operador:") + semAcento(s.Operador).trimmed().left(termica ? 22 : 43);
+  l << QStringLiteral("Operador:") + nomeCozinha(semAcento(s.Operador).trimmed(), termica ? 22 : 43);
   l << tracos(largura);
   const QString prefixoItem = lx ? kSiSo : generica ? kSo : QString();
   for (const TItemGrupo& item : s.Itens) {
@@ -265,31 +279,28 @@ QStringList LinhasGrupoTerminal(TLayoutGrupo layout, const TSlipGrupo& s) {
     l << regra + tracos(48);
   }
   if (s.Delivery && !vn) {
-    l << cab + QStringLiteral("Pedido:") + s.Pedido + QStringLiteral(" MotoBoy:") + garcom.left(9);
+    l << cab + QStringLiteral("Pedido:") + s.Pedido + QStringLiteral(" MotoBoy:") + nomeCozinha(garcom, 9);
   } else {
     if (!s.Setor.isEmpty() && !(procomp && s.Delivery))
       l << cab + QStringLiteral("Setor:") + (procomp ? semAcento(s.Setor) : s.Setor);
-    l << cab + QStringLiteral("Mesa:") + s.Mesa + QStringLiteral(" Garcom:") + garcom.left(procomp ? 9 : 8);
+    l << cab + QStringLiteral("Mesa:") + s.Mesa + QStringLiteral(" Garcom:") + nomeCozinha(garcom, procomp ? 9 : 8);
     l << cab + QStringLiteral("Pedido:") + s.Pedido;
   }
   if (procomp) {
     l << QStringLiteral("Data    :") + s.Data + QStringLiteral("  Hora : ") + s.Hora;
-    l << QStringLiteral("Operador:") + semAcento(s.Operador).trimmed().left(33);
+    l << QStringLiteral("Operador:") + nomeCozinha(semAcento(s.Operador).trimmed(), 33);
     l << tracos(40);
   } else {
     l << cab + QStringLiteral("Data :") + s.Data;
     l << cab + QStringLiteral("Hora :") + s.Hora;
-    l << regra + QStringLiteral("Operador:") + semAcento(s.Operador).trimmed().left(43);
+    l << regra + QStringLiteral("Operador:") + nomeCozinha(semAcento(s.Operador).trimmed(), 43);
     l << tracos(48);
   }
   for (const TItemGrupo& item : s.Itens) {
     itemGrupo(l, cab, item, 19, 50);
     const QString nota = item.Nota.trimmed();
     if (procomp) {
-      for (int i = 0; i < 6; ++i) {
-        const QString pedaco = item.Nota.mid(i * 24, 24);
-        if (!pedaco.trimmed().isEmpty()) l << pedaco;
-      }
+      notaCozinha(l, QString(), item.Nota, 24);
     } else {
       l << (nota.isEmpty() ? QStringLiteral(" ") : cab + item.Nota);
     }
@@ -314,6 +325,15 @@ std::optional<TLayoutCancelamento> LayoutCancelamento(const QString& papel) {
   return std::nullopt;
 }
 
+namespace {
+
+// "Produto:" and the description on lines of `largura`, under the caption.
+void produtoCancelado(QStringList& l, const QString& descricao, int largura) {
+  l << ColunasTexto::Rotulado(QStringLiteral("Produto:"), descricao, largura);
+}
+
+}  // namespace
+
 QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, int linhasRodape, const QString& mesa,
                                    const QString& descricao) {
   QStringList l;
@@ -325,13 +345,15 @@ QStringList LinhasCancelamentoItem(TLayoutCancelamento layout, int linhasTopo, i
       break;
     case TLayoutCancelamento::Procomp:
       l << LinhasMargem(linhasTopo) << tracos(33) << QStringLiteral("      Cancelamento Item ") << tracos(33)
-        << QStringLiteral("Mesa:") + mesa << QStringLiteral("Produto:") + descricao.left(25) << tracos(33)
-        << LinhasMargem(linhasRodape);
+        << QStringLiteral("Mesa:") + mesa;
+      produtoCancelado(l, descricao, 25);
+      l << tracos(33) << LinhasMargem(linhasRodape);
       break;
     case TLayoutCancelamento::Termica:
       l << linhasGrupo(linhasTopo + 1, QString()) << tracos(31) << QStringLiteral("      Cancelamento Item        ")
-        << tracos(31) << QStringLiteral("Mesa:") + mesa << QStringLiteral("Produto:") + descricao.left(22)
-        << tracos(31) << linhasGrupo(linhasRodape + 1, QString());
+        << tracos(31) << QStringLiteral("Mesa:") + mesa;
+      produtoCancelado(l, descricao, 22);
+      l << tracos(31) << linhasGrupo(linhasRodape + 1, QString());
       break;
   }
   return l;
@@ -345,15 +367,16 @@ QString LinhaItemCancelado(const TCancelamentoItens& c) {
   const double total =
       inteiro ? c.TotalItem
               : RotinasNumero::TextoParaValor(preco) * RotinasNumero::TextoParaValor(qtde);
-  return semAcento(c.Descricao).left(18).trimmed().leftJustified(18, QLatin1Char(' ')) + QLatin1Char(' ') +
-         qtde.left(4).leftJustified(4, QLatin1Char(' ')) + QLatin1Char(' ') + preco.rightJustified(11, QLatin1Char(' ')) +
-         QLatin1Char(' ') + RotinasNumero::TextoAgrupado(total, 2, 18).rightJustified(12, QLatin1Char(' '));
+  return ColunasTexto::Esquerda(semAcento(c.Descricao).trimmed(), 18, ColunasTexto::Conteudo::Texto) + QLatin1Char(' ') +
+         ColunasTexto::Esquerda(qtde, 4, ColunasTexto::Conteudo::Inteiro) + QLatin1Char(' ') +
+         ColunasTexto::Direita(preco, 11) + QLatin1Char(' ') +
+         ColunasTexto::Direita(RotinasNumero::TextoAgrupado(total, 2, 18), 12);
 }
 
 QStringList LinhasCancelamentoItens(const TCancelamentoItens& c) {
   QStringList l = LinhasMargem(c.LinhasTopo);
   l << kSi + tracos(48) << QStringLiteral("              CANCELAMENTO DE ITENS             ") << tracos(48)
-    << kSo + QStringLiteral("Mesa:") + c.Mesa << kSo + QStringLiteral("Garcom:") + semAcento(c.Garcom).left(16)
+    << kSo + QStringLiteral("Mesa:") + c.Mesa << kSo + QStringLiteral("Garcom:") + nomeCozinha(semAcento(c.Garcom), 16)
     << kDc4 + QStringLiteral("Data:") + c.Data + QStringLiteral("  Hora: ") + c.Hora + QStringLiteral(" Caixa:") + c.Caixa
     << tracos(48) << QStringLiteral("DESCRICAO          QTDE     P.UNIT     R$ TOTAL") << tracos(48)
     << LinhaItemCancelado(c) << tracos(48) << linhasGrupo(3, QStringLiteral(" "))

@@ -1,8 +1,10 @@
 // The kitchen order slip of one item as lines and bytes: the printer layout
 // a product's layout name and the workstation's pre-bill paper choose, and
 // the slip's lines in that layout (its margins, rules, the table or
-// delivery heading, the item cut where its layout cuts it, the kitchen
-// note in slices). Texts go without accents; a raw job ends every line with
+// delivery heading, the item's description from its item line on to as many
+// continuation lines as it needs, the kitchen note wrapped at its blanks;
+// names cut visibly to the room their heading leaves). Texts go without
+// accents; a raw job ends every line with
 // LF CR. No database, no widgets, nothing raises. The kitchen's other
 // slips (groups, cancellations) are written with the same pieces.
 #pragma once
@@ -90,8 +92,8 @@ struct TSlipGrupo {
 QStringList LinhasGrupoSalao(TLayoutGrupo layout, const TSlipGrupo& slip);
 QStringList LinhasGrupoTerminal(TLayoutGrupo layout, const TSlipGrupo& slip);
 // The quantity column: the hall's ("0,5 " padded to 4; with the pizza
-// fractions on, "1/2" for 0,5) and a terminal's (the fraction label, at most
-// 4 characters, "1" for 1).
+// fractions on, "1/2" for 0,5) and a terminal's (the fraction label, "1"
+// for 1); a quantity is never cut.
 QString QuantidadeGrupoSalao(double qtde, bool fracaoPizza);
 QString QuantidadeGrupoTerminal(double qtde);
 // Whether a row's printer shares the slip of `primeira`: equal names for

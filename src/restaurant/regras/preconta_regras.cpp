@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/rotinas_data.h"
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -21,9 +22,11 @@ const QString kModelosTermicos =
 // A text printed from the database or the settings: without its accents.
 QString impresso(const QString& texto) { return RotinasTexto::TirarAcento(texto); }
 QString aparado(const QString& texto) { return impresso(texto).trimmed(); }
-// Cut to `n` and left-padded by half of what is missing.
+// A name within `n` columns, cut visibly (the raw printers' column rules).
+QString cortado(const QString& texto, int n) { return ColunasTexto::Cortar(texto, n, ColunasTexto::Conteudo::Texto); }
+// Within `n` (cut visibly) and left-padded by half of what is missing.
 QString centrado(const QString& texto, int n) {
-  const QString t = impresso(texto).left(n);
+  const QString t = cortado(impresso(texto), n);
   return QString((n - t.size()) / 2, QLatin1Char(' ')) + t;
 }
 QString traco(int n) { return QString(n, QLatin1Char('-')); }
@@ -33,9 +36,10 @@ QString direita(const QString& texto, int n) { return texto.rightJustified(n, QL
 // (`digitos`) only size the layout, an amount wider than they are prints
 // whole and pushes the line on, never rounded to fit.
 QString valor(double v, int decimais, int digitos) { return N::TextoAgrupado(v, decimais, std::max(digitos, 18)); }
-QString quantidade(double q, int n) { return N::TextoGeral(q).left(n).leftJustified(n, QLatin1Char(' ')); }
-QString descricao(const QString& d, int n) { return aparado(d).left(n).leftJustified(n, QLatin1Char(' ')); }
-QString pessoas(double p) { return N::TextoGeral(p).left(2); }
+// A quantity is never cut; a description is cut visibly to its column.
+QString quantidade(double q, int n) { return ColunasTexto::Esquerda(N::TextoGeral(q), n, ColunasTexto::Conteudo::Inteiro); }
+QString descricao(const QString& d, int n) { return ColunasTexto::Esquerda(aparado(d), n, ColunasTexto::Conteudo::Texto); }
+QString pessoas(double p) { return N::TextoGeral(p); }
 QString porPessoa(const TPreConta& c) { return valor(c.Pessoas > 0 ? c.Total / c.Pessoas : 0, 2, 10); }
 // The line naming the program: "-> " + the name centred + " <-" in `n`.
 QString linhaProduto(int n) {
@@ -134,9 +138,9 @@ QStringList linhasGenericas(TLayout layout, const TPreConta& c) {
   QStringList r;
   // Heading.
   if (lx)
-    r << QString(kSi) << QString(kSi) + kSo + impresso(c.Empresa).left(25);
+    r << QString(kSi) << QString(kSi) + kSo + cortado(impresso(c.Empresa), 25);
   else if (generica)
-    r << QString() << QString(kSi) + impresso(c.Empresa).left(25);
+    r << QString() << QString(kSi) + cortado(impresso(c.Empresa), 25);
   else if (procomp)
     r << centrado(c.Empresa, 40);
   else
@@ -152,7 +156,7 @@ QStringList linhasGenericas(TLayout layout, const TPreConta& c) {
       << dash;
   // The table, or the change of table.
   const bool comControle = generica || lx;
-  const QString garcom = impresso(c.Garcom).left(18);
+  const QString garcom = cortado(impresso(c.Garcom), 18);
   if (!c.MesaDestino.isEmpty()) {
     const QString mudanca = QStringLiteral(" Mudanca de Mesa");
     const QString origem = QStringLiteral(" Mesa Origem:") + c.Mesa + QStringLiteral(" Destino:") + c.MesaDestino;
@@ -169,13 +173,13 @@ QStringList linhasGenericas(TLayout layout, const TPreConta& c) {
     r << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral("        Garcom:") + garcom;
   }
   r << f.D + QStringLiteral("Data    :") + c.Data + QStringLiteral("  Hora : ") + c.Hora;
-  r << QStringLiteral("Operador:") + aparado(c.Operador).left(f.Corte);
+  r << QStringLiteral("Operador:") + cortado(aparado(c.Operador), f.Corte);
   if (lx)
     r << escSiSo + QStringLiteral("Numero  :") + c.Numero + dc2Dc4;
   else
     r << QStringLiteral("Numero  :") + c.Numero;
   if (c.LinhasCliente) {
-    r << QStringLiteral("Cliente :") + aparado(c.Cliente).left(f.Corte);
+    r << QStringLiteral("Cliente :") + cortado(aparado(c.Cliente), f.Corte);
     if (f.Codigo && !c.CodigoCliente.isEmpty()) r << kCodigo + c.CodigoCliente;
   }
   // Items.
@@ -203,7 +207,7 @@ QStringList linhasGenericas(TLayout layout, const TPreConta& c) {
                                         : linhaProduto(48));
   if (c.LinhasCliente) {
     r << dash << (procomp ? QStringLiteral("     ") : QString()) << f.Assinatura
-      << QStringLiteral("Cliente :") + impresso(c.Cliente).left(f.CorteAssinatura);
+      << QStringLiteral("Cliente :") + cortado(impresso(c.Cliente), f.CorteAssinatura);
     if (f.Codigo && !c.CodigoCliente.isEmpty()) r << kCodigo + c.CodigoCliente;
   }
   if (procomp)
@@ -218,9 +222,9 @@ QStringList linhasGenericas(TLayout layout, const TPreConta& c) {
 QStringList linhasTermica(const TPreConta& c) {
   const QString dash = traco(31);
   QStringList r = LinhasEmBranco(c.LinhasTopo);
-  r << QString() << dash << QLatin1Char('*') + impresso(c.Empresa).left(28) + QLatin1Char('*');
+  r << QString() << dash << QLatin1Char('*') + cortado(impresso(c.Empresa), 28) + QLatin1Char('*');
   for (const QString& e : {c.Endereco1, c.Endereco2}) {
-    const QString t = impresso(e).left(31);
+    const QString t = cortado(impresso(e), 31);
     r << t + QString((31 - t.size()) / 2, QLatin1Char(' '));
   }
   r << dash << QStringLiteral("     Conferencia de Mesa       ") << dash;
@@ -228,12 +232,12 @@ QStringList linhasTermica(const TPreConta& c) {
     r << QStringLiteral("       Mudanca de Mesa         ")
       << QStringLiteral(" Mesa Origem:") + c.Mesa + QStringLiteral(" Destino:") + c.MesaDestino << dash;
   else
-    r << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral(" Garcom:") + impresso(c.Garcom).left(15);
+    r << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral(" Garcom:") + cortado(impresso(c.Garcom), 15);
   r << QStringLiteral("Data :") + c.Data + QStringLiteral(" Hora: ") + c.Hora;
-  r << QStringLiteral("Operador:") + aparado(c.Operador).left(22);
+  r << QStringLiteral("Operador:") + cortado(aparado(c.Operador), 22);
   r << QStringLiteral("Numero  :") + c.Numero;
   if (c.LinhasCliente) {
-    r << QStringLiteral("Cliente :") + aparado(c.Cliente).left(22);
+    r << QStringLiteral("Cliente :") + cortado(aparado(c.Cliente), 22);
     if (!c.CodigoCliente.isEmpty()) r << kCodigo + c.CodigoCliente;
   }
   r << dash << QStringLiteral("QT DESCRICAO   P.UNIT   R$ TOT ") << dash;
@@ -271,11 +275,11 @@ QStringList linhasTermica(const TPreConta& c) {
   if (c.MaiorValorPizza)
     r << dash << QStringLiteral("Pizza varios sabores Prevalece ") << QStringLiteral("Valor da Maior                 ")
       << dash;
-  r << impresso(c.Fiscal01).left(31) << impresso(c.Fiscal02).left(31) << impresso(c.Fiscal03).left(31) << dash;
+  r << cortado(impresso(c.Fiscal01), 31) << cortado(impresso(c.Fiscal02), 31) << cortado(impresso(c.Fiscal03), 31) << dash;
   r << linhaProduto(31);
   if (c.LinhasCliente) {
     r << dash << QString() << QStringLiteral("Assinatura:____________________")
-      << QStringLiteral("Cliente :") + impresso(c.Cliente).left(22);
+      << QStringLiteral("Cliente :") + cortado(impresso(c.Cliente), 22);
     if (!c.CodigoCliente.isEmpty()) r << kCodigo + c.CodigoCliente;
   }
   r << dash << QStringLiteral("AGUARDE A EMISSAO CUPOM FISCAL ") << dash << LinhasEmBranco(c.LinhasRodape);
@@ -378,12 +382,12 @@ QStringList TextoPreConta(const TPreConta& c) {
   QStringList r;
   r << centrado(c.Empresa, 48) << centrado(c.Endereco1, 48) << centrado(c.Endereco2, 48);
   r << dash << QStringLiteral("             Conferencia de Mesa                ") << dash;
-  r << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral("        Garcom:") + impresso(c.Garcom).left(18);
+  r << QStringLiteral("Mesa:") + c.Mesa + QStringLiteral("        Garcom:") + cortado(impresso(c.Garcom), 18);
   r << QStringLiteral("Data    :") + c.Data + QStringLiteral("  Hora : ") + c.Hora.left(5);
-  r << QStringLiteral("Operador:") + aparado(c.Operador).left(43);
+  r << QStringLiteral("Operador:") + cortado(aparado(c.Operador), 43);
   r << QStringLiteral("Numero  :") + c.Numero;
   if (c.LinhasCliente) {
-    r << QString() << dash << QStringLiteral("Cliente :") + aparado(c.Cliente).left(43);
+    r << QString() << dash << QStringLiteral("Cliente :") + cortado(aparado(c.Cliente), 43);
     if (!c.CodigoCliente.isEmpty()) r << kCodigo + c.CodigoCliente;
   }
   r << dash << QStringLiteral("Qtde Descricao              P.Unit      R$ Total") << dash;
@@ -422,7 +426,7 @@ QStringList TextoPreConta(const TPreConta& c) {
   r << linhaProduto(48);
   if (c.LinhasCliente) {
     r << dash << QString() << QStringLiteral("Assinatura:_____________________________________")
-      << QStringLiteral("Cliente :") + impresso(c.Cliente).left(43);
+      << QStringLiteral("Cliente :") + cortado(impresso(c.Cliente), 43);
     if (!c.CodigoCliente.isEmpty()) r << kCodigo + c.CodigoCliente;
   }
   r << dash << QStringLiteral("       Aguarde a emissao do cupom fiscal");

@@ -311,6 +311,7 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
 
 }  // namespace RelatorioMelvora
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -320,7 +321,8 @@ namespace {
 
 QString Val(double v, int p) { return RotinasNumero::TextoAgrupado(v, 2, p); }
 QString Dir(const QString& s, int n) { return s.rightJustified(n, QLatin1Char(' ')); }
-QString Esq(const QString& s, int n) { return s.left(n).leftJustified(n, QLatin1Char(' ')); }
+// A text in its column, cut visibly when longer (the raw printers' column rules).
+QString Esq(const QString& s, int n) { return ColunasTexto::Esquerda(s, n, ColunasTexto::Conteudo::Texto); }
 QString Plano(const QString& s) { return RotinasTexto::TirarAcento(s); }
 QString Num(double v) { return RotinasNumero::TextoGeral(v); }
 // Label and value with blanks between them to 50 characters.
@@ -346,7 +348,7 @@ QStringList TextoRelatorio(const TCabecalho& cab, const TFiltro& f, const TFigur
                            const std::vector<TContaAberta>& semPagamento) {
   const TTotais& t = fig.Totais;
   QStringList o;
-  o << QString() << cab.Empresa.left(48) << QStringLiteral("Fechamento de Caixa - ") + cab.Emitido
+  o << QString() << ColunasTexto::Cortar(cab.Empresa, 48, ColunasTexto::Conteudo::Texto) << QStringLiteral("Fechamento de Caixa - ") + cab.Emitido
     << QStringLiteral("Periodo (") + cab.Inicio + QStringLiteral(") a (") + cab.Fim + QStringLiteral(")")
     << QStringLiteral("Operador [ ") + cab.Operador + QStringLiteral(" ]");
   auto titulo = [&](const char* tit, const char* cabecalho = nullptr) {
@@ -356,7 +358,7 @@ QStringList TextoRelatorio(const TCabecalho& cab, const TFiltro& f, const TFigur
   auto forma = [&](const TLinhaFim& l) { o << QStringLiteral("  ") + Esq(l.Forma, 33) + QStringLiteral(" ") + Dir(Val(l.Valor, 8), 10); };
   auto porCodigo = [](const TLinhaFim& a, const TLinhaFim& b) { return Cmp(a.Codigo, b.Codigo) < 0; };
   auto linhaProduto = [&](const TLinhaFim& l) {
-    o << Dir(l.Codigo, 6).left(6) + QStringLiteral("|") + Esq(Plano(l.Descricao), 18) + QStringLiteral("|") +
+    o << ColunasTexto::Direita(l.Codigo, 6) + QStringLiteral("|") + Esq(Plano(l.Descricao), 18) + QStringLiteral("|") +
              Dir(Val(l.Qtde, 8), 8) + QStringLiteral("|") + Dir(Val(l.Total, 10), 13);
   };
 

@@ -1,5 +1,6 @@
 #include "stock/regras/impressao_dav.h"
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -8,8 +9,10 @@ namespace RegrasImpressaoDav {
 namespace {
 
 QString semAcentoDav(const QString& texto) { return RotinasTexto::TirarAcento(texto); }
-// Cut or filled with blanks to `largura`.
-QString colunaDav(const QString& texto, int largura) { return texto.left(largura).leftJustified(largura); }
+// Filled with blanks to `largura`; a longer free text cut visibly, a code never.
+QString colunaDav(const QString& texto, int largura) { return ColunasTexto::Esquerda(texto, largura); }
+using ColunasTexto::Coluna;
+Coluna valorDav(const QString& t, int w) { return {t, w, Qt::AlignRight, ColunasTexto::Conteudo::Inteiro}; }
 
 }  // namespace
 
@@ -95,10 +98,13 @@ QStringList LinhasDavMatricial(const TDavMatricial& d) {
     if (i.Tipo == QLatin1String("R") || i.Tipo == QLatin1String("E")) continue;
     total += i.Total;
     quantidade += i.Qtde;
-    l << semAcentoDav(i.Codigo).rightJustified(11) + QLatin1Char('|') + colunaDav(semAcentoDav(i.Descricao), 35) +
-             QLatin1Char('|') + semAcentoDav(i.Unidade).leftJustified(3) + QLatin1Char('|') +
-             RotinasNumero::TextoGeral(i.Qtde).left(6).rightJustified(6) + QLatin1Char('|') +
-             valor(i.PrecoVenda - i.VlDesconto).rightJustified(9) + QLatin1Char('|') + valor(i.Total).rightJustified(10);
+    // The description wraps in its column; codes and amounts print whole.
+    l << ColunasTexto::LinhasColunas(
+        {valorDav(semAcentoDav(i.Codigo), 11), Coluna{semAcentoDav(i.Descricao), 35},
+         Coluna{semAcentoDav(i.Unidade), 3, Qt::AlignLeft, ColunasTexto::Conteudo::Inteiro},
+         valorDav(RotinasNumero::TextoGeral(i.Qtde), 6), valorDav(valor(i.PrecoVenda - i.VlDesconto), 9),
+         valorDav(valor(i.Total), 10)},
+        QStringLiteral("|"));
     if (d.Adicional)
       l << colunaDav(semAcentoDav(i.Referencia), 36) + QLatin1Char('|') + colunaDav(semAcentoDav(i.Marca), 21) +
                QLatin1Char('|') + colunaDav(semAcentoDav(i.Localizacao), 20);

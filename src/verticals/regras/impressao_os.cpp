@@ -1,5 +1,6 @@
 #include "verticals/regras/impressao_os.h"
 
+#include "shared/regras/colunas_texto.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
 
@@ -17,6 +18,8 @@ QString aparado(const QString& t) { return RX::TiraEspacos(t); }
 QString regua(int largura, QChar c = QLatin1Char('-')) { return QString(largura, c); }
 QString direita(const QString& t, int n) { return t.size() >= n ? t : QString(n - int(t.size()), QLatin1Char(' ')) + t; }
 QString esquerda(const QString& t, int n) { return t.size() >= n ? t : t + QString(n - int(t.size()), QLatin1Char(' ')); }
+// A free text within `n` columns, cut visibly (the raw printers' column rules).
+QString cortado(const QString& t, int n) { return ColunasTexto::Cortar(t, n, ColunasTexto::Conteudo::Texto); }
 QString num(double v, int precisao, int decimais) { return RN::TextoAgrupado(v, decimais, precisao); }
 double valor(const Campos& c, const QString& campo) { return RN::TextoParaValor(c[campo]); }
 
@@ -40,7 +43,11 @@ struct Ticket {
     l(Centralizado(plano(d.EnderecoEmpresa2), W));
   }
   QString nomeCliente() const { return d.Os[QStringLiteral("cliente")]; }
-  void campo(const QString& rotulo, const QString& texto, int n) { l(rotulo + aparado(plano(texto.left(n)))); }
+  void campo(const QString& rotulo, const QString& texto, int n) { l(rotulo + cortado(aparado(plano(texto)), n)); }
+  // A free text on lines of at most `n` columns (nothing of it lost).
+  void quebrado(const QString& texto, int n) {
+    for (const QString& q : ColunasTexto::Quebrar(aparado(plano(texto)), n)) l(q);
+  }
   void etiqueta(const QString& legenda, const QString& separador, const QString& v, bool tudoPlano = true) {
     if (legenda.isEmpty()) return;
     l(tudoPlano ? plano(legenda + separador + v) : legenda + separador + v);
@@ -58,7 +65,7 @@ struct Ticket {
   }
   void telefone(int n) {
     l(QStringLiteral("Telefone:") +
-      aparado(d.Cliente[QStringLiteral("fonecomercial")].left(n) + QLatin1Char(' ') +
+      aparado(cortado(d.Cliente[QStringLiteral("fonecomercial")], n) + QLatin1Char(' ') +
               d.Cliente[QStringLiteral("foneresidencial")]));
   }
   void previsao() {
@@ -83,7 +90,8 @@ struct Ticket {
     const QString texto = d.Tipo() == QLatin1String("0") ? d.MemoServico : d.MemoOrcamento;
     QStringList partes;
     for (const QString& linha : texto.split(QLatin1Char('\n')))
-      if (const QString t = QString(linha).remove(QLatin1Char('\r')).left(W); !t.isEmpty()) partes << plano(t);
+      for (const QString& t : ColunasTexto::Quebrar(plano(QString(linha).remove(QLatin1Char('\r'))), W))
+        if (!t.isEmpty()) partes << t;
     if (d.MemoServico.split(QLatin1Char('\n')).size() >= 2) {
       linhas << partes;
       r();
@@ -91,13 +99,13 @@ struct Ticket {
     if (d.ImprimeOrcamentoConfiguracao) linhas << partes;
   }
   // The city, phone and defect, then the equipment and the memo (layouts D
-  // and F; fields cut to `n`).
+  // and F; fields cut visibly to `n`, the defect wrapped).
   void equipamentoRecebido(int n) {
     l(QStringLiteral("Cidade  :") +
-      aparado(plano(d.Cliente[QStringLiteral("cidade")].left(n) + QLatin1Char('-') + d.Cliente[QStringLiteral("uf")])));
+      aparado(plano(cortado(d.Cliente[QStringLiteral("cidade")], n) + QLatin1Char('-') + d.Cliente[QStringLiteral("uf")])));
     telefone(n);
     l(QStringLiteral("-------------------- Defeito Reclamado -------------------"));
-    l(aparado(plano(d.Os[QStringLiteral("defeitoreclamado")].left(W))));
+    quebrado(d.Os[QStringLiteral("defeitoreclamado")], W);
     previsao();
     r();
     equipamento();
@@ -146,7 +154,7 @@ QStringList cartaRapido(const TDocumentoOs& d) {
   t.l(QStringLiteral(" Fone Com:") + d.Cliente[QStringLiteral("fonecomercial")] + QStringLiteral(" Fone Res:") +
       d.Cliente[QStringLiteral("foneresidencial")]);
   t.l(QStringLiteral("---------------------------- Defeito Reclamado----------------------------------"));
-  t.l(aparado(plano(os[QStringLiteral("defeitoreclamado")].left(80))));
+  t.quebrado(os[QStringLiteral("defeitoreclamado")], 80);
   t.previsao();
   t.r();
   if (!os[QStringLiteral("placa")].isEmpty()) {
@@ -164,9 +172,8 @@ QStringList cartaRapido(const TDocumentoOs& d) {
   t.r();
   for (const Campos& i : d.Itens) {
     const QString qtde = i[QStringLiteral("qtde")];
-    t.l(QLatin1Char('|') + esquerda(i[QStringLiteral("codigo")], 11) + QLatin1Char('|') + qtde.left(6) +
-        QString(std::max(0, 6 - int(qtde.size())), QLatin1Char(' ')) + QLatin1Char('|') +
-        esquerda(plano(i[QStringLiteral("descricao")].left(35)), 35) + QLatin1Char('|') +
+    t.l(QLatin1Char('|') + esquerda(i[QStringLiteral("codigo")], 11) + QLatin1Char('|') + esquerda(qtde, 6) +
+        QLatin1Char('|') + esquerda(cortado(plano(i[QStringLiteral("descricao")]), 35), 35) + QLatin1Char('|') +
         esquerda(i[QStringLiteral("unidade")], 3) + QLatin1Char('|') +
         direita(num(valor(i, QStringLiteral("precovenda")) - valor(i, QStringLiteral("vldesconto")), 7, 2), 8) +
         QLatin1Char('|') + direita(num(valor(i, QStringLiteral("total")), 8, 2), 10) + QLatin1Char('|'));
@@ -199,14 +206,14 @@ QStringList bobinaDuasLinhas(const TDocumentoOs& d) {
   const QString titulo =
       plano(os[QStringLiteral("numero")].startsWith(QLatin1String("OS")) ? d.ServicoTitulo : d.OrcamentoTitulo);
   const int espacos = (52 - int(titulo.size())) / 2;
-  t.l(QString(std::max(0, espacos), QLatin1Char(' ')) + titulo.left(52));
+  t.l(QString(std::max(0, espacos), QLatin1Char(' ')) + cortado(titulo, 52));
   t.branco();
   t.r();
   t.l(QStringLiteral("Data    :") + d.DataDisplay + QStringLiteral("  Hora : ") + d.HoraDisplay);
   t.l(QStringLiteral("Numero : ") + os[QStringLiteral("numero")] + QStringLiteral("  Vendedor:") +
       plano(os[QStringLiteral("vendedor")]));
   t.campo(QStringLiteral("Cliente :"), c[QStringLiteral("fantasia")], 43);
-  t.l(QStringLiteral("Endereco:") + aparado(plano(c[QStringLiteral("endereco")].left(43))) + QLatin1Char(' ') +
+  t.l(QStringLiteral("Endereco:") + cortado(aparado(plano(c[QStringLiteral("endereco")])), 43) + QLatin1Char(' ') +
       c[QStringLiteral("numero")]);
   const std::pair<const char*, const char*> campos[] = {
       {"Compleme:", "referencia"}, {"Bairro  :", "bairro"},           {"Cidade  :", "cidade"},
@@ -218,9 +225,12 @@ QStringList bobinaDuasLinhas(const TDocumentoOs& d) {
   t.r();
   for (const Campos& i : d.Itens) {
     const QString local = i[QStringLiteral("localizacao")], descricao = i[QStringLiteral("descricao")];
-    t.l(!local.isEmpty() ? plano(descricao.left(41)) + QLatin1Char('-') + local : plano(descricao.left(52)));
-    t.l(direita(i[QStringLiteral("qtde")].left(5), 5) + QLatin1Char(' ') +
-        direita(i[QStringLiteral("codigo")].left(10), 10) + QLatin1Char(' ') +
+    // The description on lines of its own, all of it; quantity and code whole.
+    const QStringList partes = ColunasTexto::Quebrar(plano(descricao), !local.isEmpty() ? 41 : 52);
+    for (int k = 0; k < partes.size(); ++k)
+      t.l(partes[k] + (k == partes.size() - 1 && !local.isEmpty() ? QLatin1Char('-') + local : QString()));
+    t.l(direita(i[QStringLiteral("qtde")], 5) + QLatin1Char(' ') + direita(i[QStringLiteral("codigo")], 10) +
+        QLatin1Char(' ') +
         num(valor(i, QStringLiteral("precovenda")) - valor(i, QStringLiteral("vldesconto")), 8, d.Decimais) +
         QString(18, QLatin1Char(' ')) + num(valor(i, QStringLiteral("total")), 8, d.Decimais));
   }
@@ -239,7 +249,7 @@ QStringList bobinaDuasLinhas(const TDocumentoOs& d) {
   t.r();
   t.vazias(3);
   t.l(QStringLiteral(" Ass:-----------------------------------------------"));
-  t.l(QStringLiteral("     ") + t.nomeCliente().left(47));
+  t.l(QStringLiteral("     ") + cortado(t.nomeCliente(), 47));
   t.r();
   t.l(QStringLiteral("        Este Cupom nao tem validade Fiscal"));
   t.l();
@@ -271,13 +281,13 @@ QStringList bobina(const TDocumentoOs& d) {
     t.etiqueta(d.LbChassi, QStringLiteral(":  "), v[QStringLiteral("chassi")]);
   }
   t.l(QStringLiteral("------------------ Defeito Reclamado -------------------"));
-  t.l(aparado(plano(os[QStringLiteral("defeitoreclamado")].left(54))));
+  t.quebrado(os[QStringLiteral("defeitoreclamado")], 54);
   t.previsao();
   t.r();
   t.l(QStringLiteral("Descricao                  - Qtde - Unitar -  Total   "));
   for (const Campos& i : d.Itens) {
     if (i[QStringLiteral("converte")] == QLatin1String("M")) continue;
-    t.l(esquerda(i[QStringLiteral("descricao")].left(27), 27) + QLatin1Char('-') +
+    t.l(esquerda(cortado(i[QStringLiteral("descricao")], 27), 27) + QLatin1Char('-') +
         direita(RN::TextoGeral(valor(i, QStringLiteral("qtde"))), 6) + QLatin1Char('-') +
         direita(num(valor(i, QStringLiteral("precovenda")), 10, 2), 8) + QLatin1Char('-') +
         direita(num(valor(i, QStringLiteral("total")), 10, 2), 10));
@@ -332,7 +342,7 @@ QStringList chamado(const TDocumentoOs& d) {
   t.campo(QStringLiteral("Compl:"), c[QStringLiteral("referencia")], 53);
   t.campo(QStringLiteral("Bairro:"), c[QStringLiteral("bairro")], 53);
   t.l(QStringLiteral("Cidade:") +
-      aparado(plano((c[QStringLiteral("cidade")] + QLatin1Char('-') + c[QStringLiteral("uf")]).left(53))));
+      cortado(aparado(plano(c[QStringLiteral("cidade")] + QLatin1Char('-') + c[QStringLiteral("uf")])), 53));
   t.l(QStringLiteral("---------------------    Equipamento    --------------------"));
   const Campos& v = d.Veiculo;
   t.etiqueta(d.LbPlaca, QStringLiteral(":  "), v[QStringLiteral("placa")], false);
@@ -408,7 +418,7 @@ QStringList LinhasTexto(TextoOs texto, const TDocumentoOs& d) {
 }
 
 QString Centralizado(const QString& texto, int largura, bool cortar) {
-  const QString t = cortar ? texto.left(largura) : texto;
+  const QString t = cortar ? cortado(texto, largura) : texto;
   const int espacos = (largura - int(t.size())) / 2;
   return QString(std::max(0, espacos), QLatin1Char(' ')) + t;
 }

@@ -70,7 +70,8 @@ bool TextoImprimeTipo(TextoOs texto, const QString& tipo);
 // observation.
 QStringList LinhasTexto(TextoOs texto, const TDocumentoOs& d);
 
-// Pieces of the helpers the tickets share, for the tests' tables.
+// Pieces of the helpers the tickets share, for the tests' tables. A text
+// centred on `largura`, cut visibly to it (`cortar`) or whole.
 QString Centralizado(const QString& texto, int largura, bool cortar = true);
 // The observation as its memo's text (each line followed by CR LF) in
 // pieces of `largura` characters.

@@ -21,7 +21,9 @@ inline const char* const kExtratoLinhas[] = {
     "    Nota           Emissao    Venct.     Valor  ",
     "  ==============================================",
     "  VN-00000123/12-F01  02/11/26 02/12/26   103,00",
-    "  DOCUMENTO-MUITO-LON 20/11/26 13/12/26    50,00",
+    // A document number is printed whole; the amount moves to the next line.
+    "  DOCUMENTO-MUITO-LONGO-123 20/11/26 13/12/26",
+    "                                           50,00",
     "  ----------------------------------------------",
     "  Saldo Devedor...............:     153,00",
     "  Limite de Credito...........:   1.000,00",

@@ -60,7 +60,7 @@ TEST(RegrasFechamento, ImpressaoEm46Colunas) {
   EXPECT_EQ(l[2], " " + QString(18, ' ') + "LOJA AGUIA");
   EXPECT_EQ(l[3].size(), 48);
   EXPECT_EQ(l[13], " " + QStringLiteral("DINHEIRO").leftJustified(29) + " 0003    1.480,50");
-  EXPECT_EQ(l[14], " ( - ) SANGRIA DO MEIO-DIA PAR 0001      150,00");
+  EXPECT_EQ(l[14], " ( - ) SANGRIA DO MEIO-DIA PA> 0001      150,00");
   EXPECT_EQ(l[16], "  Saldo Restante Informado.....:   1.330,50");
   EXPECT_EQ(l.size(), 41);
 }

@@ -236,7 +236,7 @@ TEST(RelatorioCaixaDemonstrativo, SecoesELinhas) {
   EXPECT_EQ(Secao(linhas, "2").value(1), RelatorioCaixa::L("SANGRIA BANCO", 40) + "   " + "     30,00");
   // A cancelled sale of total 0 shows 0 %; the observation follows.
   const QStringList canceladas = Secao(linhas, "7");
-  EXPECT_EQ(canceladas.value(2), "VN-00000009/24-CONSUMIDOR FINAL D-JOAO    -01/03/2024-    0,00- 0,00%  0,00-    0,00");
+  EXPECT_EQ(canceladas.value(2), "VN-00000009/24-CONSUMIDOR FINAL> -JOAO    -01/03/2024-    0,00- 0,00%  0,00-    0,00");
   EXPECT_EQ(canceladas.value(3), "cliente desistiu");
   // The discounted sale of this register; the other register's is left out.
   const QStringList descontos = Secao(linhas, "6");

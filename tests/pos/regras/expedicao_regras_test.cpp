@@ -95,13 +95,19 @@ TEST(ExpedicaoRegras, NotaBobinaDeEntrega) {
   EXPECT_EQ(l[13], "Cidade  :Sao Paulo UF:SP");
   EXPECT_EQ(l[16], "Venda   :VN-00000001/26  Data Hora:13/12/2026 10:00:00");
   EXPECT_EQ(l[18], "   Codigo   |          Descricao              |Und|   Qtde   ");
-  EXPECT_EQ(l[20], "1234567890AB|" + QString(33, QLatin1Char('D')) + "|UNI|         5");
-  EXPECT_EQ(l[22], "Total de Itens: 1.234,50");
-  EXPECT_EQ(l[24], "Total da Venda: 99,90");
-  EXPECT_EQ(l[26], "Forma de Pagamento");
-  EXPECT_EQ(l[27], "  Em CARTAO R$:   99,90");
-  EXPECT_EQ(l[32], "------------------ ------------------  ---------------------");
-  EXPECT_EQ(l.size(), 45);
+  // The 15-character code and the unit whole (their columns wider on the
+  // row), the description wrapped in its column, the quantity that no
+  // longer fits the roll against its right edge.
+  EXPECT_EQ(l[20], "1234567890ABCDE|" + QString(33, QLatin1Char('D')) + "|UNID|");
+  EXPECT_EQ(l[21], QString(61, QLatin1Char(' ')) + "5");
+  EXPECT_EQ(l[22], QString(15, QLatin1Char(' ')) + "|" + QString(7, QLatin1Char('D')) + QString(26, QLatin1Char(' ')) +
+                       "|    |");
+  EXPECT_EQ(l[24], "Total de Itens: 1.234,50");
+  EXPECT_EQ(l[26], "Total da Venda: 99,90");
+  EXPECT_EQ(l[28], "Forma de Pagamento");
+  EXPECT_EQ(l[29], "  Em CARTAO R$:   99,90");
+  EXPECT_EQ(l[34], "------------------ ------------------  ---------------------");
+  EXPECT_EQ(l.size(), 47);
   for (const QString& linha : l) EXPECT_LE(linha.size(), 62) << linha.toStdString();
 }
 
@@ -113,9 +119,12 @@ TEST(ExpedicaoRegras, NotaBobinaDeCustodia) {
   EXPECT_EQ(l[9], "Cliente:JOSE");
   EXPECT_EQ(l[18], "   Codigo   |        Descricao         |Und|Entregue|Custodia");
   // 5 sold, 2 delivered: 2 under "Entregue", 3 under "Custodia".
-  EXPECT_EQ(l[20], "1234567890AB|" + QString(26, QLatin1Char('D')) + "|UNI|       2|       3");
-  EXPECT_EQ(l[22], "Total de Itens: 2,00");
-  EXPECT_EQ(l[28], "------------------ ------------------  ---------------------");
+  EXPECT_EQ(l[20], "1234567890ABCDE|" + QString(26, QLatin1Char('D')) + "|UNID|       2|");
+  EXPECT_EQ(l[21], QString(61, QLatin1Char(' ')) + "3");
+  EXPECT_EQ(l[22], QString(15, QLatin1Char(' ')) + "|" + QString(14, QLatin1Char('D')) + QString(12, QLatin1Char(' ')) +
+                       "|    |        |");
+  EXPECT_EQ(l[24], "Total de Itens: 2,00");
+  EXPECT_EQ(l[30], "------------------ ------------------  ---------------------");
 }
 
 }  // namespace

@@ -138,12 +138,12 @@ TEST(RecibosCaixa, DeliveryEmQuarentaEOitoColunas) {
   r.Descricoes = {"ARROZ", QString(50, 'D'), "QUEIJO"};
   r.Fiscal[0] = "F1";
   const QStringList l = LinhasDelivery(r);
-  ASSERT_EQ(l.size(), 42);
+  ASSERT_EQ(l.size(), 43);
   const QString regua(48, '-');
   EXPECT_EQ(l[0], " ");
   EXPECT_EQ(l[3], QString(QChar(0x14)) + QString(15, ' ') + "MERCADO BOA VISTA");
   EXPECT_EQ(l[4], QString(19, ' ') + "RUA A, 10");
-  EXPECT_EQ(l[5], QString(48, 'X'));
+  EXPECT_EQ(l[5], QString(47, 'X') + ">");  // cut visibly
   EXPECT_EQ(l[6], regua);
   EXPECT_EQ(l[7], "                D E L I V E R Y                 ");
   EXPECT_EQ(l[7].size(), 48);
@@ -153,14 +153,17 @@ TEST(RecibosCaixa, DeliveryEmQuarentaEOitoColunas) {
   EXPECT_EQ(l[13], "Cliente :JOSE");
   EXPECT_EQ(l[18], "Estado:MG Cep:30000-000 Fon:3199");
   EXPECT_EQ(l[20], "QTDE                  DESCRICAO                 ");
+  // Quantities whole (their column wider on the row), a long description
+  // wrapped in its column.
   EXPECT_EQ(l[22], "1    ARROZ" + QString(35, ' '));
-  EXPECT_EQ(l[23], "1234 " + QString(40, 'D'));
-  EXPECT_EQ(l[24], "1,23 QUEIJO" + QString(34, ' '));
-  EXPECT_EQ(l[25], regua);
-  EXPECT_EQ(l[26], "F1");
-  EXPECT_EQ(l[29], regua);
-  EXPECT_EQ(l[30].size(), 48);
-  for (int i = 31; i < 42; ++i) EXPECT_TRUE(l[i].isEmpty()) << i;
+  EXPECT_EQ(l[23], "12345 " + QString(40, 'D'));
+  EXPECT_EQ(l[24], QString(6, ' ') + QString(10, 'D'));
+  EXPECT_EQ(l[25], "1,234 QUEIJO" + QString(34, ' '));
+  EXPECT_EQ(l[26], regua);
+  EXPECT_EQ(l[27], "F1");
+  EXPECT_EQ(l[30], regua);
+  EXPECT_EQ(l[31].size(), 48);
+  for (int i = 32; i < 43; ++i) EXPECT_TRUE(l[i].isEmpty()) << i;
   EXPECT_EQ(TextoQuantidade(2), "2");
   EXPECT_EQ(TextoQuantidade(0.5), "0,5");
 }
@@ -183,7 +186,7 @@ TEST(RecibosCaixa, ComprovanteDeDebitoETroco) {
   EXPECT_EQ(t[4], QString(14, ' ') + "MERCADO BOA VISTA");
   EXPECT_EQ(t[7], QString(QChar(0x0E)) + " Data:12/12/2026");
   EXPECT_EQ(t[9], QString(QChar(0x0E)) + " Valor:R$ 30,00");
-  EXPECT_EQ(LinhasReciboTroco(QString(50, 'E'), "", "R$", 0)[4], QString(46, 'E'));
+  EXPECT_EQ(LinhasReciboTroco(QString(50, 'E'), "", "R$", 0)[4], QString(45, 'E') + ">");
 }
 
 }  // namespace

@@ -43,13 +43,15 @@ QString LinhaQueComeca(const QStringList& l, const QString& inicio) {
 }
 
 TEST(NotaVendaRegras, Ajustes) {
-  EXPECT_EQ(N::Esquerda("ABCDE", 3), "ABC");
+  EXPECT_EQ(N::Esquerda("ABCDE", 3), "AB>");  // cut visibly
+  EXPECT_EQ(N::Esquerda("7891234567895", 5), "7891234567895");  // a code never cut
   EXPECT_EQ(N::Esquerda("AB", 4), "AB  ");
   EXPECT_EQ(N::Direita("12.345,00", 7), "12.345,00");  // never cut
   EXPECT_EQ(N::Direita("5,00", 7), "   5,00");
   EXPECT_EQ(N::Centro("ABCD", 10), "   ABCD");
   EXPECT_EQ(N::Centro(QString(12, 'X'), 10), QString(12, 'X'));
-  EXPECT_EQ(N::CentroCortado("SÃO", 9, 9), "   SAO");
+  EXPECT_EQ(N::Centradas("SÃO", 9), QStringList{"   SAO"});
+  EXPECT_EQ(N::Centradas("LOJA SÃO JOÃO", 9), (QStringList{"LOJA SAO", "  JOAO"}));
   EXPECT_EQ(N::Unidade("UN"), "UN ");
   EXPECT_EQ(N::Unidade("CAIXA"), "CAIXA");
   EXPECT_EQ(N::Numero(1234.5, 2, 8), "1.234,50");
@@ -346,12 +348,16 @@ TEST(NotaVendaRegras, NotasDeTextoComOsValoresMaisLongos) {
     EXPECT_EQ(N::LarguraPapel(notas), c.colunas);
     const QStringList linhas = LinhasImpressasNota(notas);
     for (const QString& l : linhas) EXPECT_LE(l.size(), c.colunas) << l.toStdString();
-    // Every item printed (its code as wide as the layout's column).
+    // Every item printed with its whole code; no name cut, not even visibly
+    // (a roll has room for lines: the names wrap to their last word).
     for (int i = 1; i <= 100; ++i) {
-      const QString codigo = CodigoLongoNotaVenda(i).left(5);
+      const QString codigo = CodigoLongoNotaVenda(i);
       EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const QString& l) { return l.contains(codigo); }))
           << codigo.toStdString();
     }
+    const QString corrido = linhas.join(QLatin1Char(' ')).simplified();
+    EXPECT_GE(corrido.count(QStringLiteral("LTDA ME")), 2);
+    EXPECT_FALSE(corrido.contains(QLatin1Char('>')));
     // The amounts whole as the note writes them.
     const QString total = N::Numero(9999999.99, 2, 8);
     EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const QString& l) { return l.contains(total); }));

@@ -169,7 +169,7 @@ TEST_F(FechamentoTeste, VendaComDinheiroECartao) {
   EXPECT_EQ(linhas[7], "\r                D E L I V E R Y                 ");
   EXPECT_EQ(linhas[11], "\rNumero :" + V("select numero from venda").toLatin1());
   EXPECT_EQ(linhas[22], "\r1    ACHOCOLATADO" + QByteArray(28, ' '));
-  EXPECT_EQ(linhas[24], "\r0,24 QUEIJO KG" + QByteArray(31, ' '));
+  EXPECT_EQ(linhas[24], "\r0,247 QUEIJO KG" + QByteArray(31, ' '));
   // The register is free for the next sale.
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
   EXPECT_EQ(b->TotalDisplay->text(), "0,00");

@@ -119,9 +119,11 @@ TEST_F(CaixaImpressaoTeste, Nota48ColunasByteAByte) {
       "Qtde| Cod |     Descricao      |Uni R$ |Valor R$",
       QString(48, '-'),
       // An amount wider than its column: the line breaks at the column's
-      // bar and the amount keeps to the paper's right edge.
+      // bar and the amount keeps to the paper's right edge; the description
+      // longer than its column goes on in it on the next line.
       "1   |1    |ABCDEFGHIJKLMNOPQRST|12.345,00|",
       QString(39, ' ') + "12.345,00",
+      "    |     |UVWXY               |         |",
       "2   |2    |PAO                 |   1,50|    3,00",
       QString(48, '-'),
       "                    Total a Pagar: 12.348,00",

@@ -199,7 +199,7 @@ TEST(EfetivarPagamento, Impressos) {
   c.RepiqueTexto = "3,00";
   const QStringList l = LinhasComprovante(c);
   EXPECT_EQ(l.mid(0, 3), QStringList({"", "", ""}));
-  EXPECT_EQ(l[5], "Mesa:005        Garcom:Jose da Silva Pere");
+  EXPECT_EQ(l[5], "Mesa:005        Garcom:Jose da Silva Per>");
   EXPECT_TRUE(l.contains("DINHEIRO" + QString(23, ' ') + "60,00"));
   EXPECT_TRUE(l.contains("CARTAO DE CREDITO MUITO LONGO X 40,00"));
   EXPECT_TRUE(l.contains("REPIQUE" + QString(24, ' ') + "3,00"));
@@ -213,7 +213,7 @@ TEST(EfetivarPagamento, Impressos) {
   const QStringList raw = LinhasComprovanteRaw(c, "15/03/2026");
   EXPECT_EQ(raw.mid(0, 4), QStringList({" ", " ", QString(QChar(15)) + " ", QString(48, '-')}));
   EXPECT_EQ(raw[4], QString(QChar(20)) + "Data    :15/03/2026  Hora : 21:30");
-  EXPECT_EQ(raw[5], QString(QChar(14)) + "Mesa:005" + QChar(20) + "        Garcom:Jose da Silva Pere");
+  EXPECT_EQ(raw[5], QString(QChar(14)) + "Mesa:005" + QChar(20) + "        Garcom:Jose da Silva Per>");
   EXPECT_EQ(raw[6], "Operador:ANA");
   EXPECT_EQ(raw[12], QString(QChar(20)) + "DINHEIRO" + QString(23, ' ') + "60,00");
   EXPECT_EQ(raw.mid(15, 3), QStringList({QString(48, '-'), "Repique:3,00", QString(48, '-')}));
@@ -222,7 +222,7 @@ TEST(EfetivarPagamento, Impressos) {
   // "Procomp": the entries between empty lines, no margins, no control bytes.
   const QStringList procomp = LinhasComprovanteProcomp(c, "15/03/2026");
   EXPECT_EQ(procomp.mid(0, 3), QStringList({QString(48, '-'), "Data    :15/03/2026  Hora : 21:30",
-                                            "Mesa:005        Garcom:Jose da Silva Pere"}));
+                                            "Mesa:005        Garcom:Jose da Silva Per>"}));
   EXPECT_EQ(procomp[9], "");
   EXPECT_EQ(procomp[10], "DINHEIRO" + QString(23, ' ') + "60,00");
   EXPECT_EQ(procomp.mid(13), QStringList({"", QString(48, '-'), "Repique:3,00", QString(48, '-'), "", ""}));
@@ -250,7 +250,7 @@ TEST(EfetivarPagamento, Impressos) {
   t.Fiscal02 = "Volte sempre";
   t.Descricao = "SHOW";
   const QStringList ing = LinhasIngresso(t);
-  EXPECT_TRUE(ing.contains("|" + QString(47, 'A') + "|"));
+  EXPECT_TRUE(ing.contains("|" + QString(46, 'A') + ">|"));  // cut visibly
   EXPECT_TRUE(ing.contains("|Volte sempre" + QString(35, ' ') + "|"));
   EXPECT_TRUE(LinhasTicketProduto(t).join('\n').contains("V A L E"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "restaurant/regras/linhas_cozinha.h"
 
 using namespace RegrasCozinha;
@@ -49,7 +51,7 @@ TEST(LinhasCozinha, SlipProcompInteiro) {
   const QString cond = "\x0f", ce = "\x0f\x0e";
   EXPECT_EQ(l, (QStringList{" ", " ", cond + QString(40, '-'), ce + "Mesa:007 Garcom:JOAO DA SILVA",
                             ce + "Pedido:VN-00000001/25", cond + "Data: 14/03/2025  Hora: 12:30", "Operador:ANA",
-                            QString(40, '-'), ce + " 1,00 - PIZZA GRANDE DE CAL", ce + "ABRESA COM",
+                            QString(40, '-'), ce + " 1,000 - PIZZA GRANDE DE CAL", ce + "ABRESA COM",
                             cond + QString(40, '-'), " ", " ", " "}));
   // LF CR after every line.
   EXPECT_TRUE(BytesRaw({"A", "B"}) == QByteArray("A\n\rB\n\r"));
@@ -59,13 +61,13 @@ TEST(LinhasCozinha, DescricaoENotaCortadas) {
   // 30 characters: 1 to 19 on the item line, 20 to 30 below.
   const QString trinta = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
   QStringList l = LinhasSlip(TLayoutCozinha::Procomp, itemCozinha(trinta));
-  ASSERT_TRUE(l.contains("\x0f\x0e 1,00 - ABCDEFGHIJKLMNOPQRS"));
+  ASSERT_TRUE(l.contains("\x0f\x0e 1,000 - ABCDEFGHIJKLMNOPQRS"));
   EXPECT_TRUE(l.contains("\x0f\x0eTUVWXYZ1234"));
   // 22 characters whose 20th to 22nd are blanks: no continuation line.
   l = LinhasSlip(TLayoutCozinha::Procomp, itemCozinha("ABCDEFGHIJKLMNOPQRS   "));
   EXPECT_EQ(l.indexOf(QString(40, '-'), 3) + 2, l.indexOf("\x0f" + QString(40, '-'), 3));
-  // A note of 60 characters: 24, 24 and 12; a slice starting with a blank
-  // is left out.
+  // A note of 60 characters: 24, 24 and 12; a note broken at a blank goes
+  // on, whole, on the next line.
   const QString nota = QString(24, 'A') + QString(24, 'B') + QString(12, 'C');
   l = LinhasSlip(TLayoutCozinha::Procomp, itemCozinha("SUCO", nota));
   const int branco = l.indexOf(" ", 4);
@@ -73,12 +75,42 @@ TEST(LinhasCozinha, DescricaoENotaCortadas) {
                                            "\x0f\x0e" + QString(12, 'C')}));
   l = LinhasSlip(TLayoutCozinha::Simples, itemCozinha("SUCO", QString(24, 'A') + " " + QString(10, 'B')));
   EXPECT_TRUE(l.contains(QString(24, 'A')));
-  EXPECT_FALSE(l.contains(" " + QString(10, 'B')));
+  EXPECT_TRUE(l.contains(QString(10, 'B')));
   // The thermal slip: 24 characters, more from the 25th, no prefixes.
   l = LinhasSlip(TLayoutCozinha::Termica, itemCozinha(trinta));
-  EXPECT_TRUE(l.contains(" 1,00 - ABCDEFGHIJKLMNOPQRSTUVWX"));
+  EXPECT_TRUE(l.contains(" 1,000 - ABCDEFGHIJKLMNOPQRSTUVWX"));
   EXPECT_TRUE(l.contains("YZ1234"));
   EXPECT_EQ(l.last(), " ");
+}
+
+// The longest values: a description of 100 characters and a note of 200
+// print whole over as many lines as they need, a quantity whole, a waiter's
+// and an operator's name of 60 cut visibly to their heading's room.
+TEST(LinhasCozinha, ValoresLongosInteirosOuCortadosVisiveis) {
+  const QString nome = QString::fromUtf8("JOSÉ ANTÔNIO DE ASSUNÇÃO ÁVILA MAGALHÃES E CONCEIÇÃO LTDA ME");
+  QString descricao, nota;
+  for (int i = 0; descricao.size() < 100; ++i) descricao += QString("PALAVRA%1 ").arg(i);
+  descricao = descricao.left(100);
+  for (int i = 0; nota.size() < 200; ++i) nota += QString("SEM%1 ").arg(i);
+  nota = nota.trimmed();
+  for (const TLayoutCozinha layout : {TLayoutCozinha::Procomp, TLayoutCozinha::Pr100, TLayoutCozinha::Lx300,
+                                      TLayoutCozinha::Termica, TLayoutCozinha::Escape, TLayoutCozinha::Simples}) {
+    SCOPED_TRACE(int(layout));
+    TSlipItem i = itemCozinha(descricao, nota);
+    i.GarcomVenda = i.Operador = nome;
+    i.Quantidade = "12,375";
+    const QStringList l = LinhasSlip(layout, i);
+    QString texto;
+    for (QString linha : l) texto += linha.remove(QRegularExpression("[\\x00-\\x1f]"));
+    EXPECT_TRUE(texto.contains(" 12,375 - ")) << texto.toStdString();
+    QString junto = texto;
+    junto.remove(' ');
+    EXPECT_TRUE(junto.contains(QString(descricao).remove(' '))) << texto.toStdString();
+    EXPECT_TRUE(junto.contains(QString(nota).remove(' '))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Garcom:JOSE") && texto.contains(">")) << texto.toStdString();
+    const QByteArray bytes = BytesRaw(l);
+    EXPECT_FALSE(bytes.contains('?'));
+  }
 }
 
 TEST(LinhasCozinha, DeliverySetorESenha) {
@@ -86,7 +118,7 @@ TEST(LinhasCozinha, DeliverySetorESenha) {
   i.Delivery = true;
   i.Pedido = "PD-00000009/25";
   i.GarcomItem = "PEDRO";
-  EXPECT_TRUE(LinhasSlip(TLayoutCozinha::Procomp, i).contains("\x0f\x0ePedido:PD-00000009/25 MotoBoy:JOAO DA S"));
+  EXPECT_TRUE(LinhasSlip(TLayoutCozinha::Procomp, i).contains("\x0f\x0ePedido:PD-00000009/25 MotoBoy:JOAO DA>"));
   // Lx 300 names the item's waiter.
   EXPECT_TRUE(LinhasSlip(TLayoutCozinha::Lx300, i).contains("\x0f\x0ePedido:PD-00000009/25 MotoBoy:PEDRO"));
   i = itemCozinha("SUCO");
@@ -97,7 +129,7 @@ TEST(LinhasCozinha, DeliverySetorESenha) {
   EXPECT_TRUE(l.contains("\x0eSetor:VARANDA"));
   EXPECT_TRUE(l.contains("\x0f\x0eSenha:17"));
   EXPECT_FALSE(LinhasSlip(TLayoutCozinha::Escape, i).contains("\x0f\x0eSenha:17"));
-  EXPECT_TRUE(LinhasSlip(TLayoutCozinha::Escape, i).contains("\x0eMesa:007 Garcom:JOAO DA S"));
+  EXPECT_TRUE(LinhasSlip(TLayoutCozinha::Escape, i).contains("\x0eMesa:007 Garcom:JOAO DA>"));
 }
 
 }  // namespace
@@ -153,7 +185,7 @@ TEST(LinhasCozinha, QuantidadesEImpressoras) {
   EXPECT_EQ(QuantidadeGrupoSalao(0.5, true), "1/2");
   EXPECT_EQ(QuantidadeGrupoSalao(0.5, false), "0,5 ");
   EXPECT_EQ(QuantidadeGrupoSalao(2, true), "2   ");
-  EXPECT_EQ(QuantidadeGrupoSalao(12.375, false), "12,3");
+  EXPECT_EQ(QuantidadeGrupoSalao(12.375, false), "12,375");  // a quantity is never cut
   EXPECT_EQ(QuantidadeGrupoTerminal(0.5), "1/2");
   EXPECT_EQ(QuantidadeGrupoTerminal(1), "1");
   EXPECT_TRUE(MesmaImpressoraGrupo(false, "COZINHA1", "COZINHA2"));
@@ -170,7 +202,7 @@ TEST(LinhasCozinha, SlipsDoSalao) {
   // Procomp drawn: no top lines, 48 dashes, the banner, six blank lines.
   EXPECT_EQ(LinhasGrupoSalao(TLayoutGrupo::Procomp, s),
             (QStringList{QString(48, '-'), "       REIMPRESSAO", QString(48, '-'), "Setor:VARANDA",
-                         "Mesa:007 Garcom:JOAO DA S", "Pedido:VN-00000007/25", "Data :14/03/2025", "Hora :12:30:",
+                         "Mesa:007 Garcom:JOAO DA>", "Pedido:VN-00000007/25", "Data :14/03/2025", "Hora :12:30:",
                          "Operador:ANA", QString(48, '-'), " 2    - PIZZA GRANDE DE CAL", "ABRESA", "BEM PASSADO",
                          " 1/2  - SUCO", " ", QString(48, '-'), " ", " ", " ", " ", " ", " "}));
   // Generic: the EPSON cut last; DC2 DC4 after the waiter.
@@ -178,7 +210,7 @@ TEST(LinhasCozinha, SlipsDoSalao) {
   s.Setor.clear();
   s.Reimpressao = false;
   EXPECT_EQ(LinhasGrupoSalao(TLayoutGrupo::Generica, s),
-            (QStringList{" ", " ", dc4 + QString(42, '-'), so + "Mesa:007 Garcom:JOAO DA S" + fim,
+            (QStringList{" ", " ", dc4 + QString(42, '-'), so + "Mesa:007 Garcom:JOAO DA>" + fim,
                          so + "Pedido:VN-00000007/25", so + "Data :14/03/2025", so + "Hora :12:30:", "Operador:ANA",
                          QString(42, '-'), so + " 2    - PIZZA GRANDE DE CAL", so + "ABRESA", so + "BEM PASSADO",
                          so + " 1/2  - SUCO", " ", dc4 + QString(42, '-'), " ", " ", " ", "\x1d\x56\x01"}));
@@ -187,7 +219,7 @@ TEST(LinhasCozinha, SlipsDoSalao) {
   s.Reimpressao = true;
   const QStringList lx = LinhasGrupoSalao(TLayoutGrupo::Lx300, s);
   EXPECT_EQ(lx.mid(2, 4), (QStringList{si + QString(42, '-'), siso + "       REIMPRESSAO", si + QString(42, '-'),
-                                        siso + "Mesa:007 Garcom:JOAO DA S"}));
+                                        siso + "Mesa:007 Garcom:JOAO DA>"}));
   EXPECT_EQ(lx.mid(6, 1), QStringList{so + "Pedido:VN-00000007/25"});
   EXPECT_EQ(lx.size() - lx.lastIndexOf(si + QString(42, '-')) - 1, 21);
   // Thermal: a blank and an empty line on top, 31 dashes, 25 characters of description.
@@ -201,13 +233,13 @@ TEST(LinhasCozinha, SlipsDoSalao) {
   s.Mesa.clear();
   s.Senha = 12;
   const QStringList g = LinhasGrupoSalao(TLayoutGrupo::Generica, s);
-  EXPECT_EQ(g.at(3), so + "Senha:12 Atendente:JOAO DA S" + fim);
+  EXPECT_EQ(g.at(3), so + "Senha:12 Atendente:JOAO DA>" + fim);
   s.Senha = 0;
-  EXPECT_EQ(LinhasGrupoSalao(TLayoutGrupo::Procomp, s).at(1), " Atendente:JOAO DA S");
+  EXPECT_EQ(LinhasGrupoSalao(TLayoutGrupo::Procomp, s).at(1), " Atendente:JOAO DA>");
   // A delivery.
   s.Delivery = true;
   EXPECT_EQ(LinhasGrupoSalao(TLayoutGrupo::Generica, s).mid(3, 2),
-            (QStringList{so + "Pedido:VN-00000007/25" + fim, so + "MotoBoy:JOAO DA S" + fim}));
+            (QStringList{so + "Pedido:VN-00000007/25" + fim, so + "MotoBoy:JOAO DA>" + fim}));
 }
 
 TEST(LinhasCozinha, DescricaoDe19E20) {
@@ -227,19 +259,19 @@ TEST(LinhasCozinha, SlipsDoTerminal) {
   s.Itens = {{"1/2", "PIZZA", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"}};
   // Procomp raw: the note in pieces of 24.
   EXPECT_EQ(LinhasGrupoTerminal(TLayoutGrupo::Procomp, s),
-            (QStringList{QString(40, '-'), " ", " ", " ", "Setor:VARANDA", "Mesa:007 Garcom:JOAO DA S",
+            (QStringList{QString(40, '-'), " ", " ", " ", "Setor:VARANDA", "Mesa:007 Garcom:JOAO DA>",
                          "Pedido:VN-00000007/25", "Data    :14/03/2025  Hora : 12:30", "Operador:ANA",
                          QString(40, '-'), " 1/2 - PIZZA", "ABCDEFGHIJKLMNOPQRSTUVWX", "YZ1234", QString(40, '-'),
                          " ", " ", " ", " "}));
   // Generic: 48 columns, the waiter in 8, DC4 before the operator.
   const QStringList g = LinhasGrupoTerminal(TLayoutGrupo::Generica, s);
   EXPECT_EQ(g.mid(0, 6), (QStringList{" ", " ", "\x14" + QString(48, '-'), "\x0eSetor:VARANDA",
-                                       "\x0eMesa:007 Garcom:JOAO DA ", "\x0ePedido:VN-00000007/25"}));
+                                       "\x0eMesa:007 Garcom:JOAO DA>", "\x0ePedido:VN-00000007/25"}));
   EXPECT_TRUE(g.contains("\x14Operador:ANA"));
   // A delivery of a PD order: one heading line; of a VN sale the table's.
   s.Delivery = true;
   s.Pedido = "PD-00000001/25";
-  EXPECT_EQ(LinhasGrupoTerminal(TLayoutGrupo::Generica, s).at(3), "\x0ePedido:PD-00000001/25 MotoBoy:JOAO DA S");
+  EXPECT_EQ(LinhasGrupoTerminal(TLayoutGrupo::Generica, s).at(3), "\x0ePedido:PD-00000001/25 MotoBoy:JOAO DA>");
   s.Pedido = "VN-00000001/25";
   EXPECT_FALSE(LinhasGrupoTerminal(TLayoutGrupo::Procomp, s).contains("Setor:VARANDA"));
   EXPECT_TRUE(LinhasGrupoTerminal(TLayoutGrupo::Generica, s).contains("\x0eSetor:VARANDA"));
@@ -264,9 +296,9 @@ TEST(LinhasCozinha, Cancelamentos) {
   c.QtdeItem = "3";
   c.Preco = 12.5;
   c.TotalItem = 37.5;
-  EXPECT_EQ(LinhaItemCancelado(c), "FILE A PARMEGIANA  2          12,50        25,00");
+  EXPECT_EQ(LinhaItemCancelado(c), "FILE A PARMEGIANA> 2          12,50        25,00");
   c.Qtde = "0";
-  EXPECT_EQ(LinhaItemCancelado(c), "FILE A PARMEGIANA  3          12,50        37,50");
+  EXPECT_EQ(LinhaItemCancelado(c), "FILE A PARMEGIANA> 3          12,50        37,50");
   c.Preco = 1234.5;
   c.TotalItem = 3703.5;
   EXPECT_EQ(LinhaItemCancelado(c).size(), 48);

@@ -183,7 +183,7 @@ TEST(RegrasPreConta, GenericaLidaDeVolta) {
   ASSERT_TRUE(l.Erro.isEmpty()) << l.Erro.toStdString();
   EXPECT_EQ(l.BrancosInicio, 1);
   EXPECT_EQ(l.BrancosFim, 3);
-  EXPECT_EQ(l.Empresa, "Cantina Sao Joao da Serra");
+  EXPECT_EQ(l.Empresa, "Cantina Sao Joao da Serr>");
   EXPECT_EQ(l.Endereco2, "Centro - Campinas");
   EXPECT_EQ(l.Mesa, "005");
   EXPECT_EQ(l.Garcom, "JOAO");

@@ -221,11 +221,11 @@ TEST(RelatorioMelvora, TextoSemSecoesEFormasLongas) {
   EXPECT_EQ(vazio[4], "Operador [  ]");
   EXPECT_EQ(vazio[6], " ** Fim do Relatorio **");
 
-  // A form of 40 characters is cut; "Dinheiro" counts as cash and is listed.
+  // A form of 40 characters is cut visibly; "Dinheiro" counts as cash and is listed.
   std::vector<TCaixaRel> cx = {Cx("CARTAO DE CREDITO VISA PARCELADO LOJA 12", 1234.5), Cx("Dinheiro", 30)};
   const TFiltro f = Filtro({kTotalizador, kFinanceiroDetalhado});
   const QStringList t = TextoRelatorio(kCab, f, CalcularFiguras(f, cx, {}, {}), {});
-  EXPECT_TRUE(t.contains("  CARTAO DE CREDITO VISA PARCELADO    1.234,50"));
+  EXPECT_TRUE(t.contains("  CARTAO DE CREDITO VISA PARCELADO>   1.234,50"));
   const QStringList det = Secao(t, "             Financeiro Detalhado               ");
   EXPECT_EQ(det[2], "  Dinheiro ---------                     30,00");
   EXPECT_TRUE(det.contains("  Dinheiro                               30,00"));
@@ -248,7 +248,7 @@ TEST(RelatorioMelvora, ContasSemPagamentoEProdutosPorGrupo) {
   EXPECT_EQ(sp[4], " 005|  12/03/2025|   VN-00000009/25|       42,00");
   EXPECT_EQ(sp[6], " Total :                                     42,00");
   const QStringList pg = Secao(t, "              Produtos por Grupo                ");
-  EXPECT_EQ(pg[4], "123456|Refrigerante Lata |    2,00|        10,00");
+  EXPECT_EQ(pg[4], "1234567890|Refrigerante Lata |    2,00|        10,00");
   EXPECT_EQ(pg[5], " Total BEBIDAS 10,00  Qtde = 2                    ");
   EXPECT_EQ(pg[7], "     7|Refrigerante Lata |    1,00|         3,00");
   EXPECT_EQ(pg.last(), QString(48, '-'));

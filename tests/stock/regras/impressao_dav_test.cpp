@@ -86,7 +86,7 @@ TEST(ImpressaoDav, MatricialIgualAoLayout) {
   QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../dados/dav_matricial.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QStringList esperado = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(esperado.size(), 32);
+  ASSERT_EQ(esperado.size(), 33);  // the long description wraps in its column
   EXPECT_EQ(LinhasDavMatricial(davExemplo()), esperado);
 
   // With the extra line: its heading and one line per printed item; a
@@ -95,7 +95,7 @@ TEST(ImpressaoDav, MatricialIgualAoLayout) {
   d.Adicional = true;
   d.CgcCliente = "11.444.777/0001-61";
   const QStringList l = LinhasDavMatricial(d);
-  ASSERT_EQ(l.size(), 35);
+  ASSERT_EQ(l.size(), 36);
   EXPECT_EQ(l[14], "CNPJ:11.444.777/0001-61     Incricao Estadual:");
   EXPECT_EQ(l[22], "            Referencia              |       Marca         |       Local       ");
   EXPECT_EQ(l[24], QString("REF1").leftJustified(36) + "|" + QString("MARCA").leftJustified(21) + "|" +

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
 
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_relatorio.h"
@@ -31,10 +32,13 @@
 #include "printing/telas/pre_imprime_novo.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_botoes.h"
+#include "shared/rotinas_texto.h"
 #include "stock/dados/etiquetas_dados.h"
 #include "stock/movimento_teste.h"
 #include "stock/telas/estoque_saida.h"
 #include "stock/telas/grade_documentos.h"
+#include "support/linhas_raw.h"
+#include "support/valores_longos.h"
 
 namespace {
 
@@ -178,6 +182,100 @@ TEST_F(ImpressaoMovimento, BobinaECartaComprimidaIguaisAosArquivosFeitosAMao) {
   carta.replace("Devolucao do Cliente - 13/12/2026",
                 "Devolucao do Cliente - " + Proceda->DataDisplay.Text.left(10).toLatin1());
   EXPECT_EQ(Arquivo("carta.prn"), carta);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// The text of the `k`-th field between bars read down a row's lines: the
+// row begins on the line whose field `chave` is `inicio` and goes on while
+// that field is blank (lines without the fields skipped); its parts joined
+// by a blank.
+QString colunaLidaDaLinha(const QList<QByteArray>& linhas, int chave, const QString& inicio, int k) {
+  QStringList partes;
+  bool dentro = false;
+  for (const QByteArray& bytes : linhas) {
+    const QStringList campos = QString::fromLatin1(bytes).split(QLatin1Char('|'));
+    if (campos.size() <= std::max(k, chave)) continue;  // a part the paper's width moved down
+    const QString campo = campos[chave].trimmed();
+    if (!dentro && campo == inicio)
+      dentro = true;
+    else if (dentro && !campo.isEmpty())
+      break;
+    if (dentro && !campos.value(k).trimmed().isEmpty()) partes << campos[k].trimmed();
+  }
+  return partes.join(QLatin1Char(' '));
+}
+
+// The roll and letter notes with the longest values, read from the bytes the
+// printer received: no line wider than its paper, nothing cut or lost (the
+// description and the supplier wrap in their columns, the company name and
+// the customer's under their places), amounts and the document number whole,
+// one byte a column in the printer's code page.
+TEST_F(ImpressaoMovimento, TextosLongosCabemNoPapelInteirosNosBytes) {
+  VendaSemeada();
+  const QString nome = ValoresLongos::kNome;  // 60 characters, accents
+  const QString fornecedor = QStringLiteral("FERRAGENS UNIDAS DO VALE DO RIO DOCE E PARANÁ COMÉRCIO LTDA");
+  const QString descricao = QStringLiteral("PARAFUSO SEXTAVADO AÇO INOX 10 MM COMPRIDO COM PORCA E ARRUELA");
+  Proceda->NomeEmpresa.Text = nome;
+  Rede("update estoque set fornecedor='" + fornecedor + "' where codigo='A1'");
+  Rede("update vendadet set descricao='" + descricao + "', precovenda=9999999.99, total=9999999.99 where codigo='A1'");
+  Rede("update venda set total=9999999.99");
+  Rede("update cliente set nome='" + nome + "'");
+  ASSERT_TRUE(janela->Arq->Posicionar(janela->Arq->Venda.Recno));
+  const QString plano = RotinasTexto::TirarAcento(nome);
+  struct Caso {
+    const char* modelo;
+    std::function<bool()> imprime;
+    const char* arquivo;
+    int papel;
+    int colunaDescricao;  // -1: the description on lines of its own
+    const char* captura;
+  };
+  const Caso casos[] = {
+      {"Bobina 12 cm", [&] { return janela->Bobina12(); }, "rolo.prn", 80, 1, "forma-bobina12-texto.txt"},
+      {"Bobina 10 cm", [&] { return janela->Bobina10(); }, "rolo.prn", 65, -1, "forma-bobina10-texto.txt"},
+      {"Carta Rápido Comprimida", [&] { return janela->CartaRapidaComprimida(); }, "carta.prn", 135, 0, "forma-carta-comprimida-texto.txt"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modelo);
+    QFile::remove(Pasta() + QLatin1Char('/') + QLatin1String(c.arquivo));
+    ASSERT_TRUE(c.imprime()) << Roteiro.Textos().toStdString();
+    const QByteArray job = Arquivo(QLatin1String(c.arquivo));
+    // The roll as its reader finds it, for the documentation.
+    if (const QString f = capturaImpressao(c.captura); !f.isEmpty()) {
+      QFile saida(f);
+      if (saida.open(QIODevice::WriteOnly))
+        saida.write(QString::fromLatin1(job).remove(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b-\\x1f]"))).toUtf8());
+    }
+    QString erro;
+    const QList<QByteArray> linhas = LinhasDoJobRaw(job, erro);
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    QString texto;
+    for (const QByteArray& l : linhas) {
+      int colunas = 0;
+      for (const char b : l) colunas += uchar(b) >= 32 ? 1 : 0;
+      EXPECT_LE(colunas, c.papel) << l.toStdString();
+      texto += QString::fromLatin1(l) + QLatin1Char('\n');
+    }
+    // Nothing left the code page as "?", nothing was cut.
+    EXPECT_FALSE(job.contains('?'));
+    EXPECT_FALSE(job.contains('>'));
+    const QString corrido = texto.simplified();
+    EXPECT_TRUE(corrido.contains(plano)) << "company or customer name";
+    EXPECT_TRUE(texto.contains(QStringLiteral("9.999.999,99")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("VN-00000099/26")));
+    if (c.colunaDescricao == 1) {
+      // Roll 12: the description keeps its accents, one byte each; the
+      // supplier wraps in its column of 10.
+      EXPECT_EQ(colunaLidaDaLinha(linhas, 0, QStringLiteral("A1"), 1), descricao);
+      EXPECT_TRUE(job.contains(QByteArray("A\xc7O INOX")));
+      EXPECT_EQ(colunaLidaDaLinha(linhas, 0, QStringLiteral("A1"), 2), fornecedor);
+    } else if (c.colunaDescricao == 0) {
+      // The condensed letter: the description wraps in its column of 56.
+      EXPECT_EQ(colunaLidaDaLinha(linhas, 3, QStringLiteral("A1"), 0), descricao);
+    } else {
+      EXPECT_TRUE(corrido.contains(descricao)) << texto.toStdString();
+    }
+  }
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

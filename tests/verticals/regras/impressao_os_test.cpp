@@ -67,16 +67,16 @@ TEST(ImpressaoOs, BobinaDe54Colunas) {
   EXPECT_TRUE(l.contains(QStringLiteral("Ano :2020")));
   // Item lines: description 27, quantity 6, price 8, total 10 joined by "-";
   // no raw-material line.
-  const QString item = QStringLiteral("FILTRO DE ÓLEO COM UMA DESC-     2-   30,00-     60,00");
+  const QString item = QStringLiteral("FILTRO DE ÓLEO COM UMA DES>-     2-   30,00-     60,00");  // cut visibly
   EXPECT_TRUE(l.contains(item));
   EXPECT_EQ(item.size(), 54);
   for (const QString& x : l) EXPECT_FALSE(x.startsWith(QLatin1String("CHAPA"))) << x.toStdString();
   EXPECT_TRUE(l.contains(QStringLiteral("      Descontos:10,00")));
   EXPECT_TRUE(l.contains(QStringLiteral("      Total:90,00")));
-  // A company name longer than the width: cut, without centring.
+  // A company name longer than the width: cut visibly, without centring.
   TDocumentoOs d = ordem();
   d.NomeEmpresa = QString(70, QLatin1Char('X'));
-  EXPECT_EQ(LinhasTexto(TextoOs::Bobina, d)[4], QChar(15) + QString(54, QLatin1Char('X')));
+  EXPECT_EQ(LinhasTexto(TextoOs::Bobina, d)[4], QChar(15) + QString(53, QLatin1Char('X')) + QLatin1Char('>'));
   // The vehicle's equipment label takes the colour's place.
   d.Etiqueta = QStringLiteral("ETQ-9");
   EXPECT_TRUE(LinhasTexto(TextoOs::Bobina, d).contains(QStringLiteral("Cor :ETQ-9")));
