@@ -299,7 +299,8 @@ TEST_F(DiaDeLoja, CupomRecusadoNoPagamentoPeloTeclado) {
   EXPECT_EQ(PedidosTef(*cliente, "CRT").size(), 1);
   // The undo goes out once the kept answer was read back (on the TEF wait's
   // timer): it may still be on its way.
-  EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 1; }));
+  EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 1; }))
+      << TClienteTefEmulado::Diario(AjustesTef().Raiz).join(',').toStdString();
   EXPECT_EQ(PedidosTef(*cliente, "CNF").size(), 0);
 
   // Refused again, and this time cancelled: the register is free.
@@ -340,7 +341,7 @@ TEST_F(DiaDeLoja, CupomRecusadoNoPagamentoPeloTeclado) {
     if (m.Tipo == "ERRO" && !m.Texto.startsWith("Cancelada a transa")) erros << m.Texto;
   EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
   EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 2; }))
-      << PedidosTef(*cliente, "NCN").size();
+      << TClienteTefEmulado::Diario(AjustesTef().Raiz).join(',').toStdString();
 }
 
 // A cashier meets the supervisor's password window: Beatriz ("BIA"), who
