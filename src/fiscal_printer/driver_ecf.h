@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,22 @@ struct TStatusEcf {
   bool FimDePapel = false, PoucoPapel = false;
   bool CupomAberto = false;
   bool Erro = false;  // the last command was not carried out
+};
+
+// A coupon whose closing the printer holds part-way, after it refused a
+// payment or the footer: totalised (payments may follow), paid whole (only
+// the closing missing), and what it has taken in each of its forms.
+struct TFechamentoEmCurso {
+  bool Totalizado = false, Pago = false;
+  QList<QPair<QString, qint64>> Recebido;  // the printer's form, centavos
+  bool EmCurso() const { return Totalizado || Pago; }
+  qint64 TotalRecebido() const {
+    qint64 t = 0;
+    for (const auto& r : Recebido) t += r.second;
+    return t;
+  }
+  // "Dinheiro 20,00, Cartao 5,00".
+  QString Texto() const;
 };
 
 // A vendor code as the drivers answer it: positive done, 0 no answer, -2 a

@@ -21,6 +21,7 @@
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
 #include "fiscal_printer/apoio_dia_fiscal.h"
 
 TGrImpFiscal* GrImpFiscal = nullptr;
@@ -49,6 +50,18 @@ QString TGrImpFiscal::RecusaFormaPagamento(const QString& forma) {
   return AtalhosHub::apelido() + QStringLiteral(", a impressora fiscal não tem a forma de pagamento [") +
          forma.trimmed() + QStringLiteral("]; escolha uma das formas dela: ") + formas.join(QStringLiteral(", ")) +
          QStringLiteral(" !!!");
+}
+
+TFechamentoEmCurso TGrImpFiscal::FechamentoEmCurso() {
+  TYancoImp* bematech = YancoImp();
+  return bematech ? bematech->FechamentoEmCurso() : TFechamentoEmCurso{};
+}
+
+QString TFechamentoEmCurso::Texto() const {
+  QStringList partes;
+  for (const auto& [forma, centavos] : Recebido)
+    partes << forma + QLatin1Char(' ') + RotinasNumero::TextoAgrupado(double(centavos) / 100, 2, 15).trimmed();
+  return partes.join(QStringLiteral(", "));
 }
 
 QString TGrImpFiscal::RecusaCodigoFiscal(const QString& codigo) {

@@ -62,6 +62,10 @@ public:
   // takes it or its model cannot tell.
   QString RecusaFormaPagamento(const QString& forma);
   QString RecusaCodigoFiscal(const QString& codigo);
+  // The open coupon's closing the printer refused part-way (a payment or
+  // its footer): what it already took. Not in course when no coupon is
+  // being closed or the model cannot tell.
+  TFechamentoEmCurso FechamentoEmCurso();
 
   // --- port, status and checks ---------------------------------------------
   bool InicializaPorta(const QString& operacao);

@@ -110,10 +110,17 @@ void TClienteTefEmulado::Processar() {
 void TClienteTefEmulado::atenderLinhas(const char* req, const char* resp, const char* sts, const QString& redePadrao) {
   const QString arquivo = caminho(req);
   if (!QFile::exists(arquivo)) return;
-  const QStringList linhas = LerArquivo(arquivo);
   // A request still being written is taken on a later pass.
-  if (linhas.isEmpty() || linhas.last() != QLatin1String("999-999 = 0")) return;
-  QFile::remove(arquivo);
+  const auto inteira = [](const QStringList& l) { return !l.isEmpty() && l.last() == QLatin1String("999-999 = 0"); };
+  if (!inteira(LerArquivo(arquivo))) return;
+  // Taken by moving it out of the folder, then read: a request the program
+  // wrote over the one just looked at is the one taken, never removed unread.
+  const QString tomado = arquivo + QStringLiteral(".tomado");
+  QFile::remove(tomado);
+  if (!QFile::rename(arquivo, tomado)) return;
+  const QStringList linhas = LerArquivo(tomado);
+  QFile::remove(tomado);
+  if (!inteira(linhas)) return;
   TRequisicaoTef pedido{QString::fromLatin1(req), LerLinha(linhas.first()).Valor.trimmed(), linhas};
   m_recebidas << pedido;
   anotar(pedido.Tipo);

@@ -31,6 +31,7 @@
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "payment/telas/caixa_geral_saida_dinheiro.h"
 #include "payment/telas/tef_teste.h"
+#include "support/pty_teste.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
 #include "pos/telas/balcao.h"
@@ -227,6 +228,120 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   EXPECT_EQ(V("select concat(count(*),' ',format(sum(vendabruta),2)) from sint60a"), "1 61.23")
       << V("select group_concat(concat_ws('|',vendabruta,imp17,totalizadorgeral)) from sint60a").toStdString();
   ConferirSemErros();
+}
+
+// A coupon the printer refuses part-way through its payment, recovered at
+// the register by keys. The printer takes the cash and refuses the card:
+// the cashier is told what it took and asked whether to cancel; "NÃO", she
+// picks the shop's CHEQUE (paid in the printer's "Cheque") for the rest and
+// confirms with F2 again: one coupon, one sale, the payments adding up to
+// its total, the card transaction undone. The next coupon refused part-way
+// she cancels ("SIM"), and the sale after it goes through on the same link.
+TEST_F(DiaDeLoja, CupomRecusadoNoPagamentoPeloTeclado) {
+  const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  const QString sufixo = tela.width() >= 1366 ? QString() : QStringLiteral("-1024");
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  MontarCaixa(menu, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
+  CadastrarFormasPagamento(menu, {{"CHEQUE", "Cheque", "", "0,00", ""}}, sufixo);
+  ASSERT_FALSE(HasFatalFailure());
+  TBalcao* b = VenderAVista(menu, "100,00", "ANA", "00123", "10,00", sufixo);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(V("select count(*) from venda"), "1") << Roteiro.Textos().toStdString();
+  const QString antes = V("select max(recno) from caixa");
+  TEcfEmulada& ecf = EcfEmulada();
+
+  // Three items; F5, 20,00 in cash and 11,23 by VISA; the printer will
+  // refuse the card's line.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  for (const char* codigo : {"7891000315507", "*2", "00123", "2001230001231"}) DigitarEnter(codigo);
+  EXPECT_EQ(b->TotalDisplay->text(), "31,23") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_F5);
+  ASSERT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();
+  DigitarEnter("20,00");
+  ASSERT_TRUE(FocoEm(b->Forma[2])) << NomeFocado().toStdString();
+  DigitarEnter("VISA");
+  ASSERT_TRUE(FocoEm(b->Valor[2])) << NomeFocado().toStdString();
+  Digitar("11,23");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");  // the rest in another form
+  Tecla(Qt::Key_F2);
+  EXPECT_TRUE(Roteiro.Mostrou("a impressora fiscal recusou a Forma de Pagamento 2 [CARTAO]; o cupom continua aberto "
+                              "e ela já recebeu Dinheiro 20,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 20,00"));
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+  ASSERT_TRUE(b->PnForma->isVisible());
+  ASSERT_TRUE(FocoEm(b->Forma[2])) << NomeFocado().toStdString();
+  // The form's list from its top, down to CHEQUE; the amount stays.
+  Tecla(Qt::Key_Home);
+  DescerAteTexto(b->Forma[2], QStringLiteral("CHEQUE"));
+  Tecla(Qt::Key_Return, "\r");
+  ASSERT_TRUE(FocoEm(b->Valor[2])) << NomeFocado().toStdString();
+  EXPECT_EQ(b->Valor[2]->text(), "11,23");
+  FotografarJanela(b, "dia-caixa-pagamento-recusado" + sufixo + ".png");
+  Tecla(Qt::Key_F2);
+  if (b->PnTroco->isVisible()) Tecla(Qt::Key_Return, "\r");
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+  EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda"), "10.00,31.23");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,format(valor,2)) order by recno) from caixa where "
+              "recno>" + antes),
+            "DINHEIRO|20.00,CHEQUE|11.23")
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select format(sum(valor),2) from caixapaf"), "41.23");
+  EXPECT_EQ(ecf.Fita().filter("DINHEIRO 20,00", Qt::CaseInsensitive).size(), 1) << ecf.Fita().join('\n').toStdString();
+  EXPECT_EQ(ecf.Fita().filter("CHEQUE 11,23", Qt::CaseInsensitive).size(), 1);
+  EXPECT_EQ(ecf.Fita().filter("CARTAO", Qt::CaseInsensitive).size(), 0);
+  EXPECT_EQ(PedidosTef(*cliente, "CRT").size(), 1);
+  // The undo goes out once the kept answer was read back (on the TEF wait's
+  // timer): it may still be on its way.
+  EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 1; }))
+      << TClienteTefEmulado::Diario(AjustesTef().Raiz).join(',').toStdString();
+  EXPECT_EQ(PedidosTef(*cliente, "CNF").size(), 0);
+
+  // Refused again, and this time cancelled: the register is free.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  DigitarEnter("00123");
+  Tecla(Qt::Key_F5);
+  ASSERT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();
+  DigitarEnter("5,00");
+  ASSERT_TRUE(FocoEm(b->Forma[2])) << NomeFocado().toStdString() << Roteiro.Textos().toStdString();
+  DigitarEnter("VISA");
+  ASSERT_TRUE(FocoEm(b->Valor[2])) << NomeFocado().toStdString() << " " << b->Forma[2]->currentText().toStdString();
+  ASSERT_EQ(b->Forma[2]->currentText(), "VISA");
+  Digitar("5,00");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
+  Tecla(Qt::Key_F2);
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Fita().filter("CUPOM CANCELADO").size(), 1) << ecf.Fita().join('\n').toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "2");
+  EXPECT_EQ(b->TotalDisplay->text(), "0,00");
+  EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+
+  // The next sale on the same link: 50,00 given, 20,00 of change.
+  ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
+  for (const char* codigo : {"*3", "7891000315507"}) DigitarEnter(codigo);
+  Tecla(Qt::Key_F5);
+  Digitar("50,00");
+  Tecla(Qt::Key_F2);
+  EXPECT_EQ(b->PnLbTroco->text(), "20,00") << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_Return, "\r");
+  EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda"), "10.00,31.23,30.00");
+  EXPECT_EQ(ecf.GrandeTotal(), 1000 + 3123 + 3000);
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+  // No error told but the two card transactions undone.
+  QStringList erros;
+  for (const MensagemMostrada& m : Roteiro.Mensagens())
+    if (m.Tipo == "ERRO" && !m.Texto.startsWith("Cancelada a transa")) erros << m.Texto;
+  EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+  EXPECT_TRUE(EsperarAte([&] { return PedidosTef(*cliente, "NCN").size() == 2; }))
+      << TClienteTefEmulado::Diario(AjustesTef().Raiz).join(',').toStdString();
 }
 
 // A cashier meets the supervisor's password window: Beatriz ("BIA"), who

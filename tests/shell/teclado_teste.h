@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
@@ -39,6 +40,34 @@ inline bool BotaoAbaixado(QWidget* janela) {
   return false;
 }
 
+// A drop-down list that cannot be typed into finds its entry by the letters
+// typed on it: letters that come within the application's keyboard input
+// interval of the one before make one search, a later one starts another.
+inline QComboBox* ListaDeBusca(QWidget* w) {
+  auto* lista = qobject_cast<QComboBox*>(w);
+  return lista && !lista->isEditable() ? lista : nullptr;
+}
+
+// The list that took the last letter, and when.
+struct TUltimaLetraLista {
+  QPointer<QComboBox> Lista;
+  QElapsedTimer Quando;
+};
+inline TUltimaLetraLista& UltimaLetraLista() {
+  static TUltimaLetraLista u;
+  return u;
+}
+
+// A new word on `lista` starts after the search of the letters typed on it
+// before is over, as a person's next word does: "VISA" typed on the same
+// list in two sales a moment apart is not one search for "VISAVISA".
+inline void EsperarFimDaBusca(QComboBox* lista) {
+  const TUltimaLetraLista& u = UltimaLetraLista();
+  if (u.Lista != lista || !u.Quando.isValid()) return;
+  while (u.Quando.elapsed() <= QApplication::keyboardInputInterval())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // One key (with its text, when it types one) to the focused widget.
 inline void Tecla(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
   QWidget* foco = Focado();
@@ -54,19 +83,44 @@ inline void Tecla(int tecla, const QString& texto = QString(), Qt::KeyboardModif
     } while (janela && espera.elapsed() < 1000 && BotaoAbaixado(janela));
     return;
   }
+  const QPointer<QComboBox> lista = ListaDeBusca(foco);
   QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores, texto);
   QApplication::sendEvent(foco, &pressao);
+  // Timed once the list searched, so the wait is never shorter than its own.
+  if (lista && !texto.isEmpty() && texto.at(0).isPrint()) {
+    UltimaLetraLista().Lista = lista;
+    UltimaLetraLista().Quando.start();
+  }
   QKeyEvent soltura(QEvent::KeyRelease, tecla, modificadores, texto);
   QApplication::sendEvent(foco, &soltura);
   QCoreApplication::processEvents();
 }
 
-// A text typed character by character.
+// One character as its key.
+inline void TeclaDe(QChar c) {
+  const QChar maiuscula = c.toUpper();
+  const int tecla = maiuscula.unicode() < 0x80 ? maiuscula.unicode() : 0;
+  Tecla(tecla, QString(c));
+}
+
+// A text typed character by character. On a list found by its letters the
+// word is its own search, and each letter is seen to take: letters that a
+// loaded machine held apart longer than the search waits (the list then on
+// another entry, though one starts with what was typed) are typed again
+// after a pause, as a person types the word again.
 inline void Digitar(const QString& texto) {
-  for (QChar c : texto) {
-    const QChar maiuscula = c.toUpper();
-    const int tecla = maiuscula.unicode() < 0x80 ? maiuscula.unicode() : 0;
-    Tecla(tecla, QString(c));
+  QComboBox* lista = ListaDeBusca(Focado());
+  if (lista) EsperarFimDaBusca(lista);
+  for (int i = 0; i < texto.size(); ++i) {
+    TeclaDe(texto.at(i));
+    if (!lista || Focado() != lista) continue;
+    const QString digitado = texto.left(i + 1);
+    for (int vez = 0; vez < 3 && !lista->currentText().startsWith(digitado, Qt::CaseInsensitive) &&
+                      lista->findText(digitado, Qt::MatchStartsWith) >= 0;
+         ++vez) {
+      EsperarFimDaBusca(lista);
+      for (QChar c : digitado) TeclaDe(c);
+    }
   }
 }
 

@@ -86,6 +86,12 @@ EnderecoServidor ServidorDeTeste() {
 RoteiroDeTeste::RoteiroDeTeste() {
   DefinirRoteiroMensagens([this](const MensagemMostrada& m) {
     m_mensagens.push_back(m);
+    for (auto r = m_respostasA.begin(); r != m_respostasA.end(); ++r)
+      if (m.Texto.contains(r->first)) {
+        const QString resposta = r->second;
+        m_respostasA.erase(r);
+        return resposta;
+      }
     if (m_respostas.empty()) return QStringLiteral("NAO");
     const QString r = m_respostas.front();
     m_respostas.pop_front();

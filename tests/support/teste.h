@@ -32,6 +32,9 @@ public:
   RoteiroDeTeste();
   ~RoteiroDeTeste();
   void Responder(const QString& resposta) { m_respostas.push_back(resposta); }
+  // The next message whose text holds `trecho` is answered `resposta`,
+  // whatever the queue holds (the messages before it take nothing of it).
+  void ResponderA(const QString& trecho, const QString& resposta) { m_respostasA.push_back({trecho, resposta}); }
   const std::vector<MensagemMostrada>& Mensagens() const { return m_mensagens; }
   bool Mostrou(const QString& trecho) const;
   QString Textos() const;
@@ -40,6 +43,7 @@ public:
 
 private:
   std::deque<QString> m_respostas;
+  std::vector<std::pair<QString, QString>> m_respostasA;
   std::vector<MensagemMostrada> m_mensagens;
 };
 

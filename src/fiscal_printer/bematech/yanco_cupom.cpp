@@ -1,6 +1,7 @@
 // The Bematech driver's coupon road: opening, items, cancellations, the
 // closing with payments and footer, the coupon number, and the check of
 // every return code and status byte.
+#include <QHash>
 #include <QThread>
 #include <cmath>
 #include <optional>
@@ -281,6 +282,19 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
     TFormProceda::FocaControle(foco);
     return false;
   };
+  // A payment refused part-way: the coupon stays open in its closing with
+  // what the printer took; the rest may be paid in another form.
+  const auto pagamentoRecusado = [&](int k, const QString& nome) {
+    const TFechamentoEmCurso agora = FechamentoEmCurso();
+    if (!agora.EmCurso()) return formaRecusada(k, nome);
+    avisar(QStringLiteral("a impressora fiscal recusou a Forma de Pagamento ") +
+           (k > 0 ? QString::number(k) + QLatin1Char(' ') : QString()) + QLatin1Char('[') + nome +
+           QStringLiteral("]; o cupom continua aberto e ela já recebeu ") +
+           (agora.Recebido.isEmpty() ? QStringLiteral("nada") : agora.Texto()) +
+           QStringLiteral(": pague o restante em outra forma e confirme de novo, ou cancele o cupom !!!"));
+    TFormProceda::FocaControle(foco);
+    return false;
+  };
   // The rows of the document's payments: form code and amount.
   const auto pagamentosDaConsulta = [&](int largura) {
     QList<QPair<QString, double>> linhas;
@@ -313,32 +327,68 @@ bool TYancoImp::FecharCupom(const QString& cliente, const QString& vendedor, con
     int ack = 0, st1 = 0, st2 = 0;
     // A printer that does not answer ends the closing here (the coupon stays
     // open on the printer and the sale is not recorded).
-    if (Bematech_FI_VerificaEstadoImpressora(ack, st1, st2) == 0) return falhou();
+    // The printer answers the question of its state: the link works. Its
+    // status still tells an earlier command's refusal (a payment refused
+    // part-way), which is no reason to give the closing up.
+    if (Bematech_FI_VerificaEstadoImpressora(ack, st1, st2) != 1 || ack != 6) return falhou();
     Bematech_FI_HabilitaDesabilitaRetornoEstendidoMFD("1");
-    if (!Retorno_Impressora()) return falhou();
-    RetornoBematech = Bematech_FI_IniciaFechamentoCupomMFD("D", "$", "00,00", latin1(valor(desconto, 2, 10)).constData());
-    if (!Retorno_Impressora()) return falhou();
+    // A closing the printer refused part-way (a payment or the footer) goes
+    // on where it stopped: the coupon is not totalised again and what the
+    // printer already took in a form is not paid twice.
+    const TFechamentoEmCurso emCurso = FechamentoEmCurso();
+    if (!emCurso.EmCurso()) {
+      RetornoBematech =
+          Bematech_FI_IniciaFechamentoCupomMFD("D", "$", "00,00", latin1(valor(desconto, 2, 10)).constData());
+      if (!Retorno_Impressora()) return falhou();
+    }
 
+    // The payments in the order the printer takes them: the form, the
+    // amount and the line it came from (0 none shown, -1 a refusal ignored).
+    struct TPagamentoCupom {
+      QString Forma;
+      double Valor;
+      int Linha;
+    };
+    QList<TPagamentoCupom> lista;
     if (!sqlPagamentos.isEmpty()) {
-      for (const auto& [nome, v] : pagamentosDaConsulta(1000))
-        if (!pagar(nome, v)) return formaRecusada(0, nome);
+      for (const auto& [nome, v] : pagamentosDaConsulta(1000)) lista << TPagamentoCupom{nome, v, 0};
     } else if (quanto(1) + quanto(2) + quanto(3) + quanto(4) > 0) {
-      if (ValorTroca > 0) pagar(formaTroca, ValorTroca);
+      if (ValorTroca > 0) lista << TPagamentoCupom{formaTroca, ValorTroca, -1};
       if (quanto(1) > TotalVenda && quanto(2) > 0 && TotalVenda > 0 && !formas[1].isEmpty()) {
         // Cash with change and a second form: the other forms first.
         for (int k = 2; k <= 12; ++k)
-          if (quanto(k) > 0 && !formas[k - 1].isEmpty() && !pagar(formas[k - 1], quanto(k)))
-            return formaRecusada(k <= 6 ? k : 0, formas[k - 1]);
-        if (!pagar(formas[0], quanto(1))) return false;
+          if (quanto(k) > 0 && !formas[k - 1].isEmpty()) lista << TPagamentoCupom{formas[k - 1], quanto(k), k <= 6 ? k : 0};
+        lista << TPagamentoCupom{formas[0], quanto(1), 1};
       } else {
-        if (quanto(1) > 0 && !pagar(formas[0], quanto(1))) return false;
+        if (quanto(1) > 0) lista << TPagamentoCupom{formas[0], quanto(1), 1};
         for (int k = 2; k <= 12; ++k)
-          if (quanto(k) > 0 && !pagar(formas[k - 1], quanto(k))) return formaRecusada(k, formas[k - 1]);
+          if (quanto(k) > 0) lista << TPagamentoCupom{formas[k - 1], quanto(k), k};
       }
     } else {
-      pagar(formaTroca, TotalVenda);
+      lista << TPagamentoCupom{formaTroca, TotalVenda, -1};
       for (int k = 1; k <= 4; ++k)
-        if (quanto(k) > 0 && !pagar(formas[k - 1], quanto(k))) return formaRecusada(0, formas[k - 1]);
+        if (quanto(k) > 0) lista << TPagamentoCupom{formas[k - 1], quanto(k), 0};
+    }
+    const auto chave = [](const QString& forma) { return forma.left(16).trimmed().toLower(); };
+    const auto centavos = [](double v) { return qint64(std::llround(v * 100)); };
+    QHash<QString, qint64> recebido, pedido;
+    for (const auto& [forma, c] : emCurso.Recebido) recebido[chave(forma)] += c;
+    for (const TPagamentoCupom& pg : lista) pedido[chave(pg.Forma)] += centavos(pg.Valor);
+    // What the printer took stays paid: a new payment that leaves it out
+    // would pay the coupon twice.
+    for (auto r = recebido.cbegin(); r != recebido.cend(); ++r)
+      if (pedido.value(r.key()) < r.value()) {
+        avisar(QStringLiteral("a impressora fiscal já recebeu ") + emCurso.Texto() +
+               QStringLiteral(" neste cupom: mantenha esses pagamentos e informe só o restante, ou cancele o cupom !!!"));
+        TFormProceda::FocaControle(foco);
+        return false;
+      }
+    for (const TPagamentoCupom& pg : lista) {
+      qint64& ja = recebido[chave(pg.Forma)];
+      const qint64 falta = centavos(pg.Valor) - qMin(ja, centavos(pg.Valor));
+      ja -= centavos(pg.Valor) - falta;
+      if (falta <= 0) continue;
+      if (!pagar(pg.Forma, double(falta) / 100) && pg.Linha >= 0) return pagamentoRecusado(pg.Linha, pg.Forma);
     }
 
     const QString modulo = sistema();

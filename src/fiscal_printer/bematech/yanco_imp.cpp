@@ -280,6 +280,27 @@ QStringList TYancoImp::RetornaFormasPagamentoImpressora() {
   return formas;
 }
 
+TFechamentoEmCurso TYancoImp::FechamentoEmCurso() {
+  TFechamentoEmCurso f;
+  int estado = 0;
+  RetornoBematech = Bematech_FI_StatusEstendidoMFD(estado);
+  if (RetornoBematech != 1) return f;
+  f.Totalizado = estado & 16;
+  f.Pago = estado & 32;
+  if (!f.EmCurso()) return f;
+  QByteArray b = brancos(3016);
+  RetornoBematech = Bematech_FI_VerificaFormasPagamento(b.data());
+  if (RetornoBematech != 1) return f;
+  // 58 characters a form: its name (16), the day's amount (20), the
+  // coupon's (20).
+  for (int i = 0; i + 56 <= b.size(); i += 58) {
+    const QString nome = texto(b.mid(i, 16)).trimmed();
+    const qint64 centavos = texto(b.mid(i + 36, 20)).trimmed().toLongLong();
+    if (!nome.isEmpty() && centavos > 0) f.Recebido << qMakePair(nome, centavos);
+  }
+  return f;
+}
+
 // ---------------------------------------------------------------------------
 // Signing
 

@@ -131,6 +131,9 @@ public:
   // The names of the payment forms programmed in the printer; empty when it
   // did not answer.
   QStringList RetornaFormasPagamentoImpressora();
+  // The open coupon's closing as the printer holds it (empty when no coupon
+  // is being closed or the printer does not answer).
+  TFechamentoEmCurso FechamentoEmCurso();
   // Signs a file through the signing library with the installation's keys;
   // the library's result (1 signed).
   int AssinarEADArq(const QString& arquivo);

@@ -201,7 +201,7 @@ int Bematech_FI_VerificaFormasPagamento(char* formas) {
   VARNEL_CONSULTA("VerificaFormasPagamento");
   QString t;
   for (const QString& f : e.FormasPagamento())
-    t += f.left(16).leftJustified(16, QLatin1Char(' ')) + zeros(e.PagoNaForma(f), 20) + zeros(0, 20) +
+    t += f.left(16).leftJustified(16, QLatin1Char(' ')) + zeros(0, 20) + zeros(e.PagoNaForma(f), 20) +
          QStringLiteral("0,");
   escrever(formas, 3016, t);
   return 1;
@@ -390,6 +390,8 @@ int Bematech_FI_StatusEstendidoMFD(int& estado) {
   if (e.VinculadoAberto()) estado |= 2;
   if (e.RelatorioAberto()) estado |= 4;
   if (e.ReducaoPendente()) estado |= 8;
+  if (e.Estado() == TEstadoCupom::Totalizando || e.Estado() == TEstadoCupom::Pagando) estado |= 16;
+  if (e.Estado() == TEstadoCupom::Rodape) estado |= 32;
   return 1;
 }
 

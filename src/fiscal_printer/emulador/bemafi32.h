@@ -50,8 +50,9 @@ int Bematech_FI_DadosUltimaReducaoMFD(char* dados);
 int Bematech_FI_VerificaRelatorioGerencialMFD(char* relatorios);  // 660: CER first, 4 digits
 int Bematech_FI_RetornoAliquotas(char* aliquotas);                // 79: "1700,1200,..."
 // The programmed payment forms, 58 characters each: the name (16), the
-// amount of the day and of the last coupon (20 digits each, centavos), the
-// TEF mark and a comma; 3016 characters.
+// amount of the day (not kept by this stand-in: zeros) and of the last
+// coupon, or of the coupon being paid (20 digits each, centavos), the TEF
+// mark and a comma; 3016 characters.
 int Bematech_FI_VerificaFormasPagamento(char* formas);
 int Bematech_FI_DataHoraImpressora(char* data, char* hora);       // ddmmyy, hhmmss
 // The date of the movement the printer holds open, ddmmyy; "000000" when
@@ -119,7 +120,9 @@ int Bematech_FI_AcionaGuilhotinaMFD(int tipoCorte);
 // --- printer state -----------------------------------------------------------------------
 int Bematech_FI_VerificaImpressoraLigada();
 // Extended state: bit 1 a non-fiscal document is open, bit 2 a linked
-// receipt is open, bit 4 a management report is open, bit 8 a Z is pending.
+// receipt is open, bit 4 a management report is open, bit 8 a Z is pending,
+// bit 16 the coupon is totalised and taking its payments, bit 32 the coupon
+// is paid whole and waits for its closing.
 int Bematech_FI_StatusEstendidoMFD(int& estado);
 
 // --- MFD (memory of details) files --------------------------------------------------------------

@@ -183,6 +183,7 @@ void TEcfEmulada::Zerar() {
   m_arquivo.clear();
   estadoDeFabrica();
   m_semResposta = false;
+  m_recusar.clear();
   m_falharEm = m_codigoFalha = m_codigoForcado = 0;
   Chamadas.clear();
   m_arquivo = arquivo;
@@ -459,7 +460,13 @@ bool TEcfEmulada::receber(const QString& chamada) {
     m_st2 = StatusEcf::ComandoNaoExecutado;
     return false;
   }
-  return !m_semResposta;
+  if (m_semResposta) return false;
+  if (!m_recusar.isEmpty() && chamada.startsWith(m_recusar, Qt::CaseInsensitive)) {
+    m_recusar.clear();
+    m_st2 = StatusEcf::ComandoNaoExecutado;
+    return false;
+  }
+  return true;
 }
 
 bool TEcfEmulada::Perguntar(const QString& consulta) {

@@ -172,6 +172,11 @@ public:
   bool SemResposta() const { return m_semResposta; }
   // The n-th command from now (1 = the next) fails with this vendor code.
   void FalharNaChamada(int n, int codigo);
+  // The next command whose record (see Chamadas) starts with `comando`
+  // ("Pagar:Cartao", "TerminarFechamento") is refused, as the device refuses
+  // a command it cannot carry out: nothing changes, the status says the
+  // command was not executed and the open document stays where it was.
+  void RecusarComando(const QString& comando) { m_recusar = comando; }
   // The code of a failure just forced on the last command (0: none).
   int CodigoForcado() const { return m_codigoForcado; }
   // Power lost between two commands: what the device had not kept is gone,
@@ -261,6 +266,7 @@ private:
   TPapelEcf m_papel = TPapelEcf::Ok;
   bool m_semResposta = false;
   int m_falharEm = 0, m_codigoFalha = 0, m_codigoForcado = 0;
+  QString m_recusar;
   int m_st2 = 0;
   int m_cooInicialDia = 0;
   int m_papelRestante = 0;

@@ -327,16 +327,30 @@ bool TGrTef::TefNoAr() {
     for (const qint64 escrito = AgoraMs();
          QFile::exists(ArquivoTroca(DialReq)) && AgoraMs() - escrito < AjustesTef().LimiteGerenciadorMs;)
       QThread::msleep(2);
-    if (QFile::exists(ArquivoTroca(DialReq))) {
-      QFile::remove(ArquivoTroca(DialReqSts));
-      QFile::remove(ArquivoTroca(DialSts));
-    }
-    gravarRequisicao(RequisicaoAtv(int(QRandomGenerator::global()->bounded(99999))), DialReq, false, false);
+    const bool pendente = QFile::exists(ArquivoTroca(DialReq));
+    if (pendente) QFile::remove(ArquivoTroca(DialReqSts));
+    // A status left in the folder answers an earlier request (the card's
+    // own, whose response was read without it): never this check's.
+    QFile::remove(ArquivoTroca(DialSts));
+    const QString id = QString::number(QRandomGenerator::global()->bounded(99999));
+    const bool escrito = gravarRequisicao(RequisicaoAtv(id.toInt()), DialReq, false, false);
+    // The status of this check names its identification; taken for another
+    // request's, it would leave this check in the folder for the next
+    // request to be written over while the manager reads it. With the
+    // earlier request still in the folder (not replaced), its status is the
+    // manager's answer.
+    const auto respondido = [&] {
+      if (!QFile::exists(ArquivoTroca(DialSts))) return false;
+      if (!escrito) return true;
+      const QStringList linhas = LerArquivo(ArquivoTroca(DialSts));
+      for (const QString& l : linhas)
+        if (LerLinha(l).Campo == QLatin1String("001")) return LerLinha(l).Valor.trimmed() == id;
+      return !linhas.isEmpty();
+    };
     const qint64 inicio = AgoraMs();
     // The manager answers at once when it runs: no window messages meanwhile.
-    while (!QFile::exists(ArquivoTroca(DialSts)) && AgoraMs() - inicio < AjustesTef().LimiteGerenciadorMs)
-      QThread::msleep(2);
-    if (QFile::exists(ArquivoTroca(DialSts))) {
+    while (!respondido() && AgoraMs() - inicio < AjustesTef().LimiteGerenciadorMs) QThread::msleep(2);
+    if (respondido()) {
       QFile::remove(ArquivoTroca(DialSts));
       return true;
     }

@@ -194,6 +194,12 @@ public:
   // its receivables, cash rows, documents and exchange return as one unit,
   // prints and the reset. A refusal or failure leaves the sale on screen.
   void FecharVenda();
+  // A coupon whose closing the printer refused part-way (a payment or its
+  // footer) stays open on the printer with what it took: the cashier is
+  // told, and either cancels it (the sale leaves the screen) or pays the
+  // rest in another form in the panel, still open, and confirms again.
+  // Without a closing in course only the refusal is told.
+  void RecuperarCupomRecusado();
   // The change panel's OK: the change out of the drawer and its receipt.
   void TrocoOkClick();
   // A closing cut off (the program stopped) between the moment everything

@@ -25,6 +25,7 @@
 #include "payment/dados/pagar_tmp_dados.h"
 #include "payment/telas/gr_tef.h"
 #include "payment/telas/pagamento_venda.h"
+#include "platform/aplicacao.h"
 #include "platform/impressora_raw.h"
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
@@ -217,6 +218,43 @@ bool TBalcao::gravarFechamento(TVendaGravar& venda, const TFechamentoVenda& f) {
 // ---------------------------------------------------------------------------
 // The closing
 
+void TBalcao::RecuperarCupomRecusado() {
+  const TFechamentoEmCurso emCurso = GrImpFiscal ? GrImpFiscal->FechamentoEmCurso() : TFechamentoEmCurso{};
+  ExecutarPagamentoNormal->setEnabled(true);
+  if (!emCurso.EmCurso()) {
+    avisarCupomNaoFechado();
+    return;
+  }
+  const QString recebido = emCurso.Recebido.isEmpty() ? QStringLiteral("nenhum pagamento") : emCurso.Texto();
+  const QString resposta = MostrarMensagem(
+      apelido() + QStringLiteral(", o cupom fiscal continua aberto na impressora, que já recebeu ") + recebido +
+          QStringLiteral(". Deseja cancelar o cupom ? Responda NÃO para pagar o restante em outra forma e confirmar "
+                         "de novo (F2)."),
+      QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo);
+  if (resposta == QLatin1String("SIM")) {
+    try {
+      GrImpFiscal->CancelaCupomAbertoClick(nullptr);
+    } catch (const EAbort&) {
+    }
+    if (!GrImpFiscal->FechamentoEmCurso().EmCurso() && hub().TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"))) {
+      // The coupon is gone from the printer and its items from the
+      // terminal: the register is free for the next sale.
+      LimparDados();
+      SaidaFormaClick();
+      return;
+    }
+    MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi cancelado e continua na tela !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  }
+  // The rest in another form: the first line after the cash that has an
+  // amount (the cash itself when it is the only one).
+  QWidget* foco = Valor[1];
+  for (int n = 2; n <= 4 && foco == Valor[1]; ++n)
+    if (valorPagamento(n) > 0) foco = Forma[n];
+  if (!PnForma->isVisible()) PnForma->show();
+  TFormProceda::FocaControle(foco);
+}
+
 void TBalcao::FecharVenda() {
   TFormProceda& p = hub();
   TCaixaDb& db = *CaixaDb;
@@ -367,7 +405,7 @@ void TBalcao::FecharVenda() {
     if (!algumCartao) {
       // A coupon the printer did not close is no sale: nothing is recorded.
       if (!fechar(false)) {
-        avisarCupomNaoFechado();
+        RecuperarCupomRecusado();
         return;
       }
     } else {
@@ -396,7 +434,7 @@ void TBalcao::FecharVenda() {
             tef.reset();
             TGrTef recuperacao;
             recuperacao.verificarcancelamentoTEF(false);
-            avisarCupomNaoFechado();
+            RecuperarCupomRecusado();
             return;
           }
           fechado = true;

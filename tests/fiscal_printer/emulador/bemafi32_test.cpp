@@ -2,6 +2,8 @@
 // of the library's sizes.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 
@@ -69,6 +71,68 @@ TEST(Bemafi32, CodigosStatusEBuffers) {
   ASSERT_EQ(Bematech_FI_DadosUltimaReducaoMFD(dados.data()), 1);
   EXPECT_EQ(dados.trimmed().mid(8, 4), "0001");
   EXPECT_EQ(dados.size(), 1278);
+}
+
+// A payment refused part-way through a coupon's closing: the printer keeps
+// the coupon in its payment with what it took (also after it is switched off
+// and on), tells it in its extended state and its forms, the next state
+// question reports no refusal, and the closing goes on where it stopped.
+TEST(Bemafi32, PagamentoRecusadoNoMeioDoFechamento) {
+  TEcfEmulada& e = EcfEmulada();
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  e.UsarArquivo(pasta.filePath(QStringLiteral("ecfemulada.json")));
+  e.Zerar();
+  e.Desconectar();
+  e.DefinirModelo("Bematech - MP4000 TH FI");
+  Bemafi32DefinirPorta("Emul");
+  const auto pagoNoCupom = [](const char* forma) {
+    QByteArray formas(3016, ' ');
+    EXPECT_EQ(Bematech_FI_VerificaFormasPagamento(formas.data()), 1);
+    for (int i = 0; i + 56 <= formas.size(); i += 58)
+      if (formas.mid(i, 16).trimmed() == forma) return formas.mid(i + 36, 20).toLongLong();
+    return -1LL;
+  };
+  int estado = 0, ack = 0, st1 = 0, st2 = 0;
+  ASSERT_EQ(Bematech_FI_AbreCupomMFD("", "", ""), 1);
+  ASSERT_EQ(Bematech_FI_VendeItem("1", "ITEM", "1700", "I", "1", 2, "3000", "$", "0000"), 1);
+  ASSERT_EQ(Bematech_FI_IniciaFechamentoCupomMFD("D", "$", "0000", "0000"), 1);
+  ASSERT_EQ(Bematech_FI_StatusEstendidoMFD(estado), 1);
+  EXPECT_EQ(estado & 48, 16);
+  ASSERT_EQ(Bematech_FI_EfetuaFormaPagamento("Dinheiro", "1000"), 1);
+  const int coo = e.Coo();
+  e.RecusarComando("Pagar:Cartao");
+  EXPECT_EQ(Bematech_FI_EfetuaFormaPagamento("Cartao", "2000"), -27);
+  ASSERT_EQ(Bematech_FI_RetornoImpressora(ack, st1, st2), 1);
+  EXPECT_TRUE(st2 & StatusEcf::ComandoNaoExecutado);
+  EXPECT_EQ(e.Estado(), TEstadoCupom::Pagando);
+  EXPECT_EQ(e.PagoCupom(), 1000);
+  EXPECT_EQ(e.Coo(), coo);
+  // Switched off and on: the coupon is where it was.
+  e.Religar();
+  ASSERT_EQ(Bematech_FI_VerificaEstadoImpressora(ack, st1, st2), 1);
+  EXPECT_EQ(ack, 6);
+  EXPECT_TRUE(st1 & StatusEcf::CupomAberto);
+  ASSERT_EQ(Bematech_FI_StatusEstendidoMFD(estado), 1);
+  EXPECT_EQ(estado & 48, 16);
+  EXPECT_EQ(pagoNoCupom("Dinheiro"), 1000);
+  EXPECT_EQ(pagoNoCupom("Cartao"), 0);
+  // Totalised once: a second start of the closing is refused.
+  EXPECT_EQ(Bematech_FI_IniciaFechamentoCupomMFD("D", "$", "0000", "0000"), -27);
+  ASSERT_EQ(Bematech_FI_EfetuaFormaPagamento("Cheque", "2000"), 1);
+  ASSERT_EQ(Bematech_FI_StatusEstendidoMFD(estado), 1);
+  EXPECT_EQ(estado & 48, 32);
+  // The footer refused, then given again.
+  e.RecusarComando("TerminarFechamento");
+  EXPECT_EQ(Bematech_FI_TerminaFechamentoCupom("Obrigado"), -27);
+  EXPECT_EQ(e.Estado(), TEstadoCupom::Rodape);
+  ASSERT_EQ(Bematech_FI_TerminaFechamentoCupom("Obrigado"), 1);
+  ASSERT_EQ(Bematech_FI_StatusEstendidoMFD(estado), 1);
+  EXPECT_EQ(estado & 48, 0);
+  EXPECT_EQ(e.Ccf(), 1);
+  EXPECT_EQ(e.GrandeTotal(), 3000);
+  EXPECT_EQ(e.PagoNaForma("Cheque"), 2000);
+  e.UsarArquivo(QString());
 }
 
 }  // namespace

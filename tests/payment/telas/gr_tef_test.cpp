@@ -233,6 +233,30 @@ TEST_F(TefCartao, RecuperacaoDeTransacaoPendente) {
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
 }
 
+// The manager check answered only by its own status: the one the client
+// left for the card's request (read through its response, never removed)
+// says nothing of a manager that stopped since, and taken for the check's
+// it would leave the check in the folder for the next request to be
+// written over while the client reads it.
+TEST_F(TefCartao, VerificacaoRespondidaSoPeloProprioStatus) {
+  const auto statusDoCartao = [&] {
+    TrocaTef::GravarArquivo(tef->ArquivoTroca(TrocaTef::DialSts),
+                            TrocaTef::Conteudo({"000-000 = CRT", "001-000 = 41", "999-999 = 0"}));
+  };
+  cliente->Roteirizar("ATV", TRoteiroTef(Acao::SemStatus));
+  statusDoCartao();
+  EXPECT_FALSE(tef->TefNoAr());
+  EXPECT_TRUE(Roteiro.Mostrou("Gerenciador padrão NÃO está Ativo!")) << Roteiro.Textos().toStdString();
+
+  // The client answering: the check is true once the client took it.
+  for (int vez = 0; vez < 3; ++vez) {
+    statusDoCartao();
+    EXPECT_TRUE(tef->TefNoAr()) << vez;
+    EXPECT_FALSE(QFile::exists(tef->ArquivoTroca(TrocaTef::DialReq))) << vez;
+    EXPECT_FALSE(QFile::exists(tef->ArquivoTroca(TrocaTef::DialSts))) << vez;
+  }
+}
+
 TEST_F(TefCartao, RespostaIncompletaEComoNenhumaResposta) {
   // The client's answer cut short or with a false receipt count: the wait
   // goes on as if nothing had come, until the time set; the payment is not

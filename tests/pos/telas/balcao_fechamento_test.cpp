@@ -11,6 +11,7 @@
 // reopening the coupon closed and the sale is recorded once (its card
 // confirmed), or the coupon is still open, nothing is recorded and the card
 // is reversed. The change panel's OK and its receipt.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,7 @@
 #include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
 #include "shared/integridade_registro.h"
+#include "shared/vizinhos.h"
 
 namespace {
 
@@ -238,6 +240,112 @@ TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 100);
   EXPECT_EQ(V("select count(*) from itbalcao"), "1");
   EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+}
+
+// The printer refuses a command part-way through the closing and the coupon
+// stays open on it with what it took. The card's payment refused after the
+// cash: the card transaction is undone, the cashier asked, and the rest paid
+// in cash closes the same coupon, recorded once with its payments adding up
+// to its total. The footer refused: F2 again closes it without paying twice.
+// A coupon refused part-way and cancelled: nothing recorded, the register
+// free. Each time the next sale goes through on the same link.
+TEST_F(FechamentoTeste, CupomRecusadoNoMeioDoPagamento) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  TEcfEmulada& e = EcfEmulada();
+
+  // The card refused: the rest in cash.
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+  VenderTresItens(b, [&] { e.RecusarComando("Pagar:Cartao"); });
+  EXPECT_TRUE(Roteiro.Mostrou("a impressora fiscal recusou a Forma de Pagamento 2 [Cartao]; o cupom continua aberto e "
+                              "ela já recebeu Dinheiro 20,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 20,00"));
+  EXPECT_EQ(e.Estado(), TEstadoCupom::Pagando);
+  EXPECT_EQ(e.PagoCupom(), 2000);
+  EXPECT_EQ(V("select count(*) from venda"), "0");
+  EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+  EXPECT_EQ(Pedidos("CRT").size(), 1);
+  EXPECT_EQ(Pedidos("CNF").size(), 0);
+  EXPECT_EQ(Pedidos("NCN").size(), 1);
+  ASSERT_TRUE(b->PnForma->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), b->Forma[2]);
+  b->Valor[1]->setText("31,23");
+  b->Valor[2]->setText("0,00");
+  ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.Ccf(), 1);
+  EXPECT_EQ(e.Chamadas.filter("IniciarFechamento").size(), 1);
+  EXPECT_EQ(e.Chamadas.filter("Pagar:").join(','), "Pagar:Dinheiro=20,00,Pagar:Cartao=11,23,Pagar:Dinheiro=11,23");
+  EXPECT_EQ(e.PagoNaForma("Dinheiro"), 3123);
+  EXPECT_EQ(e.GrandeTotal(), 3123);
+  EXPECT_EQ(V("select concat_ws('|',count(*),format(sum(total),2)) from venda"), "1|31.23");
+  EXPECT_EQ(V("select cupomfiscal from venda").toInt(), e.CooUltimoCupom());
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,format(valor,2)) order by recno) from caixa"),
+            "DINHEIRO|31.23");
+  EXPECT_EQ(V("select format(sum(valor),2) from caixapaf"), "31.23");
+  EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+  EXPECT_EQ(Pedidos("CNF").size(), 0);
+
+  // The footer refused: confirmed again.
+  DigitarNoCaixa(b, "00123");
+  b->ComoPagarClick();
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  b->Valor[1]->setText("10,00");
+  e.RecusarComando("TerminarFechamento");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+  ASSERT_TRUE(b->ExecutarPagamentoClick());
+  EXPECT_EQ(e.Estado(), TEstadoCupom::Rodape);
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 10,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+  EXPECT_EQ(QApplication::focusWidget(), b->Valor[1]);
+  ASSERT_TRUE(b->ExecutarPagamentoClick());
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.Chamadas.filter("Pagar:Dinheiro=10,00").size(), 1);
+  EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda"), "31.23,10.00");
+  EXPECT_EQ(V("select format(sum(valor),2) from caixa"), "41.23");
+
+  // Refused and cancelled.
+  DigitarNoCaixa(b, "00123");
+  b->ComoPagarClick();
+  b->Valor[1]->setText("5,00");
+  b->Forma[2]->setCurrentIndex(b->Forma[2]->findText("VISA"));
+  b->Valor[2]->setText("5,00");
+  b->Contagem[2]->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+  b->Parcelas[2]->setText("1");
+  e.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
+  // The cancel is released under its own right.
+  const auto anterior = Vizinhos().LiberacaoAutorizacao;
+  QStringList liberacoes;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString&, const QString& funcao, const QString&, bool, int, double,
+                                        const QString&) {
+    liberacoes << funcao;
+    return true;
+  };
+  const int ccf = e.Ccf();
+  ASSERT_TRUE(b->ExecutarPagamentoClick());
+  Vizinhos().LiberacaoAutorizacao = anterior;
+  EXPECT_EQ(liberacoes.join(','), "CaixaCancelaCupomAberto");
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(e.Fita().last().contains("CUPOM CANCELADO")) << e.Fita().join('\n').toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "2");
+  EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+  EXPECT_FALSE(b->PnForma->isVisible());
+  EXPECT_EQ(b->TotalDisplay->text(), "0,00");
+  EXPECT_EQ(e.GrandeTotal(), 3123 + 1000);
+
+  // The next sale on the same link.
+  DigitarNoCaixa(b, "00123");
+  b->ComoPagarClick();
+  b->Valor[1]->setText("10,00");
+  ASSERT_TRUE(b->ExecutarPagamentoClick());
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.Ccf(), ccf + 1);
+  EXPECT_EQ(V("select group_concat(format(total,2) order by recno) from venda"), "31.23,10.00,10.00");
+  EXPECT_EQ(V("select format(sum(valor),2) from caixa"), "51.23");
+  EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
 }
 
 TEST_F(FechamentoTeste, TrocoComComprovante) {
