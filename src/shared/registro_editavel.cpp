@@ -66,7 +66,9 @@ void TRegistroEditavel::Ultimo() {
 
 bool TRegistroEditavel::IrPara(qint64 recno) {
   if (Editando() || !Ativo()) return false;
-  const bool achou = Consulta.Locate(QStringLiteral("recno"), QString::number(recno));
+  // The current row first: after a save it is the row just taken in.
+  const bool achou = (!Consulta.Eof() && Recno() == recno) ||
+                     Consulta.Locate(QStringLiteral("recno"), QString::number(recno));
   if (achou) rolar();
   return achou;
 }
@@ -210,15 +212,7 @@ bool TRegistroEditavel::Gravar() {
       // number, the columns' defaults, the values as stored).
       gravar.Open();
       recno = gravar.FieldByName(QStringLiteral("recno")).AsString().toLongLong();
-      // Its place in record-number order: almost always the end.
-      int antes = Consulta.RecordCount() + 1;
-      while (antes > 1) {
-        Consulta.SetRecNo(antes - 1);
-        if (Consulta.FieldByName(QStringLiteral("recno")).AsString().toLongLong() < recno) break;
-        --antes;
-      }
-      tomada = Consulta.InserirLinha(gravar, antes);
-      if (tomada) mudou(TMudanca::TTipo::Insercao, antes);
+      tomada = TomarLinha(gravar);
     } else {
       // Sent through the connection itself, which keeps the number the
       // server gave this row (a query's own run does not: the number left
@@ -241,8 +235,7 @@ bool TRegistroEditavel::Gravar() {
       linha.SetSQL(QStringLiteral("select * from ") + Tabela + QStringLiteral(" where recno=:r"));
       linha.ParamByName(QStringLiteral("r")) = recno;
       linha.Open();
-      tomada = Consulta.TrocarLinha(linha);
-      if (tomada) mudou(TMudanca::TTipo::Edicao, Consulta.RecNo());
+      tomada = TomarLinha(linha);
     }
   }
   if (tomada && !condicao.isEmpty() && !linhasConferem(condicao)) tomada = false;
@@ -250,6 +243,36 @@ bool TRegistroEditavel::Gravar() {
   m_original.clear();
   if (!tomada) lerDeNovo(recno);
   if (DepoisGravar) DepoisGravar();
+  return true;
+}
+
+bool TRegistroEditavel::TomarLinha(const TConsulta& origem) {
+  if (!Ativo() || origem.Eof()) return false;
+  const std::optional<TCampo> campo = origem.FindField(QStringLiteral("recno"));
+  if (!campo || campo->IsNull()) return false;
+  const qint64 recno = campo->AsInteger();
+  const auto recnoAtual = [this] { return Consulta.FieldByName(QStringLiteral("recno")).AsInteger(); };
+  // The current row first (the one just edited), then from the end back
+  // (a new row's place in record-number order is almost always the end):
+  // a save looks at a row or two, not at every row held.
+  if (!Consulta.Eof() && recnoAtual() == recno) {
+    if (!Consulta.TrocarLinha(origem)) return false;
+    mudou(TMudanca::TTipo::Edicao, Consulta.RecNo());
+    return true;
+  }
+  int antes = Consulta.RecordCount() + 1;
+  for (; antes > 1; --antes) {
+    Consulta.SetRecNo(antes - 1);
+    const qint64 r = recnoAtual();
+    if (r == recno) {
+      if (!Consulta.TrocarLinha(origem)) return false;
+      mudou(TMudanca::TTipo::Edicao, Consulta.RecNo());
+      return true;
+    }
+    if (r < recno) break;
+  }
+  if (!Consulta.InserirLinha(origem, antes)) return false;
+  mudou(TMudanca::TTipo::Insercao, antes);
   return true;
 }
 

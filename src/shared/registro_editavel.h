@@ -113,6 +113,15 @@ public:
   // when the rows held are not the whole table.
   bool ConferirLinhas(qint64 quantidade, qint64 ultimoRecno);
 
+  // A row written by a route of the caller's own, as the server returns it
+  // (the current row of `origem`, over the same columns), taken into the
+  // rows held as a save takes its own: in place of the row with its record
+  // number, else as a new row in record-number order; it becomes the
+  // current row and the change is recorded (`UltimaMudanca`). Only for rows
+  // held in record-number order. False, and nothing changed, when it could
+  // not be taken (the caller then reads the rows again).
+  bool TomarLinha(const TConsulta& origem);
+
   // What changed in the rows held: each change gives a new generation. A
   // change of one row kept in memory names its kind and its place (1-based)
   // and the generation it was made on; any other (rows read) is a reading.

@@ -294,21 +294,17 @@ bool TOficinaDb::GravarLinha() {
   try {
     // The line written, as the server holds it now, takes its place among
     // the lines shown (in record-number order a new one goes last): the
-    // order's other lines are not read again.
-    TConsulta& linhas = OsDetalhe.Consulta;
+    // order's other lines are not read again, nor shown again.
+    const QString sql = OsDetalhe.Consulta.SQL();
     bool junta = false;
-    if (linhas.Active() && linhas.SQL().endsWith(QLatin1String(" order by recno"))) {
+    if (OsDetalhe.Ativo() && sql.endsWith(QLatin1String(" order by recno"))) {
       TConsulta escrita(&hub().VarnelRede);
       escrita.SetSQL(QStringLiteral("select * from osdet where recno=:r"));
       escrita.ParamByName(QStringLiteral("r")) = recno;
       escrita.Open();
-      if (!escrita.Eof() && recnoLido == 0) {
-        junta = linhas.InserirLinha(escrita, linhas.RecordCount() + 1);
-      } else if (!escrita.Eof() && linhas.Locate(QStringLiteral("recno"), QString::number(recno))) {
-        junta = linhas.TrocarLinha(escrita);
-      }
+      junta = OsDetalhe.TomarLinha(escrita);
     }
-    if (!junta) OsDetalhe.Abrir(linhas.SQL());
+    if (!junta) OsDetalhe.Abrir(sql);
     OsDetalhe.IrPara(recno);
   } catch (const ErroBanco& e) {
     linhaRegistrarFalha(e);

@@ -313,4 +313,62 @@ TEST_F(RegistroEditavel, LinhasDeUmaCondicaoConferidasAposGravar) {
   EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("B"));
 }
 
+// A row written by a route of the caller's own is taken into the rows held
+// by its record number: in place of its row, or as a new row in its place
+// in record-number order; each change is told with its row, and a row over
+// other columns is refused with nothing changed.
+TEST_F(RegistroEditavel, LinhaGravadaPorOutraRotaTomadaPeloNumero) {
+  using Tipo = TRegistroEditavel::TMudanca::TTipo;
+  Rede(QStringLiteral("insert into produto (nome,preco) values ('C',3),('D',4)"));
+  const qint64 b = Numero(QStringLiteral("B")), c = Numero(QStringLiteral("C"));
+  TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+  const QString todas = QStringLiteral("select * from produto order by recno");
+  r.Abrir(todas);
+  const struct {
+    const char* passo;
+    QString antes, sql;  // what another route did before, and the write itself
+    const char* nome;    // the row written
+    Tipo tipo;
+    int linha;
+  } casos[] = {
+      {"an edit of another row", {}, QStringLiteral("update produto set nome='B2' where recno=%1").arg(b), "B2",
+       Tipo::Edicao, 2},
+      {"an edit of the current row", {}, QStringLiteral("update produto set preco=9 where nome='B2'"), "B2",
+       Tipo::Edicao, 2},
+      {"a new row", {}, QStringLiteral("insert into produto (nome) values ('E')"), "E", Tipo::Insercao, 5},
+      {"a row numbered below the last", QStringLiteral("delete from produto where recno=%1").arg(c),
+       QStringLiteral("insert into produto (recno,nome) values (%1,'C2')").arg(c), "C2", Tipo::Insercao, 3},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.passo);
+    if (!k.antes.isEmpty()) {
+      Rede(k.antes);
+      r.Abrir(todas);
+    }
+    Rede(k.sql);
+    TConsulta escrita(&Proceda->VarnelRede);
+    escrita.SetSQL(QStringLiteral("select * from produto where recno=%1").arg(Numero(QString::fromUtf8(k.nome))));
+    escrita.Open();
+    const quint64 geracao = r.Geracao();
+    ASSERT_TRUE(r.TomarLinha(escrita));
+    EXPECT_EQ(r.UltimaMudanca().Tipo, k.tipo);
+    EXPECT_EQ(r.UltimaMudanca().Linha, k.linha);
+    EXPECT_EQ(r.UltimaMudanca().Anterior, geracao);
+    EXPECT_EQ(r.Consulta.RecNo(), k.linha);
+    TConsulta lida(&Proceda->VarnelRede);
+    lida.SetSQL(todas);
+    lida.Open();
+    const int atual = r.Consulta.RecNo();
+    EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+    r.Consulta.SetRecNo(atual);
+  }
+  // A row over other columns: refused, nothing changed.
+  TConsulta outra(&Proceda->VarnelRede);
+  outra.SetSQL(QStringLiteral("select recno,nome from produto where recno=%1").arg(b));
+  outra.Open();
+  const quint64 geracao = r.Geracao();
+  EXPECT_FALSE(r.TomarLinha(outra));
+  EXPECT_EQ(r.Geracao(), geracao);
+}
+
 }  // namespace

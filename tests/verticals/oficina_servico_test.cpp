@@ -542,6 +542,68 @@ TEST_F(OficinaServicoTeste, GradeDeItensEPrecos) {
   EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "codigo");
 }
 
+// The grid shows the order's lines as they are held after each change
+// that rewrites only its own row (a line posted, a line edited in the
+// middle) and after those that read every line again (a deletion, the
+// lines sorted by a title).
+TEST_F(OficinaServicoTeste, GradeSegueAsLinhasGuardadas) {
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('P1','LOJA','FILTRO','UN',10,'Produto',20),('P2','LOJA','OLEO','UN',10,'Produto',30),"
+       "('P3','LOJA','VELA','UN',10,'Produto',5)");
+  TOficinaServico* t = Abrir();
+  OrdemSalva(QString());
+  TRegistroEditavel& l = t->Db().OsDetalhe;
+  const auto coluna = [&](const char* campo) {
+    QStringList textos;
+    const int k = t->ColunaDoCampo(QString::fromLatin1(campo));
+    for (int n = 0; n < t->DbgVenda->rowCount(); ++n)
+      textos << (t->DbgVenda->item(n, k) ? t->DbgVenda->item(n, k)->text() : QStringLiteral("?"));
+    return textos.join(QLatin1Char(' '));
+  };
+  const auto postar = [&](const char* codigo, const char* qtde) {
+    t->DbgVenda->setFocus();
+    t->IncluirClick();
+    l.DefinirTexto(QStringLiteral("codigo"), QString::fromLatin1(codigo));
+    l.DefinirTexto(QStringLiteral("qtde"), QString::fromLatin1(qtde));
+    ASSERT_TRUE(t->Db().GravarLinha()) << Roteiro.Textos().toStdString();
+    t->MostrarItens();
+  };
+  postar("P1", "1");
+  postar("P2", "2");
+  postar("P3", "3");
+  EXPECT_EQ(coluna("codigo"), "P1 P2 P3");
+  EXPECT_EQ(coluna("total"), "20,00 60,00 15,00");
+  // The middle line edited: its row shows the new quantity and total.
+  ASSERT_TRUE(l.IrPara(V("select recno from osdet where codigo='P2'").toLongLong()));
+  t->MostrarItens();
+  l.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("4"));
+  t->MostrarItens();
+  EXPECT_EQ(coluna("qtde"), "1,000 4,000 3,000");
+  ASSERT_TRUE(t->Db().GravarLinha()) << Roteiro.Textos().toStdString();
+  t->MostrarItens();
+  EXPECT_EQ(coluna("total"), "20,00 120,00 15,00");
+  // A new line typed, then given up: its row leaves the grid.
+  t->IncluirClick();
+  EXPECT_EQ(t->DbgVenda->rowCount(), 4);
+  l.Cancelar();
+  t->MostrarItens();
+  EXPECT_EQ(coluna("codigo"), "P1 P2 P3");
+  // The first line removed.
+  ASSERT_TRUE(l.IrPara(V("select recno from osdet where codigo='P1'").toLongLong()));
+  ASSERT_TRUE(t->Db().ExcluirLinha()) << Roteiro.Textos().toStdString();
+  t->MostrarItens();
+  EXPECT_EQ(coluna("codigo"), "P2 P3");
+  EXPECT_EQ(coluna("total"), "120,00 15,00");
+  // Sorted by the total's title, then a line posted after the sort.
+  t->DbgVendaTitleClick(t->ColunaDoCampo(QStringLiteral("total")));
+  t->MostrarItens();
+  EXPECT_EQ(coluna("codigo"), "P3 P2");
+  postar("P1", "1");
+  EXPECT_EQ(V("select group_concat(codigo order by recno) from osdet"), "P2,P3,P1");
+  EXPECT_EQ(coluna("codigo"), "P3 P1 P2");
+  EXPECT_EQ(coluna("total"), "15,00 20,00 120,00");
+}
+
 TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   // A plate handed over lower case and without owner: refused until one is given.
   auto* lista = new TListaVeiculos;

@@ -271,6 +271,10 @@ private:
   // with, as the server sent them; empty for a row shown from the line being
   // typed.
   std::vector<std::vector<std::optional<QByteArray>>> m_linhasMostradas;
+  // The rows shown from a line being typed (their values above empty), and
+  // the generation of the item rows the grid last showed (0: none yet).
+  std::vector<int> m_linhasSemValores;
+  quint64 m_geracaoMostrada = 0;
   // A cell edited: field and text, applied when the editor closes.
   QString m_campoDigitado, m_textoDigitado;
   bool m_digitou = false;

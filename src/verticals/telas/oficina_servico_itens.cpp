@@ -3,6 +3,7 @@
 // lines, the service start and end and the cell colours. The line's own
 // rules (code, quantity, price, totals) run in the data module.
 #include <QApplication>
+#include <algorithm>
 #include <array>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -78,6 +79,7 @@ void TOficinaServico::MostrarItens() {
   const int salvas = l.Ativo() ? c.RecordCount() : 0;
   const int total = salvas + (l.Ativo() && l.Novo() ? 1 : 0);
   // The rows are kept and their texts replaced: a line more costs a row, not the grid.
+  const int linhasAntes = DbgVenda->rowCount();
   DbgVenda->setRowCount(total);
   const int recnoAtual = l.Ativo() ? c.RecNo() : 0;
   const int editada = l.Ativo() && l.Editando() && !l.Novo() && salvas > 0 ? recnoAtual - 1 : -1;
@@ -148,11 +150,37 @@ void TOficinaServico::MostrarItens() {
         if (mostrada[k] != bytesDe(indices[k])) return false;
       return true;
     };
-    int n = 0;
-    for (c.First(); !c.Eof(); c.Next(), ++n) {
+    // The saved rows that may differ from what the grid shows. When the
+    // rows held changed once since the grid was last filled (a line saved,
+    // taken in without reading the others), only that change's row, and for
+    // a row added or removed those after it; after anything else (the rows
+    // read again), every row. Rows shown from a line being typed, rows new
+    // to the grid, the edited row and the current one are always looked at:
+    // a line more costs its own rows, not the order's other lines.
+    using Tipo = TRegistroEditavel::TMudanca::TTipo;
+    const TRegistroEditavel::TMudanca& mudanca = l.UltimaMudanca();
+    std::vector<int> olhar;
+    if (m_geracaoMostrada != l.Geracao()) {
+      const bool umaMudanca =
+          m_geracaoMostrada != 0 && mudanca.Anterior == m_geracaoMostrada && mudanca.Tipo != Tipo::Leitura;
+      const int desde = umaMudanca ? std::max(0, mudanca.Linha - 1) : 0;
+      const int ate = umaMudanca && mudanca.Tipo == Tipo::Edicao ? desde : salvas - 1;
+      for (int n = desde; n <= ate; ++n) olhar.push_back(n);
+    }
+    olhar.insert(olhar.end(), m_linhasSemValores.begin(), m_linhasSemValores.end());
+    for (int n = linhasAntes; n < total; ++n) olhar.push_back(n);
+    olhar.push_back(linhaAtual);
+    olhar.push_back(editada);
+    std::sort(olhar.begin(), olhar.end());
+    olhar.erase(std::unique(olhar.begin(), olhar.end()), olhar.end());
+    m_linhasSemValores.clear();
+    for (const int n : olhar) {
+      if (n < 0 || n >= salvas) continue;
+      c.SetRecNo(n + 1);
       auto& mostrada = m_linhasMostradas[size_t(n)];
       if (n == editada) {
         mostrada.clear();
+        m_linhasSemValores.push_back(n);
         mostrarLinha(n, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
         continue;
       }
@@ -168,9 +196,13 @@ void TOficinaServico::MostrarItens() {
     c.SetRecNo(recnoAtual);
     if (l.Novo()) {
       m_linhasMostradas[size_t(total - 1)].clear();
+      m_linhasSemValores.push_back(total - 1);
       mostrarLinha(total - 1, doRegistro(), l.Texto(QStringLiteral("converte")), l.Texto(QStringLiteral("tipo")));
     }
+  } else {
+    m_linhasSemValores.clear();
   }
+  m_geracaoMostrada = l.Geracao();
   int atual = l.Novo() ? total - 1 : (salvas > 0 ? recnoAtual - 1 : -1);
   if (linhaAtual >= 0 && linhaAtual < total && !l.Editando()) atual = linhaAtual;
   // Moving the grid's current cell costs the grid a walk through its rows:
@@ -187,7 +219,9 @@ void TOficinaServico::MostrarItens() {
       h->setFont(f);
     }
   const bool servico = l.Ativo() && !l.Vazio();
-  DBDetalhada->setPlainText(servico || l.Novo() ? l.Texto(QStringLiteral("detalhada")) : QString());
+  // Set only when it differs: the text box lays its whole text out again.
+  const QString detalhada = servico || l.Novo() ? l.Texto(QStringLiteral("detalhada")) : QString();
+  if (DBDetalhada->toPlainText() != detalhada) DBDetalhada->setPlainText(detalhada);
   DbInicio->setText(servico || l.Novo() ? itensTexto(l.Campo(QStringLiteral("inicioservico")), QStringLiteral("inicioservico"))
                                         : QString());
   DbFim->setText(servico || l.Novo() ? itensTexto(l.Campo(QStringLiteral("terminoservico")), QStringLiteral("terminoservico"))

@@ -15,11 +15,61 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "shared/janelas_ajudas.h"
 #include "verticals/telas/oficina_servico.h"
 
 namespace {
+
+// The item grid's titles. Qt measures every title again whenever any cell's
+// text changes, and the grid asks for that measure each time its current
+// cell moves: on every line typed, the titles' text laid out anew. The
+// titles' size changes only with their own texts or fonts, the hidden
+// columns or the style: the measure is kept until one of those changes.
+class CabecalhoItens : public QHeaderView {
+public:
+  explicit CabecalhoItens(QWidget* pai) : QHeaderView(Qt::Horizontal, pai) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+  void setModel(QAbstractItemModel* modelo) override {
+    if (model()) disconnect(model(), nullptr, this, nullptr);
+    QHeaderView::setModel(modelo);
+    m_medida = QSize();
+    if (!modelo) return;
+    connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this] { m_medida = QSize(); });
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { m_medida = QSize(); });
+  }
+  QSize sizeHint() const override {
+    std::vector<bool> ocultas(static_cast<size_t>(count()));
+    for (int i = 0; i < count(); ++i) ocultas[size_t(i)] = isSectionHidden(i);
+    if (!m_medida.isValid() || ocultas != m_ocultas) {
+      m_medida = QHeaderView::sizeHint();
+      m_ocultas = std::move(ocultas);
+    }
+    return m_medida;
+  }
+
+protected:
+  bool event(QEvent* e) override {
+    esquecerSeMudouAparencia(e);
+    return QHeaderView::event(e);
+  }
+  bool viewportEvent(QEvent* e) override {
+    esquecerSeMudouAparencia(e);
+    return QHeaderView::viewportEvent(e);
+  }
+
+private:
+  mutable QSize m_medida;
+  mutable std::vector<bool> m_ocultas;
+  void esquecerSeMudouAparencia(const QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+        e->type() == QEvent::LayoutDirectionChange)
+      m_medida = QSize();
+  }
+};
 
 QLabel* telaRotulo(QWidget* pai, const char* nome, const QString& texto) {
   auto* l = new QLabel(texto, pai);
@@ -176,6 +226,7 @@ void TOficinaServico::criarTela() {
              {QStringLiteral("natureza"), QStringLiteral("CFOP")}};
   DbgVenda = new QTableWidget(0, int(Colunas.size()), PnProdutosGeral);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
+  DbgVenda->setHorizontalHeader(new CabecalhoItens(DbgVenda));
   DbgVenda->setItemDelegate(new TelaDelegadoGrade(this, DbgVenda));
   QStringList titulos;
   for (const ColunaGrade& c : Colunas) titulos << c.Titulo;
