@@ -103,6 +103,17 @@ public:
     SondaDoBanco().AoEnviar = nullptr;
   }
   int Quantos() const { return int(m_comandos.size()); }
+  // How many of them write (insert, update, delete, replace): each one a
+  // commit that waits for the disk on a durable table.
+  int Escritas() const {
+    int n = 0;
+    for (const auto& c : m_comandos) {
+      const QByteArray inicio = c.second.trimmed().left(8).toLower();
+      for (const char* verbo : {"insert", "update", "delete", "replace"})
+        if (inicio.startsWith(verbo)) ++n;
+    }
+    return n;
+  }
   // Sends them again, every result read whole as the program reads it
   // (`ajustar` may rewrite a statement, a document number); the seconds it
   // took. A statement the server refuses counts as sent.

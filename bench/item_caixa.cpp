@@ -9,7 +9,10 @@
 // next to one bare primary-key select measured in the same run; and the
 // floor of an item, measured in the same round: the statements the items
 // sent, replayed bare, and the drawing of their lines into a grid of the
-// register's columns (goal: an item within 2x of it, under 5 ms).
+// register's columns (goal: an item within 2x of it, under 5 ms). Beside
+// them, the writes an item sends and what one bare durable write of the item
+// table costs on this disk: the item's row is written before the printer
+// sells it and marked sold after, two commits the disk must take in turn.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -135,6 +138,17 @@ void ItensNoCaixa(benchmark::State& state) {
       break;
     }
     const TPisoItens piso = PisoDosItens(comandos, grade, kItens);
+    // One durable write of the item table bare, what each of the item's
+    // writes waits for the disk at least: a row written and taken out, ten
+    // times, per statement.
+    const double escritas = MedirSegundos([&] {
+      for (int i = 0; i < 10; ++i) {
+        p.VarnelLocal.Executar(
+            QStringLiteral("insert into itbalcao (recno,codigo,imprimiu) values (999999,'ESCRITA','N')"));
+        p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao where recno=999999"));
+      }
+    });
+    const double escrita = escritas / 20;
     const double select = MedirSegundos([&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
@@ -148,6 +162,8 @@ void ItensNoCaixa(benchmark::State& state) {
     state.counters["ms_emulador_por_item"] = emulador * 1000 / kItens;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kItens;
     state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
+    state.counters["escritas_por_item"] = double(comandos.Escritas()) / kItens;
+    state.counters["ms_escrita_duravel"] = escrita * 1000;
     state.counters["ms_proprio_por_item"] = (total - banco.Segundos - emulador) * 1000 / kItens;
     state.counters["ms_select_chave"] = select * 1000;
     state.counters["comandos_servidor_por_item"] = double(recebidos) / kItens;

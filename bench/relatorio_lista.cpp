@@ -5,8 +5,8 @@
 // medians). The grouped list the same way: 5,000 masters with 20,000 detail
 // rows in their boxes, against the same boxes, captions, rows, partial sums
 // and pages drawn bare with QPainter (goal within 2x). Then a page turn in the preview's page
-// viewer next to painting one stored page (goal within 1.5x: pages are
-// stored, never laid out again).
+// viewer next to painting the same stored page, turn by turn (goal within
+// 1.5x of the medians: pages are stored, never laid out again).
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImage>
@@ -298,27 +298,28 @@ void VirarPagina(benchmark::State& state) {
   visor.show();
   QImage imagem(visor.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
   int pagina = 1;
+  // Turn by turn, the floor then the path: a page painted takes a few
+  // milliseconds, and on a shared machine rounds of many turns meet loads
+  // too different to compare; the medians of the pairs do not.
+  const int voltas = BenchMini() ? 3 : 150;
   for (auto _ : state) {
     TParPiso par;
-    for (int rodada = 0; rodada < VezesBench(3); ++rodada)
+    for (int i = 0; i < voltas; ++i) {
       par.Medir(
           [&] {
-            for (int i = 0; i < 50; ++i) {
-              pagina = pagina % folhas.Quantidade() + 1;
-              visor.IrPara(pagina);
-              visor.viewport()->render(&imagem);
-            }
+            pagina = pagina % folhas.Quantidade() + 1;
+            visor.IrPara(pagina);
+            visor.viewport()->render(&imagem);
           },
-          // The floor: a stored page painted.
+          // The floor: the same stored page painted.
           [&] {
-            for (int i = 0; i < 50; ++i) {
-              imagem.fill(Qt::white);
-              QPainter pintor(&imagem);
-              folhas.Pagina(1 + i % folhas.Quantidade())->Pintar(&pintor);
-            }
+            imagem.fill(Qt::white);
+            QPainter pintor(&imagem);
+            folhas.Pagina(pagina % folhas.Quantidade() + 1)->Pintar(&pintor);
           });
-    state.SetIterationTime(par.Caminho());
-    par.Relatar(state, std::string(), 50);
+    }
+    state.SetIterationTime(par.Caminho() * voltas);
+    par.Relatar(state);
   }
 }
 

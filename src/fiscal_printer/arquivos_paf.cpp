@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <utility>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -30,6 +31,41 @@ QString numero(const QString& valor, int largura) {
 
 QString Md5DoArquivo(const QString& caminho) { return Md5Hexadecimal(Md5Arquivo(caminho)); }
 
+namespace {
+
+// The running program's digest, read again only when its file changed (another
+// inode, size or modification time): every printer initialisation lists the
+// program, and hashing an unchanged executable of many megabytes each time
+// costs more than the rest of the initialisation.
+QString md5DoPrograma(const QString& programa) {
+  struct Marca {
+    QString Caminho;
+    dev_t Dispositivo = 0;
+    ino_t No = 0;
+    off_t Tamanho = -1;
+    qint64 Segundos = 0, Nanos = 0;
+    bool operator==(const Marca&) const = default;
+  };
+  static Marca lida;
+  static QString digesto;
+  Marca atual;
+  atual.Caminho = programa;
+  struct stat st {};
+  if (::stat(QFile::encodeName(programa).constData(), &st) != 0) return Md5DoArquivo(programa);
+  atual.Dispositivo = st.st_dev;
+  atual.No = st.st_ino;
+  atual.Tamanho = st.st_size;
+  atual.Segundos = st.st_mtim.tv_sec;
+  atual.Nanos = st.st_mtim.tv_nsec;
+  if (!(atual == lida) || digesto.isEmpty()) {
+    digesto = Md5DoArquivo(programa);
+    lida = atual;
+  }
+  return digesto;
+}
+
+}  // namespace
+
 void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
   const QString programa = programaDado.isEmpty() ? QCoreApplication::applicationFilePath() : programaDado;
   const QString nome = QFileInfo(programa).fileName();
@@ -45,7 +81,8 @@ void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
           QStringLiteral("N1") + numero(cnpj, 14) + texto(ie, 14) + texto(d.InscricaoMunicipal, 14) + texto(d.RazaoSocial, 50),
           QStringLiteral("N2") + texto(ConfiguracaoEcf().LaudoPaf, 10) + texto(nome, 50) +
               texto(FormProceda ? FormProceda->VersaoModulo.Text : QString(), 10),
-          QStringLiteral("N3") + texto(nome, 50) + Md5DoArquivo(programa),
+          QStringLiteral("N3") + texto(nome, 50) +
+              (programaDado.isEmpty() ? md5DoPrograma(programa) : Md5DoArquivo(programa)),
           QStringLiteral("N9") + numero(cnpj, 14) + texto(ie, 14) + QStringLiteral("000001"),
       };
       for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");

@@ -86,10 +86,13 @@ int MetricaFolhaConferencia(QSize tamanho, QPaintDevice::PaintDeviceMetric m) {
 
 void TFolhaRelatorio::Pintar(QPainter* pintor) const {
   auto* folha = const_cast<TFolhaRelatorio*>(this);
-  // A file written once (a PDF counting the page's own 96 units an inch)
-  // takes a deferred page straight, neither recorded nor read back; the
-  // page stays deferred for whatever plays it next.
-  if (m_pendente && pintor->paintEngine() && pintor->paintEngine()->type() == QPaintEngine::Pdf &&
+  // A file written once or a screen (a PDF or a picture of pixels counting
+  // the page's own 96 units an inch) takes a deferred page straight, neither
+  // recorded nor read back: a preview turning to a page paints it once, not
+  // records it and then plays the record. The page stays deferred for
+  // whatever plays it next.
+  const QPaintEngine* motor = pintor->paintEngine();
+  if (m_pendente && motor && (motor->type() == QPaintEngine::Pdf || motor->type() == QPaintEngine::Raster) &&
       pintor->device()->logicalDpiX() == kUnidadesPorPolegadaFolha &&
       pintor->device()->logicalDpiY() == kUnidadesPorPolegadaFolha) {
     pintor->save();

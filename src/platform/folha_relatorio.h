@@ -18,7 +18,8 @@ public:
   explicit TFolhaRelatorio(QSize tamanho = {794, 1123}) : m_tamanho(tamanho) {}
   QSize Tamanho() const { return m_tamanho; }
   // Plays the page on the painter (playing leaves the page as it was). A
-  // deferred page is recorded first, once.
+  // deferred page is painted straight on a PDF or a 96-dpi picture (the
+  // preview's screen); on any other device it is recorded first, once.
   void Pintar(QPainter* pintor) const;
   // The page's paint commands are recorded only when the page is first
   // played: a preview of a thousand pages records the few it shows, a print

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -370,4 +372,58 @@ TEST(TextoCelula, CabeQuebraEncolheOuCorta) {
     if (c.cabe) EXPECT_LE(t.Largura, c.largura + 0.01);
     if (!c.cortado) EXPECT_EQ(t.Linhas.join(QLatin1Char(' ')), c.texto);
   }
+}
+
+// A deferred page turned to on the screen (pixels at the page's 96 units an
+// inch) is painted straight, not recorded and played: the same pixels as the
+// recorded page, and the page stays deferred. On a device of another
+// resolution it is recorded once and played from then on.
+TEST(MotorRelatorio, PaginaAdiadaPintadaDiretoNaTelaIgualAGravada) {
+  int pinturas = 0;
+  const auto desenho = [&pinturas](QPainter& p) {
+    ++pinturas;
+    p.fillRect(QRect(10, 10, 200, 30), QColor(255, 255, 180));
+    p.setFont(FonteRelatorio(QStringLiteral("Arial"), 10));
+    p.drawText(QPointF(12, 30), QStringLiteral("PRODUTO NUMERO 12345   1.234,56"));
+    p.drawLine(10, 45, 300, 45);
+  };
+  const auto imagem = [](int dpi) {
+    QImage i(400, 100, QImage::Format_ARGB32_Premultiplied);
+    i.setDotsPerMeterX(qRound(dpi / 0.0254));
+    i.setDotsPerMeterY(qRound(dpi / 0.0254));
+    i.fill(Qt::white);
+    return i;
+  };
+  TFolhaRelatorio gravada;
+  {
+    QPainter g(&gravada);
+    desenho(g);
+  }
+  QImage esperada = imagem(96);
+  {
+    QPainter p(&esperada);
+    gravada.Pintar(&p);
+  }
+
+  TFolhaRelatorio adiada;
+  adiada.Adiar(desenho);
+  pinturas = 0;
+  for (int vez = 1; vez <= 2; ++vez) {
+    QImage tela = imagem(96);
+    {
+      QPainter p(&tela);
+      adiada.Pintar(&p);
+    }
+    EXPECT_EQ(tela, esperada) << vez;
+    EXPECT_EQ(pinturas, vez);       // painted straight each time
+    EXPECT_EQ(adiada.size(), 0u);   // never recorded
+  }
+
+  QImage fina = imagem(300);
+  for (int vez = 0; vez < 2; ++vez) {
+    QPainter p(&fina);
+    adiada.Pintar(&p);
+  }
+  EXPECT_EQ(pinturas, 3);  // recorded once, then played
+  EXPECT_GT(adiada.size(), 0u);
 }
