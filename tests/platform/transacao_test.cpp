@@ -2,6 +2,7 @@
 #include "support/teste.h"
 
 #include "platform/banco.h"
+#include "support/derrubar_conexao.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -16,32 +17,6 @@ protected:
   }
   int Linhas() { return Valor(QStringLiteral("select count(*) from t"), Nome()).toInt(); }
 
-  // Drops `conexao` from another connection on its server and waits until
-  // the server has. Behind a proxy that spreads connections over a
-  // cluster's nodes a connection number names one of that node's only: the
-  // other connection is opened until it lands on the same node.
-  void Derrubar() {
-    const QString servidor = QStringLiteral("concat(@@hostname,':',@@port,':',@@datadir)");
-    TConsulta q(&conexao);
-    q.SetSQL(QStringLiteral("select connection_id(), ") + servidor);
-    q.Open();
-    const QString id = q.Fields(0).AsString(), onde = q.Fields(1).AsString();
-    for (int tentativa = 0; tentativa < 50; ++tentativa) {
-      TConexao outra;
-      const auto ler = [&](const QString& sql) {
-        TConsulta l(&outra);
-        l.SetSQL(sql);
-        l.Open();
-        return l.Fields(0).AsString();
-      };
-      if (ler(QStringLiteral("select ") + servidor) != onde) continue;
-      outra.Executar(QStringLiteral("kill ") + id);
-      while (ler(QStringLiteral("select count(*) from information_schema.processlist where id=") + id) != "0") {
-      }
-      return;
-    }
-    FAIL() << "no other connection reached the server of connection " << id.toStdString();
-  }
   TConexao conexao;
 };
 
@@ -85,7 +60,7 @@ TEST_F(Transacao, ConexaoPerdidaFalhaATransacao) {
   {
     TTransacao t(conexao);
     conexao.Executar(QStringLiteral("insert into t values (1)"));
-    Derrubar();
+    DerrubarConexao(conexao.Handle(), conexao);
     EXPECT_THROW(conexao.Executar(QStringLiteral("insert into t values (2)")), ErroBanco);
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(conexao.EmTransacao());
@@ -135,7 +110,8 @@ TEST_F(Transacao, ComandoQueFalhaFalhaATransacao) {
 // opened again by its next statement, which runs once.
 TEST_F(Transacao, ConexaoOciosaDerrubadaReabreNoProximoComando) {
   for (const char* comando : {"insert into t values (1)", "select count(*) from t"}) {
-    Derrubar();
+    conexao.Garantir();
+    DerrubarConexao(conexao.Handle(), conexao);
     EXPECT_NO_THROW(conexao.Executar(QString::fromLatin1(comando))) << comando;
   }
   EXPECT_EQ(Linhas(), 1);
