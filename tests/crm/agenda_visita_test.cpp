@@ -16,7 +16,7 @@
 
 #include <mysql.h>
 
-#include "support/derrubar_conexao.h"
+#include "support/mesmo_servidor.h"
 
 #include "agenda_visita_teste.h"
 #include "comando_observado.h"

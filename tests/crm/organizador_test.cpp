@@ -21,7 +21,7 @@
 
 #include <mysql.h>
 
-#include "support/derrubar_conexao.h"
+#include "support/mesmo_servidor.h"
 
 #include "comando_observado.h"
 #include "crm/modulo_crm.h"

@@ -2,7 +2,7 @@
 #include "support/teste.h"
 
 #include "platform/banco.h"
-#include "support/derrubar_conexao.h"
+#include "support/mesmo_servidor.h"
 #include "shared/proceda.h"
 
 namespace {

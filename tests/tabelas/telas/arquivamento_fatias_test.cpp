@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "platform/sonda_banco.h"
-#include "support/derrubar_conexao.h"
+#include "support/mesmo_servidor.h"
 #include "tabelas/dados/arquivamento.h"
 #include "tabelas/telas/arquivamento.h"
 #include "tabelas/telas/editor_teste.h"
