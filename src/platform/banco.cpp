@@ -510,18 +510,30 @@ void TConexao::conectarInterno() {
   };
   if (!conectar(banco.isEmpty() ? nullptr : banco.constData())) {
     const unsigned codigo = mysql_errno(m);
-    if (codigo == CodigoErro::BancoDesconhecido && CriarBanco && !banco.isEmpty()) {
-      // Our own database on our own server: create it and go on.
+    if (codigo == CodigoErro::BancoDesconhecido && !banco.isEmpty()) {
       mysql_close(m);
       m = mysql_init(nullptr);
       opcoes(m);
       if (conectar(nullptr)) {
-        const QByteArray criar = "CREATE DATABASE IF NOT EXISTS `" + banco + "` CHARACTER SET latin1";
-        if (mysql_real_query(m, criar.constData(), criar.size()) == 0 &&
-            mysql_select_db(m, banco.constData()) == 0) {
+        // A cluster's node may not have applied yet a database another
+        // node created a moment ago: a read of the session waits for what
+        // the cluster committed before it, then the database is taken.
+        const bool cluster = prepararSessaoDeCluster(m);
+        if (cluster) {
+          static const char espera[] = "select count(*) from information_schema.schemata";
+          if (mysql_real_query(m, espera, sizeof espera - 1) == 0) mysql_free_result(mysql_store_result(m));
+        }
+        bool pronto = mysql_select_db(m, banco.constData()) == 0;
+        if (!pronto && CriarBanco) {
+          // Our own database on our own server: create it and go on.
+          const QByteArray criar = "CREATE DATABASE IF NOT EXISTS `" + banco + "` CHARACTER SET latin1";
+          pronto = mysql_real_query(m, criar.constData(), criar.size()) == 0 &&
+                   mysql_select_db(m, banco.constData()) == 0;
+        }
+        if (pronto) {
           m_mysql = m;
           m_emTransacao = false;
-          marcarNoDeCluster(m, prepararSessaoDeCluster(m));
+          marcarNoDeCluster(m, cluster);
           return;
         }
       }

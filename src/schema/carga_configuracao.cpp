@@ -491,15 +491,18 @@ void TGenericoDb::SetConfiguracaoGlobal() {
       p.ValorSqlSeguro(QStringLiteral("select otm from configgrl limit 0,1"), &p.VarnelLocal) == QLatin1String("#");
 
   // This machine's scratch grid table keeps the structure of its model: an
-  // empty one is made again, one that holds rows is left alone.
+  // empty one is made again, one that holds rows is left alone. Its name is
+  // lower case, as the structure routines look it up (a server that tells
+  // names apart by case would otherwise never find a machine "A1"'s table).
   if (!p.NumeroCaixa.Text.isEmpty()) {
-    const QString tabela = QStringLiteral("grademovimento") + p.NumeroCaixa.Text;
+    const QString tabela = QStringLiteral("grademovimento") + p.NumeroCaixa.Text.toLower();
     const QString nome = p.TmpRede.Database + QLatin1Char('.') + tabela;
     // On the scratch database's own connection, so that a missing scratch
-    // database is made first.
+    // database is made first; with the model's keys (its record number the
+    // primary key, which a cluster needs to keep the rows in step).
     const auto criar = [&] {
-      ExecutaSqlSemReplicacao(QStringLiteral("create table ") + nome + QStringLiteral(" select * from ") +
-                                  p.VarnelRede.Database + QStringLiteral(".grademovimento limit 0,0"),
+      ExecutaSqlSemReplicacao(QStringLiteral("create table ") + nome + QStringLiteral(" like ") +
+                                  p.VarnelRede.Database + QStringLiteral(".grademovimento"),
                               &p.TmpRede, true);
       p.CriarIndice(QStringLiteral("Tmp"), tabela, QStringLiteral("id_venid_gra"),
                     QStringLiteral("id_vendadet,id_grade"), &p.TmpRede);

@@ -16,6 +16,8 @@
 
 #include <mysql.h>
 
+#include "support/mesmo_servidor.h"
+
 #include "agenda_visita_teste.h"
 #include "comando_observado.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -193,9 +195,7 @@ TEST_F(AgendaVisitaTela, ConexaoMortaNaMarcacaoNaoDeixaMetade) {
     ComandoObservado() = [&](st_mysql* conexao, const QByteArray& sql) {
       if (sql.startsWith("select") && enviados == 0) return;
       if (++enviados != passo) return;
-      TConexao assassina;
-      assassina.CopiarDe(Proceda->VarnelRede);
-      assassina.Executar(QStringLiteral("kill %1").arg(mysql_thread_id(conexao)));
+      DerrubarConexao(conexao, Proceda->VarnelRede);
       matou = true;
     };
     const bool gravou = a->SigaDadosClick();

@@ -21,6 +21,8 @@
 
 #include <mysql.h>
 
+#include "support/mesmo_servidor.h"
+
 #include "comando_observado.h"
 #include "crm/modulo_crm.h"
 #include "crm/telas/organizador.h"
@@ -158,9 +160,7 @@ TEST_F(Organizador, ConexaoMortaNaInclusaoNaoDeixaAtividadeSemEntradas) {
     bool matou = false;
     ComandoObservado() = [&](st_mysql* conexao, const QByteArray&) {
       if (++enviados != passo) return;
-      TConexao assassina;
-      assassina.CopiarDe(Proceda->VarnelRede);
-      assassina.Executar(QStringLiteral("kill %1").arg(mysql_thread_id(conexao)));
+      DerrubarConexao(conexao, Proceda->VarnelRede);
       matou = true;
     };
     const QString numero = o->SigaInclusaoClick();

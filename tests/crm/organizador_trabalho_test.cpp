@@ -16,6 +16,8 @@
 
 #include <mysql.h>
 
+#include "support/mesmo_servidor.h"
+
 #include "comando_observado.h"
 #include "organizador_teste.h"
 #include "platform/impressora_desenho.h"
@@ -131,9 +133,7 @@ TEST_F(OrganizadorTrabalho, SalvarArquivaSoSemEntradaAbertaETudoOuNada) {
   bool matou = false;
   ComandoObservado() = [&](st_mysql* conexao, const QByteArray& sql) {
     if (matou || !sql.startsWith("delete from atendcli")) return;
-    TConexao assassina;
-    assassina.CopiarDe(Proceda->VarnelRede);
-    assassina.Executar(QStringLiteral("kill %1").arg(mysql_thread_id(conexao)));
+    DerrubarConexao(conexao, Proceda->VarnelRede);
     matou = true;
   };
   EXPECT_FALSE(o->GravarClick());

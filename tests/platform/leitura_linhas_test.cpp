@@ -17,11 +17,11 @@ protected:
         "create table t (recno int auto_increment primary key, Texto varchar(20), inteiro int, fracao double(16,4), "
         "decimal_ decimal(12,3), data date, momento datetime, numerico varchar(20), memo blob)"));
     conexao.Executar(QStringLiteral(
-        "insert into t (texto,inteiro,fracao,decimal_,data,momento,numerico,memo) values "
-        "('Ação d''Ávila',42,1234.5,-0.125,'2013-05-31','2013-05-31 23:59:58',' 12,5 ','linha\\r\\nduas'),"
-        "(null,null,null,null,null,null,null,null),"
-        "('',0,0,0,'0000-00-00','0000-00-00 00:00:00','12-A',''),"
-        "('  com brancos  ',-7,0.1,100000000.01,'1999-12-31','2000-01-01 00:00:00','abc','x')"));
+        "insert into t (recno,texto,inteiro,fracao,decimal_,data,momento,numerico,memo) values "
+        "(1,'Ação d''Ávila',42,1234.5,-0.125,'2013-05-31','2013-05-31 23:59:58',' 12,5 ','linha\\r\\nduas'),"
+        "(2,null,null,null,null,null,null,null,null),"
+        "(3,'',0,0,0,'0000-00-00','0000-00-00 00:00:00','12-A',''),"
+        "(4,'  com brancos  ',-7,0.1,100000000.01,'1999-12-31','2000-01-01 00:00:00','abc','x')"));
   }
   TConexao conexao;
 };

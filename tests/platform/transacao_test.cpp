@@ -2,6 +2,7 @@
 #include "support/teste.h"
 
 #include "platform/banco.h"
+#include "support/mesmo_servidor.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -15,6 +16,7 @@ protected:
     conexao.Database = Nome();
   }
   int Linhas() { return Valor(QStringLiteral("select count(*) from t"), Nome()).toInt(); }
+
   TConexao conexao;
 };
 
@@ -58,16 +60,7 @@ TEST_F(Transacao, ConexaoPerdidaFalhaATransacao) {
   {
     TTransacao t(conexao);
     conexao.Executar(QStringLiteral("insert into t values (1)"));
-    const QString id = [&] {
-      TConsulta q(&conexao);
-      q.SetSQL(QStringLiteral("select connection_id()"));
-      q.Open();
-      return q.Fields(0).AsString();
-    }();
-    Sql(QStringLiteral("kill ") + id);
-    // Until the server has dropped it.
-    while (Valor(QStringLiteral("select count(*) from information_schema.processlist where id=") + id) != "0") {
-    }
+    DerrubarConexao(conexao.Handle(), conexao);
     EXPECT_THROW(conexao.Executar(QStringLiteral("insert into t values (2)")), ErroBanco);
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(conexao.EmTransacao());
@@ -117,13 +110,8 @@ TEST_F(Transacao, ComandoQueFalhaFalhaATransacao) {
 // opened again by its next statement, which runs once.
 TEST_F(Transacao, ConexaoOciosaDerrubadaReabreNoProximoComando) {
   for (const char* comando : {"insert into t values (1)", "select count(*) from t"}) {
-    TConsulta q(&conexao);
-    q.SetSQL(QStringLiteral("select connection_id()"));
-    q.Open();
-    const QString id = q.Fields(0).AsString();
-    Sql(QStringLiteral("kill ") + id);
-    while (Valor(QStringLiteral("select count(*) from information_schema.processlist where id=") + id) != "0") {
-    }
+    conexao.Garantir();
+    DerrubarConexao(conexao.Handle(), conexao);
     EXPECT_NO_THROW(conexao.Executar(QString::fromLatin1(comando))) << comando;
   }
   EXPECT_EQ(Linhas(), 1);

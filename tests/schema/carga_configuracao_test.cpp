@@ -187,22 +187,25 @@ TEST_F(TesteCarga, TabelaDeGradeDaMaquinaRefeitaQuandoVazia) {
   const QString tmp = Proceda->TmpRede.Database;
   const auto colunas = [&] {
     return Valor("select count(*) from information_schema.columns where table_schema='" + tmp +
-                 "' and table_name='grademovimentoA1'");
+                 "' and table_name='grademovimentoa1'");
   };
   const QString doModelo = Valor("select count(*) from information_schema.columns where table_schema='" +
                                  Proceda->VarnelRede.Database + "' and table_name='grademovimento'");
   m_modulo->SetConfiguracaoGlobal();
   EXPECT_EQ(colunas(), doModelo);
   EXPECT_EQ(Valor("select count(*) from information_schema.statistics where table_schema='" + tmp +
-                  "' and table_name='grademovimentoA1' and index_name='id_venid_gra'"),
+                  "' and table_name='grademovimentoa1' and index_name='id_venid_gra'"),
             "2");
+  EXPECT_EQ(Valor("select group_concat(column_name) from information_schema.statistics where table_schema='" + tmp +
+                  "' and table_name='grademovimentoa1' and index_name='PRIMARY'"),
+            "recno");
 
   // A table with rows is kept as it is, an empty one is made again.
-  Sql("alter table grademovimentoA1 add antiga int", tmp);
-  Sql("insert into grademovimentoA1 (antiga) values (1)", tmp);
+  Sql("alter table grademovimentoa1 add antiga int", tmp);
+  Sql("insert into grademovimentoa1 (antiga) values (1)", tmp);
   m_modulo->SetConfiguracaoGlobal();
-  EXPECT_EQ(Valor("select count(*) from grademovimentoA1", tmp), "1");
-  Sql("delete from grademovimentoA1", tmp);
+  EXPECT_EQ(Valor("select count(*) from grademovimentoa1", tmp), "1");
+  Sql("delete from grademovimentoa1", tmp);
   m_modulo->SetConfiguracaoGlobal();
   EXPECT_EQ(colunas(), doModelo);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();

@@ -159,7 +159,11 @@ TEST_F(Recontagem, DevolucaoEEstornoDeItens) {
     "('MATRIZ','NF-1','P1','1',2.5,'UN',''),('MATRIZ','NF-1','P1','1',3,'CX',''),"
     "('MATRIZ','NF-1','P1','1',1,'UN','FILIAL'),('MATRIZ','NF-1','S1','1',4,'UN','')");
   S("insert into serievn (empresa,numero,codigo,codigobarra) values ('MATRIZ','NF-1','P1','123')");
-  for (const char* recno : {"1", "2", "3", "4"}) db->DevolverEstoque(QStringLiteral("vendadet"), QLatin1String(recno));
+  // Each line by the record number the server gave it.
+  const QStringList linhas =
+      Valor(QStringLiteral("select group_concat(recno order by recno) from vendadet"), Nome()).split(QLatin1Char(','));
+  ASSERT_EQ(linhas.size(), 4);
+  for (const QString& recno : linhas) db->DevolverEstoque(QStringLiteral("vendadet"), recno);
   EXPECT_DOUBLE_EQ(Saldo("MATRIZ").toDouble(), 10 + 2.5 + 36);
   EXPECT_DOUBLE_EQ(Saldo("FILIAL").toDouble(), 11);
   EXPECT_DOUBLE_EQ(Saldo("MATRIZ", "S1").toDouble(), 10);

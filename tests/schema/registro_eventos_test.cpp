@@ -60,7 +60,7 @@ TEST_F(RegistroEventos, AlteracaoDeRegistroLogaCampoACampoEAplica) {
   Sql(QStringLiteral("create table `%1`.estoque (recno int auto_increment primary key, empresa varchar(15), "
                      "codigo varchar(20), precovenda double, descricao varchar(40))")
           .arg(Nome()));
-  Sql(QStringLiteral("insert into `%1`.estoque (empresa,codigo,precovenda,descricao) values ('MATRIZ','7','2.5','Lapis')")
+  Sql(QStringLiteral("insert into `%1`.estoque (recno,empresa,codigo,precovenda,descricao) values (1,'MATRIZ','7','2.5','Lapis')")
           .arg(Nome()));
   TConsulta estoque(&Proceda->VarnelRede, QStringLiteral("estoque"));
   estoque.SetSQL(QStringLiteral("select * from estoque"));
@@ -95,8 +95,8 @@ TEST_F(RegistroEventos, AlteracaoReplicadaMudaSoALinhaDasChaves) {
   Sql(QStringLiteral("create table `%1`.estoque (recno int auto_increment primary key, empresa varchar(15), "
                      "codigo varchar(20), precovenda double)")
           .arg(Nome()));
-  Sql(QStringLiteral("insert into `%1`.estoque (empresa,codigo,precovenda) values ('MATRIZ','7',2.5),('MATRIZ','8',3),"
-                     "('FILIAL','7',4)")
+  Sql(QStringLiteral("insert into `%1`.estoque (recno,empresa,codigo,precovenda) values (1,'MATRIZ','7',2.5),"
+                     "(2,'MATRIZ','8',3),(3,'FILIAL','7',4)")
           .arg(Nome()));
   m_generico->CriaSincronia(Proceda.get());
   Proceda->ReplicacaoLigada = true;

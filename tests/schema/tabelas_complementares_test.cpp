@@ -335,8 +335,8 @@ TEST_F(TabelasComplementares, CopiaDeConversaELocaisPorContexto) {
   TGenericoDb modulo;
   modulo.CriaConversa();
   modulo.CriaConversaHst();
-  Sql("insert into conversa (usuarioorigem,usuariodestino,datahoraenviado,datahorarecebido,assunto) values "
-      "('ANA','BIA','2026-01-02 03:04:05','2026-01-02 03:05:06','Olá')",
+  Sql("insert into conversa (recno,usuarioorigem,usuariodestino,datahoraenviado,datahorarecebido,assunto) values "
+      "(1,'ANA','BIA','2026-01-02 03:04:05','2026-01-02 03:05:06','Olá')",
       Nome());
   Sql("insert into conversahst select * from conversa", Nome());
   const char* linha = "select concat_ws('|',recno,usuarioorigem,usuariodestino,datahoraenviado,datahorarecebido,assunto) from %1";

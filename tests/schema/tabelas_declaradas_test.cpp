@@ -152,7 +152,7 @@ TEST_F(TabelasDeclaradas, PrimeiraESegundaPartidaDeixamAsMesmasTabelas) {
             QStringLiteral("BA,TO"));
   EXPECT_EQ(Valor("select descricao from estado where codigo='SP'", Nome()), QStringLiteral("SÃO PAULO"));
   EXPECT_EQ(Valor("select group_concat(pais order by recno) from pais", Nome()), QStringLiteral("BRASIL,JAPÃO,ANGOLA"));
-  EXPECT_EQ(Valor("select ocorrencia from taboco where recno=16", Nome()), QStringLiteral("NEGA DÉBITO"));
+  EXPECT_EQ(Valor("select ocorrencia from taboco order by recno limit 15, 1", Nome()), QStringLiteral("NEGA DÉBITO"));
   EXPECT_EQ(Valor("select group_concat(descricao order by recno) from pontooco", Nome()),
             QStringLiteral("Médico,Dentista,Greve de Onibus"));
   EXPECT_EQ(Valor("select group_concat(codigo order by recno) from obscoz where descricao='BEM PASSADO'", Nome()),

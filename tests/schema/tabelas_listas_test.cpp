@@ -367,7 +367,7 @@ TEST_F(TabelasListas, SementesSoEmTabelaVaziaELayoutDoUsuarioMantido) {
   modulo.CriaReligiao();
   modulo.CriaLocConfigNS();
   Sql("delete from vidro", Nome());
-  Sql("delete from religiao where recno>1", Nome());
+  Sql("delete from religiao where recno>" + Valor("select min(recno) from religiao", Nome()), Nome());
   Sql("update configns set numleft=700", BancoLocal());
   modulo.CriaVidro();
   modulo.CriaReligiao();

@@ -182,8 +182,8 @@ TEST_F(Tabelas, ArrumacoesDosDadosAntigos) {
   modulo.CriaProdutos();
   modulo.CriaVendaDet();
   modulo.CriaGradeMovimento();
-  Sql("insert into recpag (documento,tipo,valorprevisto,datavencimento) values ('A',null,10,'2026-01-05'),"
-      "('B','1',20,'2026-02-05'),('C',null,30,null)", Nome());
+  Sql("insert into recpag (recno,documento,tipo,valorprevisto,datavencimento) values (1,'A',null,10,'2026-01-05'),"
+      "(2,'B','1',20,'2026-02-05'),(3,'C',null,30,null)", Nome());
   Sql("insert into conta (clienteconta,tipo,ativa,tipoinscricao) values ('BANCO','',null,'')", Nome());
   Sql("insert into producao (numero,tipo) values ('P1','2'),('P2','0'),('',1),(null,1)", Nome());
   Sql("insert into produtos (numero,tipo) values ('P1','2'),('',1),(null,'0')", Nome());

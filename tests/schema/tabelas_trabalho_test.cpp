@@ -7,6 +7,7 @@
 #define EXPECT_TEXTO(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 #include "platform/banco.h"
+#include "platform/no_de_cluster.h"
 #include "schema/generico_db.h"
 #include "shared/dados/tabela_trabalho.h"
 #include "shared/proceda.h"
@@ -100,9 +101,14 @@ TEST_F(TabelasTrabalho, TabelasRefeitasACadaUsoSemTransacao) {
       {"etiqueta", &TGenericoDb::CriaTmpEtiqueta, "create table etiqueta (tipo varchar(10)) engine=InnoDB", "tipo"},
       {"etiqueta", &TGenericoDb::CriaTmpEtiqueta, "create table etiqueta (tipo varchar(10)) engine=MyISAM", "tipo"},
   };
-  const QString semTransacao = QStringLiteral("Aria row_format=PAGE transactional=0");
+  // A cluster keeps only InnoDB rows in step between its nodes: there work
+  // tables stay InnoDB, and a MyISAM table's rows live on one node alone.
+  const bool cluster = NoDeCluster(Proceda->VarnelRede);
+  const QString semTransacao =
+      cluster ? QStringLiteral("InnoDB ") : QStringLiteral("Aria row_format=PAGE transactional=0");
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.tabela);
+    SCOPED_TRACE(c.antiga);
+    if (cluster && QByteArray(c.antiga).contains("MyISAM")) continue;
     const QString tabela = QString::fromLatin1(c.tabela), coluna = QString::fromLatin1(c.coluna);
     (db.*c.criar)(nullptr);
     EXPECT_TEXTO(Motor(tabela), semTransacao);

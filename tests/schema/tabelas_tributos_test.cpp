@@ -33,8 +33,10 @@ TEST_F(TabelasTributos, CadaTabelaRecebeSuaListaEmOrdem) {
     EXPECT_EQ(Rede("select count(*) from " + t), QString::number(c.linhas)) << c.tabela;
     EXPECT_EQ(Rede("select " + k + " from " + t + " order by recno limit 1"), c.primeiro) << c.tabela;
     EXPECT_EQ(Rede("select " + k + " from " + t + " order by recno desc limit 1"), c.ultimo) << c.tabela;
-    // Record numbers follow the list.
-    EXPECT_EQ(Rede("select max(recno)-min(recno)+1 from " + t), QString::number(c.linhas)) << c.tabela;
+    // Record numbers follow the list, one server step apart (a cluster's nodes step by their count).
+    EXPECT_EQ(Rede("select (max(recno)-min(recno)) div @@auto_increment_increment + 1 from " + t),
+              QString::number(c.linhas))
+        << c.tabela;
   }
   // Texts wider than their column are cut to it; the rates stay empty.
   EXPECT_EQ(Rede("select concat(length(descricao),'/',ifnull(isento,'nulo'),'/',ifnull(aliquotapis,'nulo')) from "

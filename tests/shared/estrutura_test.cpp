@@ -173,6 +173,15 @@ TEST_F(Estrutura, DeclaracaoMaisLargaQueUmaPaginaInnoDbEhCriadaEAumentada) {
     EXPECT_EQ(ColunasVivas("larga").size(), colunas + 1);
   }
   EXPECT_EQ(ColunasVivas("larga").last(), "c109 varchar(169)");
+  // The check is lifted for those statements alone, never for the session: a
+  // cluster's other nodes run the statement's text, not this session's settings.
+  for (TConexao* c : {&Proceda->ZComparador, &Proceda->zCriar}) {
+    if (!c->Connected()) continue;
+    TConsulta q(c);
+    q.SetSQL(QStringLiteral("select @@session.innodb_strict_mode"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+  }
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

@@ -67,10 +67,10 @@ TEST_F(ProdutoVenda, PisCofinsDaLinha) {
   Produto(QStringLiteral("002"), QStringLiteral("LOJA"), QStringLiteral("PISCST='03',COFCST='07'"));
   Rede(QStringLiteral("insert into tribpiscofins (codigo,isento,valorpis,aliquotapis,valorcofins,aliquotacofins) "
                       "values ('01','N',0,1.65,0,0),('02','N',0,0,0.5,0),('03','N',0.10,0,0,0),('07','S',0,0,0,7.6)"));
-  Rede(QStringLiteral("insert into vendadet (empresa,codigo,qtde,precovenda,total) values ('LOJA','001',2,100,200),"
-                      "('LOJA','002',3,10,30)"));
-  Rede(QStringLiteral("insert into vendadet (empresa,codigo,qtde,precovenda,total,piscst) values "
-                      "('LOJA','001',2,100,200,'99')"));
+  Rede(QStringLiteral("insert into vendadet (recno,empresa,codigo,qtde,precovenda,total) values "
+                      "(1,'LOJA','001',2,100,200),(2,'LOJA','002',3,10,30)"));
+  Rede(QStringLiteral("insert into vendadet (recno,empresa,codigo,qtde,precovenda,total,piscst) values "
+                      "(3,'LOJA','001',2,100,200,'99')"));
   EXPECT_FALSE(CalculaPisCofinsItem(1, QStringLiteral("1")));
   EXPECT_FALSE(CalculaPisCofinsItem(2, QStringLiteral("1")));
   EXPECT_FALSE(CalculaPisCofinsItem(3, QStringLiteral("1")));

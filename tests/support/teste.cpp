@@ -11,6 +11,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "support/servidor_de_teste.h"
 #include "support/servidor_remoto.h"
 
 namespace {
@@ -67,21 +68,9 @@ void guardarFigurasDaExecucao(const QString& pasta) {
 
 }  // namespace
 
-void EsperaDeTeste(int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+EnderecoServidor ServidorDeTeste() { return ServidorDaRodada(); }
 
-EnderecoServidor ServidorDeTeste() {
-  // A server the environment names when the program starts (its socket, or
-  // its port on loopback: a shared server, a cluster's proxy) is the run's;
-  // otherwise the build's own test server. Read once, before any test
-  // points the environment elsewhere.
-  static const EnderecoServidor servidor = [] {
-    const QString socket = qEnvironmentVariable("VARNEL_DB_SOCKET");
-    const int porta = qEnvironmentVariableIntValue("VARNEL_DB_PORT");
-    if (!socket.isEmpty() || porta > 0) return EnderecoServidor{socket, unsigned(qMax(porta, 0))};
-    return ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco();
-  }();
-  return servidor;
-}
+void EsperaDeTeste(int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 RoteiroDeTeste::RoteiroDeTeste() {
   DefinirRoteiroMensagens([this](const MensagemMostrada& m) {

@@ -49,6 +49,7 @@
 #include "payment/telas/pagamento_venda.h"
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_movimento_converter.h"
+#include "support/mesmo_servidor.h"
 
 namespace {
 
@@ -1019,14 +1020,15 @@ TEST_F(OficinaServicoTeste, DuasEstacoesConvertemOMesmoOrcamento) {
   const qint64 recno = V("select recno from os").toLongLong();
   const TConexao& rede = Proceda->VarnelRede;
   std::atomic<bool> segura{false};
+  TConexao c;
+  c.HostName = rede.HostName;
+  c.Port = rede.Port;
+  c.User = rede.User;
+  c.Password = rede.Password;
+  c.Database = rede.Database;
+  c.UsarServidorLocal = rede.UsarServidorLocal;
+  AbrirNoMesmoServidor(c, Proceda->VarnelRede);
   std::thread outra([&] {
-    TConexao c;
-    c.HostName = rede.HostName;
-    c.Port = rede.Port;
-    c.User = rede.User;
-    c.Password = rede.Password;
-    c.Database = rede.Database;
-    c.UsarServidorLocal = rede.UsarServidorLocal;
     c.Executar(QStringLiteral("start transaction"));
     c.Executar(QStringLiteral("select recno from os where recno=%1 for update").arg(recno));
     segura = true;

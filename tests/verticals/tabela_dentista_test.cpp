@@ -24,6 +24,7 @@
 #include "shared/dados/relogio_data_hora.h"
 #include "support/teste.h"
 #include "verticals/dados/dentista_dados.h"
+#include "support/mesmo_servidor.h"
 #include "verticals/telas/tabela_dentista.h"
 
 using namespace AgendaDentista;
@@ -134,15 +135,16 @@ TEST_F(TabelaDentistaTeste, GeracaoQueFalhaNaoDeixaNada) {
 // Another station generating the same dentist holds his row; this one
 // waits, then counts the rows the other created: no slot passes its chairs.
 TEST_F(TabelaDentistaTeste, DuasEstacoesNaoPassamDasCadeiras) {
-  TConexao outro;
+  TConexao outro, vigia;
   outro.Database = Nome();
+  AbrirNoMesmoServidor(outro, Proceda->VarnelRede);
+  AbrirNoMesmoServidor(vigia, Proceda->VarnelRede);
   outro.Executar("start transaction");
   outro.Executar("select recno from dentista where nome='DR HOUSE' for update");
   outro.Executar("insert into segunda (dentista,data,paciente) values ('DR HOUSE','2026-12-14 08:00:00','JOSE'),"
                  "('DR HOUSE','2026-12-14 08:00:00','RITA')");
   std::atomic<bool> desistir{false};
   std::thread confirmar([&] {
-    TConexao vigia;
     const QString aqui = "select 1 from information_schema.processlist where db='" + Nome() +
                          "' and command='Query' and id<>connection_id() and info like '%for update%'";
     while (!desistir && vigia.Executar(aqui) == 0) {

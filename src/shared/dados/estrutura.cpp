@@ -41,9 +41,12 @@ QString definicaoAdicional(const TCampoDeclarado& c) {
 }
 
 // Runs a table statement; a row too wide for the storage engine's strict
-// check is accepted by lifting that check for the session (the widest
+// check is accepted by lifting that check for that one statement (the widest
 // declarations hold more short text columns than one InnoDB page can keep
-// inline in the worst case; real rows never come close).
+// inline in the worst case; real rows never come close). The lift is part of
+// the statement's own text: a cluster runs that text on every node, where a
+// session setting of this connection would not reach, and the other nodes
+// would refuse the statement and keep the table as it was.
 bool executarDdl(TConexao& c, const QString& sql, QString* erro, unsigned* codigo = nullptr) {
   try {
     c.Executar(sql);
@@ -51,8 +54,7 @@ bool executarDdl(TConexao& c, const QString& sql, QString* erro, unsigned* codig
   } catch (const ErroBanco& e) {
     if (e.Codigo == kLinhaGrandeDemais) {
       try {
-        c.Executar(QStringLiteral("SET SESSION innodb_strict_mode=0"));
-        c.Executar(sql);
+        c.Executar(QStringLiteral("SET STATEMENT innodb_strict_mode=0 FOR ") + sql);
         return true;
       } catch (const ErroBanco& e2) {
         if (erro) *erro = e2.Mensagem;

@@ -11,6 +11,7 @@
 
 #include "parties/dados/baixa_cliente_dados.h"
 #include "parties/tabelas_vida.h"
+#include "support/mesmo_servidor.h"
 
 namespace {
 
@@ -193,8 +194,10 @@ TEST_F(BaixasCliente, TituloJaBaixadoEmOutroTerminalRecusa) {
   // transaction holds the row when this one settles, and commits while this
   // one waits for the row.
   const TTituloVida t = Titulo("VN-00000020/24", 100, kHojeVida, "DINHEIRO");
-  TConexao outro;
+  TConexao outro, vigia;
   outro.Database = Nome();
+  AbrirNoMesmoServidor(outro, Proceda->VarnelRede);
+  AbrirNoMesmoServidor(vigia, Proceda->VarnelRede);
   outro.Executar("start transaction");
   outro.Executar("update recpag set tipo='4',valorreal=100,operador='BIA(02)' where recno=" +
                  QString::number(t.Recno) + " and tipo='2' and abs(valorprevisto-100)<0.005");
@@ -203,7 +206,6 @@ TEST_F(BaixasCliente, TituloJaBaixadoEmOutroTerminalRecusa) {
   std::thread confirmar([&] {
     // Watched in the process list, which is live (the server's transaction
     // list is a cached snapshot that steady readers keep from refreshing).
-    TConexao vigia;
     const QString aqui = "select 1 from information_schema.processlist where db='" + Nome() +
                          "' and command='Query' and id<>connection_id() and info like '%recpag%'";
     while (!desistir && vigia.Executar(aqui) == 0) {

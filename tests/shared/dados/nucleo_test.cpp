@@ -17,6 +17,7 @@
 #include "platform/servidor_privado.h"
 #include "shared/dados/notificador.h"
 #include "shared/dados/nucleo.h"
+#include "support/servidor_de_teste.h"
 #include "support/servidor_remoto.h"
 
 namespace {
@@ -27,7 +28,7 @@ const QString kCriarVenda =
 class NucleoSemTela : public ::testing::Test {
 protected:
   void SetUp() override {
-    DefinirServidorLocal(ServidorPrivado(QStringLiteral(VARNEL_TEST_DB_DIR)).Endereco());
+    DefinirServidorLocal(ServidorDaRodada());
     m_nome = QStringLiteral("n%1").arg(QRandomGenerator::system()->generate64() & 0xffffffffffffull, 12, 16,
                                        QLatin1Char('0'));
     Notificador().Mensagem = [this](const QString& texto, const QString& titulo, const QString&, int) {

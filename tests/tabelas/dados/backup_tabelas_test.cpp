@@ -72,7 +72,7 @@ TEST_F(BackupTabelas, CopiaERestauraCadaLinhaIgual) {
     ASSERT_TRUE(RestaurarTabela(Acesso(novo), Destino() + "/" + t + ".zip", Trabalho(), &erro)) << erro.toStdString();
     EXPECT_EQ(Linhas(novo, t), Linhas(Nome(), t)) << t.toStdString();
   }
-  EXPECT_EQ(Valor("select nome from cliente where recno=1", novo), "JOÃO D'ÁVILA");
+  EXPECT_EQ(Valor("select nome from cliente where codigo='1'", novo), "JOÃO D'ÁVILA");
   // Restoring over a table that exists puts it back as archived.
   Sql("delete from recpag", novo);
   ASSERT_TRUE(RestaurarTabela(Acesso(novo), Destino() + "/recpag.zip", Trabalho(), &erro));

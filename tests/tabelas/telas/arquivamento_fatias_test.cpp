@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "platform/sonda_banco.h"
+#include "support/mesmo_servidor.h"
 #include "tabelas/dados/arquivamento.h"
 #include "tabelas/telas/arquivamento.h"
 #include "tabelas/telas/editor_teste.h"
@@ -137,22 +138,18 @@ TEST_F(ArquivamentoFatias, ConexaoMortaNoMeioDeUmaFatiaEMovidaDeNovo) {
       "date_add('2024-01-01', interval seq mod 31 day) from seq_1_to_1240",
       Nome());
   // The third slice's removal is sent on a connection killed from outside.
-  qint64 conexao = 0;
+  st_mysql* conexao = nullptr;
   bool matar = false;
   AposFatiaArquivada() = [&](int fatia) {
     if (fatia != 2) return;
-    TConsulta q(&Proceda->VarnelRede);
-    q.SetSQL("select connection_id()");
-    q.Open();
-    conexao = q.Fields(0).AsInteger();
+    Proceda->VarnelRede.Garantir();
+    conexao = Proceda->VarnelRede.Handle();
     matar = true;
   };
   SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
     if (!matar || !sql.startsWith("delete from recpag")) return;
     matar = false;
-    TConexao assassina;
-    assassina.CopiarDe(Proceda->VarnelRede);
-    assassina.Executar(QStringLiteral("kill connection %1").arg(conexao));
+    DerrubarConexao(conexao, Proceda->VarnelRede);
   };
   QStringList avisos;
   const auto mover = [&] {

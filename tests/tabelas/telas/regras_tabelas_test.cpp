@@ -268,7 +268,9 @@ TEST_F(RegrasTabelas, ColunasCalculadas) {
   Sql("insert into atendcli (objeto) values ('Prc=15[15]')", Nome());
   TConsultaTabela& processos = Aberta("SindicatoProcesso");
   ASSERT_TRUE(processos.Localizar("recno", "15"));
-  EXPECT_EQ(processos.Texto("imagemtessara"), "1");
+  // Marked by the first digit of its activity's record number.
+  EXPECT_EQ(processos.Texto("imagemtessara"), V("select left(recno,1) from atendcli where objeto='Prc=15[15]'"));
+  EXPECT_FALSE(processos.Texto("imagemtessara").isEmpty());
   ASSERT_TRUE(processos.Localizar("recno", "16"));
   EXPECT_EQ(processos.Texto("imagemtessara"), "");
 }

@@ -145,18 +145,24 @@ TEST_F(TabelaDados, AtaNumeradaPeloContador) {
   db.CriaAta();
   db.CriaContador();
   for (int i = 0; i < 7; ++i) Sql("insert into ata (numero) values ('x')", Nome());
+  // An empty counter goes on after the highest record number (the server's
+  // own, which a cluster's nodes space out).
+  const int maior = V("select max(recno) from ata").toInt();
+  const auto numero = [&](int n) {
+    return QString::number(n).rightJustified(3, '0') + "/" +
+           QString::number(QDate::currentDate().year() % 100).rightJustified(2, '0');
+  };
   TConsultaTabela& q = Aberta("Ata");
-  const QString ano = QString::number(QDate::currentDate().year() % 100).rightJustified(2, '0');
   EXPECT_THROW(q.Inserir(), EAbort);  // the rule ends there, the row pending
   EXPECT_EQ(q.Estado(), EstadoConsulta::Inserindo);
-  EXPECT_EQ(q.Texto("numero"), "008/" + ano);
+  EXPECT_EQ(q.Texto("numero"), numero(maior + 1));
   EXPECT_EQ(Janela.FocosTexto, 1);
   q.DefinirTexto("descricao", "Pauta");
   q.Gravar();
-  EXPECT_EQ(V("select numero from ata where descricao='Pauta'"), "008/" + ano);
+  EXPECT_EQ(V("select numero from ata where descricao='Pauta'"), numero(maior + 1));
   // Saved, the next minutes are taken normally.
   EXPECT_THROW(q.Inserir(), EAbort);
-  EXPECT_EQ(q.Texto("numero"), "009/" + ano);
+  EXPECT_EQ(q.Texto("numero"), numero(maior + 2));
   q.Cancelar();
 
   // Two terminals at once never get the same number.
