@@ -35,6 +35,7 @@
 #include <QToolButton>
 
 #include "finance/telas/boleto_bancario.h"
+#include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_files/telas/frm_rel_sintegra_atual.h"
 #include "fiscal_files/telas/frm_sped_fiscal.h"
 #include "nfe/dados/nfe_emissao_config.h"
@@ -48,6 +49,7 @@
 #include "stock/telas/grade_documentos.h"
 #include "support/certificados_teste.h"
 #include "support/cnab400_conferencia.h"
+#include "support/paf/conferencia_paf.h"
 #include "support/pdf_lido.h"
 #include "support/efd/verificador_efd.h"
 #include "support/sintegra/verificador_sintegra.h"
@@ -727,11 +729,16 @@ protected:
     // A report printed on the fiscal printer: what the tape took since.
     qsizetype fita = 0;
     const auto impresso = [&] { return ecf.Fita().mid(fita).join('\n'); };
-    const auto arquivo = [&](const QString& esperado) {
+    // The file the item told, in its folder; a file of the PAF layouts
+    // (`conferir`) read against them, its signature checked.
+    const auto arquivo = [&](const QString& esperado, bool conferir = false) {
       const QString caminho = ArquivoAnunciado();
       EXPECT_FALSE(caminho.isEmpty()) << Roteiro.Textos().toStdString();
       EXPECT_TRUE(QFileInfo::exists(caminho)) << caminho.toStdString();
       if (!esperado.isEmpty()) EXPECT_EQ(caminho, txt + "/" + esperado) << Roteiro.Textos().toStdString();
+      if (conferir)
+        EXPECT_EQ(ConferenciaPaf::Falhas(caminho, ConfiguracaoEcf().ChaveEadPublica).join('\n'), QString())
+            << caminho.toStdString();
     };
     const auto semFormulario = [](QDialog&) {};
 
@@ -768,7 +775,7 @@ protected:
     // "Tab. Prod.": the products of every company of the shop.
     Roteiro.ResponderA("Deseja gerar tabela de Produtos", "SIM");
     ItemDoMenuFiscal(m, "Button1", nullptr, semFormulario, sufixo);
-    arquivo(QStringLiteral("PRODUTO.txt"));
+    arquivo(QStringLiteral("PRODUTO.txt"), true);
 
     // "Arq. MFD" of the month, by date.
     ItemDoMenuFiscal(m, "Button14", "TMenuPafArqMFD", [&](QDialog& d) {
@@ -783,7 +790,7 @@ protected:
       Roteiro.ResponderA("Deseja gerar Arquivo de Estoque", "SIM");
       SigaDoFormulario(d, "BtEstoqueTotal");
     }, sufixo);
-    arquivo(QString());
+    arquivo(QString(), true);
 
     // "Meios de Pagto" of the month, on the printer.
     fita = ecf.Fita().size();
@@ -799,14 +806,14 @@ protected:
       MarcarNoFormulario(d, "CkDavArquivo");
       SigaDoFormulario(d, "BtnGerarDavEmitidoSiga");
     }, sufixo);
-    arquivo(QStringLiteral("ArqDavEmitidosPaf.txt"));
+    arquivo(QStringLiteral("ArqDavEmitidosPaf.txt"), true);
 
     // "Movimento por ECF" of the day.
     ItemDoMenuFiscal(m, "BtMovimentoECF", "TMenuPafMovimentoPorEcf", [&](QDialog& d) {
       DatasDoFormulario(d, {{"DtInicioArqEletMovimento", ate}, {"DtFinalArqEletMovimento", ate}});
       SigaDoFormulario(d, "ArqEletMovimentoSiga");
     }, sufixo);
-    arquivo(QString());
+    arquivo(QString(), true);
 
     // "Vendas do Período" of the month: Sintegra (the form stays), then SPED.
     ItemDoMenuFiscal(m, "btnVendasdoPeriodo", "TMenuPafVendasDoPeriodo", [&](QDialog& d) {
