@@ -688,7 +688,7 @@ protected:
   void ItemDoMenuFiscal(QWidget* menuFiscal, const char* botao, const char* formulario,
                         const std::function<void(QDialog&)>& passo, const QString& sufixo) {
     SCOPED_TRACE(botao);
-    Ativar(menuFiscal);
+    Ativar(menuFiscal);  // as the window system gives it the keys back after a form
     auto* b = Controle<QPushButton>(menuFiscal, botao);
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisible());
