@@ -116,7 +116,7 @@ TEST_F(ArquivosPaf, TabelaSemEmpresaPadraoEIndiceTecnico) {
   Roteiro.Responder("SIM");
   GerarTabelaProdutosPaf();
   EXPECT_EQ(FalhasArquivo(PastaTxt() + "PRODUTO.txt"), QStringList{}) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (PRODUTO.TXT) Gerado no Diretório"));
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (PRODUTO.txt) Gerado no Diretório"));
   // Every company's active products.
   EXPECT_EQ(Registros(PastaTxt() + "PRODUTO.txt", "P2").size(), 4);
 

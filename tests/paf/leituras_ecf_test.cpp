@@ -308,6 +308,22 @@ TEST_F(LeiturasEcf, LmfcPeloMenuComOTeclado) {
   EXPECT_EQ(FalhasEad(PastaTxt() + NomeArquivoPaf), QStringList{});
 }
 
+// A model whose library reads no fiscal memory: the reading is refused
+// with its reason before anything is asked, the form stays.
+TEST_F(LeiturasEcf, MemoriaFiscalRecusaOsModelosSemLeitura) {
+  for (const char* modelo : {"Bematech - MP4000 TH FI", "Daruma FS345"}) {
+    PrepararPaf(modelo);
+    Roteiro.Limpar();
+    auto f = Memoria("LMFC");
+    f->BtMemoriaFiscalSiga->click();
+    EXPECT_TRUE(Roteiro.Mostrou("Função não suportada pelo modelo de ECF utilizado")) << modelo << " "
+                                                                                     << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(Roteiro.Mostrou("Deseja Realmente Emitir")) << modelo;
+    EXPECT_TRUE(NomeArquivoPaf.isEmpty()) << modelo;
+    EXPECT_TRUE(f->isVisible()) << modelo;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // MFD file and mirror
 
@@ -364,7 +380,8 @@ TEST_F(LeiturasEcf, ArquivoMfdPorDataEPorCoo) {
 
 TEST_F(LeiturasEcf, EspelhoRecusaOsModelosSemMfd) {
   for (const char* modelo : {"Urano 1EFC", "Epson TM-T81FII", "Elgin FIT", "Urano FIT", "Sweda IF ST200",
-                             "Sweda IFS-7000 I", "Elgin ECF IF 500 1E", "Bematech - MP20-FI"}) {
+                             "Sweda IFS-7000 I", "Elgin ECF IF 500 1E", "Bematech - MP20-FI",
+                             "Bematech - MP4000 TH FI"}) {
     PrepararPaf(modelo);
     Roteiro.Limpar();
     TMenuPafEspelhoMFD f;

@@ -841,22 +841,23 @@ protected:
   }
 
   // Caixa, the register from the menu: the day's first opening asks for
-  // the drawer's opening balance (`abertura`, typed and confirmed); then the
-  // seller chosen (F8) and one of the product `codigo` sold for cash: its
-  // code, F5, the amount given, F2. Returns the register.
-  TBalcao* VenderAVista(TMenuModulos* menu, const QString& abertura, const QString& vendedor, const QString& codigo,
-                        const QString& pago, const QString& sufixo) {
+  // the drawer's opening balance (`abertura`, typed and confirmed; empty:
+  // the day's register already opened, nothing asked). Returns the
+  // register, its focus on the entry line.
+  TBalcao* AbrirCaixa(TMenuModulos* menu, const QString& abertura) {
     EsperaItemCupomMs = EsperaDataHoraMs = 0;
-    Roteiro.Responder("SIM");  // she will tell the opening balance
-    Roteiro.Responder("SIM");  // the amount confirmed
     bool abriu = false;
-    NoDialogoModal([&](QDialog& janela) {
-      auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela);
-      if (!entrada) return;
-      abriu = true;
-      EXPECT_EQ(Focado(), entrada->ValorReceber) << NomeFocado().toStdString();
-      DigitarEnter(abertura);
-    });
+    if (!abertura.isEmpty()) {
+      Roteiro.Responder("SIM");  // she will tell the opening balance
+      Roteiro.Responder("SIM");  // the amount confirmed
+      NoDialogoModal([&](QDialog& janela) {
+        auto* entrada = qobject_cast<TCaixaGeralEntradaDinheiro*>(&janela);
+        if (!entrada) return;
+        abriu = true;
+        EXPECT_EQ(Focado(), entrada->ValorReceber) << NomeFocado().toStdString();
+        DigitarEnter(abertura);
+      });
+    }
     AbrirPeloMenu(menu, QStringLiteral("Caixa"), QStringLiteral("ImMenuCaixa"));
     DefinirRoteiroModal(nullptr);
     TBalcao* b = Balcao;
@@ -864,8 +865,23 @@ protected:
     if (!b) return nullptr;
     Ativar(b);
     ConferirNaTela(b);
-    EXPECT_TRUE(abriu);
+    EXPECT_EQ(abriu, !abertura.isEmpty());
     EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+    return b;
+  }
+
+  // Caixa, the register from the menu (`AbrirCaixa`); then the seller
+  // chosen (F8) and one of the product `codigo` sold for cash: its code, F5,
+  // the amount given, F2. Returns the register.
+  TBalcao* VenderAVista(TMenuModulos* menu, const QString& abertura, const QString& vendedor, const QString& codigo,
+                        const QString& pago, const QString& sufixo) {
+    TBalcao* b = AbrirCaixa(menu, abertura);
+    return b ? VenderNoCaixa(b, vendedor, codigo, pago, sufixo) : nullptr;
+  }
+  // At the open register: the seller chosen (F8) and one of the product
+  // `codigo` sold for cash: its code, F5, the amount given, F2.
+  TBalcao* VenderNoCaixa(TBalcao* b, const QString& vendedor, const QString& codigo, const QString& pago,
+                         const QString& sufixo) {
     if (!EscolherVendedor(b, vendedor, "primeiro-dia-vendedor" + sufixo + ".png")) {
       ADD_FAILURE() << "no seller: " << Roteiro.Textos().toStdString();
       return nullptr;
@@ -1122,6 +1138,31 @@ inline QWidget* Janela(const char* nome) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->objectName() == QLatin1String(nome)) return w;
   return nullptr;
+}
+
+// The movement window's toolbar: Alt+T, back (Shift+Tab) along it to the
+// button `botao`, Space.
+inline void NaBarraDoMovimento(QWidget* mov, const char* botao) {
+  Ativar(mov);
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  TeclaAte(Controle(mov, botao), Qt::Key_Backtab, Qt::ShiftModifier);
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+}
+
+// The window of class `T` (named `classe`) the movement window's toolbar
+// button `botao` opens, `passo` run in it. True when it opened.
+template <class T>
+bool PelaBarraDoMovimento(QWidget* mov, const char* classe, const char* botao, std::function<void(T&)> passo) {
+  auto abriu = std::make_shared<bool>(false);
+  QuandoAbrir(classe, [abriu, passo = std::move(passo)](QWidget& janela) {
+    auto* t = qobject_cast<T*>(&janela);
+    ASSERT_NE(t, nullptr);
+    *abriu = true;
+    ConferirNaTela(t);
+    passo(*t);
+  });
+  NaBarraDoMovimento(mov, botao);
+  return *abriu;
 }
 
 // The texts of a grid, row by row, cells joined by "|".
@@ -1416,23 +1457,10 @@ protected:
     return impresso;
   }
 
-  // The customer's account from the movement window's toolbar: Alt+T, back
-  // (Shift+Tab) along the toolbar to "Cliente", Space; `passo` runs in it.
-  // True when it opened.
+  // The customer's account from the movement window's toolbar ("Cliente");
+  // `passo` runs in it. True when it opened.
   bool ContaDoCliente(QWidget* mov, std::function<void(TVidaCliente&)> passo) {
-    auto aberta = std::make_shared<bool>(false);
-    QuandoAbrir("TVidaCliente", [aberta, passo](QWidget& janela) {
-      auto* vida = qobject_cast<TVidaCliente*>(&janela);
-      ASSERT_NE(vida, nullptr);
-      *aberta = true;
-      ConferirNaTela(vida);
-      passo(*vida);
-    });
-    Ativar(mov);
-    Tecla(Qt::Key_T, QString(), Qt::AltModifier);
-    TeclaAte(Controle(mov, "BtMenuCliente"), Qt::Key_Backtab, Qt::ShiftModifier);
-    Tecla(Qt::Key_Space, QStringLiteral(" "));
-    return *aberta;
+    return PelaBarraDoMovimento<TVidaCliente>(mov, "TVidaCliente", "BtMenuCliente", std::move(passo));
   }
 
   // In the customer's account: Enter on the name searched (`nome` typed

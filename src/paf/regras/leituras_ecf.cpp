@@ -18,6 +18,21 @@ bool ModeloSwedaLeituraPaf(const QString& modelo, bool soSt) {
   return !modelo.isEmpty() && lista.contains(modelo);
 }
 
+bool ModeloComLeituraMemoriaPaf(const QString& modelo, const QString& marca) {
+  static const QStringList modelos{QStringLiteral("Urano 1EFC"),         QStringLiteral("Epson TM-T81FII"),
+                                   QStringLiteral("Elgin FIT"),          QStringLiteral("Urano FIT"),
+                                   QStringLiteral("Elgin ECF IF 500 1E"), QStringLiteral("Mecaf"),
+                                   QStringLiteral("Bematech - MP20-FI"), QStringLiteral("Schalter 5SFI 1E")};
+  return marca == QLatin1String("25") || modelos.contains(modelo) || ModeloSwedaLeituraPaf(modelo) ||
+         ModeloBematechLeituraPaf(modelo);
+}
+
+bool ModeloComEspelhoMfdPaf(const QString& modelo) {
+  static const QStringList daruma{QStringLiteral("Daruma FS345"), QStringLiteral("Daruma FS600"),
+                                  QStringLiteral("Daruma FS700")};
+  return daruma.contains(modelo) || ModeloBematechLeituraPaf(modelo);
+}
+
 QString NomeArquivoLeituraPaf(const QString& prefixo, const QString& serial, const QDateTime& momento) {
   return prefixo + serial + QLatin1Char('_') + momento.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') +
          momento.toString(QStringLiteral("hhmmss")) + QStringLiteral(".txt");

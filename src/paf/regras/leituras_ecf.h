@@ -16,6 +16,13 @@ bool ModeloBematechLeituraPaf(const QString& modelo);
 // ST120", "Sweda IF ST1000", "Sweda IFS-7000 I"; a part of one counts, an
 // empty model does not). `soSt` leaves "Sweda IFS-7000 I" out.
 bool ModeloSwedaLeituraPaf(const QString& modelo, bool soSt = false);
+// A model (or, for the Daruma FS600/FS700, its brand code "25") whose
+// library reads the fiscal memory (LMFC, LMFS). The reading on any other
+// model is refused with its reason instead of doing nothing.
+bool ModeloComLeituraMemoriaPaf(const QString& modelo, const QString& marca);
+// A model whose library gives the mirror of the MFD: the Bematech reading
+// models and the three Daruma.
+bool ModeloComEspelhoMfdPaf(const QString& modelo);
 
 // "<prefixo><serial>_<yyyymmdd>_<hhmmss>.txt" ("MF", "MFD").
 QString NomeArquivoLeituraPaf(const QString& prefixo, const QString& serial, const QDateTime& momento);

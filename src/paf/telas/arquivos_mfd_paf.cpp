@@ -35,15 +35,6 @@ void linhaBotaoMfd(QGridLayout* grade, int linha, QPushButton* botao) {
   grade->addWidget(botao, linha, 3, Qt::AlignRight);
 }
 
-// The models whose library has no mirror of the MFD.
-bool espelhoNaoSuportado(const QString& modelo) {
-  static const QStringList modelos{QStringLiteral("Urano 1EFC"),         QStringLiteral("Epson TM-T81FII"),
-                                   QStringLiteral("Elgin FIT"),          QStringLiteral("Urano FIT"),
-                                   QStringLiteral("Elgin ECF IF 500 1E"), QStringLiteral("Mecaf"),
-                                   QStringLiteral("Bematech - MP20-FI"), QStringLiteral("Schalter 5SFI 1E")};
-  return modelos.contains(modelo) || ModeloSwedaLeituraPaf(modelo);
-}
-
 }  // namespace
 
 TJanelaMfdPaf::TSecoesMfd TJanelaMfdPaf::secoes(const QStringList& nomes, const QStringList& legendas) {
@@ -198,6 +189,10 @@ TMenuPafEspelhoMFD::TMenuPafEspelhoMFD(QWidget* parent)
 
 void TMenuPafEspelhoMFD::EspelhoMfdSigaClick(QObject* remetente) {
   if (!GrImpFiscal || !GrImpFiscal->VerificaImpressoraFiscal()) return;
+  if (!ModeloComEspelhoMfdPaf(IdentidadeEcf().ImpressoraFiscal)) {
+    NaoSuportadoPaf();
+    return;
+  }
   if (FormProceda) FormProceda->MemoApoio.clear();
   QFile::remove(ArquivoNaRaizPaf(QStringLiteral("retorno.txt")));
   const QString inicio = edtDataInicioEspMFD->text(), fim = edtDataFimEspMFD->text();
@@ -218,6 +213,10 @@ void TMenuPafEspelhoMFD::EspelhoMfdSigaClick(QObject* remetente) {
 }
 
 void TMenuPafEspelhoMFD::EspelhoMFDSigaCooClick() {
+  if (!ModeloComEspelhoMfdPaf(IdentidadeEcf().ImpressoraFiscal)) {
+    NaoSuportadoPaf();
+    return;
+  }
   const QString inicio = edtReducaoInicioEspMfd->text(), fim = edtReducaoFimEspMfd->text();
   if (!PerguntarPaf(QStringLiteral(", Deseja Realmente Gerar o Espelho MFD ?"))) {
     close();
@@ -246,7 +245,8 @@ bool TMenuPafEspelhoMFD::espelho(bool porData, const QString& inicio, const QStr
     else
       EntregarLeituraPaf(QStringLiteral("retorno.txt"), nome, QString(), true, QStringLiteral("Gerado no Diretório"));
   }
-  if (espelhoNaoSuportado(modelo)) {
+  // Every other model's library has no mirror: told, the form stays.
+  if (!ModeloComEspelhoMfdPaf(modelo)) {
     NaoSuportadoPaf();
     return false;
   }

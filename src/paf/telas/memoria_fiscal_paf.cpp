@@ -180,6 +180,12 @@ void TJanelaMemoriaFiscal::MemoriaFiscalSiga(QObject* remetente) {
   NomeArquivoPaf.clear();
   if (!GrImpFiscal || !GrImpFiscal->VerificaImpressoraFiscal()) return;
   if (!datasValidas()) return;
+  // A model whose library does not read the fiscal memory: told, the form
+  // stays (nothing would be printed or written).
+  if (!ModeloComLeituraMemoriaPaf(IdentidadeEcf().ImpressoraFiscal, CodigoMarcaEcf)) {
+    NaoSuportadoPaf();
+    return;
+  }
   const QString inicio = EdInicioMemoria->text(), fim = EdFimMemoria->text();
   if (remetente && !PerguntarPaf(QStringLiteral(", Deseja Realmente Emitir Leitura da Memória Fiscal ?"))) {
     terminar();

@@ -33,7 +33,7 @@ void GerarTabelaProdutosPaf() {
     return;
   const QString programa = QDir(p.PastaPrograma()).path();
   GravarArquivoPaf(nome, linhas,
-                   QStringLiteral("Arquivo (") + (empresa.isEmpty() ? QStringLiteral("PRODUTO.TXT") : nome) +
+                   QStringLiteral("Arquivo (") + nome +
                        QStringLiteral(") Gerado no Diretório (") + programa + QStringLiteral("/txt)"));
 }
 
