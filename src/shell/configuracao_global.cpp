@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "nfe/regras/nfe_checagens.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_comum.h"
@@ -352,6 +353,19 @@ bool TConfiguracaoGlobal::DefinirCampo(TConsulta& dados, const QString& coluna, 
 
 bool TConfiguracaoGlobal::antesDePostar(TConsulta& dados) {
   if (&dados == &ConfigGeral) {
+    // The company's state registration goes into every fiscal file and
+    // note: it must be the number of the company's state.
+    const QString uf = Valor(dados, QStringLiteral("SiglaEstado"));
+    const QString erro = RecusaInscricaoEstadual(Valor(dados, QStringLiteral("InscricaoEstadualEmpresa")), uf);
+    if (!erro.isEmpty()) {
+      const QString coluna = uf.trimmed().isEmpty() ? QStringLiteral("SiglaEstado") : QStringLiteral("InscricaoEstadualEmpresa");
+      QWidget* controle = nullptr;
+      for (const Ligacao& l : m_ligacoes)
+        if (l.Dados == &dados && l.Controle && l.Coluna.compare(coluna, Qt::CaseInsensitive) == 0) controle = l.Controle;
+      treeChange(QStringLiteral("Sped, Sintegra e DMS"));
+      atencao(erro, controle);
+      return false;
+    }
     static const char* const kTitulos[][2] = {
         {"titulovenda", "Nota de Venda"},           {"titulocompra", "Nota de Compra"},
         {"tituloorcamento", "Orçamento"},           {"tituloentinterna", "Entrada Interna"},

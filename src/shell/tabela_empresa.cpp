@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "nfe/regras/nfe_checagens.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
@@ -468,6 +469,18 @@ bool TTabelaEmpresa::GravarClick() {
       mensagem(recusa, QStringLiteral("Atenção"), QStringLiteral("OK"));
       DbgEmpresa->setCurrentCell(DbgEmpresa->currentRow(), 0);
       DbgEmpresa->setFocus();
+      return false;
+    }
+    // The company's state registration, for the notes and fiscal files.
+    const QString uf = v.value(QStringLiteral("siglaestado"));
+    const QString erroIe = RecusaInscricaoEstadual(v.value(QStringLiteral("inscricaoestadual")), uf);
+    if (!erroIe.isEmpty()) {
+      mensagem(erroIe, QStringLiteral("Atenção"), QStringLiteral("OK"));
+      if (QLineEdit* e = m_edits.value(uf.trimmed().isEmpty() ? QStringLiteral("siglaestado")
+                                                               : QStringLiteral("inscricaoestadual"))) {
+        Paginas->setCurrentWidget(e->parentWidget());
+        e->setFocus();
+      }
       return false;
     }
     if (dados.Quantidade() == 0 && m_estado == Estado::Inserir) {

@@ -74,4 +74,44 @@ TEST_F(ConfiguracaoTela, DuasPaginasGravadasNumSalvar) {
             QStringLiteral("7,5"));
 }
 
+// The company's state registration on the tax files' page: a number that
+// is not one of SP is refused by Salvar with its message, the focus back on
+// it and nothing stored; typed right, it is stored as typed, mask and all.
+TEST_F(ConfiguracaoTela, InscricaoEstadualDaEmpresaConferidaAoSalvar) {
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  Sql(QStringLiteral("update configgeral set inscricaoestadualempresa='',siglaestado=''"), Nome());
+  const QString pagina = QStringLiteral("PgSpedSintegraeDMS");
+  const auto guardado = [&] {
+    return Valor(QStringLiteral("select concat_ws('|',inscricaoestadualempresa,siglaestado) from configgeral"), Nome());
+  };
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  Ativar(&j);
+  IrParaNo(j, QStringLiteral("Sped, Sintegra e DMS"));
+  QLineEdit* ie = Campo(j, pagina, QStringLiteral("DbInscricaoEstadualEmpresa"));
+  ASSERT_NE(ie, nullptr);
+  ::Digitar(QStringLiteral("110.042.490.115"));
+  ASSERT_NE(Campo(j, pagina, QStringLiteral("DbSiglaEstado")), nullptr);
+  ::Digitar(QStringLiteral("sp"));
+  Roteiro.Limpar();
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Inscrição Estadual [110.042.490.115] inválida para o estado SP")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Focado(), ie) << NomeFocado().toStdString();
+  EXPECT_EQ(guardado(), QStringLiteral("|"));
+  // Corrected over the typed text: stored.
+  Tecla(Qt::Key_End);
+  Tecla(Qt::Key_Home, QString(), Qt::ShiftModifier);
+  ::Digitar(QStringLiteral("110.042.490.114"));
+  Roteiro.Limpar();
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(guardado(), QStringLiteral("110.042.490.114|SP"));
+  j.close();
+}
+
 }  // namespace

@@ -134,6 +134,28 @@ TEST_F(TabelaEmpresas, CriarRenomearLocalizarEExcluir) {
   EXPECT_EQ(Proceda->MultiEmpresa.Text, "S");
 }
 
+// A company's state registration is checked against its state when the row
+// is saved: refused with its message, the focus on it and the row as it
+// was; the right number stored as typed.
+TEST_F(TabelaEmpresas, InscricaoEstadualConferidaComOEstado) {
+  Abrir();
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(Incluir("MATRIZ")) << Roteiro.Textos().toStdString();
+  const auto guardado = [&] { return V("select concat_ws('|',inscricaoestadual,siglaestado) from empresa"); };
+  const QString antes = guardado();
+  Janela->DefinirCampo("siglaestado", "SP");
+  Janela->DefinirCampo("inscricaoestadual", "110.042.490.115");
+  Roteiro.Limpar();
+  EXPECT_FALSE(Janela->GravarClick());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Inscrição Estadual [110.042.490.115] inválida para o estado SP"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Janela->focusWidget(), Janela->findChild<QLineEdit*>("inscricaoestadual"));
+  EXPECT_EQ(guardado(), antes);
+  Janela->DefinirCampo("inscricaoestadual", "110.042.490.114");
+  ASSERT_TRUE(Janela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(guardado(), "110.042.490.114|SP");
+}
+
 TEST_F(TabelaEmpresas, SemDireitoDeAlterarSoInclui) {
   Sql("insert into empresa (descricao) values ('MATRIZ')", Nome());
   Proceda->ListaDireitos = {"empresaincluir"};

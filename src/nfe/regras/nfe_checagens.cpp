@@ -217,6 +217,40 @@ bool ValidarIE(const QString& ie, const QString& uf, bool ignorarPrefixo) {
   return false;
 }
 
+QString RecusaInscricaoEstadual(const QString& ie, const QString& uf) {
+  const QString t = ie.trimmed();
+  QString numero = t.toUpper();
+  const bool semNumero = numero == QLatin1String("ISENTO") || numero == QLatin1String("EM ANDAMENTO");
+  if (t.isEmpty() || semNumero) return QString();
+  const QString estado = uf.trimmed().toUpper();
+  if (estado.isEmpty())
+    return QStringLiteral(", a Inscrição Estadual [") + t +
+           QStringLiteral("] só pode ser conferida com a sigla do estado preenchida. Verifique !!!");
+  const QString recusa = QStringLiteral(", Inscrição Estadual [") + t + QStringLiteral("] inválida para o estado ") +
+                         estado + QStringLiteral(": confira os números e o dígito verificador, ou use ISENTO. Verifique !!!");
+  // The number is checked on its digits (and the leading "P" of a rural
+  // producer of SP); besides them only the marks of a state's mask.
+  const QString digitado = numero;
+  numero.clear();
+  for (qsizetype i = 0; i < digitado.size(); ++i) {
+    const QChar c = digitado[i];
+    if (CaractereDigito(c) || (i == 0 && c == QLatin1Char('P') && estado == QLatin1String("SP")))
+      numero += c;
+    else if (!QStringLiteral(".-/ ").contains(c))
+      return recusa;
+  }
+  // Zeros alone pass the check digits of every state, yet are no number.
+  bool soZeros = true;
+  for (QChar c : numero) soZeros = soZeros && (c == QLatin1Char('0') || c == QLatin1Char('P'));
+  if (soZeros) return recusa;
+  try {
+    if (ValidarIE(numero, estado)) return QString();
+  } catch (const ErroConversao&) {
+    // Not a number of that state.
+  }
+  return recusa;
+}
+
 bool ValidarCodigoMunicipio(int codigo) {
   if (codigo == 9999999) return true;
   const QString t = QString::number(codigo);

@@ -19,6 +19,12 @@ bool ValidarCPF(const QString& cpf);
 // empty or zero one of a foreign party, "EX"). `ignorarPrefixo` skips the
 // test of the allowed leading digits; every caller sets it.
 bool ValidarIE(const QString& ie, const QString& uf, bool ignorarPrefixo = true);
+// The state registration a register keeps for a company, customer or
+// supplier of `uf`: blank, "ISENTO" (any case) or "EM ANDAMENTO", or the
+// state's number with its check digits right, typed with or without its
+// mask (the text is kept as typed). Empty when accepted; otherwise the
+// refusal, after the user's nickname, naming the field "Inscrição Estadual".
+QString RecusaInscricaoEstadual(const QString& ie, const QString& uf);
 bool ValidarCodigoMunicipio(int codigo);
 bool ValidarCodigoPais(int codigo);
 bool ValidarSUFRAMA(const QString& suframa);

@@ -1,5 +1,6 @@
 #include "parties/regras/cliente_regras.h"
 
+#include "nfe/regras/nfe_checagens.h"
 #include "shared/rotinas_validacao.h"
 
 namespace RegrasCliente {
@@ -216,6 +217,15 @@ std::optional<TRecusa> ChecarGravacao(TCliente& c, const TOpcoesCliente& o, cons
     return Recusa(u + ", CEP não pode ficar em Branco.", "Endereço", "cep");
   if (Vazio(c, "inscricaoestadual") && comCnpj && o.Ativa("clienteinscricaoestadualobriga"))
     return Recusa(u + ", Inscrição Estadual não pode ficar em Branco.", "Dados Complementares", "inscricaoestadual");
+  // The state registration of a Brazilian customer, checked against its UF
+  // (a blank UF is asked for first).
+  const QString paisCliente = c.Valor("pais").trimmed().toUpper();
+  if (o.PaisInstalacao == QLatin1String("BRASIL") && (paisCliente.isEmpty() || paisCliente == QLatin1String("BRASIL"))) {
+    const QString erro = RecusaInscricaoEstadual(c.Valor("inscricaoestadual"), c.Valor("uf"));
+    if (!erro.isEmpty())
+      return Vazio(c, "uf") ? Recusa(u + erro, "Endereço", "uf")
+                            : Recusa(u + erro, "Dados Complementares", "inscricaoestadual");
+  }
   if (Vazio(c, "foneresidencial") && o.Ativa("clientetelefoneresidencialobriga"))
     return Recusa(u + ", Telefone Residêncial não pode ficar em Branco.", "Dados Complementares", "foneresidencial");
   if (Vazio(c, "fonecomercial") && comCnpj && o.Ativa("clientetelefonecomercialobriga"))

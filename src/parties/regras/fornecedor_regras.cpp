@@ -1,5 +1,6 @@
 #include "parties/regras/fornecedor_regras.h"
 
+#include "nfe/regras/nfe_checagens.h"
 #include "parties/regras/cliente_regras.h"
 #include "shared/rotinas_texto.h"
 #include "shared/rotinas_validacao.h"
@@ -186,6 +187,14 @@ std::optional<TRecusaCadastro> ChecarGravacao(TLinhaCadastro& f, const TOpcoesFo
   } else {
     pendencia(RecusaCadastro(u + ", o Estado do Fornecedor deve ser Preenchido Para Tributação de ICMS. Verifique !!!",
                       QStringLiteral("Complemento"), "estado"));
+  }
+  // 12. The state registration of a Brazilian supplier, against its UF
+  // (with no state at all, the state's own line above asks for it).
+  const QString pais = f.Valor("pais").trimmed().toUpper();
+  if (o.Pais == QLatin1String("BRASIL") && (pais.isEmpty() || pais == QLatin1String("BRASIL")) &&
+      !(f.Vazio("estado") && f.Vazio("uf"))) {
+    const QString erro = RecusaInscricaoEstadual(f.Valor("inscricaoestadual"), f.Valor("uf"));
+    if (!erro.isEmpty()) pendencia(RecusaCadastro(u + erro, QStringLiteral("Fiscal"), "inscricaoestadual"));
   }
   return pendente;
 }

@@ -78,6 +78,40 @@ TEST(ChecagensNfe, InscricaoEstadualCasosEspeciais) {
   EXPECT_THROW(ValidarIE(QStringLiteral("03.012.345-9"), QStringLiteral("AP")), ErroConversao);
 }
 
+TEST(ChecagensNfe, InscricaoEstadualDosCadastros) {
+  // What a register keeps: blank, ISENTO, or the state's number with its
+  // mask or without; the refusal names the field, the text and the state.
+  const QString invalida = QStringLiteral(", Inscrição Estadual [%1] inválida para o estado %2: confira os números "
+                                          "e o dígito verificador, ou use ISENTO. Verifique !!!");
+  const struct {
+    const char* ie;
+    const char* uf;
+    bool aceita;
+  } casos[] = {
+      {"110.042.490.114", "SP", true},  {"110042490114", "sp", true},     {"111.111.110.110", "SP", true},
+      {"P-01100424.3/002", "SP", true}, {"ISENTO", "SP", true},         {"isento", "", true},
+      {"Em andamento", "RJ", true},     {"", "SP", true},               {"   ", "", true},
+      {"0623079040081", "MG", true},    {"062.307.904/0081", "MG", true}, {"12345663", "BA", true},
+      {"03.012.345-9", "AP", true},     {"1234567850", "PR", true},     {"99.999.99-3", "RJ", true},
+      {"110.042.490.115", "SP", false}, {"110042490114", "RJ", false},  {"0623079040082", "MG", false},
+      {"12.345-6", "SE", false},        {"12345", "BA", false},         {"1100424901140", "SP", false},
+      {"0", "SP", false},               {"000.000.000.000", "SP", false}, {"X110042490114", "SP", false},
+      {"P-01100424.3/002", "RJ", false}, {"110042490114", "XX", false},
+  };
+  for (const auto& c : casos) {
+    const QString ie = QString::fromUtf8(c.ie), uf = QString::fromUtf8(c.uf);
+    const QString recusa = RecusaInscricaoEstadual(ie, uf);
+    if (c.aceita)
+      EXPECT_TRUE(recusa.isEmpty()) << c.uf << " " << c.ie << ": " << recusa.toStdString();
+    else
+      EXPECT_EQ(recusa, invalida.arg(ie.trimmed(), uf.toUpper())) << c.uf << " " << c.ie;
+  }
+  // A number with no state to check it against asks for the state.
+  EXPECT_EQ(RecusaInscricaoEstadual(QStringLiteral(" 110.042.490.114 "), QStringLiteral(" ")),
+            QStringLiteral(", a Inscrição Estadual [110.042.490.114] só pode ser conferida com a sigla do estado "
+                           "preenchida. Verifique !!!"));
+}
+
 TEST(ChecagensNfe, InscricaoDoAmapaPorFaixa) {
   // The published AP rule: 03000001-03017000 p=5 d=0; 03017001-03019022
   // p=9 d=1; from 03019023 p=0 d=0. Digit = 11 - ((p + sum) mod 11), 10

@@ -123,6 +123,40 @@ TEST(RegrasCliente, ObrigatoriosDoBrasil) {
   EXPECT_FALSE(Checar(semCpf, o));
 }
 
+TEST(RegrasCliente, InscricaoEstadualConferidaComAUf) {
+  // A Brazilian customer's registration against its UF: refused on its
+  // field, or on the UF when there is none; blank and ISENTO kept.
+  const struct {
+    const char *ie, *uf, *pais, *campo;
+  } casos[] = {{"110.042.490.114", "SP", "BRASIL", nullptr}, {"ISENTO", "", "BRASIL", nullptr},
+               {"", "MG", "", nullptr},                      {"123", "", "ARGENTINA", nullptr},
+               {"110.042.490.115", "SP", "BRASIL", "inscricaoestadual"},
+               {"110.042.490.114", "RJ", "", "inscricaoestadual"},
+               {"110.042.490.114", "", "BRASIL", "uf"}};
+  for (const auto& caso : casos) {
+    TCliente c = Valido();
+    c.Definir("inscricaoestadual", caso.ie);
+    c.Definir("uf", caso.uf);
+    c.Definir("pais", caso.pais);
+    const auto r = Checar(c);
+    if (!caso.campo) {
+      EXPECT_FALSE(r) << caso.ie << " " << caso.uf << ": " << r->Texto.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(r) << caso.ie << " " << caso.uf;
+    EXPECT_TRUE(r->Texto.startsWith(QStringLiteral("ANA, ")) && r->Texto.contains(QStringLiteral("Inscrição Estadual [") + caso.ie + "]"))
+        << r->Texto.toStdString();
+    EXPECT_EQ(r->Campo, caso.campo);
+    EXPECT_EQ(r->Pagina, QString::fromUtf8(QByteArray(caso.campo) == "uf" ? "Endereço" : "Dados Complementares"));
+  }
+  // An installation outside Brazil has no state registration to check.
+  TOpcoesCliente angola;
+  angola.PaisInstalacao = "ANGOLA";
+  TCliente c = Valido();
+  c.Definir("inscricaoestadual", "12345");
+  EXPECT_FALSE(Checar(c, angola));
+}
+
 TEST(RegrasCliente, FantasiaRepetidaExcluiOProprioRecno) {
   TConsultasCliente q;
   q.FantasiaDeOutro = [](const QString& col, const QString& v, qint64 exceto) -> std::optional<QString> {

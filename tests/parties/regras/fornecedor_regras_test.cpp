@@ -107,6 +107,37 @@ TEST(RegrasFornecedor, GravacaoComPendenciasEPergunta) {
             "Nome da Empresa não Cadastrado na Tabela de Grupo de Empresas !!!");
 }
 
+TEST(RegrasFornecedor, InscricaoEstadualConferidaComAUf) {
+  // The UF the state's name gives is the one the registration is checked
+  // against; a wrong one is pending on the "Fiscal" page with the others.
+  TConsultasFornecedor q;
+  q.UfDoEstado = [](const QString& e) { return e == "SAO PAULO" ? QString("SP") : QString(); };
+  TLinhaCadastro f = Fornecedor();
+  for (const char* valida : {"110.042.490.114", "ISENTO", ""}) {
+    f.Definir("inscricaoestadual", valida);
+    EXPECT_FALSE(ChecarGravacao(f, {}, q, "JO", {})) << valida;
+  }
+  f.Definir("inscricaoestadual", "110.042.490.115");
+  f.Definir("nome", "");
+  f.Definir("fantasia", "");
+  const auto r = ChecarGravacao(f, {}, q, "JO", {});
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Texto, "JO, a Razão Social do Fornecedor não pode Ficar em Branco. Verifique.\r\n"
+                      "JO, Inscrição Estadual [110.042.490.115] inválida para o estado SP: confira os números e o "
+                      "dígito verificador, ou use ISENTO. Verifique !!!");
+  EXPECT_EQ(r->Campo, "nome");
+  // A foreign supplier's number is its own country's.
+  f = Fornecedor();
+  f.Definir("pais", "PARAGUAI");
+  f.Definir("inscricaoestadual", "80012345-6");
+  EXPECT_FALSE(ChecarGravacao(f, {}, q, "JO", {}));
+  f.Definir("pais", "");
+  const auto s = ChecarGravacao(f, {}, q, "JO", {});
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Campo, "inscricaoestadual");
+  EXPECT_EQ(s->Pagina, "Fiscal");
+}
+
 TEST(RegrasFornecedor, AvaliacaoNaOrdem) {
   TLinhaCadastro a;
   EXPECT_EQ(ChecarAvaliacao(a, "JO")->Texto, "JO , defina o nome do responsável desse registro.");
