@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
 #include <QImageWriter>
 #include <QMap>
 #include <QPainter>
@@ -370,7 +371,9 @@ void TApoioProceda::FormClose() { deleteLater(); }
 
 QByteArray SimboloDentalPadrao() { return bitmap(desenharGlifo(QStringLiteral("dente16"))); }
 
-QImage TApoioProceda::Figura(const QString& componente) const {
+namespace {
+
+QImage figura(const QString& componente) {
   const QString chave = componente.toLower();
   const auto q = quadros().constFind(chave);
   if (q != quadros().cend()) return desenharQuadro(chave, *q);
@@ -383,6 +386,32 @@ QImage TApoioProceda::Figura(const QString& componente) const {
   return QImage();
 }
 
+// The bitmap file of a component's picture (lower case), drawn once per
+// process: the drawings are the program's own and never change while it runs.
+QByteArray figuraEmBitmap(const QString& componente) {
+  static QHash<QString, QByteArray> feitas;
+  const auto f = feitas.constFind(componente);
+  if (f != feitas.cend()) return *f;
+  return *feitas.insert(componente, bitmap(figura(componente)));
+}
+
+QStringList arquivosDaBiblioteca() {
+  return QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString componenteDoArquivo(const QString& nome) {
+  return excecoes().value(nome, QFileInfo(nome).completeBaseName()).toLower();
+}
+
+}  // namespace
+
+QImage TApoioProceda::Figura(const QString& componente) const { return figura(componente); }
+
+void TApoioProceda::DesenharFiguras() {
+  for (const QString& nome : arquivosDaBiblioteca())
+    if (nome != QLatin1String("logotipo.jpg")) figuraEmBitmap(componenteDoArquivo(nome));
+}
+
 void TApoioProceda::CriaIcones() {
   TFormProceda& hub = *FormProceda;
   const QString pasta = hub.PastaPrograma();
@@ -391,11 +420,7 @@ void TApoioProceda::CriaIcones() {
   const QString bmp = pasta + QStringLiteral("/bmp/");
   const QString jpg = bmp + QStringLiteral("logotipo.jpg");
   Registro registro(bmp + QStringLiteral(".figuras"));
-  QMap<QString, QByteArray> desenhos;  // one drawing per component
-
-  const QStringList arquivos =
-      QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  for (const QString& nome : arquivos) {
+  for (const QString& nome : arquivosDaBiblioteca()) {
     const QString caminho = QDir::cleanPath(bmp + nome);
     if (nome == QStringLiteral("logotipo.jpg")) {
       if (!QFileInfo::exists(jpg) && !hub.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"))) break;
@@ -409,9 +434,7 @@ void TApoioProceda::CriaIcones() {
     if (nome == QStringLiteral("logotipo.bmp") && QFileInfo::exists(jpg)) continue;
     if (nome.startsWith(QStringLiteral("../imagem/"))) hub.CriaPasta(pasta + QStringLiteral("/imagem"));
 
-    const QString componente = excecoes().value(nome, QFileInfo(nome).completeBaseName()).toLower();
-    if (!desenhos.contains(componente)) desenhos.insert(componente, bitmap(Figura(componente)));
-    const QByteArray& conteudo = desenhos[componente];
+    const QByteArray conteudo = figuraEmBitmap(componenteDoArquivo(nome));
     if (existe) {
       // A picture that is not the one the program wrote last is the user's.
       QFile atual(caminho);

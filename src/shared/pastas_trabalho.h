@@ -24,6 +24,11 @@ public:
   // has no such component.
   QImage Figura(const QString& componente) const;
 
+  // Draws every picture of the library once for this process, ahead of the
+  // first start (a process that starts many program folders, one after the
+  // other, draws them once).
+  static void DesenharFiguras();
+
   void FormCreate() {}
   // The form frees itself when closed.
   void FormClose();

@@ -4,11 +4,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QRandomGenerator>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
+#include "shared/catalogos.h"
 #include "shared/janelas_comum.h"
+#include "shared/pastas_trabalho.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "support/servidor_de_teste.h"
@@ -155,6 +168,96 @@ void TesteComBanco::EscreverArquivo(const QString& nome, const QByteArray& conte
   f.write(conteudo);
 }
 
+namespace {
+
+// A name against one of the test framework's patterns ('*' any run, '?' one
+// character).
+bool casaPadrao(const char* padrao, const char* nome) {
+  if (*padrao == '\0') return *nome == '\0';
+  if (*padrao == '*') return casaPadrao(padrao + 1, nome) || (*nome != '\0' && casaPadrao(padrao, nome + 1));
+  return *nome != '\0' && (*padrao == '?' || *padrao == *nome) && casaPadrao(padrao + 1, nome + 1);
+}
+
+bool casaLista(const std::string& lista, const std::string& nome) {
+  std::size_t inicio = 0;
+  while (true) {
+    const std::size_t fim = lista.find(':', inicio);
+    if (casaPadrao(lista.substr(inicio, fim - inicio).c_str(), nome.c_str())) return true;
+    if (fim == std::string::npos) return false;
+    inicio = fim + 1;
+  }
+}
+
+// The framework's filter: the patterns before a '-' pick, those after it leave out.
+bool casaFiltro(const std::string& filtro, const std::string& nome) {
+  const std::size_t menos = filtro.find('-');
+  const std::string sim = menos == std::string::npos ? filtro : filtro.substr(0, menos);
+  if (!casaLista(sim.empty() ? std::string("*") : sim, nome)) return false;
+  return menos == std::string::npos || !casaLista(filtro.substr(menos + 1), nome);
+}
+
+// "--processo-por-teste": each test the filter picks runs in a child process
+// of its own, forked once the application is up, one after the other. The
+// child starts from the state a fresh test program has when its first test
+// begins (nothing of a test survives into the next), without loading the
+// libraries, the application and the fonts again. Returns the program's exit
+// code in the parent, -1 in the child (which then runs its one test).
+int rodarUmPorProcesso() {
+  const std::string filtro = GTEST_FLAG_GET(filter);
+  const bool desativados = GTEST_FLAG_GET(also_run_disabled_tests);
+  std::vector<std::string> nomes;
+  const ::testing::UnitTest& unidade = *::testing::UnitTest::GetInstance();
+  for (int i = 0; i < unidade.total_test_suite_count(); ++i) {
+    const ::testing::TestSuite& suite = *unidade.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      const ::testing::TestInfo& teste = *suite.GetTestInfo(j);
+      const std::string nome = std::string(suite.name()) + '.' + teste.name();
+      const bool desativado = std::strncmp(suite.name(), "DISABLED_", 9) == 0 ||
+                              std::strncmp(teste.name(), "DISABLED_", 9) == 0;
+      if (casaFiltro(filtro, nome) && (desativados || !desativado)) nomes.push_back(nome);
+    }
+  }
+  // What every test's start reads or draws the same way is made once here,
+  // for every child: the fonts, the hub's catalogues, the picture library.
+  QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Varnel"));
+  CatalogoConfigRede();
+  CatalogoConfigLocal();
+  CatalogoDireitos();
+  TApoioProceda::DesenharFiguras();
+
+  const pid_t pai = ::getpid();
+  std::vector<std::string> falhas;
+  for (const std::string& nome : nomes) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t filho = ::fork();
+    if (filho < 0) {
+      std::perror("fork");
+      return 1;
+    }
+    if (filho == 0) {
+      // A child whose parent is killed (a run's time limit) goes with it.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != pai) ::_exit(1);
+      GTEST_FLAG_SET(filter, nome);
+      return -1;
+    }
+    int estado = 0;
+    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(estado))
+      falhas.push_back(nome + " (signal " + std::to_string(WTERMSIG(estado)) + ')');
+    else if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+      falhas.push_back(nome);
+  }
+  std::printf("[==========] %zu tests, each in a process of its own: %zu failed\n", nomes.size(), falhas.size());
+  for (const std::string& f : falhas) std::printf("[  FAILED  ] %s\n", f.c_str());
+  std::fflush(stdout);
+  return falhas.empty() ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Offscreen always; a screen of a given size may come with it
   // ("offscreen:configfile=...").
@@ -166,5 +269,17 @@ int main(int argc, char** argv) {
   // panel two) end at once: a test reads its windows, it does not watch them.
   DefinirEspera(EsperaDeTeste);
   ::testing::InitGoogleTest(&argc, argv);
+  bool umPorProcesso = false;
+  for (int i = 1; i < argc; ++i) umPorProcesso = umPorProcesso || std::strcmp(argv[i], "--processo-por-teste") == 0;
+  if (umPorProcesso && !GTEST_FLAG_GET(list_tests)) {
+    const int codigo = rodarUmPorProcesso();
+    if (codigo >= 0) return codigo;
+    // The child: its one test, then out at once (what the program's end
+    // would tear down is the parent's copy, still in use there).
+    const int resultado = RUN_ALL_TESTS();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(resultado);
+  }
   return RUN_ALL_TESTS();
 }
