@@ -103,7 +103,7 @@ no_iniciar() {  # node [--wsrep-new-cluster]
   exit 1
 }
 # Whether `pid` is still the server of node `n` this script started.
-no_vivo() { [ -n "$2" ] && tr '\0' ' ' <"/proc/$2/cmdline" 2>/dev/null | grep -qF -- "--datadir=$base/no$1/data "; }
+no_vivo() { [ -n "$2" ] && tr '\0' ' ' 2>/dev/null <"/proc/$2/cmdline" | grep -qF -- "--datadir=$base/no$1/data "; }
 no_parar() {
   local n=$1 pid="${nos[$1]:-}"
   no_vivo "$n" "$pid" || return 0
@@ -116,7 +116,7 @@ no_parar() {
 proxy_parar() {
   local pid
   pid=$(cat "$base/haproxy.pid" 2>/dev/null) || return 0
-  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "$base/haproxy.cfg" && kill "$pid" 2>/dev/null || true
+  tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF -- "$base/haproxy.cfg" && kill "$pid" 2>/dev/null || true
 }
 sql() { mariadb --no-defaults -uroot --socket="$base/no$1/sock" -N -B -e "$2"; }
 encerrar() {
