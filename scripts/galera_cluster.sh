@@ -59,6 +59,7 @@ if [ "$(id -u)" = 0 ]; then
   chmod 755 "$base"
 fi
 
+nos=()  # the server process of each node this script started
 porta() { echo $((3310 + desloca + $1)); }
 gcomm() { echo $((4560 + desloca + 10 * $1)); }
 cluster="gcomm://127.0.0.1:$(gcomm 1),127.0.0.1:$(gcomm 2),127.0.0.1:$(gcomm 3)"
@@ -88,6 +89,9 @@ no_iniciar() {  # node [--wsrep-new-cluster]
     --wsrep-sst-receive-address="127.0.0.1:$(($(gcomm "$n") + 4))" \
     --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(gcomm "$n");ist.recv_addr=127.0.0.1:$(($(gcomm "$n") + 8))" \
     "$@" >/dev/null 2>&1 &
+  # The node this script started, by its own process (a pid file may not be
+  # written yet when the script is stopped, or may be another run's).
+  nos[$n]=$!
   for _ in $(seq 1 120); do
     if [ "$(sql "$n" "show status like 'wsrep_local_state_comment'" 2>/dev/null | cut -f2)" = Synced ]; then
       echo "node $n synced"
@@ -98,12 +102,22 @@ no_iniciar() {  # node [--wsrep-new-cluster]
   echo "node $n did not reach Synced; see $d/erro.log" >&2
   exit 1
 }
+# Whether `pid` is still the server of node `n` this script started.
+no_vivo() { [ -n "$2" ] && tr '\0' ' ' 2>/dev/null <"/proc/$2/cmdline" | grep -qF -- "--datadir=$base/no$1/data "; }
 no_parar() {
-  local d="$base/no$1"
-  [ -f "$d/pid" ] && kill "$(cat "$d/pid")" 2>/dev/null || true
-  for _ in $(seq 1 60); do [ -f "$d/pid" ] || return 0; sleep 1; done
+  local n=$1 pid="${nos[$1]:-}"
+  no_vivo "$n" "$pid" || return 0
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 1 60); do no_vivo "$n" "$pid" || { nos[$n]=; return 0; }; sleep 1; done
+  echo "node $n (pid $pid) still stopping after 60 s" >&2
 }
-proxy_parar() { [ -f "$base/haproxy.pid" ] && kill "$(cat "$base/haproxy.pid")" 2>/dev/null || true; }
+# haproxy forks itself away (-D): its pid file, written by the one this
+# script started, after checking it is that proxy.
+proxy_parar() {
+  local pid
+  pid=$(cat "$base/haproxy.pid" 2>/dev/null) || return 0
+  tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF -- "$base/haproxy.cfg" && kill "$pid" 2>/dev/null || true
+}
 sql() { mariadb --no-defaults -uroot --socket="$base/no$1/sock" -N -B -e "$2"; }
 encerrar() {
   proxy_parar

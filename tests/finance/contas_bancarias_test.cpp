@@ -336,9 +336,12 @@ TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
              "hex(historico),numerodocumento,entrada*1e0,saida*1e0,valor*1e0,conciliado,saldo*1e0) order by recno "
              "separator '\\n') from extrat");
   };
+  // Counted by the server the work connection is on (behind a cluster's
+  // proxy, its node).
   const auto insercoes = [this] {
-    return QString::fromStdString(T("select variable_value from information_schema.global_status where "
-                                    "variable_name='Com_insert_select'"));
+    return Proceda->ValorSql(QStringLiteral("select variable_value from information_schema.global_status where "
+                                            "variable_name='Com_insert_select'"),
+                             &Proceda->Tmp);
   };
   using RegrasContaBancaria::TipoExtrato;
   for (const TipoExtrato tipo : {TipoExtrato::Realizado, TipoExtrato::Conciliado, TipoExtrato::Futuro})

@@ -320,12 +320,15 @@ TEST_F(NotaFiscalVendaTeste, PeloLivroONumeroVaiAoProprioTitulo) {
   // The ledger hands over the title's record number as document number:
   // that title takes the invoice number, not every title whose document
   // begins with those digits; the reprint mark is the invoice number.
-  Titulo("1ABC-F01", "MERCADINHO", 10);
+  // The record numbers are the server's (a cluster steps them by its size).
+  const QString recno = ValorRede("select recno from recpag where documento='" + kVenda + "-F01'");
+  Titulo(recno + "ABC-F01", "MERCADINHO", 10);
+  const QString outro = ValorRede("select recno from recpag where documento='" + recno + "ABC-F01'");
   Proceda->NomeCliente.Text = "MERCADINHO";
-  TNotaFiscalVenda* j = Abrir("000124", "1", "Control", QString());
+  TNotaFiscalVenda* j = Abrir("000124", recno, "Control", QString());
   Pressionar(j, j->ImprimirFiscal);
   EXPECT_EQ(ValorRede("select group_concat(concat(recno,'=',ifnull(nf,'-')) order by recno) from recpag"),
-            QStringLiteral("1=000124,2=-"));
+            recno + "=000124," + outro + "=-");
   EXPECT_EQ(ValorRede("select numero from nfimp"), QStringLiteral("000124"));
   EXPECT_EQ(ImpNF("concat_ws('|',cliente,ifnull(fatura1,'-'))"), QStringLiteral("MERCADO CENTRAL LTDA|-"));
   EXPECT_EQ(Estado(), QStringLiteral("124||000124,|1"));

@@ -11,6 +11,7 @@
 #include "platform/aplicacao.h"
 #include "shared/dinheiro_venda.h"
 #include "shared/proceda.h"
+#include "support/mesmo_servidor.h"
 
 namespace {
 
@@ -254,8 +255,10 @@ TEST_F(Fidelidade, LinhasTravadasEReplicacaoSoAposConfirmar) {
   // Another terminal holds the open rows: this spending cannot take them,
   // fails and spends nothing.
   Proceda->VarnelRede.Executar(QStringLiteral("set session innodb_lock_wait_timeout=1"));
+  // (On the program's own node: a cluster's other nodes keep no row locks of it.)
   TConexao outro;
   outro.Database = Nome();
+  AbrirNoMesmoServidor(outro, Proceda->VarnelRede);
   outro.Executar(QStringLiteral("start transaction"));
   outro.Executar(QStringLiteral("select recno from clientefidelidade where fantasia='D''AVILA' for update"));
   EXPECT_FALSE(Usar("FIDELIDADE", 10));

@@ -153,9 +153,10 @@ TEST_F(Localizar, CopiaDeRegistros) {
   empresa.SetSQL(QStringLiteral("select * from empresa"));
   empresa.Open();
   EXPECT_TRUE(CopiarRegistro(empresa));
-  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(recno,descricao,nomeempresacompleto,empresaativa order by recno) "
-                                     "from empresa")),
-            QStringLiteral("1LOJA1LOJA UM LTDAS,2LOJA1LOJA UM LTDAS"));
+  // The copy under a record number of its own, as the server gave it.
+  EXPECT_EQ(ValorRede(QStringLiteral("select concat(count(distinct recno),'|',group_concat(descricao,"
+                                     "nomeempresacompleto,empresaativa order by recno)) from empresa")),
+            QStringLiteral("2|LOJA1LOJA UM LTDAS,LOJA1LOJA UM LTDAS"));
 
   // Cloning rows into another company with two columns overridden.
   TConsulta origem(&Proceda->VarnelRede);

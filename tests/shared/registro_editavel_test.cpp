@@ -274,7 +274,7 @@ TEST_F(RegistroEditavel, LinhasDeUmaCondicaoConferidasAposGravar) {
       ASSERT_TRUE(r.Inserir());
       r.DefinirValor(QStringLiteral("nome"), QString::fromUtf8(c.nome));
     } else {
-      ASSERT_TRUE(r.IrPara(2));
+      ASSERT_TRUE(r.IrPara(Numero(QStringLiteral("B"))));
       r.DefinirValor(QStringLiteral("preco"), 9.5);
     }
     SondaDoBanco() = SondaBanco{};

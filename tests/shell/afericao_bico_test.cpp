@@ -42,6 +42,8 @@ protected:
              "('POSTO','GAS01','789','GASOLINA COMUM','LT',500),('OUTRO','GAS01','789','GASOLINA','LT',300)",
              "insert into cfbalcao (cliente) values ('SOBRA')"})
       Sql(QString::fromUtf8(s), Nome());
+    // The calibration row's number as the server gave it (a cluster steps them).
+    Afere = V("select recno from afere");
     m_emitir = EmitirCupomAfericao;
     m_lancar = LancarAfere;
   }
@@ -57,6 +59,7 @@ protected:
   double N(const char* sql) { return TFormProceda::TextoParaValor(V(QString::fromLatin1(sql))); }
 
   std::unique_ptr<TGenericoDb> Db;
+  QString Afere;
   std::function<QString(const CupomAfericao&)> m_emitir;
   std::function<QString()> m_lancar;
 };
@@ -70,7 +73,7 @@ TEST_F(Afericao, FigurasGravadasComOCupom) {
     pagamento = V("select concat(count(*),'|',max(pagamento1)) from cfbalcao");
     return QStringLiteral("000321");
   };
-  EXPECT_EQ(LancaAfericaoMovimento("1"), ResultadoAfericao::Gravada) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::Gravada) << Roteiro.Textos().toStdString();
   const QString numero = recebido.Numero;
   EXPECT_TRUE(numero.startsWith("VN-")) << numero.toStdString();
   EXPECT_EQ(recebido.Mensagem, "Bomba:3 Bico:B1 EI:1000 EF:1020");
@@ -108,7 +111,7 @@ TEST_F(Afericao, FigurasGravadasComOCupom) {
 TEST_F(Afericao, EmpresaUnicaOuVarias) {
   Proceda->MultiEmpresa.Text = QStringLiteral("S");
   EmitirCupomAfericao = [](const CupomAfericao&) { return QStringLiteral("000322"); };
-  EXPECT_EQ(LancaAfericaoMovimento("1"), ResultadoAfericao::Gravada);
+  EXPECT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::Gravada);
   // With several companies only the product row of its company leaves stock.
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where empresa='POSTO'"), 480);
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where empresa='OUTRO'"), 300);
@@ -116,7 +119,7 @@ TEST_F(Afericao, EmpresaUnicaOuVarias) {
 
 TEST_F(Afericao, CupomRecusadoNaoDeixaDocumento) {
   EmitirCupomAfericao = [](const CupomAfericao&) { return QString(); };
-  EXPECT_EQ(LancaAfericaoMovimento("1"), ResultadoAfericao::CupomRecusado);
+  EXPECT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::CupomRecusado);
   EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal da aferição não foi emitido, nada foi gravado"));
   for (const char* t : {"venda", "vendadet", "moviment", "cfbalcao"})
     EXPECT_EQ(V(QStringLiteral("select count(*) from ") + QLatin1String(t)), "0") << t;
@@ -203,7 +206,7 @@ protected:
 
 TEST_F(AfericaoNaImpressora, CupomImpressoEFigurasGravadas) {
   TEcfEmulada& e = EcfEmulada();
-  ASSERT_EQ(LancaAfericaoMovimento("1"), ResultadoAfericao::Gravada) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::Gravada) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(e.CupomAberto());
   EXPECT_EQ(e.GrandeTotal(), 11000);  // 20 litres at 5,50
   const QString coo = QStringLiteral("%1").arg(e.Coo(), 6, 10, QLatin1Char('0'));
@@ -216,7 +219,7 @@ TEST_F(AfericaoNaImpressora, CupomImpressoEFigurasGravadas) {
 
 TEST_F(AfericaoNaImpressora, ImpressoraMudaRecusaOCupomENadaFica) {
   EcfEmulada().DefinirSemResposta(true);
-  EXPECT_EQ(LancaAfericaoMovimento("1"), ResultadoAfericao::CupomRecusado);
+  EXPECT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::CupomRecusado);
   EXPECT_EQ(EcfEmulada().GrandeTotal(), 0);
   for (const char* t : {"venda", "vendadet", "moviment"})
     EXPECT_EQ(V(QStringLiteral("select count(*) from ") + QLatin1String(t)), "0") << t;

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "movimento_teste.h"
+#include "shared/dados/nucleo.h"
+#include "shared/escrita_rede.h"
 #include "shared/rotinas_data.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
@@ -357,21 +359,28 @@ TEST_F(ItensNoBanco, DuasConexoesMovendoOMesmoProdutoNaoPerdemNada) {
     conexao.Database = Nome();
     conexao.Connect();
     for (int i = 0; i < kLinhas; ++i) {
-      TTransacao transacao(conexao);
-      TItensDados dados(conexao);
-      TItemMovimento linha;
-      linha.Numero = "T";
-      linha.Empresa = "LOJA";
-      linha.Codigo = "C";
-      linha.Qtde = quantidade;
-      dados.Inserir("vendadet", linha);
-      dados.MoverSaldo(recno, -quantidade);
-      transacao.Confirmar();
+      // Each line is one write, run again whole after a conflict (on a
+      // cluster the other terminal's node refuses it at the commit).
+      RepetirTransacao(conexao, [&](TTransacao&) {
+        TItensDados dados(conexao);
+        TItemMovimento linha;
+        linha.Numero = "T";
+        linha.Empresa = "LOJA";
+        linha.Codigo = "C";
+        linha.Qtde = quantidade;
+        dados.Inserir("vendadet", linha);
+        dados.MoverSaldo(recno, -quantidade);
+      });
     }
   };
+  // A conflict is logged through the hub's one connection, which the two
+  // threads must not share: each terminal is a program of its own in a shop.
+  TNucleoDados* const nucleo = NucleoDados;
+  NucleoDados = nullptr;
   std::thread a(terminal, 1.0), b(terminal, 2.0);
   a.join();
   b.join();
+  NucleoDados = nucleo;
   EXPECT_DOUBLE_EQ(Saldo("C"), 1000 - kLinhas * 3);
   EXPECT_EQ(ValorRede("select count(*) from vendadet where numero='T'"), QString::number(2 * kLinhas));
 }

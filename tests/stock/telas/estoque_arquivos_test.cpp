@@ -405,7 +405,7 @@ TEST_F(EstoqueRegras, ExclusaoPerguntaERecusaReferencia) {
   Produto(QStringLiteral("1"));
   Produto(QStringLiteral("2"));
   Rede(QStringLiteral("insert into vendadet (empresa,codigo) values ('LOJA','1'),('LOJA','2')"));
-  Rede(QStringLiteral("insert into estoquereferencia (id_estoque) values (1)"));
+  Rede(QStringLiteral("insert into estoquereferencia (id_estoque) select recno from estoque where codigo='1'"));
   janela.Contagem = 2;
   TRegistroEditavel& e = Modulo().Estoque;
   // "NAO": kept.

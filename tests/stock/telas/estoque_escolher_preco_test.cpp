@@ -34,6 +34,8 @@ protected:
     Sql(QStringLiteral("insert into estoque (precocompra,precovenda,precocusto,precorevenda,precopromocao,"
                        "precopromocaorevenda) values (5,10,6,30,9,25)"),
         Nome());
+    // The product's record number as the server gave it (a cluster steps them).
+    m_produto = Valor(QStringLiteral("select recno from estoque"), Nome());
     Sql(QStringLiteral("create table dolar (recno int auto_increment primary key, data date, valor double(16,4))"),
         Nome());
     Sql(QStringLiteral("insert into dolar (data,valor) values ('2026-03-02',5.10)"), Nome());
@@ -70,10 +72,11 @@ protected:
         fechouSozinha = true;
       }
     });
-    const bool r = janela.Executar(QStringLiteral("1"), QString(), data);
+    const bool r = janela.Executar(m_produto, QString(), data);
     QCoreApplication::processEvents();
     return r;
   }
+  QString m_produto;
   bool abriu = false, direitos = false, fechouSozinha = false;
   QStringList mostrados;
   QString escolhidoAoAbrir;
