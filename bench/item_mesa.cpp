@@ -22,7 +22,9 @@
 // (a product chosen, "Lançar", the table list and the table's lines built
 // again after each) on a free table, against the same kind of floor: the
 // replay of its statements plus the list's select and a plain list of as
-// many captioned icons. Same goals as the fourth.
+// many captioned icons. Same goals as the fourth. For these two also the
+// processor time of a line, ours and the floor's: the program's own work,
+// which the machine's other load hardly moves.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -116,6 +118,8 @@ struct MedidaLinha {
   double Nosso = 0, Piso = 0;
   // The part of each spent waiting for the server's answers.
   double NossoNoServidor = 0, PisoNoServidor = 0;
+  // The processor time of each (this thread's).
+  double NossoCpu = 0, PisoCpu = 0;
   int Comandos = 0;
 };
 
@@ -132,13 +136,16 @@ void repetirComandos(TConexao& bare, const QList<QByteArray>& gravados) {
 
 // The floor `piso` timed (`noServidor`: the part spent waiting for the
 // server); then, untimed, the item rows it added deleted.
-double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr) {
+double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr,
+                 double* cpu = nullptr) {
   TConsulta q(&bare);
   q.SetSQL(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
   q.Open();
   const qint64 ultimo = q.Fields(0).AsInteger();
   const double servidor = SondaDoBanco().Segundos;
+  const double cpuAntes = SegundosCpuDaThread();
   const double segundos = MedirSegundos(piso);
+  if (cpu) *cpu = SegundosCpuDaThread() - cpuAntes;
   if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where recno>%1").arg(ultimo));
   return segundos;
@@ -245,17 +252,70 @@ void ItensDaMesa(benchmark::State& state) {
 
 // The statements a line sent replayed by a bare connection, then the table
 // list's select and a plain list of its captioned icons.
-double pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget& lista, const QIcon& icone) {
+void pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget& lista, const QIcon& icone,
+                  MedidaLinha& m) {
   const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
-  return medirPiso(bare, [&] {
-    repetirComandos(bare, gravados);
-    TConsulta q(&bare);
-    q.SetSQL(DadosSalao::SqlMapa(filtro, false));
-    q.Open();
-    lista.clear();
-    for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
-  });
+  m.Piso = medirPiso(
+      bare,
+      [&] {
+        repetirComandos(bare, gravados);
+        TConsulta q(&bare);
+        q.SetSQL(DadosSalao::SqlMapa(filtro, false));
+        q.Open();
+        lista.clear();
+        for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
+      },
+      &m.PisoNoServidor, &m.PisoCpu);
 }
+
+// A line typed or launched at a screen (`passo`), then its floor: the same
+// statements replayed, the table list's select and a plain list.
+MedidaLinha medirLinhaNaTela(TConexao& bare, QListWidget& lista, const QIcon& icone,
+                             const std::function<void()>& passo) {
+  QList<QByteArray> gravados;
+  SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
+  MedidaLinha m;
+  const double servidor = SondaDoBanco().Segundos;
+  const double cpu = SegundosCpuDaThread();
+  m.Nosso = MedirSegundos(passo);
+  m.NossoCpu = SegundosCpuDaThread() - cpu;
+  m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
+  SondaDoBanco().AoEnviar = nullptr;
+  m.Comandos = int(gravados.size());
+  pisoComLista(bare, gravados, lista, icone, m);
+  return m;
+}
+
+// The lines of a screen's series: the pair, the statements, line 40 over
+// line 1, and the program's own share of a line (outside the server's
+// answers) by wall and by processor time, against the floor's.
+class TLinhasNaTela {
+public:
+  void Adicionar(const MedidaLinha& m, bool primeira, bool ultima) {
+    m_par.Adicionar(m.Nosso, m.Piso);
+    m_comandos.push_back(m.Comandos);
+    m_proprio.push_back(m.Nosso - m.NossoNoServidor);
+    m_pisoProprio.push_back(m.Piso - m.PisoNoServidor);
+    m_cpu.push_back(m.NossoCpu);
+    m_pisoCpu.push_back(m.PisoCpu);
+    if (primeira) m_primeiras.push_back(m.Nosso);
+    if (ultima) m_ultimas.push_back(m.Nosso);
+  }
+  void Relatar(benchmark::State& state) const {
+    m_par.Relatar(state);
+    state.counters["linha40_sobre_linha1"] =
+        Mediana(m_primeiras) > 0 ? Mediana(m_ultimas) / Mediana(m_primeiras) : 0;
+    state.counters["comandos_por_item"] = Mediana(m_comandos);
+    state.counters["ms_proprio"] = Mediana(m_proprio) * 1000;
+    state.counters["piso_ms_proprio"] = Mediana(m_pisoProprio) * 1000;
+    state.counters["cpu_ms"] = Mediana(m_cpu) * 1000;
+    state.counters["piso_cpu_ms"] = Mediana(m_pisoCpu) * 1000;
+  }
+
+private:
+  TParPiso m_par;
+  std::vector<double> m_comandos, m_proprio, m_pisoProprio, m_cpu, m_pisoCpu, m_primeiras, m_ultimas;
+};
 
 // The hall screen: 40 items typed on a free table (81..), each the code and
 // Enter; the floor replays the statements, then reads the map's rows and
@@ -274,28 +334,19 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   figura.fill(Qt::green);
   const QIcon icone(figura);
   int iteracao = 0;
-  TParPiso par;
-  std::vector<double> primeiras, ultimas, comandos;
+  TLinhasNaTela linhas;
   for (auto _ : state) {
     salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(81 + iteracao++, 3, 10, QLatin1Char('0')));
     double n = 0;
     for (int i = 0; i < kLinhasMesa; ++i) {
       salao.DEntrada->setText(QStringLiteral("%1").arg(2000 + i * 409 % 26000, 6, 10, QLatin1Char('0')));
-      QList<QByteArray> gravados;
-      SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
-      const double nosso = MedirSegundos([&] { salao.LancarProduto(); });
-      SondaDoBanco().AoEnviar = nullptr;
-      par.Adicionar(nosso, pisoComLista(bare, gravados, lista, icone));
-      comandos.push_back(gravados.size());
-      if (i == 0) primeiras.push_back(nosso);
-      if (i == kLinhasMesa - 1) ultimas.push_back(nosso);
-      n += nosso;
+      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.LancarProduto(); });
+      linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
+      n += m.Nosso;
     }
     state.SetIterationTime(n);
   }
-  par.Relatar(state);
-  state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  state.counters["comandos_por_item"] = Mediana(comandos);
+  linhas.Relatar(state);
   state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
 }
 
@@ -310,8 +361,7 @@ void LinhasNoFastMesas(benchmark::State& state) {
   QListWidget lista;
   const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
   int iteracao = 0;
-  TParPiso par;
-  std::vector<double> primeiras, ultimas, comandos;
+  TLinhasNaTela linhas;
   for (auto _ : state) {
     salao.FastMesa->setText(QStringLiteral("%1").arg(91 + iteracao++, 3, 10, QLatin1Char('0')));
     double n = 0;
@@ -319,25 +369,17 @@ void LinhasNoFastMesas(benchmark::State& state) {
       salao.CodigoFast = QStringLiteral("%1").arg(3000 + i * 211 % 25000, 6, 10, QLatin1Char('0'));
       salao.PrecoFast = 7.5;
       salao.QtdeFast->setText(QStringLiteral("1"));
-      QList<QByteArray> gravados;
-      SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
-      const double nosso = MedirSegundos([&] { salao.BtFastLancarClick(); });
-      SondaDoBanco().AoEnviar = nullptr;
-      par.Adicionar(nosso, pisoComLista(bare, gravados, lista, icone));
-      comandos.push_back(gravados.size());
-      if (i == 0) primeiras.push_back(nosso);
-      if (i == kLinhasMesa - 1) ultimas.push_back(nosso);
-      n += nosso;
+      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.BtFastLancarClick(); });
+      linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
+      n += m.Nosso;
     }
     state.SetIterationTime(n);
   }
-  par.Relatar(state);
-  state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  state.counters["comandos_por_item"] = Mediana(comandos);
-  const QString linhas = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") +
-                                    TextoSql(salao.NumeroVendaAtual()));
-  if (linhas != QString::number(kLinhasMesa)) state.SkipWithError("as linhas não foram todas lançadas");
-  state.SetLabel(QStringLiteral("%1 linhas na última mesa").arg(linhas).toStdString());
+  linhas.Relatar(state);
+  const QString total = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") +
+                                   TextoSql(salao.NumeroVendaAtual()));
+  if (total != QString::number(kLinhasMesa)) state.SkipWithError("as linhas não foram todas lançadas");
+  state.SetLabel(QStringLiteral("%1 linhas na última mesa").arg(total).toStdString());
 }
 
 BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -276,6 +276,14 @@ bool TRegistroEditavel::TomarLinha(const TConsulta& origem) {
   return true;
 }
 
+bool TRegistroEditavel::TomarGravadaPor(TRegistroEditavel& outro) {
+  if (Editando() || outro.Editando() || !Ativo() || !outro.Ativo() || m_sql != outro.m_sql ||
+      outro.condicaoConferivel().isEmpty() || !TomarLinha(outro.Consulta))
+    return false;
+  return Consulta.RecordCount() == outro.Consulta.RecordCount() &&
+         ultimoRecnoGuardado() == outro.ultimoRecnoGuardado();
+}
+
 QString TRegistroEditavel::condicaoConferivel() const {
   if (!ConferirAposGravar || !Ativo()) return {};
   static const QRegularExpression forma(QStringLiteral("^select \\* from (\\w+) where (.+) order by recno$"),

@@ -121,6 +121,13 @@ public:
   // held in record-number order. False, and nothing changed, when it could
   // not be taken (the caller then reads the rows again).
   bool TomarLinha(const TConsulta& origem);
+  // The row `outro` has just saved (its current row), taken in the same way
+  // by this set, which holds the same rows: read by the same statement,
+  // which `outro` keeps by its saves (`ConferirAposGravar`). True when this
+  // set then holds as many rows as `outro`, up to the same record number
+  // (as `outro`'s save checked them against the table); false otherwise,
+  // and the caller reads the rows again.
+  bool TomarGravadaPor(TRegistroEditavel& outro);
 
   // What changed in the rows held: each change gives a new generation. A
   // change of one row kept in memory names its kind and its place (1-based)

@@ -23,6 +23,7 @@
 #include "platform/aplicacao.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
+#include "restaurant/dados/salao_dados.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "shared/dados/configuracao.h"
 #include "shared/variaveis.h"
@@ -174,6 +175,59 @@ TEST_F(FastFoodSalao, PaginaMesas) {
   EXPECT_EQ(r->LbTotalGeral->text(), "30,00");
   EXPECT_EQ(r->DbgProdutos->rowCount(), 1);
   EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "F");
+}
+
+// Lines launched one after another on "Mesas": the table list stays the
+// tables as the server orders them (a table taken moves among the open
+// ones), with the table in the field as its current item; the grid holds
+// the sale's lines in order, the last one current, a line another terminal
+// launched meanwhile or removed included, and the total follows.
+TEST_F(FastFoodSalao, MesasListaEGradeSeguemCadaLinha) {
+  Produto("10", "X-BURGUER", 10, "grupo='LANCHES',imfast=1");
+  Produto("11", "REFRIGERANTE", 5, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  r->PgFastGrid->setCurrentWidget(r->PgMesas);
+  ASSERT_TRUE(r->ModoMesaFast());
+  const auto conferir = [&](const QString& mesa, const QStringList& linhas, const QString& total) {
+    QStringList lista, servidor;
+    for (int i = 0; i < r->MesasFast->count(); ++i) lista << r->MesasFast->item(i)->text();
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(DadosSalao::SqlMapa(r->Ajustes().Filtro, false));
+    q.Open();
+    for (; !q.Eof(); q.Next()) servidor << q.Fields(2).AsString();
+    EXPECT_EQ(lista, servidor);
+    ASSERT_NE(r->MesasFast->currentItem(), nullptr);
+    EXPECT_EQ(r->MesasFast->currentItem()->text(), mesa);
+    EXPECT_EQ(r->MesasFast->selectedItems().size(), 1);
+    EXPECT_TRUE(r->MesasFast->currentItem()->isSelected());
+    EXPECT_EQ(LinhasDaGrade(r->DbgProdutos, {0, 1, 2}), linhas);
+    EXPECT_EQ(r->DbgProdutos->currentRow(), int(linhas.size()) - 1);
+    EXPECT_EQ(r->LbTotalGeral->text(), total);
+  };
+  r->FastMesa->setText("005");
+  Lancar(r, "10", 10, "3");
+  conferir("005", {"3|X-BURGUER|30,00"}, "30,00");
+  Lancar(r, "11", 5, "1");
+  conferir("005", {"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00"}, "35,00");
+  // Another table taken moves in the list; the list's current item with it.
+  r->FastMesa->setText("006");
+  Lancar(r, "11", 5, "2");
+  conferir("006", {"2|REFRIGERANTE|10,00"}, "10,00");
+  // Back on 005, where another terminal launches a line meanwhile.
+  r->FastMesa->setText("005");
+  EXPECT_EQ(LinhasDaGrade(r->DbgProdutos, {0, 1, 2}), QStringList({"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00"}));
+  const QString numero = V("select numerovenda from mesas where mesa='005'");
+  Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select empresa,numero,"
+       "codigo,descricao,2,10,20,tipo from vendadet where numero='" + numero + "' and codigo='10'");
+  Lancar(r, "10", 10, "1");
+  conferir("005", {"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00", "2|X-BURGUER|20,00", "1|X-BURGUER|10,00"},
+           "65,00");
+  // One removed by another terminal: gone at the next line.
+  Rede("delete from vendadet where numero='" + numero + "' and codigo='11'");
+  Lancar(r, "11", 5, "1");
+  conferir("005", {"3|X-BURGUER|30,00", "2|X-BURGUER|20,00", "1|X-BURGUER|10,00", "1|REFRIGERANTE|5,00"},
+           "65,00");
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + numero + "'"), "4");
 }
 
 TEST_F(FastFoodSalao, PagamentoEmDinheiroComTicket) {

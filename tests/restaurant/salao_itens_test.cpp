@@ -61,6 +61,39 @@ TEST_F(ItensSalao, CodigoCompletadoELancadoNaMesa) {
   EXPECT_EQ(r->DEntrada->text(), "");
 }
 
+// Items typed one after another: the grid holds the sale's items in order
+// with the last one current, an item another terminal posted or removed
+// meanwhile included at the next one; the map keeps the table in focus.
+TEST_F(ItensSalao, GradeSegueCadaItemEOutroTerminal) {
+  Produto("0012", "SUCO", 7.5);
+  Produto("0013", "AGUA", 3);
+  TRestaurante* r = NaMesa("005");
+  const auto conferir = [&](const QStringList& linhas) {
+    EXPECT_EQ(LinhasDaGrade(r->DbgVenda, {0, 1, 4, 7}), linhas);
+    EXPECT_EQ(r->DbgVenda->currentRow(), int(linhas.size()) - 1);
+    EXPECT_EQ(r->DbgVenda->selectionModel()->selectedRows().size(), 1);
+    ASSERT_NE(r->Arvore->currentItem(), nullptr);
+    EXPECT_EQ(r->Arvore->currentItem()->text(), "005");
+  };
+  const auto lancar = [&](const QString& codigo) {
+    r->DEntrada->setFocus();
+    Lancar(r, codigo);
+  };
+  lancar("12");
+  conferir({"0012|SUCO|1|7,50"});
+  lancar("13");
+  conferir({"0012|SUCO|1|7,50", "0013|AGUA|1|3,00"});
+  const QString n = V("select numerovenda from mesas where mesa='005'");
+  Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select empresa,numero,"
+       "codigo,descricao,2,7.5,15,tipo from vendadet where numero='" + n + "' and codigo='0012'");
+  lancar("13");
+  conferir({"0012|SUCO|1|7,50", "0013|AGUA|1|3,00", "0012|SUCO|2|15,00", "0013|AGUA|1|3,00"});
+  Rede("delete from vendadet where numero='" + n + "' and codigo='0012' and qtde=1");
+  lancar("12");
+  conferir({"0013|AGUA|1|3,00", "0012|SUCO|2|15,00", "0013|AGUA|1|3,00", "0012|SUCO|1|7,50"});
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 28.5);
+}
+
 TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {
   Local("update configgrl set codigofilizola='2'");
   Produto("20012", "BUFFET KG", 24.68);

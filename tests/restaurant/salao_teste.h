@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableWidget>
+#include <initializer_list>
 
 #include "restaurant/telas/restaurante.h"
 
@@ -86,6 +88,16 @@ class TesteSalao : public TesteMelvora {
   }
   QString Mesa(const QString& mesa, const QString& colunas) {
     return V("select concat_ws('|'," + colunas + ") from mesas where mesa='" + mesa + "'");
+  }
+  // The rows a grid shows, each its `colunas` joined by "|".
+  static QStringList LinhasDaGrade(const QTableWidget* grade, std::initializer_list<int> colunas) {
+    QStringList linhas;
+    for (int l = 0; l < grade->rowCount(); ++l) {
+      QStringList celulas;
+      for (const int c : colunas) celulas << (grade->item(l, c) ? grade->item(l, c)->text() : QString("?"));
+      linhas << celulas.join('|');
+    }
+    return linhas;
   }
   // Nothing of the hall lies outside the screen it runs on.
   static void ConferirNaTela(QWidget* janela) {

@@ -371,4 +371,59 @@ TEST_F(RegistroEditavel, LinhaGravadaPorOutraRotaTomadaPeloNumero) {
   EXPECT_EQ(r.Geracao(), geracao);
 }
 
+// Two sets over the same rows (a screen's grid beside the set it saves
+// through): the row one saves is taken by the other without reading every
+// row again while both hold the rows the table has; a row another terminal
+// added meanwhile, or a set over other rows, leaves the caller to read them.
+TEST_F(RegistroEditavel, LinhaGravadaPorOutroConjuntoDasMesmasLinhas) {
+  using Tipo = TRegistroEditavel::TMudanca::TTipo;
+  const QString baratos = QStringLiteral("select * from produto where preco<10 order by recno");
+  TRegistroEditavel grava(&Proceda->VarnelRede, QStringLiteral("produto"));
+  TRegistroEditavel mostra(&Proceda->VarnelRede, QStringLiteral("produto"));
+  grava.ConferirAposGravar = true;
+  const auto gravarNovo = [&](const QString& nome) {
+    grava.AbrirSeOutra(baratos);
+    ASSERT_TRUE(grava.Inserir());
+    grava.DefinirValor(QStringLiteral("nome"), nome);
+    grava.DefinirValor(QStringLiteral("preco"), 5);
+    ASSERT_TRUE(grava.Gravar());
+  };
+  const auto lidas = [&] {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(baratos);
+    q.Open();
+    return LinhasDaConsulta(q);
+  };
+  grava.Abrir(baratos);
+  mostra.Abrir(baratos);
+  gravarNovo(QStringLiteral("C"));
+  const quint64 geracao = mostra.Geracao();
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_TRUE(mostra.TomarGravadaPor(grava));
+  EXPECT_EQ(SondaDoBanco().Comandos, 0);
+  EXPECT_EQ(mostra.UltimaMudanca().Tipo, Tipo::Insercao);
+  EXPECT_EQ(mostra.UltimaMudanca().Anterior, geracao);
+  EXPECT_EQ(mostra.Texto(QStringLiteral("nome")), QStringLiteral("C"));
+  EXPECT_EQ(LinhasDaConsulta(mostra.Consulta), lidas());
+
+  // Another terminal's row: the saving set reads its rows again, the other
+  // is left to do the same.
+  Rede(QStringLiteral("insert into produto (nome,preco) values ('X',1)"));
+  gravarNovo(QStringLiteral("D"));
+  EXPECT_EQ(LinhasDaConsulta(grava.Consulta), lidas());
+  EXPECT_FALSE(mostra.TomarGravadaPor(grava));
+  mostra.Abrir(baratos);
+  EXPECT_EQ(LinhasDaConsulta(mostra.Consulta), lidas());
+
+  // Over other rows, or while editing: nothing taken.
+  gravarNovo(QStringLiteral("E"));
+  TRegistroEditavel outras(&Proceda->VarnelRede, QStringLiteral("produto"));
+  outras.Abrir(QStringLiteral("select * from produto where preco<9 order by recno"));
+  const int antes = outras.Quantidade();
+  EXPECT_FALSE(outras.TomarGravadaPor(grava));
+  EXPECT_EQ(outras.Quantidade(), antes);
+  ASSERT_TRUE(mostra.Editar());
+  EXPECT_FALSE(mostra.TomarGravadaPor(grava));
+}
+
 }  // namespace

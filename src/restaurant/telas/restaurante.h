@@ -102,6 +102,12 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   bool DbMesaSaida();
   // The table of the first icon of the map (empty when the map is empty).
   QString PrimeiraMesaDoMapa() const;
+  // Item `linha` of a table list (the map, the fast-food "Mesas" list)
+  // brought to table `mesa` with icon `icone` (-1: none), made when the list
+  // is shorter: the items are kept in place, and a rebuild changes only what
+  // changed (a caption or an icon set again has the list measure and draw
+  // that item again).
+  QListWidgetItem* ItemDaLista(QListWidget* lista, int linha, const QString& mesa, int icone);
   // The map's selection: the table of the icon put in focus with its sale.
   void ArvoreItem(QListWidgetItem* item);
   // The grid of the table dataset filled again from its rows.
@@ -349,6 +355,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void MontaMesaFast(QObject* chamador);
   // The sale of the table typed in `FastMesa` (told when it does not exist).
   void MontaItensMesaFast();
+  // The sale `numero` of the table in focus on the "Mesas" page: its
+  // header, lines, total and grid (`lancada`: right after a line launched
+  // on it, which the lines held take without reading them all again).
+  void MostraVendaMesaFast(const QString& numero, bool lancada);
   void FastMesaChange();
   // After a payment: the order emptied, or the table freed ("Mesas").
   void FastLimparDados();
@@ -553,6 +563,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QList<QToolButton*> m_botoes;
   bool m_mostrado = false, m_mapaMontado = false, m_fechando = false;
   QIcon m_iconesMesa[4];
+  // The rows' generations the item grids show (hall, fast-food order,
+  // fast-food table).
+  quint64 m_geracaoVenda = 0, m_geracaoGradeFast = 0, m_geracaoGradeMesaFast = 0;
   // The scale label the last item was posted from (`EdBalanca`).
   QString m_etiquetaBalanca;
   // The scale's frame being received, the last Toledo weight taken and the
@@ -625,7 +638,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // A step of later work: its entry ("TRestaurante.<step>") says it is not
   // available yet.
   void pendente(const QString& entrada);
-  void abrirVenda(const QString& numero);
+  // The sale's header and items read and shown; `itensConferidos`: items
+  // held for this same sale are kept (checked against the table by the
+  // item's save that follows or has just run) instead of being read again.
+  void abrirVenda(const QString& numero, bool itensConferidos = false);
   void apagarArquivosSaida();
 };
 

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "pos/telas/grade_itens_venda.h"
 #include "restaurant/dados/entrada_salao_dados.h"
 #include "restaurant/dados/fast_salao_dados.h"
 #include "restaurant/dados/salao_dados.h"
@@ -353,16 +354,19 @@ void TRestaurante::FastFoodMontaTela() {
 
 namespace {
 
-// A grid of the panel filled from a dataset's rows: quantity, description
-// and total, the kitchen state of each line and its note mark; the last
-// line current.
-void encherGradeFast(QTableWidget* grade, TRegistroEditavel& d, const std::function<QString()>& estado) {
+// A grid of the panel brought up to a dataset's rows: quantity,
+// description and total, the kitchen state of each line and its note mark;
+// the last line current. `geracao`: the rows' generation the grid shows
+// (right after one line saved or removed in memory, only that line).
+void encherGradeFast(QTableWidget* grade, TRegistroEditavel& d, quint64& geracao,
+                     const std::function<QString()>& estado) {
   const QSignalBlocker semLinha(grade);
-  grade->setRowCount(0);
-  if (d.Vazio()) return;
-  grade->setRowCount(d.Quantidade());
-  int linha = 0;
-  for (d.Primeiro(); !d.Consulta.Eof(); d.Consulta.Next(), ++linha) {
+  if (d.Vazio()) {
+    grade->setRowCount(0);
+    geracao = 0;
+    return;
+  }
+  AtualizarGradeItens(grade, d, geracao, true, [&](int linha) {
     auto* qtde = new QTableWidgetItem(N::TextoGeral(d.Numero(QStringLiteral("qtde"))));
     qtde->setData(kImprimiuFast, estado());
     qtde->setData(kNotaFast, d.Texto(QStringLiteral("detalhada")).contains(QLatin1Char('{')));
@@ -370,8 +374,13 @@ void encherGradeFast(QTableWidget* grade, TRegistroEditavel& d, const std::funct
     grade->setItem(linha, 0, qtde);
     grade->setItem(linha, 1, new QTableWidgetItem(d.Texto(QStringLiteral("descricao"))));
     grade->setItem(linha, 2, new QTableWidgetItem(N::TextoAgrupado(d.Numero(QStringLiteral("total")), 2, 18)));
-  }
-  grade->setCurrentCell(grade->rowCount() - 1, 0);
+  });
+  // Past the last row, as a walk through them all leaves it.
+  d.Consulta.Last();
+  d.Consulta.Next();
+  // Moving the current cell has the grid lay itself out: only when it moves.
+  if (grade->currentRow() != grade->rowCount() - 1 || grade->currentColumn() != 0)
+    grade->setCurrentCell(grade->rowCount() - 1, 0);
 }
 
 }  // namespace
@@ -383,13 +392,13 @@ void TRestaurante::MontaGradeFast() {
   } catch (const ErroBanco& e) {
     hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
   }
-  encherGradeFast(DbgFastFood, it, [&it] { return it.Texto(QStringLiteral("imprimiu")); });
+  encherGradeFast(DbgFastFood, it, m_geracaoGradeFast, [&it] { return it.Texto(QStringLiteral("imprimiu")); });
 }
 
 void TRestaurante::MontaGradeMesaFast() {
   // A removed item is drawn as a removed line, one sent to the kitchen as sent.
   TRegistroEditavel& d = MelvoraDb->DetFast;
-  encherGradeFast(DbgProdutos, d, [&d] {
+  encherGradeFast(DbgProdutos, d, m_geracaoGradeMesaFast, [&d] {
     if (d.Texto(QStringLiteral("tipo")) == QLatin1String("R")) return QStringLiteral("E");
     return d.Texto(QStringLiteral("converte")) == QLatin1String("C") ? QStringLiteral("P") : QString();
   });
@@ -440,16 +449,20 @@ void TRestaurante::MontaMesaFast(QObject* chamador) {
     p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
   }
   const QSignalBlocker semMudanca(MesasFast);
-  MesasFast->clear();
+  // No table typed yet: the first of the list.
+  if (!mesas.empty() && FastMesa->text().trimmed().isEmpty()) {
+    const QSignalBlocker semCarga(FastMesa);
+    FastMesa->setText(mesas.front().Mesa);
+  }
+  while (MesasFast->count() > int(mesas.size())) delete MesasFast->takeItem(MesasFast->count() - 1);
   RegrasSalao::TContagemMesas contagem;
   const QDateTime agora = m_ajustes.LimiteOcioso <= 0       ? QDateTime()
                           : MelvoraDb && MelvoraDb->Relogio ? MelvoraDb->Relogio()
                                                             : QDateTime::currentDateTime();
-  for (const TMesaMapa& m : mesas) {
-    if (FastMesa->text().trimmed().isEmpty()) {
-      const QSignalBlocker semCarga(FastMesa);
-      FastMesa->setText(m.Mesa);
-    }
+  const QString focada = FastMesa->text().trimmed();
+  QListWidgetItem* atual = nullptr;
+  for (int i = 0; i < int(mesas.size()); ++i) {
+    const TMesaMapa& m = mesas[size_t(i)];
     int icone = RegrasSalao::IconeMesa(m.Situacao);
     contagem.Contar(icone);
     if (RegrasSalao::MesaFicaOciosa(m.Situacao, m.UltimoPedido, agora, m_ajustes.LimiteOcioso) &&
@@ -457,13 +470,12 @@ void TRestaurante::MontaMesaFast(QObject* chamador) {
       icone = 3;
       contagem.Contar(icone);
     }
-    // Built with its picture: an icon set after the item joined the list
-    // redraws it once more.
-    if (icone >= 0)
-      new QListWidgetItem(m_iconesMesa[icone], m.Mesa, MesasFast);
-    else
-      new QListWidgetItem(m.Mesa, MesasFast);
+    QListWidgetItem* item = ItemDaLista(MesasFast, i, m.Mesa, icone);
+    if (m.Mesa == focada) atual = item;
   }
+  // The table in the panel's field stays the list's current one wherever
+  // the rebuild put it.
+  if (MesasFast->currentItem() != atual) MesasFast->setCurrentItem(atual);
   const auto legendas = contagem.Legendas();
   QtAtivasFast->setText(legendas[0]);
   QtPrecontaFast->setText(legendas[1]);
@@ -491,7 +503,6 @@ void TRestaurante::FastMesaChange() {
 
 void TRestaurante::MontaItensMesaFast() {
   TFormProceda& p = hub();
-  TMelvoraDb& db = *MelvoraDb;
   const QString empresa = p.EmpresaPadrao.Text;
   const QString digitada = FastMesa->text();
   const auto lida = TSalaoDados(p.VarnelRede).LerMesa(digitada.trimmed(), empresa);
@@ -505,14 +516,22 @@ void TRestaurante::MontaItensMesaFast() {
                     kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, FastMesa);
     return;
   }
-  DefinirNumeroVenda(lida->NumeroVenda);
   DefinirMesaFocada(digitada.trimmed());
-  const QString numero = lida->NumeroVenda;
+  MostraVendaMesaFast(lida->NumeroVenda, false);
+}
+
+void TRestaurante::MostraVendaMesaFast(const QString& numero, bool lancada) {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  const QString empresa = p.EmpresaPadrao.Text;
+  DefinirNumeroVenda(numero);
   if (!numero.isEmpty()) {
     const QString chave = QStringLiteral(" where empresa=") + TextoSql(empresa) + QStringLiteral(" and numero=") +
                           TextoSql(numero);
     db.VendaX.Abrir(QStringLiteral("select * from venda") + chave);
-    db.DetFast.Abrir(QStringLiteral("select * from vendadet") + chave + QStringLiteral(" order by recno"));
+    // The line just launched is the one row the lines held lack.
+    if (!lancada || !db.DetFast.TomarGravadaPor(db.VendaDet))
+      db.DetFast.Abrir(QStringLiteral("select * from vendadet") + chave + QStringLiteral(" order by recno"));
     TConsulta q(&p.VarnelRede);
     q.SetSQL(QStringLiteral("select sum(total) from vendadet where numero=:n and tipo<>'R' and (empresa=:e or "
                             "empresa is null)"));
@@ -613,9 +632,15 @@ void TRestaurante::BtFastLancarClick() {
     if (m_ajustes.GarcomGeral && !garcom.isEmpty() &&
         !(garcom == NomeVendedor->text().trimmed() && garcom == mesa->Garcom.trimmed()))
       item.GarcomGeral = garcom;
-    if (db.LancarItemSalao(item) && !item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
-    MontaMesaFast(PgFastGrid);
-    MontaItensMesaFast();
+    const bool lancada = db.LancarItemSalao(item);
+    if (lancada && !item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
+    // The list again, quietly (as the refresh timer rebuilds it): clearing
+    // a notice never shown would have the whole panel drawn in the middle
+    // of the line.
+    MontaMesaFast(&TempoRefresh);
+    // The table's sale as it now stands: the table was read above.
+    DefinirMesaFocada(FastMesa->text().trimmed());
+    MostraVendaMesaFast(numero, lancada);
     reiniciar();
     return;
   }

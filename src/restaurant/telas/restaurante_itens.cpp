@@ -217,7 +217,8 @@ void TRestaurante::LancarProduto() {
     MontaDelivery(numero);
   } else {
     MontaMesa(&TempoRefresh);
-    abrirVenda(numero);
+    // The item's save has just checked the items held against the table.
+    abrirVenda(numero, true);
   }
   // The grid on the item just posted (the last by record number).
   if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)

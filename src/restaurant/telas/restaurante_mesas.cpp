@@ -119,20 +119,7 @@ void TRestaurante::MontaMesa(QObject* chamador) {
         icone = 3;
         m_contagem.Contar(icone);
       }
-      QListWidgetItem* item = Arvore->item(i);
-      if (!item) {
-        item = new QListWidgetItem;
-        item->setData(kIconeMapa, -2);
-        Arvore->addItem(item);
-      }
-      if (item->text() != m.Mesa) {
-        item->setText(m.Mesa);
-        item->setData(Qt::UserRole, m.Mesa);
-      }
-      if (item->data(kIconeMapa).toInt() != icone) {
-        item->setIcon(icone >= 0 ? m_iconesMesa[icone] : QIcon());
-        item->setData(kIconeMapa, icone);
-      }
+      QListWidgetItem* item = ItemDaLista(Arvore, i, m.Mesa, icone);
       // The table in focus stays the map's current one.
       if (m.Mesa == MesaFocada() && Arvore->currentItem() != item) Arvore->setCurrentItem(item);
     }
@@ -173,6 +160,24 @@ void TRestaurante::MontaMesa(QObject* chamador) {
         DbgMesas->setCurrentCell(i, 1);
   }
   MelvoraDb->Scroll();
+}
+
+QListWidgetItem* TRestaurante::ItemDaLista(QListWidget* lista, int linha, const QString& mesa, int icone) {
+  QListWidgetItem* item = lista->item(linha);
+  if (!item) {
+    item = new QListWidgetItem;
+    item->setData(kIconeMapa, -2);
+    lista->addItem(item);
+  }
+  if (item->text() != mesa) {
+    item->setText(mesa);
+    item->setData(Qt::UserRole, mesa);
+  }
+  if (item->data(kIconeMapa).toInt() != icone) {
+    item->setIcon(icone >= 0 ? m_iconesMesa[icone] : QIcon());
+    item->setData(kIconeMapa, icone);
+  }
+  return item;
 }
 
 QString TRestaurante::PrimeiraMesaDoMapa() const {

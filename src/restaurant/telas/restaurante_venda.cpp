@@ -1,6 +1,8 @@
 // A table's sale in the hall: opened for the table in focus, the table
 // freed, the payment scratch row cleared, and the item grid laid out and
 // painted.
+#include <map>
+
 #include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "pos/telas/grade_itens_venda.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/telas/restaurante.h"
@@ -140,19 +143,28 @@ QString TRestaurante::CriaVenda() {
     return {};
   }
   if (aberta.Numero.isEmpty()) return {};
-  abrirVenda(aberta.Numero);
+  // An item is posted on it next, and its save checks the items held
+  // against the table (reading them again when another terminal added or
+  // removed one): held already for this sale, they are not read first.
+  abrirVenda(aberta.Numero, true);
   return aberta.Numero;
 }
 
-void TRestaurante::abrirVenda(const QString& numero) {
+void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos) {
   TMelvoraDb& db = *MelvoraDb;
   const QString empresa = TextoSql(hub().EmpresaPadrao.Text);
   db.VendaX.Abrir(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
                   QStringLiteral(" and Empresa=") + empresa);
-  db.VendaDet.Abrir(QStringLiteral("select * from vendadet where Empresa=") + empresa + QStringLiteral(" and Numero=") +
-                    TextoSql(numero) + QStringLiteral(" order by recno"));
+  const QString itens = QStringLiteral("select * from vendadet where Empresa=") + empresa +
+                        QStringLiteral(" and Numero=") + TextoSql(numero) + QStringLiteral(" order by recno");
+  if (itensConferidos)
+    db.VendaDet.AbrirSeOutra(itens);
+  else
+    db.VendaDet.Abrir(itens);
   DefinirNumeroVenda(numero);
-  MontaVenda();
+  // Items kept and shown as they stand: the grid stays as it is.
+  if (!itensConferidos || m_geracaoVenda != db.VendaDet.Geracao() || DbgVenda->rowCount() != db.VendaDet.Quantidade())
+    MontaVenda();
 }
 
 void TRestaurante::LiberarMesa(const QString& mesaDada) {
@@ -209,24 +221,36 @@ void TRestaurante::MontaVenda() {
   if (!DbgVenda->itemDelegate() || !dynamic_cast<TPinturaVenda*>(DbgVenda->itemDelegate()))
     DbgVenda->setItemDelegate(new TPinturaVenda(DbgVenda));
   const QSignalBlocker semLinha(DbgVenda);
-  DbgVenda->setRowCount(0);
-  if (MelvoraDb && !MelvoraDb->VendaDet.Vazio()) {
+  if (!MelvoraDb || MelvoraDb->VendaDet.Vazio()) {
+    DbgVenda->setRowCount(0);
+    m_geracaoVenda = 0;
+  } else {
     TConsulta& q = MelvoraDb->VendaDet.Consulta;
     const int atual = q.RecNo();
     const qint64 recnoAtual = MelvoraDb->VendaDet.Recno();
-    DbgVenda->setRowCount(q.RecordCount());
-    int linha = 0, linhaAtual = 0;
-    const auto texto = [&q](const char* c) {
-      const auto campo = q.FindField(QString::fromLatin1(c));
-      return campo ? campo->AsString() : QString();
+    // The columns looked up once, not on every row.
+    const QStringList nomes = q.FieldNames();
+    std::map<const char*, int> indices;
+    const auto indice = [&](const char* c) {
+      const auto [i, nova] = indices.try_emplace(c, -1);
+      for (int k = 0; nova && k < nomes.size(); ++k)
+        if (nomes[k].compare(QLatin1String(c), Qt::CaseInsensitive) == 0) {
+          i->second = k;
+          break;
+        }
+      return i->second;
     };
-    const auto numero = [&q](const char* c) {
-      const auto campo = q.FindField(QString::fromLatin1(c));
-      return campo ? campo->AsFloat() : 0.0;
+    const auto texto = [&](const char* c) {
+      const int i = indice(c);
+      return i < 0 ? QString() : q.Fields(i).AsString();
     };
-    for (q.First(); !q.Eof(); q.Next(), ++linha) {
+    const auto numero = [&](const char* c) {
+      const int i = indice(c);
+      return i < 0 ? 0.0 : q.Fields(i).AsFloat();
+    };
+    // Right after one item saved in memory, only its line; otherwise all.
+    AtualizarGradeItens(DbgVenda, MelvoraDb->VendaDet, m_geracaoVenda, true, [&](int linha) {
       const qint64 recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
-      if (recno == recnoAtual) linhaAtual = linha;
       auto* codigo = new QTableWidgetItem(texto("codigo"));
       codigo->setData(Qt::UserRole, recno);
       codigo->setData(kTipoItem, texto("tipo"));
@@ -242,9 +266,18 @@ void TRestaurante::MontaVenda() {
                                  RotinasNumero::TextoAgrupado(numero("total"), 2, 18)};
       DbgVenda->setItem(linha, 0, codigo);
       for (int c = 0; c < 7; ++c) DbgVenda->setItem(linha, c + 1, new QTableWidgetItem(valores[c]));
-    }
+    });
+    // The grid's current line on the item's current row (the first when
+    // it is not shown).
+    int linhaAtual = 0;
+    for (int linha = 0; linha < DbgVenda->rowCount(); ++linha)
+      if (const QTableWidgetItem* i = DbgVenda->item(linha, 0); i && i->data(Qt::UserRole).toLongLong() == recnoAtual) {
+        linhaAtual = linha;
+        break;
+      }
     q.SetRecNo(atual);
-    DbgVenda->setCurrentCell(linhaAtual, 0);
+    // Moving the current cell has the grid lay itself out: only when it moves.
+    if (DbgVenda->currentRow() != linhaAtual || DbgVenda->currentColumn() != 0) DbgVenda->setCurrentCell(linhaAtual, 0);
   }
   // The layout: columns by share of the grid's width.
   const int largura = DbgVenda->viewport()->width();
