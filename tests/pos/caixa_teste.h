@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/teste.h"
+#include "support/fabrica_de_filhos.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QPixmap>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -99,28 +101,6 @@ inline void FotografarCaixa(TBalcao* b, const QString& arquivo) {
   }
 }
 
-// This test program run again on one test (`filtro`, a child of a kill
-// test) with `variavelPasta` = the program folder and `variavelPasso` = the
-// statement to be killed at; its standard output in `saida`. True when the
-// child was killed (a child still running after a minute is killed too).
-inline bool FilhoMorto(const char* filtro, const char* variavelPasta, const QString& pasta, const char* variavelPasso,
-                       int passo, QString* saida) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(variavelPasta), pasta);
-  env.insert(QString::fromLatin1(variavelPasso), QString::number(passo));
-  p.setProcessEnvironment(env);
-  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(filtro)});
-  const bool terminou = p.waitForFinished(60000);
-  EXPECT_TRUE(terminou);
-  if (!terminou) {
-    p.kill();
-    p.waitForFinished();
-  }
-  if (saida) *saida = QString::fromLocal8Bit(p.readAllStandardOutput());
-  return terminou && p.exitStatus() == QProcess::CrashExit;
-}
-
 // How many statements the whole recording of a child run with no kill had
 // (what `TFilhoDeMorte::ContarPassos` printed); 0 when it printed nothing.
 inline int PassosDoFilho(const QString& saida) {
@@ -155,6 +135,18 @@ public:
     std::printf("PASSOS=%d\n", m_passos);
     std::fflush(stdout);
   }
+  // In a child forked from the process this program was started in (see
+  // support/fabrica_de_filhos.h): the hub's connections opened again, its
+  // own, and its running timers counting from now, as at a program's start.
+  void Reabrir() {
+    TFormProceda& p = *Proceda;
+    for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal, &p.Tmp, &p.TmpRede, &p.VarnelCaptura, &p.zCriar,
+                        &p.ZComparador, &p.ConexaoRede, &p.ConexaoLocal, &p.ConexaoQuorel})
+      if (c->Connected()) c->Connect();
+    for (QTimer* t : {&p.TempoReplicacao, &p.Relogio, &p.BloqueioAtualizacao, &p.TempoAlerta, &p.TimerQuorel,
+                      &p.TimerSaidaQuorellAlerta, &p.TempoFilme, &p.TempoInternet, &p.Ativador})
+      if (t->isActive()) t->start();
+  }
 
 private:
   TVariaveis m_variaveis;  // outlives the hub
@@ -166,6 +158,31 @@ private:
   std::unique_ptr<TGenericoDb> m_db;
   int m_passos = 0;
 };
+
+// The program a kill test's children are forked from, started once in the
+// process that forks them (`TFabricaDeFilhos::Preparar(IniciarFilho)`) over
+// the program folder in `kPastaDoFilho`; each child calls `Reabrir` first.
+inline const char* const kPastaDoFilho = "VARNEL_MORTE_PASTA";
+inline TFilhoDeMorte*& FilhoIniciado() {
+  static TFilhoDeMorte* filho = nullptr;
+  return filho;
+}
+inline void IniciarFilho() {
+  delete FilhoIniciado();
+  FilhoIniciado() = new TFilhoDeMorte(qEnvironmentVariable(kPastaDoFilho));
+}
+// The same on a terminal with the fiscal printer: the running program's
+// digest, which every start of the printer lists, read once (the program
+// keeps it while its file is unchanged) rather than in every child.
+inline void IniciarFilhoComImpressora() {
+  IniciarFilho();
+  TGrImpFiscal::GravarArquivoMd5();
+}
+// The same, from the parent test: the program started on `pasta`.
+inline bool IniciarFilhos(TFabricaDeFilhos& filhos, const QString& pasta, void (*iniciar)() = IniciarFilho) {
+  qputenv(kPastaDoFilho, pasta.toLocal8Bit());
+  return filhos.Preparar(iniciar);
+}
 
 class TesteCaixa : public TesteComBanco {
 protected:

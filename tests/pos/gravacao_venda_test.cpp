@@ -300,14 +300,14 @@ TEST_F(GravacaoVendaTeste, FalhaNoMeioNaoDeixaNadaEOCaixaTentaDeNovo) {
 
 // --- a recording killed at each statement boundary --------------------------
 
-const char* const kPastaGravacao = "VARNEL_GRAVACAO_PASTA";
 const char* const kPassoGravacao = "VARNEL_GRAVACAO_PASSO";
 
-// The child: records the sale on the parent's databases and is killed at
-// the boundary it was told (0: never; it then prints how many there were).
-TEST(GravacaoVendaFilho, Grava) {
-  if (qEnvironmentVariableIsEmpty(kPastaGravacao)) GTEST_SKIP() << "runs only as the child of the kill test";
-  TFilhoDeMorte filho(qEnvironmentVariable(kPastaGravacao));
+// The child, in the program started on the parent's databases
+// (`IniciarFilho`): records the sale and is killed at the boundary it was
+// told (0: never; it then prints how many there were).
+void GravarAteMorrer() {
+  TFilhoDeMorte& filho = *FilhoIniciado();
+  filho.Reabrir();
   PrepararSessao(*filho.Proceda, true);
   filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPassoGravacao));
   TVendaGravar v = Venda();
@@ -315,7 +315,13 @@ TEST(GravacaoVendaFilho, Grava) {
   filho.ContarPassos();
 }
 
-TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
+// The children are forked from a process made with the fixture, before it connects.
+class GravacaoVendaMorta : public GravacaoVendaTeste {
+ protected:
+  TFabricaDeFilhos Filhos;
+};
+
+TEST_F(GravacaoVendaMorta, EmCadaPassoFicaInteiraOuAusente) {
   PrepararSessao(*Proceda, true);
   const auto semear = [&] {
     for (const char* t : {"venda", "vendadet", "recpag", "sincronia", "estoque", "serie", "itbalcao", "grademovimento"})
@@ -336,10 +342,12 @@ TEST_F(GravacaoVendaTeste, MortaEmCadaPassoFicaInteiraOuAusente) {
     }
   };
   const auto filho = [&](int passo, QString* saida) {
-    return FilhoMorto("GravacaoVendaFilho.Grava", kPastaGravacao, Pasta(), kPassoGravacao, passo, saida);
+    qputenv(kPassoGravacao, QByteArray::number(passo));
+    return Filhos.Filho(GravarAteMorrer, saida);
   };
   // A whole recording: how many boundaries it has and what it leaves.
   semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta()));
   QString saida;
   ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);

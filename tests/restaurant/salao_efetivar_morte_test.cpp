@@ -17,16 +17,14 @@
 
 namespace {
 
-const char* const kPastaMesaMorta = "VARNEL_MESA_MORTA_PASTA";
 const char* const kPontoMesaMorta = "VARNEL_MESA_MORTA_PONTO";
 
 // The child: pays table 005 on the parent's databases and printer, killed
 // at the point it was told (0: never; it prints how many statements the
 // payment sent from its pending mark to the mark cleared).
-TEST(EfetivarFilho, PagaAteMorrer) {
-  if (qEnvironmentVariableIsEmpty(kPastaMesaMorta)) GTEST_SKIP() << "runs only as the child of the kill test";
+void PagarMesaAteMorrer() {
   PagarAteMorrer(
-      kPastaMesaMorta, kPontoMesaMorta,
+      kPontoMesaMorta,
       [] {
         TRestaurante* r = TRestaurante::AbrirMesas();
         if (!r) return r;
@@ -61,7 +59,8 @@ class EfetivarMorto : public TesteSalaoMorto {
     ASSERT_TRUE(Pedir("005", "10"));
   }
   bool Filho(int ponto, QString* saida) {
-    return FilhoMorto("EfetivarFilho.PagaAteMorrer", kPastaMesaMorta, Pasta(), kPontoMesaMorta, ponto, saida);
+    qputenv(kPontoMesaMorta, QByteArray::number(ponto));
+    return Filhos.Filho(PagarMesaAteMorrer, saida);
   }
   void MatarEmCadaComando(int parte, int partes);
 };
@@ -70,6 +69,7 @@ class EfetivarMorto : public TesteSalaoMorto {
 void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
   Semear();
   const QString numero = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
   QString saida;
   ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);
@@ -112,7 +112,14 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
   std::printf("pontos de morte: %d, desta parte fechados %d, abertos %d\n", 2 * passos, fechados, abertos);
 }
 
-TEST_F(EfetivarMorto, PontosImpares) { MatarEmCadaComando(0, 2); }
-TEST_F(EfetivarMorto, PontosPares) { MatarEmCadaComando(1, 2); }
+// The points in four parts (every fourth point each, so each part sees
+// coupons both closed and left open), which the test run runs side by side
+// as tests of their own.
+class EfetivarMortoParte : public EfetivarMorto, public ::testing::WithParamInterface<int> {};
+constexpr int kPartesEfetivarMorto = 4;
+
+TEST_P(EfetivarMortoParte, PagamentoDaMesaMortoEmCadaComando) { MatarEmCadaComando(GetParam(), kPartesEfetivarMorto); }
+
+INSTANTIATE_TEST_SUITE_P(Partes, EfetivarMortoParte, ::testing::Range(0, kPartesEfetivarMorto));
 
 }  // namespace

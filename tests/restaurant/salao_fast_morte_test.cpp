@@ -11,16 +11,14 @@
 
 namespace {
 
-const char* const kPastaFastMorto = "VARNEL_FAST_MORTO_PASTA";
 const char* const kPontoFastMorto = "VARNEL_FAST_MORTO_PONTO";
 
 // The child: one line of 100,00 launched on the panel and paid in cash on
 // the parent's databases and printer, killed at the point it was told (0:
 // never; it prints how many statements were counted).
-TEST(FastFilho, PagaAteMorrer) {
-  if (qEnvironmentVariableIsEmpty(kPastaFastMorto)) GTEST_SKIP() << "runs only as the child of the kill test";
+void PagarFastAteMorrer() {
   PagarAteMorrer(
-      kPastaFastMorto, kPontoFastMorto,
+      kPontoFastMorto,
       [] {
         TRestaurante* r = TRestaurante::AbrirFastFood();
         if (!r) return r;
@@ -51,13 +49,15 @@ class FastMorto : public TesteSalaoMorto {
     Rede("update estoque set saldo=100 where codigo='10'");
   }
   bool Filho(int ponto, QString* saida) {
-    return FilhoMorto("FastFilho.PagaAteMorrer", kPastaFastMorto, Pasta(), kPontoFastMorto, ponto, saida);
+    qputenv(kPontoFastMorto, QByteArray::number(ponto));
+    return Filhos.Filho(PagarFastAteMorrer, saida);
   }
   void MatarEmCadaComando(int parte, int partes);
 };
 
 void FastMorto::MatarEmCadaComando(int parte, int partes) {
   Semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
   QString saida;
   ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);
@@ -100,7 +100,14 @@ void FastMorto::MatarEmCadaComando(int parte, int partes) {
   std::printf("pontos de morte: %d, desta parte fechados %d, abertos %d\n", 2 * passos, fechados, abertos);
 }
 
-TEST_F(FastMorto, PontosImpares) { MatarEmCadaComando(0, 2); }
-TEST_F(FastMorto, PontosPares) { MatarEmCadaComando(1, 2); }
+// The points in four parts (every fourth point each, so each part sees
+// coupons both closed and left open), which the test run runs side by side
+// as tests of their own.
+class FastMortoParte : public FastMorto, public ::testing::WithParamInterface<int> {};
+constexpr int kPartesFastMorto = 4;
+
+TEST_P(FastMortoParte, PagamentoFastMortoEmCadaComando) { MatarEmCadaComando(GetParam(), kPartesFastMorto); }
+
+INSTANTIATE_TEST_SUITE_P(Partes, FastMortoParte, ::testing::Range(0, kPartesFastMorto));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "pos/caixa_teste.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
+#include "support/fabrica_de_filhos.h"
 #include "restaurant/telas/restaurante.h"
 #include "restaurant/regras/salao_regras.h"
 #include "shared/dados/configuracao.h"
@@ -53,16 +54,16 @@ inline bool LigarEcfDoFilho(TFormProceda& p, TGrImpFiscal& camada) {
   return camada.InicializaImpressora();
 }
 
-// The child's side of a kill test, on the parent's databases and printer
-// (the folder in `variavelPasta`): `preparar` opens the screen and brings
-// the payment up to its last step, `efetivar` takes it, killed at the
-// point in `variavelPonto` counted from the terminal's pending mark to the
-// mark cleared (0: never; it prints how many statements were counted).
-inline void PagarAteMorrer(const char* variavelPasta, const char* variavelPonto,
-                           const std::function<TRestaurante*()>& preparar,
+// The child's side of a kill test, in the program started on the parent's
+// databases and printer (`IniciarFilho`): `preparar` opens the screen and
+// brings the payment up to its last step, `efetivar` takes it, killed at
+// the point in `variavelPonto` counted from the terminal's pending mark to
+// the mark cleared (0: never; it prints how many statements were counted).
+inline void PagarAteMorrer(const char* variavelPonto, const std::function<TRestaurante*()>& preparar,
                            const std::function<void(TRestaurante*)>& efetivar) {
   RoteiroDeTeste roteiro;
-  TFilhoDeMorte filho(qEnvironmentVariable(variavelPasta));
+  TFilhoDeMorte& filho = *FilhoIniciado();
+  filho.Reabrir();
   TFormProceda& p = *filho.Proceda;
   SessaoDaMesa(p);
   TGrImpFiscal camada;
@@ -83,9 +84,11 @@ inline void PagarAteMorrer(const char* variavelPasta, const char* variavelPonto,
 }
 
 // The parent of a kill test: a fresh printer and no payment before each
-// child, and the printer taken up again as a child left it.
+// child, and the printer taken up again as a child left it. The children
+// are forked from a process made with the fixture, before it connects.
 class TesteSalaoMorto : public TesteSalao {
  protected:
+  TFabricaDeFilhos Filhos;
   void TearDown() override {
     GrImpFiscal = nullptr;
     camada.reset();

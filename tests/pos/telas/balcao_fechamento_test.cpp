@@ -379,7 +379,6 @@ TEST_F(FechamentoTeste, TrocoComComprovante) {
 
 // --- the closing killed at each statement of its recording --------------------
 
-const char* const kPasta = "VARNEL_FECHAMENTO_PASTA";
 const char* const kPasso = "VARNEL_FECHAMENTO_PASSO";
 
 // A child's session, TEF folders and printer: the parent's, as it left them.
@@ -396,13 +395,14 @@ void UsarImpressoraDoPai(TFormProceda& proceda) {
   ImpressoraFiscal = QString::fromLatin1(kModelo);
 }
 
-// The child: sells on the parent's databases, printer and TEF folders and
-// is killed at the statement it was told (0: never; it then prints how many
-// there were).
-TEST(FechamentoFilho, Vende) {
-  if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
+// The child, in the program started on the parent's databases
+// (`IniciarFilho`): sells on the parent's printer and TEF folders and is
+// killed at the statement of the recording it was told (0: never; it then
+// prints how many there were).
+void VenderAteMorrerNoPasso() {
   RoteiroDeTeste roteiro;
-  TFilhoDeMorte filho(qEnvironmentVariable(kPasta));
+  TFilhoDeMorte& filho = *FilhoIniciado();
+  filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
   PrepararSessao(proceda);
   PrepararTef(proceda.PastaPrograma());
@@ -421,13 +421,21 @@ TEST(FechamentoFilho, Vende) {
   GrImpFiscal = nullptr;
 }
 
-TEST_F(FechamentoTeste, MortoEmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
+// The children are forked from a process made with the fixture, before it connects.
+class FechamentoMortoNoPasso : public FechamentoTeste {
+ protected:
+  TFabricaDeFilhos Filhos;
+};
+
+TEST_F(FechamentoMortoNoPasso, EmCadaPassoDaGravacaoGravaUmaVezNaAbertura) {
   cliente.reset();  // each child runs the client of its card transaction
   const auto filho = [&](int passo, QString* saida) {
-    return FilhoMorto("FechamentoFilho.Vende", kPasta, Pasta(), kPasso, passo, saida);
+    qputenv(kPasso, QByteArray::number(passo));
+    return Filhos.Filho(VenderAteMorrerNoPasso, saida);
   };
   // The whole closing once: how many statements its recording has.
   Semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
   QString saida;
   ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);
@@ -477,14 +485,15 @@ void SoDinheiro(TBalcao* b) {
   b->Valor[1]->setText("31,23");
 }
 
-// The child: sells ("cartao" or "dinheiro") on the parent's databases,
-// printer and TEF folders; the statements are counted from the confirmation
-// on, and it is killed at the point it was told (0: never; it then prints
-// how many statements the closing sent).
-TEST(FechamentoFilho, VendeAteMorrerNoComando) {
-  if (qEnvironmentVariableIsEmpty(kPasta)) GTEST_SKIP() << "runs only as the child of the kill test";
+// The child, in the program started on the parent's databases
+// (`IniciarFilho`): sells ("cartao" or "dinheiro") on the parent's printer
+// and TEF folders; the statements are counted from the confirmation on, and
+// it is killed at the point it was told (0: never; it then prints how many
+// statements the closing sent).
+void VenderAteMorrerNoComando() {
   RoteiroDeTeste roteiro;
-  TFilhoDeMorte filho(qEnvironmentVariable(kPasta));
+  TFilhoDeMorte& filho = *FilhoIniciado();
+  filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
   PrepararSessao(proceda);
   PrepararTef(proceda.PastaPrograma());
@@ -512,9 +521,12 @@ TEST(FechamentoFilho, VendeAteMorrerNoComando) {
 
 class FechamentoMorto : public FechamentoTeste {
  protected:
+  // The children are forked from a process made with the fixture, before it connects.
+  TFabricaDeFilhos Filhos;
   bool Filho(const char* venda, int ponto, QString* saida) {
     qputenv(kVendaMorta, venda);
-    const bool morto = FilhoMorto("FechamentoFilho.VendeAteMorrerNoComando", kPasta, Pasta(), kPasso, ponto, saida);
+    qputenv(kPasso, QByteArray::number(ponto));
+    const bool morto = Filhos.Filho(VenderAteMorrerNoComando, saida);
     qunsetenv(kVendaMorta);
     return morto;
   }
@@ -532,6 +544,7 @@ class FechamentoMorto : public FechamentoTeste {
                           int partes) {
     cliente.reset();  // each child runs the client of its card transaction
     Semear();
+    ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
     QString saida;
     ASSERT_FALSE(Filho(venda, 0, &saida)) << saida.toStdString();
     const int passos = PassosDoFilho(saida);
