@@ -68,10 +68,17 @@ inline void EsperarFimDaBusca(QComboBox* lista) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Keys sent so far: a window the test is still typing in is not left open.
+inline quint64& TeclasEnviadas() {
+  static quint64 n = 0;
+  return n;
+}
+
 // One key (with its text, when it types one) to the focused widget.
 inline void Tecla(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
   QWidget* foco = Focado();
   ASSERT_NE(foco, nullptr) << "no widget has the focus";
+  ++TeclasEnviadas();
   if (qt_sendShortcutOverrideEvent(foco, 0, tecla, modificadores, texto, false, 1)) {
     // A button's accelerator presses it as the mouse does: down now, up
     // and clicked a moment later. The key is done when the button is up.

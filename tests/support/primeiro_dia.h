@@ -157,17 +157,19 @@ inline void NoDialogoModal(const std::function<void(QDialog&)>& passo) {
   });
 }
 
-// A window the road did not expect, left open for a minute, fails the test
-// and is closed instead of the test waiting for it (a whole step inside one
-// modal window, such as the NF-e screen's send, DANFE and PDF, takes more
-// than twenty seconds on a loaded machine).
+// A window the road did not expect, left open for a minute with no key typed
+// in it, fails the test and is closed instead of the test waiting for it (a
+// whole step inside one modal window, such as the NF-e screen's two notes
+// sent, printed and cancelled, takes more than a minute on two busy cores).
 class TVigiaDeJanelas {
 public:
   void Iniciar(const RoteiroDeTeste& roteiro) {
     m_vigia.setInterval(1000);
     QObject::connect(&m_vigia, &QTimer::timeout, [this, &roteiro] {
       QWidget* modal = QApplication::activeModalWidget();
-      m_voltas = modal && modal == m_modal ? m_voltas + 1 : 0;
+      const bool digitando = TeclasEnviadas() != m_teclas;
+      m_teclas = TeclasEnviadas();
+      m_voltas = modal && modal == m_modal && !digitando ? m_voltas + 1 : 0;
       m_modal = modal;
       if (m_voltas < 60) return;
       ADD_FAILURE() << "window left open: " << modal->objectName().toStdString() << " "
@@ -184,6 +186,7 @@ private:
   QTimer m_vigia;
   QPointer<QWidget> m_modal;
   int m_voltas = 0;
+  quint64 m_teclas = 0;
 };
 
 // From the module tree: the entry, into its panel, the button, Enter. The
