@@ -160,13 +160,13 @@ TEST_F(NfseArquivosTelaTeste, VariasEmpresasESemCodigoDeServico) {
   Proceda->MultiEmpresa.Text = QStringLiteral("S");
   Rede("insert into empresa (descricao,cnpj,fantasia,InscricaoEstadual,InscricaoMunicipal,RazaoSocial,Cidade,"
        "SiglaEstado,Endereco,numero,bairro,cep,telefone,codigocnae) values ('LOJA','11.222.333/0001-81','OFICINA',"
-       "'12.345-6','4455','OFICINA LTDA','MANAUS','AM','RUA A','1','CENTRO','69000000','(92) 3333-0000','4520001'),"
+       "'99.999.999-0','4455','OFICINA LTDA','MANAUS','AM','RUA A','1','CENTRO','69000000','(92) 3333-0000','4520001'),"
        "('OUTRA','','','','','','','','','','','','','')");
   Rede("insert into cidade (cidade,cidadecodigo) values ('MANAUS','1302603')");
   Ordem("OS-00000001/26", 1500);
   Rede("update estoque set codigoservico=''");
   TNFServicoEletronica* t = Abrir("OS-00000001/26");
-  EXPECT_EQ(t->edtEmitIE->text(), "123456");
+  EXPECT_EQ(t->edtEmitIE->text(), "999999990");
   EXPECT_EQ(t->edtEmitFone->text(), "(92) 3333-0000");
   EXPECT_EQ(t->Modo(), TModoNfse::Manaus);
   EXPECT_TRUE(t->CbEmpresaTxt->isVisibleTo(t));

@@ -60,7 +60,7 @@ protected:
     NfseTesteBase::SetUp();
     Rede("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,InscricaoMunicipal,RazaoSocial,"
          "fantasiaempresa,CidadeEmpresa,SiglaEstado,Endereco,Numero,Bairro,Cep,complemento,telefone,codigocnae) values "
-         "('11.222.333/0001-81','12345','998877','OFICINA SÃO JOÃO LTDA','OFICINA','SALVADOR','BA','RUA A','10',"
+         "('11.222.333/0001-81','1234566-3','998877','OFICINA SÃO JOÃO LTDA','OFICINA','SALVADOR','BA','RUA A','10',"
          "'CENTRO','40000-000','','7133330000','4520001')");
     Rede("insert into cidade (cidade,cidadecodigo) values ('SALVADOR','2927408')");
     Rede("insert into cliente (nome,fantasia,cgc,cpf,endereco,numero,bairro,cep,cidade,uf,fonecomercial,"

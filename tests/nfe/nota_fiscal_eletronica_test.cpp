@@ -36,7 +36,7 @@ protected:
     Proceda->DataDisplay.Text = QStringLiteral("13/12/2026");
     Rede("delete from configgeral");
     Rede("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,RazaoSocial,fantasiaempresa,CidadeEmpresa,"
-         "SiglaEstado,Endereco,Numero,Bairro,Cep,complemento,telefone) values ('11.222.333/0001-81','12.345-6',"
+         "SiglaEstado,Endereco,Numero,Bairro,Cep,complemento,telefone) values ('11.222.333/0001-81','27.123.456-3',"
          "'LOJA SÃO JOÃO LTDA','LOJA','Aracaju','SE','RUA #1','10','CENTRO','49000-000','','(79) 3211-0000')");
     Rede("insert into cidade (cidade,cidadecodigo) values ('Aracaju','2800308')");
     Rede("insert into cliente (nome,fantasia,cgc,cpf,endereco,numero,bairro,cep,cidade,uf,pais,atividade,email) "

@@ -26,8 +26,8 @@ protected:
   void PrepararArquivos() {
     PrepararPaf("Bematech - MP4000 TH FI");
     Sql("delete from configgeral", Nome());
-    Sql("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,RazaoSocial,InscricaoMunicipal) values "
-        "('11.222.333/0001-81','123.456.789','Loja do Centro','')",
+    Sql("insert into configgeral (CNPJEmpresa,InscricaoEstadualEmpresa,SiglaEstado,RazaoSocial,InscricaoMunicipal) values "
+        "('11.222.333/0001-81','110.042.490.114','SP','Loja do Centro','')",
         Nome());
     Sql("insert into empresa (descricao,cnpj,inscricaoestadual,razaosocial) values "
         "('FILIAL','44.555.666/0001-77','987654','Filial da Praia')",
