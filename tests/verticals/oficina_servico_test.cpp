@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <atomic>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
+#include "shared/contador.h"
 #include "shared/dados/configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/proceda.h"
@@ -384,43 +386,84 @@ TEST_F(OficinaServicoTeste, PlacaDigitadaCriaVeiculoETrocaDePlaca) {
 }
 
 TEST_F(OficinaServicoTeste, DuasEstacoesAbremAMesmaPlaca) {
-  // Two terminals save a new document for one plate at the same moment:
-  // one document, the other refused by its insert's own statement.
-  const auto campos = [](const QString& numero) {
-    return TEscritaOficina::Campos{{QStringLiteral("empresa"), QStringLiteral("LOJA")},
-                                   {QStringLiteral("numero"), numero},
-                                   {QStringLiteral("tipo"), QStringLiteral("0")},
-                                   {QStringLiteral("placa"), QStringLiteral("ZZZ0001")}};
+  // Two terminals save a new document for one plate at the same moment, each
+  // drawing its number from the counter inside the write and run again whole
+  // on a conflict, as the window's save is: one document, the other terminal
+  // refused by its insert's own statement. On one server the second waits on
+  // the first's counter row and is refused; on a cluster's two nodes both
+  // writes hold the counter row, so the one that commits second is aborted
+  // and, run again, refused.
+  const auto campos = [](TConexao& conexao) {
+    TNumerador numerador(conexao);
+    numerador.Ano = QStringLiteral("26");
+    return TEscritaOficina::Campos{
+        {QStringLiteral("empresa"), QStringLiteral("LOJA")},
+        {QStringLiteral("numero"), numerador.Proximo(QStringLiteral("LOJA"), QStringLiteral("OS"), QStringLiteral("os"))},
+        {QStringLiteral("tipo"), QStringLiteral("0")},
+        {QStringLiteral("placa"), QStringLiteral("ZZZ0001")}};
   };
-  EscritaRede primeira;
-  TRotinasMovimento r1(primeira, QDate(2026, 12, 14), QStringLiteral("01"));
-  EXPECT_GT(TEscritaOficina(r1).InserirCabecalho(campos("OS-1"), true), 0);
-  qint64 segunda = -1;
+  std::atomic<qint64> segunda{-1};
+  std::atomic<bool> abriu{false};
+  QString erroDaSegunda;
   const TConexao& rede = Proceda->VarnelRede;
-  std::thread outra([&] {
-    TConexao c;
-    c.HostName = rede.HostName;
-    c.Port = rede.Port;
-    c.User = rede.User;
-    c.Password = rede.Password;
-    c.Database = rede.Database;
-    c.UsarServidorLocal = rede.UsarServidorLocal;
-    TConsulta q(&c);
-    c.Executar(QStringLiteral("start transaction"));
-    q.SetSQL(QStringLiteral("insert into os (empresa,numero,tipo,placa) select 'LOJA','OS-2','0','ZZZ0001' from dual "
-                            "where not exists (select 1 from os where placa='ZZZ0001' and conclusaoservico is null)"));
-    segunda = qint64(q.ExecSQL());
-    c.Executar(QStringLiteral("commit"));
-  });
-  // The other terminal waits on this one's row before it commits.
-  for (int i = 0; i < 2000; ++i) {
-    if (V("select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'") != "0") break;
-    std::this_thread::yield();
+  qint64 primeira = -1;
+  {
+    // Joined on every way out of this block, a failed check included.
+    std::jthread outra([&] {
+      TConexao c;
+      c.CopiarDe(rede);
+      while (!abriu) std::this_thread::yield();
+      for (int tentativa = 0; tentativa < kTentativasEscrita; ++tentativa) {
+        try {
+          c.Executar(QStringLiteral("start transaction"));
+          const TEscritaOficina::Campos linha = campos(c);
+          TConsulta q(&c);
+          q.SetSQL(QStringLiteral(
+              "insert into os (empresa,numero,tipo,placa) select :empresa,:numero,:tipo,:placa from dual "
+              "where not exists (select 1 from os where placa=:placa and conclusaoservico is null)"));
+          for (const auto& [nome, valor] : linha) q.ParamByName(nome) = valor;
+          const qint64 n = qint64(q.ExecSQL());
+          c.Executar(n > 0 ? QStringLiteral("commit") : QStringLiteral("rollback"));
+          segunda = n;
+          return;
+        } catch (const ErroBanco& e) {
+          erroDaSegunda = e.Mensagem;
+          try {
+            c.Executar(QStringLiteral("rollback"));
+          } catch (const ErroBanco&) {
+          }
+          if (e.Codigo != 1213 && e.Codigo != 1205) return;
+        }
+      }
+    });
+    // The other terminal is let go on every way out, a failed write included.
+    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> solta(&abriu,
+                                                                                  [](std::atomic<bool>* a) { *a = true; });
+    int tentativa = 0;
+    primeira = RepetirEscrita([&](EscritaRede& escrita) -> qint64 {
+      TRotinasMovimento r(escrita, QDate(2026, 12, 14), QStringLiteral("01"));
+      const qint64 id = TEscritaOficina(r).InserirCabecalho(campos(escrita.Conexao()), true);
+      if (tentativa++ == 0) {
+        // The other terminal writes while this one's insert is open: on one
+        // server it waits on this one's row before it commits.
+        abriu = true;
+        for (int i = 0; i < 2000 && segunda < 0; ++i) {
+          if (V("select count(*) from information_schema.innodb_trx where trx_state='LOCK WAIT'") != "0") break;
+          std::this_thread::yield();
+        }
+      }
+      if (id == 0) escrita.Desistir();
+      return id;
+    });
   }
-  primeira.Confirmar();
-  outra.join();
-  EXPECT_EQ(segunda, 0);
-  EXPECT_EQ(V("select group_concat(numero) from os"), "OS-1");
+  ASSERT_GE(segunda, 0) << erroDaSegunda.toStdString();
+  EXPECT_NE(primeira > 0, segunda > 0) << primeira << " " << segunda;
+  EXPECT_EQ(V("select count(*) from os where placa='ZZZ0001' and conclusaoservico is null"), "1");
+  if (V("select @@wsrep_on") != "1") {
+    // One server: the first to open is the one that keeps the plate.
+    EXPECT_GT(primeira, 0);
+    EXPECT_EQ(segunda, 0);
+  }
 }
 
 TEST_F(OficinaServicoTeste, CancelarEExcluir) {
