@@ -75,17 +75,34 @@ TEST_F(RegrasDoModulo, LinhaDeMovimentoMudaOSaldo) {
 TEST_F(RegrasDoModulo, DoisTerminaisMovendoOMesmoProdutoNaoPerdemNada) {
   const double antes = Saldo();
   constexpr int vezes = 150;
-  // Another terminal moves the same product on its own connection meanwhile.
-  QThread* outro = QThread::create([this] {
+  // Another terminal moves the same product on its own connection meanwhile,
+  // each move run again when the server undid it for a conflict with this
+  // one (a cluster's nodes certify each commit against the others').
+  QString erroDoOutro;
+  QThread* outro = QThread::create([this, &erroDoOutro] {
     TConexao c;
     c.Database = Nome();
-    for (int i = 0; i < vezes; ++i) c.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
+    try {
+      for (int i = 0; i < vezes; ++i) {
+        for (int tentativa = 1;; ++tentativa) {
+          try {
+            c.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
+            break;
+          } catch (const ErroBanco& e) {
+            if (!ConflitoDeEscrita(e.Codigo) || tentativa == 20) throw;
+          }
+        }
+      }
+    } catch (const ErroBanco& e) {
+      erroDoOutro = e.Mensagem;
+    }
   });
   outro->start();
   for (int i = 0; i < vezes; ++i)
     modulo->ContarEstoque("LOJA", "P1", "2", "UND", "1");
   outro->wait();
   delete outro;
+  EXPECT_TRUE(erroDoOutro.isEmpty()) << erroDoOutro.toStdString();
   EXPECT_DOUBLE_EQ(Saldo() - antes, 2 * vezes);
 }
 
