@@ -2,6 +2,10 @@
 #include "support/teste.h"
 
 #include <QThread>
+#include <chrono>
+#include <thread>
+
+#include "support/mesmo_servidor.h"
 
 #include "schema/generico_db.h"
 #include "schema/regras_icms.h"
@@ -104,6 +108,26 @@ TEST_F(RegrasDoModulo, DoisTerminaisMovendoOMesmoProdutoNaoPerdemNada) {
   delete outro;
   EXPECT_TRUE(erroDoOutro.isEmpty()) << erroDoOutro.toStdString();
   EXPECT_DOUBLE_EQ(Saldo() - antes, 2 * vezes);
+}
+
+TEST_F(RegrasDoModulo, MovimentoQueEsperouOutroTerminalEhRepetido) {
+  // Another terminal holds the product's row past this one's lock wait: the
+  // move is run again once the row is free, not dropped with a log line.
+  const double antes = Saldo();
+  TConexao outra;
+  outra.CopiarDe(Proceda->VarnelRede);
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  outra.Executar("start transaction");
+  outra.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
+  Proceda->VarnelRede.Executar("set session innodb_lock_wait_timeout=1");
+  std::thread solta([&outra] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    outra.Executar("commit");
+  });
+  modulo->ContarEstoque("LOJA", "P1", "2", "UND", "1");
+  solta.join();
+  Proceda->VarnelRede.Executar("set session innodb_lock_wait_timeout=default");
+  EXPECT_DOUBLE_EQ(Saldo() - antes, 2);
 }
 
 TEST_F(RegrasDoModulo, MargemAbaixoDaDoGrupoAvisa) {
