@@ -270,8 +270,14 @@ bool TGenericoDb::remotoLigado(const QString& classe) const {
   if (c.Database.isEmpty()) return false;
   try {
     c.Garantir();
+    // On a cluster the connection may have reached a node that has not yet
+    // applied another node's drop of the database: a read, which waits for
+    // what the cluster committed, tells whether it is still there.
+    TConsulta q(&c);
+    q.SetSQL(QStringLiteral("select count(*) from information_schema.schemata where schema_name=database()"));
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
   } catch (const ErroBanco&) {
     return false;
   }
-  return true;
 }

@@ -1,6 +1,7 @@
 // The rules the schema module keeps on products, customers and the ledger.
 #include "schema/generico_db.h"
 #include "schema/verificacoes_dados.h"
+#include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 
@@ -9,9 +10,13 @@ void TGenericoDb::ContarEstoque(const QString& empresa, const QString& codigo, c
   TFormProceda& p = *FormProceda;
   QString chave;
   try {
-    if (MoverSaldoEstoque(p.VarnelRede, empresa, codigo, tipo, unidade, RotinasNumero::TextoParaValor(quantidade),
-                          &chave) &&
-        p.VersaoEspecial.Text == QLatin1String("PAF"))
+    // Run again when another terminal's move of the same product undid it
+    // (a deadlock, or a cluster node's certification conflict).
+    const bool movido = RepetirTransacao(p.VarnelRede, [&](TTransacao&) {
+      return MoverSaldoEstoque(p.VarnelRede, empresa, codigo, tipo, unidade, RotinasNumero::TextoParaValor(quantidade),
+                               &chave);
+    });
+    if (movido && p.VersaoEspecial.Text == QLatin1String("PAF"))
       p.AtualizarDigestoFiscal(QStringLiteral("estoque"), QStringLiteral("update"), chave);
   } catch (const ErroBanco& e) {
     p.RegistrarEvento(QStringLiteral("Contar Estoque"), empresa + QLatin1Char(' ') + codigo + QStringLiteral("\r\n") +

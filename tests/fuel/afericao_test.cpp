@@ -80,25 +80,27 @@ TEST_F(Afere, AfericaoPeloTeclado) {
 }
 
 TEST_F(Afere, CamposObrigatoriosEInsercaoFalha) {
-  EXPECT_EQ(Lancar([&](TLumeAfere* d) {
-              const std::pair<QLineEdit*, const char*> ordem[] = {
-                  {d->EdtMotivo, "Preencha o motivo intervenção!"}, {d->EdtCnpj, "Preencha o CNPJ!"},
-                  {d->EdtCpf, "Preencha o motivo CPF!"},            {d->EdtNome, "Preencha o nome interventor!"},
-                  {d->EdtBico, "Preencha o bico!"},                 {d->EdtAbertura, "Preencha o valor abertura!"},
-                  {d->EdtFechamento, "Preencha o valor Fechamento!"}, {d->EdtVenda, "Preencha o volume de venda!"},
-                  {d->EdtLitros, "Preencha litros!"}, {d->EdtNumInterv, "Preencha o número da intervenção!"}};
-              for (const auto& [caixa, mensagem] : ordem) {
-                Roteiro.Limpar();
-                d->BtIncluirItenGradeClick();
-                ASSERT_EQ(Roteiro.Mensagens().size(), 1u);
-                EXPECT_EQ(Roteiro.Mensagens().front().Texto, QString::fromUtf8(mensagem));
-                EXPECT_EQ(Roteiro.Mensagens().front().Titulo, "Campo Obrigatório");
-                EXPECT_EQ(Focado(), caixa);
-                caixa->setText(QStringLiteral("1"));
-              }
-              d->BtIncluirItenGradeClick();
-            }),
-            "1");
+  const QString recno = Lancar([&](TLumeAfere* d) {
+    const std::pair<QLineEdit*, const char*> ordem[] = {
+        {d->EdtMotivo, "Preencha o motivo intervenção!"}, {d->EdtCnpj, "Preencha o CNPJ!"},
+        {d->EdtCpf, "Preencha o motivo CPF!"},            {d->EdtNome, "Preencha o nome interventor!"},
+        {d->EdtBico, "Preencha o bico!"},                 {d->EdtAbertura, "Preencha o valor abertura!"},
+        {d->EdtFechamento, "Preencha o valor Fechamento!"}, {d->EdtVenda, "Preencha o volume de venda!"},
+        {d->EdtLitros, "Preencha litros!"}, {d->EdtNumInterv, "Preencha o número da intervenção!"}};
+    for (const auto& [caixa, mensagem] : ordem) {
+      Roteiro.Limpar();
+      d->BtIncluirItenGradeClick();
+      ASSERT_EQ(Roteiro.Mensagens().size(), 1u);
+      EXPECT_EQ(Roteiro.Mensagens().front().Texto, QString::fromUtf8(mensagem));
+      EXPECT_EQ(Roteiro.Mensagens().front().Titulo, "Campo Obrigatório");
+      EXPECT_EQ(Focado(), caixa);
+      caixa->setText(QStringLiteral("1"));
+    }
+    d->BtIncluirItenGradeClick();
+  });
+  // Saved: the answer is the new row's record number, the server's own.
+  EXPECT_EQ(recno, V("select recno from afere"));
+  EXPECT_NE(recno, "-1");
   // A failed insert answers "-1" and says so: no calibration sale follows.
   Local("alter table afere drop column volvendas");
   Roteiro.Limpar();

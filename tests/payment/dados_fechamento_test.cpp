@@ -265,7 +265,17 @@ TEST_F(DadosFechamento, DuasEstacoesConsolidamOMesmoDia) {
   const int daOutraFeitas = saida.mid(saida.indexOf("FEITAS=") + 7).section('\n', 0, 0).toInt();
   std::printf("consolidações: esta estação %d feitas, %d recusadas; a outra %d feitas, %d recusadas\n", feitas,
               int(recusas.size()), daOutraFeitas, int(daOutra.size()));
-  EXPECT_EQ(recusas.size() + daOutra.size(), 0) << (recusas + daOutra).join('\n').toStdString();
+  if (V("select @@wsrep_on") != "1") {
+    EXPECT_EQ(recusas.size() + daOutra.size(), 0) << (recusas + daOutra).join('\n').toStdString();
+  } else {
+    // On a cluster's two nodes the first commit wins and the other's write is
+    // run again; against a terminal consolidating without a pause, a write
+    // may lose every attempt, and its user is told so.
+    for (const QString& r : recusas + daOutra)
+      EXPECT_TRUE(r.startsWith("Outras estações gravavam")) << r.toStdString();
+    EXPECT_GT(feitas, 0);
+    EXPECT_GT(daOutraFeitas, 0);
+  }
   EXPECT_EQ(Mae(), "MATRIZ|270.0000|30.0000;TOTAL|270.0000|30.0000");
   EXPECT_EQ(LinhasMae(),
             "MATRIZ|( - ) SANGRIA|3|-30.0000;MATRIZ|DINHEIRO|3|300.0000;TOTAL|( - ) SANGRIA|3|-30.0000;"

@@ -2,6 +2,10 @@
 #include "support/teste.h"
 
 #include <QThread>
+#include <chrono>
+#include <thread>
+
+#include "support/mesmo_servidor.h"
 
 #include "schema/generico_db.h"
 #include "schema/regras_icms.h"
@@ -75,18 +79,55 @@ TEST_F(RegrasDoModulo, LinhaDeMovimentoMudaOSaldo) {
 TEST_F(RegrasDoModulo, DoisTerminaisMovendoOMesmoProdutoNaoPerdemNada) {
   const double antes = Saldo();
   constexpr int vezes = 150;
-  // Another terminal moves the same product on its own connection meanwhile.
-  QThread* outro = QThread::create([this] {
+  // Another terminal moves the same product on its own connection meanwhile,
+  // each move run again when the server undid it for a conflict with this
+  // one (a cluster's nodes certify each commit against the others').
+  QString erroDoOutro;
+  QThread* outro = QThread::create([this, &erroDoOutro] {
     TConexao c;
     c.Database = Nome();
-    for (int i = 0; i < vezes; ++i) c.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
+    try {
+      for (int i = 0; i < vezes; ++i) {
+        for (int tentativa = 1;; ++tentativa) {
+          try {
+            c.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
+            break;
+          } catch (const ErroBanco& e) {
+            if (!ConflitoDeEscrita(e.Codigo) || tentativa == 20) throw;
+          }
+        }
+      }
+    } catch (const ErroBanco& e) {
+      erroDoOutro = e.Mensagem;
+    }
   });
   outro->start();
   for (int i = 0; i < vezes; ++i)
     modulo->ContarEstoque("LOJA", "P1", "2", "UND", "1");
   outro->wait();
   delete outro;
+  EXPECT_TRUE(erroDoOutro.isEmpty()) << erroDoOutro.toStdString();
   EXPECT_DOUBLE_EQ(Saldo() - antes, 2 * vezes);
+}
+
+TEST_F(RegrasDoModulo, MovimentoQueEsperouOutroTerminalEhRepetido) {
+  // Another terminal holds the product's row past this one's lock wait: the
+  // move is run again once the row is free, not dropped with a log line.
+  const double antes = Saldo();
+  TConexao outra;
+  outra.CopiarDe(Proceda->VarnelRede);
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  outra.Executar("start transaction");
+  outra.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
+  Proceda->VarnelRede.Executar("set session innodb_lock_wait_timeout=1");
+  std::thread solta([&outra] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    outra.Executar("commit");
+  });
+  modulo->ContarEstoque("LOJA", "P1", "2", "UND", "1");
+  solta.join();
+  Proceda->VarnelRede.Executar("set session innodb_lock_wait_timeout=default");
+  EXPECT_DOUBLE_EQ(Saldo() - antes, 2);
 }
 
 TEST_F(RegrasDoModulo, MargemAbaixoDaDoGrupoAvisa) {

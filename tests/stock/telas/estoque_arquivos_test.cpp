@@ -323,7 +323,8 @@ TEST_F(EstoqueRegras, ChecagensDaGravacao) {
   Rede(QStringLiteral("create table grade (recno int auto_increment primary key, id_estoque int, "
                       "codigofornecedor varchar(22))"));
   Produto(QStringLiteral("777"));
-  Rede(QStringLiteral("insert into grade (id_estoque,codigofornecedor) values (1,'GRD1')"));
+  Rede(QStringLiteral("insert into grade (id_estoque,codigofornecedor) "
+                      "select recno,'GRD1' from estoque where codigo='777'"));
   Rede(QStringLiteral("insert into kit (empresa,kitcodigo) values ('LOJA','KIT1'),('FILIAL','KIT2')"));
   const struct {
     const char* nome;
@@ -358,8 +359,8 @@ TEST_F(EstoqueRegras, ChecagensDaGravacao) {
     Rede(QStringLiteral("delete from estoque where codigo<>'777'"));
     Produto(QStringLiteral("2"), QString::fromUtf8(c.colunas));
     EstoqueGrupoObrigatorio = EstoqueSubGrupoObrigatorio = c.grupo;
-    const QString codigo = ValorRede(QStringLiteral("select codigo from estoque where recno<>1"));
-    const QString empresa = ValorRede(QStringLiteral("select empresa from estoque where recno<>1"));
+    const QString codigo = ValorRede(QStringLiteral("select codigo from estoque where codigo<>'777'"));
+    const QString empresa = ValorRede(QStringLiteral("select empresa from estoque where codigo<>'777'"));
     TRegistroEditavel& e = Editar(codigo, empresa);
     e.DefinirValor(QStringLiteral("Localizacao"), QStringLiteral("A1"));
     const bool gravou = e.Gravar();

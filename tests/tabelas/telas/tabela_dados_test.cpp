@@ -2,6 +2,8 @@
 // and written through their events, the values a new row starts with, the
 // minutes' numbers, the key kept when an edit begins, the detail lists, the
 // company columns, and the rights read from the window that shows a query.
+#include <algorithm>
+
 #include <QSet>
 
 #include "platform/aplicacao.h"
@@ -160,9 +162,11 @@ TEST_F(TabelaDados, AtaNumeradaPeloContador) {
   q.DefinirTexto("descricao", "Pauta");
   q.Gravar();
   EXPECT_EQ(V("select numero from ata where descricao='Pauta'"), numero(maior + 1));
-  // Saved, the next minutes are taken normally.
+  // Saved, the next minutes go on after the number given or the highest
+  // record number, whichever is higher (on a cluster the saved row's record
+  // number may lie past the number it was given).
   EXPECT_THROW(q.Inserir(), EAbort);
-  EXPECT_EQ(q.Texto("numero"), numero(maior + 2));
+  EXPECT_EQ(q.Texto("numero"), numero(std::max(maior + 1, V("select max(recno) from ata").toInt()) + 1));
   q.Cancelar();
 
   // Two terminals at once never get the same number.
