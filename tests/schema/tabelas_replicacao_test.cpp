@@ -148,7 +148,7 @@ protected:
                      .arg(TFormProceda::TabelaLogDoMes(QDate::currentDate()), trecho),
                  Nome());
   }
-  std::unique_ptr<ServidorPrivado> m_remoto;
+  ServidorRemoto m_remoto;
   QString m_endereco;
 };
 

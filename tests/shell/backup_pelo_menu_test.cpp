@@ -304,7 +304,7 @@ TEST_F(BackupPeloMenu, CatalogoInteiroIdaEVolta) {
 TEST_F(BackupPeloMenu, ServidorCentralPelasConfiguracoes) {
   QTemporaryDir pasta;
   QString erro;
-  const std::unique_ptr<ServidorPrivado> remoto = IniciarServidorRemoto(pasta.path(), &erro);
+  const ServidorRemoto remoto = IniciarServidorRemoto(pasta.path(), &erro);
   ASSERT_TRUE(remoto) << erro.toStdString();
   ExecutarNoServidor(*remoto, "create database central");
   ExecutarNoServidor(*remoto,

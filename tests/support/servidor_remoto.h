@@ -43,11 +43,22 @@ inline QString ValorNoServidor(const ServidorPrivado& servidor, const QString& s
   return NoServidor(servidor, [&] { return LerValor(sql, banco); });
 }
 
+// A remote server is stopped when its owner lets it go, a failed check
+// included: the test's folder is removed after it, and a server left running
+// on a removed folder would outlive the test run.
+struct PararServidorRemoto {
+  void operator()(ServidorPrivado* servidor) const {
+    servidor->Parar();
+    delete servidor;
+  }
+};
+using ServidorRemoto = std::unique_ptr<ServidorPrivado, PararServidorRemoto>;
+
 // Starts the remote server in `pasta`; over TCP it knows root by its loopback
 // address, with the server's generated password (SenhaRoot). Null, with the
 // reason, when it did not start.
-inline std::unique_ptr<ServidorPrivado> IniciarServidorRemoto(const QString& pasta, QString* erro) {
-  auto servidor = std::make_unique<ServidorPrivado>(pasta);
+inline ServidorRemoto IniciarServidorRemoto(const QString& pasta, QString* erro) {
+  ServidorRemoto servidor(new ServidorPrivado(pasta));
   // The log goes to the system at each commit (no disk sync): a server
   // killed keeps what it committed.
   servidor->OpcoesExtras << QStringLiteral("--innodb-flush-log-at-trx-commit=2")

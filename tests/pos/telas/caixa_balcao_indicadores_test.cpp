@@ -88,7 +88,7 @@ TEST_F(IndicadoresBalcaoTeste, ReplicacaoNoRelogio) {
   EXPECT_EQ(b->ImReplicacao->toolTip(), "Replicação desligada");
 
   QString erro;
-  const std::unique_ptr<ServidorPrivado> remoto = IniciarServidorRemoto(m_base->path() + "/remoto", &erro);
+  const ServidorRemoto remoto = IniciarServidorRemoto(m_base->path() + "/remoto", &erro);
   ASSERT_TRUE(remoto) << erro.toStdString();
   Variaveis->ReplicacaoHostName = QStringLiteral("127.0.0.1:%1").arg(remoto->Porta());
   Variaveis->ReplicacaoUser = QStringLiteral("root");

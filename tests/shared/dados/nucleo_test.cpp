@@ -105,7 +105,7 @@ TEST_F(NucleoSemTela, FilaSoRecebeOQueFoiConfirmado) {
 TEST_F(NucleoSemTela, ConfirmadosReproduzemUmaVezNoServidorRemoto) {
   QTemporaryDir pasta;
   QString erro;
-  const std::unique_ptr<ServidorPrivado> remoto = IniciarServidorRemoto(pasta.path(), &erro);
+  const ServidorRemoto remoto = IniciarServidorRemoto(pasta.path(), &erro);
   ASSERT_TRUE(remoto) << erro.toStdString();
   ExecutarNoServidor(*remoto, QStringLiteral("create database central"));
   ExecutarNoServidor(*remoto, kCriarVenda, QStringLiteral("central"));
@@ -189,7 +189,7 @@ protected:
     ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into venda (numero) values ('%1')").arg(numero)));
   }
 
-  std::unique_ptr<ServidorPrivado> Remoto;
+  ServidorRemoto Remoto;
   QString Endereco;
 
 private:

@@ -185,7 +185,7 @@ TEST_F(BackupTabelas, OfertaExecucaoEUltimoBackup) {
 TEST_F(BackupTabelas, ServidorCentralPelaRede) {
   QTemporaryDir pasta;
   QString erro;
-  const std::unique_ptr<ServidorPrivado> remoto = IniciarServidorRemoto(pasta.path(), &erro);
+  const ServidorRemoto remoto = IniciarServidorRemoto(pasta.path(), &erro);
   ASSERT_TRUE(remoto) << erro.toStdString();
   ExecutarNoServidor(*remoto, "create database central");
   TConexao central;
