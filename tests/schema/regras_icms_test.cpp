@@ -87,16 +87,8 @@ TEST_F(RegrasDoModulo, DoisTerminaisMovendoOMesmoProdutoNaoPerdemNada) {
     TConexao c;
     c.Database = Nome();
     try {
-      for (int i = 0; i < vezes; ++i) {
-        for (int tentativa = 1;; ++tentativa) {
-          try {
-            c.Executar("update estoque set saldo=saldo+1 where codigo='P1'");
-            break;
-          } catch (const ErroBanco& e) {
-            if (!ConflitoDeEscrita(e.Codigo) || tentativa == 20) throw;
-          }
-        }
-      }
+      for (int i = 0; i < vezes; ++i)
+        RepetirNaOutraEstacao(c, [&c] { c.Executar("update estoque set saldo=saldo+1 where codigo='P1'"); });
     } catch (const ErroBanco& e) {
       erroDoOutro = e.Mensagem;
     }

@@ -68,3 +68,23 @@ inline void DerrubarConexao(st_mysql* alvo, const TConexao& modelo) {
   }
   FAIL() << "no connection reached the server of connection " << id.toStdString();
 }
+
+// Another station's write on its own connection, from a thread of the test:
+// run again after a conflict (a deadlock, a lock wait time-out, a cluster's
+// certification conflict) as the program's writes are, but without the
+// program's event log, which belongs to the main thread. An open transaction
+// is rolled back before each new attempt; the last error is thrown.
+template <class Escrita>
+auto RepetirNaOutraEstacao(TConexao& c, Escrita&& escrita) {
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      return escrita();
+    } catch (const ErroBanco& e) {
+      try {
+        c.Executar(QStringLiteral("rollback"));
+      } catch (const ErroBanco&) {
+      }
+      if (!ConflitoDeEscrita(e.Codigo) || tentativa == 20) throw;
+    }
+  }
+}

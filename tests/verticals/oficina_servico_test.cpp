@@ -413,8 +413,8 @@ TEST_F(OficinaServicoTeste, DuasEstacoesAbremAMesmaPlaca) {
       TConexao c;
       c.CopiarDe(rede);
       while (!abriu) std::this_thread::yield();
-      for (int tentativa = 0; tentativa < kTentativasEscrita; ++tentativa) {
-        try {
+      try {
+        segunda = RepetirNaOutraEstacao(c, [&c, &campos] {
           c.Executar(QStringLiteral("start transaction"));
           const TEscritaOficina::Campos linha = campos(c);
           TConsulta q(&c);
@@ -424,21 +424,17 @@ TEST_F(OficinaServicoTeste, DuasEstacoesAbremAMesmaPlaca) {
           for (const auto& [nome, valor] : linha) q.ParamByName(nome) = valor;
           const qint64 n = qint64(q.ExecSQL());
           c.Executar(n > 0 ? QStringLiteral("commit") : QStringLiteral("rollback"));
-          segunda = n;
-          return;
-        } catch (const ErroBanco& e) {
-          erroDaSegunda = e.Mensagem;
-          try {
-            c.Executar(QStringLiteral("rollback"));
-          } catch (const ErroBanco&) {
-          }
-          if (e.Codigo != 1213 && e.Codigo != 1205) return;
-        }
+          return n;
+        });
+      } catch (const ErroBanco& e) {
+        erroDaSegunda = e.Mensagem;
       }
     });
     // The other terminal is let go on every way out, a failed write included.
-    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> solta(&abriu,
-                                                                                  [](std::atomic<bool>* a) { *a = true; });
+    struct Soltar {
+      std::atomic<bool>& abriu;
+      ~Soltar() { abriu = true; }
+    } solta{abriu};
     int tentativa = 0;
     primeira = RepetirEscrita([&](EscritaRede& escrita) -> qint64 {
       TRotinasMovimento r(escrita, QDate(2026, 12, 14), QStringLiteral("01"));
