@@ -728,13 +728,13 @@ void TBalcao::CaixaAtende() {
   // 34. The Daruma models take the fiscal port in the layer's port text.
   if (MembroDaLista(ImpressoraFiscal, ListasEcf::Daruma))
     ParametroPortaFiscal = QStringLiteral("COM") + a.PortaFiscal + QStringLiteral(":9600,n,8,1");
-  // 35. The default customer and seller of a new sale.
-  if (!anormal) {
-    if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
-    if (NomeVendedor->text().trimmed().isEmpty())
-      NomeVendedor->setText(QLatin1Char(' ') + (t.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : m_vendedorPadrao));
-    gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
-  }
+  // 35. The default customer and seller of a new sale. A sale taken up
+  // after an abnormal end keeps the customer and seller it had; where it had
+  // none the defaults are put back too, or its first code would stop to ask.
+  if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
+  if (NomeVendedor->text().trimmed().isEmpty())
+    NomeVendedor->setText(QLatin1Char(' ') + (t.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : m_vendedorPadrao));
+  gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
   // 36.
   m_formasComDias.clear();
   try {

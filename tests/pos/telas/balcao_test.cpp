@@ -317,6 +317,22 @@ TEST_F(BalcaoTeste, DepoisDeDesligamentoAnormalAVendaVolta) {
   EXPECT_EQ(b->PnProduto->text(), "  FEIJAO x 0 = 5,50");
 }
 
+// A sale taken up after an abnormal end before its customer and seller were
+// set gets the defaults, as a new sale does: its next code does not stop to
+// ask for a customer behind the register.
+TEST_F(BalcaoTeste, DepoisDeDesligamentoAnormalSemClienteVoltaOPadrao) {
+  Opcoes({"CaixaOperadorVendedor"});
+  Local("insert into itbalcao (descricao,total,tipo,imprimiu) values ('ARROZ',10,'C','N')");
+  Local("insert into cfbalcao (cliente,vendedor) values ('','')");
+  Proceda->DesligadoAnormal.Text = "S";
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Itens(), QStringList{"ARROZ"});
+  EXPECT_EQ(b->NomeCliente->text(), " CONSUMIDOR");
+  EXPECT_EQ(b->NomeVendedor->text(), " ANA");
+  EXPECT_EQ(V("select concat(vendedor,'/',cliente) from cfbalcao"), "ANA/CONSUMIDOR");
+}
+
 // The item grid fills its frame on every screen, each title readable in its
 // column.
 TEST_F(BalcaoTeste, GradeEncheOQuadroEmCadaTela) {
