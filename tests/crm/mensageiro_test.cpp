@@ -220,6 +220,8 @@ TEST_F(Mensageiro, ConversaPeloTeclado) {
 TEST_F(Mensageiro, PainelNaoSeMoveNemMudaDeTamanho) {
   TQuorellUsuario* painel = Painel("ANA");
   ASSERT_TRUE(painel->isVisible());
+  // Its place once its frame came (the frame is part of what stays on the screen).
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   const QRect lugar = painel->geometry();
   ASSERT_NE(painel->windowHandle(), nullptr);
   painel->windowHandle()->setPosition(lugar.topLeft() - QPoint(200, 0));

@@ -26,15 +26,8 @@ TEST_F(PrimeiroPassoReal, LocalDosDadosLoginMenuEConfiguracao) {
   for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("07"));
   Teclas(QStringLiteral("Tab"));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("07")));
-  // "Alterações Gravadas !!!" over the window; Enter closes it, Esc the window.
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração")));
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
-  Teclas(QStringLiteral("Esc"));
+  SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("07"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Configuração Global")));
-  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

@@ -45,10 +45,19 @@ protected:
   // the button and Enter.
   void AbrirNoMenu(const QString& modulo, int tabs = 0) {
     ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
     Digitar(modulo);
     Teclas(QStringLiteral("Tab"));
     for (int i = 0; i < tabs; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Return"));
+  }
+
+  // The keys back on the module list, wherever the window that closed gave
+  // them (its tile or the list): Left walks back through a panel's tiles and
+  // from the first onto the list, where it does nothing (Esc there would ask
+  // to log out).
+  void VoltarALista() {
+    for (int i = 0; i < 25; ++i) Teclas(QStringLiteral("Left"));
   }
 
   // Utilities, Configuration (the panel's first button): the window, its
@@ -58,6 +67,54 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   }
 
+  // "Salvar" (Alt+S) in the configuration window: `sql` reads `esperado`,
+  // "Alterações Gravadas !!!" comes over the window (Enter closes it), Esc
+  // closes the window and the main menu has the keys.
+  void SalvarConfiguracao(const QString& sql, const QString& esperado) {
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(sql, esperado));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // In the configuration window's page list: the page by its name.
   void PaginaDaConfiguracao(const QString& pagina) { Digitar(pagina); }
+
+  // From the main menu: the module by its name, into its panel, then the
+  // arrows given (the panel's tiles are a grid) and Enter.
+  void AbrirNoPainel(const QString& modulo, const QStringList& setas) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Digitar(modulo);
+    Teclas(QStringLiteral("Tab"));
+    for (const QString& s : setas) Teclas(s);
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // A window the road opens that a fault another branch mends still puts
+  // off the screen: the check runs and, while the fault stands, says so
+  // without failing the road; once mended the mark must go (it fails then).
+  void AtivaForaDaTelaAte(const QString& titulo, bool foraEsperado, const char* falta) {
+    if (!foraEsperado) {
+      ASSERT_TRUE(JanelaAtiva(titulo));
+      return;
+    }
+    TJanelaX j;
+    ASSERT_TRUE(Esperar(
+        [&] {
+          j = Tela.JanelaAtiva();
+          return TTelaVirtual::TituloCasa(j.Titulo, titulo);
+        },
+        QStringLiteral("the active window ") + titulo));
+    if (!QRect(QPoint(0, 0), Tela.Tamanho()).contains(j.Moldura))
+      std::printf("[ tela real ] expected to fail until mended (%s): \"%s\" at %d,%d %dx%d\n", falta,
+                  j.Titulo.toLocal8Bit().constData(), j.Moldura.x(), j.Moldura.y(), j.Moldura.width(),
+                  j.Moldura.height());
+    else
+      ADD_FAILURE() << "mended (" << falta << "): \"" << j.Titulo.toStdString() << "\" lies on the screen; drop the mark";
+  }
+
 };

@@ -94,7 +94,7 @@ public:
   // starts, as a Brazilian keyboard has them.
   bool Digitar(const QString& texto, QString* erro = nullptr);
   // The pause between two keys (milliseconds).
-  int PausaEntreTeclas = 12;
+  int PausaEntreTeclas = 25;
 
   // --- the mouse, for the steps a shop does with it
   void Clicar(QPoint ponto, int botao = 1);

@@ -191,6 +191,8 @@ void TQuorellUsuario::FormShow() {
   const QPixmap foto = apelido().trimmed().isEmpty() ? QPixmap() : fotoDoUsuario(apelido());
   FotoEu->setPixmap((foto.isNull() ? figuraPadrao("quorel.bmp") : foto)
                         .scaled(96, 96, foto.isNull() ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio));
+  // Its width: what its contents need (a drag that widened it is undone).
+  m_largura = std::max(width(), minimumSizeHint().width());
   m_topo = ModulosProprios.contains(Variaveis ? Variaveis->NomeModulo : QString())
                ? 180
                : int(RotinasNumero::TextoParaInteiro(hub().Altura.Text));
@@ -212,7 +214,8 @@ QRect TQuorellUsuario::lugarNaTela() const {
   // Against the screen's right edge with the frame the window manager puts
   // around it (known once the panel is shown) on the screen too.
   const QMargins moldura = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  return QRect(r.x() + r.width() - width() - moldura.right(), m_topo, width(),
+  const int largura = m_largura > 0 ? m_largura : width();
+  return QRect(r.x() + r.width() - largura - moldura.right(), m_topo, largura,
                std::max(120, r.height() - m_topo - 60));
 }
 
