@@ -197,6 +197,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   EXPECT_TRUE(TodasNaTela());
   ASSERT_FALSE(HasFailure());
+  Teclas(QStringLiteral("Return"));  // the change's box, "OK"
 
   // 4. A sale under way when the machine goes down (kill -9): at the next
   // start the login tells of the improper end, the register brings the sale

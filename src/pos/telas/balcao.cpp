@@ -1117,16 +1117,29 @@ void TBalcao::AjustarBotoes(int larguraTela) {
   const bool pequena = larguraTela > 0 && larguraTela <= 1024;
   for (QToolButton* b : m_botoes) {
     const QPixmap figura = m_figuras.value(b).first;
+    if (!b->property("Legenda").isValid()) b->setProperty("Legenda", b->text());
+    const QString legenda = b->property("Legenda").toString();
+    QFont fonte = b->font();
     if (pequena) {
-      // The button is its picture (its caption when it has none).
-      b->setToolButtonStyle(figura.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+      // The button is its picture, with its key under it (its first word
+      // when it has no key) in a small letter: the whole caption stays in
+      // its hint. A row of whole captions does not fit the small screen.
+      const QString primeira = legenda.section(QLatin1Char(' '), 0, 0);
+      const bool tecla = primeira.size() >= 2 && primeira.at(0) == QLatin1Char('F') && primeira.mid(1).toInt() > 0;
+      b->setText(tecla ? primeira : primeira.left(8));
+      b->setToolButtonStyle(figura.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
       if (!figura.isNull()) b->setIconSize(figura.size());
+      fonte.setPointSize(7);
       b->setMinimumSize(0, 0);
     } else {
+      b->setText(legenda);
       b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
       b->setIconSize(QSize(32, 32));
+      fonte.setPointSize(QApplication::font().pointSize());
       b->setMinimumSize(72, 48);
     }
+    b->setFont(fonte);
+    if (!b->toolTip().contains(legenda)) b->setToolTip(b->toolTip().isEmpty() ? legenda : b->toolTip() + QStringLiteral(" (") + legenda + QLatin1Char(')'));
   }
 }
 

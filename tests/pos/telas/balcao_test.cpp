@@ -100,7 +100,8 @@ TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
     EXPECT_EQ(b->ImFundo->pixmap().isNull(), !conjunto);
     EXPECT_EQ(b->ImFundo->geometry(), b->PnVenda->rect());
     EXPECT_TRUE(b->ImFundo->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);  // its key under its picture
+    EXPECT_EQ(b->BtCxPagar->text(), "F5");
     EXPECT_EQ(b->BtCxPagar->iconSize(), QSize(24, 24));
     b->BtGrade->click();
     if (*c.grade)
@@ -126,6 +127,18 @@ TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
   // A wide screen shows the captions under the pictures.
   b->AjustarBotoes(1280);
   EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_EQ(b->BtCxPagar->text(), "F5 Pagamento");
+  // The small screen keeps each button's key under its picture (the whole
+  // caption in its hint), and the wide one has the captions back.
+  b->AjustarBotoes(1024);
+  for (QToolButton* botao : {b->BtCxProduto, b->BtCxPagar, b->BtCxDesconto, b->BtCxExcluir, b->BtCliente, b->BtVendedor}) {
+    EXPECT_EQ(botao->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << botao->objectName().toStdString();
+    EXPECT_TRUE(botao->text().startsWith('F')) << botao->text().toStdString();
+    EXPECT_TRUE(botao->toolTip().contains(botao->property("Legenda").toString())) << botao->toolTip().toStdString();
+  }
+  EXPECT_EQ(b->BtCxPagar->text(), "F5");
+  b->AjustarBotoes(1366);
+  EXPECT_EQ(b->BtCxPagar->text(), "F5 Pagamento");
 }
 
 // The item panel, the item grid and the total end as far from the screen's
