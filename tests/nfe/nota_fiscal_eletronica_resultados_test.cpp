@@ -37,6 +37,7 @@
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "support/impressora_arquivo.h"
+#include <QFileInfo>
 #include "support/teclas_teste.h"
 #include "support/teste.h"
 #include "nfe/tela_nfe_teste.h"
@@ -49,7 +50,10 @@ namespace {
 
 TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   auto* t = new TNotaFiscalEletronica;
+  t->show();
   t->LerConfiguracao();
+  EXPECT_EQ(minimizadas, 0);
+  EXPECT_FALSE(t->isMinimized());
   // No state saved and no company's own: the list as it came.
   EXPECT_EQ(t->cbUF->currentText(), "SP");
   EXPECT_EQ(t->rgTipoAmb->checkedId(), 0);
@@ -655,6 +659,13 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     EXPECT_EQ(LerIni("E1/UF"), "SE");
     EXPECT_EQ(LerIni("WebService/ArquivoCA"), "sefaz-ca.pem");
     EXPECT_EQ(LerIni("E1/numeroseriecertificado"), certificados.A1.NumeroSerie);
+    // The password is kept for the next start, in a file only the program's
+    // user reads; no message carries it.
+    EXPECT_EQ(LerIni("Certificado/Senha"), certificados.Senha);
+    EXPECT_EQ(QFileInfo(Ini()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_FALSE(Roteiro.Textos().contains(certificados.Senha));
     delete t;
   }
 }
