@@ -483,10 +483,15 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->Assunto);
   DigitarTeste(QApplication::focusWidget(), QStringLiteral("Relatorio"));
-  // The address book opened and left by keys.
-  TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
-  TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  // The address book opened and left by keys; the reply address, editable,
+  // is on the way.
+  bool passouAssinatura = false;
+  for (int i = 0; i < 4 && QApplication::focusWidget() != f->BtLista; ++i) {
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+    passouAssinatura = passouAssinatura || QApplication::focusWidget() == f->EmailAssinatura;
+  }
   ASSERT_EQ(QApplication::focusWidget(), f->BtLista);
+  EXPECT_TRUE(passouAssinatura);
   TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
   ASSERT_TRUE(f->PnLista->isVisible());
   EXPECT_TRUE(QRect(QPoint(), f->size()).contains(f->PnLista->geometry()));
@@ -495,7 +500,8 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   EXPECT_FALSE(f->PnLista->isVisible());
   ASSERT_EQ(QApplication::focusWidget(), f->Destino);
   EXPECT_EQ(f->Destino->toPlainText(), "a@x;b@y");
-  for (int i = 0; i < 5; ++i) TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  for (int i = 0; i < 8 && QApplication::focusWidget() != f->BtEnviar; ++i)
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->BtEnviar);
   EXPECT_EQ(Enviar(f, [] { TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" ")); }),
             "Envio completado !");

@@ -38,10 +38,12 @@ TEST(ImportacaoTxtRegras, LayoutCampoEDescarte) {
   EXPECT_EQ(l.Campo("fantasia"), nullptr);
   const struct {
     const char *linha, *campo;
-  } cortes[] = {{" 1234 CANETA AZUL  1.234,50", " 1234"}, {" 12", " 12"}, {"", ""}};
+  } cortes[] = {{" 1234 CANETA AZUL  1.234,50", " 1234 "}, {" 12", " 12"}, {"", ""}};
   for (const auto& c : cortes) EXPECT_EQ(CortarCampo(c.linha, l.Campos[0]), c.campo);
   EXPECT_EQ(CortarCampo(" 1234 CANETA AZUL  1.234,50", l.Campos[1]), "CANETA AZU");
   EXPECT_EQ(CodigoProdutoTxt(" 1234"), "01234");
+  EXPECT_EQ(CodigoProdutoTxt("ACME  "), "ACME");  // the padding is no part of the code
+  EXPECT_EQ(SemBrancosAoFim(" AB  "), " AB");
   EXPECT_EQ(CodigoProdutoTxt("123456789012345"), "12345678901");
   EXPECT_TRUE(LinhaDescartada("Pag. 2", l.Descartes));
   EXPECT_TRUE(LinhaDescartada("Total geral", l.Descartes));

@@ -50,10 +50,7 @@ namespace {
 
 TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   auto* t = new TNotaFiscalEletronica;
-  t->show();
   t->LerConfiguracao();
-  EXPECT_EQ(minimizadas, 0);
-  EXPECT_FALSE(t->isMinimized());
   // No state saved and no company's own: the list as it came.
   EXPECT_EQ(t->cbUF->currentText(), "SP");
   EXPECT_EQ(t->rgTipoAmb->checkedId(), 0);
@@ -66,6 +63,14 @@ TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   // No certificate chosen: no expiry of "30/12/99", but the way to import one.
   EXPECT_FALSE(Roteiro.Mostrou(", Verifique o vencimento do certificado selecionado!"));
   EXPECT_TRUE(Roteiro.Mostrou(", nenhum certificado digital selecionado: importe o certificado A1"));
+  // Asked with the window shown, the chooser opens over it: the window
+  // stays as it is (not minimised, so nothing comes back over the message).
+  const int antes = selecoes;
+  t->show();
+  t->LerConfiguracao();
+  EXPECT_GT(selecoes, antes);
+  EXPECT_EQ(minimizadas, 0);
+  EXPECT_FALSE(t->isMinimized());
   EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.UF(), "SP");
   EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.Ambiente(), TpcnTipoAmbiente::taProducao);
   EXPECT_EQ(t->edtPathLogs->text(), Pasta() + "/nfe");

@@ -4,6 +4,7 @@
 // the carrier page; walked by keys at the two screen sizes.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -103,7 +104,11 @@ protected:
       QKeyEvent k(QEvent::KeyPress, tecla, Qt::AltModifier);
       QCoreApplication::sendEvent(foco, &k);
     }
-    QApplication::processEvents();
+    // A button's accelerator presses it as the mouse does: down now, up and
+    // clicked a moment later.
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   static void Tecla(QWidget* janela, int tecla) {
     QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : janela;

@@ -101,7 +101,7 @@ TEST_F(FechamentoVendaTeste, LinhasSemFormaLevamOVendedor) {
   Linha("P", 1, 60);
   ASSERT_TRUE(Gravar(Fechamento(60, {10, 20, 0, 30}, {"", "VISA", ""}))) << Roteiro.Textos().toStdString();
   EXPECT_EQ(Caixa(), kVenda + "-F01|PRODUTO|DINHEIRO|10.00|0.00|10:00:00|PEDRO ; " + kVenda +
-                         "-F02|PRODUTO||20.00||10:00:00|PEDRO ; " + kVenda + "-F03|PRODUTO||30.00||10:00:00|PEDRO");
+                         "-F02|PRODUTO||20.00|0.00|10:00:00|PEDRO ; " + kVenda + "-F03|PRODUTO||30.00|0.00|10:00:00|PEDRO");
 }
 
 TEST_F(FechamentoVendaTeste, CaixaComPafETitulosDoCartao) {
