@@ -418,13 +418,6 @@ void TPagamentoVenda::Image8Click() {
   CalendarioEm(DataContagem, Image8->mapToGlobal(QPoint(Image8->width(), 0)));
 }
 
-bool TPagamentoVenda::campoComLista(const QLineEdit* e) const {
-  for (const QLineEdit* c : {CbForma, CbFormaEntrada, CbFormaParcela, CartaoPreEntrada, NomeCartaoPre, CbFormaCc,
-                             CbPrincipal, CbSecundario, CbConta})
-    if (c == e) return true;
-  return false;
-}
-
 void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
   if (!FormProceda) return;
   // The drop-down list under the field; the chosen value fills it and the
@@ -1270,12 +1263,6 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
     }
-    if (tecla->key() == Qt::Key_Down && tecla->modifiers() == Qt::NoModifier) {
-      if (auto* e = qobject_cast<QLineEdit*>(objeto); e && campoComLista(e)) {
-        CampoEntrada(e);
-        return true;
-      }
-    }
     // The searches of the cost centres move on by themselves.
     if (objeto != DbgPagar && objeto != CbPrincipal && objeto != CbSecundario &&
         (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
@@ -1292,14 +1279,8 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
       // The field's list drops when the user comes to the field, not when
-      // the dialog only comes back as the list closes. A choice in the list
-      // before drops this one only while this field is empty: one holding
-      // its value already is passed with Enter (Down drops its list), so a
-      // chain of choices does not open every list after it.
-      const bool levadoPelaEscolha = e->property(kListaAoChegar).toBool();
-      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento)) &&
-          !(levadoPelaEscolha && !e->text().trimmed().isEmpty()))
-        CampoEntrada(e);
+      // the dialog only comes back as the list closes.
+      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))

@@ -79,8 +79,6 @@ public:
   void Image8Click();
   // Entering a field with a drop-down search opens it under the field.
   void CampoEntrada(QLineEdit* campo);
-  // One of the fields a drop-down list fills.
-  bool campoComLista(const QLineEdit* campo) const;
 
   // The modal show of `PagamentoMostrar` (tests replace it).
   std::function<void()> MostrarModal;

@@ -17,8 +17,6 @@
 #include "payment/telas/pagamento_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
-#include <QKeyEvent>
-
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
@@ -257,23 +255,12 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
   QApplication::sendEvent(j.CbFormaEntrada, &volta);
   EXPECT_TRUE(pedidos.empty());
-  j.CbPrincipal->clear();
   j.CbPrincipal->setProperty(kListaAoChegar, true);
   QApplication::sendEvent(j.CbPrincipal, &volta);
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos.front().ControleDestino, j.CbPrincipal);
   QApplication::sendEvent(j.CbPrincipal, &volta);
   EXPECT_EQ(pedidos.size(), 1u);
-  // A choice moving on to a field that holds its value already drops no
-  // list there: Enter passes it; Down drops it.
-  j.CbPrincipal->setText(QStringLiteral("VENDAS"));
-  j.CbPrincipal->setProperty(kListaAoChegar, true);
-  QApplication::sendEvent(j.CbPrincipal, &volta);
-  EXPECT_EQ(pedidos.size(), 1u);
-  QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QApplication::sendEvent(j.CbPrincipal, &baixo);
-  ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(pedidos.back().ControleDestino, j.CbPrincipal);
   // A centre without pairs lists the chart accounts of the side; a purchase
   // the other side; with a fiscal printer the forms come from this terminal.
   j.CbPrincipal->setText("DESPESAS");
