@@ -352,6 +352,17 @@ TEST_F(JanelasDoHub, ContagemDeEstoquePerguntaEContaSoComSim) {
       EXPECT_EQ(m.Contagem, 15);
     }
   }
+  // Opened from the menu (modal), Esc on its button leaves it as "Sair" does.
+  contagens = 0;
+  QTimer::singleShot(0, [this] {
+    QWidget* alvo = Proceda->ContagemEstoqueSaida;
+    alvo->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(alvo, &esc);
+  });
+  Proceda->AbreContagemEstoque(QStringLiteral("MODAL"), 0, 0);
+  EXPECT_FALSE(Proceda->isVisible());
+  EXPECT_EQ(contagens, 0);
 }
 
 TEST_F(JanelasDoHub, CalendarioRecusaCampoSomenteLeitura) {
