@@ -1,5 +1,7 @@
 #include "fuel/regras/caixa_lume_regras.h"
 
+#include "fiscal_printer/regras/total_item_ecf.h"
+
 #include <QRegularExpression>
 
 #include "shared/rotinas_data.h"
@@ -64,9 +66,12 @@ TItemLumeCalculado CalcularItemLume(TipoItemLume tipo, double qtde, double valor
       r.Preco = valor;
       break;
   }
-  const double bruto = r.Qtde * r.Preco;
-  r.Total = metodoAproximacao == QLatin1String("A") ? RotinasNumero::Arredonda2(bruto)
-                                                    : RotinasNumero::TruncarDecimais(2, bruto);
+  // As the printer takes it: quantity in thousandths times the price, in
+  // whole numbers, rounded ("A") or cut to the centavo.
+  r.Total = TotalItemEcf::Valor(r.Qtde, r.Preco,
+                                metodoAproximacao == QLatin1String("A") ? TotalItemEcf::TModo::Arredondar
+                                                                        : TotalItemEcf::TModo::Truncar,
+                                3);
   return r;
 }
 
