@@ -8,6 +8,7 @@
 #include "fuel/lume_teste.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -100,7 +101,12 @@ class LumeMorto : public TesteLume {
     FechamentoPendente::Limpar(Proceda->VarnelLocal);
     GrImpFiscal = nullptr;
     camada.reset();
+    // A printer fresh from the factory: its state file gone too.
+    const QString estado = QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json"));
+    EcfEmulada().UsarArquivo(estado);
+    EcfEmulada().Zerar();
     EcfEmulada().UsarArquivo(QString());
+    QFile::remove(estado);
     PrepararImpressoraDeTeste(QString::fromLatin1(kModeloLumeMorto), Proceda->PastaPrograma());
     const TResultadoItemLume r = TLancamentoLume::Lancar(Pedido("03", "manual", 20, 4, "200"));
     EXPECT_TRUE(r.Lancado) << r.Recusa.toStdString();
@@ -137,6 +143,7 @@ void LumeMorto::MatarEmCadaComando(int parte, int partes) {
   for (int ponto = 1 + parte; ponto <= 2 * passos; ponto += partes) {
     SCOPED_TRACE(ponto);
     numero = Semear();
+    ASSERT_EQ(EcfEmulada().Ccf(), 0);
     if (!Filho(ponto, &saida)) {
       ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
     }

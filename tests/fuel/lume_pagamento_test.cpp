@@ -356,15 +356,7 @@ TEST_F(PagamentoLume, CincoVendasCadaCupomIgualASuaVenda) {
     ++cupons;
     const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
     ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
-    TVendaGuardada g;
-    for (const QString& v : V("select group_concat(round(total*100) order by recno) from vendadet where numero='" +
-                              numero + "'")
-                                .split(',', Qt::SkipEmptyParts))
-      g.Itens << v.toLongLong();
-    g.Desconto = V("select round(descontototal*100) from venda where numero='" + numero + "'").toLongLong();
-    g.Total = V("select round(total*100) from venda where numero='" + numero + "'").toLongLong();
-    g.Caixa = V("select round(sum(valor)*100) from caixa where documento like '" + numero + "-%'").toLongLong();
-    ConferirCupomComVenda(jornal.last(), g);
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& sql) { return V(sql); }, numero));
     EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from venda where numero='" + numero + "'"),
               QString::number(jornal.last().Coo));
     EXPECT_EQ(V("select format(coalesce(sum(desconto),0),2) from caixa where documento like '" + numero + "-%'"),

@@ -412,22 +412,9 @@ TEST_F(EfetivarSalao, CincoContasCadaCupomIgualASuaVenda) {
   ASSERT_TRUE(ecf.Truncamento());
   Produto("10", "PRATO", 100);
   Produto("20", "QUILO", 59.90);
-  for (const auto& executar : {std::function<void(const QString&)>([this](const QString& q) { Rede(q); }),
-                               std::function<void(const QString&)>([this](const QString& q) { Local(q); })})
-    executar("insert into formapag (descricao,codigoformapagamento,administracao,tarifa,dias) values "
-             "('CARTAO','Cartao',0,0,0)");
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
   const auto conferir = [&](const QString& n) {
-    TVendaGuardada g;
-    for (const QString& t : V("select group_concat(round(total*100) order by recno) from vendadet where numero='" + n +
-                              "' and codigo<>'REPIQUE' and total>0")
-                                .split(',', Qt::SkipEmptyParts))
-      g.Itens << t.toLongLong();
-    g.Desconto = V("select round(descontototal*100) from venda where numero='" + n + "'").toLongLong();
-    g.Total = V("select round(total*100) from venda where numero='" + n + "'").toLongLong();
-    g.Caixa = V("select round(sum(valor)*100) from caixa where documento like '" + n + "-F%' and documento<>'" + n +
-                "-F00'")
-                  .toLongLong();
-    ConferirCupomComVenda(CuponsDoJornal(ecf.Fita()).last(), g);
+    ConferirCupomComVenda(CuponsDoJornal(ecf.Fita()).last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
     EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), CuponsDoJornal(ecf.Fita()).last().Coo);
   };
   const int cupons = ecf.Ccf();
@@ -496,10 +483,7 @@ TEST_F(EfetivarSalao, FormaRecusadaNoMeioDoPagamento) {
   TGrImpFiscal camada;
   TEcfEmulada& ecf = LigarFiscal(camada);
   Produto("10", "PRATO", 100);
-  for (const auto& executar : {std::function<void(const QString&)>([this](const QString& q) { Rede(q); }),
-                               std::function<void(const QString&)>([this](const QString& q) { Local(q); })})
-    executar("insert into formapag (descricao,codigoformapagamento,administracao,tarifa,dias) values "
-             "('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
+  FormasDoSalao("('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
   const int cupons = ecf.Ccf();
   TRestaurante* r = Mesa("005", {"10"});
   const QString n = Venda("005");

@@ -333,10 +333,7 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
 TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
   Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
   Produto("20", "QUILO", 59.90, "grupo='LANCHES',imfast=1");
-  for (const auto& executar : {std::function<void(const QString&)>([this](const QString& q) { Rede(q); }),
-                               std::function<void(const QString&)>([this](const QString& q) { Local(q); })})
-    executar("insert into formapag (descricao,codigoformapagamento,administracao,tarifa,dias) values "
-             "('CARTAO','Cartao',0,0,0)");
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
   TGrImpFiscal camada;
   TEcfEmulada& ecf = Ligar(camada);
   TRestaurante* r = Fast();
@@ -368,17 +365,7 @@ TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
     const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
     ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
     const QString n = V("select numero from venda where placa='FastFood' order by recno desc limit 1");
-    TVendaGuardada g;
-    for (const QString& t : V("select group_concat(round(total*100) order by recno) from vendadet where numero='" + n +
-                              "' and codigo<>'REPIQUE' and total>0")
-                                .split(',', Qt::SkipEmptyParts))
-      g.Itens << t.toLongLong();
-    g.Desconto = V("select round(descontototal*100) from venda where numero='" + n + "'").toLongLong();
-    g.Total = V("select round(total*100) from venda where numero='" + n + "'").toLongLong();
-    g.Caixa = V("select round(sum(valor)*100) from caixa where documento like '" + n + "-F%' and documento<>'" + n +
-                "-F00'")
-                  .toLongLong();
-    ConferirCupomComVenda(jornal.last(), g);
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
     EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), jornal.last().Coo);
     EXPECT_FALSE(ecf.CupomAberto());
   }
@@ -393,10 +380,7 @@ TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
 // that same coupon, the order recorded once.
 TEST_F(FastFoodSalao, FormaRecusadaNoMeioDoPagamento) {
   Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
-  for (const auto& executar : {std::function<void(const QString&)>([this](const QString& q) { Rede(q); }),
-                               std::function<void(const QString&)>([this](const QString& q) { Local(q); })})
-    executar("insert into formapag (descricao,codigoformapagamento,administracao,tarifa,dias) values "
-             "('CARTAO','Cartao',0,0,0)");
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
   TGrImpFiscal camada;
   TEcfEmulada& ecf = Ligar(camada);
   TRestaurante* r = Fast();

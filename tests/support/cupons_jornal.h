@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct TItemJornal {
   int Numero = 0;
@@ -118,6 +119,24 @@ struct TVendaGuardada {
   QList<qint64> Itens;
   qint64 Desconto = 0, Total = 0, Caixa = 0;
 };
+
+// The sale `numero` as the screens store it, read through `v` (the first
+// column of the first row of a query): its lines but the tip ("REPIQUE"),
+// which no coupon prints, its discount, its total, and its cash rows but
+// the tip's ("-F00").
+inline TVendaGuardada VendaGuardada(const std::function<QString(const QString&)>& v, const QString& numero) {
+  TVendaGuardada g;
+  for (const QString& t : v("select group_concat(round(total*100) order by recno) from vendadet where numero='" +
+                            numero + "' and coalesce(codigo,'')<>'REPIQUE' and total>0")
+                              .split(QLatin1Char(','), Qt::SkipEmptyParts))
+    g.Itens << t.toLongLong();
+  g.Desconto = v("select round(descontototal*100) from venda where numero='" + numero + "'").toLongLong();
+  g.Total = v("select round(total*100) from venda where numero='" + numero + "'").toLongLong();
+  g.Caixa = v("select round(sum(valor)*100) from caixa where documento like '" + numero + "-%' and documento<>'" +
+              numero + "-F00'")
+                .toLongLong();
+  return g;
+}
 
 // The coupon equals the stored sale, to the centavo: closed and not
 // cancelled, its item lines the sale's lines, its discount printed as a line

@@ -1,7 +1,5 @@
 #include "fuel/regras/caixa_lume_regras.h"
 
-#include "fiscal_printer/regras/total_item_ecf.h"
-
 #include <QRegularExpression>
 
 #include "shared/rotinas_data.h"
@@ -66,12 +64,9 @@ TItemLumeCalculado CalcularItemLume(TipoItemLume tipo, double qtde, double valor
       r.Preco = valor;
       break;
   }
-  // As the printer takes it: quantity in thousandths times the price, in
-  // whole numbers, rounded ("A") or cut to the centavo.
-  r.Total = TotalItemEcf::Valor(r.Qtde, r.Preco,
-                                metodoAproximacao == QLatin1String("A") ? TotalItemEcf::TModo::Arredondar
-                                                                        : TotalItemEcf::TModo::Truncar,
-                                3);
+  const double bruto = r.Qtde * r.Preco;
+  r.Total = metodoAproximacao == QLatin1String("A") ? RotinasNumero::Arredonda2(bruto)
+                                                    : RotinasNumero::TruncarDecimais(2, bruto);
   return r;
 }
 

@@ -384,16 +384,7 @@ TEST_F(FechamentoTeste, TrocoComComprovante) {
 
 // The sale the register stored last, as its coupon must show it.
 TVendaGuardada VendaDoCaixa(const std::function<QString(const QString&)>& v) {
-  const QString numero = v("select numero from venda order by recno desc limit 1");
-  TVendaGuardada g;
-  for (const QString& t : v("select group_concat(round(total*100) order by recno) from vendadet where numero='" +
-                            numero + "'")
-                              .split(',', Qt::SkipEmptyParts))
-    g.Itens << t.toLongLong();
-  g.Desconto = v("select round(descontototal*100) from venda where numero='" + numero + "'").toLongLong();
-  g.Total = v("select round(total*100) from venda where numero='" + numero + "'").toLongLong();
-  g.Caixa = v("select round(sum(valor)*100) from caixa where documento like '" + numero + "-%'").toLongLong();
-  return g;
+  return VendaGuardada(v, v("select numero from venda order by recno desc limit 1"));
 }
 
 // Five sales in a row at the register, each paid as a cashier pays them:
