@@ -232,11 +232,19 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(MenuAtivo());
-  AbrirCaixa();
+  // The register's opening finds the coupon the printer still holds, not
+  // paid: it is cancelled and said, and the sale stays to go on a new one.
+  AbrirNoPainel(QStringLiteral("Caixa"), {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "... cupom fiscal ... foi cancelado ..."
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("CUPOM CANCELADO")));
+  Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat(cliente,'|',vendedor) from cfbalcao"),
                            QStringLiteral("CLIENTE PADRAO|JOAO DA SILVA")));
   Digitar(QStringLiteral("1\r"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // the new coupon: the consumer's document, "Não"
+  Teclas(QStringLiteral("Alt+N"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("2")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   Teclas(QStringLiteral("F5"));
