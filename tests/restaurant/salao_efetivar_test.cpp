@@ -80,18 +80,6 @@ class EfetivarSalao : public TesteSalao {
     TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
     return r;
   }
-  // An amount typed in a payment field (and its form chosen); F2 is then
-  // pressed in the field typed last.
-  void Valor(TRestaurante* r, int i, const QString& valor, const QString& forma = QString()) {
-    r->ValorPagamento[i]->setFocus();
-    // What the field holds is typed over.
-    r->ValorPagamento[i]->selectAll();
-    DigitarTeste(r->ValorPagamento[i], valor);
-    // The field's exit rule (what leaving it stores).
-    r->GravarValorPagamento(i);
-    if (!forma.isEmpty()) r->Forma[i]->setCurrentIndex(r->Forma[i]->findText(forma));
-  }
-  void F2(TRestaurante* r) { TeclaTeste(QApplication::focusWidget(), Qt::Key_F2); }
   // The hall opened as the counter's opening leaves it (its map holds "BLC"
   // alone, without service).
   TRestaurante* AbrirBalcao() {
@@ -135,26 +123,6 @@ class EfetivarSalao : public TesteSalao {
     p.start("pdftotext", {"-layout", Pasta() + "/" + nome, "-"});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
-  }
-  // The emulated fiscal printer of that model behind `camada`, the
-  // terminal's printer.
-  bool LigarImpressoraFiscal(TGrImpFiscal& camada, const QString& modelo) {
-    Db->CriaImpFiscal();
-    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
-    EsperaItemCupomMs = EsperaDataHoraMs = 0;
-    GrImpFiscal = &camada;
-    Configuracao().Terminal.ImpressoraFiscal = modelo;
-    return camada.InicializaImpressora();
-  }
-  // The emulated MP4000 on this terminal through `camada` (the test
-  // turns it off before `camada` goes).
-  TEcfEmulada& LigarFiscal(TGrImpFiscal& camada) {
-    EXPECT_TRUE(LigarImpressoraFiscal(camada, "Bematech - MP4000 TH FI")) << Roteiro.Textos().toStdString();
-    return EcfEmulada();
-  }
-  void DesligarFiscal() {
-    Configuracao().Terminal.ImpressoraFiscal.clear();
-    GrImpFiscal = nullptr;
   }
   QStringList Trocos;
 };
@@ -523,23 +491,9 @@ TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
     const QString n = PagarNoBalcao(r, venda.qtde);
     ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
     ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
-    if (*venda.desconto) {
-      TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
-      TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
-      r->DescontoPercentual->setText(venda.desconto);
-      TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
-    }
-    Valor(r, 1, venda.dinheiro);
-    if (*venda.cartao) Valor(r, 2, venda.cartao, "CARTAO");
-    F2(r);
-    // More money than the bill: the change shown first, then F2 again.
-    if (r->PnForma->isVisible()) F2(r);
-    ++cupons;
-    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
-    ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
-    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+    PagarEConferirCupom(r, ecf, n, ++cupons, venda.dinheiro, venda.cartao, venda.desconto);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(V("select situacao from mesas where mesa='BLC'"), "L");
-    EXPECT_FALSE(ecf.CupomAberto());
   }
   DesligarFiscal();
   const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
