@@ -27,6 +27,7 @@
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "shared/dados/configuracao.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/print_dos.h"
 #include "support/impressora_arquivo.h"
 #include "stock/rotinas_estoque.h"
@@ -741,6 +742,62 @@ TEST_F(EfetivarSalao, UltimoItemNaVersaoFiscalPagaECancelaSoOProprioCupom) {
   RotinasEstornoVenda() = TRotinasEstornoVenda{};
   Configuracao().Terminal.ImpressoraFiscal.clear();
   GrImpFiscal = nullptr;
+}
+
+// A restaurant day in the fiscal edition: orders from the terminals and from
+// the hall, the tables paid by keys on the fiscal printer. Every row the day
+// wrote carries the digest of its own values (the sale whose total a
+// terminal's order adds up in a subquery among them, the items whose digest
+// reads the printer the payment wrote on their sale), and the event log
+// holds no failed statement.
+TEST_F(EfetivarSalao, DiaFiscalCarimbaCadaLinhaGravada) {
+  Proceda->VersaoEspecial.Text = "PAF";
+  TGrImpFiscal camada;
+  LigarFiscal(camada);
+  Produto("10", "PRATO", 100);
+  Produto("11", "SUCO", 8);
+  QStringList eventos;
+  Proceda->AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
+    eventos << operacao + QStringLiteral(": ") + detalhe.left(300);
+  };
+  ASSERT_TRUE(Pedir("005", "10"));
+  ASSERT_TRUE(Pedir("005", "11", "2"));
+  ASSERT_TRUE(Pedir("006", "11"));
+  for (const char* mesa : {"005", "006"}) {
+    SCOPED_TRACE(mesa);
+    TRestaurante* r = Mesa(mesa, {"10"});
+    Valor(r, 1, "300,00");
+    F2(r);
+    F2(r);
+    EXPECT_EQ(V(QStringLiteral("select situacao from mesas where mesa='%1'").arg(QLatin1String(mesa))), "L")
+        << Roteiro.Textos().toStdString();
+  }
+  DesligarFiscal();
+  Proceda->AoRegistrarEvento = {};
+
+  // The products: the two sold and the hall's own service rows, written by
+  // the hall; the new database's sample product is the schema's, not the
+  // day's.
+  const struct {
+    const char* tabela;
+    const char* linhas;
+    int quantas;
+  } tabelas[] = {{"venda", "1", 2},
+                 {"vendadet", "1", 5},
+                 {"estoque", "estoque.codigo<>'00001'", 4},
+                 {"caixapaf", "1", 2}};
+  for (const auto& t : tabelas) {
+    const QString tabela = QLatin1String(t.tabela), linhas = QLatin1String(t.linhas);
+    EXPECT_EQ(V(QStringLiteral("select count(*) from %1 where %2").arg(tabela, linhas)).toInt(), t.quantas) << t.tabela;
+    EXPECT_EQ(V(QStringLiteral("select group_concat(%1.recno) from %1%2 where (%1.md5 is null or %1.md5<>%3) and %4")
+                    .arg(tabela, JuncaoDigesto(tabela), ExpressaoDigesto(tabela), linhas)),
+              QString())
+        << t.tabela;
+  }
+  EXPECT_TRUE(Proceda->VerificarIntegridadePaf("caixapaf", "14/03/2025", "14/03/2025"));
+  EXPECT_TRUE(eventos.filter(QRegularExpression("md5|Executa Sql|system open", QRegularExpression::CaseInsensitiveOption))
+                  .isEmpty())
+      << eventos.join('\n').toStdString();
 }
 
 // The counter: the hall without a view of its tables, the sale on "BLC"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fiscal_printer/regras/total_item_ecf.h"
+#include "shared/carimbo_fiscal.h"
 
 class EscritaRede;
 class TConexao;
@@ -338,8 +339,10 @@ public:
   // The cash marker row of an item taken out of a fast-food sale.
   void MarcadorFastFood(const QString& cliente, double qtde, const QString& descricao);
 
-  // A statement with bound values inside the write.
-  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // A statement with bound values inside the write; the fiscal rows
+  // `carimbo` names are stamped right after it.
+  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {},
+                   const TCarimboFiscal& carimbo = {});
   TConsulta Abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
 
 private:

@@ -56,7 +56,8 @@ void gravarResto(TVendaMesaDados& d, qint64 recno, const TDivisaoItem& resto) {
                 {QStringLiteral("a"), resto.Acrescimo},
                 {QStringLiteral("c"), resto.Comissao},
                 {QStringLiteral("t"), resto.Total},
-                {QStringLiteral("r"), recno}});
+                {QStringLiteral("r"), recno}},
+               TCarimboFiscal::Registros(QStringLiteral("vendadet"), {recno}));
 }
 
 // The columns a row taken from another keeps.
@@ -219,7 +220,8 @@ TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c) {
               {QStringLiteral("a"), parte.Acrescimo},
               {QStringLiteral("c"), parte.Comissao},
               {QStringLiteral("t"), parte.Total},
-              {QStringLiteral("r"), c.Recno}});
+              {QStringLiteral("r"), c.Recno}},
+             TCarimboFiscal::Registros(QStringLiteral("vendadet"), {c.Recno}));
     ValoresItens novo = copiaDoItem(item, {"numero", "tipo", "codigo", "codigofornecedor", "sittrib", "unidade",
                                            "vendedor", "empresa", "detalhada", "descricao", "precovenda", "icms",
                                            "desconto", "vldesconto", "acrescimo", "comissao", "converte",
