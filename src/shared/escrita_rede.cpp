@@ -12,13 +12,17 @@ namespace {
 EscritaRede* g_atual = nullptr;
 }
 
-EscritaRede::EscritaRede() : m_p(*NucleoDados) {
+EscritaRede::EscritaRede() : m_p(NucleoDados), m_conexao(NucleoDados->VarnelRede) {
   if (EscritaRede* aberta = Atual()) {
     m_externa = aberta;
     return;
   }
-  m_transacao.emplace(m_p.VarnelRede);
+  m_transacao.emplace(m_conexao);
   g_atual = this;
+}
+
+EscritaRede::EscritaRede(TConexao& conexao, bool paf) : m_p(nullptr), m_conexao(conexao), m_paf(paf) {
+  m_transacao.emplace(m_conexao);
 }
 
 EscritaRede::~EscritaRede() {
@@ -30,7 +34,7 @@ EscritaRede* EscritaRede::Atual() {
   return g_atual && (g_atual->m_transacao || g_atual->m_desistiu) ? g_atual : nullptr;
 }
 
-TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
+TConexao& EscritaRede::Conexao() { return m_conexao; }
 
 quint64 EscritaRede::Executar(const QString& sql) {
   if (m_externa) return m_externa->Executar(sql);
@@ -39,9 +43,9 @@ quint64 EscritaRede::Executar(const QString& sql) {
   quint64 afetadas = 0;
   try {
     std::optional<TLinhasFiscais> fiscais;
-    if (m_p.VersaoEspecial.Text == QLatin1String("PAF")) fiscais.emplace(sql, m_p.VarnelRede);
-    afetadas = m_p.VarnelRede.Executar(sql);
-    m_ultimoId = m_p.VarnelRede.LastInsertId();
+    if (m_p ? m_p->VersaoEspecial.Text == QLatin1String("PAF") : m_paf) fiscais.emplace(sql, m_conexao);
+    afetadas = m_conexao.Executar(sql);
+    m_ultimoId = m_conexao.LastInsertId();
     if (fiscais) {
       // The remote server names an update's rows before running it, and
       // stamps the rows right after it, as here.
@@ -50,7 +54,7 @@ quint64 EscritaRede::Executar(const QString& sql) {
     }
   } catch (const ErroBanco& e) {
     m_transacao.reset();
-    m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
+    if (m_p) m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
   m_transacao->Reter(sql);
