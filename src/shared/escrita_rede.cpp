@@ -12,13 +12,17 @@ namespace {
 EscritaRede* g_atual = nullptr;
 }
 
-EscritaRede::EscritaRede() : m_p(*NucleoDados) {
+EscritaRede::EscritaRede() : m_p(NucleoDados), m_conexao(NucleoDados->VarnelRede) {
   if (EscritaRede* aberta = Atual()) {
     m_externa = aberta;
     return;
   }
-  m_transacao.emplace(m_p.VarnelRede);
+  m_transacao.emplace(m_conexao);
   g_atual = this;
+}
+
+EscritaRede::EscritaRede(TConexao& conexao, bool paf) : m_p(nullptr), m_conexao(conexao), m_paf(paf) {
+  m_transacao.emplace(m_conexao);
 }
 
 EscritaRede::~EscritaRede() {
@@ -30,7 +34,7 @@ EscritaRede* EscritaRede::Atual() {
   return g_atual && (g_atual->m_transacao || g_atual->m_desistiu) ? g_atual : nullptr;
 }
 
-TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
+TConexao& EscritaRede::Conexao() { return m_conexao; }
 
 quint64 EscritaRede::Executar(const QString& sql) { return Executar(sql, TCarimboFiscal()); }
 
@@ -40,17 +44,19 @@ quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo)
   QString antes, depois;
   quint64 afetadas = 0;
   try {
-    TLinhasFiscais fiscais(carimbo, m_p.VarnelRede);
+    // A write on a connection of its own stamps only when told it is the
+    // PAF edition's; the hub's writes follow the hub's edition.
+    TLinhasFiscais fiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao);
     antes = fiscais.ComandoRemotoAntes();
-    afetadas = m_p.VarnelRede.Executar(sql);
-    m_ultimoId = m_p.VarnelRede.LastInsertId();
+    afetadas = m_conexao.Executar(sql);
+    m_ultimoId = m_conexao.LastInsertId();
     fiscais.Executou(afetadas);
     // The remote server names an update's rows before running it, and
     // stamps the rows right after it, as here.
     depois = fiscais.Carimbar();
   } catch (const ErroBanco& e) {
     m_transacao.reset();
-    m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
+    if (m_p) m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
   if (!antes.isEmpty()) m_transacao->Reter(antes);
@@ -70,12 +76,13 @@ void EscritaRede::Carimbar(const TCarimboFiscal& carimbo) {
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   QString remota;
   try {
-    TLinhasFiscais fiscais(carimbo, m_p.VarnelRede);
+    TLinhasFiscais fiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao);
     remota = fiscais.Carimbar();
   } catch (const ErroBanco& e) {
     m_transacao.reset();
-    m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), carimbo.Tabela() + QLatin1Char(' ') + carimbo.Condicao() +
-                                                             QStringLiteral("\r\n") + e.Mensagem);
+    if (m_p)
+      m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"),
+                           carimbo.Tabela() + QLatin1Char(' ') + carimbo.Condicao() + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
   if (!remota.isEmpty()) m_transacao->Reter(remota);

@@ -32,6 +32,12 @@ class TNucleoDados;
 class EscritaRede {
 public:
   EscritaRede();  // throws ErroBanco
+  // A write on a connection of its own, apart from the hub's: another
+  // station of the shop (a thread with its own connection plays one). It
+  // joins no open write and no write joins it; a failed statement is not
+  // logged through the hub (whose connection belongs to the main thread),
+  // and the PAF edition's stamps follow `paf`. Throws ErroBanco.
+  explicit EscritaRede(TConexao& conexao, bool paf = false);
   ~EscritaRede();
   EscritaRede(const EscritaRede&) = delete;
   EscritaRede& operator=(const EscritaRede&) = delete;
@@ -86,7 +92,9 @@ public:
   static void EnfileirarConfirmados(const QStringList& escritos);
 
 private:
-  TNucleoDados& m_p;
+  TNucleoDados* m_p;     // the hub; null for a write on a connection of its own
+  TConexao& m_conexao;   // the connection written on
+  bool m_paf = false;    // the PAF edition, for a write on a connection of its own
   EscritaRede* m_externa = nullptr;  // the open write this one joined
   std::optional<TTransacao> m_transacao;
   quint64 m_ultimoId = 0;

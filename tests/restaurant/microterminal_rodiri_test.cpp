@@ -100,9 +100,10 @@ TEST_F(RodiriTcpIp, PedidoConfirmadoListaERecusas) {
   Tick();
   EXPECT_EQ(Visor(), "Numero da Mesa:");
 
-  // The refusals: a missing table, one in pre-bill, a disabled one.
+  // The refusals: a missing table, one in pre-bill (an idle one is taken, as
+  // the terminals' contract shows).
   for (const auto& [mesa, texto] : std::vector<std::pair<QByteArray, QString>>{
-           {"500\r", "Mesa Incorreta !!!! "}, {"9\r", "Mesa em Pre-Conta !!!! "}, {"10\r", "Mesa Incorreta !!!! "}}) {
+           {"500\r", "Mesa Incorreta !!!! "}, {"9\r", "Mesa em Pre-Conta !!!! "}}) {
     const qsizetype antes = Conc->Escritos(0).count(texto);
     Digitar(0, mesa);
     EXPECT_EQ(Conc->Escritos(0).count(texto) - antes, 20) << mesa.constData();

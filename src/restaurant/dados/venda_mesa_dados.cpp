@@ -168,6 +168,12 @@ void TVendaMesaDados::ocuparMesa(qint64 recnoMesa, const QString& mesa, const QS
     conflitoMesa(QStringLiteral("A mesa ") + mesa + QStringLiteral(" foi aberta por outro terminal"));
 }
 
+TConsulta TVendaMesaDados::vendaDaMesaTravada(const QString& colunas, const QString& numero, const QString& empresa) {
+  return Abrir(QStringLiteral("select ") + colunas +
+                   QStringLiteral(" from venda where empresa=:e and numero=:n limit 0,1 for update"),
+               {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+}
+
 void TVendaMesaDados::Log(const QString& operacao, const QString& detalhe) {
   if (!NucleoDados) return;
   const QString comando = NucleoDados->ComandoLog(operacao, detalhe);
@@ -246,9 +252,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   QString numeroVenda, vendedor = p.Garcom;
   QDate data = m_ctx.Hoje();
   if (!vendaDaMesa.isEmpty()) {
-    const TConsulta venda = Abrir(QStringLiteral("select recno,numero,vendedor,data from venda where empresa=:e and "
-                                                 "numero=:n limit 0,1"),
-                                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), vendaDaMesa}});
+    const TConsulta venda = vendaDaMesaTravada(QStringLiteral("recno,numero,vendedor,data"), vendaDaMesa, empresa);
     if (!venda.IsEmpty()) {
       recnoVenda = venda.FieldByName(QStringLiteral("recno")).AsInteger();
       numeroVenda = vendaDaMesa;

@@ -367,6 +367,11 @@ private:
   void ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,
                   const std::vector<std::pair<QString, QVariant>>& novos);
   qint64 inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
+  // The header of the sale a table names (`colunas` of it), read after the
+  // table's row was taken and held with it. A plain read would see the
+  // database as it stood at the write's first read, before the table was
+  // granted, and miss the sale another terminal opened for it meanwhile.
+  TConsulta vendaDaMesaTravada(const QString& colunas, const QString& numero, const QString& empresa);
   // Two tables held until the write ends, the lower number first, so two
   // stations moving between the same tables wait for each other.
   std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> lerDuasMesas(const QString& origem,

@@ -87,9 +87,7 @@ QString TVendaMesaDados::CriaVendaMesa(const QString& garcom, const QString& mes
   if (!lida->NumeroVenda.trimmed().isEmpty()) {
     const QString numero = lida->NumeroVenda.trimmed();
     // A table naming a sale whose header is gone gets the header again.
-    if (Abrir(QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
-              {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}})
-            .IsEmpty())
+    if (vendaDaMesaTravada(QStringLiteral("recno"), numero, empresa).IsEmpty())
       novoCabecalho(numero);
     return numero;
   }
