@@ -224,24 +224,33 @@ echo "sales recorded: $(($(sql 2 "select count(*) from loja.venda") - antes)) in
 # conflict was refused at the first one).
 resumo_vendas "$base"/estacao?.saida
 
+# The sales of every database on node 2 (a workstation names its database
+# after its folder, and one through the proxy may name another).
+vendas_no_cluster() {
+  local db total=0
+  for db in $(sql 2 "select table_schema from information_schema.tables where table_name='venda'"); do
+    total=$((total + $(sql 2 "select count(*) from \`$db\`.venda")))
+  done
+  echo "$total"
+}
 echo "--- four workstations through the proxy ($vendas sales each), node 3 killed mid-run"
 inicio=$(date +%s)
-antes=$(sql 2 "select count(*) from loja.venda")
+antes=$(vendas_no_cluster)
 export VARNEL_GALERA_NO_MORTO=3
 quatro_estacoes morte proxy proxy proxy proxy
 unset VARNEL_GALERA_NO_MORTO
 # Killed once the sales are under way; haproxy sends new connections to
 # the nodes left.
-for _ in $(seq 1 120); do
-  [ "$(sql 2 "select count(*) from loja.venda")" -ge $((antes + vendas)) ] && break
-  sleep 0.5
+for _ in $(seq 1 600); do
+  [ "$(vendas_no_cluster)" -ge $((antes + vendas)) ] && break
+  sleep 0.1
 done
 kill -9 "${nos[3]}" 2>/dev/null || true
-echo "node 3 killed after $(($(sql 2 "select count(*) from loja.venda") - antes)) sales"
+echo "node 3 killed after $(($(vendas_no_cluster) - antes)) sales"
 nos[3]=
 wait "${estacoes[@]}"
 cat "$base"/morte?.saida
-echo "sales recorded: $(($(sql 2 "select count(*) from loja.venda") - antes)) in $(($(date +%s) - inicio)) s"
+echo "sales recorded: $(($(vendas_no_cluster) - antes)) in $(($(date +%s) - inicio)) s"
 resumo_vendas "$base"/morte?.saida
 no_iniciar 3
 

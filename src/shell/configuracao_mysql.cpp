@@ -35,6 +35,9 @@ const QString kPrefixoRede = QStringLiteral("REDE IPSERVIDOR=");
 // again for up to 10 s (a cluster's nodes apply a grant within a second).
 constexpr int kTentativasLoginNovo = 40;
 constexpr int kPausaLoginNovoMs = 250;
+// The server's refusal of a login's access to a database: the login exists
+// on the node, its grant on the database not applied there yet.
+constexpr unsigned kAcessoAoBancoNegado = 1044;
 
 QString arquivoPrograma(const QString& nome) { return FormProceda->PastaPrograma() + QLatin1Char('/') + nome; }
 
@@ -411,7 +414,8 @@ bool TConfiguracaoMySql::testarServidor(const QString& endereco, bool recemPrepa
       break;
     } catch (const ErroBanco& e) {
       const bool aindaNaoAplicado =
-          recemPreparado && (e.Codigo == CodigoErro::AcessoNegado || e.Codigo == CodigoErro::BancoDesconhecido);
+          recemPreparado && (e.Codigo == CodigoErro::AcessoNegado || e.Codigo == kAcessoAoBancoNegado ||
+                             e.Codigo == CodigoErro::BancoDesconhecido);
       if (!aindaNaoAplicado || tentativa >= kTentativasLoginNovo) {
         m_erroTeste = e.Mensagem;
         ok = false;

@@ -245,7 +245,8 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       delete j;
       if (encerramentos == antes) {
         ++recusadas;
-        std::printf("RECUSA=%s\n", qPrintable(Roteiro.Textos().simplified().left(300)));
+        // The server's own words close the message.
+        std::printf("RECUSA=%s\n", qPrintable(Roteiro.Textos().simplified().right(300)));
       }
       Proceda.reset();
     }
