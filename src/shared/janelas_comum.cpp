@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-void ExecutarModal(QWidget* janela) {
+void ExecutarJanelaModal(QWidget* janela) {
   QPointer<QWidget> alvo(janela);
   QEventLoop laco;
   FimDoModal filtro(&laco);

@@ -523,6 +523,6 @@ bool EntradaBoletoBancario(const QStringList& argumentos) {
   if (!FormProceda) return false;
   auto* tela = new TBoletoBancario;
   tela->CkLote->setVisible(argumentos.value(0) == QLatin1String("S"));
-  ExecutarModal(tela);
+  ExecutarJanelaModal(tela);
   return true;
 }

@@ -10,7 +10,7 @@ const QString kCampos = QStringLiteral(
     "empresa,numero,operador,maquina,data,cliente,destinatario,vendedor,comissao,vlcomissao,natureza,nf,serie,placa,"
     "cupomfiscal,frete,icmsfrete,total,tipo,descontototal,observacao,importacao,acrescimototal");
 
-void Vincular(TConsulta& q, const TCabecalhoMovimento& c) {
+void VincularCabecalho(TConsulta& q, const TCabecalhoMovimento& c) {
   q.ParamByName("empresa") = c.Empresa;
   q.ParamByName("numero") = c.Numero;
   q.ParamByName("operador") = c.Operador;
@@ -95,7 +95,7 @@ qint64 TMovimentoDados::Inserir(const QString& tabela, const TCabecalhoMovimento
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("insert into ") + TabelaSegura(tabela) + QStringLiteral(" (") + kCampos +
            QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QStringLiteral(")"));
-  Vincular(q, c);
+  VincularCabecalho(q, c);
   escrever(q);
   // The server's own number for this insert, never the table's highest.
   return qint64(m_conexao.LastInsertId());
@@ -107,7 +107,7 @@ void TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
            QStringLiteral(" where recno=:recno"));
-  Vincular(q, c);
+  VincularCabecalho(q, c);
   q.ParamByName("recno") = c.Recno;
   escrever(q);
 }
