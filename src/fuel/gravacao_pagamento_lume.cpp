@@ -85,6 +85,7 @@ QString TPagamentoLume::ParaTexto() const {
   t("Hodometro", Hodometro);
   t("NumeroFabricacao", NumeroFabricacao);
   t("Cupom", Cupom);
+  t("Bico", Bico);
   return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
@@ -112,7 +113,7 @@ TPagamentoLume TPagamentoLume::DeTexto(const QString& texto) {
   p.Caixa.Desconto = o.value(QStringLiteral("Desconto")).toDouble();
   p.Caixa.TotalTroca = o.value(QStringLiteral("TotalTroca")).toDouble();
   p.Caixa.Troco = o.value(QStringLiteral("Troco")).toDouble();
-  p.Caixa.DescontoEmCadaLinha = p.Caixa.TrocoNaLinhaT0 = true;
+  p.Caixa.TrocoNaLinhaT0 = true;
   const QJsonArray pagamentos = o.value(QStringLiteral("Pagamentos")).toArray();
   const QJsonArray formas = o.value(QStringLiteral("Formas")).toArray();
   for (int i = 0; i < 4 && i < pagamentos.size(); ++i) p.Caixa.Pagamento[i] = pagamentos[i].toDouble();
@@ -121,6 +122,7 @@ TPagamentoLume TPagamentoLume::DeTexto(const QString& texto) {
   p.Hodometro = t("Hodometro");
   p.NumeroFabricacao = t("NumeroFabricacao");
   p.Cupom = t("Cupom");
+  p.Bico = t("Bico");
   return p;
 }
 
@@ -174,7 +176,8 @@ TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
   f.CentroCartao = p.CentroCartao;
   TEntradaCaixaVenda caixa = p.Caixa;
   caixa.Tipo = PassoCaixa::Produto;
-  caixa.DescontoEmCadaLinha = caixa.TrocoNaLinhaT0 = true;
+  // The discount is the sale's once: on its first cash row.
+  caixa.TrocoNaLinhaT0 = true;
   const QString empresa = p.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
   RepetirEscrita([&] {
     EscritaRede escrita;
@@ -195,6 +198,10 @@ TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
                   {QStringLiteral("k"), km},
                   {QStringLiteral("n"), p.Numero},
                   {QStringLiteral("e"), p.Empresa}});
+    // The nozzle free for its next fuelling, as the screen leaves it after a payment.
+    if (!p.Bico.trimmed().isEmpty())
+      executarLume(escrita, QStringLiteral("update bomba set status='L' where nome=:b"),
+                   {{QStringLiteral("b"), p.Bico.trimmed()}});
     const QString cupom = p.Cupom.trimmed();
     if (!cupom.isEmpty()) {
       executarLume(escrita,

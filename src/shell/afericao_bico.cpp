@@ -7,6 +7,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fuel/telas/lume_afere.h"
+#include "pos/cupom_venda.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -19,6 +20,8 @@ QString MensagemCupomAfericao(const QString& bombaMecanica, const QString& bico,
 
 std::function<QString(const CupomAfericao&)> EmitirCupomAfericao = [](const CupomAfericao& c) -> QString {
   if (!GrImpFiscal) return QString();
+  // A coupon left open on the printer is settled before this one opens.
+  if (FormProceda && !CupomVenda::LiberarImpressora(FormProceda->VarnelLocal)) return QString();
   ObservacaoCupomFiscal = c.Mensagem;
   TotalVenda = c.Total;
   QStringList formas{c.FormaPagamento};

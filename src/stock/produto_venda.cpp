@@ -325,7 +325,9 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
       }
       if (!(taxa > 0)) {
         double linhas = 0;
-        if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero") + kCondicaoBruta,
+        // The tip is no consumption: the service is taken on the items alone.
+        if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero and coalesce(codigo,'')<>"
+                                    "'REPIQUE'") + kCondicaoBruta,
                   {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}}, &w.Conexao()) &&
             !c.Eof())
           linhas = c.Fields(0).AsFloat();

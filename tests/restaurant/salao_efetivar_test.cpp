@@ -30,6 +30,7 @@
 #include "shared/print_dos.h"
 #include "support/impressora_arquivo.h"
 #include "stock/rotinas_estoque.h"
+#include "support/cupons_jornal.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -398,6 +399,173 @@ TEST_F(EfetivarSalao, TicketsEIngressos) {
   mp.FalharModelo = false;
   Fiscal01.clear();
   Fiscal02.clear();
+}
+
+// Five bills in a row on the fiscal printer, each paid as a cashier pays
+// them: cash, cash with change (0,85 kg at 59,90, which the printer set to
+// cut takes as 50,91, the amount stored), card, cash and card, and a
+// discount on the bill. Every coupon of the journal equals the sale
+// stored, to the centavo, the discount a line of its own.
+TEST_F(EfetivarSalao, CincoContasCadaCupomIgualASuaVenda) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  ASSERT_TRUE(ecf.Truncamento());
+  Produto("10", "PRATO", 100);
+  Produto("20", "QUILO", 59.90);
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
+  const auto conferir = [&](const QString& n) {
+    ConferirCupomComVenda(CuponsDoJornal(ecf.Fita()).last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+    EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), CuponsDoJornal(ecf.Fita()).last().Coo);
+  };
+  const int cupons = ecf.Ccf();
+  // Cash.
+  TRestaurante* r = Mesa("005", {"10"});
+  QString n = Venda("005");
+  Valor(r, 1, "100,00");
+  F2(r);
+  conferir(n);
+  // Cash with change: 0,85 kg.
+  r->SetaMesaPerifericaNovo("006");
+  r->QtdeProdutos->setFocus();
+  r->QtdeProdutos->selectAll();
+  DigitarTeste(r->QtdeProdutos, "0,85");
+  r->DEntrada->setFocus();
+  DigitarTeste(r->DEntrada, "20");
+  TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+  r = Mesa("006", {});
+  n = Venda("006");
+  EXPECT_EQ(r->ValorTotal->text(), "50,91");
+  Valor(r, 1, "60,00");
+  F2(r);
+  F2(r);
+  conferir(n);
+  EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Troco, 909);
+  // Card.
+  r = Mesa("007", {"10"});
+  n = Venda("007");
+  Valor(r, 1, "0,00");
+  Valor(r, 2, "100,00", "CARTAO");
+  F2(r);
+  conferir(n);
+  // Cash and card.
+  r = Mesa("008", {"10", "10"});
+  n = Venda("008");
+  Valor(r, 1, "50,00");
+  Valor(r, 2, "150,00", "CARTAO");
+  F2(r);
+  conferir(n);
+  // A discount of 10 % on the bill.
+  r = Mesa("009", {"10"});
+  n = Venda("009");
+  TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
+  TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
+  r->DescontoPercentual->setText("10");
+  TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
+  EXPECT_EQ(r->ValorPagamento[1]->text(), "90,00");
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  conferir(n);
+  EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Desconto, 1000);
+  DesligarFiscal();
+  EXPECT_EQ(ecf.Ccf(), cupons + 5) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(V("select count(*) from mesas where mesa in ('005','006','007','008','009') and situacao='L'"), "5");
+}
+
+// The payment's forms against the printer's before its coupon opens: VISA,
+// a form the printer lacks, refused with the printer's forms listed and
+// nothing printed or written. The printer refusing the card after it took
+// the cash: the cashier keeps the coupon (NÃO), the panel stays open on it
+// and the rest paid in cash closes that same coupon, recorded once; refused
+// again and cancelled (SIM): the coupon cancelled, the table still open,
+// no coupon number left on the sale, and the next bill sells.
+TEST_F(EfetivarSalao, FormaRecusadaNoMeioDoPagamento) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  Produto("10", "PRATO", 100);
+  FormasDoSalao("('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  Valor(r, 1, "70,00");
+  Valor(r, 2, "30,00", "VISA");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a impressora fiscal não tem a forma de pagamento [VISA]; escolha uma das formas "
+                              "dela: Dinheiro, Cheque, Cartao !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons);
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(r->PnForma->isVisible());
+
+  // The card refused after the cash: the rest in cash on the same coupon.
+  Valor(r, 2, "30,00", "CARTAO");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 70,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
+  EXPECT_TRUE(r->PnForma->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), r->Forma[2]);
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  Valor(r, 1, "100,00");
+  Valor(r, 2, "0,00");
+  F2(r);
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_EQ(ecf.Chamadas.filter("IniciarFechamento").size(), 1);
+  EXPECT_EQ(ecf.PagoNaForma("Dinheiro"), 10000);
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|100.0000|DINHEIRO");
+  EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), ecf.CooUltimoCupom());
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+
+  // Refused and cancelled.
+  r = Mesa("006", {"10"});
+  const QString outra = Venda("006");
+  Valor(r, 1, "70,00");
+  Valor(r, 2, "30,00", "CARTAO");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
+  F2(r);
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(CuponsDoJornal(ecf.Fita()).last().Cancelado);
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "0");
+  EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + outra + "'"), "");
+  EXPECT_EQ(V("select numerovenda from mesas where mesa='006'"), outra);
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+  // The table's next payment sells.
+  r->SaidaFormaClick();
+  r = Mesa("006", {});
+  Valor(r, 1, "100,00");
+  F2(r);
+  DesligarFiscal();
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select situacao from mesas where mesa='006'"), "L");
+}
+
+// The service row in whole centavos, as the coupon prints it, following
+// the items: 10 % of a bill of 94,91 is 9,49 (never 9,491) and the panel
+// shows that; an item a terminal adds to the table afterwards takes the
+// service with it.
+TEST_F(EfetivarSalao, ServicoEmCentavosSegueOsItens) {
+  Produto("10", "PRATO", 94.91);
+  Produto("11", "SUCO", 5.09);
+  TRestaurante* r = Mesa("005", {"10"}, true);
+  const QString n = Venda("005");
+  const auto servico = [&] {
+    return V("select format(total,3) from vendadet where numero='" + n + "' and codigo='TXSERVICO'");
+  };
+  EXPECT_EQ(servico(), "9.490");
+  EXPECT_EQ(r->EdServico->text(), "9,49");
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), "104.40");
+  r->SaidaFormaClick();
+  ASSERT_TRUE(Pedir("005", "11"));
+  EXPECT_EQ(servico(), "10.000");
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), "110.00");
 }
 
 TEST_F(EfetivarSalao, PagamentoDeCupomFechadoGravadoUmaVezNaAbertura) {

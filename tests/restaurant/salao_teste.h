@@ -75,6 +75,15 @@ class TesteSalao : public TesteMelvora {
     return r;
   }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+  // Payment forms (the values of `descricao,codigoformapagamento,
+  // administracao,tarifa,dias`) where the hall reads them, the network's
+  // and the terminal's table alike.
+  void FormasDoSalao(const QString& valores) {
+    const QString sql =
+        "insert into formapag (descricao,codigoformapagamento,administracao,tarifa,dias) values " + valores;
+    Rede(sql);
+    Local(sql);
+  }
   // The tables a table's payment writes beside the sale's.
   void CriarTabelasDoPagamento() {
     Db->CriaCaixaPaf();

@@ -24,8 +24,9 @@
 // instalments (form 2 and 4 also take a negative rate: form 2 then raises
 // its amount, `Pagamento2`); each row carries fee / count in `taxacartao`
 // and amount / count in `valororiginal`. Without a fee the last instalment
-// takes what the rounded instalments leave short: 100 in 3 is 33,33 33,33
-// 33,34; a rounding that went over stays (2505,55 in 12 is 12 x 208,80).
+// takes what the rounded instalments leave, short or over, so the rows add
+// up to the amount typed: 100 in 3 is 33,33 33,33 33,34; 2505,55 in 12 is
+// 11 x 208,80 and 208,75.
 TResultadoPlanoCaixa PlanoPagamentoLume(const TEntradaPlano& e, const BuscaFormaPlano& forma);
 
 // --- the checks of the panel (`ExecutarPagamentoClick`) --------------------------

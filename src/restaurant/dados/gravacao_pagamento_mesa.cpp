@@ -195,10 +195,19 @@ void AbaterServicoMesa(const QString& empresa, const QString& numero, double ser
   RepetirEscrita([&](EscritaRede& e) { abaterServicoMesa(e, empresa, numero, servico, total); });
 }
 
-void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina) {
+void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina,
+                         const QString& cupom) {
   RepetirEscrita([&](EscritaRede& e) {
     executarMesa(e, QStringLiteral("delete from pagamentomesa where empresa=:e and numero=:n and maquina=:m"),
                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("m"), maquina}});
+    // The coupon the printer opened for the sale (and cancelled, or never
+    // closed) is no coupon of the sale.
+    if (!cupom.trimmed().isEmpty())
+      executarMesa(e,
+                   QStringLiteral("update venda set cupomfiscal='' where empresa=:e and numero=:n and cupomfiscal<>'' "
+                                  "and cast(cupomfiscal as unsigned)=:c"),
+                   {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero},
+                    {QStringLiteral("c"), cupom.trimmed().toLongLong()}});
   });
 }
 

@@ -10,6 +10,7 @@
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "stock/dados/rotinas_movimento.h"
+#include "stock/regras/grade_venda_regras.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
                              {QStringLiteral("numero"), p.Mesa},
                              {QStringLiteral("data"), m_ctx.Hoje()},
                              {QStringLiteral("precovenda"), preco},
-                             {QStringLiteral("total"), qtde * preco}});
+                             {QStringLiteral("total"), RegrasMelvora::TotalItem(qtde, preco, 0, 0, m_ctx.ModoTotal)}});
     r.Recno = inserir(QStringLiteral("vendadet"), item);
     r.Numero = p.Mesa;
     r.Lancado = true;
@@ -293,7 +294,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   // The waiter's commission.
   const double comissao = p.Garcom.isEmpty() ? 0 : numeroMesa(produto, "percentual_garcom");
   const double preco = p.MaiorValorPizza && p.Preco > 0 ? p.Preco : precoProduto;
-  const double total = qtde * preco;
+  const double total = RegrasMelvora::TotalItem(qtde, preco, 0, 0, m_ctx.ModoTotal);
   item.insert(item.end(), {{QStringLiteral("maquina"), p.Maquina},
                            {QStringLiteral("empresa"), empresa},
                            {QStringLiteral("numero"), numeroVenda},
@@ -355,7 +356,26 @@ int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
   return apagados;
 }
 
+void TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa) {
+  const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  const TConsulta q = Abrir(
+      QStringLiteral("select (select count(*) from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or "
+                     "empresa is null)),(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e "
+                     "or empresa is null) and coalesce(tipo,'')<>'R' and coalesce(codigo,'') not in "
+                     "('TXSERVICO','REPIQUE')),(select coalesce(descontototal,0) from venda where numero=:n and "
+                     "empresa=:e limit 0,1)"),
+      chave);
+  if (q.IsEmpty() || q.Fields(0).AsInteger() == 0) return;
+  ValoresMesa valores = chave;
+  valores.emplace_back(QStringLiteral("s"),
+                       TaxaServico(q.Fields(1).AsFloat(), q.Fields(2).AsFloat()));
+  Executar(QStringLiteral("update vendadet set precovenda=:s,total=:s where codigo='TXSERVICO' and numero=:n and "
+                          "(empresa=:e or empresa is null)"),
+           valores);
+}
+
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {
+  recalcularServico(numero, empresa);
   Executar(QStringLiteral("update venda set total=round((select coalesce(sum(d.total),0) from vendadet d where "
                           "d.numero=:n and (d.empresa=:e or d.empresa is null) and coalesce(d.tipo,'')<>'R'),2)-"
                           "round(coalesce(descontototal,0),2) where numero=:n and empresa=:e"),
@@ -377,6 +397,7 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
 
 double TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto) {
   const QString empresa = empresaVenda.isEmpty() ? m_ctx.Empresa : empresaVenda;
+  recalcularServico(numero, empresa);
   const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
                                               "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
                                               "numero=:n and (empresa=:e or empresa is null)") +
@@ -412,6 +433,7 @@ double TVendaMesaDados::gravarTotal(const QString& numero, const QString& empres
 
 double TVendaMesaDados::TotalSemRemovidos(const QString& numero, const QString& empresa) {
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  recalcularServico(numero, empresa);
   const double soma = RotinasNumero::Arredonda2(
       Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa "
                            "is null)") +

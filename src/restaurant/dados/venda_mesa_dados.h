@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "fiscal_printer/regras/total_item_ecf.h"
+
 class EscritaRede;
 class TConexao;
 class TConsulta;
@@ -35,6 +37,8 @@ struct TContextoMelvora {
   // The multi-company flag ("S"): a terminal item's stock is then the
   // product of the hub's company.
   bool MultiEmpresa = false;
+  // How the terminal's fiscal printer takes an item's total to the centavo.
+  TotalItemEcf::TModo ModoTotal = TotalItemEcf::TModo::Arredondar;
   QDate Hoje() const { return Agora.date(); }
   // "dd/mm/yyyy hh:mm:ss", as the stamps carry it.
   QString DataHora() const;
@@ -340,6 +344,11 @@ public:
 
 private:
   double gravarTotal(const QString& numero, const QString& empresa, const QString& desconto, double itens);
+  // The sale's service row, when it has one, follows its items whenever
+  // they change (in the hall, from a terminal or a handheld): 10 % of the
+  // items (the tip and the service itself left out) less the sale's
+  // discount, as the payment panel takes it, in whole centavos.
+  void recalcularServico(const QString& numero, const QString& empresa);
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;

@@ -50,15 +50,15 @@ TEST(PagamentoLumeRegras, PlanoDasFormas) {
   EXPECT_EQ(r.Linhas[0].Historico, "Pag. Ref.:");
   EXPECT_EQ(r.Linhas[0].ClienteConta, "CAIXA");
   EXPECT_DOUBLE_EQ(r.Linhas[2].ValorOriginal, 33.33);
-  // The remainder goes on the last instalment only when the rounded
-  // instalments fall short; one that went over stays as it is.
+  // The last instalment takes the remainder, short or over, so the
+  // instalments always add up to the amount typed.
   const struct {
     const char* forma;
     double valor;
     int parcelas;
     double cada, ultima;
-  } restos[] = {{"PRAZO", 100, 3, 33.33, 33.34},       {"PRAZO", 200, 3, 66.67, 66.67},
-                {"CHEQUE", 2505.55, 12, 208.80, 208.80}, {"CHEQUE", 2505.50, 12, 208.79, 208.81},
+  } restos[] = {{"PRAZO", 100, 3, 33.33, 33.34},       {"PRAZO", 200, 3, 66.67, 66.66},
+                {"CHEQUE", 2505.55, 12, 208.80, 208.75}, {"CHEQUE", 2505.50, 12, 208.79, 208.81},
                 {"PRAZO", 90, 3, 30, 30}};
   for (const auto& c : restos) {
     TEntradaPlano x = entradaLume(c.valor, 0);
@@ -68,6 +68,9 @@ TEST(PagamentoLumeRegras, PlanoDasFormas) {
     EXPECT_DOUBLE_EQ(plano.Linhas.front().ValorPrevisto, c.cada) << c.valor;
     EXPECT_DOUBLE_EQ(plano.Linhas.back().ValorPrevisto, c.ultima) << c.valor;
     EXPECT_DOUBLE_EQ(plano.Linhas.back().ValorOriginal, c.cada) << c.valor;
+    qint64 soma = 0;
+    for (const TParcela& p : plano.Linhas) soma += qRound64(p.ValorPrevisto * 100);
+    EXPECT_EQ(soma, qRound64(c.valor * 100)) << c.valor;
   }
 
   // Form 3 for 100 in 3 at 5 %: 31,67 each, fee 5 / 3 each.
