@@ -46,7 +46,7 @@ void TGrImpFiscal::ImprimirDavFiscal(const QString& tipo, const QString& sqlCabe
                               {{QStringLiteral("cliente"), dav.Destinatario}});
     if (!cliente.Eof()) dav.DocumentoDestinatario = DocumentoDoCliente(texto(cliente, "cpf"), texto(cliente, "cgc"));
     for (itens.First(); !itens.Eof(); itens.Next()) {
-      TItemDav i;
+      TItemDavFiscal i;
       i.Tipo = texto(itens, "tipo");
       i.Descricao = texto(itens, "descricao");
       i.Qtde = RotinasNumero::TextoGeral(itens.FieldByName(QStringLiteral("qtde")).AsFloat());

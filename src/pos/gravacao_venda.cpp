@@ -34,7 +34,7 @@ constexpr int kQuedasVenda = 3;
 void passo() { TGravacaoVenda::Passo(); }
 
 // The goods of a line as an item row carries them.
-TItemGravacao itemDaLinha(const TLinhaVenda& l) {
+TItemGravacao itemGravacaoDaLinha(const TLinhaVenda& l) {
   TItemGravacao i;
   i.Codigo = l.Codigo;
   i.Descricao = l.Descricao;
@@ -250,7 +250,7 @@ void TGravacaoVenda::transferir() {
     for (TLinhaVenda& l : m_linhas) {
       if (l.Cancelada() || l.Empresa.compare(empresa, Qt::CaseInsensitive) != 0) continue;
       // A plain copy of the goods: no taxes, discounts, seller or commission.
-      TItemGravacao i = itemDaLinha(l);
+      TItemGravacao i = itemGravacaoDaLinha(l);
       i.Converte = l.TipoProduto;
       i.Tipo = QStringLiteral("4");
       passo();
@@ -269,7 +269,7 @@ void TGravacaoVenda::LancarDetalhe() {
   const TotaisVenda totais = SomarLinhas(m_linhas);
   QList<const TLinhaVenda*> linhas;
   for (const TLinhaVenda& l : m_linhas)
-    if (LinhaGravada(l, v.Empresa, v.Paf)) linhas << &l;
+    if (LinhaVendaGravada(l, v.Empresa, v.Paf)) linhas << &l;
   if (linhas.isEmpty()) return;
   lerProdutosEGrades(linhas);
 
@@ -401,7 +401,7 @@ TGravacaoVenda::Valores TGravacaoVenda::linhaGeral(const TLinhaVenda& l, const T
   const TProdutoLinha produto = m_produtos.value({l.Codigo, l.Empresa});
   const VendedorItem vendedor = VendedorDoItem(l, v.Vendedor, totais.Troca != 0, v.ComissaoProduto);
   const TipoItemVenda tipo = TipoDoItem(l, v.Empresa);
-  TItemGravacao i = itemDaLinha(l);
+  TItemGravacao i = itemGravacaoDaLinha(l);
   i.Tipo = tipo.Tipo;
   i.Detalhada = tipo.Detalhada;
   i.Icms = l.Icms;

@@ -48,7 +48,7 @@ TConsulta consultar(TConexao& conexao, const QString& sql, const QList<QPair<QSt
   return q;
 }
 
-QString texto(const TConsulta& q, const char* campo) {
+QString textoAfericao(const TConsulta& q, const char* campo) {
   if (q.Eof()) return QString();
   const auto f = q.FindField(QString::fromLatin1(campo));
   return f ? f->AsString() : QString();
@@ -78,9 +78,9 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
     const TConsulta afere = consultar(rede, QStringLiteral("select * from afere where recno=:recno"),
                                       {{QStringLiteral("recno"), recno.trimmed().toLongLong()}});
     if (afere.Eof()) return ResultadoAfericao::SemAfericao;
-    bico = texto(afere, "bomba");
-    empresaAfere = texto(afere, "empresa").trimmed();
-    cupom.Cliente = texto(afere, "nominterv").trimmed();
+    bico = textoAfericao(afere, "bomba");
+    empresaAfere = textoAfericao(afere, "empresa").trimmed();
+    cupom.Cliente = textoAfericao(afere, "nominterv").trimmed();
     conta.Litros = numero(afere, "litros");
 
     const TConsulta bomba =
@@ -88,27 +88,27 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
                                        "where nome=:nome limit 1"),
                   {{QStringLiteral("nome"), bico}});
     conta.Preco = numero(bomba, "preco");
-    tanque = texto(bomba, "tanque");
+    tanque = textoAfericao(bomba, "tanque");
     conta.EncerranteFinal = numero(bomba, "encerrantefinal");
     conta.EncerranteInicial = numero(bomba, "encerranteinicial");
-    bombaMecanica = texto(bomba, "bombamecanica");
+    bombaMecanica = textoAfericao(bomba, "bombamecanica");
     conta.Total = conta.Preco * conta.Litros;
 
     const TConsulta tq = consultar(rede, QStringLiteral("select codigo from tanque where empresa=:empresa and nome=:nome limit 1"),
                                    {{QStringLiteral("empresa"), empresaAfere}, {QStringLiteral("nome"), tanque}});
-    const QString codigoProduto = texto(tq, "codigo");
+    const QString codigoProduto = textoAfericao(tq, "codigo");
     const TConsulta produto = consultar(
         rede,
         QStringLiteral("select empresa,codigo,codigofornecedor,indic_arredondamento,indic_producao,descricao,detalhada,"
                        "tributaria as sittrib,icms,unidade from estoque where codigo=:codigo") +
             (empresaAfere.isEmpty() ? QString() : QStringLiteral(" and empresa=:empresa")) + QStringLiteral(" limit 1"),
         {{QStringLiteral("codigo"), codigoProduto}, {QStringLiteral("empresa"), empresaAfere}});
-    empresaProduto = texto(produto, "empresa");
-    cupom.Codigo = texto(produto, "codigo");
-    cupom.CodigoFornecedor = texto(produto, "codigofornecedor");
-    cupom.Descricao = texto(produto, "descricao");
-    cupom.SitTrib = texto(produto, "sittrib");
-    cupom.Unidade = texto(produto, "unidade");
+    empresaProduto = textoAfericao(produto, "empresa");
+    cupom.Codigo = textoAfericao(produto, "codigo");
+    cupom.CodigoFornecedor = textoAfericao(produto, "codigofornecedor");
+    cupom.Descricao = textoAfericao(produto, "descricao");
+    cupom.SitTrib = textoAfericao(produto, "sittrib");
+    cupom.Unidade = textoAfericao(produto, "unidade");
     cupom.Litros = conta.Litros;
     cupom.Preco = conta.Preco;
     cupom.Total = conta.Total;
@@ -137,13 +137,13 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       linha.ParamByName(QStringLiteral("empresa")) = empresa;
       linha.ParamByName(QStringLiteral("numero")) = cupom.Numero;
       linha.ParamByName(QStringLiteral("maquina")) = maquina;
-      linha.ParamByName(QStringLiteral("arredonda")) = texto(produto, "indic_arredondamento");
-      linha.ParamByName(QStringLiteral("producao")) = texto(produto, "indic_producao");
+      linha.ParamByName(QStringLiteral("arredonda")) = textoAfericao(produto, "indic_arredondamento");
+      linha.ParamByName(QStringLiteral("producao")) = textoAfericao(produto, "indic_producao");
       linha.ParamByName(QStringLiteral("data")) = hoje;
       linha.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
       linha.ParamByName(QStringLiteral("codigofornecedor")) = cupom.CodigoFornecedor;
       linha.ParamByName(QStringLiteral("descricao")) = cupom.Descricao;
-      linha.ParamByName(QStringLiteral("detalhada")) = texto(produto, "detalhada");
+      linha.ParamByName(QStringLiteral("detalhada")) = textoAfericao(produto, "detalhada");
       linha.ParamByName(QStringLiteral("sittrib")) = cupom.SitTrib;
       linha.ParamByName(QStringLiteral("icms")) = numero(produto, "icms");
       linha.ParamByName(QStringLiteral("qtde")) = conta.Litros;

@@ -717,7 +717,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
 
 QString TesteTelaReal::valorEm(const QString& banco, const QString& sql, QString* erro) {
   try {
-    return LerValor(sql, banco);
+    return LerValorRemoto(sql, banco);
   } catch (const ErroBanco& e) {
     if (erro) *erro = e.Mensagem;
     return QString();

@@ -715,9 +715,9 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
   return r;
 }
 
-TResultadoCaptura CapturarItem(const TPedidoCaptura& pedido, const QString& item) {
+TResultadoCapturaLocal CapturarItem(const TPedidoCaptura& pedido, const QString& item) {
   using E = TResultadoRecepcao::Estado;
-  TResultadoCaptura r;
+  TResultadoCapturaLocal r;
   const TItemCaptura* definicao = ItemCaptura(item);
   const QString tabelaLog = TabelaLogCaptura(pedido.Inicio);
   if (!definicao) return r;

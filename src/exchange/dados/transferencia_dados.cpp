@@ -34,7 +34,7 @@ QString condicaoLista(QList<std::pair<QString, QString>>& valores, const char* c
 
 }  // namespace
 
-QStringList TTransferenciaDados::Lista(const char* tabela, const char* coluna) {
+QStringList TTransferenciaEmpresasDados::Lista(const char* tabela, const char* coluna) {
   TConsulta q(&m_c);
   q.SetSQL(QStringLiteral("select distinct %2 from %1 where %2<>'' order by %2")
                .arg(QLatin1String(tabela), QLatin1String(coluna)));
@@ -44,7 +44,7 @@ QStringList TTransferenciaDados::Lista(const char* tabela, const char* coluna) {
   return r;
 }
 
-std::vector<TLinhaTransfere> TTransferenciaDados::Sugerir(const TFiltroTransferencia& filtro) {
+std::vector<TLinhaTransfere> TTransferenciaEmpresasDados::Sugerir(const TFiltroTransferencia& filtro) {
   // The destination's balances and minimums by code.
   QHash<QString, TDestinoTransfere> destino;
   {

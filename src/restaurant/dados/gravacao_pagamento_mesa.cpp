@@ -110,7 +110,7 @@ const char* const kTextosMesa[] = {"Numero", "Empresa", "Mesa", "Placa", "Maquin
                                    "Observacao", "Cupom", "NumeroFabricacao", "NumeroUsuario", "MfAdicional",
                                    "ModeloEcf", "Ccf", "Gnf", "Grg", "Cdc"};
 
-QString* textoMesa(TPagamentoMesa& p, int i) {
+QString* campoTextoMesa(TPagamentoMesa& p, int i) {
   QString* campos[] = {&p.Numero, &p.Empresa, &p.Mesa, &p.Placa, &p.Maquina, &p.NumeroCaixa, &p.Operador,
                        &p.Cliente, &p.Vendedor, &p.CustoPrincipal, &p.CustoSecundario, &p.MesaFocada,
                        &p.Observacao, &p.Cupom, &p.NumeroFabricacao, &p.NumeroUsuario, &p.MfAdicional,
@@ -130,7 +130,7 @@ QString TPagamentoMesa::ParaTexto() const {
   o[QStringLiteral("Origem")] = OrigemPagamentoMesa();
   TPagamentoMesa copia = *this;
   for (int i = 0; i < int(std::size(kTextosMesa)); ++i)
-    o[QString::fromLatin1(kTextosMesa[i])] = *textoMesa(copia, i);
+    o[QString::fromLatin1(kTextosMesa[i])] = *campoTextoMesa(copia, i);
   o[QStringLiteral("Data")] = Data.toString(Qt::ISODate);
   o[QStringLiteral("Emissao")] = Emissao.toString(Qt::ISODate);
   o[QStringLiteral("MultiEmpresa")] = MultiEmpresa;
@@ -156,7 +156,7 @@ TPagamentoMesa TPagamentoMesa::DeTexto(const QString& texto) {
   const QJsonObject o = QJsonDocument::fromJson(texto.toUtf8()).object();
   TPagamentoMesa p;
   for (int i = 0; i < int(std::size(kTextosMesa)); ++i)
-    *textoMesa(p, i) = o.value(QString::fromLatin1(kTextosMesa[i])).toString();
+    *campoTextoMesa(p, i) = o.value(QString::fromLatin1(kTextosMesa[i])).toString();
   p.Data = QDate::fromString(o.value(QStringLiteral("Data")).toString(), Qt::ISODate);
   p.Emissao = QDateTime::fromString(o.value(QStringLiteral("Emissao")).toString(), Qt::ISODate);
   p.MultiEmpresa = o.value(QStringLiteral("MultiEmpresa")).toBool();

@@ -58,7 +58,7 @@ void PrepararTef(const QString& pasta) {
 }
 
 // The session of the terminal that sells (the test and its child process).
-void PrepararSessao(TFormProceda& p) {
+void PrepararSessaoBalcao(TFormProceda& p) {
   p.ApelidoUsuario.Text = QStringLiteral("ANA");
   p.NumeroCaixa.Text = QStringLiteral("07");
   p.MultiEmpresa.Text = QStringLiteral("N");
@@ -92,7 +92,7 @@ class FechamentoTeste : public TesteCaixa {
     Produto("00123", "ARROZ", 10);
     Produto("20012", "QUEIJO KG", 4.99, "pesavel='S'");
     ComImpressoraFiscal(true, Modelo());
-    PrepararSessao(*Proceda);
+    PrepararSessaoBalcao(*Proceda);
     PrepararTef(Proceda->PastaPrograma());
     cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
     cliente->Iniciar(2);
@@ -578,7 +578,7 @@ void VenderAteMorrerNoPasso() {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
-  PrepararSessao(proceda);
+  PrepararSessaoBalcao(proceda);
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
   cliente.Iniciar(2);
@@ -669,7 +669,7 @@ void VenderAteMorrerNoComando() {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
-  PrepararSessao(proceda);
+  PrepararSessaoBalcao(proceda);
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
   cliente.Iniciar(2);

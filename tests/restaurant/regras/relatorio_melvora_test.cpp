@@ -42,7 +42,7 @@ TVendaRel Venda(const char* numero, QDateTime emissao, double total, double pess
   return v;
 }
 
-TItemRel Item(const char* numero, const char* codigo, const char* tipo, double qtde, double total,
+TItemRel ItemRel(const char* numero, const char* codigo, const char* tipo, double qtde, double total,
               const char* grupo = "BEBIDAS", const char* vendedor = "") {
   return {"LOJA", numero, codigo, QString::fromUtf8("Refrigerante Lata"), vendedor, grupo, QString::fromUtf8(tipo),
           qtde, total};
@@ -181,9 +181,9 @@ TEST(RelatorioMelvora, CaixaEscolhidoEPeriodoInclusivo) {
   std::vector<TVendaRel> v = {Venda("VN-00000001/25", kInicio, 10), Venda("VN-00000002/25", kFim, 20),
                               Venda("VN-00000003/25", kFim, 40, 1, "1", "B2"),
                               Venda("VN-00000004/25", kFim.addSecs(1), 80)};
-  std::vector<TItemRel> it = {Item("VN-00000001/25", "10", "Produto", 1, 10), Item("VN-00000002/25", "10", "Produto", 2, 20),
-                              Item("VN-00000003/25", "10", "Produto", 4, 40), Item("VN-00000004/25", "10", "Produto", 8, 80),
-                              Item("VN-00000009/25", "10", "Produto", 1, 1)};
+  std::vector<TItemRel> it = {ItemRel("VN-00000001/25", "10", "Produto", 1, 10), ItemRel("VN-00000002/25", "10", "Produto", 2, 20),
+                              ItemRel("VN-00000003/25", "10", "Produto", 4, 40), ItemRel("VN-00000004/25", "10", "Produto", 8, 80),
+                              ItemRel("VN-00000009/25", "10", "Produto", 1, 1)};
   std::vector<TCaixaRel> cx = {Cx("DINHEIRO", 30), Cx("DINHEIRO", 40, "VN-00000003/25", "", "B2")};
   TFiltro f = Filtro({kPorHora, kProdutosServicos});
   f.Caixa = "a1";
@@ -202,9 +202,9 @@ TEST(RelatorioMelvora, CaixaEscolhidoEPeriodoInclusivo) {
 TEST(RelatorioMelvora, ItensGruposEGarcons) {
   const QDateTime h(QDate(2025, 3, 12), QTime(13, 0));
   std::vector<TVendaRel> v = {Venda("VN-1", h, 0), Venda("VN-2", h, 0, 1, "6")};
-  std::vector<TItemRel> it = {Item("VN-1", "10", "Produto", 2, 10), Item("VN-1", "20", "Serviço", 1, 30, "PRATOS", "PEDRO"),
-                              Item("VN-1", "TXSERVICO", "Serviço", 1, 4), Item("VN-1", "REPIQUE", "Produto", 1, 5),
-                              Item("VN-2", "10", "Produto", 1, 5, "BEBIDAS", "PEDRO")};
+  std::vector<TItemRel> it = {ItemRel("VN-1", "10", "Produto", 2, 10), ItemRel("VN-1", "20", "Serviço", 1, 30, "PRATOS", "PEDRO"),
+                              ItemRel("VN-1", "TXSERVICO", "Serviço", 1, 4), ItemRel("VN-1", "REPIQUE", "Produto", 1, 5),
+                              ItemRel("VN-2", "10", "Produto", 1, 5, "BEBIDAS", "PEDRO")};
   const TFiguras fig = CalcularFiguras(Filtro({kProdutosServicos}), {}, v, it);
   EXPECT_DOUBLE_EQ(fig.Totais.Produtos, 20);
   EXPECT_DOUBLE_EQ(fig.Totais.PratosDrinks, 30);
@@ -277,7 +277,7 @@ TEST(RelatorioMelvora, TextoSemSecoesEFormasLongas) {
 
 TEST(RelatorioMelvora, ContasSemPagamentoEProdutosPorGrupo) {
   const QDateTime h(QDate(2025, 3, 12), QTime(13, 0));
-  std::vector<TItemRel> it = {Item("VN-1", "1234567890", "Produto", 2, 10), Item("VN-1", "7", "Produto", 1, 3, "DOCES")};
+  std::vector<TItemRel> it = {ItemRel("VN-1", "1234567890", "Produto", 2, 10), ItemRel("VN-1", "7", "Produto", 1, 3, "DOCES")};
   const TFiltro f = Filtro({kSemPagamento, kProdutosGrupo, kPorGrupo});
   const TFiguras fig = CalcularFiguras(f, {}, {Venda("VN-1", h, 13)}, it);
   const QStringList t = TextoRelatorio(kCab, f, fig, {{"005", "12/03/2025", "VN-00000009/25", 42}});
