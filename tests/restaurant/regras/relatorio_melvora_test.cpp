@@ -133,8 +133,8 @@ TEST(RelatorioMelvora, OperadorComoDigitadoNosTotaisECancelados) {
   TFiltro f = Filtro({kCancelados, kDeliveryAnalitico});
   f.Operador = "JOAO";
   f.Empresa = "loja";
-  const std::vector<TItemRel> it = {Item("VN-1", "txservico", "Serviço", 1, 3, "", "PEDRO"),
-                                    Item("VN-1", "TXSERVICO", "Serviço", 1, 3, "", "PEDRO")};
+  const std::vector<TItemRel> it = {ItemRel("VN-1", "txservico", "Serviço", 1, 3, "", "PEDRO"),
+                                    ItemRel("VN-1", "TXSERVICO", "Serviço", 1, 3, "", "PEDRO")};
   const TFiguras fig = CalcularFiguras(f, {outraEmpresa, doMinusculo}, {mesa, minusculo, entrega, entregaMinusculo}, it);
   EXPECT_DOUBLE_EQ(fig.Totais.MesasAtendidas, 4);
   EXPECT_DOUBLE_EQ(fig.Totais.Pessoas, 7);
