@@ -418,6 +418,13 @@ void TPagamentoVenda::Image8Click() {
   CalendarioEm(DataContagem, Image8->mapToGlobal(QPoint(Image8->width(), 0)));
 }
 
+bool TPagamentoVenda::CampoComLista(const QObject* campo) const {
+  for (const QLineEdit* c : {CbForma, CbFormaEntrada, CbFormaParcela, CartaoPreEntrada, NomeCartaoPre, CbFormaCc,
+                             CbPrincipal, CbSecundario, CbConta})
+    if (c == campo) return true;
+  return false;
+}
+
 void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
   if (!FormProceda) return;
   // The drop-down list under the field; the chosen value fills it and the
@@ -1263,10 +1270,16 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
     }
-    // The searches of the cost centres move on by themselves.
-    if (objeto != DbgPagar && objeto != CbPrincipal && objeto != CbSecundario &&
-        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    // Enter moves on, also from a field whose list was passed or left (an
+    // open list takes its own Enter). Down drops the list of a field.
+    if (objeto != DbgPagar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      m_seguindoComEnter = true;
       focusNextChild();
+      m_seguindoComEnter = false;
+      return true;
+    }
+    if (tecla->key() == Qt::Key_Down && tecla->modifiers() == Qt::NoModifier && CampoComLista(objeto)) {
+      CampoEntrada(static_cast<QLineEdit*>(objeto));
       return true;
     }
     if ((tecla->key() >= Qt::Key_F1 && tecla->key() <= Qt::Key_F8) || tecla->key() == Qt::Key_Insert ||
@@ -1279,8 +1292,13 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
       // The field's list drops when the user comes to the field, not when
-      // the dialog only comes back as the list closes.
-      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
+      // the dialog only comes back as the list closes. Reached by Enter or
+      // by a choice in the list before, a field that holds its value
+      // already drops none: Enter passes it, so the fields filled by the
+      // configuration are walked without a list at each.
+      const bool seguindo = m_seguindoComEnter || e->property(kListaAoChegar).toBool();
+      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento)) && !(seguindo && !e->text().trimmed().isEmpty()))
+        CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))
