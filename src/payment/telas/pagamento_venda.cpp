@@ -418,15 +418,8 @@ void TPagamentoVenda::Image8Click() {
   CalendarioEm(DataContagem, Image8->mapToGlobal(QPoint(Image8->width(), 0)));
 }
 
-bool TPagamentoVenda::CampoComLista(const QObject* campo) const {
-  for (const QLineEdit* c : {CbForma, CbFormaEntrada, CbFormaParcela, CartaoPreEntrada, NomeCartaoPre, CbFormaCc,
-                             CbPrincipal, CbSecundario, CbConta})
-    if (c == campo) return true;
-  return false;
-}
-
-void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
-  if (!FormProceda) return;
+bool TPagamentoVenda::CampoEntrada(QLineEdit* e) {
+  if (!FormProceda) return false;
   // The drop-down list under the field; the chosen value fills it and the
   // focus moves on.
   ArgumentosPesquisaCombo a;
@@ -467,10 +460,11 @@ void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
     a.Condicao = QStringLiteral(" where tipo<>'I'");
     a.ProximoControle = SigaPagamento;
   } else {
-    return;
+    return false;
   }
   ListaSobCampo(a, e, linhas);
   hub().PesquisaCombo(a);
+  return true;
 }
 
 QDate TPagamentoVenda::hoje() const { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
@@ -1270,16 +1264,17 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
     }
+    // Down (or Alt+Down) drops a list field's list again, wherever the focus
+    // came from: after a refusal, or when the dialog opened on the field.
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_Down && (mods == Qt::NoModifier || mods == Qt::AltModifier))
+      if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly() && CampoEntrada(e)) return true;
     // Enter moves on, also from a field whose list was passed or left (an
-    // open list takes its own Enter). Down drops the list of a field.
+    // open list takes its own Enter).
     if (objeto != DbgPagar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
       m_seguindoComEnter = true;
       focusNextChild();
       m_seguindoComEnter = false;
-      return true;
-    }
-    if (tecla->key() == Qt::Key_Down && tecla->modifiers() == Qt::NoModifier && CampoComLista(objeto)) {
-      CampoEntrada(static_cast<QLineEdit*>(objeto));
       return true;
     }
     if ((tecla->key() >= Qt::Key_F1 && tecla->key() <= Qt::Key_F8) || tecla->key() == Qt::Key_Insert ||
