@@ -4,7 +4,7 @@
 // the shop's product and a nozzle on it (its tank by F3, its price, its
 // concentrator number and how it measures), all by keys; then the pump
 // island's register, where a fuelling the emulated concentrator finishes is
-// recorded as its nozzle's sale. Every step waits for its window, checks it
+// recorded as its nozzle's sale and paid in cash. Every step waits for its window, checks it
 // is the active one, wholly on the screen, and reads what it stored.
 #include <QFileInfo>
 #include <QProcess>
@@ -165,6 +165,19 @@ TEST_F(PostoReal, ConfiguracaoDoPosto) {
   Abastecer(QStringLiteral("11"), QStringLiteral("20.5"), QStringLiteral("122.79"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,cast(total as decimal(12,2))) from venda"),
                            QStringLiteral("Bico 01|122.79"), 30000));
+
+  // F5, the payment panel: the car's plate and odometer (both required),
+  // the cash already holding the total; F2 pays.
+  Passo(QStringLiteral("pagamento"));
+  Teclas(QStringLiteral("F5"));
+  Digitar(QStringLiteral("ABC1D23"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("45000"));
+  Teclas(QStringLiteral("F2"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from recpag"), QStringLiteral("1")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from caixa where formapagamento not like '%INICIAL%'"),
+                           QStringLiteral("1")));
+  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
 }
 
 }  // namespace
