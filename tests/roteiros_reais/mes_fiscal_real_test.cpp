@@ -11,17 +11,11 @@ namespace {
 
 class MesFiscalReal : public RoteiroLoja {
 protected:
-  // Tables, "Tabela de cidades" (the panel's tenth tile): a new city and its
-  // code typed along a new row (Insert, the name, Enter, the code, Enter
-  // saves it); then, on the row above, the code of the city the new shop
-  // comes with, typed over its cell, Enter.
+  // A new city with its code; then, on the row above, the code of the city
+  // the new shop comes with, typed over its cell, Enter.
   void Cidades(const QString& nova, const QString& codigoNova, const QString& cidade, const QString& codigo) {
-    AbrirNoPainel(QStringLiteral("Tabelas"), QStringList(9, QStringLiteral("Right")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
-    Teclas(QStringLiteral("Insert"));
-    DigitarEnter(nova);
-    DigitarEnter(codigoNova);
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(nova), codigoNova));
+    NovaCidade(nova, codigoNova);
+    ASSERT_FALSE(HasFatalFailure());
     Teclas(QStringLiteral("Up"));
     DigitarEnter(codigo);
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));

@@ -94,6 +94,18 @@ protected:
     Teclas(QStringLiteral("Return"));
   }
 
+  // Tables, "Tabela de cidades" (the panel's tenth tile): a new city and
+  // its IBGE code typed along a new row (Insert, the name, Enter, the code,
+  // Enter saves it); the window is left open on the new row.
+  void NovaCidade(const QString& cidade, const QString& codigo) {
+    AbrirNoPainel(QStringLiteral("Tabelas"), QStringList(9, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(cidade);
+    DigitarEnter(codigo);
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
+  }
+
   // A window the road opens that a fault another branch mends still puts
   // off the screen: the check runs and, while the fault stands, says so
   // without failing the road; once mended the mark must go (it fails then).
