@@ -50,7 +50,7 @@ TEST_F(EscritorioReal, CopiaERestauroPeloTeclado) {
   // Utilities, "Backup" (the ninth tile): every table with rows ticked,
   // Alt+S copies them into the day's folder under backup/.
   Passo(QStringLiteral("cópia"));
-  AbrirNoPainel(QStringLiteral("Utilitários"), QStringList(8, QStringLiteral("Right")));
+  AbrirNoModulo(Modulo::Utilitarios, QStringList(8, QStringLiteral("Right")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Backup de Arquivos")));
   Teclas(QStringLiteral("Alt+S"));
   const QString dia = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -68,7 +68,7 @@ TEST_F(EscritorioReal, CopiaERestauroPeloTeclado) {
   // ticks them; Alt+S, both questions "Sim", the notices taken: the program
   // ends.
   Passo(QStringLiteral("restauro"));
-  AbrirNoPainel(QStringLiteral("Utilitários"), QStringList(9, QStringLiteral("Right")));
+  AbrirNoModulo(Modulo::Utilitarios, QStringList(9, QStringLiteral("Right")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurar BackUp")));
   for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
   Teclas(QStringLiteral("Home"));

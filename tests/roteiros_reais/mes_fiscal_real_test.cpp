@@ -30,7 +30,7 @@ protected:
   // the holder's kind), the bank chosen in its search (F3); the boleto's
   // fields on "Dados Complementares" (Alt+D) by their Tabs; Alt+S.
   void ContaBancaria() {
-    AbrirNoPainel(QStringLiteral("Financeiro"), QStringList(11, QStringLiteral("Right")));
+    AbrirNoModulo(Modulo::Financeiro, QStringList(11, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
     Teclas(QStringLiteral("Insert"));
     DigitarEnter(QStringLiteral("ITAU LOJA"));
@@ -95,8 +95,8 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // obligation's code and day on "Sped Fiscal dados contador", the state on
   // "Variavéis Globais"; one Salvar.
   Passo(QStringLiteral("empresa"));
-  AbrirConfiguracao();
-  ASSERT_FALSE(HasFatalFailure());
+  AbrirNoModulo(Modulo::Utilitarios, {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"),
                  {{2, "11.222.333/0001-81"},
                   {3, "111.111.110.110"},
