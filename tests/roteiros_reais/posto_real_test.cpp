@@ -2,15 +2,50 @@
 // gives the machine its number and sets the concentrator on the register's
 // page, switches the fuel module on in the option tree, types the tank of
 // the shop's product and a nozzle on it (its tank by F3, its price, its
-// concentrator number and how it measures), all by keys; every step waits
-// for its window, checks it is the active one, wholly on the screen, and
-// reads what it stored.
+// concentrator number and how it measures), all by keys; then the pump
+// island's register, where a fuelling the emulated concentrator finishes is
+// recorded as its nozzle's sale. Every step waits for its window, checks it
+// is the active one, wholly on the screen, and reads what it stored.
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdlib>
+
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
 
 class PostoReal : public RoteiroLoja {
 protected:
+  // The emulated concentrator on COM1 of a ports folder the program is
+  // started with, as the devices' guide runs it.
+  void SetUp() override {
+    RoteiroLoja::SetUp();
+    ASSERT_TRUE(m_portas.isValid());
+    ::setenv("VARNEL_PORTAS_SERIAIS", m_portas.path().toLocal8Bit().constData(), 1);
+    m_concentrador.setProcessChannelMode(QProcess::MergedChannels);
+    m_concentrador.start(QStringLiteral(VARNEL_CONCENTRADOR), {m_portas.path(), QStringLiteral("1")});
+    ASSERT_TRUE(m_concentrador.waitForStarted(10000));
+    ASSERT_TRUE(Esperar([&] { return QFileInfo::exists(m_portas.path() + QStringLiteral("/COM1")); },
+                        QStringLiteral("the emulated concentrator's COM1")));
+  }
+  void TearDown() override {
+    RoteiroLoja::TearDown();
+    if (m_concentrador.state() != QProcess::NotRunning) {
+      m_concentrador.write("sair\n");
+      if (!m_concentrador.waitForFinished(3000)) {
+        m_concentrador.kill();
+        m_concentrador.waitForFinished(3000);
+      }
+    }
+    ::unsetenv("VARNEL_PORTAS_SERIAIS");
+  }
+  // A finished fuelling typed on the emulator's input.
+  void Abastecer(const QString& bico, const QString& litros, const QString& valor) {
+    m_concentrador.write(QStringLiteral("abastecer %1 %2 %3\n").arg(bico, litros, valor).toLatin1());
+    m_concentrador.waitForBytesWritten(3000);
+  }
+
   // Utilities, Configuration, "Geral Rede": Tab twice into the option tree;
   // from its top, each node of the path reached by Down (`descidas`, as
   // the tree lists its nodes) and opened by Right; Enter on the last switches
@@ -45,6 +80,10 @@ protected:
     Digitar(QStringLiteral("2"));
     Teclas(QStringLiteral("Tab"));
   }
+
+private:
+  QTemporaryDir m_portas;
+  QProcess m_concentrador;
 };
 
 TEST_F(PostoReal, ConfiguracaoDoPosto) {
@@ -110,6 +149,22 @@ TEST_F(PostoReal, ConfiguracaoDoPosto) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Bicos da pista*")));
   ASSERT_TRUE(MenuAtivo());
+
+  // The register of the pump island opens full screen; a fuelling the
+  // concentrator finishes is polled and recorded as its nozzle's sale.
+  Passo(QStringLiteral("caixa da pista"));
+  AbrirNoPainel(QStringLiteral("Lume Negro"), {"Right", "Right", "Right"});
+  // The day's opening balance first, as at the shop's register.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
+  DigitarEnter(QStringLiteral("100,00"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa"), 60000));
+  Abastecer(QStringLiteral("11"), QStringLiteral("20.5"), QStringLiteral("122.79"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,cast(total as decimal(12,2))) from venda"),
+                           QStringLiteral("Bico 01|122.79"), 30000));
 }
 
 }  // namespace
