@@ -11,17 +11,11 @@ namespace {
 
 class MesFiscalReal : public RoteiroLoja {
 protected:
-  // Tables, "Tabela de cidades" (the panel's tenth tile): a new city and its
-  // code typed along a new row (Insert, the name, Enter, the code, Enter
-  // saves it); then, on the row above, the code of the city the new shop
-  // comes with, typed over its cell, Enter.
+  // A new city with its code; then, on the row above, the code of the city
+  // the new shop comes with, typed over its cell, Enter.
   void Cidades(const QString& nova, const QString& codigoNova, const QString& cidade, const QString& codigo) {
-    AbrirNoPainel(QStringLiteral("Tabelas"), QStringList(9, QStringLiteral("Right")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
-    Teclas(QStringLiteral("Insert"));
-    DigitarEnter(nova);
-    DigitarEnter(codigoNova);
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(nova), codigoNova));
+    NovaCidade(nova, codigoNova);
+    ASSERT_FALSE(HasFatalFailure());
     Teclas(QStringLiteral("Up"));
     DigitarEnter(codigo);
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
@@ -36,7 +30,7 @@ protected:
   // the holder's kind), the bank chosen in its search (F3); the boleto's
   // fields on "Dados Complementares" (Alt+D) by their Tabs; Alt+S.
   void ContaBancaria() {
-    AbrirNoPainel(QStringLiteral("Financeiro"), QStringList(11, QStringLiteral("Right")));
+    AbrirNoModulo(Modulo::Financeiro, QStringList(11, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
     Teclas(QStringLiteral("Insert"));
     DigitarEnter(QStringLiteral("ITAU LOJA"));
@@ -101,8 +95,8 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // obligation's code and day on "Sped Fiscal dados contador", the state on
   // "Variavéis Globais"; one Salvar.
   Passo(QStringLiteral("empresa"));
-  AbrirConfiguracao();
-  ASSERT_FALSE(HasFatalFailure());
+  AbrirNoModulo(Modulo::Utilitarios, {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"),
                  {{2, "11.222.333/0001-81"},
                   {3, "111.111.110.110"},
