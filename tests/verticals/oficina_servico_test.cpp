@@ -1040,6 +1040,45 @@ TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
   EXPECT_TRUE(Fiscal01.isEmpty());
 }
 
+// The fiscal edition owes a paid order its coupon: without a fiscal printer
+// the clerk is told it was not printed; an order of services only under the
+// workstation option, and the other editions, owe none.
+TEST_F(OficinaServicoTeste, CupomSemImpressoraFiscalAvisado) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  const QString aviso = QStringLiteral("o cupom fiscal da DAV-OS ") + numero + QStringLiteral(" não foi impresso");
+  struct Caso {
+    const char* versao;
+    const char* modelo;
+    bool soServicos, avisa;
+  } casos[] = {
+      {"PAF", "", false, true},
+      {"PAF", "Bematech - MP4000 TH FI", false, true},  // a model, but no printer layer running
+      {"PAF", "", true, false},
+      {"", "", false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.versao) + "/" + c.modelo + (c.soServicos ? "/servicos" : ""));
+    Rede("delete from recpag");
+    Rede("update os set conclusaoservico=null");
+    t->BuscaClick();
+    Proceda->VersaoEspecial.Text = QString::fromLatin1(c.versao);
+    ImpressoraFiscal = QString::fromLatin1(c.modelo);
+    Proceda->ListaConfigLocal = c.soServicos ? QStringList{QStringLiteral("naoimprimirservicoecf")} : QStringList();
+    if (c.soServicos) Rede("update estoque set tipoproduto='Serviço'");
+    Roteiro.Limpar();
+    PagarAVista(*t);
+    Rede("update estoque set tipoproduto='Produto' where codigo in ('P1','P2')");
+    ImpressoraFiscal.clear();
+    Proceda->ListaConfigLocal.clear();
+    Proceda->VersaoEspecial.Text.clear();
+    EXPECT_EQ(V("select count(*) from recpag"), "1") << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Roteiro.Mostrou(aviso), c.avisa) << Roteiro.Textos().toStdString();
+    if (t->PnImpressao->isVisible()) Tecla(Qt::Key_Escape);
+  }
+}
+
 TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
   PadroesDeVenda();
   TOficinaServico* t = Abrir();
@@ -1445,6 +1484,60 @@ TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
   EXPECT_NE(t->EdNumero->text(), numero);
   Ativar(t);
   oficinaConferirNaTela(t);
+}
+
+// The payment's list fields by keys: Tab into a field drops its list, and
+// Down drops it again where Tab is not how the field was reached (the one a
+// refusal put the cursor back in).
+TEST_F(OficinaRoteiro, ListasDoPagamentoPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  OrdemComLinhas();
+  QStringList listas;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) {
+    listas << (a.ControleDestino ? a.ControleDestino->objectName() : QString());
+  };
+  bool viu = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    if (!p) return 0;
+    viu = true;
+    Ativar(&d);
+    // The instalments' tab, walked by Tab to the entry's form.
+    Tecla(Qt::Key_F3);
+    listas.clear();
+    for (int i = 0; i < 30 && Focado() != p->CbFormaEntrada; ++i) Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Focado(), p->CbFormaEntrada) << NomeFocado().toStdString();
+    EXPECT_EQ(listas.value(listas.size() - 1), "CbFormaEntrada") << listas.join(',').toStdString();
+    listas.clear();
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Down, QString(), Qt::AltModifier);
+    EXPECT_EQ(listas, (QStringList{"CbFormaEntrada", "CbFormaEntrada"}));
+    // A field without a list takes Down as nothing.
+    p->Frequencia->setFocus();
+    listas.clear();
+    Tecla(Qt::Key_Down);
+    EXPECT_TRUE(listas.isEmpty()) << listas.join(',').toStdString();
+    // A refusal puts the cursor in the result centre; Down lists them.
+    p->CbPrincipal->clear();
+    Roteiro.Limpar();
+    Tecla(Qt::Key_F7);
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("centro de resultado não pode ficar em branco"))) << Roteiro.Textos().toStdString();
+    Ativar(&d);
+    EXPECT_EQ(Focado(), p->CbPrincipal) << NomeFocado().toStdString();
+    listas.clear();
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(listas, QStringList{"CbPrincipal"});
+    Tecla(Qt::Key_Escape);
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(viu);
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
 }
 
 // ---------------------------------------------------------------------------
