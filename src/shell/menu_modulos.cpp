@@ -312,7 +312,7 @@ int LarguraArvore(int larguraTela) { return larguraTela <= 1360 ? 120 : 110; }
 int LarguraBotaoMenu(int espaco) {
   // The messenger's panel with its frame, and the panel's margins, frame
   // and the spaces between its seven columns.
-  constexpr int kFaixaMensageiro = 140, kBordas = 6 + 6 + 2 + 6 * 4;
+  constexpr int kFaixaMensageiro = 130, kBordas = 6 + 6 + 2 + 6 * 4;
   return std::clamp((espaco - kFaixaMensageiro - kBordas) / 7, 90, kLarguraBotao);
 }
 

@@ -122,7 +122,7 @@ TEST(MenuModulos, CadaBotaoDoPainelComLegendaPropria) {
 TEST(MenuModulos, LarguraDosBotoesPeloEspaco) {
   const struct {
     int espaco, largura;
-  } casos[] = {{1366 - 111, 124}, {1280 - 121, 124}, {1024 - 121, 103}, {800 - 121, 90}};
+  } casos[] = {{1366 - 111, 124}, {1280 - 121, 124}, {1024 - 121, 105}, {800 - 121, 90}};
   for (const auto& c : casos) EXPECT_EQ(LarguraBotaoMenu(c.espaco), c.largura) << c.espaco;
 }
 
@@ -143,10 +143,10 @@ TEST_F(TesteMenuModulos, PaineisLongeDoMensageiro) {
       const QFrame* painel = menu->PainelVisivel();
       if (!painel) continue;
       SCOPED_TRACE(entrada.toStdString());
-      EXPECT_LE(painel->geometry().right(), tela.width() - 140);
+      EXPECT_LE(painel->geometry().right(), tela.width() - 130);
       EXPECT_LE(painel->geometry().bottom(), tela.height());
       for (auto* tile : painel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        EXPECT_EQ(tile->width(), tela.width() == 1366 ? 124 : 103) << tile->objectName().toStdString();
+        EXPECT_EQ(tile->width(), tela.width() == 1366 ? 124 : 105) << tile->objectName().toStdString();
         const QFontMetrics medida(tile->font());
         for (const QString& linha : tile->text().split('\n'))
           EXPECT_LE(medida.horizontalAdvance(linha), tile->width() - 6) << linha.toStdString();
