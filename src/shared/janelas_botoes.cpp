@@ -1,5 +1,8 @@
 #include "shared/janelas_botoes.h"
 
+#include <QApplication>
+#include <QLayout>
+
 #include "shared/janelas_comum.h"
 #include "shared/vizinhos.h"
 
@@ -34,4 +37,30 @@ void MoverSobreBotoes(const QList<TBotaoImagem*>& botoes, QWidget* sobMouse) {
       b->Destacado();
     }
   }
+}
+
+void AjustarBotoesALargura(const QList<TBotaoImagem*>& botoes, QWidget* barra, int largura) {
+  if (!barra || !barra->layout() || largura <= 0) return;
+  const auto cabe = [&] {
+    barra->layout()->invalidate();
+    return barra->layout()->sizeHint().width() <= largura;
+  };
+  const auto tamanho = [&](int pontos) {
+    for (TBotaoImagem* b : botoes) {
+      QFont f = b->font();
+      f.setPointSize(pontos);
+      b->setFont(f);
+      b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+  };
+  // From the row as designed, for a screen larger than the last one asked.
+  tamanho(QApplication::font().pointSize());
+  if (cabe()) return;
+  tamanho(7);
+  if (cabe()) return;
+  for (TBotaoImagem* b : botoes) {
+    if (!b->toolTip().contains(b->text())) b->setToolTip(b->text() + QStringLiteral(" - ") + b->toolTip());
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+  cabe();
 }

@@ -3,6 +3,7 @@
 // look has the "Tag" 1.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QToolButton>
 
@@ -23,3 +24,10 @@ private:
 // timer restarts, every button not under the mouse goes back to normal, and
 // the one under the mouse shows its mouse-over look when its Tag is 0.
 void MoverSobreBotoes(const QList<TBotaoImagem*>& botoes, QWidget* sobMouse);
+
+// A window's row of picture buttons (laid out in `barra`) fitted to a screen
+// `largura` pixels wide, so that the window never asks for more than the
+// screen: the captions first in a smaller type, then, still too wide, the
+// pictures alone with the caption in the hint. A row that fits is left as
+// it is (as designed again, when an earlier narrower screen shrank it).
+void AjustarBotoesALargura(const QList<TBotaoImagem*>& botoes, QWidget* barra, int largura);

@@ -2,6 +2,7 @@
 #include "shell/menu_principal.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -308,6 +309,13 @@ std::vector<EntradaArvore> EntradasMenu(const std::function<bool(const QString&)
 
 int LarguraArvore(int larguraTela) { return larguraTela <= 1360 ? 120 : 110; }
 
+int LarguraBotaoMenu(int espaco) {
+  // The messenger's panel with its frame, and the panel's margins, frame
+  // and the spaces between its seven columns.
+  constexpr int kFaixaMensageiro = 130, kBordas = 6 + 6 + 2 + 6 * 4;
+  return std::clamp((espaco - kFaixaMensageiro - kBordas) / 7, 90, kLarguraBotao);
+}
+
 bool RecarregaFundoPadrao(const QString& sistemaAnterior) {
   // An empty module text occurs nowhere.
   return sistemaAnterior.isEmpty() || !QStringLiteral("Estoque,Frente de Caixa,Financeiro").contains(sistemaAnterior);
@@ -420,16 +428,8 @@ QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, b
     botao->setFixedSize(36, 36);
   } else {
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QFontMetrics medida(botao->font());
-    // The five configurable buttons read "Atalho 1" ... until configured;
-    // their hint says what to do.
-    const QString legenda = c.Nome.startsWith(QLatin1String("BtMenuBotao"))
-                                ? LegendaAtalhoLivre(c.Nome.right(1).toInt())
-                                : LegendaBotao(c.Dica, medida, kLarguraBotao - 12);
-    botao->setText(legenda);
     botao->setIconSize(QSize(40, 40));
-    const int linhas = std::max<int>(kLinhasLegenda, int(legenda.count(QLatin1Char('\n'))) + 1);
-    botao->setFixedSize(kLarguraBotao, 40 + linhas * medida.lineSpacing() + 16);
+    medirBotao(botao, c.Dica, kLarguraBotao);
     botao->setFocusPolicy(Qt::StrongFocus);
   }
   const auto hover = FigurasHover(c.Nome);
@@ -446,6 +446,20 @@ QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, b
   });
   m_controles[nome] = botao;
   return botao;
+}
+
+void TMenuModulos::medirBotao(QToolButton* botao, const QString& dica, int largura) {
+  const QFontMetrics medida(botao->font());
+  // The five configurable buttons read "Atalho 1" ... until configured
+  // (their hint says what to do), then their own caption.
+  const QString nome = botao->objectName();
+  const bool livre = nome.startsWith(QLatin1String("BtMenuBotao"));
+  const QString legenda = !livre                  ? LegendaBotao(dica, medida, largura - 12)
+                          : botao->text().isEmpty() ? LegendaAtalhoLivre(nome.right(1).toInt())
+                                                    : botao->text();
+  botao->setText(legenda);
+  const int linhas = std::max<int>(kLinhasLegenda, int(legenda.count(QLatin1Char('\n'))) + 1);
+  botao->setFixedSize(largura, 40 + linhas * medida.lineSpacing() + 16);
 }
 
 void TMenuModulos::mostrarFigura(QAbstractButton* botao, const QString& nome) {
@@ -608,6 +622,11 @@ void TMenuModulos::MenuErpChange(QListWidgetItem* item) {
   for (const LinhaModulo& l : Linhas()) {
     if (legenda != QString::fromUtf8(l.entrada)) continue;
     QFrame* painel = m_paineis.at(QString::fromUtf8(l.painel));
+    // Its tiles as wide as the room beside the messenger's panel allows.
+    const int largura = LarguraBotaoMenu(width() - MenuErp->width() - 1);
+    for (auto* tile : painel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+      if (tile->width() != largura)
+        if (const ControleMenu* c = AcharControleMenu(tile->objectName())) medirBotao(tile, c->Dica, largura);
     painel->adjustSize();
     painel->move(MenuErp->width() + 1, 40);
     if (l.alturaBase && AlturaBase() > 0) painel->resize(painel->width(), AlturaBase());

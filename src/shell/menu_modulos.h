@@ -21,6 +21,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QRubberBand;
+class QToolButton;
 
 // One entry of the module tree.
 struct EntradaArvore {
@@ -38,6 +39,11 @@ std::vector<EntradaArvore> EntradasMenu(const std::function<bool(const QString& 
 QString PainelDaEntrada(const QString& legenda);
 // The tree's width for a screen width.
 int LarguraArvore(int larguraTela);
+// The width of a panel's tiles (seven to a row) when the panel has `espaco`
+// pixels from its left to the window's right edge: as designed (124) where
+// they fit beside the messenger's panel, which stands on top at the screen's
+// right edge, narrower (never under 90) where they would run under it.
+int LarguraBotaoMenu(int espaco);
 // Whether picking a module with the standard background reloads it, given
 // the active module before the pick.
 bool RecarregaFundoPadrao(const QString& sistemaAnterior);
@@ -116,6 +122,8 @@ private:
   bool m_arrastando = false;
 
   QAbstractButton* criarBotao(const ControleMenu& c, QWidget* pai, bool icone);
+  // A tile `largura` wide, its caption wrapped to it.
+  void medirBotao(QToolButton* botao, const QString& dica, int largura);
   QLabel* sobreposicao(QAbstractButton* botao);
   void mostrarFigura(QAbstractButton* botao, const QString& nome);
   void habilitarPorDireito(const QString& controle, const QString& chave);

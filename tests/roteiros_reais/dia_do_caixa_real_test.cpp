@@ -1,14 +1,17 @@
 // The cashier's day on the real display, from an empty folder: the owner
 // sets up what the register needs through its windows (the machine's
 // number and the printer's model released by the supervisor, the tax code
-// the printer prints, cash and card in the printer's forms, the product's
-// tax situation),
-// then the register: the opening balance, items typed at a cashier's pace
-// with quantity multipliers, payment on F5 with change, the coupon and the
-// rows checked, a sale ended by kill -9 after its payment taken up at the
-// next start, and the X reading and the Z from the register's utilities.
-// Every step waits for its window and checks it is the active one, wholly
-// on the screen, and reads what it stored and printed.
+// the printer prints, cash and card in the printer's forms with the card's
+// network, the dialled TEF client, the product's tax situation), then the
+// register: the opening balance, a seller asked for, items typed at a
+// cashier's pace with quantity multipliers, cash with change, a sale cut
+// off by kill -9 taken up at the next start and paid in cash and by card
+// through the TEF client (change refused with a card), kill -9 right after
+// a payment (nothing printed again, nothing lost, the next sale sells), and
+// the X reading and the Z from the register's utilities. Every step waits
+// for its window and checks it is the active one, wholly on the screen,
+// and reads what it stored and printed.
+#include "platform/tef_cliente_emulado.h"
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -68,22 +71,48 @@ protected:
   }
 
   // Tables, "Tabela de forma de pagamento": on each form's row (the list in
-  // alphabetical order) the printer's form in its column; Alt+S saves.
-  void FormasNaImpressora(const QList<QPair<QString, QString>>& formas) {
+  // alphabetical order) the printer's form in its column and, for a card,
+  // its network in the next ("Rede do Cartão (TEF)"); Alt+S saves.
+  struct FormaNaImpressora {
+    QString Forma, NaImpressora, Rede;
+  };
+  void FormasNaImpressora(const QList<FormaNaImpressora>& formas) {
     AbrirNoPainel(QStringLiteral("Tabelas"), {"Right", "Right", "Right", "Right", "Right", "Right"});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Forma de Pagamento*")));
-    for (const auto& [forma, naImpressora] : formas) {
-      const int linha = Valor(QStringLiteral("select count(*) from formapag where descricao<'%1'").arg(forma)).toInt();
-      Teclas(QStringLiteral("Ctrl+Home"));
-      for (int i = 0; i < linha; ++i) Teclas(QStringLiteral("Down"));
-      for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Right"));  // "Forma na Impressora Fiscal"
-      DigitarEnter(naImpressora);
+    for (const FormaNaImpressora& f : formas) {
+      const int linha = Valor(QStringLiteral("select count(*) from formapag where descricao<'%1'").arg(f.Forma)).toInt();
+      const auto naColuna = [&](int direita) {
+        Teclas(QStringLiteral("Ctrl+Home"));
+        for (int i = 0; i < linha; ++i) Teclas(QStringLiteral("Down"));
+        for (int i = 0; i < direita; ++i) Teclas(QStringLiteral("Right"));
+      };
+      naColuna(7);  // "Forma na Impressora Fiscal"
+      DigitarEnter(f.NaImpressora);
+      if (!f.Rede.isEmpty()) {
+        naColuna(8);
+        DigitarEnter(f.Rede);
+      }
       Teclas(QStringLiteral("Alt+S"));
-      ASSERT_TRUE(EsperarValor(QStringLiteral("select codigoformapagamento from formapag where descricao='%1'").arg(forma),
-                               naImpressora.toUpper()));
+      ASSERT_TRUE(EsperarValor(
+          QStringLiteral("select concat(codigoformapagamento,'|',ifnull(tefredecartao,'')) from formapag where descricao='%1'")
+              .arg(f.Forma),
+          f.NaImpressora.toUpper() + QLatin1Char('|') + f.Rede));
     }
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Forma de Pagamento*")));
+  }
+
+  // Utilities, Configuration, "TEF": the card networks' client dialled
+  // ("Discado" in "Tipo de TEF"), one copy of the card's receipt.
+  void TefDiscado() {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    PaginaDaConfiguracao(QStringLiteral("TEF"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("Di"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("1"));
+    SalvarConfiguracao(QStringLiteral("select concat_ws('|',tipotef,viatef) from configgrl"), QStringLiteral("Discado|1"));
   }
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
@@ -93,17 +122,15 @@ protected:
   // product form's faults, mended on their own branch.)
   void TributoDoProduto(const QString& codigo) {
     AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
-    // At 1024x768 the product window is wider than the screen.
-    AtivaForaDaTelaAte(QStringLiteral("Cadastro de Estoque*"), TelaPequena(), "the product window at 1024x768");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
     const QPoint barra = Tela.JanelaAtiva().Cliente.topLeft() + QPoint(0, 36);
     // The first key typed into a field starts the change only now and then
     // (else Alt+S asks "Deseja realmente alterar" and drops what was typed:
     // the product form's fault, mended on its own branch), so the change is
-    // started as a shop does with the mouse: "Alterar".
-    Clicar(barra + QPoint(631, 0), QStringLiteral("Alterar, na barra do cadastro"));
-    AtivaForaDaTelaAte(QStringLiteral("Cadastro de Estoque*"), TelaPequena(), "the product window at 1024x768");
-    ASSERT_FALSE(HasFatalFailure());
+    // started as a shop does with the mouse: "Alterar", the toolbar's 10th
+    // button (its pictures alone on a screen 1024 pixels wide).
+    Clicar(barra + QPoint(TelaPequena() ? 437 : 631, 0), QStringLiteral("Alterar, na barra do cadastro"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
     Teclas(QStringLiteral("Alt+2"));
     DigitarEnter(QStringLiteral("000"));
     Teclas(QStringLiteral("Alt+S"));
@@ -128,6 +155,28 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select vendedor from cfbalcao"), QStringLiteral("JOAO DA SILVA")));
   }
 
+  // A coupon's first item typed (the code and Enter): the consumer's
+  // document is asked, "Não".
+  void PrimeiroItem(const QString& digitado) {
+    Digitar(digitado + QLatin1Char('\r'));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+N"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  }
+
+  // The machine goes down (kill -9) and starts again: the login tells of
+  // the improper end, then the main menu.
+  void QuedaEVolta() {
+    MatarPrograma();
+    ASSERT_TRUE(IniciarPrograma());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
+    DigitarEnter(QStringLiteral("ANA"));
+    DigitarEnter(QStringLiteral("SEGREDO"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // The register from the menu ("Caixa", "Venda de Caixa").
   void AbrirCaixa() {
     AbrirNoPainel(QStringLiteral("Caixa"), {});
@@ -150,8 +199,16 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   TributoDaImpressora();
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("formas de pagamento"));
-  FormasNaImpressora({{"DINHEIRO", "Dinheiro"}, {"VISA", "Cartao"}});
+  FormasNaImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
   ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tef"));
+  TefDiscado();
+  ASSERT_FALSE(HasFatalFailure());
+  // The card networks' client runs beside the program from here on, as on
+  // the shop's machine (scripted to approve); the register's opening asks
+  // it for transactions left pending.
+  TClienteTefEmulado tef(PastaDoPrograma());
+  tef.Iniciar();
   Passo(QStringLiteral("produto"));
   TributoDoProduto(QStringLiteral("00001"));
   ASSERT_FALSE(HasFatalFailure());
@@ -184,10 +241,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   VendedorDaVenda();
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("itens com multiplicador"));
-  Digitar(QStringLiteral("*3\r1\r"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
-  Teclas(QStringLiteral("Alt+N"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  PrimeiroItem(QStringLiteral("*3\r1"));
+  ASSERT_FALSE(HasFatalFailure());
   Digitar(QStringLiteral("*2\r1\r1\r"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("3")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(format(qtde,0),'x',format(total,2)) order by "
@@ -217,21 +272,13 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Passo(QStringLiteral("queda com venda aberta"));
   VendedorDaVenda();
   ASSERT_FALSE(HasFatalFailure());
-  Digitar(QStringLiteral("1\r"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // the consumer's document: "Não"
-  Teclas(QStringLiteral("Alt+N"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  PrimeiroItem(QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("001 00001 Teste de Produto 1 x 10,00")));
-  MatarPrograma();
   Passo(QStringLiteral("volta depois da queda"));
-  ASSERT_TRUE(IniciarPrograma());
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-  DigitarEnter(QStringLiteral("ANA"));
-  DigitarEnter(QStringLiteral("SEGREDO"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(MenuAtivo());
+  QuedaEVolta();
+  ASSERT_FALSE(HasFatalFailure());
   // The register's opening finds the coupon the printer still holds, not
   // paid: it is cancelled and said, and the sale stays to go on a new one.
   AbrirNoPainel(QStringLiteral("Caixa"), {});
@@ -241,19 +288,103 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat(cliente,'|',vendedor) from cfbalcao"),
                            QStringLiteral("CLIENTE PADRAO|JOAO DA SILVA")));
-  Digitar(QStringLiteral("1\r"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // the new coupon: the consumer's document, "Não"
-  Teclas(QStringLiteral("Alt+N"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  PrimeiroItem(QStringLiteral("1"));  // on a new coupon
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("2")));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+
+  // 5. Cash and card: 30,00 in cash and 10,00 by VISA for the 20,00 are
+  // refused (change only on a cash-only payment); the cash typed over with
+  // 10,00, F2: the card's client (dialled, scripted to approve) is asked,
+  // the coupon closes with both forms and the card's receipt is printed.
+  Passo(QStringLiteral("dinheiro e cartão"));
   Teclas(QStringLiteral("F5"));
-  Digitar(QStringLiteral("20,00"));
+  DigitarEnter(QStringLiteral("30,00"));
+  DigitarEnter(QStringLiteral("VISA"));
+  Digitar(QStringLiteral("10,00"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "... não pode ser maior que o total da Venda !!!"
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  // The cash line has the keys: its amount erased and typed again.
+  Teclas(QStringLiteral("End"));
+  for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("BackSpace"));
+  Digitar(QStringLiteral("10,00"));
+  const int fitaAntesDoCartao = Fita().size();
   Teclas(QStringLiteral("F2"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(format(total,2) order by numero) from venda"),
-                           QStringLiteral("60.00,20.00")));
+                           QStringLiteral("60.00,20.00"), 60000));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
-  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("DINHEIRO 10,00"), 20000, fitaAntesDoCartao));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("CARTAO 10,00"), 20000, fitaAntesDoCartao));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("COMPROVANTE DE VENDA"), 30000, fitaAntesDoCartao));
+  EXPECT_EQ(tef.TiposRecebidos().filter(QStringLiteral("CRT")).size(), 1) << tef.TiposRecebidos().join(',').toStdString();
+  // The drawer's rows of the sale: 10,00 in cash, 10,00 by VISA.
+  const QString segunda = Valor(QStringLiteral("select numero from venda order by numero desc limit 1"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,'|',format(valor,2)) order by "
+                                          "formapagamento) from caixa where documento like '%1%'")
+                               .arg(segunda),
+                           QStringLiteral("DINHEIRO|10.00,VISA|10.00")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
+  ASSERT_FALSE(HasFailure());
+
+  // 6. The machine goes down right after that payment (kill -9): at the
+  // next start nothing is printed again, no row is lost or doubled, and the
+  // next sale sells.
+  Passo(QStringLiteral("queda depois do pagamento"));
+  const auto linhas = [this](const char* tabela) {
+    return Valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)));
+  };
+  const QString vendas = linhas("venda"), caixa = linhas("caixa"), itens = linhas("vendadet");
+  const int fitaNaQueda = Fita().size();
+  QuedaEVolta();
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirCaixa();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
+  EXPECT_EQ(Fita().mid(fitaNaQueda).join('\n').toStdString(), "");
+  EXPECT_EQ(linhas("venda"), vendas);
+  EXPECT_EQ(linhas("caixa"), caixa);
+  EXPECT_EQ(linhas("vendadet"), itens);
+  VendedorDaVenda();
+  ASSERT_FALSE(HasFatalFailure());
+  PrimeiroItem(QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
+  Teclas(QStringLiteral("F5"));
+  Digitar(QStringLiteral("10,00"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(format(total,2) order by numero) from venda"),
+                           QStringLiteral("60.00,20.00,10.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+
+  // 7. The X reading and the Z from the register's utilities (F11), their
+  // fiscal functions (F12): F5 the X, F6 the Z, each asked and confirmed;
+  // both on the printer's journal, the Z with the day's gross sale.
+  Passo(QStringLiteral("leitura x"));
+  const int fitaAntesDoX = Fita().size();
+  Teclas(QStringLiteral("F11"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis")));
+  Teclas(QStringLiteral("F12"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
+  Teclas(QStringLiteral("F5"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Imprimir Leitura X ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarNaFita(QStringLiteral("LEITURA X"), 20000, fitaAntesDoX));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
+  Passo(QStringLiteral("redução z"));
+  Teclas(QStringLiteral("F6"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
+  Teclas(QStringLiteral("Alt+S"));
+  // The month's first Z reads the fiscal memory of the month before, which
+  // this model's library does not: said, and the Z goes on.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Função não suportada pelo modelo de ECF utilizado"
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarNaFita(QStringLiteral("REDUCAO Z"), 60000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 90,00"), 20000, fitaAntesDoX));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(sum(vendabruta),2) from sint60a"), QStringLiteral("90.00"), 60000));
+  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
+  EXPECT_TRUE(TodasNaTela());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -113,6 +114,48 @@ TEST(MenuModulos, CadaBotaoDoPainelComLegendaPropria) {
   EXPECT_EQ(AcharControleMenu("ImMenuCaixaLume")->Dica, "Caixa de Combustível (vendas da pista)");
   EXPECT_EQ(AcharControleMenu("ImMenuPreco")->Dica, "Preço e Prazo por Cliente");
   EXPECT_EQ(AcharControleMenu("ImVeiculo")->Dica, "Cadastro de Veículos");
+}
+
+// The tiles' width for the room right of the tree: as designed where seven
+// fit beside the messenger's panel (on top at the screen's right edge),
+// narrower where they would run under it, never under 90 pixels.
+TEST(MenuModulos, LarguraDosBotoesPeloEspaco) {
+  const struct {
+    int espaco, largura;
+  } casos[] = {{1366 - 111, 124}, {1280 - 121, 124}, {1024 - 121, 105}, {800 - 121, 90}};
+  for (const auto& c : casos) EXPECT_EQ(LarguraBotaoMenu(c.espaco), c.largura) << c.espaco;
+}
+
+// On a 1024x768 screen every panel stands clear of the messenger's strip at
+// the right edge and of the screen's bottom, seven tiles to a row (the
+// arrows walk them as on a wide screen), each caption line within its tile;
+// on 1366 the tiles are as designed.
+TEST_F(TesteMenuModulos, PaineisLongeDoMensageiro) {
+  Entrar(kModulos, kModulos);
+  janela->show();
+  for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+    SCOPED_TRACE(tela.width());
+    janela->resize(tela);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(menu->width(), tela.width());
+    for (const QString& entrada : menu->Legendas()) {
+      ASSERT_TRUE(menu->Escolher(entrada));
+      const QFrame* painel = menu->PainelVisivel();
+      if (!painel) continue;
+      SCOPED_TRACE(entrada.toStdString());
+      EXPECT_LE(painel->geometry().right(), tela.width() - 130);
+      EXPECT_LE(painel->geometry().bottom(), tela.height());
+      for (auto* tile : painel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(tile->width(), tela.width() == 1366 ? 124 : 105) << tile->objectName().toStdString();
+        const QFontMetrics medida(tile->font());
+        for (const QString& linha : tile->text().split('\n'))
+          EXPECT_LE(medida.horizontalAdvance(linha), tile->width() - 6) << linha.toStdString();
+      }
+      auto* grade = qobject_cast<QGridLayout*>(painel->layout());
+      ASSERT_NE(grade, nullptr);
+      EXPECT_LE(grade->columnCount(), 7);
+    }
+  }
 }
 
 TEST_F(TesteMenuModulos, MontaArvoreSemEscolhaEMarcaRestaurante) {

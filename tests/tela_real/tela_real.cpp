@@ -1,6 +1,8 @@
 #include "tela_real/tela_real.h"
 
 #include <fcntl.h>
+
+#include <algorithm>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -744,11 +746,14 @@ QString TesteTelaReal::Valor(const QString& sql) { return valorEm(m_nome, sql, n
 QStringList TesteTelaReal::Fita() {
   QFile f(m_pasta + QStringLiteral("/ecfemulada.json.fita"));
   if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  // Each line ends with its newline: nothing after the last one.
+  QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+  return linhas;
 }
 
 ::testing::AssertionResult TesteTelaReal::EsperarNaFita(const QString& trecho, int ms, int desdeLinha) {
-  return Esperar(
+  auto r = Esperar(
       [&] {
         const QStringList f = Fita();
         for (int i = desdeLinha; i < f.size(); ++i)
@@ -756,6 +761,10 @@ QStringList TesteTelaReal::Fita() {
         return false;
       },
       QStringLiteral("the printer's journal to hold \"%1\"").arg(trecho), ms);
+  if (r) return r;
+  // What it holds instead: its last lines from the one named.
+  const QStringList f = Fita().mid(desdeLinha);
+  return r << "\n  the journal's last lines:\n    " << f.mid(std::max<qsizetype>(0, f.size() - 25)).join("\n    ").toStdString();
 }
 
 ::testing::AssertionResult TesteTelaReal::EsperarArquivo(const QString& relativo, int ms) {

@@ -301,7 +301,11 @@ void TBalcao::montarTela() {
   lt->addWidget(LbTotal, 0, Qt::AlignTop);
   lt->addWidget(TotalDisplay, 1);
   lit->addWidget(PnTotal);
-  m_colunaDireita->addWidget(ImTotal);
+  m_linhaTotal = new QHBoxLayout;
+  m_linhaTotal->setSpacing(0);
+  m_linhaTotal->addStretch(0);
+  m_linhaTotal->addWidget(ImTotal, 100);
+  m_colunaDireita->addLayout(m_linhaTotal);
   grade->addLayout(m_colunaDireita, 2, 1, 2, 1);
   grade->setColumnStretch(0, 1);
   grade->setColumnStretch(1, 3);
@@ -1170,8 +1174,11 @@ void TBalcao::AjustarLarguraTela(int larguraTela) {
     espaco = 100 - l.PercentualProdutos;
   }
   m_colunaDireita->setContentsMargins(0, 0, std::max(0, direita), 0);
-  m_linhaProdutos->setStretch(0, espaco);
-  m_linhaProdutos->setStretch(1, 100 - espaco);
+  // The total lines up with the item panel above it, both edges.
+  for (QHBoxLayout* linha : {m_linhaProdutos, m_linhaTotal}) {
+    linha->setStretch(0, espaco);
+    linha->setStretch(1, 100 - espaco);
+  }
   PnProdutos->layout()->setContentsMargins(grade[0], kMargemBloco, grade[1], kMargemBloco);
   const QMargins m = ImTotal->layout()->contentsMargins();
   ImTotal->layout()->setContentsMargins(m.left(), m.top(), total, m.bottom());

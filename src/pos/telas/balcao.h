@@ -474,6 +474,7 @@ private:
   QObject* m_appOnMessage2 = nullptr;
   QVBoxLayout* m_colunaDireita = nullptr;
   QHBoxLayout* m_linhaProdutos = nullptr;
+  QHBoxLayout* m_linhaTotal = nullptr;  // the total, as wide as the item panel above it
   int m_fonteGrade = 0;
   // The item rows' generation the grid shows (0: none).
   quint64 m_geracaoGrade = 0;

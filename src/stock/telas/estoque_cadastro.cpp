@@ -22,7 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QGuiApplication>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
@@ -247,6 +249,9 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
       auto* lb = new QLabel(QString::fromUtf8(rotulo), pagina);
       lb->setObjectName(QStringLiteral("Lb") + QString::fromLatin1(nomeColuna));
       lb->setAutoFillBackground(true);
+      // A long caption takes two lines where the screen is narrow, so that
+      // a page of many fields never makes the window wider than the screen.
+      lb->setWordWrap(true);
       // A description list: shows the description of the code the product
       // holds, and a description picked stores its code.
       if (const TListaDescricao* l = listaDescricao(nomeColuna)) {
@@ -597,6 +602,7 @@ void TEstoqueCadastro::montarTela() {
   montarFiltro();
   montarClonar();
   montarCodigoBarra();
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) AjustarALarguraDaTela(tela->availableGeometry().width());
   // A right click on a control opens the help topic named after it.
   LigarSocorro(this);
   // The keys of the register reach it from every control.
@@ -1899,6 +1905,12 @@ void TEstoqueCadastro::abrirListaFiltro(QLineEdit* campo) {
 
 // ---------------------------------------------------------------------------
 // Window
+
+void TEstoqueCadastro::AjustarALarguraDaTela(int larguraTela) {
+  // Room for the window's and the bar's margins and the window manager's
+  // frame.
+  AjustarBotoesALargura(m_figurasBarra, findChild<QFrame*>(QStringLiteral("PnIcones")), larguraTela - 20);
+}
 
 void TEstoqueCadastro::resizeEvent(QResizeEvent* evento) {
   QWidget::resizeEvent(evento);

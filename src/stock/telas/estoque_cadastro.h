@@ -53,6 +53,9 @@ public:
   // Opens (or brings forward) the register; `empresa`/`codigo` open it on
   // one product, on the price tab, modally.
   static TEstoqueCadastro* Abrir(const QString& empresa = QString(), const QString& codigo = QString());
+  // The toolbar fitted to a screen that many pixels wide (done for the
+  // screen the window opens on): the window never asks for more.
+  void AjustarALarguraDaTela(int larguraTela);
 
   // Showing: rights, the list, the sizes.
   void FormShow();

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -170,11 +171,17 @@ TEST_F(BalcaoTeste, BlocosDaDireitaPelaLarguraDaTela) {
     EXPECT_EQ(distancia(b->PnTotal), c.total);
     // The balance sits 5 pixels into the total.
     EXPECT_EQ(b->PnSaldo->x(), 5);
+    // The total lines up with the item panel above it, at both edges.
+    EXPECT_EQ(b->ImTotal->mapTo(b, QPoint()).x(), b->PnProdutos->mapTo(b, QPoint()).x());
+    EXPECT_EQ(b->ImTotal->width(), b->PnProdutos->width());
     if (c.largura == 1024) {
       EXPECT_EQ(b->DbgVenda->width(), b->PnProdutos->width() - 25);
       EXPECT_EQ(b->DbgVenda->font().pointSize(), 9);
-      EXPECT_NEAR(b->PnProdutos->width(), 0.93 * (b->PnProdutos->width() + b->PnProdutos->x() -
-                                                  b->ImTotal->x()), 3);
+      // The item panel is 93 % of the right-hand column it stands in.
+      auto* grade = qobject_cast<QGridLayout*>(b->PnVenda->layout());
+      ASSERT_NE(grade, nullptr);
+      const int borda = grade->contentsMargins().right();
+      EXPECT_NEAR(b->PnProdutos->width(), 0.93 * (grade->cellRect(2, 1).width() - (c.produtos - borda)), 3);
     }
   }
 }

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,37 @@
 
 namespace {
 
+
+// The register never asks for more than the screen it opens on: on one
+// 1024 pixels wide its toolbar's captions shrink (or leave the pictures
+// alone, the caption in the hint) so that the window's least width fits
+// with the window manager's frame and every button lies inside it; on a
+// wide screen the toolbar stays as designed.
+TEST_F(CadastroEstoqueTela, CabeNaLarguraDaTela) {
+  Produto("00001");
+  Abrir();
+  auto* barra = Tela->findChild<QFrame*>("PnIcones");
+  ASSERT_NE(barra, nullptr);
+  for (const int largura : {1024, 1366}) {
+    SCOPED_TRACE(largura);
+    Tela->AjustarALarguraDaTela(largura);
+    Tela->layout()->activate();
+    EXPECT_LE(Tela->minimumSizeHint().width(), largura - 20);
+    Tela->setWindowState(Qt::WindowNoState);
+    Tela->resize(largura - 20, 700);
+    QCoreApplication::processEvents();
+    for (QToolButton* b : barra->findChildren<QToolButton*>()) {
+      if (b->isHidden()) continue;
+      EXPECT_LE(b->mapTo(Tela, QPoint(b->width(), 0)).x(), Tela->width()) << b->objectName().toStdString();
+      if (b->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        EXPECT_TRUE(b->toolTip().contains(b->text())) << b->objectName().toStdString();
+    }
+    if (largura == 1366) {
+      EXPECT_EQ(Tela->BtAlterar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+      EXPECT_EQ(Tela->BtAlterar->font().pointSize(), QApplication::font().pointSize());
+    }
+  }
+}
 
 TEST_F(CadastroEstoqueTela, AberturaComCemECentoEUmProdutos) {
   Produtos(100);
