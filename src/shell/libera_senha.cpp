@@ -99,6 +99,9 @@ TLiberaSenha::TLiberaSenha(QWidget* parent) : QDialog(parent) {
   auto* motivo = new QVBoxLayout(PnMotivoLiberacao);
   motivo->addWidget(new QLabel(QStringLiteral("Motivo da Liberação"), PnMotivoLiberacao));
   MemoLiberacao = new QPlainTextEdit(PnMotivoLiberacao);
+  // Tab leaves the reason for the buttons (and Shift+Tab goes back to the
+  // password and the user), as in every other field.
+  MemoLiberacao->setTabChangesFocus(true);
   motivo->addWidget(MemoLiberacao);
   PnMotivoLiberacao->hide();
   AutorizacaoSenhaSiga = new QPushButton(QStringLiteral("Enter"), this);
@@ -247,6 +250,13 @@ bool TLiberaSenha::LiberacaoAutorizacao(const QString& titulo, const QString& ch
   janela.CampoSenha = funcao;
   janela.PnMotivoLiberacao->setVisible(motivo);
   janela.ApelidoAutorizacaoSenha->setCurrentIndex(aviso.isEmpty() || supervisor ? -1 : 0);
+  // The window opens on its first field to fill: the releaser when none is
+  // chosen yet (the arrows and the first letters pick one), else the
+  // password; the reason comes after them.
+  if (janela.ApelidoAutorizacaoSenha->currentIndex() < 0)
+    janela.ApelidoAutorizacaoSenha->setFocus();
+  else
+    janela.SenhaAutorizacaoSenha->setFocus();
   const QPointer<QWidget> anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(janela);

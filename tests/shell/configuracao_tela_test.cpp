@@ -40,9 +40,9 @@ TEST_F(ConfiguracaoTela, DuasPaginasGravadasNumSalvar) {
   Db->CriaMigraTxt();
   Db->CriaImpressaoTipo();
   Db->CriaIpSincronia();
-  // The Melvora page's default waiter, checked on leaving his field.
+  // The Melvora page's default waiter, checked on leaving his field: a new
+  // terminal names the sample waiter the new user table holds.
   Db->CriaVendedor();
-  Sql(QStringLiteral("insert into vendedor (nome,tipo) values ('Carlos','garçom')"), Nome());
   Sql(QStringLiteral("delete from configkelvar"), Nome());
   Sql(QStringLiteral("update configmelvora set melvoratemposempedido=null"), Nome());
   {
@@ -51,6 +51,9 @@ TEST_F(ConfiguracaoTela, DuasPaginasGravadasNumSalvar) {
     Ativar(&j);
     ConferirNaTela(&j);
     IrParaNo(j, QStringLiteral("Melvora"));
+    const QLineEdit* garcom = j.Pagina(QStringLiteral("PgMelvora"))->findChild<QLineEdit*>(QStringLiteral("Dbmotoboypadrao"));
+    ASSERT_NE(garcom, nullptr);
+    EXPECT_EQ(garcom->text(), QStringLiteral("JOAO DA SILVA Garçom"));
     ASSERT_NE(Campo(j, QStringLiteral("PgMelvora"), QStringLiteral("Dbmelvoratemposempedido")), nullptr);
     ::Digitar(QStringLiteral("25"));
     IrParaNo(j, QStringLiteral("Vendas"));

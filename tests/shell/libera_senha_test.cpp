@@ -9,6 +9,7 @@
 
 #include "shared/expressao.h"
 #include "shell/libera_senha.h"
+#include "shell/teclado_teste.h"
 #include "usuarios_teste.h"
 
 namespace {
@@ -131,6 +132,39 @@ TEST_F(Liberacao, DesafioPelaFormula) {
     EXPECT_EQ(RespostaDesafio(QString::fromLatin1(r.formula), QStringLiteral("12345"), avaliador),
               QString::fromLatin1(r.resposta))
         << r.formula;
+}
+
+// The window with a reason asked, by keys: it opens on the releaser's list,
+// the arrows pick one, Enter goes to the password, Enter to the reason, Tab
+// leaves the reason, and Enter on the reason releases.
+TEST_F(Liberacao, JanelaComMotivoPeloTeclado) {
+  TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& janela) {
+    ++Janelas;
+    Ativar(&janela);
+    EXPECT_EQ(QApplication::focusWidget(), janela.ApelidoAutorizacaoSenha);
+    EXPECT_EQ(janela.ApelidoAutorizacaoSenha->currentIndex(), -1);
+    for (int i = 0; i < 5 && janela.ApelidoAutorizacaoSenha->currentText() != QLatin1String("GERENTE"); ++i)
+      Tecla(Qt::Key_Down);
+    EXPECT_EQ(janela.ApelidoAutorizacaoSenha->currentText(), "GERENTE");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.SenhaAutorizacaoSenha);
+    Digitar(QStringLiteral("1234"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.MemoLiberacao);
+    Digitar(QStringLiteral("MESA ERRADA"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), janela.MemoLiberacao);
+    EXPECT_EQ(janela.MemoLiberacao->toPlainText(), "MESA ERRADA");
+    janela.MemoLiberacao->setFocus();
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    janela.hide();
+  };
+  EXPECT_TRUE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Senha para Transferir Ítem"),
+                                                 QStringLiteral("DescontoAcima"), QString(), 0, CorMensagem::Azul,
+                                                 true, QStringLiteral("VN-9")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Janelas, 1);
+  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, "GERENTE");
 }
 
 TEST_F(Liberacao, ChaveSupervisorEMotivoPedemAJanela) {

@@ -523,8 +523,8 @@ void TCadastroVendedor::mostrarPaginaInteira() {
 
 void TCadastroVendedor::montarAjudas() {
   Ajudas = AjudasDoCadastro(this, &m_preenchendo, StatusMaiusculas, StatusNumerico,
-                            [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers) {
-                              return Tecla(w, tecla, texto);
+                            [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers mod) {
+                              return Tecla(w, tecla, texto, mod);
                             });
   const auto lista = [this](QLineEdit* campo, const char* tabela, const char* coluna, QWidget* proximo, int alturas,
                             const QString& condicao = QString(), bool soDaLista = true) {
@@ -582,7 +582,28 @@ void TCadastroVendedor::preencherSetores() {
   m_preenchendo = antes;
 }
 
-bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto) {
+bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto, Qt::KeyboardModifiers mod) {
+  // Ctrl+Tab (Ctrl+Shift+Tab back) changes the tab from any field, the
+  // person's identification above the tabs included, into the new tab's
+  // first field; inside the tabs their own keys do it.
+  const bool ctrl = (mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
+  if (ctrl && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && controle && !PgVendedor->isAncestorOf(controle)) {
+    const bool volta = tecla == Qt::Key_Backtab || (mod & Qt::ShiftModifier);
+    const int n = PgVendedor->count();
+    int i = PgVendedor->currentIndex();
+    for (int passo = 0; passo < n; ++passo) {
+      i = (i + (volta ? n - 1 : 1)) % n;
+      if (PgVendedor->isTabEnabled(i) && PgVendedor->isTabVisible(i)) break;
+    }
+    PgVendedor->setCurrentIndex(i);
+    QWidget* pagina = PgVendedor->currentWidget();
+    for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+      if (pagina->isAncestorOf(w) && w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        w->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    return true;
+  }
   if (controle == DbObs && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
     DbObsEnter();
     return true;

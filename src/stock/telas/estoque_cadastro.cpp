@@ -35,6 +35,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/impressora_desenho.h"
+#include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
@@ -194,11 +195,7 @@ TEstoqueCadastro::TEstoqueCadastro(QWidget* parent) : QWidget(parent) {
   // 12, 13.
   assimilaConfiguracao();
   // 17. The installed printers, after a blank entry.
-  for (QComboBox* c : {ImpressoraMelvora, ImpressoraMelvoraRede}) {
-    c->clear();
-    c->addItem(QStringLiteral("    "));
-    c->addItems(ImpressoraDesenho().Printers());
-  }
+  for (QComboBox* c : {ImpressoraMelvora, ImpressoraMelvoraRede}) PreencherListaImpressoras(c);
   // 18.
   Pagina->setCurrentIndex(0);
 }
@@ -286,6 +283,14 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
         if (c == QLatin1String("impressoramelvorarede")) ImpressoraMelvoraRede = cb;
         cb->setEditable(c.startsWith(QLatin1String("impressoramelvora")) && c != QLatin1String("impressoramelvorapapel"));
         connect(cb, &QComboBox::textActivated, this, [this, c](const QString& t) { DigitarCampo(c, t.trimmed()); });
+        // A printer typed (not picked from the list) is the product's once
+        // the field is left, by Tab or Enter as by the mouse.
+        if (cb->isEditable())
+          connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, cb, c] {
+            if (m_preenchendo) return;
+            const QString t = cb->currentText().trimmed();
+            if (t != Modulo->Estoque.Texto(c).trimmed()) DigitarCampo(c, t);
+          });
         w = cb;
       } else if (kMemos.contains(c)) {
         auto* m = new QPlainTextEdit(pagina);

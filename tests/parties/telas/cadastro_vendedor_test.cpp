@@ -26,6 +26,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shared/senha_segura.h"
+#include "shell/teclado_teste.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -411,6 +412,24 @@ TEST_F(CadastroVendedorTela, ListasEditoresF3EnterERegistroDasAlteracoes) {
                         TFormProceda::TabelaLogDoMes(QDate::currentDate()) + " where operacao='Alteração Arquivo'");
   EXPECT_TRUE(log.contains("Campo [tipo] (VENDEDOR) ==>  (GERENTE)")) << log.toStdString();
   EXPECT_TRUE(log.contains("Alteração Vendedor (Registro=")) << log.toStdString();
+}
+
+// Ctrl+Tab from a field above the tabs (the name) changes the tab and
+// takes the new tab's first field; Ctrl+Shift+Tab goes back.
+TEST_F(CadastroVendedorTela, CtrlTabTrocaAbaDeQualquerCampo) {
+  Tela->EditarFuncionario();
+  ASSERT_TRUE(Nova("ana", "ana"));
+  Ativar(Tela);
+  Tela->Campo("nome")->setFocus();
+  const int antes = Tela->PgVendedor->currentIndex();
+  TeclaTeste(Tela->Campo("nome"), Qt::Key_Tab, QString(), Qt::ControlModifier);
+  EXPECT_EQ(Tela->PgVendedor->currentIndex(), antes + 1);
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_NE(foco, nullptr);
+  EXPECT_TRUE(Tela->PgVendedor->currentWidget()->isAncestorOf(foco)) << foco->objectName().toStdString();
+  Tela->Campo("apelido")->setFocus();
+  TeclaTeste(Tela->Campo("apelido"), Qt::Key_Backtab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Tela->PgVendedor->currentIndex(), antes);
 }
 
 TEST_F(CadastroVendedorTela, Retrato) {
