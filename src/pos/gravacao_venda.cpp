@@ -27,6 +27,9 @@ namespace {
 // from rows really sent.
 const QString kPendente = QStringLiteral("1000-01-01 00:00:00");
 const QString kPrefixoMarcador = QStringLiteral("venda:");
+// Connections a sale's recording may lose before it is refused: the first
+// new one may still reach the node that died, until the proxy drops it.
+constexpr int kQuedasVenda = 3;
 
 void passo() { TGravacaoVenda::Passo(); }
 
@@ -288,10 +291,11 @@ void TGravacaoVenda::LancarDetalhe() {
   }
   if (!parcelas.isEmpty()) {
     passo();
+    const QString linhas = QLatin1Char('(') + condicoes.join(QStringLiteral(" or ")) +
+                           QStringLiteral(") and tipoproduto<>'Serviço'");
     m_rotinas->Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)-(") + parcelas.join(QLatin1Char('+')) +
-                            QStringLiteral(") where (") + condicoes.join(QStringLiteral(" or ")) +
-                            QStringLiteral(") and tipoproduto<>'Serviço'"),
-                        valores);
+                            QStringLiteral(") where ") + linhas,
+                        valores, TCarimboFiscal::Antes(QStringLiteral("estoque"), linhas, valores));
   }
 
   // The rows go in order, as many together as can: a row whose grid rows
@@ -577,7 +581,12 @@ bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>
   TFormProceda& p = *FormProceda;
   QString erro;
   // A sale another terminal's write met on the same rows (a product's
-  // stock, a counter) is recorded again whole, from its own reads.
+  // stock, a counter) is recorded again whole, from its own reads. So is a
+  // sale whose connection was lost while it was recorded (a cluster's node
+  // gone, the proxy sending the next connection to another): looked for
+  // first on the new connection, it is found when its commit went through
+  // and only its answer was lost.
+  int quedas = 0;
   for (int tentativa = 1;; ++tentativa) {
     try {
       TGravacaoVenda unidade(venda);
@@ -593,6 +602,13 @@ bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>
       return true;
     } catch (ErroBanco& e) {
       if (RepetirAposConflito(e, tentativa)) continue;
+      if (ErroDeConexao(e.Codigo) && ++quedas <= kQuedasVenda) {
+        p.RegistrarEvento(QStringLiteral("Escrita Repetida"),
+                          QStringLiteral("venda %1, conexão perdida %2 de %3: ").arg(venda.Numero).arg(quedas).arg(kQuedasVenda) +
+                              e.Mensagem);
+        PausarAposConflito(kTentativasEscrita);
+        continue;
+      }
       erro = e.Mensagem;
     } catch (const EAbort&) {
       erro = QStringLiteral("gravação interrompida");

@@ -127,7 +127,7 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       cabecalho.ParamByName(QStringLiteral("cliente")) = cupom.Cliente;
       cabecalho.ParamByName(QStringLiteral("total")) = conta.Total;
       cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
-      venda.Executar(cabecalho);
+      venda.Executar(cabecalho, TCarimboFiscal::Inseridos(QStringLiteral("venda")));
       TConsulta linha(&rede);
       linha.SetSQL(QStringLiteral(
           "insert into vendadet (empresa,numero,maquina,indic_arrend_truc,indic_producao,data,codigo,tipo,"
@@ -150,7 +150,7 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       linha.ParamByName(QStringLiteral("unidade")) = cupom.Unidade;
       linha.ParamByName(QStringLiteral("preco")) = conta.Preco;
       linha.ParamByName(QStringLiteral("total")) = conta.Total;
-      venda.Executar(linha);
+      venda.Executar(linha, TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
     });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
@@ -217,7 +217,7 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       mov.ParamByName(QStringLiteral("litros")) = conta.Litros;
       mov.ParamByName(QStringLiteral("inicio")) = conta.EncerranteFinal;
       mov.ParamByName(QStringLiteral("fim")) = conta.NovoEncerrante();
-      escrita.Executar(mov);
+      escrita.Executar(mov, TCarimboFiscal::Inseridos(QStringLiteral("moviment")));
       TConsulta bomba(&rede);
       bomba.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome and "
                                   "tanque=:tanque"));
@@ -242,7 +242,9 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       estoque.ParamByName(QStringLiteral("litros")) = conta.Litros;
       estoque.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
       if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresaProduto;
-      escrita.Executar(estoque);
+      TCarimboFiscal::Colunas produtoAferido{{QStringLiteral("codigo"), cupom.Codigo}};
+      if (multi) produtoAferido.emplace_back(QStringLiteral("empresa"), empresaProduto);
+      escrita.Executar(estoque, TCarimboFiscal::Chave(QStringLiteral("estoque"), produtoAferido));
     });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));

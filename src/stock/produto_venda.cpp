@@ -356,7 +356,8 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
         w.Executar(QStringLiteral("insert into vendadet (numero,maquina,tipo,data,codigo,empresa,codigofornecedor,"
                                   "unidade,descricao,Detalhada,precovenda,qtde,total,icms,vendedor,indic_arrend_truc,"
                                   "indic_producao,sittrib)   VALUES (") +
-                   valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+                       valores.join(QLatin1Char(',')) + QLatin1Char(')'),
+                   TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
       }
     });
   } catch (const ErroBanco& e) {

@@ -114,7 +114,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
         ins.SetSQL(QStringLiteral("insert into %1 (%2) values ").arg(tabela, colunasNovas.join(QLatin1Char(','))) +
                    grupos.join(QLatin1Char(',')));
         for (const auto& [nome, valor] : valores) ins.ParamByName(nome) = valor;
-        e.Executar(ins);
+        e.Executar(ins, TCarimboFiscal::Inseridos(tabela));
       }
       for (auto it = pendentes.constBegin(); it != pendentes.constEnd(); ++it) gravadas.insert(it.key());
       novas.clear();
@@ -158,7 +158,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
           for (int i = 0; i < int(layout.Campos.size()); ++i)
             upd.ParamByName(QStringLiteral("c%1").arg(i)) = valores[layout.Campos[size_t(i)].Coluna];
           upd.ParamByName(QStringLiteral("r")) = *achado;
-          e.Executar(upd);
+          e.Executar(upd, TCarimboFiscal::Registros(tabela, {*achado}));
         } else {
           std::map<QString, QVariant> nova;
           for (const auto& [coluna, valor] : tipo.Padroes) nova[QString::fromLatin1(coluna)] = QString::fromLatin1(valor);

@@ -116,7 +116,8 @@ std::optional<TDocumentosTransferencia> PostarTransferencia(EscritaRede& escrita
     c.ParamByName(QStringLiteral("q")) = delta;
     c.ParamByName(QStringLiteral("e")) = empresa;
     c.ParamByName(QStringLiteral("c")) = codigo;
-    escrita.Executar(c);
+    escrita.Executar(c, TCarimboFiscal::Chave(QStringLiteral("estoque"),
+                                              {{QStringLiteral("empresa"), empresa}, {QStringLiteral("codigo"), codigo}}));
   };
   for (const TLinhaTransfere& l : linhas) {
     if (!l.Vai()) continue;
@@ -146,7 +147,7 @@ std::optional<TDocumentosTransferencia> PostarTransferencia(EscritaRede& escrita
     c.ParamByName(QStringLiteral("o")) = observacao;
     c.ParamByName(QStringLiteral("t")) = r.Total;
     c.ParamByName(QStringLiteral("r")) = recno;
-    escrita.Executar(c);
+    escrita.Executar(c, TCarimboFiscal::Registros(QStringLiteral("venda"), {recno}));
   };
   fechar(entrada.Recno, saida.Numero,
          QStringLiteral("Transferido de [") + saida.Numero + QStringLiteral("] em ") + quando);

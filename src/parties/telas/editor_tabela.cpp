@@ -220,7 +220,8 @@ bool TEditorTabela::GravarClick() {
   qint64 gravado = recno;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      escrita.Executar(comando);
+      escrita.Executar(comando, recno ? TCarimboFiscal::Registros(m_tabela.Tabela, {recno})
+                                      : TCarimboFiscal::Inseridos(m_tabela.Tabela));
       if (!recno) gravado = qint64(escrita.UltimoId());
     });
   } catch (const ErroBanco& e) {

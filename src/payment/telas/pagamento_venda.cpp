@@ -951,7 +951,7 @@ bool TPagamentoVenda::gravarDesconto(double desconto) {
     c.ParamByName(QStringLiteral("total")) = total;
     c.ParamByName(QStringLiteral("desconto")) = desconto;
     c.ParamByName(QStringLiteral("recno")) = recno->AsInteger();
-    if (!ExecutaSql(c.TextoFinal())) return voltar();
+    if (!ExecutaSql(c.TextoFinal(), TCarimboFiscal::Registros(tabela, {recno->AsInteger()}))) return voltar();
   }
   m_descontoTotal = desconto;
   m_total = total;

@@ -19,11 +19,12 @@ using ValoresGravacaoMesa = std::vector<std::pair<QString, QVariant>>;
 namespace EP = EfetivarPagamento;
 
 
-quint64 executarMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMesa& valores) {
+quint64 executarMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMesa& valores,
+                     const TCarimboFiscal& carimbo = {}) {
   TConsulta q(&e.Conexao());
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  return e.Executar(q);
+  return e.Executar(q, carimbo);
 }
 
 TConsulta abrirMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMesa& valores) {
@@ -70,8 +71,12 @@ void abaterServicoMesa(EscritaRede& e, const QString& empresa, const QString& nu
   executarMesa(e,
                QStringLiteral("update vendadet set precovenda=:s,total=:s where codigo='TXSERVICO' and numero=:n and "
                               "empresa=:e"),
-               chave);
-  executarMesa(e, QStringLiteral("update venda set total=:t where numero=:n and empresa=:e"), chave);
+               chave,
+               TCarimboFiscal::Chave(QStringLiteral("vendadet"), {{QStringLiteral("codigo"), QStringLiteral("TXSERVICO")},
+                                                                  {QStringLiteral("numero"), numero},
+                                                                  {QStringLiteral("empresa"), empresa}}));
+  executarMesa(e, QStringLiteral("update venda set total=:t where numero=:n and empresa=:e"), chave,
+               CarimboDocumento(QStringLiteral("venda"), numero, empresa));
 }
 
 QJsonObject parcelaJson(const TParcela& t) {
@@ -226,7 +231,7 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
     if (p.Refazer && !RemoverLancamentosAnteriores(e, p.Numero, p.Empresa))
       return desistir(TEstadoPagamentoMesa::Quitado);
     const ValoresGravacaoMesa chave{{QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}};
-    if (!p.Cupom.isEmpty())
+    if (!p.Cupom.isEmpty()) {
       executarMesa(e,
                    QStringLiteral("update venda set NumeroFabricacao=:f,Numero_Usuario=:u,mf_adicional=:m,"
                                   "Modelo_Ecf=:o where numero=:n and empresa=:e"),
@@ -235,7 +240,11 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
                     {QStringLiteral("m"), p.MfAdicional.trimmed()},
                     {QStringLiteral("o"), p.ModeloEcf.trimmed()},
                     chave[0],
-                    chave[1]});
+                    chave[1]},
+                   CarimboDocumento(QStringLiteral("venda"), p.Numero, p.Empresa));
+      // The items' digests read their sale's printer.
+      e.Carimbar(CarimboDocumento(QStringLiteral("vendadet"), p.Numero, p.Empresa));
+    }
     // The ledger titles, as the instalments were built.
     for (const TParcela& t : p.Titulos) {
       const bool recebido = t.Pagamento.isValid() && t.ValorReal > 0;
@@ -303,7 +312,8 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
                       {QStringLiteral("ccf"), p.Ccf},
                       {QStringLiteral("gnf"), p.Gnf},
                       {QStringLiteral("grg"), p.Grg},
-                      {QStringLiteral("cdc"), p.Cdc}});
+                      {QStringLiteral("cdc"), p.Cdc}},
+                     TCarimboFiscal::Inseridos(QStringLiteral("caixapaf")));
       lancar(p.Numero + l.Sufixo, l.Forma, l.Valor, p.Placa, p.Desconto);
     }
     if (EP::FormaUsada(p.ContraVale))

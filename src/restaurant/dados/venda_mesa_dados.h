@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fiscal_printer/regras/total_item_ecf.h"
+#include "shared/carimbo_fiscal.h"
 
 class EscritaRede;
 class TConexao;
@@ -338,8 +339,10 @@ public:
   // The cash marker row of an item taken out of a fast-food sale.
   void MarcadorFastFood(const QString& cliente, double qtde, const QString& descricao);
 
-  // A statement with bound values inside the write.
-  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // A statement with bound values inside the write; the fiscal rows
+  // `carimbo` names are stamped right after it.
+  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {},
+                   const TCarimboFiscal& carimbo = {});
   TConsulta Abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
 
 private:
@@ -364,6 +367,11 @@ private:
   void ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,
                   const std::vector<std::pair<QString, QVariant>>& novos);
   qint64 inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
+  // The header of the sale a table names (`colunas` of it), read after the
+  // table's row was taken and held with it. A plain read would see the
+  // database as it stood at the write's first read, before the table was
+  // granted, and miss the sale another terminal opened for it meanwhile.
+  TConsulta vendaDaMesaTravada(const QString& colunas, const QString& numero, const QString& empresa);
   // Two tables held until the write ends, the lower number first, so two
   // stations moving between the same tables wait for each other.
   std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> lerDuasMesas(const QString& origem,

@@ -1,5 +1,6 @@
 #include "stock/dados/movimento_dados.h"
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 
 #include <QMap>
@@ -46,7 +47,9 @@ QString TMovimentoDados::TabelaSegura(const QString& tabela) {
   return tabela;
 }
 
-void TMovimentoDados::escrever(TConsulta& q) { EscreverConsulta(m_conexao, m_escrever, q); }
+void TMovimentoDados::escrever(TConsulta& q, const TCarimboFiscal& carimbo) {
+  EscreverConsulta(m_conexao, m_escrever, q, carimbo);
+}
 
 TConsulta TMovimentoDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
   return AbrirConsulta(m_conexao, sql, valores);
@@ -96,7 +99,7 @@ qint64 TMovimentoDados::Inserir(const QString& tabela, const TCabecalhoMovimento
   q.SetSQL(QStringLiteral("insert into ") + TabelaSegura(tabela) + QStringLiteral(" (") + kCampos +
            QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QStringLiteral(")"));
   VincularCabecalho(q, c);
-  escrever(q);
+  escrever(q, TCarimboFiscal::Inseridos(TabelaSegura(tabela)));
   // The server's own number for this insert, never the table's highest.
   return qint64(m_conexao.LastInsertId());
 }
@@ -109,7 +112,7 @@ void TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento
            QStringLiteral(" where recno=:recno"));
   VincularCabecalho(q, c);
   q.ParamByName("recno") = c.Recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {c.Recno}));
 }
 
 void TMovimentoDados::GravarTotal(const QString& tabela, qint64 recno, double total) {
@@ -117,7 +120,7 @@ void TMovimentoDados::GravarTotal(const QString& tabela, qint64 recno, double to
   q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set total=:total where recno=:recno"));
   q.ParamByName("total") = total;
   q.ParamByName("recno") = recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {recno}));
 }
 
 qint64 TMovimentoDados::RecnoDoNumero(const QString& tabela, const QString& empresa, const QString& numero) {
@@ -294,7 +297,9 @@ void TMovimentoDados::ItensSeguemCabecalho(const QString& tabelaItens, const TCa
   data.ParamByName("data") = c.Data.isValid() ? QVariant(c.Data) : QVariant();
   if (multiEmpresa) data.ParamByName("e") = c.Empresa;
   data.ParamByName("n") = c.Numero;
-  escrever(data);
+  TCarimboFiscal::Colunas chave = {{QStringLiteral("numero"), c.Numero}};
+  if (multiEmpresa) chave.emplace_back(QStringLiteral("empresa"), c.Empresa);
+  escrever(data, TCarimboFiscal::Chave(t, chave));
   if (multiEmpresa && c.Empresa != empresaAnterior) {
     TConsulta empresa(&m_conexao);
     empresa.SetSQL(QStringLiteral("update ") + t + QStringLiteral(" set empresa=:nova where empresa=:antiga and numero=:n"));
@@ -348,5 +353,5 @@ void TMovimentoDados::GravarCusto(const TProdutoCusto& p) {
   q.ParamByName("pa") = p.PrecoCustoAntigo;
   q.ParamByName("at") = p.Atualizado.isValid() ? QVariant(p.Atualizado) : QVariant();
   q.ParamByName("r") = p.Recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(QStringLiteral("estoque"), {p.Recno}));
 }

@@ -116,6 +116,43 @@ TEST(RelatorioMelvora, CanceladosSomadosPorMesaOperadorGarcomDescricao) {
   EXPECT_TRUE(CalcularFiguras(Filtro({}), cx, {}, {}).DoTipo("C").empty());
 }
 
+// The operator "JOAO" and sales by "JOAO" and "joao": both served, their
+// people counted, but only the one by "JOAO" totalled (and listed as a
+// delivery order); the cancelled items of "joao" stay out, those of another
+// company do not. A service line written "txservico" is a waiter's line.
+TEST(RelatorioMelvora, OperadorComoDigitadoNosTotaisECancelados) {
+  const QDateTime h(QDate(2025, 3, 12), QTime(20, 0));
+  TVendaRel mesa = Venda("VN-1", h, 30, 2), minusculo = Venda("VN-2", h, 70, 3), entrega = Venda("PD-3", h, 15, 1, "6"),
+            entregaMinusculo = Venda("PD-4", h, 25, 1, "6");
+  for (TVendaRel* v : {&mesa, &entrega}) v->Operador = "JOAO";
+  for (TVendaRel* v : {&minusculo, &entregaMinusculo}) v->Operador = "joao";
+  TCaixaRel outraEmpresa = Cx("Suco", 2, "CV(1)", "PEDRO", "A1", "005"), doMinusculo = Cx("Suco", 1, "CV(2)", "PEDRO", "A1", "005");
+  outraEmpresa.Operador = "JOAO";
+  outraEmpresa.Empresa = "FILIAL";
+  doMinusculo.Operador = "joao";
+  TFiltro f = Filtro({kCancelados, kDeliveryAnalitico});
+  f.Operador = "JOAO";
+  f.Empresa = "loja";
+  const std::vector<TItemRel> it = {ItemRel("VN-1", "txservico", "Serviço", 1, 3, "", "PEDRO"),
+                                    ItemRel("VN-1", "TXSERVICO", "Serviço", 1, 3, "", "PEDRO")};
+  const TFiguras fig = CalcularFiguras(f, {outraEmpresa, doMinusculo}, {mesa, minusculo, entrega, entregaMinusculo}, it);
+  EXPECT_DOUBLE_EQ(fig.Totais.MesasAtendidas, 4);
+  EXPECT_DOUBLE_EQ(fig.Totais.Pessoas, 7);
+  EXPECT_DOUBLE_EQ(fig.Totais.TotalMesas, 30);
+  EXPECT_DOUBLE_EQ(fig.Totais.TotalDelivery, 15);
+  ASSERT_EQ(fig.DoTipo("X").size(), 1u);
+  EXPECT_EQ(fig.DoTipo("X")[0].Numero, "PD-3");
+  const auto c = fig.DoTipo("C");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_DOUBLE_EQ(c[0].Qtde, 2);
+  EXPECT_EQ(c[0].Operador, "JOAO");
+  const auto t = fig.DoTipo("T");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].Vendedor, "PEDRO");
+  EXPECT_DOUBLE_EQ(t[0].TotalServicos, 3);
+  EXPECT_DOUBLE_EQ(fig.Totais.TaxaServico, 6);
+}
+
 TEST(RelatorioMelvora, PagamentosIgnoradosEFormasAparadas) {
   std::vector<TCaixaRel> cx = {Cx("PIX", 0), Cx("PIX", -5), Cx(" PIX ", 10), Cx("PIX", 15)};
   const auto fig = CalcularFiguras(Filtro({}), cx, {}, {});
