@@ -24,40 +24,52 @@ protected:
   }
 };
 
-// The customer register's country list: Ctrl+A over what it shows, BRASIL,
-// Enter; the question to edit the record comes from inside the list's key,
-// "Sim", then Salvar. The country is stored, the window closes with Esc and
-// the product register opens at once after it.
+// The customer register's country list: Ctrl+A over what it shows, the
+// country typed, Enter; the question to edit the record comes from inside
+// the list's key, "Sim", then Salvar. A new customer is stored in BRASIL:
+// she moves to ANGOLA and back to BRASIL by those keys, each stored. The
+// window closes with Esc and the product register opens at once after it.
 TEST_F(JanelasEmSequencia, PaisDoClienteNaListaEProdutosEmSeguida) {
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
   CadastrarCliente(menu, SufixoTela());
   ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(V("select pais from cliente where fantasia='MARIA OLIVEIRA'"), "BRASIL");
   AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
   TCadastroCliente* cad = CadastroCliente;
   ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
   Ativar(cad);
   ASSERT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando);
-  // Into the pages, Ctrl+Tab to "Endereço", Tab to the country, whose list drops.
+  // Into the pages, Ctrl+Tab to "Endereço".
   TeclaAte(cad->Campo("fantasia"));
   for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgEndereco; ++i)
     Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
   ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgEndereco);
-  TabAte(cad->Campo("pais"));
-  ASSERT_FALSE(HasFatalFailure());
-  TF3ComboSql* paises = (Focado(), TF3ComboSql::Aberta());
-  ASSERT_NE(paises, nullptr) << NomeFocado().toStdString();
   MostrarCaixasDeVerdade();
-  Roteiro.ResponderA(QStringLiteral("Deseja Realmente alterar este Arquivo ?"), QStringLiteral("SIM"));
-  Tecla(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);  // Ctrl+A, its text as the window system gives it
-  DigitarEnter(QStringLiteral("BRASIL"));
-  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Deseja Realmente alterar este Arquivo ?"))) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
-  EXPECT_EQ(cad->Campo("pais")->text(), "BRASIL");
-  Ativar(cad);
-  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
-  EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(V("select pais from cliente where fantasia='MARIA OLIVEIRA'"), "BRASIL");
+  for (const QString pais : {QStringLiteral("ANGOLA"), QStringLiteral("BRASIL")}) {
+    SCOPED_TRACE(pais.toStdString());
+    Roteiro.Limpar();
+    // Tab to the state (its list closed with Esc), Tab to the country,
+    // whose list drops.
+    Ativar(cad);
+    TabAte(cad->Campo("estado"));
+    ASSERT_FALSE(HasFatalFailure());
+    if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
+    Tecla(Qt::Key_Tab);
+    ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    Roteiro.ResponderA(QStringLiteral("Deseja Realmente alterar este Arquivo ?"), QStringLiteral("SIM"));
+    Tecla(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);  // Ctrl+A, its text as the window system gives it
+    DigitarEnter(pais);
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Deseja Realmente alterar este Arquivo ?")))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+    EXPECT_EQ(cad->Campo("pais")->text(), pais);
+    EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Editando);
+    Ativar(cad);
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+    EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select pais from cliente where fantasia='MARIA OLIVEIRA'"), pais);
+  }
   MostrarCaixasDeVerdade(false);
   Esc();
   EXPECT_EQ(CadastroCliente, nullptr);
@@ -86,6 +98,8 @@ TEST_F(JanelasEmSequencia, GarcomAlteradoEAbaDoPonto) {
   DigitarEnter(QStringLiteral("Carlos Lima"));
   ASSERT_EQ(Focado(), cad->Campo("apelido")) << NomeFocado().toStdString();
   DigitarEnter(QStringLiteral("CARLOS"));
+  TeclaAte(cad->Campo("sexo"));
+  DigitarEnter(QStringLiteral("M"));
   TeclaAte(cad->Campo("identidade"));
   Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
   ASSERT_EQ(cad->PgVendedor->currentWidget()->objectName(), "PgOperacional");
@@ -97,7 +111,7 @@ TEST_F(JanelasEmSequencia, GarcomAlteradoEAbaDoPonto) {
   // The edit: his commission typed over, "Sim" to the question.
   MostrarCaixasDeVerdade();
   Roteiro.ResponderA(QStringLiteral("Deseja Realmente alterar este Arquivo ?"), QStringLiteral("SIM"));
-  TeclaAte(cad->Campo("percentual"));
+  TabAte(cad->Campo("percentual"));
   Digitar(QStringLiteral("5"));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Deseja Realmente alterar este Arquivo ?"))) << Roteiro.Textos().toStdString();
   Ativar(cad);
@@ -127,31 +141,39 @@ TEST_F(JanelasEmSequencia, GarcomAlteradoEAbaDoPonto) {
 }
 
 // The invoice layout designer from the configuration's page "Nota Fiscal":
-// "Configurar Nota Fiscal Venda e Serviço", Salvar, Esc, Esc. The layout is
-// stored and both windows are gone.
+// "Configurar Nota Fiscal Venda e Serviço" opens it and the configuration,
+// losing the activation to it, closes; Salvar stores the layout, Esc closes
+// the designer (its vectors of fields destroyed with it) and Esc again is
+// the main menu's.
 TEST_F(JanelasEmSequencia, DesenhoDaNotaSalvoEFechado) {
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
-  bool desenhou = false;
-  NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
+  ASSERT_EQ(L("select count(*) from confignf where Atualizado is not null"), "0");
+  bool abriu = false;
+  TConfiguracaoGlobal::RoteiroExibir = [&](TConfiguracaoGlobal& j) {
+    abriu = true;
+    Ativar(&j);
     CamposDaConfiguracao(j, QStringLiteral("Nota Fiscal"), {});
     auto* botao = j.findChild<QPushButton*>(QStringLiteral("ConfigNotaFiscal"));
     ASSERT_NE(botao, nullptr);
     Apertar(botao);
-    TDefineFiscal* d = DefineFiscal;
-    ASSERT_NE(d, nullptr) << Roteiro.Textos().toStdString();
-    Ativar(d);
-    ConferirNaTela(d);
-    Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
-    desenhou = true;
-    Esc();
-    EXPECT_EQ(DefineFiscal, nullptr) << NomeFocado().toStdString();
-    Ativar(&j);
-  });
-  EXPECT_TRUE(desenhou);
+  };
+  AbrirPeloMenu(menu, QStringLiteral("Utilitários"), QStringLiteral("BtMenuConfig"));
+  TConfiguracaoGlobal::RoteiroExibir = nullptr;
+  ASSERT_TRUE(abriu);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Modulos().Aberta(QStringLiteral("TConfiguracaoGlobal")), nullptr);
-  EXPECT_EQ(L("select count(*) from confignf"), "1");
+  TDefineFiscal* d = DefineFiscal;
+  ASSERT_NE(d, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(d);
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+  EXPECT_EQ(L("select count(*) from confignf where Atualizado is not null"), "1");
+  Esc();
+  EXPECT_EQ(DefineFiscal, nullptr) << NomeFocado().toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  Ativar(menu);
+  Esc();
+  EXPECT_EQ(Focado(), menu->MenuErp) << NomeFocado().toStdString();
 }
 
 }  // namespace
