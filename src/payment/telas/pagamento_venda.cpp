@@ -418,8 +418,8 @@ void TPagamentoVenda::Image8Click() {
   CalendarioEm(DataContagem, Image8->mapToGlobal(QPoint(Image8->width(), 0)));
 }
 
-void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
-  if (!FormProceda) return;
+bool TPagamentoVenda::CampoEntrada(QLineEdit* e) {
+  if (!FormProceda) return false;
   // The drop-down list under the field; the chosen value fills it and the
   // focus moves on.
   ArgumentosPesquisaCombo a;
@@ -460,10 +460,11 @@ void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
     a.Condicao = QStringLiteral(" where tipo<>'I'");
     a.ProximoControle = SigaPagamento;
   } else {
-    return;
+    return false;
   }
   ListaSobCampo(a, e, linhas);
   hub().PesquisaCombo(a);
+  return true;
 }
 
 QDate TPagamentoVenda::hoje() const { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
@@ -1263,6 +1264,11 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
     }
+    // Down (or Alt+Down) drops a list field's list again, wherever the focus
+    // came from: after a refusal, or when the dialog opened on the field.
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_Down && (mods == Qt::NoModifier || mods == Qt::AltModifier))
+      if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly() && CampoEntrada(e)) return true;
     // The searches of the cost centres move on by themselves.
     if (objeto != DbgPagar && objeto != CbPrincipal && objeto != CbSecundario &&
         (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {

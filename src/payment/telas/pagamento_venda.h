@@ -77,8 +77,9 @@ public:
   void CalculadoraClick();
   void BtHelpClick();
   void Image8Click();
-  // Entering a field with a drop-down search opens it under the field.
-  void CampoEntrada(QLineEdit* campo);
+  // Entering a field with a drop-down search opens it under the field, and
+  // so does Down in it; false for a field without one.
+  bool CampoEntrada(QLineEdit* campo);
 
   // The modal show of `PagamentoMostrar` (tests replace it).
   std::function<void()> MostrarModal;
