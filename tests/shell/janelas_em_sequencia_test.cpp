@@ -17,6 +17,11 @@ namespace {
 
 class JanelasEmSequencia : public LojaComCaixa {
 protected:
+  void SetUp() override {
+    LojaComCaixa::SetUp();
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  }
   // Esc on the window at the front, and its deferred deletion done.
   static void Esc() {
     Tecla(Qt::Key_Escape);
