@@ -34,8 +34,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the freedesktop icon theme the default button pictures come from
   adwaita-icon-theme
-  # a virtual display for looking at the program by hand
-  xvfb
+  # a virtual display for looking at the program by hand, and the window
+  # manager and X libraries the real-display roads drive the program with
+  # (X key events through XTest)
+  xvfb openbox libx11-dev libxtst-dev
   # the report fonts (metric-compatible with the fonts the layouts name) and
   # the PDF tools the report tests read their output with
   fonts-liberation poppler-utils

@@ -7,7 +7,8 @@
 //   abastecer CODE LITRES VALUE   a finished fuelling (decimal point)
 //   silencio | fala               stop and start answering
 //   danificar N                   the next N answers damaged
-//   estado                        queue and counters
+//   estado                        queue and counters (fuellings given back
+//                                 by the program included)
 //   sair                          ends (as does the end of the input)
 #include <QCoreApplication>
 #include <cstdio>
@@ -53,8 +54,9 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       continue;
     }
-    std::printf("fila=%d pedidos=%d entregues=%d repeticoes=%d danificadas=%d\n", emulado.NaFila(),
-                emulado.Pedidos(), emulado.Entregues(), emulado.Repeticoes(), emulado.Danificadas());
+    std::printf("fila=%d pedidos=%d entregues=%d repeticoes=%d danificadas=%d devolvidos=%d\n", emulado.NaFila(),
+                emulado.Pedidos(), emulado.Entregues(), emulado.Repeticoes(), emulado.Danificadas(),
+                emulado.Devolvidos());
     std::fflush(stdout);
   }
   return 0;

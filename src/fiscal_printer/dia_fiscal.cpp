@@ -177,8 +177,10 @@ void TGrImpFiscal::LeituraZClick() {
     SaidaCupomClick();
     return;
   }
-  // Off the screen while the reduction runs; closed however it ends.
-  if (m_formulario) m_formulario->move(-10000, m_formulario->y());
+  // Out of sight while the reduction runs (hidden, not moved off the screen,
+  // where a window manager leaves it half visible behind the reduction's
+  // messages); closed however it ends.
+  if (m_formulario) m_formulario->hide();
   struct TFechar {
     TGrImpFiscal* camada;
     ~TFechar() { camada->SaidaCupomClick(); }

@@ -1,12 +1,15 @@
 #include "platform/cliente_smtp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 #include <curl/curl.h>
+#include <vector>
 
 namespace {
 
@@ -157,8 +160,57 @@ QByteArray CabecalhoCodificado(const QString& texto) {
   return palavras.join("\r\n ");
 }
 
+namespace {
+
+// The pictures of the body: each one its src names as a file (relative to
+// `pasta`, or "file:") goes with the message, its src turned into "cid:";
+// one whose file is not there is taken out of the body, so the body never
+// points at a picture the message lacks. Web, "cid:" and "data:" sources
+// stay as they are.
+struct TImagemSmtp {
+  QByteArray Id;
+  QString Caminho;
+};
+QString smtpImagensDoCorpo(const QString& html, const QString& pasta, std::vector<TImagemSmtp>& imagens) {
+  static const QRegularExpression tag(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression fonte(QStringLiteral("(\\bsrc\\s*=\\s*)([\"'])([^\"']*)\\2"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  QString r;
+  qsizetype desde = 0;
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch t = it.next();
+    r += html.mid(desde, t.capturedStart() - desde);
+    desde = t.capturedEnd();
+    const QString img = t.captured(0);
+    const QRegularExpressionMatch f = fonte.match(img);
+    const QString src = f.hasMatch() ? f.captured(3).trimmed() : QString();
+    const QString baixo = src.toLower();
+    if (src.isEmpty() || baixo.startsWith(QLatin1String("cid:")) || baixo.startsWith(QLatin1String("data:")) ||
+        baixo.startsWith(QLatin1String("http:")) || baixo.startsWith(QLatin1String("https:"))) {
+      r += img;
+      continue;
+    }
+    const QString caminho = baixo.startsWith(QLatin1String("file:")) ? QUrl(src).toLocalFile()
+                            : QFileInfo(src).isAbsolute()             ? src
+                                                                      : QDir(pasta.isEmpty() ? QDir::currentPath() : pasta).filePath(src);
+    if (!QFileInfo(caminho).isFile() || !QFileInfo(caminho).isReadable()) continue;  // no picture, no reference
+    TImagemSmtp i{"img" + QByteArray::number(qulonglong(imagens.size() + 1)) + "." +
+                      QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "@varnel",
+                  caminho};
+    r += img.left(f.capturedStart(3)) + QStringLiteral("cid:") + QString::fromLatin1(i.Id) + img.mid(f.capturedEnd(3));
+    imagens.push_back(i);
+  }
+  r += html.mid(desde);
+  return r;
+}
+
+}  // namespace
+
 bool MontarMensagemSmtp(const TMensagemSmtp& m, const QDateTime& data, QByteArray& saida, QString* erro) {
-  const QByteArray misto = smtpFronteira() + "_m", alternativo = smtpFronteira() + "_a";
+  const QByteArray misto = smtpFronteira() + "_m", alternativo = smtpFronteira() + "_a",
+                   relacionado = smtpFronteira() + "_r";
+  std::vector<TImagemSmtp> imagens;
+  const QString html = smtpImagensDoCorpo(m.Html, m.PastaImagens, imagens);
   QByteArray r;
   r += "Date: " + smtpDataCompleta(data) + "\r\n";
   r += "From: " + smtpEnderecoCabecalho(m.Remetente) + "\r\n";
@@ -177,12 +229,32 @@ bool MontarMensagemSmtp(const TMensagemSmtp& m, const QDateTime& data, QByteArra
   r += "Content-Type: multipart/alternative; boundary=\"" + alternativo + "\"\r\n\r\n";
   r += "--" + alternativo + "\r\n";
   r += "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-  r += smtpBase64Linhas(TextoDoHtml(m.Html).toUtf8());
+  r += smtpBase64Linhas(TextoDoHtml(html).toUtf8());
   r += "--" + alternativo + "\r\n";
-  r += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-  r += smtpBase64Linhas(m.Html.toUtf8());
-  r += "--" + alternativo + "--\r\n";
   QMimeDatabase tipos;
+  if (!imagens.empty()) {
+    // The body with its pictures, each named by its Content-ID.
+    r += "Content-Type: multipart/related; boundary=\"" + relacionado + "\"\r\n\r\n";
+    r += "--" + relacionado + "\r\n";
+  }
+  r += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+  r += smtpBase64Linhas(html.toUtf8());
+  for (const TImagemSmtp& i : imagens) {
+    QFile f(i.Caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+      if (erro) *erro = QStringLiteral("Não foi possível ler a figura %1: %2").arg(i.Caminho, f.errorString());
+      return false;
+    }
+    const QByteArray nome = QFileInfo(i.Caminho).fileName().toUtf8();
+    r += "--" + relacionado + "\r\n";
+    r += "Content-Type: " + tipos.mimeTypeForFile(i.Caminho).name().toLatin1() + "\r\n";
+    r += "Content-Transfer-Encoding: base64\r\n";
+    r += "Content-ID: <" + i.Id + ">\r\n";
+    r += "Content-Disposition: inline; filename=\"" + nome + "\"\r\n\r\n";
+    r += smtpBase64Linhas(f.readAll());
+  }
+  if (!imagens.empty()) r += "--" + relacionado + "--\r\n";
+  r += "--" + alternativo + "--\r\n";
   for (const QString& anexo : m.Anexos) {
     QFile f(anexo);
     if (!f.open(QIODevice::ReadOnly)) {

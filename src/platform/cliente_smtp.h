@@ -42,6 +42,10 @@ struct TMensagemSmtp {
   QString Para, Copia;
   QString Assunto;
   QString Html;
+  // The folder the body's pictures are named from (empty: the current
+  // one): each picture found goes with the message, one missing leaves the
+  // body.
+  QString PastaImagens;
   // Full paths of the files attached.
   QStringList Anexos;
 };

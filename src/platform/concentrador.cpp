@@ -153,6 +153,17 @@ void TConcentradorCompanytec::LeAbastecimento(unsigned char* registro) {
     std::memcpy(registro, dados.constData(), kTamanhoAbastecimento);
 }
 
+bool TConcentradorCompanytec::DevolveAbastecimento() {
+  if (m_fd < 0) return false;
+  tcflush(m_fd, TCIFLUSH);
+  char resposta = 0;
+  QByteArray dados;
+  if (!pedir(ProtocoloConcentrador::kDevolver, resposta, dados)) return false;
+  for (int i = 0; resposta == 0 && i < Repeticoes; ++i)
+    if (!pedir(ProtocoloConcentrador::kRepetir, resposta, dados)) return false;
+  return resposta == ProtocoloConcentrador::kDevolvido;
+}
+
 TDriverConcentrador& DriverConcentrador() {
   static TConcentradorCompanytec driver;
   return driver;
@@ -160,4 +171,5 @@ TDriverConcentrador& DriverConcentrador() {
 
 bool InicializaSerial(int porta) { return DriverConcentrador().InicializaSerial(porta); }
 void LeAbastecimento(unsigned char* registro) { DriverConcentrador().LeAbastecimento(registro); }
+bool DevolveAbastecimento() { return DriverConcentrador().DevolveAbastecimento(); }
 void FechaSerial() { DriverConcentrador().FechaSerial(); }

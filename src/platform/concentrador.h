@@ -15,7 +15,10 @@
 // the concentrator answers "A" with the 144-byte record (taken off its
 // queue) or "V" (nothing waiting); a damaged answer is asked again with
 // "R" (the last answer repeated). An answer that does not come within the
-// driver's time-out reads as "nothing waiting".
+// driver's time-out reads as "nothing waiting". A fuelling the program
+// cannot record is given back with "D": the concentrator puts the last
+// fuelling it handed out at the end of its queue and answers "K", so it is
+// read again later instead of being lost.
 //
 // Port n is the serial port "COMn" (see CaminhoPortaSerial).
 #pragma once
@@ -44,7 +47,8 @@ TAbastecimentoLido LerAbastecimento(const unsigned char* registro);
 
 namespace ProtocoloConcentrador {
 inline constexpr char kStx = 0x02, kEtx = 0x03;
-inline constexpr char kLer = 'L', kRepetir = 'R', kAbastecimento = 'A', kVazio = 'V';
+inline constexpr char kLer = 'L', kRepetir = 'R', kAbastecimento = 'A', kVazio = 'V', kDevolver = 'D',
+                      kDevolvido = 'K';
 
 QByteArray Quadro(char comando, const QByteArray& dados = {});
 
@@ -65,6 +69,9 @@ public:
   // Fills the record with the next fuelling, or with zeros when none is
   // waiting, the port is closed or the concentrator does not answer.
   virtual void LeAbastecimento(unsigned char* registro) = 0;
+  // Gives the last fuelling read back to the concentrator (it is read again
+  // later); false when the concentrator did not take it back.
+  virtual bool DevolveAbastecimento() = 0;
   virtual void FechaSerial() = 0;
 };
 
@@ -75,6 +82,7 @@ public:
   ~TConcentradorCompanytec() override;
   bool InicializaSerial(int porta) override;
   void LeAbastecimento(unsigned char* registro) override;
+  bool DevolveAbastecimento() override;
   void FechaSerial() override;
   // How long an answer is waited for.
   int TempoLimiteMs = 400;
@@ -90,4 +98,5 @@ private:
 TDriverConcentrador& DriverConcentrador();
 bool InicializaSerial(int porta);
 void LeAbastecimento(unsigned char* registro);
+bool DevolveAbastecimento();
 void FechaSerial();

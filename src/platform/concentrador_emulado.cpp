@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -30,7 +31,9 @@ struct TConcentradorEmulado::Estado {
   std::deque<AbastecimentoNaFila> Fila;
   bool Silencio = false;
   int ADanificar = 0;
-  int Pedidos = 0, Entregues = 0, Repeticoes = 0, Danificadas = 0;
+  int Pedidos = 0, Entregues = 0, Repeticoes = 0, Danificadas = 0, Devolvidos = 0;
+  // The last fuelling handed out, until the next read: what a "D" gives back.
+  std::optional<AbastecimentoNaFila> UltimaEntregue;
   QStringList Historico;
   QByteArray UltimaResposta = ProtocoloConcentrador::Quadro(ProtocoloConcentrador::kVazio);
 
@@ -40,11 +43,13 @@ struct TConcentradorEmulado::Estado {
     if (comando == ProtocoloConcentrador::kLer) {
       ++Pedidos;
       if (Silencio) return {};
+      UltimaEntregue.reset();
       if (Fila.empty()) {
         UltimaResposta = ProtocoloConcentrador::Quadro(ProtocoloConcentrador::kVazio);
       } else {
         const AbastecimentoNaFila a = Fila.front();
         Fila.pop_front();
+        UltimaEntregue = a;
         unsigned char registro[kTamanhoAbastecimento] = {};
         GravarAbastecimento(registro, a.Valor, a.Litros, a.Codigo);
         UltimaResposta = ProtocoloConcentrador::Quadro(
@@ -54,6 +59,15 @@ struct TConcentradorEmulado::Estado {
         Historico << QString::fromLatin1(a.Codigo) + QLatin1Char(' ') + QString::number(a.Litros, 'g', 10) +
                          QLatin1Char(' ') + QString::number(a.Valor);
       }
+    } else if (comando == ProtocoloConcentrador::kDevolver) {
+      if (Silencio) return {};
+      // Back at the end of the queue: the fuellings behind it come first.
+      if (UltimaEntregue) {
+        Fila.push_back(*UltimaEntregue);
+        UltimaEntregue.reset();
+        ++Devolvidos;
+      }
+      UltimaResposta = ProtocoloConcentrador::Quadro(ProtocoloConcentrador::kDevolvido);
     } else if (comando == ProtocoloConcentrador::kRepetir) {
       ++Repeticoes;
       if (Silencio) return {};
@@ -180,6 +194,11 @@ int TConcentradorEmulado::Repeticoes() const {
 int TConcentradorEmulado::Danificadas() const {
   std::lock_guard<std::mutex> trava(m_estado->Mutex);
   return m_estado->Danificadas;
+}
+
+int TConcentradorEmulado::Devolvidos() const {
+  std::lock_guard<std::mutex> trava(m_estado->Mutex);
+  return m_estado->Devolvidos;
 }
 
 QStringList TConcentradorEmulado::Historico() const {

@@ -46,6 +46,8 @@ public:
   int Entregues() const;
   int Repeticoes() const;
   int Danificadas() const;
+  // Fuellings the program gave back ("D"), each put at the end of the queue.
+  int Devolvidos() const;
   // The fuellings handed out, as "code litres value" (value in
   // ten-thousandths), in order.
   QStringList Historico() const;

@@ -153,19 +153,28 @@ bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, Q
 
 }  // namespace SistemaImpressao
 
+namespace {
+// No window the user types in has the keys: none is active, the active one
+// is going, or it is a side panel that shows without taking the keys (a
+// window manager hands the keys to the window on top when a dialog closes,
+// and such a panel stays on top).
+bool semDonoDasTeclas(const QWidget* fechada) {
+  const QWidget* ativa = QApplication::activeWindow();
+  return !ativa || ativa == fechada || !ativa->isVisible() || ativa->testAttribute(Qt::WA_ShowWithoutActivating);
+}
+}  // namespace
+
 void DevolverTeclas(QWidget* anterior, const QDialog& janela) {
   QWidget* volta = anterior && anterior != &janela && anterior->isVisible()
                        ? anterior
                        : (janela.parentWidget() ? janela.parentWidget()->window() : nullptr);
   // The closed window may still be named the active one until the window
   // system's news of its hiding arrives.
-  const QWidget* ativa = QApplication::activeWindow();
-  if (volta && volta->isVisible() && (!ativa || ativa == &janela || !ativa->isVisible())) volta->activateWindow();
+  if (volta && volta->isVisible() && semDonoDasTeclas(&janela)) volta->activateWindow();
 }
 
 void RetomarTeclas(QWidget* janela) {
-  const QWidget* ativa = QApplication::activeWindow();
-  if (janela && janela->isVisible() && (!ativa || !ativa->isVisible())) janela->window()->activateWindow();
+  if (janela && janela->isVisible() && semDonoDasTeclas(nullptr)) janela->window()->activateWindow();
 }
 
 int ExecutarModal(QDialog& janela) {

@@ -123,19 +123,19 @@ void TNotaSimplesDav::Monta() {
     cab.Campos.push_back(RotuloRelatorio(78, 165, 171, v("QrFoneComercial", m_foneComercial)));
     cab.Campos.push_back(RotuloRelatorio(254, 165, 82, QStringLiteral("Tel residêncial:")));
     cab.Campos.push_back(RotuloRelatorio(336, 165, 171, v("QrFoneResidencial", m_foneResidencial)));
-    const auto veiculo = [&cab, &v](int left, int top, int width, const char* nome, const char* rotulo,
-                                     const QString& valor) {
-      cab.Campos.push_back(
-          RotuloRelatorio(left, top, width, QString::fromUtf8(rotulo) + QLatin1Char(' ') + v(nome, valor)));
+    // Each vehicle text comes with its caption (the order screen's own,
+    // which the workshop's kind of equipment names): printed as given.
+    const auto veiculo = [&cab, &v](int left, int top, int width, const char* nome, const QString& valor) {
+      cab.Campos.push_back(RotuloRelatorio(left, top, width, v(nome, valor)));
     };
-    veiculo(6, 182, 195, "LbPlaca", "Placa:", m_placa);
-    veiculo(206, 182, 185, "LbMarca", "Marca:", m_marca);
-    veiculo(400, 182, 170, "LbModelo", "Modelo:", m_modelo);
-    veiculo(574, 182, 176, "LbAno", "Ano:", m_ano);
-    veiculo(6, 198, 195, "LBChassi", "Chassi:", m_chassi);
-    veiculo(204, 198, 155, "LbCor", "Cor:", m_cor);
-    veiculo(362, 198, 388, "LbObservacao", "Observacao", m_observacao);
-    veiculo(6, 213, 744, "LbDefeito", "Defeito:", m_defeito);
+    veiculo(6, 182, 195, "LbPlaca", m_placa);
+    veiculo(206, 182, 185, "LbMarca", m_marca);
+    veiculo(400, 182, 170, "LbModelo", m_modelo);
+    veiculo(574, 182, 176, "LbAno", m_ano);
+    veiculo(6, 198, 195, "LBChassi", m_chassi);
+    veiculo(204, 198, 155, "LbCor", m_cor);
+    veiculo(362, 198, 388, "LbObservacao", m_observacao);
+    veiculo(6, 213, 744, "LbDefeito", m_defeito);
     yTitulos = 232;
   }
   // The header's rules: across the band, the strip of the fiscal notices

@@ -131,7 +131,7 @@ const ColunaDeclarada kTributo[] = {
 const ColunaDeclarada kNatureza[] = {
     {"Recno", "Int", ""},
     {"Codigo", "varchar", "5"},
-    {"Descricao", "varchar", "40"},
+    {"Descricao", "varchar", "100"},
     {"contanaliticacontabil", "varchar", "20"},
 };
 

@@ -2,21 +2,69 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
 
+// A key typed while its window refused input, held for when it takes input
+// again.
+struct TeclaRetida {
+  QPointer<QWidget> Janela, Alvo;
+  std::unique_ptr<QKeyEvent> Evento;
+};
+
 // The windows refusing input now, watched by one filter on the application.
+// Clicks are dropped, as a disabled window drops them; keys are held and
+// delivered in order once the window takes input again, as a keyboard's
+// buffer keeps what the user typed ahead (the cashier types the next code
+// while the printer still prints the last item).
 class TFiltroRecusa : public QObject {
 public:
   std::vector<QPointer<QWidget>> Janelas;
+  std::deque<TeclaRetida> Retidas;
+
+  static QEvent::Type TipoEntrega() {
+    static const auto tipo = QEvent::Type(QEvent::registerEventType());
+    return tipo;
+  }
+
+  // The refusing window `w` lies in (or held keys of it still wait), if any.
+  QWidget* janelaDe(const QWidget* w, bool comRetidas) const {
+    for (const QPointer<QWidget>& j : Janelas)
+      if (j && (j == w || j->isAncestorOf(w))) return j;
+    if (comRetidas)
+      for (const TeclaRetida& r : Retidas)
+        if (r.Janela && (r.Janela == w || r.Janela->isAncestorOf(w))) return r.Janela;
+    return nullptr;
+  }
+  bool recusando(const QWidget* janela) const {
+    for (const QPointer<QWidget>& j : Janelas)
+      if (j == janela) return true;
+    return false;
+  }
 
   bool eventFilter(QObject* alvo, QEvent* e) override {
+    if (e == m_entregando) return false;
+    const QWidget* w = qobject_cast<const QWidget*>(alvo);
+    if (!w) return false;
     switch (e->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
+      case QEvent::KeyRelease: {
+        // Behind keys still held, a new key waits its turn too.
+        QWidget* janela = janelaDe(w, true);
+        if (!janela) return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        Retidas.push_back({janela, const_cast<QWidget*>(w),
+                           std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->nativeScanCode(),
+                                                       k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                                                       k->isAutoRepeat(), k->count())});
+        return true;
+      }
       case QEvent::ShortcutOverride:
       case QEvent::Shortcut:
       case QEvent::MouseButtonPress:
@@ -25,16 +73,38 @@ public:
       case QEvent::MouseMove:
       case QEvent::Wheel:
       case QEvent::ContextMenu:
-        break;
+        return janelaDe(w, false) != nullptr;
       default:
         return false;
     }
-    const QWidget* w = qobject_cast<const QWidget*>(alvo);
-    if (!w) return false;
-    for (const QPointer<QWidget>& j : Janelas)
-      if (j && (j == w || j->isAncestorOf(w))) return true;
-    return false;
   }
+
+  bool event(QEvent* e) override {
+    if (e->type() != TipoEntrega()) return QObject::event(e);
+    entregar();
+    return true;
+  }
+
+  // The held keys of windows that take input again, in the order typed, each
+  // to the widget that has the focus in its window now (a key goes where the
+  // cursor is when it is read, as a keyboard's does).
+  void entregar() {
+    while (!Retidas.empty()) {
+      TeclaRetida& r = Retidas.front();
+      if (r.Janela && recusando(r.Janela)) return;  // busy again: the rest waits
+      TeclaRetida t = std::move(r);
+      Retidas.pop_front();
+      QWidget* foco = t.Janela ? t.Janela->window()->focusWidget() : nullptr;
+      QWidget* alvo = foco && (foco == t.Janela || t.Janela->isAncestorOf(foco)) ? foco : t.Alvo.data();
+      if (!alvo) continue;
+      m_entregando = t.Evento.get();
+      QApplication::sendEvent(alvo, t.Evento.get());
+      m_entregando = nullptr;
+    }
+  }
+
+private:
+  const QEvent* m_entregando = nullptr;
 };
 
 TFiltroRecusa* g_filtro = nullptr;
@@ -55,6 +125,12 @@ void RecusarEntrada(QWidget* janela, bool recusar) {
   if (!g_filtro) return;
   auto& js = g_filtro->Janelas;
   std::erase_if(js, [janela](const QPointer<QWidget>& j) { return !j || j == janela; });
+  // The keys held are delivered from the event loop, not from inside the
+  // call that ends here.
+  if (!g_filtro->Retidas.empty()) {
+    QCoreApplication::postEvent(g_filtro, new QEvent(TFiltroRecusa::TipoEntrega()));
+    return;
+  }
   if (js.empty()) {
     qApp->removeEventFilter(g_filtro);
     delete g_filtro;

@@ -7,7 +7,9 @@
 
 class QWidget;
 
-// On: keys, mouse and wheel aimed at `janela` or a widget inside it are
-// dropped, as a disabled window drops them. Off: they reach it again.
+// On: mouse and wheel aimed at `janela` or a widget inside it are dropped, as
+// a disabled window drops them; keys are held. Off: input reaches it again,
+// and the keys held are delivered from the event loop in the order typed,
+// each to the widget that has the focus in the window then.
 void RecusarEntrada(QWidget* janela, bool recusar);
 bool EntradaRecusada(const QWidget* janela);

@@ -1,5 +1,6 @@
 #include "shared/janelas_comum.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -35,17 +37,30 @@ private:
 
 void ExecutarModal(QWidget* janela) {
   QPointer<QWidget> alvo(janela);
+  // The window that asked: the answer's window stands over it (a window
+  // manager keeps a transient window above its owner, even above a
+  // full-screen register that stays on top) and it has the keys back after.
+  const QPointer<QWidget> dono = QApplication::activeWindow();
+  if (dono && dono != janela && janela->isWindow() && !janela->parentWidget()) {
+    janela->winId();
+    if (QWindow* w = janela->windowHandle(); w && dono->windowHandle() && !w->transientParent())
+      w->setTransientParent(dono->windowHandle());
+  }
   QEventLoop laco;
   FimDoModal filtro(&laco);
   janela->setWindowModality(Qt::ApplicationModal);
   janela->installEventFilter(&filtro);
   QObject::connect(janela, &QObject::destroyed, &laco, &QEventLoop::quit);
   janela->show();
+  janela->raise();
+  janela->activateWindow();
   if (janela->isVisible()) laco.exec();
   if (alvo) {
     alvo->removeEventFilter(&filtro);
     if (!alvo->isVisible()) alvo->setWindowModality(Qt::NonModal);
   }
+  const QWidget* ativa = QApplication::activeWindow();
+  if (dono && dono->isVisible() && (!ativa || ativa == alvo || !ativa->isVisible())) dono->activateWindow();
 }
 
 namespace {

@@ -202,7 +202,11 @@ bool TFormProceda::ConverterCliente(TConsulta& potencial) {
       i.SetSQL(QStringLiteral("insert into cliente (") + colunas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
                valores.join(QLatin1Char(',')) + QLatin1Char(')'));
       for (const auto& c : kColunasCliente) i.ParamByName(QString::fromLatin1(c[1]).toLower()) = campo(c[1]);
-      i.ParamByName(QStringLiteral("fonecomercial")) = campo("FoneComercial") + QLatin1Char('/') + campo("Celular");
+      // The business phone and the mobile, "/" only between two of them.
+      QStringList fones;
+      for (const char* f : {"FoneComercial", "Celular"})
+        if (!campo(f).trimmed().isEmpty()) fones << campo(f).trimmed();
+      i.ParamByName(QStringLiteral("fonecomercial")) = fones.join(QLatin1Char('/'));
       escrita.Executar(i);
       return QString();
     });

@@ -291,6 +291,8 @@ bool TFormProceda::KeyPress(int tecla) {
     close();
   }
   if (PnOrdenaArquivo && !PnOrdenaArquivo->isHidden()) OrdenaSaidaClick();
+  // The stock count's question is left as its "Sair" leaves it.
+  if (PnContagemEstoque && !PnContagemEstoque->isHidden()) close();
   return true;
 }
 

@@ -27,6 +27,8 @@ struct ArgumentosPesquisaF3 {
   bool DuploClique = true;
   QString RotuloEditor, DireitoEditor;
   QString* Resultado = nullptr;
+  // The window the search opens over (none: the field's, else the front one).
+  QWidget* Dono = nullptr;
 };
 
 // The arguments of the drop-down lookup list (`TF3ComboSql.VerTabelaCombo`).

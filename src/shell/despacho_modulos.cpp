@@ -140,15 +140,20 @@ std::vector<ControleMenu> MontarControles() {
       Entrada("PnMirel", "BtMenuMirelImportarMedicamento", "Importar arquivo de preço de medicamentos",
               "TRelImportFarmacia", {}, nova),
       Entrada("PnMirel", "BtMenuMirelReceitaRetida", "cadastro de receituário retido", "TMirelReceitaRetida", {}, nova),
+      // The programme's requests are made from the sale being keyed at the
+      // register; here they are looked up, queried and refunded.
+      Entrada("PnMirel", "BtMenuMirelAutorizador", "Autorizador Farmácia Popular (consulta e estorno)",
+              "TformFarmacia.ExecutarAcao", {QStringLiteral("CANCELAR")}),
       Acao("PnMirel", "BtMenuBalcaoMirel", "Vendas de Balcão",
            [](D& d, const QString& c) { d.Balcao(QStringLiteral("Mirel Balcão"), c); }),
 
       // Fuel station.
       Editor("PnLumeNegro", "ImManutencaoBomba", "Tabela de Manutenção de Bomba", "EditarRegsubstplbomba"),
-      Editor("PnLumeNegro", "ImMenuPreco", "Tabela de Manutenção de Bomba", "EditarPreco"),
+      Editor("PnLumeNegro", "ImMenuPreco", "Preço e Prazo por Cliente", "EditarPreco"),
       Acao("PnLumeNegro", "ImMenuVeiculo", "Tabela de veículos que abastecem com conta",
            [](D& d, const QString&) { d.Veiculos(false); }),
-      Acao("PnLumeNegro", "ImMenuCaixaLume", "Tabela de Manutenção de Bomba", [](D& d, const QString&) { d.CaixaLume(); }),
+      Acao("PnLumeNegro", "ImMenuCaixaLume", "Caixa de Combustível (vendas da pista)",
+           [](D& d, const QString&) { d.CaixaLume(); }),
       Abrir("PnLumeNegro", "ImMenuEntradaCombustivel", "Entrada de combustiveis", "TCompraCombustivel",
             ModoAbertura::Abrir, true),
       Abrir("PnLumeNegro", "ImMenuSaidaCombustivel", "Venda de combustiveis", "TPistaMovimento", ModoAbertura::Abrir,
@@ -207,7 +212,7 @@ std::vector<ControleMenu> MontarControles() {
              Modulos().Chamar(QStringLiteral("TEstoqueSaida.HistoricoClick"), {QStringLiteral("Ordem de Serviço")});
              if (QWidget* w = Modulos().Aberta(QStringLiteral("TEstoqueSaida"))) w->showMaximized();
            }),
-      Acao("PnOficina", "ImVeiculo", "", [](D& d, const QString&) { d.Veiculos(true); }),
+      Acao("PnOficina", "ImVeiculo", "Cadastro de Veículos", [](D& d, const QString&) { d.Veiculos(true); }),
       Editor("PnOficina", "ImIntervencao", "Intervenção de Impressora Fiscal", "EditarIntervencao"),
 
       // Ledger.
@@ -298,7 +303,7 @@ std::vector<ControleMenu> MontarControles() {
       Editor("PnPisCofins", "ImF600", "Registro F600", "EditarSpedF600"),
       Editor("PnPisCofins", "ImF700", "Registro F700", "EditarSpedF700"),
       Editor("PnPisCofins", "ImF800", "Registro F800", "EditarSpedF800"),
-      Editor("PnPisCofins", "Im1", "Registro F800", "EditarSped1"),
+      Editor("PnPisCofins", "Im1", "Registro 1", "EditarSped1"),
 
       // The PAF-ECF picture beside the logo.
       Entrada("", "ImagemPaf", "Menu fiscal PAF", "TMenuFiscalPAF.Executar", {QStringLiteral("x")}, nova),

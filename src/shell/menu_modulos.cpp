@@ -287,6 +287,12 @@ std::vector<LugarBotao> BotoesUsaveis(const QFrame* painel) {
 
 }  // namespace
 
+QString PainelDaEntrada(const QString& legenda) {
+  for (const LinhaModulo& l : Linhas())
+    if (legenda == QString::fromUtf8(l.entrada)) return QString::fromUtf8(l.painel);
+  return QString();
+}
+
 std::vector<EntradaArvore> EntradasMenu(const std::function<bool(const QString&)>& temDireito,
                                         const std::function<bool(const QString&)>& opcaoAtiva) {
   std::vector<EntradaArvore> entradas;

@@ -33,6 +33,9 @@ struct EntradaArvore {
 // option are both on, then "Tabelas", "Relatórios" and "Utilitários".
 std::vector<EntradaArvore> EntradasMenu(const std::function<bool(const QString& chave)>& temDireito,
                                         const std::function<bool(const QString& chave)>& opcaoAtiva);
+// The button panel an entry of the tree shows ("PnEstoque" for "Estoque"),
+// empty for a caption the tree has no entry of.
+QString PainelDaEntrada(const QString& legenda);
 // The tree's width for a screen width.
 int LarguraArvore(int larguraTela);
 // Whether picking a module with the standard background reloads it, given

@@ -374,6 +374,22 @@ bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
       RepassarTecla(campo, tecla, mod, texto);
       return true;
     }
+    // A function key other than F3 belongs to the window under the list
+    // (F7 confirming a payment): the list closes as with Esc and the key
+    // goes on to the field the window has the focus on.
+    if ((objeto == Busca || objeto == Lista) && k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12 &&
+        k->key() != Qt::Key_F3) {
+      const QPointer<QWidget> dona = m_dona;
+      const int tecla = k->key();
+      const Qt::KeyboardModifiers modificadores = k->modifiers();
+      Fecha();
+      if (dona && dona->isVisible()) {
+        QWidget* alvo = dona->focusWidget() ? dona->focusWidget() : dona.data();
+        QKeyEvent repassada(QEvent::KeyPress, tecla, modificadores);
+        QCoreApplication::sendEvent(alvo, &repassada);
+      }
+      return true;
+    }
     if (objeto == Busca) {
       const int tecla = k->key();
       TeclaBusca(tecla, k->text());

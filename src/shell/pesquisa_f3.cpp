@@ -119,7 +119,7 @@ QString TF3AjudaSql::VerTabelaNovoSql(const ArgumentosPesquisaF3& argumentos) {
     Busca[i]->setVisible(dada || i == 0);
   }
   m_cmd = MontarComandosF3(m_args.Tabela, m_args.Coluna1, m_args.Coluna2, m_args.Coluna3, m_args.ColunaExtra,
-                           m_args.Condicao);
+                           m_args.Condicao, m_args.ColunaRetorno);
   m_conexao = ConexaoDoBanco(m_args.Banco);
   abrir(m_cmd.S1);
   setWindowTitle(m_args.Titulo);
@@ -191,6 +191,13 @@ void TF3AjudaSql::preencherGrade() {
       else
         Grade->setItem(linha, c, new QTableWidgetItem(texto));
     }
+  // A return column the caller did not ask to see stays out of sight.
+  const QStringList vistas{m_args.Coluna1, m_args.Coluna2, m_args.Coluna3,
+                           m_args.Coluna3.isEmpty() ? QString() : m_args.ColunaExtra};
+  for (int c = 0; c < colunas; ++c)
+    Grade->setColumnHidden(c, RetornoOcultoF3(m_args.ColunaRetorno, vistas) &&
+                                  m_consulta.FieldInfo(c).Nome.compare(m_args.ColunaRetorno.trimmed(),
+                                                                      Qt::CaseInsensitive) == 0);
   m_consulta.First();
   if (Grade->rowCount() > 0) Grade->setCurrentCell(0, 0);
   Grade->setUpdatesEnabled(true);
@@ -422,7 +429,8 @@ void RegistrarPesquisaF3() {
     // drop-down list whose F3 opened the search) owns nothing: a dialog over
     // a hidden owner is left unpainted by the window system.
     const auto visivel = [](QWidget* w) { return w && w->isVisible() ? w : nullptr; };
-    QWidget* dono = argumentos.ControleDestino ? visivel(argumentos.ControleDestino->window()) : nullptr;
+    QWidget* dono = visivel(argumentos.Dono ? argumentos.Dono->window() : nullptr);
+    if (!dono && argumentos.ControleDestino) dono = visivel(argumentos.ControleDestino->window());
     if (!dono) dono = visivel(QApplication::activeModalWidget());
     if (!dono) dono = visivel(QApplication::activeWindow());
     TF3AjudaSql janela(dono);

@@ -62,8 +62,15 @@ bool CondicaoTem(const QString& condicao, const QString& palavra) {
   return condicao.contains(palavra, Qt::CaseInsensitive);
 }
 
+bool RetornoOcultoF3(const QString& retorno, const QStringList& colunas) {
+  if (retorno.trimmed().isEmpty()) return false;
+  for (const QString& c : colunas)
+    if (c.trimmed().compare(retorno.trimmed(), Qt::CaseInsensitive) == 0) return false;
+  return true;
+}
+
 ComandosPesquisaF3 MontarComandosF3(const QString& tabela, const QString& c1, const QString& c2, const QString& c3,
-                                    const QString& extra, const QString& condicao) {
+                                    const QString& extra, const QString& condicao, const QString& retorno) {
   ComandosPesquisaF3 r;
   r.Lista = c1;
   if (!c2.isEmpty()) r.Lista += QLatin1Char(',') + c2;
@@ -71,12 +78,16 @@ ComandosPesquisaF3 MontarComandosF3(const QString& tabela, const QString& c1, co
     r.Lista += QLatin1Char(',') + c3;
     if (!extra.isEmpty()) r.Lista += QLatin1Char(',') + extra;
   }
+  const bool oculto = RetornoOcultoF3(retorno, {c1, c2, c3, c3.isEmpty() ? QString() : extra});
+  const QString comRetorno = oculto ? QLatin1Char(',') + retorno.trimmed() : QString();
+  r.Lista += comRetorno;
   const QString t = tabela.toLower();
   const QString k = comEspaco(condicao);
   const bool temOrdem = CondicaoTem(condicao, QStringLiteral("order"));
   if (!c2.isEmpty()) {
     QString lista2 = c1 + QLatin1Char(',') + c2;
     if (!c3.isEmpty()) lista2 += QLatin1Char(',') + c3;
+    if (RetornoOcultoF3(retorno, {c1, c2, c3})) lista2 += QLatin1Char(',') + retorno.trimmed();
     r.S2 = QStringLiteral("select ") + lista2 + QStringLiteral(" from ") + t + k;
     if (!temOrdem) r.S2 += QStringLiteral(" order by ") + c2;
   }

@@ -21,8 +21,13 @@ struct ComandosPesquisaF3 {
   QString Lista;  // the select list L
   QString S1, S2, S3;
 };
+// `retorno`, the column whose value the pick returns, joins every select
+// list when it is none of the listed columns ("Nome" returning "recno":
+// "Nome,recno"), so the pick reads it from the row chosen.
 ComandosPesquisaF3 MontarComandosF3(const QString& tabela, const QString& c1, const QString& c2, const QString& c3,
-                                    const QString& extra, const QString& condicao);
+                                    const QString& extra, const QString& condicao, const QString& retorno = {});
+// Whether the return column is a column of its own, not one of those shown.
+bool RetornoOcultoF3(const QString& retorno, const QStringList& colunas);
 // The reload while the user types into the field of column `coluna`: the
 // typed text narrows the list; an empty text (Backspace on an empty field)
 // lists the first rows ordered by the column. A condition's own "order by"

@@ -20,6 +20,7 @@
 #include "platform/aplicacao.h"
 #include "platform/compartilhamento_rede.h"
 #include "platform/dispositivos_restaurante.h"
+#include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -481,6 +482,9 @@ void TSenhaEntrada::EditarSenha(const QString& sistema, const ControlesMenuSenha
     RoteiroExibir(*this);
   else
     exec();
+  // The main window the user came to has the keys after the login, not the
+  // messenger's panel shown on top of it meanwhile.
+  if (EntradaFeita) RetomarTeclas(m_menu.Plataforma->window());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "verticals/modulo_verticals.h"
 
+#include <QApplication>
+
 #include "platform/impressora_sistema.h"
+#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "verticals/telas/cad_otica.h"
 #include "shared/vizinhos.h"
@@ -45,8 +48,15 @@ bool verticalsVeiculos(const QStringList& a, const QString& empresa) {
 // The pharmacy programme's authoriser, created for each call.
 bool verticalsFarmacia(const QStringList& a) {
   if (!FormProceda) return false;
-  TformFarmacia farmacia;
-  farmacia.ExecutarAcao(a.value(0), a.value(1));
+  // The company's programme settings are read as the window is made: a read
+  // that fails is told, not carried up to the menu.
+  try {
+    TformFarmacia farmacia;
+    farmacia.ExecutarAcao(a.value(0), a.value(1));
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
   return true;
 }
 
@@ -70,7 +80,11 @@ void RegistrarModuloVerticals(
   // The dentist register (also the optical store's doctors).
   const auto dentistas = [](const QStringList&) {
     if (!FormProceda) return false;
-    AbrirTabelaDentista();
+    // Asked from a register (the customer's dentist link), it opens over
+    // that window; from the main menu it is a window of its own.
+    QWidget* dona = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (dona && dona->objectName() == QLatin1String("TMenuPrincipal")) dona = nullptr;
+    AbrirTabelaDentista(dona);
     return true;
   };
   definir(QStringLiteral("TTabelaDentista.EditarDentista"), dentistas);

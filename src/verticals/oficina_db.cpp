@@ -460,8 +460,9 @@ bool TOficinaDb::OSVendedorValidate() {
     avisarPagamentos();
     return false;
   }
-  // A change of the seller of a saved document needs the right or a release.
-  if (!Os.Novo()) {
+  // A change of the seller needs the right or a release, also on a new
+  // document not saved yet (its default seller is set without this check).
+  {
     const QString numero = Os.Texto(QStringLiteral("numero"));
     bool liberado = true;
     if (ordemServico() && !hub().TemDireito(QStringLiteral("osalterarvendedor")))
@@ -472,6 +473,8 @@ bool TOficinaDb::OSVendedorValidate() {
       liberado = liberar(QStringLiteral("Alteração vendedor Orçamento"), QStringLiteral("orcamentoalterarvendedor"),
                          QStringLiteral("Alteração de vendedor Orçamento número:") + numero);
     if (!liberado) {
+      // A new document keeps its default seller; a saved one drops the edit.
+      if (Os.Novo()) return false;
       Os.Cancelar();
       Os.Editar();
       return false;

@@ -15,6 +15,7 @@
 #include "stock/produto_venda.h"
 #include "stock/regras/itens_movimento.h"
 #include "stock/regras/linha_movimento.h"
+#include "verticals/dados/importacao_abcfarma_dados.h"
 #include "verticals/dados/oficina_dados.h"
 #include "verticals/regras/cabecalho_os.h"
 #include "verticals/regras/linha_os.h"
@@ -244,13 +245,30 @@ void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& 
     linha.UnidadeProduto = produto->Unidade;
     // The factor of the line's own unit.
     linha.Relacao = itens.Relacao(l.Unidade);
-    const MovimentoEstoque m = estorno ? EstornoDaLinha(linha) : MovimentoDaLinha(linha);
-    if (m.Resultado == ResultadoEstoque::UnidadeNaoCadastrada) throw LinhaRecusada{};
-    if (m.Resultado == ResultadoEstoque::Move) {
-      rotinas.MoverSaldo(produto->Recno, m.Delta);
-      if (!estorno)
-        rotinas.Executar(QStringLiteral("update estoque set atualizado=:h where recno=:r"),
-                         {{QStringLiteral("h"), linhaHoje()}, {QStringLiteral("r"), produto->Recno}});
+    if (!estorno && DirecaoEstoque(linha.Legenda) < 0) {
+      // A posted line of an order: the balance less what the line takes out
+      // since its last post, the result truncated, read and written under
+      // the row's lock.
+      if (!linha.Relacao) throw LinhaRecusada{};
+      const double relacao = linha.UnidadeLinha != linha.UnidadeProduto ? *linha.Relacao : 1.0;
+      TConsulta saldo(&rotinas.Conexao());
+      saldo.SetSQL(QStringLiteral("select coalesce(saldo,0) from estoque where recno=:r for update"));
+      saldo.ParamByName(QStringLiteral("r")) = produto->Recno;
+      saldo.Open();
+      const double antes = saldo.Eof() ? 0 : saldo.Fields(0).AsFloat();
+      rotinas.Executar(QStringLiteral("update estoque set saldo=:s,atualizado=:h where recno=:r"),
+                       {{QStringLiteral("s"), RegrasOs::SaldoAposLinha(antes, relacao, l.Qtde, l.Antes)},
+                        {QStringLiteral("h"), linhaHoje()},
+                        {QStringLiteral("r"), produto->Recno}});
+    } else {
+      const MovimentoEstoque m = estorno ? EstornoDaLinha(linha) : MovimentoDaLinha(linha);
+      if (m.Resultado == ResultadoEstoque::UnidadeNaoCadastrada) throw LinhaRecusada{};
+      if (m.Resultado == ResultadoEstoque::Move) {
+        rotinas.MoverSaldo(produto->Recno, m.Delta);
+        if (!estorno)
+          rotinas.Executar(QStringLiteral("update estoque set atualizado=:h where recno=:r"),
+                           {{QStringLiteral("h"), linhaHoje()}, {QStringLiteral("r"), produto->Recno}});
+      }
     }
   }
   // The serial of the line leaves the stock of serials, and comes back with
@@ -701,19 +719,42 @@ void TOficinaDb::OsDetalheDescricaoSetText(const QString& texto) {
       atribuir(OsDetalhe, QStringLiteral("converte"), linhaPrimeiraLetra(tipoProduto), false);
       return;
     }
+    // A product's code (or its factory code) typed where the cursor stands
+    // is that product, not a new description.
+    if (OsDetalhe.Texto(QStringLiteral("codigo")).isEmpty()) {
+      if (dados.AbrirProduto(Estoque, QStringLiteral("codigo"), descricao.trimmed(), empresa)) {
+        OsDetalheCodigoSetText(descricao.trimmed());
+        return;
+      }
+      if (dados.AbrirProduto(Estoque, QStringLiteral("codigofornecedor"), descricao.trimmed(), empresa)) {
+        OsDetalheCodigoSetText(estoqueTexto(QStringLiteral("codigo")));
+        return;
+      }
+    }
     if (!perguntar(usuario() + QStringLiteral(", Descrição de Produto / Serviço não Existe deseja Criar?"))) return;
+    // The new product is a whole one: the next product code, a unit the
+    // units table has, active; its price is then typed in the product
+    // register, opened on it.
+    QString codigoNovo;
     {
+      const bool multi = hub().MultiEmpresa.Text == QLatin1String("S");
       RepetirEscrita([&](EscritaRede& escrita) {
         TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
-        rotinas.Inserir(QStringLiteral("estoque"), {{QStringLiteral("descricao"), descricao},
+        codigoNovo = ProximoCodigoEstoque(escrita.Conexao(), Os.Texto(QStringLiteral("empresa")), multi);
+        rotinas.Inserir(QStringLiteral("estoque"), {{QStringLiteral("codigo"), codigoNovo},
+                                                    {QStringLiteral("descricao"), descricao},
                                                     {QStringLiteral("detalhada"), descricao},
                                                     {QStringLiteral("empresa"), Os.Texto(QStringLiteral("empresa"))},
+                                                    {QStringLiteral("unidade"), QStringLiteral("UND")},
+                                                    {QStringLiteral("precovenda"), 0.0},
+                                                    {QStringLiteral("ativo"), QStringLiteral("S")},
                                                     {QStringLiteral("cobraricms"), QStringLiteral("F")},
                                                     {QStringLiteral("tipoproduto"), kLinhaProduto}});
       });
     }
     if (Vizinhos().ChamarModulo)
-      Vizinhos().ChamarModulo(QStringLiteral("TEstoqueCadastro.MostrarProduto"), {Os.Texto(QStringLiteral("empresa")), QString()});
+      Vizinhos().ChamarModulo(QStringLiteral("TEstoqueCadastro.MostrarProduto"),
+                              {Os.Texto(QStringLiteral("empresa")), codigoNovo});
     atribuir(OsDetalhe, QStringLiteral("descricao"), descricao, false);
     if (dados.AbrirProduto(Estoque, QStringLiteral("descricao"), descricao, empresa)) {
       atribuir(OsDetalhe, QStringLiteral("codigo"), estoqueTexto(QStringLiteral("codigo")), false);

@@ -240,6 +240,19 @@ TEST_F(AgendaVisitaTela, AlteracaoConfirmacaoEExclusaoComAtividade) {
   EXPECT_EQ(V("select concat_ws('|',datainicio,valor) from agenda"), "2025-06-18 11:00:00|150.5000");
   EXPECT_EQ(V("select concat_ws('|',prazoconclusao,total) from atendcli"), "2025-06-18 11:00:00|150.5000");
   EXPECT_EQ(V("select count(*) from andamat where lido is null and andamento like '%<- Alteração feita por ANA ->'"), "2");
+  // Without the right to change, "&Incluir Novo" from the open visit books
+  // nothing either.
+  a->DbgAgenda->setCurrentCell(Linha(a, "ANA PAULA", "11:00"), TAgendaVisita::kColunaSegunda + 2);
+  a->DbgAgendaDblClick();
+  const QStringList direitos = Sessao().ListaDireitos;
+  Sessao().ListaDireitos.removeAll(QStringLiteral("agendavisitaalterar"));
+  a->DbHoraInicio->setText(QStringLiteral("18/06/2025 15:00"));
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  EXPECT_FALSE(a->SigaDadosClick(true));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA você não tem direito a alterar Agendanento !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from agenda"), "1");
+  Sessao().ListaDireitos = direitos;
   // Confirmed: stamped and noted; blue at the next build.
   a->DbgAgenda->setCurrentCell(Linha(a, "ANA PAULA", "11:00"), TAgendaVisita::kColunaSegunda + 2);
   a->DbgAgendaDblClick();
@@ -262,6 +275,13 @@ TEST_F(AgendaVisitaTela, AlteracaoConfirmacaoEExclusaoComAtividade) {
   a->DbgAgendaDblClick();
   a->BtConfirmadoClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Visita já concluída não é possível alterar !!!"));
+  // Nor is another booked from it with "&Incluir Novo".
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  a->DbHoraInicio->setText(QStringLiteral("19/06/2025 09:00"));
+  EXPECT_FALSE(a->SigaDadosClick(true));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Visita já concluída não é possível alterar !!!")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from agenda"), "1");
   // Deleted with every open receivable of its activity, told after.
   Rede("insert into recpag (documento,tipo,valorprevisto) values ('AT-00000007/25-1','2',10),('AT-00000007/25-2','2',20),"
        "('AT-00000007/25-3','4',30),('AT-00000070/25','2',40)");
@@ -273,6 +293,18 @@ TEST_F(AgendaVisitaTela, AlteracaoConfirmacaoEExclusaoComAtividade) {
   EXPECT_EQ(V("select count(*) from atendcli"), "1");
 }
 
+// A visit booked by the start of a prospect's name names the prospect
+// itself (its conversion then finds the visit).
+TEST_F(AgendaVisitaTela, ProspectoPeloInicioDoNome) {
+  Rede("insert into clipot (fantasia,endereco,fonecomercial) values ('PADARIA DO ZE','RUA B, 2','4444-2222')");
+  TAgendaVisita* a = Abrir(QStringLiteral("ANA PAULA"));
+  a->BtMontarClick();
+  NovaVisita(a, 0, 2, QString(), QStringLiteral("18/06/2025 09:00"));
+  a->EdClientePotencial->setText(QStringLiteral("PADARIA"));
+  ASSERT_TRUE(a->SigaDadosClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select fantasia from agenda"), "PADARIA DO ZE");
+}
+
 TEST_F(AgendaVisitaTela, DocumentoInexistenteEListagemDoVendedor) {
   Rede("insert into cliente (fantasia,endereco,bairro,fonecomercial) values ('MERCADO','RUA A, 1','CENTRO','3333-1111')");
   Rede("insert into clipot (fantasia,endereco,bairro,fonecomercial) values ('PADARIA','RUA B, 2','VILA','4444-2222')");
@@ -282,6 +314,17 @@ TEST_F(AgendaVisitaTela, DocumentoInexistenteEListagemDoVendedor) {
   TAgendaVisita* a = Abrir();
   a->BtMontarClick();
   NovaVisita(a, Linha(a, "CARLA DIAS", ""), 0, QStringLiteral("MERCADO"), QStringLiteral("16/06/2025 15:00"));
+  // The customer's box shows his sixteen fields, each under its caption.
+  Rede("update cliente set apelido='SEU ZE',fax='3333-0000',cidade='ITU',email='m@m.br',estado='SAO PAULO',"
+       "atividade='VAREJO',tipocli='BOM',referencia='PERTO DA PRACA',identidade='12.345',extra1='E1',extra2='E2',"
+       "codigo='C-9',foneresidencial='9999-1111' where fantasia='MERCADO'");
+  emit a->EdCliente->editingFinished();
+  for (const char* campo :
+       {"Contato: SEU ZE", "Endereço: RUA A, 1", "Telefone Comercial: 3333-1111", "Fone Residencial / Celular: 9999-1111",
+        "Bairro: CENTRO", "Fax: 3333-0000", "Cidade: ITU", "E-Mail: m@m.br", "Estado: SAO PAULO", "Atividade: VAREJO",
+        "Tipo Cliente: BOM", "Referência: PERTO DA PRACA", "Identidade: 12.345", "Extra 1: E1", "Extra 2: E2",
+        "Código: C-9"})
+    EXPECT_TRUE(a->GbCliente->text().contains(QString::fromUtf8(campo))) << campo << a->GbCliente->text().toStdString();
   a->DbDocumento->setText(QStringLiteral("VN-00000009/25"));
   EXPECT_FALSE(a->SigaDadosClick());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi encontrado Movimento com o número [VN-00000009/25]"));

@@ -187,7 +187,8 @@ TEST_F(ClientePotencialTela, ExclusaoStandByEConversao) {
        "('VENDIDO','V','1111','2222','nota','JOAO','PADARIA','NOVO','E1','E2',null,'',''),"
        "('ESPERA','E','3333-4444','99999-0000','ligar em julho','MARIA','BAR','FRIO','X1','X2','1990-03-07','07/03',''),"
        "('NOVO CLIENTE','N LTDA','5555','6666','','','','','','',null,'','111.444.777-35'),"
-       "('JA CLIENTE','J','','','','','','','','',null,'','')");
+       "('JA CLIENTE','J','','','','','','','','',null,'',''),"
+       "('SO FONE','S','7777','','','','','','','',null,'','')");
   Rede("insert into venda (numero,cliente) values ('VN-00000005/25','VENDIDO')");
   Rede("insert into cliente (fantasia,id_cliente) values ('JA CLIENTE',41),('OUTRO',7)");
   TClientePotencial* c = Abrir();
@@ -219,6 +220,12 @@ TEST_F(ClientePotencialTela, ExclusaoStandByEConversao) {
               "fantasia='NOVO CLIENTE'"),
             "42|N LTDA|5555/6666|111.444.777-35|" + QDate::currentDate().toString(Qt::ISODate));
   EXPECT_EQ(V("select count(*) from clipot where fantasia='NOVO CLIENTE'"), "0");
+  // No mobile: the business phone alone, no "/" after it.
+  Selecionar(c, "SO FONE");
+  Roteiro.Responder("SIM");
+  Roteiro.Responder("NAO");
+  c->ConverterClick();
+  EXPECT_EQ(V("select fonecomercial from cliente where fantasia='SO FONE'"), "7777");
   // A trade name that is already a customer's: refused and kept.
   Selecionar(c, "JA CLIENTE");
   Roteiro.Limpar();
@@ -231,7 +238,7 @@ TEST_F(ClientePotencialTela, ExclusaoStandByEConversao) {
   Roteiro.Responder("SIM");
   c->ExcluirClick();
   EXPECT_EQ(V("select count(*) from clipot where fantasia='JA CLIENTE'"), "0");
-  EXPECT_EQ(c->windowTitle(), "1 Clientes Potenciais");
+  EXPECT_EQ(c->windowTitle(), "1 Clientes Potenciais");  // ESPERA went to stand-by, the others converted
 }
 
 TEST_F(ClientePotencialTela, AgendarVisitaAbreAgendaDoUsuario) {

@@ -18,6 +18,7 @@
 #include "exchange/modulo_exchange.h"
 #include "exchange/telas/form_internet.h"
 #include "platform/cliente_smtp.h"
+#include "platform/dispositivos_restaurante.h"
 #include "reports/generico01.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -125,6 +126,18 @@ TEST_F(PaineisClipot, EmailAoClienteChegaAoServidor) {
                     &TGenericoDb::CriaIndica, &TGenericoDb::CriaAmigos, &TGenericoDb::CriaEmail,
                     &TGenericoDb::CriaEmpresa})
     (db.*cria)(nullptr);
+  // What the exchange module's registration sets for the whole program (the
+  // neighbours' services, the tablet window's hooks) goes back as it was:
+  // left behind, the tablet window came up in the next test of the program.
+  struct Devolver {
+    ServicosVizinhos Vizinhos_ = Vizinhos();
+    std::function<void()> Criacao = CriacaoFrmTablet(), Liberacao = LiberacaoFrmTablet();
+    ~Devolver() {
+      Vizinhos() = Vizinhos_;
+      CriacaoFrmTablet() = Criacao;
+      LiberacaoFrmTablet() = Liberacao;
+    }
+  } devolver;
   ServidorSmtpTeste smtp;
   ASSERT_TRUE(smtp.Iniciar(QStringLiteral("simples"), QStringLiteral("loja"), QStringLiteral("s3nha")));
   Rede(QStringLiteral("update configgeral set servidor='127.0.0.1',emailporta='%1',conta='loja',senha='s3nha',"
@@ -171,7 +184,6 @@ TEST_F(PaineisClipot, EmailAoClienteChegaAoServidor) {
   nota.start();
   p->BtEmailClick(QStringLiteral("NATAL"), QStringLiteral("n@x"));
   nota.stop();
-  Vizinhos().ChamarModulo = nullptr;
   EXPECT_EQ(chamadas, QStringList{"TFormInternet.CriarEmail"});
   EXPECT_EQ(assunto, "(Retorno) NATAL");
   EXPECT_TRUE(assuntoFixo);

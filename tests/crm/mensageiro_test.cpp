@@ -149,6 +149,20 @@ TEST_F(Mensageiro, DuasInstanciasDoPrograma) {
 
 // ANA types to BIA by keys; BIA's panel notifies it within its pass and the
 // chat opened from the notice shows it, stamps it and moves it.
+// The panel stands against the screen's right edge, wholly on the screen
+// with its frame, once its width settled with its contents (it is wider than
+// it is first made).
+TEST_F(Mensageiro, PainelInteiroNaBordaDaTela) {
+  TQuorellUsuario* painel = Painel("ANA");
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect moldura = painel->frameGeometry();
+  EXPECT_EQ(moldura.right(), tela.right()) << moldura.x() << "+" << moldura.width() << " on " << tela.width();
+  EXPECT_GE(moldura.left(), tela.left());
+  EXPECT_LE(moldura.bottom(), tela.bottom());
+}
+
 TEST_F(Mensageiro, ConversaPeloTeclado) {
   QPointer<TQuorelDialogo> ana = AbrirConversa("BIA");
   ASSERT_NE(ana, nullptr);
@@ -206,6 +220,8 @@ TEST_F(Mensageiro, ConversaPeloTeclado) {
 TEST_F(Mensageiro, PainelNaoSeMoveNemMudaDeTamanho) {
   TQuorellUsuario* painel = Painel("ANA");
   ASSERT_TRUE(painel->isVisible());
+  // Its place once its frame came (the frame is part of what stays on the screen).
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   const QRect lugar = painel->geometry();
   ASSERT_NE(painel->windowHandle(), nullptr);
   painel->windowHandle()->setPosition(lugar.topLeft() - QPoint(200, 0));

@@ -154,6 +154,11 @@ TEST_F(OrganizadorTrabalho, SalvarArquivaSoSemEntradaAbertaETudoOuNada) {
               "atendcli"),
             "0/0/2");
   EXPECT_FALSE(o->PgEsquerda->isVisible());
+  // The archived activity is out of the tree, and so is it from the counts
+  // of the nodes above it and from the caption.
+  EXPECT_FALSE(Arvore(o).contains("AT-")) << Arvore(o).toStdString();
+  EXPECT_FALSE(Arvore(o).contains("( 1 )")) << Arvore(o).toStdString();
+  EXPECT_TRUE(o->windowTitle().startsWith(" 0 Atividade(s)")) << o->windowTitle().toStdString();
 }
 
 TEST_F(OrganizadorTrabalho, ComentarioReabreAEntradaEComplementoVaiATodas) {

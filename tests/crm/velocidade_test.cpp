@@ -83,6 +83,27 @@ TEST_F(Velocidade, PeriodoMediaERanking) {
   EXPECT_EQ(V("select count(*) from concluid where total is null"), "6");
 }
 
+// "Not seen" is a progress entry with no moment of reading, null or the
+// empty text older rows keep; an archived activity whose measure (30-day
+// months) is not above 0 counts with its stored total.
+TEST_F(Velocidade, NaoVistoVazioETotalGuardado) {
+  Rede("insert into andamat (numero,atendente,inicio,lido) values ('AT-00000007/25','EVA','2025-03-04 10:00:00',"
+       "'0000-00-00 00:00:00'),('AT-00000007/25','FABIO','2025-03-04 10:00:00','2025-03-04 11:00:00')");
+  Rede("insert into concluid (Numero,Empresa,Cliente,Responsavel,Atendente,ResumoProblema,Inicio,RetornoCliente,Total) "
+       "values ('AT-8','MATRIZ','ACOUGUE','CARLA','ANA','LIGACAO','2025-03-04 10:00:00','2025-03-04 09:00:00',900)");
+  const auto e = VelocidadeDados::Calcular(Proceda->VarnelRede, Proceda->Tmp, M("01/03/2025 00:00:01"),
+                                           M("10/03/2025 10:00:00"), m_agora);
+  QStringList naoVistos;
+  for (const auto& c : e.NaoVisto) naoVistos << QStringLiteral("%1=%2").arg(c.Chave).arg(c.Qtde);
+  EXPECT_TRUE(naoVistos.contains("EVA=1")) << naoVistos.join(' ').toStdString();
+  EXPECT_FALSE(naoVistos.join(' ').contains("FABIO"));
+  QStringList medidos;
+  for (const auto& a : e.Atendimentos) medidos << QStringLiteral("%1:%2").arg(a.Numero).arg(a.Duracao);
+  EXPECT_TRUE(medidos.contains("AT-8:900")) << medidos.join(' ').toStdString();
+  ASSERT_TRUE(e.Media.has_value());
+  EXPECT_EQ(*e.Media, (3725 + 3600 + 121 + 900) / 4);
+}
+
 // The first day of a period has no whole day: no ranking, no division.
 TEST_F(Velocidade, PrimeiroDiaSemDivisao) {
   const auto e = VelocidadeDados::Calcular(Proceda->VarnelRede, Proceda->Tmp, M("01/03/2025 00:00:01"),

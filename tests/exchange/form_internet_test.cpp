@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -229,9 +230,10 @@ TEST_F(Composicao, ConferenciasDoEnvio) {
   f->BtEnviarClick();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("O Assunto deve ser Preenchido !!!")));
 
-  // The account set, its password empty and none of the user's own.
+  // No mail server.
   Roteiro.Limpar();
   f->Assunto->setText(QStringLiteral("Nota"));
+  f->DbServidor->clear();
   f->BtEnviarClick();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("você tem que cadastrar os dados da configuração do email")));
   EXPECT_EQ(f->Setup->currentWidget(), f->Config);
@@ -241,8 +243,55 @@ TEST_F(Composicao, ConferenciasDoEnvio) {
   // No sender address.
   Roteiro.Limpar();
   Proceda->EmailAssinatura.Text.clear();
+  f->EmailAssinatura->clear();
   f->BtEnviarClick();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("email de retorno")));
+}
+
+// A shop's own mail server with no login and no internet behind it: the
+// connection test asks that server, no password is asked, the reply address
+// typed in the composer is the sender's, and the body's picture goes with
+// the message (one whose file is missing leaves the body).
+TEST_F(Composicao, ServidorDaLojaSemSenhaRemetenteDigitadoEFiguraDoCorpo) {
+  ServidorSmtpTeste smtp;
+  ASSERT_TRUE(smtp.Iniciar(QStringLiteral("simples")));
+  Configurar(QStringLiteral("127.0.0.1"), smtp.Porta, QStringLiteral("loja"), QString(), QStringLiteral("Não usar"));
+  const QString site = Proceda->SiteInternet;
+  const quint16 portaSite = Proceda->PortaSiteInternet;
+  // "The internet" answers nowhere; the mail server does.
+  Proceda->SiteInternet = QStringLiteral("127.0.0.1");
+  Proceda->PortaSiteInternet = 9;
+  Proceda->ListaConfigRede << QStringLiteral("testeinternetligada");
+  std::sort(Proceda->ListaConfigRede.begin(), Proceda->ListaConfigRede.end());
+  EscreverArquivo(QStringLiteral("logo.bmp"), QByteArray("BM") + QByteArray(60, '\0'));
+  TFormInternet* f = Composer(QStringLiteral("<html><body><img src=\"logo.bmp\" width=\"80\"><img src=\"falta.bmp\">"
+                                            "<p>Nota</p></body></html>"));
+  f->EmailAssinatura->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), f->EmailAssinatura);
+  f->EmailAssinatura->setText(QStringLiteral("vendas@loja.test"));
+  f->Destino->setPlainText(QStringLiteral("a@x"));
+  f->Assunto->setText(QStringLiteral("Nota"));
+  const QString status = Enviar(f);
+  Proceda->SiteInternet = site;
+  Proceda->PortaSiteInternet = portaSite;
+  EXPECT_EQ(status, "Envio completado !") << Roteiro.Textos().toStdString();
+  const QJsonObject m = smtp.Mensagem(1);
+  ASSERT_FALSE(m.isEmpty()) << smtp.Erros().toStdString();
+  EXPECT_EQ(m["mail_from"].toString(), "vendas@loja.test");
+  EXPECT_EQ(m["reply_to"].toString(), "vendas@loja.test");
+  EXPECT_FALSE(m["autenticado"].toBool());
+  QString html, imagem;
+  for (const QJsonValue& v : m["partes"].toArray()) {
+    const QJsonObject p = v.toObject();
+    if (p["tipo"] == "text/html") html = p["texto"].toString();
+    if (p["tipo"] == "image/bmp") imagem = p["id"].toString() + ":" + QString::number(p["tamanho"].toInt());
+  }
+  ASSERT_TRUE(imagem.startsWith("<")) << imagem.toStdString();
+  EXPECT_TRUE(imagem.endsWith(">:62")) << imagem.toStdString();
+  const QString cid = imagem.section(':', 0, 0).mid(1).chopped(1);
+  EXPECT_TRUE(html.contains("<img src=\"cid:" + cid + "\" width=\"80\">")) << html.toStdString();
+  EXPECT_FALSE(html.contains("logo.bmp")) << html.toStdString();
+  EXPECT_FALSE(html.contains("falta.bmp")) << html.toStdString();
 }
 
 TEST_F(Composicao, ConfiguracaoGravadaPortaPadraoEAnexoDoRelatorio) {
@@ -434,10 +483,15 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->Assunto);
   DigitarTeste(QApplication::focusWidget(), QStringLiteral("Relatorio"));
-  // The address book opened and left by keys.
-  TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
-  TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  // The address book opened and left by keys; the reply address, editable,
+  // is on the way.
+  bool passouAssinatura = false;
+  for (int i = 0; i < 4 && QApplication::focusWidget() != f->BtLista; ++i) {
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+    passouAssinatura = passouAssinatura || QApplication::focusWidget() == f->EmailAssinatura;
+  }
   ASSERT_EQ(QApplication::focusWidget(), f->BtLista);
+  EXPECT_TRUE(passouAssinatura);
   TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" "));
   ASSERT_TRUE(f->PnLista->isVisible());
   EXPECT_TRUE(QRect(QPoint(), f->size()).contains(f->PnLista->geometry()));
@@ -446,7 +500,8 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   EXPECT_FALSE(f->PnLista->isVisible());
   ASSERT_EQ(QApplication::focusWidget(), f->Destino);
   EXPECT_EQ(f->Destino->toPlainText(), "a@x;b@y");
-  for (int i = 0; i < 5; ++i) TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  for (int i = 0; i < 8 && QApplication::focusWidget() != f->BtEnviar; ++i)
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->BtEnviar);
   EXPECT_EQ(Enviar(f, [] { TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" ")); }),
             "Envio completado !");

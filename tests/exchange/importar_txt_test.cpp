@@ -38,10 +38,12 @@ TEST(ImportacaoTxtRegras, LayoutCampoEDescarte) {
   EXPECT_EQ(l.Campo("fantasia"), nullptr);
   const struct {
     const char *linha, *campo;
-  } cortes[] = {{" 1234 CANETA AZUL  1.234,50", " 1234"}, {" 12", " 12"}, {"", ""}};
+  } cortes[] = {{" 1234 CANETA AZUL  1.234,50", " 1234 "}, {" 12", " 12"}, {"", ""}};
   for (const auto& c : cortes) EXPECT_EQ(CortarCampo(c.linha, l.Campos[0]), c.campo);
   EXPECT_EQ(CortarCampo(" 1234 CANETA AZUL  1.234,50", l.Campos[1]), "CANETA AZU");
   EXPECT_EQ(CodigoProdutoTxt(" 1234"), "01234");
+  EXPECT_EQ(CodigoProdutoTxt("ACME  "), "ACME");  // the padding is no part of the code
+  EXPECT_EQ(SemBrancosAoFim(" AB  "), " AB");
   EXPECT_EQ(CodigoProdutoTxt("123456789012345"), "12345678901");
   EXPECT_TRUE(LinhaDescartada("Pag. 2", l.Descartes));
   EXPECT_TRUE(LinhaDescartada("Total geral", l.Descartes));
@@ -115,8 +117,8 @@ TEST_F(ImportarTxt, ProdutosClientesEFornecedoresPeloTeclado) {
   EXPECT_EQ(V("select count(*) from estoque"), "6");
   EXPECT_EQ(V("select concat(descricao,'|',format(precovenda,2),'|',codigofornecedor,'|',unidade,'|',ativo,'|',"
               "tipoproduto) from estoque where codigo='01234'"),
-            "CANETA AZUL|1,234.50|A01|UND|S|Produto");
-  EXPECT_EQ(V("select descricao from estoque where codigo='00500'"), QString::fromUtf8("RÉGUA 30CM"));
+            "CANETA AZUL |1,234.50|A01|UND|S|Produto");  // the text field as it stands
+  EXPECT_EQ(V("select descricao from estoque where codigo='00500'"), QString::fromUtf8("RÉGUA 30CM  "));
   EXPECT_EQ(V("select count(*) from estoque where codigo='' or codigo is null"), "0");
   delete j;
 
@@ -155,6 +157,21 @@ TEST_F(ImportarTxt, ProdutosClientesEFornecedoresPeloTeclado) {
   j = Importar({2});
   EXPECT_TRUE(Roteiro.Mostrou("naoexiste")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from fornec"), "0");
+  delete j;
+}
+
+// A key seen again after the rows waiting with it were written (a flush)
+// updates its row, whichever key comes back; a code padded with blanks at
+// the end is the code itself, and a text field keeps its own blanks.
+TEST_F(ImportarTxt, ChaveRepetidaDepoisDaGravacaoNaoDuplica) {
+  Rede("insert into estoque (codigo,descricao) values ('ACME','ANTIGA')");
+  Layout("estoque", definicao("codigo", 1, 6) + "\n" + definicao("descricao", 7, 8));
+  Arquivo("Estoque.TXT", QByteArray("A1    PRIMEIRA\r\nB2    SEGUNDA \r\nA1    TERCEIRA\r\nB2    QUARTA  \r\n"
+                                    "ACME  NOVA    \r\n"));
+  TImportarTxt* j = Importar({0});
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat(codigo,'=',descricao,'|') order by codigo separator '') from estoque"),
+            "A1=TERCEIRA|ACME=NOVA    |B2=QUARTA  |");
   delete j;
 }
 

@@ -4,6 +4,9 @@
 // an independent reader.
 #include <QApplication>
 #include <QDir>
+#include <QThread>
+#include <QTemporaryDir>
+#include <QProcess>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -305,6 +308,35 @@ TEST_F(Tablet, CriadaPelaCargaUmaSoVezELiberadaNoLogin) {
                               "gerenciador de tablet !!!"));
   CriacaoFrmTablet() = nullptr;
   LiberacaoFrmTablet() = nullptr;
+}
+
+// The tablet for runs by hand: its request left in the tablets' folder (a
+// folder standing for the FTP server), the answer the workstation leaves
+// printed as it came; a wrong command line says how to call it.
+TEST(TabletPorLinhaDeComando, PedidoDeixadoERespostaImpressa) {
+  QTemporaryDir raiz;
+  ASSERT_TRUE(QDir(raiz.path()).mkpath(QStringLiteral("tablet")));
+  QProcess tablet;
+  tablet.start(QStringLiteral(VARNEL_TABLET), {QStringLiteral("file://") + raiz.path(), QStringLiteral("u"),
+                                               QStringLiteral("s"), QStringLiteral("/tablet"), QStringLiteral("7"),
+                                               QStringLiteral("carga"), QStringLiteral("tbpcc")});
+  ASSERT_TRUE(tablet.waitForStarted());
+  const QString pedido = raiz.filePath(QStringLiteral("tablet/tbpcc7.txt"));
+  for (int i = 0; i < 200 && !QFile::exists(pedido); ++i) QThread::msleep(50);
+  ASSERT_TRUE(QFile::exists(pedido)) << tablet.readAllStandardError().constData();
+  QFile resposta(raiz.filePath(QStringLiteral("tablet/tbrcc7.txt")));
+  ASSERT_TRUE(resposta.open(QIODevice::WriteOnly));
+  resposta.write("JOSE DA SILVA\r\nMARIA\r\n");
+  resposta.close();
+  ASSERT_TRUE(tablet.waitForFinished(20000));
+  EXPECT_EQ(tablet.exitCode(), 0) << tablet.readAllStandardError().constData();
+  EXPECT_EQ(tablet.readAllStandardOutput(), QByteArray("JOSE DA SILVA\r\nMARIA\r\n"));
+
+  QProcess errado;
+  errado.start(QStringLiteral(VARNEL_TABLET), {QStringLiteral("file://") + raiz.path()});
+  ASSERT_TRUE(errado.waitForFinished(10000));
+  EXPECT_EQ(errado.exitCode(), 2);
+  EXPECT_TRUE(errado.readAllStandardError().startsWith("usage: varnel-tablet"));
 }
 
 }  // namespace

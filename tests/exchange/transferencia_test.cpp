@@ -5,6 +5,7 @@
 // row goes or when a statement fails half-way; on the two screens.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -178,6 +179,41 @@ TEST_F(Transferencia, SugestaoEPostagemPeloTeclado) {
   EXPECT_DOUBLE_EQ(Saldo("P2", "FILIAL"), 8);
   EXPECT_DOUBLE_EQ(Saldo("P3", "MATRIZ"), 3);
   EXPECT_EQ(t->DbgOrigem->rowCount(), 0);
+  delete t;
+}
+
+// Every group ticked (as the capture opens) is those groups: a product with
+// no group, or with one the register does not hold, is not suggested; none
+// ticked filters nothing. A click on a column's title orders the rows by it,
+// a second click the other way.
+TEST_F(Transferencia, TodosOsGruposMarcadosEOrdemPeloTitulo) {
+  Produto("P5", "MATRIZ", 40, 0, 1, "", "ACME", "S", 1);
+  Produto("P5", "FILIAL", 0, 5, 1, "", "ACME", "S", 1);
+  Produto("P6", "MATRIZ", 40, 0, 1, "SUMIDO", "ACME", "S", 1);
+  Produto("P6", "FILIAL", 0, 5, 1, "SUMIDO", "ACME", "S", 1);
+  TTransferenciaEmpresas* t = Abrir();
+  Capturar(t, "MATRIZ", "FILIAL");
+  EXPECT_EQ(t->DbgOrigem->rowCount(), 3);
+  EXPECT_EQ(Linha(t, "P5"), -1);
+  EXPECT_EQ(Linha(t, "P6"), -1);
+  t->CapturarTransfere->click();
+  t->TodosClick(t->CkGrupo, false);
+  Capturar(t, "MATRIZ", "FILIAL");
+  EXPECT_EQ(t->DbgOrigem->rowCount(), 5);
+  EXPECT_GE(Linha(t, "P5"), 0);
+  const auto coluna = [t](int c) {
+    QStringList r;
+    for (int i = 0; i < t->DbgOrigem->rowCount(); ++i) r << t->DbgOrigem->item(i, c)->text();
+    return r;
+  };
+  emit t->DbgOrigem->horizontalHeader()->sectionClicked(TTransferenciaEmpresas::cCusto);
+  EXPECT_EQ(coluna(TTransferenciaEmpresas::cCusto), QStringList({"1,00", "1,00", "1,00", "2,50", "10,10"}));
+  emit t->DbgOrigem->horizontalHeader()->sectionClicked(TTransferenciaEmpresas::cCodigo);
+  EXPECT_EQ(coluna(TTransferenciaEmpresas::cCodigo), QStringList({"P1", "P2", "P3", "P5", "P6"}));
+  emit t->DbgOrigem->horizontalHeader()->sectionClicked(TTransferenciaEmpresas::cCodigo);
+  EXPECT_EQ(coluna(TTransferenciaEmpresas::cCodigo), QStringList({"P6", "P5", "P3", "P2", "P1"}));
+  // The rows still carry their own values: the suggestion edited is the row's.
+  EXPECT_EQ(t->Linhas().front().Codigo, "P6");
   delete t;
 }
 

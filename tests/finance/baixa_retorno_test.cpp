@@ -163,6 +163,12 @@ TEST_F(BaixaRetorno, RetornosCnab400LiquidamUmaVezSo) {
                                  " Valor Previsto 79,99<>80,00", " ja baixado 126"})
       EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_EQ(texto.contains("CÓD. DE OCORRÊNCIA 03"), c.leitor == RegrasRetorno::Banco::Itau);
+    // The line of a paid title shows its interest as an amount.
+    if (c.leitor != RegrasRetorno::Banco::Brasil) {
+      EXPECT_TRUE(texto.contains(QRegularExpression("^123   \\S+    0    3,10$", QRegularExpression::MultilineOption)))
+          << texto.toStdString();
+      EXPECT_FALSE(texto.contains(QRegularExpression("\\d{13}"))) << texto.toStdString();
+    }
     // The same file again: nothing settled, nothing posted.
     const auto segunda = Baixar(c.leitor, arquivo);
     EXPECT_EQ(segunda.Baixados, 0);

@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -206,6 +209,20 @@ TEST_F(BaixasFinanceiro, BaixaMultiplaPorFiltro) {
   EXPECT_TRUE(V("select count(*) from lg" + QDate::currentDate().toString("MMyyyy") +
                 " where operacao='Baixa Multipla'")
                   .toInt() > 0);
+  // Esc on the report page asks, as from a field, and "SIM" closes.
+  w = janela("2");
+  w->show();
+  w->Paginas->setCurrentIndex(2);
+  w->MeBaixaMultipla->setFocus();
+  for (const char* resposta : {"NAO", "SIM"}) {
+    Roteiro.Limpar();
+    Roteiro.Responder(QString::fromLatin1(resposta));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->MeBaixaMultipla, &esc);
+    EXPECT_TRUE(Roteiro.Mostrou(", deseja sair da baixa multipla ?")) << resposta;
+    EXPECT_EQ(w->isVisible(), QByteArray(resposta) == "NAO") << resposta;
+  }
+  delete w.data();
   // Commissions to pay are settled as paid commissions.
   w = janela("5");
   w->SigaMultiBaixaClick();

@@ -237,6 +237,9 @@ TEST_F(DiaFiscalZ, ReducaoZCapturaODiaELeAMemoriaFiscalUmaVezPorMes) {
   Reduzir();
   EXPECT_EQ(Liberacoes, QStringList{"Imprime Redução Z|CaixaImprimeReducaoZ"});
   ASSERT_EQ(e.Crz(), 1) << Roteiro.Textos().toStdString();
+  // The fiscal panel went out of sight by hiding, never moved off the screen.
+  EXPECT_FALSE(camada->Formulario()->isVisible());
+  EXPECT_GE(camada->Formulario()->x(), 0);
   LinhaIgualAMemoria(QDate(2024, 3, 15));
   // The month's automatic reading of February and the day's movement file.
   EXPECT_EQ(ChamadasMenuPaf(), (QStringList{"MemoriaFiscal:LMFS 01/02/2024 29/02/2024", "MovimentoPorEcf:Show",

@@ -101,10 +101,34 @@ TEST_F(Encerramentos, CalculaGravaERecusaDuplicado) {
 
 TEST_F(Encerramentos, SemAbastecimentoBicoEFalha) {
   TEncerranteDados d = Dados();
-  TEncerra vazio = Fechamento("PEDRO", 900);
+  // The nozzle's fuellings that day are others': named, nothing saved.
+  Local("insert into moviment (numero,tipo,bomba,data,funcionario,iniciolitros,fimlitros,totallitros,total,precolitro) "
+        "values ('VN-6','1','01','2026-12-10','',1110,1115,5,27.5,5.5)");
+  TEncerra outro = Fechamento("PEDRO", 1200);
+  EXPECT_EQ(d.Gravar(outro, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::AbastecimentoDeOutro);
+  EXPECT_EQ(d.Detalhe(),
+            ", Não foi encontrado nenhuma Saída de Combustivel com essas Características. O bico [01] tem neste dia "
+            "abastecimentos de: sem funcionário (1 abastecimento(s), 5,000 L), JOAO (2 abastecimento(s), 100,000 L), "
+            "MARIA (1 abastecimento(s), 10,000 L). O encerrante não foi gravado: informe o funcionário de cada um.");
+  EXPECT_EQ(V("select count(*) from encerra"), "0");
+  EXPECT_EQ(outro.Recno, 0);
+  // A day without any fuelling of the nozzle: saved unworked.
+  TEncerra vazio = Fechamento("PEDRO", 900, QDate(2026, 12, 9));
   vazio.Conta.InicioLitros = 77;
   EXPECT_EQ(d.Gravar(vazio, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::SemAbastecimento);
   EXPECT_EQ(V("select concat_ws('|',cast(iniciolitros as double),atualizadoquem) from encerra"), "77|ANA");
+  // After a closing, a day the totalizer moved with no fuelling: the
+  // movement is the difference, valued at the nozzle's price, and said.
+  TEncerra seguinte = Fechamento("PEDRO", 930, QDate(2026, 12, 12));
+  EXPECT_EQ(d.Gravar(seguinte, QStringLiteral("ANA"), agora),
+            TEncerranteDados::Resultado::EncerranteSemAbastecimento);
+  EXPECT_DOUBLE_EQ(seguinte.Conta.InicioLitros, 900);
+  EXPECT_DOUBLE_EQ(seguinte.Conta.FimLitros, 900);
+  EXPECT_DOUBLE_EQ(seguinte.Conta.TotalLitros, 0);
+  EXPECT_DOUBLE_EQ(seguinte.Conta.DiferencaLitros, 30);
+  EXPECT_NEAR(seguinte.Conta.DiferencaValor, 30 * 5.4999, 1e-9);
+  EXPECT_TRUE(d.Detalhe().contains("andou 30,000 litros desde o último fechamento")) << d.Detalhe().toStdString();
+  d.Excluir(seguinte.Recno);
   TEncerra semBico = Fechamento("JOAO", 1);
   semBico.Bomba.clear();
   EXPECT_EQ(d.Gravar(semBico, QStringLiteral("ANA"), agora), TEncerranteDados::Resultado::BicoVazio);
@@ -137,10 +161,14 @@ TEST_F(Encerramentos, EncerrantePeloTeclado) {
   Tecla(Qt::Key_Insert);
   ASSERT_EQ(t->DbgEncerra->rowCount(), 1);
   for (const char* campo : {"01", "10/12/26", "joao", "1130"}) DigitarEnter(QString::fromLatin1(campo));
-  // A computed column refuses typing.
+  // A computed column refuses typing; Alt+S there types nothing and saves
+  // (the cell then shows the opening reading worked out).
   Digitar("9");
   EXPECT_TRUE(Roteiro.Mostrou("ANA os Campos em Cinza não podem ser Alterados !!!")) << Roteiro.Textos().toStdString();
-  for (int i = 0; i < 6; ++i) Tecla(Qt::Key_Return, "\r");
+  Roteiro.Limpar();
+  Tecla(Qt::Key_S, "s", Qt::AltModifier);
+  EXPECT_FALSE(Roteiro.Mostrou("os Campos em Cinza")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->DbgEncerra->item(0, t->DbgEncerra->currentColumn())->text(), "1000,000");
   EXPECT_FALSE(t->Editando()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat_ws('|',bomba,data,funcionario,cast(diferencalitros as double),tanque,material) from encerra"),
             "01|2026-12-10|JOAO|5|T1|GASOLINA");

@@ -48,15 +48,41 @@ TEST_F(LancamentoLume, AbastecimentoGravaDocumentoEContadores) {
   EXPECT_NEAR(N("select ocupacao from tanque where nome='T1'"), 5000 - litros, 1e-6);
   EXPECT_NEAR(N("select saldo from estoque where codigo='100'"), 20000 - litros, 1e-6);
   EXPECT_EQ(V("select count(*) from venda"), "4");
+  EXPECT_EQ(V("select group_concat(distinct funcionario) from moviment"), "JOAO");
+
+  // No seller named on the screen: the fuelling is the logged user's (the
+  // day's closing looks fuellings up by attendant). A nozzle with a tax
+  // situation of its own gives it to its line.
+  Local("update estoque set tributaria='T18' where codigo='100'");
+  Local("update bomba set sittrib='F' where nome='02'");
+  TPedidoItemLume p = Pedido("02", "bomba", 2, 11, "100");
+  p.Vendedor = QStringLiteral(" ");
+  p.OperadorNome = QStringLiteral("ANA MARIA");
+  TResultadoItemLume r = TLancamentoLume::Lancar(p);
+  ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
+  EXPECT_EQ(V("select funcionario from moviment where numero='" + r.Numero + "'"), "ANA MARIA");
+  EXPECT_EQ(V("select sittrib from vendadet where numero='" + r.Numero + "'"), "F");
+  p.OperadorNome.clear();
+  r = TLancamentoLume::Lancar(Pedido("01", "bomba", 1, 5.5, "100"));
+  ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
+  EXPECT_EQ(V("select sittrib from vendadet where numero='" + r.Numero + "'"), "T18");
+  r = TLancamentoLume::Lancar(p);
+  ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
+  EXPECT_EQ(V("select funcionario from moviment where numero='" + r.Numero + "'"), "ANA");
 }
 
 TEST_F(LancamentoLume, RecusasNadaGravam) {
   Local("update tanque set ocupacao=10 where nome='T2'");
-  // 10,5 L from a tank of 10 is refused; 10 L leave it empty.
+  // 10,5 L from a tank of 10 is refused, and so is 10,0004 L: the tank is
+  // checked before the typed quantity is rounded to 10,000; 10 L leave it
+  // empty.
   TResultadoItemLume r = TLancamentoLume::Lancar(Pedido("03", "manual", 10.5, 4, "200"));
   EXPECT_FALSE(r.Lancado);
   EXPECT_EQ(r.Recusa, ", o tanque [T2] não tem saldo suficiente para relizar abastecimento, operação não seré "
                       "efetivada. Verifique !!!");
+  r = TLancamentoLume::Lancar(Pedido("03", "manual", 10.0004, 4, "200"));
+  EXPECT_FALSE(r.Lancado);
+  EXPECT_TRUE(r.Recusa.contains("não tem saldo suficiente")) << r.Recusa.toStdString();
   EXPECT_EQ(V("select count(*) from venda"), "0");
   EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
   r = TLancamentoLume::Lancar(Pedido("03", "manual", 10, 4, "200"));
@@ -160,30 +186,53 @@ TEST_F(LancamentoLume, CapturaPeloConcentrador) {
   EXPECT_EQ(N("select ocupacao from tanque where nome='T1'"), 5000 - 33.5);
   EXPECT_EQ(N("select ocupacao from tanque where nome='T2'"), 4995);
 
-  // A code no nozzle has, and a nozzle without tank: told with the litres
-  // and the value, and kept in the event log; the poll goes on.
-  Local("update bomba set tanque='' where nome='03'");
+  // A code no nozzle has: told with the litres and the value, given back
+  // to the concentrator (at the end of its queue) and the poll ends; the
+  // next poll reads the others first, and the given-back one again.
+  const QString vendas = V("select count(*) from venda");
   Concentrador.Abastecer("99", 3, 16.5);
-  Concentrador.Abastecer("13", 2, 8);
   Concentrador.Abastecer("11", 1, 5.5);
   r = CapturarAbastecimentos(bicos, 4, lancar);
-  ASSERT_EQ(r.Ocorrencias.size(), 3u);
+  ASSERT_EQ(r.Ocorrencias.size(), 1u);
   EXPECT_EQ(r.Ocorrencias[0].Ocorrencia, TOcorrenciaCaptura::Tipo::BicoDesconhecido);
-  EXPECT_EQ(r.Ocorrencias[0].Texto, ", não foi encontrado na tabela de bicos o bico [99] informado pelo concentrador. o "
-                                    "abastecimento não será registrado verifique !!! Abastecimento: 3,000 L, R$ 16,50.");
-  EXPECT_EQ(r.Ocorrencias[1].Ocorrencia, TOcorrenciaCaptura::Tipo::SemTanque);
-  EXPECT_EQ(r.Ocorrencias[2].Ocorrencia, TOcorrenciaCaptura::Tipo::Lancada);
-  EXPECT_TRUE(V("select group_concat(detalhe) from " + TNucleoDados::TabelaLogDoMes(QDate::currentDate()) +
-                " where operacao='Abastecimento não Registrado'")
-                  .contains("16,50"));
-  // A refused launch ends the poll; what it read is told, not lost silently.
+  EXPECT_TRUE(r.Ocorrencias[0].Devolvida);
+  EXPECT_EQ(r.Ocorrencias[0].Texto,
+            ", não foi encontrado na tabela de bicos o bico [99] informado pelo concentrador: informe este número no "
+            "campo \"Nº do Bico no Concentrador\" do bico na Tabela de bicos. Verifique !!! O abastecimento ficou no "
+            "concentrador e será lido de novo. Abastecimento: 3,000 L, R$ 16,50.");
+  EXPECT_EQ(Concentrador.NaFila(), 2);
+  EXPECT_EQ(Concentrador.Devolvidos(), 1);
+  EXPECT_EQ(V("select count(*) from venda"), vendas);
+  r = CapturarAbastecimentos(bicos, 4, lancar);
+  ASSERT_EQ(r.Ocorrencias.size(), 2u);
+  EXPECT_EQ(r.Ocorrencias[0].Ocorrencia, TOcorrenciaCaptura::Tipo::Lancada);
+  EXPECT_EQ(r.Ocorrencias[1].Codigo, "99");
+  EXPECT_EQ(Concentrador.NaFila(), 1);
+  // Once a nozzle has that number, the fuelling is recorded under it.
+  Local("update bomba set bombamecanica='99' where nome='02'");
+  r = CapturarAbastecimentos(bicos, 4, lancar);
+  ASSERT_EQ(r.Ocorrencias.size(), 1u);
+  EXPECT_EQ(r.Ocorrencias[0].Ocorrencia, TOcorrenciaCaptura::Tipo::Lancada);
+  EXPECT_EQ(r.Ocorrencias[0].Bico, "02");
+  EXPECT_EQ(Concentrador.NaFila(), 0);
+  Local("update bomba set bombamecanica='12' where nome='02'");
+  // A nozzle without tank, and a refused launch: given back too.
+  Local("update bomba set tanque='' where nome='03'");
+  Concentrador.Abastecer("13", 2, 8);
+  r = CapturarAbastecimentos(bicos, 4, lancar);
+  ASSERT_EQ(r.Ocorrencias.size(), 1u);
+  EXPECT_EQ(r.Ocorrencias[0].Ocorrencia, TOcorrenciaCaptura::Tipo::SemTanque);
+  EXPECT_EQ(Concentrador.NaFila(), 1);
+  Concentrador.EsvaziarFila();
   Local("update tanque set ocupacao=0 where nome='T1'");
   Concentrador.Abastecer("11", 1, 5.5);
   Concentrador.Abastecer("12", 1, 5.5);
   r = CapturarAbastecimentos(bicos, 4, lancar);
   ASSERT_EQ(r.Ocorrencias.size(), 1u);
   EXPECT_EQ(r.Ocorrencias[0].Ocorrencia, TOcorrenciaCaptura::Tipo::Recusada);
-  EXPECT_EQ(Concentrador.NaFila(), 1);
+  EXPECT_TRUE(r.Ocorrencias[0].Devolvida);
+  EXPECT_EQ(Concentrador.NaFila(), 2);
+
   // A port that does not answer.
   r = CapturarAbastecimentos(bicos, 5, lancar);
   EXPECT_FALSE(r.Comunicou);

@@ -157,11 +157,35 @@ TEST_F(CaixaLume, CapturaPeloTimerESaida) {
   EXPECT_EQ(t->CapturaBico.interval(), 5000);
   EXPECT_TRUE(t->EdQtde->isHidden());
   EXPECT_FALSE(t->BtExcluir->isEnabled());
+  ASSERT_EQ(t->EdBico->text(), "01");
+  EXPECT_EQ(t->DbgBicos->rowCount(), 0);
   Concentrador.Abastecer("11", 10, 55);
   Concentrador.Abastecer("13", 2, 8);
   t->CapturaBicoTimer();
   EXPECT_EQ(V("select count(*) from venda"), "2");
   EXPECT_TRUE(t->CapturaBico.isActive());
+  // The fuelling of the nozzle on screen shows at once, selected, and the
+  // strip shows both nozzles in use.
+  EXPECT_EQ(t->DbgBicos->rowCount(), 1);
+  EXPECT_EQ(t->NumeroVenda(), V("select numero from venda where placa='Bico 01'"));
+  EXPECT_EQ(t->TotalDisplay->text(), "55,00");
+  for (const char* bico : {"01", "03"})
+    EXPECT_EQ(t->ListaBicos->findItems(bico, Qt::MatchExactly).front()->data(Qt::UserRole).toInt(), 2) << bico;
+  // A second one on it joins the list; the sale selected stays selected.
+  const QString primeira = t->NumeroVenda();
+  Concentrador.Abastecer("11", 2, 11);
+  t->CapturaBicoTimer();
+  EXPECT_EQ(t->DbgBicos->rowCount(), 2);
+  EXPECT_EQ(t->NumeroVenda(), primeira);
+  // A number no nozzle has: said, and the fuelling stays in the concentrator.
+  Roteiro.Limpar();
+  Concentrador.Abastecer("77", 3, 16.5);
+  t->CapturaBicoTimer();
+  EXPECT_TRUE(Roteiro.Mostrou("o bico [77] informado pelo concentrador")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("Nº do Bico no Concentrador"));
+  EXPECT_EQ(Concentrador.NaFila(), 1);
+  EXPECT_EQ(V("select count(*) from venda"), "3");
+  Concentrador.EsvaziarFila();
   // The concentrator unreachable: told at every poll.
   Concentrador.Silenciar(true);
   ConcentradorPorta = QStringLiteral("COM9");

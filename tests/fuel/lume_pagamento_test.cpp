@@ -183,6 +183,59 @@ TEST_F(PagamentoLume, PagamentoPeloTeclado) {
   EXPECT_EQ(t->DbgBicos->rowCount(), 0);
 }
 
+// The payment panel by Tab: the form lists are in the way, Shift+Tab back
+// into cash keeps what was typed; after a discount "Total R$" shows what is
+// due and leaving a value fills the next with what is left net of it.
+TEST_F(PagamentoLume, TabDescontoERestante) {
+  Abastecer();
+  TLumeCaixa* t = AbrirNoBico03();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  t->showMaximized();
+  Ativar(t);
+  TFormProceda::FocaControle(t->DbgBicos);
+  Tecla(Qt::Key_F5);
+  ASSERT_TRUE(t->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  DigitarEnter("ABC1D23");
+  DigitarEnter("45000");
+  ASSERT_EQ(NomeFocado(), "Valor1");
+  // A discount of 10,00 on 80,00.
+  TFormProceda::FocaControle(t->DbDesconto);
+  t->DbDesconto->selectAll();
+  DigitarEnter("10");
+  EXPECT_EQ(NomeFocado(), "DescontoPercentual");
+  Tecla(Qt::Key_Return, "\r");
+  EXPECT_EQ(NomeFocado(), "Valor1");
+  EXPECT_EQ(t->ValorTotal->text(), "Total R$ 70,00");
+  EXPECT_EQ(t->Valor[1]->text(), "70,00");
+  // 30 in cash, Tab: the list of form 2, and its value is what is left.
+  t->Valor[1]->selectAll();
+  Digitar("30");
+  Tecla(Qt::Key_Tab, "\t");
+  EXPECT_EQ(NomeFocado(), "Forma2");
+  EXPECT_EQ(t->Valor[2]->text(), "40,00");
+  // Back into cash: still 30.
+  Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+  EXPECT_EQ(NomeFocado(), "Valor1");
+  EXPECT_EQ(t->Valor[1]->text(), "30,00");
+  // On through the form's value, start and instalments to form 3's list.
+  Tecla(Qt::Key_Tab, "\t");
+  Tecla(Qt::Key_Tab, "\t");
+  EXPECT_EQ(NomeFocado(), "Valor2");
+  Tecla(Qt::Key_Tab, "\t");
+  Tecla(Qt::Key_Tab, "\t");
+  EXPECT_EQ(NomeFocado(), "Parcelas2");
+  Tecla(Qt::Key_Tab, "\t");
+  EXPECT_EQ(NomeFocado(), "Forma3");
+  // The form chosen by keys on its list, and paid: the discount on the sale.
+  t->Forma[2]->setCurrentIndex(t->Forma[2]->findText("PRAZO"));
+  Tecla(Qt::Key_F2);
+  EXPECT_FALSE(t->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat(substring_index(documento,'-',-1),' ',formapagamento,' ',format(valor,2)) "
+              "order by recno separator '; ') from caixa"),
+            "F01 DINHEIRO 30.00; F02 PRAZO 40.00")
+      << Roteiro.Textos().toStdString();
+}
+
 TEST_F(PagamentoLume, ChecagensDoPainel) {
   Abastecer();
   TLumeCaixa* t = AbrirNoBico03();

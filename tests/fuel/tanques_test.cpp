@@ -113,12 +113,15 @@ TEST_F(Tanques, JanelaFechamentosEMedidor) {
 // 1024x768 and 1366x768).
 TEST_F(Tanques, TanquesPeloTeclado) {
   Proceda->ListaDireitos = QStringList{"tanquealterar", "tanqueincluir"};
+  Proceda->Altura.Text = QStringLiteral("120");  // below the main menu
   auto* t = new TTabelasLume;
   t->Editartanque();
   Ativar(t);
-  // The window fits the screen.
+  // The window fits the screen below the menu, with room left for the title
+  // a window manager adds.
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(tela.contains(t->frameGeometry())) << tela.width() << "x" << tela.height();
+  EXPECT_LE(t->frameGeometry().bottom() + 30, tela.bottom()) << t->frameGeometry().bottom();
   t->DbgTabela->setFocus();
   ASSERT_EQ(NomeFocado(), "DbgTabela");
   Tecla(Qt::Key_Insert);

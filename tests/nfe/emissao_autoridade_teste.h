@@ -41,6 +41,9 @@ protected:
     RegistrarModuloNfe([](const QString&, std::function<bool(const QStringList&)>) {});
     DefinirSeletorCertificado([this](const QList<TCertificadoInfo>&, const QString&, const QString&) {
       ++selecoes;
+      // The window that asked stays shown under the chooser.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TNotaFiscalEletronica*>(w) && w->isMinimized()) ++minimizadas;
       return escolha;
     });
   }
@@ -83,6 +86,7 @@ protected:
   }
 
   int selecoes = 0;
+  int minimizadas = 0;
   std::optional<TCertificadoInfo> escolha;
 };
 

@@ -68,7 +68,7 @@ protected:
     Rede("insert into cidade (cidade,cidadecodigo) values ('SAO PAULO','3550308')");
     Rede("update cliente set cidade='SAO PAULO',endereco='AVENIDA PAULISTA',numero='1000',bairro='BELA VISTA',"
          "cep='01310-100',InscricaoEstadual='ISENTO'");
-    Rede("insert into natureza (codigo,descricao) values ('5102','VENDA DE MERCADORIA')");
+    Rede("insert into natureza (codigo,descricao) values ('5102','VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS')");
     for (const char* p : {"P1", "P2", "P3"})
       Rede(QStringLiteral("insert into estoque (empresa,codigo,descricao,ncm,tipoproduto) values ('E1','%1',"
                           "'PRODUTO %1','84713012','Produto')")
@@ -140,6 +140,8 @@ TEST_F(NfeCriacaoTeste, VendaAutorizadaGuardadaEDepoisSoReimpressa) {
   EXPECT_TRUE(xml.contains("<nfeProc"));
   EXPECT_EQ(xmllintEsquema(xml, kEsquemasWebServices + QStringLiteral("/procNFe_v2.00.xsd")).toStdString(), "");
   EXPECT_EQ(tagTeste(xml, "tpNF"), "1");
+  // The operation's nature whole, as the register holds it.
+  EXPECT_EQ(tagTeste(xml, "natOp"), "VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS");
   EXPECT_EQ(tagTeste(xml, "vDesc"), "3.00");
   EXPECT_EQ(tagTeste(xml, "vUnCom", 1).toDouble(), 22);
   EXPECT_EQ(tagTeste(xml, "vProd", 1), "44.00");

@@ -74,6 +74,10 @@ TEST_F(NfeModosTeste, CartasDeCorrecaoListadasDaMaisNovaComContadorEResultado) {
     Roteiro.Limpar();
     t->btnCriarEnviarClick();
     EXPECT_TRUE(Roteiro.Mostrou("Evento registrado e vinculado a NF-e")) << Roteiro.Textos().toStdString();
+    // Told as a success, not in the warning red.
+    ASSERT_FALSE(Roteiro.Mensagens().empty());
+    EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "Sucesso");
+    EXPECT_EQ(Roteiro.Mensagens().back().Cor, CorMensagem::Verde);
   }
   EXPECT_EQ(t->LabelCartaDeCorrecao->text(), "Preenchido: 36 caraceteres.");
   EXPECT_EQ(Coluna(t->DbgDanfeCC, 0), "3,2,1");
@@ -94,8 +98,11 @@ TEST_F(NfeModosTeste, CartasDeCorrecaoListadasDaMaisNovaComContadorEResultado) {
   recusa.CodigoEvento = 494;
   sefazDosTestes().DefinirComportamento(QStringLiteral("SP.homologacao"), recusa);
   t->MemoCartaDeCorrecao->setPlainText("Correcao recusada pela autoridade");
+  Roteiro.Limpar();
   t->btnCriarEnviarClick();
   EXPECT_EQ(Coluna(t->DbgDanfeCC, 2).section(',', 0, 0), "Falha ao enviar");
+  ASSERT_FALSE(Roteiro.Mensagens().empty());
+  EXPECT_EQ(Roteiro.Mensagens().back().Cor, CorMensagem::Vermelho);
   Rede("update danfecc set nSeqEvento=19 where nSeqEvento=4");
   Roteiro.Limpar();
   sefazDosTestes().LimparRequisicoes();

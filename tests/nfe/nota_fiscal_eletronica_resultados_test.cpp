@@ -37,6 +37,7 @@
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "support/impressora_arquivo.h"
+#include <QFileInfo>
 #include "support/teclas_teste.h"
 #include "support/teste.h"
 #include "nfe/tela_nfe_teste.h"
@@ -62,6 +63,14 @@ TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   // No certificate chosen: no expiry of "30/12/99", but the way to import one.
   EXPECT_FALSE(Roteiro.Mostrou(", Verifique o vencimento do certificado selecionado!"));
   EXPECT_TRUE(Roteiro.Mostrou(", nenhum certificado digital selecionado: importe o certificado A1"));
+  // Asked with the window shown, the chooser opens over it: the window
+  // stays as it is (not minimised, so nothing comes back over the message).
+  const int antes = selecoes;
+  t->show();
+  t->LerConfiguracao();
+  EXPECT_GT(selecoes, antes);
+  EXPECT_EQ(minimizadas, 0);
+  EXPECT_FALSE(t->isMinimized());
   EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.UF(), "SP");
   EXPECT_EQ(t->VnlNFe1->Configuracoes.WebServices.Ambiente(), TpcnTipoAmbiente::taProducao);
   EXPECT_EQ(t->edtPathLogs->text(), Pasta() + "/nfe");
@@ -655,6 +664,13 @@ TEST_F(NfeResultadosTeste, FiltroESalvarPelasTeclasNasDuasResolucoes) {
     EXPECT_EQ(LerIni("E1/UF"), "SE");
     EXPECT_EQ(LerIni("WebService/ArquivoCA"), "sefaz-ca.pem");
     EXPECT_EQ(LerIni("E1/numeroseriecertificado"), certificados.A1.NumeroSerie);
+    // The password is kept for the next start, in a file only the program's
+    // user reads; no message carries it.
+    EXPECT_EQ(LerIni("Certificado/Senha"), certificados.Senha);
+    EXPECT_EQ(QFileInfo(Ini()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_FALSE(Roteiro.Textos().contains(certificados.Senha));
     delete t;
   }
 }

@@ -4,6 +4,8 @@
 // the carrier page; walked by keys at the two screen sizes.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -23,6 +25,9 @@
 #include "shared/vizinhos.h"
 #include "support/teste.h"
 #include "nfe/tela_nfe_teste.h"
+
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -90,6 +95,20 @@ protected:
       QApplication::processEvents();
     }
     return t;
+  }
+  // Alt and a letter, as the keyboard sends it: through the accelerators.
+  static void Atalho(int tecla) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    if (!qt_sendShortcutOverrideEvent(foco, 0, tecla, Qt::AltModifier, QString(), false, 1)) {
+      QKeyEvent k(QEvent::KeyPress, tecla, Qt::AltModifier);
+      QCoreApplication::sendEvent(foco, &k);
+    }
+    // A button's accelerator presses it as the mouse does: down now, up and
+    // clicked a moment later.
+    QElapsedTimer espera;
+    espera.start();
+    while (espera.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   static void Tecla(QWidget* janela, int tecla) {
     QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : janela;
@@ -204,9 +223,33 @@ TEST_F(NotaFiscalEletronicaTeste, TeclasAbremOsDadosESaemNasDuasResolucoes) {
     t->resize(qMin(t->width(), tamanho.width()), qMin(t->height(), tamanho.height() - 40));
     EXPECT_EQ(t->DbgNFE->rowCount(), 1);
     if (!captura.isEmpty() && tamanho.width() == 1366) t->grab().save(captura + QStringLiteral("/nfe-emissao.png"));
-    t->BtnConfigurar->setFocus();
-    Tecla(t, Qt::Key_Space);
+    // Every button and tab that shows has a key of its own.
+    QMap<QChar, QString> letras;
+    for (QAbstractButton* b : t->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->text().contains(QLatin1Char('&'))) {
+        const QChar letra = b->text().at(b->text().indexOf(QLatin1Char('&')) + 1).toUpper();
+        EXPECT_FALSE(letras.contains(letra)) << b->text().toStdString() << " and " << letras.value(letra).toStdString();
+        letras.insert(letra, b->text());
+      }
+    for (int i = 0; i < t->Page->count(); ++i) {
+      const QString texto = t->Page->tabText(i);
+      ASSERT_TRUE(texto.contains(QLatin1Char('&'))) << texto.toStdString();
+      const QChar letra = texto.at(texto.indexOf(QLatin1Char('&')) + 1).toUpper();
+      EXPECT_FALSE(letras.contains(letra)) << texto.toStdString() << " and " << letras.value(letra).toStdString();
+      letras.insert(letra, texto);
+    }
+    for (const char* b : {"&Gerar", "&Status", "CC-&e", "Con&figurar"})
+      EXPECT_TRUE(letras.values().contains(QString::fromUtf8(b))) << b;
+    // Alt+F opens the data, Alt and a tab's letter goes to that tab.
+    t->DbgNFE->setFocus();
+    Atalho(Qt::Key_F);
     ASSERT_TRUE(t->PnGeral->isVisible());
+    Atalho(Qt::Key_U);
+    EXPECT_EQ(t->Page->currentWidget(), t->PgConfiguracao);
+    Atalho(Qt::Key_M);
+    EXPECT_EQ(t->Page->currentWidget(), t->MemoNfe);
+    Atalho(Qt::Key_D);
+    EXPECT_EQ(t->Page->currentWidget(), t->PgDados1);
     EXPECT_TRUE(t->rect().contains(t->PnGeral->geometry()));
     if (!captura.isEmpty()) {
       for (int i = 0; i < t->Page->count(); ++i) {

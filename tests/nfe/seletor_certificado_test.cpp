@@ -46,6 +46,26 @@ TEST(SeletorCertificado, EscolheComAsTeclasOuCancela) {
                             QStringLiteral("Selecione o Certificado Digital para uso no aplicativo"));
   d.show();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Certificado(s) Digital(is) disponível(is)"));
+  d.hide();
+
+  // Asked from a window, the chooser is over it and modal to it; Esc on it
+  // gives that window the keys back.
+  QWidget janela;
+  janela.show();
+  QApplication::setActiveWindow(&janela);
+  QWidget* dono = nullptr;
+  Qt::WindowModality modalidade = Qt::NonModal;
+  QTimer::singleShot(0, [&] {
+    if (auto* aberto = qobject_cast<TFormSeletorCertificado*>(QApplication::activeModalWidget())) {
+      dono = aberto->parentWidget();
+      modalidade = aberto->windowModality();
+    }
+  });
+  teclarNoDialogo(Qt::Key_Escape, 0);
+  c.SelecionarCertificado();
+  EXPECT_EQ(dono, &janela);
+  EXPECT_EQ(modalidade, Qt::WindowModal);
+  EXPECT_FALSE(janela.isMinimized());
   EXPECT_EQ(d.Lista()->topLevelItem(0)->text(0), QStringLiteral("EMPRESA TESTE LTDA:11222333000181"));
   EXPECT_LE(d.width(), 1024);
   DefinirSeletorCertificado({});

@@ -93,6 +93,17 @@ class FechamentoVendaTeste : public TesteCaixa {
   }
 };
 
+// Payment lines 2 to 4 with an amount and an empty form box: their cash rows
+// carry the sale's seller, as the cash row does, so commission by seller
+// counts them.
+TEST_F(FechamentoVendaTeste, LinhasSemFormaLevamOVendedor) {
+  Produto("P", 10);
+  Linha("P", 1, 60);
+  ASSERT_TRUE(Gravar(Fechamento(60, {10, 20, 0, 30}, {"", "VISA", ""}))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Caixa(), kVenda + "-F01|PRODUTO|DINHEIRO|10.00|0.00|10:00:00|PEDRO ; " + kVenda +
+                         "-F02|PRODUTO||20.00|0.00|10:00:00|PEDRO ; " + kVenda + "-F03|PRODUTO||30.00|0.00|10:00:00|PEDRO");
+}
+
 TEST_F(FechamentoVendaTeste, CaixaComPafETitulosDoCartao) {
   Produto("P", 10);
   Linha("P", 1, 120);

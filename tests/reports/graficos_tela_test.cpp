@@ -124,6 +124,13 @@ TEST_F(GraficosTela, MovimentoPorDiaDesenhadoEEscVolta) {
   EXPECT_TRUE(g->PnGrafico->isVisible());
   EXPECT_EQ(barrasTela(g->Grafico1), "");
   EXPECT_EQ(T("select count(*) from grafico"), "0");
+  // Esc from the chart goes back to the choices, Esc there leaves the window.
+  TeclaTeste(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Escape);
+  EXPECT_FALSE(g->PnGrafico->isVisible());
+  EXPECT_TRUE(g->isVisible());
+  g->InicioEstoque->setFocus();
+  TeclaTeste(g->InicioEstoque, Qt::Key_Escape);
+  EXPECT_FALSE(g->isVisible());
 }
 
 TEST_F(GraficosTela, PizzaDeGruposMidiaSemDadosEDataErrada) {
@@ -236,8 +243,9 @@ TEST_F(GraficosTela, MelhorVendedorComTabelaPropriaEPaginaDoRelatorio) {
   ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible()) << Roteiro.Textos().toStdString();
   delete PreImprimeNovo.data();
 
-  // Esc in its edit closes it, and its table goes with it.
-  TeclaTeste(j->TeclaSaida, Qt::Key_Escape);
+  // Esc closes it from wherever the focus is, and its table goes with it.
+  j->Imprimir->setFocus();
+  TeclaTeste(j->Imprimir, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guarda.isNull());
   EXPECT_EQ(T("select count(*) from information_schema.tables where table_schema=database() and table_name='" + tabela +

@@ -57,14 +57,40 @@ TEST(EntradaRecusada, JanelaRecusaTeclasECliquesSoEnquantoOcupada) {
   EXPECT_TRUE(janela.isEnabled());
   EXPECT_TRUE(campo->isEnabled());
 
-  // Twice on, once off: the window takes input again.
+  // Twice on, once off: the window takes input again; the keys typed while
+  // it was busy come then, in their order, before any typed after; the click
+  // stays dropped.
   RecusarEntrada(&janela, true);
   RecusarEntrada(&janela, false);
   EXPECT_FALSE(EntradaRecusada(&janela));
   Digitar(campo, QStringLiteral("45"));
+  EXPECT_EQ(campo->text(), QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(campo->text(), QStringLiteral("12345"));
   Clicar(botao);
-  EXPECT_EQ(campo->text(), QStringLiteral("45"));
   EXPECT_EQ(cliques, 1);
+  Digitar(campo, QStringLiteral("6"));
+  EXPECT_EQ(campo->text(), QStringLiteral("123456"));
+}
+
+// Keys typed while the window is busy go, once it is free, where its focus
+// is then (the payment field the busy step moved it to), not where it was.
+TEST(EntradaRecusada, TeclasRetidasVaoParaOFocoDeDepois) {
+  QWidget janela;
+  auto* codigo = new QLineEdit(&janela);
+  auto* valor = new QLineEdit(&janela);
+  auto* layout = new QVBoxLayout(&janela);
+  layout->addWidget(codigo);
+  layout->addWidget(valor);
+  janela.show();
+  codigo->setFocus();
+  RecusarEntrada(&janela, true);
+  Digitar(codigo, QStringLiteral("50"));
+  valor->setFocus();
+  RecusarEntrada(&janela, false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(codigo->text(), QString());
+  EXPECT_EQ(valor->text(), QStringLiteral("50"));
 }
 
 TEST(EntradaRecusada, JanelaFechadaEnquantoRecusaNaoDeixaFiltro) {

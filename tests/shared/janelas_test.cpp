@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -164,6 +166,61 @@ TEST(FormasUtilitarios, CalendarioFicaInteiroNaTela) {
   }
 }
 
+// --- windows opened for an answer ------------------------------------------------
+
+// Pending events handled until `janela` is the active window (or a while passed).
+bool AtivaAposEventos(const QWidget* janela) {
+  for (int i = 0; i < 50 && QApplication::activeWindow() != janela; ++i) QCoreApplication::processEvents();
+  return QApplication::activeWindow() == janela;
+}
+
+// A plain window opened for an answer from a full-screen window that stays on
+// top (the register): it stands over its asker (a window manager keeps a
+// transient window above its owner), is modal and has the keys while open,
+// and the asker has them back once it closed.
+TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
+  QWidget caixa(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  caixa.show();
+  caixa.activateWindow();
+  ASSERT_TRUE(AtivaAposEventos(&caixa));
+  QWidget resposta;
+  bool sobre = false, modal = false, ativa = false;
+  QTimer::singleShot(0, &resposta, [&] {
+    sobre = resposta.windowHandle() && resposta.windowHandle()->transientParent() == caixa.windowHandle();
+    modal = resposta.windowModality() == Qt::ApplicationModal;
+    ativa = AtivaAposEventos(&resposta);
+    resposta.close();
+  });
+  ExecutarModal(&resposta);
+  EXPECT_TRUE(sobre);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(ativa);
+  EXPECT_TRUE(AtivaAposEventos(&caixa));
+}
+
+// A side panel shown on top without taking the keys (the messenger's) is
+// handed them by a window manager when the window over it closes: the window
+// the user came back to takes them again; a window the user works in keeps
+// them.
+TEST(FormasUtilitarios, PainelLateralNaoFicaComAsTeclas) {
+  QWidget principal;
+  principal.show();
+  QWidget painel(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  painel.setAttribute(Qt::WA_ShowWithoutActivating);
+  painel.show();
+  painel.activateWindow();
+  ASSERT_TRUE(AtivaAposEventos(&painel));
+  RetomarTeclas(&principal);
+  EXPECT_TRUE(AtivaAposEventos(&principal));
+  QWidget outra;
+  outra.show();
+  outra.activateWindow();
+  ASSERT_TRUE(AtivaAposEventos(&outra));
+  RetomarTeclas(&principal);
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &outra);
+}
+
 // --- the hub's windows ----------------------------------------------------------
 
 class JanelasDoHub : public TesteComBanco {
@@ -295,6 +352,17 @@ TEST_F(JanelasDoHub, ContagemDeEstoquePerguntaEContaSoComSim) {
       EXPECT_EQ(m.Contagem, 15);
     }
   }
+  // Opened from the menu (modal), Esc on its button leaves it as "Sair" does.
+  contagens = 0;
+  QTimer::singleShot(0, [this] {
+    QWidget* alvo = Proceda->ContagemEstoqueSaida;
+    alvo->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(alvo, &esc);
+  });
+  Proceda->AbreContagemEstoque(QStringLiteral("MODAL"), 0, 0);
+  EXPECT_FALSE(Proceda->isVisible());
+  EXPECT_EQ(contagens, 0);
 }
 
 TEST_F(JanelasDoHub, CalendarioRecusaCampoSomenteLeitura) {

@@ -186,9 +186,19 @@ TEST_F(BackupPeloMenu, EstacaoSoAsLocaisEPastaComDoisArquivos) {
   // A workstation is offered only its own local tables.
   Proceda->IpLocal.Text = "10.0.0.2";
   Proceda->IpServidor.Text = "10.0.0.1";
+  const QString tipo = Proceda->TipoUsuario.Text;
+  Proceda->TipoUsuario.Text = "VENDEDOR";
   PeloMenu("BtMenuBackup", [](TBackupArq& j) {
     EXPECT_EQ(Itens(j.Box), QStringList{"Ger - Configuração Local Todos os Módulos"});
   });
+  // Its supervisor backs up the network database from there as well.
+  Proceda->TipoUsuario.Text = "SUPERVISOR";
+  PeloMenu("BtMenuBackup", [](TBackupArq& j) {
+    const QStringList itens = Itens(j.Box);
+    EXPECT_GT(itens.size(), 1) << itens.join('|').toStdString();
+    EXPECT_TRUE(itens.contains("Ger - Configuração Local Todos os Módulos")) << itens.join('|').toStdString();
+  });
+  Proceda->TipoUsuario.Text = tipo;
   // A folder holding a stock and a month-log archive offers those two.
   Proceda->IpLocal.Text = Proceda->IpServidor.Text = "10.0.0.1";
   QDir().mkpath(Pasta() + "/outra");

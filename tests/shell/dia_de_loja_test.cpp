@@ -399,7 +399,7 @@ TEST_F(DiaDeLoja, SupervisorLiberaClienteDoCaixa) {
   TLiberaSenha::RoteiroExibir = nullptr;
   EXPECT_EQ(liberacoes, 1) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(
-      "Bia Nome Fantasia com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
+      "BIA Nome Fantasia com pendência Financeira em aberto maior que a qtde de dias Suportavel que é = 30")))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(b->NomeCliente->text().trimmed(), "MARIA") << Roteiro.Textos().toStdString();
   EXPECT_EQ(V(QStringLiteral("select count(*) from lg%1 where detalhe like '%Liberada Venda / Pedido para o "

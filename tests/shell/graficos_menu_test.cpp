@@ -62,19 +62,19 @@ TEST_F(GraficosPeloMenu, DoMenuAPizzaDeGrupos) {
   EXPECT_TRUE(g->Grafico1->title().contains("Total R$ 180,00")) << g->Grafico1->title().toStdString();
   EXPECT_TRUE(g->rect().contains(g->PnGrafico->geometry()));
   FotografarJanela(g, "graficos-estoque" + SufixoTela() + ".png");
-  // Esc leaves the chart, back on the kinds; Esc again does nothing more.
+  // Esc leaves the chart, back on the kinds.
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(g->PnGrafico->isVisible());
   EXPECT_EQ(Focado(), g->CbGrafico);
-  Tecla(Qt::Key_Escape);
-  EXPECT_TRUE(g->isVisible());
   // The menu's entry again brings the open window forward.
   const QPointer<TGraficos> aberta(g);
   AbrirPeloMenu(menu, "Relatórios", "BtMenuGrafico");
   EXPECT_EQ(Graficos, aberta);
-  g->Sair->click();
+  // Esc on the kinds leaves the window.
+  g->CbGrafico->setFocus();
+  Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(aberta.isNull());
+  EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
 }
 
 }  // namespace

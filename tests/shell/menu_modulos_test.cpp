@@ -5,6 +5,7 @@
 #include "shell/menu_principal.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QToolButton>
 #include <QScreen>
 #include <QPointer>
@@ -90,6 +91,28 @@ TEST(MenuModulos, EntradasPorDireitoEOpcaoDaEmpresa) {
   }
   EXPECT_EQ(LarguraArvore(1360), 120);
   EXPECT_EQ(LarguraArvore(1366), 110);
+}
+
+// Every tile of a module's panel says what it opens: a caption of its own,
+// not another tile's of the same panel when it opens something else.
+TEST(MenuModulos, CadaBotaoDoPainelComLegendaPropria) {
+  QHash<QString, QHash<QString, QString>> vistas;  // panel -> caption -> tile
+  for (const ControleMenu& c : ControlesMenu()) {
+    if (c.Painel.isEmpty() || c.Painel == QLatin1String("PnTelefone")) continue;
+    // The five configurable buttons are captioned by the configuration.
+    if (c.Nome.startsWith(QLatin1String("BtMenuBotao"))) continue;
+    EXPECT_FALSE(c.Dica.trimmed().isEmpty()) << c.Nome.toStdString();
+    // The user switch is one action under several pictures.
+    if (c.Dica == QLatin1String("Troca de Usuário")) continue;
+    const QString outro = vistas[c.Painel].value(c.Dica);
+    const bool mesmaAcao = outro.isEmpty() || c.Dica == QLatin1String("Vendas de Balcão") ||
+                           c.Painel == QLatin1String("PnMelvora");
+    EXPECT_TRUE(mesmaAcao) << c.Nome.toStdString() << " / " << outro.toStdString() << ": " << c.Dica.toStdString();
+    vistas[c.Painel].insert(c.Dica, c.Nome);
+  }
+  EXPECT_EQ(AcharControleMenu("ImMenuCaixaLume")->Dica, "Caixa de Combustível (vendas da pista)");
+  EXPECT_EQ(AcharControleMenu("ImMenuPreco")->Dica, "Preço e Prazo por Cliente");
+  EXPECT_EQ(AcharControleMenu("ImVeiculo")->Dica, "Cadastro de Veículos");
 }
 
 TEST_F(TesteMenuModulos, MontaArvoreSemEscolhaEMarcaRestaurante) {

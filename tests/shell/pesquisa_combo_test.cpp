@@ -59,8 +59,16 @@ public:
   }
   QLineEdit *Antes, *Campo, *Depois;
   int Aberturas = 0;
+  QList<int> TeclasDeFuncao;
 
 protected:
+  void keyPressEvent(QKeyEvent* evento) override {
+    if (evento->key() >= Qt::Key_F1 && evento->key() <= Qt::Key_F12) {
+      TeclasDeFuncao << evento->key();
+      return;
+    }
+    QDialog::keyPressEvent(evento);
+  }
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (objeto == Campo && evento->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
@@ -103,6 +111,14 @@ protected:
     if (TF3ComboSql* aberta = TF3ComboSql::Aberta()) aberta->Fecha();
     Vizinhos().PesquisaCombo = m_anterior;
     TesteUsuarios::TearDown();
+  }
+  // The list of a dialog's field that moves on to nothing.
+  std::function<void(QLineEdit*)> ListaSemProximo() {
+    return [this](QLineEdit* campo) {
+      ArgumentosPesquisaCombo a = Args(campo);
+      a.ProximoControle = nullptr;
+      Proceda->PesquisaCombo(a);
+    };
   }
   QLineEdit Proximo;
   std::function<void(const ArgumentosPesquisaCombo&)> m_anterior;
@@ -242,11 +258,7 @@ TEST_F(PesquisaCombo, FormaUniao) {
 // that the modal dialog does not block it: the screen's keys reach it,
 // Down and Enter choose, Esc leaves, and the dialog has the keys again.
 TEST_F(PesquisaCombo, SobJanelaModal) {
-  DialogoComLista dialogo([this](QLineEdit* campo) {
-    ArgumentosPesquisaCombo a = Args(campo);
-    a.ProximoControle = nullptr;
-    Proceda->PesquisaCombo(a);
-  });
+  DialogoComLista dialogo(ListaSemProximo());
   dialogo.show();
   dialogo.activateWindow();
   QApplication::setActiveWindow(&dialogo);
@@ -271,6 +283,26 @@ TEST_F(PesquisaCombo, SobJanelaModal) {
     dialogo.Aberturas = 0;
     dialogo.Antes->setFocus();
   }
+}
+
+// A function key other than F3 typed in the list (F7 confirming the
+// payment) is the dialog's: the list closes writing nothing and the dialog
+// gets the key.
+TEST_F(PesquisaCombo, TeclaDeFuncaoNaListaVaiParaAJanela) {
+  DialogoComLista dialogo(ListaSemProximo());
+  dialogo.show();
+  QApplication::setActiveWindow(&dialogo);
+  dialogo.Campo->setText(QStringLiteral("SC"));
+  dialogo.Campo->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == lista->Busca; }));
+  TeclaDaTela(Qt::Key_S, QStringLiteral("S"));
+  TeclaDaTela(Qt::Key_F7);
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  EXPECT_EQ(dialogo.TeclasDeFuncao, QList<int>{Qt::Key_F7});
+  EXPECT_EQ(dialogo.Campo->text(), QStringLiteral("SC"));
 }
 
 // F3 in the list of a register's field: the list closes and the search

@@ -52,6 +52,39 @@ protected:
   std::function<void(const ArgumentosPesquisaF3&)> m_anterior;
 };
 
+// A pick whose return column is not one of the columns shown (a record
+// number behind a name) returns that row's value, not its name; the column
+// stays out of sight. The window opens over the window given as its owner,
+// on top with it.
+TEST_F(PesquisaF3, RetornoDeColunaNaoListada) {
+  QWidget dono(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  dono.show();
+  QWidget* pai = nullptr;
+  bool noTopo = false;
+  int visiveis = 0;
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& j) {
+    pai = j.parentWidget();
+    noTopo = j.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    j.show();
+    for (int c = 0; c < j.Grade->columnCount(); ++c)
+      if (!j.Grade->isColumnHidden(c)) ++visiveis;
+    j.Busca[0]->setText(QStringLiteral("DA"));
+    j.TeclaBusca(0, Qt::Key_V, QStringLiteral("V"));
+    EXPECT_EQ(j.Linhas(), 1);
+    j.TeclaBusca(0, Qt::Key_Return);
+  };
+  ArgumentosPesquisaF3 a = Args(nullptr);
+  a.Coluna2.clear();
+  a.ColunaRetorno = QStringLiteral("recno");
+  a.Dono = &dono;
+  Vizinhos().PesquisaF3(a);
+  EXPECT_EQ(Resultado, QString::fromStdString(Valor("select recno from pessoa where nome='DAVI'", Nome()).toStdString()));
+  EXPECT_NE(Resultado.toLongLong(), 0);
+  EXPECT_EQ(visiveis, 1);
+  EXPECT_EQ(pai, &dono);
+  EXPECT_TRUE(noTopo);
+}
+
 TEST_F(PesquisaF3, LimiteEstreitamentoEEscolha) {
   QLineEdit destino;
   TF3AjudaSql::RoteiroExibir = [](TF3AjudaSql& j) {

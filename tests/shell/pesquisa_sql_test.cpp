@@ -35,6 +35,26 @@ TEST(PesquisaSql, ComandosDaPesquisa) {
   }
 }
 
+// The column a pick returns is read from the row chosen: one not listed
+// joins every select list (and is hidden in the grid).
+TEST(PesquisaSql, ColunaDeRetornoNaLista) {
+  ComandosPesquisaF3 r = MontarComandosF3(qPesquisa("dentista"), qPesquisa("Nome"), QString(), QString(), QString(),
+                                          QString(), qPesquisa("recno"));
+  EXPECT_EQ(r.Lista, qPesquisa("Nome,recno"));
+  EXPECT_EQ(r.S1, qPesquisa("select Nome,recno from dentista order by Nome limit 0,50"));
+  r = MontarComandosF3(qPesquisa("cliente"), qPesquisa("Fantasia"), qPesquisa("Cidade"), qPesquisa("Estado"),
+                       qPesquisa("recno"), QString(), qPesquisa("RECNO"));
+  EXPECT_EQ(r.Lista, qPesquisa("Fantasia,Cidade,Estado,recno"));
+  EXPECT_EQ(r.S2, qPesquisa("select Fantasia,Cidade,Estado,RECNO from cliente order by Cidade"));
+  // A listed return column is not listed twice.
+  r = MontarComandosF3(qPesquisa("vendedor"), qPesquisa("Nome"), QString(), QString(), QString(), QString(),
+                       qPesquisa("nome"));
+  EXPECT_EQ(r.Lista, qPesquisa("Nome"));
+  EXPECT_TRUE(RetornoOcultoF3(qPesquisa("recno"), {qPesquisa("Nome")}));
+  EXPECT_FALSE(RetornoOcultoF3(qPesquisa("NOME"), {qPesquisa("Nome")}));
+  EXPECT_FALSE(RetornoOcultoF3(QString(), {qPesquisa("Nome")}));
+}
+
 TEST(PesquisaSql, DigitacaoNaPesquisa) {
   EXPECT_EQ(ComandoDigitacaoF3(qPesquisa("Nome"), qPesquisa("cliente"), QString(), qPesquisa("Nome"), qPesquisa("JO"), false),
             qPesquisa("select Nome from cliente where Nome like 'JO%' Order by Nome limit 0,50"));

@@ -105,7 +105,7 @@ TEST_F(PrimeiroDiaInteiro, DoLocalDosDadosAReducaoZ) {
 
   // The cashier, with her password and the register's rights.
   CadastrarCaixa(menu, sufixo);
-  EXPECT_EQ(V("select concat_ws('|',apelido,tipo) from vendedor where apelido='BIA'"), "Bia|CAIXA");
+  EXPECT_EQ(V("select concat_ws('|',apelido,tipo) from vendedor where apelido='BIA'"), "BIA|CAIXA");
 
   // The purchase from the supplier: ten T-shirts at 20,00 and four jeans at
   // 40,00, by their codes (the T-shirts' typed without its leading zeros,
@@ -290,7 +290,7 @@ TEST_F(PrimeiroDiaInteiro, DoLocalDosDadosAReducaoZ) {
   LiberarPelaSupervisora(QStringLiteral("FIM DO DIA"));
   const QStringList janelas = LeiturasXeZ(b, "primeiro-dia-funcoes-fiscais" + sufixo + ".png");
   TLiberaSenha::RoteiroExibir = nullptr;
-  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Bia, Deseja Imprimir Leitura X ?"))) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("BIA, Deseja Imprimir Leitura X ?"))) << Roteiro.Textos().toStdString();
   EXPECT_EQ(janelas.join(','), "CaixaGeralUtilitario,painel") << Roteiro.Textos().toStdString();
   EXPECT_EQ(ecf.Chamadas.filter("LeituraX").size(), 1) << ecf.Chamadas.join(",").toStdString();
   EXPECT_EQ(ecf.Chamadas.filter("ReducaoZ").size(), 1) << ecf.Chamadas.join(",").toStdString();

@@ -57,7 +57,7 @@ TEST_F(PrimeiroDia, LojaMontadaPeloTeclado) {
   // rights.
   CadastrarCaixa(menu, sufixo);
   EXPECT_EQ(V("select concat_ws('|',nome,apelido,sexo,tipo,tipousuario) from vendedor where apelido='BIA'"),
-            "Beatriz Souza|Bia|F|CAIXA|NORMAL");
+            "Beatriz Souza|BIA|F|CAIXA|NORMAL");  // the nickname as typed: her login
   const QString senha = V("select direitosenha from vendedor where apelido='BIA'");
   EXPECT_FALSE(senha.isEmpty());
   const QString direitos = V("select direitos from vendedor where apelido='BIA'");

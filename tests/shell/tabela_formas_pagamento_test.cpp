@@ -86,7 +86,7 @@ TEST_F(TabelaFormasPagamento, CartaoPeloTeclado) {
 
   // Renamed, the ledger and the customers follow (the shop has no fiscal
   // printer yet: the network's table).
-  EXPECT_EQ(t->windowTitle(), " Forma de Pagamento - 10 Registro(s)");
+  EXPECT_EQ(t->windowTitle(), QString(" Forma de Pagamento - %1 Registro(s)").arg(V("select count(*) from formapag")));
   Sql("insert into recpag (formapagamento,tipo) values ('CARTAO VISA','2')", Nome());
   Sql("insert into cliente (fantasia,formapagamento) values ('MARIA','CARTAO VISA')", Nome());
   t->Grid1->setFocus();

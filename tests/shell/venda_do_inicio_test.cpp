@@ -53,7 +53,7 @@ TEST_F(VendaDoInicio, PrimeiraVendaDaLoja) {
 
   // The cashier takes the terminal.
   TrocarUsuario(menu, "BIA", "1234");
-  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "Bia") << Roteiro.Textos().toStdString();
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "BIA") << Roteiro.Textos().toStdString();
 
   // She opens the register from the menu; her first opening of the day
   // asks the drawer's opening balance: 100,00.
@@ -70,10 +70,10 @@ TEST_F(VendaDoInicio, PrimeiraVendaDaLoja) {
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
   b->FormActivate();
   DefinirRoteiroModal(nullptr);
-  EXPECT_TRUE(Roteiro.Mostrou("Bia, Confirma Recebimento de (100,00) Finalidade (CAIXA INICIAL) ?"))
+  EXPECT_TRUE(Roteiro.Mostrou("BIA, Confirma Recebimento de (100,00) Finalidade (CAIXA INICIAL) ?"))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat_ws('|',operador,formapagamento,format(valor,2),numerocaixa) from caixa"),
-            "Bia| CAIXA INICIAL|100.00|07");
+            "BIA| CAIXA INICIAL|100.00|07");
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
 
   // The sale; the register with its payment typed, about to be confirmed,
@@ -84,7 +84,7 @@ TEST_F(VendaDoInicio, PrimeiraVendaDaLoja) {
   EXPECT_EQ(PedidosTef(*cliente, "CNF").size(), 1);
   // A fresh terminal sends cash payments to the ledger as well.
   ConferirVendaGravada([this](const QString& sql) { return V(sql); }, true, QStringLiteral("00100"), 0);
-  EXPECT_EQ(V("select vendedor from cfbalcao"), "Bia");
+  EXPECT_EQ(V("select vendedor from cfbalcao"), "BIA");
   EXPECT_EQ(b->PnProduto->text(), "  Caixa Livre");
   EXPECT_EQ(b->TotalDisplay->text(), "0,00");
   // Nothing on the way was refused or failed.

@@ -210,6 +210,23 @@ TEST_F(ImpressaoDav, NumeroDoDavOsEClienteNaoAchado) {
     EXPECT_EQ(os->QrFoneComercial, "2222");
     EXPECT_EQ(os->LbPlaca, "Placa:ABC1234");
   }
+  // Each vehicle text is printed with the one caption it came with.
+  ImprimirDavOs("select * from os" + chave, "select * from osdet" + chave, "V", QString(), QString(), nullptr, "",
+                TVeiculoDavOs{"Placa:  ABC1234", "Marca:  FIAT", "", "", "", "", "", "Defeito:FREIO"});
+  {
+    auto* os = qobject_cast<TNotaSimplesDavOs*>(Notas.last());
+    ASSERT_TRUE(os);
+    const TPaginasRelatorio& paginas = os->Paginas();
+    ASSERT_GE(paginas.Quantidade(), 1);
+    QStringList textos;
+    for (const auto& t : LerConteudo(*paginas.Pagina(1)).Textos) textos << t.Texto;
+    const QString tudo = textos.join(QLatin1Char('|'));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Placa:  ABC1234"))) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains(QStringLiteral("Defeito:FREIO"))) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QStringLiteral("Placa: Placa"))) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QStringLiteral("Marca: Marca"))) << tudo.toStdString();
+    EXPECT_FALSE(tudo.contains(QStringLiteral("Defeito: Defeito"))) << tudo.toStdString();
+  }
   // A customer in neither register: document and phones blank.
   Sql("update os set cliente='DESCONHECIDO'", Nome());
   ImprimirDavOs("select * from os" + chave, "select * from osdet" + chave, "V", QString(), QString(), nullptr, "",

@@ -43,7 +43,8 @@ class Guardar:
             if p.is_multipart():
                 partes.append({"tipo": p.get_content_type()})
                 continue
-            parte = {"tipo": p.get_content_type(), "arquivo": p.get_filename(), "charset": p.get_content_charset()}
+            parte = {"tipo": p.get_content_type(), "arquivo": p.get_filename(), "charset": p.get_content_charset(),
+                     "id": p["content-id"] or ""}
             if p.get_content_maintype() == "text" and not p.get_filename():
                 parte["texto"] = p.get_content()
             else:

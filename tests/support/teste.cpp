@@ -115,7 +115,18 @@ QString RoteiroDeTeste::Textos() const {
   return r.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The working folder before the test began.
+QString& pastaAntesDoTeste() {
+  static QString pasta;
+  return pasta;
+}
+
+}  // namespace
+
 void TesteComBanco::SetUp() {
+  pastaAntesDoTeste() = QDir::currentPath();
   m_base = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(m_base->isValid());
   // At most 17 characters, so that the tmp database name (+ "tmp") fits in 20.
@@ -133,6 +144,10 @@ void TesteComBanco::SetUp() {
 }
 
 void TesteComBanco::TearDown() {
+  // The process's working folder as it was: a window that moved it into the
+  // test's program folder (removed below) left the next test's processes
+  // starting in a folder that is gone.
+  if (!pastaAntesDoTeste().isEmpty()) QDir::setCurrent(pastaAntesDoTeste());
   Proceda.reset();
   if (m_base) guardarFigurasDaExecucao(Pasta());
   DefinirServidorLocal(ServidorDeTeste());

@@ -182,9 +182,15 @@ TEST_F(CadOticaTeste, ReceitaPeloTeclado) {
   Rede("insert into cliente (fantasia,nome,cpf,foneresidencial) values ('MARIA DAS DORES','MARIA D','111.444.777-35',"
        "'(11) 5555-1234'),('SEM RECEITA','S','','')");
   const QString medico = QString::fromStdString(V("select recno from dentista"));
-  Vizinhos().PesquisaF3 = [medico](const ArgumentosPesquisaF3& a) {
+  // The search opens over the optical window and returns the doctor's
+  // record (the search window reads the return column from the row picked,
+  // test_shell's PesquisaF3.RetornoDeColunaNaoListada).
+  QWidget* dono = nullptr;
+  Vizinhos().PesquisaF3 = [medico, &dono](const ArgumentosPesquisaF3& a) {
     EXPECT_EQ(a.Tabela, "dentista");
     EXPECT_EQ(a.Titulo, "Tabela de Médicos");
+    EXPECT_EQ(a.ColunaRetorno, "recno");
+    dono = a.Dono;
     if (a.Resultado) *a.Resultado = medico;
   };
   TCadOtica* t = Abrir({"aeiincluircliente", "aeiimprimircliente", "dentistaver"});
@@ -218,6 +224,7 @@ TEST_F(CadOticaTeste, ReceitaPeloTeclado) {
   t->DbgReceita->setFocus();
   t->DbgReceita->setCurrentCell(0, 1);
   Tecla(Qt::Key_F3);
+  EXPECT_EQ(dono, t);
   EXPECT_EQ(t->DbgReceita->item(0, 1)->text(), "DR OLHO BOM");
   Tecla(Qt::Key_S, "s", Qt::AltModifier);
   EXPECT_EQ(t->Status(), "Gravado") << Roteiro.Textos().toStdString();

@@ -124,6 +124,21 @@ TEST_F(ImportacaoAbcFarmaTeste, NovosProdutosComCodigosSeguidosEmpresaEFalha) {
   EXPECT_EQ(V("select group_concat(codigo order by codigo) from estoque where codigofornecedor like '7000%'"),
             "00009,00010");
 
+  // Lines cut short are refused and named: no product with a partial
+  // barcode, no price B read as price A; the whole lines still go in.
+  Roteiro.Limpar();
+  const QString inteira = LinhaAbcFarmaTeste("5", "E", "7000000000005", {{203, "00000000500"}, {225, "00000000700"}});
+  const QString cortadaNaBarra = LinhaAbcFarmaTeste("6", "F", "7000000000006", {{203, "00000000600"}}).left(258);
+  const QString cortadaNoPreco =
+      LinhaAbcFarmaTeste("1", "A", "7000000000001", {{203, "00000000100"}, {225, "00000000900"}}).left(230);
+  EXPECT_FALSE(janela.ImportarArquivo(Arquivo({cortadaNaBarra, inteira, cortadaNoPreco})));
+  EXPECT_TRUE(Roteiro.Mostrou("2 linha(s) recusada(s) por ter(em) menos de 398 caracteres")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("linha 1, 3.")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("sucesso"));
+  EXPECT_EQ(V("select count(*) from estoque where codigofornecedor like '70000%' and length(codigofornecedor)<13"), "0");
+  EXPECT_EQ(V("select format(precovenda,2) from estoque where codigofornecedor='7000000000001'"), "1.00");
+  EXPECT_EQ(V("select format(precovenda,2) from estoque where codigofornecedor='7000000000005'"), "7.00");
+
   // Multi-company: a barcode registered only in another company is new here.
   Rede("insert into empresa (descricao) values ('LOJA'),('FILIAL')");
   Proceda->MultiEmpresa.Text = QStringLiteral("S");

@@ -846,6 +846,15 @@ TEST_F(OficinaServicoTeste, DescontoPercentualERateio) {
   t->RatiarDesconto->click();
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", não existe desconto no total geral para ser ratiado !!!")));
   EXPECT_EQ(linhas(), "P1:3.00:10.00:27.00,P2:7.00:10.00:63.00,S1:0.00:0.00:50.00");
+  // A new discount of 10 shared again is added to what the lines have:
+  // 3 and 7 become 6 and 14.
+  t->DbDescontoTotal->setFocus();
+  t->DbDescontoTotal->selectAll();
+  DigitarEnter(QStringLiteral("10"));
+  Roteiro.Responder(QStringLiteral("SIM"));
+  t->RatiarDesconto->click();
+  EXPECT_EQ(linhas(), "P1:6.00:20.00:24.00,P2:14.00:20.00:56.00,S1:0.00:0.00:50.00") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'|',cast(total as decimal(12,2))) from os"), "0.00|130.00");
   // Only services: nothing can take a share, nothing is written.
   Rede("update estoque set tipoproduto='Serviço'");
   Rede("update os set descontototal=5");
@@ -856,6 +865,78 @@ TEST_F(OficinaServicoTeste, DescontoPercentualERateio) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não existem produtos com preço")));
   EXPECT_EQ(V("select concat(cast(descontototal as decimal(12,2)),'') from os"), "5.00");
   (void)numero;
+}
+
+// The toolbar by keys wherever the focus is: Alt+N a new order whose seller
+// changes only with a release, Alt+S saves; Insert a line on which a
+// product's code typed in the description is that product; F8 with the
+// order shown opens the pending list.
+TEST_F(OficinaServicoTeste, TeclasCodigoNaDescricaoEVendedor) {
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda,codigofornecedor) values "
+       "('P1','LOJA','FILTRO','UN',10,'Produto',30,'7891000000017')");
+  TOficinaServico* t = Abrir();
+  t->ImSair->setFocus();
+  Tecla(Qt::Key_N, QStringLiteral("n"), Qt::AltModifier);
+  ASSERT_TRUE(t->Db().Os.Novo()) << Roteiro.Textos().toStdString();
+  // The seller of the new order: a release is asked, refused keeps it.
+  const QString antes = t->Db().Os.Texto(QStringLiteral("vendedor"));
+  Liberar = false;
+  EXPECT_FALSE(t->Db().Os.DefinirValor(QStringLiteral("vendedor"), QStringLiteral("PEDRO")));
+  EXPECT_EQ(Liberacoes, QStringList{"Alteração vendedor O.S.|osalterarvendedor"});
+  EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("vendedor")), antes);
+  Liberar = true;
+  EXPECT_TRUE(t->Db().Os.DefinirValor(QStringLiteral("vendedor"), QStringLiteral("PEDRO")));
+  EXPECT_EQ(t->Db().Os.Texto(QStringLiteral("vendedor")), "PEDRO");
+  EXPECT_EQ(Liberacoes.size(), 2);
+  // Back to the registered one the lines take.
+  t->Db().Os.DefinirValor(QStringLiteral("vendedor"), antes);
+  ClienteEscolhido = QStringLiteral("JOAO");
+  t->VerClienteClick();
+  t->ImSair->setFocus();
+  Tecla(Qt::Key_S, QStringLiteral("s"), Qt::AltModifier);
+  const QString numero = t->EdNumero->text();
+  ASSERT_FALSE(numero.isEmpty()) << Roteiro.Textos().toStdString();
+  // Insert: a line, the cursor on the description; the code typed there
+  // (and the factory code) is the product.
+  t->DbgVenda->setFocus();
+  Tecla(Qt::Key_Insert);
+  ASSERT_TRUE(t->Db().OsDetalhe.Editando());
+  t->Db().OsDetalhe.DefinirTexto(QStringLiteral("descricao"), QStringLiteral("P1"));
+  EXPECT_FALSE(Roteiro.Mostrou("deseja Criar?")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("codigo")), "P1");
+  EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("descricao")), "FILTRO");
+  EXPECT_DOUBLE_EQ(t->Db().OsDetalhe.Numero(QStringLiteral("precovenda")), 30);
+  t->Db().OsDetalhe.Cancelar();
+  t->MostrarItens();
+  Tecla(Qt::Key_Insert);
+  t->Db().OsDetalhe.DefinirTexto(QStringLiteral("descricao"), QStringLiteral("7891000000017"));
+  EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("codigo")), "P1");
+  t->Db().OsDetalhe.Cancelar();
+  t->MostrarItens();
+  // A description no product has, created: a whole product with the next
+  // code and a unit, opened in the product register for its price.
+  Chamadas.clear();
+  Tecla(Qt::Key_Insert);
+  Roteiro.Responder(QStringLiteral("SIM"));
+  t->Db().OsDetalhe.DefinirTexto(QStringLiteral("descricao"), QStringLiteral("PASTILHA DE FREIO"));
+  const QString novo = V("select codigo from estoque where descricao='PASTILHA DE FREIO'");
+  EXPECT_EQ(novo.size(), 5);
+  EXPECT_GT(novo.toInt(), 0);
+  EXPECT_EQ(V("select concat_ws('|',unidade,ativo,tipoproduto,cast(precovenda as double)) from estoque where "
+              "descricao='PASTILHA DE FREIO'"),
+            "UND|S|Produto|0");
+  EXPECT_TRUE(Chamadas.contains("TEstoqueCadastro.MostrarProduto|LOJA," + novo)) << Chamadas.join(" / ").toStdString();
+  EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("codigo")), novo);
+  t->Db().OsDetalhe.Cancelar();
+  t->MostrarItens();
+  // F8 with the order's own number shown: the pending list.
+  Chamadas.clear();
+  t->EdNumero->setFocus();
+  ASSERT_TRUE(t->ImBusca->isEnabled());
+  Tecla(Qt::Key_F8);
+  EXPECT_TRUE(Chamadas.contains("TOficinaPendente|")) << Chamadas.join(" / ").toStdString()
+                                                      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->EdNumero->text(), numero);
 }
 
 TEST_F(OficinaServicoTeste, IcmsDasLinhas) {

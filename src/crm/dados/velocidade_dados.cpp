@@ -80,8 +80,10 @@ TEstatisticasVelocidade Calcular(TConexao& rede, TConexao& tmp, const QDateTime&
   const QString naoFabricante = QStringLiteral(" not like 'KELVAR%'");
   e.NaoCiente = contar(rede, porChave("atendente", QStringLiteral("select atendente from andamat where ciente is null")),
                        inicio, fim);
-  e.NaoVisto = contar(rede, porChave("atendente", QStringLiteral("select atendente from andamat where lido is null")),
-                      inicio, fim);
+  // Not seen: no moment of reading, null or the empty text older rows keep.
+  e.NaoVisto = contar(
+      rede, porChave("atendente", QStringLiteral("select atendente from andamat where (lido='' or lido is null)")),
+      inicio, fim);
   e.Pendente = contar(rede, porChave("responsavel", QStringLiteral("select responsavel from atendcli")), inicio, fim);
   e.Criacao = contar(rede,
                      porChave("atendente", nasDuasTabelas("atendente", QStringLiteral("inicio>=:ini and inicio<=:fim "
@@ -106,10 +108,13 @@ TEstatisticasVelocidade Calcular(TConexao& rede, TConexao& tmp, const QDateTime&
 
   // Mean time: the period's archived activities and every open one, the
   // maker's accounts and "Informativo" left out; an activity without the
-  // client's answer is measured up to now.
+  // client's answer is measured up to now. An archived activity whose
+  // measure is not above 0 keeps its stored total (none: 0).
   {
     const QString retorno = QStringLiteral("coalesce(retornocliente,:agora)");
-    const QString medida = QStringLiteral("%1-%2").arg(segundos("coalesce(retornocliente,:agora)"), segundos("inicio"));
+    const QString diferenca =
+        QStringLiteral("%1-%2").arg(segundos("coalesce(retornocliente,:agora)"), segundos("inicio"));
+    const QString medida = QStringLiteral("case when %1>0 then %1 else coalesce(total,0) end").arg(diferenca);
     const QString colunas = QStringLiteral("numero,cliente,empresa,responsavel,%1 as aberto,inicio,%2 as retorno,%3 as "
                                            "duracao");
     const QString filtro = QStringLiteral("responsavel") + naoFabricante +
@@ -119,7 +124,7 @@ TEstatisticasVelocidade Calcular(TConexao& rede, TConexao& tmp, const QDateTime&
     q.SetSQL(QStringLiteral("select * from (select %1 from concluid where inicio>=:ini and inicio<=:fim and %2 union all "
                             "select %3 from atendcli where %2) m where duracao>%4 order by duracao desc,numero")
                  .arg(colunas.arg(QStringLiteral("0"), retorno, medida), filtro,
-                      colunas.arg(QStringLiteral("(retornocliente is null)"), retorno, medida))
+                      colunas.arg(QStringLiteral("(retornocliente is null)"), retorno, diferenca))
                  .arg(kRespostaImediata));
     periodo(q, inicio, fim);
     q.ParamByName(QStringLiteral("agora")) = agora;

@@ -47,6 +47,13 @@ QString TextoResponsavel(const QString& responsavel, int quantidade) {
   return TextoSetor(RotinasTexto::PrimeiraMaiuscula(responsavel), quantidade);
 }
 
+QString TextoComUmaMenos(const QString& texto) {
+  static const QRegularExpression contagem(QStringLiteral("^(.*) \\( (\\d+) \\)$"));
+  const QRegularExpressionMatch m = contagem.match(texto);
+  if (!m.hasMatch()) return texto;
+  return TextoSetor(m.captured(1), std::max(0, m.captured(2).toInt() - 1));
+}
+
 QString TextoAtividade(const QString& numero, const QString& cliente, const QDateTime& inicio,
                        const QDateTime& agora) {
   return numero + QStringLiteral(" - ") + RotinasTexto::PrimeiraMaiuscula(cliente) + QStringLiteral(" ( ") +

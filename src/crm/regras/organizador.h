@@ -64,6 +64,9 @@ enum ImagemArvore {
 QString TextoSetor(const QString& setor, int quantidade);
 QString TextoAtrasado(int quantidade);
 QString TextoResponsavel(const QString& responsavel, int quantidade);
+// A node's text with its count less one activity: "Ana ( 2 )" gives
+// "Ana ( 1 )"; a count never goes below 0; a text without one stays.
+QString TextoComUmaMenos(const QString& texto);
 // "AT-00000043/25 - Padaria Sol ( 01d 02h 03m 04s )": number, client in word
 // capitals and the time open.
 QString TextoAtividade(const QString& numero, const QString& cliente, const QDateTime& inicio,

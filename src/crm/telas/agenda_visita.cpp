@@ -320,8 +320,11 @@ void TAgendaVisita::montarTela() {
   connect(EdCliente, &QLineEdit::editingFinished, this, [this] {
     if (!EdCliente->text().trimmed().isEmpty()) mostrarCliente(EdCliente->text().trimmed(), false);
   });
+  // A prospect found by the start of its name is the prospect itself.
   connect(EdClientePotencial, &QLineEdit::editingFinished, this, [this] {
-    if (!EdClientePotencial->text().trimmed().isEmpty()) mostrarCliente(EdClientePotencial->text().trimmed(), true);
+    if (EdClientePotencial->text().trimmed().isEmpty()) return;
+    const QString achado = mostrarCliente(EdClientePotencial->text().trimmed(), true);
+    if (!achado.isEmpty()) EdClientePotencial->setText(achado);
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
@@ -539,7 +542,7 @@ bool TAgendaVisita::podeAlterar() {
   return true;
 }
 
-void TAgendaVisita::mostrarCliente(const QString& nome, bool potencial) {
+QString TAgendaVisita::mostrarCliente(const QString& nome, bool potencial) {
   TConsulta q(&hub().VarnelRede);
   try {
     q.SetSQL(potencial ? QStringLiteral("select * from clipot where fantasia like :n order by fantasia limit 1")
@@ -548,20 +551,47 @@ void TAgendaVisita::mostrarCliente(const QString& nome, bool potencial) {
     q.Open();
   } catch (const ErroBanco& e) {
     hub().RegistraLog(QStringLiteral("Agenda Visita"), e.Mensagem);
-    return;
+    return {};
   }
   if (q.Eof()) {
     GbCliente->clear();
-    return;
+    return {};
   }
   const auto c = [&q](const char* n) {
     const auto f = q.FindField(QLatin1String(n));
     return f ? f->AsString() : QString();
   };
-  GbCliente->setText(QStringLiteral("Contato: %1  Telefone Comercial: %2  Fone Residencial / Celular: %3\n"
-                                    "Endereço: %4  Bairro: %5  Cidade: %6  Estado: %7\nE-Mail: %8  Atividade: %9")
-                         .arg(c("apelido"), c("fonecomercial"), c("foneresidencial"), c("endereco"), c("bairro"),
-                              c("cidade"), c("estado"), c("email"), c("atividade")));
+  // The sixteen fields of the customer's box, the two extra ones under the
+  // captions the configuration gives them.
+  const QString extra1 = ClienteExtra1.trimmed().isEmpty() ? QStringLiteral("Extra 1") : ClienteExtra1.trimmed();
+  const QString extra2 = ClienteExtra2.trimmed().isEmpty() ? QStringLiteral("Extra 2") : ClienteExtra2.trimmed();
+  const std::pair<QString, QString> campos[] = {
+      {QStringLiteral("Contato"), c("apelido")},
+      {QStringLiteral("Endereço"), c("endereco")},
+      {QStringLiteral("Telefone Comercial"), c("fonecomercial")},
+      {QStringLiteral("Fone Residencial / Celular"), c("foneresidencial")},
+      {QStringLiteral("Bairro"), c("bairro")},
+      {QStringLiteral("Fax"), c("fax")},
+      {QStringLiteral("Cidade"), c("cidade")},
+      {QStringLiteral("E-Mail"), c("email")},
+      {QStringLiteral("Estado"), c("estado")},
+      {QStringLiteral("Atividade"), c("atividade")},
+      {QStringLiteral("Tipo Cliente"), c("tipocli")},
+      {QStringLiteral("Referência"), c("referencia")},
+      {QStringLiteral("Identidade"), c("identidade")},
+      {extra1, c("extra1")},
+      {extra2, c("extra2")},
+      {QStringLiteral("Código"), c("codigo")},
+  };
+  QStringList linhas;
+  for (size_t i = 0; i < std::size(campos); i += 4) {
+    QStringList linha;
+    for (size_t j = i; j < std::min(i + 4, std::size(campos)); ++j)
+      linha << campos[j].first + QStringLiteral(": ") + campos[j].second;
+    linhas << linha.join(QStringLiteral("  "));
+  }
+  GbCliente->setText(linhas.join(QLatin1Char('\n')));
+  return c("fantasia");
 }
 
 void TAgendaVisita::DbgAgendaDblClick(bool porBotao) {
@@ -693,12 +723,20 @@ bool TAgendaVisita::SigaDadosClick(bool incluirNovo) {
     avisoAgenda(u + QStringLiteral(" você não tem direito a inluir Agendanento !!!"));
     return false;
   }
+  // Part of a prospect's name typed (the field not left yet): the visit
+  // names the prospect found, so its conversion finds the visit.
+  if (EdCliente->text().trimmed().isEmpty() && !EdClientePotencial->text().trimmed().isEmpty()) {
+    const QString achado = mostrarCliente(EdClientePotencial->text().trimmed(), true);
+    if (!achado.isEmpty()) EdClientePotencial->setText(achado);
+  }
   TVisita v = painelParaCopia();
   if (incluirNovo && !perguntaAgenda(u + QStringLiteral(", deseja incluir Novo Agendamento de [") + v.Fantasia +
                                      QStringLiteral("] ?")))
     return false;
   const bool alteracao = Alteracao() && !incluirNovo;
-  if (alteracao && !podeAlterar()) return false;
+  // A new booking from an open visit passes the same guards as a change of
+  // it: the right to change and a visit not concluded.
+  if (Alteracao() && !podeAlterar()) return false;
   PgDados->setCurrentIndex(0);
   if (v.Vendedor.isEmpty()) {
     avisoAgenda(u + QStringLiteral(", Nome do Funcionário não pode ficar em Branco !!!"));

@@ -134,7 +134,9 @@ private:
   void montarTela();
   void montarFiltro();
   void legendasMedicas();
-  void mostrarCliente(const QString& nome, bool potencial);
+  // Fills the customer box from the customer (or the prospect whose name
+  // starts with `nome`); the name found, empty when none.
+  QString mostrarCliente(const QString& nome, bool potencial);
   void copiaParaPainel();
   TVisita painelParaCopia() const;
   bool podeAlterar();

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -190,15 +191,32 @@ void TQuorellUsuario::FormShow() {
   const QPixmap foto = apelido().trimmed().isEmpty() ? QPixmap() : fotoDoUsuario(apelido());
   FotoEu->setPixmap((foto.isNull() ? figuraPadrao("quorel.bmp") : foto)
                         .scaled(96, 96, foto.isNull() ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio));
-  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-    const QRect r = tela->availableGeometry();
-    const int topo = ModulosProprios.contains(Variaveis ? Variaveis->NomeModulo : QString())
-                         ? 180
-                         : int(RotinasNumero::TextoParaInteiro(hub().Altura.Text));
-    m_lugar = QRect(r.width() - width(), topo, width(), std::max(120, r.height() - topo - 60));
-    setGeometry(m_lugar);
-  }
+  // Its width: what its contents need (a drag that widened it is undone).
+  m_largura = std::max(width(), minimumSizeHint().width());
+  m_topo = ModulosProprios.contains(Variaveis ? Variaveis->NomeModulo : QString())
+               ? 180
+               : int(RotinasNumero::TextoParaInteiro(hub().Altura.Text));
+  m_lugar = lugarNaTela();
+  if (m_lugar.isValid()) setGeometry(m_lugar);
+  // The window manager's frame comes a moment after the panel shows, with
+  // no event of the panel's own: its place is looked at again then.
+  for (const int ms : {250, 1000})
+    QTimer::singleShot(ms, this, [this] {
+      if (isVisible()) manterLugar(true);
+    });
   Image1Click();
+}
+
+QRect TQuorellUsuario::lugarNaTela() const {
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  if (!tela) return {};
+  const QRect r = tela->availableGeometry();
+  // Against the screen's right edge with the frame the window manager puts
+  // around it (known once the panel is shown) on the screen too.
+  const QMargins moldura = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const int largura = m_largura > 0 ? m_largura : width();
+  return QRect(r.x() + r.width() - largura - moldura.right(), m_topo, largura,
+               std::max(120, r.height() - m_topo - 60));
 }
 
 void TQuorellUsuario::moveEvent(QMoveEvent* e) {
@@ -212,9 +230,15 @@ void TQuorellUsuario::resizeEvent(QResizeEvent* e) {
 }
 
 void TQuorellUsuario::manterLugar(bool peloUsuario) {
-  // A move or a resize by the window manager (the user's drag) is undone
-  // once it is over; the program's own placing stands.
-  if (!peloUsuario || !m_lugar.isValid() || isMinimized() || geometry() == m_lugar) return;
+  if (!m_lugar.isValid() || isMinimized()) return;
+  // The place is worked out again from the panel's width (it settles with
+  // its contents) and its frame (it comes with the window manager). A move
+  // or a resize by the window manager (the user's drag) is undone once it
+  // is over; the program's own placing stands.
+  const QRect lugar = lugarNaTela();
+  if (!peloUsuario && lugar == m_lugar) return;
+  m_lugar = lugar;
+  if (geometry() == m_lugar) return;
   QTimer::singleShot(0, this, [this] {
     if (m_lugar.isValid() && !isMinimized() && geometry() != m_lugar) setGeometry(m_lugar);
   });

@@ -84,6 +84,9 @@ protected:
 private:
   // Where the program put the panel: the user can neither move nor size it.
   QRect m_lugar;
+  int m_topo = 0, m_largura = 0;
+  // Where the panel stands: at the screen's right edge, frame included.
+  QRect lugarNaTela() const;
   void manterLugar(bool peloUsuario);
   void aplicarPasso(const TLeituraPainel& leitura, bool naHora);
   void passoNaThread(const QString& apelido);

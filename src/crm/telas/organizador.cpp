@@ -759,6 +759,7 @@ void TTessaraOrganizerGestaoAtividade::MontaTree() {
     MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("OK"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
+  m_totalArvore = arvore.Total;
   setWindowTitle(RO::LegendaJanela(arvore.Total, LegendaFiltro));
   m_preenchendo = true;
   // Built apart and handed to the tree whole: one insertion for the view.

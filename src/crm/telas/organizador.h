@@ -334,6 +334,11 @@ private:
   TConexao m_privada{QStringLiteral("OrganizadorArvore")};
   std::unique_ptr<TMontagemArvore> m_montagem;
   bool m_arvoreMontada = false;
+  // The activities the tree shows (the caption's count).
+  int m_totalArvore = 0;
+  // An activity archived: its nodes out of the tree, the counts above them
+  // and the caption's one less.
+  void tirarDaArvore(const QString& numero);
   bool m_preenchendo = false;
   bool m_saindoCliente = false;
 };

@@ -2,6 +2,8 @@
 // comments panel, the activity's fields with their guards and "Salvar", the
 // progress grid's double-click with the conclusion and reminder panels, the
 // archive on demand and the deletes.
+#include <QSet>
+#include <functional>
 #include <tuple>
 
 #include <QApplication>
@@ -534,12 +536,11 @@ bool TTessaraOrganizerGestaoAtividade::GravarClick() {
 void TTessaraOrganizerGestaoAtividade::aposGravar(const TAtividade& a, ResultadoGravacao r) {
   EmEdicao = false;
   if (r == ResultadoGravacao::Arquivada) {
-    // Gone from the open tables: its node leaves the tree.
-    if (QTreeWidgetItem* no = TreeAtividade->currentItem(); no && RO::NumeroDoNo(no->text(0)) == a.Numero) {
-      m_preenchendo = true;
-      delete no;
-      m_preenchendo = false;
-    }
+    // Gone from the open tables: its nodes leave the tree, and the counts
+    // of the nodes above them and of the caption go down with them.
+    m_preenchendo = true;
+    tirarDaArvore(a.Numero);
+    m_preenchendo = false;
     AtividadeAtual.reset();
     Andamentos.clear();
     preencherAndamentos();
@@ -556,6 +557,29 @@ void TTessaraOrganizerGestaoAtividade::aposGravar(const TAtividade& a, Resultado
   }
   const TAndamento* e = entradaAtual();
   recarregar(e ? e->Recno : 0);
+}
+
+void TTessaraOrganizerGestaoAtividade::tirarDaArvore(const QString& numero) {
+  if (numero.isEmpty()) return;
+  std::vector<QTreeWidgetItem*> folhas;
+  std::function<void(QTreeWidgetItem*)> procurar = [&](QTreeWidgetItem* no) {
+    for (int i = 0; i < no->childCount(); ++i) procurar(no->child(i));
+    if (no->childCount() == 0 && RO::NumeroDoNo(no->text(0)) == numero) folhas.push_back(no);
+  };
+  for (int i = 0; i < TreeAtividade->topLevelItemCount(); ++i) procurar(TreeAtividade->topLevelItem(i));
+  if (folhas.empty()) return;
+  // The activity counts once in its sector, once in each node it is under.
+  QSet<QTreeWidgetItem*> setores;
+  for (QTreeWidgetItem* folha : folhas) {
+    if (QTreeWidgetItem* grupo = folha->parent()) {
+      grupo->setText(0, RO::TextoComUmaMenos(grupo->text(0)));
+      if (QTreeWidgetItem* setor = grupo->parent(); setor && setor->parent()) setores.insert(setor);
+    }
+    delete folha;
+  }
+  for (QTreeWidgetItem* setor : setores) setor->setText(0, RO::TextoComUmaMenos(setor->text(0)));
+  m_totalArvore = std::max(0, m_totalArvore - 1);
+  setWindowTitle(RO::LegendaJanela(m_totalArvore, LegendaFiltro));
 }
 
 void TTessaraOrganizerGestaoAtividade::CancelarClick() {

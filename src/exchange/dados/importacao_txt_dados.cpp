@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <map>
 
@@ -73,15 +74,21 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
   RepetirEscrita([&](EscritaRede& e) {
     contados = 0;
     TConexao& c = e.Conexao();
-    // The rows there are, by key (the first of a key is the one updated).
+    // The rows there are, by key (the first of a key is the one updated);
+    // keys compared without their padding at the end, as the server does.
     QHash<QString, qint64> existentes;
     {
       TConsulta q(&c);
       q.SetSQL(QStringLiteral("select %1,recno from %2 order by recno").arg(chave, tabela));
       q.Open();
-      for (; !q.Eof(); q.Next())
-        if (!existentes.contains(q.Fields(0).AsString())) existentes.insert(q.Fields(0).AsString(), q.Fields(1).AsInteger());
+      for (; !q.Eof(); q.Next()) {
+        const QString k = SemBrancosAoFim(q.Fields(0).AsString());
+        if (!existentes.contains(k)) existentes.insert(k, q.Fields(1).AsInteger());
+      }
     }
+    // Keys of rows this file inserted already (written by a flush): found
+    // again before a later line of theirs, never inserted twice.
+    QSet<QString> gravadas;
     // New rows go many to a statement, their columns the union of the
     // layout's and the defaults'.
     QStringList colunasNovas;
@@ -109,6 +116,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
         for (const auto& [nome, valor] : valores) ins.ParamByName(nome) = valor;
         e.Executar(ins);
       }
+      for (auto it = pendentes.constBegin(); it != pendentes.constEnd(); ++it) gravadas.insert(it.key());
       novas.clear();
       pendentes.clear();
     };
@@ -122,7 +130,8 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
       ++contados;
       const QString linha = QString(linhaCrua).remove(QLatin1Char('\r'));
       if (!LinhaDescartada(linha, layout.Descartes)) {
-        QString valorChave = campoChave ? CortarCampo(linha, *campoChave) : QString();
+        // The key without its padding: "ACME  " is the row "ACME".
+        QString valorChave = campoChave ? SemBrancosAoFim(CortarCampo(linha, *campoChave)) : QString();
         if (tipo.Produto()) valorChave = CodigoProdutoTxt(valorChave);
         std::map<QString, QVariant> valores;
         for (const TCampoLayout& campo : layout.Campos) {
@@ -132,9 +141,10 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
             v = SemBrancos(v.toString());
           valores[campo.Coluna] = v;
         }
-        if (pendentes.contains(valorChave)) {
-          // A key added earlier in this file: written now and found again.
-          descarregar();
+        // A key added earlier in this file: written now (if it is still
+        // pending) and found again.
+        if (pendentes.contains(valorChave)) descarregar();
+        if (!existentes.contains(valorChave) && gravadas.contains(valorChave)) {
           TConsulta q(&c);
           q.SetSQL(QStringLiteral("select recno from %1 where %2=:k order by recno limit 1").arg(tabela, chave));
           q.ParamByName(QStringLiteral("k")) = valorChave;

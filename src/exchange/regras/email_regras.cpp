@@ -26,8 +26,9 @@ int PortaDoEnvio(const TConfigEmail& c) {
 }
 
 bool ConfiguracaoEmailCompleta(const TConfigEmail& c, const TEmailUsuario& u) {
-  return !(c.Conta.isEmpty() && u.Usuario.isEmpty()) && !(c.Senha.isEmpty() && u.Senha.isEmpty()) &&
-         !c.Servidor.isEmpty() && !u.Assinatura.isEmpty() && !c.Porta.isEmpty();
+  // The account and its password are asked only of a server that wants a
+  // login: without them the message goes without one (a shop's own relay).
+  return !c.Servidor.isEmpty() && !u.Assinatura.isEmpty() && !c.Porta.isEmpty();
 }
 
 RecusaEnvio ConferirEnvio(const QString& destino, const QString& assunto, const TConfigEmail& c,

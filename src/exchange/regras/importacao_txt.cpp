@@ -54,7 +54,11 @@ TLayoutTxt LerLayoutTxt(const QString& texto) {
 
 QString CortarCampo(const QString& linha, const TCampoLayout& campo) {
   if (campo.Inicio < 1 || campo.Tamanho < 1 || campo.Inicio > linha.size()) return {};
-  QString t = linha.mid(campo.Inicio - 1, campo.Tamanho);
+  return linha.mid(campo.Inicio - 1, campo.Tamanho);
+}
+
+QString SemBrancosAoFim(const QString& texto) {
+  QString t = texto;
   while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
   return t;
 }
@@ -66,7 +70,7 @@ bool LinhaDescartada(const QString& linha, const QStringList& prefixos) {
 }
 
 QString SemBrancos(const QString& texto) {
-  QString t = texto;
+  QString t = SemBrancosAoFim(texto);
   t.replace(QLatin1Char(' '), QLatin1Char('0'));
   return t;
 }

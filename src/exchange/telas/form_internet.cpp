@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QTcpSocket>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -136,9 +137,8 @@ void TFormInternet::montar() {
   ListaCopia = new QComboBox(Dados);
   ListaCopia->setObjectName(QStringLiteral("ListaCopia"));
   Assunto = internetEdit(Dados, "Assunto");
+  // The reply address: the user's own, and one typed here for this message.
   EmailAssinatura = internetEdit(Dados, "EmailAssinatura");
-  EmailAssinatura->setReadOnly(true);
-  EmailAssinatura->setFocusPolicy(Qt::NoFocus);
   BtEnviar = internetBotao(Dados, "BtEnviar", QStringLiteral(" Enviar"));
   BtLista = internetBotao(Dados, "BtLista", QStringLiteral("Lista"));
   grade->addWidget(new QLabel(QStringLiteral("Destino: "), Dados), 0, 0, Qt::AlignTop);
@@ -301,7 +301,9 @@ TConfigEmail TFormInternet::configDaTela() const {
 
 TEmailUsuario TFormInternet::usuario() const {
   if (!FormProceda) return {};
-  return {hub().EmailAssinatura.Text, hub().EmailUsuario.Text, hub().EmailSenha.Text};
+  // The address in the composer's field (as shown, or as typed over it).
+  const QString digitada = EmailAssinatura ? EmailAssinatura->text().trimmed() : QString();
+  return {digitada, hub().EmailUsuario.Text, hub().EmailSenha.Text};
 }
 
 void TFormInternet::aviso(const QString& texto, QWidget* foco) {
@@ -310,7 +312,7 @@ void TFormInternet::aviso(const QString& texto, QWidget* foco) {
 }
 
 void TFormInternet::FormShow() {
-  EmailAssinatura->setText(usuario().Assinatura);
+  if (EmailAssinatura->text().trimmed().isEmpty()) EmailAssinatura->setText(hub().EmailAssinatura.Text);
   const QString arquivo = QDir::current().filePath(QStringLiteral("email.htm"));
   QFile f(arquivo);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write((Memo1->toPlainText() + QLatin1Char('\n')).toUtf8());
@@ -360,7 +362,7 @@ void TFormInternet::CriarEmail(const QString& tabela, const QString& empresa, co
 }
 
 void TFormInternet::PrepararEmailUnico(const QString& arquivo) {
-  EmailAssinatura->setText(usuario().Assinatura);
+  if (FormProceda) EmailAssinatura->setText(hub().EmailAssinatura.Text);
   Memo1->setPlainText(internetLerHtml(arquivo));
   WebBrowser1->setSearchPaths({QFileInfo(arquivo).absolutePath()});
   WebBrowser1->setSource(QUrl::fromLocalFile(arquivo));
@@ -405,10 +407,6 @@ void TFormInternet::btnExcluirAnexoClick() {
 }
 
 void TFormInternet::BtEnviarClick() {
-  if (FormProceda && !hub().InternetLigada(false)) {
-    aviso(apelido() + QStringLiteral(", você não está conectado a Intenet !!!"), Assunto);
-    return;
-  }
   // Settings typed and not saved go with the send, as saved.
   const bool supervisor = FormProceda && hub().TipoUsuario.Text == QLatin1String("SUPERVISOR");
   const TConfigEmail tela = configDaTela();
@@ -434,8 +432,24 @@ void TFormInternet::BtEnviarClick() {
       aviso(MensagemRecusaEnvio(recusa), DbServidor);
       return;
   }
+  // The connection asked of the send is to the configured mail server
+  // itself (on a shop network, a local one with no internet behind it).
+  if (FormProceda && !servidorEmailAlcancado()) {
+    aviso(apelido() + QStringLiteral(", você não está conectado a Intenet !!!"), Assunto);
+    return;
+  }
   EnviarEmailNovo();
   QApplication::restoreOverrideCursor();
+}
+
+bool TFormInternet::servidorEmailAlcancado() {
+  // With the shop's option to test the connection off, nothing is tested.
+  if (!hub().OpcaoAtiva(QStringLiteral("testeinternetligada"))) return true;
+  QTcpSocket socket;
+  socket.connectToHost(m_config.Servidor.trimmed(), quint16(PortaDoEnvio(m_config)));
+  const bool alcancado = socket.waitForConnected(5000);
+  socket.abort();
+  return alcancado;
 }
 
 void TFormInternet::EnviarEmailNovo() {
@@ -456,6 +470,8 @@ void TFormInternet::EnviarEmailNovo() {
   m.Copia = Copia->toPlainText();
   m.Assunto = Assunto->text();
   m.Html = Memo1->toPlainText();
+  // The body's pictures are named from the folder of the page it came from.
+  m.PastaImagens = WebBrowser1->searchPaths().value(0);
   for (int i = 0; i < lstAnexos->count(); ++i) m.Anexos << lstAnexos->item(i)->text();
   Status->setText(QStringLiteral("Conectando...."));
   QString erro;

@@ -55,6 +55,10 @@ public:
   void btnExcluirAnexoClick();
   void BtEnviarClick();
   void EnviarEmailNovo();
+  // The configured mail server answers on its port (tested only while the
+  // shop's option "testeinternetligada" is on): a shop network with its own
+  // mail server and no internet sends all the same.
+  bool servidorEmailAlcancado();
   void ListaDestinoChange(int indice);
   void ListaCopiaChange(int indice);
   // Address book.

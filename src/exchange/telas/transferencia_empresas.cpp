@@ -86,6 +86,8 @@ TTransferenciaEmpresas::TTransferenciaEmpresas(QWidget* pai) : QDialog(pai) {
       QStringLiteral("QHeaderView::section{background-color:rgb(128,64,0);color:white;}"));
   DbgOrigem->installEventFilter(this);
   connect(DbgOrigem, &QTableWidget::cellChanged, this, [this](int l, int c) { sugestaoEditada(l, c); });
+  DbgOrigem->horizontalHeader()->setSectionsClickable(true);
+  connect(DbgOrigem->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ordenarPor(c); });
   raiz->addWidget(DbgOrigem, 1);
   raiz->addWidget(new QLabel(QStringLiteral(
       "Ao final da verificação Click em Siga para executar a Transferência dos Produtos")));
@@ -225,14 +227,12 @@ void TTransferenciaEmpresas::SigaCapClick() {
   TFiltroTransferencia filtro;
   filtro.Origem = origem;
   filtro.Destino = destino;
-  // Every item of a list checked is the same as none: all of them.
-  const auto escolha = [](const QListWidget* l) {
-    const QStringList m = marcados(l);
-    return m.size() == l->count() ? QStringList() : m;
-  };
+  // The groups ticked, every one of them too, are the products' groups: a
+  // product with no group, or with one the register does not hold, is not
+  // among them. None ticked filters nothing.
   filtro.Fornecedores = marcados(CkFornecedor);
-  filtro.Grupos = escolha(CkGrupo);
-  filtro.SubGrupos = escolha(CkSubGrupo);
+  filtro.Grupos = marcados(CkGrupo);
+  filtro.SubGrupos = marcados(CkSubGrupo);
   FormProceda->Aviso(QStringLiteral("Criando Arquivo de Transferência"));
   try {
     m_linhas = TTransferenciaDados(FormProceda->VarnelRede).Sugerir(filtro);
@@ -273,6 +273,45 @@ void TTransferenciaEmpresas::preencherGrade() {
   }
   m_preenchendo = false;
   mostrarPeso();
+}
+
+void TTransferenciaEmpresas::ordenarPor(int coluna) {
+  if (coluna < 0 || coluna >= cTotal) return;
+  m_decrescente = coluna == m_ordem && !m_decrescente;
+  m_ordem = coluna;
+  using L = TLinhaTransfere;
+  const auto texto = [coluna](const L& l) -> QString {
+    switch (coluna) {
+      case cCodigo: return l.Codigo;
+      case cFabrica: return l.CodigoFornecedor;
+      case cDescricao: return l.Descricao;
+      case cFornecedor: return l.Fornecedor;
+      case cUnidade: return l.Unidade;
+      case cTransfere: return l.Transfere;
+      default: return {};
+    }
+  };
+  const auto numero = [coluna](const L& l) -> double {
+    switch (coluna) {
+      case cCusto: return l.PrecoCusto;
+      case cSaldoOrigem: return l.SaldoOrigem;
+      case cMinimoOrigem: return l.MinimoOrigem;
+      case cDisponivel: return l.DisponivelOrigem;
+      case cSaldoDestino: return l.SaldoDestino;
+      case cMinimoDestino: return l.MinimoDestino;
+      case cSugestao: return l.Sugestao;
+      default: return 0;
+    }
+  };
+  const bool numerica = coluna >= cCusto && coluna != cTransfere;
+  std::stable_sort(m_linhas.begin(), m_linhas.end(), [&](const L& a, const L& b) {
+    const int c = numerica ? (numero(a) < numero(b) ? -1 : numero(b) < numero(a) ? 1 : 0)
+                           : QString::localeAwareCompare(texto(a).toUpper(), texto(b).toUpper());
+    return m_decrescente ? c > 0 : c < 0;
+  });
+  DbgOrigem->horizontalHeader()->setSortIndicatorShown(true);
+  DbgOrigem->horizontalHeader()->setSortIndicator(coluna, m_decrescente ? Qt::DescendingOrder : Qt::AscendingOrder);
+  preencherGrade();
 }
 
 void TTransferenciaEmpresas::mostrarPeso() { EdPeso->setText(QString::number(PesoTransferido(m_linhas))); }

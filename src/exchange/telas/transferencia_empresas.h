@@ -57,7 +57,13 @@ protected:
 private:
   std::vector<TLinhaTransfere> m_linhas;
   bool m_preenchendo = false;
+  // The column the rows are in the order of, and whether downwards.
+  int m_ordem = -1;
+  bool m_decrescente = false;
   void preencherGrade();
+  // A click on a column's title: the rows in that column's order (again:
+  // the other way), text as text and amounts as numbers.
+  void ordenarPor(int coluna);
   void mostrarPeso();
   void sugestaoEditada(int linha, int coluna);
   void preencherListas();

@@ -103,7 +103,8 @@ void lerCnab400(Banco banco, const QStringList& linhas, std::vector<TEvento>& r)
     const qint64 pago = centavosRetorno(campoRetorno(linha, 254, 266));
     e.Pago = pago > 0 ? pago : e.Centavos < 0 ? -1 : e.Centavos + e.Juros;
     dataCnab400(linha, e);
-    e.Relato = e.Chave + QStringLiteral("   ") + e.DataTexto + QStringLiteral("    0    ") + juros;
+    // The interest as the amount it is, not the file's 13 digits.
+    e.Relato = e.Chave + QStringLiteral("   ") + e.DataTexto + QStringLiteral("    0    ") + TextoCentavos(e.Juros);
     r.push_back(e);
   }
 }

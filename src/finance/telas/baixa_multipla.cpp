@@ -200,6 +200,7 @@ void TBaixaMultipla::FormCreate() {
   v3->addWidget(MeBaixaMultipla);
   Paginas->addTab(pagina3, QStringLiteral("Relatorio de Baixa"));
   Paginas->setCurrentIndex(0);
+  installEventFilter(this);
 
   connect(SigaMultiBaixa, &QToolButton::clicked, this, [this] { SigaMultiBaixaClick(); });
   connect(saida1, &QToolButton::clicked, this, [this] { close(); });
@@ -429,7 +430,22 @@ void TBaixaMultipla::DbMultiClienteEnter() {
   FormProceda->PesquisaCombo(a);
 }
 
+void TBaixaMultipla::perguntarSaida() {
+  if (MostrarMensagem(apelido() + QStringLiteral(", deseja sair da baixa multipla ?"), kResponda, QStringLiteral("?"), 0,
+                      CorMensagem::Amarelo) == QLatin1String("SIM"))
+    close();
+}
+
 bool TBaixaMultipla::eventFilter(QObject* objeto, QEvent* evento) {
+  // Esc from any page (the report's text, the tabs) reaches the window
+  // itself: it asks, as from a field.
+  if (objeto == this) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+      perguntarSaida();
+      return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+  }
   auto* campo = qobject_cast<QWidget*>(objeto);
   if (!campo) return QWidget::eventFilter(objeto, evento);
   switch (evento->type()) {
@@ -457,9 +473,7 @@ bool TBaixaMultipla::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
       if (tecla->key() == Qt::Key_Escape) {
-        if (MostrarMensagem(apelido() + QStringLiteral(", deseja sair da baixa multipla ?"), kResponda,
-                            QStringLiteral("?"), 0, CorMensagem::Amarelo) == QLatin1String("SIM"))
-          close();
+        perguntarSaida();
         return true;
       }
       if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {

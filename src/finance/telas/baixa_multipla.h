@@ -58,6 +58,8 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Esc: "deseja sair da baixa multipla ?", closed on "SIM".
+  void perguntarSaida();
 
 private:
   void FormCreate();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "finance/regras/boleto_preparo.h"
@@ -521,7 +522,11 @@ void TBoletoBancario::SaidaBoletoClick() { close(); }
 
 bool EntradaBoletoBancario(const QStringList& argumentos) {
   if (!FormProceda) return false;
-  auto* tela = new TBoletoBancario;
+  // A window of its own over the window that asked for it (the receivables,
+  // a sale), so that one stays right behind it and gets the keys back.
+  QWidget* dono = QApplication::activeWindow();
+  auto* tela = new TBoletoBancario(dono && dono->isVisible() ? dono : nullptr);
+  tela->setWindowFlag(Qt::Window);
   tela->CkLote->setVisible(argumentos.value(0) == QLatin1String("S"));
   ExecutarModal(tela);
   return true;

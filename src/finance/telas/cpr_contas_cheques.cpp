@@ -533,13 +533,13 @@ void TCprContas::BtBoletoClick() {
     return;
   }
   fim();
-  const Qt::WindowStates estado = windowState();
-  showMinimized();
+  // The boleto window opens over this one, which stays where it is: a
+  // minimised list went behind the menu while the boletos were printed.
+  activateWindow();
   if (Vizinhos().ChamarModulo)
     Vizinhos().ChamarModulo(QStringLiteral("TBoletoBancario"), {QStringLiteral("S")});
   RefreshClick();
-  setWindowState(estado);
-  show();
+  activateWindow();
   DbgRecPag->setFocus();
 }
 

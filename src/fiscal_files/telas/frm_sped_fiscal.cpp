@@ -785,12 +785,16 @@ bool TFrmSpedFiscal::conferirObrigacoesIcms(TPreenchimentoSpedDados& dados, cons
   hub().Aviso(QString());
   if (o.Registros == 0) {
     // ICMS to pay without its obligation: the file would be refused.
+    // The box and the tab where the obligation is typed are named either way.
+    const QString onde = QStringLiteral(" Para digitá-la, marque \"") + CkRegistroE116->text() +
+                         QStringLiteral("\" e use a aba \"") + E116.Aba->property("Titulo").toString() +
+                         QStringLiteral("\".");
     const QString falta = apelido() + QStringLiteral(", ICMS a recolher sem obrigação (E116) em ") + mes +
                           QStringLiteral(": R$ ") + reais(o.ARecolher) +
-                          QStringLiteral(". Sem ela o arquivo é recusado pelo validador da EFD.");
+                          QStringLiteral(". Sem ela o arquivo é recusado pelo validador da EFD.") + onde;
     const TReceitaIcmsSped receita = dados.LerReceitaIcms();
     if (!receita.Configurada()) {
-      MostrarMensagem(falta + QStringLiteral(" Digite a obrigação em \"Inserir Registro E116\" ou defina na "
+      MostrarMensagem(falta + QStringLiteral(" Ou defina na "
                                              "Configuração, página \"Sped Fiscal dados contador\", o código da "
                                              "receita e o dia do vencimento do ICMS. O arquivo não foi gerado."),
                       QStringLiteral("Atenção"), QStringLiteral("OK"));
@@ -1049,6 +1053,14 @@ bool TFrmSpedFiscal::eventFilter(QObject* objeto, QEvent* evento) {
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Insert)
     return true;
   return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmSpedFiscal::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) {
+    ImSairClick();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
 }
 
 bool EntradaMostrarSpedFiscal(const QStringList&) {

@@ -90,6 +90,8 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Esc leaves the window as "Sair" does.
+  void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   // ICMS to pay whose obligations (E116) do not add up: the user is told

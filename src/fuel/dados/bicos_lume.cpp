@@ -97,9 +97,16 @@ TResultadoCaptura CapturarAbastecimentos(TBicosLume& bicos, int porta, const TLa
   if (!r.Comunicou) return r;
   const int leituras = bicos.BicosAtivos();
   unsigned char registro[kTamanhoAbastecimento];
-  const auto perdida = [&](TOcorrenciaCaptura o) {
-    o.Texto += TextoLeituraPerdida(o.Litros, o.Valor);
-    if (NucleoDados)
+  // A reading that cannot be recorded goes back to the concentrator, which
+  // hands it out again at a later poll; only one it would not take back is
+  // lost, and that one stays in the event log. Either way the poll ends
+  // there: the reading given back is not read twice in one poll.
+  const auto naoRegistrada = [&](TOcorrenciaCaptura o, const QString& motivo) {
+    o.Devolvida = DevolveAbastecimento();
+    o.Texto = motivo + (o.Devolvida ? QStringLiteral(" O abastecimento ficou no concentrador e será lido de novo.")
+                                    : QStringLiteral(" O abastecimento não será registrado.")) +
+              TextoLeituraPerdida(o.Litros, o.Valor);
+    if (!o.Devolvida && NucleoDados)
       NucleoDados->RegistraLog(QStringLiteral("Abastecimento não Registrado"),
                                QStringLiteral("Bico [") + o.Codigo + QStringLiteral("]") + o.Texto);
     r.Ocorrencias.push_back(o);
@@ -117,24 +124,22 @@ TResultadoCaptura CapturarAbastecimentos(TBicosLume& bicos, int porta, const TLa
     const TBicoLume bico = bicos.BicoDoConcentrador(lido.Codigo);
     if (!bico.Existe) {
       o.Ocorrencia = TOcorrenciaCaptura::Tipo::BicoDesconhecido;
-      o.Texto = QStringLiteral(", não foi encontrado na tabela de bicos o bico [") + lido.Codigo +
-                QStringLiteral("] informado pelo concentrador. o abastecimento não será registrado verifique !!!");
-      perdida(o);
-      continue;
+      naoRegistrada(o, QStringLiteral(", não foi encontrado na tabela de bicos o bico [") + lido.Codigo +
+                           QStringLiteral("] informado pelo concentrador: informe este número no campo \"Nº do Bico "
+                                          "no Concentrador\" do bico na Tabela de bicos. Verifique !!!"));
+      break;
     }
     o.Bico = bico.Nome;
     if (bico.Tanque.isEmpty()) {
       o.Ocorrencia = TOcorrenciaCaptura::Tipo::SemTanque;
-      o.Texto = QStringLiteral(", não foi encontrado na tabela de bicos o tanque referente ao bico [") + lido.Codigo +
-                QStringLiteral("] informado pelo concentrador. o abastecimento não será registrado verifique !!!");
-      perdida(o);
-      continue;
+      naoRegistrada(o, QStringLiteral(", não foi encontrado na tabela de bicos o tanque referente ao bico [") +
+                           lido.Codigo + QStringLiteral("] informado pelo concentrador. Verifique !!!"));
+      break;
     }
     const TResultadoItemLume l = lancar(bico.Nome, lido.Litros, lido.Valor, bicos.Tanque(bico.Tanque).Codigo);
     if (!l.Lancado) {
       o.Ocorrencia = TOcorrenciaCaptura::Tipo::Recusada;
-      o.Texto = l.Recusa;
-      perdida(o);
+      naoRegistrada(o, l.Recusa);
       break;
     }
     o.Numero = l.Numero;

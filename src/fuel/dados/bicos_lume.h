@@ -56,6 +56,8 @@ struct TOcorrenciaCaptura {
   // The message after the user's nickname (not for a launch).
   QString Texto;
   QString Numero;
+  // A reading not recorded went back to the concentrator (read again later).
+  bool Devolvida = false;
 };
 
 struct TResultadoCaptura {
@@ -67,9 +69,11 @@ using TLancarAbastecimento =
     std::function<TResultadoItemLume(const QString& bico, double litros, double valor, const QString& codigo)>;
 
 // One poll: the library's port n opened, one read per nozzle not disabled,
-// each fuelling launched (a refused launch ends the poll), the port closed
-// in every case. A reading that could not be recorded is logged with its
-// code, litres and value, which its message also gives.
+// each fuelling launched, the port closed in every case. A reading that
+// cannot be recorded (a code no nozzle has, a nozzle without tank, a
+// refused launch) is given back to the concentrator and ends the poll; its
+// message gives its code, litres and value. One the concentrator would not
+// take back is lost and logged.
 TResultadoCaptura CapturarAbastecimentos(TBicosLume& bicos, int porta, const TLancarAbastecimento& lancar);
 // The litres and value of a reading as its messages give them:
 // " Abastecimento: 10,123 L, R$ 55,67."

@@ -66,9 +66,11 @@ TEncerranteDados::Bico TEncerranteDados::ConferirBico(const QString& bomba) {
 }
 
 TEncerranteDados::Resultado TEncerranteDados::Gravar(TEncerra& e, const QString& quem, const QDateTime& agora) {
+  m_detalhe.clear();
   if (e.Bomba.trimmed().isEmpty()) return Resultado::BicoVazio;
   Resultado resultado = Resultado::Gravado;
   RepetirEscrita([&] {
+    m_detalhe.clear();
     EscritaRede escrita;
     TConexao& c = escrita.Conexao();
     TRotinasMovimento m(escrita, agora.date(), quem);
@@ -95,19 +97,53 @@ TEncerranteDados::Resultado TEncerranteDados::Gravar(TEncerra& e, const QString&
       for (; !a.Eof(); a.Next())
         abastecimentos.push_back({a.Fields(0).AsFloat(), a.Fields(1).AsFloat(), a.Fields(2).AsFloat(),
                                   a.Fields(3).AsFloat(), a.Fields(4).AsFloat()});
-      if (abastecimentos.empty()) {
-        resultado = Resultado::SemAbastecimento;
+      // The opening: the real reading of the nozzle's latest closing before the day.
+      const TConsulta anterior = encerraConsulta(
+          c, QStringLiteral("select fimlitrosreal from encerra where bomba=:b and data<:d and fimlitrosreal>0 order by data desc,recno desc limit 1"),
+          chave);
+      const double abertura = anterior.Eof() ? 0 : anterior.Fields(0).AsFloat();
+      // Every calibration of the nozzle that day.
+      const TConsulta afere = encerraConsulta(
+          c, QStringLiteral("select coalesce(sum(litros),0) from afere where bomba=:b and data>=:d and data<:ate"),
+          {{QStringLiteral("b"), e.Bomba}, {QStringLiteral("d"), e.Data}, {QStringLiteral("ate"), e.Data.addDays(1)}});
+      const double afericoes = afere.Fields(0).AsFloat();
+      if (!abastecimentos.empty()) {
+        e.Conta = CalculaEncerrante(abertura, afericoes, e.FimLitrosReal, abastecimentos);
       } else {
-        // The opening: the real reading of the nozzle's latest closing before the day.
-        const TConsulta anterior = encerraConsulta(
-            c, QStringLiteral("select fimlitrosreal from encerra where bomba=:b and data<:d and fimlitrosreal>0 order by data desc,recno desc limit 1"),
+        // None of this attendant's: the nozzle's fuellings of the day under
+        // other names are told, not closed as a day of zeros.
+        TConsulta outros = encerraConsulta(
+            c,
+            QStringLiteral("select coalesce(funcionario,''),count(*),coalesce(sum(totallitros),0) from moviment where "
+                           "tipo='1' and bomba=:b and data=:d group by coalesce(funcionario,'') order by 1"),
             chave);
-        const double abertura = anterior.Eof() ? 0 : anterior.Fields(0).AsFloat();
-        // Every calibration of the nozzle that day.
-        const TConsulta afere = encerraConsulta(
-            c, QStringLiteral("select coalesce(sum(litros),0) from afere where bomba=:b and data>=:d and data<:ate"),
-            {{QStringLiteral("b"), e.Bomba}, {QStringLiteral("d"), e.Data}, {QStringLiteral("ate"), e.Data.addDays(1)}});
-        e.Conta = CalculaEncerrante(abertura, afere.Fields(0).AsFloat(), e.FimLitrosReal, abastecimentos);
+        QStringList nomes;
+        for (; !outros.Eof(); outros.Next()) {
+          const QString nome = outros.Fields(0).AsString().trimmed();
+          nomes << (nome.isEmpty() ? QStringLiteral("sem funcionário") : nome) + QStringLiteral(" (") +
+                       QString::number(outros.Fields(1).AsInteger()) + QStringLiteral(" abastecimento(s), ") +
+                       RotinasNumero::TextoAgrupado(outros.Fields(2).AsFloat(), 3, 15) + QStringLiteral(" L)");
+        }
+        if (!nomes.isEmpty()) {
+          resultado = Resultado::AbastecimentoDeOutro;
+          m_detalhe = QStringLiteral(", Não foi encontrado nenhuma Saída de Combustivel com essas Características. O "
+                                     "bico [") +
+                      e.Bomba + QStringLiteral("] tem neste dia abastecimentos de: ") + nomes.join(QStringLiteral(", ")) +
+                      QStringLiteral(". O encerrante não foi gravado: informe o funcionário de cada um.");
+          return;
+        }
+        resultado = Resultado::SemAbastecimento;
+        m_detalhe = QStringLiteral(", Não foi encontrado nenhuma Saída de Combustivel com essas Características.");
+        if (abertura > 0 && e.FimLitrosReal > abertura + afericoes) {
+          const TConsulta preco = encerraConsulta(
+              c, QStringLiteral("select preco from bomba where nome=:b limit 1"), {{QStringLiteral("b"), e.Bomba}});
+          e.Conta = CalculaEncerrante(abertura, afericoes, e.FimLitrosReal, {}, preco.Eof() ? 0 : preco.Fields(0).AsFloat());
+          resultado = Resultado::EncerranteSemAbastecimento;
+          m_detalhe += QStringLiteral(" O encerrante do bico [") + e.Bomba + QStringLiteral("] andou ") +
+                       RotinasNumero::TextoAgrupado(e.Conta.DiferencaLitros, 3, 15) +
+                       QStringLiteral(" litros desde o último fechamento sem nenhum abastecimento registrado: a "
+                                      "diferença foi gravada.");
+        }
       }
     }
     e.AtualizadoDataHora = agora;

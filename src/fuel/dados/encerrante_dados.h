@@ -40,13 +40,30 @@ public:
   };
   Bico ConferirBico(const QString& bomba);
 
-  enum class Resultado { Gravado, SemAbastecimento, BicoVazio, Duplicado };
+  // `SemAbastecimento`: no fuelling of the nozzle that day, and its
+  // totalizer did not move past the last closing (or there is none): saved
+  // unworked. `EncerranteSemAbastecimento`: no fuelling, but the real
+  // reading is past the last closing's: saved with that movement as its
+  // difference, and said (`Detalhe`). `AbastecimentoDeOutro`: the nozzle's
+  // fuellings that day are other attendants' (or none's): refused, nothing
+  // saved; `Detalhe` names them.
+  enum class Resultado {
+    Gravado,
+    SemAbastecimento,
+    EncerranteSemAbastecimento,
+    AbastecimentoDeOutro,
+    BicoVazio,
+    Duplicado
+  };
   // Saves the closing (a new one when `Recno` is 0), working out its figures
   // when nozzle, day and attendant are filled; the row gets its figures,
   // stamp and record number back. Refused rows write nothing.
   Resultado Gravar(TEncerra& e, const QString& quem, const QDateTime& agora);
+  // What the last save found, for its message (after the user's name).
+  const QString& Detalhe() const { return m_detalhe; }
   void Excluir(qint64 recno);
 
 private:
   TConexao& m_rede;
+  QString m_detalhe;
 };

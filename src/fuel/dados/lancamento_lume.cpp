@@ -1,5 +1,7 @@
 #include "fuel/dados/lancamento_lume.h"
 
+#include <algorithm>
+
 #include "fuel/regras/caixa_lume_regras.h"
 #include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
@@ -72,6 +74,12 @@ void desfazerLinhaLume(TRotinasMovimento& m, const QString& empresa, const QStri
 
 }  // namespace
 
+QString AtendenteLume(const TPedidoItemLume& p) {
+  for (const QString& nome : {p.Vendedor, p.OperadorNome, p.Operador})
+    if (!nome.trimmed().isEmpty()) return nome.trimmed();
+  return QString();
+}
+
 TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
   TResultadoItemLume r;
   const TipoItemLume tipo = TipoDoItemLume(p.Tipo);
@@ -88,7 +96,9 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
                        "empresa=:e limit 0,1"),
         {{QStringLiteral("c"), p.Codigo}, {QStringLiteral("e"), p.Empresa}});
 
-    QString numero, tanque;
+    // The tax situation of the line: a nozzle's own when it has one (a fuel
+    // is taxed as its nozzle says), else the product's.
+    QString numero, tanque, situacao = textoLume(produto, "tributaria");
     double qtde = p.Qtde, valor = p.Valor, precoBico = 0, encerrante = 0;
     const auto cabecalho = [&](const QString& bico) {
       numero = NucleoDados->ProximoNumero(p.Empresa, QStringLiteral("VN"), QStringLiteral("venda"));
@@ -115,7 +125,8 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
         return r;
       }
       const TConsulta bomba = lerLume(
-          c, QStringLiteral("select status,tanque,encerrantefinal,preco from bomba where nome=:b limit 0,1 for update"),
+          c, QStringLiteral("select status,tanque,encerrantefinal,preco,sittrib from bomba where nome=:b limit 0,1 for "
+                         "update"),
           {{QStringLiteral("b"), p.Bico}});
       if (textoLume(bomba, "status") == QLatin1String("D")) {
         r.Recusa = QStringLiteral(", o Bico [") + p.Bico + QStringLiteral("] está desativado. Verifique !!!");
@@ -124,6 +135,7 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
       tanque = textoLume(bomba, "tanque");
       encerrante = numeroLume(bomba, "encerrantefinal");
       precoBico = numeroLume(bomba, "preco");
+      if (!textoLume(bomba, "sittrib").trimmed().isEmpty()) situacao = textoLume(bomba, "sittrib").trimmed();
     } else {
       numero = p.NumeroVenda.trimmed();
       if (!numero.isEmpty()) {
@@ -141,9 +153,12 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
         CalcularItemLume(tipo, qtde, valor, precoBico, p.ModeloImpressora, p.MetodoAproximacao);
     if (combustivel) {
       // The tank gives the litres only while it holds them (a tank that is
-      // not there holds none).
-      if (m.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-:q where nome=:t and ocupacao-:q>=0"),
-                     {{QStringLiteral("q"), item.Qtde}, {QStringLiteral("t"), tanque}}) == 0) {
+      // not there holds none): the quantity asked is checked before it is
+      // rounded, and so is the rounded one taken out.
+      if (m.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-:q where nome=:t and ocupacao-:pedido>=0"),
+                     {{QStringLiteral("q"), item.Qtde},
+                      {QStringLiteral("pedido"), std::max(qtde, item.Qtde)},
+                      {QStringLiteral("t"), tanque}}) == 0) {
         r.Recusa = QStringLiteral(", o tanque [") + tanque +
                    QStringLiteral("] não tem saldo suficiente para relizar abastecimento, operação não seré efetivada. "
                                   "Verifique !!!");
@@ -169,7 +184,7 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
                       {QStringLiteral("Detalhada"), textoLume(produto, "detalhada")},
                       {QStringLiteral("ClassificacaoFiscal"), textoLume(produto, "classificacaofiscal")},
                       {QStringLiteral("Icms"), numeroLume(produto, "icms")},
-                      {QStringLiteral("SitTrib"), textoLume(produto, "tributaria")},
+                      {QStringLiteral("SitTrib"), situacao},
                       {QStringLiteral("Unidade"), textoLume(produto, "unidade")},
                       {QStringLiteral("indic_arrend_truc"), textoLume(produto, "indic_arredondamento")},
                       {QStringLiteral("indic_producao"), textoLume(produto, "indic_producao")},
@@ -199,7 +214,7 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
                                              {QStringLiteral("operador"), p.Operador},
                                              {QStringLiteral("placa"), QString()},
                                              {QStringLiteral("km"), 0},
-                                             {QStringLiteral("funcionario"), p.Vendedor.trimmed()},
+                                             {QStringLiteral("funcionario"), AtendenteLume(p)},
                                              {QStringLiteral("bomba"), p.Bico},
                                              {QStringLiteral("tanque"), tanque},
                                              {QStringLiteral("PrecoLitro"), item.Preco},

@@ -33,6 +33,9 @@ struct TPedidoItemLume {
   // A kit's component: quantity and price given are kept on a selected sale too.
   bool PrecoDado = false;
   QString Empresa, Maquina, Cliente, Vendedor, Operador, Cupom;
+  // The logged user's full name: the attendant of a fuelling when the
+  // screen names no seller (the closings look fuellings up by attendant).
+  QString OperadorNome;
   QDate Data;
   QDateTime Emissao;
   QString ModeloImpressora, MetodoAproximacao;
@@ -53,6 +56,10 @@ struct TResultadoItemLume {
 // rule, set by the fuel module at start-up; unset: none written).
 using TColunasPisCofinsLume = std::function<std::vector<std::pair<QString, QVariant>>(
     const QString& situacaoPis, const QString& situacaoCofins, double qtde, double preco, double total)>;
+
+// The attendant a fuelling is recorded under: the seller the screen names,
+// else the logged user (full name, else nickname).
+QString AtendenteLume(const TPedidoItemLume& pedido);
 
 class TLancamentoLume {
 public:

@@ -1,5 +1,7 @@
 #include "fuel/regras/caixa_lume_regras.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "shared/rotinas_data.h"
@@ -134,3 +136,11 @@ double ProximoPagamentoLume(double total, double desconto, double descontoExtra,
   const double r = RotinasNumero::Arredondar(2, total) - desconto - descontoExtra - pagamentosAnteriores;
   return r < 0.001 ? 0 : r;
 }
+
+double DinheiroAoEntrarLume(double dinheiro, double total, double desconto, double devolucao, double outrasFormas) {
+  const double resto = RotinasNumero::Arredonda2(total - desconto - devolucao - outrasFormas);
+  if (resto < 0.001) return std::max(0.0, RotinasNumero::Arredonda2(dinheiro));
+  return dinheiro >= resto ? RotinasNumero::Arredonda2(dinheiro) : resto;
+}
+
+bool PagamentoSegueDescontoLume(const QString& tipoVenda) { return tipoVenda.trimmed() != QStringLiteral("Balcão"); }

@@ -93,3 +93,12 @@ QString TextoDataLume(const QDate& data);
 // money decimals) less the discounts and the payments before it, never
 // below 0 (below 0,001 is 0).
 double ProximoPagamentoLume(double total, double desconto, double descontoExtra, double pagamentosAnteriores);
+// The cash a payment panel shows when the cashier comes back into it: what
+// the other forms leave of the amount due (total less discount and goods
+// returned), unless the cash already typed covers it (cash above it is
+// change). Never below 0. Due 100 and 70 on the other forms: 30; cash 30
+// already typed stays 30; cash 150 alone stays 150.
+double DinheiroAoEntrarLume(double dinheiro, double total, double desconto, double devolucao, double outrasFormas);
+// Whether a whole-sale discount rewrites the cash payment: not in a counter
+// sale's scratch header ("Balcão").
+bool PagamentoSegueDescontoLume(const QString& tipoVenda);

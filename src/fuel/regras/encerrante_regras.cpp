@@ -3,10 +3,13 @@
 #include <algorithm>
 
 TContaEncerrante CalculaEncerrante(double abertura, double afericoes, double fimLitrosReal,
-                                   const std::vector<TAbastecimentoEncerrante>& abastecimentos) {
+                                   const std::vector<TAbastecimentoEncerrante>& abastecimentos,
+                                   double precoSemAbastecimento) {
   TContaEncerrante c;
   if (abertura == 0 && !abastecimentos.empty()) abertura = abastecimentos.front().InicioLitros;
-  double maior = 0, litros = 0, valor = 0, preco = 0;
+  // No fuelling moved the totalizer past the opening.
+  double maior = abastecimentos.empty() ? abertura : 0, litros = 0, valor = 0,
+         preco = abastecimentos.empty() ? precoSemAbastecimento : 0;
   for (const TAbastecimentoEncerrante& a : abastecimentos) {
     maior = std::max(maior, a.FimLitros);
     litros += a.TotalLitros;

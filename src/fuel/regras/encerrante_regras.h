@@ -20,5 +20,10 @@ struct TContaEncerrante {
 // day (0: none, then the lowest start reading of the fuellings);
 // `afericoes`: the litres of every calibration of the nozzle that day;
 // `abastecimentos` in ascending start reading (the last one gives the price).
+// Without fuellings the implied reading is the opening plus the
+// calibrations, nothing is sold, and the whole movement of the totalizer is
+// the difference, valued at `precoSemAbastecimento` (the nozzle's price):
+// opening 1000, real 1030, price 5: difference 30 L, 150,00.
 TContaEncerrante CalculaEncerrante(double abertura, double afericoes, double fimLitrosReal,
-                                   const std::vector<TAbastecimentoEncerrante>& abastecimentos);
+                                   const std::vector<TAbastecimentoEncerrante>& abastecimentos,
+                                   double precoSemAbastecimento = 0);

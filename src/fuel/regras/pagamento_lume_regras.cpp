@@ -75,7 +75,7 @@ TResultadoPlanoCaixa PlanoPagamentoLume(const TEntradaPlano& e, const BuscaForma
       p.ValorPrevisto = u;
       if (parcelas >= 2) {
         p.Vencimento = l.Contagem.addDays(DiasDaParcela(n, i, e.Parcela));
-        if (i == parcelas) p.ValorPrevisto = r2Lume(u + resto);
+        if (i == parcelas && resto != 0) p.ValorPrevisto = r2Lume(u + resto);
       } else if (l.Contagem != hoje) {
         p.Vencimento = l.Contagem;
         if (n != 2) p.ValorPrevisto = valor;
@@ -163,6 +163,10 @@ TRotaComprovanteLume RotaComprovanteLume(const QString& identificacao) {
       QStringLiteral("Sweda IF ST200,Sweda IF ST100,Sweda IF ST120,Sweda IF ST1000").contains(identificacao))
     return TRotaComprovanteLume::Vinculado;
   return TRotaComprovanteLume::Nenhuma;
+}
+
+QString TextoTrocoLume(double troco, int decimais) {
+  return Centavos(troco) > 0 ? RotinasNumero::TextoAgrupado(troco, decimais, 15) : QStringLiteral("0,00");
 }
 
 QString TextoValorTotalLume(const QString& moeda, double valor, int decimais) {

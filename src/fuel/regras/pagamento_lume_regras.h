@@ -24,8 +24,9 @@
 // instalments (form 2 and 4 also take a negative rate: form 2 then raises
 // its amount, `Pagamento2`); each row carries fee / count in `taxacartao`
 // and amount / count in `valororiginal`. Without a fee the last instalment
-// takes the remainder, so the instalments add up to the form's amount:
-// 100 in 3 is 33,33 33,33 33,34.
+// takes what the rounded instalments leave, short or over, so the rows add
+// up to the amount typed: 100 in 3 is 33,33 33,33 33,34; 2505,55 in 12 is
+// 11 x 208,80 and 208,75.
 TResultadoPlanoCaixa PlanoPagamentoLume(const TEntradaPlano& e, const BuscaFormaPlano& forma);
 
 // --- the checks of the panel (`ExecutarPagamentoClick`) --------------------------
@@ -70,6 +71,10 @@ QString CreditoRestanteLume(double disponivel, double valorOriginal, int decimai
 // How a voucher prints for the configured identification.
 enum class TRotaComprovanteLume { Nenhuma, Raw, Vinculado };
 TRotaComprovanteLume RotaComprovanteLume(const QString& identificacao);
+
+// `ValorTroco`: the change with the company's decimals, "0,00" when there
+// is none (whatever the decimals).
+QString TextoTrocoLume(double troco, int decimais);
 
 // `ValorTotal`: "Total R$ 80,00".
 QString TextoValorTotalLume(const QString& moeda, double valor, int decimais);

@@ -66,6 +66,17 @@ public:
         m_tela->EnterNaGrade();
         return true;
       }
+      // Alt with a letter is a command, not text for the cell: Alt+S keeps
+      // what was typed and saves the row.
+      const auto mods = static_cast<QKeyEvent*>(evento)->modifiers();
+      if ((mods & Qt::AltModifier) && k >= Qt::Key_A && k <= Qt::Key_Z) {
+        if (k == Qt::Key_S) {
+          emit commitData(editor);
+          emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+          m_tela->GravarClick();
+        }
+        return true;
+      }
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
   }
@@ -315,8 +326,13 @@ void TEncerrante::GravarClick() {
                                  "possível Duplicar !!!"));
       DbgEncerra->setFocus();
       return;
+    case TEncerranteDados::Resultado::AbastecimentoDeOutro:
+      erroEncerra(m_dados.Detalhe());
+      DbgEncerra->setFocus();
+      return;
     case TEncerranteDados::Resultado::SemAbastecimento:
-      erroEncerra(QStringLiteral(", Não foi encontrado nenhuma Saída de Combustivel com essas Características."));
+    case TEncerranteDados::Resultado::EncerranteSemAbastecimento:
+      erroEncerra(m_dados.Detalhe());
       break;
     case TEncerranteDados::Resultado::Gravado: break;
   }
@@ -498,6 +514,14 @@ bool TEncerrante::eventFilter(QObject* objeto, QEvent* evento) {
       }
       break;
     default:
+      // Alt and Ctrl with a letter are commands, never typing: Alt+S saves.
+      if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+        if (k->key() == Qt::Key_S && (k->modifiers() & Qt::AltModifier)) {
+          GravarClick();
+          return true;
+        }
+        break;
+      }
       if (calculadaEncerra(coluna) && !k->text().isEmpty() && k->text().at(0).isPrint()) {
         erroEncerra(QStringLiteral(" os Campos em Cinza não podem ser Alterados !!!"));
         return true;

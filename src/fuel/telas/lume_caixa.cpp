@@ -4,6 +4,7 @@
 #include "fuel/telas/lume_caixa.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTime>
 #include <algorithm>
 #include <QCloseEvent>
@@ -448,6 +449,7 @@ void TLumeCaixa::montarTela() {
     Forma[i] = new QComboBox(PnForma);
     Forma[i]->setObjectName(QStringLiteral("Forma%1").arg(i));
     Forma[i]->setEditable(false);
+    Forma[i]->setFocusPolicy(Qt::StrongFocus);
     Forma[i]->setMinimumWidth(150);
     Forma[i]->installEventFilter(this);
     forma->addWidget(Forma[i], i + 2, 0);
@@ -482,6 +484,9 @@ void TLumeCaixa::montarTela() {
   forma->addWidget(ExecutarPagamentoNormal, 9, 2, 1, 2);
   forma->addWidget(SaidaForma, 9, 4);
   SigaPreviaCaixa->hide();
+  // Tab walks the panel in the order Enter does, the form lists included.
+  const QList<QWidget*> ordem = ordemPainelPagamento();
+  for (qsizetype i = 0; i + 1 < ordem.size(); ++i) setTabOrder(ordem[i], ordem[i + 1]);
   PnForma->hide();
   PnTroco = new QFrame(PnVenda);
   PnTroco->setObjectName(QStringLiteral("PnTroco"));
@@ -790,7 +795,10 @@ void TLumeCaixa::FormaAtende(const QString& modulo) {
   // A payment cut off before it was recorded.
   AcertarPagamentoPendente();
   SomaTotal();
-  show();
+  // Full screen at every opening: the window maps already maximised and as
+  // large as the screen, so no window manager leaves it at its natural size.
+  if (const QScreen* tela = screen()) setGeometry(tela->availableGeometry());
+  showMaximized();
   // 18.
   MontaVendaLume(EdBico->text());
 }

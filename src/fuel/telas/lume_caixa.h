@@ -266,6 +266,12 @@ private:
   void FormCloseErro();
   void FormDestroy();
   void corSaidaPagamento(int indice);
+  // The payment panel's controls in the order of entry (Enter and Tab).
+  QList<QWidget*> ordemPainelPagamento() const;
+  // The whole-sale discount typed in the panel.
+  double descontoDoPainel() const;
+  // "Total R$": what is due after the discount.
+  void mostrarTotalAPagar();
   bool m_arrastando = false;
   QPoint m_inicioArrasto;
   double valorPagamento(int n) const;
@@ -284,6 +290,14 @@ private:
   TResultadoItemLume lancar(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo,
                             bool precoDado = false);
   bool produtoDaEntrada(const QString& texto, QString& codigo);
+  // The pending sale of that number made the current one, in the data and
+  // in the grid (nothing when the nozzle's list does not hold it).
+  void selecionarVendaDoBico(const QString& numero);
+  // The list of the nozzle shown read again after a poll brought it a
+  // fuelling, keeping the sale selected; while a panel is open it waits
+  // for the panel to close (the panel works on the selected sale).
+  void refrescarBicoMostrado();
+  bool m_bicoPorRefrescar = false;
 };
 
 extern QPointer<TLumeCaixa> LumeCaixa;

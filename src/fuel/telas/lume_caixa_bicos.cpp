@@ -1,6 +1,7 @@
 // The fuel sale screen's nozzles: the concentrator's poll, the nozzle strip
 // and its choice, the pending sales of a nozzle, the nozzle freed after
 // payment; and the serial barcode reader.
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +46,19 @@ void TLumeCaixa::CapturaBicoTimer() {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível comunicar com Concentrador. Verifique !!!"), kAtencao,
                     QStringLiteral("OK"));
     return;
+  }
+  // What the poll launched shows at once: the nozzles' pictures, and the
+  // pending list of the nozzle on screen when one of them is its.
+  bool lancou = false, noBicoMostrado = false;
+  for (const TOcorrenciaCaptura& o : r.Ocorrencias) {
+    if (o.Ocorrencia != TOcorrenciaCaptura::Tipo::Lancada) continue;
+    lancou = true;
+    if (o.Bico == EdBico->text().trimmed()) noBicoMostrado = true;
+  }
+  if (lancou) MontaBico();
+  if (noBicoMostrado) {
+    m_bicoPorRefrescar = true;
+    refrescarBicoMostrado();
   }
   for (const TOcorrenciaCaptura& o : r.Ocorrencias) {
     if (o.Ocorrencia == TOcorrenciaCaptura::Tipo::Lancada) continue;
@@ -126,6 +140,35 @@ void TLumeCaixa::MontaVendaLume(const QString& bico) {
   if (DbgBicos->rowCount() > 0) DbgBicos->selectRow(0);
   DestacarTitulosLume(DbgBicos);
   DbgBicos->blockSignals(false);
+}
+
+void TLumeCaixa::selecionarVendaDoBico(const QString& numero) {
+  TLumeCxDb& db = Db();
+  if (numero.isEmpty() || db.VendaBico.Vazio()) return;
+  TConsulta& q = db.VendaBico.Consulta;
+  qint64 recno = 0;
+  for (q.First(); !q.Eof(); q.Next())
+    if (q.FieldByName(QStringLiteral("numero")).AsString() == numero) recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+  q.First();
+  if (!recno) return;
+  db.VendaBico.IrPara(recno);
+  for (int linha = 0; linha < DbgBicos->rowCount(); ++linha) {
+    const QTableWidgetItem* item = DbgBicos->item(linha, 0);
+    if (!item || item->data(Qt::UserRole).toLongLong() != recno) continue;
+    DbgBicos->blockSignals(true);
+    DbgBicos->selectRow(linha);
+    DbgBicos->blockSignals(false);
+    break;
+  }
+}
+
+void TLumeCaixa::refrescarBicoMostrado() {
+  if (!m_bicoPorRefrescar) return;
+  if ((PnForma && PnForma->isVisible()) || (PnDesconto && PnDesconto->isVisible())) return;
+  m_bicoPorRefrescar = false;
+  const QString numero = NumeroVenda();
+  MontaVendaLume(EdBico->text().trimmed());
+  selecionarVendaDoBico(numero);
 }
 
 void TLumeCaixa::SetaVendaLumeNegro() {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "fuel/regras/caixa_lume_regras.h"
 #include "fuel/regras/pagamento_lume_regras.h"
 #include "fuel/telas/lume_caixa.h"
 #include "platform/aplicacao.h"
@@ -264,6 +265,7 @@ void TLumeCaixa::DescontoSaidaClick(bool clicado) {
   SomaTotal();
   mostrarItens();
   TFormProceda::FocaControle(EdBico);
+  refrescarBicoMostrado();
 }
 
 // ---------------------------------------------------------------------------
@@ -274,6 +276,7 @@ void TLumeCaixa::DescontoPercentualChange() {
   const double desconto = RotinasNumero::Arredonda2(totalMostrado() * p / 100);
   DbDesconto->setText(numeroDesconto(desconto));
   Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
+  mostrarTotalAPagar();
 }
 
 void TLumeCaixa::DescontoPercentualExit() {
@@ -287,19 +290,24 @@ void TLumeCaixa::DescontoPercentualExit() {
     return;
   }
   double desconto = lerDesconto(DbDesconto);
+  // A counter sale's scratch header keeps its cash as typed.
+  const bool segue = PagamentoSegueDescontoLume(Db().CfBalcao.Texto(QStringLiteral("tipovenda")));
   // 2. Above the company's maximum (no returned goods): the release.
   if (DescontoVendaPedeLiberacao(p, 0, desconto, totalMostrado(), Db().Ajustes.DescontoMaximo, TotalDevolucao)) {
-    if (desconto > 0) Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
+    if (desconto > 0 && segue)
+      Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
+    // The release names the total before the discount.
     if (liberarDescontoLume(QStringLiteral("Desconto no Total Caixa superior ao Configurado o Cliente(a) ") +
                                 NomeCliente->text().trimmed() + QStringLiteral(" Desconto de ") +
                                 DescontoPercentual->text() + QStringLiteral("% sobre Total Venda:") +
-                                ValorTotal->text(),
+                                TextoValorTotalLume(hub().Moeda.Text, TotalVenda - TotalDevolucao, decimais),
                             p)) {
       TFormProceda::FocaControle(Valor[1]);
     } else {
       DescontoPercentual->setText(numeroDesconto(0, decimais));
       DbDesconto->setText(numeroDesconto(0));
       Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, 0, TotalDevolucao)));
+      mostrarTotalAPagar();
       TFormProceda::FocaControle(DescontoPercentual);
       return;
     }
@@ -308,8 +316,9 @@ void TLumeCaixa::DescontoPercentualExit() {
   if (Centavos(desconto) == 0) {
     desconto = RotinasNumero::Arredonda2(totalMostrado() * p / 100);
     DbDesconto->setText(numeroDesconto(desconto));
-    Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
+    if (segue) Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
   }
+  mostrarTotalAPagar();
 }
 
 void TLumeCaixa::DbDescontoExit() {
@@ -333,8 +342,10 @@ void TLumeCaixa::DbDescontoExit() {
       TFormProceda::FocaControle(DescontoPercentual);
       return;
     }
-    Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
+    if (PagamentoSegueDescontoLume(Db().CfBalcao.Texto(QStringLiteral("tipovenda"))))
+      Valor[1]->setText(numeroDesconto(PagamentoAposDesconto(TotalVenda, desconto, TotalDevolucao)));
   }
+  mostrarTotalAPagar();
 }
 
 // ---------------------------------------------------------------------------

@@ -93,6 +93,7 @@ TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, 
   pedido.Cliente = NomeCliente->text();
   pedido.Vendedor = NomeVendedor->text();
   pedido.Operador = p.ApelidoUsuario.Text;
+  pedido.OperadorNome = p.NomeUsuarioCompleto.Text;
   pedido.Cupom = p.CupomFiscal.Text;
   pedido.Data = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
   if (!pedido.Data.isValid()) pedido.Data = QDate::currentDate();
@@ -124,16 +125,7 @@ bool TLumeCaixa::LancarItemLume(const QString& bico, const QString& tipo, double
   if (tipo != QLatin1String("bomba")) {
     MontaVendaLume(EdBico->text());
     // The sale just written is the one shown.
-    TLumeCxDb& db = Db();
-    if (!db.VendaBico.Vazio()) {
-      TConsulta& q = db.VendaBico.Consulta;
-      qint64 recno = 0;
-      for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName(QStringLiteral("numero")).AsString() == r.Numero)
-          recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
-      q.First();
-      if (recno) db.VendaBico.IrPara(recno);
-    }
+    selecionarVendaDoBico(r.Numero);
   }
   return true;
 }
@@ -758,7 +750,9 @@ void TLumeCaixa::corSaidaPagamento(int indice) {
     if (cf.Editando()) cf.Gravar();
     double anteriores = 0;
     for (int i = 1; i <= indice; ++i) anteriores += cf.Numero(QStringLiteral("pagamento%1").arg(i));
-    const double proximo = ProximoPagamentoLume(TotalVenda, cf.Numero(QStringLiteral("desconto")), DescontoExtra, anteriores);
+    // Net of the discount typed in the panel (the header keeps it only when
+    // the payment is confirmed).
+    const double proximo = ProximoPagamentoLume(TotalVenda, descontoDoPainel(), DescontoExtra, anteriores);
     cf.DefinirValor(QStringLiteral("pagamento%1").arg(indice + 1), proximo);
     cf.Gravar();
     if (indice + 1 <= 3 && Valor[indice + 1])

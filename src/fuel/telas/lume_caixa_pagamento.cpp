@@ -16,6 +16,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fuel/gravacao_pagamento_lume.h"
+#include "fuel/regras/caixa_lume_regras.h"
 #include "fuel/regras/pagamento_lume_regras.h"
 #include "fuel/telas/lume_caixa.h"
 #include "payment/dados/pagar_tmp_dados.h"
@@ -191,7 +192,7 @@ void TLumeCaixa::ComoPagarLume() {
   ObservacaoCupom->clear();
   // 8.
   TotalVenda = total;
-  ValorTotal->setText(TextoValorTotalLume(p.Moeda.Text, TotalVenda - TotalDevolucao, decimaisLume()));
+  mostrarTotalAPagar();
   // 9. The poll waits while the cashier pays.
   CapturaBico.stop();
   PnForma->adjustSize();
@@ -210,11 +211,32 @@ void TLumeCaixa::SaidaFormaClick() {
   TFormProceda::FocaControle(EdBico);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   if (PnTroco->isVisible()) TFormProceda::FocaControle(TrocoOk);
+  // A fuelling that came in while the panel was open.
+  refrescarBicoMostrado();
+}
+
+QList<QWidget*> TLumeCaixa::ordemPainelPagamento() const {
+  QList<QWidget*> ordem{EdLumePlaca, EdLumeHodometro, Valor[1]};
+  for (int i = 2; i <= 4; ++i) ordem << Forma[i] << Valor[i] << Contagem[i] << Parcelas[i];
+  ordem << DbDesconto << DescontoPercentual << ObservacaoCupom;
+  return ordem;
+}
+
+double TLumeCaixa::descontoDoPainel() const {
+  return RotinasNumero::Arredonda2(RotinasNumero::TextoParaValor(DbDesconto->text()));
+}
+
+void TLumeCaixa::mostrarTotalAPagar() {
+  ValorTotal->setText(
+      TextoValorTotalLume(hub().Moeda.Text, TotalVenda - descontoDoPainel() - TotalDevolucao, decimaisLume()));
 }
 
 void TLumeCaixa::Valor1Enter() {
-  const double desconto = RotinasNumero::TextoParaValor(DbDesconto->text());
-  Valor[1]->setText(dinheiroLume(RotinasNumero::Arredonda2(TotalVenda - desconto - TotalDevolucao)));
+  // Coming back into cash (Shift+Tab from a form) keeps what was typed when
+  // it covers what the other forms leave; otherwise it proposes that.
+  const double outras = valorPagamento(2) + valorPagamento(3) + valorPagamento(4);
+  Valor[1]->setText(dinheiroLume(
+      DinheiroAoEntrarLume(valorPagamento(1), TotalVenda, descontoDoPainel(), TotalDevolucao, outras)));
   Valor[1]->selectAll();
 }
 
@@ -225,9 +247,7 @@ void TLumeCaixa::DocKeyPress(QWidget* controle, QChar& tecla) {
     SaidaFormaClick();
   } else if (t == TeclaPainel::Enter) {
     // The next control of the panel, in the order of entry.
-    QList<QWidget*> ordem{EdLumePlaca, EdLumeHodometro, Valor[1]};
-    for (int i = 2; i <= 4; ++i) ordem << Forma[i] << Valor[i] << Contagem[i] << Parcelas[i];
-    ordem << DbDesconto << DescontoPercentual << ObservacaoCupom;
+    const QList<QWidget*> ordem = ordemPainelPagamento();
     const qsizetype i = ordem.indexOf(controle);
     if (i >= 0 && i + 1 < ordem.size())
       TFormProceda::FocaControle(ordem[i + 1]);
@@ -489,7 +509,7 @@ void TLumeCaixa::ExecutarPagamentoClick() {
   // 22. The split into `pagartmp` (the change shown).
   const auto dividir = [&] {
     ExecutarPagamentoNormal->setEnabled(false);
-    ValorTroco = dinheiroLume(0);
+    ValorTroco = TextoTrocoLume(0, decimaisLume());
     if (TotalVenda - TotalDevolucao > 0) PagarAVistaClick();
     pg.Caixa.Troco = RotinasNumero::TextoParaValor(ValorTroco);
     pg.Caixa.Pagamento[1] = valorPagamento(2);
@@ -628,7 +648,7 @@ void TLumeCaixa::PagarAVistaClick() {
   e.HojeComputador = QDate::currentDate();
   const TResultadoPlanoCaixa plano = PlanoPagamentoLume(e, formaDoPlanoLume);
   PnForma->hide();
-  ValorTroco = dinheiroLume(plano.Troco);
+  ValorTroco = TextoTrocoLume(plano.Troco, decimaisLume());
   if (Centavos(plano.Troco) > 0) {
     LbTroco->setText(QStringLiteral("Troco = ") + ValorTroco);
     PnTroco->adjustSize();
@@ -780,7 +800,11 @@ void TLumeCaixa::VendedorClick() {
   if (!v.isEmpty()) {
     NomeVendedor->setText(QLatin1Char(' ') + v);
     if (!numero.isEmpty()) {
-      ExecutaSqlValores(QStringLiteral("update venda set vendedor=:v where numero=:n and empresa=:e"),
+      // The fuelling of the sale is the chosen attendant's too (the closings
+      // look fuellings up by attendant): one statement for both.
+      ExecutaSqlValores(QStringLiteral("update venda v left join moviment m on m.numero=v.numero and "
+                                       "m.empresa=v.empresa and m.tipo='1' set v.vendedor=:v,m.funcionario=:v where "
+                                       "v.numero=:n and v.empresa=:e"),
                         {{QStringLiteral("v"), v}, {QStringLiteral("n"), numero}, {QStringLiteral("e"), p.EmpresaPadrao.Text}});
       MontaVendaLume(EdBico->text());
     } else {

@@ -61,6 +61,9 @@ private:
   TTabelasLume* m_tela;
 };
 
+// What a window manager adds above and below a window (title and borders).
+constexpr int kMolduraTanques = 40;
+
 QToolButton* botaoTanques(QWidget* pai, const char* nome, const QString& texto) {
   auto* b = new QToolButton(pai);
   b->setObjectName(QString::fromLatin1(nome));
@@ -72,6 +75,8 @@ QToolButton* botaoTanques(QWidget* pai, const char* nome, const QString& texto) 
 QTableWidget* gradeTanques(QWidget* pai, const char* nome) {
   auto* g = new QTableWidget(pai);
   g->setObjectName(QString::fromLatin1(nome));
+  // The grids scroll: the window's height is what the screen leaves it.
+  g->setMinimumHeight(60);
   g->verticalHeader()->hide();
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   return g;
@@ -212,11 +217,20 @@ void TTabelasLume::DefineTabela(const QString& titulo) {
                                                       : QRect(0, 0, 1024, 768);
   const int topo = int(RotinasNumero::TextoParaInteiro(hub().Altura.Text));
   const int w = std::min(largura + 60, tela.width() - 10);
-  const int h = std::min(int(tela.height() * 0.6) + 160, tela.height() - topo);
+  // Below the menu with room for the window's own frame and title: the
+  // whole window stays on a 768-pixel screen.
+  const int h = std::max(std::min(int(tela.height() * 0.6) + 160, tela.height() - topo - kMolduraTanques),
+                         minimumSizeHint().height());
   resize(w, h);
-  move(tela.x() + (tela.width() - w) / 2, tela.y() + topo + std::max(0, (tela.height() - topo - h) / 2));
   status(QString());
   show();
+  // Centred below the menu, placed once shown (the layout has set the
+  // window's least height by then); a window taller than that room goes up
+  // over the menu rather than past the screen's bottom.
+  const int altura = height();
+  const int y = tela.y() + topo + std::max(0, (tela.height() - topo - kMolduraTanques - altura) / 2);
+  move(tela.x() + (tela.width() - width()) / 2,
+       std::max(tela.y(), std::min(y, tela.y() + tela.height() - kMolduraTanques - altura)));
   raise();
   DbgTabela->setFocus();
 }

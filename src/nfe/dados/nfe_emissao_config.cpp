@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -37,6 +38,9 @@ QString ArquivoPadrao(const QString& pastaPrograma) {
 
 TConfiguracaoNfeTela Ler(const QString& arquivo, const QString& secao) {
   TConfiguracaoNfeTela c;
+  // A file written before it was kept private is read as it is, and made
+  // private from now on.
+  if (QFileInfo::exists(arquivo)) ProtegerArquivo(arquivo);
   QSettings s(arquivo, QSettings::IniFormat);
   s.beginGroup(QStringLiteral("Certificado"));
   c.Caminho = s.value(QStringLiteral("Caminho")).toString();
@@ -68,6 +72,13 @@ TConfiguracaoNfeTela Ler(const QString& arquivo, const QString& secao) {
 }
 
 TGravacaoNfe Gravar(const QString& arquivo, const QString& secao, const TConfiguracaoNfeTela& c) {
+  // Made private before anything is written into it (a new file is created
+  // empty first), so no password is ever readable by another user.
+  if (!QFileInfo::exists(arquivo)) {
+    QFile novo(arquivo);
+    if (novo.open(QIODevice::WriteOnly)) novo.close();
+  }
+  ProtegerArquivo(arquivo);
   QSettings s(arquivo, QSettings::IniFormat);
   s.beginGroup(QStringLiteral("Certificado"));
   s.setValue(QStringLiteral("Caminho"), c.Caminho);
@@ -112,7 +123,14 @@ TGravacaoNfe Gravar(const QString& arquivo, const QString& secao, const TConfigu
   s.setValue(QStringLiteral("envianumpedido"), textoFlagNfeConfig(c.EnviaNumPedido));
   s.endGroup();
   s.sync();
-  return s.status() == QSettings::NoError ? TGravacaoNfe::Gravada : TGravacaoNfe::ArquivoFalhou;
+  if (s.status() != QSettings::NoError) return TGravacaoNfe::ArquivoFalhou;
+  return ProtegerArquivo(arquivo) ? TGravacaoNfe::Gravada : TGravacaoNfe::ArquivoFalhou;
+}
+
+bool ProtegerArquivo(const QString& arquivo) {
+  // The file keeps the certificate's and the proxy's passwords: only the
+  // program's own user reads or writes it.
+  return QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace NfeConfiguracaoTela

@@ -52,5 +52,8 @@ TConfiguracaoNfeTela Ler(const QString& arquivo, const QString& secao);
 // written.
 enum class TGravacaoNfe { Gravada, DataHoraInvalida, ArquivoFalhou };
 TGravacaoNfe Gravar(const QString& arquivo, const QString& secao, const TConfiguracaoNfeTela& c);
+// Leaves the settings file readable and writable by its owner alone (it
+// holds passwords); false when the mode could not be set.
+bool ProtegerArquivo(const QString& arquivo);
 
 }  // namespace NfeConfiguracaoTela

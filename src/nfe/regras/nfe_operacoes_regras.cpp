@@ -18,6 +18,8 @@ QString MotivoDoEvento(int cStat, const QString& xMotivo) {
   return cStat == 578 || cStat == 579 ? xMotivo + QStringLiteral(". Ajuste a data/hora do sistema.") : xMotivo;
 }
 
+bool EventoRegistrado(int cStat) { return cStat == 135 || cStat == 136; }
+
 QString TipoMantido(const QString& numero) {
   static const QStringList mantidos = {QStringLiteral("VN"), QStringLiteral("DF"), QStringLiteral("SI"),
                                        QStringLiteral("EI"), QStringLiteral("CP"), QStringLiteral("PD"),

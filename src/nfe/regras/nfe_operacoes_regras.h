@@ -20,6 +20,9 @@ bool TextoEventoCurto(const QString& texto);
 // The reason of an event's answer as shown: the clock's rejections (578,
 // 579) ask for the system's date and time to be set.
 QString MotivoDoEvento(int cStat, const QString& xMotivo);
+// Whether an event's answer registered it: 135 (linked to the note) and 136
+// (registered, not linked) do; 494 or any other code does not.
+bool EventoRegistrado(int cStat);
 
 // The kind of counter a kept sale document is renumbered with (its first
 // two characters), or empty when its kind is not kept.

@@ -283,8 +283,11 @@ bool TVnlNFe::Consultar() {
   if (NotasFiscais.Count() == 0)
     Falhar(QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica Informada!"),
            QStringLiteral("Nenhuma Nota Fiscal Eletrônica Informada!"));
-  for (int i = 0; i < NotasFiscais.Count(); ++i) m_servicos->Consulta(NotasFiscais.Items(i).NFe.infNFe.ID.right(44));
-  return true;
+  // Every note is queried; the answer is true only when every query came back.
+  bool respondidas = true;
+  for (int i = 0; i < NotasFiscais.Count(); ++i)
+    respondidas = m_servicos->Consulta(NotasFiscais.Items(i).NFe.infNFe.ID.right(44)) && respondidas;
+  return respondidas;
 }
 
 bool TVnlNFe::EnviarEventoNFe(int idLote) {

@@ -283,5 +283,14 @@ bool TWebServices::Envia(const QString& lote) {
     }
     if (RetRecepcao.Mensagem.toLower().contains(QLatin1String("duplicidade"))) repasse.DefinirDuplicidade(QStringLiteral("S"));
   }
-  return true;
+  // The batch went through only when every note in it came back authorised:
+  // an authority down or silent, a refused batch or a rejected note is a
+  // failure the caller sees, with its reason in the hand-over list.
+  bool todasAutorizadas = VnlNFe.NotasFiscais.Count() > 0;
+  for (int i = 0; i < VnlNFe.NotasFiscais.Count(); ++i) todasAutorizadas = todasAutorizadas && VnlNFe.NotasFiscais.Items(i).Confirmada;
+  if (!todasAutorizadas && repasse.NfeErroZ().isEmpty()) {
+    const QString motivo = !RetRecepcao.Mensagem.isEmpty() ? RetRecepcao.Mensagem : Recepcao.Mensagem;
+    repasse.AdicionarErro(motivo.isEmpty() ? QStringLiteral("A NF-e não foi autorizada pela sefaz.") : motivo);
+  }
+  return todasAutorizadas && repasse.NfeErroZ().isEmpty();
 }

@@ -225,21 +225,21 @@ void TNotaFiscalEletronica::montarTela() {
     m_botoes << b;
     lugar->addWidget(b);
   };
-  botao(btnCriarEnviar, "btnCriarEnviar", "Im32Gerar", "Gerar", "Gera e envia a Nota Fiscal", PnEscolherNota, botoes);
-  botao(btnImprimir, "btnImprimir", "Im32Imprimir", "Imprimir", "Preview de Impressão", PnEscolherNota, botoes);
-  botao(btnConsultar, "btnConsultar", "Im32Consulta", "Consultar", "Consultar a nota fiscal", PnEscolherNota, botoes);
-  botao(btnStatusServ, "btnStatusServ", "Im32Status", "Status", "Status do serviço", PnEscolherNota, botoes);
-  botao(btnCancNF, "btnCancNF", "Im32CancelarNF", "Cancelar", "Cancelar a nota fiscal", PnEscolherNota, botoes);
-  botao(btnInutilizar, "btnInutilizar", "Im32Inutilizar", "Inutilizar", "Inutilizar numeração", PnEscolherNota,
+  botao(btnCriarEnviar, "btnCriarEnviar", "Im32Gerar", "&Gerar", "Gera e envia a Nota Fiscal", PnEscolherNota, botoes);
+  botao(btnImprimir, "btnImprimir", "Im32Imprimir", "&Imprimir", "Preview de Impressão", PnEscolherNota, botoes);
+  botao(btnConsultar, "btnConsultar", "Im32Consulta", "C&onsultar", "Consultar a nota fiscal", PnEscolherNota, botoes);
+  botao(btnStatusServ, "btnStatusServ", "Im32Status", "&Status", "Status do serviço", PnEscolherNota, botoes);
+  botao(btnCancNF, "btnCancNF", "Im32CancelarNF", "&Cancelar", "Cancelar a nota fiscal", PnEscolherNota, botoes);
+  botao(btnInutilizar, "btnInutilizar", "Im32Inutilizar", "I&nutilizar", "Inutilizar numeração", PnEscolherNota,
         botoes);
   botao(DanfExportar, "DanfExportar", "Im32GerarXml", "Gerar XML",
         "Gerar XML de todas as notas fiscais selecionadas", PnEscolherNota, botoes);
-  botao(ImEmail, "ImEmail", "ImNfeEmail", "E-mail", "Enviar email com xml", PnEscolherNota, botoes);
+  botao(ImEmail, "ImEmail", "ImNfeEmail", "E-mai&l", "Enviar email com xml", PnEscolherNota, botoes);
   botao(ImExcluir, "ImExcluir", "Im32Excluir", "Excluir", "Excluir danfe", PnEscolherNota, botoes);
   botao(btnVisualizarNfe, "btnVisualizarNfe", "Im32Previa", "Prévia", "Prévia da nota fiscal", PnEscolherNota,
         botoes);
   btnVisualizarNfe->hide();
-  botao(BtnConfigurar, "BtnConfigurar", "Im32Config", "Configurar", "Configurações e dados da nota", PnEscolherNota,
+  botao(BtnConfigurar, "BtnConfigurar", "Im32Config", "Con&figurar", "Configurações e dados da nota", PnEscolherNota,
         botoes);
   botao(DanfFiltroOff, "DanfFiltroOff", "Im32FiltroOff", "Filtrar", "Filtrar danfe", PnEscolherNota, botoes);
   botao(DanfFiltroOn, "DanfFiltroOn", "Im32FiltroOn", "Filtrar", "Filtrar danfe", PnEscolherNota, botoes);
@@ -320,15 +320,15 @@ void TNotaFiscalEletronica::montarTela() {
 
   MemoResp = new QPlainTextEdit(Page);
   MemoResp->setObjectName(QStringLiteral("MemoResp"));
-  Page->addTab(MemoResp, QStringLiteral("Respostas"));
+  Page->addTab(MemoResp, QStringLiteral("&Respostas"));
   WBResposta = new QTextBrowser(Page);
   WBResposta->setObjectName(QStringLiteral("WBResposta"));
-  Page->addTab(WBResposta, QStringLiteral("XML Resposta"));
+  Page->addTab(WBResposta, QStringLiteral("&XML Resposta"));
   montarConfiguracao();
 
   PgDados1 = new QTabWidget(Page);
   PgDados1->setObjectName(QStringLiteral("PgDados1"));
-  Page->addTab(PgDados1, QStringLiteral("Dados"));
+  Page->addTab(PgDados1, QStringLiteral("&Dados"));
 
   auto pagina = [&](const QString& titulo, const std::vector<CampoTelaNfe>& campos) {
     auto* w = new QWidget(PgDados1);
@@ -485,10 +485,10 @@ void TNotaFiscalEletronica::montarTela() {
   btnSalvarConfig3->setObjectName(QStringLiteral("btnSalvarConfig3"));
   tg->addWidget(btnSalvarConfig3, 2 + (i + 2) / 3, 5);
   tg->setRowStretch(3 + (i + 2) / 3, 1);
-  Page->addTab(transporte, QStringLiteral("Transportadora"));
+  Page->addTab(transporte, QStringLiteral("&Transportadora"));
   MemoNfe = new QPlainTextEdit(Page);
   MemoNfe->setObjectName(QStringLiteral("MemoNfe"));
-  Page->addTab(MemoNfe, QStringLiteral("Mensagens"));
+  Page->addTab(MemoNfe, QStringLiteral("&Mensagens"));
 
   montarReferencias(referencias);
   montarModos();

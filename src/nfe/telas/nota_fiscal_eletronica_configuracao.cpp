@@ -68,7 +68,7 @@ std::function<QString(QWidget*, const QString&, const QString&, const QString&)>
 void TNotaFiscalEletronica::montarConfiguracao() {
   PgConfiguracao = new QTabWidget(Page);
   PgConfiguracao->setObjectName(QStringLiteral("PgConfiguracao"));
-  Page->addTab(PgConfiguracao, QStringLiteral("Configuração"));
+  Page->addTab(PgConfiguracao, QStringLiteral("Config&uração"));
   auto salvar = [](QPushButton*& b, const char* nome, QWidget* dono) {
     b = new QPushButton(QStringLiteral("Salvar"), dono);
     b->setObjectName(QLatin1String(nome));
@@ -240,10 +240,14 @@ void TNotaFiscalEletronica::montarConfiguracao() {
 }
 
 void TNotaFiscalEletronica::selecionarCertificado() {
-  const bool visivel = isVisible();
-  if (visivel) showMinimized();
+  // The chooser opens over this window, which stays as it is: a window
+  // minimised and restored around it came back over the message that
+  // followed and took its keys.
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
   edtNumSerie->setText(VnlNFe1->Configuracoes.Certificados.SelecionarCertificado());
-  if (visivel) showNormal();
 }
 
 void TNotaFiscalEletronica::LerConfiguracao() {

@@ -213,7 +213,8 @@ bool TNotaFiscalEletronica::montarNfe(TNFe& nfe, const QString& objeto, int form
   // 11: identification.
   const TCabecalhoCriacaoNfe cab = NfeCriacaoDados::LerCabecalho(rede, tabela, empresa, documento);
   TIde& ide = nfe.Ide;
-  ide.natOp = NfeCriacaoDados::NaturezaOperacao(rede, EdtCfop->text());
+  // The note's field takes 60 characters; the register's text may be longer.
+  ide.natOp = NfeCriacaoDados::NaturezaOperacao(rede, EdtCfop->text()).trimmed().left(60);
   ide.nNF = ide.cNF = EdtNumeroNF->text().toInt();
   ide.serie = cab.Serie;
   ide.dEmi = dataCriacaoNfe(EdtDataEmissao->text());
@@ -590,8 +591,10 @@ void TNotaFiscalEletronica::enviarNfeCriada(bool previa, int forma) {
   if (forma == 0) {
     ApagaTodosXml(QStringLiteral("nfe"));
     RegistrarPendente();
+    // A note not authorised always leaves its reason for the message below.
     try {
-      VnlNFe1->Enviar(0, true);
+      if (!VnlNFe1->Enviar(0, true) && Variaveis && Variaveis->NfeErroZ.isEmpty())
+        Variaveis->NfeErroZ = QStringLiteral("A NF-e não foi autorizada.");
     } catch (const EVnlNFeException& e) {
       if (Variaveis && Variaveis->NfeErroZ.isEmpty()) Variaveis->NfeErroZ = e.Mensagem();
     }

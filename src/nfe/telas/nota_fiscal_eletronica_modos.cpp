@@ -57,18 +57,18 @@ TBotaoImagem* botaoDaListaNfe(QWidget* dono, QWidget* antes, const char* nome, c
 void TNotaFiscalEletronica::montarModos() {
   // The list's buttons.
   ImCartaDeCorrecao = botaoDaListaNfe(PnEscolherNota, btnInutilizar, "ImCartaDeCorrecao", "Im32CartaCorrecao",
-                                      "CC-e", "Carta de Correção");
+                                      "CC-&e", "Carta de Correção");
   // The row holds every button of the list at 1024 pixels.
   if (QLayout* linha = btnInutilizar->parentWidget()->layout())
     for (int i = 0; i < linha->count(); ++i)
       if (auto* l = qobject_cast<QBoxLayout*>(linha->itemAt(i)->layout()); l && l->indexOf(btnInutilizar) >= 0)
         l->setSpacing(0);
   ImNotaComplementar = botaoDaListaNfe(PnEscolherNota, ImCartaDeCorrecao, "ImNotaComplementar", "Im32Complementar",
-                                       "Complementar", "define dados pra emissão da nota complementar");
+                                       "Com&plementar", "define dados pra emissão da nota complementar");
   DanfEnviaContingencia = botaoDaListaNfe(PnEscolherNota, ImNotaComplementar, "DanfEnviaContingencia",
-                                          "Im32Contingencia", "Contingência", "Enviar contingência");
+                                          "Im32Contingencia", "Contingênci&a", "Enviar contingência");
   DanfEnviarComplementar = botaoDaListaNfe(PnEscolherNota, DanfEnviaContingencia, "DanfEnviarComplementar",
-                                           "Im32Enviar", "Enviar", "Enviar nota complementar");
+                                           "Im32Enviar", "En&viar", "Enviar nota complementar");
   DanfEnviarComplementar->hide();
   for (TBotaoImagem* b : {ImCartaDeCorrecao, ImNotaComplementar, DanfEnviaContingencia, DanfEnviarComplementar}) {
     b->installEventFilter(this);
@@ -271,7 +271,12 @@ void TNotaFiscalEletronica::EnviarCartaCorrecao() {
   }
   MemoResp->setPlainText(ws->EnvioEvento.Resultado);
   MostrarRespostaXml(MemoResp, WBResposta);
-  MostrarMensagem(NfeOperacoes::MotivoDoEvento(cStat, xMotivo), QStringLiteral("Carta de Correção"), QStringLiteral("OK"));
+  // A letter the authority registered is good news, in the success style;
+  // a refusal stays in the warning red.
+  const bool registrada = NfeOperacoes::EventoRegistrado(cStat);
+  MostrarMensagem(NfeOperacoes::MotivoDoEvento(cStat, xMotivo),
+                  registrada ? QStringLiteral("Sucesso") : QStringLiteral("Carta de Correção"), QStringLiteral("OK"), 0,
+                  registrada ? CorMensagem::Verde : CorMensagem::Vermelho);
   abrirCartasCorrecao();
 }
 
@@ -386,7 +391,10 @@ void TNotaFiscalEletronica::DanfEnviaContingenciaClick() {
     const TLinhaListaNfe* atual = LinhaSelecionada();
     const QString protocolo = atual ? atual->Linha.NRegDPEC + QLatin1Char(' ') + atual->Linha.DhRegDPEC : QString();
     if (VnlNFe1->DANFE()) VnlNFe1->DANFE()->ProtocoloNFe = protocolo;
-    if (VnlNFe1->Enviar(0, true)) RegistrarResultadoEnvio();
+    if (VnlNFe1->Enviar(0, true))
+      RegistrarResultadoEnvio();
+    else
+      MostrarErroNfe();
   } catch (const ErroBanco& e) {
     NfeTela::MostrarErro(e.Mensagem);
   } catch (const std::exception& e) {

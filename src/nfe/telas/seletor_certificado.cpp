@@ -1,5 +1,6 @@
 #include "nfe/telas/seletor_certificado.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QHeaderView>
@@ -41,7 +42,9 @@ std::optional<TCertificadoInfo> TFormSeletorCertificado::Escolhido() const {
 
 std::optional<TCertificadoInfo> EscolherCertificado(const QList<TCertificadoInfo>& certificados, const QString& titulo,
                                                     const QString& texto) {
-  TFormSeletorCertificado dialogo(certificados, titulo, texto);
+  // Over the window that asked, modal to it: the keys go back to it after.
+  TFormSeletorCertificado dialogo(certificados, titulo, texto, QApplication::activeWindow());
+  dialogo.setWindowModality(Qt::WindowModal);
   dialogo.exec();
   return dialogo.Escolhido();
 }

@@ -109,7 +109,6 @@ QString LegendaTipo(TTipoPessoa tipo) {
   return QStringLiteral(" Revenda / Visitante");
 }
 
-QString NomeProprio(const QString& texto) { return RotinasTexto::PrimeiraMaiuscula(texto.trimmed()).trimmed(); }
 
 QString TextoSemSql(const QString& texto) {
   return RotinasTexto::RetirarCaracteresSql(RotinasTexto::TextoMaiusculo(texto)).trimmed();
@@ -171,8 +170,10 @@ std::optional<TRecusaCadastro> ChecarCpf(const TLinhaCadastro& v, const QString&
 
 std::optional<TRecusaCadastro> ChecarGravacao(TLinhaCadastro& v, const TOpcoesVendedor& o, const TOutroCom& outro,
                                               const QString& u) {
-  v.Definir("nome", NomeProprio(v.Valor("nome")));
-  v.Definir("apelido", NomeProprio(v.Valor("apelido")));
+  // The name and the nickname stay as typed: the nickname is the login the
+  // messenger, the time clock and the timesheet name the person by.
+  v.Definir("nome", v.Valor("nome").trimmed());
+  v.Definir("apelido", v.Valor("apelido").trimmed());
   v.Definir("empresa", TextoSemSql(v.Valor("empresa")));
   v.Definir("sexo", TextoSemSql(v.Valor("sexo")));
   v.Definir("codigo", CodigoPadronizado(v.Valor("codigo")));

@@ -40,7 +40,6 @@ double Numero(const QString& texto);
 double TotalMensal(const TLinhaCadastro& v);
 
 // Field texts as stored.
-QString NomeProprio(const QString& texto);   // first letter of each word in capitals, trimmed
 QString TextoSemSql(const QString& texto);   // capitals, without ' % ; " \ `, trimmed
 // The code zero-padded to four digits; empty for an empty text.
 QString CodigoPadronizado(const QString& texto);

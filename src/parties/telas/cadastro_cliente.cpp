@@ -2141,6 +2141,11 @@ bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TTabelaDentista.EditarDentista"), {});
+        // The dentists' window is this window's own while it is open: the
+        // list takes what was registered there once it closes.
+        if (QObject* dentistas = window()->findChild<QObject*>(QStringLiteral("TTabelaDentista"),
+                                                               Qt::FindDirectChildrenOnly))
+          connect(dentistas, &QObject::destroyed, this, [this] { preencherCombos(); });
         manterPosicao();
         preencherCombos();
         QApplication::restoreOverrideCursor();

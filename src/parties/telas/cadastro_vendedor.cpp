@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -288,25 +290,31 @@ void TCadastroVendedor::montarTela() {
 
   auto* ponto = new QWidget(PgVendedor);
   ponto->setObjectName(QStringLiteral("PgPontoEletronico"));
+  // The week's times in eight tight rows, the clock's switch and password
+  // beside them: the whole schedule fits under the list on a 768-line
+  // screen.
   auto* gp = new QGridLayout(ponto);
+  gp->setContentsMargins(6, 4, 6, 4);
+  gp->setVerticalSpacing(2);
   PgVendedor->addTab(ponto, QStringLiteral("Ponto Eletrônico"));
-  gp->addWidget(new QLabel(QStringLiteral("Registra Ponto Eletrônico"), ponto), 0, 0);
+  gp->addWidget(new QLabel(QStringLiteral("Registra Ponto Eletrônico"), ponto), 1, 6);
   auto* registra = new QLineEdit(ponto);
   registra->setObjectName(QStringLiteral("registrapontoeletronico"));
   m_campos[registra->objectName()] = registra;
-  gp->addWidget(registra, 0, 1);
-  gp->addWidget(new QLabel(QStringLiteral("Senha pocket / Ponto"), ponto), 0, 2);
+  gp->addWidget(registra, 2, 6);
+  gp->addWidget(new QLabel(QStringLiteral("Senha pocket / Ponto"), ponto), 3, 6);
   auto* senhaPonto = new QLineEdit(ponto);
   senhaPonto->setObjectName(QStringLiteral("senha"));
   senhaPonto->setEchoMode(QLineEdit::Password);
   senhaPonto->setMaxLength(10);
   m_campos[senhaPonto->objectName()] = senhaPonto;
-  gp->addWidget(senhaPonto, 0, 3);
+  gp->addWidget(senhaPonto, 4, 6);
+  gp->setColumnMinimumWidth(5, 16);
   const char* const dias[] = {"Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado", "Domingo"};
   const char* const turnos[] = {"Entrada Manhã", "Saída Manhã", "Entrada Tarde", "Saída Tarde"};
-  for (int t = 0; t < 4; ++t) gp->addWidget(new QLabel(QString::fromUtf8(turnos[t]), ponto), 1, t + 1);
+  for (int t = 0; t < 4; ++t) gp->addWidget(new QLabel(QString::fromUtf8(turnos[t]), ponto), 0, t + 1);
   for (int d = 0; d < 7; ++d) {
-    gp->addWidget(new QLabel(QString::fromUtf8(dias[d]), ponto), d + 2, 0);
+    gp->addWidget(new QLabel(QString::fromUtf8(dias[d]), ponto), d + 1, 0);
     for (int t = 0; t < 4; ++t) {
       // Entrada and saída of the morning shift, then of the afternoon shift.
       const QString coluna = RV::ColunasHorario()[d * 4 + t];
@@ -316,10 +324,11 @@ void TCadastroVendedor::montarTela() {
       m_campos[coluna] = e;
       connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
       AoSairAlterado(e, [this, e] { HorarioSetText(e->objectName(), e->text()); });
-      gp->addWidget(e, d + 2, t + 1);
+      gp->addWidget(e, d + 1, t + 1);
     }
   }
   for (QLineEdit* e : {registra, senhaPonto}) connect(e, &QLineEdit::textChanged, this, [this, e] { aoEditarCampo(e); });
+  senhaPonto->installEventFilter(this);
 
   QWidget* obs = pagina("PgObservacao", QStringLiteral("Observações"));
   DbObservacao = new QPlainTextEdit(obs);
@@ -350,6 +359,7 @@ void TCadastroVendedor::montarTela() {
   EditSenha->setEchoMode(QLineEdit::Password);
   DigitacaoEmMaiusculas(EditSenha);
   connect(EditSenha, &QLineEdit::textEdited, this, [this] { aoEditarCampo(EditSenha); });
+  EditSenha->installEventFilter(this);
   DbTipoUsuario = new QComboBox(PgDireito);
   DbTipoUsuario->addItems({QStringLiteral("NORMAL"), QStringLiteral("SUPERVISOR"), QStringLiteral("MODELO")});
   connect(DbTipoUsuario, &QComboBox::activated, this, [this] {
@@ -468,7 +478,13 @@ void TCadastroVendedor::montarTela() {
       e->setModified(false);
       if (m_estado != Estado::Navegando && SalvarClick()) DbgVendedor->setFocus();
     });
-  connect(PgVendedor, &QTabWidget::currentChanged, this, [this] { atualizarAbas(); });
+  connect(PgVendedor, &QTabWidget::currentChanged, this, [this] {
+    atualizarAbas();
+    // The page chosen is brought into the window's view (the window scrolls
+    // on a short screen): its first and its last rows both shown where the
+    // page fits, the first one where it does not.
+    QTimer::singleShot(0, this, [this] { mostrarPaginaInteira(); });
+  });
   raiz->addWidget(PgVendedor, 3);
 
   BarraStatus(this, raiz, Status, StatusMaiusculas, StatusNumerico);
@@ -494,6 +510,19 @@ void TCadastroVendedor::montarTela() {
   // The tabs hold more rows than a small screen is tall: they scroll.
   ConteudoRolavel(this);
   resize(1000, 700);
+}
+
+void TCadastroVendedor::mostrarPaginaInteira() {
+  QScrollArea* area = nullptr;
+  for (QWidget* w = PgVendedor->parentWidget(); w && !area; w = w->parentWidget()) area = qobject_cast<QScrollArea*>(w);
+  QWidget* pagina = PgVendedor->currentWidget();
+  if (!area || !area->widget() || !pagina) return;
+  const QRect filhos = pagina->childrenRect();
+  if (filhos.isEmpty()) return;
+  const QPoint baixo = pagina->mapTo(area->widget(), filhos.bottomLeft());
+  const QPoint alto = pagina->mapTo(area->widget(), filhos.topLeft());
+  area->ensureVisible(baixo.x(), baixo.y(), 0, 8);
+  area->ensureVisible(alto.x(), alto.y() - PgVendedor->tabBar()->height(), 0, 8);
 }
 
 void TCadastroVendedor::montarAjudas() {

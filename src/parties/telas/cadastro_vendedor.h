@@ -237,6 +237,9 @@ public:
 protected:
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Scrolls the window so the page in front shows (its top and its bottom
+  // when the page fits the window's height).
+  void mostrarPaginaInteira();
   void keyPressEvent(QKeyEvent* evento) override;
 
 private:

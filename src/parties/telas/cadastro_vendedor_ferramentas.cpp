@@ -29,6 +29,10 @@
 #include "parties/dados/vendedor_dados.h"
 #include "parties/telas/ajudas_cadastro.h"
 #include "parties/telas/cadastro_vendedor.h"
+
+#include <QFocusEvent>
+
+#include <QTimer>
 #include "parties/telas/janela_cadastro.h"
 #include "platform/banco.h"
 #include "shared/dados/configuracao.h"
@@ -165,6 +169,19 @@ void TCadastroVendedor::montarFerramentas() {
 }
 
 bool TCadastroVendedor::eventFilter(QObject* objeto, QEvent* evento) {
+  // A password field entered while the row is only shown asks the edit
+  // question at once: asked at the first key, the keys typed after it went
+  // to the question and the password kept its first character alone.
+  if (evento->type() == QEvent::FocusIn && m_estado == Estado::Navegando &&
+      (objeto == Campo(QStringLiteral("senha")) || objeto == EditSenha)) {
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+    if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && !m_preenchendo &&
+        !m_linhas.empty() && m_atual.Recno)
+      QTimer::singleShot(0, this, [this] {
+        if (m_estado == Estado::Navegando) AntesEditar();
+      });
+    return QWidget::eventFilter(objeto, evento);
+  }
   if (evento->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(objeto, evento);
   for (int i = 0; i < 4; ++i)
     if (objeto == Fotos[i] || objeto == TitulosFoto[i]) {

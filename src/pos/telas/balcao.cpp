@@ -728,13 +728,13 @@ void TBalcao::CaixaAtende() {
   // 34. The Daruma models take the fiscal port in the layer's port text.
   if (MembroDaLista(ImpressoraFiscal, ListasEcf::Daruma))
     ParametroPortaFiscal = QStringLiteral("COM") + a.PortaFiscal + QStringLiteral(":9600,n,8,1");
-  // 35. The default customer and seller of a new sale.
-  if (!anormal) {
-    if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
-    if (NomeVendedor->text().trimmed().isEmpty())
-      NomeVendedor->setText(QLatin1Char(' ') + (t.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : m_vendedorPadrao));
-    gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
-  }
+  // 35. The default customer and seller of a new sale. A sale taken up
+  // after an abnormal end keeps the customer and seller it had; where it had
+  // none the defaults are put back too, or its first code would stop to ask.
+  if (NomeCliente->text().trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + m_clientePadrao);
+  if (NomeVendedor->text().trimmed().isEmpty())
+    NomeVendedor->setText(QLatin1Char(' ') + (t.CaixaOperadorVendedor ? p.ApelidoUsuario.Text : m_vendedorPadrao));
+  gravarVendedorCliente(NomeVendedor->text().trimmed(), NomeCliente->text().trimmed());
   // 36.
   m_formasComDias.clear();
   try {
@@ -1117,16 +1117,29 @@ void TBalcao::AjustarBotoes(int larguraTela) {
   const bool pequena = larguraTela > 0 && larguraTela <= 1024;
   for (QToolButton* b : m_botoes) {
     const QPixmap figura = m_figuras.value(b).first;
+    if (!b->property("Legenda").isValid()) b->setProperty("Legenda", b->text());
+    const QString legenda = b->property("Legenda").toString();
+    QFont fonte = b->font();
     if (pequena) {
-      // The button is its picture (its caption when it has none).
-      b->setToolButtonStyle(figura.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+      // The button is its picture, with its key under it (its first word
+      // when it has no key) in a small letter: the whole caption stays in
+      // its hint. A row of whole captions does not fit the small screen.
+      const QString primeira = legenda.section(QLatin1Char(' '), 0, 0);
+      const bool tecla = primeira.size() >= 2 && primeira.at(0) == QLatin1Char('F') && primeira.mid(1).toInt() > 0;
+      b->setText(tecla ? primeira : primeira.left(8));
+      b->setToolButtonStyle(figura.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
       if (!figura.isNull()) b->setIconSize(figura.size());
+      fonte.setPointSize(7);
       b->setMinimumSize(0, 0);
     } else {
+      b->setText(legenda);
       b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
       b->setIconSize(QSize(32, 32));
+      fonte.setPointSize(QApplication::font().pointSize());
       b->setMinimumSize(72, 48);
     }
+    b->setFont(fonte);
+    if (!b->toolTip().contains(legenda)) b->setToolTip(b->toolTip().isEmpty() ? legenda : b->toolTip() + QStringLiteral(" (") + legenda + QLatin1Char(')'));
   }
 }
 

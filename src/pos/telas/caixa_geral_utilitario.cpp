@@ -22,6 +22,8 @@
 #include "pos/telas/cx_geral_estorna_venda.h"
 #include "pos/telas/cx_reimprimir_venda.h"
 #include "shared/janelas_comum.h"
+#include <cstring>
+
 #include "shared/carga_replicacao.h"
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
@@ -65,6 +67,17 @@ const BotaoUtilitario kBotoesUtilitario[] = {
     {"BtEstorno", "Estornar Produtos", "Estornar", 5, 5, "Estorno"},
 };
 
+// The buttons a key of the window also presses: the key stands in the
+// caption and the hint, so the cashier sees it.
+const std::pair<const char*, const char*> kTeclasUtilitario[] = {
+    {"BtSangria", "F2"}, {"BtCalcular", "F6"}, {"BtFuncoesImpressoraFiscal", "F12"}, {"BtSair", "Esc"}};
+
+QString teclaDoBotao(const char* nome) {
+  for (const auto& [botao, tecla] : kTeclasUtilitario)
+    if (std::strcmp(botao, nome) == 0) return QString::fromLatin1(tecla);
+  return QString();
+}
+
 // The printer models whose day totals feed the Sintegra type-60 records.
 bool sintegra60Utilitario(const QString& modelo) {
   static const QStringList modelos = {
@@ -106,8 +119,9 @@ TCaixaGeralUtilitario::TCaixaGeralUtilitario(QWidget* parent)
     auto* botao = new QToolButton(PnUtil);
     const QString nome = QString::fromLatin1(b.Nome);
     botao->setObjectName(nome);
-    botao->setToolTip(QString::fromUtf8(b.Dica));
-    botao->setText(QString::fromUtf8(b.Legenda));
+    const QString tecla = teclaDoBotao(b.Nome);
+    botao->setToolTip(QString::fromUtf8(b.Dica) + (tecla.isEmpty() ? QString() : QStringLiteral(" (") + tecla + ')'));
+    botao->setText((tecla.isEmpty() ? QString() : tecla + QLatin1Char(' ')) + QString::fromUtf8(b.Legenda));
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     botao->setIconSize(QSize(48, 48));
     botao->setFixedSize(88, 80);
@@ -317,6 +331,14 @@ void TCaixaGeralUtilitario::keyPressEvent(QKeyEvent* evento) {
 
 bool TCaixaGeralUtilitario::eventFilter(QObject* objeto, QEvent* evento) {
   auto* botao = qobject_cast<QToolButton*>(objeto);
+  // A button reached by Tab is pressed by Enter as by Space.
+  if (botao && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      botao->click();
+      return true;
+    }
+  }
   if (evento->type() == QEvent::MouseMove && (botao || objeto == PnUtil)) {
     ReiniciarTempoFilme();
     resetaBotao(botao, false);

@@ -154,6 +154,14 @@ bool TGraficoMelhorVendedor::eventFilter(QObject* objeto, QEvent* evento) {
   return QWidget::eventFilter(objeto, evento);
 }
 
+void TGraficoMelhorVendedor::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) {
+    SaidaGrafico1Click();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
+}
+
 void TGraficoMelhorVendedor::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
   TeclaSaida->setFocus();

@@ -54,6 +54,8 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  // Esc leaves the chart from wherever the focus is.
+  void keyPressEvent(QKeyEvent* evento) override;
 };
 
 // The print of the pie: the chart, a line per seller ("Vendedor", "Total",

@@ -829,8 +829,12 @@ bool TGraficos::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     ReiniciarTempoFilme();
-    if (tecla->key() == Qt::Key_Escape && PnGrafico->isVisible()) {
-      SaidaGrafico1Click();
+    // Esc leaves the chart shown, else the window.
+    if (tecla->key() == Qt::Key_Escape) {
+      if (PnGrafico->isVisible())
+        SaidaGrafico1Click();
+      else
+        SairClick();
       return true;
     }
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
@@ -874,8 +878,11 @@ bool TGraficos::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TGraficos::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTempoFilme();
-  if (evento->key() == Qt::Key_Escape && PnGrafico->isVisible()) {
-    SaidaGrafico1Click();
+  if (evento->key() == Qt::Key_Escape) {
+    if (PnGrafico->isVisible())
+      SaidaGrafico1Click();
+    else
+      SairClick();
     return;
   }
   QWidget::keyPressEvent(evento);

@@ -351,6 +351,12 @@ void TConsultaTabela::guardar(int indice, const QString& texto) {
 
 bool TConsultaTabela::Modificada() const { return Editando() && m_buffer != m_original; }
 
+void TConsultaTabela::FixarPadroes() {
+  if (m_estado != EstadoConsulta::Inserindo) return;
+  m_original = m_buffer;
+  m_padroesFixados = true;
+}
+
 int TConsultaTabela::CampoInvalido() const {
   if (!Editando()) return -1;
   for (size_t i = 0; i < m_campos.size(); ++i) {
@@ -384,6 +390,7 @@ void TConsultaTabela::Inserir() {
   for (size_t i = 0; i < m_campos.size(); ++i) m_buffer << QString();
   m_original = m_buffer;
   m_definidos.assign(m_campos.size(), false);
+  m_padroesFixados = false;
   m_linha = m_linhas.RecordCount();
   m_calculados.resize(size_t(Quantidade()));
   m_calculados[size_t(m_linha)].reset();
@@ -432,8 +439,9 @@ void TConsultaTabela::Gravar() {
   if (!Editando()) return;  // the rule wrote or dropped the row itself
   const bool novo = m_estado == EstadoConsulta::Inserindo;
   const ValoresLinha valores = valoresAGravar();
-  if (novo && valores.empty()) {
-    // Nothing typed: nothing to keep.
+  if (novo && (valores.empty() || (m_padroesFixados && !Modificada()))) {
+    // Nothing typed (beyond what the insert filled in itself): nothing to
+    // keep.
     Cancelar();
     return;
   }
@@ -441,10 +449,18 @@ void TConsultaTabela::Gravar() {
   gravacao.Aviso = AoAvisar;
   const QString tabela = Prefixo + Tabela();
   qint64 recno = Recno();
-  if (novo)
+  if (novo) {
     recno = gravacao.Inserir(tabela, valores);
-  else
+  } else if (Escrita.ConexaoRenomear && Escrita.ConexaoRenomear != Conexao) {
+    // The row on its own database, then the renames on the other one (two
+    // databases, two writes; a failed rename is told like any failed write).
+    gravacao.Alterar(tabela, recno, valores);
+    TGravacaoTabela outra(*Escrita.ConexaoRenomear, true);
+    outra.Aviso = AoAvisar;
+    outra.Alterar(QString(), 0, {}, Escrita.Renomear, Escrita.Antigo, Escrita.Novo, Escrita.RenomearSempre);
+  } else {
     gravacao.Alterar(tabela, recno, valores, Escrita.Renomear, Escrita.Antigo, Escrita.Novo, Escrita.RenomearSempre);
+  }
   Escrita = {};
   m_estado = EstadoConsulta::Navegando;
   m_buffer.clear();

@@ -113,6 +113,9 @@ public:
     std::vector<TColunaReferencia> Renomear;
     QString Antigo, Novo;
     bool RenomearSempre = false;  // also when the key did not change
+    // Where the renames run when it is not the query's own connection (the
+    // workstation's copy of a table whose key the network tables keep).
+    TConexao* ConexaoRenomear = nullptr;
     std::vector<TColunaReferencia> Impede;
     QString Chave;
     QString ColunaGrupo;
@@ -195,6 +198,10 @@ public:
   void DefinirCalculado(const QString& campo, const QString& texto);
   // The fields whose text changed since the edit began.
   bool Modificada() const;
+  // A new row's values so far are what the insert filled in itself (a
+  // detail's link to its master): saved with nothing more typed, the row is
+  // dropped, as an untouched new row is.
+  void FixarPadroes();
   // The first field whose text is no value of its kind, or -1.
   int CampoInvalido() const;
 
@@ -232,6 +239,7 @@ private:
 
   mutable TConsulta m_linhas;
   QString m_sqlAberto;
+  bool m_padroesFixados = false;
   std::vector<TCampoTabela> m_campos;
   struct TMarca {
     std::optional<QString> Rotulo;

@@ -74,7 +74,8 @@ qint64 TGravacaoTabela::Inserir(const QString& tabela, const ValoresLinha& valor
 void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores,
                               const std::vector<TColunaReferencia>& renomear, const QString& antigo,
                               const QString& novo, bool sempre) {
-  if (valores.empty() && !sempre) return;
+  const bool renomeia = !antigo.isEmpty() && (antigo != novo || sempre);
+  if (valores.empty() && !renomeia) return;
   std::vector<Comando> comandos;
   QStringList partes;
   for (size_t i = 0; i < valores.size(); ++i) partes << valores[i].first + QStringLiteral("=:v") + QString::number(i);
@@ -82,7 +83,7 @@ void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const Valores
     comandos.push_back({QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
                             QStringLiteral(" where recno=:recno"),
                         valores, recno});
-  if (!antigo.isEmpty() && (antigo != novo || sempre))
+  if (renomeia)
     for (const TColunaReferencia& r : renomear)
       // A table this installation does not have keeps nothing to rename.
       if (ExisteTabela(r.Tabela))

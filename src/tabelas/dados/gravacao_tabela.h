@@ -32,7 +32,7 @@ public:
   // A change; when the key text changed from `antigo` to `novo` (or
   // `sempre`), the columns of `renomear` follow it in the same write, each
   // statement's notice shown (through `Aviso`) while it runs and hidden
-  // after the last.
+  // after the last. With no values (and no table) only the renames run.
   void Alterar(const QString& tabela, qint64 recno, const ValoresLinha& valores,
                const std::vector<TColunaReferencia>& renomear = {}, const QString& antigo = QString(),
                const QString& novo = QString(), bool sempre = false);

@@ -62,8 +62,10 @@ QStringList TiposArquivo(PaginaArquivo pagina) {
   return {};
 }
 
-TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QStringList& marcados, const QDate& inicio,
-                                const QDate& fim, const QString& empresa) {
+namespace {
+
+TPlanoArquivo planoArquivamento(PaginaArquivo pagina, bool trazer, const QStringList& marcados, const QDate& inicio,
+                                const QDate& fim, const QString& empresa, const QDate& inicioDoPeriodo) {
   TPlanoArquivo p;
   p.Operacao = trazer ? QStringLiteral("Ativamento") : QStringLiteral("Arquivamento");
   // From the first day to the start of the day after the last.
@@ -250,13 +252,14 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
             "Odontograma), Operação Abortada !!!");
         return p;
       }
-      // The appointments of the period's days, from the first second of the
-      // first day to the last of the last.
-      const QString t1 =
-          QLatin1Char('\'') + inicio.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'");
-      const QString t2 =
-          QLatin1Char('\'') + fim.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'");
-      const QString naAgenda = QStringLiteral("Data>=") + t1 + QStringLiteral(" and Data<") + t2;
+      // The appointments of the period's days, from 00:00:01 of the first
+      // day (its first second is left out) to 23:59:59 of the last; a later
+      // slice of the period starts at its own day's first second.
+      const bool primeiraFatia = !inicioDoPeriodo.isValid() || inicio <= inicioDoPeriodo;
+      const QString t1 = QLatin1Char('\'') + inicio.toString(QStringLiteral("yyyy-MM-dd")) +
+                         (primeiraFatia ? QStringLiteral(" 00:00:01'") : QStringLiteral(" 00:00:00'"));
+      const QString t2 = QLatin1Char('\'') + fim.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59'");
+      const QString naAgenda = QStringLiteral("Data>=") + t1 + QStringLiteral(" and Data<=") + t2;
       if (agenda) {
         // Live, one table a weekday (dayofweek: Sunday is 1).
         const char* const dias[] = {"domingo", "segunda", "terca", "quarta", "quinta", "sexta", "sabado"};
@@ -277,6 +280,8 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
           textos(QStringLiteral("Começo do Arquivamento de Agendamento."),
                  QStringLiteral("Fim do Arquivamento de Agendamento."),
                  QStringLiteral("Arquivamento de Agendamento Concluído com Sucesso!!!"));
+        // The agenda is a part of its own, logged and told whatever follows.
+        p.Partes.push_back({p.Operacao, p.Condicao, p.Inicio, p.Fim, p.Sucesso});
       }
       p.ColunaData = QStringLiteral("Data");
       p.SoAgenda = tipos.isEmpty();
@@ -288,7 +293,7 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                     QStringLiteral(" and ") + o + QStringLiteral("Data<") + d2;
         if (!trazer)
           c += QStringLiteral(" and ") + o + QStringLiteral("conclusao>=") + t1 + QStringLiteral(" and ") + o +
-               QStringLiteral("conclusao<") + t2;
+               QStringLiteral("conclusao<=") + t2;
         if (!empresa.isEmpty()) c += QStringLiteral(" and ") + o + QStringLiteral("Empresa=") + TextoSql(empresa);
         return c;
       };
@@ -318,9 +323,19 @@ TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QString
                QStringLiteral("Fim do Arquivamento de Tratamento."),
                QStringLiteral("Arquivamento de Tratamento Concluído com Sucesso!!!"));
       }
+      if (!p.Partes.empty()) p.Partes.push_back({p.Operacao, p.Condicao, p.Inicio, p.Fim, p.Sucesso});
       return p;
     }
   }
+  return p;
+}
+
+}  // namespace
+
+TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QStringList& marcados, const QDate& inicio,
+                                const QDate& fim, const QString& empresa, const QDate& inicioDoPeriodo) {
+  TPlanoArquivo p = planoArquivamento(pagina, trazer, marcados, inicio, fim, empresa, inicioDoPeriodo);
+  if (p.Recusa.isEmpty() && p.Partes.empty()) p.Partes.push_back({p.Operacao, p.Condicao, p.Inicio, p.Fim, p.Sucesso});
   return p;
 }
 

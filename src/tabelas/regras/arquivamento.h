@@ -29,12 +29,21 @@ struct TPassoArquivo {
   bool Tolerante = false;
 };
 
+// One part of a move as the event log and the user are told of it: its
+// start and end entries (each followed by its condition) and its success.
+struct TParteArquivo {
+  QString Operacao, Condicao, Inicio, Fim, Sucesso;
+};
+
 struct TPlanoArquivo {
   // The refusal when no kind of the page is ticked (the move is not run).
   QString Recusa;
   QString Condicao;
   QString Operacao;  // "Arquivamento" or "Ativamento", for the event log
   QString Inicio, Fim, Sucesso;
+  // Every part of the move in order (the dental agenda, then its records;
+  // any other move is one part, the fields above).
+  std::vector<TParteArquivo> Partes;
   std::vector<TPassoArquivo> Passos;
   // The date column the period is on (rows of a step that is not chosen
   // through its header are counted by it to cut slices).
@@ -49,8 +58,12 @@ QStringList TiposArquivo(PaginaArquivo pagina);
 // The move of a page: `trazer` brings rows back from history; `marcados`
 // the kinds ticked; `empresa` (when not empty) restricts every table to
 // that company.
+// The dental date-times run from the first day's 00:00:01 to the last
+// day's 23:59:59 (the first second of the period is not in it); a slice
+// that starts after `inicioDoPeriodo` starts at its day's 00:00:00, so
+// slices leave no second between them.
 TPlanoArquivo PlanoArquivamento(PaginaArquivo pagina, bool trazer, const QStringList& marcados, const QDate& inicio,
-                                const QDate& fim, const QString& empresa);
+                                const QDate& fim, const QString& empresa, const QDate& inicioDoPeriodo = QDate());
 
 // The slices a period is moved in: consecutive runs of whole days, each
 // holding about `limite` rows by the counts per day (`porDia`, any order;

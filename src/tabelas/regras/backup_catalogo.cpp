@@ -333,8 +333,8 @@ std::vector<TLinhaBackup> LinhasLogMensal(const QDate& referencia, const std::fu
   return v;
 }
 
-bool SoTabelasLocais(const QString& ipLocal, const QString& ipServidor) {
-  return !ipServidor.trimmed().isEmpty() && ipLocal.trimmed() != ipServidor.trimmed();
+bool SoTabelasLocais(const QString& ipLocal, const QString& ipServidor, bool supervisor) {
+  return !supervisor && !ipServidor.trimmed().isEmpty() && ipLocal.trimmed() != ipServidor.trimmed();
 }
 
 std::vector<TLinhaBackup> LinhasOferecidas(const std::vector<TLinhaBackup>& linhas, bool soLocais,

@@ -323,6 +323,26 @@ std::vector<TCampoCatalogo> CamposDaConsulta(const QString& consulta) {
       {"SindicatoDespesa", "imagemtessara", "TsrA", true, TipCat::Texto, 1, true},
       {"SindicatoLicitacao", "imagemtessara", "Tsra", true, TipCat::Texto, 1, true},
       {"KitProcesso", "custototal", "R$ custo Total", true, TipCat::Decimal, 0, false, dinheiro},
+      // The nozzles: what each column is, in the forecourt's words (the
+      // concentrator's number is how a fuelling finds its nozzle).
+      {"Bomba", "nome", "Bico"},
+      {"Bomba", "tanque", "Tanque [F3]"},
+      {"Bomba", "data", "Data"},
+      {"Bomba", "sittrib", "Situação Tributária"},
+      {"Bomba", "encerranteinicial", "Encerrante Inicial"},
+      {"Bomba", "encerrantefinal", "Encerrante Final"},
+      {"Bomba", "marcalitros", "Litros Marcados"},
+      {"Bomba", "preco", "Preço do Litro"},
+      {"Bomba", "status", "Situação (L=Livre A=Em uso D=Desativado)"},
+      {"Bomba", "imagem", "Figura"},
+      {"Bomba", "bombamecanica", "Nº do Bico no Concentrador"},
+      {"Bomba", "serie", "Série da Bomba"},
+      {"Bomba", "fabricante", "Fabricante"},
+      {"Bomba", "modelo", "Modelo"},
+      {"Bomba", "tipo_medicao", "Medição (0=Analógica 1=Digital)"},
+      {"Bomba", "num_lacre", "Número do Lacre"},
+      {"Bomba", "dt_aplicacao", "Aplicação do Lacre"},
+      {"Bomba", "md5", "Assinatura do Registro"},
   };
   std::vector<TCampoCatalogo> daConsulta;
   for (const TCampoCatalogo& c : campos)

@@ -1,5 +1,8 @@
 #include "tabelas/regras/entradas_tabelas.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include <QStringList>
 
 #include "shared/rotinas_numero.h"
@@ -454,6 +457,13 @@ QString LegendaTabela(const QString& titulo, int linhas, bool reaberta) {
   QString legenda = QStringLiteral(" ") + titulo;
   if (reaberta) legenda += QStringLiteral(" - ") + QString::number(linhas) + QStringLiteral(" Registro(s)");
   return legenda;
+}
+
+QString ComContagemAtual(const QString& legenda, int linhas) {
+  static const QRegularExpression contagem(QStringLiteral("\\d+( Registro\\(s\\))$"));
+  const QRegularExpressionMatch m = contagem.match(legenda);
+  if (!m.hasMatch()) return legenda;
+  return legenda.left(m.capturedStart()) + QString::number(std::max(0, linhas)) + m.captured(1);
 }
 
 bool TabelaLocal(ConexaoEntrada conexao, bool edicaoPaf, bool comImpressoraFiscal, bool tributoLocal) {

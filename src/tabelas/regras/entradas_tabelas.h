@@ -96,6 +96,9 @@ TBotoesEntrada BotoesDaEntrada(const TEntradaTabela& entrada, const std::functio
 // The window's caption: " " + title, followed by the row count when the
 // table was reopened.
 QString LegendaTabela(const QString& titulo, int linhas, bool reaberta);
+// A caption ending in "<n> Registro(s)" with the count now; any other
+// caption as it is (" Grupo - 3 Registro(s)", 4 -> " Grupo - 4 Registro(s)").
+QString ComContagemAtual(const QString& legenda, int linhas);
 
 // Whether the table of an entry lives on the workstation's database.
 bool TabelaLocal(ConexaoEntrada conexao, bool edicaoPaf, bool comImpressoraFiscal, bool tributoLocal);

@@ -17,6 +17,16 @@ bool TabelaDeSimboloDental(const QString& tabela) {
   return tabelas.contains(tabela.toLower());
 }
 
+QString TituloEscolhaFigura(const QString& tabela) {
+  return TabelaDeSimboloDental(tabela) ? QStringLiteral("Escolha o Símbolo que será associado a Ocorrência Dentária")
+                                       : QStringLiteral("Escolha a Figura do Registro");
+}
+
+QString FiltroEscolhaFigura() {
+  return QStringLiteral(
+      "Imagens (*.png *.jpg *.jpeg *.bmp);;PNG Image File (*.png);;JPEG Image File (*.jpg *.jpeg);;Bitmaps (*.bmp)");
+}
+
 bool TabelaDeImagemRapida(const QString& tabela) {
   const QString t = tabela.toLower();
   return t == QLatin1String("grupo") || t == QLatin1String("kit");

@@ -17,6 +17,12 @@ QString NomeFiguraRapida(int numero);
 // The tables whose rows carry a dental symbol (SIMBOLO), any letter case.
 bool TabelaDeSimboloDental(const QString& tabela);
 
+// The picture chooser of a table: a dental symbol's title for the dental
+// symbol tables, the record's picture for any other (a group's); the files
+// offered are PNG, JPEG and bitmaps.
+QString TituloEscolhaFigura(const QString& tabela);
+QString FiltroEscolhaFigura();
+
 // The tables whose fast-food picture number (imfast) the editor sets:
 // "grupo" and "kit", any letter case.
 bool TabelaDeImagemRapida(const QString& tabela);

@@ -158,7 +158,7 @@ void TArquivamento::SigaHistoricoClick() {
   const QString empresa =
       CbEmpresaHst->isHidden() || CbEmpresaHst->currentIndex() < 0 ? QString() : CbEmpresaHst->currentText();
   const auto planejar = [&](const QDate& de, const QDate& ate) {
-    return PlanoArquivamento(pagina, trazer, marcados, de, ate, empresa);
+    return PlanoArquivamento(pagina, trazer, marcados, de, ate, empresa, datas[0]);
   };
   const TPlanoArquivo plano = planejar(datas[0], datas[1]);
   if (!plano.Recusa.isEmpty()) {
@@ -176,7 +176,10 @@ void TArquivamento::SigaHistoricoClick() {
     return;
   const QDateTime inicio = QDateTime::currentDateTime();
   TFormProceda* p = FormProceda;
-  if (p) p->RegistraLog(plano.Operacao, plano.Inicio + plano.Condicao);
+  // Each part of the run (the dental agenda and its records) has its own
+  // entries in the event log.
+  if (p)
+    for (const TParteArquivo& parte : plano.Partes) p->RegistraLog(parte.Operacao, parte.Inicio + parte.Condicao);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // Slice by slice, each step's notice naming its slice.
   const TResultadoArquivo r = ArquivarPorFatias(datas[0], datas[1], planejar, [p](const QString& aviso) {
@@ -195,11 +198,13 @@ void TArquivamento::SigaHistoricoClick() {
     return;
   }
   const QString duracao = RotinasData::TempoDecorridoDesde(inicio);
-  if (p)
-    p->RegistraLog(plano.Operacao,
-                   plano.Fim + plano.Condicao + QStringLiteral("(Duração=") + duracao + QLatin1Char(')'));
-  MostrarMensagem(plano.Sucesso, QStringLiteral("Sucesso (Duração=") + duracao + QLatin1Char(')'), QStringLiteral("OK"),
-                  0, CorMensagem::Verde);
+  for (const TParteArquivo& parte : plano.Partes) {
+    if (p)
+      p->RegistraLog(parte.Operacao,
+                     parte.Fim + parte.Condicao + QStringLiteral("(Duração=") + duracao + QLatin1Char(')'));
+    MostrarMensagem(parte.Sucesso, QStringLiteral("Sucesso (Duração=") + duracao + QLatin1Char(')'),
+                    QStringLiteral("OK"), 0, CorMensagem::Verde);
+  }
   // Only the agenda moved: the window stays for the records.
   if (!plano.SoAgenda) accept();
 }

@@ -56,8 +56,13 @@ TBancosBackup bancosDoHub() {
   return {&FormProceda->VarnelRede, &FormProceda->VarnelLocal, &FormProceda->VarnelInternet};
 }
 
-bool soLocais() {
-  return FormProceda && SoTabelasLocais(FormProceda->IpLocal.Text, FormProceda->IpServidor.Text);
+// On a workstation: its local tables only, except for a backup taken by a
+// supervisor, which holds the network database as well. A restore into
+// the network database stays the server's.
+bool soLocais(bool backup) {
+  return FormProceda &&
+         SoTabelasLocais(FormProceda->IpLocal.Text, FormProceda->IpServidor.Text,
+                         backup && FormProceda->TipoUsuario.Text.trimmed().toUpper() == QLatin1String("SUPERVISOR"));
 }
 
 }  // namespace
@@ -247,7 +252,7 @@ void TBackupArq::preencherBox() {
 void TBackupArq::montarBackup() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    m_oferta = OfertaDeBackup(bancosDoHub(), soLocais(), m_dia);
+    m_oferta = OfertaDeBackup(bancosDoHub(), soLocais(true), m_dia);
   } catch (const ErroBanco& e) {
     m_oferta.clear();
     QApplication::restoreOverrideCursor();
@@ -261,7 +266,7 @@ void TBackupArq::montarBackup() {
 
 void TBackupArq::montarRestauro() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_oferta = OfertaDeRestauro(m_escolhida, soLocais(), m_dia);
+  m_oferta = OfertaDeRestauro(m_escolhida, soLocais(false), m_dia);
   preencherBox();
   QApplication::restoreOverrideCursor();
 }

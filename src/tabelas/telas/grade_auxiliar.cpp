@@ -26,7 +26,8 @@ QToolButton* botaoGradeAuxiliar(QWidget* dono, QBoxLayout* barra, const char* no
   b->setObjectName(QLatin1String(nome));
   b->setText(texto);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  b->setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab and pressed with the space bar, as every button.
+  b->setFocusPolicy(Qt::StrongFocus);
   barra->addWidget(b);
   return b;
 }

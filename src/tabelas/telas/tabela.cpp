@@ -181,6 +181,17 @@ TConsultaTabela::Evento TTabela::Handler(Manipulador m, EventoConsulta e) {
 
 void TTabela::ligar(TConsultaTabela& q) {
   for (int e = 0; e < kEventosConsulta; ++e) q.Eventos[size_t(e)] = Handler(q.Catalogo.Eventos[size_t(e)], EvTab(e));
+  // A master's detail list is the row's also right after an insert begins
+  // (none yet), is saved or is cancelled, where no scroll moves it: it never
+  // shows the rows of the master that was current before.
+  if (DetalheDoMestre(q.Nome()))
+    for (EvTab e : {EvTab::AfterInsert, EvTab::AfterPost, EvTab::AfterCancel}) {
+      TConsultaTabela::Evento antes = q.Eventos[size_t(e)];
+      q.Eventos[size_t(e)] = [this, antes](TConsultaTabela& c) {
+        if (antes) antes(c);
+        AbrirDetalhe(c);
+      };
+    }
   // What the row's scroll shows (its detail list, its page) is the row
   // moved to: the before-scroll binding runs again after the move where no
   // after-scroll binding does it.
@@ -380,9 +391,12 @@ void TTabela::AntesGravar(TConsultaTabela& q) {
                       nome + QStringLiteral("] !!!"),
                   QStringLiteral("OK"));
   }
-  // A changed key text follows into the tables that keep it (the
-  // workstation's copy of a table renames nothing).
-  if (const TChaveTabela* chave = ChaveDaTabela(q.Tabela()); chave && !novo && q.Rede) {
+  // A changed key text follows into the tables that keep it, on the network
+  // database also from the workstation's copy of the table (a tax code of
+  // the PAF edition); only the payment forms' local copy renames nothing.
+  const bool copiaDeFormas = !q.Rede && q.Tabela().compare(QLatin1String("formapag"), Qt::CaseInsensitive) == 0;
+  if (const TChaveTabela* chave = ChaveDaTabela(q.Tabela()); chave && !novo && !copiaDeFormas) {
+    if (!q.Rede && FormProceda) q.Escrita.ConexaoRenomear = &FormProceda->VarnelRede;
     const QString coluna = QString::fromLatin1(chave->Coluna);
     if (q.IndiceCampo(coluna) >= 0) {
       for (const TReferenciaChave& r : chave->Renomear)
@@ -611,6 +625,8 @@ void TTabela::AuxDepoisIncluir(TConsultaTabela& q) {
       q.GuardarTexto(QStringLiteral("empresabaixa"), baixa.trimmed().isEmpty() ? empresa : baixa);
     }
     if (mesmaConsultaTabela(q, "AuxVendedorAtividade")) Scroll(&q, q.Janela);
+    // An appended row nobody typed in is not saved with its link alone.
+    q.FixarPadroes();
   }
 }
 

@@ -417,7 +417,11 @@ TTabelasAdmin::TTabelasAdmin(QWidget* pai) : QDialog(pai) {
   });
   connect(Grid1->Modelo, &QAbstractItemModel::dataChanged, this, [this] {
     if (!m_preenchendo) mostrarLinhaNaPagina();
+    recontarTitulo();
   });
+  // The count in the caption follows the rows saved and removed.
+  connect(Grid1->Modelo, &QAbstractItemModel::rowsInserted, this, [this] { recontarTitulo(); });
+  connect(Grid1->Modelo, &QAbstractItemModel::rowsRemoved, this, [this] { recontarTitulo(); });
   connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Grid1TitleClick(c); });
   connect(Grid1, &TGradeTabela::cellDoubleClicked, this, [this](int, int) { Grid1DblClick(); });
   ligarPintura();
@@ -751,6 +755,15 @@ void TTabelasAdmin::DefineTabela(TConsultaTabela& consulta, const QString& titul
     activateWindow();
     Grid1->setFocus();
   }
+}
+
+void TTabelasAdmin::recontarTitulo() {
+  const TConsultaTabela* q = Consulta();
+  if (!q) return;
+  // Whatever gave the caption (the table's, a filter's), its count is the
+  // rows there are; a row being inserted is not one yet.
+  const int linhas = q->Quantidade() - (q->Estado() == EstadoConsulta::Inserindo ? 1 : 0);
+  setWindowTitle(ComContagemAtual(windowTitle(), linhas));
 }
 
 void TTabelasAdmin::legendar(bool reaberta) {

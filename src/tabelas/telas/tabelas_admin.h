@@ -328,6 +328,8 @@ private:
   void ampliarTexto(const QString& dica);
   void focarPagina();
   QString tabela() const;
+  // The caption's "<n> Registro(s)" brought to the rows there are now.
+  void recontarTitulo();
   void fecharEditorDaCelula();
   void enterNaGrade();
   void ajustarColunas();

@@ -71,9 +71,9 @@ bool mesmaTabelaFiguras(const QString& tabela, const char* nome) {
 
 std::function<QString(QWidget*)> TTabelasAdmin::EscolheFigura = [](QWidget* janela) {
   const QString pasta = FormProceda ? FormProceda->PastaPrograma() + QStringLiteral("/bmp") : QStringLiteral("bmp");
-  return QFileDialog::getOpenFileName(
-      janela, QStringLiteral("Escolha o Símbolo que será associado a Ocorrência Dentária"), pasta,
-      QStringLiteral("Imagens (*.jpg *.jpeg *.bmp);;JPEG Image File (*.jpg *.jpeg);;Bitmaps (*.bmp)"));
+  const auto* editor = qobject_cast<TTabelasAdmin*>(janela);
+  return QFileDialog::getOpenFileName(janela, TituloEscolhaFigura(editor ? editor->tabela() : QString()), pasta,
+                                      FiltroEscolhaFigura());
 };
 
 std::function<QList<QPixmap>()> TTabelasAdmin::FigurasFastFood = [] { return ::FigurasFastFood(); };

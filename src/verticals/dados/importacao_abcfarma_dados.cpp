@@ -8,19 +8,22 @@
 TImportacaoAbcFarma::TImportacaoAbcFarma(TConexao& rede, const QString& empresa, bool multiEmpresa, bool atualizarCusto)
     : m_rede(rede), m_empresa(multiEmpresa ? empresa : QString()), m_multi(multiEmpresa), m_custo(atualizarCusto) {}
 
+QString ProximoCodigoEstoque(TConexao& rede, const QString& empresa, bool multiEmpresa, QSet<QString>* lidos) {
+  TConsulta q(&rede);
+  q.SetSQL(multiEmpresa ? QStringLiteral("select codigo from estoque where empresa=:e and codigo>'0' order by codigo")
+                        : QStringLiteral("select codigo from estoque where codigo>'0' order by codigo"));
+  if (multiEmpresa) q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  QStringList codigos;
+  for (; !q.Eof(); q.Next()) codigos << q.Fields(0).AsString();
+  const QSet<QString> existentes(codigos.begin(), codigos.end());
+  if (lidos) *lidos = existentes;
+  return ProximoCodigoProduto(codigos, [&existentes](const QString& c) { return existentes.contains(c); });
+}
+
 QString TImportacaoAbcFarma::proximoCodigo() {
-  if (m_proximo.isEmpty()) {
-    // The product codes above 0 in text order, read once.
-    TConsulta q(&m_rede);
-    q.SetSQL(m_multi ? QStringLiteral("select codigo from estoque where empresa=:e and codigo>'0' order by codigo")
-                     : QStringLiteral("select codigo from estoque where codigo>'0' order by codigo"));
-    if (m_multi) q.ParamByName(QStringLiteral("e")) = m_empresa;
-    q.Open();
-    QStringList codigos;
-    for (; !q.Eof(); q.Next()) codigos << q.Fields(0).AsString();
-    m_codigos = QSet<QString>(codigos.begin(), codigos.end());
-    m_proximo = ProximoCodigoProduto(codigos, [this](const QString& c) { return m_codigos.contains(c); });
-  }
+  // The product codes above 0 in text order, read once.
+  if (m_proximo.isEmpty()) m_proximo = ProximoCodigoEstoque(m_rede, m_empresa, m_multi, &m_codigos);
   QString codigo = m_proximo;
   while (m_codigos.contains(codigo)) codigo = QStringLiteral("%1").arg(codigo.toLongLong() + 1, 5, 10, QLatin1Char('0'));
   m_codigos.insert(codigo);

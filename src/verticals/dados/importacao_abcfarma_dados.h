@@ -13,6 +13,12 @@
 
 class TConexao;
 
+// The next product code as a new product takes it: from the codes above 0
+// of the company (of every company when `multiEmpresa` is false), in text
+// order; the codes read are left in `codigos` when given.
+QString ProximoCodigoEstoque(TConexao& rede, const QString& empresa, bool multiEmpresa,
+                             QSet<QString>* codigos = nullptr);
+
 class TImportacaoAbcFarma {
 public:
   // `empresa` is the chosen company of a multi-company installation; empty

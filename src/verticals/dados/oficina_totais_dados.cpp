@@ -82,7 +82,7 @@ TEscritaTotaisOs::Rateio TEscritaTotaisOs::RatearDesconto(const QString& empresa
   if (desconto <= 0) return Rateio::SemDesconto;
   TConsulta q = AbrirConsulta(
       c,
-      QStringLiteral("select d.recno,d.qtde,d.precovenda,d.acrescimo,exists(select 1 from estoque p where "
+      QStringLiteral("select d.recno,d.qtde,d.precovenda,d.acrescimo,d.vldesconto,exists(select 1 from estoque p where "
                      "p.empresa=d.empresa and p.codigo=d.codigo and p.tipoproduto='Produto') as produto from osdet d "
                      "where d.numero=:n and (d.empresa=:e or d.empresa is null) and (d.tipo<>'R' or d.tipo is null) "
                      "order by d.recno"),
@@ -91,7 +91,8 @@ TEscritaTotaisOs::Rateio TEscritaTotaisOs::RatearDesconto(const QString& empresa
   std::vector<qint64> recnos;
   for (q.First(); !q.Eof(); q.Next()) {
     linhas.push_back({LerNumero(q, QStringLiteral("precovenda")), LerNumero(q, QStringLiteral("qtde")),
-                      LerNumero(q, QStringLiteral("acrescimo")), LerNumero(q, QStringLiteral("produto")) != 0});
+                      LerNumero(q, QStringLiteral("acrescimo")), LerNumero(q, QStringLiteral("produto")) != 0,
+                      LerNumero(q, QStringLiteral("vldesconto"))});
     recnos.push_back(q.FieldByName(QStringLiteral("recno")).AsInteger());
   }
   const std::optional<std::vector<RT::ParteRateio>> partes = RT::RatearDesconto(linhas, desconto);

@@ -17,6 +17,10 @@ bool TipoMoveEstoque(const QString& tipoProduto) {
   return tipoProduto == QStringLiteral("Produto") || tipoProduto == QStringLiteral("Matéria Prima");
 }
 
+double SaldoAposLinha(double saldo, double relacao, double qtde, double qtdeAntes) {
+  return RotinasNumero::TruncaDecimais(saldo - relacao * (qtde - qtdeAntes));
+}
+
 LogOs LogDaGravacao(const QString& tipo, bool novo, const QString& numero, const QString& cliente) {
   const bool ordem = tipo == kTipoOrdemServico;
   // A new document of any other kind is logged as a quote; a change only

@@ -27,6 +27,12 @@ QString LegendaDoTipo(const QString& tipo);
 bool NumeroMoveEstoque(const QString& numero);
 // Kinds of product whose balance a line moves.
 bool TipoMoveEstoque(const QString& tipoProduto);
+// The balance a posted line leaves: the product's balance less what the line
+// takes out since it was last posted (`relacao` × (quantity − quantity
+// before the edit), the factor 1 when the line is in the product's unit),
+// the result truncated to the configured decimals. With 2 decimals, 10 less
+// 0,005 is 9,99; 7,777 less 1,5 is 6,27.
+double SaldoAposLinha(double saldo, double relacao, double qtde, double qtdeAntes);
 
 // The operation and the text the event log gets when a header is saved: a
 // new order "Inclusão O.S." / "Inclusão de O.S. Número=OS1 Cliente=ANA".

@@ -93,3 +93,11 @@ TDivisaoFarmacia DividirPagamentoFarmacia(double somaSus, double somaVenda) {
   d.Dinheiro = farmaciaCentavos(farmaciaCentavos(somaVenda) - d.Programa);
   return d;
 }
+
+int LinhaDaRespostaFarmacia(const QList<TLinhaFarmacia>& linhas, const QString& barraDaResposta) {
+  const QString barra = barraDaResposta.trimmed();
+  if (barra.isEmpty()) return -1;
+  for (qsizetype i = 0; i < linhas.size(); ++i)
+    if (linhas[i].CodigoFornecedor.trimmed() == barra) return int(i);
+  return -1;
+}

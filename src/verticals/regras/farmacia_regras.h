@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,10 @@ QString RecusaSolicitacao(const TLinhaFarmacia& linha, const QString& cnpj);
 QString RecusaMedicamento(const TLinhaFarmacia& linha);
 // The refusal of a confirmation on the request's first row.
 QString RecusaConfirmacao(const TLinhaFarmacia& linha);
+// The request row an answer of the programme speaks of: the one with the
+// answer's own barcode (blanks aside), whatever the order of the answers;
+// -1 when none has it.
+int LinhaDaRespostaFarmacia(const QList<TLinhaFarmacia>& linhas, const QString& barraDaResposta);
 
 // Texts of the programme's answers as they are stored: without ' % ; " \ `.
 QString TextoRespostaFarmacia(const QString& texto);

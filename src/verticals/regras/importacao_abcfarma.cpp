@@ -1,5 +1,7 @@
 #include "verticals/regras/importacao_abcfarma.h"
 
+#include <algorithm>
+
 namespace {
 
 QString abcFarmaCampo(const QString& linha, int posicao, int tamanho) { return linha.mid(posicao - 1, tamanho); }
@@ -30,8 +32,21 @@ double PrecoAbcFarma(const QString& onzeDigitos) {
   return ok && onzeDigitos.size() == 11 ? v : 0;
 }
 
+int TamanhoLinhaAbcFarma(int posicaoGrupo) { return std::max(398, posicaoGrupo + 32); }
+
+QString TextoLinhasRecusadasAbcFarma(const QList<int>& linhas, int tamanho) {
+  if (linhas.isEmpty()) return {};
+  QStringList numeros;
+  for (int n : linhas.mid(0, 10)) numeros << QString::number(n);
+  return QString::number(linhas.size()) + QStringLiteral(" linha(s) recusada(s) por ter(em) menos de ") +
+         QString::number(tamanho) + QStringLiteral(" caracteres (linha cortada, fora do layout): linha ") +
+         numeros.join(QStringLiteral(", ")) + (linhas.size() > 10 ? QStringLiteral(" ...") : QString()) +
+         QStringLiteral(". Nenhum produto dessas linhas foi alterado.");
+}
+
 TMedicamentoAbcFarma LerLinhaAbcFarma(const QString& linha, int p) {
   TMedicamentoAbcFarma m;
+  m.Completa = p > 0 && linha.size() >= TamanhoLinhaAbcFarma(p);
   m.Codigo = abcFarmaCampo(linha, 1, 9).trimmed();
   m.Barra = abcFarmaCampo(linha, 253, 13).trimmed();
   m.Descricao = (abcFarmaCampo(linha, 47, 44).trimmed() + QLatin1Char(' ') + abcFarmaCampo(linha, 270, 129).trimmed() +

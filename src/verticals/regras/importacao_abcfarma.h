@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -18,13 +19,25 @@ int PosicaoAliquotaAbcFarma(int aliquota);
 // "00000001234" gives 12.34; "ABC" gives 0.
 double PrecoAbcFarma(const QString& onzeDigitos);
 
+// The length a line must have for the fields read with the price group at
+// `posicaoGrupo`: up to the description's second part (398), or to the
+// group's price B when it lies further (432 for the group at 400).
+int TamanhoLinhaAbcFarma(int posicaoGrupo);
+
 struct TMedicamentoAbcFarma {
   QString Codigo;     // positions 1-9, trimmed
   QString Barra;      // positions 253-265, trimmed
   QString Descricao;  // first, second and third parts, each trimmed, joined by blanks
   double Custo = 0, Venda = 0;
+  // The line holds every field read (a line cut short is refused: a cut
+  // barcode or price would be read as another product or price).
+  bool Completa = false;
 };
 TMedicamentoAbcFarma LerLinhaAbcFarma(const QString& linha, int posicaoGrupo);
+
+// What an import says of the lines it refused: their count, the first ten
+// line numbers and the length the layout asks for; empty when none.
+QString TextoLinhasRecusadasAbcFarma(const QList<int>& linhas, int tamanho);
 
 // The code of a new product from the codes above 0 in text order: the last
 // numeric code among the last 100, plus 1, in the last code's width (unless

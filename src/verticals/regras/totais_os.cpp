@@ -11,32 +11,23 @@ namespace RegrasTotaisOs {
 
 namespace {
 using N = RotinasNumero;
-qint64 totaisCentavos(double v) { return qint64(std::llround(v * 100.0)); }
 }  // namespace
 
 std::optional<std::vector<ParteRateio>> RatearDesconto(const std::vector<LinhaRateio>& linhas, double desconto) {
+  const auto recebe = [](const LinhaRateio& l) { return l.Produto && l.Preco > 0 && l.Qtde > 0; };
   std::vector<ParteRateio> partes(linhas.size());
   double base = 0;
-  int ultima = -1;
+  for (const LinhaRateio& l : linhas)
+    if (recebe(l)) base += l.Qtde * l.Preco;
+  if (base <= 0) return std::nullopt;
   for (size_t i = 0; i < linhas.size(); ++i) {
     const LinhaRateio& l = linhas[i];
-    if (!l.Produto || l.Preco <= 0 || l.Qtde <= 0) continue;
-    base += l.Qtde * l.Preco;
-    ultima = int(i);
-  }
-  if (ultima < 0 || base <= 0) return std::nullopt;
-  const qint64 total = totaisCentavos(desconto);
-  qint64 dados = 0;
-  for (size_t i = 0; i < linhas.size(); ++i) {
-    const LinhaRateio& l = linhas[i];
-    if (!l.Produto || l.Preco <= 0 || l.Qtde <= 0) continue;
+    if (!recebe(l)) continue;
     ParteRateio& p = partes[i];
     p.Recebe = true;
-    // The last line takes the rest, so the shares add up to the discount.
-    const qint64 centavos = int(i) == ultima ? total - dados : totaisCentavos(desconto * l.Qtde * l.Preco / base);
-    dados += centavos;
-    p.Valor = double(centavos) / 100.0;
-    p.VlDesconto = p.Valor / l.Qtde;
+    const double parte = desconto / base * l.Preco;
+    p.Valor = parte * l.Qtde;
+    p.VlDesconto = l.VlDesconto + parte;
     p.Desconto = p.VlDesconto * 100.0 / l.Preco;
     p.Total = N::Arredonda2((l.Preco - p.VlDesconto + l.Acrescimo / 100.0 * l.Preco) * l.Qtde);
   }

@@ -17,20 +17,23 @@ namespace RegrasTotaisOs {
 struct LinhaRateio {
   double Preco = 0, Qtde = 0, Acrescimo = 0;  // surcharge in percent of the price
   bool Produto = false;                       // a product proper ("Produto")
+  double VlDesconto = 0;                      // the unit discount the line already has
 };
 struct ParteRateio {
   bool Recebe = false;                   // the line took a share
-  double VlDesconto = 0, Desconto = 0;   // per unit and percent of the price
+  double VlDesconto = 0, Desconto = 0;   // per unit and percent of the price, unrounded
   double Total = 0;                      // R2((P − VlDesconto + a/100 × P) × Q)
-  double Valor = 0;                      // the share of the line, VlDesconto × Q, in centavos
+  double Valor = 0;                      // the share of the line, D / S × P × Q, unrounded
 };
-// Shares `desconto` over the product lines priced above zero by their
-// weight Q × P: each line's share is rounded to the centavo and the last
-// line takes what is left, so the shares add up to the discount exactly.
-// The share replaces what the line had as discount. Lines without a share
-// are returned with `Recebe` false. Nothing when no line can take a share
-// (no products or all priced 0). 10,00 over 1 × 30,00 and 1 × 70,00:
-// VlDesconto 3,00 and 7,00, totals 27,00 and 63,00.
+// Shares `desconto` (D) over the product lines priced above zero by their
+// weight Q × P (S the sum of the weights): each line's unit discount grows
+// by D / S × P, added to the discount it already has; the unit discount and
+// the percentage stay unrounded and no line takes a rounding remainder (the
+// rounded totals need not add up to the undiscounted total less D). Lines
+// without a share are returned with `Recebe` false. Nothing when no line can
+// take a share (no products or all priced 0). 10,00 over 1 × 30,00 and
+// 1 × 70,00 with 3,00 and 7,00 already: 6,00 and 14,00, totals 24,00 and
+// 56,00.
 std::optional<std::vector<ParteRateio>> RatearDesconto(const std::vector<LinhaRateio>& linhas, double desconto);
 
 // --- ICMS totals --------------------------------------------------------------------

@@ -987,7 +987,8 @@ void TCadOtica::SigaImpressaoClick() {
 
 void TCadOtica::BtMedicoClick() {
   if (!BtMedico->isEnabled()) return;
-  AbrirTabelaDentista();
+  // The doctors' window opens over this one, which stays on top.
+  AbrirTabelaDentista(this);
 }
 
 void TCadOtica::PesquisarMedico() {
@@ -1000,6 +1001,7 @@ void TCadOtica::PesquisarMedico() {
   a.Titulo = QStringLiteral("Tabela de Médicos");
   a.ColunaRetorno = QStringLiteral("recno");
   a.Resultado = &escolhido;
+  a.Dono = this;
   hub().PesquisaF3(a);
   const qint64 medico = escolhido.trimmed().toLongLong();
   if (medico > 0) {

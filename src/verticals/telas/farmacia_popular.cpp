@@ -356,9 +356,17 @@ void TformFarmacia::confirmar(const QString& numero) {
                     QStringLiteral("Erro"), QStringLiteral("OK"));
     return;
   }
+  // Each answer goes to the row of its own barcode: the programme need not
+  // answer in the order it was asked; an answer for no row is logged.
   QList<TFarmaciaDados::TValoresMedicamento> valores;
-  for (qsizetype i = 0; i < r.arrMedicamentoDTO.size() && i < linhas.size(); ++i) {
-    const MedicamentoDTO& m = r.arrMedicamentoDTO[i];
+  for (const MedicamentoDTO& m : r.arrMedicamentoDTO) {
+    const int i = LinhaDaRespostaFarmacia(linhas, m.coCodigoBarra);
+    if (i < 0) {
+      p.RegistraLog(QStringLiteral("Farmácia Popular"),
+                    QStringLiteral("Resposta para o código de barras [") + m.coCodigoBarra +
+                        QStringLiteral("] que não está na solicitação ") + primeira.CodigoSolicitacao);
+      continue;
+    }
     valores << TFarmaciaDados::TValoresMedicamento{linhas[i].CodigoFornecedor, m.qtAutorizada,
                                                     m.vlPrecoSubsidiadoPaciente, m.vlPrecoSubsidiadoMS};
   }

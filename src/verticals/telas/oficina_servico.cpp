@@ -390,6 +390,8 @@ void TOficinaServico::BotaoMove(QWidget* sender) {
 
 void TOficinaServico::keyPressEvent(QKeyEvent* evento) {
   ReiniciarTempoFilme();
+  // The toolbar's keys work wherever the focus is (a button, the window).
+  if (teclaBarra(evento)) return;
   // The form's own keys: only when no field has them.
   switch (evento->key()) {
     case Qt::Key_Tab:
@@ -412,15 +414,35 @@ void TOficinaServico::keyPressEvent(QKeyEvent* evento) {
   }
 }
 
-bool TOficinaServico::teclaCabecalho(QWidget* campo, QKeyEvent* e) {
-  ReiniciarTempoFilme();
+bool TOficinaServico::teclaBarra(QKeyEvent* e) {
   const int k = e->key();
   const bool alt = e->modifiers() & Qt::AltModifier;
-  // 1. Save, boleto, cancel.
+  // A new order or quote (Alt+N, Alt+O), save (Alt+S, Alt+G), a new line (Insert).
+  if (alt && k == Qt::Key_N) {
+    if (ImOs->isVisible() && ImOs->isEnabled()) OSNovoClick();
+    return true;
+  }
+  if (alt && k == Qt::Key_O) {
+    if (ImOr->isVisible() && ImOr->isEnabled()) ORNovoClick();
+    return true;
+  }
   if (alt && (k == Qt::Key_S || k == Qt::Key_G)) {
     if (ImGravar->isVisible() && ImGravar->isEnabled()) GravarClick();
     return true;
   }
+  if (k == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
+    if (ImIncluir->isVisible()) IncluirClick();
+    return true;
+  }
+  return false;
+}
+
+bool TOficinaServico::teclaCabecalho(QWidget* campo, QKeyEvent* e) {
+  ReiniciarTempoFilme();
+  const int k = e->key();
+  const bool alt = e->modifiers() & Qt::AltModifier;
+  // 1. New order or quote, save, new line; boleto, cancel.
+  if (teclaBarra(e)) return true;
   if (alt && k == Qt::Key_B) {
     if (ImBoleto->isEnabled()) BtBoletoClick();
     return true;

@@ -297,6 +297,8 @@ private:
   void ligarCampos();
   // A header field typed: the text goes to the column through its rules.
   void campoDigitado(QLineEdit* campo);
+  // The toolbar's keys (Alt+N, Alt+O, Alt+S, Alt+G, Insert); true when taken.
+  bool teclaBarra(QKeyEvent* e);
   bool teclaCabecalho(QWidget* campo, QKeyEvent* tecla);
   bool teclaGrade(QKeyEvent* tecla);
   void centralizar(QWidget* painel);

@@ -90,7 +90,11 @@ void TOficinaServico::BuscaClick() { BuscaClick(LbCliente); }
 void TOficinaServico::BuscaClick(QObject* sender) {
   TOficinaDb& db = *m_db;
   if (sender != LbCliente) {
-    if (NumeroMostrado().isEmpty() || EdNumero->isReadOnly()) {
+    // A number typed is looked up; otherwise (nothing typed, or the number
+    // of the document already shown) the pending documents' list opens.
+    const QString aberto = db.Os.Ativo() && !db.Os.Vazio() ? db.Os.Texto(QStringLiteral("numero")) : QString();
+    if (NumeroMostrado().isEmpty() || EdNumero->isReadOnly() ||
+        NumeroMostrado().trimmed().compare(aberto.trimmed(), Qt::CaseInsensitive) == 0) {
       bool vazia = true;
       try {
         vazia = AbrirConsultaVazia();
@@ -107,6 +111,8 @@ void TOficinaServico::BuscaClick(QObject* sender) {
       // The pending documents' window leaves the number chosen (empty on Esc).
       EdNumero->clear();
       if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TOficinaPendente"), {});
+      // Left without a choice: the document shown stays.
+      if (NumeroMostrado().isEmpty() && !aberto.isEmpty()) EdNumero->setText(aberto);
     }
   }
   // Reload of the number shown.

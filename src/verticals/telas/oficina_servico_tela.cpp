@@ -333,10 +333,10 @@ void TOficinaServico::criarBarra() {
     const char* Figura;
   };
   const Def botoes[] = {
-      {&ImOs, "ImOs", "Nova O.S.", "Criar nova Ordem de Serviço", "OsNova"},
-      {&ImOr, "ImOr", "Novo Orçamento", "Criar novo Orçamento de Serviço", "OrNova"},
-      {&ImBusca, "ImBusca", "Localizar", "Localizar", "ImBusca"},
-      {&ImIncluir, "ImIncluir", "Incluir", "Incluir", "Im32Incluir"},
+      {&ImOs, "ImOs", "Nova O.S.", "Criar nova Ordem de Serviço - Alt + N", "OsNova"},
+      {&ImOr, "ImOr", "Novo Orçamento", "Criar novo Orçamento de Serviço - Alt + O", "OrNova"},
+      {&ImBusca, "ImBusca", "Localizar", "Localizar, pendentes - F8", "ImBusca"},
+      {&ImIncluir, "ImIncluir", "Incluir", "Incluir item - Insert", "Im32Incluir"},
       {&ImProduto, "ImProduto", "Produtos", "Pesquisar Produtos", "ImProduto"},
       {&ImKit, "ImKit", "Kit", "Kit de produtos", "MovKit"},
       {&ImGravar, "ImGravar", "Gravar", "Gravar - Alt + G, Alt +S", "Im32Gravar"},

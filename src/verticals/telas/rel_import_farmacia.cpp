@@ -130,20 +130,35 @@ bool TRelImportFarmacia::ImportarArquivo(const QString& arquivo) {
   Progresso->setValue(0);
   f.seek(0);
   TImportacaoAbcFarma importacao(p.VarnelRede, Empresa->currentText().trimmed(), multi, AtualizarCusto->isChecked());
+  QList<int> recusadas;
+  int numero = 0;
   try {
     while (!f.atEnd()) {
       // The list is Latin-1 text; the line break is not part of the fields.
       QString linha = QString::fromLatin1(f.readLine());
+      ++numero;
       while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-      importacao.Importar(LerLinhaAbcFarma(linha, posicao));
+      const TMedicamentoAbcFarma m = LerLinhaAbcFarma(linha, posicao);
+      // A line cut short is refused and named, never read as another
+      // barcode or price; a blank line is no medicine at all.
+      if (m.Completa)
+        importacao.Importar(m);
+      else if (!linha.trimmed().isEmpty())
+        recusadas << numero;
       Progresso->setValue(Progresso->value() + 1);
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
   } catch (const ErroBanco& e) {
     return falhar(e.Mensagem);
   }
+  Progresso->hide();
+  if (!recusadas.isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", processo realizado com recusas: ") +
+                        TextoLinhasRecusadasAbcFarma(recusadas, TamanhoLinhaAbcFarma(posicao)),
+                    kAtencao, QStringLiteral("OK"), 0, CorMensagem::Amarelo);
+    return false;
+  }
   MostrarMensagem(QStringLiteral("Processo realizado com sucesso!"), QStringLiteral("Sucesso"), QStringLiteral("OK"), 0,
                   CorMensagem::Verde);
-  Progresso->hide();
   return true;
 }

@@ -100,13 +100,25 @@ private:
 
 }  // namespace
 
-void AbrirTabelaDentista() {
+void AbrirTabelaDentista(QWidget* dona) {
   if (TabelaDentista && TFormProceda::FormAberto(TabelaDentista, Qt::WindowNoState)) {
     TabelaDentista->raise();
     TabelaDentista->activateWindow();
     return;
   }
-  (new TTabelaDentista)->EditarDentista();
+  auto* tela = new TTabelaDentista(dona);
+  if (dona) {
+    // Over its asker: a window of the asker's, modal to it, on top with it.
+    if (dona->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) tela->setWindowFlag(Qt::WindowStaysOnTopHint);
+    tela->setWindowModality(Qt::WindowModal);
+    const QPointer<QWidget> asker = dona;
+    QObject::connect(tela, &QObject::destroyed, dona, [asker] {
+      if (!asker) return;
+      asker->raise();
+      asker->activateWindow();
+    });
+  }
+  tela->EditarDentista();
 }
 
 TTabelaDentista::TTabelaDentista(QWidget* parent) : QWidget(parent, Qt::Window), m_dados(hub().VarnelRede) {

@@ -104,5 +104,7 @@ private:
 extern QPointer<TTabelaDentista> TabelaDentista;
 
 // The entry the customer register and the optical register call: the open
-// window brought to the front, or a new one.
-void AbrirTabelaDentista();
+// window brought to the front, or a new one. Asked from a window (`dona`),
+// it opens over it, modal to it (and on top when the asker stays on top),
+// and gives the keys back to it when it closes.
+void AbrirTabelaDentista(QWidget* dona = nullptr);

@@ -37,6 +37,10 @@ TEST(RegrasOrganizador, DuracaoENosDaArvore) {
   EXPECT_EQ(NumeroDoNo("AT-00000043/25 - Padaria ( 05s )"), "AT-00000043/25");
   EXPECT_EQ(NumeroDoNo("TX-00000001/09 - AT-00000043/25"), QString());
   EXPECT_EQ(NumeroDoNo("Atrasado ( 2 )"), QString());
+  // A node's count less one activity (never below 0).
+  EXPECT_EQ(TextoComUmaMenos(TextoResponsavel("ANA PAULA", 2)), "Ana Paula ( 1 )");
+  EXPECT_EQ(TextoComUmaMenos("Atrasado ( 0 )"), "Atrasado ( 0 )");
+  EXPECT_EQ(TextoComUmaMenos("Setor"), "Setor");
   EXPECT_EQ(LegendaJanela(3, "[Cliente = ABC]"), " 3 Atividade(s) [Cliente = ABC]");
 
   struct {

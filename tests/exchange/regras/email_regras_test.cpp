@@ -48,9 +48,14 @@ TEST(EmailRegras, ContaDoEnvioEConferencias) {
       {QStringLiteral("  "), assunto, empresa, semConta, RecusaEnvio::DestinoVazio},
       {destino, QString(), empresa, semConta, RecusaEnvio::AssuntoVazio},
       {destino, assunto, empresa, {QString(), QString(), QString()}, RecusaEnvio::SemAssinatura},
-      // The account set, its password empty and none of the user's own.
+      // A server without authentication: no password (nor account) asked;
+      // the message goes without a login.
       {destino, assunto, {QStringLiteral("loja"), QString(), QStringLiteral("smtp.x"), QStringLiteral("25"), {}},
-       semConta, RecusaEnvio::ConfiguracaoIncompleta},
+       semConta, RecusaEnvio::Nenhuma},
+      {destino, assunto, {QString(), QString(), QStringLiteral("smtp.x"), QStringLiteral("25"), {}}, semConta,
+       RecusaEnvio::Nenhuma},
+      {destino, assunto, {QString(), QString(), QStringLiteral("smtp.x"), QString(), {}}, semConta,
+       RecusaEnvio::ConfiguracaoIncompleta},
       // The user's own account and password stand for the company's.
       {destino, assunto, {QString(), QString(), QStringLiteral("smtp.x"), QStringLiteral("25"), {}}, comConta,
        RecusaEnvio::Nenhuma},

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "finance/dados/baixa_retorno_dados.h"
 #include "finance/telas/boleto_bancario.h"
@@ -127,6 +128,33 @@ TEST_F(BoletoBancarioTela, DuasContasRecusadasEATelaSeFechaSozinha) {
   relogio.start();
   while (t && relogio.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_TRUE(!t || !t->isVisible());
+}
+
+// Opened from another window (the receivables), the boleto window is its
+// own window over that one, modal, and the asker is active again after it.
+TEST_F(BoletoBancarioTela, AbertaSobreAJanelaQuePediu) {
+  Conta("BRADESCO", "BRADESCO");
+  Linha("DOC-A", "BRADESCO", 100.00);
+  QWidget quemPediu;
+  quemPediu.show();
+  QApplication::setActiveWindow(&quemPediu);
+  QWidget* dono = nullptr;
+  bool janelaPropria = false;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<TBoletoBancario*>(w); b && b->isVisible()) {
+        dono = b->parentWidget();
+        janelaPropria = b->isWindow();
+        modal = b->isModal();
+        b->close();
+      }
+  });
+  EXPECT_TRUE(EntradaBoletoBancario({QStringLiteral("S")}));
+  EXPECT_EQ(dono, &quemPediu);
+  EXPECT_TRUE(janelaPropria);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(quemPediu.isVisible());
 }
 
 TEST_F(BoletoBancarioTela, LaserNumeraAsLinhasEmOrdemEPreveUmaPaginaPorLinha) {

@@ -65,7 +65,11 @@ protected:
     m_busca = Vizinhos().PesquisaF3;
     Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList& argumentos) {
       Chamadas << entrada + "(" + argumentos.join(',') + ")";
-      if (entrada == "TBoletoBancario") Boletos = T("select count(*) from boleto");
+      if (entrada == "TBoletoBancario") {
+        Boletos = T("select count(*) from boleto");
+        // The list stays shown behind the boleto window.
+        ListaEscondidaNoBoleto = CprContas && (CprContas->isMinimized() || !CprContas->isVisible());
+      }
       return true;
     };
     Vizinhos().PesquisaF3 = [this](const ArgumentosPesquisaF3& a) { Buscas << a.Tabela + "|" + a.Condicao; };
@@ -113,6 +117,7 @@ protected:
   int m_documentos = 0;
   QStringList Chamadas, Buscas;
   QString Boletos;
+  bool ListaEscondidaNoBoleto = true;
   decltype(Vizinhos().ChamarModulo) m_modulo;
   decltype(Vizinhos().PesquisaF3) m_busca;
 };
@@ -168,6 +173,7 @@ TEST_F(CprContasSaidas, BoletosDosListadosOuDosMarcados) {
   EXPECT_TRUE(t->PnEvolucao->isHidden());
   EXPECT_TRUE(t->PnGrade->isEnabled());
   EXPECT_TRUE(Chamadas.contains("TBoletoBancario(S)")) << Chamadas.join('\n').toStdString();
+  EXPECT_FALSE(ListaEscondidaNoBoleto);
   EXPECT_EQ(T("select complemento from boleto where cliente='MARIA'"),
             "MARIA  CNPJ:11.222.333/0001-44\r\nRUA C,9 VILA\r\nITU - SP - Cep:13300-000");
   ASSERT_TRUE(t->Posicionar(Linha(a)));

@@ -191,8 +191,9 @@ TEST_F(JanelaSped, IcmsARecolherSemObrigacao) {
   for (const char* b : {"Bloco 0", "Bloco C", "Bloco E", "Bloco 9"}) TFrmSpedFiscal::Marcar(janela->CkListSpedBlocos, b);
   Gerar();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, ICMS a recolher sem obrigação (E116) em 06/2012: R$ 16,20. Sem ela o arquivo é "
-                              "recusado pelo validador da EFD. Digite a obrigação em \"Inserir Registro E116\" ou "
-                              "defina na Configuração, página \"Sped Fiscal dados contador\""))
+                              "recusado pelo validador da EFD. Para digitá-la, marque \"Inserir Registro E116\" e use "
+                              "a aba \"Registro E116 - Arquivo local\". Ou defina na Configuração, página \"Sped "
+                              "Fiscal dados contador\""))
       << Roteiro.Textos().toStdString();
   EXPECT_FALSE(QFile::exists(Arquivo()));
   EXPECT_TRUE(QDir(Pasta() + "/txt").entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -200,7 +201,8 @@ TEST_F(JanelaSped, IcmsARecolherSemObrigacao) {
   Roteiro.Limpar();
   Roteiro.Responder("NAO");
   Gerar();
-  EXPECT_TRUE(Roteiro.Mostrou("Incluir a obrigação de R$ 16,20 com a receita [0759] e vencimento 31/07/2012?"))
+  EXPECT_TRUE(Roteiro.Mostrou("marque \"Inserir Registro E116\" e use a aba \"Registro E116 - Arquivo local\". "
+                              "Incluir a obrigação de R$ 16,20 com a receita [0759] e vencimento 31/07/2012?"))
       << Roteiro.Textos().toStdString();
   EXPECT_FALSE(QFile::exists(Arquivo()));
   Roteiro.Responder("SIM");
@@ -208,6 +210,17 @@ TEST_F(JanelaSped, IcmsARecolherSemObrigacao) {
   EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
   EXPECT_EQ(Registros(Linhas(Arquivo()), "E116"), QStringList{"|E116|000|16,20|31072012|0759|||||062012|"});
+}
+
+// Esc from a list or a date leaves the window, as "Sair".
+TEST_F(JanelaSped, EscFechaAJanela) {
+  for (QWidget* campo : {static_cast<QWidget*>(janela->CkListSpedBlocos), static_cast<QWidget*>(janela->FimEspecialFiscal)}) {
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    campo->setFocus();
+    Tecla(campo, Qt::Key_Escape);
+    EXPECT_FALSE(janela->isVisible()) << campo->objectName().toStdString();
+  }
 }
 
 TEST_F(JanelaSped, ObrigacoesE116) {

@@ -50,10 +50,28 @@ TEST(PagamentoLumeRegras, PlanoDasFormas) {
   EXPECT_EQ(r.Linhas[0].Historico, "Pag. Ref.:");
   EXPECT_EQ(r.Linhas[0].ClienteConta, "CAIXA");
   EXPECT_DOUBLE_EQ(r.Linhas[2].ValorOriginal, 33.33);
-  // 200 in 3: the remainder below zero is taken too (the rows add up).
-  e.Linha[0].Valor = 200;
-  r = PlanoPagamentoLume(e, formasLume);
-  EXPECT_DOUBLE_EQ(r.Linhas[2].ValorPrevisto, 66.66);
+  // The last instalment takes the remainder, short or over, so the
+  // instalments always add up to the amount typed.
+  const struct {
+    const char* forma;
+    double valor;
+    int parcelas;
+    double cada, ultima;
+  } restos[] = {{"PRAZO", 100, 3, 33.33, 33.34},       {"PRAZO", 200, 3, 66.67, 66.66},
+                {"CHEQUE", 2505.55, 12, 208.80, 208.75}, {"CHEQUE", 2505.50, 12, 208.79, 208.81},
+                {"PRAZO", 90, 3, 30, 30}};
+  for (const auto& c : restos) {
+    TEntradaPlano x = entradaLume(c.valor, 0);
+    x.Linha[0] = {QString::fromLatin1(c.forma), c.valor, kHoje, c.parcelas};
+    const TResultadoPlanoCaixa plano = PlanoPagamentoLume(x, formasLume);
+    ASSERT_EQ(plano.Linhas.size(), size_t(c.parcelas)) << c.valor;
+    EXPECT_DOUBLE_EQ(plano.Linhas.front().ValorPrevisto, c.cada) << c.valor;
+    EXPECT_DOUBLE_EQ(plano.Linhas.back().ValorPrevisto, c.ultima) << c.valor;
+    EXPECT_DOUBLE_EQ(plano.Linhas.back().ValorOriginal, c.cada) << c.valor;
+    qint64 soma = 0;
+    for (const TParcela& p : plano.Linhas) soma += qRound64(p.ValorPrevisto * 100);
+    EXPECT_EQ(soma, qRound64(c.valor * 100)) << c.valor;
+  }
 
   // Form 3 for 100 in 3 at 5 %: 31,67 each, fee 5 / 3 each.
   e = entradaLume(100, 0);
@@ -109,6 +127,13 @@ TEST(PagamentoLumeRegras, DinheiroETroco) {
   EXPECT_DOUBLE_EQ(r.Troco, 0);
   EXPECT_EQ(linhasLume(r), QStringList({"-F01 DINHEIRO 30.00 +0 paga", "-F02 PRAZO 25.00 +30 aberta",
                                         "-F03 PRAZO 25.00 +60 aberta"}));
+  // The change as shown: "0,00" when there is none, whatever the decimals.
+  EXPECT_EQ(TextoTrocoLume(0, 2), "0,00");
+  EXPECT_EQ(TextoTrocoLume(0, 3), "0,00");
+  EXPECT_EQ(TextoTrocoLume(0.004, 3), "0,00");
+  EXPECT_EQ(TextoTrocoLume(20, 2), "20,00");
+  EXPECT_EQ(TextoTrocoLume(20, 3), "20,000");
+  EXPECT_EQ(TextoTrocoLume(1234.5, 2), "1.234,50");
 
   // The cash rows of the write: the same discount on every row; the change
   // on a row of its own when other forms joined an overpaid cash.

@@ -298,7 +298,8 @@ TEST_F(ComponenteNFe, ConsultaImpressaoEStatus) {
   NotaFiscal& b = novaNota(2);
   a.GerarXml();
   b.GerarXml();
-  EXPECT_TRUE(nfe.Consultar());
+  // Both are queried; the recorded services find neither, and so say.
+  EXPECT_FALSE(nfe.Consultar());
   EXPECT_EQ(chamadas.consultas, QStringList({a.NFe.infNFe.ID.right(44), b.NFe.infNFe.ID.right(44)}));
 
   EXPECT_EQ(erroDe([&] { nfe.NotasFiscais.Imprimir(); }), QStringLiteral("Componente DANFE não associado."));

@@ -120,7 +120,7 @@ TEST_F(WebServicesNFe, RejeicoesDaAutoridadeChegamAoRepasse) {
     nfe.NotasFiscais.Clear();
     NotaFiscal& n = novaNota(601);
     c.preparar(n);
-    ASSERT_TRUE(nfe.Enviar(2, false));
+    EXPECT_FALSE(nfe.Enviar(2, false));
     EXPECT_FALSE(n.Confirmada);
     EXPECT_EQ(n.NFe.procNFe.cStat, c.codigo);
     ASSERT_EQ(RepasseNFe().NfeErroZ().size(), 1);
@@ -187,8 +187,40 @@ TEST_F(WebServicesNFe, LoteAcimaDe500KbytesNaoEEnviado) {
             QStringLiteral("ERRO: Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: 500 Kbytes"));
   EXPECT_TRUE(sefazDosTestes().Requisicoes().isEmpty());
   // Inside the batch operation it is a failure to reach the authority.
-  ws->Envia(ws->Recepcao.Lote);
+  EXPECT_FALSE(ws->Envia(ws->Recepcao.Lote));
   EXPECT_EQ(RepasseNFe().NfeErroZ(), QStringList({QStringLiteral("Não foi possível conectar ao servidor da sefaz !!!")}));
+}
+
+TEST_F(WebServicesNFe, AutoridadeForaOuMudaNaoEAutorizacao) {
+  struct Caso {
+    const char* nome;
+    TSefazEmulada::Comportamento comportamento;
+    QString erro;
+  };
+  TSefazEmulada::Comportamento fora;
+  fora.Fora = true;
+  TSefazEmulada::Comportamento muda;
+  muda.SempreEmProcessamento = true;
+  TSefazEmulada::Comportamento paralisada;
+  paralisada.CodigoFixo = 656;
+  const Caso casos[] = {
+      {"fora do ar", fora, QStringLiteral("Não foi possível conectar ao servidor da sefaz !!!")},
+      {"sempre em processamento", muda, {}},
+      {"consumo indevido", paralisada, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    sefazDosTestes().DefinirComportamento(QStringLiteral("SP.homologacao"), c.comportamento);
+    nfe.Configuracoes.WebServices.SetTentativas(2);
+    nfe.NotasFiscais.Clear();
+    NotaFiscal& n = novaNota(801);
+    EXPECT_FALSE(nfe.Enviar(4, false));
+    EXPECT_FALSE(n.Confirmada);
+    // The reason is in the hand-over list the screens show.
+    ASSERT_EQ(RepasseNFe().NfeErroZ().size(), 1);
+    if (!c.erro.isEmpty()) EXPECT_EQ(RepasseNFe().NfeErroZ().first(), c.erro);
+    EXPECT_FALSE(RepasseNFe().NfeErroZ().first().trimmed().isEmpty());
+  }
 }
 
 }  // namespace

@@ -58,9 +58,15 @@ TEST(RegrasVendedor, GravacaoNaOrdem) {
   {
     TLinhaCadastro v = Pessoa();
     EXPECT_FALSE(ChecarGravacao(v, brasil, Nenhum, "JO"));
-    EXPECT_EQ(v.Valor("nome"), "Ana Lima");
-    EXPECT_EQ(v.Valor("apelido"), "Ana");
+    // The name and the nickname (the login) as typed.
+    EXPECT_EQ(v.Valor("nome"), "ana lima");
+    EXPECT_EQ(v.Valor("apelido"), "ana");
     EXPECT_EQ(v.Valor("sexo"), "F");
+    v.Definir("nome", " JOAO DA SILVA ");
+    v.Definir("apelido", "JOAO DA SILVA");
+    EXPECT_FALSE(ChecarGravacao(v, brasil, Nenhum, "JO"));
+    EXPECT_EQ(v.Valor("nome"), "JOAO DA SILVA");
+    EXPECT_EQ(v.Valor("apelido"), "JOAO DA SILVA");
   }
   struct Caso {
     const char *campo, *valor, *campoRecusado, *trecho;
@@ -96,7 +102,9 @@ TEST(RegrasVendedor, GravacaoNaOrdem) {
 
 TEST(RegrasVendedor, ApelidoDeQualquerOutroEModeloSemSenha) {
   const TOutroCom outro = [](const QString& coluna, const QString& valor, qint64 exceto) -> std::optional<QString> {
-    if (coluna == "apelido" && valor == "Ana" && exceto != 1) return QString("Ana Souza");
+    // The server compares the nickname whatever its case.
+    if (coluna == "apelido" && valor.compare("Ana", Qt::CaseInsensitive) == 0 && exceto != 1)
+      return QString("Ana Souza");
     if (coluna == "cpf" && exceto != 1) return QString("Ana Souza");
     return std::nullopt;
   };

@@ -12,10 +12,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "parties/tabelas_pessoas.h"
+#include "parties/regras/vendedor_regras.h"
 #include "parties/telas/cadastro_vendedor.h"
 #include "platform/impressora_relatorio.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -84,6 +86,33 @@ protected:
   }
   QPointer<TCadastroVendedor> Tela;
 };
+
+// The clock page's weekly schedule, every day's four times, inside the
+// window on both screens (the window itself within the screen's height).
+TEST_F(ListagensVendedor, HorarioDaSemanaVisivelNasDuasTelas) {
+  Tela->EditarFuncionario();
+  Tela->show();
+  QWidget* ponto = Tela->findChild<QWidget*>(QStringLiteral("PgPontoEletronico"));
+  ASSERT_TRUE(ponto);
+  for (QSize tamanho : {QSize(1024, 768 - 40), QSize(1366, 768 - 40)}) {
+    SCOPED_TRACE(tamanho.width());
+    Tela->resize(tamanho);
+    QApplication::processEvents();
+    EXPECT_LE(Tela->height(), 768 - 40);
+    // The page chosen (from the first one) is brought into view.
+    Tela->PgVendedor->setCurrentIndex(0);
+    QApplication::processEvents();
+    Tela->PgVendedor->setCurrentWidget(ponto);
+    QApplication::processEvents();
+    for (const QString& c : RegrasVendedor::ColunasHorario()) {
+      QLineEdit* e = Tela->Campo(c);
+      ASSERT_TRUE(e) << c.toStdString();
+      const QRect naJanela(e->mapTo(Tela, QPoint(0, 0)), e->size());
+      EXPECT_TRUE(e->isVisible()) << c.toStdString();
+      EXPECT_TRUE(Tela->rect().contains(naJanela)) << c.toStdString() << " at " << naJanela.y();
+    }
+  }
+}
 
 TEST_F(ListagensVendedor, FiltroPorTeclasEmDuasTelas) {
   Tela->EditarFuncionario();

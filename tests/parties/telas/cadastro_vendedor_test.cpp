@@ -6,6 +6,7 @@
 // copy and the remote-password test.
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shared/senha_segura.h"
+#include "support/teclas_teste.h"
 
 namespace {
 
@@ -86,22 +88,22 @@ protected:
 TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   Tela->EditarFuncionario();
   EXPECT_EQ(Tela->windowTitle(), "0 Funcionário(s)");
-  ASSERT_TRUE(Nova("ana", "ana")) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(Nova("Ana", "Ana")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat(nome,'/',apelido,'/',sexo,'/',estado) from vendedor"), "Ana/Ana/F/SP");
   EXPECT_EQ(Tela->Status->text(), "Gravado");
   // Without a function, or without sexo, the save is refused.
-  EXPECT_FALSE(Nova("bia", "bia", ""));
+  EXPECT_FALSE(Nova("Bia", "Bia", ""));
   EXPECT_TRUE(Roteiro.Mostrou("JO, Defina a função !!!"));
   Digitar("tipo", "CAIXA");
   Digitar("sexo", "");
   EXPECT_FALSE(Tela->SalvarClick());
   EXPECT_TRUE(Roteiro.Mostrou(", o Sexo deve ser (M=Masculino ou F=Feminino). Verifique !!!"));
   Digitar("sexo", "m");
-  // The same nickname as another person is refused.
+  // The same nickname as another person is refused, whatever its case.
   Digitar("apelido", "ana");
   EXPECT_FALSE(Tela->SalvarClick());
   EXPECT_TRUE(Roteiro.Mostrou("JO, já existe funcionário com este apelido !!!"));
-  Digitar("apelido", "bia");
+  Digitar("apelido", "Bia");
   ASSERT_TRUE(Tela->SalvarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select sexo from vendedor where nome='Bia'"), "M");
 
@@ -132,14 +134,16 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   Sql("insert into venda (numero,vendedor) values ('VN-00000001/24','Ana')", Nome());
   Tela->IrParaLinha(LinhaDe("Ana"));
   Tela->AlterarClick();
-  Digitar("nome", "ana lima");
+  Digitar("nome", "Ana Lima");
   ASSERT_TRUE(Tela->SalvarClick());
   EXPECT_EQ(V("select vendedor from venda"), "Ana Lima");
-  // Changing only the nickname renames nothing.
+  // Changing only the nickname renames nothing; the name and the nickname
+  // (the login) are kept as typed.
   Tela->AlterarClick();
-  Digitar("apelido", "analima");
+  Digitar("apelido", "ANA LIMA");
   ASSERT_TRUE(Tela->SalvarClick());
   EXPECT_EQ(V("select vendedor from venda"), "Ana Lima");
+  EXPECT_EQ(V("select concat(nome,'/',apelido) from vendedor where apelido='ANA LIMA'"), "Ana Lima/ANA LIMA");
 
   // A sale names Ana Lima: her delete is refused; Bia goes.
   Tela->ExcluirClick();
@@ -159,14 +163,35 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   delete outra;
 }
 
+// The clock's password typed at a normal pace into a person's shown row:
+// the edit question comes as the field is entered, and every key then goes
+// into the field.
+TEST_F(CadastroVendedorTela, SenhaDoPontoDigitadaInteira) {
+  Tela->EditarFuncionario();
+  ASSERT_TRUE(Nova("Ana", "Ana")) << Roteiro.Textos().toStdString();
+  ASSERT_EQ(Tela->EstadoAtual(), TCadastroVendedor::Estado::Navegando);
+  Tela->show();
+  QApplication::setActiveWindow(Tela);
+  Tela->PgVendedor->setCurrentWidget(Tela->findChild<QWidget*>(QStringLiteral("PgPontoEletronico")));
+  QLineEdit* senha = Tela->Campo("senha");
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  senha->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(Tela->EstadoAtual(), TCadastroVendedor::Estado::Editando) << Roteiro.Textos().toStdString();
+  DigitarTeste(senha, QStringLiteral("7391"));
+  EXPECT_EQ(senha->text(), "7391");
+  EXPECT_EQ(Roteiro.Mensagens().size(), 1u);
+}
+
 // A person being registered sees the rights at once, every one off; one
 // granted before the first save is saved with her, and leaving the page and
 // coming back keeps it.
 TEST_F(CadastroVendedorTela, DireitosDeQuemEstaSendoIncluido) {
   Tela->EditarFuncionario();
   Tela->IncluirClick();
-  Digitar("nome", "bia");
-  Digitar("apelido", "bia");
+  Digitar("nome", "Bia");
+  Digitar("apelido", "Bia");
   Digitar("sexo", "f");
   Digitar("tipo", "CAIXA");
   Tela->PgVendedor->setCurrentWidget(Tela->PgDireito);
@@ -198,8 +223,8 @@ TEST_F(CadastroVendedorTela, DireitosDeQuemEstaSendoIncluido) {
 
 TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   Tela->EditarFuncionario();
-  ASSERT_TRUE(Nova("ana", "ana"));
-  ASSERT_TRUE(Nova("ana", "ana2"));  // a namesake
+  ASSERT_TRUE(Nova("Ana", "Ana"));
+  ASSERT_TRUE(Nova("Ana", "Ana2"));  // a namesake
   // A password typed shows in capitals, as the login reads it, and is
   // stored as the salted hash of that.
   Tela->IrParaLinha(LinhaDe("Ana", "apelido"));
@@ -338,7 +363,7 @@ TEST_F(CadastroVendedorTela, ListasEditoresF3EnterERegistroDasAlteracoes) {
   // The sectors are the table's (its three seeded ones and the two added),
   // read again when their list drops.
   EXPECT_EQ(Tela->CbSetor->count(), 5);
-  ASSERT_TRUE(Nova("ana", "ana"));
+  ASSERT_TRUE(Nova("Ana", "Ana"));
   // The state, function and profession boxes drop their tables' lists.
   for (const char* c : {"estado", "tipo", "profissao"}) ASSERT_TRUE(Tela->Ajudas->AbrirLista(Tela->Campo(c))) << c;
   ASSERT_EQ(listas.size(), 3u);

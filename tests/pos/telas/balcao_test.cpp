@@ -100,7 +100,8 @@ TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
     EXPECT_EQ(b->ImFundo->pixmap().isNull(), !conjunto);
     EXPECT_EQ(b->ImFundo->geometry(), b->PnVenda->rect());
     EXPECT_TRUE(b->ImFundo->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);  // its key under its picture
+    EXPECT_EQ(b->BtCxPagar->text(), "F5");
     EXPECT_EQ(b->BtCxPagar->iconSize(), QSize(24, 24));
     b->BtGrade->click();
     if (*c.grade)
@@ -126,6 +127,18 @@ TEST_F(BalcaoTeste, FigurasEBotaoDeGradePorModulo) {
   // A wide screen shows the captions under the pictures.
   b->AjustarBotoes(1280);
   EXPECT_EQ(b->BtCxPagar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_EQ(b->BtCxPagar->text(), "F5 Pagamento");
+  // The small screen keeps each button's key under its picture (the whole
+  // caption in its hint), and the wide one has the captions back.
+  b->AjustarBotoes(1024);
+  for (QToolButton* botao : {b->BtCxProduto, b->BtCxPagar, b->BtCxDesconto, b->BtCxExcluir, b->BtCliente, b->BtVendedor}) {
+    EXPECT_EQ(botao->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << botao->objectName().toStdString();
+    EXPECT_TRUE(botao->text().startsWith('F')) << botao->text().toStdString();
+    EXPECT_TRUE(botao->toolTip().contains(botao->property("Legenda").toString())) << botao->toolTip().toStdString();
+  }
+  EXPECT_EQ(b->BtCxPagar->text(), "F5");
+  b->AjustarBotoes(1366);
+  EXPECT_EQ(b->BtCxPagar->text(), "F5 Pagamento");
 }
 
 // The item panel, the item grid and the total end as far from the screen's
@@ -315,6 +328,22 @@ TEST_F(BalcaoTeste, DepoisDeDesligamentoAnormalAVendaVolta) {
   EXPECT_EQ(b->TotalDisplay->text(), "15,50");
   // The line over the grid tells the sale on the screen, not a free register.
   EXPECT_EQ(b->PnProduto->text(), "  FEIJAO x 0 = 5,50");
+}
+
+// A sale taken up after an abnormal end before its customer and seller were
+// set gets the defaults, as a new sale does: its next code does not stop to
+// ask for a customer behind the register.
+TEST_F(BalcaoTeste, DepoisDeDesligamentoAnormalSemClienteVoltaOPadrao) {
+  Opcoes({"CaixaOperadorVendedor"});
+  Local("insert into itbalcao (descricao,total,tipo,imprimiu) values ('ARROZ',10,'C','N')");
+  Local("insert into cfbalcao (cliente,vendedor) values ('','')");
+  Proceda->DesligadoAnormal.Text = "S";
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Itens(), QStringList{"ARROZ"});
+  EXPECT_EQ(b->NomeCliente->text(), " CONSUMIDOR");
+  EXPECT_EQ(b->NomeVendedor->text(), " ANA");
+  EXPECT_EQ(V("select concat(vendedor,'/',cliente) from cfbalcao"), "ANA/CONSUMIDOR");
 }
 
 // The item grid fills its frame on every screen, each title readable in its

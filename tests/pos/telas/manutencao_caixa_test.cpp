@@ -451,6 +451,17 @@ TEST_F(ManutencaoCaixa, UtilitariosMostramPorDireitoEEdicao) {
     // A window not built yet is still reached by its entry.
     u.Clicar("BtFechamentoOperadora");
     EXPECT_EQ(Chamados.last(), "TCxFechaCaixaOperador.executar()");
+    // The buttons a key presses show it; a button reached by Tab is pressed
+    // by Enter.
+    for (const auto& [botao, legenda] : {std::pair{"BtSangria", "F2 Relatório"}, {"BtCalcular", "F6 Calculadora"},
+                                         {"BtFuncoesImpressoraFiscal", "F12 Funções ECF"}, {"BtSair", "Esc Saída"}}) {
+      EXPECT_EQ(u.Botao(botao)->text(), QString::fromUtf8(legenda)) << botao;
+      EXPECT_TRUE(u.Botao(botao)->toolTip().contains(QString::fromUtf8(legenda).section(' ', 0, 0))) << botao;
+    }
+    EXPECT_EQ(u.Botao("BtFtp")->text(), "Ftp");
+    Chamados.clear();
+    TeclaTeste(u.Botao("BtFechamentoOperadora"), Qt::Key_Return);
+    EXPECT_EQ(Chamados, QStringList{"TCxFechaCaixaOperador.executar()"});
   }
   // Every right, a supervisor: PAF hides the reversal, the reprint and the
   // delete, and shows the fiscal functions and Sintegra 60 of its printer.

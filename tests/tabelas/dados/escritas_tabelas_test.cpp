@@ -176,9 +176,10 @@ TEST_F(ArquivamentoContas, DentalTratamentosEAgenda) {
       "('O1','3','2026-01-05','2026-01-20 10:00'),('T2','2','2026-01-05',null)",
       Nome());
   Sql("insert into radiogdt (numero,ocorrencia) values ('T1','11'),('T1','12'),('O1','21')", Nome());
-  // Thursday 1 January at midnight is inside (the period starts at the first second of its first day).
+  // Thursday 1 January at midnight is outside (the period starts at its
+  // first day's 00:00:01); a second later is inside.
   Sql("insert into segunda (paciente,data) values ('ANA','2026-01-12 09:00')", Nome());
-  Sql("insert into quinta (paciente,data) values ('BIA','2026-01-01 00:00:00')", Nome());
+  Sql("insert into quinta (paciente,data) values ('BIA','2026-01-01 00:00:01'),('CECI','2026-01-01 00:00:00')", Nome());
   Sql("insert into terca (paciente,data) values ('CAIO','2026-02-03 09:00')", Nome());
   const auto mover = [this](bool trazer, const QStringList& marcados) {
     EscritaRede escrita;
@@ -192,10 +193,10 @@ TEST_F(ArquivamentoContas, DentalTratamentosEAgenda) {
   EXPECT_EQ(V("select group_concat(numero) from radioghst"), "T1");
   EXPECT_EQ(V("select group_concat(ocorrencia order by ocorrencia) from radiogdthst"), "11,12");
   EXPECT_EQ(V("select group_concat(paciente order by paciente) from agnhst"), "ANA,BIA");
-  EXPECT_EQ(V("select concat(count(*),(select count(*) from segunda),(select count(*) from terca)) from quinta"), "001");
+  EXPECT_EQ(V("select concat(count(*),(select count(*) from segunda),(select count(*) from terca)) from quinta"), "101");
   mover(true, {"Agenda Concluída"});
   EXPECT_EQ(V("select group_concat(paciente) from segunda"), "ANA");
-  EXPECT_EQ(V("select group_concat(paciente) from quinta"), "BIA");
+  EXPECT_EQ(V("select group_concat(paciente order by data) from quinta"), "CECI,BIA");
   EXPECT_EQ(V("select count(*) from agnhst"), "0");
 }
 

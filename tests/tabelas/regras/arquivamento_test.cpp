@@ -49,11 +49,11 @@ TEST(Arquivamento, CondicaoEPassos) {
        "matphst>matprima prochst>processo prodthst>produtos prodhst>producao"},
       // Treatments and reports concluded in the period, with their lines.
       {P::Dental, false, {"Tratamentos", "Laudo"}, "",
-       "((Tipo=2) or (Tipo=4)) and Data>='2026-01-01' and Data<'2026-02-01' and conclusao>='2026-01-01 00:00:00' "
-       "and conclusao<'2026-02-01 00:00:00'",
+       "((Tipo=2) or (Tipo=4)) and Data>='2026-01-01' and Data<'2026-02-01' and conclusao>='2026-01-01 00:00:01' "
+       "and conclusao<='2026-01-31 23:59:59'",
        "radiogdt>radiogdthst fotorad>fotoradhst radiog>radioghst"},
       // The agenda of every weekday table into one history.
-      {P::Dental, false, {"Agenda Concluída"}, "", "Data>='2026-01-01 00:00:00' and Data<'2026-02-01 00:00:00'",
+      {P::Dental, false, {"Agenda Concluída"}, "", "Data>='2026-01-01 00:00:01' and Data<='2026-01-31 23:59:59'",
        "domingo>agnhst segunda>agnhst terca>agnhst quarta>agnhst quinta>agnhst sexta>agnhst sabado>agnhst"},
   };
   for (const auto& c : casos) {
@@ -83,7 +83,19 @@ TEST(Arquivamento, SemTipoMarcadoNadaCorre) {
   // Back from history each appointment goes to its weekday's table.
   const TPlanoArquivo agenda = PlanoArquivamento(PaginaArquivo::Dental, true, {"Agenda Concluída"}, d, d, "");
   EXPECT_EQ(agenda.Passos[1].Condicao,
-            "Data>='2026-01-01 00:00:00' and Data<'2026-01-02 00:00:00' and dayofweek(data)=2");
+            "Data>='2026-01-01 00:00:01' and Data<='2026-01-01 23:59:59' and dayofweek(data)=2");
+  // A later slice of the period starts at its own day's first second; the
+  // agenda and the records are two parts of the run, each logged.
+  EXPECT_EQ(PlanoArquivamento(PaginaArquivo::Dental, false, {"Agenda Concluída"}, d.addDays(3), d.addDays(5), "", d)
+                .Condicao,
+            "Data>='2026-01-04 00:00:00' and Data<='2026-01-06 23:59:59'");
+  const TPlanoArquivo ambos =
+      PlanoArquivamento(PaginaArquivo::Dental, false, {"Agenda Concluída", "Laudo"}, d, d, "");
+  ASSERT_EQ(ambos.Partes.size(), 2u);
+  EXPECT_EQ(ambos.Partes[0].Inicio, "Começo do Arquivamento de Agendamento.");
+  EXPECT_EQ(ambos.Partes[0].Condicao, "Data>='2026-01-01 00:00:01' and Data<='2026-01-01 23:59:59'");
+  EXPECT_EQ(ambos.Partes[1].Inicio, "Começo do Arquivamento de Tratamento.");
+  EXPECT_EQ(PlanoArquivamento(PaginaArquivo::Caixa, false, {"Movimento de Caixa"}, d, d, "").Partes.size(), 1u);
   EXPECT_EQ(agenda.Passos[1].Destino, "segunda");
   EXPECT_EQ(PlanoArquivamento(PaginaArquivo::Dental, true, {}, d, d, "").Recusa,
             "Defina primeiro o tipo de dados a Arquivar (Agenda, Tratamento, Laudo ou Odontograma), Operação Abortada "

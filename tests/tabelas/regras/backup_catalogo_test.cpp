@@ -36,6 +36,8 @@ TEST(BackupCatalogo, EstacaoSoRecebeAsTabelasLocais) {
   EXPECT_TRUE(SoTabelasLocais("192.168.0.5", "192.168.0.1"));
   EXPECT_FALSE(SoTabelasLocais("192.168.0.1", "192.168.0.1"));
   EXPECT_FALSE(SoTabelasLocais("192.168.0.5", ""));
+  // A supervisor at a workstation backs up the network database as well.
+  EXPECT_FALSE(SoTabelasLocais("192.168.0.5", "192.168.0.1", true));
   const auto todas = [](const TLinhaBackup&) { return true; };
   EXPECT_EQ(tabelas(LinhasOferecidas(CatalogoBackup(), true, todas)).join(' '),
             "ajuste configcarne confignf confignsf configns configdp configgrl");

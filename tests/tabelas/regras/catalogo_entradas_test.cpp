@@ -145,6 +145,11 @@ TEST(FigurasTabela, BitmapsZoomECores) {
   for (const char* n : {"foto.bmp", "FOTO.BMP", "foto.Bmp", "a.bmp.jpg"}) EXPECT_TRUE(EhBitmap(n)) << n;
   for (const char* n : {"foto.jpg", "bmp/foto.jpeg", "fotobmp"}) EXPECT_FALSE(EhBitmap(n)) << n;
   EXPECT_EQ(NomeFiguraRapida(7), "007");
+  // The chooser speaks of a dental symbol only for the dental tables, and
+  // offers PNG files too.
+  EXPECT_EQ(TituloEscolhaFigura("Grupo"), "Escolha a Figura do Registro");
+  EXPECT_EQ(TituloEscolhaFigura("PROCEDE"), "Escolha o Símbolo que será associado a Ocorrência Dentária");
+  EXPECT_TRUE(FiltroEscolhaFigura().startsWith("Imagens (*.png "));
   EXPECT_EQ(NomeFiguraRapida(123), "123");
   EXPECT_TRUE(TabelaDeImagemRapida("GRUPO"));
   EXPECT_FALSE(TabelaDeImagemRapida("subgrupo"));

@@ -4,6 +4,7 @@
 // F3 conditions the keyboard builds.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
 
 #include "tabelas/regras/catalogo_tabela.h"
@@ -84,6 +85,29 @@ TEST(CatalogoTabela, EntradasLigadasAsConsultas) {
       EXPECT_NE(QString::fromLatin1(e.Sql).simplified(), c->Sql().simplified()) << e.Entrada;
     }
   }
+}
+
+// The nozzles' editor names every column in words, the concentrator's
+// number and the measure's two values among them.
+TEST(CatalogoTabela, ColunasDosBicosComTitulos) {
+  const std::vector<TCampoCatalogo> campos = CamposDaConsulta(QStringLiteral("bomba"));
+  QHash<QString, QString> titulos;
+  for (const TCampoCatalogo& c : campos) {
+    EXPECT_FALSE(c.Calculado) << c.Campo.toStdString();
+    titulos.insert(c.Campo, c.Rotulo);
+  }
+  for (const char* coluna : {"nome", "tanque", "data", "sittrib", "encerranteinicial", "encerrantefinal", "marcalitros",
+                             "preco", "status", "imagem", "bombamecanica", "serie", "fabricante", "modelo",
+                             "tipo_medicao", "num_lacre", "dt_aplicacao", "md5"}) {
+    const QString t = titulos.value(QString::fromLatin1(coluna));
+    EXPECT_FALSE(t.isEmpty()) << coluna;
+    // A column named by a word is its own title ("Data"); the others are said.
+    const bool palavra = QStringList{"data", "fabricante", "modelo"}.contains(QString::fromLatin1(coluna));
+    if (!palavra) EXPECT_NE(t.toLower(), QString::fromLatin1(coluna)) << coluna;
+  }
+  EXPECT_EQ(titulos.value("bombamecanica"), "Nº do Bico no Concentrador");
+  EXPECT_EQ(titulos.value("tipo_medicao"), "Medição (0=Analógica 1=Digital)");
+  EXPECT_EQ(titulos.value("sittrib"), "Situação Tributária");
 }
 
 TEST(CatalogoTabela, ValoresDeUmaLinhaNova) {

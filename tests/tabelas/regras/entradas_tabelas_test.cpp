@@ -24,6 +24,10 @@ TEST(EntradasTabelas, ModoDecideReaberturaEJanela) {
   }
   EXPECT_EQ(LegendaTabela("Situação Tributária", 46, true), " Situação Tributária - 46 Registro(s)");
   EXPECT_EQ(LegendaTabela("Situação Tributária", 46, false), " Situação Tributária");
+  // The count of a caption follows the rows; a caption without one stays.
+  EXPECT_EQ(ComContagemAtual(" Situação Tributária - 46 Registro(s)", 47), " Situação Tributária - 47 Registro(s)");
+  EXPECT_EQ(ComContagemAtual(" Comunicação - 12 Registro(s)", 0), " Comunicação - 0 Registro(s)");
+  EXPECT_EQ(ComContagemAtual(" Situação Tributária", 47), " Situação Tributária");
 }
 
 TEST(EntradasTabelas, ArgumentoDireitosEConexao) {

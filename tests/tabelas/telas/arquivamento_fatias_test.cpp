@@ -106,8 +106,9 @@ TEST_F(ArquivamentoFatias, AgendaSoDeSegundaComOsExtremosDoDia) {
                      &TGenericoDb::CriaSabado, &TGenericoDb::CriaAgnHst})
     (db.*criar)(nullptr);
   // Mondays of January 2024: the 1st and the 29th; the 5th of February after.
-  Sql("insert into segunda (paciente,data) values ('PRIMEIRO','2024-01-01 00:00:00'),('ULTIMO','2024-01-29 23:59:59'),"
-      "('DEPOIS','2024-02-05 00:00:00')",
+  // The period starts at the first day's 00:00:01: midnight itself is out.
+  Sql("insert into segunda (paciente,data) values ('PRIMEIRO','2024-01-01 00:00:01'),('ULTIMO','2024-01-29 23:59:59'),"
+      "('DEPOIS','2024-02-05 00:00:00'),('MEIANOITE','2024-01-01 00:00:00')",
       Nome());
   QStringList escritos;
   SondaDoBanco().AoEnviar = [&escritos](const TConexao&, const QByteArray& sql) {
@@ -121,12 +122,38 @@ TEST_F(ArquivamentoFatias, AgendaSoDeSegundaComOsExtremosDoDia) {
   SondaDoBanco().AoEnviar = nullptr;
   EXPECT_EQ(escritos.join('|'), "insert into agnhst|delete from segunda");
   EXPECT_EQ(Rede("select group_concat(paciente order by data) from agnhst"), "PRIMEIRO,ULTIMO");
-  EXPECT_EQ(Rede("select group_concat(paciente) from segunda"), "DEPOIS");
+  EXPECT_EQ(Rede("select group_concat(paciente order by data) from segunda"), "MEIANOITE,DEPOIS");
   EXPECT_TRUE(Roteiro.Mostrou("Arquivamento de Agendamento Concluído com Sucesso!!!"));
   // Back, each to its weekday's table.
   EXPECT_FALSE(Mover("Trazer do Histórico", 4, {"Agenda Concluída"}, "01/01/2024", "31/01/2024"));
-  EXPECT_EQ(Rede("select count(*) from segunda"), "3");
+  EXPECT_EQ(Rede("select count(*) from segunda"), "4");
   EXPECT_EQ(Rede("select count(*) from agnhst"), "0");
+}
+
+// The agenda and the records in one run: both parts have their start and
+// end entries in the event log and their success told; the window closes.
+TEST_F(ArquivamentoFatias, AgendaETratamentosRegistradosNoLog) {
+  TGenericoDb db;
+  for (auto criar : {&TGenericoDb::CriaRadiog, &TGenericoDb::CriaRadiogHst, &TGenericoDb::CriaRadiogDT,
+                     &TGenericoDb::CriaRadiogDTHst, &TGenericoDb::CriaFotoRad, &TGenericoDb::CriaFotoRadHst,
+                     &TGenericoDb::CriaDomingo, &TGenericoDb::CriaSegunda, &TGenericoDb::CriaTerca,
+                     &TGenericoDb::CriaQuarta, &TGenericoDb::CriaQuinta, &TGenericoDb::CriaSexta,
+                     &TGenericoDb::CriaSabado, &TGenericoDb::CriaAgnHst})
+    (db.*criar)(nullptr);
+  Sql("insert into segunda (paciente,data) values ('ANA','2024-01-08 09:00:00')", Nome());
+  Sql("insert into radiog (numero,tipo,data,conclusao) values ('T1','2','2024-01-05','2024-01-20 10:00')", Nome());
+  EXPECT_TRUE(Mover("Enviar para Histórico", 4, {"Agenda Concluída", "Tratamentos"}, "01/01/2024", "31/01/2024"));
+  EXPECT_EQ(Rede("select count(*) from agnhst"), "1");
+  EXPECT_EQ(Rede("select count(*) from radioghst"), "1");
+  const QString log = QStringLiteral("lg") + QDate::currentDate().toString(QStringLiteral("MMyyyy"));
+  for (const char* entrada : {"Começo do Arquivamento de Agendamento.", "Fim do Arquivamento de Agendamento.",
+                              "Começo do Arquivamento de Tratamento.", "Fim do Arquivamento de Tratamento."})
+    EXPECT_EQ(Rede("select count(*) from " + log + " where operacao='Arquivamento' and detalhe like '%" +
+                   QString::fromUtf8(entrada) + "%'"),
+              "1")
+        << entrada;
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivamento de Agendamento Concluído com Sucesso!!!"));
+  EXPECT_TRUE(Roteiro.Mostrou("Arquivamento de Tratamento Concluído com Sucesso!!!"));
 }
 
 TEST_F(ArquivamentoFatias, ConexaoMortaNoMeioDeUmaFatiaEMovidaDeNovo) {

@@ -269,6 +269,41 @@ TEST_F(EntradasProprias, NotaDoCurriculoEscEDetalhe) {
   EXPECT_EQ(V("select count(*) from kitprima where codigoproduto='P1'"), "1") << Roteiro.Textos().toStdString();
 }
 
+// The result centres and their chart accounts: a new centre shows none of
+// the accounts of the one before; a row appended to the list and left
+// empty is not saved; the list's buttons take the keys; the caption's count
+// follows the centre saved.
+TEST_F(EntradasProprias, CentroDeResultadoEContasDoPlano) {
+  TGenericoDb db;
+  db.CriaCcustop();
+  db.CriaPriSec();
+  Sql("delete from ccustop", Nome());
+  Sql("delete from prisec", Nome());
+  Sql("insert into ccustop (descricao,tipox,ativo) values ('LOJA','A','S')", Nome());
+  Sql("insert into prisec (principal,secundario) values ('LOJA','LUZ')", Nome());
+  Direitos({"cprincluircprincipal", "cpralterarcprincipal"});
+  TTabelasAdmin* t = Entrada("EditarCustoPrincipal");
+  EXPECT_TRUE(t->windowTitle().endsWith(" - 1 Registro(s)")) << t->windowTitle().toStdString();
+  TConsultaTabela* contas = t->PgQuery->Consulta();
+  ASSERT_NE(contas, nullptr);
+  EXPECT_EQ(contas->Quantidade(), 1);
+  ASSERT_EQ(Focado(), t->Grid1);
+  Tecla(Qt::Key_Insert);
+  EXPECT_EQ(contas->Quantidade(), 0);
+  t->Grid1->setCurrentCell(t->Grid1->rowCount() - 1, t->ColunaDe("descricao"));
+  DigitarEnter("FABRICA");
+  ASSERT_TRUE(t->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from ccustop"), "2");
+  EXPECT_TRUE(t->windowTitle().endsWith(" - 2 Registro(s)")) << t->windowTitle().toStdString();
+  EXPECT_EQ(contas->Quantidade(), 0);
+  t->Pg->setCurrentWidget(t->PgQuery);
+  EXPECT_EQ(t->PgQuery->BtIncluirAux->focusPolicy(), Qt::StrongFocus);
+  t->PgQuery->BtIncluirAuxClick();
+  EXPECT_TRUE(t->PgQuery->BtSalvarAuxClick());
+  EXPECT_EQ(V("select count(*) from prisec"), "1");
+  EXPECT_EQ(contas->Quantidade(), 0);
+}
+
 TEST_F(EntradasProprias, AmpliarPaginaDeTexto) {
   CriarDoPublicador({&TGenericoDb::CriaCurso});
   Sql("insert into curso (titulo) values ('CAIXA')", Nome());

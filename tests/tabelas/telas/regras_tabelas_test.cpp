@@ -141,6 +141,57 @@ TEST_F(RegrasTabelas, GrupoRenomeadoNasTabelasQueOGuardam) {
   q.Cancelar();
 }
 
+// The PAF edition keeps the tax codes in the workstation's copy of the
+// table: a code renamed there is renamed in the network tables that keep it;
+// the local copy of the payment forms renames nothing in the ledger.
+TEST_F(RegrasTabelas, TributoDaCopiaLocalRenomeadoNaRede) {
+  TGenericoDb db;
+  db.CriaEstoque();
+  db.CriaVendaDet();
+  db.CriaRecPag();
+  Sql("insert into estoque (codigo,tributaria) values ('1','T1'),('2','T2')", Nome());
+  Sql("insert into vendadet (codigo,sittrib) values ('1','T1')", Nome());
+  Sql("insert into recpag (formapagamento,tipo) values ('PIX','2')", Nome());
+  const QString outro = Nome() + QStringLiteral("est");
+  Sql("create database " + outro, Nome());
+  TConexao local;
+  local.Database = outro;
+  local.Executar("create table tributo (recno int auto_increment primary key, codigo varchar(5), descricao "
+                 "varchar(60)) engine=InnoDB");
+  local.Executar("insert into tributo (codigo,descricao) values ('T1','TRIBUTADO')");
+  local.Executar("create table formapag (recno int auto_increment primary key, descricao varchar(30)) engine=InnoDB");
+  local.Executar("insert into formapag (descricao) values ('PIX')");
+  std::vector<std::pair<TConsultaTabela*, TConexao*>> devolver;
+  const auto naCopia = [&](const char* nome) -> TConsultaTabela& {
+    TConsultaTabela& q = TabelaGarantida().Consulta(QLatin1String(nome));
+    devolver.emplace_back(&q, q.Conexao);
+    q.Janela = &Janela;
+    q.AoAvisar = [this](const QString& texto) { Avisos << texto; };
+    q.Conexao = &local;
+    q.Rede = false;
+    EXPECT_TRUE(q.Abrir());
+    return q;
+  };
+  TConsultaTabela& tributo = naCopia("Tributo");
+  tributo.DefinirTexto("codigo", "T9");
+  tributo.Gravar();
+  EXPECT_EQ(Valor("select group_concat(codigo) from tributo", outro), "T9");
+  EXPECT_EQ(V("select group_concat(tributaria order by codigo) from estoque"), "T9,T2");
+  EXPECT_EQ(V("select sittrib from vendadet"), "T9");
+  TConsultaTabela& forma = naCopia("FormaPag");
+  forma.DefinirTexto("descricao", "PIX2");
+  forma.Gravar();
+  EXPECT_EQ(Valor("select descricao from formapag", outro), "PIX2");
+  EXPECT_EQ(V("select formapagamento from recpag"), "PIX");
+  // The shared queries go back to the network database.
+  for (auto& [q, conexao] : devolver) {
+    q->Fechar();
+    q->Conexao = conexao;
+    q->Rede = true;
+  }
+  Sql("drop database " + outro, Nome());
+}
+
 // A main cost centre renamed where the ledger keeps it, with its notices.
 TEST_F(RegrasTabelas, CentroDeResultadoRenomeado) {
   TGenericoDb db;

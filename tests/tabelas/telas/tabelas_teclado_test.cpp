@@ -87,8 +87,9 @@ TEST_F(TabelasPeloTeclado, ImagemDoGrupo) {
   Proceda->ListaDireitos = {"grupoalterar", "grupoincluir"};
   QImage imagem(120, 80, QImage::Format_RGB32);
   imagem.fill(QColor(200, 120, 40));
-  const QString arquivo = QDir(Pasta()).filePath("bebidas.jpg");
-  ASSERT_TRUE(imagem.save(arquivo, "JPG"));
+  // A PNG file is taken as the other pictures are, kept as a JPEG.
+  const QString arquivo = QDir(Pasta()).filePath("bebidas.png");
+  ASSERT_TRUE(imagem.save(arquivo, "PNG"));
   TTabelasAdmin::EscolheFigura = [arquivo](QWidget*) { return arquivo; };
 
   TTabelasAdmin* t = Abrir(*EntradaDoEditor("EditarGrupo"));

@@ -68,6 +68,23 @@ TEST(FarmaciaRegras, ConferenciasDaSolicitacaoNaOrdem) {
   EXPECT_EQ(RecusaMedicamento(m), "");
 }
 
+// The programme's answers are paired with the request's rows by their own
+// barcode, not by their order.
+TEST(FarmaciaRegras, RespostaPelaBarra) {
+  QList<TLinhaFarmacia> linhas;
+  for (const char* b : {"7891111111111", "7892222222222 ", "7893333333333"}) {
+    TLinhaFarmacia l;
+    l.CodigoFornecedor = QString::fromLatin1(b);
+    linhas << l;
+  }
+  EXPECT_EQ(LinhaDaRespostaFarmacia(linhas, "7893333333333"), 2);
+  EXPECT_EQ(LinhaDaRespostaFarmacia(linhas, "7891111111111"), 0);
+  EXPECT_EQ(LinhaDaRespostaFarmacia(linhas, " 7892222222222"), 1);
+  EXPECT_EQ(LinhaDaRespostaFarmacia(linhas, "7899999999999"), -1);
+  EXPECT_EQ(LinhaDaRespostaFarmacia(linhas, ""), -1);
+  EXPECT_EQ(LinhaDaRespostaFarmacia({}, "7891111111111"), -1);
+}
+
 TEST(FarmaciaRegras, HistoricoCupomVinculadoEDivisao) {
   EXPECT_EQ(HistoricoFase1("Autorizada 'ok'; 100%"), "Fase 1 - Autorizada ok 100\r");
   EXPECT_EQ(HistoricoFase2("Confirmada", "CONFIRMADA"), "Fase 2 -Confirmada - Status Confirmação: CONFIRMADA\r");
@@ -108,6 +125,33 @@ TEST(AbcFarmaRegras, PosicoesEPrecos) {
   const QString semB = LinhaAbcFarmaTeste("124", "X", "7890000000017", {{137, "00000002000"}, {159, "00000000000"}});
   EXPECT_DOUBLE_EQ(LerLinhaAbcFarma(semB, 137).Venda, 20.00);
   EXPECT_DOUBLE_EQ(LerLinhaAbcFarma(semB, 170).Venda, 0);
+}
+
+// A line must hold every field the price group reads: cut inside the
+// barcode, the description or price B it is not a medicine of the list.
+TEST(AbcFarmaRegras, LinhaCortadaRecusada) {
+  EXPECT_EQ(TamanhoLinhaAbcFarma(137), 398);
+  EXPECT_EQ(TamanhoLinhaAbcFarma(203), 398);
+  EXPECT_EQ(TamanhoLinhaAbcFarma(400), 432);
+  const QString l = LinhaAbcFarmaTeste("123", "DIPIRONA", "7891234567895",
+                                       {{137, "00000001000"}, {159, "00000001234"}, {400, "00000009999"},
+                                        {422, "00000008888"}});
+  const struct {
+    int posicao, corte;
+    bool completa;
+  } casos[] = {
+      {137, 440, true}, {137, 398, true}, {137, 397, false},  // inside the description's second part
+      {137, 260, false},                                      // inside the barcode
+      {137, 165, false},                                      // inside price B
+      {400, 432, true}, {400, 431, false}, {400, 425, false},  // inside price B of the group at 400
+      {203, 0, false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(LerLinhaAbcFarma(l.left(c.corte), c.posicao).Completa, c.completa) << c.posicao << " " << c.corte;
+  EXPECT_EQ(TextoLinhasRecusadasAbcFarma({}, 398), "");
+  EXPECT_EQ(TextoLinhasRecusadasAbcFarma({2, 5}, 398),
+            "2 linha(s) recusada(s) por ter(em) menos de 398 caracteres (linha cortada, fora do layout): linha 2, 5. "
+            "Nenhum produto dessas linhas foi alterado.");
 }
 
 TEST(AbcFarmaRegras, ProximoCodigoDeProduto) {

@@ -235,4 +235,23 @@ TEST(CabecalhoOs, TextosDoDocumento) {
   EXPECT_FALSE(NumeroMoveEstoque(QStringLiteral("OR000001")));
 }
 
+// The balance a posted line leaves is the balance less the change, the
+// result truncated (2 decimals): the change is not truncated before it is
+// taken out.
+TEST(CabecalhoOs, SaldoAposLinha) {
+  const struct {
+    double saldo, relacao, qtde, antes, esperado;
+  } casos[] = {
+      {10, 1, 0.005, 0, 9.99},     // a change below a centavo still moves the balance
+      {7.777, 1, 3.5, 2, 6.27},    // an edit takes out only what it added
+      {10, 1, 2, 5, 13},           // a smaller quantity gives back
+      {100, 12, 1, 0, 88},         // a box of 12 in a product kept by the unit
+      {5, 1, 5, 0, 0},
+      {1.239, 1, 0, 0, 1.23},      // nothing taken out: the balance truncated
+  };
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(SaldoAposLinha(c.saldo, c.relacao, c.qtde, c.antes), c.esperado)
+        << c.saldo << " " << c.qtde << " " << c.antes;
+}
+
 }  // namespace

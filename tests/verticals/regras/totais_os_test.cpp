@@ -19,25 +19,33 @@ TEST(TotaisOs, RateioDoDescontoTotal) {
   EXPECT_DOUBLE_EQ((*p)[0].Total, 27);
   EXPECT_DOUBLE_EQ((*p)[1].Total, 63);
   EXPECT_FALSE((*p)[2].Recebe);
-  // The shares add up to the discount to the centavo: the last takes the rest.
+  // The share is added to the discount a line already has: 3 and 7 become
+  // 6 and 14 (apportioning twice adds the shares twice).
   struct Caso {
     std::vector<LinhaRateio> Linhas;
     double Desconto;
+    std::vector<double> VlDesconto, Desconto_, Total;
   };
   const Caso casos[] = {
-      {{{10, 1, 0, true}, {10, 1, 0, true}, {10, 1, 0, true}}, 10},
-      {{{3.33, 3, 0, true}, {0, 2, 0, true}, {7.77, 1, 10, true}}, 1.01},
-      {{{19.9, 7, 0, true}, {1, 1, 0, false}}, 5},
+      {{{30, 1, 0, true, 3}, {70, 1, 0, true, 7}}, 10, {6, 14}, {20, 20}, {24, 56}},
+      // Unrounded unit discount and percentage; no line takes a remainder.
+      {{{10, 1, 0, true}, {10, 1, 0, true}, {10, 1, 0, true}}, 10, {10.0 / 3, 10.0 / 3, 10.0 / 3},
+       {100.0 / 3, 100.0 / 3, 100.0 / 3}, {6.67, 6.67, 6.67}},
+      {{{7.77, 1, 10, true}, {3.33, 3, 0, true}}, 1.01, {1.01 / 17.76 * 7.77, 1.01 / 17.76 * 3.33},
+       {1.01 / 17.76 * 100, 1.01 / 17.76 * 100}, {8.11, 9.42}},
   };
   for (const Caso& c : casos) {
     const auto r = RatearDesconto(c.Linhas, c.Desconto);
     ASSERT_TRUE(r);
-    qint64 soma = 0;
+    double soma = 0;
     for (size_t i = 0; i < r->size(); ++i) {
-      if (c.Linhas[i].Preco <= 0 || !c.Linhas[i].Produto) EXPECT_FALSE((*r)[i].Recebe);
-      soma += qint64(std::llround((*r)[i].Valor * 100));
+      EXPECT_TRUE((*r)[i].Recebe);
+      EXPECT_NEAR((*r)[i].VlDesconto, c.VlDesconto[i], 1e-12) << i;
+      EXPECT_NEAR((*r)[i].Desconto, c.Desconto_[i], 1e-9) << i;
+      EXPECT_DOUBLE_EQ((*r)[i].Total, c.Total[i]) << i;
+      soma += (*r)[i].Valor;
     }
-    EXPECT_EQ(soma, qint64(std::llround(c.Desconto * 100)));
+    EXPECT_NEAR(soma, c.Desconto, 1e-9);
   }
   // Nothing to share it over: services only, or products priced 0.
   EXPECT_FALSE(RatearDesconto({{50, 1, 0, false}}, 10));

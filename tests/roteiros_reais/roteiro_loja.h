@@ -1,0 +1,120 @@
+// The steps a shop's roads on the real display share: the first start on an
+// empty folder, the login, the main menu's modules reached by their names,
+// the configuration window's pages. Every step waits for the window it
+// opens and checks it is the active one, wholly on the screen.
+#pragma once
+
+#include "tela_real/tela_real.h"
+
+class RoteiroLoja : public TesteTelaReal {
+protected:
+  // The main window's title: " Varnel Fiscal PAF - <version>" and, once the
+  // company is set, its name.
+  static constexpr const char* kMenu = "Varnel Fiscal*";
+
+  // The program's first start on the empty folder: the data-location window
+  // ("Não", a single machine, as it offers; Alt+G writes it), then the
+  // first login, which makes `apelido` the supervisor, and the main menu
+  // with the keys.
+  void AbrirLojaNova(const QString& apelido, const QString& senha) {
+    Passo(QStringLiteral("local dos dados"));
+    ASSERT_TRUE(IniciarPrograma());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração de Localização dos Dados"), 90000));
+    Teclas(QStringLiteral("Alt+G"));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("varnel.ini")));
+    Passo(QStringLiteral("primeira senha"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Primeira Senha"), 90000));
+    DigitarEnter(apelido);
+    DigitarEnter(senha);
+    ASSERT_TRUE(EsperarValor(
+        QStringLiteral("select tipousuario from vendedor where apelido='%1'").arg(apelido), "SUPERVISOR", 60000));
+    Passo(QStringLiteral("menu principal"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // The main window has the keys (no panel beside it took them) and every
+  // window lies on the screen.
+  ::testing::AssertionResult MenuAtivo(int ms = 60000) {
+    auto r = JanelaAtiva(QString::fromLatin1(kMenu), ms);
+    if (!r) return r;
+    return TodasNaTela();
+  }
+
+  // From the main menu's module list: the module by its name (the list
+  // finds it by the letters typed), Tab into its panel; `tabs` more Tabs to
+  // the button and Enter.
+  void AbrirNoMenu(const QString& modulo, int tabs = 0) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Digitar(modulo);
+    Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < tabs; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // The keys back on the module list, wherever the window that closed gave
+  // them (its tile or the list): Left walks back through a panel's tiles and
+  // from the first onto the list, where it does nothing (Esc there would ask
+  // to log out).
+  void VoltarALista() {
+    for (int i = 0; i < 25; ++i) Teclas(QStringLiteral("Left"));
+  }
+
+  // Utilities, Configuration (the panel's first button): the window, its
+  // page list with the keys.
+  void AbrirConfiguracao() {
+    AbrirNoMenu(QStringLiteral("Utilitários"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+  }
+
+  // "Salvar" (Alt+S) in the configuration window: `sql` reads `esperado`,
+  // "Alterações Gravadas !!!" comes over the window (Enter closes it), Esc
+  // closes the window and the main menu has the keys.
+  void SalvarConfiguracao(const QString& sql, const QString& esperado) {
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(sql, esperado));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // In the configuration window's page list: the page by its name.
+  void PaginaDaConfiguracao(const QString& pagina) { Digitar(pagina); }
+
+  // From the main menu: the module by its name, into its panel, then the
+  // arrows given (the panel's tiles are a grid) and Enter.
+  void AbrirNoPainel(const QString& modulo, const QStringList& setas) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Digitar(modulo);
+    Teclas(QStringLiteral("Tab"));
+    for (const QString& s : setas) Teclas(s);
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // A window the road opens that a fault another branch mends still puts
+  // off the screen: the check runs and, while the fault stands, says so
+  // without failing the road; once mended the mark must go (it fails then).
+  void AtivaForaDaTelaAte(const QString& titulo, bool foraEsperado, const char* falta) {
+    if (!foraEsperado) {
+      ASSERT_TRUE(JanelaAtiva(titulo));
+      return;
+    }
+    TJanelaX j;
+    ASSERT_TRUE(Esperar(
+        [&] {
+          j = Tela.JanelaAtiva();
+          return TTelaVirtual::TituloCasa(j.Titulo, titulo);
+        },
+        QStringLiteral("the active window ") + titulo));
+    if (!QRect(QPoint(0, 0), Tela.Tamanho()).contains(j.Moldura))
+      std::printf("[ tela real ] expected to fail until mended (%s): \"%s\" at %d,%d %dx%d\n", falta,
+                  j.Titulo.toLocal8Bit().constData(), j.Moldura.x(), j.Moldura.y(), j.Moldura.width(),
+                  j.Moldura.height());
+    else
+      ADD_FAILURE() << "mended (" << falta << "): \"" << j.Titulo.toStdString() << "\" lies on the screen; drop the mark";
+  }
+
+};

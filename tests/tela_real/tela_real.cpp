@@ -1,0 +1,750 @@
+#include "tela_real/tela_real.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/banco.h"
+#include "support/servidor_de_teste.h"
+#include "support/servidor_remoto.h"
+
+// Xlib last: its macros (Bool, Status, None) would break the Qt headers.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+// Windows come and go between a list and a read of one of them: an X error
+// about a window already gone is not the test's failure.
+int ignorarErroX(Display*, XErrorEvent*) { return 0; }
+
+void dormirMs(int ms) { QThread::msleep(ms > 0 ? unsigned(ms) : 0u); }
+
+// A child process that dies with the test process (whatever ends it), with
+// its output in `log` and the environment changed by `ambiente` ("NAME=value";
+// "NAME=" removes it). `fdExtra` is kept open across exec.
+pid_t lancar(const QStringList& argumentos, const QStringList& ambiente, const QString& log,
+             const QString& pasta = QString(), int fdExtra = -1) {
+  std::vector<std::string> args, env;
+  for (const QString& a : argumentos) args.push_back(a.toStdString());
+  const pid_t pai = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != pai) ::_exit(127);
+  for (const QString& e : ambiente) {
+    const int igual = int(e.indexOf(QLatin1Char('=')));
+    const QByteArray nome = e.left(igual).toLocal8Bit(), valor = e.mid(igual + 1).toLocal8Bit();
+    if (valor.isEmpty())
+      ::unsetenv(nome.constData());
+    else
+      ::setenv(nome.constData(), valor.constData(), 1);
+  }
+  if (!log.isEmpty()) {
+    const int fd = ::open(log.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      if (fd > 2) ::close(fd);
+    }
+  }
+  const int nulo = ::open("/dev/null", O_RDONLY);
+  if (nulo >= 0) ::dup2(nulo, 0);
+  // Every other descriptor of the test stays out of the child.
+  for (int fd = 3; fd < 1024; ++fd)
+    if (fd != fdExtra) ::close(fd);
+  if (!pasta.isEmpty() && ::chdir(pasta.toLocal8Bit().constData()) != 0) ::_exit(126);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
+// TERM, then KILL when it does not go within `ms`; the exit status, -1 when
+// it was killed.
+int encerrarProcesso(pid_t& pid, int ms) {
+  if (pid <= 0) return -1;
+  ::kill(pid, SIGTERM);
+  int estado = 0;
+  QElapsedTimer t;
+  t.start();
+  while (true) {
+    const pid_t r = ::waitpid(pid, &estado, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) break;
+    if (t.elapsed() > ms) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    dormirMs(10);
+  }
+  pid = 0;
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+bool vivo(pid_t pid) {
+  if (pid <= 0) return false;
+  int estado = 0;
+  return ::waitpid(pid, &estado, WNOHANG) == 0;
+}
+
+Atom atomo(Display* x, const char* nome) { return XInternAtom(x, nome, False); }
+
+// A window property of 32-bit items (windows, cardinals).
+std::vector<unsigned long> propriedade32(Display* x, Window w, const char* nome, Atom tipo) {
+  Atom real = 0;
+  int formato = 0;
+  unsigned long n = 0, resto = 0;
+  unsigned char* dados = nullptr;
+  std::vector<unsigned long> r;
+  if (XGetWindowProperty(x, w, atomo(x, nome), 0, 1024, False, tipo, &real, &formato, &n, &resto, &dados) ==
+          Success &&
+      dados && formato == 32) {
+    const auto* v = reinterpret_cast<const unsigned long*>(dados);
+    r.assign(v, v + n);
+  }
+  if (dados) XFree(dados);
+  return r;
+}
+
+QString tituloDaJanela(Display* x, Window w) {
+  Atom real = 0;
+  int formato = 0;
+  unsigned long n = 0, resto = 0;
+  unsigned char* dados = nullptr;
+  QString r;
+  if (XGetWindowProperty(x, w, atomo(x, "_NET_WM_NAME"), 0, 4096, False, atomo(x, "UTF8_STRING"), &real, &formato,
+                         &n, &resto, &dados) == Success &&
+      dados && formato == 8)
+    r = QString::fromUtf8(reinterpret_cast<const char*>(dados), int(n));
+  if (dados) XFree(dados);
+  if (r.isEmpty()) {
+    char* nome = nullptr;
+    if (XFetchName(x, w, &nome) && nome) {
+      r = QString::fromLatin1(nome);
+      XFree(nome);
+    }
+  }
+  return r;
+}
+
+// The keys of a chord's names that X names otherwise.
+QString nomeX(const QString& nome) {
+  static const QList<QPair<QString, QString>> nomes = {
+      {"esc", "Escape"},  {"enter", "Return"}, {"pgup", "Prior"},  {"pgdn", "Next"},
+      {"del", "Delete"},  {"ins", "Insert"},   {"*", "asterisk"},  {"+", "plus"},
+      {"-", "minus"},     {"space", "space"},  {"backspace", "BackSpace"}};
+  for (const auto& [de, para] : nomes)
+    if (nome.compare(de, Qt::CaseInsensitive) == 0) return para;
+  return nome;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TTelaVirtual
+
+TTelaVirtual::~TTelaVirtual() { Parar(); }
+
+bool TTelaVirtual::Iniciar(QSize tamanho, const QString& pastaLogs, QString* erro) {
+  m_tamanho = tamanho;
+  m_pastaLogs = pastaLogs;
+  int canal[2];
+  if (::pipe(canal) != 0) {
+    if (erro) *erro = QStringLiteral("pipe: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  // Xvfb picks a display number no other server holds and writes it on the
+  // pipe once it accepts connections.
+  const QString tela = QStringLiteral("%1x%2x24").arg(tamanho.width()).arg(tamanho.height());
+  m_xvfb = lancar({"Xvfb", "-displayfd", QString::number(canal[1]), "-screen", "0", tela, "-nolisten", "tcp",
+                   "-noreset", "+extension", "XTEST"},
+                  {}, pastaLogs + QStringLiteral("/xvfb.log"), QString(), canal[1]);
+  ::close(canal[1]);
+  QByteArray numero;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 20000 && !numero.contains('\n')) {
+    pollfd p{canal[0], POLLIN, 0};
+    if (::poll(&p, 1, 200) > 0) {
+      char b[32];
+      const ssize_t n = ::read(canal[0], b, sizeof b);
+      if (n <= 0) break;
+      numero.append(b, int(n));
+    }
+    if (!vivo(m_xvfb)) break;
+  }
+  ::close(canal[0]);
+  if (!numero.contains('\n')) {
+    if (erro) *erro = QStringLiteral("Xvfb did not start (see %1/xvfb.log)").arg(pastaLogs);
+    Parar();
+    return false;
+  }
+  m_display = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
+  XSetErrorHandler(ignorarErroX);
+  m_x = XOpenDisplay(m_display.toLatin1().constData());
+  if (!m_x) {
+    if (erro) *erro = QStringLiteral("cannot open display ") + m_display;
+    Parar();
+    return false;
+  }
+  int evento = 0, erroBase = 0, maior = 0, menor = 0;
+  if (!XTestQueryExtension(m_x, &evento, &erroBase, &maior, &menor)) {
+    if (erro) *erro = QStringLiteral("the display has no XTEST extension");
+    Parar();
+    return false;
+  }
+  mapearTeclasLatin1();
+  // openbox with its default settings, its own home (it writes there).
+  const QString casa = pastaLogs + QStringLiteral("/casa-openbox");
+  QDir().mkpath(casa);
+  m_gerenciador = lancar({"openbox", "--sm-disable"},
+                         {"DISPLAY=" + m_display, "HOME=" + casa, "XDG_CONFIG_HOME=" + casa + "/.config"},
+                         pastaLogs + QStringLiteral("/openbox.log"));
+  if (!esperarGerenciador(20000)) {
+    if (erro) *erro = QStringLiteral("openbox did not take the screen (see %1/openbox.log)").arg(pastaLogs);
+    Parar();
+    return false;
+  }
+  return true;
+}
+
+bool TTelaVirtual::esperarGerenciador(int ms) {
+  QElapsedTimer t;
+  t.start();
+  const Window raiz = DefaultRootWindow(m_x);
+  while (t.elapsed() < ms) {
+    const auto v = propriedade32(m_x, raiz, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (!v.empty() && v[0] != 0) return true;
+    if (!vivo(m_gerenciador)) return false;
+    dormirMs(50);
+  }
+  return false;
+}
+
+void TTelaVirtual::Parar() {
+  if (m_x) {
+    XCloseDisplay(m_x);
+    m_x = nullptr;
+  }
+  encerrarProcesso(m_gerenciador, 3000);
+  encerrarProcesso(m_xvfb, 5000);
+}
+
+// The Latin-1 letters a US keyboard lacks get free key codes of their own,
+// each typing its one character, before the program starts (so the program
+// never sees the keyboard change under it).
+void TTelaVirtual::mapearTeclasLatin1() {
+  int minimo = 0, maximo = 0;
+  XDisplayKeycodes(m_x, &minimo, &maximo);
+  int porTecla = 0;
+  KeySym* mapa = XGetKeyboardMapping(m_x, KeyCode(minimo), maximo - minimo + 1, &porTecla);
+  if (!mapa) return;
+  // Free keys: those with no symbol, or only the vendor's media symbols
+  // (volume, mail, browser) that no road presses.
+  std::vector<int> livres;
+  for (int k = minimo; k <= maximo; ++k) {
+    bool livre = true;
+    for (int i = 0; i < porTecla; ++i) {
+      const KeySym ks = mapa[(k - minimo) * porTecla + i];
+      livre = livre && (ks == NoSymbol || (ks >= 0x10080000 && ks <= 0x1008ffff));
+    }
+    if (livre) livres.push_back(k);
+  }
+  XFree(mapa);
+  std::size_t proxima = 0;
+  for (KeySym ks = 0xa1; ks <= 0xff && proxima < livres.size(); ++ks) {
+    if (ks == 0xad) continue;  // the soft hyphen is typed by no one
+    if (XKeysymToKeycode(m_x, ks) != 0) continue;
+    KeySym dois[2] = {ks, ks};
+    XChangeKeyboardMapping(m_x, livres[proxima], 2, dois, 1);
+    m_teclasProprias.insert(uint(ks), unsigned(livres[proxima++]));
+  }
+  XSync(m_x, False);
+}
+
+bool TTelaVirtual::teclaDoCaractere(uint ks, unsigned& codigo, bool& shift) {
+  // The keys given to Latin-1 letters (this connection's copy of the map
+  // is the one read before they were given).
+  if (const auto k = m_teclasProprias.constFind(ks); k != m_teclasProprias.constEnd()) {
+    codigo = *k;
+    shift = false;
+    return true;
+  }
+  const KeyCode k = XKeysymToKeycode(m_x, KeySym(ks));
+  if (k == 0) return false;
+  codigo = k;
+  shift = XkbKeycodeToKeysym(m_x, k, 0, 0) != KeySym(ks) && XkbKeycodeToKeysym(m_x, k, 0, 1) == KeySym(ks);
+  return true;
+}
+
+bool TTelaVirtual::Teclas(const QString& combinacao, QString* erro) {
+  if (!m_x) return false;
+  const QStringList partes = combinacao.split(QLatin1Char('+'), Qt::KeepEmptyParts);
+  std::vector<KeyCode> modificadores;
+  bool comShift = false;
+  for (int i = 0; i + 1 < partes.size(); ++i) {
+    const QString m = partes[i].trimmed().toLower();
+    KeySym ks = NoSymbol;
+    if (m == QLatin1String("ctrl") || m == QLatin1String("control")) ks = XK_Control_L;
+    else if (m == QLatin1String("alt")) ks = XK_Alt_L;
+    else if (m == QLatin1String("shift")) ks = XK_Shift_L, comShift = true;
+    else if (m == QLatin1String("super")) ks = XK_Super_L;
+    if (ks == NoSymbol) {
+      if (erro) *erro = QStringLiteral("unknown modifier: ") + partes[i];
+      return false;
+    }
+    modificadores.push_back(XKeysymToKeycode(m_x, ks));
+  }
+  QString nome = nomeX(partes.last().trimmed());
+  if (partes.last().isEmpty() && partes.size() > 1) nome = QStringLiteral("plus");  // "Ctrl++"
+  KeySym ks = NoSymbol;
+  if (nome.size() == 1)
+    ks = KeySym(nome.at(0).toLower().unicode());
+  else
+    ks = XStringToKeysym(nome.toLatin1().constData());
+  unsigned codigo = 0;
+  bool shift = false;
+  if (ks == NoSymbol || !teclaDoCaractere(uint(ks), codigo, shift)) {
+    if (erro) *erro = QStringLiteral("no key for: ") + combinacao;
+    return false;
+  }
+  if (shift && !comShift) modificadores.push_back(XKeysymToKeycode(m_x, XK_Shift_L));
+  for (KeyCode m : modificadores) XTestFakeKeyEvent(m_x, m, True, CurrentTime);
+  XTestFakeKeyEvent(m_x, codigo, True, CurrentTime);
+  XTestFakeKeyEvent(m_x, codigo, False, CurrentTime);
+  for (auto m = modificadores.rbegin(); m != modificadores.rend(); ++m) XTestFakeKeyEvent(m_x, *m, False, CurrentTime);
+  XSync(m_x, False);
+  dormirMs(PausaEntreTeclas);
+  return true;
+}
+
+bool TTelaVirtual::Digitar(const QString& texto, QString* erro) {
+  if (!m_x) return false;
+  const KeyCode shiftL = XKeysymToKeycode(m_x, XK_Shift_L);
+  for (const QChar c : texto) {
+    uint ks = c.unicode();
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) ks = XK_Return;
+    else if (c == QLatin1Char('\t')) ks = XK_Tab;
+    else if (ks > 0xff) {
+      if (erro) *erro = QStringLiteral("not a Latin-1 character: ") + QString(c);
+      return false;
+    }
+    unsigned codigo = 0;
+    bool shift = false;
+    if (!teclaDoCaractere(ks, codigo, shift)) {
+      if (erro) *erro = QStringLiteral("no key types: ") + QString(c);
+      return false;
+    }
+    if (shift) XTestFakeKeyEvent(m_x, shiftL, True, CurrentTime);
+    XTestFakeKeyEvent(m_x, codigo, True, CurrentTime);
+    XTestFakeKeyEvent(m_x, codigo, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(m_x, shiftL, False, CurrentTime);
+    XSync(m_x, False);
+    dormirMs(PausaEntreTeclas);
+  }
+  return true;
+}
+
+void TTelaVirtual::Clicar(QPoint ponto, int botao) {
+  if (!m_x) return;
+  XTestFakeMotionEvent(m_x, -1, ponto.x(), ponto.y(), CurrentTime);
+  XTestFakeButtonEvent(m_x, unsigned(botao), True, CurrentTime);
+  XTestFakeButtonEvent(m_x, unsigned(botao), False, CurrentTime);
+  XSync(m_x, False);
+  dormirMs(PausaEntreTeclas);
+}
+
+TJanelaX TTelaVirtual::lerJanela(unsigned long id) const {
+  TJanelaX j;
+  XWindowAttributes a;
+  if (!m_x || id == 0 || !XGetWindowAttributes(m_x, Window(id), &a)) return j;
+  int x = 0, y = 0;
+  Window filho = 0;
+  XTranslateCoordinates(m_x, Window(id), DefaultRootWindow(m_x), 0, 0, &x, &y, &filho);
+  j.Id = id;
+  j.Titulo = tituloDaJanela(m_x, Window(id));
+  j.Cliente = QRect(x, y, a.width, a.height);
+  const auto e = propriedade32(m_x, Window(id), "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  j.Moldura = e.size() == 4 ? j.Cliente.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])) : j.Cliente;
+  return j;
+}
+
+TJanelaX TTelaVirtual::JanelaAtiva() const {
+  if (!m_x) return {};
+  XSync(m_x, False);
+  const auto v = propriedade32(m_x, DefaultRootWindow(m_x), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  return v.empty() ? TJanelaX{} : lerJanela(v[0]);
+}
+
+QList<TJanelaX> TTelaVirtual::Janelas() const {
+  QList<TJanelaX> r;
+  if (!m_x) return r;
+  XSync(m_x, False);
+  for (unsigned long id : propriedade32(m_x, DefaultRootWindow(m_x), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) {
+    const TJanelaX j = lerJanela(id);
+    if (j.Valida()) r << j;
+  }
+  return r;
+}
+
+bool TTelaVirtual::TituloCasa(const QString& titulo, const QString& nome) {
+  const QString t = titulo.trimmed();
+  const bool inicio = nome.startsWith(QLatin1Char('*')), fim = nome.endsWith(QLatin1Char('*')) && nome.size() > 1;
+  const QString miolo = nome.mid(inicio ? 1 : 0, nome.size() - (inicio ? 1 : 0) - (fim ? 1 : 0)).trimmed();
+  if (inicio && fim) return t.contains(miolo);
+  if (inicio) return t.endsWith(miolo);
+  if (fim) return t.startsWith(miolo);
+  return t == miolo;
+}
+
+TJanelaX TTelaVirtual::JanelaComTitulo(const QString& titulo) const {
+  for (const TJanelaX& j : Janelas())
+    if (TituloCasa(j.Titulo, titulo)) return j;
+  return {};
+}
+
+QImage TTelaVirtual::Fotografia() const {
+  if (!m_x) return {};
+  XImage* img = XGetImage(m_x, DefaultRootWindow(m_x), 0, 0, unsigned(m_tamanho.width()),
+                          unsigned(m_tamanho.height()), AllPlanes, ZPixmap);
+  if (!img) return {};
+  QImage r;
+  if (img->bits_per_pixel == 32)
+    r = QImage(reinterpret_cast<const uchar*>(img->data), img->width, img->height, img->bytes_per_line,
+               QImage::Format_RGB32)
+            .copy();
+  XDestroyImage(img);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// TProgramaReal
+
+TProgramaReal::~TProgramaReal() { Encerrar(3000); }
+
+bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QString* erro) {
+  if (Vivo()) {
+    if (erro) *erro = QStringLiteral("the program is already running");
+    return false;
+  }
+  m_pasta = pasta;
+  const QString base = QFileInfo(pasta).absolutePath();
+  const QString casa = base + QStringLiteral("/casa"), execucao = base + QStringLiteral("/execucao");
+  QDir().mkpath(casa);
+  QDir().mkpath(execucao);
+  ::chmod(execucao.toLocal8Bit().constData(), 0700);
+  const EnderecoServidor s = ServidorDaRodada();
+  // A shop's machine: its own home, a display, the program folder, and the
+  // test run's database server instead of one of its own.
+  const QStringList ambiente = {"DISPLAY=" + display,
+                                "QT_QPA_PLATFORM=xcb",
+                                "QT_QPA_PLATFORMTHEME=",
+                                "HOME=" + casa,
+                                "XDG_CONFIG_HOME=" + casa + "/.config",
+                                "XDG_RUNTIME_DIR=" + execucao,
+                                "LANG=C.UTF-8",
+                                "VARNEL_HOME=" + pasta,
+                                "VARNEL_DB_SOCKET=" + s.Socket,
+                                "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString())};
+  m_pid = lancar({QStringLiteral(VARNEL_PROGRAMA)}, ambiente, base + QStringLiteral("/varnel.log"), pasta);
+  if (m_pid <= 0) {
+    if (erro) *erro = QStringLiteral("fork failed");
+    return false;
+  }
+  return true;
+}
+
+void TProgramaReal::Matar() {
+  if (m_pid <= 0) return;
+  ::kill(m_pid, SIGKILL);
+  int estado = 0;
+  while (::waitpid(m_pid, &estado, 0) < 0 && errno == EINTR) {
+  }
+  m_pid = 0;
+}
+
+int TProgramaReal::Encerrar(int ms) { return encerrarProcesso(m_pid, ms); }
+
+bool TProgramaReal::Vivo() {
+  if (m_pid <= 0) return false;
+  if (vivo(m_pid)) return true;
+  m_pid = 0;
+  return false;
+}
+
+QString TProgramaReal::Log() const {
+  QFile f(QFileInfo(m_pasta).absolutePath() + QStringLiteral("/varnel.log"));
+  return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+// ---------------------------------------------------------------------------
+// TesteTelaReal
+
+namespace {
+// The screens of the last steps kept when a test fails.
+constexpr std::size_t kPassosGuardados = 4;
+
+QString nomeDeArquivo(QString texto) {
+  for (QChar& c : texto)
+    if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('.')) c = QLatin1Char('-');
+  return texto.left(60);
+}
+}  // namespace
+
+QSize TesteTelaReal::TamanhoDaTela() {
+  const QString t = qEnvironmentVariable("VARNEL_TELA_REAL");
+  const QStringList p = t.split(QLatin1Char('x'));
+  if (p.size() == 2 && p[0].toInt() > 0 && p[1].toInt() > 0) return {p[0].toInt(), p[1].toInt()};
+  return {1366, 768};
+}
+
+void TesteTelaReal::SetUp() {
+  m_base = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(m_base->isValid());
+  // At most 17 characters, so that the tmp database name (+ "tmp") fits in 20.
+  m_nome = QStringLiteral("x%1").arg(QRandomGenerator::system()->generate64() & 0xffffffffffffull, 12, 16,
+                                     QLatin1Char('0'));
+  m_pasta = m_base->path() + QLatin1Char('/') + m_nome;
+  ASSERT_TRUE(QDir().mkpath(m_pasta));
+  QDir(pastaFotos()).removeRecursively();
+  QString erro;
+  ASSERT_TRUE(Tela.Iniciar(TamanhoDaTela(), m_base->path(), &erro)) << erro.toStdString();
+  // The test's own connections go to the run's server.
+  DefinirServidorLocal(ServidorDaRodada());
+}
+
+void TesteTelaReal::TearDown() {
+  if (HasFailure()) {
+    // The screen now and the last steps' screens beside the failure's, and
+    // the logs of the display, the window manager and the program.
+    Fotografar(QStringLiteral("fim"));
+    int n = 0;
+    for (const auto& [nome, imagem] : m_ultimosPassos)
+      imagem.save(pastaFotos() + QStringLiteral("/ultimo-%1-%2.png").arg(n++).arg(nomeDeArquivo(nome)));
+    QDir().mkpath(pastaFotos());
+    for (const char* log : {"xvfb.log", "openbox.log", "varnel.log"}) {
+      const QString destino = pastaFotos() + QLatin1Char('/') + QLatin1String(log);
+      QFile::remove(destino);
+      QFile::copy(m_base->path() + QLatin1Char('/') + QLatin1String(log), destino);
+    }
+    const QString log = Programa.Log();
+    std::printf("[ tela real ] screens kept in %s\n[ tela real ] the program's output (last lines):\n%s\n",
+                pastaFotos().toLocal8Bit().constData(), log.right(4000).toLocal8Bit().constData());
+  }
+  Programa.Encerrar(5000);
+  Tela.Parar();
+  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
+    try {
+      TConexao c;
+      c.Executar(QStringLiteral("drop database if exists `") + b + QStringLiteral("`"));
+    } catch (...) {
+    }
+  }
+  m_base.reset();
+}
+
+::testing::AssertionResult TesteTelaReal::IniciarPrograma() {
+  QString erro;
+  if (!Programa.Iniciar(Tela.Display(), m_pasta, &erro)) return Falha(erro);
+  m_programaIniciado = true;
+  return ::testing::AssertionSuccess();
+}
+
+void TesteTelaReal::Passo(const QString& nome) {
+  if (!m_passo.isEmpty()) {
+    m_ultimosPassos.emplace_back(QStringLiteral("%1-%2").arg(m_numeroPasso, 2, 10, QLatin1Char('0')).arg(m_passo),
+                                 Tela.Fotografia());
+    while (m_ultimosPassos.size() > kPassosGuardados) m_ultimosPassos.pop_front();
+  }
+  ++m_numeroPasso;
+  m_passo = nome;
+}
+
+void TesteTelaReal::Teclas(const QString& combinacao) {
+  QString erro;
+  EXPECT_TRUE(Tela.Teclas(combinacao, &erro)) << erro.toStdString() << " (step " << m_passo.toStdString() << ")";
+}
+
+void TesteTelaReal::Digitar(const QString& texto) {
+  QString erro;
+  EXPECT_TRUE(Tela.Digitar(texto, &erro)) << erro.toStdString() << " (step " << m_passo.toStdString() << ")";
+}
+
+void TesteTelaReal::DigitarEnter(const QString& texto) {
+  Digitar(texto);
+  Teclas(QStringLiteral("Return"));
+}
+
+void TesteTelaReal::Clicar(QPoint ponto, const QString& porque) {
+  std::printf("[ tela real ] mouse: %s at %d,%d\n", porque.toLocal8Bit().constData(), ponto.x(), ponto.y());
+  Tela.Clicar(ponto);
+}
+
+QString TesteTelaReal::pastaFotos() const {
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString teste = t ? QString::fromLatin1(t->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(t->name())
+                          : QStringLiteral("teste");
+  return QStringLiteral(VARNEL_TELA_REAL_FOTOS "/") + nomeDeArquivo(teste) + QLatin1Char('-') +
+         QString::number(Tela.Tamanho().width()) + QLatin1Char('x') + QString::number(Tela.Tamanho().height());
+}
+
+QString TesteTelaReal::Fotografar(const QString& sufixo) {
+  QDir().mkpath(pastaFotos());
+  QString nome = QStringLiteral("%1-%2").arg(m_numeroPasso, 2, 10, QLatin1Char('0')).arg(nomeDeArquivo(m_passo));
+  if (!sufixo.isEmpty()) nome += QLatin1Char('-') + nomeDeArquivo(sufixo);
+  const QString arquivo = pastaFotos() + QLatin1Char('/') + nome + QStringLiteral(".png");
+  const QImage imagem = Tela.Fotografia();
+  if (imagem.isNull() || !imagem.save(arquivo)) return QStringLiteral("(no screenshot)");
+  return arquivo;
+}
+
+::testing::AssertionResult TesteTelaReal::Falha(const QString& texto) {
+  QStringList janelas;
+  for (const TJanelaX& j : Tela.Janelas())
+    janelas << QStringLiteral("  \"%1\" at %2,%3 %4x%5").arg(j.Titulo).arg(j.Moldura.x()).arg(j.Moldura.y())
+                   .arg(j.Moldura.width()).arg(j.Moldura.height());
+  const TJanelaX ativa = Tela.JanelaAtiva();
+  const QString foto = Fotografar(QStringLiteral("falha"));
+  return ::testing::AssertionFailure() << "step " << m_numeroPasso << " \"" << m_passo.toStdString()
+                                       << "\": " << texto.toStdString() << "\n  active window: \""
+                                       << ativa.Titulo.toStdString() << "\"\n  windows (bottom to top):\n"
+                                       << janelas.join(QLatin1Char('\n')).toStdString()
+                                       << "\n  screenshot: " << foto.toStdString();
+}
+
+::testing::AssertionResult TesteTelaReal::Esperar(const std::function<bool()>& condicao, const QString& oQue, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (true) {
+    if (condicao()) return ::testing::AssertionSuccess();
+    if (t.elapsed() > ms) return Falha(QStringLiteral("waited %1 ms for: %2").arg(ms).arg(oQue));
+    // A program that ended brings nothing more.
+    if (m_programaIniciado && !Programa.Vivo() && !condicao())
+      return Falha(QStringLiteral("the program is not running; waited for: ") + oQue);
+    dormirMs(40);
+  }
+}
+
+::testing::AssertionResult TesteTelaReal::JanelaAtiva(const QString& titulo, int ms) {
+  TJanelaX ativa;
+  const auto r = Esperar(
+      [&] {
+        ativa = Tela.JanelaAtiva();
+        return TTelaVirtual::TituloCasa(ativa.Titulo, titulo);
+      },
+      QStringLiteral("the active window \"%1\"").arg(titulo), ms);
+  if (!r) return r;
+  const QRect tela(QPoint(0, 0), Tela.Tamanho());
+  if (!tela.contains(ativa.Moldura))
+    return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5 on a %6x%7 screen")
+                     .arg(ativa.Titulo).arg(ativa.Moldura.x()).arg(ativa.Moldura.y()).arg(ativa.Moldura.width())
+                     .arg(ativa.Moldura.height()).arg(tela.width()).arg(tela.height()));
+  return r;
+}
+
+::testing::AssertionResult TesteTelaReal::JanelaAberta(const QString& titulo, int ms) {
+  return Esperar([&] { return Tela.JanelaComTitulo(titulo).Valida(); },
+                 QStringLiteral("a window \"%1\"").arg(titulo), ms);
+}
+
+::testing::AssertionResult TesteTelaReal::JanelaFechada(const QString& titulo, int ms) {
+  return Esperar([&] { return !Tela.JanelaComTitulo(titulo).Valida(); },
+                 QStringLiteral("the window \"%1\" to close").arg(titulo), ms);
+}
+
+::testing::AssertionResult TesteTelaReal::TodasNaTela(int ms) {
+  // Windows settle a moment after they show (the frame comes, the program
+  // places them again): the check waits for that moment, no longer.
+  const QRect tela(QPoint(0, 0), Tela.Tamanho());
+  TJanelaX fora;
+  QElapsedTimer t;
+  t.start();
+  do {
+    fora = {};
+    for (const TJanelaX& j : Tela.Janelas())
+      if (!tela.contains(j.Moldura)) fora = j;
+    if (!fora.Valida()) return ::testing::AssertionSuccess();
+    dormirMs(50);
+  } while (t.elapsed() < ms);
+  return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5")
+                   .arg(fora.Titulo).arg(fora.Moldura.x()).arg(fora.Moldura.y()).arg(fora.Moldura.width())
+                   .arg(fora.Moldura.height()));
+}
+
+QString TesteTelaReal::valorEm(const QString& banco, const QString& sql, QString* erro) {
+  try {
+    return LerValor(sql, banco);
+  } catch (const ErroBanco& e) {
+    if (erro) *erro = e.Mensagem;
+    return QString();
+  }
+}
+
+QString TesteTelaReal::Valor(const QString& sql) { return valorEm(m_nome, sql, nullptr); }
+
+
+::testing::AssertionResult TesteTelaReal::EsperarValor(const QString& sql, const QString& esperado, int ms) {
+  QString lido, erro;
+  auto r = Esperar(
+      [&] {
+        erro.clear();
+        lido = valorEm(m_nome, sql, &erro);
+        return erro.isEmpty() && lido == esperado;
+      },
+      QStringLiteral("[%1] to read \"%2\"").arg(sql, esperado), ms);
+  if (r) return r;
+  return r << "\n  last read: \"" << lido.toStdString() << "\"" << (erro.isEmpty() ? "" : " error: ")
+           << erro.toStdString();
+}
+
+QStringList TesteTelaReal::Fita() {
+  QFile f(m_pasta + QStringLiteral("/ecfemulada.json.fita"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+}
+
+::testing::AssertionResult TesteTelaReal::EsperarNaFita(const QString& trecho, int ms, int desdeLinha) {
+  return Esperar(
+      [&] {
+        const QStringList f = Fita();
+        for (int i = desdeLinha; i < f.size(); ++i)
+          if (f[i].contains(trecho)) return true;
+        return false;
+      },
+      QStringLiteral("the printer's journal to hold \"%1\"").arg(trecho), ms);
+}
+
+::testing::AssertionResult TesteTelaReal::EsperarArquivo(const QString& relativo, int ms) {
+  const QString arquivo = m_pasta + QLatin1Char('/') + relativo;
+  return Esperar([&] { return QFileInfo(arquivo).size() > 0; }, QStringLiteral("the file ") + arquivo, ms);
+}
+
+QString TesteTelaReal::TextoDoPdfDoPrograma(const QString& relativo) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {m_pasta + QLatin1Char('/') + relativo, QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}

@@ -1,0 +1,228 @@
+// The program itself on a real display: the built `varnel` under a virtual X
+// server (Xvfb) and a window manager (openbox), driven by X key events as a
+// keyboard sends them, and checked at every step on what the screen shows
+// (which window is active, whether it lies wholly on the screen), what the
+// program stored (its database, read on a connection of the test's own), what
+// it printed (the emulated fiscal printer's journal) and the PDFs it wrote.
+//
+// How a road uses it (a test of the `test_tela_real` program):
+//
+//   class MeuRoteiro : public TesteTelaReal {};
+//   TEST_F(MeuRoteiro, Algo) {
+//     ASSERT_TRUE(IniciarPrograma());                 // Xvfb + openbox are up already
+//     Passo("local dos dados");                        // names the step (screenshots, messages)
+//     ASSERT_TRUE(JanelaAtiva("*Localização dos Dados"));  // waits; active and on the screen
+//     Teclas("Alt+G");                                 // a chord: "Ctrl+Tab", "F5", "Esc", "Shift+Tab"
+//     Digitar("Açúcar refinado");                      // text as typed, Latin-1 included
+//     DigitarEnter("ANA");                             // text, then Return
+//     ASSERT_TRUE(EsperarValor("select count(*) from vendedor", "1"));  // the network database
+//     ASSERT_TRUE(EsperarNaFita("REDUCAO Z"));         // the printer's journal
+//     const QString texto = TextoDoPdfDoPrograma("relatorio.pdf");     // pdftotext
+//     Clicar(QPoint(10, 10), "o ícone da bandeja");    // the mouse, named, only where a shop uses it
+//     MatarPrograma(); ASSERT_TRUE(IniciarPrograma()); // kill -9 and a new start on the same folder
+//   }
+//
+// The screen's size comes from the environment (VARNEL_TELA_REAL=1024x768;
+// 1366x768 when unset), so one test runs at both sizes as two CTest entries.
+// The display number is the one Xvfb finds free (-displayfd): several runs
+// on one machine never collide. Xvfb, openbox and the program are children
+// that die with the test process (PR_SET_PDEATHSIG), so a crash or a killed
+// run leaves nothing behind; TearDown stops them in order and drops the
+// test's databases.
+//
+// Every check returns a ::testing::AssertionResult: on failure the screen is
+// kept as a PNG under the build folder (tela_real/<suite>.<test>/NN-step.png)
+// and the path is in the message; when a test fails, the screens of its last
+// few steps are kept beside it too. Waits poll their condition with a
+// time-out; keys are paced a few milliseconds apart, never slept on.
+//
+// The lower pieces (TTelaVirtual, TProgramaReal) can be used alone by a test
+// that needs its own arrangement (two programs on one display, say).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+// --- The display ------------------------------------------------------------
+
+// A top-level window as the window manager shows it.
+struct TJanelaX {
+  unsigned long Id = 0;
+  QString Titulo;
+  QRect Cliente;  // the window's own area, in screen coordinates
+  QRect Moldura;  // the same with the window manager's frame around it
+  bool Valida() const { return Id != 0; }
+};
+
+// Xvfb on a free display number at a given size, with openbox on it, and one
+// X connection of the test's own that sends keys (XTest), reads windows and
+// takes screenshots. Nothing here fails a test by itself: starts return false
+// with the reason.
+class TTelaVirtual {
+public:
+  TTelaVirtual() = default;
+  ~TTelaVirtual();
+  TTelaVirtual(const TTelaVirtual&) = delete;
+  TTelaVirtual& operator=(const TTelaVirtual&) = delete;
+
+  // Starts Xvfb (its log in `pastaLogs`) and the window manager, and waits
+  // until the manager has taken the screen.
+  bool Iniciar(QSize tamanho, const QString& pastaLogs, QString* erro);
+  // Stops the manager and the server (TERM, then KILL after a moment).
+  void Parar();
+
+  QString Display() const { return m_display; }  // ":37"
+  QSize Tamanho() const { return m_tamanho; }
+
+  // --- keys (all to the window that has the X focus, as a keyboard's)
+  // A chord by names: "Alt+S", "Ctrl+Tab", "Shift+Tab", "F5", "Esc",
+  // "Return", "KP_Multiply", "Down"; a single letter is its key unshifted.
+  bool Teclas(const QString& combinacao, QString* erro = nullptr);
+  // Characters as typed (Shift where the character needs it); Latin-1
+  // letters the keyboard lacks are given keys of their own when the display
+  // starts, as a Brazilian keyboard has them.
+  bool Digitar(const QString& texto, QString* erro = nullptr);
+  // The pause between two keys (milliseconds).
+  int PausaEntreTeclas = 25;
+
+  // --- the mouse, for the steps a shop does with it
+  void Clicar(QPoint ponto, int botao = 1);
+
+  // --- windows
+  TJanelaX JanelaAtiva() const;
+  QList<TJanelaX> Janelas() const;  // the manager's list, bottom to top
+  // The first managed window of that title ("*" as in the fixture's checks).
+  TJanelaX JanelaComTitulo(const QString& titulo) const;
+  // A title against a name: whole, "Início*", "*parte*" or "*fim".
+  static bool TituloCasa(const QString& titulo, const QString& nome);
+
+  // --- the screen as it is
+  QImage Fotografia() const;
+
+private:
+  bool esperarGerenciador(int ms);
+  void mapearTeclasLatin1();
+  TJanelaX lerJanela(unsigned long id) const;
+  bool teclaDoCaractere(uint ks, unsigned& codigo, bool& shift);
+
+  QSize m_tamanho;
+  QString m_display;
+  pid_t m_xvfb = 0, m_gerenciador = 0;
+  struct _XDisplay* m_x = nullptr;
+  QHash<uint, unsigned> m_teclasProprias;  // Latin-1 letter -> the key code given it
+  QString m_pastaLogs;
+};
+
+// --- The program ------------------------------------------------------------
+
+// The built program started on a program folder on a display, with the
+// environment a shop's machine would give it and the database server named.
+class TProgramaReal {
+public:
+  ~TProgramaReal();
+
+  // `pasta`'s last name names its databases (lower case, at most 17
+  // characters so that "tmp" still fits); the server is the test run's.
+  bool Iniciar(const QString& display, const QString& pasta, QString* erro);
+  // kill -9, as a power cut or a crash ends it.
+  void Matar();
+  // TERM, then KILL after `ms`; the exit status (-1 when killed or not running).
+  int Encerrar(int ms = 5000);
+  bool Vivo();
+  pid_t Pid() const { return m_pid; }
+  QString Log() const;  // what it wrote on stdout/stderr (all its starts)
+
+private:
+  pid_t m_pid = 0;
+  QString m_pasta;
+};
+
+// --- The fixture ------------------------------------------------------------
+
+class TesteTelaReal : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The size this run's screen has.
+  static QSize TamanhoDaTela();
+  bool TelaPequena() const { return Tela.Tamanho().width() < 1366; }
+
+  // Starts the program on the test's folder (a new start on the same folder
+  // after an end or a kill); fails when it does not come up.
+  ::testing::AssertionResult IniciarPrograma();
+  void MatarPrograma() {
+    Programa.Matar();
+    m_programaIniciado = false;
+  }
+
+  // Names the step that follows: its screenshots and failure messages carry
+  // it; the screen at the end of each step is kept for the last few steps.
+  void Passo(const QString& nome);
+
+  // Keys: a failure to send one fails the test at once.
+  void Teclas(const QString& combinacao);
+  void Digitar(const QString& texto);
+  void DigitarEnter(const QString& texto);
+  // The mouse, only where a shop would use it: `porque` names the step.
+  void Clicar(QPoint ponto, const QString& porque);
+
+  // --- checks: they wait, up to `ms`, for what they check. A window is
+  // named by its whole title (blanks around it aside); "Varnel*" names a
+  // title that starts with "Varnel", "*Caixa*" one that holds "Caixa".
+  // The active window is the one named, and it lies wholly on the screen,
+  // frame included.
+  ::testing::AssertionResult JanelaAtiva(const QString& titulo, int ms = 30000);
+  // A window so named is open (active or not).
+  ::testing::AssertionResult JanelaAberta(const QString& titulo, int ms = 30000);
+  // No window so named is open any more.
+  ::testing::AssertionResult JanelaFechada(const QString& titulo, int ms = 30000);
+  // Every managed window lies wholly on the screen (within `ms` of settling).
+  ::testing::AssertionResult TodasNaTela(int ms = 3000);
+  // The first value `sql` reads on the shop's network database equals `esperado`.
+  ::testing::AssertionResult EsperarValor(const QString& sql, const QString& esperado, int ms = 20000);
+  // The printer's journal holds `trecho` (after `desdeLinha` lines).
+  ::testing::AssertionResult EsperarNaFita(const QString& trecho, int ms = 20000, int desdeLinha = 0);
+  // A file of the program folder exists (and is not empty).
+  ::testing::AssertionResult EsperarArquivo(const QString& relativo, int ms = 20000);
+  // Any condition, polled.
+  ::testing::AssertionResult Esperar(const std::function<bool()>& condicao, const QString& oQue, int ms = 20000);
+
+  // --- reads
+  // The shop's database ("" when no row). On a single machine the program's
+  // network and local databases are one, named after the program folder.
+  QString Valor(const QString& sql);
+  QStringList Fita();                      // the printer's journal lines
+  QString TextoDoPdfDoPrograma(const QString& relativo);
+  QString PastaDoPrograma() const { return m_pasta; }
+  QString NomeDoBanco() const { return m_nome; }
+
+  // The screen kept now as <NN>-<step>[-sufixo].png; its path.
+  QString Fotografar(const QString& sufixo = QString());
+  // A failed check's result: the screen kept, its path and the step named.
+  ::testing::AssertionResult Falha(const QString& texto);
+
+  TTelaVirtual Tela;
+  TProgramaReal Programa;
+
+private:
+  QString valorEm(const QString& banco, const QString& sql, QString* erro);
+  QString pastaFotos() const;
+
+  std::unique_ptr<QTemporaryDir> m_base;
+  QString m_pasta, m_nome, m_passo;
+  int m_numeroPasso = 0;
+  bool m_programaIniciado = false;  // started, and not killed since
+  std::deque<std::pair<QString, QImage>> m_ultimosPassos;
+};
