@@ -11,10 +11,39 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <time.h>
+
+// Every benchmark source is built into one program, varnel-bench
+// (bench/programa), which runs one source's benchmarks, named on its command
+// line or by the name it was started under (bin/bench_<source>). The sources
+// compile in batches, each in a namespace of its own (varnel_bench_<source>,
+// its main that namespace's) with VARNEL_BENCH_ID defined to its name; its
+// BENCHMARK()s are kept aside under that name and registered only when that
+// source's benchmarks run.
+using BenchmarksDaFonte = std::map<std::string, std::vector<benchmark::internal::Benchmark*>>;
+inline BenchmarksDaFonte& BenchmarksGuardados() {
+  static BenchmarksDaFonte guardados;
+  return guardados;
+}
+inline benchmark::internal::Benchmark* GuardarBenchmark(const char* fonte, benchmark::internal::Benchmark* b) {
+  BenchmarksGuardados()[fonte].push_back(b);
+  return b;
+}
+// The source whose benchmarks run (set by the program before its main).
+inline std::string& FonteBenchEscolhida() {
+  static std::string fonte;
+  return fonte;
+}
+#define VARNEL_BENCH_TEXTO2(a) #a
+#define VARNEL_BENCH_TEXTO(a) VARNEL_BENCH_TEXTO2(a)
+#undef BENCHMARK
+#define BENCHMARK(n)                                                                    \
+  BENCHMARK_PRIVATE_DECLARE(n) = ::GuardarBenchmark(VARNEL_BENCH_TEXTO(VARNEL_BENCH_ID), \
+                                                    new ::benchmark::internal::FunctionBenchmark(#n, n))
 
 // The test run sets VARNEL_BENCH_MINI: each benchmark once, on its tiny size.
 inline bool BenchMini() {
@@ -119,6 +148,9 @@ inline int RodarBenchmarks(int argc, char** argv) {
       ConsoleReporter::ReportRuns(runs);
     }
   };
+  for (benchmark::internal::Benchmark* b : BenchmarksGuardados()[FonteBenchEscolhida()])
+    benchmark::internal::RegisterBenchmarkInternal(b);
+  BenchmarksGuardados().clear();
   std::vector<char*> args(argv, argv + argc);
   static char minimo[] = "--benchmark_min_time=0.000000001";
   if (BenchMini()) args.push_back(minimo);

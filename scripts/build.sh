@@ -6,8 +6,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNEL_BUILD_DIR:-$here/build}"
+# VARNEL_SANITIZE (e.g. address,undefined) builds with the sanitizers: give
+# it a build folder of its own (scripts/test_sanitized.sh uses build-asan).
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VARNEL_BUILD_TYPE:-Release}"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VARNEL_BUILD_TYPE:-Release}" \
+        -DVARNEL_SANITIZE="${VARNEL_SANITIZE:-}"
 fi
 # VARNEL_JOBS limits parallel compiles (default: every core).
 cmake --build "$build" -j "${VARNEL_JOBS:-$(nproc)}"

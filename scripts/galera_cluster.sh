@@ -9,7 +9,11 @@
 #      the cluster's administrator), starts on it and records a 3-item sale;
 #   3. node 1 stops; the workstation starts again on node 2; node 1 comes back;
 #   4. four workstations sell at once, each on a node of its own (1, 2, 3, 1),
-#      the same products: the sales refused and the conflicts run again;
+#      the same products: the sales refused, the conflicts run again and the
+#      message boxes a recorded sale showed; then four more through the
+#      proxy while node 3 is killed mid-run (and started again after);
+#   4a. VARNEL_GALERA_PREPARACOES (20) first-workstation set-ups through the
+#      proxy, each granting a new login: the set-ups refused;
 #   4b. VARNEL_GALERA_TITULOS (100,000) paid titles recorded on node 1 and
 #      sent to history slice by slice there while a workstation sells on
 #      node 2; each node's live, history and sale counts;
@@ -34,6 +38,7 @@ mkdir -p "$base"
 admin=galeraadm
 senha_admin='adm do cluster'
 vendas="${VARNEL_GALERA_VENDAS:-20}"
+preparacoes="${VARNEL_GALERA_PREPARACOES:-20}"
 titulos="${VARNEL_GALERA_TITULOS:-100000}"
 # Every port moved by VARNEL_GALERA_DESLOCAMENTO (another cluster on the
 # same machine keeps its own).
@@ -140,6 +145,10 @@ global
   maxconn 4000
 defaults
   mode tcp
+  # A connection a dead node refuses goes to another node at once, before
+  # the checks have taken the node out of the rotation.
+  retries 2
+  option redispatch
   timeout connect 5s
   timeout client 1h
   timeout server 1h
@@ -161,13 +170,40 @@ if [ "${VARNEL_GALERA_SO_CLUSTER:-0}" = 1 ]; then
   while :; do sleep 2; done
 fi
 
-# The workstation's test: its scratch database on the cluster, through the proxy.
+# The workstation's test: its scratch database on the cluster, through the
+# proxy; its server a node, or the proxy ("proxy").
 estacao() {  # step node folder [register [sales]]
+  local endereco="127.0.0.1:$proxy_porta"
+  [ "$2" = proxy ] || endereco="127.0.0.1:$(porta "$2")"
   QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta VARNEL_GALERA_PASSO=$1 \
-    VARNEL_GALERA_NO="127.0.0.1:$(porta "$2")" VARNEL_GALERA_PASTA="$3" VARNEL_GALERA_CAIXA="${4:-01}" \
+    VARNEL_GALERA_NO="$endereco" VARNEL_GALERA_PASTA="$3" VARNEL_GALERA_CAIXA="${4:-01}" \
     VARNEL_GALERA_VENDAS="${5:-$vendas}" VARNEL_GALERA_TITULOS="$titulos" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
+    VARNEL_GALERA_PREPARACOES="$preparacoes" \
     "$build/bin/test_shell" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_EstacaoDeUmClusterGalera' |
-    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO' || true
+    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO|^RECUSA=|^CAIXA_EM_GRAVADA=|^PREPARACOES=' || true
+}
+# The sales of the workstations' outputs: refused, refused before writes
+# ran again, and message boxes shown on a recorded sale.
+resumo_vendas() {  # output files
+  cat "$@" | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
+      if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1)
+      if ($i == "CAIXAS_EM_GRAVADAS") x += $(i + 1) } }
+    END { printf "sales: %d, refused: %d (without the retry: %d), boxes on recorded sales: %d\n", v, r, c, x }'
+}
+# Four workstations selling at once on the given servers (1, 2, 3, proxy),
+# each in a program folder of its own; their outputs in estacaoN.saida.
+quatro_estacoes() {  # prefix server1 server2 server3 server4
+  local prefixo=$1 c
+  shift
+  estacoes=()
+  for c in 1 2 3 4; do
+    # Its own program folder, named as the shop's databases are.
+    mkdir -p "$base/$prefixo$c"
+    cp -r "$base/loja" "$base/$prefixo$c/loja"
+    rm -rf "$base/$prefixo$c/loja/mysql"
+    estacao 3 "${!c}" "$base/$prefixo$c/loja" "0$c" >"$base/$prefixo$c.saida" &
+    estacoes+=($!)
+  done
 }
 echo "--- workstation on node 1: set-up, start-up, a 3-item sale"
 estacao 1 1 "$base/loja"
@@ -178,25 +214,49 @@ no_iniciar 1
 
 echo "--- four workstations selling at once ($vendas sales each), on nodes 1, 2, 3 and 1"
 inicio=$(date +%s)
-estacoes=()
-for c in 1 2 3 4; do
-  no=$(((c - 1) % 3 + 1))
-  # Its own program folder, named as the shop's databases are.
-  mkdir -p "$base/estacao$c"
-  cp -r "$base/loja" "$base/estacao$c/loja"
-  rm -rf "$base/estacao$c/loja/mysql"
-  estacao 3 "$no" "$base/estacao$c/loja" "0$c" >"$base/estacao$c.saida" &
-  estacoes+=($!)
-done
+antes=$(sql 2 "select count(*) from loja.venda")
+quatro_estacoes estacao 1 2 3 1
 # The workstations only: the nodes are this script's children too.
 wait "${estacoes[@]}"
 cat "$base"/estacao?.saida
-echo "sales recorded: $(sql 2 "select count(*) from loja.venda") in $(($(date +%s) - inicio)) s"
+echo "sales recorded: $(($(sql 2 "select count(*) from loja.venda") - antes)) in $(($(date +%s) - inicio)) s"
 # Refused now, and refused before writes ran again (a sale that met a
 # conflict was refused at the first one).
-cat "$base"/estacao?.saida | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
-    if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1) } }
-  END { printf "sales: %d, refused: %d (without the retry: %d)\n", v, r, c }'
+resumo_vendas "$base"/estacao?.saida
+
+# The sales of every database on node 2 (a workstation names its database
+# after its folder, and one through the proxy may name another).
+vendas_no_cluster() {
+  local db total=0
+  for db in $(sql 2 "select table_schema from information_schema.tables where table_name='venda'"); do
+    total=$((total + $(sql 2 "select count(*) from \`$db\`.venda")))
+  done
+  echo "$total"
+}
+echo "--- four workstations through the proxy ($vendas sales each), node 3 killed mid-run"
+inicio=$(date +%s)
+antes=$(vendas_no_cluster)
+export VARNEL_GALERA_NO_MORTO=3
+quatro_estacoes morte proxy proxy proxy proxy
+unset VARNEL_GALERA_NO_MORTO
+# Killed once the sales are under way; haproxy sends new connections to
+# the nodes left.
+for _ in $(seq 1 600); do
+  [ "$(vendas_no_cluster)" -ge $((antes + vendas)) ] && break
+  sleep 0.1
+done
+kill -9 "${nos[3]}" 2>/dev/null || true
+echo "node 3 killed after $(($(vendas_no_cluster) - antes)) sales"
+nos[3]=
+wait "${estacoes[@]}"
+cat "$base"/morte?.saida
+echo "sales recorded: $(($(vendas_no_cluster) - antes)) in $(($(date +%s) - inicio)) s"
+resumo_vendas "$base"/morte?.saida
+no_iniciar 3
+
+echo "--- $preparacoes first-workstation set-ups through the proxy, each granting a new login"
+mkdir -p "$base/preparacao"
+estacao 5 proxy "$base/preparacao/loja"
 
 echo "--- $titulos paid titles sent to history on node 1 while a workstation sells on node 2"
 for c in 5 6; do

@@ -22,7 +22,7 @@ namespace {
 
 // A fixed-width field: cut to its width; text blank-filled behind, numbers
 // zero-filled in front.
-QString texto(const QString& valor, int largura) { return valor.left(largura).leftJustified(largura, QLatin1Char(' ')); }
+QString textoPaf(const QString& valor, int largura) { return valor.left(largura).leftJustified(largura, QLatin1Char(' ')); }
 QString numero(const QString& valor, int largura) {
   return valor.left(largura).rightJustified(largura, QLatin1Char('0'));
 }
@@ -78,12 +78,12 @@ void TGrImpFiscal::GravarArquivoMd5(const QString& programaDado) {
       const TDesenvolvedorPaf& d = DesenvolvedorPaf();
       const QString cnpj = d.Cnpj, ie = d.InscricaoEstadual;
       const QStringList linhas{
-          QStringLiteral("N1") + numero(cnpj, 14) + texto(ie, 14) + texto(d.InscricaoMunicipal, 14) + texto(d.RazaoSocial, 50),
-          QStringLiteral("N2") + texto(ConfiguracaoEcf().LaudoPaf, 10) + texto(nome, 50) +
-              texto(FormProceda ? FormProceda->VersaoModulo.Text : QString(), 10),
-          QStringLiteral("N3") + texto(nome, 50) +
+          QStringLiteral("N1") + numero(cnpj, 14) + textoPaf(ie, 14) + textoPaf(d.InscricaoMunicipal, 14) + textoPaf(d.RazaoSocial, 50),
+          QStringLiteral("N2") + textoPaf(ConfiguracaoEcf().LaudoPaf, 10) + textoPaf(nome, 50) +
+              textoPaf(FormProceda ? FormProceda->VersaoModulo.Text : QString(), 10),
+          QStringLiteral("N3") + textoPaf(nome, 50) +
               (programaDado.isEmpty() ? md5DoPrograma(programa) : Md5DoArquivo(programa)),
-          QStringLiteral("N9") + numero(cnpj, 14) + texto(ie, 14) + QStringLiteral("000001"),
+          QStringLiteral("N9") + numero(cnpj, 14) + textoPaf(ie, 14) + QStringLiteral("000001"),
       };
       for (const QString& l : linhas) f.write(l.toLatin1() + "\r\n");
     }

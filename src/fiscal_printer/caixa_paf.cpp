@@ -1,5 +1,6 @@
 #include "fiscal_printer/caixa_paf.h"
 
+#include "shared/carimbo_fiscal.h"
 #include "shared/sql_valores.h"
 
 bool InserirCaixaPaf(const TLinhaCaixaPaf& l) {
@@ -19,5 +20,6 @@ bool InserirCaixaPaf(const TLinhaCaixaPaf& l) {
        {QStringLiteral("gnf"), l.Gnf},
        {QStringLiteral("grg"), l.Grg},
        {QStringLiteral("denominacao"), l.Denominacao},
-       {QStringLiteral("cdc"), l.Cdc}});
+       {QStringLiteral("cdc"), l.Cdc}},
+      TCarimboFiscal::Inseridos(QStringLiteral("caixapaf")));
 }

@@ -285,7 +285,13 @@ void TGrImpFiscal::CancelaCupomAbertoClick(QWidget* remetente) {
       throw EAbort{};
   }
 
-  if (TUranoImp* u = DriverDe<TUranoImp>()) {
+  // Only a coupon open is cancelled here: with none open on the printer
+  // (the items never reached one, or it was settled already) the last
+  // coupon, whose sale stays recorded, is left alone and only the
+  // terminal's items go.
+  if (CupomEmAberto() == false) {
+    QFile::remove(ArquivoMarcaCupom());
+  } else if (TUranoImp* u = DriverDe<TUranoImp>()) {
     u->cancelaCupomAberto();
     QFile::remove(ArquivoMarcaCupom());
   } else if (TSchalterImp* s = DriverDe<TSchalterImp>()) {

@@ -13,6 +13,7 @@
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "fiscal_printer/apoio_dia_fiscal.h"
@@ -124,9 +125,13 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
     aviso(QString());
     return false;
   }
+  // The coupon is in a service order's digest, not in a sale's.
   ExecutaSql(QStringLiteral("update ") + TabelaCabecalho + QStringLiteral(" set cupomfiscal=") +
                  TextoSql(p.CupomFiscal.Text) + QStringLiteral(" where numero=") + TextoSql(Numero) +
                  QStringLiteral(" and empresa=") + TextoSql(empresa),
+             TabelaCabecalho.compare(QLatin1String("os"), Qt::CaseInsensitive) == 0
+                 ? CarimboDocumento(QStringLiteral("os"), Numero, empresa)
+                 : TCarimboFiscal(),
              nullptr, true);
 
   // The lines in the order they were written.

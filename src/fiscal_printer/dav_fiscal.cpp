@@ -8,6 +8,7 @@
 #include "fiscal_printer/regras/dav_fiscal.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/sql_valores.h"
@@ -45,7 +46,7 @@ void TGrImpFiscal::ImprimirDavFiscal(const QString& tipo, const QString& sqlCabe
                               {{QStringLiteral("cliente"), dav.Destinatario}});
     if (!cliente.Eof()) dav.DocumentoDestinatario = DocumentoDoCliente(texto(cliente, "cpf"), texto(cliente, "cgc"));
     for (itens.First(); !itens.Eof(); itens.Next()) {
-      TItemDav i;
+      TItemDavFiscal i;
       i.Tipo = texto(itens, "tipo");
       i.Descricao = texto(itens, "descricao");
       i.Qtde = RotinasNumero::TextoGeral(itens.FieldByName(QStringLiteral("qtde")).AsFloat());
@@ -68,7 +69,7 @@ void TGrImpFiscal::ImprimirDavFiscal(const QString& tipo, const QString& sqlCabe
               {QStringLiteral("emissao"), emissao},
               {QStringLiteral("numero"), dav.Numero},
               {QStringLiteral("empresa"), texto(cabecalho, "empresa")}},
-             true);
+             CarimboDocumento(QStringLiteral("os"), dav.Numero, texto(cabecalho, "empresa")), true);
   } catch (const ErroBanco& e) {
     erro(QStringLiteral(", ") + e.Mensagem);
   } catch (const EAbort&) {

@@ -18,6 +18,9 @@
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/regras/codigos_ecf.h"
+#include "fiscal_printer/regras/total_item_ecf.h"
+#include "fiscal_printer/cupom_fiscal.h"
+#include "shared/dados/configuracao.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -55,6 +58,31 @@ QString TGrImpFiscal::RecusaFormaPagamento(const QString& forma) {
 TFechamentoEmCurso TGrImpFiscal::FechamentoEmCurso() {
   TYancoImp* bematech = YancoImp();
   return bematech ? bematech->FechamentoEmCurso() : TFechamentoEmCurso{};
+}
+
+bool TGrImpFiscal::TerminarFechamentoEmCurso() {
+  TYancoImp* bematech = YancoImp();
+  if (!bematech || !bematech->FechamentoEmCurso().Pago) return false;
+  LinhaMd5Cupom = LinhaColunas(QStringLiteral("MD-5:") + Md5ArquivoExecutaveis);
+  if (!bematech->TerminarFechamento(LinhaMd5Cupom + LinhaColunas(Fiscal01))) return false;
+  GravaGrandeTotal();
+  QFile::remove(ArquivoMarcaCupom());
+  return true;
+}
+
+std::optional<bool> TGrImpFiscal::CupomEmAberto() {
+  if (!Driver()) return std::nullopt;
+  const TStatusEcf estado = Driver()->Status();
+  if (!estado.Responde) return std::nullopt;
+  return estado.CupomAberto;
+}
+
+bool TGrImpFiscal::CancelarCupomEmAberto() {
+  if (CupomEmAberto() != true) return false;
+  if (!cancelarCupomNaImpressora()) return false;
+  QFile::remove(ArquivoMarcaCupom());
+  GravaGrandeTotal();
+  return CupomEmAberto() == false;
 }
 
 QString TFechamentoEmCurso::Texto() const {
@@ -148,6 +176,10 @@ bool TGrImpFiscal::InicializaImpressora() {
   } else if (modelo == QLatin1String("Epson TM-T81FII")) {
     m_driver = std::make_unique<TEpsonTermicaImp>();
   }
+
+  // Item totals are taken to the centavo as the terminal stores them.
+  if (TYancoImp* bematech = YancoImp())
+    bematech->ProgramarModoTotal(TotalItemEcf::ModoDoTerminal(MetodoAproximacao, true) == TotalItemEcf::TModo::Truncar);
 
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   if (paf) {

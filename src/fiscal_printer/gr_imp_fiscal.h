@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "fiscal_printer/driver_ecf.h"
 
@@ -66,6 +67,16 @@ public:
   // its footer): what it already took. Not in course when no coupon is
   // being closed or the model cannot tell.
   TFechamentoEmCurso FechamentoEmCurso();
+  // The closing of an open coupon the printer holds paid whole (only its
+  // footer missing) ended: true when the printer closed it; false when no
+  // such closing is in course or the model cannot end it alone.
+  bool TerminarFechamentoEmCurso();
+  // Cancels the coupon open on the printer, and only an open one (the last
+  // coupon closed is never touched here): true when the printer cancelled
+  // it; false when none was open or the printer refused.
+  bool CancelarCupomEmAberto();
+  // Whether the printer holds a coupon open; empty when it does not answer.
+  std::optional<bool> CupomEmAberto();
 
   // --- port, status and checks ---------------------------------------------
   bool InicializaPorta(const QString& operacao);

@@ -14,6 +14,7 @@
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -135,10 +136,12 @@ void TGrImpFiscal::ImprimirMovimentoPendente() {
                                                                 {QStringLiteral("empresa"), p.EmpresaPadrao.Text}};
         ExecutaSqlValores(QStringLiteral("update venda set cupomfiscal=:cupom,placa='' where numero=:numero") + daEmpresa,
                  valores, true);
+        TCarimboFiscal::Colunas chave{{QStringLiteral("numero"), numero}};
+        if (multiEmpresa) chave.emplace_back(QStringLiteral("empresa"), p.EmpresaPadrao.Text);
         ExecutaSqlValores(QStringLiteral("update moviment set cupom=:cupom,statusabastecimento='EMITIDO CF' where "
-                                "numero=:numero") +
-                     daEmpresa,
-                 valores, true);
+                                         "numero=:numero") +
+                              daEmpresa,
+                          valores, TCarimboFiscal::Chave(QStringLiteral("moviment"), chave), true);
       }
       ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"), true);
     }

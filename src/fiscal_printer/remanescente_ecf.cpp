@@ -117,7 +117,7 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
           cabecalho.ParamByName(QStringLiteral("cliente")) = cliente;
           cabecalho.ParamByName(QStringLiteral("total")) = total;
           cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
-          escrita.Executar(cabecalho);
+          escrita.Executar(cabecalho, TCarimboFiscal::Inseridos(QStringLiteral("venda")));
           TConsulta linha(&escrita.Conexao());
           linha.SetSQL(QStringLiteral(
               "insert into vendadet (empresa,numero,maquina,data,codigo,tipo,codigofornecedor,descricao,detalhada,"
@@ -138,7 +138,7 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
           linha.ParamByName(QStringLiteral("unidade")) = venda.Unidade;
           linha.ParamByName(QStringLiteral("preco")) = preco;
           linha.ParamByName(QStringLiteral("total")) = total;
-          escrita.Executar(linha);
+          escrita.Executar(linha, TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
         });
       }
 
@@ -209,7 +209,7 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
         mov.ParamByName(QStringLiteral("litros")) = litros;
         mov.ParamByName(QStringLiteral("inicio")) = encerranteFinal;
         mov.ParamByName(QStringLiteral("fim")) = novoEncerrante;
-        escrita.Executar(mov);
+        escrita.Executar(mov, TCarimboFiscal::Inseridos(QStringLiteral("moviment")));
         TConsulta medidor(&escrita.Conexao());
         medidor.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome"));
         medidor.ParamByName(QStringLiteral("final")) = novoEncerrante;
@@ -228,7 +228,9 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
         estoque.ParamByName(QStringLiteral("litros")) = litros;
         estoque.ParamByName(QStringLiteral("codigo")) = venda.Codigo;
         if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresa;
-        escrita.Executar(estoque);
+        TCarimboFiscal::Colunas chave{{QStringLiteral("codigo"), venda.Codigo}};
+        if (multi) chave.emplace_back(QStringLiteral("empresa"), empresa);
+        escrita.Executar(estoque, TCarimboFiscal::Chave(QStringLiteral("estoque"), chave));
       });
     }
   } catch (const ErroBanco& e) {

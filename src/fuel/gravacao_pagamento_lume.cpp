@@ -43,12 +43,13 @@ TEstadoPagamentoLume estadoDaVendaLume(EscritaRede& escrita, const QString& empr
   return c.Eof() ? TEstadoPagamentoLume::Gravado : TEstadoPagamentoLume::JaPago;
 }
 
-void executarLume(EscritaRede& escrita, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores) {
+void executarLume(EscritaRede& escrita, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores,
+                  const TCarimboFiscal& carimbo = {}) {
   TConsulta u(&escrita.Conexao());
   u.SetSQL(sql);
   for (const auto& [nome, valor] : valores) u.ParamByName(nome) = valor;
   TGravacaoVenda::Passo();
-  escrita.Executar(u);
+  escrita.Executar(u, carimbo);
 }
 
 }  // namespace
@@ -85,6 +86,7 @@ QString TPagamentoLume::ParaTexto() const {
   t("Hodometro", Hodometro);
   t("NumeroFabricacao", NumeroFabricacao);
   t("Cupom", Cupom);
+  t("Bico", Bico);
   return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
@@ -112,7 +114,7 @@ TPagamentoLume TPagamentoLume::DeTexto(const QString& texto) {
   p.Caixa.Desconto = o.value(QStringLiteral("Desconto")).toDouble();
   p.Caixa.TotalTroca = o.value(QStringLiteral("TotalTroca")).toDouble();
   p.Caixa.Troco = o.value(QStringLiteral("Troco")).toDouble();
-  p.Caixa.DescontoEmCadaLinha = p.Caixa.TrocoNaLinhaT0 = true;
+  p.Caixa.TrocoNaLinhaT0 = true;
   const QJsonArray pagamentos = o.value(QStringLiteral("Pagamentos")).toArray();
   const QJsonArray formas = o.value(QStringLiteral("Formas")).toArray();
   for (int i = 0; i < 4 && i < pagamentos.size(); ++i) p.Caixa.Pagamento[i] = pagamentos[i].toDouble();
@@ -121,6 +123,7 @@ TPagamentoLume TPagamentoLume::DeTexto(const QString& texto) {
   p.Hodometro = t("Hodometro");
   p.NumeroFabricacao = t("NumeroFabricacao");
   p.Cupom = t("Cupom");
+  p.Bico = t("Bico");
   return p;
 }
 
@@ -174,7 +177,8 @@ TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
   f.CentroCartao = p.CentroCartao;
   TEntradaCaixaVenda caixa = p.Caixa;
   caixa.Tipo = PassoCaixa::Produto;
-  caixa.DescontoEmCadaLinha = caixa.TrocoNaLinhaT0 = true;
+  // The discount is the sale's once: on its first cash row.
+  caixa.TrocoNaLinhaT0 = true;
   const QString empresa = p.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
   RepetirEscrita([&] {
     EscritaRede escrita;
@@ -184,23 +188,33 @@ TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
     const double desconto = p.Caixa.Desconto;
     executarLume(escrita,
                  QStringLiteral("update venda set descontototal=:d,total=total-:d where empresa=:e and numero=:n"),
-                 {{QStringLiteral("d"), desconto}, {QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}});
+                 {{QStringLiteral("d"), desconto}, {QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}},
+                 CarimboDocumento(QStringLiteral("venda"), p.Numero, p.Empresa));
     LancarCaixa(r, f, caixa);
     if (p.LancarRecPag) LancarRecPag(r, f);
     // The fuelling: the printer, the vehicle and, with a coupon, its number.
     const qint64 km = RotinasNumero::TextoParaInteiro(p.Hodometro);
+    TCarimboFiscal::Colunas fuelling{{QStringLiteral("numero"), p.Numero}};
+    if (p.MultiEmpresa) fuelling.emplace_back(QStringLiteral("empresa"), p.Empresa);
+    const TCarimboFiscal abastecimento = TCarimboFiscal::Chave(QStringLiteral("moviment"), fuelling);
     executarLume(escrita, QStringLiteral("update moviment set NumeroFabricacao=:f,placa=:p,km=:k where numero=:n") + empresa,
                  {{QStringLiteral("f"), p.NumeroFabricacao},
                   {QStringLiteral("p"), p.Placa},
                   {QStringLiteral("k"), km},
                   {QStringLiteral("n"), p.Numero},
-                  {QStringLiteral("e"), p.Empresa}});
+                  {QStringLiteral("e"), p.Empresa}},
+                 abastecimento);
+    // The nozzle free for its next fuelling, as the screen leaves it after a payment.
+    if (!p.Bico.trimmed().isEmpty())
+      executarLume(escrita, QStringLiteral("update bomba set status='L' where nome=:b"),
+                   {{QStringLiteral("b"), p.Bico.trimmed()}});
     const QString cupom = p.Cupom.trimmed();
     if (!cupom.isEmpty()) {
       executarLume(escrita,
                    QStringLiteral("update moviment set cupom=:c,statusabastecimento='EMITIDO CF' where numero=:n") +
                        empresa,
-                   {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}});
+                   {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}},
+                   abastecimento);
       executarLume(escrita,
                    QStringLiteral("update venda set cupomfiscal=:c,modelo='2D' where numero=:n and empresa=:e"),
                    {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}});

@@ -1,12 +1,12 @@
 // The recording of a fuel sale's payment on the network database. The sale
 // is already stored (header, lines, fuelling) when it is paid; the payment
 // completes it in one business write: the header's discount and net total,
-// the cash rows each after its PAF copy ("-F01".. with the same discount on
-// every row, and the change row "-T0" when other forms joined an
+// the cash rows each after its PAF copy ("-F01".., the discount stored once,
+// on the first, and the change row "-T0" when other forms joined an
 // overpaid cash), the ledger titles of the plan in `pagartmp` with their
 // card fees, the fuelling's printer serial, plate and odometer, and, with a
 // coupon, its number on the fuelling, the titles' history (" CP=n") and the
-// header. The write's first statement locks the sale's header: a sale paid
+// header, the nozzle free again. The write's first statement locks the sale's header: a sale paid
 // elsewhere meanwhile (a coupon other than this one, or cash rows of its
 // own) is refused and nothing is written; a paid sale carries cash rows, so
 // it leaves its nozzle's pending list also without a coupon.
@@ -36,6 +36,8 @@ struct TPagamentoLume {
   // Cash rows: goods amount, discount, the four amounts, forms 2 to 4, change.
   TEntradaCaixaVenda Caixa;
   QString Placa, Hodometro, NumeroFabricacao;
+  // The nozzle the sale was fuelled at: free again once the sale is paid.
+  QString Bico;
   // The coupon's number; empty without a fiscal printer.
   QString Cupom;
 

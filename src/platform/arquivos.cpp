@@ -13,7 +13,7 @@
 
 namespace {
 
-bool somenteLeitura(const QString& arquivo) {
+bool arquivoSomenteLeitura(const QString& arquivo) {
   const QFileInfo info(arquivo);
   if (!info.exists()) return false;
   // The permission bits themselves: a privileged user could write anyway.
@@ -24,7 +24,7 @@ bool somenteLeitura(const QString& arquivo) {
 }  // namespace
 
 bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& conteudo) {
-  if (somenteLeitura(arquivo)) return false;
+  if (arquivoSomenteLeitura(arquivo)) return false;
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly)) return false;
   if (f.write(conteudo) != conteudo.size()) {
@@ -36,7 +36,7 @@ bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& conteudo) {
 
 bool CopiarArquivoInteiro(const QString& origem, const QString& destino) {
   QFile entrada(origem);
-  if (!QFileInfo(origem).isFile() || somenteLeitura(destino) || !entrada.open(QIODevice::ReadOnly)) return false;
+  if (!QFileInfo(origem).isFile() || arquivoSomenteLeitura(destino) || !entrada.open(QIODevice::ReadOnly)) return false;
   QSaveFile saida(destino);
   if (!saida.open(QIODevice::WriteOnly)) return false;
   while (!entrada.atEnd()) {
@@ -59,7 +59,7 @@ bool GravarImagem(const QString& arquivo, const QImage& imagem, const char* form
 }
 
 bool MoverArquivo(const QString& antigo, const QString& novo) {
-  if (!QFileInfo(antigo).isFile() || somenteLeitura(novo)) return false;
+  if (!QFileInfo(antigo).isFile() || arquivoSomenteLeitura(novo)) return false;
   if (std::rename(QFile::encodeName(antigo).constData(), QFile::encodeName(novo).constData()) == 0) return true;
   if (errno != EXDEV) return false;
   return CopiarArquivoInteiro(antigo, novo) && QFile::remove(antigo);

@@ -21,7 +21,9 @@ inline QByteArray Montar(const QByteArray& corpo) {
 
 // Takes the next whole frame out of `entrada` and gives its body (without
 // ETX); bytes before an STX and frames whose BCC does not match are
-// dropped. False when no whole frame is left (what is left stays).
+// dropped. A body holds no STX: an STX followed by another before the ETX
+// was a stray byte (noise, a frame cut short) and the frame starts at the
+// later one. False when no whole frame is left (what is left stays).
 inline bool Proximo(QByteArray& entrada, QByteArray& corpo) {
   for (;;) {
     const qsizetype inicio = entrada.indexOf(Stx);
@@ -31,6 +33,11 @@ inline bool Proximo(QByteArray& entrada, QByteArray& corpo) {
     }
     entrada.remove(0, inicio);
     const qsizetype fim = entrada.indexOf(Etx, 2);
+    const qsizetype outro = entrada.lastIndexOf(Stx, fim < 0 ? -1 : fim - 1);
+    if (outro > 0) {
+      entrada.remove(0, outro);
+      continue;
+    }
     if (fim < 0 || fim + 1 >= entrada.size()) return false;
     const QByteArray comEtx = entrada.mid(1, fim);
     const char verificador = entrada.at(fim + 1);

@@ -33,7 +33,7 @@ TConcentrador& conc() {
   return c;
 }
 
-bool enviar(const QByteArray& bytes) {
+bool enviarWtech(const QByteArray& bytes) {
   TConcentrador& c = conc();
   if (c.Porta) {
     try {
@@ -60,11 +60,11 @@ bool enviar(const QByteArray& bytes) {
 }
 
 bool comando(char cmd, std::uint8_t terminal, const QByteArray& dados) {
-  return enviar(QuadroMicroterminal::Montar(cmd + QByteArray::number(terminal).rightJustified(2, '0') + dados));
+  return enviarWtech(QuadroMicroterminal::Montar(cmd + QByteArray::number(terminal).rightJustified(2, '0') + dados));
 }
 
 // Key frames "STX 'K' tt key ETX BCC" taken from what came in.
-void receber() {
+void receberWtech() {
   TConcentrador& c = conc();
   char buf[1024];
   if (c.Porta) {
@@ -150,7 +150,7 @@ void Dll_PosCur(std::uint8_t terminal, int linha, int posicao) {
 }
 
 char Dll_Get(std::uint8_t terminal) {
-  receber();
+  receberWtech();
   auto it = conc().Teclas.find(terminal);
   if (it == conc().Teclas.end() || it->second.empty()) return 0;
   const char k = it->second.front();

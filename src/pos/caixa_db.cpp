@@ -56,8 +56,6 @@ const std::map<QString, QString>& sqlsDeProjeto() {
   return s;
 }
 
-QString sistemaAtivo() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
-
 }  // namespace
 
 QString TCaixaDb::Sql(const QString& dataset) {
@@ -66,7 +64,7 @@ QString TCaixaDb::Sql(const QString& dataset) {
   return i == s.end() ? QString() : i->second;
 }
 
-TCaixaDb::TCaixaDb(TFormProceda& p)
+TCaixaDb::TCaixaDb(TFormProceda& p, const QString& sistema)
     : ItBalcao(&p.VarnelLocal, QStringLiteral("itbalcao")),
       CfBalcao(&p.VarnelLocal, QStringLiteral("cfbalcao")),
       PagarTmp(&p.Tmp, QStringLiteral("pagartmp")),
@@ -108,7 +106,9 @@ TCaixaDb::TCaixaDb(TFormProceda& p)
       DetalheTmp(&p.Tmp, QStringLiteral("DetalheTmp")),
       Server(&p.ZComparador, QStringLiteral("Server")),
       Local(&p.VarnelLocal, QStringLiteral("Local")),
-      m_proceda(p) {
+      m_proceda(p),
+      m_sistema(sistema),
+      m_grupo(GrupoDaTela(sistema)) {
   // 1. The folders of the card-payment exchange under the local drive.
   for (const char* pasta : {"/disktef", "/disktef/dir_soli", "/disktef/dir_resp", "/bcard", "/bcard/req",
                             "/bcard/resp"})
@@ -206,13 +206,15 @@ void TCaixaDb::instalarRegrasItens() {
   it.RegraTexto[QStringLiteral("unidade")] = [this](const QString& texto) { ItBalcaoUnidadeSetText(texto); };
   it.DepoisInserir = [this] { ItBalcao.DefinirValor(QStringLiteral("imprimiu"), QStringLiteral("N")); };
   it.DepoisCancelar = [this] {
-    if (GrupoDaTela(sistemaAtivo()) == GrupoTela::Caixa && AoCancelarItem) AoCancelarItem();
+    if (m_grupo == GrupoTela::Caixa && AoCancelarItem) AoCancelarItem();
   };
 }
 
 void TCaixaDb::AbrirItens(const QString& ordem) {
   ItBalcao.Abrir(QStringLiteral("select * from itbalcao order by ") + (ordem.isEmpty() ? QStringLiteral("recno") : ordem));
-  const GrupoTela g = GrupoDaTela(sistemaAtivo());
+  // A sale without rows has no coupon of its own.
+  if (ItBalcao.Vazio()) m_cupomDaVenda = false;
+  const GrupoTela g = m_grupo;
   if ((g == GrupoTela::Caixa || g == GrupoTela::Expedicao) && AoAbrirItens) AoAbrirItens();
 }
 
@@ -273,7 +275,7 @@ void TCaixaDb::instalarRegrasCabecalho() {
 
 void TCaixaDb::PagamentoVindoBalcao(const QString& campo, const QString& texto) {
   if (recusarNegativo(CfBalcao, texto, QStringLiteral("Alerta"), true)) return;
-  const GrupoTela g = GrupoDaTela(sistemaAtivo());
+  const GrupoTela g = m_grupo;
   auto guardar = [&] {
     CfBalcao.DefinirValor(campo, RotinasNumero::TextoParaValor(texto.trimmed().isEmpty() ? QStringLiteral("0,00") : texto));
   };
@@ -338,7 +340,7 @@ void TCaixaDb::instalarRegrasSeriais() {
 }
 
 bool TCaixaDb::SerialTmpBeforeDelete() {
-  if (GrupoDaTela(sistemaAtivo()) == GrupoTela::Expedicao) return true;
+  if (m_grupo == GrupoTela::Expedicao) return true;
   const QString empresa = m_proceda.EmpresaPadrao.Text;
   const QString serial = SerialTmp.Texto(QStringLiteral("codigofornecedor"));
   try {
@@ -368,7 +370,7 @@ bool TCaixaDb::SerialTmpBeforeDelete() {
 
 void TCaixaDb::instalarRegrasMovimento() {
   VendaX.AntesGravar = [this] {
-    const GrupoTela g = GrupoDaTela(sistemaAtivo());
+    const GrupoTela g = m_grupo;
     if (g == GrupoTela::Nenhum) return true;
     const QString tipo = VendaX.Texto(QStringLiteral("tipo"));
     if (VendaX.Texto(QStringLiteral("numero")).trimmed().isEmpty()) {

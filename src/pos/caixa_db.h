@@ -4,14 +4,17 @@
 // the header `cfbalcao` in the local database, the instalments `pagartmp` and
 // the serial numbers `serialtmp` in the scratch database), the queries on
 // the shared tables the screens read, and the field rules of those
-// datasets. Which screen a rule updates is decided by the active module
-// text (`Variaveis.SistemaAtivo`); the screens hand their own steps in
+// datasets. Each screen makes its own module and names itself when it does
+// ("Frente de Caixa", "Balcão", "Expedição" ...): which screen a rule
+// serves is that name, kept by the module, never the program-wide module
+// text another window may rewrite. The screens hand their own steps in
 // through the function slots below, so the module never includes a form.
 //
 // Every rule that writes runs bound statements; a rule that refuses shows
 // its message in the shared message box and leaves the row as it was.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,10 +29,14 @@ class TCaixaDb {
 public:
   // The creation steps (`CaixaDbCreate`): the card-exchange folders, the
   // money formats and the connection of the payment forms and tax codes.
-  explicit TCaixaDb(TFormProceda& proceda);
+  TCaixaDb(TFormProceda& proceda, const QString& sistema);
   ~TCaixaDb();
   TCaixaDb(const TCaixaDb&) = delete;
   TCaixaDb& operator=(const TCaixaDb&) = delete;
+
+  // The screen the module serves, as it named itself, and its group.
+  const QString& Sistema() const { return m_sistema; }
+  GrupoTela GrupoDoSistema() const { return m_grupo; }
 
   // --- the working tables of the sale being keyed ---------------------------
   TRegistroEditavel ItBalcao;   // local "itbalcao"
@@ -133,9 +140,23 @@ public:
   bool ItBalcaoBeforeDelete();
   // `LiberaAlteracao`: a quantity, price or total typed in the item grid.
   void LiberaAlteracao(const QString& campo, const QString& texto);
-  // Sells the current row on the printer (opening the coupon for the first
-  // item); false when it was not sold.
+  // Sells the current row on the open coupon; false when it was not sold.
   bool ImpressaoConcumitante();
+  // Every row of the sale not yet on the coupon sold on it, in the order
+  // they were written, the coupon opened first when this sale has none on
+  // the printer (a coupon the printer holds that none of the sale's rows is
+  // on is settled before); `atual` is the row just posted (its caller marks
+  // it printed, and it is dropped when the coupon did not open). False
+  // when a row was not sold.
+  bool ImprimirItensPendentes(qint64 atual = 0);
+  // This module's sale has its coupon open on the printer (set by the
+  // opening of the coupon, cleared when the sale's rows are gone).
+  bool CupomDaVenda() const { return m_cupomDaVenda; }
+  void EsquecerCupomDaVenda() { m_cupomDaVenda = false; }
+  // Before the payment: the sale's coupon on the printer holds every row of
+  // the sale; a coupon gone since (cancelled, or settled at an opening) is
+  // opened again with them. False when it could not be.
+  bool GarantirCupomDaVenda();
   // `MostraLimite`: the remaining credit changed by x and shown.
   void MostraLimite(double x);
   // The item line for the current row (`AntesScroll`).
@@ -188,7 +209,15 @@ public:
 
 private:
   TFormProceda& m_proceda;
+  const QString m_sistema;
+  const GrupoTela m_grupo;
   bool m_itemDescartado = false;
+  bool m_cupomDaVenda = false;
+  // `aberto`: what the printer said of an open coupon (none: nothing to settle).
+  bool abrirCupomDaVenda(std::optional<bool> aberto);
+  void marcarImpresso(qint64 recno);
+  // The item rows meeting `condicao`, by record number.
+  QList<qint64> recnosDaVenda(const QString& condicao);
   // The row that failed at the printer leaves the sale with its serial,
   // reference and grid movement given back.
   void descartarItem(qint64 recno, bool pelaTabela);

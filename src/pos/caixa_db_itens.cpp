@@ -8,6 +8,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/torre.h"
 #include "pos/caixa_db.h"
+#include "pos/cupom_venda.h"
 #include "pos/regras/itens_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-QString sistemaItens() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
 bool modoPaf() { return !ImpressoraFiscal.isEmpty(); }
 int corSolida() {
   const QColor c = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
@@ -54,9 +54,8 @@ void TCaixaDb::InstalarRegrasLancamento() {
 
 bool TCaixaDb::ItBalcaoBeforePost() {
   TFormProceda& p = m_proceda;
-  const QString s = sistemaItens();
-  const GrupoTela grupo = GrupoDaTela(s);
-  const bool caixa = s == QLatin1String("Frente de Caixa");
+  const GrupoTela grupo = m_grupo;
+  const bool caixa = m_sistema == QLatin1String("Frente de Caixa");
   auto recusar = [&](const QString& texto) {
     if (!texto.isEmpty()) MostrarMensagem(apelido() + texto, QStringLiteral("Alerta"), QStringLiteral("ERRO"));
     ItBalcao.Cancelar();
@@ -177,8 +176,7 @@ void TCaixaDb::MostraLimite(double x) {
 
 void TCaixaDb::ItBalcaoAfterPost() {
   TFormProceda& p = m_proceda;
-  const QString s = sistemaItens();
-  const GrupoTela grupo = GrupoDaTela(s);
+  const GrupoTela grupo = m_grupo;
   if (grupo != GrupoTela::Caixa && grupo != GrupoTela::Balcao) return;
   const QString imprimiu = ItBalcao.Texto(QStringLiteral("imprimiu"));
   const double qtde = ItBalcao.Numero(QStringLiteral("qtde")), total = ItBalcao.Numero(QStringLiteral("total"));
@@ -200,17 +198,32 @@ void TCaixaDb::ItBalcaoAfterPost() {
   if (Tela.MostraFigura && p.EhConfigLocal(QStringLiteral("mostrefotoproduto"))) Tela.MostraFigura();
   // 6.
   if (grupo == GrupoTela::Caixa && Tela.HabilitarPagar) Tela.HabilitarPagar(true);
-  // 7. The item sold on the open coupon.
-  if (!modoPaf() || imprimiu == QLatin1String("E") || imprimiu == QLatin1String("T") || grupo != GrupoTela::Caixa)
+  // 7. The item sold on the open coupon (a row already on it is not sold twice).
+  if (!modoPaf() || imprimiu == QLatin1String("E") || imprimiu == QLatin1String("T") ||
+      imprimiu == QLatin1String("*") || grupo != GrupoTela::Caixa)
     return;
   ItBalcao.IrPara(recno);
-  const bool vendido = ImpressaoConcumitante();
+  // The sale's first item on a coupon opens it, and sells with it the rows
+  // a coupon lost earlier left unprinted.
+  bool vendido =
+      m_cupomDaVenda && ItBalcao.Quantidade() > 1 ? ImpressaoConcumitante() : ImprimirItensPendentes(recno);
+  if (!vendido && !m_itemDescartado && m_cupomDaVenda && GrImpFiscal && GrImpFiscal->CupomEmAberto() == false) {
+    // The sale's coupon is gone (cancelled from the fiscal functions): a
+    // new one takes the sale's rows.
+    m_cupomDaVenda = false;
+    ItBalcao.IrPara(recno);
+    vendido = ImprimirItensPendentes(recno);
+  }
   if (!vendido) {
     if (!m_itemDescartado) descartarItem(recno, false);
     if (Tela.FocarEntrada) Tela.FocarEntrada();
     return;
   }
   if (ItBalcao.Texto(QStringLiteral("codigo")).isEmpty()) return;
+  marcarImpresso(recno);
+}
+
+void TCaixaDb::marcarImpresso(qint64 recno) {
   // Marked printed without running the post rules again; the row read
   // takes the mark without reading the rows again.
   if (ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='*' where recno=") + QString::number(recno), true) &&
@@ -240,6 +253,108 @@ void TCaixaDb::descartarItem(qint64 recno, bool pelaTabela) {
   if (ItBalcao.Ativo()) ItBalcao.Ultimo();
 }
 
+bool TCaixaDb::abrirCupomDaVenda(std::optional<bool> aberto) {
+  auto focar = [this] {
+    if (Tela.FocarEntrada) Tela.FocarEntrada();
+  };
+  if (!GrImpFiscal) return false;
+  if (NumeroSerieEcf.isEmpty()) GrImpFiscal->InicializaImpressora();
+  focar();
+  if (NumeroSerieEcf.isEmpty()) {
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível capturar as informações da impressora fiscal, "
+                                               "verifique se está ligada e tente sair e entrar de novo no sistema !!!"),
+                    QStringLiteral("Alerta"), QStringLiteral("ERRO"));
+    return false;
+  }
+  // Before a new coupon, one the printer still holds open (no row of this
+  // sale is on it) is settled: the one message says what was done.
+  if (aberto != false) {
+    try {
+      const CupomVenda::TAcerto acerto = CupomVenda::Acertar(m_proceda.VarnelLocal, QString());
+      const QString texto = CupomVenda::TextoDoAcerto(acerto);
+      if (acerto.Resultado == CupomVenda::TResultado::Esperar || acerto.Resultado == CupomVenda::TResultado::Gravar) {
+        MostrarMensagem(acerto.Resultado == CupomVenda::TResultado::Esperar
+                            ? texto
+                            : apelido() + QStringLiteral(", a venda anterior ainda não foi concluída: confirme o "
+                                                         "pagamento (F2) antes de lançar outro ítem !!!"),
+                        QStringLiteral("Alerta"), QStringLiteral("ERRO"));
+        return false;
+      }
+      if (!texto.isEmpty()) MostrarMensagem(texto, QStringLiteral("Atenção"), QStringLiteral("OK"));
+    } catch (const ErroBanco& e) {
+      m_proceda.RegistraLog(QStringLiteral("Executa Sql Local"), e.Mensagem);
+      return false;
+    }
+  }
+  if (Tela.HabilitarTela) Tela.HabilitarTela(false);
+  const bool abriu =
+      GrImpFiscal->AbrirCupom(Tela.NomeCliente ? Tela.NomeCliente().trimmed() : QString(), QStringLiteral("S"));
+  if (Tela.HabilitarTela) Tela.HabilitarTela(true);
+  focar();
+  if (!abriu) return false;
+  m_cupomDaVenda = true;
+  m_proceda.Relogio.stop();
+  return true;
+}
+
+bool TCaixaDb::ImprimirItensPendentes(qint64 atual) {
+  auto esvaziarLinha = [this] {
+    if (Tela.MostrarLinhaItem) Tela.MostrarLinhaItem(QString());
+  };
+  if (!GrImpFiscal) return false;
+  // The sale's first row alone needs no read of the others.
+  const bool soAtual = atual > 0 && ItBalcao.Quantidade() == 1;
+  if (!m_cupomDaVenda) {
+    // The printer's own state says whether this sale's coupon is open.
+    const std::optional<bool> aberto = GrImpFiscal->CupomEmAberto();
+    const QList<qint64> impressos = soAtual ? QList<qint64>{} : recnosDaVenda(QStringLiteral("imprimiu='*'"));
+    if (aberto == true && !impressos.isEmpty()) {
+      m_cupomDaVenda = true;
+    } else {
+      // Rows of a coupon that is gone go on the new one.
+      if (!impressos.isEmpty()) {
+        ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='N' where imprimiu='*'"), true);
+        ItBalcao.Atualizar();
+      }
+      if (!abrirCupomDaVenda(aberto)) {
+        if (atual > 0) descartarItem(atual, true);
+        esvaziarLinha();
+        return false;
+      }
+    }
+  }
+  // The rows not on the coupon, in the order they were written; the row
+  // just posted is marked by its caller.
+  const QList<qint64> pendentes =
+      soAtual ? QList<qint64>{atual} : recnosDaVenda(QStringLiteral("coalesce(imprimiu,'') not in ('*','E','T')"));
+  for (qint64 r : pendentes) {
+    if (!ItBalcao.IrPara(r)) continue;
+    if (!ImpressaoConcumitante()) return false;
+    if (r != atual) marcarImpresso(r);
+  }
+  if (atual > 0) ItBalcao.IrPara(atual);
+  return true;
+}
+
+bool TCaixaDb::GarantirCupomDaVenda() {
+  if (!GrImpFiscal) return false;
+  if (m_cupomDaVenda && GrImpFiscal->CupomEmAberto() == false) m_cupomDaVenda = false;
+  return ImprimirItensPendentes(0);
+}
+
+QList<qint64> TCaixaDb::recnosDaVenda(const QString& condicao) {
+  QList<qint64> r;
+  try {
+    TConsulta q(&m_proceda.VarnelLocal);
+    q.SetSQL(QStringLiteral("select recno from itbalcao where ") + condicao + QStringLiteral(" order by recno"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) r << q.Fields(0).AsInteger();
+  } catch (const ErroBanco& e) {
+    m_proceda.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  }
+  return r;
+}
+
 bool TCaixaDb::ImpressaoConcumitante() {
   auto focar = [this] {
     if (Tela.FocarEntrada) Tela.FocarEntrada();
@@ -247,36 +362,8 @@ bool TCaixaDb::ImpressaoConcumitante() {
   auto habilitar = [this](bool sim) {
     if (Tela.HabilitarTela) Tela.HabilitarTela(sim);
   };
-  auto esvaziarLinha = [this] {
-    if (Tela.MostrarLinhaItem) Tela.MostrarLinhaItem(QString());
-  };
   focar();
   if (!GrImpFiscal) return false;
-  const qint64 recno = ItBalcao.Recno();
-  // The first item of the sale opens the coupon.
-  if (ItBalcao.Quantidade() == 1) {
-    if (NumeroSerieEcf.isEmpty()) GrImpFiscal->InicializaImpressora();
-    focar();
-    if (NumeroSerieEcf.isEmpty()) {
-      MostrarMensagem(apelido() + QStringLiteral(", não foi possível capturar as informações da impressora fiscal, "
-                                                 "verifique se está ligada e tente sair e entrar de novo no sistema !!!"),
-                      QStringLiteral("Alerta"), QStringLiteral("ERRO"));
-      descartarItem(recno, true);
-      esvaziarLinha();
-      return false;
-    }
-    habilitar(false);
-    const bool aberto =
-        GrImpFiscal->AbrirCupom(Tela.NomeCliente ? Tela.NomeCliente().trimmed() : QString(), QStringLiteral("S"));
-    habilitar(true);
-    focar();
-    if (!aberto) {
-      descartarItem(recno, true);
-      esvaziarLinha();
-      return false;
-    }
-    m_proceda.Relogio.stop();
-  }
   habilitar(false);
   const bool vendido = GrImpFiscal->ImprimaItem(
       QString(), QString(), ItBalcao.Texto(QStringLiteral("tipo")), ItBalcao.Texto(QStringLiteral("codigo")),
@@ -295,7 +382,7 @@ bool TCaixaDb::ImpressaoConcumitante() {
 
 bool TCaixaDb::ItBalcaoBeforeDelete() {
   TFormProceda& p = m_proceda;
-  const GrupoTela grupo = GrupoDaTela(sistemaItens());
+  const GrupoTela grupo = m_grupo;
   if (grupo != GrupoTela::Caixa && grupo != GrupoTela::Balcao) return true;
   const QString codigo = ItBalcao.Texto(QStringLiteral("codigo"));
   const QString serial = ItBalcao.Texto(QStringLiteral("codigofornecedor"));
@@ -351,7 +438,7 @@ bool TCaixaDb::ItBalcaoBeforeDelete() {
 
 void TCaixaDb::LiberaAlteracao(const QString& nome, const QString& texto) {
   TFormProceda& p = m_proceda;
-  const GrupoTela grupo = GrupoDaTela(sistemaItens());
+  const GrupoTela grupo = m_grupo;
   const QString campoNome = nome.toLower();
   auto recusar = [&](const QString& mensagem) {
     MostrarMensagem(apelido() + mensagem, QStringLiteral("Alerta"), QStringLiteral("ERRO"));

@@ -205,9 +205,9 @@ double LancarDevolucao(TRotinasMovimento& r, const TFechamentoVenda& f) {
 }
 
 double CompletarFechamento(TRotinasMovimento& r, const TFechamentoVenda& f) {
-  const auto executar = [&r](const QString& sql, const Valores& v) {
+  const auto executar = [&r](const QString& sql, const Valores& v, const TCarimboFiscal& carimbo = {}) {
     TGravacaoVenda::Passo();
-    r.Executar(sql, v);
+    r.Executar(sql, v, carimbo);
   };
   // Receivables.
   if (f.LancarRecPag) LancarRecPag(r, f);
@@ -237,13 +237,17 @@ double CompletarFechamento(TRotinasMovimento& r, const TFechamentoVenda& f) {
                {{QStringLiteral("c"), f.Cupom},
                 {QStringLiteral("u"), f.UsuarioEcf},
                 {QStringLiteral("n"), f.NumeroDavCupom},
-                {QStringLiteral("m"), f.MaquinaCapturado}});
+                {QStringLiteral("m"), f.MaquinaCapturado}},
+               TCarimboFiscal::Antes(QStringLiteral("os"), QStringLiteral("Numero=:n and coalesce(maquina,'')=:m"),
+                                     {{QStringLiteral("n"), f.NumeroDavCupom}, {QStringLiteral("m"), f.MaquinaCapturado}}));
       executar(QStringLiteral("update osdet set tipo='V' where Numero=:n and tipo='3' and coalesce(maquina,'')=:m"),
                {{QStringLiteral("n"), f.NumeroDavCupom}, {QStringLiteral("m"), f.MaquinaCapturado}});
     }
+    // The coupon is in a service order's digest, not in a sale's.
     executar(QStringLiteral("update ") + (f.OrdemServico ? QStringLiteral("os") : QStringLiteral("venda")) +
                  QStringLiteral(" set cupomfiscal=:c where numero=:n and empresa=:e"),
-             {{QStringLiteral("c"), f.Cupom}, {QStringLiteral("n"), f.Numero}, {QStringLiteral("e"), f.Empresa}});
+             {{QStringLiteral("c"), f.Cupom}, {QStringLiteral("n"), f.Numero}, {QStringLiteral("e"), f.Empresa}},
+             f.OrdemServico ? CarimboDocumento(QStringLiteral("os"), f.Numero, f.Empresa) : TCarimboFiscal());
     if (f.Cupom != QLatin1String("OK"))
       executar(QStringLiteral("update recpag set historico=concat(coalesce(historico,''),' CP=',:c) where Documento "
                               "like :d") +

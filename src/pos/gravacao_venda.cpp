@@ -27,11 +27,14 @@ namespace {
 // from rows really sent.
 const QString kPendente = QStringLiteral("1000-01-01 00:00:00");
 const QString kPrefixoMarcador = QStringLiteral("venda:");
+// Connections a sale's recording may lose before it is refused: the first
+// new one may still reach the node that died, until the proxy drops it.
+constexpr int kQuedasVenda = 3;
 
 void passo() { TGravacaoVenda::Passo(); }
 
 // The goods of a line as an item row carries them.
-TItemGravacao itemDaLinha(const TLinhaVenda& l) {
+TItemGravacao itemGravacaoDaLinha(const TLinhaVenda& l) {
   TItemGravacao i;
   i.Codigo = l.Codigo;
   i.Descricao = l.Descricao;
@@ -247,7 +250,7 @@ void TGravacaoVenda::transferir() {
     for (TLinhaVenda& l : m_linhas) {
       if (l.Cancelada() || l.Empresa.compare(empresa, Qt::CaseInsensitive) != 0) continue;
       // A plain copy of the goods: no taxes, discounts, seller or commission.
-      TItemGravacao i = itemDaLinha(l);
+      TItemGravacao i = itemGravacaoDaLinha(l);
       i.Converte = l.TipoProduto;
       i.Tipo = QStringLiteral("4");
       passo();
@@ -266,7 +269,7 @@ void TGravacaoVenda::LancarDetalhe() {
   const TotaisVenda totais = SomarLinhas(m_linhas);
   QList<const TLinhaVenda*> linhas;
   for (const TLinhaVenda& l : m_linhas)
-    if (LinhaGravada(l, v.Empresa, v.Paf)) linhas << &l;
+    if (LinhaVendaGravada(l, v.Empresa, v.Paf)) linhas << &l;
   if (linhas.isEmpty()) return;
   lerProdutosEGrades(linhas);
 
@@ -288,10 +291,11 @@ void TGravacaoVenda::LancarDetalhe() {
   }
   if (!parcelas.isEmpty()) {
     passo();
+    const QString linhas = QLatin1Char('(') + condicoes.join(QStringLiteral(" or ")) +
+                           QStringLiteral(") and tipoproduto<>'Serviço'");
     m_rotinas->Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)-(") + parcelas.join(QLatin1Char('+')) +
-                            QStringLiteral(") where (") + condicoes.join(QStringLiteral(" or ")) +
-                            QStringLiteral(") and tipoproduto<>'Serviço'"),
-                        valores);
+                            QStringLiteral(") where ") + linhas,
+                        valores, TCarimboFiscal::Antes(QStringLiteral("estoque"), linhas, valores));
   }
 
   // The rows go in order, as many together as can: a row whose grid rows
@@ -397,7 +401,7 @@ TGravacaoVenda::Valores TGravacaoVenda::linhaGeral(const TLinhaVenda& l, const T
   const TProdutoLinha produto = m_produtos.value({l.Codigo, l.Empresa});
   const VendedorItem vendedor = VendedorDoItem(l, v.Vendedor, totais.Troca != 0, v.ComissaoProduto);
   const TipoItemVenda tipo = TipoDoItem(l, v.Empresa);
-  TItemGravacao i = itemDaLinha(l);
+  TItemGravacao i = itemGravacaoDaLinha(l);
   i.Tipo = tipo.Tipo;
   i.Detalhada = tipo.Detalhada;
   i.Icms = l.Icms;
@@ -577,7 +581,12 @@ bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>
   TFormProceda& p = *FormProceda;
   QString erro;
   // A sale another terminal's write met on the same rows (a product's
-  // stock, a counter) is recorded again whole, from its own reads.
+  // stock, a counter) is recorded again whole, from its own reads. So is a
+  // sale whose connection was lost while it was recorded (a cluster's node
+  // gone, the proxy sending the next connection to another): looked for
+  // first on the new connection, it is found when its commit went through
+  // and only its answer was lost.
+  int quedas = 0;
   for (int tentativa = 1;; ++tentativa) {
     try {
       TGravacaoVenda unidade(venda);
@@ -593,6 +602,13 @@ bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>
       return true;
     } catch (ErroBanco& e) {
       if (RepetirAposConflito(e, tentativa)) continue;
+      if (ErroDeConexao(e.Codigo) && ++quedas <= kQuedasVenda) {
+        p.RegistrarEvento(QStringLiteral("Escrita Repetida"),
+                          QStringLiteral("venda %1, conexão perdida %2 de %3: ").arg(venda.Numero).arg(quedas).arg(kQuedasVenda) +
+                              e.Mensagem);
+        PausarAposConflito(kTentativasEscrita);
+        continue;
+      }
       erro = e.Mensagem;
     } catch (const EAbort&) {
       erro = QStringLiteral("gravação interrompida");

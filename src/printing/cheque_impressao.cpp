@@ -68,7 +68,7 @@ int TChequeImpressao::PrepararPaginas(QPainter& pintor) {
   return TRelatorio::PrepararPaginas(pintor);
 }
 
-QStringList QuebrarLinhas(const QString& texto, const QFont& fonte, int largura) {
+QStringList QuebrarLinhasNaFonte(const QString& texto, const QFont& fonte, int largura) {
   QStringList linhas;
   QTextLayout layout(texto, fonte);
   QTextOption opcao;

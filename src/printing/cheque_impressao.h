@@ -33,4 +33,4 @@ public:
 };
 
 // The lines a text is wrapped into in a box of the given width and font.
-QStringList QuebrarLinhas(const QString& texto, const QFont& fonte, int largura);
+QStringList QuebrarLinhasNaFonte(const QString& texto, const QFont& fonte, int largura);

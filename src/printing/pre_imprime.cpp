@@ -478,7 +478,7 @@ void TPreImprimeFast::BtEmailClick() {
     while (!t.atEnd()) html += AjustarLinhaHtml(QString::fromUtf8(t.readLine()), nomes).toUtf8();
   t.close();
   t.remove();
-  if (!GravarArquivoInteiro(pasta + QStringLiteral("/webrel.htm"), html, &erro)) {
+  if (!GravarArquivoRelatorio(pasta + QStringLiteral("/webrel.htm"), html, &erro)) {
     MostrarMensagem(erro, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return;
   }

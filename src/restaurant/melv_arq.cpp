@@ -141,6 +141,7 @@ TContextoMelvora TMelvoraDb::contexto() const {
   c.NumeroUsuario = NumeroUsuarioEcf.trimmed();
   c.MfAdicional = MfAdicionalEcf.trimmed();
   c.ModeloEcf = ModeloEcf.trimmed();
+  c.ModoTotal = TotalItemEcf::ModoDoTerminal(MetodoAproximacao, !ImpressoraFiscal.isEmpty());
   return c;
 }
 
@@ -278,7 +279,8 @@ void TMelvoraDb::instalarRegras() {
                         false, CorMensagem::Vermelho, 0, QString()))
       return;
     VendaDet.DefinirValor(QStringLiteral("qtde"), qtde);
-    VendaDet.DefinirValor(QStringLiteral("total"), qtde * VendaDet.Numero(QStringLiteral("precovenda")));
+    VendaDet.DefinirValor(QStringLiteral("total"), RegrasMelvora::TotalItem(qtde, VendaDet.Numero(QStringLiteral("precovenda")),
+                                                                            0, 0, contexto().ModoTotal));
     GravarItem();
   };
 
@@ -506,7 +508,7 @@ bool TMelvoraDb::VendaDetBeforePost() {
   VendaDet.DefinirValor(QStringLiteral("total"),
                         RegrasMelvora::TotalItem(qtde, VendaDet.Numero(QStringLiteral("precovenda")),
                                                  VendaDet.Numero(QStringLiteral("vldesconto")),
-                                                 VendaDet.Numero(QStringLiteral("vlacrescimo"))));
+                                                 VendaDet.Numero(QStringLiteral("vlacrescimo")), contexto().ModoTotal));
   if (VendaDet.Texto(QStringLiteral("numero")).trimmed().isEmpty())
     VendaDet.DefinirValor(QStringLiteral("numero"), VendaX.Texto(QStringLiteral("numero")));
   if (VendaDet.Texto(QStringLiteral("numero")).trimmed().isEmpty()) {

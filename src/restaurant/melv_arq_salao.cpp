@@ -1,6 +1,7 @@
 // The hall's table writes through the data module, each one business write.
 #include "restaurant/melv_arq.h"
 #include "platform/aplicacao.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/proceda.h"
 
 TVendaAberta TMelvoraDb::AbrirVendaMesa(const TAberturaMesa& abertura) {
@@ -99,7 +100,8 @@ bool TMelvoraDb::CriaGrupoImpressao(const QString& tipo, const QString& mesa, co
 bool TMelvoraDb::MarcarPizzaMestre(qint64 recno, double valor) {
   return escrever([&](TVendaMesaDados& d) {
     d.Executar(QStringLiteral("update vendadet set precovenda=:v,total=:v,lote='Master' where recno=:r"),
-               {{QStringLiteral("v"), valor}, {QStringLiteral("r"), recno}});
+               {{QStringLiteral("v"), valor}, {QStringLiteral("r"), recno}},
+               TCarimboFiscal::Registros(QStringLiteral("vendadet"), {recno}));
   });
 }
 
@@ -107,6 +109,7 @@ bool TMelvoraDb::MarcarSaborPizza(qint64 recno, qint64 mestre, double fracao) {
   return escrever([&](TVendaMesaDados& d) {
     d.Executar(QStringLiteral("update vendadet set lote=:l,qtde=:q,vendedor='',comissao=0,vlcomissao=0,precovenda=0,"
                               "total=0 where recno=:r"),
-               {{QStringLiteral("l"), QString::number(mestre)}, {QStringLiteral("q"), fracao}, {QStringLiteral("r"), recno}});
+               {{QStringLiteral("l"), QString::number(mestre)}, {QStringLiteral("q"), fracao}, {QStringLiteral("r"), recno}},
+               TCarimboFiscal::Registros(QStringLiteral("vendadet"), {recno}));
   });
 }

@@ -401,11 +401,11 @@ void TGenericoDb::DevolverEstoque(const QString& tabela, const QString& recno) {
   const QString empresa = campo("empresa"), numero = campo("numero"), codigo = campo("codigo");
   // Inside a business write (a cancellation) the statements are the write's:
   // a failure undoes all of it instead of being logged and passed over.
-  const auto executar = [](const QString& sql) {
+  const auto executar = [](const QString& sql, const TCarimboFiscal& carimbo = {}) {
     if (EscritaRede* escrita = EscritaRede::Atual())
-      escrita->Executar(sql);
+      escrita->Executar(sql, carimbo);
     else
-      ExecutaSql(sql);
+      ExecutaSql(sql, carimbo);
   };
   executar(QStringLiteral("delete from serievn where empresa=%1 and numero=%2 and codigo=%3")
                .arg(TextoSql(empresa), TextoSql(numero), TextoSql(codigo)));
@@ -417,7 +417,8 @@ void TGenericoDb::DevolverEstoque(const QString& tabela, const QString& recno) {
   const std::optional<TCampo> qtde = linha.FindField(QStringLiteral("qtde"));
   const double q = (qtde ? qtde->AsFloat() : 0.0) * fatorDaUnidade(campo("unidade"), produto);
   executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") + RotinasNumero::NumeroSql(q) +
-           QStringLiteral(" where recno=") + produto.recno);
+               QStringLiteral(" where recno=") + produto.recno,
+           TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto.recno.toLongLong()}));
 }
 
 int TGenericoDb::EstornarEstoqueItem(const QString& tabela, const QString& numero, const QString& empresa,
@@ -445,7 +446,8 @@ int TGenericoDb::EstornarEstoqueItem(const QString& tabela, const QString& numer
     const double q = linhas.FieldByName(QStringLiteral("qtde")).AsFloat() *
                      fatorDaUnidade(linhas.FieldByName(QStringLiteral("unidade")).AsString(), produto);
     ExecutaSql(QStringLiteral("update estoque set saldo=coalesce(saldo,0)") + (efeito > 0 ? QLatin1Char('+') : QLatin1Char('-')) +
-               RotinasNumero::NumeroSql(q) + QStringLiteral(" where recno=") + produto.recno);
+                   RotinasNumero::NumeroSql(q) + QStringLiteral(" where recno=") + produto.recno,
+               TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto.recno.toLongLong()}));
   }
   return 1;
 }

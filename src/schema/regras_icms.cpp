@@ -8,16 +8,13 @@
 void TGenericoDb::ContarEstoque(const QString& empresa, const QString& codigo, const QString& tipo,
                                 const QString& unidade, const QString& quantidade) {
   TFormProceda& p = *FormProceda;
-  QString chave;
   try {
     // Run again when another terminal's move of the same product undid it
-    // (a deadlock, or a cluster node's certification conflict).
-    const bool movido = RepetirTransacao(p.VarnelRede, [&](TTransacao&) {
-      return MoverSaldoEstoque(p.VarnelRede, empresa, codigo, tipo, unidade, RotinasNumero::TextoParaValor(quantidade),
-                               &chave);
+    // (a deadlock, or a cluster node's certification conflict); the row's
+    // digest is stamped inside the same write.
+    RepetirTransacao(p.VarnelRede, [&](TTransacao&) {
+      return MoverSaldoEstoque(p.VarnelRede, empresa, codigo, tipo, unidade, RotinasNumero::TextoParaValor(quantidade));
     });
-    if (movido && p.VersaoEspecial.Text == QLatin1String("PAF"))
-      p.AtualizarDigestoFiscal(QStringLiteral("estoque"), QStringLiteral("update"), chave);
   } catch (const ErroBanco& e) {
     p.RegistrarEvento(QStringLiteral("Contar Estoque"), empresa + QLatin1Char(' ') + codigo + QStringLiteral("\r\n") +
                                                             e.Mensagem);

@@ -5,6 +5,8 @@
 #include "platform/banco.h"
 #include "schema/credito_cliente.h"
 #include "schema/regras_estoque.h"
+#include "shared/carimbo_fiscal.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/rotinas_numero.h"
 
 namespace {
@@ -25,7 +27,7 @@ double numero(const QString& texto) { return RotinasNumero::TextoParaValor(texto
 }  // namespace
 
 bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString& codigo, const QString& tipo,
-                       const QString& unidade, double quantidade, QString* chave, QString* comando) {
+                       const QString& unidade, double quantidade, QStringList* comandos) {
   const QString onde = QStringLiteral(" where empresa=%1 and codigo=%2").arg(TextoSql(empresa), TextoSql(codigo));
   const QStringList propria = coluna(conexao, QStringLiteral("select unidade from estoque") + onde, {});
   if (propria.isEmpty()) return false;
@@ -38,9 +40,15 @@ bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString&
   }
   const QString atualizar = QStringLiteral("update estoque set saldo=coalesce(saldo,0)+") +
                             RotinasNumero::NumeroSql(VariacaoDoSaldo(tipo, quantidade, fator)) + onde;
-  conexao.Executar(atualizar);
-  if (chave) *chave = onde;
-  if (comando) *comando = atualizar;
+  TLinhasFiscais fiscais(
+      TCarimboFiscal::Chave(QStringLiteral("estoque"), {{QStringLiteral("empresa"), empresa}, {QStringLiteral("codigo"), codigo}}),
+      conexao);
+  fiscais.Executou(conexao.Executar(atualizar));
+  const QString carimbo = fiscais.Carimbar();
+  if (comandos) {
+    *comandos << atualizar;
+    if (!carimbo.isEmpty()) *comandos << carimbo;
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TConexao;
 
@@ -11,12 +12,11 @@ class TConexao;
 // in one relative update on the server, so that two terminals moving the
 // same product never lose each other's change. False, moving nothing, when
 // the product is not registered or the line's unit (other than the
-// product's own) has no conversion row. `chave` receives the condition that
-// names the product's row, `comando` the update run (for a write that
-// queues its statements for replication).
+// product's own) has no conversion row. The row's fiscal digest is stamped
+// right after it (PAF edition). `comandos` receives the update run and its
+// stamp (for a write that queues its statements for replication).
 bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString& codigo, const QString& tipo,
-                       const QString& unidade, double quantidade, QString* chave = nullptr,
-                       QString* comando = nullptr);
+                       const QString& unidade, double quantidade, QStringList* comandos = nullptr);
 
 // The group margin check of a product sold at `precoUnitario`: true when
 // the price earns less than the margin of the product's group.

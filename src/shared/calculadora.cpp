@@ -338,7 +338,7 @@ void AbrirCalculadora(int topo, int esquerda, bool modal) {
   }
   c->HpClearClick();
   if (modal) {
-    ExecutarModal(c);
+    ExecutarJanelaModal(c);
     return;
   }
   c->show();

@@ -201,5 +201,5 @@ void AbrirJanelaCalendario(const std::function<QPoint(const QSize&)>& posicao) {
   auto* c = new TCalendario;
   Calendario = c;
   c->move(posicao ? posicao(c->size()) : QPoint());
-  ExecutarModal(c);
+  ExecutarJanelaModal(c);
 }

@@ -1,5 +1,6 @@
 #include "shared/entrada_recusada.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -79,6 +80,25 @@ public:
     }
   }
 
+  // The held keys are read when the program next waits for input (its
+  // event loop about to block), as a keyboard's buffer is read: never from
+  // inside the call that was busy, which may still pump events on its way
+  // out (the register's item printed, whose handler is not over yet: a
+  // payment typed ahead must not run inside it).
+  void entregarQuandoOcioso() {
+    if (m_aguardando) return;
+    auto* despachante = QAbstractEventDispatcher::instance(thread());
+    if (!despachante) {
+      QCoreApplication::postEvent(this, new QEvent(TipoEntrega()));
+      return;
+    }
+    m_aguardando = connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      disconnect(m_aguardando);
+      m_aguardando = {};
+      QCoreApplication::postEvent(this, new QEvent(TipoEntrega()));
+    });
+  }
+
   bool event(QEvent* e) override {
     if (e->type() != TipoEntrega()) return QObject::event(e);
     entregar();
@@ -105,6 +125,7 @@ public:
 
 private:
   const QEvent* m_entregando = nullptr;
+  QMetaObject::Connection m_aguardando;
 };
 
 TFiltroRecusa* g_filtro = nullptr;
@@ -125,10 +146,10 @@ void RecusarEntrada(QWidget* janela, bool recusar) {
   if (!g_filtro) return;
   auto& js = g_filtro->Janelas;
   std::erase_if(js, [janela](const QPointer<QWidget>& j) { return !j || j == janela; });
-  // The keys held are delivered from the event loop, not from inside the
-  // call that ends here.
+  // The keys held are delivered once the program waits for input again,
+  // not from inside the call that ends here.
   if (!g_filtro->Retidas.empty()) {
-    QCoreApplication::postEvent(g_filtro, new QEvent(TFiltroRecusa::TipoEntrega()));
+    g_filtro->entregarQuandoOcioso();
     return;
   }
   if (js.empty()) {

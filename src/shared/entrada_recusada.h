@@ -9,7 +9,8 @@ class QWidget;
 
 // On: mouse and wheel aimed at `janela` or a widget inside it are dropped, as
 // a disabled window drops them; keys are held. Off: input reaches it again,
-// and the keys held are delivered from the event loop in the order typed,
-// each to the widget that has the focus in the window then.
+// and the keys held are delivered in the order typed once the program waits
+// for input again (never from events pumped inside the busy call), each to
+// the widget that has the focus in the window then.
 void RecusarEntrada(QWidget* janela, bool recusar);
 bool EntradaRecusada(const QWidget* janela);

@@ -12,13 +12,17 @@ namespace {
 EscritaRede* g_atual = nullptr;
 }
 
-EscritaRede::EscritaRede() : m_p(*NucleoDados) {
+EscritaRede::EscritaRede() : m_p(NucleoDados), m_conexao(NucleoDados->VarnelRede) {
   if (EscritaRede* aberta = Atual()) {
     m_externa = aberta;
     return;
   }
-  m_transacao.emplace(m_p.VarnelRede);
+  m_transacao.emplace(m_conexao);
   g_atual = this;
+}
+
+EscritaRede::EscritaRede(TConexao& conexao, bool paf) : m_p(nullptr), m_conexao(conexao), m_paf(paf) {
+  m_transacao.emplace(m_conexao);
 }
 
 EscritaRede::~EscritaRede() {
@@ -30,35 +34,59 @@ EscritaRede* EscritaRede::Atual() {
   return g_atual && (g_atual->m_transacao || g_atual->m_desistiu) ? g_atual : nullptr;
 }
 
-TConexao& EscritaRede::Conexao() { return m_p.VarnelRede; }
+TConexao& EscritaRede::Conexao() { return m_conexao; }
 
-quint64 EscritaRede::Executar(const QString& sql) {
-  if (m_externa) return m_externa->Executar(sql);
+quint64 EscritaRede::Executar(const QString& sql) { return Executar(sql, TCarimboFiscal()); }
+
+quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo) {
+  if (m_externa) return m_externa->Executar(sql, carimbo);
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
-  QStringList remotos;
+  QString antes, depois;
   quint64 afetadas = 0;
   try {
-    std::optional<TLinhasFiscais> fiscais;
-    if (m_p.VersaoEspecial.Text == QLatin1String("PAF")) fiscais.emplace(sql, m_p.VarnelRede);
-    afetadas = m_p.VarnelRede.Executar(sql);
-    m_ultimoId = m_p.VarnelRede.LastInsertId();
-    if (fiscais) {
-      // The remote server names an update's rows before running it, and
-      // stamps the rows right after it, as here.
-      if (!fiscais->ComandoRemotoAntes().isEmpty()) m_transacao->Reter(fiscais->ComandoRemotoAntes());
-      fiscais->Carimbar(afetadas, &remotos);
-    }
+    // A write on a connection of its own stamps only when told it is the
+    // PAF edition's; the hub's writes follow the hub's edition.
+    TLinhasFiscais fiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao);
+    antes = fiscais.ComandoRemotoAntes();
+    afetadas = m_conexao.Executar(sql);
+    m_ultimoId = m_conexao.LastInsertId();
+    fiscais.Executou(afetadas);
+    // The remote server names an update's rows before running it, and
+    // stamps the rows right after it, as here.
+    depois = fiscais.Carimbar();
   } catch (const ErroBanco& e) {
     m_transacao.reset();
-    m_p.RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
+    if (m_p) m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
     throw;
   }
+  if (!antes.isEmpty()) m_transacao->Reter(antes);
   m_transacao->Reter(sql);
-  for (const QString& r : remotos) m_transacao->Reter(r);
+  if (!depois.isEmpty()) m_transacao->Reter(depois);
   return afetadas;
 }
 
 quint64 EscritaRede::Executar(TConsulta& comando) { return Executar(comando.TextoFinal()); }
+
+quint64 EscritaRede::Executar(TConsulta& comando, const TCarimboFiscal& carimbo) {
+  return Executar(comando.TextoFinal(), carimbo);
+}
+
+void EscritaRede::Carimbar(const TCarimboFiscal& carimbo) {
+  if (m_externa) return m_externa->Carimbar(carimbo);
+  if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
+  QString remota;
+  try {
+    TLinhasFiscais fiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao);
+    remota = fiscais.Carimbar();
+  } catch (const ErroBanco& e) {
+    m_transacao.reset();
+    if (m_p)
+      m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"),
+                           carimbo.Tabela() + QLatin1Char(' ') + carimbo.Condicao() + QStringLiteral("\r\n") + e.Mensagem);
+    throw;
+  }
+  if (!remota.isEmpty()) m_transacao->Reter(remota);
+}
 
 quint64 EscritaRede::UltimoId() const { return m_externa ? m_externa->UltimoId() : m_ultimoId; }
 
@@ -90,6 +118,31 @@ void EscritaRede::Confirmar() {
   m_transacao->Confirmar();
   m_confirmada = true;
   if (g_atual == this) g_atual = nullptr;
+}
+
+EscritorRede EscritorDe(EscritaRede& escrita) {
+  return [&escrita](const QString& sql, const TCarimboFiscal& carimbo) { return escrita.Executar(sql, carimbo); };
+}
+
+quint64 ExecutarCarimbando(TConexao& conexao, const QString& sql, const TCarimboFiscal& carimbo,
+                           QStringList* escritos) {
+  if (carimbo.Vazio() || !CarimbaTabela(carimbo.Tabela())) {
+    const quint64 afetadas = conexao.Executar(sql);
+    if (escritos) *escritos << sql;
+    return afetadas;
+  }
+  TTransacao transacao(conexao);
+  TLinhasFiscais fiscais(carimbo, conexao);
+  const quint64 afetadas = conexao.Executar(sql);
+  fiscais.Executou(afetadas);
+  const QString remota = fiscais.Carimbar();
+  transacao.Confirmar();
+  if (escritos) {
+    if (!fiscais.ComandoRemotoAntes().isEmpty()) *escritos << fiscais.ComandoRemotoAntes();
+    *escritos << sql;
+    if (!remota.isEmpty()) *escritos << remota;
+  }
+  return afetadas;
 }
 
 bool EscritaRede::Confirmada() const { return m_externa ? m_externa->Confirmada() : m_confirmada; }
@@ -135,6 +188,10 @@ bool RepetirAposConflito(ErroBanco& erro, int tentativa) {
   }
   PausarAposConflito(tentativa);
   return true;
+}
+
+void RepassarFalhaDaEscrita(const TConexao& conexao, const ErroBanco& erro) {
+  if (conexao.EmTransacao() && (ConflitoDeEscrita(erro.Codigo) || ErroDeConexao(erro.Codigo))) throw erro;
 }
 
 void PausarAposConflito(int tentativa) {
@@ -231,5 +288,5 @@ quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QStri
            tabelaDaCopia(origem) + QStringLiteral(" where ") + condicao);
   for (auto it = trocas.cbegin(); it != trocas.cend(); ++it) q.ParamByName(QStringLiteral("novo_") + it.key()) = it.value();
   for (auto it = valoresCondicao.cbegin(); it != valoresCondicao.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  return escrita.Executar(q);
+  return escrita.Executar(q, TCarimboFiscal::Inseridos(tabelaDaCopia(destino)));
 }

@@ -1,8 +1,9 @@
 // The statements of one business write on the network database: run inside
-// one scoped transaction (TTransacao, platform/banco.h), fiscal digests
-// re-stamped as the statement routine does, and queued for replication only
-// once the transaction committed (the transaction holds them). Leaving the
-// scope without `Confirmar()` rolls everything back and queues nothing.
+// one scoped transaction (TTransacao, platform/banco.h), the fiscal digests
+// of the rows each statement names (shared/carimbo_fiscal.h) stamped right
+// after it, and queued for replication only once the transaction committed
+// (the transaction holds them). Leaving the scope without `Confirmar()`
+// rolls everything back and queues nothing.
 //
 // A write opened while another is open on the connection joins it (a second
 // "start transaction" would commit the first half-way): its statements are
@@ -24,12 +25,19 @@
 #include <type_traits>
 
 #include "platform/banco.h"
+#include "shared/carimbo_fiscal.h"
 
 class TNucleoDados;
 
 class EscritaRede {
 public:
   EscritaRede();  // throws ErroBanco
+  // A write on a connection of its own, apart from the hub's: another
+  // station of the shop (a thread with its own connection plays one). It
+  // joins no open write and no write joins it; a failed statement is not
+  // logged through the hub (whose connection belongs to the main thread),
+  // and the PAF edition's stamps follow `paf`. Throws ErroBanco.
+  explicit EscritaRede(TConexao& conexao, bool paf = false);
   ~EscritaRede();
   EscritaRede(const EscritaRede&) = delete;
   EscritaRede& operator=(const EscritaRede&) = delete;
@@ -43,6 +51,14 @@ public:
   quint64 Executar(const QString& sql);
   // A statement with bound `:name` parameters, run and queued the same way.
   quint64 Executar(TConsulta& comando);
+  // The same, the digests of the fiscal rows `carimbo` names stamped right
+  // after the statement (in the PAF edition): a stamp that cannot be taken
+  // throws as a failed statement does.
+  quint64 Executar(const QString& sql, const TCarimboFiscal& carimbo);
+  quint64 Executar(TConsulta& comando, const TCarimboFiscal& carimbo);
+  // Stamps, once the statements that wrote them ran, the fiscal rows
+  // `carimbo` names by their key or record numbers; throws the same way.
+  void Carimbar(const TCarimboFiscal& carimbo);
   // The record number the last statement's insert generated (0: none),
   // kept apart from what the digest stamps run after it.
   quint64 UltimoId() const;
@@ -76,13 +92,30 @@ public:
   static void EnfileirarConfirmados(const QStringList& escritos);
 
 private:
-  TNucleoDados& m_p;
+  TNucleoDados* m_p;     // the hub; null for a write on a connection of its own
+  TConexao& m_conexao;   // the connection written on
+  bool m_paf = false;    // the PAF edition, for a write on a connection of its own
   EscritaRede* m_externa = nullptr;  // the open write this one joined
   std::optional<TTransacao> m_transacao;
   quint64 m_ultimoId = 0;
   bool m_confirmada = false;
   bool m_desistiu = false;
 };
+
+// One statement of a write, as a data class is given it by its caller:
+// runs `sql` and stamps the fiscal rows `carimbo` names; returns the rows
+// it changed. Throws ErroBanco.
+using EscritorRede = std::function<quint64(const QString& sql, const TCarimboFiscal& carimbo)>;
+// The statements of an open write (EscritaRede::Executar).
+EscritorRede EscritorDe(EscritaRede& escrita);
+// A statement and its stamp on a connection of the caller's (a data class
+// given no write): inside the transaction open there, or in one of their
+// own when the stamp applies, so that a stamp that cannot be taken undoes
+// the statement. Throws ErroBanco. Nothing is queued for replication:
+// `escritos`, when given, receives what the remote server must run, in
+// order (the statement among them).
+quint64 ExecutarCarimbando(TConexao& conexao, const QString& sql, const TCarimboFiscal& carimbo,
+                           QStringList* escritos = nullptr);
 
 // ---------------------------------------------------------------------------
 // One business write, run again whole when it meets a conflict.
@@ -176,6 +209,13 @@ auto RepetirTransacao(TConexao& conexao, F&& escrita) -> std::invoke_result_t<F&
 // conflict's message saying so).
 bool RepetirAposConflito(ErroBanco& erro, int tentativa);
 
+// Inside a transaction a conflict or a lost connection has undone the whole
+// write on the server: a routine that reports failures its own way (a box,
+// a log line, a false) throws such an error on instead, so that the write's
+// attempt ends at once and its retry routine runs it again or reports it.
+// Does nothing for any other failure, or outside a transaction.
+void RepassarFalhaDaEscrita(const TConexao& conexao, const ErroBanco& erro);
+
 // Waits the pause below after attempt `tentativa` met a conflict (for a
 // single statement run again by itself, outside any transaction).
 void PausarAposConflito(int tentativa);
@@ -189,6 +229,7 @@ void DefinirPausaEscrita(std::function<void(int tentativa, int milissegundos)> p
 // `valoresCondicao`) into table `destino` within the write, through the
 // columns the two tables share (the record number aside); `trocas` are the
 // columns written with other values. Table names come from code only (a
-// name that is not one throws ErroBanco). Returns the rows copied.
+// name that is not one throws ErroBanco). Returns the rows copied; the copies
+// of a fiscal table are stamped.
 quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QString& destino, const QString& condicao,
                         const QMap<QString, QVariant>& valoresCondicao, const QMap<QString, QVariant>& trocas);

@@ -66,24 +66,19 @@ const Digesto* digestoDe(const QString& tabela) {
 }
 
 
-// The table a statement writes: the name after "insert into" or "update".
-QString tabelaDoComando(const QString& sql, const QString& operacao) {
-  static const QRegularExpression insercao(QStringLiteral("^\\s*insert\\s+(?:ignore\\s+)?into\\s+`?(\\w+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression atualizacao(QStringLiteral("^\\s*update\\s+`?(\\w+)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-  const auto m = (operacao == QLatin1String("insert") ? insercao : atualizacao).match(sql);
-  return m.hasMatch() ? m.captured(1).toLower() : QString();
-}
-
-// The stamp of a table's digest, without its condition.
+// The stamp of a table's digest, without its condition. A row whose join
+// finds nothing (an item before its sale's header, an order of a customer
+// of no company) is stamped too, the missing values taken as empty, as a
+// null value is: no row written goes without its digest.
 QString comandoDigesto(const QString& t) {
   const QString identificacao = t == QLatin1String("estimgpaf")
                                     ? NucleoDados->ValorSqlSeguro(
                                           QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
                                           &NucleoDados->VarnelLocal)
                                     : QString();
-  return QStringLiteral("update ") + t + JuncaoDigesto(t) + QStringLiteral(" set ") + t + QStringLiteral(".md5=") +
+  QString juncao = JuncaoDigesto(t);
+  juncao.replace(QLatin1String(" inner join "), QLatin1String(" left join "));
+  return QStringLiteral("update ") + t + juncao + QStringLiteral(" set ") + t + QStringLiteral(".md5=") +
          ExpressaoDigesto(t, identificacao);
 }
 
@@ -96,6 +91,10 @@ QString listaRecnos(TConsulta& q) {
 }  // namespace
 
 bool TabelaComDigesto(const QString& tabela) { return digestoDe(tabela) != nullptr; }
+
+bool CarimbaTabela(const QString& tabela) {
+  return NucleoDados && NucleoDados->VersaoEspecial.Text == QLatin1String("PAF") && TabelaComDigesto(tabela);
+}
 
 QString ExpressaoDigesto(const QString& tabela, const QString& identificacaoFiscal) {
   const Digesto* d = digestoDe(tabela);
@@ -112,113 +111,164 @@ QString JuncaoDigesto(const QString& tabela) {
 }
 
 // ---------------------------------------------------------------------------
-// Re-stamping
+// The rows a write names
 
-TLinhasFiscais::TLinhasFiscais(const QString& sql, TConexao& conexao) : m_conexao(conexao) {
-  const QString inicio = sql.trimmed().left(6).toLower();
-  if (inicio != QLatin1String("insert") && inicio != QLatin1String("update")) return;
-  m_tabela = tabelaDoComando(sql, inicio);
-  if (!TabelaComDigesto(m_tabela)) return;
-  if (inicio == QLatin1String("insert")) {
-    m_operacao = inicio;
-    // Record numbers written by the statement itself are the same on the
-    // remote server: no column list, or one that names recno.
-    static const QRegularExpression colunas(QStringLiteral("^\\s*insert\\s+(?:ignore\\s+)?into\\s+`?\\w+`?\\s*\\(([^)]*)\\)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression recno(QStringLiteral("\\brecno\\b"), QRegularExpression::CaseInsensitiveOption);
-    const auto m = colunas.match(sql);
-    m_recnoExplicito = !m.hasMatch() || recno.match(m.captured(1)).hasMatch();
-    return;
+namespace {
+QString colunaDe(const QString& tabela, const QString& coluna) {
+  return coluna.contains(QLatin1Char('.')) ? coluna : tabela + QLatin1Char('.') + coluna;
+}
+}  // namespace
+
+TCarimboFiscal TCarimboFiscal::Inseridos(const QString& tabela) {
+  TCarimboFiscal c;
+  c.m_tipo = TTipo::Inseridos;
+  c.m_tabela = tabela.trimmed().toLower();
+  return c;
+}
+
+TCarimboFiscal TCarimboFiscal::Chave(const QString& tabela, const Colunas& colunas) {
+  TCarimboFiscal c;
+  c.m_tabela = tabela.trimmed().toLower();
+  if (colunas.empty()) return {};
+  QStringList partes;
+  for (const auto& [coluna, valor] : colunas) {
+    const QString nome = colunaDe(c.m_tabela, coluna.trimmed().toLower());
+    partes << (valor.isNull() || !valor.isValid() ? nome + QStringLiteral(" is null")
+                                                   : nome + QLatin1Char('=') + LiteralSql(valor));
   }
-  const qsizetype onde = sql.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
-  if (onde < 0) return;
-  m_condicaoOriginal = sql.mid(onde);
-  // The rows the update is about to change, by record number: its condition
-  // may no longer find them once their values changed.
+  c.m_tipo = TTipo::Depois;
+  c.m_condicao = partes.join(QStringLiteral(" and "));
+  return c;
+}
+
+TCarimboFiscal TCarimboFiscal::Registros(const QString& tabela, const QList<qint64>& recnos) {
+  if (recnos.isEmpty()) return {};
+  TCarimboFiscal c;
+  c.m_tipo = TTipo::Depois;
+  c.m_tabela = tabela.trimmed().toLower();
+  QStringList numeros;
+  for (qint64 r : recnos) numeros << QString::number(r);
+  c.m_condicao = c.m_tabela + (recnos.size() == 1 ? QStringLiteral(".recno=") + numeros.first()
+                                                  : QStringLiteral(".recno in (") + numeros.join(QLatin1Char(',')) +
+                                                        QLatin1Char(')'));
+  return c;
+}
+
+TCarimboFiscal TCarimboFiscal::Antes(const QString& tabela, const QString& condicao, const Colunas& valores) {
+  if (condicao.trimmed().isEmpty()) return {};
+  TCarimboFiscal c;
+  c.m_tipo = TTipo::Antes;
+  c.m_tabela = tabela.trimmed().toLower();
+  TConsulta q;
+  q.SetSQL(condicao);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  c.m_condicao = q.TextoFinal();
+  return c;
+}
+
+TCarimboFiscal CarimboDocumento(const QString& tabela, const QString& numero, const QString& empresa) {
+  return TCarimboFiscal::Chave(tabela, {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}});
+}
+
+// ---------------------------------------------------------------------------
+// Stamping
+
+namespace {
+[[noreturn]] void semCarimbo(const QString& tabela, const QString& motivo) {
+  throw ErroBanco(QStringLiteral("O registro de integridade fiscal (md5) de ") + tabela +
+                  QStringLiteral(" não pôde ser gravado: ") + motivo + QStringLiteral("; nada desta gravação foi mantido"));
+}
+}  // namespace
+
+TLinhasFiscais::TLinhasFiscais(const TCarimboFiscal& carimbo, TConexao& conexao)
+    : m_conexao(conexao), m_carimbo(carimbo) {
+  if (carimbo.Vazio() || !CarimbaTabela(carimbo.Tabela())) return;
+  m_tabela = carimbo.Tabela();
+  if (carimbo.Tipo() != TCarimboFiscal::TTipo::Antes) return;
+  // The rows the statement is about to change, by record number: the
+  // condition may no longer name them once their values changed. Read
+  // locking, as the statement will: another terminal's row committed
+  // meanwhile is the statement's too.
   TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("select recno from ") + m_tabela + QLatin1Char(' ') + sql.mid(onde));
-  try {
-    q.Open();
-  } catch (const ErroBanco& e) {
-    NucleoDados->RegistrarEvento(QStringLiteral("Md5 Paf"), q.SQL() + kNl + e.Mensagem);
-    return;
-  }
-  if (q.Eof()) return;
-  m_operacao = inicio;
-  m_condicao = QStringLiteral(" where recno in (") + listaRecnos(q) + QLatin1Char(')');
+  q.SetSQL(QStringLiteral("select recno from ") + m_tabela + QStringLiteral(" where ") + carimbo.Condicao() +
+           QStringLiteral(" for update"));
+  q.Open();
+  m_recnosAntes = listaRecnos(q);
 }
 
 QString TLinhasFiscais::ComandoRemotoAntes() const {
-  if (m_operacao != QLatin1String("update") || m_condicaoOriginal.isEmpty()) return {};
-  const QString de = QStringLiteral(" from ") + m_tabela + QLatin1Char(' ') + m_condicaoOriginal + QLatin1Char(')');
+  if (!Ativo() || m_carimbo.Tipo() != TCarimboFiscal::TTipo::Antes) return {};
+  const QString de =
+      QStringLiteral(" from ") + m_tabela + QStringLiteral(" where ") + m_carimbo.Condicao() + QLatin1Char(')');
   return QStringLiteral("set @varnel_md5=(select group_concat(recno)") + de +
          QStringLiteral(",@varnel_md5_min=(select min(recno)") + de + QStringLiteral(",@varnel_md5_max=(select max(recno)") +
          de;
 }
 
-void TLinhasFiscais::Executou() {
+void TLinhasFiscais::Executou(quint64 afetadas) {
   // Any later statement on the connection (the queueing reads the server's
   // clock through it) would leave no generated number to read.
   m_primeiro = m_conexao.LastInsertId();
+  m_afetadas = afetadas;
   m_executou = true;
 }
 
-void TLinhasFiscais::Carimbar(quint64 afetadas, QStringList* retidos) {
-  if (m_operacao.isEmpty()) return;
+QString TLinhasFiscais::Carimbar() {
+  if (!Ativo()) return {};
   const QString recno = m_tabela + QStringLiteral(".recno");
-  QString remota;
-  if (m_operacao == QLatin1String("insert")) {
-    const quint64 primeiro = m_executou ? m_primeiro : m_conexao.LastInsertId();
-    if (primeiro == 0 || afetadas == 0) return;
-    if (m_recnoExplicito) {
-      // Numbers the statement wrote itself are the same on the remote server.
-      m_condicao = QStringLiteral(" where recno between %1 and %2").arg(primeiro).arg(primeiro + afetadas - 1);
-      remota = QStringLiteral(" where %1 between %2 and %3").arg(recno).arg(primeiro).arg(primeiro + afetadas - 1);
-    } else {
-      // The numbers the server generated: from the first, one per row, a
-      // step apart (a cluster's nodes number with a step of their count,
-      // each from its own offset), never assumed to follow each other: the
-      // first `afetadas` of that step from the first one, as this
-      // transaction sees them.
-      m_condicao = QStringLiteral(" where recno>=%1 and mod(recno-%1,@@auto_increment_increment)=0 order by recno "
-                                  "limit %2")
-                       .arg(primeiro)
-                       .arg(afetadas);
+  QString local, remota;
+  switch (m_carimbo.Tipo()) {
+    case TCarimboFiscal::TTipo::Inseridos: {
+      if (!m_executou) semCarimbo(m_tabela, QStringLiteral("a gravação não disse quais linhas inseriu"));
+      if (m_afetadas == 0) return {};
+      if (m_primeiro == 0) semCarimbo(m_tabela, QStringLiteral("o servidor não informou o número do registro inserido"));
+      if (m_afetadas == 1) {
+        local = recno + QLatin1Char('=') + QString::number(m_primeiro);
+      } else {
+        // The numbers the server generated: from the first, one per row, a
+        // step apart (a cluster's nodes number with a step of their count,
+        // each from its own offset), never assumed to follow each other: the
+        // first `afetadas` of that step from the first one, as this write
+        // sees them.
+        TConsulta q(&m_conexao);
+        q.SetSQL(QStringLiteral("select recno from %1 where recno>=%2 and mod(recno-%2,@@auto_increment_increment)=0 "
+                                "order by recno limit %3")
+                     .arg(m_tabela)
+                     .arg(m_primeiro)
+                     .arg(m_afetadas));
+        q.Open();
+        local = recno + QStringLiteral(" in (") + listaRecnos(q) + QLatin1Char(')');
+      }
       // On the remote server the insert just replayed on the same connection
       // numbered its own rows; an insert that failed there stamps nothing.
-      remota = QStringLiteral(" where %1 between last_insert_id() and "
-                              "last_insert_id()+(row_count()-1)*@@auto_increment_increment and "
-                              "mod(%1-last_insert_id(),@@auto_increment_increment)=0")
+      remota = QStringLiteral("%1 between last_insert_id() and last_insert_id()+(row_count()-1)*@@auto_increment_increment "
+                              "and mod(%1-last_insert_id(),@@auto_increment_increment)=0")
                    .arg(recno);
+      break;
     }
-  } else {
-    // The rows named there before the update ran (ComandoRemotoAntes).
-    remota = QStringLiteral(" where %1 between @varnel_md5_min and @varnel_md5_max and find_in_set(%1,@varnel_md5)")
-                 .arg(recno);
+    case TCarimboFiscal::TTipo::Depois:
+      if (m_executou && m_afetadas == 0) return {};
+      local = remota = m_carimbo.Condicao();
+      break;
+    case TCarimboFiscal::TTipo::Antes:
+      if (m_recnosAntes.isEmpty() || (m_executou && m_afetadas == 0)) return {};
+      local = recno + QStringLiteral(" in (") + m_recnosAntes + QLatin1Char(')');
+      // The rows named there before the statement ran (ComandoRemotoAntes).
+      remota = QStringLiteral("%1 between @varnel_md5_min and @varnel_md5_max and find_in_set(%1,@varnel_md5)").arg(recno);
+      break;
+    case TCarimboFiscal::TTipo::Nenhum:
+      return {};
   }
-  NucleoDados->AtualizarDigestoFiscal(m_tabela, m_operacao, m_condicao);
-  // The remote server's rows get the same stamp when the queue replays it,
-  // right after the statement that wrote them.
-  if (retidos)
-    *retidos << comandoDigesto(m_tabela) + remota;
-  else if (NucleoDados->ReplicacaoLigada)
-    NucleoDados->EnfileirarReplicacao(comandoDigesto(m_tabela) + remota, m_tabela);
-}
-
-void TNucleoDados::AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao) {
-  const QString t = tabela.trimmed().toLower();
-  if (!TabelaComDigesto(t) || condicao.trimmed().isEmpty()) return;
-  TConsulta q;
-  if (!AbreQueryReparando(q, &VarnelRede, QStringLiteral("select recno from ") + t + QLatin1Char(' ') + condicao,
-                          false) ||
-      q.Eof())
-    return;
-  // A failing stamp is logged; the row keeps its previous digest and the
-  // next check flags it.
-  if (!ExecutaSqlSemReplicar(comandoDigesto(t) + QStringLiteral(" where ") + t + QStringLiteral(".recno in (") +
-                                 listaRecnos(q) + QLatin1Char(')'),
-                             &VarnelRede, false, true))
-    RegistrarEvento(QStringLiteral("Md5 Paf"), t + QLatin1Char(' ') + operacao + condicao);
+  const QString comando = comandoDigesto(m_tabela) + QStringLiteral(" where ");
+  // Through the query class, which leaves the connection's last generated
+  // number to the statement's caller. Counted by rows found, not changed: a
+  // row the statement left as it was keeps its digest and still counts.
+  TConsulta carimbo(&m_conexao);
+  carimbo.SetSQL(comando + local);
+  if (carimbo.ExecSQL() == 0 && m_executou)
+    semCarimbo(m_tabela, QStringLiteral("as linhas gravadas não foram encontradas pela chave da gravação (") +
+                             m_carimbo.Condicao() + QLatin1Char(')'));
+  return comando + remota;
 }
 
 // ---------------------------------------------------------------------------

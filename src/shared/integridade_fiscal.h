@@ -7,10 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/carimbo_fiscal.h"
+
 class TConexao;
 
 // Whether the table's rows carry a digest.
 bool TabelaComDigesto(const QString& tabela);
+// Whether the rows written to the table are stamped now: a table with
+// digests, in the PAF edition.
+bool CarimbaTabela(const QString& tabela);
 // The digest of a row of the table, as an SQL expression over its columns
 // (qualified by table) and those of its join; empty for other tables.
 // `identificacaoFiscal` is the terminal's fiscal identification, the last
@@ -20,34 +25,35 @@ QString ExpressaoDigesto(const QString& tabela, const QString& identificacaoFisc
 // line, the customer of a service order; empty for the others.
 QString JuncaoDigesto(const QString& tabela);
 
-// The rows one statement of the replicating statement routine writes on a
-// table with digests, so that their digests are re-stamped once it
-// succeeded: an update's rows are named by record number before it runs,
-// an insert's by the numbers it generated.
+// The stamp of the fiscal rows one statement writes, as its write names
+// them (shared/carimbo_fiscal.h), on the connection the statement runs on.
+// Only with the PAF edition and on a table with digests; otherwise every
+// step does nothing. Every step throws ErroBanco: a stamp that cannot be
+// taken fails the write it belongs to.
 class TLinhasFiscais {
 public:
-  // Before the statement runs on the connection.
-  TLinhasFiscais(const QString& sql, TConexao& conexao);
-  // Right after it succeeded, before anything else runs on the connection:
-  // the first record number it generated.
-  void Executou();
-  // After it succeeded with `afetadas` rows. The digest statement is also
-  // queued for the remote server, naming its own rows there; inside a
-  // transaction it goes to `retidos` instead, queued with the statements
-  // once they committed.
-  void Carimbar(quint64 afetadas, QStringList* retidos = nullptr);
-  // For the replication queue, right before the statement itself: on the
-  // remote server an update's rows are named before it runs, as here (a
+  // Before the statement runs: the rows named before it (`Antes`) are
+  // taken by record number.
+  TLinhasFiscais(const TCarimboFiscal& carimbo, TConexao& conexao);
+  bool Ativo() const { return !m_tabela.isEmpty(); }
+  // For the replication queue, right before the statement itself: the
+  // remote server names those rows the same way before it runs it (a
   // statement that sets session variables); empty when not needed.
   QString ComandoRemotoAntes() const;
+  // Right after the statement ran with `afetadas` rows, before anything
+  // else runs on the connection: the first record number it generated.
+  void Executou(quint64 afetadas);
+  // Stamps the rows. Returns the stamp the remote server runs right after
+  // the statement (naming its own rows there); empty when nothing was
+  // stamped.
+  QString Carimbar();
 
 private:
   TConexao& m_conexao;
-  QString m_tabela;
-  QString m_operacao;  // "insert", "update" or empty (nothing to stamp)
-  QString m_condicao;
-  QString m_condicaoOriginal;  // an update's own condition, from "where" on
-  bool m_recnoExplicito = false;  // an insert that gives the record numbers
+  TCarimboFiscal m_carimbo;
+  QString m_tabela;  // empty: nothing to stamp
+  QString m_recnosAntes;  // the rows named before the statement ran
   quint64 m_primeiro = 0;
+  quint64 m_afetadas = 0;
   bool m_executou = false;
 };

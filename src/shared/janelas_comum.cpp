@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-void ExecutarModal(QWidget* janela) {
+void ExecutarJanelaModal(QWidget* janela) {
   QPointer<QWidget> alvo(janela);
   // The window that asked: the answer's window stands over it (a window
   // manager keeps a transient window above its owner, even above a

@@ -12,7 +12,7 @@ class QWidget;
 // A colour written as 0x00BBGGRR (the program's colour values).
 QColor CorDoValor(int valor);
 // Shows a window modally and returns when it is hidden or closed.
-void ExecutarModal(QWidget* janela);
+void ExecutarJanelaModal(QWidget* janela);
 // Waits the given time while the windows keep painting (no user input),
 // asleep between their events.
 void Esperar(int milissegundos);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "shared/carimbo_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -189,7 +190,7 @@ bool CopiarRegistro(TConsulta& dados) {
   if (nomes.isEmpty()) return false;
   const QString sql = QStringLiteral("insert into %1 (%2) VALUES (%3)")
                           .arg(tabela, nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(',')));
-  if (!ExecutaSql(sql, dados.Connection, true, true)) return false;
+  if (!ExecutaSql(sql, TCarimboFiscal::Inseridos(tabela), dados.Connection, true, true)) return false;
   dados.Open();
   dados.Last();
   return true;

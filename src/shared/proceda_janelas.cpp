@@ -223,7 +223,7 @@ void TFormProceda::PedeObservacao(const QString& titulo, int cor, int topo) {
   LbObservacao->setPalette(p);
   const int l = PnObservacao->width(), a = PnObservacao->height();
   mostrarPainel(PnObservacao, false, QString(), l, a, topo, (tamanhoTela().width() - l) / 2);
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 void TFormProceda::AbreContagemEstoque(const QString& modo, int deslocamento, int contagem) {
@@ -237,7 +237,7 @@ void TFormProceda::AbreContagemEstoque(const QString& modo, int deslocamento, in
   const int esquerda = (tela.width() - l) / 2 + deslocamento / 2;
   mostrarPainel(PnContagemEstoque, true, QStringLiteral("Contagem de Estoque"), l, a + 20, topo, esquerda);
   if (modo == QLatin1String("MODAL")) {
-    ExecutarModal(this);
+    ExecutarJanelaModal(this);
     return;
   }
   show();

@@ -151,7 +151,7 @@ void TFormProceda::EscolherPreco(const QString& recno, const QString& tipoPreco)
   mostrarPainel(PnPreco, false, QString(), kLarguraPreco, kAlturaPreco, (t.height() - kAlturaPreco) / 2,
                 (t.width() - kLarguraPreco) / 2);
   QTimer::singleShot(0, this, [this] { FormShow(); });
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 void TFormProceda::FormShow() {

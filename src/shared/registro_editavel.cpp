@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#include <optional>
+
+#include "shared/carimbo_fiscal.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/rotinas_numero.h"
 
 TRegistroEditavel::TRegistroEditavel(TConexao* conexao, const QString& tabela)
@@ -175,6 +179,10 @@ bool TRegistroEditavel::Gravar() {
     return false;
   }
   TConexao& conexao = *Consulta.Connection;
+  // A fiscal table's row is written and stamped in one transaction.
+  std::optional<TTransacao> transacao;
+  if (CarimbaTabela(Tabela)) transacao.emplace(conexao);
+  bool escreveu = Novo();
   TConsulta gravar(&conexao);
   QStringList colunas, valores, mudancas;
   std::map<QString, QVariant> parametros;
@@ -228,6 +236,7 @@ bool TRegistroEditavel::Gravar() {
       vincular();
       gravar.ParamByName(QStringLiteral("v_recno")) = recno;
       gravar.ExecSQL();
+      escreveu = true;
     }
     if (emMemoria && m_original[QStringLiteral("recno")] == m_linha[QStringLiteral("recno")]) {
       // The one row, as stored, in place of the values shown while saving.
@@ -237,6 +246,14 @@ bool TRegistroEditavel::Gravar() {
       linha.Open();
       tomada = TomarLinha(linha);
     }
+  }
+  if (transacao) {
+    if (escreveu) {
+      TLinhasFiscais fiscais(TCarimboFiscal::Registros(Tabela, {recno}), conexao);
+      fiscais.Executou(1);
+      fiscais.Carimbar();
+    }
+    transacao->Confirmar();
   }
   if (tomada && !condicao.isEmpty() && !linhasConferem(condicao)) tomada = false;
   m_estado = TEstado::Navegacao;

@@ -1,6 +1,7 @@
 #include "shared/sql_valores.h"
 
 #include "platform/banco.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -14,6 +15,10 @@ QString completo(const QString& sql, const ValoresSql& valores) {
 
 bool ExecutaSqlValores(const QString& sql, const ValoresSql& valores, bool mostrar) {
   return ExecutaSql(completo(sql, valores), nullptr, mostrar, true);
+}
+
+bool ExecutaSqlValores(const QString& sql, const ValoresSql& valores, const TCarimboFiscal& carimbo, bool mostrar) {
+  return ExecutaSql(completo(sql, valores), carimbo, nullptr, mostrar, true);
 }
 
 bool ExecutaSqlLocalValores(const QString& sql, const ValoresSql& valores, bool mostrar) {

@@ -126,7 +126,7 @@ void TGeralTeclado::Executar(QWidget* controle, int topo, int esquerda, const QS
     MemoTexto->setFocus();
   }
   move(esquerda + 100, topo);
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 void TGeralTeclado::Panel75Click(QPushButton* tecla) {

@@ -7,6 +7,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fuel/telas/lume_afere.h"
+#include "pos/cupom_venda.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -19,6 +20,8 @@ QString MensagemCupomAfericao(const QString& bombaMecanica, const QString& bico,
 
 std::function<QString(const CupomAfericao&)> EmitirCupomAfericao = [](const CupomAfericao& c) -> QString {
   if (!GrImpFiscal) return QString();
+  // A coupon left open on the printer is settled before this one opens.
+  if (FormProceda && !CupomVenda::LiberarImpressora(FormProceda->VarnelLocal)) return QString();
   ObservacaoCupomFiscal = c.Mensagem;
   TotalVenda = c.Total;
   QStringList formas{c.FormaPagamento};
@@ -45,7 +48,7 @@ TConsulta consultar(TConexao& conexao, const QString& sql, const QList<QPair<QSt
   return q;
 }
 
-QString texto(const TConsulta& q, const char* campo) {
+QString textoAfericao(const TConsulta& q, const char* campo) {
   if (q.Eof()) return QString();
   const auto f = q.FindField(QString::fromLatin1(campo));
   return f ? f->AsString() : QString();
@@ -75,9 +78,9 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
     const TConsulta afere = consultar(rede, QStringLiteral("select * from afere where recno=:recno"),
                                       {{QStringLiteral("recno"), recno.trimmed().toLongLong()}});
     if (afere.Eof()) return ResultadoAfericao::SemAfericao;
-    bico = texto(afere, "bomba");
-    empresaAfere = texto(afere, "empresa").trimmed();
-    cupom.Cliente = texto(afere, "nominterv").trimmed();
+    bico = textoAfericao(afere, "bomba");
+    empresaAfere = textoAfericao(afere, "empresa").trimmed();
+    cupom.Cliente = textoAfericao(afere, "nominterv").trimmed();
     conta.Litros = numero(afere, "litros");
 
     const TConsulta bomba =
@@ -85,27 +88,27 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
                                        "where nome=:nome limit 1"),
                   {{QStringLiteral("nome"), bico}});
     conta.Preco = numero(bomba, "preco");
-    tanque = texto(bomba, "tanque");
+    tanque = textoAfericao(bomba, "tanque");
     conta.EncerranteFinal = numero(bomba, "encerrantefinal");
     conta.EncerranteInicial = numero(bomba, "encerranteinicial");
-    bombaMecanica = texto(bomba, "bombamecanica");
+    bombaMecanica = textoAfericao(bomba, "bombamecanica");
     conta.Total = conta.Preco * conta.Litros;
 
     const TConsulta tq = consultar(rede, QStringLiteral("select codigo from tanque where empresa=:empresa and nome=:nome limit 1"),
                                    {{QStringLiteral("empresa"), empresaAfere}, {QStringLiteral("nome"), tanque}});
-    const QString codigoProduto = texto(tq, "codigo");
+    const QString codigoProduto = textoAfericao(tq, "codigo");
     const TConsulta produto = consultar(
         rede,
         QStringLiteral("select empresa,codigo,codigofornecedor,indic_arredondamento,indic_producao,descricao,detalhada,"
                        "tributaria as sittrib,icms,unidade from estoque where codigo=:codigo") +
             (empresaAfere.isEmpty() ? QString() : QStringLiteral(" and empresa=:empresa")) + QStringLiteral(" limit 1"),
         {{QStringLiteral("codigo"), codigoProduto}, {QStringLiteral("empresa"), empresaAfere}});
-    empresaProduto = texto(produto, "empresa");
-    cupom.Codigo = texto(produto, "codigo");
-    cupom.CodigoFornecedor = texto(produto, "codigofornecedor");
-    cupom.Descricao = texto(produto, "descricao");
-    cupom.SitTrib = texto(produto, "sittrib");
-    cupom.Unidade = texto(produto, "unidade");
+    empresaProduto = textoAfericao(produto, "empresa");
+    cupom.Codigo = textoAfericao(produto, "codigo");
+    cupom.CodigoFornecedor = textoAfericao(produto, "codigofornecedor");
+    cupom.Descricao = textoAfericao(produto, "descricao");
+    cupom.SitTrib = textoAfericao(produto, "sittrib");
+    cupom.Unidade = textoAfericao(produto, "unidade");
     cupom.Litros = conta.Litros;
     cupom.Preco = conta.Preco;
     cupom.Total = conta.Total;
@@ -124,7 +127,7 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       cabecalho.ParamByName(QStringLiteral("cliente")) = cupom.Cliente;
       cabecalho.ParamByName(QStringLiteral("total")) = conta.Total;
       cabecalho.ParamByName(QStringLiteral("maquina")) = maquina;
-      venda.Executar(cabecalho);
+      venda.Executar(cabecalho, TCarimboFiscal::Inseridos(QStringLiteral("venda")));
       TConsulta linha(&rede);
       linha.SetSQL(QStringLiteral(
           "insert into vendadet (empresa,numero,maquina,indic_arrend_truc,indic_producao,data,codigo,tipo,"
@@ -134,20 +137,20 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       linha.ParamByName(QStringLiteral("empresa")) = empresa;
       linha.ParamByName(QStringLiteral("numero")) = cupom.Numero;
       linha.ParamByName(QStringLiteral("maquina")) = maquina;
-      linha.ParamByName(QStringLiteral("arredonda")) = texto(produto, "indic_arredondamento");
-      linha.ParamByName(QStringLiteral("producao")) = texto(produto, "indic_producao");
+      linha.ParamByName(QStringLiteral("arredonda")) = textoAfericao(produto, "indic_arredondamento");
+      linha.ParamByName(QStringLiteral("producao")) = textoAfericao(produto, "indic_producao");
       linha.ParamByName(QStringLiteral("data")) = hoje;
       linha.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
       linha.ParamByName(QStringLiteral("codigofornecedor")) = cupom.CodigoFornecedor;
       linha.ParamByName(QStringLiteral("descricao")) = cupom.Descricao;
-      linha.ParamByName(QStringLiteral("detalhada")) = texto(produto, "detalhada");
+      linha.ParamByName(QStringLiteral("detalhada")) = textoAfericao(produto, "detalhada");
       linha.ParamByName(QStringLiteral("sittrib")) = cupom.SitTrib;
       linha.ParamByName(QStringLiteral("icms")) = numero(produto, "icms");
       linha.ParamByName(QStringLiteral("qtde")) = conta.Litros;
       linha.ParamByName(QStringLiteral("unidade")) = cupom.Unidade;
       linha.ParamByName(QStringLiteral("preco")) = conta.Preco;
       linha.ParamByName(QStringLiteral("total")) = conta.Total;
-      venda.Executar(linha);
+      venda.Executar(linha, TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
     });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));
@@ -214,7 +217,7 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       mov.ParamByName(QStringLiteral("litros")) = conta.Litros;
       mov.ParamByName(QStringLiteral("inicio")) = conta.EncerranteFinal;
       mov.ParamByName(QStringLiteral("fim")) = conta.NovoEncerrante();
-      escrita.Executar(mov);
+      escrita.Executar(mov, TCarimboFiscal::Inseridos(QStringLiteral("moviment")));
       TConsulta bomba(&rede);
       bomba.SetSQL(QStringLiteral("update bomba set encerrantefinal=:final, marcalitros=:marca where nome=:nome and "
                                   "tanque=:tanque"));
@@ -239,7 +242,9 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
       estoque.ParamByName(QStringLiteral("litros")) = conta.Litros;
       estoque.ParamByName(QStringLiteral("codigo")) = cupom.Codigo;
       if (multi) estoque.ParamByName(QStringLiteral("empresa")) = empresaProduto;
-      escrita.Executar(estoque);
+      TCarimboFiscal::Colunas produtoAferido{{QStringLiteral("codigo"), cupom.Codigo}};
+      if (multi) produtoAferido.emplace_back(QStringLiteral("empresa"), empresaProduto);
+      escrita.Executar(estoque, TCarimboFiscal::Chave(QStringLiteral("estoque"), produtoAferido));
     });
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("OK"));

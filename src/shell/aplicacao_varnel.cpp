@@ -14,7 +14,7 @@ namespace {
 // Written first to the standard error, then (when the folder can be written)
 // to the error log; the passwords a failed statement carries are masked, as
 // in the event log.
-void registrar(const QString& onde, const QString& texto) {
+void registrarNoLog(const QString& onde, const QString& texto) {
   const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
                         QStringLiteral(" [") + onde + QStringLiteral("] ") + SemSenhas(texto);
   qCritical("%s", qPrintable(linha));
@@ -41,7 +41,7 @@ QString TratarExcecaoAtual(const QString& onde) {
   } catch (...) {
     texto = QStringLiteral("falha desconhecida");
   }
-  registrar(onde, texto);
+  registrarNoLog(onde, texto);
   const QString usuario = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
   const QString mensagem = (usuario.isEmpty() ? QString() : usuario + QStringLiteral(", ")) +
                            QStringLiteral("ocorreu um erro não esperado: ") + texto +

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
@@ -30,6 +31,13 @@ namespace {
 const QString kSim = QStringLiteral("Sim");
 const QString kNao = QStringLiteral("Não");
 const QString kPrefixoRede = QStringLiteral("REDE IPSERVIDOR=");
+// A login granted a moment ago, refused by the node that answered: tried
+// again for up to 10 s (a cluster's nodes apply a grant within a second).
+constexpr int kTentativasLoginNovo = 40;
+constexpr int kPausaLoginNovoMs = 250;
+// The server's refusal of a login's access to a database: the login exists
+// on the node, its grant on the database not applied there yet.
+constexpr unsigned kAcessoAoBancoNegado = 1044;
 
 QString arquivoPrograma(const QString& nome) { return FormProceda->PastaPrograma() + QLatin1Char('/') + nome; }
 
@@ -380,7 +388,7 @@ void TConfiguracaoMySql::EsteMicroServidorChange() {
   IpServidor->clear();
 }
 
-bool TConfiguracaoMySql::testarServidor(const QString& endereco) {
+bool TConfiguracaoMySql::testarServidor(const QString& endereco, bool recemPreparado) {
   TFormProceda& p = *FormProceda;
   if (!SepararEndereco(endereco).Valido) return false;
   p.LerConfiguracaoServidor();
@@ -399,11 +407,27 @@ bool TConfiguracaoMySql::testarServidor(const QString& endereco) {
   rede.CriarBanco = false;
   rede.UsarServidorLocal = false;
   bool ok = true;
-  try {
-    rede.Connect();
-  } catch (const ErroBanco& e) {
-    m_erroTeste = e.Mensagem;
-    ok = false;
+  QStringList esperas;
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      rede.Connect();
+      break;
+    } catch (const ErroBanco& e) {
+      const bool aindaNaoAplicado =
+          recemPreparado && (e.Codigo == CodigoErro::AcessoNegado || e.Codigo == kAcessoAoBancoNegado ||
+                             e.Codigo == CodigoErro::BancoDesconhecido);
+      if (!aindaNaoAplicado || tentativa >= kTentativasLoginNovo) {
+        m_erroTeste = e.Mensagem;
+        ok = false;
+        break;
+      }
+      esperas << QStringLiteral("tentativa %1 de %2: o servidor que atendeu ainda não tinha aplicado o login criado "
+                                "agora (%3)")
+                     .arg(tentativa)
+                     .arg(kTentativasLoginNovo)
+                     .arg(e.Mensagem);
+      QThread::msleep(kPausaLoginNovoMs);
+    }
   }
   // The test leaves the hub's connection as it found it.
   rede.Disconnect();
@@ -413,6 +437,8 @@ bool TConfiguracaoMySql::testarServidor(const QString& endereco) {
   rede.Password = senha;
   rede.CriarBanco = criar;
   rede.UsarServidorLocal = servidorLocal;
+  // Logged once the hub's connection is its own again.
+  for (const QString& espera : esperas) p.RegistrarEvento(QStringLiteral("Preparação do Servidor"), espera);
   return ok;
 }
 
@@ -429,6 +455,7 @@ void TConfiguracaoMySql::GravarRedeClick() {
     return;
   }
   m_erroTeste.clear();
+  bool preparado = false;
   if (!LinhaIpServidor->isHidden() && ip.isEmpty()) {
     MostrarMensagem(QStringLiteral("É Necessário colocar o Endereço IP do Servidor"), QApplication::applicationName(),
                     QStringLiteral("OK"));
@@ -457,8 +484,9 @@ void TConfiguracaoMySql::GravarRedeClick() {
       TFormProceda::FocaControle(loginAdmin);
       return;
     }
+    preparado = true;
   }
-  if (!ip.isEmpty() && !testarServidor(ip)) {
+  if (!ip.isEmpty() && !testarServidor(ip, preparado)) {
     MostrarMensagem(QStringLiteral("Não consigo Acessar o Servidor de Endereço IP = [") + ip +
                         QStringLiteral("], para resolver este problema execute os seguintes passos:") + kNl + kNl +
                         QStringLiteral(" 1 - Verifique se o Servidor está ativo") + kNl +

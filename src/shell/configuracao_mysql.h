@@ -76,7 +76,11 @@ public:
 private:
   bool usaRede() const;
   bool esteMicroServidor() const;
-  bool testarServidor(const QString& endereco);
+  // Connects to the server with the login typed here. `recemPreparado`: the
+  // login was granted a moment ago by this window, and a refusal of it (or
+  // of its database) is tried again for a few seconds: a cluster's node
+  // the proxy chose may not have applied the grant yet. Each wait is logged.
+  bool testarServidor(const QString& endereco, bool recemPreparado);
   void gravarCredenciais(bool dadosNesteMicro);
   // Grants the login on this machine's server; the server's error, or empty.
   QString concederLogin(const QString& login, const QString& senha);

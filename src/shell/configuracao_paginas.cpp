@@ -133,7 +133,7 @@ QFormLayout* grupo(QFormLayout* f, const char* titulo) {
   return l;
 }
 
-QPushButton* botao(QFormLayout* f, const char* nome, const char* rotulo) {
+QPushButton* botaoPagina(QFormLayout* f, const char* nome, const char* rotulo) {
   auto* b = new QPushButton(u(rotulo));
   b->setObjectName(u(nome));
   f->addRow(b);
@@ -297,7 +297,7 @@ void paginasGerais() {
                   {"ConfigurarBoleto", "Configurar Boleto Bancário", "TDefineBoleto"},
                   {"ConfigurarCheque", "Configurar Impressão Cheque", "TDefineCheque"}};
     for (const auto& b : botoes) {
-      QPushButton* bt = botao(f, b.nome, b.rotulo);
+      QPushButton* bt = botaoPagina(f, b.nome, b.rotulo);
       const QString janela = u(b.janela);
       QObject::connect(bt, &QPushButton::clicked, &j, [janela] { AbrirDesenhoFormulario(janela); });
     }
@@ -397,7 +397,7 @@ void paginasDocumentos() {
                   {"ConfigFiscalServico", "Configurar Nota Fiscal de Serviço", "TDefineServico"},
                   {"ConfigNotaFatura", "Configurar Nota Fiscal de Serviço e Fatura", "TDefineServicoFatura"}};
     for (const auto& b : botoes) {
-      QPushButton* bt = botao(f, b.nome, b.rotulo);
+      QPushButton* bt = botaoPagina(f, b.nome, b.rotulo);
       const QString janela = u(b.janela);
       QObject::connect(bt, &QPushButton::clicked, &j, [janela] { AbrirDesenhoFormulario(janela); });
     }
@@ -412,7 +412,7 @@ void paginasDocumentos() {
     j.ListaAtividades = new QListWidget;
     j.ListaAtividades->setObjectName(QStringLiteral("ListaAtividades"));
     f->addRow(u("Lista de atividades para soma do IPI na base do ICMS"), j.ListaAtividades);
-    QObject::connect(botao(f, "AtividadeExcluirSelec", "Excluir Atividade"), &QPushButton::clicked, &j,
+    QObject::connect(botaoPagina(f, "AtividadeExcluirSelec", "Excluir Atividade"), &QPushButton::clicked, &j,
                      &J::AtividadeExcluirSelecClick);
     texto(j, f, j.ConfigGeral, "cstipi", "Código cst Ipi padrão");
     texto(j, f, j.ConfigGeral, "cstpis", "Código cst Pis padrão");
@@ -797,7 +797,7 @@ void paginasDispositivos() {
     j.CbStopBits = escolha(j, f, j.ConfigGrL, "balancastopbits", "Stopbits:", {});
     j.CbParity = escolha(j, f, j.ConfigGrL, "balancaparity", "Parity:", {});
     texto(j, f, j.ConfigGrL, "codigopesagemautomatico", "Código do Produto lançado automático em qualquer pesagem");
-    QObject::connect(botao(f, "CxCfBtRestauraBalanca", "&Restaurar Padrão"), &QPushButton::clicked, &j,
+    QObject::connect(botaoPagina(f, "CxCfBtRestauraBalanca", "&Restaurar Padrão"), &QPushButton::clicked, &j,
                      &J::CxCfBtRestauraBalancaClick);
   });
 
@@ -809,7 +809,7 @@ void paginasDispositivos() {
     escolha(j, f, j.ConfigGrL, "leitordatabits", "Databits:", lista({"5", "6", "7", "8"}));
     escolha(j, f, j.ConfigGrL, "leitorstopbits", "Stopbits:", lista({"1", "1,5", "2"}));
     escolha(j, f, j.ConfigGrL, "leitorparity", "Parity:", lista({"None", "Odd", "Even", "Mark", "Space"}));
-    QObject::connect(botao(f, "CxCfBtTestarLeitor", "Testar Leitor"), &QPushButton::clicked, &j,
+    QObject::connect(botaoPagina(f, "CxCfBtTestarLeitor", "Testar Leitor"), &QPushButton::clicked, &j,
                      &J::CxCfBtTestarLeitorClick);
     j.LeitorResultado = new QLineEdit;
     j.LeitorResultado->setObjectName(QStringLiteral("LeitorResultado"));
@@ -831,7 +831,7 @@ void paginasDispositivos() {
     // technician's window.
     QFormLayout* tecnico = grupo(f, "Modelo da Impressora Fiscal");
     j.DbImpressoraFiscal = texto(j, tecnico, j.ConfigGrL, "impressorafiscal", "Modelo da Impressora Fiscal", SoLeitura);
-    QObject::connect(botao(tecnico, "BtModeloEcfTecnico", "Definir Modelo (Técnico)"), &QPushButton::clicked, &j,
+    QObject::connect(botaoPagina(tecnico, "BtModeloEcfTecnico", "Definir Modelo (Técnico)"), &QPushButton::clicked, &j,
                      &J::BtModeloEcfTecnicoClick);
     QFormLayout* g = grupo(f, "Parâmetros Gerais");
     texto(j, g, j.ConfigGrL, "codigosangria", "Código Sangria");
@@ -1165,7 +1165,7 @@ void paginasEditores() {
     j.EdDescartar = new QLineEdit;
     j.EdDescartar->setObjectName(QStringLiteral("EdDescartar"));
     f->addRow(u("Não importar linhas começadas por :colocar entre virgulas"), j.EdDescartar);
-    QObject::connect(botao(f, "GravarImportacao", "&Salvar"), &QPushButton::clicked, &j, &J::GravarImportacaoClick);
+    QObject::connect(botaoPagina(f, "GravarImportacao", "&Salvar"), &QPushButton::clicked, &j, &J::GravarImportacaoClick);
   });
 
   registrar("Numeração do Contador", [](J& j, QWidget*, QFormLayout* f) {

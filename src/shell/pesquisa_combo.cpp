@@ -52,9 +52,21 @@ void RepassarTecla(QWidget* campo, int tecla, Qt::KeyboardModifiers mod, const Q
 
 TF3ComboSql* TF3ComboSql::Aberta() { return g_aberta; }
 
+class TF3ComboSql::TEmUso {
+public:
+  explicit TEmUso(TF3ComboSql& lista) : m_lista(lista) { ++m_lista.m_emUso; }
+  ~TEmUso() {
+    if (--m_lista.m_emUso == 0 && m_lista.m_apagar) m_lista.deleteLater();
+  }
+  TEmUso(const TEmUso&) = delete;
+  TEmUso& operator=(const TEmUso&) = delete;
+
+private:
+  TF3ComboSql& m_lista;
+};
+
 TF3ComboSql::TF3ComboSql() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("F3ComboSql"));
-  setAttribute(Qt::WA_DeleteOnClose);
   Barra = new QLabel(this);
   Barra->setObjectName(QStringLiteral("Barra"));
   Barra->setAutoFillBackground(true);
@@ -75,6 +87,7 @@ TF3ComboSql::TF3ComboSql() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
   Lista->setMouseTracking(true);
   // A click on an item picks it, as in any drop-down list.
   connect(Lista, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    const TEmUso uso(*this);
     Lista->setCurrentCell(linha, 0);
     EscolherLinha();
   });
@@ -85,6 +98,7 @@ TF3ComboSql::~TF3ComboSql() { m_consulta.Close(); }
 int TF3ComboSql::LinhaAtual() const { return Lista->currentRow(); }
 
 void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
+  const TEmUso uso(*this);
   // Only one list at a time: an open one goes first.
   if (g_aberta && g_aberta != this) g_aberta->Fecha();
   g_aberta = this;
@@ -176,6 +190,7 @@ void TF3ComboSql::abrir(const QString& sql) {
 }
 
 void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
+  const TEmUso uso(*this);
   ReiniciarTempoFilme();
   if (tecla == Qt::Key_Escape) return Fecha();
   if (tecla == Qt::Key_F3) return pesquisarF3();
@@ -283,6 +298,7 @@ void TF3ComboSql::recusarDigitado() {
 }
 
 void TF3ComboSql::EscolherLinha() {
+  const TEmUso uso(*this);
   if (Lista->rowCount() == 0 || !Lista->currentItem()) return;
   escolherValor(Lista->currentItem()->text());
 }
@@ -309,11 +325,16 @@ void TF3ComboSql::limparDestino() {
   m_retorno = nullptr;
 }
 
-void TF3ComboSql::Fecha() { fecharLista(); }
+void TF3ComboSql::Fecha() {
+  const TEmUso uso(*this);
+  fecharLista();
+}
 
+// Runs inside one of the list's routines (TEmUso), whose end deletes it.
 void TF3ComboSql::fecharLista() {
   if (m_fechando) return;
   m_fechando = true;
+  m_apagar = true;
   if (m_retorno) {
     TFormProceda::FocaControle(m_retorno);
   } else if (m_proximo) {
@@ -327,6 +348,17 @@ void TF3ComboSql::fecharLista() {
   // The keys go back to the window of the field, also where no window
   // manager hands the activation back.
   if (dona && dona != this && dona->isVisible() && !QApplication::activeWindow()) dona->activateWindow();
+}
+
+void TF3ComboSql::closeEvent(QCloseEvent* evento) {
+  QWidget::closeEvent(evento);
+  // Closed from outside too (a test's end closing every window): the list
+  // is over, and deleted when none of its routines is running.
+  m_fechando = true;
+  m_apagar = true;
+  if (g_aberta == this) g_aberta = nullptr;
+  if (m_destino) m_destino->removeEventFilter(this);
+  if (m_emUso == 0) deleteLater();
 }
 
 void TF3ComboSql::changeEvent(QEvent* evento) {
@@ -343,6 +375,7 @@ void TF3ComboSql::changeEvent(QEvent* evento) {
 }
 
 bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
+  const TEmUso uso(*this);
   if (objeto == m_destino && objeto != Busca && objeto != Lista) {
     if (evento->type() == QEvent::Hide && !m_fechando) QTimer::singleShot(0, this, [this] { Fecha(); });
     // Keys still reaching the field once its list is open (typed before a

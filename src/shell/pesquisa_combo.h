@@ -2,7 +2,10 @@
 // or a grid cell, narrows as the user types and writes the chosen value into
 // the field or edit box underneath. It is modeless: the caller's handler goes
 // on at once, and the list closes itself on a choice, on Esc or when it loses
-// the focus.
+// the focus. Closed, it deletes itself once the last of its own routines
+// running is over: a value it writes may make the field's window ask a
+// question, whose event loop closes the list while the list's key handler is
+// still below it on the stack.
 #pragma once
 
 #include <QPointer>
@@ -48,6 +51,7 @@ public:
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void changeEvent(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
 
 private:
@@ -60,6 +64,12 @@ private:
   bool m_fechando = false;
   // A message of the list is up: losing the focus to it closes nothing.
   bool m_avisando = false;
+
+  // The list's own routines running (nested when one runs an event loop):
+  // a list closed meanwhile is deleted when the outermost one ends.
+  int m_emUso = 0;
+  bool m_apagar = false;
+  class TEmUso;
 
   void prenderNaDona();
   void abrir(const QString& sql);

@@ -46,7 +46,7 @@ QString agoraSql() {
              : sql;
 }
 
-void mensagem(const QString& texto, const QString& titulo, const QString& tipo, QWidget* foco = nullptr) {
+void mensagemSenha(const QString& texto, const QString& titulo, const QString& tipo, QWidget* foco = nullptr) {
   MostrarMensagem(texto, titulo, tipo, 0, CorMensagem::Vermelho, 0, 0, foco);
 }
 
@@ -522,7 +522,7 @@ void TSenhaEntrada::entrar() {
 
   const QString nome = ApelidoAcesso->currentText().toUpper().trimmed();
   const QString senha = SenhaAcesso->text().toUpper();
-  if (nome.isEmpty()) mensagem(QStringLiteral("defina primeiro o nome do usuário !!!"), kAtencao, QStringLiteral("OK"), ApelidoAcesso);
+  if (nome.isEmpty()) mensagemSenha(QStringLiteral("defina primeiro o nome do usuário !!!"), kAtencao, QStringLiteral("OK"), ApelidoAcesso);
   {
     TConsulta bloqueio(&p.VarnelRede);
     bloqueio.SetSQL(QStringLiteral("select recno from usuario where usuario=:u and bloqueio='S' limit 0,1"));
@@ -534,7 +534,7 @@ void TSenhaEntrada::entrar() {
     } catch (const ErroBanco&) {
     }
     if (bloqueado)
-      mensagem(nome + QStringLiteral(", este usuário foi bloqueado pelo Supervisor, provavelmente por motivo de "
+      mensagemSenha(nome + QStringLiteral(", este usuário foi bloqueado pelo Supervisor, provavelmente por motivo de "
                                      "atualização de versão do Sistema, entre em contato com o supervisor. ") +
                    QStringLiteral("O sistema será desligado automaticamente !!!"),
                QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"), ApelidoAcesso);
@@ -546,7 +546,7 @@ void TSenhaEntrada::entrar() {
   if (leitura == LeituraPrimeiroAcesso::ServidorFora || leitura == LeituraPrimeiroAcesso::Falhou) {
     p.RegistrarEvento(QStringLiteral("Senha"), QStringLiteral("Entrada recusada de ") + nome +
                                                    QStringLiteral(", usuários não lidos: ") + erroLeitura);
-    mensagem(leitura == LeituraPrimeiroAcesso::ServidorFora
+    mensagemSenha(leitura == LeituraPrimeiroAcesso::ServidorFora
                  ? nome + QStringLiteral(", o servidor de dados está fora de alcance e os usuários não puderam ser "
                                          "conferidos. Verifique a rede e o servidor e tente novamente.")
                  : nome + QStringLiteral(", a tabela de usuários não pôde ser lida, a entrada foi recusada. "
@@ -557,12 +557,12 @@ void TSenhaEntrada::entrar() {
   }
   const bool primeiro = leitura == LeituraPrimeiroAcesso::Primeiro;
   if (!primeiro && ApelidoAcesso->count() > 0 && ApelidoAcesso->findText(nome, Qt::MatchFixedString) < 0)
-    mensagem(nome + QStringLiteral(", usuário não encontrado !!!"), QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"),
+    mensagemSenha(nome + QStringLiteral(", usuário não encontrado !!!"), QStringLiteral("Atenção !!!"), QStringLiteral("ERRO"),
              ApelidoAcesso);
 
   if (primeiro) {
     if (senha.trimmed().isEmpty())
-      mensagem(QStringLiteral("Sua senha não pode ficar em Branco. Verifique !!!"), QStringLiteral(" Atenção"),
+      mensagemSenha(QStringLiteral("Sua senha não pode ficar em Branco. Verifique !!!"), QStringLiteral(" Atenção"),
                QStringLiteral("OK"), SenhaAcesso);
     if (!CriarPrimeiroSupervisor(nome, senha.trimmed())) return;
   }
@@ -571,13 +571,13 @@ void TSenhaEntrada::entrar() {
   const FormaSenha forma = ConferirSenhaUsuario(nome, senha, AceitaSenha::TodasAntigas, &encontrado);
   if (!encontrado) {
     p.RegistraLog(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto"));
-    mensagem(QStringLiteral("Nome de Usuário não Encontrado"), kAtencao, QStringLiteral("OK"), ApelidoAcesso);
+    mensagemSenha(QStringLiteral("Nome de Usuário não Encontrado"), kAtencao, QStringLiteral("OK"), ApelidoAcesso);
   }
   if (forma == FormaSenha::Nenhuma) {
     p.RegistraLog(QStringLiteral("Senha"), QStringLiteral("Senha Incorreta"));
     // The refused password is selected, ready to be typed again.
     try {
-      mensagem(nome + QStringLiteral(" Sua senha não confere, Fale com seu Gerente."), kAtencao, QStringLiteral("OK"),
+      mensagemSenha(nome + QStringLiteral(" Sua senha não confere, Fale com seu Gerente."), kAtencao, QStringLiteral("OK"),
                SenhaAcesso);
     } catch (const EAbort&) {
       SenhaAcesso->selectAll();

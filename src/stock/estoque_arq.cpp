@@ -348,7 +348,7 @@ bool TEstoqueArq::Gravar() {
       Venda = antes;
       EmpresaAnterior = empresaAnterior;
       perguntarFrete = false;
-      TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       // 11. Numbering.
       if (Venda.Numero.isEmpty()) {
         const QString l = legenda();
@@ -419,7 +419,7 @@ void TEstoqueArq::VendaAfterPost(bool comDataset) {
   bool perguntarFrete = false;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       efeitosGravados(dados, comDataset, perguntarFrete);
     });
   } catch (const ErroBanco& e) {
@@ -557,7 +557,7 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
       c = *lido;
     }
     const double total = RepetirEscrita([&](EscritaRede& escrita) {
-      TMovimentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       return totalizar(dados, c);
     });
     if (Venda.Recno == recno) Venda.Total = total;

@@ -266,7 +266,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
       if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
       logLinhas.clear();
       m_avisos = avisosAntes;
-      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
       for (const TParcelaMovimento& p : RecPag) itens.ExcluirParcela(p.Recno);
       if (!Venda.Numero.isEmpty()) itens.ExcluirParcelasDoDocumento(Venda.Cliente, Venda.Numero);

@@ -33,11 +33,12 @@ bool ehOrdemServico(const QString& legenda) {
   return legenda == QStringLiteral("Ordem de Serviço") || legenda == QStringLiteral("Adesão");
 }
 
-quint64 executarFaturamento(EscritaRede& escrita, const QString& sql, const QMap<QString, QVariant>& valores) {
+quint64 executarFaturamento(EscritaRede& escrita, const QString& sql, const QMap<QString, QVariant>& valores,
+                            const TCarimboFiscal& carimbo = {}) {
   TConsulta q(&escrita.Conexao());
   q.SetSQL(sql);
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  return escrita.Executar(q);
+  return escrita.Executar(q, carimbo);
 }
 
 QString numeroNovo(const QString& empresa, const QString& prefixo, const QString& tabela) {
@@ -54,7 +55,7 @@ bool TEstoqueArq::CalcularPrecos(const RegrasFaturamento::TFormulas& formulas) {
     TFaturamentoDados leitura(hub().VarnelRede);
     const QList<TProdutoFormula> produtos = leitura.ProdutosDasLinhas(tabelaItens(), Venda.Empresa, Venda.Numero);
     return RepetirEscrita([&](EscritaRede& escrita) {
-      TFaturamentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TFaturamentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       for (const TProdutoFormula& p : produtos)
         dados.GravarPrecos(p, RegrasFaturamento::PrecosPorFormula(formulas, p.Valores, p.PrecoVendaAntigo,
                                                                   decimaisFaturamento()));
@@ -73,7 +74,7 @@ bool TEstoqueArq::LancarFrete(TFretePagar frete) {
   frete.Documento = Venda.Numero;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TFaturamentoDados dados(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TFaturamentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       dados.LancarFrete(frete);
     });
   } catch (const ErroBanco& e) {
@@ -106,8 +107,8 @@ bool TEstoqueArq::FaturarConsignacao(const QString& empresaConsignacao, const QS
           return false;
         }
     RepetirEscrita([&](EscritaRede& escrita) {
-      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
-      TMovimentoDados movimento(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
+      TMovimentoDados movimento(escrita.Conexao(), EscritorDe(escrita));
       for (const auto& [recno, qtde] : vendidas) {
         if (qtde <= 0) continue;
         for (const TItemMovimento& c : consignadas) {
@@ -127,7 +128,8 @@ bool TEstoqueArq::FaturarConsignacao(const QString& empresaConsignacao, const QS
                                          {{"r", recno}, {"q", c.Qtde}})
                    : executarFaturamento(escrita,
                                          QStringLiteral("update vendadet set qtde=qtde-:v where recno=:r and qtde=:q"),
-                                         {{"r", recno}, {"v", qtde}, {"q", c.Qtde}});
+                                         {{"r", recno}, {"v", qtde}, {"q", c.Qtde}},
+                                         TCarimboFiscal::Registros(QStringLiteral("vendadet"), {recno}));
           if (mudou != 1) throw ErroBanco(QStringLiteral("a consignação mudou em outro terminal"));
           break;
         }
@@ -140,7 +142,8 @@ bool TEstoqueArq::FaturarConsignacao(const QString& empresaConsignacao, const QS
                           QStringLiteral("update venda set total=(select coalesce(sum(total),0) from vendadet where "
                                          "numero=:n") +
                               daEmpresa + QStringLiteral(") where empresa=:e and numero=:n"),
-                          {{"n", numeroConsignacao}, {"e", empresaConsignacao}});
+                          {{"n", numeroConsignacao}, {"e", empresaConsignacao}},
+                          CarimboDocumento(QStringLiteral("venda"), numeroConsignacao, empresaConsignacao));
     });
   } catch (const ErroBanco& e) {
     falhaFaturamento(QStringLiteral("faturar a consignação"), e);
@@ -184,7 +187,7 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
   hub().RegistraLog(QStringLiteral("Movimento"), QString());
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       const QString cancelado = QStringLiteral("C");
       // The header becomes (or is copied into) the cancelled record; it must
       // still carry its number: another terminal may have cancelled it.
@@ -197,7 +200,8 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
         }
         if (executarFaturamento(escrita,
                                 QStringLiteral("update venda set numero=:c,tipo='C',placa=:n where recno=:r and numero=:n"),
-                                {{"c", c}, {"n", n}, {"r", r}}) != 1)
+                                {{"c", c}, {"n", n}, {"r", r}},
+                                TCarimboFiscal::Registros(QStringLiteral("venda"), {r})) != 1)
           throw ErroBanco(QStringLiteral("o movimento ") + n + QStringLiteral(" já foi alterado em outro terminal"));
       };
       if (!manter) {
@@ -223,7 +227,9 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
                               {{"n", n}, {"e", e}});
         } else {
           executarFaturamento(escrita, QStringLiteral("update vendadet set numero=:c,tipo='C' where numero=:n and empresa=:e"),
-                              {{"c", c}, {"n", n}, {"e", e}});
+                              {{"c", c}, {"n", n}, {"e", e}},
+                              TCarimboFiscal::Antes(QStringLiteral("vendadet"), QStringLiteral("numero=:n and empresa=:e"),
+                                                    {{QStringLiteral("n"), n}, {QStringLiteral("e"), e}}));
         }
       } else {
         const RegrasFaturamento::TNumeroMantido novo = RegrasFaturamento::NumeroMantido(l);
@@ -241,7 +247,10 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
         executarFaturamento(escrita,
                             QStringLiteral("update ") + TMovimentoDados::TabelaSegura(itensTabela) +
                                 QStringLiteral(" set numero=:m where numero=:n") + daEmpresa,
-                            {{"m", m}, {"n", n}, {"e", e}});
+                            {{"m", m}, {"n", n}, {"e", e}},
+                            TCarimboFiscal::Antes(TMovimentoDados::TabelaSegura(itensTabela),
+                                                  QStringLiteral("numero=:n") + daEmpresa,
+                                                  {{QStringLiteral("n"), n}, {QStringLiteral("e"), e}}));
         for (const TParcelaMovimento& p : RecPag)
           executarFaturamento(escrita,
                               QStringLiteral("update recpag set documento=:d,datahoraatualizado=:agora,nf='' where recno=:r"),
@@ -275,7 +284,7 @@ bool TEstoqueArq::RatearDescontoTotal() {
   std::optional<double> total;
   try {
     total = RepetirEscrita([&](EscritaRede& escrita) -> std::optional<double> {
-      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       // Base and shares over one set of lines: the live lines with a total,
       // services left out of both.
       TConsulta q = AbrirConsulta(escrita.Conexao(),
@@ -307,7 +316,8 @@ bool TEstoqueArq::RatearDescontoTotal() {
         executarFaturamento(escrita,
                             QStringLiteral("update ") + tabela +
                                 QStringLiteral(" set vldesconto=:v,desconto=:d,total=:t where recno=:r"),
-                            {{"v", l.VlDesconto}, {"d", l.Desconto}, {"t", l.Total}, {"r", l.Recno}});
+                            {{"v", l.VlDesconto}, {"d", l.Desconto}, {"t", l.Total}, {"r", l.Recno}},
+                            TCarimboFiscal::Registros(tabela, {l.Recno}));
       TConsulta somas = AbrirConsulta(escrita.Conexao(),
                                       QStringLiteral("select coalesce(sum(total),0),coalesce(sum(vlipi),0) from ") + tabela +
                                           QStringLiteral(" where numero=:n and (empresa=:e or empresa is null) and "
@@ -317,7 +327,8 @@ bool TEstoqueArq::RatearDescontoTotal() {
       executarFaturamento(escrita,
                           QStringLiteral("update ") + TMovimentoDados::TabelaSegura(Form.TabelaMovimento()) +
                               QStringLiteral(" set descontototal=null,total=:t where recno=:r"),
-                          {{"t", novo}, {"r", Venda.Recno}});
+                          {{"t", novo}, {"r", Venda.Recno}},
+                          TCarimboFiscal::Registros(TMovimentoDados::TabelaSegura(Form.TabelaMovimento()), {Venda.Recno}));
       return novo;
     });
   } catch (const ErroBanco& e) {

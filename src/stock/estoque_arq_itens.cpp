@@ -209,11 +209,11 @@ bool TEstoqueArq::GravarItem() {
       Venda = antes;
       Item = linhaAntes;
       m_avisos = avisosAntes;
-      const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
+      const auto escrever = EscritorDe(escrita);
       TItensDados itens(escrita.Conexao(), escrever);
       TMovimentoDados dados(escrita.Conexao(), escrever);
       // The purchase cost the checks found, before the line.
-      TChecagemItemDados checagem(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TChecagemItemDados checagem(escrita.Conexao(), EscritorDe(escrita));
       gravarCustoLinha(checagem);
       if (ItemInserindo) {
         Item.Recno = itens.Inserir(tabelaItens(), Item);

@@ -383,8 +383,8 @@ bool TEstoqueArq::VendaNFSetText(const QString& texto) {
   // An electronic invoice of another document.
   if (!RegrasLinha::NotaDeTerceiros(Venda.Tipo)) {
     const QString oito = RotinasNumero::ZerosEsquerda(numero.toLongLong(), 8);
-    const std::optional<TDocumentoNota> danfe = buscarParte(
-        [&](TEntradaItemDados& d) { return d.Danfe(Venda.Empresa, oito); }, std::optional<TDocumentoNota>());
+    const std::optional<TDocumentoEntrada> danfe = buscarParte(
+        [&](TEntradaItemDados& d) { return d.Danfe(Venda.Empresa, oito); }, std::optional<TDocumentoEntrada>());
     if (danfe && !(!Venda.Numero.isEmpty() && danfe->Numero == Venda.Numero)) {
       Venda.Nf.clear();
       avisarParte(u + QStringLiteral(", este número de nota fiscal [") + danfe->NotaFiscal +
@@ -397,8 +397,8 @@ bool TEstoqueArq::VendaNFSetText(const QString& texto) {
     }
   }
   // Another header with the number.
-  const std::optional<TDocumentoNota> outro = buscarParte(
-      [&](TEntradaItemDados& d) { return d.DocumentoComNota(Venda.Empresa, numero); }, std::optional<TDocumentoNota>());
+  const std::optional<TDocumentoEntrada> outro = buscarParte(
+      [&](TEntradaItemDados& d) { return d.DocumentoComNota(Venda.Empresa, numero); }, std::optional<TDocumentoEntrada>());
   if (outro && outro->Recno != Venda.Recno && outro->Numero != Venda.Numero &&
       !perguntarParte(u + QStringLiteral(", número da nota fiscal já existe no documento [") + outro->Numero +
                           QStringLiteral("], tem certeza que quer repetir ?"),

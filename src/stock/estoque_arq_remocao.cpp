@@ -61,10 +61,10 @@ bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
       Venda = antes;
       m_avisos = avisosAntes;
       log.clear();
-      const auto escrever = [&escrita](const QString& sql) { escrita.Executar(sql); };
+      const auto escrever = EscritorDe(escrita);
       TItensDados itens(escrita.Conexao(), escrever);
       TMovimentoDados movimento(escrita.Conexao(), escrever);
-      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
       TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(hub().DataDisplay.Text), hub().NumeroCaixa.Text);
       // The fiscal edition keeps the line, marked; the mark is taken in the
       // statement, so a line marked meanwhile is not reversed twice.

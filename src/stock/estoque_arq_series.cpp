@@ -104,7 +104,7 @@ bool TEstoqueArq::GravarSerie(TSerieLinha& s) {
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
       s = lida;
-      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
       s.Recno = dados.InserirSerie(tabela, s);
       if (const quint64 id = escrita.UltimoId()) s.Recno = qint64(id);
       c.QtLancado = int(dados.SeriesDaLinha(tabela, s.Empresa, s.Numero, Venda.Maquina, s.Codigo).size());
@@ -137,7 +137,7 @@ bool TEstoqueArq::ExcluirSerie(const TSerieLinha& s) {
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
       c = Form.ContadoresSerie();
-      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
       if (entrada)
         dados.SairEstoque(QString(), s.CodigoBarra, s.Empresa, s.Numero);  // brought in by this document
       else if (!dados.EmEstoque(s.CodigoBarra, s.Empresa))
@@ -178,7 +178,7 @@ bool TEstoqueArq::GravarValidade(TLoteLinha& lote) {
   if (!ValidadeBeforePost(lote)) return false;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TChecagemItemDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+      TChecagemItemDados(escrita.Conexao(), EscritorDe(escrita))
           .GravarLote(lote);
     });
   } catch (const ErroBanco& e) {
@@ -299,7 +299,7 @@ std::optional<double> TEstoqueArq::EstoquePRECOCUSTOValidate(qint64 recnoProduto
   const double minimo = precoCusto * (1 + PercentualMenorPreco / 100);
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TChecagemItemDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+      TChecagemItemDados(escrita.Conexao(), EscritorDe(escrita))
           .PrecoMinimo(recnoProduto, minimo);
     });
   } catch (const ErroBanco& e) {
@@ -427,8 +427,8 @@ bool TEstoqueArq::separarPorSerie(const QString& serial) {
   }
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TChecagemItemDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
-      TItensDados itens(escrita.Conexao(), [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
+      TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       dados.SairEstoque(QString(), serial, Item.Empresa);
       itens.Atualizar(tabelaItens(), primeira);
       for (int k = 1; k < n; ++k) {

@@ -325,7 +325,9 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
       }
       if (!(taxa > 0)) {
         double linhas = 0;
-        if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero") + kCondicaoBruta,
+        // The tip is no consumption: the service is taken on the items alone.
+        if (abrir(c, QStringLiteral("select sum(total) from vendadet where numero=:numero and coalesce(codigo,'')<>"
+                                    "'REPIQUE'") + kCondicaoBruta,
                   {{QStringLiteral("numero"), numero}, {QStringLiteral("empresa"), empresa}}, &w.Conexao()) &&
             !c.Eof())
           linhas = c.Fields(0).AsFloat();
@@ -354,7 +356,8 @@ QString LancaTaxaServicoMesa(const QString& mesa, const QString& numero, const Q
         w.Executar(QStringLiteral("insert into vendadet (numero,maquina,tipo,data,codigo,empresa,codigofornecedor,"
                                   "unidade,descricao,Detalhada,precovenda,qtde,total,icms,vendedor,indic_arrend_truc,"
                                   "indic_producao,sittrib)   VALUES (") +
-                   valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+                       valores.join(QLatin1Char(',')) + QLatin1Char(')'),
+                   TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
       }
     });
   } catch (const ErroBanco& e) {

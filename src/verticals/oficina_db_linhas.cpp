@@ -233,7 +233,9 @@ TOficinaDb::LinhaEstoqueOs TOficinaDb::linhaAtual() const {
 
 void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& l, bool estorno) {
   if (!RegrasOs::NumeroMoveEstoque(l.Numero)) return;
-  TItensDados itens(rotinas.Conexao(), [&rotinas](const QString& sql) { rotinas.Executar(sql); });
+  TItensDados itens(rotinas.Conexao(), [&rotinas](const QString& sql, const TCarimboFiscal& carimbo) {
+    return rotinas.Executar(sql, {}, carimbo);
+  });
   const std::optional<TProdutoLinha> produto = itens.Produto(l.Codigo, l.Empresa);
   if (!produto) return;
   if (RegrasOs::TipoMoveEstoque(produto->TipoProduto)) {
@@ -259,7 +261,8 @@ void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& 
       rotinas.Executar(QStringLiteral("update estoque set saldo=:s,atualizado=:h where recno=:r"),
                        {{QStringLiteral("s"), RegrasOs::SaldoAposLinha(antes, relacao, l.Qtde, l.Antes)},
                         {QStringLiteral("h"), linhaHoje()},
-                        {QStringLiteral("r"), produto->Recno}});
+                        {QStringLiteral("r"), produto->Recno}},
+                       TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto->Recno}));
     } else {
       const MovimentoEstoque m = estorno ? EstornoDaLinha(linha) : MovimentoDaLinha(linha);
       if (m.Resultado == ResultadoEstoque::UnidadeNaoCadastrada) throw LinhaRecusada{};
@@ -267,7 +270,8 @@ void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& 
         rotinas.MoverSaldo(produto->Recno, m.Delta);
         if (!estorno)
           rotinas.Executar(QStringLiteral("update estoque set atualizado=:h where recno=:r"),
-                           {{QStringLiteral("h"), linhaHoje()}, {QStringLiteral("r"), produto->Recno}});
+                           {{QStringLiteral("h"), linhaHoje()}, {QStringLiteral("r"), produto->Recno}},
+                           TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto->Recno}));
       }
     }
   }

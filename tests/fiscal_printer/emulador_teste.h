@@ -40,15 +40,20 @@ inline void PrepararEcfDeTeste(const QString& modelo, const QString& pasta) {
   EsperaUranoMs = 0;
 }
 
-// The fiscal layer's identity of a model at the emulator's port, the test
-// keys, a fresh printer of that model in the program folder.
-inline void PrepararImpressoraDeTeste(const QString& modelo, const QString& pasta) {
+// The fiscal layer's identity of a model at the emulator's port, with the
+// test keys.
+inline void IdentidadeEcfDeTeste(const QString& modelo) {
   TIdentidadeEcf& id = IdentidadeEcf();
   id = TIdentidadeEcf{};
   id.ImpressoraFiscal = modelo;
   id.PortaEcf = QStringLiteral("Emul");
   ConfiguracaoEcf() = TConfiguracaoEcf{};
   UsarChavesDeTeste();
+}
+
+// That identity and a fresh printer of that model in the program folder.
+inline void PrepararImpressoraDeTeste(const QString& modelo, const QString& pasta) {
+  IdentidadeEcfDeTeste(modelo);
   VerificarSerieEcf = true;
   PrepararEcfDeTeste(modelo, pasta);
 }

@@ -29,6 +29,7 @@
 #include "pos/dados/fechamento_pendente.h"
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
+#include "support/cupons_jornal.h"
 
 namespace {
 
@@ -365,6 +366,132 @@ TEST_F(PagamentoLume, CupomFiscalETitulos) {
   EXPECT_EQ(V("select statusabastecimento from moviment where numero='" + segunda + "'"), "PENDENTE");
   EXPECT_EQ(FechamentoPendente::Ler(Proceda->VarnelLocal).Estado, "");
   EXPECT_EQ(t->DbgBicos->rowCount(), 1);
+}
+
+// Five fuel sales in a row on the fiscal printer, each paid as a cashier
+// pays them: cash, cash with change, card, cash and a term form, and a
+// discount of 5,00. Every coupon of the journal equals the sale stored, to
+// the centavo: the discount printed as a line of its own and stored once
+// (on the first cash row), and each nozzle free again.
+TEST_F(PagamentoLume, CincoVendasCadaCupomIgualASuaVenda) {
+  ComImpressoraFiscal();
+  Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+  Local("update formapag set codigoformapagamento='Cheque' where descricao='PRAZO'");
+  Local("update formapag set codigoformapagamento='Cartao',dias=0,administracao=0 where descricao='CARTAO'");
+  TEcfEmulada& e = EcfEmulada();
+  const struct {
+    const char* nome;
+    double abastecido;
+    const char *dinheiro, *forma, *valor, *desconto;
+  } vendas[] = {
+      {"dinheiro", 80, "80,00", "", "", ""},
+      {"dinheiro com troco", 50.91, "60,00", "", "", ""},
+      {"cartão", 40, "0,00", "CARTAO", "40,00", ""},
+      {"dinheiro e prazo", 80, "30,00", "PRAZO", "50,00", ""},
+      {"desconto", 80, "75,00", "", "", "5,00"},
+  };
+  TLumeCaixa* t = nullptr;
+  int cupons = 0;
+  for (const auto& venda : vendas) {
+    SCOPED_TRACE(venda.nome);
+    const QString numero = Abastecer(venda.abastecido);
+    if (!t) t = AbrirNoBico03();
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    t->MontaVendaLume("03");
+    ASSERT_EQ(t->NumeroVenda(), numero);
+    Preencher(t, venda.dinheiro, venda.forma, venda.valor);
+    if (*venda.desconto) {
+      t->DbDesconto->setText(venda.desconto);
+      t->DbDescontoExit();
+      t->Valor[1]->setText(venda.dinheiro);
+    }
+    t->ExecutarPagamentoClick();
+    ++cupons;
+    const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
+    ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& sql) { return V(sql); }, numero));
+    EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from venda where numero='" + numero + "'"),
+              QString::number(jornal.last().Coo));
+    EXPECT_EQ(V("select format(coalesce(sum(desconto),0),2) from caixa where documento like '" + numero + "-%'"),
+              *venda.desconto ? QString(venda.desconto).replace(',', '.') : QStringLiteral("0.00"));
+    EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
+    EXPECT_FALSE(e.CupomAberto());
+  }
+  const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
+  EXPECT_EQ(jornal[1].Troco, 6000 - 5091);
+  EXPECT_EQ(jornal[4].Desconto, 500);
+  EXPECT_EQ(jornal[4].Total, 7500);
+}
+
+// The payment's forms against the printer's before its coupon opens: a form
+// whose printer code the printer lacks is refused with the printer's forms
+// listed, nothing printed. The printer refusing the term form after it took
+// the cash: kept (NÃO), the panel stays open on the same coupon and the
+// rest in cash closes it, recorded once; refused again and cancelled (SIM):
+// the coupon cancelled, the sale pending as it was, its nozzle still
+// waiting, and the next payment sells.
+TEST_F(PagamentoLume, FormaRecusadaNoMeioDoPagamento) {
+  ComImpressoraFiscal();
+  Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+  Local("update formapag set codigoformapagamento='Cheque' where descricao='PRAZO'");
+  Local("update formapag set codigoformapagamento='Visa',dias=0,administracao=0 where descricao='CARTAO'");
+  TEcfEmulada& e = EcfEmulada();
+  const QString numero = Abastecer();
+  TLumeCaixa* t = AbrirNoBico03();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  Preencher(t, "30", "CARTAO", "50");
+  t->ExecutarPagamentoClick();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a impressora fiscal não tem a forma de pagamento [Visa]; escolha uma das formas "
+                              "dela: Dinheiro, Cheque, Cartao !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.Ccf(), 0);
+  EXPECT_TRUE(t->PnForma->isVisible());
+  EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + numero + "'"), "");
+
+  // The term form refused after the cash: the rest in cash on the same coupon.
+  t->Forma[2]->setCurrentIndex(t->Forma[2]->findText("PRAZO"));
+  e.RecusarComando("Pagar:Cheque");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+  t->ExecutarPagamentoClick();
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 30,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.Estado(), TEstadoCupom::Pagando);
+  EXPECT_TRUE(t->PnForma->isVisible());
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  t->Valor[1]->setText("80,00");
+  t->Forma[2]->setCurrentIndex(-1);
+  t->Valor[2]->setText("0,00");
+  t->ExecutarPagamentoClick();
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.Ccf(), 1);
+  EXPECT_EQ(e.PagoNaForma("Dinheiro"), 8000);
+  EXPECT_EQ(Caixa(), "F01 DINHEIRO 80.00 0.00");
+  EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from venda where numero='" + numero + "'"),
+            QString::number(e.CooUltimoCupom()));
+  EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
+
+  // Refused and cancelled: the sale pending as it was.
+  const QString segunda = Abastecer();
+  t->MontaVendaLume("03");
+  ASSERT_EQ(t->NumeroVenda(), segunda);
+  Preencher(t, "30", "PRAZO", "50");
+  e.RecusarComando("Pagar:Cheque");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
+  t->ExecutarPagamentoClick();
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(CuponsDoJornal(e.Fita()).last().Cancelado);
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + segunda + "%'"), "0");
+  EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + segunda + "'"), "");
+  EXPECT_EQ(V("select statusabastecimento from moviment where numero='" + segunda + "'"), "PENDENTE");
+  EXPECT_EQ(V("select status from bomba where nome='03'"), "A");
+  EXPECT_EQ(FechamentoPendente::Ler(Proceda->VarnelLocal).Estado, "");
+  // Its next payment sells.
+  t->MontaVendaLume("03");
+  Preencher(t, "80");
+  t->ExecutarPagamentoClick();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + segunda + "%'"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
 }
 
 TEST_F(PagamentoLume, OutroTerminalEPagamentoInterrompido) {

@@ -5,10 +5,13 @@
 // invoice numbers, payment refusal, boletos, filter and listing.
 #include "fuel/lume_teste.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "fuel/dados/movimento_lume_dados.h"
@@ -310,6 +313,55 @@ TEST_F(MovimentosLume, CompraPeloTeclado) {
   EXPECT_TRUE(texto.contains("Compra de Combustível")) << texto.toStdString();
   EXPECT_TRUE(texto.contains("Total...:")) << texto.toStdString();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString() << texto.toStdString();
+}
+
+// A saved purchase, Alt+S from its lines: "Sim" to the payment, the payment
+// window (its own event loop) left with Esc, the purchase closed with Esc,
+// then the fuel register opened. The purchase is kept with no instalment.
+TEST_F(MovimentosLume, CompraPagamentoDeixadoEDepoisOCaixa) {
+  AbrirCompraCombustivel();
+  TCompraCombustivel* t = CompraCombustivel;
+  ASSERT_NE(t, nullptr);
+  Ativar(t);
+  t->DbgMovimento->setFocus();
+  Tecla(Qt::Key_Insert);
+  for (const char* campo : {"10/12/2026", "12"}) DigitarEnter(QString::fromLatin1(campo));
+  Tecla(Qt::Key_Return, "\r");
+  DigitarEnter("1");
+  Tecla(Qt::Key_Return, "\r");
+  for (const char* campo : {"distribuidora", "joao"}) DigitarEnter(QString::fromLatin1(campo));
+  t->DbgMovDet->setFocus();
+  ASSERT_FALSE(t->CabecalhoEmEdicao()) << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_Insert);
+  for (const char* campo : {"t1", "10/12/26", "300", "150"}) DigitarEnter(QString::fromLatin1(campo));
+  ASSERT_FALSE(t->LinhaEmEdicao()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Gostaria de Lançar o Pagamento Agora ?"));  // "NAO"
+  // Alt+S again: "Sim", and the payment window, shown modally, left with Esc.
+  Roteiro.Limpar();
+  Roteiro.ResponderA(QStringLiteral("Gostaria de Lançar o Pagamento Agora ?"), QStringLiteral("SIM"));
+  bool pagamento = false;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal->objectName() != QLatin1String("PagamentoVenda") || !modal->isActiveWindow()) return;
+    pagamento = true;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : modal, &esc);
+  });
+  vigia.start(20);
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  vigia.stop();
+  EXPECT_TRUE(pagamento) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
+  Ativar(t);
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(CompraCombustivel.isNull());
+  EXPECT_EQ(V("select concat_ws('|',cast(total as double),nf) from moviment"), "150|000012");
+  // The fuel register opens after it.
+  TLumeCaixa* caixa = AbrirLume();
+  ASSERT_NE(caixa, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(caixa->isVisible());
 }
 
 // Without the alter right a purchase's header is not edited, yet its lines

@@ -14,7 +14,7 @@ protected:
     TesteCaixa::SetUp();
     Local("insert into estoque (empresa,codigo,descricao,precovenda,tipoproduto,saldo) values "
           "('','100','BALA',0.333,'Produto',1000)");
-    db = std::make_unique<TCaixaDb>(*Proceda);
+    db = std::make_unique<TCaixaDb>(*Proceda, QStringLiteral("Frente de Caixa"));
     db->InstalarRegrasLancamento();
     db->ItBalcao.Abrir("select * from itbalcao order by recno");
   }

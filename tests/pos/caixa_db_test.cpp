@@ -25,7 +25,7 @@ protected:
     const QStringList recnos = V("select group_concat(recno order by recno) from itbalcao").split(',');
     ASSERT_EQ(recnos.size(), 2);
     m_recnos = recnos;
-    db = std::make_unique<TCaixaDb>(*Proceda);
+    db = std::make_unique<TCaixaDb>(*Proceda, QStringLiteral("Frente de Caixa"));
     db->ItBalcao.Abrir("select * from itbalcao order by recno");
   }
   void TearDown() override {

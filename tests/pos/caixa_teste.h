@@ -7,6 +7,7 @@
 #include "support/fabrica_de_filhos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QMap>
 #include <QObject>
@@ -158,6 +159,16 @@ private:
   std::unique_ptr<TGenericoDb> m_db;
   int m_passos = 0;
 };
+
+// A kill test child's fiscal printer: the model given, reached through the
+// emulated printer's state file the parent keeps in the program folder.
+inline void UsarEcfDoPai(TFormProceda& proceda, const QString& modelo) {
+  IdentidadeEcfDeTeste(modelo);
+  Bemafi32DefinirPasta(proceda.PastaPrograma());
+  Bemafi32DefinirPorta(QStringLiteral("Emul"));
+  EcfEmulada().UsarArquivo(QDir(proceda.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+  ImpressoraFiscal = modelo;
+}
 
 // The program a kill test's children are forked from, started once in the
 // process that forks them (`TFabricaDeFilhos::Preparar(IniciarFilho)`) over

@@ -274,7 +274,7 @@ TEST(NotasCabem, FaturaCompletaEReciboComOsValoresMaisLongos) {
          auto *c = new TChequeImpressao;
          c->Posicionar(PosicoesChequePadrao());
          c->Valor->setText(valor);
-         c->ValorExtenso = QuebrarLinhas(extenso, c->ValorExtenso1->font(), 520);
+         c->ValorExtenso = QuebrarLinhasNaFonte(extenso, c->ValorExtenso1->font(), 520);
          c->Nominal->setText(kNomeLongoNota);
          c->Cidade->setText(QStringLiteral("SÃO JOÃO DA BOA VISTA"));
          c->Dia->setText(QStringLiteral("31"));

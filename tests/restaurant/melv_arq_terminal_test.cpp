@@ -1,13 +1,21 @@
 // Orders from terminals: the table's sale reused or opened, the table
 // occupied, the note, a missing table or product, two devices on one free
-// table, the pizza composed on a terminal, the terminal pre-bill and its
+// table, several terminals ordering for one table at once on connections of
+// their own, the pizza composed on a terminal, the terminal pre-bill and its
 // request file (read back by the independent reader).
 #include "melvora_teste.h"
 
 #include <QFile>
+#include <atomic>
+#include <thread>
 
 #include "platform/antes_do_comando.h"
 #include "platform/banco.h"
+#include "restaurant/dados/venda_mesa_dados.h"
+#include "shared/contador.h"
+#include "shared/dados/nucleo.h"
+#include "shared/escrita_rede.h"
+#include "support/mesmo_servidor.h"
 #include "support/preconta_terminal.h"
 
 namespace {
@@ -63,6 +71,78 @@ TEST_F(MelvoraTerminal, DoisTerminaisNaMesmaMesaLivreUmaVenda) {
   ASSERT_TRUE(Pedir("005", "12"));
   EXPECT_EQ(V("select count(*) from venda where placa='Mesa 005'"), "1");
   EXPECT_EQ(V("select numero from vendadet"), "VN-00000900/25");
+}
+
+// Two, three and four terminals order for one table at the same moment,
+// each on its own connection (a thread each) and each item one write: every
+// item lands on the table's one sale, whichever terminal opened it, and the
+// sale's total is the sum of its items.
+TEST_F(MelvoraTerminal, TerminaisPedindoJuntosParaUmaMesaUmaVenda) {
+  Produto("12", "HAMBURGUER", 3.5);
+  constexpr int kItens = 25;
+  for (const int terminais : {2, 3, 4}) {
+    SCOPED_TRACE(terminais);
+    const QString mesa = QStringLiteral("%1").arg(terminais, 3, 10, QLatin1Char('0'));
+    std::vector<std::unique_ptr<TConexao>> conexoes;
+    for (int t = 0; t < terminais; ++t) {
+      conexoes.push_back(std::make_unique<TConexao>());
+      Proceda->CopiarConexaoRede(*conexoes.back());
+      conexoes.back()->Garantir();
+    }
+    std::atomic<int> prontos{0}, lancados{0};
+    const auto terminal = [&](int t) {
+      TConexao& c = *conexoes[size_t(t)];
+      TContextoMelvora ctx;
+      ctx.Operador = QStringLiteral("ANA");
+      ctx.Maquina = QString::number(t + 1);
+      ctx.ClientePadrao = QStringLiteral("CONSUMIDOR");
+      ctx.Agora = QDateTime(QDate(2025, 3, 14), QTime(12, 30));
+      const auto numerar = [&c](const QString& empresa, const QString& tipo) {
+        TNumerador numerador(c);
+        numerador.Ano = QStringLiteral("25");
+        return numerador.Proximo(empresa, tipo, QStringLiteral("venda"));
+      };
+      TPedidoTerminal pedido;
+      pedido.Garcom = QStringLiteral("GARCOM%1").arg(t + 1);
+      pedido.Mesa = mesa;
+      pedido.Produto = QStringLiteral("12");
+      pedido.Quantidade = QStringLiteral("1");
+      pedido.Maquina = ctx.Maquina;
+      ++prontos;
+      while (prontos < terminais) std::this_thread::yield();
+      try {
+        for (int i = 0; i < kItens; ++i) {
+          const TItemLancado r = RepetirNaOutraEstacao(c, [&] {
+            EscritaRede escrita(c);
+            const TItemLancado feito = TVendaMesaDados(escrita, ctx, numerar).LancarVendaTerminal(pedido);
+            escrita.Confirmar();
+            return feito;
+          });
+          if (r.Lancado) ++lancados;
+        }
+      } catch (const ErroBanco& e) {
+        ADD_FAILURE() << "terminal " << t << ": " << e.Mensagem.toStdString();
+      }
+    };
+    // Each terminal is a program of its own: none of them reaches the hub,
+    // whose connection belongs to this thread.
+    TNucleoDados* const nucleo = NucleoDados;
+    NucleoDados = nullptr;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < terminais; ++t) threads.emplace_back(terminal, t);
+    for (std::thread& t : threads) t.join();
+    NucleoDados = nucleo;
+
+    EXPECT_EQ(lancados, terminais * kItens);
+    EXPECT_EQ(V("select count(*) from venda where placa='Mesa " + mesa + "'"), "1");
+    const QString numero = V("select numerovenda from mesas where mesa='" + mesa + "'");
+    EXPECT_EQ(V("select count(*) from vendadet where numero='" + numero + "'"), QString::number(terminais * kItens));
+    EXPECT_EQ(V("select count(*) from vendadet d where not exists (select 1 from mesas m where m.numerovenda=d.numero)"),
+              "0");
+    EXPECT_EQ(N("select total from venda where numero='" + numero + "'"), terminais * kItens * 3.5);
+    EXPECT_EQ(N("select sum(total) from vendadet where numero='" + numero + "'"), terminais * kItens * 3.5);
+  }
+  EXPECT_EQ(Saldo("12"), 100 - (2 + 3 + 4) * kItens);
 }
 
 TEST_F(MelvoraTerminal, PizzaDoTerminal) {

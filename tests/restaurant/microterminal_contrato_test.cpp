@@ -1,8 +1,9 @@
 // One contract for every micro-terminal family, each driver over its own
 // emulator: an item ordered on table 005 is one sale line of the waiter with
-// the quantity typed; a missing table, a table in pre-bill, a disabled table
-// and an unknown product post nothing and show the family's text; two
-// terminals ordering for one free table in the same moment make one sale.
+// the quantity typed; a missing table, a table in pre-bill and an unknown
+// product post nothing and show the family's text; an idle table takes the
+// order and is active again; two terminals ordering for one free table in
+// the same moment make one sale.
 #include "melvora_teste.h"
 
 #include <QSettings>
@@ -198,7 +199,6 @@ TYPED_TEST(Contrato, PedidoRecusasEUmaVendaPorMesa) {
     QString Texto;
   } recusas[] = {{"500", "123", TypeParam::SemMesa},
                  {"9", "123", TypeParam::PreConta},
-                 {"10", "123", TypeParam::SemMesa},
                  {"6", "999", TypeParam::SemProduto}};
   for (const auto& r : recusas) {
     this->Pedir(0, r.Mesa, r.Produto);
@@ -206,6 +206,13 @@ TYPED_TEST(Contrato, PedidoRecusasEUmaVendaPorMesa) {
   }
   EXPECT_EQ(this->V("select count(*) from vendadet"), "1");
   EXPECT_EQ(this->V("select situacao from mesas where mesa='006'"), "L");
+
+  // The idle table 010 takes the order like an open one and is active again.
+  this->Pedir(0, "10", "123");
+  EXPECT_EQ(this->V("select concat_ws('|',m.situacao,d.codigo,d.qtde) from mesas m join vendadet d on "
+                    "d.numero=m.numerovenda where m.mesa='010'"),
+            "F|0123|2.0000")
+      << this->F->Textos(0).join('|').toStdString();
 
   // Two terminals on the free table 007 in the same tick.
   this->F->Preparar(0, "7", "123", "2");

@@ -102,13 +102,20 @@ TEST_F(Gertec, PedidoDoGarcomAteACozinhaEAPreConta) {
   EXPECT_EQ(L2(), "Informe a Mesa:     ");
   EXPECT_EQ(Terminais.Cursor(3), qMakePair(2, 16));
 
-  // Refused tables: missing, disabled.
-  for (const QByteArray mesa : {"500\r", "10\r"}) {
-    Teclar(3, mesa);
-    EXPECT_EQ(L1(), "Mesa nao existe!    ") << mesa.constData();
-    Passar(600);
-    EXPECT_EQ(L1(), "LANCAMENTO DE PEDIDO");
-  }
+  // A missing table is refused.
+  Teclar(3, "500\r");
+  EXPECT_EQ(L1(), "Mesa nao existe!    ");
+  Passar(600);
+  EXPECT_EQ(L1(), "LANCAMENTO DE PEDIDO");
+  // An idle table ("D": open, no order for a while) is a table in use: the
+  // short product screen, as for an open table. Esc leaves it unordered.
+  Teclar(3, "10\r");
+  EXPECT_EQ(Driver->Terminais[3].Mesa, "010");
+  EXPECT_EQ(L1(), "Prod:          Qt:  ");
+  EXPECT_EQ(Driver->Terminais[3].Estado, 4);
+  Teclar(3, "\x1b");
+  EXPECT_EQ(L1(), "Senha do Garcom!    ");
+  Teclar(3, "1234\r");
   Teclar(3, "5\r");
   EXPECT_EQ(Driver->Terminais[3].Mesa, "005");
   EXPECT_EQ(L1(), "Prod:          Qt:  ");
@@ -177,6 +184,14 @@ TEST_F(Gertec, PedidoDoGarcomAteACozinhaEAPreConta) {
   EXPECT_EQ(linha.Pessoas, 2);
   EXPECT_EQ(linha.Impressora, "CAIXA01");
   EXPECT_EQ(Melvora->ImpressoesPedidas.size(), 1);
+  // Each request leaves its trail in the event log: the terminal, then
+  // whether it is a listed one.
+  QDate dia = QDate::fromString(Proceda->DataBase.Text, "dd/MM/yyyy");
+  if (!dia.isValid()) dia = QDate::currentDate();
+  EXPECT_EQ(V("select group_concat(substring_index(detalhe,'\r\n',-1) order by detalhe separator '|') from " +
+              TFormProceda::TabelaLogDoMes(dia) + " where operacao='Terminal'"),
+            "1 - numero ip terminal [127.0.0.3]|1 - numero ip terminal [127.0.0.4]|2 - ip encontrato na tabela, "
+            "[005]|2 - sem Ip tabela, [005]");
   // A number the server never serves changes nothing.
   Driver->WndProc(29, 300);
   Driver->WndProc(31, 3);

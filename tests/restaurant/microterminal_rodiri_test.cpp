@@ -4,6 +4,10 @@
 // sector check, a held message holding only its terminal).
 #include "melvora_teste.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+
 #include "platform/microterminal_emulado.h"
 #include "restaurant/telas/microterminal_rodiri.h"
 
@@ -52,6 +56,25 @@ protected:
   }
   QString Visor(int t = 0) { return Conc->Visor(t); }
   bool Mostrou(int t, const QString& texto) { return Conc->Escritos(t).contains(texto); }
+  // Ticks until `pronto` holds, for at most 10 s of the machine's time: a
+  // serial line hands its bytes over when the system gets to it, so a
+  // loaded machine takes more ticks than an idle one.
+  ::testing::AssertionResult Esperar(const std::function<bool()>& pronto, const std::function<QString()>& visto) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!pronto()) {
+      if (relogio.elapsed() > 10000) return ::testing::AssertionFailure() << visto().toStdString();
+      QThread::msleep(1);
+      Tick();
+    }
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult VisorMostra(int t, const QString& texto) {
+    return Esperar([&] { return Visor(t) == texto; }, [&] { return QStringLiteral("visor %1: ").arg(t) + Visor(t); });
+  }
+  ::testing::AssertionResult Consulta(const QString& sql, const QString& esperado) {
+    return Esperar([&] { return V(sql) == esperado; }, [&] { return sql + QStringLiteral(": ") + V(sql); });
+  }
 
   QPointer<TROdiriTcpIp> Driver;
   TRodiriEmulado* Conc = nullptr;
@@ -77,9 +100,10 @@ TEST_F(RodiriTcpIp, PedidoConfirmadoListaERecusas) {
   Tick();
   EXPECT_EQ(Visor(), "Numero da Mesa:");
 
-  // The refusals: a missing table, one in pre-bill, a disabled one.
+  // The refusals: a missing table, one in pre-bill (an idle one is taken, as
+  // the terminals' contract shows).
   for (const auto& [mesa, texto] : std::vector<std::pair<QByteArray, QString>>{
-           {"500\r", "Mesa Incorreta !!!! "}, {"9\r", "Mesa em Pre-Conta !!!! "}, {"10\r", "Mesa Incorreta !!!! "}}) {
+           {"500\r", "Mesa Incorreta !!!! "}, {"9\r", "Mesa em Pre-Conta !!!! "}}) {
     const qsizetype antes = Conc->Escritos(0).count(texto);
     Digitar(0, mesa);
     EXPECT_EQ(Conc->Escritos(0).count(texto) - antes, 20) << mesa.constData();
@@ -170,45 +194,46 @@ TEST_F(Rodiri485, CincoTerminaisLojaSetorEMensagemRetida) {
   TRodiriEmulado conc(true);
   Abrir<TMicroTerminal485>(conc);
   EXPECT_EQ(Driver->windowTitle(), "Acessa Terminal RS - 485");
+  EXPECT_TRUE(Esperar([&] { return conc.Limpezas(4) == 2; }, [&] { return QString::number(conc.Limpezas(4)); }));
   for (int t = 0; t <= 4; ++t) EXPECT_EQ(conc.Limpezas(t), 2) << t;
   EXPECT_EQ(conc.Limpezas(5), 0);
-  Tick();
-  for (int t = 0; t <= 4; ++t) EXPECT_EQ(Visor(t), " Vendedor:") << t;
+  for (int t = 0; t <= 4; ++t) EXPECT_TRUE(VisorMostra(t, " Vendedor:"));
 
   Digitar(0, "1234567890");
-  EXPECT_EQ(Visor(0), " Numero da Cartao:");
+  EXPECT_TRUE(VisorMostra(0, " Numero da Cartao:"));
   // Another waiter's sector: refused and held for a second, during which
   // terminal 0 stays while terminal 1 logs in.
   Digitar(0, "20\r");
-  EXPECT_EQ(Visor(0), "Mesa fora do seu Setor !!!!");
+  EXPECT_TRUE(VisorMostra(0, "Mesa fora do seu Setor !!!!"));
   Digitar(1, "55\r");
-  EXPECT_EQ(Visor(1), " Numero da Cartao:");
+  EXPECT_TRUE(VisorMostra(1, " Numero da Cartao:"));
   EXPECT_EQ(Visor(0), "Mesa fora do seu Setor !!!!");
   Agora += 1000;
-  Tick();
-  EXPECT_EQ(Visor(0), " Numero da Cartao:");
+  EXPECT_TRUE(VisorMostra(0, " Numero da Cartao:"));
   // RITA's own table; the supplier's code; no kitchen note in "Loja".
   Digitar(1, "20\r");
-  EXPECT_EQ(Visor(1), " Codigo do Produto:");
+  EXPECT_TRUE(VisorMostra(1, " Codigo do Produto:"));
   Digitar(1, "F-77\r2\r");
-  EXPECT_EQ(Visor(1).mid(4, 6), "CAMISA");
+  EXPECT_TRUE(Esperar([&] { return Visor(1).mid(4, 6) == "CAMISA"; }, [&] { return Visor(1); }));
   EXPECT_EQ(Visor(1).mid(34, 6), "S/N( )");
   Digitar(1, "S");
-  EXPECT_EQ(V("select concat_ws('|',codigo,qtde,vendedor,detalhada) from vendadet"), "50|2.0000|RITA|CAMISA");
+  EXPECT_TRUE(Consulta("select concat_ws('|',codigo,qtde,vendedor,detalhada) from vendadet", "50|2.0000|RITA|CAMISA"));
   // The product-on-table query.
   Digitar(1, ",P50\r");
-  EXPECT_EQ(Visor(1), "  Qtde = 2   CAMISA");
+  EXPECT_TRUE(VisorMostra(1, "  Qtde = 2   CAMISA"));
   Agora += 2000;
   Digitar(1, ",P12\r");
   // Longer than the display: the 41 positions show its start.
-  EXPECT_TRUE(Mostrou(1, "Produto [0000012] nao encontrado na Mesa [20] !!"));
-  EXPECT_EQ(Visor(1), " Produto [0000012] nao encontrado na Mesa");
+  EXPECT_TRUE(Esperar([&] { return Mostrou(1, "Produto [0000012] nao encontrado na Mesa [20] !!"); },
+                      [&] { return Conc->Escritos(1).join('|'); }));
+  EXPECT_TRUE(VisorMostra(1, " Produto [0000012] nao encontrado na Mesa"));
   Agora += 2000;
-  Tick();
-  EXPECT_EQ(Visor(1), " Codigo do Produto:");
+  EXPECT_TRUE(VisorMostra(1, " Codigo do Produto:"));
   // "." at the quantity returns to the product.
-  Digitar(1, "50\r.\r");
-  EXPECT_EQ(Visor(1), " Codigo do Produto:");
+  Digitar(1, "50\r");
+  EXPECT_TRUE(VisorMostra(1, " Quantidade:"));
+  Digitar(1, ".\r");
+  EXPECT_TRUE(VisorMostra(1, " Codigo do Produto:"));
   EXPECT_EQ(V("select count(*) from vendadet"), "1");
 }
 

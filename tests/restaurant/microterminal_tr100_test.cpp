@@ -47,7 +47,7 @@ TEST_F(Tr100, PedidoLancadoComoUsuarioERecusas) {
   EXPECT_EQ(Driver->UltimoTerminal, 2);
   Terminais.Teclar(0, "5;123:2\r");
   Terminais.Teclar(1, "9;77:1\r");     // table in pre-bill
-  Terminais.Teclar(2, "10;77:1\r");    // disabled table
+  Terminais.Teclar(2, "500;77:1\r");   // missing table
   Tick();
   EXPECT_EQ(Terminais.Respostas(0), QStringList{"OK"});
   EXPECT_EQ(Terminais.Respostas(1), QStringList{"Em Pre-Conta    "});
@@ -74,6 +74,13 @@ TEST_F(Tr100, PedidoLancadoComoUsuarioERecusas) {
   Tick();
   EXPECT_EQ(Terminais.Respostas(0).size(), 2);
   EXPECT_EQ(V("select count(*) from vendadet"), "2");
+  // A stray STX on the line loses nothing: the next frame is taken.
+  ASSERT_TRUE(Terminais.Linha().Escrever(QByteArray(1, '\x02')));
+  Terminais.Teclar(0, "5;77:1\r");
+  Tick();
+  EXPECT_EQ(Terminais.Respostas(0).size(), 3);
+  EXPECT_EQ(Terminais.Respostas(0).value(2), "OK");
+  EXPECT_EQ(V("select count(*) from vendadet"), "3");
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

@@ -264,6 +264,9 @@ TEST_F(RelatorioRestaurante, GraficoDoMelhorGarcom) {
     f.GraficoVendedorFim->setText("14/03/2025");
     f.GraficoMelhorVendedorSigaClick();
     ASSERT_FALSE(GraficoMelhorVendedor.isNull());
+    // A window of the report's own, over it.
+    EXPECT_EQ(GraficoMelhorVendedor->parentWidget(), &f);
+    EXPECT_TRUE(GraficoMelhorVendedor->isWindow());
     EXPECT_EQ(GraficoMelhorVendedor->Titulo.value(0), "Melhor Vendedor no total");
     EXPECT_EQ(GraficoMelhorVendedor->Titulo.value(2), "Período de 14/03/2025 até 14/03/2025");
     EXPECT_EQ(f.RelatorioEtapa->value(), 0);

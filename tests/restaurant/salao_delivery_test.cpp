@@ -14,6 +14,7 @@
 
 #include "shared/dados/configuracao.h"
 #include "support/fotografia.h"
+#include "support/cupons_jornal.h"
 #include "support/impressora_arquivo.h"
 #include "support/leitor_escp.h"
 #include "support/teclas_teste.h"
@@ -44,6 +45,7 @@ class DeliverySalao : public TesteSalao {
          "('MARIA','','3333-9999','','AV. BRASIL','NORTE')");
   }
   void TearDown() override {
+    DefinirRoteiroModal(nullptr);
     Vizinhos().ChamarModulo = m_chamar;
     RestaurarImpressoras();
     PreContaPapel.clear();
@@ -306,6 +308,47 @@ TEST_F(DeliverySalao, CancelarItemEPedido) {
   // Nothing left to cancel.
   r->BtCancelarPedido->click();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, não existe pedido para ser cancelado !!!"));
+}
+
+// Five delivery orders in a row, each made in the delivery window and paid
+// by keys on the fiscal printer: cash, cash with change, card, cash and
+// card, and a discount of 10 %. Every coupon of the journal equals the sale
+// stored, to the centavo, and no table is touched.
+TEST_F(DeliverySalao, CincoPedidosCadaCupomIgualASuaVenda) {
+  Produto("10", "PIZZA", 45);
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
+  Local("update configgrl set motoboypadrao='JOAO'");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  // The change's window answered at once.
+  DefinirRoteiroModal([](QDialog&) { return 0; });
+  TRestaurante* r = Delivery();
+  const QString mesas = V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas");
+  const struct {
+    const char* nome;
+    int pizzas;
+    const char *dinheiro, *cartao, *desconto;
+  } pedidos[] = {
+      {"dinheiro", 1, "45,00", "", ""},          {"dinheiro com troco", 1, "50,00", "", ""},
+      {"cartão", 2, "0,00", "90,00", ""},        {"dinheiro e cartão", 2, "40,00", "50,00", ""},
+      {"desconto de 10 %", 2, "81,00", "", "10"},
+  };
+  int cupons = 0;
+  for (const auto& p : pedidos) {
+    SCOPED_TRACE(p.nome);
+    const QString n = NovoPedido(r, "MARIA");
+    for (int i = 0; i < p.pizzas; ++i) Lancar(r, "10");
+    r->DEntrada->setFocus();
+    TeclaTeste(r->DEntrada, Qt::Key_F5);
+    ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    PagarEConferirCupom(r, ecf, n, ++cupons, p.dinheiro, p.cartao, p.desconto);
+    if (HasFatalFailure()) return;
+  }
+  DesligarFiscal();
+  const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+  EXPECT_EQ(jornal[1].Troco, 500);
+  EXPECT_EQ(jornal[4].Desconto, 900);
+  EXPECT_EQ(V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"), mesas);
 }
 
 // The counter by keys at the screen the test runs on: the items typed go

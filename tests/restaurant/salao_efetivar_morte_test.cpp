@@ -1,7 +1,9 @@
 // A table's payment on the emulated fiscal printer killed before and after
 // each statement the client library sends from F2 on, then the hall opened
-// again: a coupon that closed is recorded once, one that did not leaves
-// nothing recorded and the table open.
+// again: a coupon that closed (or was paid whole and is ended there) is
+// recorded once, one that did not is cancelled and leaves nothing recorded,
+// no coupon number on the sale and the table open, whose next payment
+// sells.
 #include "salao_morte.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include "pos/morte_no_comando.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"
+#include "support/cupons_jornal.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -84,13 +87,15 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
     if (!Filho(ponto, &saida)) {
       ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
     }
-    // The program starts again with the printer as the child left it.
+    // The program starts again with the printer as the child left it, and
+    // the hall's opening settles what the stop left: no coupon stays open.
     ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
-    const bool fechou = EcfEmulada().Ccf() > cupons && !EcfEmulada().CupomAberto();
     Abrir();
     delete Restaurante;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    GrImpFiscal = nullptr;
+    const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+    const bool fechou = EcfEmulada().Ccf() > cupons && !jornal.isEmpty() && !jornal.last().Cancelado;
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
     const QString caixa = V("select count(*) from caixa where documento like '" + n + "-%'");
     EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
     EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
@@ -99,12 +104,25 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
       EXPECT_EQ(caixa, "1");
       EXPECT_EQ(V("select count(*) from recpag where documento like '" + n + "-%'"), "1");
       EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+      EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), jornal.last().Coo);
     } else {
       ++abertos;
       EXPECT_EQ(caixa, "0");
       EXPECT_EQ(V("select count(*) from recpag"), "0");
       EXPECT_EQ(V("select numerovenda from mesas where mesa='005'"), n);
+      // No coupon number of a coupon cancelled or never closed.
+      EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + n + "'"), "");
+      if (abertos == 1) {
+        // The next payment of the table, from the state the stop left, sells.
+        GrImpFiscal = nullptr;
+        ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+        ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+        EXPECT_EQ(V("select count(*) from caixa where documento like '" + n + "-%'"), "1") << saida.toStdString();
+        EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+        EXPECT_FALSE(EcfEmulada().CupomAberto());
+      }
     }
+    GrImpFiscal = nullptr;
   }
   // Both outcomes were met.
   EXPECT_GT(fechados, 0);

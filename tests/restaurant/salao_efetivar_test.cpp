@@ -27,9 +27,11 @@
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "shared/dados/configuracao.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/print_dos.h"
 #include "support/impressora_arquivo.h"
 #include "stock/rotinas_estoque.h"
+#include "support/cupons_jornal.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -79,18 +81,33 @@ class EfetivarSalao : public TesteSalao {
     TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
     return r;
   }
-  // An amount typed in a payment field (and its form chosen); F2 is then
-  // pressed in the field typed last.
-  void Valor(TRestaurante* r, int i, const QString& valor, const QString& forma = QString()) {
-    r->ValorPagamento[i]->setFocus();
-    // What the field holds is typed over.
-    r->ValorPagamento[i]->selectAll();
-    DigitarTeste(r->ValorPagamento[i], valor);
-    // The field's exit rule (what leaving it stores).
-    r->GravarValorPagamento(i);
-    if (!forma.isEmpty()) r->Forma[i]->setCurrentIndex(r->Forma[i]->findText(forma));
+  // The hall opened as the counter's opening leaves it (its map holds "BLC"
+  // alone, without service).
+  TRestaurante* AbrirBalcao() {
+    TRestaurante* r = Abrir();
+    Rede("update mesas set cobrarservicos='N' where mesa='BLC'");
+    r->ModoBalcao = true;
+    r->MontaMesa(r->DbMesa);
+    return r;
   }
-  void F2(TRestaurante* r) { TeclaTeste(QApplication::focusWidget(), Qt::Key_F2); }
+  // `qtde` of the product "10" typed at the counter, F5 and "BLC" typed:
+  // the panel filled. The counter's sale (empty when none was made).
+  QString PagarNoBalcao(TRestaurante* r, const QString& qtde) {
+    DigitarMesa(r, "BLC");
+    r->QtdeProdutos->setFocus();
+    r->QtdeProdutos->selectAll();
+    DigitarTeste(r->QtdeProdutos, qtde);
+    r->DEntrada->setFocus();
+    DigitarTeste(r->DEntrada, "10");
+    TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+    const QString n = Venda("BLC");
+    r->DEntrada->setFocus();
+    TeclaTeste(r->DEntrada, Qt::Key_F5);
+    EXPECT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    r->EdMesaPagamento->setText("BLC");
+    TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
+    return n;
+  }
   QString Venda(const QString& mesa) { return V("select numerovenda from mesas where mesa='" + mesa + "'"); }
   // The rows of a query as "a|b;c|d" (`colunas` is the concat_ws list).
   QString Linhas(const QString& colunas, const QString& ordem, const QString& resto) {
@@ -107,26 +124,6 @@ class EfetivarSalao : public TesteSalao {
     p.start("pdftotext", {"-layout", Pasta() + "/" + nome, "-"});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
-  }
-  // The emulated fiscal printer of that model behind `camada`, the
-  // terminal's printer.
-  bool LigarImpressoraFiscal(TGrImpFiscal& camada, const QString& modelo) {
-    Db->CriaImpFiscal();
-    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
-    EsperaItemCupomMs = EsperaDataHoraMs = 0;
-    GrImpFiscal = &camada;
-    Configuracao().Terminal.ImpressoraFiscal = modelo;
-    return camada.InicializaImpressora();
-  }
-  // The emulated MP4000 on this terminal through `camada` (the test
-  // turns it off before `camada` goes).
-  TEcfEmulada& LigarFiscal(TGrImpFiscal& camada) {
-    EXPECT_TRUE(LigarImpressoraFiscal(camada, "Bematech - MP4000 TH FI")) << Roteiro.Textos().toStdString();
-    return EcfEmulada();
-  }
-  void DesligarFiscal() {
-    Configuracao().Terminal.ImpressoraFiscal.clear();
-    GrImpFiscal = nullptr;
   }
   QStringList Trocos;
 };
@@ -400,6 +397,207 @@ TEST_F(EfetivarSalao, TicketsEIngressos) {
   Fiscal02.clear();
 }
 
+// Five bills in a row on the fiscal printer, each paid as a cashier pays
+// them: cash, cash with change (0,85 kg at 59,90, which the printer set to
+// cut takes as 50,91, the amount stored), card, cash and card, and a
+// discount on the bill. Every coupon of the journal equals the sale
+// stored, to the centavo, the discount a line of its own.
+TEST_F(EfetivarSalao, CincoContasCadaCupomIgualASuaVenda) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  ASSERT_TRUE(ecf.Truncamento());
+  Produto("10", "PRATO", 100);
+  Produto("20", "QUILO", 59.90);
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
+  const auto conferir = [&](const QString& n) {
+    ConferirCupomComVenda(CuponsDoJornal(ecf.Fita()).last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+    EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), CuponsDoJornal(ecf.Fita()).last().Coo);
+  };
+  const int cupons = ecf.Ccf();
+  // Cash.
+  TRestaurante* r = Mesa("005", {"10"});
+  QString n = Venda("005");
+  Valor(r, 1, "100,00");
+  F2(r);
+  conferir(n);
+  // Cash with change: 0,85 kg.
+  r->SetaMesaPerifericaNovo("006");
+  r->QtdeProdutos->setFocus();
+  r->QtdeProdutos->selectAll();
+  DigitarTeste(r->QtdeProdutos, "0,85");
+  r->DEntrada->setFocus();
+  DigitarTeste(r->DEntrada, "20");
+  TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+  r = Mesa("006", {});
+  n = Venda("006");
+  EXPECT_EQ(r->ValorTotal->text(), "50,91");
+  Valor(r, 1, "60,00");
+  F2(r);
+  F2(r);
+  conferir(n);
+  EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Troco, 909);
+  // Card.
+  r = Mesa("007", {"10"});
+  n = Venda("007");
+  Valor(r, 1, "0,00");
+  Valor(r, 2, "100,00", "CARTAO");
+  F2(r);
+  conferir(n);
+  // Cash and card.
+  r = Mesa("008", {"10", "10"});
+  n = Venda("008");
+  Valor(r, 1, "50,00");
+  Valor(r, 2, "150,00", "CARTAO");
+  F2(r);
+  conferir(n);
+  // A discount of 10 % on the bill.
+  r = Mesa("009", {"10"});
+  n = Venda("009");
+  TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
+  TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
+  r->DescontoPercentual->setText("10");
+  TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
+  EXPECT_EQ(r->ValorPagamento[1]->text(), "90,00");
+  r->ValorPagamento[1]->setFocus();
+  F2(r);
+  conferir(n);
+  EXPECT_EQ(CuponsDoJornal(ecf.Fita()).last().Desconto, 1000);
+  DesligarFiscal();
+  EXPECT_EQ(ecf.Ccf(), cupons + 5) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(V("select count(*) from mesas where mesa in ('005','006','007','008','009') and situacao='L'"), "5");
+}
+
+// The counter's five sales in a row on its table "BLC", by keys: cash,
+// cash with change, card, cash and card, and a discount. Every coupon of
+// the journal equals the sale stored, to the centavo, and the counter's
+// table is free after each.
+TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  Produto("10", "LANCHE", 12);
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
+  Local("update configgrl set motoboypadrao='JOAO'");
+  TRestaurante* r = AbrirBalcao();
+  const struct {
+    const char *nome, *qtde, *dinheiro, *cartao, *desconto;
+  } vendas[] = {
+      {"dinheiro", "3", "36,00", "", ""},          {"dinheiro com troco", "2", "30,00", "", ""},
+      {"cartão", "1", "0,00", "12,00", ""},        {"dinheiro e cartão", "4", "20,00", "28,00", ""},
+      {"desconto de 10 %", "5", "54,00", "", "10"},
+  };
+  int cupons = 0;
+  for (const auto& venda : vendas) {
+    SCOPED_TRACE(venda.nome);
+    const QString n = PagarNoBalcao(r, venda.qtde);
+    ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    PagarEConferirCupom(r, ecf, n, ++cupons, venda.dinheiro, venda.cartao, venda.desconto);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(V("select situacao from mesas where mesa='BLC'"), "L");
+  }
+  DesligarFiscal();
+  const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+  EXPECT_EQ(jornal[1].Troco, 600);
+  EXPECT_EQ(jornal[4].Desconto, 600);
+}
+
+// The payment's forms against the printer's before its coupon opens: VISA,
+// a form the printer lacks, refused with the printer's forms listed and
+// nothing printed or written. The printer refusing the card after it took
+// the cash: the cashier keeps the coupon (NÃO), the panel stays open on it
+// and the rest paid in cash closes that same coupon, recorded once; refused
+// again and cancelled (SIM): the coupon cancelled, the table still open,
+// no coupon number left on the sale, and the next bill sells.
+TEST_F(EfetivarSalao, FormaRecusadaNoMeioDoPagamento) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  Produto("10", "PRATO", 100);
+  FormasDoSalao("('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Mesa("005", {"10"});
+  const QString n = Venda("005");
+  Valor(r, 1, "70,00");
+  Valor(r, 2, "30,00", "VISA");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, a impressora fiscal não tem a forma de pagamento [VISA]; escolha uma das formas "
+                              "dela: Dinheiro, Cheque, Cartao !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons);
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(r->PnForma->isVisible());
+
+  // The card refused after the cash: the rest in cash on the same coupon.
+  Valor(r, 2, "30,00", "CARTAO");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+  F2(r);
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 70,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
+  EXPECT_TRUE(r->PnForma->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), r->Forma[2]);
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  Valor(r, 1, "100,00");
+  Valor(r, 2, "0,00");
+  F2(r);
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), cupons + 1);
+  EXPECT_EQ(ecf.Chamadas.filter("IniciarFechamento").size(), 1);
+  EXPECT_EQ(ecf.PagoNaForma("Dinheiro"), 10000);
+  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
+            n + "-F01|100.0000|DINHEIRO");
+  EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), ecf.CooUltimoCupom());
+  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+
+  // Refused and cancelled.
+  r = Mesa("006", {"10"});
+  const QString outra = Venda("006");
+  Valor(r, 1, "70,00");
+  Valor(r, 2, "30,00", "CARTAO");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
+  F2(r);
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(CuponsDoJornal(ecf.Fita()).last().Cancelado);
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "0");
+  EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + outra + "'"), "");
+  EXPECT_EQ(V("select numerovenda from mesas where mesa='006'"), outra);
+  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+  // The table's next payment sells.
+  r->SaidaFormaClick();
+  r = Mesa("006", {});
+  Valor(r, 1, "100,00");
+  F2(r);
+  DesligarFiscal();
+  EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "1") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select situacao from mesas where mesa='006'"), "L");
+}
+
+// The service row in whole centavos, as the coupon prints it, following
+// the items: 10 % of a bill of 94,91 is 9,49 (never 9,491) and the panel
+// shows that; an item a terminal adds to the table afterwards takes the
+// service with it.
+TEST_F(EfetivarSalao, ServicoEmCentavosSegueOsItens) {
+  Produto("10", "PRATO", 94.91);
+  Produto("11", "SUCO", 5.09);
+  TRestaurante* r = Mesa("005", {"10"}, true);
+  const QString n = Venda("005");
+  const auto servico = [&] {
+    return V("select format(total,3) from vendadet where numero='" + n + "' and codigo='TXSERVICO'");
+  };
+  EXPECT_EQ(servico(), "9.490");
+  EXPECT_EQ(r->EdServico->text(), "9,49");
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), "104.40");
+  r->SaidaFormaClick();
+  ASSERT_TRUE(Pedir("005", "11"));
+  EXPECT_EQ(servico(), "10.000");
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), "110.00");
+}
+
 TEST_F(EfetivarSalao, PagamentoDeCupomFechadoGravadoUmaVezNaAbertura) {
   Produto("10", "PRATO", 100);
   TRestaurante* r = Mesa("005", {"10"});
@@ -546,6 +744,62 @@ TEST_F(EfetivarSalao, UltimoItemNaVersaoFiscalPagaECancelaSoOProprioCupom) {
   GrImpFiscal = nullptr;
 }
 
+// A restaurant day in the fiscal edition: orders from the terminals and from
+// the hall, the tables paid by keys on the fiscal printer. Every row the day
+// wrote carries the digest of its own values (the sale whose total a
+// terminal's order adds up in a subquery among them, the items whose digest
+// reads the printer the payment wrote on their sale), and the event log
+// holds no failed statement.
+TEST_F(EfetivarSalao, DiaFiscalCarimbaCadaLinhaGravada) {
+  Proceda->VersaoEspecial.Text = "PAF";
+  TGrImpFiscal camada;
+  LigarFiscal(camada);
+  Produto("10", "PRATO", 100);
+  Produto("11", "SUCO", 8);
+  QStringList eventos;
+  Proceda->AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
+    eventos << operacao + QStringLiteral(": ") + detalhe.left(300);
+  };
+  ASSERT_TRUE(Pedir("005", "10"));
+  ASSERT_TRUE(Pedir("005", "11", "2"));
+  ASSERT_TRUE(Pedir("006", "11"));
+  for (const char* mesa : {"005", "006"}) {
+    SCOPED_TRACE(mesa);
+    TRestaurante* r = Mesa(mesa, {"10"});
+    Valor(r, 1, "300,00");
+    F2(r);
+    F2(r);
+    EXPECT_EQ(V(QStringLiteral("select situacao from mesas where mesa='%1'").arg(QLatin1String(mesa))), "L")
+        << Roteiro.Textos().toStdString();
+  }
+  DesligarFiscal();
+  Proceda->AoRegistrarEvento = {};
+
+  // The products: the two sold and the hall's own service rows, written by
+  // the hall; the new database's sample product is the schema's, not the
+  // day's.
+  const struct {
+    const char* tabela;
+    const char* linhas;
+    int quantas;
+  } tabelas[] = {{"venda", "1", 2},
+                 {"vendadet", "1", 5},
+                 {"estoque", "estoque.codigo<>'00001'", 4},
+                 {"caixapaf", "1", 2}};
+  for (const auto& t : tabelas) {
+    const QString tabela = QLatin1String(t.tabela), linhas = QLatin1String(t.linhas);
+    EXPECT_EQ(V(QStringLiteral("select count(*) from %1 where %2").arg(tabela, linhas)).toInt(), t.quantas) << t.tabela;
+    EXPECT_EQ(V(QStringLiteral("select group_concat(%1.recno) from %1%2 where (%1.md5 is null or %1.md5<>%3) and %4")
+                    .arg(tabela, JuncaoDigesto(tabela), ExpressaoDigesto(tabela), linhas)),
+              QString())
+        << t.tabela;
+  }
+  EXPECT_TRUE(Proceda->VerificarIntegridadePaf("caixapaf", "14/03/2025", "14/03/2025"));
+  EXPECT_TRUE(eventos.filter(QRegularExpression("md5|Executa Sql|system open", QRegularExpression::CaseInsensitiveOption))
+                  .isEmpty())
+      << eventos.join('\n').toStdString();
+}
+
 // The counter: the hall without a view of its tables, the sale on "BLC"
 // typed with its quantity and paid by keys on the fiscal printer; one
 // coupon, titles and cash entries adding up to the bill, the counter's
@@ -558,26 +812,11 @@ TEST_F(EfetivarSalao, BalcaoComCupomETicketsDeProduto) {
   TGrImpFiscal camada;
   TEcfEmulada& ecf = LigarFiscal(camada);
   const int cupons = ecf.Ccf();
-  TRestaurante* r = Abrir();
+  TRestaurante* r = AbrirBalcao();
   ASSERT_TRUE(r->PnBalcao->isVisible());
-  Rede("update mesas set cobrarservicos='N' where mesa='BLC'");
-  // As the counter's opening leaves the hall: its map holds "BLC" alone.
-  r->ModoBalcao = true;
-  r->MontaMesa(r->DbMesa);
-  DigitarMesa(r, "BLC");
-  r->QtdeProdutos->setFocus();
-  r->QtdeProdutos->selectAll();
-  DigitarTeste(r->QtdeProdutos, "3");
-  r->DEntrada->setFocus();
-  DigitarTeste(r->DEntrada, "10");
-  TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
-  const QString n = Venda("BLC");
+  const QString n = PagarNoBalcao(r, "3");
   ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
-  r->DEntrada->setFocus();
-  TeclaTeste(r->DEntrada, Qt::Key_F5);
   ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
-  r->EdMesaPagamento->setText("BLC");
-  TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
   ASSERT_EQ(r->ValorTotal->text(), "36,00") << Roteiro.Textos().toStdString();
   Valor(r, 1, "40,00");
   F2(r);

@@ -1,13 +1,15 @@
 // The fast-food payment on the emulated fiscal printer killed before and
 // after each statement the client library sends from the terminal's mark
 // (written with the sale, before its coupon) to the mark cleared, then the
-// panel opened again: a coupon that closed is recorded once, one that did
-// not leaves no sale and the stock as it was.
+// panel opened again: a coupon that closed (or was paid whole and is ended
+// there) is recorded once, one that did not is cancelled and leaves no sale
+// and the stock as it was, and the next order sells.
 #include "salao_morte.h"
 
 #include "pos/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
 #include "restaurant/telas/restaurante.h"
+#include "support/cupons_jornal.h"
 
 namespace {
 
@@ -71,13 +73,16 @@ void FastMorto::MatarEmCadaComando(int parte, int partes) {
     if (!Filho(ponto, &saida)) {
       ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
     }
-    // The program starts again with the printer as the child left it.
+    // The program starts again with the printer as the child left it, and
+    // the panel's opening settles what the stop left: no coupon stays open.
     ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
-    const bool fechou = EcfEmulada().Ccf() > cupons && !EcfEmulada().CupomAberto();
     delete Restaurante;
     TRestaurante::AbrirFastFood();
     delete Restaurante;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+    const bool fechou = EcfEmulada().Ccf() > cupons && !jornal.isEmpty() && !jornal.last().Cancelado;
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
     GrImpFiscal = nullptr;
     EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
     EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
@@ -93,6 +98,15 @@ void FastMorto::MatarEmCadaComando(int parte, int partes) {
       EXPECT_EQ(V("select count(*) from vendadet"), "0");
       EXPECT_EQ(V("select count(*) from caixa"), "0");
       EXPECT_EQ(Saldo("10"), 100);
+      if (abertos == 1) {
+        // The next order paid, from the state the stop left, sells.
+        ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
+        ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
+        GrImpFiscal = nullptr;
+        EXPECT_FALSE(EcfEmulada().CupomAberto());
+        EXPECT_EQ(V("select count(*) from caixa"), "1") << saida.toStdString();
+        EXPECT_EQ(Saldo("10"), 99);
+      }
     }
   }
   EXPECT_GT(fechados, 0);

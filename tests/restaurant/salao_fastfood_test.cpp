@@ -8,6 +8,8 @@
 // next opening).
 #include "salao_teste.h"
 
+#include "support/cupons_jornal.h"
+
 #include "fiscal_printer/emulador_teste.h"
 
 #include <QComboBox>
@@ -322,6 +324,95 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
   EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
   EXPECT_FALSE(r->PnFastPagar->isVisible());
   EXPECT_EQ(Saldo("10"), 99);
+}
+
+// Five fast-food orders in a row on the fiscal printer, each paid by keys:
+// cash, cash with change (0,85 kg at 59,90, 50,91 as the printer set to
+// cut takes it), card, cash and card, and a discount on the order. Every
+// coupon of the journal equals the sale stored, to the centavo.
+TEST_F(FastFoodSalao, CincoPedidosCadaCupomIgualASuaVenda) {
+  Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
+  Produto("20", "QUILO", 59.90, "grupo='LANCHES',imfast=1");
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = Ligar(camada);
+  TRestaurante* r = Fast();
+  const struct {
+    const char *nome, *codigo;
+    double preco;
+    const char *qtde, *dinheiro, *cartao, *desconto;
+  } pedidos[] = {
+      {"dinheiro", "10", 32.5, "1", "32,50", "", ""},
+      {"dinheiro com troco", "20", 59.90, "0,85", "60,00", "", ""},
+      {"cartão", "10", 32.5, "2", "0,00", "65,00", ""},
+      {"dinheiro e cartão", "10", 32.5, "1", "10,00", "22,50", ""},
+      {"desconto", "10", 32.5, "2", "60,00", "", "5,00"},
+  };
+  int cupons = 0;
+  for (const auto& pedido : pedidos) {
+    SCOPED_TRACE(pedido.nome);
+    Lancar(r, pedido.codigo, pedido.preco, pedido.qtde);
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+    if (*pedido.desconto) r->DbFastDesconto->setText(pedido.desconto);
+    r->Valor[1]->setText(pedido.dinheiro);
+    if (*pedido.cartao) {
+      r->FastForma[2]->setCurrentIndex(r->FastForma[2]->findText("CARTAO"));
+      r->Valor[2]->setText(pedido.cartao);
+    }
+    TeclaTeste(r->Valor[1], Qt::Key_F2);
+    ++cupons;
+    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+    ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
+    const QString n = V("select numero from venda where placa='FastFood' order by recno desc limit 1");
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+    EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), jornal.last().Coo);
+    EXPECT_FALSE(ecf.CupomAberto());
+  }
+  Desligar();
+  const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+  EXPECT_EQ(jornal[1].Itens.value(0).Total, 5091);
+  EXPECT_EQ(jornal[4].Desconto, 500);
+}
+
+// The printer refusing the card after it took the cash: the cashier keeps
+// the coupon (NÃO), the panel stays open on it and the rest in cash closes
+// that same coupon, the order recorded once.
+TEST_F(FastFoodSalao, FormaRecusadaNoMeioDoPagamento) {
+  Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
+  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = Ligar(camada);
+  TRestaurante* r = Fast();
+  Lancar(r, "10", 32.5, "1");
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_F5);
+  ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+  r->Valor[1]->setText("20,00");
+  r->FastForma[2]->setCurrentIndex(r->FastForma[2]->findText("CARTAO"));
+  r->Valor[2]->setText("12,50");
+  ecf.RecusarComando("Pagar:Cartao");
+  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+  TeclaTeste(r->Valor[1], Qt::Key_F2);
+  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 20,00"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
+  EXPECT_TRUE(r->PnFastPagar->isVisible());
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  r->Valor[1]->setText("32,50");
+  r->FastForma[2]->setCurrentIndex(-1);
+  r->Valor[2]->setText("0,00");
+  TeclaTeste(r->Valor[1], Qt::Key_F2);
+  Desligar();
+  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ecf.Ccf(), 1);
+  EXPECT_EQ(ecf.PagoNaForma("Dinheiro"), 3250);
+  EXPECT_EQ(V("select count(*) from venda where placa='FastFood'"), "1");
+  const QString n = V("select numero from venda where placa='FastFood'");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',formapagamento,format(valor,2))) from caixa where documento like '" +
+              n + "-%'"),
+            "DINHEIRO|32.50");
+  EXPECT_EQ(Saldo("10"), 99);
+  EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
 }
 
 // A coupon the printer refuses (out of paper halfway): no sale stays, the

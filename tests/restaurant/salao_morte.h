@@ -41,15 +41,7 @@ inline void SessaoDaMesa(TFormProceda& p) {
 // The child's printer layer on the state file the parent's emulated
 // printer keeps in the program folder.
 inline bool LigarEcfDoFilho(TFormProceda& p, TGrImpFiscal& camada) {
-  TIdentidadeEcf& id = IdentidadeEcf();
-  id = TIdentidadeEcf{};
-  id.ImpressoraFiscal = QString::fromLatin1(kModeloMesaMorta);
-  id.PortaEcf = QStringLiteral("Emul");
-  ConfiguracaoEcf() = TConfiguracaoEcf{};
-  UsarChavesDeTeste();
-  Bemafi32DefinirPasta(p.PastaPrograma());
-  Bemafi32DefinirPorta(QStringLiteral("Emul"));
-  EcfEmulada().UsarArquivo(QDir(p.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
+  UsarEcfDoPai(p, QString::fromLatin1(kModeloMesaMorta));
   GrImpFiscal = &camada;
   return camada.InicializaImpressora();
 }

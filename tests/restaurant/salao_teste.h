@@ -12,7 +12,13 @@
 #include <QTableWidget>
 #include <initializer_list>
 
+#include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/emulador_teste.h"
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "restaurant/telas/restaurante.h"
+#include "shared/dados/configuracao.h"
+#include "support/cupons_jornal.h"
+#include "support/teclas_teste.h"
 
 class TesteSalao : public TesteMelvora {
  protected:
@@ -29,12 +35,72 @@ class TesteSalao : public TesteMelvora {
   }
   void TearDown() override {
     delete Restaurante;
+    // A test stopped early leaves no printer behind.
+    DesligarFiscal();
     if (m_comFiguras) Vizinhos().Botoes = m_botoes;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Proceda->ListaDireitos.clear();
     Proceda->ListaConfigRede.clear();
     Proceda->ListaConfigLocal.clear();
     TesteMelvora::TearDown();
+  }
+  // The emulated fiscal printer of that model behind `camada`, the
+  // terminal's printer.
+  bool LigarImpressoraFiscal(TGrImpFiscal& camada, const QString& modelo) {
+    Db->CriaImpFiscal();
+    PrepararImpressoraDeTeste(modelo, Proceda->PastaPrograma());
+    EsperaItemCupomMs = EsperaDataHoraMs = 0;
+    GrImpFiscal = &camada;
+    Configuracao().Terminal.ImpressoraFiscal = modelo;
+    return camada.InicializaImpressora();
+  }
+  // The emulated MP4000 on this terminal through `camada` (the test
+  // turns it off before `camada` goes).
+  TEcfEmulada& LigarFiscal(TGrImpFiscal& camada) {
+    EXPECT_TRUE(LigarImpressoraFiscal(camada, "Bematech - MP4000 TH FI")) << Roteiro.Textos().toStdString();
+    return EcfEmulada();
+  }
+  void DesligarFiscal() {
+    Configuracao().Terminal.ImpressoraFiscal.clear();
+    GrImpFiscal = nullptr;
+  }
+  // An amount typed in a payment field (and its form chosen); F2 is then
+  // pressed in the field typed last.
+  using TesteComBanco::Valor;
+  void Valor(TRestaurante* r, int i, const QString& valor, const QString& forma = QString()) {
+    r->ValorPagamento[i]->setFocus();
+    // What the field holds is typed over.
+    r->ValorPagamento[i]->selectAll();
+    DigitarTeste(r->ValorPagamento[i], valor);
+    // The field's exit rule (what leaving it stores).
+    r->GravarValorPagamento(i);
+    if (!forma.isEmpty()) r->Forma[i]->setCurrentIndex(r->Forma[i]->findText(forma));
+  }
+  void F2(TRestaurante*) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr) << "no widget has the keys: " << Roteiro.Textos().toStdString();
+    TeclaTeste(foco, Qt::Key_F2);
+  }
+  // The payment panel open on the sale `n`: a discount of `desconto` %
+  // when one is given, `dinheiro` in cash and `cartao` by card, F2 (and F2
+  // again after the change shown). The journal then holds `cupons` coupons,
+  // its last equal to the sale stored, and none is left open.
+  void PagarEConferirCupom(TRestaurante* r, TEcfEmulada& ecf, const QString& n, int cupons, const char* dinheiro,
+                           const char* cartao, const char* desconto) {
+    if (*desconto) {
+      TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
+      TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
+      r->DescontoPercentual->setText(QString::fromUtf8(desconto));
+      TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
+    }
+    Valor(r, 1, QString::fromUtf8(dinheiro));
+    if (*cartao) Valor(r, 2, QString::fromUtf8(cartao), "CARTAO");
+    F2(r);
+    if (r->PnForma->isVisible()) F2(r);
+    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+    ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+    EXPECT_FALSE(ecf.CupomAberto());
   }
   // The hall opened in table mode, as the main menu opens it.
   TRestaurante* Abrir() {
@@ -75,6 +141,15 @@ class TesteSalao : public TesteMelvora {
     return r;
   }
   void Local(const QString& sql) { Proceda->VarnelLocal.Executar(sql); }
+  // Payment forms (the values of `descricao,codigoformapagamento,
+  // administracao,tarifa,dias`) where the hall reads them, the network's
+  // and the terminal's table alike.
+  void FormasDoSalao(const QString& valores) {
+    const QString sql =
+        "insert into formapag (descricao,codigoformapagamento,administracao,tarifa,dias) values " + valores;
+    Rede(sql);
+    Local(sql);
+  }
   // The tables a table's payment writes beside the sale's.
   void CriarTabelasDoPagamento() {
     Db->CriaCaixaPaf();

@@ -88,7 +88,7 @@ protected:
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
   // (the list's first row) gets its tax situation on "Fiscal" (Alt+2), which
-  // brings the printer's code; Alt+S. (A new product typed in the list's
+  // brings the printer's code; Alt+S saves it. (A new product typed in the list's
   // cells loses keys typed at a person's pace and Enter skips its unit: the
   // product form's faults, mended on their own branch.)
   void TributoDoProduto(const QString& codigo) {
@@ -96,19 +96,17 @@ protected:
     // At 1024x768 the product window is wider than the screen.
     AtivaForaDaTelaAte(QStringLiteral("Cadastro de Estoque*"), TelaPequena(), "the product window at 1024x768");
     ASSERT_FALSE(HasFatalFailure());
+    const QPoint barra = Tela.JanelaAtiva().Cliente.topLeft() + QPoint(0, 36);
+    // The first key typed into a field starts the change only now and then
+    // (else Alt+S asks "Deseja realmente alterar" and drops what was typed:
+    // the product form's fault, mended on its own branch), so the change is
+    // started as a shop does with the mouse: "Alterar".
+    Clicar(barra + QPoint(631, 0), QStringLiteral("Alterar, na barra do cadastro"));
+    AtivaForaDaTelaAte(QStringLiteral("Cadastro de Estoque*"), TelaPequena(), "the product window at 1024x768");
+    ASSERT_FALSE(HasFatalFailure());
     Teclas(QStringLiteral("Alt+2"));
     DigitarEnter(QStringLiteral("000"));
     Teclas(QStringLiteral("Alt+S"));
-    // A product changed is saved only at a second Alt+S, and not always then
-    // (the product form's fault, mended on its own branch): expected to fail
-    // until mended.
-    const QString consulta = QStringLiteral("select tributaria from estoque where codigo='%1'").arg(codigo);
-    if (!EsperarValor(consulta, QStringLiteral("000"), 5000)) {
-      std::printf("[ tela real ] expected to fail until mended: the product is not saved at the first Alt+S\n");
-      Teclas(QStringLiteral("Alt+S"));
-    } else {
-      ADD_FAILURE() << "mended: the product saved at the first Alt+S; drop the mark";
-    }
     ASSERT_TRUE(EsperarValor(
         QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,format(precovenda,2)) from estoque where "
                        "codigo='%1'")
@@ -116,6 +114,18 @@ protected:
         QStringLiteral("000|T18|10.00")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  }
+
+  // A sale's first key with no seller chosen (none is the register's
+  // default, and a sale ended clears its own) opens the sellers' search
+  // over the register and is dropped; the seller typed and chosen goes with
+  // the sale.
+  void VendedorDaVenda() {
+    Digitar(QStringLiteral("*"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+    DigitarEnter(QStringLiteral("JOAO"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select vendedor from cfbalcao"), QStringLiteral("JOAO DA SILVA")));
   }
 
   // The register from the menu ("Caixa", "Venda de Caixa").
@@ -157,8 +167,12 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select format(sum(valor),2) from caixa where formapagamento like '%CAIXA INICIAL%'"),
-                           QStringLiteral("100.00")));
+  // The day's opening row: the drawer's code, its form, the movement's
+  // customer mark, the cashier, the register and the money.
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',formapagamento,vendedor,cliente,operador,numerocaixa,"
+                                          "format(valor,2),dataemissao=current_date) from caixa where formapagamento "
+                                          "like '%CAIXA INICIAL%'"),
+                           QStringLiteral(" CAIXA INICIAL|DINHEIRO|Integrax|ANA|07|100.00|1")));
 
   // 2. Items at a cashier's pace: "*3" and the code, the coupon's first
   // item (the consumer's document asked: "Não"), then "*2" and the code,
@@ -167,11 +181,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // first key opens the sellers' search over the register; the seller typed
   // and chosen goes with the sale.
   Passo(QStringLiteral("vendedor"));
-  Digitar(QStringLiteral("*"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
-  DigitarEnter(QStringLiteral("JOAO"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select vendedor from cfbalcao"), QStringLiteral("JOAO DA SILVA")));
+  VendedorDaVenda();
+  ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("itens com multiplicador"));
   Digitar(QStringLiteral("*3\r1\r"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
@@ -204,7 +215,12 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // back over everything, its customer and seller with it, and the next code
   // goes in without asking for a customer; the sale is paid once.
   Passo(QStringLiteral("queda com venda aberta"));
+  VendedorDaVenda();
+  ASSERT_FALSE(HasFatalFailure());
   Digitar(QStringLiteral("1\r"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // the consumer's document: "Não"
+  Teclas(QStringLiteral("Alt+N"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("001 00001 Teste de Produto 1 x 10,00")));
   MatarPrograma();
@@ -216,11 +232,19 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(MenuAtivo());
-  AbrirCaixa();
+  // The register's opening finds the coupon the printer still holds, not
+  // paid: it is cancelled and said, and the sale stays to go on a new one.
+  AbrirNoPainel(QStringLiteral("Caixa"), {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "... cupom fiscal ... foi cancelado ..."
+  EXPECT_TRUE(EsperarNaFita(QStringLiteral("CUPOM CANCELADO")));
+  Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat(cliente,'|',vendedor) from cfbalcao"),
                            QStringLiteral("CLIENTE PADRAO|JOAO DA SILVA")));
   Digitar(QStringLiteral("1\r"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // the new coupon: the consumer's document, "Não"
+  Teclas(QStringLiteral("Alt+N"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("2")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   Teclas(QStringLiteral("F5"));

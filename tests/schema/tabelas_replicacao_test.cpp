@@ -12,6 +12,7 @@
 #include "platform/servidor_privado.h"
 #include "support/servidor_remoto.h"
 #include "schema/generico_db.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -293,12 +294,17 @@ TEST_F(Replicacao, DigestosFiscaisChegamAoRemoto) {
   // The remote server numbers its rows otherwise.
   NoRemoto(QStringLiteral("insert into estoque (codigo) values ('R1'),('R2'),('R3')"), QStringLiteral("central"));
   Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+  const TCarimboFiscal inseridos = TCarimboFiscal::Inseridos(QStringLiteral("estoque"));
   ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo) values "
-                                        "('LOJA','A','CANETA',3),('LOJA','B','LAPIS',4)")));
-  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (codigo,descricao,atualizado) values ('C','BORRACHA','2026-03-05')")));
-  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set saldo=5 where codigo='A'")));
+                                        "('LOJA','A','CANETA',3),('LOJA','B','LAPIS',4)"),
+                         inseridos));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (codigo,descricao,atualizado) values ('C','BORRACHA','2026-03-05')"),
+                         inseridos));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set saldo=5 where codigo='A'"),
+                         TCarimboFiscal::Chave(QStringLiteral("estoque"), {{QStringLiteral("codigo"), QStringLiteral("A")}})));
   // An update that changes the value its condition names.
-  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set codigo='B2', saldo=saldo-1 where codigo='B'")));
+  ASSERT_TRUE(ExecutaSql(QStringLiteral("update estoque set codigo='B2', saldo=saldo-1 where codigo='B'"),
+                         TCarimboFiscal::Antes(QStringLiteral("estoque"), QStringLiteral("codigo='B'"))));
   ASSERT_TRUE(Proceda->TestarServidorReplicacao(m_endereco));
   Proceda->TempoReplicacaoTimer();
   EXPECT_EQ(Pendentes(), QStringLiteral("0"));

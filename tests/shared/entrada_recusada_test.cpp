@@ -4,15 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "shared/entrada_recusada.h"
 
 namespace {
+
+// Reads each key typed into the widget it watches.
+class TLeitorDeTeclas : public QObject {
+public:
+  explicit TLeitorDeTeclas(std::function<void(const QString&)> ler) : m_ler(std::move(ler)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    m_ler(static_cast<QKeyEvent*>(e)->text());
+    return true;
+  }
+
+private:
+  std::function<void(const QString&)> m_ler;
+};
 
 void Digitar(QWidget* w, const QString& texto) {
   for (const QChar c : texto) {
@@ -21,6 +38,14 @@ void Digitar(QWidget* w, const QString& texto) {
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
     QCoreApplication::sendEvent(w, &release);
   }
+}
+
+// The program back in its event loop, waiting for input (where the keys
+// held are read), for a moment.
+void VoltarAoLaco() {
+  QEventLoop laco;
+  QTimer::singleShot(30, &laco, &QEventLoop::quit);
+  laco.exec();
 }
 
 void Clicar(QWidget* w) {
@@ -65,7 +90,7 @@ TEST(EntradaRecusada, JanelaRecusaTeclasECliquesSoEnquantoOcupada) {
   EXPECT_FALSE(EntradaRecusada(&janela));
   Digitar(campo, QStringLiteral("45"));
   EXPECT_EQ(campo->text(), QString());
-  QCoreApplication::processEvents();
+  VoltarAoLaco();
   EXPECT_EQ(campo->text(), QStringLiteral("12345"));
   Clicar(botao);
   EXPECT_EQ(cliques, 1);
@@ -88,9 +113,47 @@ TEST(EntradaRecusada, TeclasRetidasVaoParaOFocoDeDepois) {
   Digitar(codigo, QStringLiteral("50"));
   valor->setFocus();
   RecusarEntrada(&janela, false);
-  QCoreApplication::processEvents();
+  VoltarAoLaco();
   EXPECT_EQ(codigo->text(), QString());
   EXPECT_EQ(valor->text(), QStringLiteral("50"));
+}
+
+// The busy call that ends pumps events on its way out (the register's item
+// printed, its key's handler not over): the keys typed ahead wait for the
+// handler to return, and come in order when the program waits for input,
+// also those that make it busy again on the way (each item printed).
+TEST(EntradaRecusada, TeclasRetidasEsperamOFimDaChamadaOcupada) {
+  QWidget janela;
+  auto* campo = new QLineEdit(&janela);
+  auto* layout = new QVBoxLayout(&janela);
+  layout->addWidget(campo);
+  janela.show();
+  campo->setFocus();
+  QString lidas;
+  bool dentroDoTratamento = false;
+  QStringList entregasDentro;
+  // Each key read: the handler makes the window busy (the printer), frees
+  // it, and pumps events before it returns.
+  auto* leitor = new TLeitorDeTeclas([&](const QString& t) {
+    lidas += t;
+    if (dentroDoTratamento) entregasDentro << t;
+    dentroDoTratamento = true;
+    RecusarEntrada(&janela, true);
+    RecusarEntrada(&janela, false);
+    QCoreApplication::processEvents();
+    dentroDoTratamento = false;
+  });
+  campo->installEventFilter(leitor);
+  RecusarEntrada(&janela, true);
+  Digitar(campo, QStringLiteral("F5"));
+  RecusarEntrada(&janela, false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(lidas, QString());  // still inside the busy call
+  VoltarAoLaco();
+  EXPECT_EQ(lidas, QStringLiteral("F5"));
+  EXPECT_TRUE(entregasDentro.isEmpty()) << entregasDentro.join(QLatin1Char(' ')).toStdString();
+  campo->removeEventFilter(leitor);
+  delete leitor;
 }
 
 TEST(EntradaRecusada, JanelaFechadaEnquantoRecusaNaoDeixaFiltro) {

@@ -4,7 +4,10 @@
 // conflict with another runs again whole and is kept once.
 #include "support/teste.h"
 
+#include <QElapsedTimer>
+
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "shared/escrita_rede.h"
@@ -151,6 +154,72 @@ TEST_F(EscritaRedeTeste, ConflitoDeCertificacaoRepeteOuAvisaSemTextoDoServidor) 
                }),
                ErroBanco);
   EXPECT_EQ(tentativas, 1);
+}
+
+// A conflict met by a routine that reports failures its own way (a query
+// that repairs its table, a statement that shows its error, a one-value
+// read) ends the write's attempt at once: nothing is shown, nothing is
+// repaired, nothing waits beyond the retry's own pause, and the write runs
+// again whole and is kept once. Outside a write, a query told not to show
+// its failure shows nothing, and none of its rounds waits.
+TEST_F(EscritaRedeTeste, ConflitoNumaRotinaToleranteTerminaATentativa) {
+  Conectar();
+  TFormProceda& p = *Proceda;
+  Sql("create table conta (recno int auto_increment primary key, valor int) engine=InnoDB", Nome());
+  Sql("create function conflito_de_teste() returns int begin if @recusas > 0 then set @recusas=@recusas-1; "
+      "signal sqlstate '40001' set message_text='Deadlock found when trying to get lock', mysql_errno=1213; "
+      "end if; return 0; end",
+      Nome());
+  QStringList eventos;
+  p.AoRegistrarEvento = [&](const QString& operacao, const QString&) { eventos << operacao; };
+  const struct {
+    const char* nome;
+    std::function<void()> rotina;
+  } casos[] = {
+      {"AbreQuery",
+       [&] {
+         TConsulta q;
+         p.AbreQuery(q, nullptr, QStringLiteral("select conflito_de_teste()"), true);
+       }},
+      {"AbreQueryReparando",
+       [&] {
+         TConsulta q;
+         p.AbreQueryReparando(q, nullptr, QStringLiteral("select conflito_de_teste() from conta"), false);
+       }},
+      {"ExecutaSql", [&] { ExecutaSql(QStringLiteral("update conta set valor=valor+conflito_de_teste()"), nullptr, true); }},
+      {"ValorSqlSeguro", [&] { p.ValorSqlSeguro(QStringLiteral("select conflito_de_teste()")); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Sql("delete from conta", Nome());
+    m_pausas.clear();
+    eventos.clear();
+    Roteiro.Limpar();
+    p.VarnelRede.Executar(QStringLiteral("set @recusas=1"));
+    int tentativas = 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    RepetirEscrita([&](EscritaRede& e) {
+      ++tentativas;
+      e.Executar(QStringLiteral("insert into conta (valor) values (1)"));
+      c.rotina();
+      e.Executar(QStringLiteral("insert into conta (valor) values (2)"));
+    });
+    EXPECT_LT(relogio.elapsed(), 1500);
+    EXPECT_EQ(tentativas, 2);
+    EXPECT_EQ(m_pausas.size(), 1);
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(eventos.count(QStringLiteral("Escrita Repetida")), 1) << eventos.join(',').toStdString();
+    EXPECT_EQ(Valor("select group_concat(valor order by valor) from conta", Nome()), "1,2");
+  }
+  p.AoRegistrarEvento = {};
+
+  QElapsedTimer relogio;
+  relogio.start();
+  TConsulta q;
+  EXPECT_FALSE(p.AbreQueryReparando(q, nullptr, QStringLiteral("select * from tabela_que_nao_existe"), false));
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_LT(relogio.elapsed(), 1500);
 }
 
 // A write that finds a refusal half-way gives itself up: nothing it wrote is

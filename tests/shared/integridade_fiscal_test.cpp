@@ -1,10 +1,12 @@
 // Fiscal row digests: stamped after each successful insert and update on
-// the row the statement wrote, equal to the md5 computed outside the
-// program, and the integrity check of a period's fiscal data.
+// the rows the write names (the rows it inserted, the key it updated),
+// equal to the md5 computed outside the program; a stamp that cannot be
+// taken fails its write; and the integrity check of a period's fiscal data.
 #include "support/teste.h"
 
 #include <QCryptographicHash>
 
+#include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/proceda.h"
 
@@ -42,14 +44,18 @@ protected:
   QString Digesto(const QString& tabela, const QString& condicao) {
     return Valor("select md5 from " + tabela + " where " + condicao, Nome());
   }
+  // A statement whose inserted rows are stamped.
+  static bool Inserir(const char* tabela, const QString& sql) {
+    return ExecutaSql(sql, TCarimboFiscal::Inseridos(QLatin1String(tabela)));
+  }
   // Sale `n` of terminal 01 with two items adding up to its total.
   void Venda(int n) {
     const QString numero = QStringLiteral("VN-%1/26").arg(n, 8, 10, QLatin1Char('0'));
-    ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,maquina,data,tipo,total,coo) values ('LOJA','" + numero +
-                           "','01','2026-03-05','1',15.5,'" + QString::number(n) + "')"));
+    ASSERT_TRUE(Inserir("venda", "insert into venda (empresa,numero,maquina,data,tipo,total,coo) values ('LOJA','" +
+                                     numero + "','01','2026-03-05','1',15.5,'" + QString::number(n) + "')"));
     for (const char* total : {"10", "5.5"})
-      ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total,tipo) values ('LOJA','" + numero +
-                             "','P1'," + total + ",'1')"));
+      ASSERT_TRUE(Inserir("vendadet", "insert into vendadet (empresa,numero,codigo,total,tipo) values ('LOJA','" +
+                                          numero + "','P1'," + total + ",'1')"));
   }
   bool Verificar(const char* tabela) {
     return Proceda->VerificarIntegridadePaf(QString::fromLatin1(tabela), "01/03/2026", "31/03/2026");
@@ -57,30 +63,81 @@ protected:
 };
 
 TEST_F(DigestoFiscal, DigestoIgualAoCalculadoForaDoPrograma) {
-  ASSERT_TRUE(ExecutaSql("insert into estoque (empresa,codigo,descricao,saldo,atualizado,tributaria,icms,precovenda) "
-                         "values ('LOJA','A','CANETA',12.5,'2026-03-05','T',18,2.25)"));
-  ASSERT_TRUE(ExecutaSql("insert into estoque (empresa,codigo,descricao,saldo) values ('LOJA','B','LAPIS',3)"));
-  ASSERT_TRUE(ExecutaSql("insert into caixapaf (empresa,dataemissao,numerofabricacao,coo,ccf,gnf,cdc,denominacao) "
-                         "values ('LOJA','2026-03-05','BE0101','000123','000045','000067','000089','CC')"));
+  ASSERT_TRUE(Inserir("estoque", "insert into estoque (empresa,codigo,descricao,saldo,atualizado,tributaria,icms,"
+                                 "precovenda) values ('LOJA','A','CANETA',12.5,'2026-03-05','T',18,2.25)"));
+  ASSERT_TRUE(Inserir("estoque", "insert into estoque (empresa,codigo,descricao,saldo) values ('LOJA','B','LAPIS',3)"));
+  ASSERT_TRUE(Inserir("caixapaf", "insert into caixapaf (empresa,dataemissao,numerofabricacao,coo,ccf,gnf,cdc,"
+                                  "denominacao) values ('LOJA','2026-03-05','BE0101','000123','000045','000067',"
+                                  "'000089','CC')"));
   EXPECT_EQ(Digesto("estoque", "codigo='A'"), Md5("ACANETA12.52026-03-05T182.25"));
   EXPECT_EQ(Digesto("estoque", "codigo='B'"), Md5("BLAPIS3"));
   EXPECT_EQ(Digesto("caixapaf", "coo='000123'"), Md5("BE0101000123000067000089CC2026-03-05000045"));
 
-  // An update re-stamps the row it wrote, even when it changes the value its
-  // condition named, and never another terminal's last row.
+  // An update whose condition reads another table in a subquery stamps the
+  // key the write names; one that changes the value its condition named
+  // stamps the rows that condition named before it ran; never another row.
   const QString digestoB = Digesto("estoque", "codigo='B'");
-  ASSERT_TRUE(ExecutaSql("update estoque set codigo='A2', saldo=saldo-0.5 where codigo='A'"));
-  EXPECT_EQ(Digesto("estoque", "codigo='A2'"), Md5("A2CANETA122026-03-05T182.25"));
+  ASSERT_TRUE(ExecutaSql("update estoque set saldo=(select count(*) from caixapaf c where c.empresa=estoque.empresa)+11 "
+                         "where codigo='A' and empresa='LOJA'",
+                         TCarimboFiscal::Chave("estoque", {{"codigo", "A"}, {"empresa", "LOJA"}})));
+  EXPECT_EQ(Digesto("estoque", "codigo='A'"), Md5("ACANETA122026-03-05T182.25"));
+  ASSERT_TRUE(ExecutaSql("update estoque set codigo='A2', saldo=saldo-0.5 where codigo='A'",
+                         TCarimboFiscal::Antes("estoque", "codigo=:c", {{"c", "A"}})));
+  EXPECT_EQ(Digesto("estoque", "codigo='A2'"), Md5("A2CANETA11.52026-03-05T182.25"));
   EXPECT_EQ(Digesto("estoque", "codigo='B'"), digestoB);
 
   // A statement that failed stamps nothing.
   Sql("update estoque set md5='antigo' where codigo='B'", Nome());
-  EXPECT_FALSE(ExecutaSql("update estoque set coluna_inexistente=1 where codigo='B'"));
+  EXPECT_FALSE(ExecutaSql("update estoque set coluna_inexistente=1 where codigo='B'",
+                          TCarimboFiscal::Chave("estoque", {{"codigo", "B"}})));
   EXPECT_EQ(Digesto("estoque", "codigo='B'"), "antigo");
   // Outside the PAF edition nothing is stamped.
   Proceda->VersaoEspecial.Text = "";
-  ASSERT_TRUE(ExecutaSql("update estoque set saldo=4 where codigo='B'"));
+  ASSERT_TRUE(ExecutaSql("update estoque set saldo=4 where codigo='B'", TCarimboFiscal::Chave("estoque", {{"codigo", "B"}})));
   EXPECT_EQ(Digesto("estoque", "codigo='B'"), "antigo");
+}
+
+// A stamp that cannot be taken fails its write as a failed statement does:
+// the write's key names no row the statement wrote, or the stamp itself is
+// refused. Nothing of the write is kept, a single statement's included.
+TEST_F(DigestoFiscal, CarimboQueNaoPodeSerTomadoFalhaAEscrita) {
+  ASSERT_TRUE(Inserir("estoque", "insert into estoque (empresa,codigo,descricao,saldo) values ('LOJA','B','LAPIS',3)"));
+  Sql("create trigger estoque_sem_carimbo before update on estoque for each row begin "
+      "if @recusar_carimbo=1 and not (new.md5<=>old.md5) then "
+      "signal sqlstate '45000' set message_text='carimbo recusado'; end if; end",
+      Nome());
+  struct Caso {
+    const char* nome;
+    TCarimboFiscal carimbo;
+    int recusar;
+  } casos[] = {
+      {"key of another row", TCarimboFiscal::Chave("estoque", {{"codigo", "X"}}), 0},
+      {"stamp refused", TCarimboFiscal::Chave("estoque", {{"codigo", "B"}}), 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Proceda->VarnelRede.Executar(QStringLiteral("set @recusar_carimbo=%1").arg(c.recusar));
+    EXPECT_FALSE(ExecutaSql("update estoque set saldo=7 where codigo='B'", c.carimbo));
+    EXPECT_EQ(Valor("select saldo from estoque where codigo='B'", Nome()), "3");
+    bool lancou = false;
+    try {
+      RepetirEscrita([&](EscritaRede& e) {
+        e.Executar(QStringLiteral("insert into caixapaf (empresa,coo) values ('LOJA','9')"),
+                   TCarimboFiscal::Inseridos("caixapaf"));
+        e.Executar(QStringLiteral("update estoque set saldo=8 where codigo='B'"), c.carimbo);
+      });
+    } catch (const ErroBanco& e) {
+      lancou = true;
+      EXPECT_TRUE(e.Mensagem.contains(QStringLiteral("nada desta gravação foi mantido")) ||
+                  e.Mensagem.contains(QStringLiteral("carimbo recusado")))
+          << e.Mensagem.toStdString();
+    }
+    EXPECT_TRUE(lancou);
+    EXPECT_EQ(Valor("select concat(saldo,'/',(select count(*) from caixapaf)) from estoque where codigo='B'", Nome()),
+              "3/0");
+  }
+  Proceda->VarnelRede.Executar(QStringLiteral("set @recusar_carimbo=0"));
+  EXPECT_TRUE(Proceda->VerificarIntegridadePaf("estoque", "01/03/2026", "31/03/2026"));
 }
 
 TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {
@@ -101,12 +158,13 @@ TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {
     for (const char* t : {"estoque", "caixapaf", "venda", "vendadet"}) Sql(QStringLiteral("truncate table ") + t, Nome());
     for (int n = 1; n <= 3; ++n) Venda(n);
     for (const char* produto : {"'A','CANETA',5", "'B','LAPIS',3"})
-      ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo) values ('LOJA',%1)")
-                                 .arg(QLatin1String(produto))));
+      ASSERT_TRUE(Inserir("estoque", QStringLiteral("insert into estoque (empresa,codigo,descricao,saldo) values "
+                                                    "('LOJA',%1)")
+                                         .arg(QLatin1String(produto))));
     for (const char* coo : {"1", "2"})
-      ASSERT_TRUE(ExecutaSql(
-          QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values ('LOJA','2026-03-05','%1')")
-              .arg(QLatin1String(coo))));
+      ASSERT_TRUE(Inserir("caixapaf", QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values "
+                                                     "('LOJA','2026-03-05','%1')")
+                                          .arg(QLatin1String(coo))));
     for (const char* t : {"venda", "vendadet", "estoque", "caixapaf", "estimgpaf"}) EXPECT_TRUE(Verificar(t)) << t;
     Sql(QString::fromLatin1(c.alteracao), Nome());
     EXPECT_FALSE(Verificar(c.tabela)) << c.alteracao;
@@ -137,27 +195,33 @@ TEST_F(DigestoFiscal, DigestosComJuncaoIguaisAoMd5DoCliente) {
       "totallitros double, numerofabricacao varchar(20), md5 varchar(255))",
   };
   for (const char* t : tabelas) Sql(t, Nome());
-  const char* linhas[] = {
-      "insert into venda (empresa,numero,coo,numerofabricacao) values ('LOJA','VN-1','000777','BE01')",
-      "insert into vendadet (empresa,numero,codigo,descricao,qtde,unidade,precovenda,total,indicador_cancelado) "
-      "values ('LOJA','VN-1','P1','CANETA',2,'UN',1.5,3,'N'),('LOJA','VN-1','P2','LAPIS',1,'UN',0.75,0.75,'S')",
-      "insert into cliente (empresa,fantasia,cgc,cpf) values ('LOJA','ZECA',' ','12345678909'),"
-      "('LOJA','ACME','11222333000181','')",
-      "insert into os (empresa,numero,cliente,data,total,cupomfiscal,numerofabricacao,tipo,numero_usuario,coo) values "
-      "('LOJA','DAV-1','ZECA','2026-03-05',20,'S','BE01','2','1','000778'),"
-      "('LOJA','DAV-2','ACME','2026-03-06',7.5,'N','BE01','2','1','000779')",
-      "insert into empresa (descricao,cnpj) values ('LOJA','11222333000181')",
-      "insert into configgeral (cnpjempresa) values ('99888777000166')",
-      "insert into sint60a (empresa,contadorz,numerofabricacao,ultimocupom,contadorreinicio,datamovimento,emissao,"
-      "emissaohora,vendabruta,totalizadorgeral,imp18,impcancelamento) values "
-      "('LOJA','0012','BE01','000780','001','2026-03-05','2026-03-06','08:00:00',150.25,9000.5,100,2.5),"
-      "('','0013','BE01','000790','001','2026-03-06',null,null,10,9010.5,null,null)",
-      "insert into bomba (nome,bombamecanica) values ('B1','M1')",
-      "insert into moviment (empresa,tanque,bomba,iniciolitros,fimlitros,statusabastecimento,total,totallitros,"
-      "numerofabricacao) values ('LOJA','T1','B1',100,120.5,'A',118.9,20.5,'BE01'),"
-      "('LOJA','T2','B9',1,2,'P',5,1,'BE02')",
+  // The rows whose digests read them go in first, as a write has them.
+  const std::pair<const char*, const char*> linhas[] = {
+      {"venda", "insert into venda (empresa,numero,coo,numerofabricacao) values ('LOJA','VN-1','000777','BE01')"},
+      {"vendadet",
+       "insert into vendadet (empresa,numero,codigo,descricao,qtde,unidade,precovenda,total,indicador_cancelado) "
+       "values ('LOJA','VN-1','P1','CANETA',2,'UN',1.5,3,'N'),('LOJA','VN-1','P2','LAPIS',1,'UN',0.75,0.75,'S')"},
+      {"cliente",
+       "insert into cliente (empresa,fantasia,cgc,cpf) values ('LOJA','ZECA',' ','12345678909'),"
+       "('LOJA','ACME','11222333000181','')"},
+      {"os",
+       "insert into os (empresa,numero,cliente,data,total,cupomfiscal,numerofabricacao,tipo,numero_usuario,coo) values "
+       "('LOJA','DAV-1','ZECA','2026-03-05',20,'S','BE01','2','1','000778'),"
+       "('LOJA','DAV-2','ACME','2026-03-06',7.5,'N','BE01','2','1','000779')"},
+      {"empresa", "insert into empresa (descricao,cnpj) values ('LOJA','11222333000181')"},
+      {"configgeral", "insert into configgeral (cnpjempresa) values ('99888777000166')"},
+      {"sint60a",
+       "insert into sint60a (empresa,contadorz,numerofabricacao,ultimocupom,contadorreinicio,datamovimento,emissao,"
+       "emissaohora,vendabruta,totalizadorgeral,imp18,impcancelamento) values "
+       "('LOJA','0012','BE01','000780','001','2026-03-05','2026-03-06','08:00:00',150.25,9000.5,100,2.5),"
+       "('','0013','BE01','000790','001','2026-03-06',null,null,10,9010.5,null,null)"},
+      {"bomba", "insert into bomba (nome,bombamecanica) values ('B1','M1')"},
+      {"moviment",
+       "insert into moviment (empresa,tanque,bomba,iniciolitros,fimlitros,statusabastecimento,total,totallitros,"
+       "numerofabricacao) values ('LOJA','T1','B1',100,120.5,'A',118.9,20.5,'BE01'),"
+       "('LOJA','T2','B9',1,2,'P',5,1,'BE02')"},
   };
-  for (const char* l : linhas) ASSERT_TRUE(ExecutaSql(QString::fromLatin1(l))) << l;
+  for (const auto& [tabela, l] : linhas) ASSERT_TRUE(Inserir(tabela, QString::fromLatin1(l))) << l;
 
   const struct {
     const char* tabela;
@@ -197,16 +261,16 @@ TEST_F(DigestoFiscal, LacunaNaNumeracaoEConsultaQueFalha) {
 // no row was deleted follows the step.
 TEST_F(DigestoFiscal, NumeracaoComPassoDeUmNoDoCluster) {
   Proceda->VarnelRede.Executar(QStringLiteral("set auto_increment_increment=3, auto_increment_offset=2"));
-  ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,maquina,data,tipo,total,coo) values "
-                         "('LOJA','VN-00000001/26','01','2026-03-05','1',6,'1'),"
-                         "('LOJA','VN-00000002/26','01','2026-03-05','1',4,'2')"));
-  ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total,tipo) values "
-                         "('LOJA','VN-00000001/26','P1',1,'1'),('LOJA','VN-00000001/26','P2',2,'1'),"
-                         "('LOJA','VN-00000001/26','P3',3,'1'),('LOJA','VN-00000002/26','P1',4,'1')"));
+  ASSERT_TRUE(Inserir("venda", "insert into venda (empresa,numero,maquina,data,tipo,total,coo) values "
+                               "('LOJA','VN-00000001/26','01','2026-03-05','1',6,'1'),"
+                               "('LOJA','VN-00000002/26','01','2026-03-05','1',4,'2')"));
+  ASSERT_TRUE(Inserir("vendadet", "insert into vendadet (empresa,numero,codigo,total,tipo) values "
+                                  "('LOJA','VN-00000001/26','P1',1,'1'),('LOJA','VN-00000001/26','P2',2,'1'),"
+                                  "('LOJA','VN-00000001/26','P3',3,'1'),('LOJA','VN-00000002/26','P1',4,'1')"));
   for (const char* coo : {"1", "2", "3"})
-    ASSERT_TRUE(ExecutaSql(QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values "
-                                          "('LOJA','2026-03-05','%1')")
-                               .arg(QLatin1String(coo))));
+    ASSERT_TRUE(Inserir("caixapaf", QStringLiteral("insert into caixapaf (empresa,dataemissao,coo) values "
+                                                   "('LOJA','2026-03-05','%1')")
+                                        .arg(QLatin1String(coo))));
   // Four rows three apart (a cluster node keeps its own offset).
   EXPECT_EQ(Valor("select concat(count(*),'/',max(recno)-min(recno),'/',count(distinct recno mod 3)) from vendadet",
                   Nome()),

@@ -5,6 +5,7 @@
 #include "support/teste.h"
 
 #include "shared/integridade_registro.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -40,10 +41,13 @@ protected:
 
 TEST_F(IntegridadeRegistro, IntactoAlteradoSemDigestoEDesligado) {
   ASSERT_TRUE(ExecutaSql("insert into estoque (empresa,codigo,descricao,saldo,atualizado,tributaria,icms,precovenda) "
-                         "values ('LOJA','A','CANETA',12.5,'2026-03-05','T',18,2.25),('LOJA','B','LAPIS',3,null,'',0,1)"));
-  ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,tipo,total,coo) values ('LOJA','VN-1','1',10,'7')"));
+                         "values ('LOJA','A','CANETA',12.5,'2026-03-05','T',18,2.25),('LOJA','B','LAPIS',3,null,'',0,1)",
+                         TCarimboFiscal::Inseridos("estoque")));
+  ASSERT_TRUE(ExecutaSql("insert into venda (empresa,numero,tipo,total,coo) values ('LOJA','VN-1','1',10,'7')",
+                         TCarimboFiscal::Inseridos("venda")));
   ASSERT_TRUE(ExecutaSql("insert into vendadet (empresa,numero,codigo,total) values ('LOJA','VN-1','A',10),"
-                         "('LOJA','VN-SEM','A',1)"));
+                         "('LOJA','VN-SEM','A',1)",
+                         TCarimboFiscal::Inseridos("vendadet")));
   // The rows' own record numbers (a cluster gives them in steps).
   const auto recno = [this](const char* tabela, const char* onde) {
     return Valor(QStringLiteral("select recno from %1 where %2").arg(QLatin1String(tabela), QLatin1String(onde)), Nome())

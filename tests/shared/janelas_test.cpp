@@ -191,7 +191,7 @@ TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
     ativa = AtivaAposEventos(&resposta);
     resposta.close();
   });
-  ExecutarModal(&resposta);
+  ExecutarJanelaModal(&resposta);
   EXPECT_TRUE(sobre);
   EXPECT_TRUE(modal);
   EXPECT_TRUE(ativa);

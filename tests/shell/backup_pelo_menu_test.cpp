@@ -304,7 +304,7 @@ TEST_F(BackupPeloMenu, CatalogoInteiroIdaEVolta) {
       return q.Fields(1).AsString();
     };
     EXPECT_EQ(checksum(novo), checksum(Nome())) << t.toStdString();
-    EXPECT_EQ(LerValor("select count(*) from `" + t + "`", novo), LerValor("select count(*) from `" + t + "`", Nome()))
+    EXPECT_EQ(LerValorRemoto("select count(*) from `" + t + "`", novo), LerValorRemoto("select count(*) from `" + t + "`", Nome()))
         << t.toStdString();
   }
 }

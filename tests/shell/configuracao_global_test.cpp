@@ -19,7 +19,7 @@
 
 namespace {
 
-TEST_F(Configuracao, AberturaMantemUmaLinhaENavegacao) {
+TEST_F(ConfiguracaoGeral, AberturaMantemUmaLinhaENavegacao) {
   Sql(QStringLiteral("insert into configgeral (empresa) values ('SEGUNDA')"), Nome());
   ExecutaSqlLocal(QStringLiteral("insert into configgrl (titulocaixa) values ('SEGUNDA')"));
   TConfiguracaoGlobal j;
@@ -40,7 +40,7 @@ TEST_F(Configuracao, AberturaMantemUmaLinhaENavegacao) {
       QStringLiteral("ANA, não foi encontrado nenhuma configuração com o texto parecido com [nada parecido] !!!")));
 }
 
-TEST_F(Configuracao, CamposGravacaoEBalanca) {
+TEST_F(ConfiguracaoGeral, CamposGravacaoEBalanca) {
   PortaBalanca = 3;
   TConfiguracaoGlobal j;
   j.MontaTela();
@@ -64,7 +64,7 @@ TEST_F(Configuracao, CamposGravacaoEBalanca) {
   EXPECT_EQ(f.readAll(), QByteArray("053096000000.000.000.0000000\r\n"));
 }
 
-TEST_F(Configuracao, PaisECodigoDeServico) {
+TEST_F(ConfiguracaoGeral, PaisECodigoDeServico) {
   Sql(QStringLiteral("update configgeral set nomeprecovenda='R$ Venda',nomeprecorevenda='Atacado'"), Nome());
   Sql(QStringLiteral("insert into estoque (codigo,tipoproduto,iss,codigoservico) values ('5','Produto',2,'0107')"),
       Nome());
@@ -95,7 +95,7 @@ TEST_F(Configuracao, PaisECodigoDeServico) {
   EXPECT_EQ(Local(QStringLiteral("select kelvarsenha from configgrl")), codificada);
 }
 
-TEST_F(Configuracao, HistoricoPadraoSegueOsBotoes) {
+TEST_F(ConfiguracaoGeral, HistoricoPadraoSegueOsBotoes) {
   Sql(QStringLiteral("update configintegrax set historicodefaultp='',historicodefaultr='PRINCIPAL',"
                      "historicodefaultc='SECUNDARIO'"),
       Nome());
@@ -118,7 +118,7 @@ TEST_F(Configuracao, HistoricoPadraoSegueOsBotoes) {
   EXPECT_EQ(Valor(QStringLiteral("select historicodefaultp from configintegrax"), Nome()), QStringLiteral("PRINCIPAL"));
 }
 
-TEST_F(Configuracao, DeleteApagaOBackupProgramado) {
+TEST_F(ConfiguracaoGeral, DeleteApagaOBackupProgramado) {
   ExecutaSqlLocal(QStringLiteral("update configgrl set backupprogramado='22:30'"));
   TConfiguracaoGlobal j;
   j.MontaTela();
@@ -131,7 +131,7 @@ TEST_F(Configuracao, DeleteApagaOBackupProgramado) {
   EXPECT_TRUE(e->text().isEmpty());
 }
 
-TEST_F(Configuracao, FechaAoPerderAAtivacao) {
+TEST_F(ConfiguracaoGeral, FechaAoPerderAAtivacao) {
   Proceda->Decimais.Text = QStringLiteral("9");
   auto* j = new TConfiguracaoGlobal;
   QPointer<TConfiguracaoGlobal> guarda(j);
@@ -166,7 +166,7 @@ TEST_F(Configuracao, FechaAoPerderAAtivacao) {
   EXPECT_NE(Proceda->Decimais.Text, QStringLiteral("9"));
 }
 
-TEST_F(Configuracao, OpcaoTrocadaPorDuploClique) {
+TEST_F(ConfiguracaoGeral, OpcaoTrocadaPorDuploClique) {
   const QString texto = QStringLiteral(
       "[Tablet]<Geral>(Mobile + Tablet)|Faço venda!{caixatablet}[F]\r\n"
       "[Tablet]<Geral>(Mobile + Tablet)|Gráficos!{tabletgrafico}[T]\r\n"
@@ -199,7 +199,7 @@ TEST_F(Configuracao, OpcaoTrocadaPorDuploClique) {
             QStringLiteral("[Caixa]<Gaveta>(Abre gaveta){abregaveta}[T]"));
 }
 
-TEST_F(Configuracao, ConsultaAoSairDoCampo) {
+TEST_F(ConfiguracaoGeral, ConsultaAoSairDoCampo) {
   TConfiguracaoGlobal j;
   j.MontaTela();
   QLineEdit centro;
@@ -215,7 +215,7 @@ TEST_F(Configuracao, ConsultaAoSairDoCampo) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, Conteúdo Inexistente [NINGUEM] !!!")));
 }
 
-TEST_F(Configuracao, NumeroDaMaquinaCarimbado) {
+TEST_F(ConfiguracaoGeral, NumeroDaMaquinaCarimbado) {
   Sql(QStringLiteral("create table venda (recno int auto_increment primary key, maquina varchar(2))"), Nome());
   Sql(QStringLiteral("insert into venda (maquina) values (''),(null),('A1')"), Nome());
   TConfiguracaoGlobal j;
@@ -230,7 +230,7 @@ TEST_F(Configuracao, NumeroDaMaquinaCarimbado) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
-TEST_F(Configuracao, AbertaPeloMenuEFechadaRecarrega) {
+TEST_F(ConfiguracaoGeral, AbertaPeloMenuEFechadaRecarrega) {
   RegistrarConfiguracaoGlobal();
   Proceda->Decimais.Text = QStringLiteral("2");
   bool rodou = false;
@@ -252,7 +252,7 @@ TEST_F(Configuracao, AbertaPeloMenuEFechadaRecarrega) {
 namespace {
 
 // With VARNEL_CAPTURA naming a folder, the window is saved there as a picture.
-TEST_F(Configuracao, Captura) {
+TEST_F(ConfiguracaoGeral, Captura) {
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
   TConfiguracaoGlobal j;

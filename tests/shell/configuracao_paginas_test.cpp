@@ -44,7 +44,7 @@ void Selecionar(QListWidget* lista, const QString& texto) {
   lista->setCurrentItem(achados.first());
 }
 
-TEST_F(Configuracao, TodosOsNosDoCatalogoAbremSemErro) {
+TEST_F(ConfiguracaoGeral, TodosOsNosDoCatalogoAbremSemErro) {
   Db->CriaCliente();
   Db->CriaMigraTxt();
   Db->CriaImpressaoTipo();
@@ -83,7 +83,7 @@ TEST_F(Configuracao, TodosOsNosDoCatalogoAbremSemErro) {
   EXPECT_EQ(Local(QStringLiteral("select fiscal01 from configgrl")), QStringLiteral("VOLTE SEMPRE"));
 }
 
-TEST_F(Configuracao, BalancaToledoRestauraPadrao) {
+TEST_F(ConfiguracaoGeral, BalancaToledoRestauraPadrao) {
   TConfiguracaoGlobal j;
   j.MontaTela();
   j.treeChange(QStringLiteral("Balança"));
@@ -114,7 +114,7 @@ TEST_F(Configuracao, BalancaToledoRestauraPadrao) {
 }
 
 // A pseudo-terminal pair stands for the reader's serial cable.
-TEST_F(Configuracao, LeitorSerialTestadoNumaPorta) {
+TEST_F(ConfiguracaoGeral, LeitorSerialTestadoNumaPorta) {
   const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(mestre, 0);
   ASSERT_EQ(grantpt(mestre), 0);
@@ -151,7 +151,7 @@ TEST_F(Configuracao, LeitorSerialTestadoNumaPorta) {
   close(mestre);
 }
 
-TEST_F(Configuracao, TiposDeImpressaoEConversao) {
+TEST_F(ConfiguracaoGeral, TiposDeImpressaoEConversao) {
   TConfiguracaoGlobal j;
   j.MontaTela();
   j.treeChange(QStringLiteral("Movimentação de Estoque"));
@@ -189,7 +189,7 @@ TEST_F(Configuracao, TiposDeImpressaoEConversao) {
             Qt::Checked);
 }
 
-TEST_F(Configuracao, OficinaLayoutsETipo) {
+TEST_F(ConfiguracaoGeral, OficinaLayoutsETipo) {
   TConfiguracaoGlobal j;
   j.MontaTela();
   j.treeChange(QStringLiteral("Oficina"));
@@ -208,7 +208,7 @@ TEST_F(Configuracao, OficinaLayoutsETipo) {
   EXPECT_EQ(Valor(QStringLiteral("select tipooficina from configoficina"), Nome()), QStringLiteral("MOTO"));
 }
 
-TEST_F(Configuracao, ContadoresGravadosNaHora) {
+TEST_F(ConfiguracaoGeral, ContadoresGravadosNaHora) {
   TConfiguracaoGlobal j;
   j.MontaTela();
   j.treeChange(QStringLiteral("Numeração do Contador"));
@@ -234,7 +234,7 @@ TEST_F(Configuracao, ContadoresGravadosNaHora) {
   EXPECT_TRUE(j.findChild<QLineEdit*>(QStringLiteral("Contadordav"))->isReadOnly());
 }
 
-TEST_F(Configuracao, LayoutDeImportacaoTxt) {
+TEST_F(ConfiguracaoGeral, LayoutDeImportacaoTxt) {
   Db->CriaCliente();
   Db->CriaMigraTxt();
   {
@@ -274,7 +274,7 @@ TEST_F(Configuracao, LayoutDeImportacaoTxt) {
   EXPECT_EQ(k.EdComprimento->text(), QStringLiteral("030"));
 }
 
-TEST_F(Configuracao, ImpressaoExtraExigeModuloTituloENome) {
+TEST_F(ConfiguracaoGeral, ImpressaoExtraExigeModuloTituloENome) {
   Db->CriaImpressaoTipo();
   TConfiguracaoGlobal j;
   j.MontaTela();
@@ -298,7 +298,7 @@ TEST_F(Configuracao, ImpressaoExtraExigeModuloTituloENome) {
   EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!")));
 }
 
-TEST_F(Configuracao, LogomarcaFigurasEBotoesDeAtalho) {
+TEST_F(ConfiguracaoGeral, LogomarcaFigurasEBotoesDeAtalho) {
   const QString jpg = Pasta() + QStringLiteral("/escolhida.jpg");
   QImage imagem(140, 60, QImage::Format_RGB32);
   imagem.fill(Qt::darkBlue);
@@ -341,7 +341,7 @@ TEST_F(Configuracao, LogomarcaFigurasEBotoesDeAtalho) {
 
 // The replication address is stored only when a reachable server holds the
 // system's database; a second private server plays the remote one.
-TEST_F(Configuracao, EnderecoDeReplicacao) {
+TEST_F(ConfiguracaoGeral, EnderecoDeReplicacao) {
   Db->CriaIpSincronia();
   TConfiguracaoGlobal j;
   j.MontaTela();
@@ -415,7 +415,7 @@ TEST_F(Configuracao, EnderecoDeReplicacao) {
   EXPECT_EQ(Local(QStringLiteral("select count(*) from ipsincronia")), QStringLiteral("0"));
 }
 
-TEST_F(Configuracao, AtividadesDaNotaEletronica) {
+TEST_F(ConfiguracaoGeral, AtividadesDaNotaEletronica) {
   Sql(QStringLiteral("update configgeral set atividadenfeipibaseicms='COMERCIO VAREJISTA'"), Nome());
   TConfiguracaoGlobal j;
   j.MontaTela();
@@ -434,7 +434,7 @@ TEST_F(Configuracao, AtividadesDaNotaEletronica) {
 }
 
 // With VARNEL_CAPTURA naming a folder, a page of the window is saved there.
-TEST_F(Configuracao, CapturaPaginas) {
+TEST_F(ConfiguracaoGeral, CapturaPaginas) {
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
   if (pasta.isEmpty()) GTEST_SKIP() << "VARNEL_CAPTURA not set";
   TConfiguracaoGlobal j;

@@ -9,10 +9,10 @@
 
 namespace {
 
-class ConfiguracaoTela : public Configuracao {
+class ConfiguracaoTela : public ConfiguracaoGeral {
 protected:
   void SetUp() override {
-    Configuracao::SetUp();
+    ConfiguracaoGeral::SetUp();
     const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
     if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
   }

@@ -11,7 +11,7 @@
 #include "shell/modulos_pendentes.h"
 #include "usuarios_teste.h"
 
-class Configuracao : public TesteUsuarios {
+class ConfiguracaoGeral : public TesteUsuarios {
 protected:
   void SetUp() override {
     TesteUsuarios::SetUp();

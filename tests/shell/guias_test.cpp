@@ -194,7 +194,7 @@ std::multimap<QString, std::set<QString>> TextosDaPagina(QWidget* pagina) {
   return textos;
 }
 
-class GuiasNaConfiguracao : public Configuracao {};
+class GuiasNaConfiguracao : public ConfiguracaoGeral {};
 
 TEST_F(GuiasNaConfiguracao, ConfiguracoesNomeadasEstaoNaPagina) {
   const MarcasDosGuias& g = GuiasDoProjeto();

@@ -6,6 +6,7 @@
 #include "support/teste.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QDir>
@@ -201,10 +202,17 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // workstations selling at once, each on its node and with its folder:
 // register VARNEL_GALERA_CAIXA records VARNEL_GALERA_VENDAS 3-item sales of
 // the same products and prints how many were refused, how many met a
-// conflict (each of them refused before writes ran again) and how many
-// conflicts were run again. Step 4 records VARNEL_GALERA_TITULOS paid
-// titles of 2024 on its node, in writes of 10,000, and sends them to
-// history slice by slice, printing the slices, the rows moved and the time.
+// conflict (each of them refused before writes ran again), how many
+// conflicts were run again and how many message boxes a recorded sale
+// showed; each refused sale's message follows ("RECUSA="). With
+// VARNEL_GALERA_NO_MORTO set a node dies during the run: a sale may then
+// be refused only for its lost connection, and its message says so.
+// Step 4 records VARNEL_GALERA_TITULOS paid titles of 2024 on its node, in
+// writes of 10,000, and sends them to history slice by slice, printing the
+// slices, the rows moved and the time. Step 5 prepares the server named by
+// VARNEL_GALERA_NO (the proxy) VARNEL_GALERA_PREPARACOES times through the
+// window, each with a new login the administrator grants there, and prints
+// how many set-ups were refused.
 TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
   const QString no = qEnvironmentVariable("VARNEL_GALERA_NO"), pasta = qEnvironmentVariable("VARNEL_GALERA_PASTA");
   const bool primeiro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("1");
@@ -215,6 +223,38 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
   ForaDoServidorDeTeste fora;
   int encerramentos = 0;
   DefinirAcaoEncerrar([&](int) { ++encerramentos; });
+  if (qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("5")) {
+    const int vezes = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_PREPARACOES"));
+    const QString sufixo = QString::number(QDateTime::currentMSecsSinceEpoch() % 100000);
+    int recusadas = 0;
+    for (int n = 1; n <= vezes; ++n) {
+      Proceda = std::make_unique<TFormProceda>(pasta);
+      Roteiro.Limpar();
+      const int antes = encerramentos;
+      auto* j = new TConfiguracaoMySql;
+      j->Preparar();
+      j->UsaRede->setCurrentText(QStringLiteral("Sim"));
+      j->EsteMicroServidor->setCurrentText(QStringLiteral("Não"));
+      j->IpServidor->setText(no);
+      j->loginBd->setText(QStringLiteral("prep%1n%2").arg(sufixo).arg(n));
+      j->SenhaBD->setText(QStringLiteral("senha da loja"));
+      j->loginAdmin->setText(qEnvironmentVariable("VARNEL_GALERA_ADMIN"));
+      j->SenhaAdmin->setText(qEnvironmentVariable("VARNEL_GALERA_SENHA_ADMIN"));
+      Roteiro.Responder(QStringLiteral("SIM"));
+      j->GravarRedeClick();
+      delete j;
+      if (encerramentos == antes) {
+        ++recusadas;
+        // The server's own words close the message.
+        std::printf("RECUSA=%s\n", qPrintable(Roteiro.Textos().simplified().right(300)));
+      }
+      Proceda.reset();
+    }
+    std::printf("PREPARACOES=%d RECUSADAS=%d\n", vezes, recusadas);
+    std::fflush(stdout);
+    EXPECT_EQ(recusadas, 0);
+    return;
+  }
   Proceda = std::make_unique<TFormProceda>(pasta);
   {
     auto* j = new TConfiguracaoMySql;
@@ -264,7 +304,8 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       p.NumeroCaixa.Text = caixa;
       p.EmpresaPadrao.Text = QStringLiteral("01");
       p.MultiEmpresa.Text = QStringLiteral("N");
-      int repetidas = 0, recusadas = 0, comConflito = 0;
+      int repetidas = 0, recusadas = 0, comConflito = 0, caixasEmGravadas = 0, recusasSemMotivo = 0;
+      const bool noMorto = !qEnvironmentVariable("VARNEL_GALERA_NO_MORTO").isEmpty();
       p.AoRegistrarEvento = [&](const QString& operacao, const QString&) {
         if (operacao == QLatin1String("Escrita Repetida")) ++repetidas;
       };
@@ -282,16 +323,29 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         TVendaGravar venda = VendaDaSessao();
         venda.Cliente = QStringLiteral("CONSUMIDOR");
         const int antes = repetidas;
-        if (!GravarVenda(venda)) ++recusadas;
+        Roteiro.Limpar();
+        const bool gravou = GravarVenda(venda);
+        if (!gravou) {
+          ++recusadas;
+          const QString texto = Roteiro.Textos().simplified();
+          // Refused only for a connection lost (the node died), and told so.
+          if (!noMorto || !texto.contains(QStringLiteral("conex"), Qt::CaseInsensitive)) ++recusasSemMotivo;
+          std::printf("RECUSA=%s\n", qPrintable(texto.left(300)));
+        } else if (!Roteiro.Mensagens().empty()) {
+          ++caixasEmGravadas;
+          std::printf("CAIXA_EM_GRAVADA=%s\n", qPrintable(Roteiro.Textos().simplified().left(300)));
+        }
         // Without the retry the first conflict refused the sale.
         if (repetidas > antes) ++comConflito;
       }
-      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d SEGUNDOS=%.1f\n",
-                  qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas,
+      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d CAIXAS_EM_GRAVADAS=%d "
+                  "SEGUNDOS=%.1f\n",
+                  qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas, caixasEmGravadas,
                   relogio.elapsed() / 1000.0);
       std::fflush(stdout);
       p.AoRegistrarEvento = {};
-      EXPECT_EQ(recusadas, 0) << Roteiro.Textos().toStdString();
+      EXPECT_EQ(recusasSemMotivo, 0);
+      EXPECT_EQ(caixasEmGravadas, 0);
     }
     if (arquivo) {
       const int titulos = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_TITULOS"));

@@ -135,7 +135,7 @@ TEST_F(TabelasPorNome, EntradaDoEditorSimplesDevolveOEscolhido) {
     e.EscolherClick();
   };
   Vizinhos().ChamarModulo = nullptr;
-  EditarTabelaPorNome("SETOR", "Setor", QString(), &campo);
+  EditarTabelaDoCampo("SETOR", "Setor", QString(), &campo);
   EXPECT_EQ(campo.text(), "COMPRAS");
 }
 

@@ -29,7 +29,7 @@ inline void ExecutarNoServidor(const ServidorPrivado& servidor, const QString& s
 }
 
 // The first value a query reads on the server the program points at.
-inline QString LerValor(const QString& sql, const QString& banco) {
+inline QString LerValorRemoto(const QString& sql, const QString& banco) {
   TConexao c;
   c.Database = banco;
   TConsulta q(&c);
@@ -40,7 +40,7 @@ inline QString LerValor(const QString& sql, const QString& banco) {
 
 // One value read on a private server.
 inline QString ValorNoServidor(const ServidorPrivado& servidor, const QString& sql, const QString& banco) {
-  return NoServidor(servidor, [&] { return LerValor(sql, banco); });
+  return NoServidor(servidor, [&] { return LerValorRemoto(sql, banco); });
 }
 
 // A remote server is stopped when its owner lets it go, a failed check

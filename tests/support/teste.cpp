@@ -9,6 +9,9 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -175,7 +178,7 @@ void TesteComBanco::Sql(const QString& sql, const QString& banco) {
   c.Executar(sql);
 }
 
-QString TesteComBanco::Valor(const QString& sql, const QString& banco) { return LerValor(sql, banco); }
+QString TesteComBanco::Valor(const QString& sql, const QString& banco) { return LerValorRemoto(sql, banco); }
 
 void TesteComBanco::EscreverArquivo(const QString& nome, const QByteArray& conteudo) {
   QFile f(Pasta() + QLatin1Char('/') + nome);
@@ -291,7 +294,12 @@ int main(int argc, char** argv) {
     if (codigo >= 0) return codigo;
     // The child: its one test, then out at once (what the program's end
     // would tear down is the parent's copy, still in use there).
-    const int resultado = RUN_ALL_TESTS();
+    int resultado = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // Built with the sanitizers: what the test leaked is checked here, as a
+    // program's end checks it (_exit skips that), and fails the test.
+    if (__lsan_do_recoverable_leak_check() != 0 && resultado == 0) resultado = 1;
+#endif
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(resultado);

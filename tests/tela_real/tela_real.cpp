@@ -553,6 +553,7 @@ void TesteTelaReal::TearDown() {
     const QString log = Programa.Log();
     std::printf("[ tela real ] screens kept in %s\n[ tela real ] the program's output (last lines):\n%s\n",
                 pastaFotos().toLocal8Bit().constData(), log.right(4000).toLocal8Bit().constData());
+    PausarParaExame();
   }
   Programa.Encerrar(5000);
   Tela.Parar();
@@ -564,6 +565,26 @@ void TesteTelaReal::TearDown() {
     }
   }
   m_base.reset();
+}
+
+void TesteTelaReal::PausarParaExame() {
+  const QString pedido = qEnvironmentVariable("VARNEL_TELA_REAL_PAUSA");
+  if (pedido.isEmpty()) return;
+  // The display, the program and its database stay as the failure left
+  // them until the file named is removed (or an hour has passed), so that
+  // a person can look at them (DISPLAY=... xdotool, import -window root).
+  QFile marca(pedido);
+  if (!marca.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  marca.write(QStringLiteral("DISPLAY=%1\nVARNEL_HOME=%2\nbanco=%3\n")
+                  .arg(Tela.Display(), m_pasta, m_nome)
+                  .toLocal8Bit());
+  marca.close();
+  std::printf("[ tela real ] paused on %s (remove %s to go on)\n", Tela.Display().toLocal8Bit().constData(),
+              pedido.toLocal8Bit().constData());
+  std::fflush(stdout);
+  QElapsedTimer t;
+  t.start();
+  while (QFileInfo::exists(pedido) && t.elapsed() < 3600 * 1000) dormirMs(200);
 }
 
 ::testing::AssertionResult TesteTelaReal::IniciarPrograma() {
@@ -696,7 +717,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
 
 QString TesteTelaReal::valorEm(const QString& banco, const QString& sql, QString* erro) {
   try {
-    return LerValor(sql, banco);
+    return LerValorRemoto(sql, banco);
   } catch (const ErroBanco& e) {
     if (erro) *erro = e.Mensagem;
     return QString();

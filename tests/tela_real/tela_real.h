@@ -33,7 +33,9 @@
 // Every check returns a ::testing::AssertionResult: on failure the screen is
 // kept as a PNG under the build folder (tela_real/<suite>.<test>/NN-step.png)
 // and the path is in the message; when a test fails, the screens of its last
-// few steps are kept beside it too. Waits poll their condition with a
+// few steps are kept beside it too. Run by hand with
+// VARNEL_TELA_REAL_PAUSA=/tmp/pausa, a failed test leaves everything as it
+// stood (its display named in that file) until the file is removed. Waits poll their condition with a
 // time-out; keys are paced a few milliseconds apart, never slept on.
 //
 // The lower pieces (TTelaVirtual, TProgramaReal) can be used alone by a test
@@ -212,6 +214,10 @@ protected:
   QString Fotografar(const QString& sufixo = QString());
   // A failed check's result: the screen kept, its path and the step named.
   ::testing::AssertionResult Falha(const QString& texto);
+  // With VARNEL_TELA_REAL_PAUSA naming a file, a failed test writes there
+  // its display, program folder and database, and waits (up to an hour)
+  // until the file is removed before it stops anything.
+  void PausarParaExame();
 
   TTelaVirtual Tela;
   TProgramaReal Programa;

@@ -500,7 +500,7 @@ void TClientePotencial::EditarCliente(const QString& modo, const QString& nome) 
     // The customer account and the movement form neither set aside nor schedule.
     StandBy->setEnabled(false);
     BtAgendaVisita->setEnabled(false);
-    ExecutarModal(this);
+    ExecutarJanelaModal(this);
   } else {
     show();
     raise();

@@ -62,12 +62,12 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
                                   const std::function<void(int)>& andamento) {
   const QString tabela = QString::fromLatin1(tipo.Tabela), chave = QString::fromLatin1(tipo.Chave);
   const QHash<QString, TipoColuna> colunas = colunasDaTabela(m_c, tabela);
-  for (const TCampoLayout& c : layout.Campos)
+  for (const TCampoTxt& c : layout.Campos)
     if (!colunas.contains(c.Coluna))
       throw ErroBanco(QStringLiteral("Campo [") + c.Coluna + QStringLiteral("] não existe na tabela [") + tabela +
                       QStringLiteral("] !!!"));
   // Without a definition of the key the first definition cuts it.
-  const TCampoLayout* campoChave = layout.Campo(chave);
+  const TCampoTxt* campoChave = layout.Campo(chave);
   if (!campoChave && !layout.Campos.empty()) campoChave = &layout.Campos.front();
 
   int contados = 0;
@@ -93,7 +93,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
     // layout's and the defaults'.
     QStringList colunasNovas;
     for (const auto& [coluna, valor] : tipo.Padroes) colunasNovas << QString::fromLatin1(coluna);
-    for (const TCampoLayout& campo : layout.Campos)
+    for (const TCampoTxt& campo : layout.Campos)
       if (!colunasNovas.contains(campo.Coluna)) colunasNovas << campo.Coluna;
     std::vector<std::map<QString, QVariant>> novas;
     QHash<QString, bool> pendentes;
@@ -114,7 +114,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
         ins.SetSQL(QStringLiteral("insert into %1 (%2) values ").arg(tabela, colunasNovas.join(QLatin1Char(','))) +
                    grupos.join(QLatin1Char(',')));
         for (const auto& [nome, valor] : valores) ins.ParamByName(nome) = valor;
-        e.Executar(ins);
+        e.Executar(ins, TCarimboFiscal::Inseridos(tabela));
       }
       for (auto it = pendentes.constBegin(); it != pendentes.constEnd(); ++it) gravadas.insert(it.key());
       novas.clear();
@@ -134,7 +134,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
         QString valorChave = campoChave ? SemBrancosAoFim(CortarCampo(linha, *campoChave)) : QString();
         if (tipo.Produto()) valorChave = CodigoProdutoTxt(valorChave);
         std::map<QString, QVariant> valores;
-        for (const TCampoLayout& campo : layout.Campos) {
+        for (const TCampoTxt& campo : layout.Campos) {
           QVariant v = valorDoCampo(colunas.value(campo.Coluna), CortarCampo(linha, campo));
           if (campo.Coluna == chave) v = valorChave;
           if (tipo.Produto() && campo.Coluna == QLatin1String("codigofornecedor") && !v.toString().isEmpty())
@@ -158,7 +158,7 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
           for (int i = 0; i < int(layout.Campos.size()); ++i)
             upd.ParamByName(QStringLiteral("c%1").arg(i)) = valores[layout.Campos[size_t(i)].Coluna];
           upd.ParamByName(QStringLiteral("r")) = *achado;
-          e.Executar(upd);
+          e.Executar(upd, TCarimboFiscal::Registros(tabela, {*achado}));
         } else {
           std::map<QString, QVariant> nova;
           for (const auto& [coluna, valor] : tipo.Padroes) nova[QString::fromLatin1(coluna)] = QString::fromLatin1(valor);

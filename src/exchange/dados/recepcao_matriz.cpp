@@ -134,7 +134,7 @@ void recepcaoInserir(EscritaRede& e, const Destino& d, const std::vector<const L
       }
       sql += QLatin1Char(')');
     }
-    e.Executar(sql);
+    e.Executar(sql, TCarimboFiscal::Inseridos(d.Tabela));
   }
 }
 
@@ -149,10 +149,10 @@ using ChaveSaldo = std::tuple<QString, QString, QString, QString>;  // empresa, 
 
 void recepcaoMoverSaldos(EscritaRede& e, const std::map<ChaveSaldo, double>& somas) {
   for (const auto& [chave, qtde] : somas) {
-    QString comando;
+    QStringList comandos;
     if (MoverSaldoEstoque(e.Conexao(), std::get<0>(chave), std::get<1>(chave), std::get<2>(chave),
-                          std::get<3>(chave), qtde, nullptr, &comando))
-      e.Reter(comando);
+                          std::get<3>(chave), qtde, &comandos))
+      for (const QString& c : comandos) e.Reter(c);
   }
 }
 
@@ -715,9 +715,9 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
   return r;
 }
 
-TResultadoCaptura CapturarItem(const TPedidoCaptura& pedido, const QString& item) {
+TResultadoCapturaLocal CapturarItem(const TPedidoCaptura& pedido, const QString& item) {
   using E = TResultadoRecepcao::Estado;
-  TResultadoCaptura r;
+  TResultadoCapturaLocal r;
   const TItemCaptura* definicao = ItemCaptura(item);
   const QString tabelaLog = TabelaLogCaptura(pedido.Inicio);
   if (!definicao) return r;

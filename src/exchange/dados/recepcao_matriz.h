@@ -72,8 +72,8 @@ struct TPedidoCaptura {
   QString Empresa;      // the company captured
   QString Inicio, Fim;  // the period as typed ("dd/mm/yyyy")
 };
-struct TResultadoCaptura : TResultadoRecepcao {
+struct TResultadoCapturaLocal : TResultadoRecepcao {
   bool Vazio = false;
   QStringList Arquivos;
 };
-TResultadoCaptura CapturarItem(const TPedidoCaptura& pedido, const QString& item);
+TResultadoCapturaLocal CapturarItem(const TPedidoCaptura& pedido, const QString& item);

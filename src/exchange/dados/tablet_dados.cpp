@@ -180,7 +180,7 @@ void TTabletDados::SomaProdutos(EscritaRede& escrita, const QString& numero) {
   u.SetSQL(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
                           "d.numero=:numero) where numero=:numero"));
   u.ParamByName(QStringLiteral("numero")) = numero;
-  escrita.Executar(u);
+  escrita.Executar(u, TCarimboFiscal::Chave(QStringLiteral("venda"), {{QStringLiteral("numero"), numero}}));
 }
 
 namespace {
@@ -298,7 +298,9 @@ TDocumentoTabletGerado TTabletDados::GerarDocumento(TPedidoTabletTipo tipo, cons
     h.ParamByName(QStringLiteral("vlcomissao")) = RotinasNumero::Arredondar(3, percentual * total / 100);
     h.ParamByName(QStringLiteral("total")) = total;
     h.ParamByName(QStringLiteral("tipo")) = doc.Tipo;
-    e.Executar(h);
+    e.Executar(h, TCarimboFiscal::Inseridos(doc.Cabecalho));
+    // The lines went in before their header, whose values their digests read.
+    e.Carimbar(TCarimboFiscal::Chave(doc.Itens, {{QStringLiteral("numero"), g.Numero}}));
     if (doc.Cabecalho == QLatin1String("venda")) SomaProdutos(e, g.Numero);
 
     const QString atividade = m_ctx.ProximoNumero(QString(), QStringLiteral("AT"), QStringLiteral("atendcli"));

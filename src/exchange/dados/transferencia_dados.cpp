@@ -34,7 +34,7 @@ QString condicaoLista(QList<std::pair<QString, QString>>& valores, const char* c
 
 }  // namespace
 
-QStringList TTransferenciaDados::Lista(const char* tabela, const char* coluna) {
+QStringList TTransferenciaEmpresasDados::Lista(const char* tabela, const char* coluna) {
   TConsulta q(&m_c);
   q.SetSQL(QStringLiteral("select distinct %2 from %1 where %2<>'' order by %2")
                .arg(QLatin1String(tabela), QLatin1String(coluna)));
@@ -44,7 +44,7 @@ QStringList TTransferenciaDados::Lista(const char* tabela, const char* coluna) {
   return r;
 }
 
-std::vector<TLinhaTransfere> TTransferenciaDados::Sugerir(const TFiltroTransferencia& filtro) {
+std::vector<TLinhaTransfere> TTransferenciaEmpresasDados::Sugerir(const TFiltroTransferencia& filtro) {
   // The destination's balances and minimums by code.
   QHash<QString, TDestinoTransfere> destino;
   {
@@ -116,7 +116,8 @@ std::optional<TDocumentosTransferencia> PostarTransferencia(EscritaRede& escrita
     c.ParamByName(QStringLiteral("q")) = delta;
     c.ParamByName(QStringLiteral("e")) = empresa;
     c.ParamByName(QStringLiteral("c")) = codigo;
-    escrita.Executar(c);
+    escrita.Executar(c, TCarimboFiscal::Chave(QStringLiteral("estoque"),
+                                              {{QStringLiteral("empresa"), empresa}, {QStringLiteral("codigo"), codigo}}));
   };
   for (const TLinhaTransfere& l : linhas) {
     if (!l.Vai()) continue;
@@ -146,7 +147,7 @@ std::optional<TDocumentosTransferencia> PostarTransferencia(EscritaRede& escrita
     c.ParamByName(QStringLiteral("o")) = observacao;
     c.ParamByName(QStringLiteral("t")) = r.Total;
     c.ParamByName(QStringLiteral("r")) = recno;
-    escrita.Executar(c);
+    escrita.Executar(c, TCarimboFiscal::Registros(QStringLiteral("venda"), {recno}));
   };
   fechar(entrada.Recno, saida.Numero,
          QStringLiteral("Transferido de [") + saida.Numero + QStringLiteral("] em ") + quando);

@@ -25,9 +25,9 @@ struct TFiltroTransferencia {
   QStringList Fornecedores, Grupos, SubGrupos;
 };
 
-class TTransferenciaDados {
+class TTransferenciaEmpresasDados {
 public:
-  explicit TTransferenciaDados(TConexao& rede) : m_c(rede) {}
+  explicit TTransferenciaEmpresasDados(TConexao& rede) : m_c(rede) {}
 
   // Distinct non-empty values of a register column, sorted: ("empresa",
   // "descricao"), ("grupo", "descricao"), ("subgrupo", "descricao"),

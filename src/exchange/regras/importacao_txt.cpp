@@ -18,8 +18,8 @@ QString MensagemArquivoAusente(const TTipoImportacao& tipo, const QString& pasta
          QStringLiteral("] na pasta ") + pasta + QStringLiteral("\\txt impossível fazer importação !!!");
 }
 
-const TCampoLayout* TLayoutTxt::Campo(const QString& coluna) const {
-  for (const TCampoLayout& c : Campos)
+const TCampoTxt* TLayoutTxt::Campo(const QString& coluna) const {
+  for (const TCampoTxt& c : Campos)
     if (c.Coluna == coluna.toLower()) return &c;
   return nullptr;
 }
@@ -43,7 +43,7 @@ TLayoutTxt LerLayoutTxt(const QString& texto) {
     const qsizetype fecha = linha.indexOf(QLatin1Char(')'));
     const qsizetype colchete = linha.indexOf(QLatin1Char('['));
     if (!linha.startsWith(QLatin1Char('(')) || fecha < 1 || colchete < 0) continue;
-    TCampoLayout c;
+    TCampoTxt c;
     c.Coluna = linha.mid(1, fecha - 1).trimmed().toLower();
     c.Inicio = linha.mid(colchete + 5, 3).toInt();
     c.Tamanho = linha.mid(colchete + 13, 3).toInt();
@@ -52,7 +52,7 @@ TLayoutTxt LerLayoutTxt(const QString& texto) {
   return l;
 }
 
-QString CortarCampo(const QString& linha, const TCampoLayout& campo) {
+QString CortarCampo(const QString& linha, const TCampoTxt& campo) {
   if (campo.Inicio < 1 || campo.Tamanho < 1 || campo.Inicio > linha.size()) return {};
   return linha.mid(campo.Inicio - 1, campo.Tamanho);
 }

@@ -29,17 +29,17 @@ const std::vector<TTipoImportacao>& TiposImportacao();
 // "Não foi encontrado o arquivo [Estoque.txt] na pasta <pasta>\txt impossível fazer importação !!!"
 QString MensagemArquivoAusente(const TTipoImportacao& tipo, const QString& pasta);
 
-struct TCampoLayout {
+struct TCampoTxt {
   QString Coluna;  // lower case
   int Inicio = 0;  // 1 = first character
   int Tamanho = 0;
 };
 struct TLayoutTxt {
-  std::vector<TCampoLayout> Campos;
+  std::vector<TCampoTxt> Campos;
   QStringList Descartes;
   bool Vazio() const { return Campos.empty(); }
   // The definition of the key column; none (nullptr) when the layout has none.
-  const TCampoLayout* Campo(const QString& coluna) const;
+  const TCampoTxt* Campo(const QString& coluna) const;
 };
 // At most 101 lines are read, and at most 101 discard prefixes.
 TLayoutTxt LerLayoutTxt(const QString& texto);
@@ -47,7 +47,7 @@ TLayoutTxt LerLayoutTxt(const QString& texto);
 // The field of a line: `Tamanho` characters from `Inicio`, shorter or empty
 // where the line ends, as it stands ("  AB  " stays "  AB  "): a text
 // column takes it unchanged.
-QString CortarCampo(const QString& linha, const TCampoLayout& campo);
+QString CortarCampo(const QString& linha, const TCampoTxt& campo);
 // A text without the blanks that pad it at the end (a key's field:
 // "ACME  " -> "ACME", the row "ACME" found again).
 QString SemBrancosAoFim(const QString& texto);

@@ -319,7 +319,7 @@ void TAutoria::CapturarWinchester() {
     if (!marcados.contains(nome)) continue;
     const TItemCaptura& item = *ItemCaptura(nome);
     p.Aviso(AvisoDoItem(item, tabelaLog));
-    TResultadoCaptura r;
+    TResultadoCapturaLocal r;
     try {
       r = CapturarItem({pastaTroca("local"), empresa, inicio, fim}, nome);
     } catch (const ErroBanco& e) {

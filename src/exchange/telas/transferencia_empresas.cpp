@@ -187,7 +187,7 @@ void TTransferenciaEmpresas::Abrir() {
 
 void TTransferenciaEmpresas::preencherListas() {
   try {
-    TTransferenciaDados dados(FormProceda->VarnelRede);
+    TTransferenciaEmpresasDados dados(FormProceda->VarnelRede);
     const QStringList empresas = dados.Lista("empresa", "descricao");
     for (QComboBox* c : {CbCapOrigem, CbCapDestino, CbDestino}) {
       c->clear();
@@ -235,7 +235,7 @@ void TTransferenciaEmpresas::SigaCapClick() {
   filtro.SubGrupos = marcados(CkSubGrupo);
   FormProceda->Aviso(QStringLiteral("Criando Arquivo de Transferência"));
   try {
-    m_linhas = TTransferenciaDados(FormProceda->VarnelRede).Sugerir(filtro);
+    m_linhas = TTransferenciaEmpresasDados(FormProceda->VarnelRede).Sugerir(filtro);
   } catch (const ErroBanco& e) {
     FormProceda->Aviso(QString());
     MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("OK"));

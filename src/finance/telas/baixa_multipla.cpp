@@ -257,7 +257,7 @@ void TBaixaMultipla::PrepararTipo(const QString& tipo) {
 
 void TBaixaMultipla::MontaBaixaMultipla(const QString& tipo) {
   PrepararTipo(tipo);
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 bool TBaixaMultipla::recusar(const QString& texto, QWidget* foco, const QString& titulo) {

@@ -528,6 +528,6 @@ bool EntradaBoletoBancario(const QStringList& argumentos) {
   auto* tela = new TBoletoBancario(dono && dono->isVisible() ? dono : nullptr);
   tela->setWindowFlag(Qt::Window);
   tela->CkLote->setVisible(argumentos.value(0) == QLatin1String("S"));
-  ExecutarModal(tela);
+  ExecutarJanelaModal(tela);
   return true;
 }

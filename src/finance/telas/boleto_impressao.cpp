@@ -325,6 +325,6 @@ bool TestaBoleto(const QStringList& argumentos) {
   if (!FormProceda) return false;
   auto* designer = new TDefineBoleto;
   designer->Abrir(argumentos.value(0));
-  ExecutarModal(designer);
+  ExecutarJanelaModal(designer);
   return true;
 }

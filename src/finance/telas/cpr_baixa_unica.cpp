@@ -175,7 +175,7 @@ void TFrmCprBaixaUnica::Executar(const QString& total, const QString& favorecido
   resize(PnCheque->sizeHint().width(), PnCheque->sizeHint().height() + 30);
   auto saida = std::make_shared<QString>(condicao);
   m_saida = saida;
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
   novaCondicao = *saida;
 }
 

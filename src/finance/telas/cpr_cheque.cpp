@@ -162,12 +162,12 @@ bool TFrmCprCheque::Executar(const QString& conta, const QString& data, double v
   // The form frees itself when it closes: the flag outlives it.
   auto impresso = std::make_shared<bool>(false);
   m_saida = impresso;
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
   return *impresso;
 }
 
 QStringList TFrmCprCheque::LinhasExtenso() const {
-  return QuebrarLinhas(ValorExtenso1->toPlainText(), ValorExtenso1->font(), kLarguraExtensoCheque);
+  return QuebrarLinhasNaFonte(ValorExtenso1->toPlainText(), ValorExtenso1->font(), kLarguraExtensoCheque);
 }
 
 void TFrmCprCheque::CkChequeNominalClick() {

@@ -280,6 +280,18 @@ QStringList TYancoImp::RetornaFormasPagamentoImpressora() {
   return formas;
 }
 
+bool TYancoImp::ProgramarModoTotal(bool truncar) {
+  QByteArray flag = brancos(1);
+  if (Bematech_FI_VerificaTruncamento(flag.data()) == 1 && (flag == "1") == truncar) return true;
+  RetornoBematech = truncar ? Bematech_FI_ProgramaTruncamento() : Bematech_FI_ProgramaArredondamento();
+  return RetornoBematech == 1;
+}
+
+bool TYancoImp::TerminarFechamento(const QString& rodape) {
+  RetornoBematech = Bematech_FI_TerminaFechamentoCupom(latin1(rodape).constData());
+  return RetornoBematech == 1;
+}
+
 TFechamentoEmCurso TYancoImp::FechamentoEmCurso() {
   TFechamentoEmCurso f;
   int estado = 0;

@@ -134,6 +134,11 @@ public:
   // The open coupon's closing as the printer holds it (empty when no coupon
   // is being closed or the printer does not answer).
   TFechamentoEmCurso FechamentoEmCurso();
+  // How the printer takes item totals to the centavo (cut or rounded),
+  // programmed only when its mode differs; false when it refused.
+  bool ProgramarModoTotal(bool truncar);
+  // The closing of a coupon paid whole, ended with its footer.
+  bool TerminarFechamento(const QString& rodape);
   // Signs a file through the signing library with the installation's keys;
   // the library's result (1 signed).
   int AssinarEADArq(const QString& arquivo);

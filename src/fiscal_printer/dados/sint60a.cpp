@@ -62,7 +62,8 @@ qint64 TSint60a::GravarDia(const QString& numeroSerie, const QDate& dataMoviment
   i = 0;
   for (auto it = colunas.cbegin(); it != colunas.cend(); ++it, ++i)
     grava.ParamByName(QStringLiteral("v%1").arg(i)) = it.value();
-  m_escrita.Executar(grava);
+  m_escrita.Executar(grava, recno ? TCarimboFiscal::Registros(QStringLiteral("sint60a"), {recno})
+                                  : TCarimboFiscal::Inseridos(QStringLiteral("sint60a")));
   if (!recno) recno = qint64(m_escrita.UltimoId());
 
   m_escrita.Executar(QStringLiteral("delete from sint60a where NumeroSerie='' or NumeroSerie is null"));

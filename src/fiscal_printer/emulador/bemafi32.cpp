@@ -332,6 +332,24 @@ int Bematech_FI_ProgramaIdAplicativoMFD(const char* identificacao) {
   return consulta("ProgramaIdAplicativoMFD");
 }
 
+int Bematech_FI_ProgramaArredondamento() {
+  registrar("ProgramaArredondamento", {});
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().ProgramarTruncamento(false));
+}
+
+int Bematech_FI_ProgramaTruncamento() {
+  registrar("ProgramaTruncamento", {});
+  if (!porta()) return codigo(false);
+  return codigo(EcfEmulada().ProgramarTruncamento(true));
+}
+
+int Bematech_FI_VerificaTruncamento(char* flag) {
+  VARNEL_CONSULTA("VerificaTruncamento");
+  escrever(flag, 1, e.Truncamento() ? QStringLiteral("1") : QStringLiteral("0"));
+  return 1;
+}
+
 int Bematech_FI_LeituraX() {
   registrar("LeituraX", {});
   if (!porta()) return codigo(false);

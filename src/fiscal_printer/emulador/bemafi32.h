@@ -84,6 +84,11 @@ int Bematech_FI_IniciaFechamentoCupomMFD(const char* acrescimoDesconto, const ch
 int Bematech_FI_VerificaEstadoImpressora(int& ack, int& st1, int& st2);
 int Bematech_FI_AcionaGaveta();
 int Bematech_FI_ProgramaIdAplicativoMFD(const char* identificacao);
+// How the printer takes item totals to the centavo: rounded or cut;
+// refused while a document is open. The flag reads "1" when it cuts (1).
+int Bematech_FI_ProgramaArredondamento();
+int Bematech_FI_ProgramaTruncamento();
+int Bematech_FI_VerificaTruncamento(char* flag);
 int Bematech_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipo, const char* valor);
 int Bematech_FI_EfetuaFormaPagamento(const char* forma, const char* valor);
 int Bematech_FI_TerminaFechamentoCupom(const char* mensagem);

@@ -100,6 +100,7 @@ void TEcfEmulada::estadoDeFabrica() {
   m_aliquotas = {QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0700"), QStringLiteral("S0500"),
                  QStringLiteral("1800")};
   m_formas = {QStringLiteral("Dinheiro"), QStringLiteral("Cheque"), QStringLiteral("Cartao")};
+  m_truncar = false;
   m_fita.clear();
   // The journal's file starts over with the next save.
   m_linhasFitaGravadas = 0;
@@ -261,6 +262,7 @@ void TEcfEmulada::salvar() const {
   }
   o.insert(QStringLiteral("memoria"), memoria);
   o.insert(QStringLiteral("papel"), int(m_papel));
+  o.insert(QStringLiteral("truncar"), m_truncar);
 
   // The journal first: the copy written next names its length, so a program
   // that dies in between leaves lines no copy counts, and they are written
@@ -445,6 +447,7 @@ void TEcfEmulada::carregar() {
     m_memoria << r;
   }
   m_papel = TPapelEcf(n("papel"));
+  m_truncar = o.value(QStringLiteral("truncar")).toBool();
 }
 
 // ---------------------------------------------------------------------------
@@ -563,7 +566,7 @@ bool TEcfEmulada::VenderItem(const TItemEcf& item) {
   if (!semTributo && !m_aliquotas.contains(a.mid(1)) && !m_aliquotas.contains(a))
     return concluir(false, StatusEcf::AliquotaNaoProgramada);
   TItemEcf i = item;
-  i.Total = (i.Unitario * i.Quantidade + 500) / 1000;
+  i.Total = m_truncar ? i.Unitario * i.Quantidade / 1000 : (i.Unitario * i.Quantidade + 500) / 1000;
   m_itens << i;
   // Number, code, description, quantity x unit price, rate and amount.
   imprimir({QStringLiteral("%1 %2 %3 %4 x %5 %6 %7")
@@ -598,6 +601,10 @@ bool TEcfEmulada::IniciarFechamento(qint64 desconto) {
     return concluir(false);
   m_desconto = desconto;
   m_estado = TEstadoCupom::Totalizando;
+  // A discount on the subtotal is a line of its own.
+  if (desconto > 0)
+    imprimir({QStringLiteral("SUBTOTAL R$ ") + TextoCentavosEcf(TotalCupom() + desconto),
+              QStringLiteral("DESCONTO R$ ") + TextoCentavosEcf(desconto)});
   imprimir({QStringLiteral("TOTAL R$ ") + TextoCentavosEcf(TotalCupom())});
   return concluir(true);
 }
@@ -799,6 +806,14 @@ bool TEcfEmulada::ProgramarFormaPagamento(const QString& forma) {
   if (!receber(QStringLiteral("ProgramarFormaPagamento:") + forma)) return false;
   if (forma.trimmed().isEmpty() || forma.size() > 16 || m_formas.size() >= 20) return concluir(false);
   if (!m_formas.contains(forma, Qt::CaseInsensitive)) m_formas << forma;
+  return concluir(true);
+}
+
+bool TEcfEmulada::ProgramarTruncamento(bool truncar) {
+  if (!receber(truncar ? QStringLiteral("ProgramarTruncamento") : QStringLiteral("ProgramarArredondamento")))
+    return false;
+  if (CupomAberto() || m_vinculado || m_relatorio) return concluir(false);
+  m_truncar = truncar;
   return concluir(true);
 }
 

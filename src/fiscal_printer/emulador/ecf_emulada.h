@@ -117,6 +117,10 @@ public:
   // --- programming ------------------------------------------------------------
   bool ProgramarAliquota(const QString& aliquota);  // "1700" ICMS, "S0500" ISS
   bool ProgramarFormaPagamento(const QString& forma);
+  // How item totals are taken to the centavo: cut (true) or rounded half up
+  // (false, the factory's). Refused while a document is open.
+  bool ProgramarTruncamento(bool truncar);
+  bool Truncamento() const { return m_truncar; }
   QStringList Aliquotas() const { return m_aliquotas; }
   QStringList FormasPagamento() const { return m_formas; }
 
@@ -253,7 +257,7 @@ private:
   // Appends the journal lines not yet in its file; false when it could not.
   bool gravarFita() const;
   TEstadoCupom m_estado = TEstadoCupom::Fechado;
-  bool m_vinculado = false, m_relatorio = false, m_ultimoCancelavel = false;
+  bool m_vinculado = false, m_relatorio = false, m_ultimoCancelavel = false, m_truncar = false;
   int m_coo = 0, m_ccf = 0, m_gnf = 0, m_grg = 0, m_cdc = 0, m_crz = 0, m_cro = 1, m_cer = 0;
   qint64 m_gt = 0, m_vendaBruta = 0, m_cancelamentosDia = 0, m_descontosDia = 0, m_desconto = 0, m_pago = 0,
          m_ultimoTotal = 0;

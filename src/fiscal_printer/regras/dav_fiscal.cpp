@@ -16,26 +16,26 @@ namespace {
 QString valorDav(double v) { return FormatarComMascara(v, QStringLiteral("#,##0.00")); }
 QString esquerda(const QString& texto, int largura) { return AlinharCampo(texto, QStringLiteral("Esquerda"), QLatin1Char(' '), largura); }
 QString direita(const QString& texto, int largura) { return AlinharCampo(texto, QStringLiteral("Direita"), QLatin1Char(' '), largura); }
-QString digitos(const QString& texto, int largura) { return RotinasTexto::SoNumeros(texto, largura).trimmed(); }
+QString digitosDav(const QString& texto, int largura) { return RotinasTexto::SoNumeros(texto, largura).trimmed(); }
 
 }  // namespace
 
 QString DocumentoDoCliente(const QString& cpf, const QString& cnpj) {
-  const QString doCpf = digitos(cpf, 11);
-  return doCpf.isEmpty() ? digitos(cnpj, 14) : doCpf;
+  const QString doCpf = digitosDav(cpf, 11);
+  return doCpf.isEmpty() ? digitosDav(cnpj, 14) : doCpf;
 }
 
 QStringList LinhasDavFiscal(const TDavFiscal& d) {
   QStringList l{QStringLiteral("             DOCUMENTO AUXILIAR VENDA                "),
                 QStringLiteral("                         DAV                         "),
-                QStringLiteral("Numero DAV:") + digitos(d.Numero, 10),
+                QStringLiteral("Numero DAV:") + digitosDav(d.Numero, 10),
                 QStringLiteral("Emitente:") + d.Emitente.left(30).trimmed(),
                 QStringLiteral("CNPJ/CPF Emitente:") + d.CnpjEmitente,
                 QStringLiteral("Destinatario:") + d.Destinatario.left(30).trimmed(),
                 QStringLiteral("CNPJ/CPF: :") + d.DocumentoDestinatario,
                 QStringLiteral("DESCRICAO             VL UNIT(R$)   VL TOTAL(R$)"),
                 QString(48, QLatin1Char('-'))};
-  for (const TItemDav& i : d.Itens) {
+  for (const TItemDavFiscal& i : d.Itens) {
     const QString quantidade = i.Qtde.left(3);
     if (i.Tipo.toUpper() == QLatin1String("R")) {
       l << direita(i.Descricao.left(22).trimmed(), 22) + QLatin1Char(' ') + quantidade + QStringLiteral(" x ") +

@@ -11,7 +11,7 @@
 // it for "Direita", in front of it for any other alignment.
 QString AlinharCampo(const QString& texto, const QString& alinhamento, QChar preenchimento, int largura);
 
-struct TItemDav {
+struct TItemDavFiscal {
   QString Tipo;       // "R" (any case): a cancelled item
   QString Descricao;
   QString Qtde;       // the quantity as the document shows it
@@ -23,7 +23,7 @@ struct TDavFiscal {
   QString Emitente, CnpjEmitente;
   QString Destinatario;
   QString DocumentoDestinatario;  // CPF or CNPJ digits; may be empty
-  QList<TItemDav> Itens;
+  QList<TItemDavFiscal> Itens;
   double Total = 0;
 };
 

@@ -45,7 +45,8 @@ TConsulta vendaPendenteLume(TConexao& conexao, const QString& empresa, const QSt
 void totalDaVendaLume(TRotinasMovimento& m, const QString& empresa, const QString& numero) {
   m.Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
                             "d.numero=:n and d.empresa=:e) where numero=:n and empresa=:e"),
-             {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+             {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}},
+             CarimboDocumento(QStringLiteral("venda"), numero, empresa));
 }
 
 // One line given back: stock, and for a fuelling the nozzle, the tank and

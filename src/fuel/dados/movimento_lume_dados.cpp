@@ -96,7 +96,9 @@ void moverTanqueLume(TRotinasMovimento& m, const QString& tanque, const QString&
   const QString codigo = t.Fields(0).AsString().trimmed();
   if (codigo.isEmpty()) return;
   m.Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where codigo=:c and empresa=:e"),
-             {{QStringLiteral("d"), litros}, {QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+             {{QStringLiteral("d"), litros}, {QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}},
+             TCarimboFiscal::Chave(QStringLiteral("estoque"),
+                                   {{QStringLiteral("codigo"), codigo}, {QStringLiteral("empresa"), empresa}}));
 }
 
 // The header's totals from its lines (a purchase's average price with them).
@@ -108,7 +110,10 @@ void totaisMovLume(TRotinasMovimento& m, const QString& empresa, const QString& 
   if (tipo == QLatin1String("2"))
     sql += QStringLiteral(", precolitro=if(totallitros>0,total/totallitros,precolitro)");
   m.Executar(sql + QStringLiteral(" where empresa=:e and numero=:n and tipo=:t"),
-             {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("t"), tipo}});
+             {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("t"), tipo}},
+             TCarimboFiscal::Chave(QStringLiteral("moviment"), {{QStringLiteral("empresa"), empresa},
+                                                                {QStringLiteral("numero"), numero},
+                                                                {QStringLiteral("tipo"), tipo}}));
 }
 
 bool temLinhasMovLume(TConexao& c, const QString& empresa, const QString& numero, const QString& tipo) {
@@ -335,7 +340,7 @@ TMovimentoLumeDados::Gravacao TMovimentoLumeDados::GravarCabecalho(TCabecalhoLum
       campos.emplace_back(QStringLiteral("recno_mov"), c.Recno);
       m.Executar(QStringLiteral("update moviment set ") + sets.join(QLatin1Char(',')) +
                      QStringLiteral(" where recno=:recno_mov"),
-                 campos);
+                 campos, TCarimboFiscal::Registros(QStringLiteral("moviment"), {c.Recno}));
     } else {
       c.Recno = m.Inserir(QStringLiteral("moviment"), campos);
     }

@@ -93,7 +93,10 @@ qint64 TTanquesDados::Gravar(const TTanque& t, const QString& nomeAntigo,
         for (const PassoRenomeTanque& passo : PassosRenomeTanque()) {
           if (aviso) aviso(passo.Aviso);
           m.Executar(QStringLiteral("update ") + passo.Tabela + QStringLiteral(" set tanque=:novo where tanque=:antigo"),
-                     {{QStringLiteral("novo"), t.Nome}, {QStringLiteral("antigo"), nomeAntigo}});
+                     {{QStringLiteral("novo"), t.Nome}, {QStringLiteral("antigo"), nomeAntigo}},
+                     // The tank is in a fuelling's digest: its rows named by the old name.
+                     TCarimboFiscal::Antes(passo.Tabela, QStringLiteral("tanque=:antigo"),
+                                           {{QStringLiteral("antigo"), nomeAntigo}}));
         }
     }
     return recno;

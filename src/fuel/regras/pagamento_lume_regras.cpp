@@ -75,7 +75,7 @@ TResultadoPlanoCaixa PlanoPagamentoLume(const TEntradaPlano& e, const BuscaForma
       p.ValorPrevisto = u;
       if (parcelas >= 2) {
         p.Vencimento = l.Contagem.addDays(DiasDaParcela(n, i, e.Parcela));
-        if (i == parcelas && resto != 0) p.ValorPrevisto = r2Lume(u + resto);
+        if (i == parcelas) p.ValorPrevisto = r2Lume(u + resto);
       } else if (l.Contagem != hoje) {
         p.Vencimento = l.Contagem;
         if (n != 2) p.ValorPrevisto = valor;

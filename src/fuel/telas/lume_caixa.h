@@ -144,9 +144,13 @@ public:
   void PagamentoComprovante(const QString& numero, const QString& cliente, const QString& forma,
                             const QString& identificacao, const QString& credito, const QString& valor,
                             const QString& vencimento);
-  // A payment cut off before it was recorded, settled at the opening
-  // against the fiscal printer's counters.
-  void AcertarPagamentoPendente();
+  // A payment cut off before it was recorded, and a coupon the printer
+  // holds open, settled (pos/cupom_venda.h) at the opening and before every
+  // coupon: recorded once, with its nozzle freed, when the coupon closed
+  // (ended first when it was paid whole), the sale pending again and the
+  // coupon cancelled when not; the user told in one message. False while
+  // the printer cannot tell (no new coupon may open).
+  bool AcertarPagamentoPendente();
   // `SaldoDisponivel` of the product register.
   bool SaldoDisponivelLume(const QString& codigo, qint64 recnoExcluido, double quantidade);
   // `SomaTotal` over the scratch items or the selected sale.
@@ -249,6 +253,10 @@ public:
   bool ClientePessoaFisica = false;
   // The pending closing's coupon number of the payment under way.
   QString CupomPendente;
+  // The sale whose coupon the printer refused part-way through its payment
+  // and still holds open in its closing (empty: none): the next F2 pays
+  // the rest on that coupon.
+  QString CupomEmCurso;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -23,6 +23,7 @@
 #include "platform/aplicacao.h"
 #include "platform/impressora_raw.h"
 #include "pos/cupom_pendente.h"
+#include "pos/cupom_venda.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "pos/regras/fechamento_caixa.h"
 #include "pos/regras/plano_caixa.h"
@@ -463,6 +464,16 @@ void TLumeCaixa::ExecutarPagamentoClick() {
     if (c.Recusado) return pararPagamento(Forma[i], TextoFormaSemCodigo(i));
     CodigoFormaEcf[i] = c.Codigo;
   }
+  // Every form of the payment known to the printer before its coupon opens.
+  if (fiscal && GrImpFiscal)
+    for (int i = 1; i <= 4; ++i) {
+      if (!(valores[i - 1] > 0.001)) continue;
+      const QString recusa = CupomVenda::RecusaDasFormas({CodigoFormaEcf[i]});
+      if (recusa.isEmpty()) continue;
+      MostrarMensagem(recusa, kAtencao, QStringLiteral("OK"));
+      TFormProceda::FocaControle(i == 1 ? Valor[1] : static_cast<QWidget*>(Forma[i]));
+      return;
+    }
   // 20. The nozzle's line of the coupon.
   try {
     TConsulta b(&p.VarnelRede);
@@ -505,6 +516,7 @@ void TLumeCaixa::ExecutarPagamentoClick() {
   pg.Placa = EdLumePlaca->text();
   pg.Hodometro = EdLumeHodometro->text();
   pg.NumeroFabricacao = fiscal ? NumeroFabricacaoEcf : QString();
+  pg.Bico = bico;
 
   // 22. The split into `pagartmp` (the change shown).
   const auto dividir = [&] {
@@ -519,25 +531,40 @@ void TLumeCaixa::ExecutarPagamentoClick() {
   // 21. The coupon, its intent kept first; only a coupon that closed is recorded.
   try {
     if (fiscal && GrImpFiscal) {
-      // The coupon about to open is numbered after the printer's counter: a
-      // printer that cannot tell prints nothing.
-      bool lido = false;
-      const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
-      if (!lido) {
-        PnTroco->hide();
-        ExecutarPagamentoNormal->setEnabled(true);
-        return pararPagamento(Valor[1], QStringLiteral(", a impressora fiscal não respondeu, o pagamento não foi "
-                                                       "feito !!!"));
-      }
-      CupomPendente = RotinasNumero::ZerosEsquerda(atual + 1, 6);
-      switch (ReservarPagamentoLume(empresa, numero, desconto)) {
-        case TEstadoPagamentoLume::Gravado:
-          break;
-        case TEstadoPagamentoLume::JaPago:
-        case TEstadoPagamentoLume::NaoEncontrado:
-          SaidaFormaClick();
-          MontaVendaLume(bico);
-          return pararPagamento(DbgBicos, QStringLiteral(", esta venda já foi paga em outro terminal !!!"));
+      // A coupon of this sale the printer refused part-way through its
+      // payment is paid on; otherwise a coupon or a payment an earlier stop
+      // left is settled before a new one opens.
+      const bool continuar = CupomVenda::PagarNoMesmoCupom(p.VarnelLocal, CupomEmCurso, numero);
+      if (!continuar) {
+        CupomEmCurso.clear();
+        if (!AcertarPagamentoPendente() || !FechamentoPendente::Ler(p.VarnelLocal).Vazia()) {
+          PnTroco->hide();
+          ExecutarPagamentoNormal->setEnabled(true);
+          return pararPagamento(Valor[1], QStringLiteral(", um pagamento anterior espera a resposta da impressora "
+                                                         "fiscal, verifique a impressora !!!"));
+        }
+        // The coupon about to open is numbered after the printer's counter:
+        // a printer that cannot tell prints nothing.
+        bool lido = false;
+        const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
+        if (!lido) {
+          PnTroco->hide();
+          ExecutarPagamentoNormal->setEnabled(true);
+          return pararPagamento(Valor[1], QStringLiteral(", a impressora fiscal não respondeu, o pagamento não foi "
+                                                         "feito !!!"));
+        }
+        CupomPendente = RotinasNumero::ZerosEsquerda(atual + 1, 6);
+        switch (ReservarPagamentoLume(empresa, numero, desconto)) {
+          case TEstadoPagamentoLume::Gravado:
+            break;
+          case TEstadoPagamentoLume::JaPago:
+          case TEstadoPagamentoLume::NaoEncontrado:
+            SaidaFormaClick();
+            MontaVendaLume(bico);
+            return pararPagamento(DbgBicos, QStringLiteral(", esta venda já foi paga em outro terminal !!!"));
+        }
+      } else {
+        CupomPendente = FechamentoPendente::Ler(p.VarnelLocal).Coo;
       }
       dividir();
       pg.Cupom = CupomPendente;
@@ -558,11 +585,13 @@ void TLumeCaixa::ExecutarPagamentoClick() {
       while (codigos.size() < 12) codigos << QString();
       const QString pagamentos =
           Configuracao().Terminal.TipoTef.trimmed().isEmpty() ? QString() : sqlPagamentosLume(formas, valores);
-      bool impresso = false;
       try {
-        impresso = GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QString(), codigos,
-                                                    QStringLiteral("venda"), true, nullptr, pagamentos,
-                                                    QStringLiteral("N"));
+        if (continuar)
+          GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), nullptr, pagamentos,
+                                   QString(), QString());
+        else
+          GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QString(), codigos,
+                                           QStringLiteral("venda"), true, nullptr, pagamentos, QStringLiteral("N"));
       } catch (const EAbort&) {
       }
       Fiscal01 = rodape[0];
@@ -571,20 +600,40 @@ void TLumeCaixa::ExecutarPagamentoClick() {
       Fiscal04 = rodape[3];
       ObservacaoCupomFiscal = observacao;
       const FechamentoPendente::TCupom fechou = CupomPendenteFechou(CupomPendente);
-      if (!impresso || fechou != FechamentoPendente::TCupom::Fechou) {
+      if (fechou != FechamentoPendente::TCupom::Fechou) {
         PnTroco->hide();
-        SaidaFormaClick();
         if (fechou == FechamentoPendente::TCupom::NaoSabe) {
           // The printer cannot tell: the mark waits for the next opening.
+          SaidaFormaClick();
           return pararPagamento(DbgBicos, QStringLiteral(", a impressora fiscal não respondeu: o pagamento será "
                                                          "concluído ao abrir o caixa de novo !!!"));
         }
+        const TFechamentoEmCurso emCurso = GrImpFiscal->FechamentoEmCurso();
+        if (emCurso.EmCurso()) {
+          // The printer holds the coupon in its closing with what it took:
+          // the rest in another form, or the coupon cancelled.
+          CupomEmCurso = numero;
+          if (MostrarMensagem(CupomVenda::PerguntaDoCupomEmCurso(emCurso.Texto()), QStringLiteral("Responda-me"),
+                              QStringLiteral("?")) != QLatin1String("SIM")) {
+            ExecutarPagamentoNormal->setEnabled(true);
+            PnForma->show();
+            PnForma->raise();
+            TFormProceda::FocaControle(Forma[2]);
+            return;
+          }
+        }
+        // Not closed: a coupon still open is cancelled (one the printer keeps
+        // is cancelled before the next coupon) and nothing of the payment stays.
+        CupomEmCurso.clear();
+        SaidaFormaClick();
+        if (GrImpFiscal->CupomEmAberto() != false) GrImpFiscal->CancelarCupomEmAberto();
         FechamentoPendente::Limpar(p.VarnelLocal);
         DesfazerReservaLume(empresa, numero, CupomPendente);
         MontaVendaLume(bico);
         return pararPagamento(DbgBicos, QStringLiteral(", o cupom fiscal não foi fechado, a venda não foi gravada e "
                                                        "continua pendente !!!"));
       }
+      CupomEmCurso.clear();
       pg.Cupom = p.CupomFiscal.Text.trimmed().isEmpty() ? CupomPendente : p.CupomFiscal.Text.trimmed();
       FechamentoPendente::Marcar(p.VarnelLocal, numero, CupomPendente, FechamentoPendente::Fechado, pg.ParaTexto());
     }
@@ -682,30 +731,40 @@ void TLumeCaixa::TrocoOkClick() {
   TFormProceda::FocaControle(EdBico);
 }
 
-void TLumeCaixa::AcertarPagamentoPendente() {
+bool TLumeCaixa::AcertarPagamentoPendente() {
   TFormProceda& p = hub();
+  bool livre = true;
+  QString texto;
   try {
-    const FechamentoPendente::TMarca marca = FechamentoPendente::Ler(p.VarnelLocal);
-    if (marca.Vazia() || marca.Origem != kOrigemLume) return;
-    const TPagamentoLume pg = TPagamentoLume::DeTexto(marca.Guardado);
-    switch (FechamentoPendente::Acertar(p.VarnelLocal, CupomPendenteFechou, kOrigemLume)) {
-      case FechamentoPendente::TAcerto::Fechada:
-        GravarPagamentoLume(pg);
-        FechamentoPendente::Limpar(p.VarnelLocal);
-        p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("pagamento concluído ") + pg.Numero);
+    // A payment recorded first; a coupon still open after it is the next
+    // question (at most once more).
+    for (int vez = 0; vez < 2; ++vez) {
+      const CupomVenda::TAcerto a = CupomVenda::Acertar(p.VarnelLocal, kOrigemLume);
+      if (a.Resultado == CupomVenda::TResultado::Nada) break;
+      texto = CupomVenda::TextoDoAcerto(a);
+      const TPagamentoLume pg = TPagamentoLume::DeTexto(a.Marca.Guardado);
+      if (a.Resultado == CupomVenda::TResultado::Esperar) {
+        livre = false;
         break;
-      case FechamentoPendente::TAcerto::Descartada:
-        DesfazerReservaLume(pg.Empresa, pg.Numero, pg.Cupom);
+      }
+      if (a.Resultado == CupomVenda::TResultado::Desfazer) {
+        if (!a.Marca.Vazia()) DesfazerReservaLume(pg.Empresa, pg.Numero, QString::number(a.Coo));
+        if (CupomEmCurso == pg.Numero) CupomEmCurso.clear();
         p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("cupom não fechado, pagamento descartado ") +
                                                             pg.Numero);
         break;
-      case FechamentoPendente::TAcerto::Pendente:
-      case FechamentoPendente::TAcerto::Nenhum:
-        break;
+      }
+      GravarPagamentoLume(pg);
+      FechamentoPendente::Limpar(p.VarnelLocal);
+      p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("pagamento concluído ") + pg.Numero);
     }
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
+    return false;
   }
+  // What was done, in one message.
+  if (!texto.isEmpty()) MostrarMensagem(texto, kAtencao, livre ? QStringLiteral("OK") : QStringLiteral("ERRO"));
+  return livre;
 }
 
 // ---------------------------------------------------------------------------

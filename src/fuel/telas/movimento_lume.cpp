@@ -97,7 +97,7 @@ QString celulaLume(const TColunaLume& col, const QString* texto, const double* n
   return texto ? *texto : QString();
 }
 
-QToolButton* botaoLume(QWidget* pai, const char* nome, const QString& texto, const QString& dica) {
+QToolButton* botaoMovimento(QWidget* pai, const char* nome, const QString& texto, const QString& dica) {
   auto* b = new QToolButton(pai);
   b->setObjectName(QString::fromLatin1(nome));
   b->setText(texto);
@@ -194,19 +194,19 @@ void TMovimentoLume::Montar() {
   m_barra = new QWidget(this);
   auto* barra = new QHBoxLayout(m_barra);
   barra->setContentsMargins(0, 0, 0, 0);
-  Incluir = botaoLume(m_barra, "Incluir", QStringLiteral("Incluir"), QStringLiteral("Incluir Lançamento"));
-  Excluir = botaoLume(m_barra, "Excluir", QStringLiteral("&Excluir"), QStringLiteral("Excluir Lançamento"));
-  Gravar = botaoLume(m_barra, "Gravar", QStringLiteral("&Salvar"), QStringLiteral("Salvar Lançamento"));
-  Cancelar = botaoLume(m_barra, "Cancelar", QStringLiteral("Cance&Lar"), QStringLiteral("Desfazer última Alteração"));
-  Alterar = botaoLume(m_barra, "Alterar", QStringLiteral("Alterar"), QString());
-  BTRefresh = botaoLume(m_barra, "BTRefresh", QStringLiteral("&Refresh"), QStringLiteral("Rearumar Arquivo"));
-  ComoPagar = botaoLume(m_barra, "ComoPagar", QStringLiteral("Pa&Gamento"), QStringLiteral("Forma de Pagamento"));
-  NotaFiscal = botaoLume(m_barra, "NotaFiscal", QStringLiteral("Nota F&iscal"), QStringLiteral("Emitir Nota Fiscal"));
-  Imprimir = botaoLume(m_barra, "Imprimir", QStringLiteral("&Preview"), QStringLiteral("Visualiza Impressão"));
-  FiltroOff = botaoLume(m_barra, "FiltroOff", QStringLiteral("&Filtro"), QStringLiteral("Selecionar Lançamentos"));
-  FiltroOn = botaoLume(m_barra, "FiltroOn", QStringLiteral("&Filtro"), QStringLiteral("Filtro Ativo"));
-  BtMenuPaf = botaoLume(m_barra, "BtMenuPaf", QStringLiteral("PAF"), QStringLiteral("Menu fiscal PAF"));
-  Saida = botaoLume(m_barra, "Saida", QStringLiteral("Esc"), QStringLiteral("Saída "));
+  Incluir = botaoMovimento(m_barra, "Incluir", QStringLiteral("Incluir"), QStringLiteral("Incluir Lançamento"));
+  Excluir = botaoMovimento(m_barra, "Excluir", QStringLiteral("&Excluir"), QStringLiteral("Excluir Lançamento"));
+  Gravar = botaoMovimento(m_barra, "Gravar", QStringLiteral("&Salvar"), QStringLiteral("Salvar Lançamento"));
+  Cancelar = botaoMovimento(m_barra, "Cancelar", QStringLiteral("Cance&Lar"), QStringLiteral("Desfazer última Alteração"));
+  Alterar = botaoMovimento(m_barra, "Alterar", QStringLiteral("Alterar"), QString());
+  BTRefresh = botaoMovimento(m_barra, "BTRefresh", QStringLiteral("&Refresh"), QStringLiteral("Rearumar Arquivo"));
+  ComoPagar = botaoMovimento(m_barra, "ComoPagar", QStringLiteral("Pa&Gamento"), QStringLiteral("Forma de Pagamento"));
+  NotaFiscal = botaoMovimento(m_barra, "NotaFiscal", QStringLiteral("Nota F&iscal"), QStringLiteral("Emitir Nota Fiscal"));
+  Imprimir = botaoMovimento(m_barra, "Imprimir", QStringLiteral("&Preview"), QStringLiteral("Visualiza Impressão"));
+  FiltroOff = botaoMovimento(m_barra, "FiltroOff", QStringLiteral("&Filtro"), QStringLiteral("Selecionar Lançamentos"));
+  FiltroOn = botaoMovimento(m_barra, "FiltroOn", QStringLiteral("&Filtro"), QStringLiteral("Filtro Ativo"));
+  BtMenuPaf = botaoMovimento(m_barra, "BtMenuPaf", QStringLiteral("PAF"), QStringLiteral("Menu fiscal PAF"));
+  Saida = botaoMovimento(m_barra, "Saida", QStringLiteral("Esc"), QStringLiteral("Saída "));
   for (QToolButton* b : {Incluir, Excluir, Gravar, Cancelar, Alterar, BTRefresh, ComoPagar, NotaFiscal, Imprimir,
                          FiltroOff, FiltroOn, BtMenuPaf, Saida})
     barra->addWidget(b);
@@ -239,9 +239,9 @@ void TMovimentoLume::Montar() {
   FTDataIni->setInputMask(QStringLiteral("99/99/9999;_"));
   FTDataFim->setInputMask(QStringLiteral("99/99/9999;_"));
   FTNumero->setVisible(m_tipo == QLatin1String("2"));
-  BtFiltrar = botaoLume(PnFiltrar, "BtFiltrar", QStringLiteral("&Filtrar"), QString());
-  BtFiltroCancelar = botaoLume(PnFiltrar, "BtFiltroCancelar", QStringLiteral("Cancelar"), QString());
-  BtFiltroSaida = botaoLume(PnFiltrar, "BtFiltroSaida", QStringLiteral("Esc"), QString());
+  BtFiltrar = botaoMovimento(PnFiltrar, "BtFiltrar", QStringLiteral("&Filtrar"), QString());
+  BtFiltroCancelar = botaoMovimento(PnFiltrar, "BtFiltroCancelar", QStringLiteral("Cancelar"), QString());
+  BtFiltroSaida = botaoMovimento(PnFiltrar, "BtFiltroSaida", QStringLiteral("Esc"), QString());
   f->addWidget(BtFiltrar, 6, 1);
   f->addWidget(BtFiltroCancelar, 6, 2);
   f->addWidget(BtFiltroSaida, 6, 3);

@@ -12,11 +12,20 @@ namespace {
 
 using ValoresCancelamento = QMap<QString, QVariant>;
 
-quint64 executarCancelamento(EscritaRede& escrita, const QString& sql, const ValoresCancelamento& valores) {
+quint64 executarCancelamento(EscritaRede& escrita, const QString& sql, const ValoresCancelamento& valores,
+                             const TCarimboFiscal& carimbo = {}) {
   TConsulta q(&escrita.Conexao());
   q.SetSQL(sql);
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  return escrita.Executar(q);
+  return escrita.Executar(q, carimbo);
+}
+
+// The rows of a document cancelled by a new number, named by the old one
+// before they change it.
+TCarimboFiscal documentoCancelado(const char* tabela, const QString& numero, const QString& filtro,
+                                  const QString& empresa) {
+  return TCarimboFiscal::Antes(QLatin1String(tabela), QStringLiteral("numero=:n") + filtro,
+                               {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
 }
 
 QString proximoCancelamento(const TMovimentoCancelado& m, const QString& tipo, const QString& tabela) {
@@ -77,9 +86,9 @@ QString CancelarMovimento(EscritaRede& escrita, const TMovimentoCancelado& m) {
     c = proximoCancelamento(m, QStringLiteral("CV"), QStringLiteral("Venda"));
     if (!os) {
       executarCancelamento(escrita, QStringLiteral("update venda set placa=:n,numero=:c,tipo='C' where numero=:n") + filtro,
-                           {{"n", n}, {"c", c}, {"e", m.Empresa}});
+                           {{"n", n}, {"c", c}, {"e", m.Empresa}}, documentoCancelado("venda", n, filtro, m.Empresa));
       executarCancelamento(escrita, QStringLiteral("update vendadet set Numero=:c,tipo='C' where numero=:n") + filtro,
-                           {{"n", n}, {"c", c}, {"e", m.Empresa}});
+                           {{"n", n}, {"c", c}, {"e", m.Empresa}}, documentoCancelado("vendadet", n, filtro, m.Empresa));
       executarCancelamento(escrita, QStringLiteral("delete from grademovimento where numero=:n") + filtro, ne);
     } else {
       CopiarRegistros(escrita, QStringLiteral("os"), QStringLiteral("venda"), QStringLiteral("numero=:n") + filtro, ne,
@@ -113,9 +122,9 @@ QString CancelarMovimento(EscritaRede& escrita, const TMovimentoCancelado& m) {
     renumerarParcelas(escrita, m, n, r, filtro);
     c = proximoCancelamento(m, QStringLiteral("CV"), QStringLiteral("Venda"));
     executarCancelamento(escrita, QStringLiteral("update venda set Numero=:c,placa=:n,tipo='C' where numero=:n") + filtro,
-                         {{"n", n}, {"c", c}, {"e", m.Empresa}});
+                         {{"n", n}, {"c", c}, {"e", m.Empresa}}, documentoCancelado("venda", n, filtro, m.Empresa));
     executarCancelamento(escrita, QStringLiteral("update vendadet set Tipo='C',Numero=:c where numero=:n") + filtro,
-                         {{"n", n}, {"c", c}, {"e", m.Empresa}});
+                         {{"n", n}, {"c", c}, {"e", m.Empresa}}, documentoCancelado("vendadet", n, filtro, m.Empresa));
     executarCancelamento(escrita, QStringLiteral("delete from grademovimento where numero=:n") + filtro, ne);
   } else {
     const QString r = proximoCancelamento(m, QStringLiteral("OS"), QStringLiteral("os"));

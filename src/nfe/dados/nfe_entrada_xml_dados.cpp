@@ -5,6 +5,7 @@
 
 #include "platform/banco.h"
 #include "schema/regras_estoque.h"
+#include "shared/escrita_rede.h"
 
 namespace NfeEntradaXmlDados {
 
@@ -15,13 +16,21 @@ void executarEntradaXml(TTransacao& transacao, TConsulta& q) {
   if (q.ExecSQL() > 0) transacao.Reter(q.TextoFinal());
 }
 
-// A statement with its values bound, run and held for replication.
+// A statement with its values bound, run and held for replication; the
+// fiscal rows `carimbo` names are stamped right after it.
 void executarEntradaXml(TTransacao& transacao, TConexao& rede, const QString& sql,
-                        std::initializer_list<std::pair<const char*, QVariant>> valores) {
+                        std::initializer_list<std::pair<const char*, QVariant>> valores,
+                        const TCarimboFiscal& carimbo = {}) {
   TConsulta q(&rede);
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(QLatin1String(nome)) = valor;
-  executarEntradaXml(transacao, q);
+  if (carimbo.Vazio()) {
+    executarEntradaXml(transacao, q);
+    return;
+  }
+  QStringList escritos;
+  if (ExecutarCarimbando(rede, q.TextoFinal(), carimbo, &escritos) > 0)
+    for (const QString& s : escritos) transacao.Reter(s);
 }
 
 QString colunaProdutoEntradaXml(const QString& coluna) {
@@ -92,13 +101,15 @@ void GravarCompra(TConexao& rede, const NfeEntradaXml::TCompraXml& c, const NfeE
                        ":importacao,:acrescimo,:frete,:total,:obs,:operador,:nf)"),
         {{"empresa", c.Empresa}, {"numero", c.Numero}, {"data", c.Data}, {"cliente", c.Fornecedor},
          {"desconto", c.Desconto}, {"importacao", c.Importacao}, {"acrescimo", c.Acrescimo}, {"frete", c.Frete},
-         {"total", c.Total}, {"obs", c.Observacao}, {"operador", c.Operador}, {"nf", c.Nf}});
+         {"total", c.Total}, {"obs", c.Observacao}, {"operador", c.Operador}, {"nf", c.Nf}},
+        TCarimboFiscal::Inseridos(QStringLiteral("venda")));
     // What a purchase line does to its product's balance.
     const int direcao = EfeitoNoSaldo(QStringLiteral("2"));
     for (const NfeEntradaXml::TItemCompra& it : c.Itens) {
       if (!it.Servico)
         executarEntradaXml(transacao, rede, QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
-                           {{"d", direcao * it.Qtde}, {"r", it.RecnoProduto}});
+                           {{"d", direcao * it.Qtde}, {"r", it.RecnoProduto}},
+                           TCarimboFiscal::Registros(QStringLiteral("estoque"), {it.RecnoProduto}));
       executarEntradaXml(
           transacao, rede,
           QStringLiteral("insert into vendadet (empresa,numero,tipo,codigo,codigofornecedor,descricao,detalhada,unidade,"
@@ -108,7 +119,8 @@ void GravarCompra(TConexao& rede, const NfeEntradaXml::TCompraXml& c, const NfeE
           {{"empresa", c.Empresa}, {"numero", c.Numero}, {"codigo", it.Codigo}, {"codfor", it.CodigoFornecedor},
            {"descricao", it.Descricao}, {"detalhada", it.Detalhada}, {"unidade", it.Unidade}, {"qtde", it.Qtde},
            {"preco", it.PrecoVenda}, {"icms", it.Icms}, {"icmsst", it.IcmsSubstituicao}, {"ipi", it.Ipi},
-           {"vlipi", it.VlIpi}, {"sittrib", it.SitTrib}, {"mva", it.Mva}, {"total", it.Total}});
+           {"vlipi", it.VlIpi}, {"sittrib", it.SitTrib}, {"mva", it.Mva}, {"total", it.Total}},
+          TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
     }
     for (const NfeEntradaXml::TParcelaCompra& p : c.Parcelas)
       executarEntradaXml(

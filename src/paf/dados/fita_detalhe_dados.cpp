@@ -80,7 +80,7 @@ TResultadoFitaPaf TFitaDetalheDados::Capturar(const QString& serie, const TCupom
       insere.ParamByName(QStringLiteral("qtde")) = l.Quantidade;
       insere.ParamByName(QStringLiteral("preco")) = l.Unitario;
       insere.ParamByName(QStringLiteral("total")) = l.Total;
-      insere.ExecSQL();
+      ExecutarCarimbando(m_conexao, insere.TextoFinal(), TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
       ++r.Inseridos;
     }
     r.Capturado = true;

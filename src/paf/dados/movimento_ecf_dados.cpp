@@ -151,7 +151,7 @@ QStringList TMovimentoEcfDados::Linhas(const TPedidoMovimentoEcf& p) {
     const qint64 recno = cupons.FieldByName(QStringLiteral("recno")).AsInteger();
     int numero = 0;
     for (; !itens.Eof() && itens.FieldByName(QStringLiteral("cupom")).AsInteger() == recno; itens.Next()) {
-      TItemMovimento i;
+      TItemMovimentoEcf i;
       i.Numero = ++numero;
       i.Codigo = textoMov(itens, "codigo");
       i.Descricao = textoMov(itens, "descricao");

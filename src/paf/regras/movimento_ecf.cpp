@@ -101,7 +101,7 @@ QString RegistroR04(const TCupomMovimento& c, const QString& modelo, bool altera
          QStringLiteral("D") + cMov(c.Cliente, 40) + nMov(r, "CPF/CNPJ do Adquirente", c.DocumentoCliente, 14);
 }
 
-QString RegistroR05(const TCupomMovimento& c, const TItemMovimento& i, const QString& modelo, bool alterado,
+QString RegistroR05(const TCupomMovimento& c, const TItemMovimentoEcf& i, const QString& modelo, bool alterado,
                     int decimais) {
   const QString casas = QString::number(decimais);
   const QString r = QStringLiteral("R05");

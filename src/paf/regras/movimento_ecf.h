@@ -54,14 +54,14 @@ struct TCupomMovimento {
 };
 QString RegistroR04(const TCupomMovimento& c, const QString& modelo, bool alterado);
 
-struct TItemMovimento {
+struct TItemMovimentoEcf {
   int Numero = 0;  // position in the coupon, from 1
   QString Codigo, Descricao, Unidade, Totalizador, IndicadorArredondamento, IndicadorProducao;
   double Quantidade = 0, Unitario = 0, Desconto = 0, Acrescimo = 0, Total = 0;
   bool Cancelado = false;
   double QuantidadeCancelada = 0, ValorCancelado = 0, AcrescimoCancelado = 0;
 };
-QString RegistroR05(const TCupomMovimento& c, const TItemMovimento& i, const QString& modelo, bool alterado,
+QString RegistroR05(const TCupomMovimento& c, const TItemMovimentoEcf& i, const QString& modelo, bool alterado,
                     int decimais);
 
 struct TDocumentoMovimento {

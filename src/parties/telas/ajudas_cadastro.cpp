@@ -177,7 +177,7 @@ void TAjudasCadastro::ClicarRotulo(QLabel* rotulo) {
   if (it == m_rotulos.constEnd()) return;
   const TRotuloTabela t = it.value();
   if (t.Antes && (t.Direito.isEmpty() || !FormProceda || FormProceda->TemDireito(t.Direito))) t.Antes();
-  if (EditarTabelaPorNome(t.Tabela, t.Titulo, t.Direito, t.Campo) && t.Depois) t.Depois();
+  if (EditarTabelaDoCampo(t.Tabela, t.Titulo, t.Direito, t.Campo) && t.Depois) t.Depois();
 }
 
 bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {

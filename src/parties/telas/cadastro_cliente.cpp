@@ -1512,7 +1512,7 @@ void TCadastroCliente::RefreshClick() { manterPosicao(); }
 
 void TCadastroCliente::BtAtividadeClick() {
   if (!BtAtividade->isEnabled()) return;
-  if (EditarTabelaPorNome(QStringLiteral("atividad"), QStringLiteral("Atividade"),
+  if (EditarTabelaDoCampo(QStringLiteral("atividad"), QStringLiteral("Atividade"),
                           QStringLiteral("clienteveratividadetipocli"), nullptr))
     DbgCliente->setFocus();
 }

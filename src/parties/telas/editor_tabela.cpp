@@ -220,7 +220,8 @@ bool TEditorTabela::GravarClick() {
   qint64 gravado = recno;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      escrita.Executar(comando);
+      escrita.Executar(comando, recno ? TCarimboFiscal::Registros(m_tabela.Tabela, {recno})
+                                      : TCarimboFiscal::Inseridos(m_tabela.Tabela));
       if (!recno) gravado = qint64(escrita.UltimoId());
     });
   } catch (const ErroBanco& e) {
@@ -332,7 +333,7 @@ void RegistrarEditoresTabela(const std::function<void(const QString&, std::funct
       definir(QStringLiteral("TTabelasAdmin.") + entrada, [nome = nome](const QStringList&) { return EntradaEditorTabela(nome); });
 }
 
-bool EditarTabelaPorNome(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle) {
+bool EditarTabelaDoCampo(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle) {
   // Without the program's module entries (a register run on its own) the
   // plain editor answers the register-table entries.
   const auto rotaAnterior = Vizinhos().ChamarModulo;

@@ -2,8 +2,9 @@
 // the rows of one small table (civil status, districts, functions ...) in a
 // grid where rows are added, changed and removed, and from which one row's
 // value is chosen for the field the caption belongs to. The registers reach
-// it through `EditarTabelaPorNome`, whose route `EditorTabelaPorNome` the
-// generic register-table editor takes over once it exists.
+// it through `EditarTabelaDoCampo` (over the hub's `EditarTabelaPorNome`),
+// whose route `EditorTabelaPorNome` the generic register-table editor takes
+// over once it exists.
 #pragma once
 
 #include <QDialog>
@@ -78,7 +79,7 @@ private:
 // shown with the focus on `controle` and nothing opens (false); otherwise the
 // table's entry runs, the value chosen there goes into `controle` (an edit
 // box or a combo box) and `controle` takes the focus.
-bool EditarTabelaPorNome(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle);
+bool EditarTabelaDoCampo(const QString& nome, const QString& titulo, const QString& direito, QWidget* controle);
 
 // The default entry of the register-table editor for a table the plain
 // editor knows: opens it on the table, the value picked going into the

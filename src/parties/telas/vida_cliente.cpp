@@ -106,7 +106,7 @@ TVidaCliente::TVidaCliente(QWidget* parent) : QWidget(parent) {
     auto* janela = new TCadastroCliente;
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->EditarCliente(nome, empresa, QStringLiteral("M"), cpf);
-    if (janela->isVisible()) ExecutarModal(janela);
+    if (janela->isVisible()) ExecutarJanelaModal(janela);
   };
   CadastrarPotencial = [](const QString& nome) {
     if (Vizinhos().ChamarModulo)
@@ -601,7 +601,7 @@ void TVidaCliente::VidaMostrar(const QString& fantasia, const QString& empresa, 
                                const QString& clientePadrao, const QString& modulo, const QString& potencial,
                                const QString& origem) {
   Abrir(fantasia, empresa, conta, clientePadrao, modulo, potencial, origem);
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 void TVidaCliente::Abrir(const QString& fantasia, const QString& empresa, const QString& conta,

@@ -43,7 +43,7 @@ int TGrTef::executar() {
   if (const QScreen* tela = QGuiApplication::primaryScreen())
     move(tela->availableGeometry().center() - rect().center());
   if (MostrarModal) MostrarModal();
-  else ExecutarModal(this);
+  else ExecutarJanelaModal(this);
   return 1;
 }
 

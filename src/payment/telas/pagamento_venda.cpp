@@ -24,6 +24,7 @@
 #include "payment/dados/pagar_tmp_dados.h"
 #include "payment/regras/lancamento_pagamento.h"
 #include "platform/aplicacao.h"
+#include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_botoes.h"
@@ -74,10 +75,9 @@ TPagamentoVenda::TPagamentoVenda(QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   montarTela();
-  MostrarModal = [this] {
-    setAttribute(Qt::WA_DeleteOnClose);
-    exec();
-  };
+  // The dialog belongs to its caller, who keeps it on its stack and reads it
+  // after the show: it is not deleted when it closes.
+  MostrarModal = [this] { ExecutarModal(*this); };
 }
 
 TPagamentoVenda::~TPagamentoVenda() {
@@ -951,7 +951,7 @@ bool TPagamentoVenda::gravarDesconto(double desconto) {
     c.ParamByName(QStringLiteral("total")) = total;
     c.ParamByName(QStringLiteral("desconto")) = desconto;
     c.ParamByName(QStringLiteral("recno")) = recno->AsInteger();
-    if (!ExecutaSql(c.TextoFinal())) return voltar();
+    if (!ExecutaSql(c.TextoFinal(), TCarimboFiscal::Registros(tabela, {recno->AsInteger()}))) return voltar();
   }
   m_descontoTotal = desconto;
   m_total = total;

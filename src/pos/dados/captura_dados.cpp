@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "pos/dados/consultas_venda.h"
+#include "shared/carimbo_fiscal.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TCapturasDaVenda TCapturasDaVenda::DeTexto(const QString& texto) {
 }
 
 void ConcluirCapturas(const ExecutarCaptura& executar, const TCapturasDaVenda& c, const QString& maquina) {
-  const auto porNumero = [&](const QString& sql, const QString& numero) {
-    executar(sql, {{QStringLiteral("n"), numero}, {QStringLiteral("e"), c.Empresa}});
+  const auto porNumero = [&](const QString& sql, const QString& numero, const TCarimboFiscal& carimbo = {}) {
+    executar(sql, {{QStringLiteral("n"), numero}, {QStringLiteral("e"), c.Empresa}}, carimbo);
   };
   for (const QString& n : c.OrcamentosApagar) {
     porNumero(QStringLiteral("delete from osdet where Numero=:n and Empresa=:e"), n);
@@ -91,9 +92,9 @@ void ConcluirCapturas(const ExecutarCaptura& executar, const TCapturasDaVenda& c
   for (const QString& n : c.OrdensServico)
     porNumero(QStringLiteral("update os set CupomFiscal='OK' where Numero=:n and Empresa=:e and Tipo='0' and "
                              "(CupomFiscal is null or CupomFiscal='')"),
-              n);
+              n, CarimboDocumento(QStringLiteral("os"), n, c.Empresa));
   for (qint64 recno : c.RecebiveisApagar)
-    executar(QStringLiteral("delete from recpag where recno=:r"), {{QStringLiteral("r"), recno}});
+    executar(QStringLiteral("delete from recpag where recno=:r"), {{QStringLiteral("r"), recno}}, {});
   if (c.Reservou)
-    executar(QStringLiteral("delete from capturacaixa where Maquina=:m"), {{QStringLiteral("m"), maquina}});
+    executar(QStringLiteral("delete from capturacaixa where Maquina=:m"), {{QStringLiteral("m"), maquina}}, {});
 }

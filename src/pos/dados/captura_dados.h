@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/banco.h"
+#include "shared/carimbo_fiscal.h"
 
 class TCapturaDados {
 public:
@@ -56,6 +57,7 @@ struct TCapturasDaVenda {
 
 // Inside the write that consumes the sale (its recording, or the quote it
 // became): the documents completed and the holds of the terminal released,
-// each statement through `executar`.
-using ExecutarCaptura = std::function<void(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores)>;
+// each statement through `executar` (with the fiscal rows it changes).
+using ExecutarCaptura = std::function<void(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores,
+                                           const TCarimboFiscal& carimbo)>;
 void ConcluirCapturas(const ExecutarCaptura& executar, const TCapturasDaVenda& c, const QString& maquina);

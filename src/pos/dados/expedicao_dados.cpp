@@ -26,10 +26,11 @@ void abrirExpedicao(TConsulta& q, const QString& sql, ParametrosExpedicao p) {
   q.Open();
 }
 
-quint64 executarExpedicao(EscritaRede& w, const QString& sql, ParametrosExpedicao p) {
+quint64 executarExpedicao(EscritaRede& w, const QString& sql, ParametrosExpedicao p,
+                          const TCarimboFiscal& carimbo = {}) {
   TConsulta q(&w.Conexao());
   prepararExpedicao(q, sql, p);
-  return w.Executar(q);
+  return w.Executar(q, carimbo);
 }
 
 void executarLocalExpedicao(TConexao& c, const QString& sql, ParametrosExpedicao p) {
@@ -302,7 +303,8 @@ QString TExpedicaoDados::NovaExpedicao(const QString& empresa, const QString& nu
                            {"v", usuario.trimmed()},
                            {"p", numeroVenda},
                            {"o", operador},
-                           {"t", total}});
+                           {"t", total}},
+                          TCarimboFiscal::Inseridos(QStringLiteral("venda")));
         for (const TItemExpedicao& i : itens)
           executarExpedicao(w,
                             QStringLiteral("insert into vendadet (numero,qtde,codigofornecedor,precovenda,total,codigo,"
@@ -318,7 +320,8 @@ QString TExpedicaoDados::NovaExpedicao(const QString& empresa, const QString& nu
                              {"cl", i.ClassificacaoFiscal},
                              {"dt", i.Detalhada},
                              {"u", i.Unidade},
-                             {"e", empresa}});
+                             {"e", empresa}},
+                            TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
       }
       executarExpedicao(w, QStringLiteral("update venda set placa=:p where Empresa=:e and Numero=:n and tipo<>'E'"),
                         {{"p", numero}, {"e", empresa}, {"n", numeroVenda}});

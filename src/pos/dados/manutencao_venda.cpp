@@ -190,6 +190,7 @@ double GravarPrePedido(EscritaRede& escrita, const QString& numero, const QDate&
     }
   }
   r.Executar(QStringLiteral("update venda set tipo='D', total=:t where recno=:r"),
-             {{QStringLiteral("t"), total}, {QStringLiteral("r"), cabecalho}});
+             {{QStringLiteral("t"), total}, {QStringLiteral("r"), cabecalho}},
+             TCarimboFiscal::Registros(QStringLiteral("venda"), {cabecalho}));
   return total;
 }

@@ -29,7 +29,7 @@ void TOrcamentoBalcaoDados::Gravar(const TOrcamentoBalcao& o) {
       c.ParamByName(QStringLiteral("total")) = o.Total;
       c.ParamByName(QStringLiteral("comissao")) = o.Comissao;
       c.ParamByName(QStringLiteral("vlcomissao")) = o.VlComissao;
-      escrita.Executar(c);
+      escrita.Executar(c, TCarimboFiscal::Inseridos(QStringLiteral("os")));
     }
     int posicao = 0;
     for (itens.First(); !itens.Eof(); itens.Next()) {
@@ -85,7 +85,7 @@ void TOrcamentoBalcaoDados::Gravar(const TOrcamentoBalcao& o) {
       c.ParamByName(QStringLiteral("arredondamento")) = TextoLinhaBalcao(produto, "indic_arredondamento");
       c.ParamByName(QStringLiteral("vendedor")) = o.ComissaoProduto ? o.Vendedor : QString();
       c.ParamByName(QStringLiteral("posicao")) = posicao;
-      escrita.Executar(c);
+      escrita.Executar(c, TCarimboFiscal::Inseridos(QStringLiteral("osdet")));
     }
   });
 }

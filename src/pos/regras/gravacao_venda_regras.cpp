@@ -72,7 +72,7 @@ VendedorItem VendedorDoItem(const TLinhaVenda& l, const QString& vendedorVenda, 
   return {RotinasTexto::TextoOuPadrao(l.Vendedor, vendedorVenda.trimmed()), l.Comissao, l.VlComissao};
 }
 
-bool LinhaGravada(const TLinhaVenda& l, const QString& empresaVenda, bool paf) {
+bool LinhaVendaGravada(const TLinhaVenda& l, const QString& empresaVenda, bool paf) {
   if (l.Cancelada() && !paf) return false;
   return RotinasTexto::TextoMaiusculo(l.Empresa) == RotinasTexto::TextoMaiusculo(empresaVenda);
 }

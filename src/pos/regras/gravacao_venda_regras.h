@@ -68,7 +68,7 @@ VendedorItem VendedorDoItem(const TLinhaVenda& l, const QString& vendedorVenda, 
 
 // Whether a line leaves an item row: cancelled lines only in the PAF edition,
 // and only lines of the selling company (compared in capitals).
-bool LinhaGravada(const TLinhaVenda& l, const QString& empresaVenda, bool paf);
+bool LinhaVendaGravada(const TLinhaVenda& l, const QString& empresaVenda, bool paf);
 // Whether a line lowers stock when recorded.
 inline bool LinhaBaixaEstoque(const TLinhaVenda& l) { return !l.Cancelada() && !l.Devolvida(); }
 

@@ -84,6 +84,9 @@ Comissao ComissaoDoItem(double percentualVendedor, double comissaoProduto, doubl
 
 ModoTotal ModoTotalDoCaixa(const QString& metodoAproximacao, bool paf) {
   if (metodoAproximacao == QLatin1String("T")) return ModoTotal::Truncar;
+  // "A" is the fiscal printer's rounding mode too: the item is stored as
+  // the printer rounds it.
+  if (metodoAproximacao == QLatin1String("A")) return ModoTotal::Arredondar;
   return paf ? ModoTotal::Paf : ModoTotal::Arredondar;
 }
 

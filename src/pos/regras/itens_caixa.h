@@ -65,8 +65,9 @@ struct Comissao {
 Comissao ComissaoDoItem(double percentualVendedor, double comissaoProduto, double comissaoValorProduto);
 
 // --- line totals ------------------------------------------------------------------
-// How a terminal rounds item totals: "T" cuts, the PAF edition cuts the
-// result, otherwise the money decimals round it.
+// How a terminal rounds item totals: "T" cuts, "A" rounds (as the fiscal
+// printer is programmed to), otherwise the PAF edition cuts the result and
+// any other terminal rounds it to the money decimals.
 enum class ModoTotal { Truncar, Paf, Arredondar };
 ModoTotal ModoTotalDoCaixa(const QString& metodoAproximacao, bool paf);
 // The total of a posted item: q quantity, p price, d and a unit discount and

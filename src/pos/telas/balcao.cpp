@@ -26,12 +26,14 @@
 #include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "platform/aplicacao.h"
 #include "pos/abertura_balcao.h"
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
 #include "pos/ganchos_caixa.h"
 #include "pos/regras/caixa_regras.h"
 #include "pos/regras/itens_caixa.h"
+#include "pos/telas/caixa_balcao.h"
 #include "pos/telas/grade_itens_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -54,7 +56,6 @@ namespace {
 
 using AtalhosHub::hub;
 using AtalhosHub::apelido;
-QString sistemaBalcao() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
 bool comImpressoraFiscalBalcao() { return !ImpressoraFiscal.isEmpty(); }
 
 const QString kCaixaLivre = QStringLiteral("  Caixa Livre");
@@ -481,7 +482,11 @@ void TBalcao::recusar(const QString& texto, const QString& titulo, const QString
 
 void TBalcao::FormCreate() {
   TFormProceda& p = hub();
-  const QString s = sistemaBalcao();
+  // The register knows which screen it is from the module the menu opened
+  // it in, kept as its own: another window rewriting the module text later
+  // changes nothing here.
+  m_sistema = Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
+  const QString& s = m_sistema;
   // 1. The pharmacy programme's authoriser.
   btFarmaConsulta->hide();
   if (s == QStringLiteral("Mirel") || s == QStringLiteral("Mirel Balcão")) {
@@ -536,10 +541,11 @@ void TBalcao::FormCreate() {
     FormCloseErro();
     return;
   }
-  // 6. The sale data module.
+  // 6. The sale data module: the register's own, named after it (a counter
+  // window open beside it keeps its own).
   try {
-    delete CaixaDb;
-    CaixaDb = new TCaixaDb(p);
+    m_caixaDb = std::make_unique<TCaixaDb>(p, m_sistema);
+    CaixaDb = m_caixaDb.get();
     CaixaDb->AoAbrirItens = [this] { MontaTela(); };
     CaixaDb->AoCancelarItem = [this] { BtCxPagar->setEnabled(true); };
     ligarItens();
@@ -641,15 +647,16 @@ void TBalcao::CaixaAtende() {
   const bool sg = existe(QStringLiteral("select 1 from subgrupo where jpeg<>'' and jpeg is not null limit 1"));
   const bool e = existe(QStringLiteral("select 1 from estoque where LocalFotoProduto<>'' and LocalFotoProduto is not null limit 1"));
   // 16. Terminal options (read once for the whole opening).
-  const bool grupoCaixa = GrupoDaTela(sistemaBalcao()) == GrupoTela::Caixa;
+  const bool grupoCaixa = GrupoDaTela(m_sistema) == GrupoTela::Caixa;
   m_config.Terminal = LerOpcoesTerminalCaixa(p, grupoCaixa);
   const TOpcoesTerminalCaixa& t = m_config.Terminal;
   m_flagFiguras = g || t.mostrefotoproduto || sg || e;
   QtdeMultiplicar = 1;
-  // A closing cut off is settled against the printer: a sale whose coupon
-  // closed is recorded now and the register starts empty after it; one
-  // whose coupon did not close leaves its items for the cashier.
-  const TAcertoPendente acerto = AcertarFechamentoPendente();
+  // A closing cut off and a coupon left open are settled against the
+  // printer: a sale whose coupon closed is recorded now and the register
+  // starts empty after it; a coupon not paid is cancelled and its items
+  // stay for the cashier, to go on the next coupon.
+  const TAcertoPendente acerto = AcertarFechamentoPendente(true);
   if (acerto == TAcertoPendente::Gravada) anormal = false;
   // 17. After a normal end the register starts empty. Documents of other
   // stations this terminal held when it last ended go back to the others.
@@ -658,7 +665,7 @@ void TBalcao::CaixaAtende() {
   if (acerto == TAcertoPendente::Gravada) LimparFechamentoPendente();
   // 18. Serial numbers in use.
   ExisteSerie = existe(QStringLiteral("select 1 from serie limit 1"));
-  BtNumeroSerie->setVisible(ExisteSerie && sistemaBalcao() != QStringLiteral("Mirel"));
+  BtNumeroSerie->setVisible(ExisteSerie && m_sistema != QStringLiteral("Mirel"));
   // 19. Network options.
   m_config.Rede = LerOpcoesRedeCaixa(p);
   // 20. The terminal's settings row.
@@ -904,7 +911,11 @@ void TBalcao::FormActivate() {
 
 void TBalcao::changeEvent(QEvent* evento) {
   QWidget::changeEvent(evento);
-  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // The window the cashier works in is the one the sale routines serve.
+    if (m_caixaDb) CaixaDb = m_caixaDb.get();
+    FormActivate();
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -1089,7 +1100,7 @@ int TBalcao::larguraDaTela() const {
 }
 
 void TBalcao::FigurasDosBotoes() {
-  const QString s = sistemaBalcao();
+  const QString& s = m_sistema;
   const bool paf = FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF");
   // The "Frente de Caixa" and "Mirel" sets; any other module keeps the
   // register's own pictures (the pairs the optical skin replaces).
@@ -1381,7 +1392,19 @@ bool TBalcao::FecharArquivos(const QString& modo) {
     // One-time reference barcodes back to stock.
     if (CaixaDb) CaixaDb->DevolverReferencias();
     if (comImpressoraFiscalBalcao()) {
-      if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(nullptr);
+      bool cancelado = true;
+      try {
+        if (GrImpFiscal) GrImpFiscal->CancelaCupomAbertoClick(nullptr);
+      } catch (const EAbort&) {
+        cancelado = false;
+      }
+      // A release refused keeps the sale; a printer that does not answer
+      // keeps its coupon for the next opening to settle, and the register
+      // may be left all the same.
+      if (!cancelado && GrImpFiscal && GrImpFiscal->CupomEmAberto().has_value()) {
+        TFormProceda::FocaControle(DEntrada);
+        return false;
+      }
       LimparDados();
     }
   }
@@ -1408,9 +1431,15 @@ void TBalcao::CloseArquivos() {
   if (CaixaDb) CaixaDb->FecharConsultas();
 }
 
+bool TBalcao::VendaEmAndamento() const {
+  return m_caixaDb && m_caixaDb->ItBalcao.Ativo() && !m_caixaDb->ItBalcao.Vazio();
+}
+
 void TBalcao::FormDestroy() {
   if (m_destruido) return;
   m_destruido = true;
+  // What follows closes the register's own module.
+  if (m_caixaDb) CaixaDb = m_caixaDb.get();
   TFormProceda* p = FormProceda;
   if (!p) return;
   ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
@@ -1430,10 +1459,13 @@ void TBalcao::FormDestroy() {
                            drive + QStringLiteral("/tef_dial/resp/Ativo.001"),
                            drive + QStringLiteral("/tef_dial/resp/intpos.001")})
     p->ApagaArquivo(f);
-  ExecutaSqlLocal(QStringLiteral("delete from itbalcao"));
+  // The terminal's items are this sale's, unless the counter window beside
+  // the register holds its own sale in them.
+  if (!(CaixaBalcao && CaixaBalcao->VendaEmAndamento())) ExecutaSqlLocal(QStringLiteral("delete from itbalcao"));
   DbgVenda->setColumnHidden(kColunaAltura, true);
-  delete CaixaDb;
-  CaixaDb = nullptr;
+  m_caixaDb.reset();
+  // The sale routines serve the counter window when it is still open.
+  if (!CaixaDb && CaixaBalcao) CaixaDb = CaixaBalcao->Db();
   RemoverAppOnMessage2();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isMinimized()) w->showNormal();

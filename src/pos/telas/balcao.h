@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "pos/regras/balanca_caixa.h"
 #include "pos/regras/configuracao_caixa.h"
@@ -42,6 +43,7 @@ class QTableWidgetItem;
 class QToolButton;
 class QVBoxLayout;
 class TArrastePainel;
+class TCaixaDb;
 struct TEntradaPlano;
 struct TFechamentoVenda;
 struct TVendaGravar;
@@ -109,6 +111,12 @@ public:
 
   // True when an opening check refused (the form is being freed).
   bool Recusada() const { return m_recusada; }
+  // The screen the register is ("Frente de Caixa", "Mirel", "Ótica"), kept
+  // from its opening, and its own sale data module.
+  const QString& Sistema() const { return m_sistema; }
+  TCaixaDb* Db() const { return m_caixaDb.get(); }
+  // A sale is on the screen (items keyed, not yet paid or dropped).
+  bool VendaEmAndamento() const;
   const TConfiguracaoCaixa& Configuracao() const { return m_config; }
   QString OrdemItens() const { return m_ordemItens; }
   QString ClientePadrao() const { return m_clientePadrao; }
@@ -203,16 +211,19 @@ public:
   // The change panel's OK: the change out of the drawer and its receipt.
   void TrocoOkClick();
   // A closing cut off (the program stopped) between the moment everything
-  // to record was kept as pending and the end of the closing, settled
-  // against the fiscal printer's own counters, at the opening or at the
-  // next confirmation.
+  // to record was kept as pending and the end of the closing, and a coupon
+  // the printer holds open, settled against the printer's own state
+  // (pos/cupom_venda.h) at the opening (`naAbertura`: a coupon left open is
+  // cancelled, its items stay unprinted for the next coupon, and the user
+  // is told in one message) or at the next confirmation (the coupon open
+  // is the sale's own).
   enum class TAcertoPendente {
     Nenhum,      // nothing pending
     Gravada,     // the coupon closed: the sale is recorded (once), its card confirmed
-    Descartada,  // the coupon did not close: the record dropped, the card reversed
+    Descartada,  // the coupon did not close: the record dropped, the card reversed, the items unprinted
     Pendente,    // the printer cannot tell, or the recording failed: kept
   };
-  TAcertoPendente AcertarFechamentoPendente();
+  TAcertoPendente AcertarFechamentoPendente(bool naAbertura = false);
   // A sale whose coupon closed (the pending record marked so) recorded now,
   // once, under its number and coupon. True when such a sale was found and
   // recorded.
@@ -452,6 +463,8 @@ private:
   // whatever the screen (run again whenever the grid changes size).
   void ajustarColunasGrade();
   TConfiguracaoCaixa m_config;
+  QString m_sistema;
+  std::unique_ptr<TCaixaDb> m_caixaDb;
   QString m_ordemItens, m_clientePadrao, m_vendedorPadrao, m_formasComDias;
   bool m_recusada = false, m_flagFiguras = false, m_flagTipoPreco = false, m_notaSimples = false,
        m_fechandoPorErro = false, m_destruido = false;

@@ -30,6 +30,7 @@
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
 #include "pos/cupom_pendente.h"
+#include "pos/cupom_venda.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "pos/dados/consultas_venda.h"
 #include "pos/fechamento_venda.h"
@@ -225,12 +226,8 @@ void TBalcao::RecuperarCupomRecusado() {
     avisarCupomNaoFechado();
     return;
   }
-  const QString recebido = emCurso.Recebido.isEmpty() ? QStringLiteral("nenhum pagamento") : emCurso.Texto();
-  const QString resposta = MostrarMensagem(
-      apelido() + QStringLiteral(", o cupom fiscal continua aberto na impressora, que já recebeu ") + recebido +
-          QStringLiteral(". Deseja cancelar o cupom ? Responda NÃO para pagar o restante em outra forma e confirmar "
-                         "de novo (F2)."),
-      QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo);
+  const QString resposta = MostrarMensagem(CupomVenda::PerguntaDoCupomEmCurso(emCurso.Texto()),
+                                           QStringLiteral("Responda-me"), QStringLiteral("?"), 0, CorMensagem::Amarelo);
   if (resposta == QLatin1String("SIM")) {
     try {
       GrImpFiscal->CancelaCupomAbertoClick(nullptr);
@@ -307,8 +304,16 @@ void TBalcao::FecharVenda() {
   // coupon (the coupon's number is the open coupon's): a coupon that cannot
   // be named is not closed.
   if (fiscal && GrImpFiscal) {
+    // Every item of the sale on its coupon: a coupon gone since the items
+    // went on it (cancelled, or settled at the opening) is opened again.
+    if (!db.GarantirCupomDaVenda()) {
+      ExecutarPagamentoNormal->setEnabled(true);
+      avisarCupomNaoFechado();
+      return;
+    }
     p.CupomFiscal.Text = CooDoCupomAberto(p.CupomFiscal.Text);
     if (p.CupomFiscal.Text.trimmed().isEmpty()) {
+      ExecutarPagamentoNormal->setEnabled(true);
       avisarCupomNaoFechado();
       return;
     }
@@ -589,45 +594,64 @@ void TBalcao::FecharVenda() {
   TFormProceda::FocaControle(PnTroco->isHidden() ? static_cast<QWidget*>(DEntrada) : TrocoOk);
 }
 
-TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente() {
+TBalcao::TAcertoPendente TBalcao::AcertarFechamentoPendente(bool naAbertura) {
   TFormProceda& p = hub();
   TRegistroEditavel& cf = CaixaDb->CfBalcao;
   if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
-  cf.Atualizar();
-  if (cf.Vazio()) return TAcertoPendente::Nenhum;
-  const QString estado = cf.Texto(QStringLiteral("cupomfechado"));
-  if (estado != kCupomPendente && estado != kCupomFechado) return TAcertoPendente::Nenhum;
   const bool comTef = !TipoTef.trimmed().isEmpty();
-  if (estado == kCupomPendente) {
-    switch (CupomPendenteFechou(cf.Texto(QStringLiteral("coo")))) {
-      case TCupomPendente::NaoSabe:
-        return TAcertoPendente::Pendente;
-      case TCupomPendente::NaoFechou:
-        // No sale: the record goes, the card is answered with its
-        // non-confirmation, the items stay for the cashier.
-        p.RegistraLog(QStringLiteral("Venda Pendente"),
-                      QStringLiteral("cupom não fechado, venda descartada ") + cf.Texto(QStringLiteral("numero")));
-        marcar(QString(), QString(), QString(), QString());
-        cf.Atualizar();
-        if (comTef) {
-          TGrTef recuperacao;
-          recuperacao.verificarcancelamentoTEF(false);
-        }
-        return TAcertoPendente::Descartada;
-      case TCupomPendente::Fechou:
-        marcar(cf.Texto(QStringLiteral("numero")), cf.Texto(QStringLiteral("coo")), kCupomFechado,
-               cf.Texto(QStringLiteral("fechamento")));
-        cf.Atualizar();
-        break;
+  TAcertoPendente resultado = TAcertoPendente::Nenhum;
+  QString texto;
+  // A closed mark is recorded, then a coupon still open is the next
+  // question (at most once more).
+  for (int vez = 0; vez < 2; ++vez) {
+    CupomVenda::TAcerto acerto;
+    try {
+      acerto = CupomVenda::Acertar(p.VarnelLocal, QString(), !naAbertura);
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("Venda Pendente"), e.Mensagem);
+      resultado = TAcertoPendente::Pendente;
+      break;
     }
+    cf.Atualizar();
+    if (acerto.Resultado == CupomVenda::TResultado::Nada) break;
+    texto = CupomVenda::TextoDoAcerto(acerto);
+    if (acerto.Resultado == CupomVenda::TResultado::Esperar) {
+      resultado = TAcertoPendente::Pendente;
+      break;
+    }
+    if (acerto.Resultado == CupomVenda::TResultado::Desfazer) {
+      // No sale: the record gone, the card answered with its
+      // non-confirmation, the items back on the screen to go on the next
+      // coupon.
+      p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("cupom não fechado, venda descartada ") +
+                                                          acerto.Marca.Numero);
+      ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='N' where imprimiu='*'"), true);
+      CaixaDb->EsquecerCupomDaVenda();
+      if (comTef && !acerto.Marca.Vazia()) {
+        TGrTef recuperacao;
+        recuperacao.verificarcancelamentoTEF(false);
+      }
+      resultado = TAcertoPendente::Descartada;
+      break;
+    }
+    // The coupon closed: the sale recorded once, the card paid on it
+    // confirmed, never undone.
+    if (!RecuperarVendaFechada()) {
+      resultado = TAcertoPendente::Pendente;
+      break;
+    }
+    if (comTef) {
+      TGrTef confirmacao;
+      confirmacao.ConfirmarPendenteTEF();
+    }
+    LimparFechamentoPendente();
+    cf.Atualizar();
+    resultado = TAcertoPendente::Gravada;
   }
-  if (!RecuperarVendaFechada()) return TAcertoPendente::Pendente;
-  // The card paid on the closed coupon is confirmed, never undone.
-  if (comTef) {
-    TGrTef confirmacao;
-    confirmacao.ConfirmarPendenteTEF();
-  }
-  return TAcertoPendente::Gravada;
+  if (naAbertura && !texto.isEmpty())
+    MostrarMensagem(texto, QStringLiteral("Atenção"),
+                    resultado == TAcertoPendente::Pendente ? QStringLiteral("ERRO") : QStringLiteral("OK"));
+  return resultado;
 }
 
 bool TBalcao::RecuperarVendaFechada() {

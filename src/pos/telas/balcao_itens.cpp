@@ -21,6 +21,7 @@
 #include "pos/ganchos_itens_caixa.h"
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/caixa_balcao.h"
 #include "pos/telas/figura_venda.h"
 #include "pos/telas/lista_produtos_caixa.h"
 #include "pos/telas/passos_venda.h"
@@ -336,6 +337,14 @@ void TBalcao::entradaEnter(QObject* remetente) {
   const QString texto = DEntrada->text().trimmed();
   if (texto.isEmpty()) {
     lancarPendente();
+    return;
+  }
+  // The terminal's scratch tables hold one sale at a time: the counter
+  // window beside the register keeps its sale until it is handed over.
+  if (CaixaBalcao && CaixaBalcao->VendaEmAndamento()) {
+    aviso(QStringLiteral(", o balcão deste terminal tem uma venda em andamento: conclua ou exclua a venda "
+                                     "do balcão antes de vender no caixa !!!"),
+          QStringLiteral("Atenção"));
     return;
   }
   // 2. The printer is checked before anything is read.
@@ -989,7 +998,7 @@ void TBalcao::EstokClick() {
   TFormProceda& p = hub();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   p.Produto.Text.clear();
-  GanchosDosItens().ListaProdutos(this, p.EmpresaPadrao.Text, Variaveis ? QString(Variaveis->SistemaAtivo) : QString(),
+  GanchosDosItens().ListaProdutos(this, p.EmpresaPadrao.Text, m_sistema,
                                   QStringLiteral("tipoproduto<>'Patrimônio' and tipoproduto<>'Consumo'"),
                                   m_config.Terminal.GrPagamentoPrecoPercentual);
   QApplication::restoreOverrideCursor();

@@ -50,7 +50,6 @@ private:
   TBalcao* m_caixa;
 };
 
-bool frenteDeCaixaSerie() { return Variaveis && QString(Variaveis->SistemaAtivo) == QLatin1String("Frente de Caixa"); }
 
 // The record number of the last item of the sale (0: none).
 qint64 ultimoItemSerie() {
@@ -245,7 +244,7 @@ void TBalcao::mostrarListaSerie() {
 
 void TBalcao::BtSerieClick() {
   if (BtNumeroSerie->isHidden() || !CaixaDb) return;
-  PnSerialRestante->setVisible(!frenteDeCaixaSerie());
+  PnSerialRestante->setVisible(m_sistema != QLatin1String("Frente de Caixa"));
   if (NomeCliente->text().trimmed().isEmpty()) {
     GanchosDosItens().VerCliente(this);
     return;
@@ -380,7 +379,7 @@ void TBalcao::SerieSairClick() {
 }
 
 void TBalcao::SigaSerialClick() {
-  if (!frenteDeCaixaSerie()) return;
+  if (m_sistema != QLatin1String("Frente de Caixa")) return;
   TFormProceda& p = hub();
   const QString empresa = p.EmpresaPadrao.Text;
   struct Serial {

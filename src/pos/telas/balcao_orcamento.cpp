@@ -23,11 +23,12 @@ namespace {
 using AtalhosHub::apelido;
 using AtalhosHub::hub;
 
-void executarOrcamento(EscritaRede& w, const QString& sql, const ConsultaVenda::Valores& valores) {
+void executarOrcamento(EscritaRede& w, const QString& sql, const ConsultaVenda::Valores& valores,
+                       const TCarimboFiscal& carimbo = {}) {
   TConsulta c(&w.Conexao());
   c.SetSQL(sql);
   for (const auto& [nome, valor] : valores) c.ParamByName(nome) = valor;
-  w.Executar(c);
+  w.Executar(c, carimbo);
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ void TBalcao::BtEmitirOrcamentoClick() {
       }
       executarOrcamento(w, QStringLiteral("insert into os (") + colunas + QStringLiteral(") values (") + marcas +
                                QLatin1Char(')'),
-                        cabecalho);
+                        cabecalho, TCarimboFiscal::Inseridos(QStringLiteral("os")));
       for (itens.First(); !itens.Eof(); itens.Next()) {
         const auto t = [&](const char* c) { return TCaixaDb::CampoTexto(itens, c); };
         const auto n = [&](const char* c) { return TCaixaDb::CampoNumero(itens, c); };
@@ -194,11 +195,13 @@ void TBalcao::BtEmitirOrcamentoClick() {
              {QStringLiteral("u"), t("unidade")},
              {QStringLiteral("cm"), ComissaoProduto ? n("comissao") : 0.0},
              {QStringLiteral("vc"), ComissaoProduto ? n("vlcomissao") : 0.0},
-             {QStringLiteral("v"), ComissaoProduto ? vendedor : QString()}});
+             {QStringLiteral("v"), ComissaoProduto ? vendedor : QString()}},
+            TCarimboFiscal::Inseridos(QStringLiteral("osdet")));
       }
       // The documents the sale was captured from are consumed by the quote.
       if (CapturasVenda.Reservou || !CapturasVenda.Vazio())
-        ConcluirCapturas([&w](const QString& sql, const ConsultaVenda::Valores& v) { executarOrcamento(w, sql, v); },
+        ConcluirCapturas([&w](const QString& sql, const ConsultaVenda::Valores& v,
+                              const TCarimboFiscal& carimbo) { executarOrcamento(w, sql, v, carimbo); },
                          CapturasVenda, p.NumeroCaixa.Text);
     });
   } catch (const ErroBanco& e) {

@@ -140,7 +140,7 @@ QLabel* rotuloPagamento(QWidget* pai, const char* nome, const QString& texto) {
   l->setObjectName(QString::fromUtf8(nome));
   return l;
 }
-QLineEdit* edit(QWidget* pai, const QString& nome) {
+QLineEdit* editPagamento(QWidget* pai, const QString& nome) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(nome);
   return e;
@@ -159,7 +159,7 @@ QHBoxLayout* faixa(QVBoxLayout* raiz) {
   raiz->addLayout(l);
   return l;
 }
-QToolButton* botao(QWidget* pai, const char* nome, const QString& texto) {
+QToolButton* botaoPagamento(QWidget* pai, const char* nome, const QString& texto) {
   auto* b = new QToolButton(pai);
   b->setObjectName(QString::fromUtf8(nome));
   b->setText(texto);
@@ -201,7 +201,7 @@ void TBalcao::montarPainelPagamento() {
   corpo->addWidget(rotuloPagamento(PnForma, "LbValor", QStringLiteral("Valor")), l, 1);
   corpo->addWidget(rotuloPagamento(PnForma, "LbContagem", QStringLiteral("Data Inicial")), l, 2);
   corpo->addWidget(rotuloPagamento(PnForma, "LbParcelas", QStringLiteral("Parcelas")), l, 3);
-  ImForma = botao(PnForma, "ImForma", QStringLiteral("..."));
+  ImForma = botaoPagamento(PnForma, "ImForma", QStringLiteral("..."));
   ImForma->setToolTip(QStringLiteral("Click aqui para Editar a Tabela de Forma de Pagamento"));
   connect(ImForma, &QToolButton::clicked, this, [this] { ImFormaClick(); });
   for (int i = 1; i <= 4; ++i) {
@@ -211,9 +211,9 @@ void TBalcao::montarPainelPagamento() {
     } else {
       Forma[i]->setMinimumWidth(200);
       corpo->addWidget(Forma[i], l, 0);
-      Contagem[i] = edit(PnForma, QStringLiteral("Contagem%1").arg(i));
+      Contagem[i] = editPagamento(PnForma, QStringLiteral("Contagem%1").arg(i));
       Contagem[i]->setInputMask(QStringLiteral("99/99/9999;_"));
-      Parcelas[i] = edit(PnForma, QStringLiteral("Parcelas%1").arg(i));
+      Parcelas[i] = editPagamento(PnForma, QStringLiteral("Parcelas%1").arg(i));
       Parcelas[i]->setText(QStringLiteral("1"));
       Parcelas[i]->setMaximumWidth(60);
       corpo->addWidget(Contagem[i], l, 2);
@@ -247,10 +247,10 @@ void TBalcao::montarPainelPagamento() {
   // Cheque and card.
   auto* cheque = new QGridLayout;
   cheque->setContentsMargins(10, 0, 10, 0);
-  Banco = edit(PnForma, QStringLiteral("Banco"));
-  Agencia = edit(PnForma, QStringLiteral("Agencia"));
-  Doc = edit(PnForma, QStringLiteral("Doc"));
-  NumeroCartao = edit(PnForma, QStringLiteral("NumeroCartao"));
+  Banco = editPagamento(PnForma, QStringLiteral("Banco"));
+  Agencia = editPagamento(PnForma, QStringLiteral("Agencia"));
+  Doc = editPagamento(PnForma, QStringLiteral("Doc"));
+  NumeroCartao = editPagamento(PnForma, QStringLiteral("NumeroCartao"));
   const std::pair<const char*, QLineEdit*> campos[] = {
       {"No.Banco", Banco}, {"Agência", Agencia}, {"N.do 1o. Cheque", Doc}, {"N. Cartão", NumeroCartao}};
   int c = 0;
@@ -276,7 +276,7 @@ void TBalcao::montarPainelPagamento() {
   desconto->addWidget(DescontoConcedido);
 
   // Observations.
-  ObservaBalcao = edit(PnForma, QStringLiteral("ObservaBalcao"));
+  ObservaBalcao = editPagamento(PnForma, QStringLiteral("ObservaBalcao"));
   QHBoxLayout* obs = faixa(raiz);
   obs->addWidget(PnFormaObs, 1);
   obs->addWidget(new QLabel(QStringLiteral("Observação Balcão:"), PnForma));
@@ -302,8 +302,8 @@ void TBalcao::montarPainelPagamento() {
   faixa(raiz)->addWidget(PnFidelidade);
 
   // Buttons.
-  SigaPreviaCaixa = botao(PnForma, "SigaPreviaCaixa", QStringLiteral("&Previa"));
-  SaidaForma = botao(PnForma, "SaidaForma", QStringLiteral("Esc"));
+  SigaPreviaCaixa = botaoPagamento(PnForma, "SigaPreviaCaixa", QStringLiteral("&Previa"));
+  SaidaForma = botaoPagamento(PnForma, "SaidaForma", QStringLiteral("Esc"));
   for (QToolButton* b : {ExecutarPagamentoNormal, BtEmitirOrcamento, BtCalculo}) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   QHBoxLayout* botoes = faixa(raiz);
   botoes->addWidget(ExecutarPagamentoNormal);
@@ -351,7 +351,7 @@ void TBalcao::montarPainelPagamento() {
   PnLbTroco = rotuloPagamento(PnTroco, "PnLbTroco", QStringLiteral("0,00"));
   destacar(PnLbTroco, 28);
   PnLbTroco->setAlignment(Qt::AlignCenter);
-  TrocoOk = botao(PnTroco, "TrocoOk", QStringLiteral("OK"));
+  TrocoOk = botaoPagamento(PnTroco, "TrocoOk", QStringLiteral("OK"));
   troco->addWidget(lbTroco);
   troco->addWidget(PnLbTroco);
   troco->addWidget(TrocoOk, 0, Qt::AlignHCenter);

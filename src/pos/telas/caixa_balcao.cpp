@@ -22,6 +22,7 @@
 #include "pos/caixa_db.h"
 #include "pos/regras/caixa_regras.h"
 #include "pos/regras/itens_caixa.h"
+#include "pos/telas/balcao.h"
 #include "pos/telas/figura_venda.h"
 #include "pos/telas/grade_itens_venda.h"
 #include "platform/balanca_emulada.h"
@@ -306,7 +307,7 @@ TCaixaBalcao* TCaixaBalcao::Abrir() {
   CaixaBalcao = b;
   try {
     b->FormCreate();
-    b->FormaAtende();
+    if (!b->m_recusada) b->FormaAtende();
   } catch (const ErroBanco& e) {
     QApplication::restoreOverrideCursor();
     MostrarMensagem(apelidoBalcao() + QStringLiteral(", não foi possível abrir o balcão: ") + e.Mensagem,
@@ -319,9 +320,22 @@ TCaixaBalcao* TCaixaBalcao::Abrir() {
 
 void TCaixaBalcao::FormCreate() {
   TFormProceda& p = hubBalcao();
+  // The counter knows which screen it is from the module the menu opened it
+  // in, kept as its own.
+  m_sistema = ativoBalcao();
+  // The terminal's scratch tables hold one sale at a time: a sale the
+  // register beside has on its screen is not taken away.
+  if (Balcao && Balcao->VendaEmAndamento()) {
+    MostrarMensagem(apelidoBalcao() + QStringLiteral(", o caixa deste terminal tem uma venda em andamento: conclua ou "
+                                                     "cancele a venda do caixa antes de abrir o balcão !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    m_recusada = true;
+    FormCloseErro();
+    return;
+  }
   // 1. The pharmacy programme's buttons: the pharmacy edition with a
   // programme payment form on the default company.
-  const QString ativo = ativoBalcao();
+  const QString& ativo = m_sistema;
   bool farmacia = false;
   if (ativo == QLatin1String("Mirel") || ativo == QStringLiteral("Mirel Balcão")) {
     QString forma;
@@ -340,9 +354,11 @@ void TCaixaBalcao::FormCreate() {
     AbrirPortaLeitorSerial();
   else if (!EstadoBalcao().LeitorSerial.trimmed().isEmpty())
     abrirComPort1();
-  // 4. The data module lives as long as the window.
-  delete CaixaDb;
-  CaixaDb = new TCaixaDb(p);
+  // 4. The data module lives as long as the window: the counter's own,
+  // named after the counter it opened as (a register open beside it keeps
+  // its own).
+  m_caixaDb = std::make_unique<TCaixaDb>(p, m_sistema);
+  CaixaDb = m_caixaDb.get();
   ligarItens();
   CaixaDb->Tela.MostraFigura = [this] { MostraFigura(); };
   // 5.
@@ -468,7 +484,7 @@ void TCaixaBalcao::AssimilaConfiguracao() {
   m_estoqueNegativoOrcamento = p.OpcaoAtiva(QStringLiteral("EstoqueNegativoOrcamento"));
   m_vendedorClienteFixo = p.OpcaoAtiva(QStringLiteral("caixabalcaovendedorclientefixo"));
   m_vendedorFixo = p.OpcaoAtiva(QStringLiteral("balcaovendedorfixo"));
-  BtMedicao->setVisible(ativoBalcao() == QStringLiteral("Ótica"));
+  BtMedicao->setVisible(m_sistema == QStringLiteral("Ótica"));
   BtVidro->setVisible(p.EhConfigLocal(QStringLiteral("CorteVisivel")));
   BtCalcular->setVisible(m_opcoes.CalculadoraVisivel);
   e.CodigoPesagemAutomatico = a.CodigoPesagemAutomatico;
@@ -654,7 +670,11 @@ void TCaixaBalcao::showEvent(QShowEvent* e) {
 
 void TCaixaBalcao::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && CaixaDb && !m_recusada) FormActivate();
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_caixaDb && !m_recusada) {
+    // The window the seller works in is the one the sale routines serve.
+    CaixaDb = m_caixaDb.get();
+    FormActivate();
+  }
 }
 
 void TCaixaBalcao::FormShow() {
@@ -824,16 +844,25 @@ void TCaixaBalcao::closeEvent(QCloseEvent* ev) {
   ev->accept();
 }
 
+bool TCaixaBalcao::VendaEmAndamento() const {
+  return m_caixaDb && m_caixaDb->ItBalcao.Ativo() && !m_caixaDb->ItBalcao.Vazio();
+}
+
 void TCaixaBalcao::FormDestroy() {
   FecharPortaLeitorSerial();
-  if (!CaixaDb || !FormProceda) return;
+  if (!m_caixaDb || !FormProceda) return;
+  // What follows closes the counter's own module.
+  CaixaDb = m_caixaDb.get();
   ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
   CloseArquivos();
   TempoBalanca.stop();
   Relogio.stop();
-  ExecutaSqlLocal(QStringLiteral("delete from itbalcao"));
-  delete CaixaDb;
-  CaixaDb = nullptr;
+  // The terminal's items are this sale's, unless the register beside holds
+  // its own sale in them.
+  if (!(Balcao && Balcao->VendaEmAndamento())) ExecutaSqlLocal(QStringLiteral("delete from itbalcao"));
+  m_caixaDb.reset();
+  // The sale routines serve the register when it is still open.
+  if (!CaixaDb && Balcao) CaixaDb = Balcao->Db();
 }
 
 // ---------------------------------------------------------------------------

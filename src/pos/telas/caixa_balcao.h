@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "pos/regras/caixa_balcao_regras.h"
 #include "pos/regras/configuracao_caixa.h"
@@ -25,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TMultlinha;
 class TComm;
+class TCaixaDb;
 class QSerialPort;
 struct TDocumentoCaptura;
 class QFrame;
@@ -271,6 +273,12 @@ public:
   bool LeitorLigado() const;
 
   bool Recusada() const { return m_recusada; }
+  // The screen the counter is ("Balcão", "Mirel Balcão", "Ótica Balcão"),
+  // kept from its opening, and its own sale data module.
+  const QString& Sistema() const { return m_sistema; }
+  TCaixaDb* Db() const { return m_caixaDb.get(); }
+  // A sale is on the screen (items keyed, not yet handed over or dropped).
+  bool VendaEmAndamento() const;
   bool FlagFoto() const { return m_flagFoto; }
   const TAjustesBalcao& Ajustes() const { return m_ajustes; }
   const TOpcoesTerminalCaixa& Opcoes() const { return m_opcoes; }
@@ -310,6 +318,8 @@ protected:
   void resizeEvent(QResizeEvent* evento) override;
 
 private:
+  QString m_sistema;
+  std::unique_ptr<TCaixaDb> m_caixaDb;
   bool m_recusada = false;
   bool m_fechandoErro = false;
   bool m_flagFoto = false;

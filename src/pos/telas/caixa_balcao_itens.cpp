@@ -22,6 +22,7 @@
 #include "pos/regras/itens_caixa.h"
 #include "pos/regras/kit_caixa.h"
 #include "pos/telas/caixa_balcao.h"
+#include "pos/telas/balcao.h"
 #include "pos/telas/kit_tmp.h"
 #include "pos/telas/lista_produtos_caixa.h"
 #include "pos/telas/passos_venda.h"
@@ -233,6 +234,15 @@ void TCaixaBalcao::entradaEnter() {
   // 1.
   const bool combustivel = Variaveis && Variaveis->SistemaAtivo == QStringLiteral("Lume Negro");
   if (texto.isEmpty() && !combustivel) return;
+  // The terminal's scratch tables hold one sale at a time: the register
+  // beside the counter keeps its sale until it is paid.
+  if (Balcao && Balcao->VendaEmAndamento()) {
+    MostrarMensagem(apelidoItensBalcao() + QStringLiteral(", o caixa deste terminal tem uma venda em andamento: conclua "
+                                                          "ou cancele a venda do caixa antes de vender no balcão !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("OK"));
+    TFormProceda::FocaControle(DEntrada);
+    return;
+  }
   // 2. In the PAF edition the fiscal printer must be ready.
   if (p.VersaoEspecial.Text == QLatin1String("PAF") && GrImpFiscal) {
     if (!GrImpFiscal->VerificaErroImpressora()) {

@@ -375,9 +375,9 @@ void TCaixaBalcao::ajustarColunas() {
 
 void TCaixaBalcao::resizeEvent(QResizeEvent* evento) {
   QWidget::resizeEvent(evento);
-  // `FormResize`: the optical variant's module text is the plain counter's.
-  if (Variaveis && Variaveis->SistemaAtivo != QStringLiteral("Mirel Balcão"))
-    Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+  // The counter keeps which screen it is as its own (`Sistema`): a resize
+  // no longer rewrites the program-wide module text, which the register
+  // beside it would read.
   if (layout()) layout()->activate();
   ajustarColunas();
 }

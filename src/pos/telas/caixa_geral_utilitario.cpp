@@ -21,6 +21,7 @@
 #include "pos/telas/vidracaria.h"
 #include "pos/telas/cx_geral_estorna_venda.h"
 #include "pos/telas/cx_reimprimir_venda.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/janelas_comum.h"
 #include <cstring>
 
@@ -292,7 +293,8 @@ void TCaixaGeralUtilitario::BtFtpClick() {
   chamarUtilitario(QStringLiteral("TAutoria.MostraOndara"), {QStringLiteral("FILIAL")});
   if (!ArquivoSemCaixa(recebido, QStringLiteral("sucesso.db")).isEmpty() && p.EhConfigLocal(QStringLiteral("ZerarEstoque"))) {
     p.Aviso(QStringLiteral("Zerando Saldo de Arquivo de Estoque"));
-    ExecutaSql(QStringLiteral("update estoque set saldo=0"));
+    ExecutaSql(QStringLiteral("update estoque set saldo=0"),
+               TCarimboFiscal::Antes(QStringLiteral("estoque"), QStringLiteral("not (saldo<=>0)")));
     p.Aviso(QString());
   }
 }

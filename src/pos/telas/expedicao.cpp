@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "pos/caixa_db.h"
+#include "pos/telas/balcao.h"
+#include "pos/telas/caixa_balcao.h"
 #include "pos/regras/expedicao_regras.h"
 #include "pos/telas/expedicao_capturar.h"
 #include "pos/telas/expedicao_nota.h"
@@ -83,11 +85,12 @@ TExpedicao::TExpedicao(QWidget* parent) : QWidget(parent), m_dados(AtalhosHub::h
 
 TExpedicao::~TExpedicao() {
   if (Expedicao == this) Expedicao = nullptr;
-  if (CaixaDb && m_caixaDbPropria) {
-    delete CaixaDb;
-    CaixaDb = nullptr;
-  } else if (CaixaDb) {
-    CaixaDb->RecalculaSerial = nullptr;
+  if (m_caixaDbPropria) {
+    if (CaixaDb == m_caixaDbPropria) CaixaDb = nullptr;
+    delete m_caixaDbPropria;
+    m_caixaDbPropria = nullptr;
+    // The sale routines serve the register or the counter still open.
+    if (!CaixaDb) CaixaDb = Balcao ? Balcao->Db() : CaixaBalcao ? CaixaBalcao->Db() : nullptr;
   }
 }
 
@@ -381,13 +384,13 @@ void TExpedicao::montarPaineis() {
 void TExpedicao::FormCreate() {
   TFormProceda& h = AtalhosHub::hub();
   h.SistemaStatus.Text.clear();
-  if (!CaixaDb) {
-    try {
-      CaixaDb = new TCaixaDb(h);
-      m_caixaDbPropria = true;
-    } catch (...) {
-      CaixaDb = nullptr;
-    }
+  // The dispatch station's own data module, named after it: the rules it
+  // runs are the dispatch's, whatever other sale window is open.
+  try {
+    m_caixaDbPropria = new TCaixaDb(h, QStringLiteral("Expedição"));
+    CaixaDb = m_caixaDbPropria;
+  } catch (...) {
+    m_caixaDbPropria = nullptr;
   }
   if (CaixaDb) CaixaDb->RecalculaSerial = [this] { TotalSerial(); };
   m_empresaSalva = h.EmpresaPadrao.Text;

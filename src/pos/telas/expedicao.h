@@ -18,6 +18,7 @@
 
 #include "pos/dados/expedicao_dados.h"
 
+class TCaixaDb;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -116,8 +117,8 @@ class TExpedicao : public QWidget {
   bool m_recusada = false, m_fechandoErro = false;
   bool m_imprimeNota = false, m_pedeCodFab = false, m_verVendas = false, m_soRomaneio = false;
   bool m_serialEmUso = false, m_flagFoto = false;
-  // The sale data module created by this window (freed with it).
-  bool m_caixaDbPropria = false;
+  // The station's own sale data module (freed with the window).
+  TCaixaDb* m_caixaDbPropria = nullptr;
   QString m_papel, m_empresaSalva;
   void montarTela();
   void montarBarra();

@@ -16,6 +16,7 @@
 
 #include "platform/banco.h"
 #include "pos/regras/kit_caixa.h"
+#include "shared/carimbo_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -316,7 +317,8 @@ bool TKitTmpForm::LancarProdutosKit(const QString& empresa, const QString& numer
         ExecutaSqlValores(QStringLiteral("update ") + itens + QStringLiteral(" set qtde=:q,total=:t where recno=:r"),
                           {{QStringLiteral("q"), linha.Fields(1).AsFloat() + qtde},
                            {QStringLiteral("t"), linha.Fields(2).AsFloat() + total},
-                           {QStringLiteral("r"), linha.Fields(0).AsInteger()}});
+                           {QStringLiteral("r"), linha.Fields(0).AsInteger()}},
+                          TCarimboFiscal::Registros(itens, {linha.Fields(0).AsInteger()}));
       } else {
         TItemGravacao item;
         item.Codigo = c.Codigo;
@@ -337,11 +339,13 @@ bool TKitTmpForm::LancarProdutosKit(const QString& empresa, const QString& numer
       }
       QString sql = QStringLiteral("update ") + cabecalho + QStringLiteral(" set total=total+:t where numero=:n");
       ValoresSql valores{{QStringLiteral("t"), total}, {QStringLiteral("n"), numero}};
+      TCarimboFiscal::Colunas chave{{QStringLiteral("numero"), numero}};
       if (p.MultiEmpresa.Text == QLatin1String("S")) {
         sql += QStringLiteral(" and empresa=:e");
         valores.push_back({QStringLiteral("e"), empresa});
+        chave.emplace_back(QStringLiteral("empresa"), empresa);
       }
-      ExecutaSqlValores(sql, valores);
+      ExecutaSqlValores(sql, valores, TCarimboFiscal::Chave(cabecalho, chave));
     }
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Montar Kit"), e.Mensagem);

@@ -162,7 +162,7 @@ QString AjustarLinhaHtml(QString linha, const QStringList& nomesImagens) {
   return linha;
 }
 
-bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& dados, QString* erro) {
+bool GravarArquivoRelatorio(const QString& arquivo, const QByteArray& dados, QString* erro) {
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) {
     if (erro) *erro = erroArquivoSaida(f);
@@ -229,7 +229,7 @@ bool ExportarTexto(const TPaginasRelatorio& paginas, int de, int ate, const QStr
     const QString l = AjustarLinhaTexto(QString::fromLatin1(linha));
     if (!l.isEmpty()) saida += l.toLatin1() + "\r\n";
   }
-  return GravarArquivoInteiro(arquivo, saida, erro);
+  return GravarArquivoRelatorio(arquivo, saida, erro);
 }
 
 bool ExportarHtml(const TPaginasRelatorio& paginas, int de, int ate, const QString& arquivo,
@@ -272,7 +272,7 @@ bool ExportarHtml(const TPaginasRelatorio& paginas, int de, int ate, const QStri
     html += QStringLiteral("</div>\n");
   }
   html += QStringLiteral("</body></html>\n");
-  return GravarArquivoInteiro(arquivo, html.toUtf8(), erro);
+  return GravarArquivoRelatorio(arquivo, html.toUtf8(), erro);
 }
 
 bool ExportarJpeg(const TPaginasRelatorio& paginas, const QString& base, QString* erro) {

@@ -58,7 +58,7 @@ QString AjustarLinhaHtml(QString linha, const QStringList& nomesImagens);
 
 // Writes `dados` to `arquivo` through a temporary file; false with the
 // system's reason.
-bool GravarArquivoInteiro(const QString& arquivo, const QByteArray& dados, QString* erro);
+bool GravarArquivoRelatorio(const QString& arquivo, const QByteArray& dados, QString* erro);
 
 bool ExportarPdf(const TPaginasRelatorio& paginas, int de, int ate, const QString& arquivo, QString* erro);
 // The text file: the draft job (without the printer's set-up codes, which

@@ -199,7 +199,7 @@ bool TDefineCheque::Preparar(const QString& conta) {
 
 void TDefineCheque::MostraConfiguracaoCheque(const QString& conta) {
   if (!Preparar(conta)) return;
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 void TDefineCheque::AssimilaBanco() {

@@ -62,7 +62,7 @@ bool ajustarHtmlNovo(const QString& origem, const QString& destino, QString* err
     saida += AjustarLinhaHtml(linha, NomesImagensRelatorio()).toUtf8();
   }
   f.close();
-  const bool ok = GravarArquivoInteiro(destino, saida, erro);
+  const bool ok = GravarArquivoRelatorio(destino, saida, erro);
   QFile::remove(origem);
   return ok;
 }

@@ -352,7 +352,7 @@ bool TReciboNovo::Monta(const QString& parte, const QString& tipo) {
 
 void TReciboNovo::MontaRecibo(const QString& parte, const QString& tipo) {
   if (!Monta(parte, tipo)) return;
-  ExecutarModal(this);
+  ExecutarJanelaModal(this);
 }
 
 void TReciboNovo::showEvent(QShowEvent* evento) {

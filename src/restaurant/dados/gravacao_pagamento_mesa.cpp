@@ -19,11 +19,12 @@ using ValoresGravacaoMesa = std::vector<std::pair<QString, QVariant>>;
 namespace EP = EfetivarPagamento;
 
 
-quint64 executarMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMesa& valores) {
+quint64 executarMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMesa& valores,
+                     const TCarimboFiscal& carimbo = {}) {
   TConsulta q(&e.Conexao());
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  return e.Executar(q);
+  return e.Executar(q, carimbo);
 }
 
 TConsulta abrirMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMesa& valores) {
@@ -70,8 +71,12 @@ void abaterServicoMesa(EscritaRede& e, const QString& empresa, const QString& nu
   executarMesa(e,
                QStringLiteral("update vendadet set precovenda=:s,total=:s where codigo='TXSERVICO' and numero=:n and "
                               "empresa=:e"),
-               chave);
-  executarMesa(e, QStringLiteral("update venda set total=:t where numero=:n and empresa=:e"), chave);
+               chave,
+               TCarimboFiscal::Chave(QStringLiteral("vendadet"), {{QStringLiteral("codigo"), QStringLiteral("TXSERVICO")},
+                                                                  {QStringLiteral("numero"), numero},
+                                                                  {QStringLiteral("empresa"), empresa}}));
+  executarMesa(e, QStringLiteral("update venda set total=:t where numero=:n and empresa=:e"), chave,
+               CarimboDocumento(QStringLiteral("venda"), numero, empresa));
 }
 
 QJsonObject parcelaJson(const TParcela& t) {
@@ -105,7 +110,7 @@ const char* const kTextosMesa[] = {"Numero", "Empresa", "Mesa", "Placa", "Maquin
                                    "Observacao", "Cupom", "NumeroFabricacao", "NumeroUsuario", "MfAdicional",
                                    "ModeloEcf", "Ccf", "Gnf", "Grg", "Cdc"};
 
-QString* textoMesa(TPagamentoMesa& p, int i) {
+QString* campoTextoMesa(TPagamentoMesa& p, int i) {
   QString* campos[] = {&p.Numero, &p.Empresa, &p.Mesa, &p.Placa, &p.Maquina, &p.NumeroCaixa, &p.Operador,
                        &p.Cliente, &p.Vendedor, &p.CustoPrincipal, &p.CustoSecundario, &p.MesaFocada,
                        &p.Observacao, &p.Cupom, &p.NumeroFabricacao, &p.NumeroUsuario, &p.MfAdicional,
@@ -125,7 +130,7 @@ QString TPagamentoMesa::ParaTexto() const {
   o[QStringLiteral("Origem")] = OrigemPagamentoMesa();
   TPagamentoMesa copia = *this;
   for (int i = 0; i < int(std::size(kTextosMesa)); ++i)
-    o[QString::fromLatin1(kTextosMesa[i])] = *textoMesa(copia, i);
+    o[QString::fromLatin1(kTextosMesa[i])] = *campoTextoMesa(copia, i);
   o[QStringLiteral("Data")] = Data.toString(Qt::ISODate);
   o[QStringLiteral("Emissao")] = Emissao.toString(Qt::ISODate);
   o[QStringLiteral("MultiEmpresa")] = MultiEmpresa;
@@ -151,7 +156,7 @@ TPagamentoMesa TPagamentoMesa::DeTexto(const QString& texto) {
   const QJsonObject o = QJsonDocument::fromJson(texto.toUtf8()).object();
   TPagamentoMesa p;
   for (int i = 0; i < int(std::size(kTextosMesa)); ++i)
-    *textoMesa(p, i) = o.value(QString::fromLatin1(kTextosMesa[i])).toString();
+    *campoTextoMesa(p, i) = o.value(QString::fromLatin1(kTextosMesa[i])).toString();
   p.Data = QDate::fromString(o.value(QStringLiteral("Data")).toString(), Qt::ISODate);
   p.Emissao = QDateTime::fromString(o.value(QStringLiteral("Emissao")).toString(), Qt::ISODate);
   p.MultiEmpresa = o.value(QStringLiteral("MultiEmpresa")).toBool();
@@ -195,10 +200,19 @@ void AbaterServicoMesa(const QString& empresa, const QString& numero, double ser
   RepetirEscrita([&](EscritaRede& e) { abaterServicoMesa(e, empresa, numero, servico, total); });
 }
 
-void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina) {
+void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina,
+                         const QString& cupom) {
   RepetirEscrita([&](EscritaRede& e) {
     executarMesa(e, QStringLiteral("delete from pagamentomesa where empresa=:e and numero=:n and maquina=:m"),
                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("m"), maquina}});
+    // The coupon the printer opened for the sale (and cancelled, or never
+    // closed) is no coupon of the sale.
+    if (!cupom.trimmed().isEmpty())
+      executarMesa(e,
+                   QStringLiteral("update venda set cupomfiscal='' where empresa=:e and numero=:n and cupomfiscal<>'' "
+                                  "and cast(cupomfiscal as unsigned)=:c"),
+                   {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero},
+                    {QStringLiteral("c"), cupom.trimmed().toLongLong()}});
   });
 }
 
@@ -217,7 +231,7 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
     if (p.Refazer && !RemoverLancamentosAnteriores(e, p.Numero, p.Empresa))
       return desistir(TEstadoPagamentoMesa::Quitado);
     const ValoresGravacaoMesa chave{{QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}};
-    if (!p.Cupom.isEmpty())
+    if (!p.Cupom.isEmpty()) {
       executarMesa(e,
                    QStringLiteral("update venda set NumeroFabricacao=:f,Numero_Usuario=:u,mf_adicional=:m,"
                                   "Modelo_Ecf=:o where numero=:n and empresa=:e"),
@@ -226,7 +240,11 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
                     {QStringLiteral("m"), p.MfAdicional.trimmed()},
                     {QStringLiteral("o"), p.ModeloEcf.trimmed()},
                     chave[0],
-                    chave[1]});
+                    chave[1]},
+                   CarimboDocumento(QStringLiteral("venda"), p.Numero, p.Empresa));
+      // The items' digests read their sale's printer.
+      e.Carimbar(CarimboDocumento(QStringLiteral("vendadet"), p.Numero, p.Empresa));
+    }
     // The ledger titles, as the instalments were built.
     for (const TParcela& t : p.Titulos) {
       const bool recebido = t.Pagamento.isValid() && t.ValorReal > 0;
@@ -294,7 +312,8 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
                       {QStringLiteral("ccf"), p.Ccf},
                       {QStringLiteral("gnf"), p.Gnf},
                       {QStringLiteral("grg"), p.Grg},
-                      {QStringLiteral("cdc"), p.Cdc}});
+                      {QStringLiteral("cdc"), p.Cdc}},
+                     TCarimboFiscal::Inseridos(QStringLiteral("caixapaf")));
       lancar(p.Numero + l.Sufixo, l.Forma, l.Valor, p.Placa, p.Desconto);
     }
     if (EP::FormaUsada(p.ContraVale))

@@ -78,6 +78,8 @@ TEstadoPagamentoMesa ReservarPagamentoMesa(const TPagamentoMesa& p);
 // The service charge of a short payment (without a fiscal printer the
 // reservation does not run): the service row and the sale's total.
 void AbaterServicoMesa(const QString& empresa, const QString& numero, double servico, double total);
-// The pending row of this terminal dropped (a coupon that did not close).
-void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina);
+// The pending row of this terminal dropped (a coupon that did not close),
+// and the sale no longer names that coupon (`cupom`, when given).
+void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina,
+                         const QString& cupom = QString());
 TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p);

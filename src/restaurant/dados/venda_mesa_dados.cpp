@@ -10,6 +10,7 @@
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "stock/dados/rotinas_movimento.h"
+#include "stock/regras/grade_venda_regras.h"
 
 namespace {
 
@@ -83,11 +84,11 @@ TVendaMesaDados::TVendaMesaDados(EscritaRede& escrita, const TContextoMelvora& c
                                  std::function<QString(const QString&, const QString&)> numerar)
     : m_escrita(escrita), m_ctx(contexto), m_numerar(std::move(numerar)) {}
 
-quint64 TVendaMesaDados::Executar(const QString& sql, const ValoresMesa& valores) {
+quint64 TVendaMesaDados::Executar(const QString& sql, const ValoresMesa& valores, const TCarimboFiscal& carimbo) {
   TConsulta q(&m_escrita.Conexao());
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  return m_escrita.Executar(q);
+  return m_escrita.Executar(q, carimbo);
 }
 
 TConsulta TVendaMesaDados::Abrir(const QString& sql, const ValoresMesa& valores) {
@@ -108,7 +109,7 @@ qint64 TVendaMesaDados::inserir(const QString& tabela, const ValoresMesa& campos
   }
   Executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
                QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-           valores);
+           valores, TCarimboFiscal::Inseridos(tabela));
   return qint64(m_escrita.UltimoId());
 }
 
@@ -144,7 +145,7 @@ QString TVendaMesaDados::tomarCabecalhoVazio(const QString& empresa, const Valor
     comRecno.emplace_back(QStringLiteral("recno_vazio"), r);
     if (Executar(QStringLiteral("update venda set ") + colunas.join(QLatin1Char(',')) +
                      QStringLiteral(" where recno=:recno_vazio and (placa='' or placa is null)"),
-                 comRecno) == 1) {
+                 comRecno, TCarimboFiscal::Registros(QStringLiteral("venda"), {r})) == 1) {
       recno = r;
       return textoMesa(candidatas, "numero");
     }
@@ -165,6 +166,12 @@ void TVendaMesaDados::ocuparMesa(qint64 recnoMesa, const QString& mesa, const QS
                valores) != 1 &&
       lido != numero)
     conflitoMesa(QStringLiteral("A mesa ") + mesa + QStringLiteral(" foi aberta por outro terminal"));
+}
+
+TConsulta TVendaMesaDados::vendaDaMesaTravada(const QString& colunas, const QString& numero, const QString& empresa) {
+  return Abrir(QStringLiteral("select ") + colunas +
+                   QStringLiteral(" from venda where empresa=:e and numero=:n limit 0,1 for update"),
+               {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
 }
 
 void TVendaMesaDados::Log(const QString& operacao, const QString& detalhe) {
@@ -227,7 +234,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
                              {QStringLiteral("numero"), p.Mesa},
                              {QStringLiteral("data"), m_ctx.Hoje()},
                              {QStringLiteral("precovenda"), preco},
-                             {QStringLiteral("total"), qtde * preco}});
+                             {QStringLiteral("total"), RegrasMelvora::TotalItem(qtde, preco, 0, 0, m_ctx.ModoTotal)}});
     r.Recno = inserir(QStringLiteral("vendadet"), item);
     r.Numero = p.Mesa;
     r.Lancado = true;
@@ -245,9 +252,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   QString numeroVenda, vendedor = p.Garcom;
   QDate data = m_ctx.Hoje();
   if (!vendaDaMesa.isEmpty()) {
-    const TConsulta venda = Abrir(QStringLiteral("select recno,numero,vendedor,data from venda where empresa=:e and "
-                                                 "numero=:n limit 0,1"),
-                                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), vendaDaMesa}});
+    const TConsulta venda = vendaDaMesaTravada(QStringLiteral("recno,numero,vendedor,data"), vendaDaMesa, empresa);
     if (!venda.IsEmpty()) {
       recnoVenda = venda.FieldByName(QStringLiteral("recno")).AsInteger();
       numeroVenda = vendaDaMesa;
@@ -293,7 +298,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   // The waiter's commission.
   const double comissao = p.Garcom.isEmpty() ? 0 : numeroMesa(produto, "percentual_garcom");
   const double preco = p.MaiorValorPizza && p.Preco > 0 ? p.Preco : precoProduto;
-  const double total = qtde * preco;
+  const double total = RegrasMelvora::TotalItem(qtde, preco, 0, 0, m_ctx.ModoTotal);
   item.insert(item.end(), {{QStringLiteral("maquina"), p.Maquina},
                            {QStringLiteral("empresa"), empresa},
                            {QStringLiteral("numero"), numeroVenda},
@@ -355,11 +360,30 @@ int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
   return apagados;
 }
 
+void TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa) {
+  const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  const TConsulta q = Abrir(
+      QStringLiteral("select (select count(*) from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or "
+                     "empresa is null)),(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e "
+                     "or empresa is null) and coalesce(tipo,'')<>'R' and coalesce(codigo,'') not in "
+                     "('TXSERVICO','REPIQUE')),(select coalesce(descontototal,0) from venda where numero=:n and "
+                     "empresa=:e limit 0,1)"),
+      chave);
+  if (q.IsEmpty() || q.Fields(0).AsInteger() == 0) return;
+  ValoresMesa valores = chave;
+  valores.emplace_back(QStringLiteral("s"),
+                       TaxaServico(q.Fields(1).AsFloat(), q.Fields(2).AsFloat()));
+  const QString linhas = QStringLiteral("codigo='TXSERVICO' and numero=:n and (empresa=:e or empresa is null)");
+  Executar(QStringLiteral("update vendadet set precovenda=:s,total=:s where ") + linhas, valores,
+           TCarimboFiscal::Antes(QStringLiteral("vendadet"), linhas, chave));
+}
+
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {
+  recalcularServico(numero, empresa);
   Executar(QStringLiteral("update venda set total=round((select coalesce(sum(d.total),0) from vendadet d where "
                           "d.numero=:n and (d.empresa=:e or d.empresa is null) and coalesce(d.tipo,'')<>'R'),2)-"
                           "round(coalesce(descontototal,0),2) where numero=:n and empresa=:e"),
-           {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}});
+           {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}}, CarimboDocumento(QStringLiteral("venda"), numero, empresa));
 }
 
 // ---------------------------------------------------------------------------
@@ -377,6 +401,7 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
 
 double TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto) {
   const QString empresa = empresaVenda.isEmpty() ? m_ctx.Empresa : empresaVenda;
+  recalcularServico(numero, empresa);
   const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
                                               "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
                                               "numero=:n and (empresa=:e or empresa is null)") +
@@ -394,7 +419,7 @@ double TVendaMesaDados::gravarTotal(const QString& numero, const QString& empres
     const double total = RotinasNumero::Arredonda2(itens);
     valores.emplace_back(QStringLiteral("t"), total);
     Executar(QStringLiteral("update venda set descontototal=0,serie='',total=:t where empresa=:e and numero=:n"),
-             valores);
+             valores, CarimboDocumento(QStringLiteral("venda"), numero, empresa));
     return total;
   }
   double d = RotinasNumero::TextoParaValor(desconto);
@@ -406,12 +431,14 @@ double TVendaMesaDados::gravarTotal(const QString& numero, const QString& empres
   const double total = RotinasNumero::Arredonda2(itens - d);
   valores.emplace_back(QStringLiteral("d"), d);
   valores.emplace_back(QStringLiteral("t"), total);
-  Executar(QStringLiteral("update venda set descontototal=:d,total=:t where empresa=:e and numero=:n"), valores);
+  Executar(QStringLiteral("update venda set descontototal=:d,total=:t where empresa=:e and numero=:n"), valores,
+           CarimboDocumento(QStringLiteral("venda"), numero, empresa));
   return total;
 }
 
 double TVendaMesaDados::TotalSemRemovidos(const QString& numero, const QString& empresa) {
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  recalcularServico(numero, empresa);
   const double soma = RotinasNumero::Arredonda2(
       Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa "
                            "is null)") +
@@ -421,7 +448,8 @@ double TVendaMesaDados::TotalSemRemovidos(const QString& numero, const QString& 
           .AsFloat());
   ValoresMesa valores = chave;
   valores.emplace_back(QStringLiteral("t"), soma);
-  Executar(QStringLiteral("update venda set total=:t where empresa=:e and numero=:n"), valores);
+  Executar(QStringLiteral("update venda set total=:t where empresa=:e and numero=:n"), valores,
+           CarimboDocumento(QStringLiteral("venda"), numero, empresa));
   return soma;
 }
 
@@ -477,7 +505,7 @@ TPreContaGravada TVendaMesaDados::CriarPreContaTerminal(const QString& mesa, boo
   Executar(QStringLiteral("delete from vendadet where numero=:n and codigo='TXSERVICO' and empresa=:e"), chave);
   Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
                           "d.numero=:n and d.empresa=:e and coalesce(d.tipo,'')<>'R') where numero=:n and empresa=:e"),
-           chave);
+           chave, CarimboDocumento(QStringLiteral("venda"), r.Numero, e));
   const TConsulta venda = Abrir(QStringLiteral("select recno,data,vendedor,maquina,total from venda where numero=:n "
                                                "and empresa=:e limit 0,1"),
                                 chave);
@@ -505,7 +533,7 @@ TPreContaGravada TVendaMesaDados::CriarPreContaTerminal(const QString& mesa, boo
                                          {QStringLiteral("vendedor"), textoMesa(venda, "vendedor")}});
     Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
                             "d.numero=:n and coalesce(d.tipo,'')<>'R') where numero=:n and empresa=:e"),
-             chave);
+             chave, CarimboDocumento(QStringLiteral("venda"), r.Numero, e));
     r.Total = numeroMesa(Abrir(QStringLiteral("select total from venda where numero=:n and empresa=:e limit 0,1"),
                                chave),
                          "total");

@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "fiscal_printer/regras/total_item_ecf.h"
+#include "shared/carimbo_fiscal.h"
+
 class EscritaRede;
 class TConexao;
 class TConsulta;
@@ -35,6 +38,8 @@ struct TContextoMelvora {
   // The multi-company flag ("S"): a terminal item's stock is then the
   // product of the hub's company.
   bool MultiEmpresa = false;
+  // How the terminal's fiscal printer takes an item's total to the centavo.
+  TotalItemEcf::TModo ModoTotal = TotalItemEcf::TModo::Arredondar;
   QDate Hoje() const { return Agora.date(); }
   // "dd/mm/yyyy hh:mm:ss", as the stamps carry it.
   QString DataHora() const;
@@ -334,12 +339,19 @@ public:
   // The cash marker row of an item taken out of a fast-food sale.
   void MarcadorFastFood(const QString& cliente, double qtde, const QString& descricao);
 
-  // A statement with bound values inside the write.
-  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // A statement with bound values inside the write; the fiscal rows
+  // `carimbo` names are stamped right after it.
+  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {},
+                   const TCarimboFiscal& carimbo = {});
   TConsulta Abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
 
 private:
   double gravarTotal(const QString& numero, const QString& empresa, const QString& desconto, double itens);
+  // The sale's service row, when it has one, follows its items whenever
+  // they change (in the hall, from a terminal or a handheld): 10 % of the
+  // items (the tip and the service itself left out) less the sale's
+  // discount, as the payment panel takes it, in whole centavos.
+  void recalcularServico(const QString& numero, const QString& empresa);
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;
@@ -355,6 +367,11 @@ private:
   void ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,
                   const std::vector<std::pair<QString, QVariant>>& novos);
   qint64 inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
+  // The header of the sale a table names (`colunas` of it), read after the
+  // table's row was taken and held with it. A plain read would see the
+  // database as it stood at the write's first read, before the table was
+  // granted, and miss the sale another terminal opened for it meanwhile.
+  TConsulta vendaDaMesaTravada(const QString& colunas, const QString& numero, const QString& empresa);
   // Two tables held until the write ends, the lower number first, so two
   // stations moving between the same tables wait for each other.
   std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> lerDuasMesas(const QString& origem,

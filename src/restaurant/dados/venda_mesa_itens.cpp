@@ -56,7 +56,8 @@ void gravarResto(TVendaMesaDados& d, qint64 recno, const TDivisaoItem& resto) {
                 {QStringLiteral("a"), resto.Acrescimo},
                 {QStringLiteral("c"), resto.Comissao},
                 {QStringLiteral("t"), resto.Total},
-                {QStringLiteral("r"), recno}});
+                {QStringLiteral("r"), recno}},
+               TCarimboFiscal::Registros(QStringLiteral("vendadet"), {recno}));
 }
 
 // The columns a row taken from another keeps.
@@ -86,9 +87,7 @@ QString TVendaMesaDados::CriaVendaMesa(const QString& garcom, const QString& mes
   if (!lida->NumeroVenda.trimmed().isEmpty()) {
     const QString numero = lida->NumeroVenda.trimmed();
     // A table naming a sale whose header is gone gets the header again.
-    if (Abrir(QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
-              {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}})
-            .IsEmpty())
+    if (vendaDaMesaTravada(QStringLiteral("recno"), numero, empresa).IsEmpty())
       novoCabecalho(numero);
     return numero;
   }
@@ -219,7 +218,8 @@ TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c) {
               {QStringLiteral("a"), parte.Acrescimo},
               {QStringLiteral("c"), parte.Comissao},
               {QStringLiteral("t"), parte.Total},
-              {QStringLiteral("r"), c.Recno}});
+              {QStringLiteral("r"), c.Recno}},
+             TCarimboFiscal::Registros(QStringLiteral("vendadet"), {c.Recno}));
     ValoresItens novo = copiaDoItem(item, {"numero", "tipo", "codigo", "codigofornecedor", "sittrib", "unidade",
                                            "vendedor", "empresa", "detalhada", "descricao", "precovenda", "icms",
                                            "desconto", "vldesconto", "acrescimo", "comissao", "converte",

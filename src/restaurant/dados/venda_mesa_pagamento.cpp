@@ -174,10 +174,13 @@ TTransferenciaMesa TVendaMesaDados::TransferirMesa(const QString& origem, const 
     Executar(QStringLiteral("delete from vendadet where numero=:n and codigo='TXSERVICO' and "
                             "(empresa=:e or empresa is null)"),
              chaveD);
+    // The items change their sale's number: named before, by record number.
     Executar(QStringLiteral("update vendadet set mesaorigem=:o,numero=:d where numero=:n and "
                             "(empresa=:e or empresa is null)"),
              {{QStringLiteral("o"), origem}, {QStringLiteral("d"), vendaD}, {QStringLiteral("n"), vendaO},
-              {QStringLiteral("e"), empresa}});
+              {QStringLiteral("e"), empresa}},
+             TCarimboFiscal::Antes(QStringLiteral("vendadet"), QStringLiteral("numero=:n and empresa=:e"),
+                                   {{QStringLiteral("n"), vendaO}, {QStringLiteral("e"), empresa}}));
     SomaTotal(vendaD, empresa, QString());
     acrescentarObservacao(vendaD);
     copia.emplace_back(QStringLiteral("v"), vendaD);
@@ -186,7 +189,8 @@ TTransferenciaMesa TVendaMesaDados::TransferirMesa(const QString& origem, const 
                  copia) == 0)
       conflitoTransferencia(QStringLiteral("a mesa destino mudou durante a transferência"));
     // The emptied origin sale stops being a table's.
-    Executar(QStringLiteral("update venda set placa=' ',total=0 where empresa=:e and numero=:n"), chaveO);
+    Executar(QStringLiteral("update venda set placa=' ',total=0 where empresa=:e and numero=:n"), chaveO,
+             CarimboDocumento(QStringLiteral("venda"), vendaO, empresa));
   } else {
     // Onto a free table: the sale follows the table.
     t.VendaDestino = vendaO;

@@ -32,8 +32,7 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
   };
 
   if (!mesa->NumeroVenda.isEmpty()) {
-    const TConsulta venda = Abrir(QStringLiteral("select recno from venda where numero=:n and empresa=:e limit 0,1"),
-                                  {{QStringLiteral("n"), mesa->NumeroVenda}, {QStringLiteral("e"), empresa}});
+    const TConsulta venda = vendaDaMesaTravada(QStringLiteral("recno"), mesa->NumeroVenda, empresa);
     if (!vazioSalao(venda)) {
       if (semPessoas) {
         r.SemPessoas = true;

@@ -35,8 +35,8 @@ bool ItemSemDevolucao(const QString& codigo, const QString& descricao) {
 
 double QuantidadeGuardada(double qtde) { return RotinasNumero::Arredonda3(qtde); }
 
-double TotalItem(double qtde, double preco, double vlDesconto, double vlAcrescimo) {
-  return RotinasNumero::Arredonda2(qtde * preco) - qtde * vlDesconto + vlAcrescimo;
+double TotalItem(double qtde, double preco, double vlDesconto, double vlAcrescimo, TotalItemEcf::TModo modo) {
+  return TotalItemEcf::Valor(qtde, preco, modo) - qtde * vlDesconto + vlAcrescimo;
 }
 
 double AliquotaIcms(double icms, double reducao) { return reducao > 0 ? icms - reducao * icms / 100 : icms; }

@@ -6,6 +6,8 @@
 // nothing raises: the data module reads the values and calls these.
 #pragma once
 
+#include "fiscal_printer/regras/total_item_ecf.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -33,9 +35,12 @@ bool ItemSemDevolucao(const QString& codigo, const QString& descricao);
 // --- items -------------------------------------------------------------------
 // A quantity as it is stored: three decimals (1,23456 gives 1,235).
 double QuantidadeGuardada(double qtde);
-// The item total: round2(qtde x price) - qtde x discount per unit +
-// surcharge (1,235 at 10,00 gives 12,35).
-double TotalItem(double qtde, double preco, double vlDesconto, double vlAcrescimo);
+// The item total: qtde x price taken to the centavo as the fiscal printer
+// takes it (`modo`: the terminal's; 0,85 at 59,90 gives 50,92 rounded,
+// 50,91 cut) - qtde x discount per unit + surcharge (1,235 at 10,00 gives
+// 12,35).
+double TotalItem(double qtde, double preco, double vlDesconto, double vlAcrescimo,
+                 TotalItemEcf::TModo modo = TotalItemEcf::TModo::Arredondar);
 // The ICMS rate of a product's tax code: the rate less its reduction
 // percentage of it (18 with 50 gives 9); no reduction above 0 keeps it.
 double AliquotaIcms(double icms, double reducao);

@@ -320,7 +320,12 @@ std::optional<qint64> MinutosNaMesa(const QString& observacao, const QDateTime& 
   return entrada.secsTo(agora) / 60;
 }
 
-bool LinhaDeServico(const TLinhaConta& l) { return l.Descricao == kServico; }
+bool LinhaDeServico(const TLinhaConta& l) {
+  // A removed service row is a cancelled line and one moved from another
+  // table a transferred line (the fiscal edition keeps both apart): neither
+  // is this bill's charge.
+  return l.Descricao == kServico && !l.Removido() && l.MesaOrigem.isEmpty();
+}
 
 bool LinhaDeSabor(const TLinhaConta& l) { return N::TextoParaInteiro(l.Lote) != 0; }
 

@@ -66,8 +66,9 @@ struct TLinhaConta {
 // keeps the unit price of its first item; nothing is ever added to a
 // removed or a moved item's line.
 std::vector<TLinhaConta> LinhasDaConta(const std::vector<TItemConta>& itens, bool paf, bool agrupar);
-// The service charge's line is described "TAXA DE SERVIÇOS"; a pizza
-// flavour's line carries a non-zero number in `Lote`.
+// The service charge's line is described "TAXA DE SERVIÇOS" and is neither
+// removed nor moved from another table; a pizza flavour's line carries a
+// non-zero number in `Lote`.
 bool LinhaDeServico(const TLinhaConta& l);
 bool LinhaDeSabor(const TLinhaConta& l);
 

@@ -175,10 +175,19 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
     }
   }
 
-  // Cancelled items, merged by table, operator, waiter and description.
+  // Cancelled items, merged by table, operator, waiter and description: of
+  // every payment row (whatever its amount), by the operator as typed (case
+  // counts) and the desk; the company is not looked at.
   if (f.Marcada(kCancelados)) {
-    for (const TCaixaRel* p : pagamentos) {
+    std::vector<const TCaixaRel*> cancelados;
+    for (const TCaixaRel& c : caixa)
+      if (!daGaveta(c)) cancelados.push_back(&c);
+    std::stable_sort(cancelados.begin(), cancelados.end(),
+                     [](const TCaixaRel* a, const TCaixaRel* b) { return a->Documento < b->Documento; });
+    for (const TCaixaRel* p : cancelados) {
       const TCaixaRel& c = *p;
+      if (!f.Operador.isEmpty() && c.Operador != f.Operador) continue;
+      if (!f.Caixa.isEmpty() && !Mesmo(c.NumeroCaixa, f.Caixa)) continue;
       if (!c.Documento.startsWith(QLatin1String("CV"))) continue;
       const QString k = Chave({c.NumeroDocumento, c.Operador, c.Vendedor, c.FormaPagamento});
       w.Linha(QStringLiteral("C"), k, [&](TLinhaFim& l) {
@@ -210,10 +219,11 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
     avancar(i, int(doPeriodo.size()));
     t.MesasAtendidas += 1;
     t.Pessoas += v.Frete;
-    if (v.Tipo == QLatin1String("6"))
-      t.TotalDelivery += v.Total;
-    else
-      t.TotalMesas += v.Total;
+    // The table and delivery totals (and the delivery orders listed) take
+    // the operator as typed, case and all: a sale by "joao" is served under
+    // "JOAO" but not totalled under it.
+    const bool doOperador = f.Operador.isEmpty() || v.Operador == f.Operador;
+    if (doOperador) (v.Tipo == QLatin1String("6") ? t.TotalDelivery : t.TotalMesas) += v.Total;
     if (f.Marcada(kPorHora)) {
       const QString hora = HoraVenda(v.Emissao);
       TLinhaFim& h = w.Linha(QStringLiteral("H"), hora, [&](TLinhaFim& l) {
@@ -236,7 +246,7 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
       k.Desconto = v.DescontoTotal / k.Total * 100;
       w.Acrescentar(k);
     }
-    if (v.Tipo == QLatin1String("6") && (f.Marcada(kDeliveryAnalitico) || f.Marcada(kDeliverySintetico)) &&
+    if (doOperador && v.Tipo == QLatin1String("6") && (f.Marcada(kDeliveryAnalitico) || f.Marcada(kDeliverySintetico)) &&
         !w.Existe(QStringLiteral("X"), v.Numero)) {
       w.Linha(QStringLiteral("X"), v.Numero, [&](TLinhaFim& x) {
         x.Codigo = HoraVenda(v.Emissao);
@@ -298,7 +308,9 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
       m.Qtde += it.Qtde;
       m.Total += it.Total;
     }
-    if (cod != QLatin1String("TXSERVICO")) {
+    // Only the service charge's own code, as the hall writes it, stays out
+    // of the waiters' rows.
+    if (it.Codigo != QLatin1String("TXSERVICO")) {
       const QString garcom = it.Vendedor.trimmed().isEmpty() ? v.Vendedor : it.Vendedor;
       TLinhaFim& g = w.Linha(QStringLiteral("T"), garcom, [&](TLinhaFim& l) { l.Vendedor = garcom; });
       if (produto) g.TotalProdutos += it.Total;

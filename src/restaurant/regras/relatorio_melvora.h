@@ -77,7 +77,8 @@ struct TItemRel {
 // --- the run ------------------------------------------------------------------
 struct TFiltro {
   QDateTime Inicio, Fim;
-  // Each empty for all; compared ignoring case.
+  // Each empty for all; compared ignoring case, except the operator of the
+  // table and delivery totals and of the cancelled items (as typed).
   QString Caixa, Operador, Empresa;
   QStringList Secoes;
   // The signed-bill payment form of the workstation (empty: none).

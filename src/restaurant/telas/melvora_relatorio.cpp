@@ -508,7 +508,9 @@ void TMelvoraRelatorio::GraficoMelhorVendedorSigaClick() {
                                                     : QStringLiteral("produto");
   if (!dataValida(GraficoVendedorInicio, QStringLiteral("a data Início de melhor vendedor"), false)) return zerar();
   if (!dataValida(GraficoVendedorFim, QStringLiteral("a data Fim de melhor vendedor"), false)) return zerar();
-  GraficoMelhorVendedor = new TGraficoMelhorVendedor;
+  // A window of the report's own: over it, and reachable while the report
+  // (modal) is open.
+  GraficoMelhorVendedor = new TGraficoMelhorVendedor(this);
   GraficoMelhorVendedor->Gerar(GraficoVendedorInicio->text(), GraficoVendedorFim->text(), modo, RelatorioProgresso,
                                RelatorioEtapa);
   zerar();

@@ -461,15 +461,15 @@ void TMicroTerminalGertec::estadoMesa(int t) {
   const QStringList m =
       redeGertec(QStringLiteral("select mesa,situacao from mesas where mesa=:p0"), {QStringLiteral("situacao")}, {x.Mesa});
   const QString situacao = m.value(0);
-  // A disabled table is no table for the terminals.
-  if (m.isEmpty() || situacao == QLatin1String("D")) {
+  if (m.isEmpty()) {
     tela(t, QStringLiteral("Mesa nao existe!    "), QString(), 1, 1);
     x.Mesa.clear();
     x.Estado = 2;
     reter(t, 600, [this, t] { telaMesa(t); });
     return;
   }
-  if (situacao == QLatin1String("F") || situacao == QLatin1String("I")) {
+  // An idle table ("D": open, no order for a while) is a table in use.
+  if (situacao == QLatin1String("F") || situacao == QLatin1String("I") || situacao == QLatin1String("D")) {
     if (x.Modo == 0) {
       telaProduto(t, true);
       x.Estado = 4;
@@ -611,9 +611,17 @@ void TMicroTerminalGertec::preConta(int t) {
   TEstCharArmazenados& x = r(t);
   const QString endereco = IpDoTerminal(t).trimmed();
   TMelvoraDb& db = GarantirMelvoraDb();
+  // The request's trail in the event log: the terminal, then whether it is
+  // one of the listed terminals (whose station prints the pre-bill).
+  const auto registrar = [](const QString& texto) {
+    if (FormProceda) FormProceda->RegistraLog(QStringLiteral("terminal"), texto);
+  };
+  registrar(QStringLiteral("1 - numero ip terminal [") + endereco + QLatin1Char(']'));
   const bool listado = !redeGertec(QStringLiteral("select recno from termpreconta where ipterminal=:p0"),
                              {QStringLiteral("recno")}, {endereco})
                             .isEmpty();
+  registrar((listado ? QStringLiteral("2 - ip encontrato na tabela, [") : QStringLiteral("2 - sem Ip tabela, [")) +
+            x.Mesa + QLatin1Char(']'));
   if (listado)
     db.CriaArqPreContaTerminal(endereco, x.Mesa, RotinasNumero::InteiroParaTexto(x.Pessoas), x.ImpressoraPreConta,
                                x.PapelPreConta);

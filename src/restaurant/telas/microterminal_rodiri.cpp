@@ -435,9 +435,8 @@ int TROdiriTcpIp::TestaMesa(const QString& texto) {
       if (m.isEmpty()) return recusar(QStringLiteral("Mesa Incorreta !!!! "));
       situacao = m.at(0);
     }
+    // Only a table in pre-bill is refused: a free, open or idle one takes orders.
     if (situacao == QLatin1String("C")) return recusar(QStringLiteral("Mesa em Pre-Conta !!!! "));
-    // A disabled table is no table for the terminals.
-    if (situacao == QLatin1String("D")) return recusar(QStringLiteral("Mesa Incorreta !!!! "));
   } catch (const std::exception&) {
     if (!m_rs485) throw;
     return 0;

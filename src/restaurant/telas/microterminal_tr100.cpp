@@ -107,14 +107,15 @@ QString TMicroterminalTr100::ProcessaPedido(const QString& registro) {
   QString resposta = RespostaTr100::Ok;
   TConexao& rede = FormProceda->VarnelRede;
 
-  // A disabled table is no table for the terminals.
+  // A missing table and one in pre-bill are refused; a free, open or idle
+  // one takes the order.
   TConsulta mesa(&rede);
   mesa.SetSQL(QStringLiteral("select situacao from mesas where empresa=:empresa and mesa=:mesa"));
   mesa.ParamByName(QStringLiteral("empresa")) = empresaTr100();
   mesa.ParamByName(QStringLiteral("mesa")) = p.Mesa;
   mesa.Open();
   const QString situacao = mesa.Eof() ? QString() : mesa.FieldByName(QStringLiteral("situacao")).AsString();
-  if (mesa.Eof() || situacao == QLatin1String("D"))
+  if (mesa.Eof())
     resposta = RespostaTr100::MesaNaoExiste;
   else if (situacao == QLatin1String("C"))
     resposta = RespostaTr100::EmPreConta;

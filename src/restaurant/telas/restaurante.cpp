@@ -802,14 +802,9 @@ void TRestaurante::abrirMesasDoSalao() {
 }
 
 void TRestaurante::cancelarCupomDeixado() {
-  // A coupon left open by an interrupted payment is cancelled.
-  const QString cupom = hub().PastaPrograma() + QStringLiteral("/txt/cupom.txt");
-  if (!QFile::exists(cupom)) return;
-  if (CancelarCupomAberto)
-    CancelarCupomAberto();
-  else if (GrImpFiscal)
-    GrImpFiscal->CancelaCupomAbertoClick();
-  QFile::remove(cupom);
+  // A coupon an interrupted payment left open, and the payment pending on
+  // it, settled as the hall's opening does.
+  AcertarPagamentoPendente();
 }
 
 // ---------------------------------------------------------------------------

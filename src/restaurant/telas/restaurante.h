@@ -275,9 +275,14 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   EfetivarPagamento::TPlanoMesa PagarAVistaClick(const EfetivarPagamento::TEntradaPlanoMesa& entrada);
   // The cash entries of a paid sale (table or "FOOD" mode).
   std::vector<EfetivarPagamento::TLinhaCaixaMesa> LancarCaixa(const EfetivarPagamento::TEntradaCaixaMesa& entrada);
-  // A payment a stop left between its coupon and its recording: recorded
-  // once when the coupon closed, dropped (the table still open) when not.
-  void AcertarPagamentoPendente();
+  // A payment a stop left between its coupon and its recording, and a
+  // coupon the printer holds open, settled (pos/cupom_venda.h) at the
+  // opening of each of the hall's screens and before every coupon: recorded
+  // once when the coupon closed (ended first when it was paid whole),
+  // dropped with the table still open and the coupon cancelled when not;
+  // the user told in one message. False while the printer cannot tell (no
+  // new coupon may open).
+  bool AcertarPagamentoPendente();
   void ImprimirComprovantePagamento(const QString& numero, const QString& mesa, const QString& troco,
                                     const QString& total, const QString& garcom);
   void ImprimirContraVale(const QString& numero, const QString& valor);
@@ -545,8 +550,6 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // Counter mode: the map holds only the counter's table "BLC".
   bool ModoBalcao = false;
 
-  // The open-coupon cancellation of a hall left with a coupon open ("txt/cupom.txt").
-  std::function<void()> CancelarCupomAberto;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -575,6 +578,18 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QString m_refazerLancamentos;
   // `EdRepique`'s exit rule suspended while the tip field is reset.
   bool m_repiqueSuspenso = false;
+  // The sale whose coupon the printer refused part-way through its payment
+  // and still holds open in its closing (empty: none): the next F2 pays
+  // the rest on that coupon.
+  QString m_cupomEmCurso;
+  // After a closing the printer did not finish: true when the coupon stays
+  // open in its closing with the cashier's consent (the rest to be paid in
+  // another form), false when it was cancelled or never reached its
+  // payments (cancelled here); either way the payment stops.
+  // `pedidoFast`: the sale was written from the fast-food order for this
+  // payment, and goes with a cancelled coupon.
+  bool cupomRecusadoNoPagamento(const QString& numero, const QString& empresa, const QString& maquina,
+                                const QString& cupom, bool pedidoFast = false);
 
   void montarTela();
   void montarCabecalho(QWidget* pai);

@@ -24,6 +24,7 @@
 #include "platform/impressora_sistema.h"
 #include "platform/mp2032.h"
 #include "pos/cupom_pendente.h"
+#include "pos/cupom_venda.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/dados/pagamento_mesa_dados.h"
@@ -221,6 +222,17 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
       codigos[i] = forma[i];
     }
   }
+  // Every form of the payment known to the printer before its coupon opens.
+  if (!modelo.isEmpty() && GrImpFiscal) {
+    for (int i = 1; i <= 12; ++i) {
+      if (!EP::FormaUsada(pagamento[i])) continue;
+      const QString recusa = CupomVenda::RecusaDasFormas({codigos[i]});
+      if (recusa.isEmpty()) continue;
+      MostrarMensagem(recusa, kAtencao, QStringLiteral("OK"));
+      TFormProceda::FocaControle(i == 1 ? static_cast<QWidget*>(ValorPagamento[1]) : Forma[i]);
+      throw EAbort();
+    }
+  }
   // 12.
   TrocoValor = EP::TrocoMesa(pagamento, repique, contraVale, bill);
   // 13. More money than the bill: the change shown and the tip offered first.
@@ -329,15 +341,31 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
                   QStringLiteral("ERRO"));
   };
   // 16. The coupon: the sale reserved first, the coupon's intent kept, and
-  // only a coupon that closed is recorded.
+  // only a coupon that closed is recorded. A coupon of this sale the
+  // printer refused part-way through its payment is paid on, not opened
+  // again.
   if (fiscal) {
-    bool lido = false;
-    const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
-    if (!lido) {
-      ExecutarPagamentoNormal->setEnabled(true);
-      pararEfetivar(QStringLiteral(", a impressora fiscal não respondeu, o pagamento não foi feito !!!"), ValorPagamento[1]);
+    const bool continuar = CupomVenda::PagarNoMesmoCupom(p.VarnelLocal, m_cupomEmCurso, numero);
+    if (!continuar) {
+      m_cupomEmCurso.clear();
+      // Before a new coupon, one left open and a payment left pending.
+      if (!AcertarPagamentoPendente() || !FechamentoPendente::Ler(p.VarnelLocal).Vazia()) {
+        ExecutarPagamentoNormal->setEnabled(true);
+        pararEfetivar(QStringLiteral(", um pagamento anterior espera a resposta da impressora fiscal, verifique a "
+                                     "impressora !!!"),
+                      ValorPagamento[1], QStringLiteral("ERRO"));
+      }
+      bool lido = false;
+      const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
+      if (!lido) {
+        ExecutarPagamentoNormal->setEnabled(true);
+        pararEfetivar(QStringLiteral(", a impressora fiscal não respondeu, o pagamento não foi feito !!!"),
+                      ValorPagamento[1]);
+      }
+      pg.Cupom = N::ZerosEsquerda(atual + 1, 6);
+    } else {
+      pg.Cupom = FechamentoPendente::Ler(p.VarnelLocal).Coo;
     }
-    pg.Cupom = N::ZerosEsquerda(atual + 1, 6);
     pg.NumeroFabricacao = NumeroFabricacaoEcf;
     pg.NumeroUsuario = NumeroUsuarioEcf;
     pg.MfAdicional = MfAdicionalEcf;
@@ -345,7 +373,7 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     // The terminal's mark first: a stop after the reservation always finds
     // it at the next opening.
     FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Pendente, pg.ParaTexto());
-    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
+    if (!continuar && ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
       FechamentoPendente::Limpar(p.VarnelLocal);
       recusada();
     }
@@ -367,9 +395,13 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     // The printer layer takes form 1 first.
     const QStringList formas = codigos.mid(1);
     try {
-      GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, p.EmpresaPadrao.Text,
-                                       QStringLiteral("REPIQUE"), formas, QStringLiteral("venda"), true, DbMesa,
-                                       QString(), origem);
+      if (continuar)
+        GrImpFiscal->FecharCupom(numero, QString(), QString(), formas, QStringLiteral("venda"), DbMesa, QString(),
+                                 QString(), QString());
+      else
+        GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, p.EmpresaPadrao.Text,
+                                         QStringLiteral("REPIQUE"), formas, QStringLiteral("venda"), true, DbMesa,
+                                         QString(), origem);
     } catch (const EAbort&) {
     }
     // The printer's counters decide: a coupon that closed is recorded even
@@ -380,11 +412,16 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
                                    "de novo !!!"),
                     DbMesa, QStringLiteral("ERRO"));
     if (fechou == FechamentoPendente::TCupom::NaoFechou) {
-      FechamentoPendente::Limpar(p.VarnelLocal);
-      DesfazerReservaMesa(empresa, numero, pg.Maquina);
       ExecutarPagamentoNormal->setEnabled(true);
+      if (cupomRecusadoNoPagamento(numero, empresa, pg.Maquina, pg.Cupom)) {
+        // The rest in another form: the panel again, on the first form.
+        PnForma->show();
+        PnForma->raise();
+        TFormProceda::FocaControle(Forma[2]);
+      }
       throw EAbort();
     }
+    m_cupomEmCurso.clear();
     if (!p.CupomFiscal.Text.trimmed().isEmpty()) pg.Cupom = p.CupomFiscal.Text.trimmed();
     FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Fechado, pg.ParaTexto());
   }
@@ -453,6 +490,31 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
   SaidaFormaClick(DEntrada);
 }
 
+bool TRestaurante::cupomRecusadoNoPagamento(const QString& numero, const QString& empresa, const QString& maquina,
+                                            const QString& cupom, bool pedidoFast) {
+  TFormProceda& p = hub();
+  const TFechamentoEmCurso emCurso = GrImpFiscal->FechamentoEmCurso();
+  if (emCurso.EmCurso()) {
+    // The printer holds the coupon in its closing with what it took: the
+    // cashier pays the rest in another form, or cancels it.
+    m_cupomEmCurso = numero;
+    if (MostrarMensagem(CupomVenda::PerguntaDoCupomEmCurso(emCurso.Texto()), QStringLiteral("Responda-me"),
+                        QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
+      return true;
+  }
+  // Cancelled (or never reaching its payments): nothing of the payment
+  // stays; a coupon the printer keeps is cancelled before the next coupon.
+  m_cupomEmCurso.clear();
+  if (GrImpFiscal->CupomEmAberto() != false) GrImpFiscal->CancelarCupomEmAberto();
+  FechamentoPendente::Limpar(p.VarnelLocal);
+  DesfazerReservaMesa(empresa, numero, maquina, cupom);
+  if (pedidoFast) DesfazerVendaFast(empresa, numero, maquina);
+  MostrarMensagem(apelido() + QStringLiteral(", o cupom fiscal não foi fechado, o pagamento da venda ") + numero +
+                      QStringLiteral(" não foi feito !!!"),
+                  kAtencao, QStringLiteral("ERRO"));
+  return false;
+}
+
 EP::TPlanoMesa TRestaurante::PagarAVistaClick(const EP::TEntradaPlanoMesa& entrada) {
   TFormProceda& p = hub();
   NumeroChequeAtual = int(N::TextoParaInteiro(Doc->text()));
@@ -473,36 +535,48 @@ std::vector<EP::TLinhaCaixaMesa> TRestaurante::LancarCaixa(const EP::TEntradaCai
 // ---------------------------------------------------------------------------
 // A payment left between its coupon and its recording
 
-void TRestaurante::AcertarPagamentoPendente() {
+bool TRestaurante::AcertarPagamentoPendente() {
   TFormProceda& p = hub();
+  bool livre = true;
+  QString texto;
   try {
-    const FechamentoPendente::TMarca marca = FechamentoPendente::Ler(p.VarnelLocal);
-    if (marca.Vazia() || marca.Origem != OrigemPagamentoMesa()) return;
-    const TPagamentoMesa pg = TPagamentoMesa::DeTexto(marca.Guardado);
-    switch (FechamentoPendente::Acertar(p.VarnelLocal, CupomPendenteFechou, OrigemPagamentoMesa())) {
-      case FechamentoPendente::TAcerto::Fechada:
-        GravarPagamentoMesa(pg);
-        FechamentoPendente::Limpar(p.VarnelLocal);
-        p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("pagamento concluído ") + pg.Numero);
-        // A fast-food order paid: the kitchen gets it now.
-        if (pg.PedidoFast && MelvoraDb) {
-          MelvoraDb->CriaGrupoImpressao(QStringLiteral("Fast"), QString(), pg.Numero);
-          ImpGrupo();
-        }
+    // A payment recorded first; a coupon still open after it is the next
+    // question (at most once more).
+    for (int vez = 0; vez < 2; ++vez) {
+      const CupomVenda::TAcerto a = CupomVenda::Acertar(p.VarnelLocal, OrigemPagamentoMesa());
+      if (a.Resultado == CupomVenda::TResultado::Nada) break;
+      texto = CupomVenda::TextoDoAcerto(a);
+      const TPagamentoMesa pg = TPagamentoMesa::DeTexto(a.Marca.Guardado);
+      if (a.Resultado == CupomVenda::TResultado::Esperar) {
+        livre = false;
         break;
-      case FechamentoPendente::TAcerto::Descartada:
-        DesfazerReservaMesa(pg.Empresa, pg.Numero, pg.Maquina);
-        if (pg.PedidoFast) DesfazerVendaFast(pg.Empresa, pg.Numero, pg.Maquina);
+      }
+      if (a.Resultado == CupomVenda::TResultado::Desfazer) {
+        if (!a.Marca.Vazia()) {
+          DesfazerReservaMesa(pg.Empresa, pg.Numero, pg.Maquina, QString::number(a.Coo));
+          if (pg.PedidoFast) DesfazerVendaFast(pg.Empresa, pg.Numero, pg.Maquina);
+        }
+        if (m_cupomEmCurso == pg.Numero) m_cupomEmCurso.clear();
         p.RegistraLog(QStringLiteral("Venda Pendente"),
                       QStringLiteral("cupom não fechado, pagamento descartado ") + pg.Numero);
         break;
-      case FechamentoPendente::TAcerto::Pendente:
-      case FechamentoPendente::TAcerto::Nenhum:
-        break;
+      }
+      GravarPagamentoMesa(pg);
+      FechamentoPendente::Limpar(p.VarnelLocal);
+      p.RegistraLog(QStringLiteral("Venda Pendente"), QStringLiteral("pagamento concluído ") + pg.Numero);
+      // A fast-food order paid: the kitchen gets it now.
+      if (pg.PedidoFast && MelvoraDb) {
+        MelvoraDb->CriaGrupoImpressao(QStringLiteral("Fast"), QString(), pg.Numero);
+        ImpGrupo();
+      }
     }
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Executa Sql Rede"), e.Mensagem);
+    return false;
   }
+  // What was done, in one message.
+  if (!texto.isEmpty()) MostrarMensagem(texto, kAtencao, livre ? QStringLiteral("OK") : QStringLiteral("ERRO"));
+  return livre;
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "restaurant/regras/entrada_salao.h"
 #include "restaurant/regras/melvora_regras.h"
 #include "restaurant/telas/restaurante.h"
+#include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -559,7 +560,9 @@ void TRestaurante::BtFastLancarClick() {
   const QString empresa = p.EmpresaPadrao.Text;
   const double qtde = N::TextoParaValor(QtdeFast->text());
   const double unitario = N::Arredonda2(PrecoFast);
-  const double totalLinha = N::Arredonda2(qtde * unitario);
+  // As the fiscal printer will take it.
+  const double totalLinha = RegrasMelvora::TotalItem(
+      qtde, unitario, 0, 0, TotalItemEcf::ModoDoTerminal(MetodoAproximacao, !ImpressoraFiscal.isEmpty()));
   const auto reiniciar = [this] {
     LbFastTotal->setText(QStringLiteral("0,00"));
     LbFastUnitario->setText(QStringLiteral("0,00"));

@@ -28,6 +28,7 @@
 #include "platform/banco.h"
 #include "platform/impressora_raw.h"
 #include "pos/cupom_pendente.h"
+#include "pos/cupom_venda.h"
 #include "pos/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/dados/pagamento_mesa_dados.h"
@@ -399,13 +400,29 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
     }
     codigos << codigo;
   }
-  // The coupon this payment will print: the printer must answer before
-  // anything is written, and a payment an earlier stop left pending on
-  // this terminal is settled first.
+  // Every form of the payment known to the printer before its coupon opens.
+  if (fiscal)
+    for (int i = 1; i <= 4; ++i) {
+      if (!EP::FormaUsada(painel.Pagamento[i])) continue;
+      const QString recusa = CupomVenda::RecusaDasFormas({codigos[i - 1]});
+      if (!recusa.isEmpty())
+        MostrarMensagem(recusa, kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0,
+                        i == 1 ? static_cast<QWidget*>(Valor[1]) : FastForma[i]);
+    }
+  // A coupon of this payment the printer refused part-way is paid on (the
+  // sale it was written for stays); otherwise the coupon this payment will
+  // print: the printer must answer before anything is written, and a
+  // payment or a coupon an earlier stop left on this terminal is settled
+  // first.
   QString coo;
-  if (fiscal) {
-    AcertarPagamentoPendente();
-    if (!FechamentoPendente::Ler(p.VarnelLocal).Vazia())
+  // (The order on the panel has no sale of its own until its first coupon.)
+  const bool continuar = fiscal && CupomVenda::PagarNoMesmoCupom(p.VarnelLocal, m_cupomEmCurso,
+                                                                 mesa ? NumeroVendaAtual() : m_cupomEmCurso);
+  if (continuar) {
+    coo = FechamentoPendente::Ler(p.VarnelLocal).Coo;
+  } else if (fiscal) {
+    m_cupomEmCurso.clear();
+    if (!AcertarPagamentoPendente() || !FechamentoPendente::Ler(p.VarnelLocal).Vazia())
       MostrarMensagem(apelido() + QStringLiteral(", um pagamento anterior espera a resposta da impressora fiscal, "
                                                  "verifique a impressora !!!"),
                       kAtencao, QStringLiteral("ERRO"), 0, CorMensagem::Vermelho, 0, 0, Valor[1]);
@@ -425,7 +442,9 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
 
   // 2.11 / 2.12 The sale: the table's, or one written from the order.
   QString numero;
-  if (mesa) {
+  if (continuar) {
+    numero = m_cupomEmCurso;
+  } else if (mesa) {
     numero = NumeroVendaAtual();
     if (desconto > 0) db.GravarDescontoTotal(numero, empresa, desconto);
     db.VendaX.Atualizar();
@@ -562,7 +581,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       BtFastExecutarPagamento->setEnabled(true);
     };
     FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Pendente, pg.ParaTexto());
-    if (ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
+    if (!continuar && ReservarPagamentoMesa(pg) != TEstadoPagamentoMesa::Gravado) {
       largar();
       MostrarMensagem(apelido() + QStringLiteral(", esta venda já foi paga ou está sendo paga em outro terminal !!!"),
                       kAtencao, QStringLiteral("ERRO"));
@@ -581,17 +600,27 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       Fiscal01 = RodapePafFast(*GrImpFiscal);
     Fiscal04 = ObservacaoCupomFiscal = QStringLiteral("  Senha = ") + senha;
     try {
-      GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QStringLiteral("REPIQUE"), codigos,
-                                       QStringLiteral("venda"), true, ListProduto, QString(), QString());
+      if (continuar)
+        GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), ListProduto,
+                                 QString(), QString(), QString());
+      else
+        GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QStringLiteral("REPIQUE"),
+                                         codigos, QStringLiteral("venda"), true, ListProduto, QString(), QString());
     } catch (const EAbort&) {
     }
     // The printer's counters decide: a coupon that closed is recorded even
     // when the layer reported a failure after closing it.
     switch (CupomPendenteFechou(pg.Cupom)) {
       case FechamentoPendente::TCupom::NaoFechou:
+        BtFastExecutarPagamento->setEnabled(true);
+        if (cupomRecusadoNoPagamento(numero, empresa, pg.Maquina, pg.Cupom, !mesa)) {
+          // The rest in another form: the panel again, on the first form.
+          PnFastPagar->show();
+          PnFastPagar->raise();
+          TFormProceda::FocaControle(FastForma[2]);
+          return;
+        }
         // Refused: nothing of the sale stays, the order stays on the panel.
-        DesfazerReservaMesa(empresa, numero, pg.Maquina);
-        largar();
         if (mesa) MontaItensMesaFast();
         return;
       case FechamentoPendente::TCupom::NaoSabe:
@@ -605,6 +634,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       case FechamentoPendente::TCupom::Fechou:
         break;
     }
+    m_cupomEmCurso.clear();
     if (!p.CupomFiscal.Text.trimmed().isEmpty()) pg.Cupom = p.CupomFiscal.Text.trimmed();
     FechamentoPendente::Marcar(p.VarnelLocal, numero, pg.Cupom, FechamentoPendente::Fechado, pg.ParaTexto());
   }

@@ -216,7 +216,7 @@ bool& SemConferenciaGrandeTotal = Configuracao().Empresa.SemConferenciaGrandeTot
 
 namespace {
 
-int inteiro(const QString& texto) { return int(RotinasNumero::TextoParaInteiro(texto)); }
+int inteiroConfig(const QString& texto) { return int(RotinasNumero::TextoParaInteiro(texto)); }
 
 }  // namespace
 
@@ -225,7 +225,7 @@ QString NomePortaFiscal(const QString& porta) {
 }
 
 QString MascaraFinanceira(const QString& decimais, const QString& atual) {
-  switch (inteiro(decimais)) {
+  switch (inteiroConfig(decimais)) {
     case 0:
       return QStringLiteral("#,##0");
     case 2:
@@ -246,4 +246,4 @@ int IntervaloReplicacao(const QString& segundos) {
   return int((s > 0 ? s : 60) * 1000);
 }
 
-int PrimeiroDigito(const QString& texto) { return inteiro(texto.left(1)); }
+int PrimeiroDigito(const QString& texto) { return inteiroConfig(texto.left(1)); }

@@ -21,6 +21,8 @@
 #include "shared/regras/sessao.h"
 #include "shared/rotinas_texto.h"
 
+class TCarimboFiscal;
+
 // A program-wide setting held as text (the hub's settings edits).
 struct TEditTexto {
   TEditTexto() = default;
@@ -246,12 +248,6 @@ public:
   // the earlier probes found it; a statement that ran there is stamped here.
   void ReproduzirFila();
 
-  // With the PAF edition (`VersaoEspecial` "PAF"): re-stamps the fiscal row
-  // digests of the rows a successful insert or update wrote (`operacao`
-  // "insert" or "update").
-  // `condicao` names the rows to re-stamp (" where recno in (...)"); only
-  // the fiscal tables are stamped.
-  void AtualizarDigestoFiscal(const QString& tabela, const QString& operacao, const QString& condicao);
   // The integrity check of a fiscal table for a period ("dd/mm/yyyy"): true
   // when every test passes; a test whose query fails is a failed test.
   bool VerificarIntegridadePaf(const QString& tabela, const QString& dataInicial, const QString& dataFinal);
@@ -327,6 +323,12 @@ extern TNucleoDados* NucleoDados;
 // Statement routines of the hub's unit (plain functions). A missing
 // connection means the network database.
 bool ExecutaSql(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false, bool log = true);
+// The same, the digests of the fiscal rows `carimbo` names stamped right
+// after the statement (shared/carimbo_fiscal.h): outside a transaction the
+// statement and its stamp are one write, run again after a conflict, and a
+// stamp that cannot be taken undoes the statement and fails it.
+bool ExecutaSql(const QString& sql, const TCarimboFiscal& carimbo, TConexao* conexao = nullptr, bool mostrar = false,
+                bool log = true);
 bool ExecutaSqlSemReplicacao(const QString& sql, TConexao* conexao = nullptr, bool mostrar = false,
                              bool log = true);
 bool ExecutaSqlLocal(const QString& sql, bool mostrar = false, bool log = true);

@@ -37,6 +37,9 @@ void TNucleoDados::AvisarServidorForaDoAr(const ErroBanco& erro) {
   // Start-up has messages of its own; during an outage one is enough.
   if (!m_redeJaConectou || m_servidorForaDoAr) return;
   m_servidorForaDoAr = true;
+  // Lost inside a write: the write tells what it did not keep, or keeps it
+  // when it runs again on a new connection.
+  if (VarnelRede.EmTransacao() || TmpRede.EmTransacao()) return;
   Notificar(ApelidoUsuario.Text + QStringLiteral(", ") + erro.Mensagem, QStringLiteral("Atenção (02X) !!!"),
                   QStringLiteral("OK"));
 }

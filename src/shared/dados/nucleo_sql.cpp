@@ -3,10 +3,9 @@
 // the small one-value and table utilities.
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QThread>
 
-#include <optional>
 
+#include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/rotinas_texto.h"
 #include "shared/dados/notificador.h"
@@ -73,18 +72,32 @@ struct TitulosLog {
   const char* outra;
 };
 
-bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos,
-                    quint64* afetadas = nullptr) {
+// Logs a failed statement under a title chosen by the connection and shows
+// the error when asked.
+void avisarFalha(TConexao& c, const QString& sql, const QString& erro, bool mostrar, bool log, const TitulosLog& titulos) {
   TNucleoDados& p = *NucleoDados;
-  TConexao& c = conexao ? *conexao : p.VarnelRede;
-  QString erro;
-  if (executar(c, sql, &erro, afetadas)) return true;
   if (log) {
     const char* titulo = &c == &p.VarnelRede ? titulos.rede : &c == &p.Tmp ? titulos.tmp : titulos.outra;
     p.RegistrarEvento(QString::fromUtf8(titulo), sql + kNl + erro);
   }
   // While the network server is out of reach the user was told once.
   if (mostrar && !(p.ServidorForaDoAr() && (&c == &p.VarnelRede || &c == &p.TmpRede))) mostrarErro(erro);
+}
+
+bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos,
+                    quint64* afetadas = nullptr) {
+  TNucleoDados& p = *NucleoDados;
+  TConexao& c = conexao ? *conexao : p.VarnelRede;
+  QString erro;
+  try {
+    const quint64 n = c.Executar(sql);
+    if (afetadas) *afetadas = n;
+    return true;
+  } catch (const ErroBanco& e) {
+    RepassarFalhaDaEscrita(c, e);
+    erro = e.Mensagem;
+  }
+  avisarFalha(c, sql, erro, mostrar, log, titulos);
   return false;
 }
 
@@ -96,25 +109,43 @@ bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool lo
 bool ExecutaSql(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
   TNucleoDados& p = *NucleoDados;
   const QString texto = reescreverDrop(sql);
-  // In the PAF edition the fiscal rows a statement writes on the network
-  // database are named before it runs and re-stamped once it succeeded.
-  std::optional<TLinhasFiscais> fiscais;
-  if (p.VersaoEspecial.Text == QLatin1String("PAF") && (!conexao || conexao == &p.VarnelRede))
-    fiscais.emplace(texto, p.VarnelRede);
-  quint64 afetadas = 0;
   const bool ok = executarComLog(conexao, texto, mostrar, log,
-                                 {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"}, &afetadas);
-  if (ok && fiscais) fiscais->Executou();
-  if (ok && p.ReplicacaoLigada) {
-    const QString tabela = TNucleoDados::NomeTabelaSql(texto).trimmed().toLower();
-    if (!contem(texto, " tmp") && !contem(texto, "temporary")) {
-      if (fiscais && !fiscais->ComandoRemotoAntes().isEmpty())
-        p.EnfileirarReplicacao(fiscais->ComandoRemotoAntes(), tabela, conexao);
-      p.EnfileirarReplicacao(texto, tabela, conexao);
-    }
-  }
-  if (ok && fiscais) fiscais->Carimbar(afetadas);
+                                 {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"});
+  if (ok && p.ReplicacaoLigada && !contem(texto, " tmp") && !contem(texto, "temporary"))
+    p.EnfileirarReplicacao(texto, TNucleoDados::NomeTabelaSql(texto).trimmed().toLower(), conexao);
   return ok;
+}
+
+bool ExecutaSql(const QString& sql, const TCarimboFiscal& carimbo, TConexao* conexao, bool mostrar, bool log) {
+  TNucleoDados& p = *NucleoDados;
+  TConexao& c = conexao ? *conexao : p.VarnelRede;
+  // In the PAF edition the fiscal rows the statement writes on the network
+  // database are stamped right after it.
+  if (carimbo.Vazio() || &c != &p.VarnelRede || p.VersaoEspecial.Text != QLatin1String("PAF") ||
+      !TabelaComDigesto(carimbo.Tabela()))
+    return ExecutaSql(sql, conexao, mostrar, log);
+  const QString texto = reescreverDrop(sql);
+  const QString tabela = TNucleoDados::NomeTabelaSql(texto).trimmed().toLower();
+  const bool fila = !contem(texto, " tmp") && !contem(texto, "temporary");
+  try {
+    // The statement and its stamp are one write: the replication queue
+    // takes both once it committed.
+    RepetirTransacao(c, [&](TTransacao&) {
+      TLinhasFiscais fiscais(carimbo, c);
+      const quint64 afetadas = c.Executar(texto);
+      fiscais.Executou(afetadas);
+      const QString antes = fiscais.ComandoRemotoAntes();
+      if (fila && !antes.isEmpty()) p.EnfileirarReplicacao(antes, tabela, &c);
+      if (fila) p.EnfileirarReplicacao(texto, tabela, &c);
+      const QString remota = fiscais.Carimbar();
+      if (fila && !remota.isEmpty()) p.EnfileirarReplicacao(remota, carimbo.Tabela(), &c);
+    });
+    return true;
+  } catch (const ErroBanco& e) {
+    RepassarFalhaDaEscrita(c, e);
+    avisarFalha(c, texto, e.Mensagem, mostrar, log, {"Executa Sql Rede", "Executa Sql Tmp", "Executa Sql Temporary"});
+    return false;
+  }
 }
 
 bool TNucleoDados::ExecutaSqlSemReplicar(const QString& sql, TConexao* conexao, bool mostrar, bool log) {
@@ -183,6 +214,7 @@ bool TNucleoDados::abreQueryComAviso(TConsulta& q, TConexao* conexao, const QStr
     q.Open();
     return true;
   } catch (const ErroBanco& e) {
+    RepassarFalhaDaEscrita(*q.Connection, e);
     if (mostrar) {
       if (!contem(e.Mensagem, "is empty"))
         Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + e.Mensagem + fecho,
@@ -220,12 +252,18 @@ bool TNucleoDados::AbreQueryReparando(TConsulta& q, TConexao* conexao, const QSt
 }
 
 // The query routines' retries: after the first failure, three rounds of two
-// attempts; the first failed round repairs the table, the second re-creates
-// it from its declaration, the third gives up with a message.
+// attempts, with no pause; the first failed round repairs the table, the
+// second re-creates it from its declaration, the third gives up with a
+// message (only when asked to show it). A repair or a re-creation serves a
+// table that is damaged or missing, never a conflict with another terminal
+// or a server out of reach; and none runs inside a transaction, where a
+// table statement would commit the write half-way and a conflict has undone
+// it already (it goes to the write's retry routine at once).
 bool TNucleoDados::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QString& sql, bool mostrar,
                                       bool reparando) {
   TConexao* c = conexao ? conexao : &VarnelRede;
   QString erro;
+  unsigned codigo = 0;
   auto abrir = [&] {
     q.Close();
     q.Connection = c;
@@ -234,12 +272,23 @@ bool TNucleoDados::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
       q.Open();
       return true;
     } catch (const ErroBanco& e) {
+      RepassarFalhaDaEscrita(*c, e);
       erro = e.Mensagem;
+      codigo = e.Codigo;
       q.Close();
       return false;
     }
   };
   if (abrir()) return true;
+
+  const bool foraDoAr = ServidorForaDoAr() && (c == &VarnelRede || c == &TmpRede);
+  if (c->EmTransacao() || ConflitoDeEscrita(codigo) || ErroDeConexao(codigo)) {
+    RegistrarEvento(QStringLiteral("system open 1"), sql + kNl + erro);
+    if (mostrar && !foraDoAr)
+      Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro + QStringLiteral(", por favor Verifique."),
+                QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
+    return false;
+  }
 
   const TRegistroTabelas& registro = RegistroTabelas();
   QString tabela;
@@ -258,7 +307,6 @@ bool TNucleoDados::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
   bool reparou = false;
   for (int rodada = 1; rodada <= 3; ++rodada) {
     if (abrir() || abrir()) return true;
-    if (reparando) QThread::msleep(2000);
     const bool faltaTabela = contem(erro, "t exist");
     if (rodada == 1) {
       if (tabela.isEmpty()) tabela = NomeTabelaSql(sql);
@@ -270,9 +318,10 @@ bool TNucleoDados::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
       if (reparando) {
         if ((c == &VarnelRede && (registro.ProgramaAtualizado() || faltaTabela)) ||
             (c == &VarnelLocal || faltaTabela)) {
-          Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
-                              QStringLiteral(", por favor Verifique."),
-                          QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
+          if (mostrar)
+            Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
+                          QStringLiteral(", por favor Verifique."),
+                      QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
           RecriarTabela(QStringLiteral("lg"), c == &VarnelRede ? m_contexto : nullptr);
         }
       } else if (registro.ProgramaAtualizado() || faltaTabela) {
@@ -295,7 +344,7 @@ bool TNucleoDados::abreQueryRepetindo(TConsulta& q, TConexao* conexao, const QSt
       }
     }
     if (rodada == 3) {
-      if (mostrar && !contem(erro, "is empty") && !(ServidorForaDoAr() && (c == &VarnelRede || c == &TmpRede)))
+      if (mostrar && !contem(erro, "is empty") && !foraDoAr)
         Notificar(ApelidoUsuario.Text + QLatin1Char(' ') + sql + kNl + erro +
                             QStringLiteral(", por favor Verifique."),
                         QStringLiteral("Arquivo Incorreto !!!"), QStringLiteral("OK"));
@@ -320,7 +369,8 @@ QString TNucleoDados::ValorSql(const QString& sql, TConexao* conexao) {
 QString TNucleoDados::ValorSqlSeguro(const QString& sql, TConexao* conexao) {
   try {
     return ValorSql(sql, conexao);
-  } catch (const ErroBanco&) {
+  } catch (const ErroBanco& e) {
+    RepassarFalhaDaEscrita(conexao ? *conexao : VarnelRede, e);
     return {};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/escrita_rede.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
 
@@ -27,11 +28,12 @@ TConsulta TChecagemItemDados::abrir(const QString& sql, const QMap<QString, QVar
   return AbrirConsulta(m_conexao, sql, valores);
 }
 
-quint64 TChecagemItemDados::executar(const QString& sql, const QMap<QString, QVariant>& valores) {
+quint64 TChecagemItemDados::executar(const QString& sql, const QMap<QString, QVariant>& valores,
+                                   const TCarimboFiscal& carimbo) {
   TConsulta q(&m_conexao);
   q.SetSQL(sql);
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  return m_escrever ? m_escrever(q.TextoFinal()) : m_conexao.Executar(q.TextoFinal());
+  return m_escrever ? m_escrever(q.TextoFinal(), carimbo) : ExecutarCarimbando(m_conexao, q.TextoFinal(), carimbo);
 }
 
 // --- registers ---------------------------------------------------------------
@@ -389,7 +391,7 @@ void TChecagemItemDados::GravarCustoCompra(qint64 recnoProduto, double custo, st
     executar(QStringLiteral("update estoque set customedio=:m where recno=:r"), {{"m", *custoMedio}, {"r", recnoProduto}});
   if (antigoEm)
     executar(QStringLiteral("update estoque set precocustoantigo=precocusto,atualizado=:h where recno=:r"),
-             {{"h", *antigoEm}, {"r", recnoProduto}});
+             {{"h", *antigoEm}, {"r", recnoProduto}}, TCarimboFiscal::Registros(QStringLiteral("estoque"), {recnoProduto}));
   executar(QStringLiteral("update estoque set precocusto=:c where recno=:r"), {{"c", custo}, {"r", recnoProduto}});
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 
 // The product row the checks and the purchase cost of a line read.
 struct TProdutoChecado {
@@ -56,7 +57,7 @@ struct TLoteLinha {
 class TChecagemItemDados {
 public:
   // Runs a statement and answers the rows it changed.
-  using Escritor = std::function<quint64(const QString& sql)>;
+  using Escritor = EscritorRede;
   explicit TChecagemItemDados(TConexao& conexao, Escritor escrever = {})
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
@@ -154,5 +155,5 @@ private:
   TConexao& m_conexao;
   Escritor m_escrever;
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
-  quint64 executar(const QString& sql, const QMap<QString, QVariant>& valores);
+  quint64 executar(const QString& sql, const QMap<QString, QVariant>& valores, const TCarimboFiscal& carimbo = {});
 };

@@ -55,8 +55,8 @@ qint64 TClonagemEstoque::Copiar(qint64 recno, const QString& coluna, const QStri
              listaSelecao(coluna) + QStringLiteral(" from estoque where recno=:recno"));
     q.ParamByName(QStringLiteral("valor")) = valor;
     q.ParamByName(QStringLiteral("recno")) = recno;
-    if (q.ExecSQL() == 0) throw ErroBanco(QStringLiteral("Produto de origem não encontrado"));
-    escritos << q.TextoFinal();
+    if (ExecutarCarimbando(m_rede, q.TextoFinal(), TCarimboFiscal::Inseridos(QStringLiteral("estoque")), &escritos) == 0)
+      throw ErroBanco(QStringLiteral("Produto de origem não encontrado"));
     const qint64 id = UltimoIdInserido(m_rede);
     TConsulta g(&m_rede);
     g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select :novo,id_GradeDesc1,"
@@ -95,8 +95,7 @@ int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QStr
                listaSelecao(QStringLiteral("Empresa")) + QStringLiteral(" from estoque where recno") + em +
                QStringLiteral(" order by recno"));
       q.ParamByName(QStringLiteral("valor")) = empresa;
-      q.ExecSQL();
-      escritos << q.TextoFinal();
+      ExecutarCarimbando(m_rede, q.TextoFinal(), TCarimboFiscal::Inseridos(QStringLiteral("estoque")), &escritos);
       // The copies are the destination's rows of the copied codes: it had none
       // of them before.
       TConsulta g(&m_rede);
@@ -114,8 +113,9 @@ int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QStr
 }
 
 quint64 TClonagemEstoque::Igualar(const QString& origem, const QDate& data) {
-  QString escrito;
+  QStringList escritos;
   const quint64 n = RepetirTransacao(m_rede, [&](TTransacao&) {
+    escritos.clear();
     TConsulta q(&m_rede);
     q.SetSQL(QStringLiteral(
         "update estoque d join estoque o on o.codigo=d.codigo and o.empresa=:origem set d.SubGrupo=o.SubGrupo,"
@@ -124,10 +124,15 @@ quint64 TClonagemEstoque::Igualar(const QString& origem, const QDate& data) {
         "d.PrecoPromocaoRevenda=o.PrecoPromocaoRevenda,d.Atualizado=:data where d.empresa<>:origem"));
     q.ParamByName(QStringLiteral("origem")) = origem;
     q.ParamByName(QStringLiteral("data")) = data;
-    const quint64 mudadas = q.ExecSQL();
-    escrito = q.TextoFinal();
-    return mudadas;
+    // The sale price and the date are in the products' digests.
+    return ExecutarCarimbando(
+        m_rede, q.TextoFinal(),
+        TCarimboFiscal::Antes(QStringLiteral("estoque"),
+                              QStringLiteral("empresa<>:origem and codigo in (select o.codigo from estoque o where "
+                                             "o.empresa=:origem)"),
+                              {{QStringLiteral("origem"), origem}}),
+        &escritos);
   });
-  Escritos << escrito;
+  Escritos << escritos;
   return n;
 }

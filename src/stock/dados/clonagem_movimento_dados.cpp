@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
 #include "stock/dados/rotinas_movimento.h"
@@ -46,7 +47,8 @@ TClonagemMovimento ClonarMovimento(TRotinasMovimento& rot, const QString& tabela
   }
   r.Total = soma - LerNumero(cab, QStringLiteral("descontototal"));
   rot.Executar(QStringLiteral("update ") + TMovimentoDados::TabelaSegura(tabela) + QStringLiteral(" set total=:t where recno=:r"),
-               {{QStringLiteral("t"), r.Total}, {QStringLiteral("r"), novo}});
+               {{QStringLiteral("t"), r.Total}, {QStringLiteral("r"), novo}},
+               TCarimboFiscal::Registros(TMovimentoDados::TabelaSegura(tabela), {novo}));
   return r;
 }
 

@@ -1,5 +1,6 @@
 #include "stock/dados/consignacao_dados.h"
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 
 #include <QHash>
@@ -13,7 +14,9 @@ struct LinhaConsignada {
 };
 }  // namespace
 
-void TConsignacaoDados::escrever(TConsulta& q) { EscreverConsulta(m_rede, m_escrever, q); }
+void TConsignacaoDados::escrever(TConsulta& q, const TCarimboFiscal& carimbo) {
+  EscreverConsulta(m_rede, m_escrever, q, carimbo);
+}
 
 void TConsignacaoDados::RecriarTrabalho() {
   m_tmp.Executar(QStringLiteral("drop table if exists detx"));
@@ -116,6 +119,6 @@ TRelacaoConsignacao TConsignacaoDados::Relacionar(const QString& empresa, const 
   cabecalho.ParamByName("t") = r.Devolucoes;
   cabecalho.ParamByName("d") = r.Total;
   cabecalho.ParamByName("recno") = recno;
-  escrever(cabecalho);
+  escrever(cabecalho, TCarimboFiscal::Registros(QStringLiteral("venda"), {recno}));
   return r;
 }

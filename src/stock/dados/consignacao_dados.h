@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 #include "stock/dados/movimento_dados.h"
 
 struct TRelacaoConsignacao {
@@ -22,7 +23,7 @@ struct TRelacaoConsignacao {
 
 class TConsignacaoDados {
 public:
-  using Escritor = std::function<void(const QString& sql)>;
+  using Escritor = EscritorRede;
   TConsignacaoDados(TConexao& rede, TConexao& tmp, Escritor escrever = {})
       : m_rede(rede), m_tmp(tmp), m_escrever(std::move(escrever)) {}
 
@@ -37,5 +38,6 @@ private:
   TConexao& m_rede;
   TConexao& m_tmp;
   Escritor m_escrever;
-  void escrever(TConsulta& q);
+  // The fiscal rows `carimbo` names are stamped right after the statement.
+  void escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
 };

@@ -11,8 +11,9 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 
-using EscritorSql = std::function<void(const QString& sql)>;
+using EscritorSql = EscritorRede;
 
 inline TConsulta AbrirConsulta(TConexao& conexao, const QString& sql, const QMap<QString, QVariant>& valores) {
   TConsulta q(&conexao);
@@ -22,11 +23,10 @@ inline TConsulta AbrirConsulta(TConexao& conexao, const QString& sql, const QMap
   return q;
 }
 
-inline void EscreverConsulta(TConexao& conexao, const EscritorSql& escrever, const TConsulta& q) {
-  if (escrever)
-    escrever(q.TextoFinal());
-  else
-    conexao.Executar(q.TextoFinal());
+// The fiscal rows `carimbo` names are stamped right after the statement.
+inline quint64 EscreverConsulta(TConexao& conexao, const EscritorSql& escrever, const TConsulta& q,
+                                const TCarimboFiscal& carimbo = {}) {
+  return escrever ? escrever(q.TextoFinal(), carimbo) : ExecutarCarimbando(conexao, q.TextoFinal(), carimbo);
 }
 
 // A column of the current row read by name, empty (0, null) when the reading

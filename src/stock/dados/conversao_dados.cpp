@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/carimbo_fiscal.h"
 #include "shared/rotinas_numero.h"
 #include "shared/texto_like.h"
 #include "stock/dados/consulta_dados.h"
@@ -344,13 +345,20 @@ TResultadoConversao TConversaoDados::Converter(const TPedidoConversao& pedido) {
                                                   LerNumero(cab, QStringLiteral("descontototal")), 0);
   m_rot.Executar(QStringLiteral("update ") + TMovimentoDados::TabelaSegura(tabelaNova) +
                      QStringLiteral(" set total=:t where recno=:r"),
-                 {{QStringLiteral("t"), totalNovo}, {QStringLiteral("r"), recnoNovo}});
+                 {{QStringLiteral("t"), totalNovo}, {QStringLiteral("r"), recnoNovo}},
+                 TCarimboFiscal::Registros(TMovimentoDados::TabelaSegura(tabelaNova), {recnoNovo}));
   if (!r.NumeroPedidoFornecedor.isEmpty()) {
     QString sql = QStringLiteral("update venda set total=:t where numero=:n");
-    if (m_ctx.MultiEmpresa) sql += QStringLiteral(" and empresa=:e");
-    m_rot.Executar(sql, {{QStringLiteral("t"), totalPedido},
-                         {QStringLiteral("n"), r.NumeroPedidoFornecedor},
-                         {QStringLiteral("e"), empresa}});
+    TCarimboFiscal::Colunas chave = {{QStringLiteral("numero"), r.NumeroPedidoFornecedor}};
+    if (m_ctx.MultiEmpresa) {
+      sql += QStringLiteral(" and empresa=:e");
+      chave.emplace_back(QStringLiteral("empresa"), empresa);
+    }
+    m_rot.Executar(sql,
+                   {{QStringLiteral("t"), totalPedido},
+                    {QStringLiteral("n"), r.NumeroPedidoFornecedor},
+                    {QStringLiteral("e"), empresa}},
+                   TCarimboFiscal::Chave(QStringLiteral("venda"), chave));
   }
   // 14. The message.
   if (P == texto("Venda -> Simples Remessa"))
@@ -461,7 +469,8 @@ void TConversaoDados::atualizarCustoCompra(const TConsulta& cab, const QString& 
                          {{QStringLiteral("c"), *medio}, {QStringLiteral("r"), produto.Recno}});
         if ((produto.PrecoCustoAntigo == 0 || produto.PrecoCusto != custo) && produto.Atualizado != m_ctx.Hoje)
           m_rot.Executar(QStringLiteral("update estoque set PrecoCustoAntigo=precocusto,atualizado=:h where recno=:r"),
-                         {{QStringLiteral("h"), m_ctx.Hoje}, {QStringLiteral("r"), produto.Recno}});
+                         {{QStringLiteral("h"), m_ctx.Hoje}, {QStringLiteral("r"), produto.Recno}},
+                         TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto.Recno}));
         if (m_ctx.CustoKit) m_ctx.CustoKit(empresaLinha, codigo, RotinasNumero::NumeroSql(custo));
         m_rot.Executar(QStringLiteral("update estoque set precocusto=:c where recno=:r"),
                        {{QStringLiteral("c"), custo}, {QStringLiteral("r"), produto.Recno}});
@@ -479,7 +488,8 @@ void TConversaoDados::atualizarCustoCompra(const TConsulta& cab, const QString& 
     m_rot.Executar(QStringLiteral("update estoque set fornecedor=:f where recno=:r"),
                    {{QStringLiteral("f"), fornecedor}, {QStringLiteral("r"), produto->Recno}});
   m_rot.Executar(QStringLiteral("update estoque set PrecoCompra=:p,atualizado=:h,validade=:h where recno=:r"),
-                 {{QStringLiteral("p"), preco}, {QStringLiteral("h"), m_ctx.Hoje}, {QStringLiteral("r"), produto->Recno}});
+                 {{QStringLiteral("p"), preco}, {QStringLiteral("h"), m_ctx.Hoje}, {QStringLiteral("r"), produto->Recno}},
+                 TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto->Recno}));
 }
 
 TResultadoConversao TConversaoDados::converterConsignacao(const TPedidoConversao& pedido, const QString& tipo,
@@ -514,10 +524,13 @@ TResultadoConversao TConversaoDados::converterConsignacao(const TPedidoConversao
     // In place: the same row becomes the sale (or order), its old number kept in `placa`.
     m_rot.Executar(QStringLiteral("update ") + TMovimentoDados::TabelaSegura(pedido.Tabela) +
                        QStringLiteral(" set placa=numero,tipo=:t,numero=:n where recno=:r"),
-                   {{QStringLiteral("t"), tipo}, {QStringLiteral("n"), novo}, {QStringLiteral("r"), pedido.Recno}});
+                   {{QStringLiteral("t"), tipo}, {QStringLiteral("n"), novo}, {QStringLiteral("r"), pedido.Recno}},
+                   TCarimboFiscal::Registros(TMovimentoDados::TabelaSegura(pedido.Tabela), {pedido.Recno}));
     m_rot.Executar(QStringLiteral("update vendadet set tipo=:t,numero=:n where empresa=:e and numero=:a"),
                    {{QStringLiteral("t"), tipo}, {QStringLiteral("n"), novo}, {QStringLiteral("e"), empresa},
-                    {QStringLiteral("a"), antigo}});
+                    {QStringLiteral("a"), antigo}},
+                   TCarimboFiscal::Antes(QStringLiteral("vendadet"), QStringLiteral("empresa=:e and numero=:a"),
+                                         {{QStringLiteral("e"), empresa}, {QStringLiteral("a"), antigo}}));
   } else {
     ValoresConversao h{{QStringLiteral("Data"), m_ctx.Hoje}, {QStringLiteral("tipo"), tipo},
                        {QStringLiteral("placa"), antigo}, {QStringLiteral("numero"), novo}};

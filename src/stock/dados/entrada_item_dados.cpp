@@ -229,24 +229,24 @@ std::optional<TVendedorParte> TEntradaItemDados::Vendedor(const QString& nome) {
                         q.FieldByName(QStringLiteral("percentual")).AsFloat()};
 }
 
-std::optional<TDocumentoNota> TEntradaItemDados::Danfe(const QString& empresa, const QString& notaFiscal) {
+std::optional<TDocumentoEntrada> TEntradaItemDados::Danfe(const QString& empresa, const QString& notaFiscal) {
   TConsulta q = AbrirConsulta(
       m_conexao, QStringLiteral("select recno,numero,notafiscal from danfe where empresa=:e and notafiscal=:n limit 1"),
       {{"e", empresa}, {"n", notaFiscal}});
   if (q.IsEmpty()) return std::nullopt;
-  return TDocumentoNota{q.FieldByName(QStringLiteral("recno")).AsInteger(),
+  return TDocumentoEntrada{q.FieldByName(QStringLiteral("recno")).AsInteger(),
                         q.FieldByName(QStringLiteral("numero")).AsString(),
                         q.FieldByName(QStringLiteral("notafiscal")).AsString()};
 }
 
-std::optional<TDocumentoNota> TEntradaItemDados::DocumentoComNota(const QString& empresa, const QString& nf) {
+std::optional<TDocumentoEntrada> TEntradaItemDados::DocumentoComNota(const QString& empresa, const QString& nf) {
   for (const char* tabela : {"venda", "os"}) {
     TConsulta q = AbrirConsulta(m_conexao,
                                 QStringLiteral("select recno,numero from ") + QString::fromLatin1(tabela) +
                                     QStringLiteral(" where empresa=:e and nf=:n limit 1"),
                                 {{"e", empresa}, {"n", nf}});
     if (!q.IsEmpty())
-      return TDocumentoNota{q.FieldByName(QStringLiteral("recno")).AsInteger(),
+      return TDocumentoEntrada{q.FieldByName(QStringLiteral("recno")).AsInteger(),
                             q.FieldByName(QStringLiteral("numero")).AsString(), nf};
   }
   return std::nullopt;

@@ -36,7 +36,7 @@ struct TVendedorParte {
   double Percentual = 0;
 };
 
-struct TDocumentoNota {
+struct TDocumentoEntrada {
   qint64 Recno = 0;
   QString Numero, NotaFiscal;
 };
@@ -80,9 +80,9 @@ class TEntradaItemDados {
   // --- sellers and header -------------------------------------------------------------
   std::optional<TVendedorParte> Vendedor(const QString& nome);
   // The electronic invoice of the company with that eight-digit number.
-  std::optional<TDocumentoNota> Danfe(const QString& empresa, const QString& notaFiscal);
+  std::optional<TDocumentoEntrada> Danfe(const QString& empresa, const QString& notaFiscal);
   // A `venda` header with the number, else an `os` one.
-  std::optional<TDocumentoNota> DocumentoComNota(const QString& empresa, const QString& nf);
+  std::optional<TDocumentoEntrada> DocumentoComNota(const QString& empresa, const QString& nf);
   QString EmpresaDoCabecalho(const QString& tabela, qint64 recno);
   // The `venda` header with the number (a consigned sale being returned).
   std::optional<TCabecalhoMovimento> VendaPorNumero(const QString& numero);

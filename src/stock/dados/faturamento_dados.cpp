@@ -1,5 +1,6 @@
 #include "stock/dados/faturamento_dados.h"
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/movimento_dados.h"
 
 namespace {
@@ -9,11 +10,12 @@ QString textoFat(const TConsulta& q, const char* campo) {
 double numeroFat(const TConsulta& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsFloat(); }
 }  // namespace
 
-void TFaturamentoDados::Executar(const QString& sql, const QMap<QString, QVariant>& valores) {
+void TFaturamentoDados::Executar(const QString& sql, const QMap<QString, QVariant>& valores,
+                                 const TCarimboFiscal& carimbo) {
   TConsulta q(&m_conexao);
   q.SetSQL(sql);
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  EscreverConsulta(m_conexao, m_escrever, q);
+  EscreverConsulta(m_conexao, m_escrever, q, carimbo);
 }
 
 QList<TProdutoFormula> TFaturamentoDados::ProdutosDasLinhas(const QString& tabelaItens, const QString& empresa,
@@ -56,8 +58,13 @@ QList<TProdutoFormula> TFaturamentoDados::ProdutosDasLinhas(const QString& tabel
 void TFaturamentoDados::GravarPrecos(const TProdutoFormula& p, const RegrasFaturamento::TPrecosFormula& precos) {
   const QString chave = QStringLiteral(" where codigo=:c and empresa=:e");
   const auto gravar = [&](const char* coluna, double valor) {
+    // The sale price is in the product's digest.
     Executar(QStringLiteral("update estoque set ") + QLatin1String(coluna) + QStringLiteral("=:v") + chave,
-             {{"v", valor}, {"c", p.Codigo}, {"e", p.Empresa}});
+             {{"v", valor}, {"c", p.Codigo}, {"e", p.Empresa}},
+             qstrcmp(coluna, "precovenda") == 0
+                 ? TCarimboFiscal::Chave(QStringLiteral("estoque"),
+                                         {{QStringLiteral("codigo"), p.Codigo}, {QStringLiteral("empresa"), p.Empresa}})
+                 : TCarimboFiscal());
   };
   if (precos.GuardarAntigo)
     Executar(QStringLiteral("update estoque set precovendaantigo=precovenda") + chave, {{"c", p.Codigo}, {"e", p.Empresa}});

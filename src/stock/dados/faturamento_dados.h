@@ -64,7 +64,7 @@ public:
   static void GravarBoletos(TConexao& tmp, const QList<TTituloParaBoleto>& linhas);
 
   // --- a generic statement inside the write ----------------------------------
-  void Executar(const QString& sql, const QMap<QString, QVariant>& valores);
+  void Executar(const QString& sql, const QMap<QString, QVariant>& valores, const TCarimboFiscal& carimbo = {});
   TConsulta Abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
     return AbrirConsulta(m_conexao, sql, valores);
   }

@@ -1,5 +1,6 @@
 #include "stock/dados/itens_dados.h"
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
 
@@ -100,7 +101,9 @@ TItemMovimento LinhaItem(const TConsulta& q) {
 }
 }  // namespace
 
-void TItensDados::escrever(TConsulta& q) { EscreverConsulta(m_conexao, m_escrever, q); }
+void TItensDados::escrever(TConsulta& q, const TCarimboFiscal& carimbo) {
+  EscreverConsulta(m_conexao, m_escrever, q, carimbo);
+}
 
 TConsulta TItensDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
   return AbrirConsulta(m_conexao, sql, valores);
@@ -140,7 +143,7 @@ qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
   q.SetSQL(QStringLiteral("insert into ") + tabelaItens(t) + QStringLiteral(" (") + campos + QStringLiteral(") values (") +
            marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
   Vincular(q, item);
-  escrever(q);
+  escrever(q, TCarimboFiscal::Inseridos(tabelaItens(t)));
   return qint64(m_conexao.LastInsertId());
 }
 
@@ -152,7 +155,7 @@ void TItensDados::Atualizar(const QString& t, const TItemMovimento& item) {
            QStringLiteral(" where recno=:recno"));
   Vincular(q, item);
   q.ParamByName("recno") = item.Recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(tabelaItens(t), {item.Recno}));
 }
 
 void TItensDados::Excluir(const QString& t, qint64 recno) {
@@ -212,7 +215,7 @@ std::optional<double> TItensDados::Relacao(const QString& unidade) {
 void TItensDados::MoverSaldo(qint64 recnoProduto, double delta) {
   TConsulta q = comando(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
                         {{"d", delta}, {"r", recnoProduto}});
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(QStringLiteral("estoque"), {recnoProduto}));
 }
 
 bool TItensDados::ValidadeVazia() {
@@ -302,18 +305,20 @@ bool TItensDados::TemSeriais(const QString& t, const QString& empresa, const QSt
 void TItensDados::FornecedorDoProduto(const QString& codigo, const QString& fornecedor, const QDate& hoje,
                                       const QStringList& empresasAcesso) {
   QMap<QString, QVariant> valores = {{"f", fornecedor}, {"h", hoje}, {"c", codigo}};
-  QString sql = QStringLiteral("update estoque set fornecedor=:f,atualizado=:h where codigo=:c");
+  TCarimboFiscal::Colunas chave = {{QStringLiteral("c"), codigo}};
+  QString condicao = QStringLiteral("codigo=:c");
   if (!empresasAcesso.isEmpty()) {
     QStringList termos;
     for (int i = 0; i < empresasAcesso.size(); ++i) {
       const QString nome = QStringLiteral("e%1").arg(i);
       termos << QStringLiteral("empresa=:") + nome;
       valores.insert(nome, empresasAcesso.at(i));
+      chave.emplace_back(nome, empresasAcesso.at(i));
     }
-    sql += QStringLiteral(" and (") + termos.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    condicao += QStringLiteral(" and (") + termos.join(QStringLiteral(" or ")) + QLatin1Char(')');
   }
-  TConsulta q = comando(sql, valores);
-  escrever(q);
+  TConsulta q = comando(QStringLiteral("update estoque set fornecedor=:f,atualizado=:h where ") + condicao, valores);
+  escrever(q, TCarimboFiscal::Antes(QStringLiteral("estoque"), condicao, chave));
 }
 
 void TItensDados::AtualizarProdutoEntrada(qint64 recno, const ProdutoEntrada& campos) {
@@ -333,7 +338,8 @@ void TItensDados::AtualizarProdutoEntrada(qint64 recno, const ProdutoEntrada& ca
   TConsulta q = comando(QStringLiteral("update estoque set ") + pares.join(QLatin1Char(',')) +
                             QStringLiteral(" where recno=:r"),
                         valores);
-  escrever(q);
+  // Of these only the date of change is in the product's digest.
+  escrever(q, campos.Atualizado ? TCarimboFiscal::Registros(QStringLiteral("estoque"), {recno}) : TCarimboFiscal());
 }
 
 // --- people and prices --------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 
 struct TItemMovimento {
   qint64 Recno = 0;
@@ -49,7 +50,7 @@ struct TProdutoLinha {
 
 class TItensDados {
 public:
-  using Escritor = std::function<void(const QString& sql)>;
+  using Escritor = EscritorRede;
   explicit TItensDados(TConexao& conexao, Escritor escrever = {})
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
@@ -130,7 +131,8 @@ public:
 private:
   TConexao& m_conexao;
   Escritor m_escrever;
-  void escrever(TConsulta& q);
+  // The fiscal rows `carimbo` names are stamped right after the statement.
+  void escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
   TConsulta comando(const QString& sql, const QMap<QString, QVariant>& valores);
 };

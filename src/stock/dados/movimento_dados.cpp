@@ -1,5 +1,6 @@
 #include "stock/dados/movimento_dados.h"
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 
 #include <QMap>
@@ -10,7 +11,7 @@ const QString kCampos = QStringLiteral(
     "empresa,numero,operador,maquina,data,cliente,destinatario,vendedor,comissao,vlcomissao,natureza,nf,serie,placa,"
     "cupomfiscal,frete,icmsfrete,total,tipo,descontototal,observacao,importacao,acrescimototal");
 
-void Vincular(TConsulta& q, const TCabecalhoMovimento& c) {
+void VincularCabecalho(TConsulta& q, const TCabecalhoMovimento& c) {
   q.ParamByName("empresa") = c.Empresa;
   q.ParamByName("numero") = c.Numero;
   q.ParamByName("operador") = c.Operador;
@@ -46,7 +47,9 @@ QString TMovimentoDados::TabelaSegura(const QString& tabela) {
   return tabela;
 }
 
-void TMovimentoDados::escrever(TConsulta& q) { EscreverConsulta(m_conexao, m_escrever, q); }
+void TMovimentoDados::escrever(TConsulta& q, const TCarimboFiscal& carimbo) {
+  EscreverConsulta(m_conexao, m_escrever, q, carimbo);
+}
 
 TConsulta TMovimentoDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
   return AbrirConsulta(m_conexao, sql, valores);
@@ -95,8 +98,8 @@ qint64 TMovimentoDados::Inserir(const QString& tabela, const TCabecalhoMovimento
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("insert into ") + TabelaSegura(tabela) + QStringLiteral(" (") + kCampos +
            QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QStringLiteral(")"));
-  Vincular(q, c);
-  escrever(q);
+  VincularCabecalho(q, c);
+  escrever(q, TCarimboFiscal::Inseridos(TabelaSegura(tabela)));
   // The server's own number for this insert, never the table's highest.
   return qint64(m_conexao.LastInsertId());
 }
@@ -107,9 +110,9 @@ void TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento
   TConsulta q(&m_conexao);
   q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
            QStringLiteral(" where recno=:recno"));
-  Vincular(q, c);
+  VincularCabecalho(q, c);
   q.ParamByName("recno") = c.Recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {c.Recno}));
 }
 
 void TMovimentoDados::GravarTotal(const QString& tabela, qint64 recno, double total) {
@@ -117,7 +120,7 @@ void TMovimentoDados::GravarTotal(const QString& tabela, qint64 recno, double to
   q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set total=:total where recno=:recno"));
   q.ParamByName("total") = total;
   q.ParamByName("recno") = recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {recno}));
 }
 
 qint64 TMovimentoDados::RecnoDoNumero(const QString& tabela, const QString& empresa, const QString& numero) {
@@ -294,7 +297,9 @@ void TMovimentoDados::ItensSeguemCabecalho(const QString& tabelaItens, const TCa
   data.ParamByName("data") = c.Data.isValid() ? QVariant(c.Data) : QVariant();
   if (multiEmpresa) data.ParamByName("e") = c.Empresa;
   data.ParamByName("n") = c.Numero;
-  escrever(data);
+  TCarimboFiscal::Colunas chave = {{QStringLiteral("numero"), c.Numero}};
+  if (multiEmpresa) chave.emplace_back(QStringLiteral("empresa"), c.Empresa);
+  escrever(data, TCarimboFiscal::Chave(t, chave));
   if (multiEmpresa && c.Empresa != empresaAnterior) {
     TConsulta empresa(&m_conexao);
     empresa.SetSQL(QStringLiteral("update ") + t + QStringLiteral(" set empresa=:nova where empresa=:antiga and numero=:n"));
@@ -348,5 +353,5 @@ void TMovimentoDados::GravarCusto(const TProdutoCusto& p) {
   q.ParamByName("pa") = p.PrecoCustoAntigo;
   q.ParamByName("at") = p.Atualizado.isValid() ? QVariant(p.Atualizado) : QVariant();
   q.ParamByName("r") = p.Recno;
-  escrever(q);
+  escrever(q, TCarimboFiscal::Registros(QStringLiteral("estoque"), {p.Recno}));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 #include "stock/regras/tipos_movimento.h"
 
 struct TCabecalhoMovimento {
@@ -51,7 +52,7 @@ struct TProdutoCusto {
 
 class TMovimentoDados {
 public:
-  using Escritor = std::function<void(const QString& sql)>;
+  using Escritor = EscritorRede;
   explicit TMovimentoDados(TConexao& conexao, Escritor escrever = {})
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
@@ -105,6 +106,7 @@ public:
 private:
   TConexao& m_conexao;
   Escritor m_escrever;
-  void escrever(TConsulta& q);
+  // The fiscal rows `carimbo` names are stamped right after the statement.
+  void escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 
 using RegrasPropagacaoEstoque::Banco;
 using RegrasPropagacaoEstoque::TComando;
@@ -36,8 +37,12 @@ QStringList TPropagacaoEstoque::Executar(const std::vector<TPasso>& passos,
       TConsulta q(&conexao);
       q.SetSQL(c.Sql);
       for (const auto& [nome, valor] : c.Valores) q.ParamByName(nome) = valor;
-      q.ExecSQL();
-      if (c.Onde == Banco::Rede) escritos << q.TextoFinal();
+      if (c.Onde == Banco::Local) {
+        q.ExecSQL();
+        continue;
+      }
+      TCarimboFiscal::Colunas valores(c.Valores.begin(), c.Valores.end());
+      ExecutarCarimbando(conexao, q.TextoFinal(), TCarimboFiscal::Antes(c.Tabela, c.Linhas, valores), &escritos);
     }
   }
   if (rede) rede->Confirmar();

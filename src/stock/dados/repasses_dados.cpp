@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "shared/escrita_rede.h"
 #include "shared/texto_like.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
@@ -25,11 +26,12 @@ TConsulta TRepassesDados::abrir(const QString& sql, const QMap<QString, QVariant
   return AbrirConsulta(m_conexao, sql, valores);
 }
 
-quint64 TRepassesDados::executar(const QString& sql, const QMap<QString, QVariant>& valores) {
+quint64 TRepassesDados::executar(const QString& sql, const QMap<QString, QVariant>& valores,
+                                   const TCarimboFiscal& carimbo) {
   TConsulta q(&m_conexao);
   q.SetSQL(sql);
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  return m_escrever ? m_escrever(q.TextoFinal()) : m_conexao.Executar(q.TextoFinal());
+  return m_escrever ? m_escrever(q.TextoFinal(), carimbo) : ExecutarCarimbando(m_conexao, q.TextoFinal(), carimbo);
 }
 
 std::optional<QString> TRepassesDados::MaiorSerial() {
@@ -115,11 +117,11 @@ bool TRepassesDados::Expedir(const QString& x, const QString& tabela, const QStr
                           "operador,observacao,placa) select :x,data,Total,nf,serie,modelo,natureza,empresa,'E',cliente,"
                           "vendedor,operador,observacao,numero from ") +
                t + QStringLiteral(" where recno=:r"),
-           {{"x", x}, {"r", recno}});
+           {{"x", x}, {"r", recno}}, TCarimboFiscal::Inseridos(QStringLiteral("venda")));
   executar(QStringLiteral("insert into vendadet (numero,data,Total,qtde,codigo,empresa,tipo,descricao,codigofornecedor,"
                           "unidade) select :x,data,Total,qtde,codigo,empresa,'E',descricao,codigofornecedor,unidade from ") +
                TMovimentoDados::TabelaSegura(tabelaItens) +
                QStringLiteral(" where numero=:n and empresa=:e order by recno"),
-           {{"x", x}, {"n", numero}, {"e", empresa}});
+           {{"x", x}, {"n", numero}, {"e", empresa}}, TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
   return true;
 }

@@ -12,12 +12,13 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 #include "stock/dados/checagem_item_dados.h"
 
 class TRepassesDados {
 public:
   // Runs a statement and answers the rows it changed.
-  using Escritor = std::function<quint64(const QString& sql)>;
+  using Escritor = EscritorRede;
   explicit TRepassesDados(TConexao& conexao, Escritor escrever = {})
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
@@ -60,5 +61,5 @@ private:
   TConexao& m_conexao;
   Escritor m_escrever;
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
-  quint64 executar(const QString& sql, const QMap<QString, QVariant>& valores);
+  quint64 executar(const QString& sql, const QMap<QString, QVariant>& valores, const TCarimboFiscal& carimbo = {});
 };

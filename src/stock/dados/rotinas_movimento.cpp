@@ -53,11 +53,11 @@ TConsulta abrirEm(TConexao& conexao, const QString& sql, const Valores& valores 
 
 TConsulta TRotinasMovimento::abrir(const QString& sql, const Valores& valores) { return abrirEm(Conexao(), sql, valores); }
 
-quint64 TRotinasMovimento::Executar(const QString& sql, const Valores& valores) {
+quint64 TRotinasMovimento::Executar(const QString& sql, const Valores& valores, const TCarimboFiscal& carimbo) {
   TConsulta q(&Conexao());
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  return m_escrita.Executar(q);
+  return m_escrita.Executar(q, carimbo);
 }
 
 QVariant TRotinasMovimento::data() const { return m_hoje.isValid() ? QVariant(m_hoje) : QVariant(); }
@@ -93,7 +93,7 @@ qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valo
   }
   Executar(QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
                QStringLiteral(") values ") + tuplas.join(QLatin1Char(',')),
-           valores);
+           valores, TCarimboFiscal::Inseridos(tabela(t)));
   return qint64(m_escrita.UltimoId());
 }
 
@@ -102,7 +102,8 @@ qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valo
 void TRotinasMovimento::MoverSaldo(qint64 recnoProduto, double delta) {
   if (delta == 0) return;
   Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
-           {{QStringLiteral("d"), delta}, {QStringLiteral("r"), recnoProduto}});
+           {{QStringLiteral("d"), delta}, {QStringLiteral("r"), recnoProduto}},
+           TCarimboFiscal::Registros(QStringLiteral("estoque"), {recnoProduto}));
 }
 
 quint64 TRotinasMovimento::AtualizaSaldo(const QString& recno, const QString& empresa, const QString& col,
@@ -112,7 +113,8 @@ quint64 TRotinasMovimento::AtualizaSaldo(const QString& recno, const QString& em
   const double delta = direcao * qtde;
   if (!recno.trimmed().isEmpty())
     return Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where recno=:r"),
-                    {{QStringLiteral("d"), delta}, {QStringLiteral("r"), recno.trimmed()}});
+                    {{QStringLiteral("d"), delta}, {QStringLiteral("r"), recno.trimmed()}},
+                    TCarimboFiscal::Chave(QStringLiteral("estoque"), {{QStringLiteral("recno"), recno.trimmed()}}));
   const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e");
   TConsulta q = abrir(QStringLiteral("select recno,tipoproduto from estoque where ") + coluna(col) +
                           QStringLiteral("=:v") + daEmpresa + QStringLiteral(" limit 0,1"),
@@ -126,9 +128,12 @@ quint64 TRotinasMovimento::AtualizaSaldoLido(const QString& tipoProduto, const Q
   const int direcao = DirecaoSaldo(tipo, estorno, m_listas);
   if (direcao == 0 || tipoProduto == kServico) return 0;
   const QString daEmpresa = empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:e");
+  TCarimboFiscal::Colunas chave{{coluna(col), valor}};
+  if (!empresa.isEmpty()) chave.emplace_back(QStringLiteral("empresa"), empresa);
   return Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)+:d where ") + coluna(col) +
                       QStringLiteral("=:v") + daEmpresa,
-                  {{QStringLiteral("d"), direcao * qtde}, {QStringLiteral("v"), valor}, {QStringLiteral("e"), empresa}});
+                  {{QStringLiteral("d"), direcao * qtde}, {QStringLiteral("v"), valor}, {QStringLiteral("e"), empresa}},
+                  TCarimboFiscal::Chave(QStringLiteral("estoque"), chave));
 }
 
 void TRotinasMovimento::MoverEmpresaDocumento(const QString& t, const QString& tabelaItens, qint64 recno,
@@ -304,7 +309,8 @@ std::vector<TLinhaGravada> TRotinasMovimento::BaixaMateriaPrima(const QString& t
       total += qtde * custoFicha;
     }
     Executar(QStringLiteral("update ") + tabela(t) + QStringLiteral(" set total=:t where recno=:r"),
-             {{QStringLiteral("t"), total}, {QStringLiteral("r"), saida.Recno}});
+             {{QStringLiteral("t"), total}, {QStringLiteral("r"), saida.Recno}},
+             TCarimboFiscal::Registros(tabela(t), {saida.Recno}));
     gerados.push_back(saida);
   }
   return gerados;

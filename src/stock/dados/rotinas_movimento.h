@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/banco.h"
+#include "shared/carimbo_fiscal.h"
 #include "stock/regras/saldo_estoque.h"
 
 class EscritaRede;
@@ -121,7 +122,8 @@ public:
   // The columns and values of an item row as GravaItem writes them.
   std::vector<std::pair<QString, QVariant>> CamposItem(const QString& empresa, const QString& numero,
                                                        const TItemGravacao& i, bool filtrarTextos) const;
-  // A row of any columns; returns the record number it got.
+  // A row of any columns; returns the record number it got. Rows of a
+  // fiscal table are stamped as they go in.
   qint64 Inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
   // Several rows in one statement, in order (a column a row does not give
   // takes its default); returns the record number of the first.
@@ -150,8 +152,10 @@ public:
   // items and header deleted. False when it had no item.
   bool ExcluirDevolucao(const QString& empresa, const QString& numero, const QString& numeroVenda);
 
-  // A statement with bound values inside the write; returns the rows it changed.
-  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // A statement with bound values inside the write; returns the rows it
+  // changed. The fiscal rows `carimbo` names are stamped right after it.
+  quint64 Executar(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {},
+                   const TCarimboFiscal& carimbo = {});
   // The record number the last insert of the write generated (0: none).
   qint64 UltimoId() const;
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/carimbo_fiscal.h"
 #include "shared/rotinas_numero.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/rotinas_movimento.h"
@@ -217,7 +218,9 @@ TResultadoTransferencia TTransferenciaDados::Transferir(const TPedidoTransferenc
                       {QStringLiteral("h"), m_ctx.Hoje},
                       {QStringLiteral("p"), P},
                       {QStringLiteral("m"), M > 0 ? M : (P + LerNumero(d, QStringLiteral("customedio"))) / 2},
-                      {QStringLiteral("r"), LerValor(d, QStringLiteral("recno"))}});
+                      {QStringLiteral("r"), LerValor(d, QStringLiteral("recno"))}},
+                     TCarimboFiscal::Chave(QStringLiteral("estoque"),
+                                           {{QStringLiteral("recno"), LerValor(d, QStringLiteral("recno"))}}));
     if (m_ctx.CustoKit) m_ctx.CustoKit(D, codigo, RotinasNumero::NumeroSql(P));
   };
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {
@@ -227,7 +230,9 @@ TResultadoTransferencia TTransferenciaDados::Transferir(const TPedidoTransferenc
       const qint64 saida = inserirLinha(r.Saida, O, QStringLiteral("5"), false);
       m_rot.Executar(QStringLiteral("update estoque set saldo=saldo-:q,validade=:h where codigo=:c and empresa=:e"),
                      {{QStringLiteral("q"), qtde}, {QStringLiteral("h"), m_ctx.Hoje}, {QStringLiteral("c"), codigo},
-                      {QStringLiteral("e"), O}});
+                      {QStringLiteral("e"), O}},
+                     TCarimboFiscal::Chave(QStringLiteral("estoque"),
+                                           {{QStringLiteral("codigo"), codigo}, {QStringLiteral("empresa"), O}}));
       grades(saida, O, r.Saida, QStringLiteral("5"), std::nullopt);
       const qint64 linhaEntrada = inserirLinha(r.Entrada, D, QStringLiteral("4"), false);
       entrada(codigo, qtde);

@@ -95,7 +95,7 @@ void TTributoPisCofinsDados::Gravar(const QString& tabela, const TLinhaPisCofins
            colunas.join(QLatin1Char(',')) + QStringLiteral(" where recno=:r"));
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
   if (m_escrever)
-    m_escrever(q.TextoFinal());
+    m_escrever(q.TextoFinal(), {});
   else
     m_conexao.Executar(q.TextoFinal());
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 #include "stock/regras/tributo_piscofins.h"
 
 struct TLinhaPisCofins {
@@ -28,7 +29,7 @@ struct TCodigoPisCofins {
 
 class TTributoPisCofinsDados {
 public:
-  using Escritor = std::function<quint64(const QString& sql)>;
+  using Escritor = EscritorRede;
   explicit TTributoPisCofinsDados(TConexao& conexao, Escritor escrever = {})
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 

@@ -73,7 +73,9 @@ bool QuantidadeInteiraPermitida(const QString& unidade, const QString& unidadesI
 }
 
 double TaxaServico(double totalLinhas, double desconto) {
-  return RotinasNumero::Arredonda2(totalLinhas - desconto) * 10 / 100;
+  // A row of the sale in whole centavos, as the coupon prints it.
+  const qint64 base = std::llround(RotinasNumero::Arredonda2(totalLinhas - desconto) * 100);
+  return double((base * 10 + 50) / 100) / 100;
 }
 
 bool CobraTaxaServico(const QString& cobrarServicos, const QString& semComissao, bool servicoDesativado) {

@@ -20,14 +20,15 @@ TComando troca(const char* tabela, const char* coluna, const char* chave, const 
   TComando c;
   c.Tabela = QString::fromLatin1(tabela);
   c.Onde = onde;
-  c.Sql = QStringLiteral("update ") + c.Tabela + QStringLiteral(" set ") + QString::fromLatin1(coluna) +
-          QStringLiteral("=:novo where ") + QString::fromLatin1(chave) + QStringLiteral("=:antigo");
+  c.Linhas = QString::fromLatin1(chave) + QStringLiteral("=:antigo");
   c.Valores[QStringLiteral("novo")] = novo;
   c.Valores[QStringLiteral("antigo")] = antigo;
   if (comEmpresa) {
-    c.Sql += QStringLiteral(" and Empresa=:empresa");
+    c.Linhas += QStringLiteral(" and Empresa=:empresa");
     c.Valores[QStringLiteral("empresa")] = empresa;
   }
+  c.Sql = QStringLiteral("update ") + c.Tabela + QStringLiteral(" set ") + QString::fromLatin1(coluna) +
+          QStringLiteral("=:novo where ") + c.Linhas;
   return c;
 }
 
@@ -89,10 +90,11 @@ std::vector<TPasso> PassosDescricao(const TEntrada& e) {
   auto comando = [&](const char* tabela, bool longa) {
     TComando c;
     c.Tabela = QString::fromLatin1(tabela);
+    c.Linhas = (longa ? QStringLiteral("Detalhada=:antigo and Descricao=:antigo") : QStringLiteral("Descricao=:antigo")) +
+               QStringLiteral(" and Empresa=:empresa and Codigo=:codigo");
     c.Sql = QStringLiteral("update ") + c.Tabela +
-            (longa ? QStringLiteral(" set Detalhada=:novo where Detalhada=:antigo and Descricao=:antigo")
-                   : QStringLiteral(" set Descricao=:novo where Descricao=:antigo")) +
-            QStringLiteral(" and Empresa=:empresa and Codigo=:codigo");
+            (longa ? QStringLiteral(" set Detalhada=:novo where ") : QStringLiteral(" set Descricao=:novo where ")) +
+            c.Linhas;
     c.Valores = {{QStringLiteral("novo"), e.DescricaoNova},
                  {QStringLiteral("antigo"), e.DescricaoAntiga},
                  {QStringLiteral("empresa"), e.Empresa},
@@ -146,9 +148,9 @@ std::vector<TPasso> PassosSincronizacao(const TEntrada& e) {
     }
     c.Valores[QStringLiteral("hoje")] = e.Hoje;
     c.Valores[QStringLiteral("codigo")] = e.Codigo;
+    c.Linhas = QStringLiteral("codigo=:codigo and ") + condicaoEmpresas(e.EmpresasVisiveis, c.Valores);
     c.Sql = QStringLiteral("update estoque set ") + QString::fromLatin1(a.coluna) +
-            QStringLiteral("=:valor,atualizado=:hoje where codigo=:codigo and ") +
-            condicaoEmpresas(e.EmpresasVisiveis, c.Valores);
+            QStringLiteral("=:valor,atualizado=:hoje where ") + c.Linhas;
     passos.push_back({QString::fromUtf8(a.aviso), {c}});
   }
   return passos;
@@ -195,7 +197,8 @@ std::vector<TPrecoGrupo> PrecosGrupo(const TEntrada& e) {
         c.Valores[QStringLiteral("margem")] =
             RotinasNumero::TextoParaValor(valor(e.Gravado, QString::fromLatin1(p.margem)));
       }
-      c.Sql += QStringLiteral(",atualizado=:hoje where codigo=:codigo and empresa=:empresa");
+      c.Linhas = QStringLiteral("codigo=:codigo and empresa=:empresa");
+      c.Sql += QStringLiteral(",atualizado=:hoje where ") + c.Linhas;
       c.Valores[QStringLiteral("hoje")] = e.Hoje;
       c.Valores[QStringLiteral("codigo")] = e.Codigo;
       c.Valores[QStringLiteral("empresa")] = empresa;
@@ -214,8 +217,8 @@ std::vector<TPasso> PassosUnidade(const TEntrada& e) {
     TComando c;
     c.Tabela = QString::fromLatin1(tabela);
     c.Onde = onde;
-    c.Sql = QStringLiteral("update ") + c.Tabela +
-            QStringLiteral(" set unidade=:novo where unidade=:antigo and codigo=:codigo and Empresa=:empresa");
+    c.Linhas = QStringLiteral("unidade=:antigo and codigo=:codigo and Empresa=:empresa");
+    c.Sql = QStringLiteral("update ") + c.Tabela + QStringLiteral(" set unidade=:novo where ") + c.Linhas;
     c.Valores = {{QStringLiteral("novo"), nova},
                  {QStringLiteral("antigo"), antiga},
                  {QStringLiteral("codigo"), e.Codigo},

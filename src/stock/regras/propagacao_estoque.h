@@ -24,6 +24,9 @@ struct TComando {
   QString Sql;
   std::map<QString, QVariant> Valores;
   Banco Onde = Banco::Rede;
+  // The rows the statement changes, named as they were before it ran (its
+  // own condition, over the same values): their fiscal digests are stamped.
+  QString Linhas;
 };
 
 struct TPasso {

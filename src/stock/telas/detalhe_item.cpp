@@ -344,7 +344,7 @@ bool TFormDetalheItem::gravar() {
       c.Descricao->setText(achado->Descricao);
     }
     RepetirEscrita([&](EscritaRede& escrita) {
-      TTributoPisCofinsDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+      TTributoPisCofinsDados(escrita.Conexao(), EscritorDe(escrita))
           .Gravar(m_tabela, m_linha);
     });
   } catch (const ErroBanco& e) {

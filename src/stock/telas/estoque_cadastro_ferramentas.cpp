@@ -335,7 +335,10 @@ void TEstoqueCadastro::FormulaPersonalizadaClick() {
         q.SetSQL(QStringLiteral("update estoque set ") + QLatin1String(coluna) + QStringLiteral("=:valor where recno=:recno"));
         q.ParamByName(QStringLiteral("valor")) = valor;
         q.ParamByName(QStringLiteral("recno")) = recno;
-        escrita.Executar(q);
+        // The sale price is in the product's digest.
+        escrita.Executar(q, qstrcmp(coluna, "precovenda") == 0
+                                ? TCarimboFiscal::Registros(QStringLiteral("estoque"), {recno})
+                                : TCarimboFiscal());
       });
     } catch (const ErroBanco& erro) {
       AtalhosHub::hub().RegistraLog(QStringLiteral("Cadastro de Estoque"), erro.Mensagem);

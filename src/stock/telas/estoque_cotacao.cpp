@@ -27,7 +27,7 @@ namespace {
 
 // Opens a list; a failure leaves it empty and is logged (an installation
 // without the table has no quotations).
-void abrir(TRegistroEditavel& r, const QString& sql) {
+void abrirRegistro(TRegistroEditavel& r, const QString& sql) {
   try {
     r.Abrir(sql);
   } catch (const ErroBanco& e) {
@@ -39,7 +39,7 @@ void abrir(TRegistroEditavel& r, const QString& sql) {
 }  // namespace
 
 void TEstoqueCotacaoComissao::MontaCotacao() {
-  abrir(Cotacao, QStringLiteral("select * from cotacao where Codigo=") + TextoSql(produto("Codigo")) +
+  abrirRegistro(Cotacao, QStringLiteral("select * from cotacao where Codigo=") + TextoSql(produto("Codigo")) +
                      QStringLiteral(" order by Data,recno"));
   if (AoMontar) AoMontar();
 }
@@ -49,7 +49,7 @@ void TEstoqueCotacaoComissao::MontaComissao() {
   if (m_modulo.Janela->ColunaEmpresaVisivel())
     sql += QStringLiteral("Empresa=") + TextoSql(produto("Empresa")) + QStringLiteral(" and ");
   sql += QStringLiteral("Codigo=") + TextoSql(produto("Codigo")) + QStringLiteral(" order by nome");
-  abrir(VendedorCom, sql);
+  abrirRegistro(VendedorCom, sql);
   if (AoMontar) AoMontar();
 }
 

@@ -70,7 +70,7 @@ const BotaoBarra kBarra[] = {
     {"SaidaGeral", "Saída", "Im32sair", "Saída", true},
 };
 
-void juntar(QMap<QString, Estado>& destino, const QMap<QString, Estado>& novos) {
+void juntarEstados(QMap<QString, Estado>& destino, const QMap<QString, Estado>& novos) {
   for (auto it = novos.cbegin(); it != novos.cend(); ++it) {
     Estado& d = destino[it.key()];
     const Estado& n = it.value();
@@ -223,8 +223,8 @@ void TEstoqueSaida::AplicarDireitosTipo() {
     if (e.SomenteLeitura)
       if (auto* l = qobject_cast<QLineEdit*>(w)) somenteLeitura(l, *e.SomenteLeitura);
   }
-  juntar(EstadoCabecalho, ConfigTipo.Cabecalho);
-  juntar(EstadoItens, ConfigTipo.Itens);
+  juntarEstados(EstadoCabecalho, ConfigTipo.Cabecalho);
+  juntarEstados(EstadoItens, ConfigTipo.Itens);
   if (ConfigTipo.PodeAlterarDocumento) PodeAlterarDocumento = *ConfigTipo.PodeAlterarDocumento;
   if (ConfigTipo.PodeAlterarValor) PodeAlterarValorTipo = *ConfigTipo.PodeAlterarValor;
   if (ConfigTipo.PodeAlterarData) PodeAlterarData = *ConfigTipo.PodeAlterarData;

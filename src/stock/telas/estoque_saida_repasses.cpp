@@ -115,7 +115,7 @@ bool TEstoqueSaida::BtNfeClick() {
         // The document gets its invoice number back.
         const QString nf = RotinasNumero::ZerosEsquerda(RotinasNumero::TextoParaInteiro(*nota), 6);
         RepetirEscrita([&](EscritaRede& escrita) {
-          TRepassesDados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); })
+          TRepassesDados(escrita.Conexao(), EscritorDe(escrita))
               .RestaurarNf(v.Numero.startsWith(QStringLiteral("OS")) ? QStringLiteral("os") : QStringLiteral("venda"), recno, nf);
         });
         recarregarNoDocumento(recno);
@@ -183,7 +183,7 @@ bool TEstoqueSaida::BtExpedicaoClick() {
     const bool expediu = RepetirEscrita([&](EscritaRede& escrita) {
       const QString numero = hub().ProximoNumero(v.Empresa, QStringLiteral("EX"), QStringLiteral("Venda"));
       if (numero.isEmpty()) throw ErroBanco(QStringLiteral("sem número para a expedição"));
-      TRepassesDados dados(escrita.Conexao(), [&escrita](const QString& sql) { return escrita.Executar(sql); });
+      TRepassesDados dados(escrita.Conexao(), EscritorDe(escrita));
       if (dados.Expedir(numero, Tabela, TabelaDet, v.Recno, v.Empresa, v.Numero,
                         hub().MultiEmpresa.Text == QStringLiteral("S")))
         return true;

@@ -747,7 +747,7 @@ bool TEstoqueSaida::RelacaoConsignacao(const QString& empresa, const QString& nu
   TRelacaoConsignacao r;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
-      TConsignacaoDados dados(escrita.Conexao(), hub().Tmp, [&escrita](const QString& sql) { escrita.Executar(sql); });
+      TConsignacaoDados dados(escrita.Conexao(), hub().Tmp, EscritorDe(escrita));
       r = dados.Relacionar(empresa, numero, [](const TCabecalhoMovimento& venda) {
         const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), venda);
         // A calculation refused (and told) stops the write: nothing is kept.

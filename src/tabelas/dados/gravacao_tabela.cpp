@@ -33,7 +33,7 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
         TConsulta comando(&m_conexao);
         preparar(comando, comandos[i]);
         avisar(comandos[i]);
-        const quint64 n = escrita.Executar(comando);
+        const quint64 n = escrita.Executar(comando, comandos[i].Carimbo);
         if (i == 0) {
           afetadas = n;
           if (novo) *novo = qint64(escrita.UltimoId());
@@ -66,7 +66,7 @@ qint64 TGravacaoTabela::Inserir(const QString& tabela, const ValoresLinha& valor
   qint64 novo = 0;
   executar({{QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
                  QStringLiteral(") values (") + parametros.join(QLatin1Char(',')) + QLatin1Char(')'),
-             valores}},
+             valores, 0, QString(), TCarimboFiscal::Inseridos(tabela)}},
            &novo);
   return novo;
 }
@@ -82,17 +82,21 @@ void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const Valores
   if (!valores.empty())
     comandos.push_back({QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
                             QStringLiteral(" where recno=:recno"),
-                        valores, recno});
+                        valores, recno, QString(), TCarimboFiscal::Registros(tabela, {recno})});
   if (renomeia)
     for (const TColunaReferencia& r : renomear)
       // A table this installation does not have keeps nothing to rename.
-      if (ExisteTabela(r.Tabela))
+      if (ExisteTabela(r.Tabela)) {
+        const QString condicao = r.Coluna + QStringLiteral("=:v1") +
+                                 (r.Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + r.Condicao);
         comandos.push_back({QStringLiteral("update ") + r.Tabela + QStringLiteral(" set ") + r.Coluna +
-                                QStringLiteral("=:v0 where ") + r.Coluna + QStringLiteral("=:v1") +
-                                (r.Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + r.Condicao),
+                                QStringLiteral("=:v0 where ") + condicao,
                             {{r.Coluna, novo}, {r.Coluna, antigo}},
                             0,
-                            r.Aviso});
+                            r.Aviso,
+                            // The rows renamed, named before the new value replaced the old.
+                            TCarimboFiscal::Antes(r.Tabela, condicao, {{QStringLiteral("v1"), antigo}})});
+      }
   if (!comandos.empty()) executar(comandos, nullptr);
 }
 
@@ -102,9 +106,13 @@ void TGravacaoTabela::AtualizarOnde(const QString& tabela, const ValoresLinha& v
   QStringList partes, condicoes;
   for (size_t i = 0; i < todos.size(); ++i)
     (i < valores.size() ? partes : condicoes) << todos[i].first + QStringLiteral("=:v") + QString::number(i);
+  TCarimboFiscal::Colunas nomeadas;
+  for (size_t i = valores.size(); i < todos.size(); ++i)
+    nomeadas.emplace_back(QStringLiteral("v") + QString::number(i), todos[i].second);
   executar({{QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
                  QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")),
-             todos}},
+             todos, 0, QString(),
+             TCarimboFiscal::Antes(tabela, condicoes.join(QStringLiteral(" and ")), nomeadas)}},
            nullptr);
 }
 

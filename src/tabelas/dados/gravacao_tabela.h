@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/carimbo_fiscal.h"
+
 class TConexao;
 
 using ValoresLinha = std::vector<std::pair<QString, QVariant>>;  // column, value
@@ -63,6 +65,7 @@ private:
     ValoresLinha Valores;  // bound as :v0, :v1 ...
     qint64 Recno = 0;      // bound as :recno when not 0
     QString Aviso{};       // shown before it runs
+    TCarimboFiscal Carimbo{};  // the fiscal rows it writes, stamped right after it
   };
   quint64 executar(const std::vector<Comando>& comandos, qint64* novo);
   TConexao& m_conexao;

@@ -93,12 +93,12 @@ RegraCampo RegraDoCampo(const QString& tabela, const QString& coluna) {
   return regrasCamposTabelas().value(chaveCampoTabelas(tabela, coluna), RegraCampo::Nenhuma);
 }
 
-TValorCampo AplicarRegraCampo(RegraCampo regra, const QString& texto, const QString& rotulo, const QStringList& lista,
+TValorCampoTabela AplicarRegraCampo(RegraCampo regra, const QString& texto, const QString& rotulo, const QStringList& lista,
                               const QString& apelido) {
   const QString apostrofo = apelido + QStringLiteral(", não é permitido utilização de Apóstrofo !!!");
   // A refusal that empties the field, and whether it ends the operation.
   const auto esvaziar = [](const QString& mensagem, bool interromper) {
-    TValorCampo v{false, QString(), mensagem};
+    TValorCampoTabela v{false, QString(), mensagem};
     v.Esvaziar = true;
     v.Interromper = interromper;
     return v;

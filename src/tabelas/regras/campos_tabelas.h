@@ -31,7 +31,7 @@ RegraCampo RegraDoCampo(const QString& tabela, const QString& coluna);
 
 // The text a typed value is stored as, or the refusal. `rotulo` is the
 // column's title, `lista` its pick list, `apelido` the user's nickname.
-struct TValorCampo {
+struct TValorCampoTabela {
   bool Aceito = true;
   QString Valor;
   QString Mensagem;  // when refused
@@ -41,7 +41,7 @@ struct TValorCampo {
   bool Esvaziar = false;
   bool Interromper = false;
 };
-TValorCampo AplicarRegraCampo(RegraCampo regra, const QString& texto, const QString& rotulo, const QStringList& lista,
+TValorCampoTabela AplicarRegraCampo(RegraCampo regra, const QString& texto, const QString& rotulo, const QStringList& lista,
                               const QString& apelido);
 
 // Whether `texto` is a piece of `literal` (an empty text is not).

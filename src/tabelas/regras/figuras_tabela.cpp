@@ -39,7 +39,7 @@ bool ColunaDeSaldo(const QString& coluna) {
   return colunas.contains(coluna.toUpper());
 }
 
-TCorCelula CoresDaCelula(const TCelulaGrade& c) {
+TCorCelula CoresDaCelula(const TCelulaTabela& c) {
   TCorCelula cor;
   // The dataset counts its rows from 1: the grid's second row is the first even one.
   if ((c.Linha + 1) % 2 == 0) cor.Fundo = kCorLinhaPar;

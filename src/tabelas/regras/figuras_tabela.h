@@ -31,7 +31,7 @@ bool TabelaDeImagemRapida(const QString& tabela);
 bool ColunaDeSaldo(const QString& coluna);
 
 // What a cell of the grid is.
-struct TCelulaGrade {
+struct TCelulaTabela {
   int Linha = 0;                    // 0 for the first row
   bool SelecionadaComFoco = false;  // the current cell of the focused grid
   bool SomenteLeitura = false;      // its column is read-only
@@ -51,7 +51,7 @@ struct TCorCelula {
 // balance table every text green when the row's balance is not negative,
 // each balance column green or red by its own sign, the current cell's
 // text black again.
-TCorCelula CoresDaCelula(const TCelulaGrade& celula);
+TCorCelula CoresDaCelula(const TCelulaTabela& celula);
 
 inline constexpr int kCorLinhaPar = 0x00FFEFDF;
 inline constexpr int kCorSelecionada = 0x0000FFFF;

@@ -319,7 +319,7 @@ void TTabela::AntesGravar(TConsultaTabela& q) {
     if (texto == q.TextoOriginal(campo.Nome) || (novo && texto.isEmpty())) continue;
     const RegraCampo regra = RegraDoCampo(q.Tabela(), campo.Nome);
     if (regra == RegraCampo::Nenhuma) continue;
-    const TValorCampo v = AplicarRegraCampo(regra, texto, campo.Rotulo, campo.Lista, apelido);
+    const TValorCampoTabela v = AplicarRegraCampo(regra, texto, campo.Rotulo, campo.Lista, apelido);
     if (!v.Aceito) recusarTabela(q, campo.Nome, v.Mensagem, QStringLiteral("OK"));
     if (v.Valor != texto) q.GuardarTexto(campo.Nome, v.Valor);
   }

@@ -50,7 +50,7 @@ QString valorRegras(double v) { return v > 0 ? NumRegras::TextoAgrupado(v, 2, 15
 void definirPelaRegra(TConsultaTabela& q, const QString& coluna, RegraCampo regra, const QString& texto) {
   const TCampoTabela* campo = q.Campo(coluna);
   if (!campo) return;
-  const TValorCampo v = AplicarRegraCampo(regra, texto, campo->Rotulo, campo->Lista, apelidoRegras());
+  const TValorCampoTabela v = AplicarRegraCampo(regra, texto, campo->Rotulo, campo->Lista, apelidoRegras());
   if (v.Aceito) {
     q.GuardarTexto(coluna, v.Valor);
     return;

@@ -73,7 +73,7 @@ void TTabelasAdmin::montarFerramentas() {
     TGradeTabela* grade = PgQuery->DbgQuery;
     const TCampoTabela* campo = grade->Modelo->Campo(indice.column());
     if (!campo) return false;
-    TCelulaGrade celula;
+    TCelulaTabela celula;
     celula.Linha = indice.row();
     celula.SelecionadaComFoco = indice == grade->currentIndex() && grade->hasFocus();
     celula.SomenteLeitura = campo->SomenteLeitura;

@@ -470,7 +470,7 @@ void TTabelasAdmin::ligarPintura() {
     const TCampoTabela* campo = Grid1->Modelo->Campo(indice.column());
     if (!q || !campo) return false;
 
-    TCelulaGrade celula;
+    TCelulaTabela celula;
     celula.Linha = indice.row();
     celula.SelecionadaComFoco = indice == Grid1->currentIndex() && Grid1->hasFocus();
     celula.SomenteLeitura = campo->SomenteLeitura;

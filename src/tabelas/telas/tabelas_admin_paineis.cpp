@@ -1148,10 +1148,13 @@ void TTabelasAdmin::BtCapturaClick() {
       if (colunas.isEmpty()) return;
       if (produto.Eof())
         e.Executar(QStringLiteral("insert into estoque (") + colunas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
-                   valores.join(QLatin1Char(',')) + QLatin1Char(')'));
+                       valores.join(QLatin1Char(',')) + QLatin1Char(')'),
+                   TCarimboFiscal::Inseridos(QStringLiteral("estoque")));
       else
         e.Executar(QStringLiteral("update estoque set ") + atribuicoes.join(QLatin1Char(',')) +
-                   QStringLiteral(" where recno=") + TextoSql(produto.FieldByName(QStringLiteral("recno")).AsString()));
+                       QStringLiteral(" where recno=") + TextoSql(produto.FieldByName(QStringLiteral("recno")).AsString()),
+                   TCarimboFiscal::Registros(QStringLiteral("estoque"),
+                                             {produto.FieldByName(QStringLiteral("recno")).AsInteger()}));
       if (e.Executar(QStringLiteral("delete from precos where ") + condicao) == 0) return;
       e.Confirmar();
       capturado = true;

@@ -16,6 +16,6 @@ qint64 GravarRegistro(EscritaRede& escrita, const QString& tabela,
   valores.emplace_back(QStringLiteral("recno_registro"), recno);
   m.Executar(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) +
                  QStringLiteral(" where recno=:recno_registro"),
-             valores);
+             valores, TCarimboFiscal::Registros(tabela, {recno}));
   return recno;
 }

@@ -56,7 +56,7 @@ bool TImportacaoAbcFarma::Importar(const TMedicamentoAbcFarma& m) {
       c.ParamByName(QStringLiteral("x")) = m.Codigo;
       c.ParamByName(QStringLiteral("pc")) = m.Custo;
       c.ParamByName(QStringLiteral("pv")) = m.Venda;
-      escrita.Executar(c);
+      escrita.Executar(c, TCarimboFiscal::Inseridos(QStringLiteral("estoque")));
     });
     return true;
   }
@@ -68,7 +68,11 @@ bool TImportacaoAbcFarma::Importar(const TMedicamentoAbcFarma& m) {
       c.ParamByName(QStringLiteral("v")) = valor;
       c.ParamByName(QStringLiteral("b")) = m.Barra;
       if (m_multi) c.ParamByName(QStringLiteral("e")) = m_empresa;
-      escrita.Executar(c);
+      // The sale price is in the product's digest.
+      TCarimboFiscal::Colunas chave{{QStringLiteral("codigofornecedor"), m.Barra}};
+      if (m_multi) chave.emplace_back(QStringLiteral("empresa"), m_empresa);
+      escrita.Executar(c, qstrcmp(coluna, "precovenda") == 0 ? TCarimboFiscal::Chave(QStringLiteral("estoque"), chave)
+                                                              : TCarimboFiscal());
     };
     if (m.Venda > 0) atualizar("precovenda", m.Venda);
     if (m.Custo > 0 && m_custo) atualizar("precocusto", m.Custo);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/rotinas_movimento.h"
 
@@ -170,7 +171,7 @@ qint64 TEscritaOficina::Gravar(const QString& tabela, qint64 recno, const Campos
   valores.emplace_back(QStringLiteral("recno_linha"), recno);
   m_rotinas.Executar(QStringLiteral("update ") + t + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
                          QStringLiteral(" where recno=:recno_linha"),
-                     valores);
+                     valores, TCarimboFiscal::Registros(t, {recno}));
   return recno;
 }
 
@@ -184,6 +185,13 @@ void TEscritaOficina::MarcarRemovida(qint64 recnoLinha) {
 }
 
 namespace {
+// The service orders a total is written on: of the number, and of the
+// company when asked.
+TCarimboFiscal carimboOs(const QString& numero, const QString& empresa, bool soDaEmpresa) {
+  return soDaEmpresa ? CarimboDocumento(QStringLiteral("os"), numero, empresa)
+                     : TCarimboFiscal::Chave(QStringLiteral("os"), {{QStringLiteral("numero"), numero}});
+}
+
 // The lines that count in a document's total: live ones whose product is no
 // raw material (over `osdet d`; binds :mp).
 const QString kLinhaNoTotal = QStringLiteral(
@@ -210,7 +218,8 @@ double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero,
                       {QStringLiteral("d"), desconto},
                       {QStringLiteral("a"), acrescimo},
                       {QStringLiteral("n"), numero},
-                      {QStringLiteral("e"), empresa}});
+                      {QStringLiteral("e"), empresa}},
+                     carimboOs(numero, empresa, soDaEmpresa));
   return total;
 }
 
@@ -239,7 +248,8 @@ void TEscritaOficina::TotalizarLinha(const QString& empresa, const QString& nume
                       {QStringLiteral("d"), desconto},
                       {QStringLiteral("a"), acrescimo},
                       {QStringLiteral("n"), numero},
-                      {QStringLiteral("e"), empresa}});
+                      {QStringLiteral("e"), empresa}},
+                     carimboOs(numero, empresa, soDaEmpresa));
 }
 
 void TEscritaOficina::InserirVeiculo(const QString& placa, const QString& cliente) {
@@ -303,7 +313,7 @@ quint64 oficinaInserirSeNaoExiste(TRotinasMovimento& rotinas, const QString& tab
   return rotinas.Executar(QStringLiteral("insert into ") + oficinaTabela(tabela) + QStringLiteral(" (") +
                               nomes.join(QLatin1Char(',')) + QStringLiteral(") select ") + marcas.join(QLatin1Char(',')) +
                               QStringLiteral(" from dual where not exists (") + condicao + QLatin1Char(')'),
-                          valores);
+                          valores, TCarimboFiscal::Inseridos(oficinaTabela(tabela)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSet>
 
+#include "shared/carimbo_fiscal.h"
 #include "shared/texto_like.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/rotinas_movimento.h"
@@ -104,7 +105,8 @@ TEscritaTotaisOs::Rateio TEscritaTotaisOs::RatearDesconto(const QString& empresa
                        {{QStringLiteral("v"), p.VlDesconto},
                         {QStringLiteral("d"), p.Desconto},
                         {QStringLiteral("t"), p.Total},
-                        {QStringLiteral("r"), recnos[i]}});
+                        {QStringLiteral("r"), recnos[i]}},
+                       TCarimboFiscal::Registros(QStringLiteral("osdet"), {recnos[i]}));
   }
   // The discount now lives in the lines: the header keeps none of it.
   TEscritaOficina(m_rotinas).Totalizar(empresa, numero, 0, LerNumero(cab, QStringLiteral("acrescimototal")), soDaEmpresa);

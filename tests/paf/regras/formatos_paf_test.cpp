@@ -100,7 +100,7 @@ TEST(MovimentoEcf, RegistrosNoLeiautePublicado) {
   z.Substituicao = 3.5;
   z.Cancelamento = 1;
   const TCupomMovimento c = cupomDeTeste();
-  TItemMovimento i;
+  TItemMovimentoEcf i;
   i.Numero = 2;
   i.Descricao = "ARROZ";
   i.Quantidade = 1.5;

@@ -68,13 +68,13 @@ TEST_F(EditorTabelaTela, IncluiAlteraExcluiEEscolhe) {
       if (e.Celula(i, "descricao") == "TV") e.Grade->setCurrentCell(i, 0);
     e.EscolherClick();
   };
-  EXPECT_TRUE(EditarTabelaPorNome("origemindicacao", "Mídia de indicação", QString(), &campo));
+  EXPECT_TRUE(EditarTabelaDoCampo("origemindicacao", "Mídia de indicação", QString(), &campo));
   EXPECT_EQ(campo.text(), "TV");
   EXPECT_EQ(V("select group_concat(descricao order by descricao) from ciente"), "RADIO FM,TV");
   // A table guarded by a right the user lacks does not open.
   int aberturas = 0;
   TEditorTabela::RoteiroExibir = [&](TEditorTabela&) { ++aberturas; };
-  EXPECT_FALSE(EditarTabelaPorNome("origemindicacao", "Mídia de indicação", "origemindicacaover", &campo));
+  EXPECT_FALSE(EditarTabelaDoCampo("origemindicacao", "Mídia de indicação", "origemindicacaover", &campo));
   EXPECT_EQ(aberturas, 0);
   EXPECT_TRUE(Roteiro.Mostrou("ANA, você não tem direito a ver essa tabela, fale com seu SUPERVISOR !!!"));
 }

@@ -108,10 +108,10 @@ TEST(GravacaoVendaRegras, CupomTipoVendedorEEmpresasDoItem) {
   EXPECT_DOUBLE_EQ(VendedorDoItem(Linha(1), " JOAO", false, false).VlComissao, 0);
   EXPECT_EQ(VendedorDoItem(Linha(1), " JOAO", true, true).Vendedor, "");
 
-  EXPECT_TRUE(LinhaGravada(Linha(1, "C", "*", "loja"), "LOJA", false));
-  EXPECT_FALSE(LinhaGravada(Linha(1, "C", "*", "02"), "01", false));
-  EXPECT_FALSE(LinhaGravada(Linha(1, "C", "E"), "01", false));
-  EXPECT_TRUE(LinhaGravada(Linha(1, "C", "E"), "01", true));
+  EXPECT_TRUE(LinhaVendaGravada(Linha(1, "C", "*", "loja"), "LOJA", false));
+  EXPECT_FALSE(LinhaVendaGravada(Linha(1, "C", "*", "02"), "01", false));
+  EXPECT_FALSE(LinhaVendaGravada(Linha(1, "C", "E"), "01", false));
+  EXPECT_TRUE(LinhaVendaGravada(Linha(1, "C", "E"), "01", true));
 
   const QList<TLinhaVenda> linhas{Linha(1, "C", "*", "03"), Linha(1, "C", "*", "02"), Linha(1, "C", "E", "04"),
                                   Linha(1, "C", "*", "01"), Linha(1, "C", "*", "02")};

@@ -99,7 +99,10 @@ TEST(ItensCaixa, TotaisDaLinha) {
     double q, p, d, a, total;
   } casos[] = {{"T", false, 3, 0.333, 0, 0, 0.99}, {"", false, 3, 0.333, 0, 0, 1.00}, {"", true, 3, 0.333, 0, 0, 0.99},
                {"A", false, 2, 10, 0.505, 0, 18.99}, {"T", true, 2, 10, 0, 0.125, 20.25},
-               {"", true, 1.5, 3.33, 0.1, 0, 4.84}};
+               {"", true, 1.5, 3.33, 0.1, 0, 4.84},
+               // "A" rounds with or without the printer, as the printer is programmed to:
+               // 0,85 x 59,90 is 50,915 for it.
+               {"A", true, 0.85, 59.9, 0, 0, 50.92}, {"", true, 0.85, 59.9, 0, 0, 50.91}};
   for (const auto& c : casos)
     EXPECT_DOUBLE_EQ(TotalItemCaixa(c.q, c.p, c.d, c.a, ModoTotalDoCaixa(c.metodo, c.paf), 2), c.total)
         << c.metodo << c.paf << " " << c.q << " " << c.p;

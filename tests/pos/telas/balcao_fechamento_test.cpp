@@ -27,6 +27,8 @@
 #include "../caixa_teste.h"
 #include "../morte_no_comando.h"
 #include "../venda_caixa_teste.h"
+#include "support/cupons_jornal.h"
+#include "support/teclas_teste.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "payment/telas/gr_tef.h"
@@ -38,6 +40,7 @@
 #include "pos/caixa_db.h"
 #include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
+#include "pos/telas/caixa_balcao.h"
 #include "shared/integridade_registro.h"
 #include "shared/vizinhos.h"
 
@@ -55,7 +58,7 @@ void PrepararTef(const QString& pasta) {
 }
 
 // The session of the terminal that sells (the test and its child process).
-void PrepararSessao(TFormProceda& p) {
+void PrepararSessaoBalcao(TFormProceda& p) {
   p.ApelidoUsuario.Text = QStringLiteral("ANA");
   p.NumeroCaixa.Text = QStringLiteral("07");
   p.MultiEmpresa.Text = QStringLiteral("N");
@@ -89,7 +92,7 @@ class FechamentoTeste : public TesteCaixa {
     Produto("00123", "ARROZ", 10);
     Produto("20012", "QUEIJO KG", 4.99, "pesavel='S'");
     ComImpressoraFiscal(true, Modelo());
-    PrepararSessao(*Proceda);
+    PrepararSessaoBalcao(*Proceda);
     PrepararTef(Proceda->PastaPrograma());
     cliente = std::make_unique<TClienteTefEmulado>(AjustesTef().Raiz);
     cliente->Iniciar(2);
@@ -377,23 +380,194 @@ TEST_F(FechamentoTeste, TrocoComComprovante) {
   EXPECT_EQ(V("select format(valor,2) from caixa where numerodocumento='PRODUTO'"), "10.00");
 }
 
+// --- every coupon equal to its sale ------------------------------------------------
+
+// The sale the register stored last, as its coupon must show it.
+TVendaGuardada VendaDoCaixa(const std::function<QString(const QString&)>& v) {
+  return VendaGuardada(v, v("select numero from venda order by recno desc limit 1"));
+}
+
+// Five sales in a row at the register, each paid as a cashier pays them:
+// cash, cash with change (0,85 kg at 59,90, which the printer programmed to
+// round takes as 50,92), card through TEF, cash and card, and a discount on
+// the sale. Each coupon of the journal equals the sale stored, to the
+// centavo, and the discount is a line of its own.
+TEST_F(FechamentoTeste, CincoVendasCadaCupomIgualASuaVenda) {
+  MetodoAproximacao = QStringLiteral("A");
+  ASSERT_TRUE(camada->InicializaImpressora());
+  EXPECT_FALSE(EcfEmulada().Truncamento());
+  Produto("30030", "QUEIJO FINO", 59.90, "pesavel='S'");
+  Proceda->ListaConfigLocal = QStringList{"caixadescontototalvisivel", "lancarautomatico"};
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  const auto v = [this](const QString& sql) { return V(sql); };
+  const auto pagar = [&](const QString& dinheiro, const QString& cartao = QString(),
+                         const QString& desconto = QString()) {
+    b->ComoPagarClick();
+    if (!b->PnForma->isVisible()) return false;
+    if (!desconto.isEmpty()) {
+      b->DbDesconto->setText(desconto);
+      b->DbDescontoExit();
+    }
+    b->Valor[1]->setText(dinheiro);
+    if (!cartao.isEmpty()) {
+      b->Forma[2]->setCurrentIndex(b->Forma[2]->findText("VISA"));
+      b->Valor[2]->setText(cartao);
+      b->Contagem[2]->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+      b->Parcelas[2]->setText("1");
+    }
+    TFormProceda::FocaControle(b->Valor[1]);
+    TeclaTeste(b->Valor[1], Qt::Key_F2);
+    return !b->PnForma->isVisible();
+  };
+  struct Venda {
+    const char* nome;
+    QStringList itens;
+    QString dinheiro, cartao, desconto;
+  };
+  const Venda vendas[] = {
+      {"dinheiro", {"00123"}, "10,00", "", ""},
+      {"dinheiro com troco", {"*0,85", "30030"}, "60,00", "", ""},
+      {"cartão", {"*2", "00123"}, "0,00", "20,00", ""},
+      {"duas formas", {"7891000315507", "00123"}, "5,00", "15,00", ""},
+      {"desconto", {"00123", "00123"}, "15,00", "", "5,00"},
+  };
+  int cupons = 0;
+  for (const Venda& venda : vendas) {
+    SCOPED_TRACE(venda.nome);
+    for (const QString& item : venda.itens) DigitarNoCaixa(b, item);
+    ASSERT_TRUE(pagar(venda.dinheiro, venda.cartao, venda.desconto)) << Roteiro.Textos().toStdString();
+    b->TrocoOkClick();
+    ++cupons;
+    const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+    ASSERT_EQ(jornal.size(), cupons) << EcfEmulada().Fita().join('\n').toStdString();
+    ConferirCupomComVenda(jornal.last(), VendaDoCaixa(v));
+    EXPECT_EQ(V("select count(*) from venda"), QString::number(cupons));
+    EXPECT_EQ(V("select cupomfiscal from venda order by recno desc limit 1").toInt(), jornal.last().Coo);
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+  }
+  const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+  EXPECT_EQ(jornal[1].Itens.value(0).Total, 5092);
+  EXPECT_EQ(jornal[1].Troco, 6000 - 5092);
+  EXPECT_EQ(jornal[4].Desconto, 500);
+  EXPECT_EQ(jornal[4].Total, 1500);
+  EXPECT_EQ(V("select format(sum(desconto),2) from caixa where documento like '" +
+              V("select numero from venda order by recno desc limit 1") + "-%'"),
+            "5.00");
+}
+
+// The register with the counter window opened beside it: the counter names
+// itself, its window resizes, and the register, taken back, still prints
+// and records its second and third sales (the counter rewriting the
+// program's module text changes nothing of the register's).
+TEST_F(FechamentoTeste, CaixaComBalcaoAoLadoVendeSegundaETerceira) {
+  Local("update formapag set tefredecartao='' where descricao='VISA'");
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  const auto vender = [&](const QString& codigo, const QString& valor) {
+    DigitarNoCaixa(b, codigo);
+    b->ComoPagarClick();
+    if (!b->PnForma->isVisible()) return false;
+    b->Valor[1]->setText(valor);
+    return b->ExecutarPagamentoClick();
+  };
+  ASSERT_TRUE(vender("00123", "10,00")) << Roteiro.Textos().toStdString();
+  Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+  TCaixaBalcao* balcao = TCaixaBalcao::Abrir();
+  ASSERT_NE(balcao, nullptr) << Roteiro.Textos().toStdString();
+  balcao->resize(900, 700);
+  balcao->resize(1024, 768);
+  EXPECT_EQ(balcao->Sistema(), "Balcão");
+  // The cashier goes back to the register.
+  b->activateWindow();
+  QApplication::setActiveWindow(b);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->Sistema(), "Frente de Caixa");
+  ASSERT_TRUE(vender("00123", "10,00")) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(vender("7891000315507", "10,00")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "3");
+  EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+  EXPECT_EQ(EcfEmulada().Ccf(), 3);
+  EXPECT_FALSE(EcfEmulada().CupomAberto());
+  const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+  ASSERT_EQ(jornal.size(), 3);
+  for (const TCupomJornal& c : jornal) EXPECT_EQ(c.Total, 1000);
+  delete balcao;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // With the counter gone the register goes on with its own module.
+  ASSERT_TRUE(vender("00123", "10,00")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "4");
+}
+
+// A coupon left open on the printer when the register stopped (items on
+// it, nothing paid): the next opening cancels it and says so in one
+// message, the items stay on the screen unprinted, and F2 prints them on a
+// new coupon recorded once. F4 with no coupon open takes the terminal's
+// items away without cancelling the last coupon, whose sale stays.
+TEST_F(FechamentoTeste, CupomDeixadoAbertoCanceladoNaAbertura) {
+  Local("update formapag set tefredecartao='' where descricao='VISA'");
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  DigitarNoCaixa(b, "00123");
+  DigitarNoCaixa(b, "7891000315507");
+  TEcfEmulada& e = EcfEmulada();
+  ASSERT_TRUE(e.CupomAberto());
+  ASSERT_EQ(e.Itens().size(), 2);
+  // The program stops with the sale on the screen: its items stay in the
+  // terminal's table, as a stop leaves them.
+  Local("create table itbalcao_parado as select * from itbalcao");
+  Proceda->DesligadoAnormal.Text = QStringLiteral("S");
+  FecharCaixa();
+  Local("insert into itbalcao select * from itbalcao_parado");
+  Local("drop table itbalcao_parado");
+  camada = std::make_unique<TGrImpFiscal>();
+  GrImpFiscal = camada.get();
+  ASSERT_TRUE(camada->InicializaImpressora());
+  Roteiro.Limpar();
+  b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_TRUE(e.Fita().contains("CUPOM CANCELADO"));
+  EXPECT_TRUE(Roteiro.Mostrou("ficou aberto na impressora sem ser pago e foi cancelado")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(imprimiu order by recno) from itbalcao"), "N,N");
+  Proceda->DesligadoAnormal.Text = QStringLiteral("N");
+  b->ComoPagarClick();
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  b->Valor[1]->setText("20,00");
+  ASSERT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(e.Ccf(), 2);
+  const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
+  ASSERT_EQ(jornal.size(), 2);
+  EXPECT_TRUE(jornal[0].Cancelado);
+  ConferirCupomComVenda(jornal[1], VendaDoCaixa([this](const QString& sql) { return V(sql); }));
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+
+  // Items on the screen with no coupon open: F4 takes them away, and the
+  // last coupon (the sale just recorded) is not cancelled.
+  Local("insert into itbalcao (codigo,descricao,qtde,precovenda,total,tipo,imprimiu) values "
+        "('00123','ARROZ',1,10,10,'C','N')");
+  const int coo = e.Coo();
+  const auto anterior = Vizinhos().LiberacaoAutorizacao;
+  Vizinhos().LiberacaoAutorizacao = [](const QString&, const QString&, const QString&, bool, int, double,
+                                       const QString&) { return true; };
+  try {
+    GrImpFiscal->CancelaCupomAbertoClick(nullptr);
+  } catch (const EAbort&) {
+  }
+  Vizinhos().LiberacaoAutorizacao = anterior;
+  EXPECT_EQ(e.Coo(), coo);
+  EXPECT_FALSE(e.Fita().contains("CUPOM FISCAL CANCELADO"));
+  EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+}
+
 // --- the closing killed at each statement of its recording --------------------
 
 const char* const kPasso = "VARNEL_FECHAMENTO_PASSO";
 
 // A child's session, TEF folders and printer: the parent's, as it left them.
-void UsarImpressoraDoPai(TFormProceda& proceda) {
-  TIdentidadeEcf& id = IdentidadeEcf();
-  id = TIdentidadeEcf{};
-  id.ImpressoraFiscal = QString::fromLatin1(kModelo);
-  id.PortaEcf = QStringLiteral("Emul");
-  ConfiguracaoEcf() = TConfiguracaoEcf{};
-  UsarChavesDeTeste();
-  Bemafi32DefinirPasta(proceda.PastaPrograma());
-  Bemafi32DefinirPorta(QStringLiteral("Emul"));
-  EcfEmulada().UsarArquivo(QDir(proceda.PastaPrograma()).filePath(QStringLiteral("ecfemulada.json")));
-  ImpressoraFiscal = QString::fromLatin1(kModelo);
-}
+void UsarImpressoraDoPai(TFormProceda& proceda) { UsarEcfDoPai(proceda, QString::fromLatin1(kModelo)); }
 
 // The child, in the program started on the parent's databases
 // (`IniciarFilho`): sells on the parent's printer and TEF folders and is
@@ -404,7 +578,7 @@ void VenderAteMorrerNoPasso() {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
-  PrepararSessao(proceda);
+  PrepararSessaoBalcao(proceda);
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
   cliente.Iniciar(2);
@@ -495,7 +669,7 @@ void VenderAteMorrerNoComando() {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   TFormProceda& proceda = *filho.Proceda;
-  PrepararSessao(proceda);
+  PrepararSessaoBalcao(proceda);
   PrepararTef(proceda.PastaPrograma());
   TClienteTefEmulado cliente(AjustesTef().Raiz);
   cliente.Iniciar(2);
@@ -590,7 +764,11 @@ class FechamentoMorto : public FechamentoTeste {
       const QStringList pedidos = tef.TiposRecebidos();
       EXPECT_FALSE(pedidos.contains("CRT")) << pedidos.join(",").toStdString();
       EXPECT_EQ(EcfEmulada().Ccf(), 1);
-      if (!EcfEmulada().CupomAberto()) {
+      // The opening leaves no coupon open: one paid whole is ended and
+      // recorded, one not paid is cancelled.
+      EXPECT_FALSE(EcfEmulada().CupomAberto());
+      const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
+      if (jornal.isEmpty() || !jornal.last().Cancelado) {
         // Closed: the sale recorded once, the register empty, its card confirmed.
         ++fechados;
         vendaGravada(contexto);
@@ -608,13 +786,15 @@ class FechamentoMorto : public FechamentoTeste {
           EXPECT_FALSE(diario.contains("NCN")) << diario.join(",").toStdString();
         }
       } else {
-        // Not closed: nothing recorded, the card reversed, the items back
-        // when the closing had kept them as pending.
+        // Not closed: the coupon cancelled, nothing recorded, the card
+        // reversed, the items back unprinted when the closing had kept
+        // them as pending.
         ++abertos;
         for (const char* t : {"venda", "vendadet", "caixa", "caixapaf", "recpag"})
           EXPECT_EQ(V(QStringLiteral("select count(*) from ") + t), "0") << t;
         EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 100);
         EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+        EXPECT_EQ(V("select count(*) from itbalcao where imprimiu='*'"), "0");
         EXPECT_FALSE(pedidos.contains("CNF")) << pedidos.join(",").toStdString();
         if (pendente) {
           EXPECT_TRUE(pedidos.contains("NCN")) << pedidos.join(",").toStdString() << "\n"
@@ -622,6 +802,18 @@ class FechamentoMorto : public FechamentoTeste {
         }
         if (registroPendente) {
           EXPECT_EQ(V("select count(*) from itbalcao"), "3");
+        }
+        if (abertos == 1 && V("select count(*) from itbalcao") == "3") {
+          // The sale on the screen sells on a new coupon, in cash.
+          Proceda->DesligadoAnormal.Text = QStringLiteral("N");
+          b->ComoPagarClick();
+          ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+          SoDinheiro(b);
+          EXPECT_TRUE(b->ExecutarPagamentoClick()) << Roteiro.Textos().toStdString();
+          EXPECT_FALSE(EcfEmulada().CupomAberto());
+          EXPECT_EQ(EcfEmulada().Ccf(), 2);
+          EXPECT_EQ(V("select concat_ws('|',count(*),format(sum(total),2)) from venda"), "1|31.23");
+          EXPECT_EQ(V("select count(*) from itbalcao"), "0");
         }
       }
       EXPECT_FALSE(CartaoPendente());

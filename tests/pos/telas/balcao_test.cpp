@@ -505,6 +505,11 @@ TEST_F(BalcaoTeste, SairComItens) {
   Direitos({"CaixaAbortarVenda"});
   b = Abrir();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  // The coupon the register was left with is cancelled at its opening.
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_TRUE(Roteiro.Mostrou("ficou aberto na impressora sem ser pago e foi cancelado")) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(e.AbrirCupom());
+  ASSERT_TRUE(e.VenderItem(90000));
   Local("insert into itbalcao (descricao,codigofornecedor,tipo,total) values ('TV','SN9','C',900)");
   // "NAO" keeps it open.
   EXPECT_FALSE(b->close());

@@ -25,6 +25,9 @@ TEST(RegrasMelvora, ItemTotalTorreEIcms) {
   EXPECT_DOUBLE_EQ(QuantidadeGuardada(1.23456), 1.235);
   EXPECT_DOUBLE_EQ(TotalItem(1.235, 10, 0, 0), 12.35);
   EXPECT_DOUBLE_EQ(TotalItem(2, 3.5, 0.5, 1), 7);
+  // As the fiscal printer takes it, by its mode: 0,85 x 59,90 is 50,915.
+  EXPECT_DOUBLE_EQ(TotalItem(0.85, 59.90, 0, 0, TotalItemEcf::TModo::Arredondar), 50.92);
+  EXPECT_DOUBLE_EQ(TotalItem(0.85, 59.90, 0, 0, TotalItemEcf::TModo::Truncar), 50.91);
   EXPECT_EQ(LinhaTorreItem("AGUA MINERAL", 3.5, 2, 7), "AGUA MINERAL        R$ 3,50x2=7,00");
   EXPECT_EQ(LinhaTorreItem("REFRIGERANTE LATA 350ML", 5, 1.235, 6.18), "REFRIGERANTE LATA   R$ 5,00x1,235=6,18");
   EXPECT_DOUBLE_EQ(AliquotaIcms(18, 50), 9);

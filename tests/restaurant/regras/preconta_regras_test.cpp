@@ -145,6 +145,30 @@ TEST(RegrasPreConta, TextoDe48Colunas) {
   EXPECT_TRUE(p.contains("1    CERVEJA   (trans 009)    8,00          8,00"));
   EXPECT_TRUE(p.contains(" Sub Total                          :      13,00"));
   EXPECT_TRUE(p.contains(" Desconto                           :       1,00"));
+
+  // The fiscal edition's service rows: the one removed is a cancelled line,
+  // the one moved from table 009 a transferred line; only the bill's own
+  // row is its service charge.
+  TPreConta servicos = sem;
+  servicos.Linhas = LinhasDaConta({Item("R1", "REFRIGERANTE", 2, 5), Item("TXSERVICO", "TAXA DE SERVIÇOS", 1, 3, "R"),
+                                   Item("TXSERVICO", "TAXA DE SERVIÇOS", 1, 2, "G", "", "009"),
+                                   Item("TXSERVICO", "TAXA DE SERVIÇOS", 1, 1, "G")},
+                                  true, true);
+  EXPECT_DOUBLE_EQ(ServicoDaConta(servicos), 1);
+  EXPECT_DOUBLE_EQ(SubTotalDaConta(servicos), 12);
+  const QStringList sv = TextoPreConta(servicos);
+  EXPECT_TRUE(sv.contains("1    TAXA DE SERVICOS     ( Cancelado )")) << sv.join('\n').toStdString();
+  EXPECT_TRUE(sv.contains("1    TAXA DE S>(trans 009)    2,00          2,00")) << sv.join('\n').toStdString();
+  EXPECT_TRUE(sv.contains(" Servicos 10 % Opcional             :       1,00"));
+  EXPECT_TRUE(sv.contains(" Sub Total                          :      12,00"));
+  // Without the fiscal edition the removed row is left out and the others
+  // are one service line.
+  TPreConta comum = servicos;
+  comum.Linhas = LinhasDaConta({Item("TXSERVICO", "TAXA DE SERVIÇOS", 1, 3, "R"),
+                                Item("TXSERVICO", "TAXA DE SERVIÇOS", 1, 2, "G", "", "009"),
+                                Item("TXSERVICO", "TAXA DE SERVIÇOS", 1, 1, "G")},
+                               false, false);
+  EXPECT_DOUBLE_EQ(ServicoDaConta(comum), 3);
 }
 
 TEST(RegrasPreConta, NomesDosLayouts) {

@@ -42,7 +42,7 @@ TVendaRel Venda(const char* numero, QDateTime emissao, double total, double pess
   return v;
 }
 
-TItemRel Item(const char* numero, const char* codigo, const char* tipo, double qtde, double total,
+TItemRel ItemRel(const char* numero, const char* codigo, const char* tipo, double qtde, double total,
               const char* grupo = "BEBIDAS", const char* vendedor = "") {
   return {"LOJA", numero, codigo, QString::fromUtf8("Refrigerante Lata"), vendedor, grupo, QString::fromUtf8(tipo),
           qtde, total};
@@ -116,6 +116,43 @@ TEST(RelatorioMelvora, CanceladosSomadosPorMesaOperadorGarcomDescricao) {
   EXPECT_TRUE(CalcularFiguras(Filtro({}), cx, {}, {}).DoTipo("C").empty());
 }
 
+// The operator "JOAO" and sales by "JOAO" and "joao": both served, their
+// people counted, but only the one by "JOAO" totalled (and listed as a
+// delivery order); the cancelled items of "joao" stay out, those of another
+// company do not. A service line written "txservico" is a waiter's line.
+TEST(RelatorioMelvora, OperadorComoDigitadoNosTotaisECancelados) {
+  const QDateTime h(QDate(2025, 3, 12), QTime(20, 0));
+  TVendaRel mesa = Venda("VN-1", h, 30, 2), minusculo = Venda("VN-2", h, 70, 3), entrega = Venda("PD-3", h, 15, 1, "6"),
+            entregaMinusculo = Venda("PD-4", h, 25, 1, "6");
+  for (TVendaRel* v : {&mesa, &entrega}) v->Operador = "JOAO";
+  for (TVendaRel* v : {&minusculo, &entregaMinusculo}) v->Operador = "joao";
+  TCaixaRel outraEmpresa = Cx("Suco", 2, "CV(1)", "PEDRO", "A1", "005"), doMinusculo = Cx("Suco", 1, "CV(2)", "PEDRO", "A1", "005");
+  outraEmpresa.Operador = "JOAO";
+  outraEmpresa.Empresa = "FILIAL";
+  doMinusculo.Operador = "joao";
+  TFiltro f = Filtro({kCancelados, kDeliveryAnalitico});
+  f.Operador = "JOAO";
+  f.Empresa = "loja";
+  const std::vector<TItemRel> it = {ItemRel("VN-1", "txservico", "Serviço", 1, 3, "", "PEDRO"),
+                                    ItemRel("VN-1", "TXSERVICO", "Serviço", 1, 3, "", "PEDRO")};
+  const TFiguras fig = CalcularFiguras(f, {outraEmpresa, doMinusculo}, {mesa, minusculo, entrega, entregaMinusculo}, it);
+  EXPECT_DOUBLE_EQ(fig.Totais.MesasAtendidas, 4);
+  EXPECT_DOUBLE_EQ(fig.Totais.Pessoas, 7);
+  EXPECT_DOUBLE_EQ(fig.Totais.TotalMesas, 30);
+  EXPECT_DOUBLE_EQ(fig.Totais.TotalDelivery, 15);
+  ASSERT_EQ(fig.DoTipo("X").size(), 1u);
+  EXPECT_EQ(fig.DoTipo("X")[0].Numero, "PD-3");
+  const auto c = fig.DoTipo("C");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_DOUBLE_EQ(c[0].Qtde, 2);
+  EXPECT_EQ(c[0].Operador, "JOAO");
+  const auto t = fig.DoTipo("T");
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].Vendedor, "PEDRO");
+  EXPECT_DOUBLE_EQ(t[0].TotalServicos, 3);
+  EXPECT_DOUBLE_EQ(fig.Totais.TaxaServico, 6);
+}
+
 TEST(RelatorioMelvora, PagamentosIgnoradosEFormasAparadas) {
   std::vector<TCaixaRel> cx = {Cx("PIX", 0), Cx("PIX", -5), Cx(" PIX ", 10), Cx("PIX", 15)};
   const auto fig = CalcularFiguras(Filtro({}), cx, {}, {});
@@ -144,9 +181,9 @@ TEST(RelatorioMelvora, CaixaEscolhidoEPeriodoInclusivo) {
   std::vector<TVendaRel> v = {Venda("VN-00000001/25", kInicio, 10), Venda("VN-00000002/25", kFim, 20),
                               Venda("VN-00000003/25", kFim, 40, 1, "1", "B2"),
                               Venda("VN-00000004/25", kFim.addSecs(1), 80)};
-  std::vector<TItemRel> it = {Item("VN-00000001/25", "10", "Produto", 1, 10), Item("VN-00000002/25", "10", "Produto", 2, 20),
-                              Item("VN-00000003/25", "10", "Produto", 4, 40), Item("VN-00000004/25", "10", "Produto", 8, 80),
-                              Item("VN-00000009/25", "10", "Produto", 1, 1)};
+  std::vector<TItemRel> it = {ItemRel("VN-00000001/25", "10", "Produto", 1, 10), ItemRel("VN-00000002/25", "10", "Produto", 2, 20),
+                              ItemRel("VN-00000003/25", "10", "Produto", 4, 40), ItemRel("VN-00000004/25", "10", "Produto", 8, 80),
+                              ItemRel("VN-00000009/25", "10", "Produto", 1, 1)};
   std::vector<TCaixaRel> cx = {Cx("DINHEIRO", 30), Cx("DINHEIRO", 40, "VN-00000003/25", "", "B2")};
   TFiltro f = Filtro({kPorHora, kProdutosServicos});
   f.Caixa = "a1";
@@ -165,9 +202,9 @@ TEST(RelatorioMelvora, CaixaEscolhidoEPeriodoInclusivo) {
 TEST(RelatorioMelvora, ItensGruposEGarcons) {
   const QDateTime h(QDate(2025, 3, 12), QTime(13, 0));
   std::vector<TVendaRel> v = {Venda("VN-1", h, 0), Venda("VN-2", h, 0, 1, "6")};
-  std::vector<TItemRel> it = {Item("VN-1", "10", "Produto", 2, 10), Item("VN-1", "20", "Serviço", 1, 30, "PRATOS", "PEDRO"),
-                              Item("VN-1", "TXSERVICO", "Serviço", 1, 4), Item("VN-1", "REPIQUE", "Produto", 1, 5),
-                              Item("VN-2", "10", "Produto", 1, 5, "BEBIDAS", "PEDRO")};
+  std::vector<TItemRel> it = {ItemRel("VN-1", "10", "Produto", 2, 10), ItemRel("VN-1", "20", "Serviço", 1, 30, "PRATOS", "PEDRO"),
+                              ItemRel("VN-1", "TXSERVICO", "Serviço", 1, 4), ItemRel("VN-1", "REPIQUE", "Produto", 1, 5),
+                              ItemRel("VN-2", "10", "Produto", 1, 5, "BEBIDAS", "PEDRO")};
   const TFiguras fig = CalcularFiguras(Filtro({kProdutosServicos}), {}, v, it);
   EXPECT_DOUBLE_EQ(fig.Totais.Produtos, 20);
   EXPECT_DOUBLE_EQ(fig.Totais.PratosDrinks, 30);
@@ -240,7 +277,7 @@ TEST(RelatorioMelvora, TextoSemSecoesEFormasLongas) {
 
 TEST(RelatorioMelvora, ContasSemPagamentoEProdutosPorGrupo) {
   const QDateTime h(QDate(2025, 3, 12), QTime(13, 0));
-  std::vector<TItemRel> it = {Item("VN-1", "1234567890", "Produto", 2, 10), Item("VN-1", "7", "Produto", 1, 3, "DOCES")};
+  std::vector<TItemRel> it = {ItemRel("VN-1", "1234567890", "Produto", 2, 10), ItemRel("VN-1", "7", "Produto", 1, 3, "DOCES")};
   const TFiltro f = Filtro({kSemPagamento, kProdutosGrupo, kPorGrupo});
   const TFiguras fig = CalcularFiguras(f, {}, {Venda("VN-1", h, 13)}, it);
   const QStringList t = TextoRelatorio(kCab, f, fig, {{"005", "12/03/2025", "VN-00000009/25", 42}});

@@ -57,6 +57,9 @@ TEST(GradeRegras, PromocaoEQuantidadeInteira) {
 
 TEST(GradeRegras, TaxaDeServico) {
   EXPECT_DOUBLE_EQ(TaxaServico(100, 12), 8.8);
+  // Whole centavos, as the coupon prints the row: 10 % of 94,91 is 9,49.
+  EXPECT_DOUBLE_EQ(TaxaServico(94.91, 0), 9.49);
+  EXPECT_DOUBLE_EQ(TaxaServico(94.95, 0), 9.50);
   EXPECT_TRUE(CobraTaxaServico("S", "N", false));
   EXPECT_TRUE(CobraTaxaServico("", "", false));
   EXPECT_FALSE(CobraTaxaServico("N", "N", false));

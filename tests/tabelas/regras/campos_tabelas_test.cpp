@@ -38,7 +38,7 @@ TEST(CamposTabelas, RegraDoValorDigitado) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " <- " + c.texto);
     const RegraCampo regra = RegraDoCampo(c.tabela, c.coluna);
-    const TValorCampo v = AplicarRegraCampo(regra, QString::fromUtf8(c.texto), "Descrição",
+    const TValorCampoTabela v = AplicarRegraCampo(regra, QString::fromUtf8(c.texto), "Descrição",
                                             ListaDoCampo(c.tabela, c.coluna, {}), "ANA");
     EXPECT_EQ(v.Aceito, c.aceito);
     EXPECT_EQ(c.aceito ? v.Valor : v.Mensagem, QString::fromUtf8(c.valor));

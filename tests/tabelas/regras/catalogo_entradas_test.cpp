@@ -161,7 +161,7 @@ TEST(FigurasTabela, BitmapsZoomECores) {
 
   const auto cor = [](int linha, bool selecionada, bool leitura, const char* tabela, const char* coluna, double saldo,
                       double valor) {
-    TCelulaGrade c;
+    TCelulaTabela c;
     c.Linha = linha;
     c.SelecionadaComFoco = selecionada;
     c.SomenteLeitura = leitura;

@@ -34,7 +34,7 @@ TEST(LinhasTabelas, RegraDoCampoAoSair) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna + " <- " + c.texto);
-    const TValorCampo v = AplicarRegraCampo(RegraDoCampo(c.tabela, c.coluna), QString::fromUtf8(c.texto),
+    const TValorCampoTabela v = AplicarRegraCampo(RegraDoCampo(c.tabela, c.coluna), QString::fromUtf8(c.texto),
                                             QString::fromUtf8("Centro de Custo Principal"), {}, "ANA");
     EXPECT_EQ(v.Aceito, c.aceito);
     EXPECT_EQ(c.aceito ? v.Valor : v.Mensagem, QString::fromUtf8(c.valor));

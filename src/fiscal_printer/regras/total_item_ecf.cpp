@@ -1,0 +1,35 @@
+#include "fiscal_printer/regras/total_item_ecf.h"
+
+#include <cmath>
+
+namespace TotalItemEcf {
+
+TModo ModoDoTerminal(const QString& metodoAproximacao, bool comImpressora) {
+  const QString m = metodoAproximacao.trimmed().toUpper();
+  if (m == QLatin1String("A")) return TModo::Arredondar;
+  if (m == QLatin1String("T")) return TModo::Truncar;
+  return comImpressora ? TModo::Truncar : TModo::Arredondar;
+}
+
+qint64 Centavos(double qtde, double unitario, TModo modo, int decimais) {
+  const int d = decimais == 3 ? 3 : 2;
+  const qint64 escala = d == 3 ? 1000 : 100;
+  const qint64 q = std::llround(qtde * 1000.0);
+  // The drivers hand the printer the price cut to its decimals.
+  const qint64 u = qint64(std::floor(unitario * double(escala) + 1e-6));
+  // The product is in thousandths of a quantity times the price's unit:
+  // one centavo is `divisor` of it.
+  const qint64 divisor = 1000 * escala / 100;
+  const qint64 produto = q * u;
+  const qint64 sinal = produto < 0 ? -1 : 1;
+  const qint64 absoluto = produto * sinal;
+  const qint64 centavos =
+      modo == TModo::Truncar ? absoluto / divisor : (absoluto + divisor / 2) / divisor;
+  return centavos * sinal;
+}
+
+double Valor(double qtde, double unitario, TModo modo, int decimais) {
+  return double(Centavos(qtde, unitario, modo, decimais)) / 100.0;
+}
+
+}  // namespace TotalItemEcf

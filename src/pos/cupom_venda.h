@@ -1,0 +1,81 @@
+// One fiscal coupon's life for every sale screen that prints one (the
+// register, the restaurant's hall, counter, delivery and fast food, the
+// fuel register): the payment's forms checked against the printer's before
+// the coupon opens, and a coupon the printer holds open settled when a
+// screen opens and before any new coupon, from the printer's own state and
+// the terminal's pending mark (pos/dados/fechamento_pendente.h): a coupon
+// paid whole is ended and its sale recorded once, one not paid is cancelled
+// and its sale put back as it was. The rule is pos/regras/vida_cupom.h;
+// this unit asks the printer and does on it what the rule decides. The
+// screen records or puts back its own sale and tells the user the one
+// message `TextoDoAcerto` gives. Nothing here shows a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "pos/dados/fechamento_pendente.h"
+#include "pos/regras/vida_cupom.h"
+
+class TConexao;
+
+namespace CupomVenda {
+
+// What the settling leaves the screen to do with its sale.
+enum class TResultado {
+  Nada,      // nothing was open or pending
+  Esperar,   // the printer does not answer (or another screen's payment waits): nothing changed
+  Gravar,    // the coupon closed: the sale of the mark is recorded (the mark stands at "S")
+  Desfazer,  // the coupon did not close and none is open now: the sale goes back (the mark dropped)
+};
+
+struct TAcerto {
+  TResultado Resultado = TResultado::Nada;
+  // The mark as it was read (its sale and kept values); empty without one.
+  FechamentoPendente::TMarca Marca;
+  // What the printer was told: a paid closing ended, an open coupon cancelled.
+  bool Terminado = false, Cancelado = false;
+  // The coupon concerned, as the printer numbers it.
+  int Coo = 0;
+  // The mark waiting is another screen's (that screen settles it when it opens).
+  bool DeOutraTela = false;
+};
+
+// Reads the printer and the terminal's mark and settles them for the screen
+// `origem` (the mark's "Origem"; empty: the register's): a marked coupon
+// paid whole is ended, an open coupon not paid is cancelled (unless
+// `cupomDaTela`: the screen's own sale in hand is on it), the mark set
+// closed ("S") for a coupon that closed and dropped for one that did not.
+// Throws ErroBanco (the mark is the local database's).
+TAcerto Acertar(TConexao& local, const QString& origem, bool cupomDaTela = false);
+
+// The one message telling the user what the settling did ("o cupom fiscal
+// 000012 ficou aberto na impressora e foi cancelado; a venda VN-... voltou
+// para a tela !!!"); empty when nothing was done. `sale` names the sale
+// when the mark has none.
+QString TextoDoAcerto(const TAcerto& a, const QString& venda = QString());
+
+// Before a coupon of a routine that keeps no pending payment of its own (a
+// pump calibration): a coupon left open with no payment waiting on it is
+// cancelled and the user told; false, after its message, when a payment
+// of a sale screen waits on the printer (that screen settles it when it
+// opens) or the printer does not answer.
+bool LiberarImpressora(TConexao& local);
+
+// The sale `numero` of a screen whose coupon the printer refused part-way
+// through its payment (`emCurso`: the sale the screen kept as such) still
+// has it open in its closing, under the terminal's pending mark: the next
+// payment is paid on that coupon, not on a new one. False otherwise.
+bool PagarNoMesmoCupom(TConexao& local, const QString& emCurso, const QString& numero);
+
+// The cashier's question after a payment the printer refused part-way,
+// with what the printer already took; "SIM" cancels the coupon, "NÃO"
+// keeps it to pay the rest in another form.
+QString PerguntaDoCupomEmCurso(const QString& recebido);
+
+// The first of `formas` (a payment's forms, as the printer names them) the
+// printer lacks, told with the forms it has; empty when it has every one or
+// its model cannot tell.
+QString RecusaDasFormas(const QStringList& formas);
+
+}  // namespace CupomVenda
