@@ -27,7 +27,9 @@
 #include "crm/modulo_crm.h"
 #include "crm/telas/organizador.h"
 #include "schema/generico_db.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "support/texto_teste.h"
 
@@ -239,6 +241,93 @@ TEST_F(Organizador, VistoUmaVezSoPeloDestinatario) {
   QApplication::sendEvent(o->DbNumero, &tecla);
   EXPECT_TRUE(Roteiro.Mostrou("ANA os Campos em Cinza não podem ser Alterados !!!"));
   EXPECT_EQ(o->DbNumero->text(), "AT-00000005/25");
+}
+
+// The inclusion's pick lists by keys: each field's list drops where the
+// field is empty or holds a text its table lacks, and moves on only with an
+// entry of its table; Enter on nothing in the list brings the focus back to
+// the field, its list again; a field that holds its entry is passed by
+// Enter. (The drop-down list itself, a window of the shell, is stood in for
+// by one that writes as it does: the choice and the focus moved on.)
+TEST_F(Organizador, ListasDaInclusaoSoComEntradasDaTabela) {
+  Rede("insert into assunto (assunto) values ('ASSUNTOS INTERNOS')");
+  Rede("insert into icatividade (nomeatividade,prazo,visivel) values ('OCULTA',0,'N')");
+  std::vector<ArgumentosPesquisaCombo> listas;
+  const auto combo = Vizinhos().PesquisaCombo;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { listas.push_back(a); };
+  TTessaraOrganizerGestaoAtividade* o = Abrir();
+  Ativar(o);
+  // The list's way out: a choice (or Enter on nothing) writes the field and
+  // moves on to the next one, marked as led there by the list.
+  const auto listaSai = [&](const QString& escrito) {
+    ASSERT_FALSE(listas.empty());
+    const ArgumentosPesquisaCombo a = listas.back();
+    listas.clear();
+    qobject_cast<QLineEdit*>(a.ControleDestino)->setText(escrito);
+    a.ProximoControle->setProperty(kListaAoChegar, true);
+    TFormProceda::FocaControle(a.ProximoControle);
+    QCoreApplication::processEvents();
+  };
+  const auto listaDe = [&](QLineEdit* campo) {
+    if (listas.size() != 1) return QStringLiteral("%1 lists").arg(listas.size());
+    const ArgumentosPesquisaCombo& a = listas.front();
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(a.ControleDestino == campo ? campo->objectName() : QStringLiteral("?"), a.Tabela, a.Condicao,
+             a.SoDaLista ? QStringLiteral("so da lista") : QStringLiteral("livre"),
+             a.ControleRetorno == campo ? QStringLiteral("Esc fica") : QStringLiteral("Esc segue"));
+  };
+  Tecla(Qt::Key_Insert);
+  ASSERT_EQ(NomeFocado(), "IncluirCliente");
+  DigitarEnter(QStringLiteral("PADARIA SOL"));
+  // Reached by Enter, empty: the activity's list.
+  ASSERT_EQ(NomeFocado(), "IncluirProblema");
+  EXPECT_EQ(listaDe(o->IncluirProblema), "IncluirProblema|icatividade| where visivel<>'N'|so da lista|Esc fica");
+  EXPECT_EQ(listas.front().ProximoControle, o->IncluirAssunto);
+  // Enter on nothing in it: back on the field, its list again.
+  listaSai(QString());
+  EXPECT_EQ(NomeFocado(), "IncluirProblema");
+  EXPECT_EQ(listaDe(o->IncluirProblema), "IncluirProblema|icatividade| where visivel<>'N'|so da lista|Esc fica");
+  // A choice: on to the subject, empty, whose list drops.
+  listaSai(QStringLiteral("LIGACAO"));
+  EXPECT_EQ(NomeFocado(), "IncluirAssunto");
+  EXPECT_EQ(listaDe(o->IncluirAssunto), "IncluirAssunto|assunto||so da lista|Esc fica");
+  // Esc leaves the user on the field; a word typed there is not an entry:
+  // Enter drops the list instead of moving on; the whole entry moves on.
+  listas.clear();
+  for (const auto& [digitado, lista, depois] :
+       {std::tuple{"ASS", true, "IncluirAssunto"}, std::tuple{"", true, "IncluirAssunto"},
+        std::tuple{"ASSUNTOS INTERNOS", false, "IncluirDescricao"}}) {
+    SCOPED_TRACE(digitado);
+    TFormProceda::FocaControle(o->IncluirAssunto);
+    o->IncluirAssunto->setText(QString::fromLatin1(digitado));
+    listas.clear();
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(NomeFocado(), depois);
+    EXPECT_EQ(listas.size(), lista ? 1u : 0u);
+  }
+  // The activity the table hides is no entry either.
+  TFormProceda::FocaControle(o->IncluirProblema);
+  o->IncluirProblema->setText(QStringLiteral("OCULTA"));
+  listas.clear();
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(NomeFocado(), "IncluirProblema");
+  EXPECT_EQ(listaDe(o->IncluirProblema), "IncluirProblema|icatividade| where visivel<>'N'|so da lista|Esc fica");
+  // The next inclusion keeps the activity and the subject: Enter passes
+  // them, no list at either.
+  o->IncluirProblema->setText(QStringLiteral("LIGACAO"));
+  Tecla(Qt::Key_Escape);
+  ASSERT_FALSE(o->PnIncluir->isVisible());
+  listas.clear();
+  Tecla(Qt::Key_Insert);
+  DigitarEnter(QStringLiteral("PADARIA SOL"));
+  EXPECT_EQ(NomeFocado(), "IncluirProblema");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(NomeFocado(), "IncluirAssunto");
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(NomeFocado(), "IncluirDescricao");
+  EXPECT_TRUE(listas.empty()) << listaDe(nullptr).toStdString();
+  Tecla(Qt::Key_Escape);
+  Vizinhos().PesquisaCombo = combo;
 }
 
 // The window by keys on the screen the run gives (1024x768 and 1366x768):

@@ -581,4 +581,59 @@ TEST_F(OrganizadorTrabalho, TrabalhoPeloTeclado) {
             QStringLiteral("%1|%1|%1").arg(kAgora));
 }
 
+// Ciente and the conclusion by keys only: Tab from the tree into the
+// progress grid, the arrows to the entry and its column, Enter; the
+// reminder's Alt+S acknowledges it; on the conclusion panel the solution,
+// Tab to "Retorno ao Cliente", Space stamps it, Alt+S. Tab leaves the grid.
+TEST_F(OrganizadorTrabalho, CienteEConclusaoPeloTeclado) {
+  Atividade("AT-00000009/25", "PADARIA SOL", "ANA", "SUPORTE", "BETO");
+  TTessaraOrganizerGestaoAtividade* o = Escolher("AT-00000009/25");
+  Ativar(o);
+  QTableWidget* grade = o->DbgAcompanhamento;
+  const auto naGrade = [&] {
+    TFormProceda::FocaControle(o->TreeAtividade);
+    for (int i = 0; i < 12 && Focado() != grade; ++i) Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Focado(), grade) << NomeFocado().toStdString();
+  };
+  const auto naCelula = [&](const QString& atendente, int coluna) {
+    for (int i = 0; i < 10 && grade->currentRow() > 0; ++i) Tecla(Qt::Key_Up);
+    for (int i = 0; i < 10 && grade->item(grade->currentRow(), 0)->text() != atendente; ++i) Tecla(Qt::Key_Down);
+    for (int i = 0; i < 10 && grade->currentColumn() != coluna; ++i)
+      Tecla(grade->currentColumn() < coluna ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(grade->item(grade->currentRow(), 0)->text(), atendente);
+    ASSERT_EQ(grade->currentColumn(), coluna);
+  };
+  // Tab goes on through the grid, not round its cells.
+  naGrade();
+  Tecla(Qt::Key_Tab);
+  EXPECT_NE(Focado(), grade);
+  naGrade();
+  ASSERT_FALSE(HasFatalFailure());
+  naCelula("ANA", 3);  // "Ciente"
+  ASSERT_FALSE(HasFatalFailure());
+  Tecla(Qt::Key_Return);
+  ASSERT_TRUE(o->PnPrimeiroLembrete->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "AlertaData");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_FALSE(o->PnPrimeiroLembrete->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select ciente is not null from andamat where atendente='ANA'"), "1");
+  EXPECT_EQ(Focado(), grade) << NomeFocado().toStdString();
+  naCelula("ANA", 4);  // "Conclusão"
+  ASSERT_FALSE(HasFatalFailure());
+  Tecla(Qt::Key_Return);
+  ASSERT_TRUE(o->PnConclusao->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(NomeFocado(), "DadosConclusao");
+  Digitar("Senha trocada");
+  for (int i = 0; i < 4 && Focado() != o->ConclusaoRetorno; ++i) Tecla(Qt::Key_Tab);
+  ASSERT_EQ(Focado(), o->ConclusaoRetorno) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_EQ(o->ConclusaoRetorno->text(), o->ConclusaoFim->text()) << Roteiro.Textos().toStdString();
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_FALSE(o->PnConclusao->isVisible()) << Roteiro.Textos().toStdString();
+  // Concluded and returned with no entry open: archived, stamped now.
+  EXPECT_EQ(V("select concat_ws('|',solucao,fim,retornocliente) from concluid where numero='AT-00000009/25'"),
+            QStringLiteral("Senha trocada|%1|%1").arg(kAgora))
+      << Roteiro.Textos().toStdString();
+}
+
 }  // namespace

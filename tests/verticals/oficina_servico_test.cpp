@@ -25,6 +25,7 @@
 
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "support/cupons_jornal.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/contador.h"
@@ -194,6 +195,37 @@ protected:
     VendaCustoSecundario = QStringLiteral("MERCADORIAS");
     VendaContaCliente = QStringLiteral("CAIXA");
     VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  }
+  // The fiscal edition on the emulated MP4000, with the terminal's own
+  // tables its coupon reads (tax codes, payment forms, the coupon's rows
+  // with the terminal's pending mark) and the order's lines taxed "01"; the
+  // layer (null when the printer did not start).
+  std::unique_ptr<TGrImpFiscal> EdicaoFiscal(TOficinaServico& t) {
+    Rede("update osdet set sittrib='01'");
+    TConexao& local = Proceda->VarnelLocal;
+    local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
+    local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
+    local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
+    local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
+    local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
+    local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
+                                  "ultimavenda varchar(20), otm varchar(5))"));
+    TGenericoDb().CriaLocCfBalcao(nullptr);
+    t.BuscaClick();
+    PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
+    auto camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+    if (!camada->InicializaImpressora()) {
+      SairDaEdicaoFiscal();
+      return nullptr;
+    }
+    return camada;
+  }
+  void SairDaEdicaoFiscal() {
+    ImpressoraFiscal.clear();
+    GrImpFiscal = nullptr;
+    EcfEmulada().UsarArquivo(QString());
   }
   // The order paid in cash through the payment dialog (F7, F8).
   void PagarAVista(TOficinaServico& t) {
@@ -1040,40 +1072,111 @@ TEST_F(OficinaServicoTeste, SoServicosSemCupomNaEdicaoFiscal) {
   EXPECT_TRUE(Fiscal01.isEmpty());
 }
 
+// The fiscal edition owes a paid order its coupon: without a fiscal printer
+// the clerk is told it was not printed; an order of services only under the
+// workstation option, and the other editions, owe none.
+TEST_F(OficinaServicoTeste, CupomSemImpressoraFiscalAvisado) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  const QString aviso = QStringLiteral("o cupom fiscal da DAV-OS ") + numero + QStringLiteral(" não foi impresso");
+  struct Caso {
+    const char* versao;
+    const char* modelo;
+    bool soServicos, avisa;
+  } casos[] = {
+      {"PAF", "", false, true},
+      {"PAF", "Bematech - MP4000 TH FI", false, true},  // a model, but no printer layer running
+      {"PAF", "", true, false},
+      {"", "", false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.versao) + "/" + c.modelo + (c.soServicos ? "/servicos" : ""));
+    Rede("delete from recpag");
+    Rede("update os set conclusaoservico=null");
+    t->BuscaClick();
+    Proceda->VersaoEspecial.Text = QString::fromLatin1(c.versao);
+    ImpressoraFiscal = QString::fromLatin1(c.modelo);
+    Proceda->ListaConfigLocal = c.soServicos ? QStringList{QStringLiteral("naoimprimirservicoecf")} : QStringList();
+    if (c.soServicos) Rede("update estoque set tipoproduto='Serviço'");
+    Roteiro.Limpar();
+    PagarAVista(*t);
+    Rede("update estoque set tipoproduto='Produto' where codigo in ('P1','P2')");
+    ImpressoraFiscal.clear();
+    Proceda->ListaConfigLocal.clear();
+    Proceda->VersaoEspecial.Text.clear();
+    EXPECT_EQ(V("select count(*) from recpag"), "1") << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Roteiro.Mostrou(aviso), c.avisa) << Roteiro.Textos().toStdString();
+    if (t->PnImpressao->isVisible()) Tecla(Qt::Key_Escape);
+  }
+}
+
 TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
   PadroesDeVenda();
   TOficinaServico* t = Abrir();
   const QString numero = OrdemComLinhas();
   Rede(QStringLiteral("update os set numeropaf='DAV0000000007' where numero='%1'").arg(numero));
-  Rede("update osdet set sittrib='01'");
-  // The terminal's own tables: tax codes, payment forms and the coupon's rows.
-  TConexao& local = Proceda->VarnelLocal;
-  local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
-  local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
-  local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
-  local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
-  local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
-  local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
-                                "ultimavenda varchar(20), otm varchar(5))"));
-  local.Executar(QStringLiteral("create table if not exists cfbalcao (recno int auto_increment primary key, pagamento1 "
-                                "double, pagamento2 double, pagamento3 double, pagamento4 double, forma2 varchar(30), "
-                                "forma3 varchar(30), forma4 varchar(30))"));
-  t->BuscaClick();
-  PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
-  auto camada = std::make_unique<TGrImpFiscal>();
-  GrImpFiscal = camada.get();
-  ASSERT_TRUE(camada->InicializaImpressora());
-  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
   const qsizetype antes = EcfEmulada().Fita().size();
   PagarAVista(*t);
-  ImpressoraFiscal.clear();
-  GrImpFiscal = nullptr;
+  SairDaEdicaoFiscal();
   EXPECT_EQ(Fiscal01, "DAV-OS0000000007");
   const QStringList fita = EcfEmulada().Fita().mid(antes);
   EXPECT_TRUE(fita.join(QLatin1Char('\n')).contains(QStringLiteral("DAV-OS0000000007"))) << fita.join(QLatin1Char('\n')).toStdString()
       << Roteiro.Textos().toStdString();
   EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
-  EcfEmulada().UsarArquivo(QString());
+}
+
+// The order's coupon goes through the sale screens' coupon routine: a
+// coupon a stop left open on the printer is cancelled, and the cashier
+// told, before the order's opens; a coupon the printer refuses in its
+// payment is cancelled at once, told, and leaves no number on the order. In
+// both no coupon stays open for the next sale.
+TEST_F(OficinaServicoTeste, CupomDaOrdemPelaRotinaDoCupom) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
+  TEcfEmulada& ecf = EcfEmulada();
+  const QString cupomDaOrdem = "select coalesce(cupomfiscal,'') from os where numero='" + numero + "'";
+  const struct {
+    const char* nome;
+    bool deixadoAberto;   // a coupon left open before the order's
+    const char* recusar;  // the printer's command refused
+    const char* mensagem;
+    bool fechado;         // the order's coupon closed
+  } casos[] = {
+      {"deixado aberto", true, "", "ficou aberto na impressora sem ser pago e foi cancelado", true},
+      {"recusado no pagamento", false, "Pagar:Dinheiro", " não foi fechado na impressora e foi cancelado !!!", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Rede("delete from recpag");
+    Rede("update os set cupomfiscal='',conclusaoservico=null");
+    Roteiro.Limpar();
+    if (caso.deixadoAberto) {
+      ASSERT_TRUE(camada->AbrirCupom(QString(), QStringLiteral("N")));
+      ASSERT_TRUE(ecf.CupomAberto());
+    }
+    if (*caso.recusar) ecf.RecusarComando(QString::fromLatin1(caso.recusar));
+    const int cupons = ecf.Ccf();
+    PagarAVista(*t);
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(caso.mensagem))) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(ecf.CupomAberto());
+    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+    ASSERT_FALSE(jornal.isEmpty());
+    EXPECT_EQ(jornal.last().Cancelado, !caso.fechado);
+    if (caso.fechado) {
+      EXPECT_EQ(ecf.Ccf(), cupons + 1);
+      EXPECT_EQ(V(cupomDaOrdem).toInt(), jornal.last().Coo);
+      EXPECT_EQ(jornal.last().Total, 15000);
+    } else {
+      EXPECT_EQ(V(cupomDaOrdem), "");
+    }
+  }
+  SairDaEdicaoFiscal();
 }
 
 TEST_F(OficinaServicoTeste, ConversaoDoOrcamentoComPendencia) {
@@ -1445,6 +1548,60 @@ TEST_F(OficinaRoteiro, PagamentoEConversaoPeloTeclado) {
   EXPECT_NE(t->EdNumero->text(), numero);
   Ativar(t);
   oficinaConferirNaTela(t);
+}
+
+// The payment's list fields by keys: Tab into a field drops its list, and
+// Down drops it again where Tab is not how the field was reached (the one a
+// refusal put the cursor back in).
+TEST_F(OficinaRoteiro, ListasDoPagamentoPeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  OrdemComLinhas();
+  QStringList listas;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) {
+    listas << (a.ControleDestino ? a.ControleDestino->objectName() : QString());
+  };
+  bool viu = false;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    if (!p) return 0;
+    viu = true;
+    Ativar(&d);
+    // The instalments' tab, walked by Tab to the entry's form.
+    Tecla(Qt::Key_F3);
+    listas.clear();
+    for (int i = 0; i < 30 && Focado() != p->CbFormaEntrada; ++i) Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Focado(), p->CbFormaEntrada) << NomeFocado().toStdString();
+    EXPECT_EQ(listas.value(listas.size() - 1), "CbFormaEntrada") << listas.join(',').toStdString();
+    listas.clear();
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Down, QString(), Qt::AltModifier);
+    EXPECT_EQ(listas, (QStringList{"CbFormaEntrada", "CbFormaEntrada"}));
+    // A field without a list takes Down as nothing.
+    p->Frequencia->setFocus();
+    listas.clear();
+    Tecla(Qt::Key_Down);
+    EXPECT_TRUE(listas.isEmpty()) << listas.join(',').toStdString();
+    // A refusal puts the cursor in the result centre; Down lists them.
+    p->CbPrincipal->clear();
+    Roteiro.Limpar();
+    Tecla(Qt::Key_F7);
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("centro de resultado não pode ficar em branco"))) << Roteiro.Textos().toStdString();
+    Ativar(&d);
+    EXPECT_EQ(Focado(), p->CbPrincipal) << NomeFocado().toStdString();
+    listas.clear();
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(listas, QStringList{"CbPrincipal"});
+    Tecla(Qt::Key_Escape);
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F5);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(viu);
+  EXPECT_EQ(V("select count(*) from recpag"), "0");
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "crm/dados/arvore_atividades.h"
 #include "platform/aplicacao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -344,6 +346,9 @@ void TTessaraOrganizerGestaoAtividade::criarPaginas() {
   DbgAcompanhamento->setHorizontalHeaderLabels(titulos);
   DbgAcompanhamento->horizontalHeader()->setStretchLastSection(true);
   DbgAcompanhamento->setItemDelegate(new TDelegadoCelulaFocada(DbgAcompanhamento));
+  // The arrows choose the entry and its column ("Ciente", "Conclusão"),
+  // Enter works it; Tab leaves the grid for the buttons under it.
+  DbgAcompanhamento->setTabKeyNavigation(false);
   DbgAcompanhamento->installEventFilter(this);
   la->addWidget(DbgAcompanhamento, 1);
   auto* botoes = new QHBoxLayout;
@@ -542,6 +547,16 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
     const auto seVisivel = [](QWidget* linha, QWidget* campo, QWidget* senao) {
       return linha && !linha->isHidden() ? campo : senao;
     };
+    // A pick list's field moves on only with an entry of its table: with
+    // nothing or another text its list drops, to choose from.
+    if (const auto lista = listaInclusao(foco)) {
+      const QString texto = lista->Campo->text().trimmed();
+      if (texto.isEmpty() || !dados().NaTabela(QLatin1String(lista->Tabela), QLatin1String(lista->Coluna),
+                                               QLatin1String(lista->Condicao), texto)) {
+        abrirListaInclusao(*lista);
+        return;
+      }
+    }
     QWidget* proximo = nullptr;
     if (foco == IncluirProblema)
       proximo = seVisivel(LinhaAssunto, IncluirAssunto, IncluirDescricao);
@@ -565,10 +580,12 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
       PgSeguidores->setCurrentWidget(SeguidoresNome);
       proximo = SeguidoresNome;
     }
+    m_seguindoComEnter = true;
     if (proximo)
       TFormProceda::FocaControle(proximo);
     else if (foco && !qobject_cast<QPlainTextEdit*>(foco))
       focusNextChild();
+    m_seguindoComEnter = false;
     return;
   }
   if (evento->key() == Qt::Key_Escape) {
@@ -620,6 +637,19 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
   if (evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     const int k = tecla->key();
+    // The read-only "Concluído" and "Retorno ao Cliente" fields take Enter
+    // and Space as their double-click: the activity concluded, its return
+    // to the client stamped.
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && tecla->modifiers() == Qt::NoModifier) {
+      if (objeto == DbFim || objeto == ConclusaoFim) {
+        DbConcluidoDblClick();
+        return true;
+      }
+      if (objeto == DbRetorno || objeto == ConclusaoRetorno) {
+        DbRetornoClienteDblClick(objeto == ConclusaoRetorno);
+        return true;
+      }
+    }
     // In the value a point is the decimal comma.
     if (objeto == IncluirValor && tecla->text() == QLatin1String(".")) {
       IncluirValor->insert(QStringLiteral(","));
@@ -657,9 +687,35 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
       PgEsquerda->setCurrentWidget(DbAcompanhamentoRich);
       ScrollAndamento(DbgAcompanhamento->currentRow());
     }
+    // A list left by Enter with nothing chosen moves on from its empty
+    // field: the field takes an entry of its table, so the focus goes back
+    // to it and its list drops again (Esc leaves the user on the field).
+    if (m_listaInclusao && objeto != m_listaInclusao && objeto->property(kListaAoChegar).toBool()) {
+      const QPointer<QLineEdit> campo = m_listaInclusao;
+      m_listaInclusao = nullptr;
+      if (campo->text().trimmed().isEmpty() && PnIncluir->isVisible()) {
+        objeto->setProperty(kListaAoChegar, QVariant());
+        QTimer::singleShot(0, this, [this, campo] {
+          if (!campo || !PnIncluir->isVisible()) return;
+          TFormProceda::FocaControle(campo);
+          if (const auto lista = listaInclusao(campo)) abrirListaInclusao(*lista);
+        });
+        return QWidget::eventFilter(objeto, evento);
+      }
+    }
     const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-    if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason)
-      abrirListaInclusao(objeto);
+    if (const auto lista = listaInclusao(objeto)) {
+      // The list drops when the user comes to the field with Tab or the
+      // mouse; reached by Enter or by a choice in the list before, only
+      // when the field is empty (one holding its entry is passed by Enter).
+      const bool escolhaAntes = objeto->property(kListaAoChegar).toBool();
+      objeto->setProperty(kListaAoChegar, QVariant());
+      const bool doUsuario =
+          razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason;
+      const bool seguindo = m_seguindoComEnter || escolhaAntes;
+      if ((doUsuario && !seguindo) || (seguindo && lista->Campo->text().trimmed().isEmpty()))
+        abrirListaInclusao(*lista);
+    }
     if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly()) {
       QPalette cores = e->palette();
       cores.setColor(QPalette::Base, kCorEntradaOrganizador);
@@ -680,31 +736,34 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
   return QWidget::eventFilter(objeto, evento);
 }
 
-void TTessaraOrganizerGestaoAtividade::abrirListaInclusao(QObject* campo) {
-  // The activity name, the subject and the profile are picked from their
-  // tables' lists, which open under the field and move on to the next one.
-  struct TListaInclusao {
-    QLineEdit* Campo;
-    const char *Tabela, *Coluna, *Condicao;
-    QWidget* Proximo;
-  };
+std::optional<TTessaraOrganizerGestaoAtividade::TListaInclusao> TTessaraOrganizerGestaoAtividade::listaInclusao(
+    const QObject* campo) const {
+  QWidget* depoisDaAtividade = IncluirDescricao;
+  if (LinhaAssunto && !LinhaAssunto->isHidden()) depoisDaAtividade = IncluirAssunto;
   const TListaInclusao listas[] = {
-      {IncluirProblema, "icatividade", "nomeatividade", " where visivel<>'N'", IncluirAssunto},
+      {IncluirProblema, "icatividade", "nomeatividade", " where visivel<>'N'", depoisDaAtividade},
       {IncluirAssunto, "assunto", "assunto", "", IncluirDescricao},
       {IncluirPerfil, "perfilbase", "descricao", "", IncluirPrazo}};
-  for (const TListaInclusao& l : listas) {
-    if (campo != l.Campo) continue;
-    ArgumentosPesquisaCombo a;
-    a.Tabela = QLatin1String(l.Tabela);
-    a.Banco = QStringLiteral("rede");
-    a.Coluna = QLatin1String(l.Coluna);
-    a.Condicao = QLatin1String(l.Condicao);
-    a.SoDaLista = false;
-    a.TamanhoFonte = l.Campo->font().pointSize();
-    ListaSobCampo(a, l.Campo, 10);
-    a.ProximoControle = l.Proximo;
-    hub().PesquisaCombo(a);
-  }
+  for (const TListaInclusao& l : listas)
+    if (campo && campo == l.Campo) return l;
+  return std::nullopt;
+}
+
+void TTessaraOrganizerGestaoAtividade::abrirListaInclusao(const TListaInclusao& l) {
+  // The list opens under the field and moves on to the next one with the
+  // entry the typed text selects; a text that selects none is refused.
+  ArgumentosPesquisaCombo a;
+  a.Tabela = QLatin1String(l.Tabela);
+  a.Banco = QStringLiteral("rede");
+  a.Coluna = QLatin1String(l.Coluna);
+  a.Condicao = QLatin1String(l.Condicao);
+  a.SoDaLista = true;
+  a.TamanhoFonte = l.Campo->font().pointSize();
+  ListaSobCampo(a, l.Campo, 10);
+  a.ProximoControle = l.Proximo;
+  a.ControleRetorno = l.Campo;
+  m_listaInclusao = l.Campo;
+  hub().PesquisaCombo(a);
 }
 
 void TTessaraOrganizerGestaoAtividade::SairClick() { close(); }

@@ -296,7 +296,15 @@ private:
   void preencherAndamentos();
   void atualizarResponsabilizar();
   void limparInclusao();
-  void abrirListaInclusao(QObject* campo);
+  // The pick lists of the inclusion: the activity name, the subject and the
+  // profile are entries of their tables.
+  struct TListaInclusao {
+    QLineEdit* Campo;
+    const char *Tabela, *Coluna, *Condicao;
+    QWidget* Proximo;
+  };
+  std::optional<TListaInclusao> listaInclusao(const QObject* campo) const;
+  void abrirListaInclusao(const TListaInclusao& lista);
   void mostrarVisao(const RegrasOrganizador::TTabelas& tabelas);
   void criarAndamentos();
   void criarPaineisConclusao();
@@ -341,6 +349,10 @@ private:
   void tirarDaArvore(const QString& numero);
   bool m_preenchendo = false;
   bool m_saindoCliente = false;
+  // Enter is moving the focus on to the next field of a panel.
+  bool m_seguindoComEnter = false;
+  // The inclusion field whose pick list dropped last.
+  QPointer<QLineEdit> m_listaInclusao;
 };
 
 extern QPointer<TTessaraOrganizerGestaoAtividade> TessaraOrganizerGestaoAtividade;

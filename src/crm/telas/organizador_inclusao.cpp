@@ -143,6 +143,7 @@ void TTessaraOrganizerGestaoAtividade::criarInclusao() {
   IncluirDescricao = new QPlainTextEdit(PnIncluir);
   IncluirDescricao->setObjectName(QStringLiteral("IncluirDescricao"));
   IncluirDescricao->setTabChangesFocus(true);
+  IncluirDescricao->installEventFilter(this);
   IncluirDescricao->setFixedHeight(70);
   raiz->addWidget(IncluirDescricao);
   IncluirSituacao = new QPlainTextEdit(PnIncluir);

@@ -264,7 +264,16 @@ void TVidaCliente::montarTela() {
   botao(Rejeitado, QStringLiteral("Recusado"), [this] { RejeitadoClick(); });
   botao(SaidaCliente, QStringLiteral("Esc"), [this] { SaidaClienteClick(); });
   Rejeitado->setEnabled(false);
+  Selecionar->setToolTip(QStringLiteral("Marcar ou desmarcar todos os títulos em aberto"));
+  SaidaCliente->setToolTip(QStringLiteral("Sair sem escolher cliente"));
   raiz->addLayout(botoes);
+  // The first Enter on a name shows the account and the second chooses the
+  // customer; "Selecionar" marks titles and Esc chooses none: said on the
+  // window, where a new user looks for it.
+  LbComoEscolher = new QLabel(QStringLiteral("Escolher o cliente: o nome + [Enter] mostra a conta, [Enter] outra vez "
+                                             "escolhe. [Esc] sai sem cliente."),
+                              this);
+  raiz->addWidget(LbComoEscolher);
 
   PnSaldo = new QFrame(this);
   PnSaldo->setFrameShape(QFrame::StyledPanel);

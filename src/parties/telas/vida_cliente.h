@@ -174,6 +174,8 @@ public:
               *SigaDistribuir = nullptr, *SaidaDistribuir = nullptr;
   // The two extra customer fields with their configured names.
   QLabel *LbExtra1 = nullptr, *LbExtra2 = nullptr, *Extra1 = nullptr, *Extra2 = nullptr;
+  // How a customer is chosen and how the window is left without one.
+  QLabel* LbComoEscolher = nullptr;
   // Carnet panel.
   QFrame* PnTipoCarne = nullptr;
   QRadioButton *CkCarneVarnel = nullptr, *CkCarneCompleto = nullptr, *CkCarneConfigurado = nullptr;

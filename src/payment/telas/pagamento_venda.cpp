@@ -421,8 +421,8 @@ void TPagamentoVenda::Image8Click() {
   CalendarioEm(DataContagem, Image8->mapToGlobal(QPoint(Image8->width(), 0)));
 }
 
-void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
-  if (!FormProceda) return;
+bool TPagamentoVenda::CampoEntrada(QLineEdit* e) {
+  if (!FormProceda) return false;
   // The drop-down list under the field; the chosen value fills it and the
   // focus moves on.
   ArgumentosPesquisaCombo a;
@@ -463,10 +463,11 @@ void TPagamentoVenda::CampoEntrada(QLineEdit* e) {
     a.Condicao = QStringLiteral(" where tipo<>'I'");
     a.ProximoControle = SigaPagamento;
   } else {
-    return;
+    return false;
   }
   ListaSobCampo(a, e, linhas);
   hub().PesquisaCombo(a);
+  return true;
 }
 
 QDate TPagamentoVenda::hoje() const { return RotinasData::TextoParaData(hub().DataDisplay.Text); }
@@ -1266,10 +1267,17 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
       }
     }
-    // The searches of the cost centres move on by themselves.
-    if (objeto != DbgPagar && objeto != CbPrincipal && objeto != CbSecundario &&
-        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    // Down (or Alt+Down) drops a list field's list again, wherever the focus
+    // came from: after a refusal, or when the dialog opened on the field.
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (tecla->key() == Qt::Key_Down && (mods == Qt::NoModifier || mods == Qt::AltModifier))
+      if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly() && CampoEntrada(e)) return true;
+    // Enter moves on, also from a field whose list was passed or left (an
+    // open list takes its own Enter).
+    if (objeto != DbgPagar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      m_seguindoComEnter = true;
       focusNextChild();
+      m_seguindoComEnter = false;
       return true;
     }
     if ((tecla->key() >= Qt::Key_F1 && tecla->key() <= Qt::Key_F8) || tecla->key() == Qt::Key_Insert ||
@@ -1282,8 +1290,13 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
       // The field's list drops when the user comes to the field, not when
-      // the dialog only comes back as the list closes.
-      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
+      // the dialog only comes back as the list closes. Reached by Enter or
+      // by a choice in the list before, a field that holds its value
+      // already drops none: Enter passes it, so the fields filled by the
+      // configuration are walked without a list at each.
+      const bool seguindo = m_seguindoComEnter || e->property(kListaAoChegar).toBool();
+      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento)) && !(seguindo && !e->text().trimmed().isEmpty()))
+        CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))

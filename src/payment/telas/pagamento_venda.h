@@ -77,8 +77,9 @@ public:
   void CalculadoraClick();
   void BtHelpClick();
   void Image8Click();
-  // Entering a field with a drop-down search opens it under the field.
-  void CampoEntrada(QLineEdit* campo);
+  // Entering a field with a drop-down search opens it under the field, and
+  // so does Down in it; false for a field without one.
+  bool CampoEntrada(QLineEdit* campo);
 
   // The modal show of `PagamentoMostrar` (tests replace it).
   std::function<void()> MostrarModal;
@@ -134,6 +135,9 @@ private:
   qint64 m_recnoContaAberta = 0;
   QString m_documentoLembrado;
   bool m_inclusao = false;
+  // Enter is moving the focus on (the field it reaches was not chosen by
+  // the user's Tab or click).
+  bool m_seguindoComEnter = false;
   QList<TBotaoImagem*> m_figuras;
   std::vector<TParcela> m_linhas;
 

@@ -15,6 +15,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/pagamento_venda.h"
 #include "platform/impressora_sistema.h"
+#include "pos/cupom_venda.h"
 #include "shared/dados/configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
@@ -187,6 +188,18 @@ void TOficinaServico::ComoPagarClick() {
                                totaisHoje(), 0, 0, QString(), db.Os.Texto(QStringLiteral("maquina")));
   }
   const bool paf = !ImpressoraFiscal.isEmpty();
+  // With the workstation option on, an order of services only gets no coupon.
+  const auto cupomDevido = [&] {
+    if (!FormProceda || !hub().EhConfigLocal(QStringLiteral("naoimprimirservicoecf"))) return true;
+    try {
+      return TOficinaTotaisDados(hub().VarnelRede).TemLinhaNaoServico(empresa, numero);
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+      return true;
+    }
+  };
+  // A coupon the fiscal edition owes that no fiscal printer could print.
+  bool semImpressora = false;
   if (paf) {
     db.MontaDetalhe(ColunaOrdem, CampoOrdem);
     const bool temParcelas = db.RecPag.Active() && !db.RecPag.IsEmpty();
@@ -196,23 +209,42 @@ void TOficinaServico::ComoPagarClick() {
                kAtencao, QStringLiteral("OK"), DbData);
         return;
       }
-      bool imprimir = true;
-      if (FormProceda && hub().EhConfigLocal(QStringLiteral("naoimprimirservicoecf"))) {
-        try {
-          imprimir = TOficinaTotaisDados(hub().VarnelRede).TemLinhaNaoServico(empresa, numero);
-        } catch (const ErroBanco& e) {
-          hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+      if (cupomDevido()) {
+        // A coupon another screen or a stop left open on the printer is
+        // settled first, as every sale screen does before its coupon.
+        if (GrImpFiscal && CupomVenda::LiberarImpressora(hub().VarnelLocal)) {
+          Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
+          const QString sqlPagamentos = QStringLiteral("select * from ") + db.TabelaRecPag +
+                                        QStringLiteral(" where empresa=") + TextoSql(empresa) +
+                                        QStringLiteral(" and documento like ") +
+                                        TextoSql(EscaparLike(numero) + QLatin1Char('%')) +
+                                        QStringLiteral(" and (tipo=2 or tipo=4) order by documento");
+          GrImpFiscal->EmitirCupomCompleto(QStringLiteral("osdet"), numero, empresa, QString(), {},
+                                           QStringLiteral("os"), true, DbgVenda, sqlPagamentos, QString());
+          // A coupon the printer did not close (a form refused part-way, a
+          // line not taken) is cancelled at once: the order keeps no number
+          // of it and no coupon stays open for the next sale.
+          const QString cupom = hub().CupomFiscal.Text.trimmed();
+          if (GrImpFiscal->CupomEmAberto() == true) {
+            const bool cancelado = GrImpFiscal->CancelarCupomEmAberto();
+            try {
+              if (cancelado)
+                RepetirEscrita([&](EscritaRede& escrita) {
+                  TRotinasMovimento rotinas(escrita, totaisHoje(), hub().NumeroCaixa.Text);
+                  TEscritaTotaisOs(rotinas).DesfazerCupom(empresa, numero, cupom);
+                });
+            } catch (const ErroBanco& e) {
+              hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+            }
+            avisar(usuario() + QStringLiteral(", o cupom fiscal ") + cupom + QStringLiteral(" da ordem ") + numero +
+                       (cancelado ? QStringLiteral(" não foi fechado na impressora e foi cancelado !!!")
+                                  : QStringLiteral(" não foi fechado na impressora e continua aberto: ele será "
+                                                   "cancelado antes do próximo cupom !!!")),
+                   kAtencao, QStringLiteral("ERRO"));
+          }
+        } else if (!GrImpFiscal) {
+          semImpressora = true;
         }
-      }
-      if (imprimir && GrImpFiscal) {
-        Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
-        const QString sqlPagamentos = QStringLiteral("select * from ") + db.TabelaRecPag +
-                                      QStringLiteral(" where empresa=") + TextoSql(empresa) +
-                                      QStringLiteral(" and documento like ") +
-                                      TextoSql(EscaparLike(numero) + QLatin1Char('%')) +
-                                      QStringLiteral(" and (tipo=2 or tipo=4) order by documento");
-        GrImpFiscal->EmitirCupomCompleto(QStringLiteral("osdet"), numero, empresa, QString(), {},
-                                         QStringLiteral("os"), true, DbgVenda, sqlPagamentos, QString());
       }
     }
   }
@@ -228,6 +260,17 @@ void TOficinaServico::ComoPagarClick() {
   }
   db.AbrirDocumento(empresa, numero);
   HabilitaDesabilita();
+  // The fiscal edition without a fiscal printer model: the paid order's
+  // coupon was not printed, and the clerk is told so and where to set one.
+  if (!paf && FormProceda && hub().VersaoEspecial.Text == QLatin1String("PAF") &&
+      numero.startsWith(QLatin1String("OS")) && db.TabelaRecPag == QLatin1String("recpag") && db.RecPag.Active() &&
+      !db.RecPag.IsEmpty())
+    semImpressora = cupomDevido();
+  if (semImpressora)
+    avisar(usuario() + QStringLiteral(", nenhuma impressora fiscal está configurada: o cupom fiscal da DAV-OS ") +
+               numero + QStringLiteral(" não foi impresso (o modelo se escolhe em Configuração, Impressora Fiscal, "
+                                       "Definir Modelo (Técnico)) !!!"),
+           kAtencao, QStringLiteral("ERRO"), DbData);
   if (!paf && ImImprimir->isEnabled()) ImImprimirClick();
   db.MontaDetalhe(0, QStringLiteral("recno"));
   if (!PnImpressao->isVisible()) EdNumero->setFocus();

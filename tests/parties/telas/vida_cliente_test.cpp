@@ -33,6 +33,7 @@
 #include "printing/telas/pre_imprime_novo.h"
 #include "shared/mensagem.h"
 #include "shared/vizinhos.h"
+#include "shell/teclado_teste.h"
 
 namespace {
 
@@ -166,6 +167,42 @@ TEST_F(VidaClienteTela, PesquisaPrimeiroEnterMostraSegundoDevolve) {
   EXPECT_EQ(Proceda->PrecoCliente.Text, "2");
   EXPECT_EQ(Proceda->VencimentoFidelidade.Text, "05");
   EXPECT_EQ(Proceda->LimiteDisponivel.Text, "400,00 ");
+}
+
+// By keys, as a clerk sent here for a customer works it: the window says how
+// a customer is chosen; "Selecionar" (Alt+S) marks the account's titles and
+// chooses no one; Esc leaves without a customer; the name, Enter, Enter
+// chooses.
+TEST_F(VidaClienteTela, EscolhaPeloTecladoSelecionarEEsc) {
+  Titulo("VN-00000001/24", 100, 10);
+  for (const bool escolhe : {false, true}) {
+    SCOPED_TRACE(escolhe ? "Enter, Enter" : "Alt+S, Esc");
+    Proceda->VidaCliente.Text = QStringLiteral("ANTES");
+    tela->Abrir(QString(), "MATRIZ");
+    Ativar(tela);
+    ASSERT_TRUE(tela->LbComoEscolher->isVisible());
+    EXPECT_TRUE(tela->LbComoEscolher->text().contains("[Enter] outra vez escolhe"));
+    EXPECT_TRUE(tela->LbComoEscolher->text().contains("[Esc] sai sem cliente"));
+    ASSERT_EQ(Focado(), tela->NomePesquisaCliente) << NomeFocado().toStdString();
+    tela->NomePesquisaCliente->clear();
+    DigitarEnter("MARI");
+    ASSERT_EQ(Focado(), tela->DbgCliente) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Return, "\r");
+    ASSERT_TRUE(tela->ContaVisivel()) << textos.join("\n").toStdString();
+    if (escolhe) {
+      Tecla(Qt::Key_Return, "\r");
+      EXPECT_FALSE(tela->isVisible());
+      EXPECT_EQ(Proceda->VidaCliente.Text, "MARIA");
+      continue;
+    }
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_EQ(tela->Selecionar->text(), "De&Selecionar");
+    EXPECT_EQ(tela->Marcados().size(), 1);
+    EXPECT_TRUE(tela->isVisible());
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(tela->isVisible());
+    EXPECT_EQ(Proceda->VidaCliente.Text, "");
+  }
 }
 
 TEST_F(VidaClienteTela, RegrasDeCredito) {
