@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,9 +111,17 @@ TLiberaSenha::TLiberaSenha(QWidget* parent) : QDialog(parent) {
   AutorizacaoSenhaSaida->setToolTip(QStringLiteral("Saída "));
   Transformado = new TEditExp(this);
   Transformado->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{PnNumeroRandomico, ApelidoAutorizacaoSenha, SenhaAutorizacaoSenha,
-                                                    PnMotivoLiberacao, AutorizacaoSenhaSiga, AutorizacaoSenhaSaida})
+  // The challenge, the releaser and the password, each with its caption,
+  // in the order Tab walks them.
+  auto* campos = new QFormLayout;
+  campos->addRow(QStringLiteral("Número"), PnNumeroRandomico);
+  campos->addRow(QStringLiteral("Usuário"), ApelidoAutorizacaoSenha);
+  campos->addRow(QStringLiteral("Senha"), SenhaAutorizacaoSenha);
+  layout->addLayout(campos);
+  for (QWidget* w : std::initializer_list<QWidget*>{PnMotivoLiberacao, AutorizacaoSenhaSiga, AutorizacaoSenhaSaida})
     layout->addWidget(w);
+  setTabOrder(ApelidoAutorizacaoSenha, SenhaAutorizacaoSenha);
+  setTabOrder(SenhaAutorizacaoSenha, MemoLiberacao);
   connect(AutorizacaoSenhaSiga, &QPushButton::clicked, this, &TLiberaSenha::AutorizacaoSenhaSigaClick);
   connect(AutorizacaoSenhaSaida, &QPushButton::clicked, this, &TLiberaSenha::AutorizacaoSenhaSaidaClick);
   for (QWidget* w : std::initializer_list<QWidget*>{ApelidoAutorizacaoSenha, SenhaAutorizacaoSenha, MemoLiberacao})
@@ -142,6 +151,12 @@ bool TLiberaSenha::eventFilter(QObject* objeto, QEvent* evento) {
   else
     AutorizacaoSenhaSigaClick();
   return true;  // Enter never reaches the field
+}
+
+void TLiberaSenha::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // The keys start on the list of the users who may release.
+  ApelidoAutorizacaoSenha->setFocus(Qt::TabFocusReason);
 }
 
 void TLiberaSenha::done(int resultado) {

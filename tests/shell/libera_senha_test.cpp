@@ -2,7 +2,9 @@
 // the logged user released by his own right unless a reason is asked, the
 // challenge answered through the expression edit, and the log rows of each
 // outcome.
+#include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -218,6 +220,37 @@ TEST_F(Liberacao, ChaveSupervisorEMotivoPedemAJanela) {
   EXPECT_FALSE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QStringLiteral("descontoacima"), QString(),
                                                   0, CorMensagem::Azul, true, QStringLiteral("VN-3")));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", tem que preencher o motivo !!!.")));
+}
+
+// The window by keys: the challenge, the user and the password each under
+// its caption; the keys start on the user list, Tab goes to the password
+// and Shift+Tab back.
+TEST_F(Liberacao, JanelaComRotulosEFocoNaLista) {
+  bool viu = false;
+  TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& janela) {
+    viu = true;
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    QCoreApplication::processEvents();
+    auto* campos = janela.findChild<QFormLayout*>();
+    ASSERT_NE(campos, nullptr);
+    const auto rotulo = [campos](QWidget* campo) {
+      auto* l = qobject_cast<QLabel*>(campos->labelForField(campo));
+      return l ? l->text() : QString();
+    };
+    EXPECT_EQ(rotulo(janela.PnNumeroRandomico), QStringLiteral("Número"));
+    EXPECT_EQ(rotulo(janela.ApelidoAutorizacaoSenha), QStringLiteral("Usuário"));
+    EXPECT_EQ(rotulo(janela.SenhaAutorizacaoSenha), QStringLiteral("Senha"));
+    EXPECT_EQ(Focado(), janela.ApelidoAutorizacaoSenha) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Focado(), janela.SenhaAutorizacaoSenha) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Tab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(Focado(), janela.ApelidoAutorizacaoSenha) << NomeFocado().toStdString();
+    janela.AutorizacaoSenhaSaidaClick();
+  };
+  EXPECT_FALSE(Pedir(0));
+  EXPECT_TRUE(viu);
 }
 
 }  // namespace

@@ -401,6 +401,10 @@ void TCadastroVendedor::montarTela() {
   ld->addWidget(EdFiltroDireito, 3, 1, 1, 3);
   ld->addWidget(BtFiltrar, 3, 4);
   ld->addWidget(TreeDir, 4, 0, 1, 6);
+  // The rights tree takes the page's height, and keeps a readable share of
+  // it where the window scrolls.
+  ld->setRowStretch(4, 1);
+  TreeDir->setMinimumHeight(260);
   ld->addWidget(PnProgresso, 5, 0, 1, 6);
   connect(DireitoTotal, &QPushButton::clicked, this, [this] { DireitoTotalClick(); });
   connect(NenhumDireito, &QPushButton::clicked, this, [this] { NenhumDireitoClick(); });
@@ -527,20 +531,20 @@ void TCadastroVendedor::montarAjudas() {
                               return Tecla(w, tecla, texto, mod);
                             });
   const auto lista = [this](QLineEdit* campo, const char* tabela, const char* coluna, QWidget* proximo, int alturas,
-                            const QString& condicao = QString(), bool soDaLista = true) {
+                            const QString& condicao = QString()) {
     TListaCampo l;
     l.Tabela = QLatin1String(tabela);
     l.Coluna = QLatin1String(coluna);
     l.Condicao = condicao;
     l.Proximo = proximo;
     l.Alturas = alturas;
-    l.SoDaLista = soDaLista;
     Ajudas->Lista(campo, l);
   };
   lista(Campo("estado"), "estado", "descricao", Campo("zona"), 5);
-  // A function the table does not hold yet is taken as typed: the table
-  // learns the employees' functions.
-  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8, QString(), false);
+  // The function is one of its table's: the typed text takes the entry it
+  // selects ("GAR" the waiter's "GARÇOM"), one the table lacks is refused
+  // and registered through the search (F3) or the caption's editor.
+  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8);
   lista(Campo("profissao"), "profissao", "descricao", CbSetor, 8);
   // The profile to copy: users with rights and a password still working.
   lista(EdCliente, "vendedor", "apelido", nullptr, 7,
@@ -1209,14 +1213,29 @@ QTreeWidgetItem* TCadastroVendedor::NoDoTexto(const QString& texto) const {
 void TCadastroVendedor::BtLocalizarClick() {
   const QString busca = RotinasTexto::TextoMaiusculo(EdBusca->text().trimmed());
   if (busca.isEmpty()) return;
-  // The first right after the one shown whose text holds the words (from
-  // the top again past the last): opened down to it and shown, so that
-  // searching again goes on to the next.
+  // The first right after the one shown whose words are the ones typed
+  // (from the top again past the last): opened down to it and shown, so
+  // that searching again goes on to the next. A right is found by the words
+  // of its own line and of the branches above it ("caixa ver": the "Ver" of
+  // a "Caixa"), at least one of them its own.
+  const QStringList palavras = busca.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const auto encontra = [&palavras](QTreeWidgetItem* no) {
+    const QString proprio = RotinasTexto::TextoMaiusculo(no->text(0));
+    QString caminho = proprio;
+    for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
+      caminho += QLatin1Char(' ') + RotinasTexto::TextoMaiusculo(pai->text(0));
+    bool algumaPropria = false;
+    for (const QString& p : palavras) {
+      if (!caminho.contains(p)) return false;
+      algumaPropria = algumaPropria || proprio.contains(p);
+    }
+    return algumaPropria;
+  };
   QList<QTreeWidgetItem*> achados;
   int depoisDoAtual = -1;
   for (QTreeWidgetItemIterator it(TreeDir); *it; ++it) {
     if (*it == TreeDir->currentItem()) depoisDoAtual = int(achados.size());
-    if (RotinasTexto::TextoMaiusculo((*it)->text(0)).contains(busca)) achados << *it;
+    if (encontra(*it)) achados << *it;
   }
   const bool achou = !achados.isEmpty();
   if (achou) {

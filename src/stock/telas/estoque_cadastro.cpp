@@ -2005,6 +2005,8 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
     return true;
   }
+  // Ctrl+Tab changes the page from any field, a drop-down box included.
+  if (TrocarAbaPelasTeclas(Pagina, w, tecla, mods)) return true;
   // Any other key held with Ctrl alone does nothing here, but the tabs'
   // own keys (Ctrl+Tab, Ctrl+PageUp/PageDown), which change the page from
   // any of its fields.
@@ -2053,7 +2055,9 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       case Qt::Key_4: aba("PgCotacao", DbgCotacao); return true;
       case Qt::Key_5: aba("PgMelvora", Campo(QStringLiteral("impressoramelvora"))); return true;
       case Qt::Key_6: aba("PgFormula", MemoFormula); return true;
-      default: return false;
+      // Any other Alt with a letter or a digit is discarded: never typed
+      // into the field or cell that has the focus.
+      default: return tecla < Qt::Key_Escape;
     }
   }
   const QString coluna = m_campos.key(w);

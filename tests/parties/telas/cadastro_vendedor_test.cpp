@@ -285,6 +285,10 @@ TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   EXPECT_EQ(localizar("CLUIR"), "Excluir");
   EXPECT_EQ(localizar("CLUIR"), "Incluir");
   EXPECT_EQ(localizar("CLUIR"), "Excluir");
+  // Words of the right and of a branch above it: the "Excluir" of "Vendedor".
+  EXPECT_EQ(localizar("vendedor excluir"), "Excluir");
+  ASSERT_NE(Tela->TreeDir->currentItem()->parent(), nullptr);
+  EXPECT_EQ(Tela->TreeDir->currentItem()->parent()->text(0), "Vendedor");
   EXPECT_FALSE(Roteiro.Mostrou("não foi encontrado nenhum direito"));
   Tela->IrParaLinha(LinhaDe("Ana2", "apelido"));
   EXPECT_FALSE(Tela->DireitosAlterados);
