@@ -108,7 +108,7 @@ protected:
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("TEF"));
-    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("Di"));
     Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("1"));

@@ -110,7 +110,7 @@ TEST_F(JanelasEmSequencia, GarcomAlteradoEAbaDoPonto) {
   ASSERT_EQ(cad->PgVendedor->currentWidget()->objectName(), "PgOperacional");
   ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
   DigitarEnter(QStringLiteral("GARCOM"));
-  EXPECT_EQ(cad->Campo("tipo")->text(), "GARCOM");
+  EXPECT_EQ(cad->Campo("tipo")->text(), QString::fromUtf8("GARÇOM"));
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
   ASSERT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Navegando) << Roteiro.Textos().toStdString();
   // The edit: his commission typed over, "Sim" to the question.
@@ -123,7 +123,7 @@ TEST_F(JanelasEmSequencia, GarcomAlteradoEAbaDoPonto) {
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   EXPECT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Navegando) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat_ws('|',apelido,tipo,cast(percentual as double)) from vendedor where nome='Carlos Lima'"),
-            "CARLOS|GARCOM|5");
+            QString::fromUtf8("CARLOS|GARÇOM|5"));
   // The tab clicked.
   QTabBar* abas = cad->PgVendedor->tabBar();
   int ponto = -1;
