@@ -99,13 +99,26 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
   const bool semServicos =
       p.EhConfigLocal(QStringLiteral("naoimprimirservicoecf")) && TabelaCabecalho == QLatin1String("os");
 
-  // Every payment form must be known to the printer before anything prints.
+  // Every payment form must be known to the terminal and to the printer
+  // itself before anything prints: a form the printer lacks is refused with
+  // the printer's forms listed, and no coupon opens.
+  QStringList codigos = Formas;
   if (!semServicos && !SqlPagamentos.isEmpty()) {
-    for (const QString& forma : formasDosPagamentos(SqlPagamentos))
-      if (codigoImpressora(forma).isEmpty()) {
+    for (const QString& forma : formasDosPagamentos(SqlPagamentos)) {
+      const QString codigo = codigoImpressora(forma);
+      if (codigo.isEmpty()) {
         semCodigoNaImpressora(forma);
         return false;
       }
+      codigos << codigo;
+    }
+  }
+  for (const QString& codigo : codigos) {
+    const QString recusa = RecusaFormaPagamento(codigo);
+    if (!recusa.isEmpty()) {
+      MostrarMensagem(recusa, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      return false;
+    }
   }
 
   QString cliente, vendedor;

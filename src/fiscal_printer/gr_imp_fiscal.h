@@ -213,7 +213,7 @@ public:
   // through the card transactions on a terminal with TEF. `Empresa` empty is
   // the terminal's company. True when the coupon opened and the printer took
   // every line; false, with nothing printed, when a payment row's form has
-  // no printer code.
+  // no printer code or a form is one the printer lacks (told with its forms).
   bool EmitirCupomCompleto(const QString& TabelaItens, const QString& Numero, const QString& Empresa,
                            const QString& CodigoIgnorado, const QStringList& Formas,
                            const QString& TabelaCabecalho, bool MostrarAviso, QWidget* ControleFoco,

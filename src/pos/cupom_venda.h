@@ -1,11 +1,12 @@
 // One fiscal coupon's life for every sale screen that prints one (the
 // register, the restaurant's hall, counter, delivery and fast food, the
-// fuel register): the payment's forms checked against the printer's before
-// the coupon opens, and a coupon the printer holds open settled when a
-// screen opens and before any new coupon, from the printer's own state and
-// the terminal's pending mark (pos/dados/fechamento_pendente.h): a coupon
-// paid whole is ended and its sale recorded once, one not paid is cancelled
-// and its sale put back as it was. The rule is pos/regras/vida_cupom.h;
+// fuel register, the workshop's order): the payment's forms checked
+// against the printer's before the coupon opens, and a coupon the printer
+// holds open settled when a screen opens and before any new coupon, from
+// the printer's own state and the terminal's pending mark
+// (pos/dados/fechamento_pendente.h): a coupon paid whole is ended and its
+// sale recorded once, one not paid is cancelled and its sale put back as
+// it was. The rule is pos/regras/vida_cupom.h;
 // this unit asks the printer and does on it what the rule decides. The
 // screen records or puts back its own sale and tells the user the one
 // message `TextoDoAcerto` gives. Nothing here shows a window.

@@ -67,6 +67,18 @@ class DeliverySalao : public TesteSalao {
     DigitarTeste(r->DEntrada, codigo);
     TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
   }
+  // The emulated fiscal printer on through `camada`, the product "10"
+  // (PIZZA at `preco`), the payment forms `formas` (FormasDoSalao) and the
+  // change's window answered at once.
+  TEcfEmulada& NaImpressoraFiscal(TGrImpFiscal& camada, double preco, const QString& formas) {
+    Produto("10", "PIZZA", preco);
+    FormasDoSalao(formas);
+    Local("update configgrl set motoboypadrao='JOAO'");
+    DefinirRoteiroModal([](QDialog&) { return 0; });
+    return LigarFiscal(camada);
+  }
+  // Every table with its state.
+  QString Mesas() { return V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"); }
   QString Pedido(const QString& numero, const QString& colunas) {
     return V("select concat_ws('|'," + colunas + ") from venda where numero='" + numero + "'");
   }
@@ -315,15 +327,10 @@ TEST_F(DeliverySalao, CancelarItemEPedido) {
 // card, and a discount of 10 %. Every coupon of the journal equals the sale
 // stored, to the centavo, and no table is touched.
 TEST_F(DeliverySalao, CincoPedidosCadaCupomIgualASuaVenda) {
-  Produto("10", "PIZZA", 45);
-  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
-  Local("update configgrl set motoboypadrao='JOAO'");
   TGrImpFiscal camada;
-  TEcfEmulada& ecf = LigarFiscal(camada);
-  // The change's window answered at once.
-  DefinirRoteiroModal([](QDialog&) { return 0; });
+  TEcfEmulada& ecf = NaImpressoraFiscal(camada, 45, "('CARTAO','Cartao',0,0,0)");
   TRestaurante* r = Delivery();
-  const QString mesas = V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas");
+  const QString mesas = Mesas();
   const struct {
     const char* nome;
     int pizzas;
@@ -348,7 +355,34 @@ TEST_F(DeliverySalao, CincoPedidosCadaCupomIgualASuaVenda) {
   const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
   EXPECT_EQ(jornal[1].Troco, 500);
   EXPECT_EQ(jornal[4].Desconto, 900);
-  EXPECT_EQ(V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"), mesas);
+  EXPECT_EQ(Mesas(), mesas);
+}
+
+// A form refused in a delivery order's payment (FormaRecusadaNoMeio): the
+// cancelled order's next payment by F5 sells, and no table is touched.
+TEST_F(DeliverySalao, FormaRecusadaNoMeioDoPagamento) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = NaImpressoraFiscal(camada, 100, "('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
+  TRestaurante* r = Delivery();
+  const QString mesas = Mesas();
+  const auto f5 = [&] {
+    r->DEntrada->setFocus();
+    TeclaTeste(r->DEntrada, Qt::Key_F5);
+  };
+  FormaRecusadaNoMeio(
+      ecf,
+      [&] {
+        const QString n = NovoPedido(r, "MARIA");
+        Lancar(r, "10");
+        f5();
+        return n;
+      },
+      [&] {
+        if (r->PnForma->isVisible()) r->SaidaFormaClick();
+        f5();
+      });
+  DesligarFiscal();
+  EXPECT_EQ(Mesas(), mesas);
 }
 
 // The counter by keys at the screen the test runs on: the items typed go

@@ -3,7 +3,8 @@
 // again: a coupon that closed (or was paid whole and is ended there) is
 // recorded once, one that did not is cancelled and leaves nothing recorded,
 // no coupon number on the sale and the table open, whose next payment
-// sells.
+// sells. The counter's payment on its table "BLC" and a delivery order's
+// payment likewise, each settled by its own screen's opening.
 #include "salao_morte.h"
 
 #include <QDir>
@@ -21,24 +22,71 @@
 namespace {
 
 const char* const kPontoMesaMorta = "VARNEL_MESA_MORTA_PONTO";
+// The screen the child pays at: "mesa" (table 005), "balcao" (the
+// counter's "BLC", one item "10" typed there first), "delivery" (a new order
+// of MARIA carried by PEDRO with one item "10"). At the counter and the
+// delivery, a sale named in kPedidoMorto is paid as it stands instead.
+const char* const kTelaMorta = "VARNEL_MESA_MORTA_TELA";
+const char* const kPedidoMorto = "VARNEL_MESA_MORTA_PEDIDO";
 
-// The child: pays table 005 on the parent's databases and printer, killed
-// at the point it was told (0: never; it prints how many statements the
-// payment sent from its pending mark to the mark cleared).
+// The screen at the front, taking the keys.
+TRestaurante* AFrente(TRestaurante* r) {
+  if (!r) return r;
+  r->activateWindow();
+  QApplication::setActiveWindow(r);
+  return r;
+}
+
+// The payment panel of a table (or the counter's "BLC") by F5 and the table typed.
+void PainelDaMesa(TRestaurante* r, const QString& mesa) {
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F5);
+  r->EdMesaPagamento->setText(mesa);
+  TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
+}
+
+// The child: pays its screen's sale on the parent's databases and printer,
+// killed at the point it was told (0: never; it prints how many statements
+// the payment sent from its pending mark to the mark cleared).
 void PagarMesaAteMorrer() {
   PagarAteMorrer(
       kPontoMesaMorta,
       [] {
-        TRestaurante* r = TRestaurante::AbrirMesas();
-        if (!r) return r;
-        r->activateWindow();
-        QApplication::setActiveWindow(r);
-        r->SetaMesaPerifericaNovo("005");
-        r->DEntrada->setFocus();
-        TeclaTeste(r->DEntrada, Qt::Key_F5);
-        r->EdMesaPagamento->setText("005");
-        TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
-        r->ValorPagamento[1]->setFocus();
+        const QByteArray tela = qgetenv(kTelaMorta);
+        TRestaurante* r = nullptr;
+        if (tela == "balcao") {
+          r = AFrente(TRestaurante::AbrirBalcao());
+          if (!r) return r;
+          r->resize(1366, 768);
+          if (qgetenv(kPedidoMorto).isEmpty()) {
+            r->DEntrada->setFocus();
+            DigitarTeste(r->DEntrada, "10");
+            TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+          }
+          PainelDaMesa(r, "BLC");
+        } else if (tela == "delivery") {
+          r = AFrente(TRestaurante::AbrirDelivery());
+          if (!r) return r;
+          const QString pedido = QString::fromLatin1(qgetenv(kPedidoMorto));
+          if (pedido.isEmpty()) {
+            r->ClienteDelivery = "MARIA";
+            r->DefinirNomeVendedor("PEDRO");
+            r->CriaVendaDelivery();
+            r->DEntrada->setFocus();
+            DigitarTeste(r->DEntrada, "10");
+            TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+          } else {
+            r->MontaDelivery(pedido);
+          }
+          r->DEntrada->setFocus();
+          TeclaTeste(r->DEntrada, Qt::Key_F5);
+        } else {
+          r = AFrente(TRestaurante::AbrirMesas());
+          if (!r) return r;
+          r->SetaMesaPerifericaNovo("005");
+          PainelDaMesa(r, "005");
+        }
+        if (r) r->ValorPagamento[1]->setFocus();
         return r;
       },
       // From the terminal's pending mark (written just before the sale is
@@ -46,6 +94,7 @@ void PagarMesaAteMorrer() {
       [](TRestaurante*) { TeclaTeste(QApplication::focusWidget(), Qt::Key_F2); });
 }
 
+// The parent: `Tela` is the child's screen (kTelaMorta).
 class EfetivarMorto : public TesteSalaoMorto {
  protected:
   void SetUp() override {
@@ -54,45 +103,80 @@ class EfetivarMorto : public TesteSalaoMorto {
     Db->CriaImpFiscal();
     Produto("10", "PRATO", 100);
     Rede("update mesas set cobrarservicos='N'");
+    // The counter's sales carried by its default waiter.
+    if (Tela == "balcao") Local("update configgrl set motoboypadrao='JOAO'");
+    if (Tela == "delivery") {
+      Db->CriaCliente();
+      Rede("insert into cliente (fantasia,endereco,bairro) values ('MARIA','AV. BRASIL','NORTE')");
+    }
+    qputenv(kTelaMorta, Tela);
+    qunsetenv(kPedidoMorto);
   }
-  // A fresh printer, the sale of table 005 with one item, nothing paid.
+  void TearDown() override {
+    qunsetenv(kTelaMorta);
+    qunsetenv(kPedidoMorto);
+    TesteSalaoMorto::TearDown();
+  }
+  // The table the screen pays (none for a delivery order).
+  QString MesaDaTela() const { return Tela == "mesa" ? "005" : Tela == "balcao" ? "BLC" : QString(); }
+  // A fresh printer, nothing paid; table 005's sale with one item (the
+  // counter's and the delivery's sale are made by the child).
   void Semear() {
     SemPagamentos();
     Rede("update mesas set situacao='L',numerovenda='',cliente='',garcom=''");
-    ASSERT_TRUE(Pedir("005", "10"));
+    qunsetenv(kPedidoMorto);
+    if (Tela == "mesa") ASSERT_TRUE(Pedir("005", "10"));
+  }
+  // The sale the screen pays: the one sale there is.
+  QString VendaDaTela() { return V("select max(numero) from venda"); }
+  // The screen opened again as the program starts, and closed.
+  void AbrirTela() {
+    delete Restaurante;
+    if (Tela == "balcao")
+      TRestaurante::AbrirBalcao();
+    else if (Tela == "delivery")
+      TRestaurante::AbrirDelivery();
+    else
+      TRestaurante::AbrirMesas();
+    delete Restaurante;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   bool Filho(int ponto, QString* saida) {
     qputenv(kPontoMesaMorta, QByteArray::number(ponto));
     return Filhos.Filho(PagarMesaAteMorrer, saida);
   }
   void MatarEmCadaComando(int parte, int partes);
+  QByteArray Tela = "mesa";
 };
 
 // The points `parte`, `parte` + `partes`, ... (the parts run as tests of their own).
 void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
   Semear();
-  const QString numero = V("select numerovenda from mesas where mesa='005'");
   ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
   QString saida;
   ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
   const int passos = PassosDoFilho(saida);
+  const QString numero = VendaDaTela();
+  ASSERT_FALSE(numero.isEmpty()) << saida.toStdString();
   ASSERT_GT(passos, 5) << saida.toStdString();
   ASSERT_EQ(V("select count(*) from caixa where documento like '" + numero + "-%'"), "1") << saida.toStdString();
+  const QString mesa = MesaDaTela();
+  const QString mesas = V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas");
   int fechados = 0, abertos = 0;
   for (int ponto = 1 + parte; ponto <= 2 * passos; ponto += partes) {
     SCOPED_TRACE(ponto);
     Semear();
     const int cupons = EcfEmulada().Ccf();
-    const QString n = V("select numerovenda from mesas where mesa='005'");
-    if (!Filho(ponto, &saida)) {
+    const bool morto = Filho(ponto, &saida);
+    if (!morto) {
       ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
     }
+    const QString n = VendaDaTela();
+    ASSERT_FALSE(n.isEmpty()) << saida.toStdString();
     // The program starts again with the printer as the child left it, and
-    // the hall's opening settles what the stop left: no coupon stays open.
+    // the screen's opening settles what the stop left: no coupon stays open.
     ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
-    Abrir();
-    delete Restaurante;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AbrirTela();
     const QList<TCupomJornal> jornal = CuponsDoJornal(EcfEmulada().Fita());
     const bool fechou = EcfEmulada().Ccf() > cupons && !jornal.isEmpty() && !jornal.last().Cancelado;
     EXPECT_FALSE(EcfEmulada().CupomAberto());
@@ -103,25 +187,28 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
       ++fechados;
       EXPECT_EQ(caixa, "1");
       EXPECT_EQ(V("select count(*) from recpag where documento like '" + n + "-%'"), "1");
-      EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+      if (!mesa.isEmpty()) EXPECT_EQ(V("select situacao from mesas where mesa='" + mesa + "'"), "L");
       EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), jornal.last().Coo);
     } else {
       ++abertos;
       EXPECT_EQ(caixa, "0");
       EXPECT_EQ(V("select count(*) from recpag"), "0");
-      EXPECT_EQ(V("select numerovenda from mesas where mesa='005'"), n);
+      if (!mesa.isEmpty()) EXPECT_EQ(V("select numerovenda from mesas where mesa='" + mesa + "'"), n);
       // No coupon number of a coupon cancelled or never closed.
       EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + n + "'"), "");
       if (abertos == 1) {
-        // The next payment of the table, from the state the stop left, sells.
+        // The next payment of the sale, from the state the stop left, sells.
         GrImpFiscal = nullptr;
+        qputenv(kPedidoMorto, n.toLatin1());
         ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
         ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
         EXPECT_EQ(V("select count(*) from caixa where documento like '" + n + "-%'"), "1") << saida.toStdString();
-        EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+        if (!mesa.isEmpty()) EXPECT_EQ(V("select situacao from mesas where mesa='" + mesa + "'"), "L");
         EXPECT_FALSE(EcfEmulada().CupomAberto());
       }
     }
+    // No table left busy by any stop.
+    if (mesa.isEmpty()) EXPECT_EQ(V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"), mesas);
     GrImpFiscal = nullptr;
   }
   // Both outcomes were met.
@@ -139,5 +226,27 @@ constexpr int kPartesEfetivarMorto = 4;
 TEST_P(EfetivarMortoParte, PagamentoDaMesaMortoEmCadaComando) { MatarEmCadaComando(GetParam(), kPartesEfetivarMorto); }
 
 INSTANTIATE_TEST_SUITE_P(Partes, EfetivarMortoParte, ::testing::Range(0, kPartesEfetivarMorto));
+
+// The counter's payment on "BLC", settled by the counter's opening.
+class EfetivarMortoBalcao : public EfetivarMortoParte {
+ protected:
+  EfetivarMortoBalcao() { Tela = "balcao"; }
+};
+
+TEST_P(EfetivarMortoBalcao, PagamentoDoBalcaoMortoEmCadaComando) { MatarEmCadaComando(GetParam(), kPartesEfetivarMorto); }
+
+INSTANTIATE_TEST_SUITE_P(Partes, EfetivarMortoBalcao, ::testing::Range(0, kPartesEfetivarMorto));
+
+// A delivery order's payment, settled by the delivery's opening, no table touched.
+class EfetivarMortoDelivery : public EfetivarMortoParte {
+ protected:
+  EfetivarMortoDelivery() { Tela = "delivery"; }
+};
+
+TEST_P(EfetivarMortoDelivery, PagamentoDoDeliveryMortoEmCadaComando) {
+  MatarEmCadaComando(GetParam(), kPartesEfetivarMorto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Partes, EfetivarMortoDelivery, ::testing::Range(0, kPartesEfetivarMorto));
 
 }  // namespace

@@ -90,6 +90,16 @@ class EfetivarSalao : public TesteSalao {
     r->MontaMesa(r->DbMesa);
     return r;
   }
+  // The emulated fiscal printer on through `camada` for the counter: its
+  // product "10" (LANCHE at `preco`), the payment forms `formas`
+  // (FormasDoSalao) and its default waiter.
+  TEcfEmulada& BalcaoNaImpressoraFiscal(TGrImpFiscal& camada, double preco, const QString& formas) {
+    TEcfEmulada& ecf = LigarFiscal(camada);
+    Produto("10", "LANCHE", preco);
+    FormasDoSalao(formas);
+    Local("update configgrl set motoboypadrao='JOAO'");
+    return ecf;
+  }
   // `qtde` of the product "10" typed at the counter, F5 and "BLC" typed:
   // the panel filled. The counter's sale (empty when none was made).
   QString PagarNoBalcao(TRestaurante* r, const QString& qtde) {
@@ -101,12 +111,16 @@ class EfetivarSalao : public TesteSalao {
     DigitarTeste(r->DEntrada, "10");
     TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
     const QString n = Venda("BLC");
+    PainelDoBalcao(r);
+    return n;
+  }
+  // F5 at the counter and "BLC" typed: the panel filled on its sale.
+  void PainelDoBalcao(TRestaurante* r) {
     r->DEntrada->setFocus();
     TeclaTeste(r->DEntrada, Qt::Key_F5);
     EXPECT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
     r->EdMesaPagamento->setText("BLC");
     TeclaTeste(r->EdMesaPagamento, Qt::Key_Return, "\r");
-    return n;
   }
   QString Venda(const QString& mesa) { return V("select numerovenda from mesas where mesa='" + mesa + "'"); }
   // The rows of a query as "a|b;c|d" (`colunas` is the concat_ws list).
@@ -474,10 +488,7 @@ TEST_F(EfetivarSalao, CincoContasCadaCupomIgualASuaVenda) {
 // table is free after each.
 TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
   TGrImpFiscal camada;
-  TEcfEmulada& ecf = LigarFiscal(camada);
-  Produto("10", "LANCHE", 12);
-  FormasDoSalao("('CARTAO','Cartao',0,0,0)");
-  Local("update configgrl set motoboypadrao='JOAO'");
+  TEcfEmulada& ecf = BalcaoNaImpressoraFiscal(camada, 12, "('CARTAO','Cartao',0,0,0)");
   TRestaurante* r = AbrirBalcao();
   const struct {
     const char *nome, *qtde, *dinheiro, *cartao, *desconto;
@@ -502,79 +513,53 @@ TEST_F(EfetivarSalao, BalcaoCincoVendasCadaCupomIgualASuaVenda) {
   EXPECT_EQ(jornal[4].Desconto, 600);
 }
 
-// The payment's forms against the printer's before its coupon opens: VISA,
-// a form the printer lacks, refused with the printer's forms listed and
-// nothing printed or written. The printer refusing the card after it took
-// the cash: the cashier keeps the coupon (NÃO), the panel stays open on it
-// and the rest paid in cash closes that same coupon, recorded once; refused
-// again and cancelled (SIM): the coupon cancelled, the table still open,
-// no coupon number left on the sale, and the next bill sells.
+// A form refused at a table: VISA refused before the coupon opens, the
+// card refused after the cash with the coupon kept and the rest paid in
+// cash, then refused and cancelled (FormaRecusadaNoMeio); the table freed
+// by the payment that closed, kept open with its sale by the one cancelled,
+// and freed by that sale's next payment.
 TEST_F(EfetivarSalao, FormaRecusadaNoMeioDoPagamento) {
   TGrImpFiscal camada;
   TEcfEmulada& ecf = LigarFiscal(camada);
   Produto("10", "PRATO", 100);
   FormasDoSalao("('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
-  const int cupons = ecf.Ccf();
-  TRestaurante* r = Mesa("005", {"10"});
-  const QString n = Venda("005");
-  Valor(r, 1, "70,00");
-  Valor(r, 2, "30,00", "VISA");
-  F2(r);
-  EXPECT_TRUE(Roteiro.Mostrou("ANA, a impressora fiscal não tem a forma de pagamento [VISA]; escolha uma das formas "
-                              "dela: Dinheiro, Cheque, Cartao !!!"))
-      << Roteiro.Textos().toStdString();
-  EXPECT_EQ(ecf.Ccf(), cupons);
-  EXPECT_FALSE(ecf.CupomAberto());
-  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
-  EXPECT_TRUE(r->PnForma->isVisible());
-
-  // The card refused after the cash: the rest in cash on the same coupon.
-  Valor(r, 2, "30,00", "CARTAO");
-  ecf.RecusarComando("Pagar:Cartao");
-  Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
-  F2(r);
-  EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 70,00"))
-      << Roteiro.Textos().toStdString();
-  EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
-  EXPECT_TRUE(r->PnForma->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), r->Forma[2]);
-  EXPECT_EQ(V("select count(*) from caixa"), "0");
-  Valor(r, 1, "100,00");
-  Valor(r, 2, "0,00");
-  F2(r);
-  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(ecf.Ccf(), cupons + 1);
-  EXPECT_EQ(ecf.Chamadas.filter("IniciarFechamento").size(), 1);
-  EXPECT_EQ(ecf.PagoNaForma("Dinheiro"), 10000);
-  EXPECT_EQ(Linhas("documento,valor,formapagamento", "recno", "from caixa where documento like '" + n + "-%'"),
-            n + "-F01|100.0000|DINHEIRO");
-  EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), ecf.CooUltimoCupom());
-  EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
-
-  // Refused and cancelled.
-  r = Mesa("006", {"10"});
-  const QString outra = Venda("006");
-  Valor(r, 1, "70,00");
-  Valor(r, 2, "30,00", "CARTAO");
-  ecf.RecusarComando("Pagar:Cartao");
-  Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
-  F2(r);
-  EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(CuponsDoJornal(ecf.Fita()).last().Cancelado);
-  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "0");
-  EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + outra + "'"), "");
-  EXPECT_EQ(V("select numerovenda from mesas where mesa='006'"), outra);
-  EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
-  EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
-  // The table's next payment sells.
-  r->SaidaFormaClick();
-  r = Mesa("006", {});
-  Valor(r, 1, "100,00");
-  F2(r);
+  const QStringList mesas{"005", "006"};
+  int vez = 0;
+  QString cancelada;
+  FormaRecusadaNoMeio(
+      ecf,
+      [&] {
+        const QString mesa = mesas[vez++];
+        if (vez == 2) EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+        Mesa(mesa, {"10"});
+        return cancelada = Venda(mesa);
+      },
+      [&] {
+        EXPECT_EQ(V("select numerovenda from mesas where mesa='006'"), cancelada);
+        Restaurante->SaidaFormaClick();
+        Mesa("006", {});
+      });
   DesligarFiscal();
-  EXPECT_FALSE(ecf.CupomAberto());
-  EXPECT_EQ(V("select count(*) from caixa where documento like '" + outra + "-%'"), "1") << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select situacao from mesas where mesa='006'"), "L");
+}
+
+// A form refused at the counter (FormaRecusadaNoMeio): its table "BLC"
+// keeps the cancelled payment's sale for the next payment, and is free
+// after it.
+TEST_F(EfetivarSalao, BalcaoFormaRecusadaNoMeioDoPagamento) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = BalcaoNaImpressoraFiscal(camada, 100, "('CARTAO','Cartao',0,0,0),('VISA','',0,0,0)");
+  TRestaurante* r = AbrirBalcao();
+  QString cancelada;
+  FormaRecusadaNoMeio(
+      ecf, [&] { return cancelada = PagarNoBalcao(r, "1"); },
+      [&] {
+        EXPECT_EQ(Venda("BLC"), cancelada);
+        if (r->PnForma->isVisible()) r->SaidaFormaClick();
+        PainelDoBalcao(r);
+      });
+  DesligarFiscal();
+  EXPECT_EQ(V("select situacao from mesas where mesa='BLC'"), "L");
 }
 
 // The service row in whole centavos, as the coupon prints it, following

@@ -10,11 +10,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTableWidget>
+#include <functional>
 #include <initializer_list>
 
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "pos/dados/fechamento_pendente.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"
 #include "support/cupons_jornal.h"
@@ -101,6 +103,89 @@ class TesteSalao : public TesteMelvora {
     ASSERT_EQ(jornal.size(), cupons) << Roteiro.Textos().toStdString();
     ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
     EXPECT_FALSE(ecf.CupomAberto());
+  }
+  // A payment at a screen of the hall whose panel `nova` brings up on a new
+  // sale of 100,00 (returning it) and `denovo` brings up again on the same
+  // sale; the forms CARTAO and VISA (which the printer lacks) exist. VISA is
+  // refused before the coupon opens with the printer's forms listed,
+  // nothing printed or written. The card refused after the cash took 70,00:
+  // the cashier keeps the coupon (NÃO), the panel stays open on it with the
+  // keys on the second form, and the rest paid in cash closes that same
+  // coupon, recorded once. The next sale refused and cancelled (SIM): the
+  // coupon cancelled, nothing of its payment recorded, no coupon number on
+  // the sale, no mark left, and its next payment sells.
+  void FormaRecusadaNoMeio(TEcfEmulada& ecf, const std::function<QString()>& nova, const std::function<void()>& denovo) {
+    const auto caixa = [this](const QString& n) {
+      return V("select group_concat(concat_ws('|',documento,valor,formapagamento) order by recno separator ';') from "
+               "caixa where documento like '" + n + "-%'");
+    };
+    const int cupons = ecf.Ccf();
+    const QString n = nova();
+    ASSERT_FALSE(n.isEmpty()) << Roteiro.Textos().toStdString();
+    TRestaurante* r = Restaurante;
+    ASSERT_TRUE(r && r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    Valor(r, 1, "70,00");
+    Valor(r, 2, "30,00", "VISA");
+    F2(r);
+    EXPECT_TRUE(Roteiro.Mostrou("ANA, a impressora fiscal não tem a forma de pagamento [VISA]; escolha uma das formas "
+                                "dela: Dinheiro, Cheque, Cartao !!!"))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ecf.Ccf(), cupons);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+    EXPECT_TRUE(r->PnForma->isVisible());
+
+    // The card refused after the cash: the rest in cash on the same coupon.
+    Valor(r, 2, "30,00", "CARTAO");
+    ecf.RecusarComando("Pagar:Cartao");
+    Roteiro.ResponderA("Deseja cancelar o cupom", "NAO");
+    F2(r);
+    EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal continua aberto na impressora, que já recebeu Dinheiro 70,00"))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ecf.Estado(), TEstadoCupom::Pagando);
+    EXPECT_TRUE(r->PnForma->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), r->Forma[2]);
+    EXPECT_EQ(caixa(n), "");
+    Valor(r, 1, "100,00");
+    Valor(r, 2, "0,00");
+    F2(r);
+    if (r->PnForma->isVisible()) F2(r);
+    EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ecf.Ccf(), cupons + 1);
+    EXPECT_EQ(ecf.Chamadas.filter("IniciarFechamento").size(), 1);
+    EXPECT_EQ(ecf.PagoNaForma("Dinheiro"), 10000);
+    EXPECT_EQ(caixa(n), n + "-F01|100.0000|DINHEIRO");
+    EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), ecf.CooUltimoCupom());
+    ConferirCupomComVenda(CuponsDoJornal(ecf.Fita()).last(), VendaGuardada([this](const QString& q) { return V(q); }, n));
+
+    // Refused and cancelled.
+    const QString outra = nova();
+    ASSERT_FALSE(outra.isEmpty()) << Roteiro.Textos().toStdString();
+    ASSERT_NE(outra, n);
+    r = Restaurante;
+    Valor(r, 1, "70,00");
+    Valor(r, 2, "30,00", "CARTAO");
+    ecf.RecusarComando("Pagar:Cartao");
+    Roteiro.ResponderA("Deseja cancelar o cupom", "SIM");
+    F2(r);
+    EXPECT_FALSE(ecf.CupomAberto()) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(CuponsDoJornal(ecf.Fita()).last().Cancelado);
+    EXPECT_EQ(caixa(outra), "");
+    EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + outra + "'"), "");
+    EXPECT_EQ(V("select count(*) from pagamentomesa"), "0");
+    EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+    // The sale's next payment sells.
+    denovo();
+    r = Restaurante;
+    ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    Valor(r, 1, "100,00");
+    F2(r);
+    if (r->PnForma->isVisible()) F2(r);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(ecf.Ccf(), cupons + 3);
+    EXPECT_EQ(caixa(outra), outra + "-F01|100.0000|DINHEIRO") << Roteiro.Textos().toStdString();
+    ConferirCupomComVenda(CuponsDoJornal(ecf.Fita()).last(),
+                          VendaGuardada([this](const QString& q) { return V(q); }, outra));
   }
   // The hall opened in table mode, as the main menu opens it.
   TRestaurante* Abrir() {

@@ -94,6 +94,33 @@ protected:
     Teclas(QStringLiteral("Return"));
   }
 
+  // The main menu's modules in the order a new shop's list shows them.
+  enum class Modulo { Caixa, Estoque, Financeiro, Tabelas, Relatorios, Utilitarios };
+  // The module by its place in the list (Home, then Down), not by the
+  // letters of its name: on a busy machine a pause inside the typed name
+  // starts the list's search again on the letters after it.
+  void AbrirNoModulo(Modulo modulo, const QStringList& setas) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < int(modulo); ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Tab"));
+    for (const QString& s : setas) Teclas(s);
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // Tables, "Tabela de cidades" (the panel's tenth tile): a new city and
+  // its IBGE code typed along a new row (Insert, the name, Enter, the code,
+  // Enter saves it); the window is left open on the new row.
+  void NovaCidade(const QString& cidade, const QString& codigo) {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(9, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(cidade);
+    DigitarEnter(codigo);
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
+  }
+
   // A window the road opens that a fault another branch mends still puts
   // off the screen: the check runs and, while the fault stands, says so
   // without failing the road; once mended the mark must go (it fails then).

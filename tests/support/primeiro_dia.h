@@ -1240,12 +1240,12 @@ inline void TabAteLista(QWidget* janela, QWidget* campo) {
 // In the payment dialog, instalments 30 days apart: F3 their page; Tab
 // through the entry (its form's list left with Esc, which moves on to the
 // counting date); the frequency, the number of instalments, their form
-// chosen from its list; the lists of the result centres and the account
-// that drop in turn take their fields' values with Enter; F7 lays the
-// instalments out.
+// chosen from its list; Enter on to the account, taking the value of each
+// list that drops (a field that holds its value is passed with no list);
+// F7 lays the instalments out.
 // `centros` names the result centre, the chart account and the bank account
-// chosen from their lists (an empty name takes the field's value with
-// Enter); without it each list takes its field's value.
+// chosen from their lists (Down drops the list of a field that holds a
+// value; an empty name keeps the field's value).
 inline void Prazo(QWidget* pag, const QString& forma, const QString& parcelas, const QStringList& centros = {}) {
   Tecla(Qt::Key_F3);
   TabAteLista(pag, Controle(pag, "CbFormaEntrada"));
@@ -1259,25 +1259,20 @@ inline void Prazo(QWidget* pag, const QString& forma, const QString& parcelas, c
   TabAteLista(pag, Controle(pag, "CbFormaParcela"));
   EscolherDaLista(forma);
   EXPECT_EQ(Controle<QLineEdit>(pag, "CbFormaParcela")->text(), forma);
-  if (!centros.isEmpty()) {
-    const char* const campos[] = {"CbPrincipal", "CbSecundario", "CbConta"};
-    for (int k = 0; k < 3 && k < centros.size(); ++k) {
-      QWidget* campo = Controle(pag, campos[k]);
-      for (int i = 0; i < 20 && !(TF3ComboSql::Aberta() && pag->focusWidget() == campo); ++i)
-        Tecla(TF3ComboSql::Aberta() ? Qt::Key_Return : Qt::Key_Tab, TF3ComboSql::Aberta() ? QStringLiteral("\r") : QString());
-      ASSERT_EQ(pag->focusWidget(), campo) << campos[k];
-      if (centros[k].isEmpty())
-        Tecla(Qt::Key_Return, QStringLiteral("\r"));
-      else
-        EscolherDaLista(centros[k]);
-      EXPECT_EQ(qobject_cast<QLineEdit*>(campo)->text(), centros[k]) << campos[k];
-    }
-    Tecla(Qt::Key_F7);
-    return;
+  const char* const campos[] = {"CbPrincipal", "CbSecundario", "CbConta"};
+  for (int k = 0; k < 3; ++k) {
+    QWidget* campo = Controle(pag, campos[k]);
+    for (int i = 0; i < 20 && pag->focusWidget() != campo; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(pag->focusWidget(), campo) << campos[k];
+    const QString nome = k < centros.size() ? centros[k] : QString();
+    if (nome.isEmpty()) continue;
+    if (!TF3ComboSql::Aberta()) Tecla(Qt::Key_Down);
+    ASSERT_NE(TF3ComboSql::Aberta(), nullptr) << campos[k];
+    EscolherDaLista(nome);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(campo)->text(), nome) << campos[k];
   }
-  for (int i = 0; i < 20 && (NomeFocado() != QLatin1String("CbConta") || TF3ComboSql::Aberta()); ++i)
-    if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_EQ(NomeFocado(), "CbConta");
+  // The account's list, if it dropped, takes its value.
+  if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Return, QStringLiteral("\r"));
   Tecla(Qt::Key_F7);
 }
 

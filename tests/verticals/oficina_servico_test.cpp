@@ -25,6 +25,7 @@
 
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "support/cupons_jornal.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/contador.h"
@@ -194,6 +195,37 @@ protected:
     VendaCustoSecundario = QStringLiteral("MERCADORIAS");
     VendaContaCliente = QStringLiteral("CAIXA");
     VendaFormaPagamento = QStringLiteral("DINHEIRO");
+  }
+  // The fiscal edition on the emulated MP4000, with the terminal's own
+  // tables its coupon reads (tax codes, payment forms, the coupon's rows
+  // with the terminal's pending mark) and the order's lines taxed "01"; the
+  // layer (null when the printer did not start).
+  std::unique_ptr<TGrImpFiscal> EdicaoFiscal(TOficinaServico& t) {
+    Rede("update osdet set sittrib='01'");
+    TConexao& local = Proceda->VarnelLocal;
+    local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
+    local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
+    local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
+    local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
+    local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
+    local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
+                                  "ultimavenda varchar(20), otm varchar(5))"));
+    TGenericoDb().CriaLocCfBalcao(nullptr);
+    t.BuscaClick();
+    PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
+    auto camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+    if (!camada->InicializaImpressora()) {
+      SairDaEdicaoFiscal();
+      return nullptr;
+    }
+    return camada;
+  }
+  void SairDaEdicaoFiscal() {
+    ImpressoraFiscal.clear();
+    GrImpFiscal = nullptr;
+    EcfEmulada().UsarArquivo(QString());
   }
   // The order paid in cash through the payment dialog (F7, F8).
   void PagarAVista(TOficinaServico& t) {
@@ -1084,35 +1116,67 @@ TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
   TOficinaServico* t = Abrir();
   const QString numero = OrdemComLinhas();
   Rede(QStringLiteral("update os set numeropaf='DAV0000000007' where numero='%1'").arg(numero));
-  Rede("update osdet set sittrib='01'");
-  // The terminal's own tables: tax codes, payment forms and the coupon's rows.
-  TConexao& local = Proceda->VarnelLocal;
-  local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
-  local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
-  local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
-  local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
-  local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
-  local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
-                                "ultimavenda varchar(20), otm varchar(5))"));
-  local.Executar(QStringLiteral("create table if not exists cfbalcao (recno int auto_increment primary key, pagamento1 "
-                                "double, pagamento2 double, pagamento3 double, pagamento4 double, forma2 varchar(30), "
-                                "forma3 varchar(30), forma4 varchar(30))"));
-  t->BuscaClick();
-  PrepararImpressoraDeTeste(QStringLiteral("Bematech - MP4000 TH FI"), Proceda->PastaPrograma());
-  auto camada = std::make_unique<TGrImpFiscal>();
-  GrImpFiscal = camada.get();
-  ASSERT_TRUE(camada->InicializaImpressora());
-  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
   const qsizetype antes = EcfEmulada().Fita().size();
   PagarAVista(*t);
-  ImpressoraFiscal.clear();
-  GrImpFiscal = nullptr;
+  SairDaEdicaoFiscal();
   EXPECT_EQ(Fiscal01, "DAV-OS0000000007");
   const QStringList fita = EcfEmulada().Fita().mid(antes);
   EXPECT_TRUE(fita.join(QLatin1Char('\n')).contains(QStringLiteral("DAV-OS0000000007"))) << fita.join(QLatin1Char('\n')).toStdString()
       << Roteiro.Textos().toStdString();
   EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
-  EcfEmulada().UsarArquivo(QString());
+}
+
+// The order's coupon goes through the sale screens' coupon routine: a
+// coupon a stop left open on the printer is cancelled, and the cashier
+// told, before the order's opens; a coupon the printer refuses in its
+// payment is cancelled at once, told, and leaves no number on the order. In
+// both no coupon stays open for the next sale.
+TEST_F(OficinaServicoTeste, CupomDaOrdemPelaRotinaDoCupom) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
+  TEcfEmulada& ecf = EcfEmulada();
+  const QString cupomDaOrdem = "select coalesce(cupomfiscal,'') from os where numero='" + numero + "'";
+  const struct {
+    const char* nome;
+    bool deixadoAberto;   // a coupon left open before the order's
+    const char* recusar;  // the printer's command refused
+    const char* mensagem;
+    bool fechado;         // the order's coupon closed
+  } casos[] = {
+      {"deixado aberto", true, "", "ficou aberto na impressora sem ser pago e foi cancelado", true},
+      {"recusado no pagamento", false, "Pagar:Dinheiro", " não foi fechado na impressora e foi cancelado !!!", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Rede("delete from recpag");
+    Rede("update os set cupomfiscal='',conclusaoservico=null");
+    Roteiro.Limpar();
+    if (caso.deixadoAberto) {
+      ASSERT_TRUE(camada->AbrirCupom(QString(), QStringLiteral("N")));
+      ASSERT_TRUE(ecf.CupomAberto());
+    }
+    if (*caso.recusar) ecf.RecusarComando(QString::fromLatin1(caso.recusar));
+    const int cupons = ecf.Ccf();
+    PagarAVista(*t);
+    EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(caso.mensagem))) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(ecf.CupomAberto());
+    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+    ASSERT_FALSE(jornal.isEmpty());
+    EXPECT_EQ(jornal.last().Cancelado, !caso.fechado);
+    if (caso.fechado) {
+      EXPECT_EQ(ecf.Ccf(), cupons + 1);
+      EXPECT_EQ(V(cupomDaOrdem).toInt(), jornal.last().Coo);
+      EXPECT_EQ(jornal.last().Total, 15000);
+    } else {
+      EXPECT_EQ(V(cupomDaOrdem), "");
+    }
+  }
+  SairDaEdicaoFiscal();
 }
 
 TEST_F(OficinaServicoTeste, ConversaoDoOrcamentoComPendencia) {

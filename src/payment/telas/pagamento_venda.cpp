@@ -1269,10 +1269,12 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
     const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
     if (tecla->key() == Qt::Key_Down && (mods == Qt::NoModifier || mods == Qt::AltModifier))
       if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly() && CampoEntrada(e)) return true;
-    // The searches of the cost centres move on by themselves.
-    if (objeto != DbgPagar && objeto != CbPrincipal && objeto != CbSecundario &&
-        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+    // Enter moves on, also from a field whose list was passed or left (an
+    // open list takes its own Enter).
+    if (objeto != DbgPagar && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      m_seguindoComEnter = true;
       focusNextChild();
+      m_seguindoComEnter = false;
       return true;
     }
     if ((tecla->key() >= Qt::Key_F1 && tecla->key() <= Qt::Key_F8) || tecla->key() == Qt::Key_Insert ||
@@ -1285,8 +1287,13 @@ bool TPagamentoVenda::eventFilter(QObject* objeto, QEvent* evento) {
       e->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
       e->selectAll();
       // The field's list drops when the user comes to the field, not when
-      // the dialog only comes back as the list closes.
-      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento))) CampoEntrada(e);
+      // the dialog only comes back as the list closes. Reached by Enter or
+      // by a choice in the list before, a field that holds its value
+      // already drops none: Enter passes it, so the fields filled by the
+      // configuration are walked without a list at each.
+      const bool seguindo = m_seguindoComEnter || e->property(kListaAoChegar).toBool();
+      if (ListaAoChegar(e, static_cast<QFocusEvent*>(evento)) && !(seguindo && !e->text().trimmed().isEmpty()))
+        CampoEntrada(e);
     }
   } else if (evento->type() == QEvent::Enter || evento->type() == QEvent::Leave) {
     if (auto* b = dynamic_cast<TBotaoImagem*>(objeto))

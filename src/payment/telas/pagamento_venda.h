@@ -135,6 +135,9 @@ private:
   qint64 m_recnoContaAberta = 0;
   QString m_documentoLembrado;
   bool m_inclusao = false;
+  // Enter is moving the focus on (the field it reaches was not chosen by
+  // the user's Tab or click).
+  bool m_seguindoComEnter = false;
   QList<TBotaoImagem*> m_figuras;
   std::vector<TParcela> m_linhas;
 

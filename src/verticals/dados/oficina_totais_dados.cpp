@@ -135,6 +135,13 @@ bool TEscritaTotaisOs::CarimbarConclusao(const QString& empresa, const QString& 
                                   {QStringLiteral("d"), totaisPrefixo(numero)}}) > 0;
 }
 
+bool TEscritaTotaisOs::DesfazerCupom(const QString& empresa, const QString& numero, const QString& cupom) {
+  return m_rotinas.Executar(QStringLiteral("update os set cupomfiscal='' where empresa=:e and numero=:n and "
+                                           "cupomfiscal=:c"),
+                            {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("c"), cupom}},
+                            CarimboDocumento(QStringLiteral("os"), numero, empresa)) > 0;
+}
+
 // --- invoice work tables -------------------------------------------------------------
 
 TNotaPreparada PrepararTabelasNota(TConexao& rede, TConexao& tmp, RT::TipoNotaOs tipo, const QString& empresa,

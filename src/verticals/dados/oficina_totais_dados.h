@@ -62,6 +62,11 @@ public:
   // it whatever it held. Returns whether the row changed.
   bool CarimbarConclusao(const QString& empresa, const QString& numero, const QDateTime& quando, bool sempre);
 
+  // The coupon number `cupom` taken off the order when the printer did not
+  // close that coupon (only while the order still holds it), its fiscal
+  // stamp with it. Returns whether the row changed.
+  bool DesfazerCupom(const QString& empresa, const QString& numero, const QString& cupom);
+
 private:
   TRotinasMovimento& m_rotinas;
 };

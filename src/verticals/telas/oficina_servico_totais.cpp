@@ -15,6 +15,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/pagamento_venda.h"
 #include "platform/impressora_sistema.h"
+#include "pos/cupom_venda.h"
 #include "shared/dados/configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
@@ -209,7 +210,9 @@ void TOficinaServico::ComoPagarClick() {
         return;
       }
       if (cupomDevido()) {
-        if (GrImpFiscal) {
+        // A coupon another screen or a stop left open on the printer is
+        // settled first, as every sale screen does before its coupon.
+        if (GrImpFiscal && CupomVenda::LiberarImpressora(hub().VarnelLocal)) {
           Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
           const QString sqlPagamentos = QStringLiteral("select * from ") + db.TabelaRecPag +
                                         QStringLiteral(" where empresa=") + TextoSql(empresa) +
@@ -218,7 +221,28 @@ void TOficinaServico::ComoPagarClick() {
                                         QStringLiteral(" and (tipo=2 or tipo=4) order by documento");
           GrImpFiscal->EmitirCupomCompleto(QStringLiteral("osdet"), numero, empresa, QString(), {},
                                            QStringLiteral("os"), true, DbgVenda, sqlPagamentos, QString());
-        } else {
+          // A coupon the printer did not close (a form refused part-way, a
+          // line not taken) is cancelled at once: the order keeps no number
+          // of it and no coupon stays open for the next sale.
+          const QString cupom = hub().CupomFiscal.Text.trimmed();
+          if (GrImpFiscal->CupomEmAberto() == true) {
+            const bool cancelado = GrImpFiscal->CancelarCupomEmAberto();
+            try {
+              if (cancelado)
+                RepetirEscrita([&](EscritaRede& escrita) {
+                  TRotinasMovimento rotinas(escrita, totaisHoje(), hub().NumeroCaixa.Text);
+                  TEscritaTotaisOs(rotinas).DesfazerCupom(empresa, numero, cupom);
+                });
+            } catch (const ErroBanco& e) {
+              hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+            }
+            avisar(usuario() + QStringLiteral(", o cupom fiscal ") + cupom + QStringLiteral(" da ordem ") + numero +
+                       (cancelado ? QStringLiteral(" não foi fechado na impressora e foi cancelado !!!")
+                                  : QStringLiteral(" não foi fechado na impressora e continua aberto: ele será "
+                                                   "cancelado antes do próximo cupom !!!")),
+                   kAtencao, QStringLiteral("ERRO"));
+          }
+        } else if (!GrImpFiscal) {
           semImpressora = true;
         }
       }

@@ -22,6 +22,7 @@
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "shell/teclado_teste.h"
 #include "payment/teste_pagamento.h"
 
 namespace {
@@ -255,6 +256,7 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
   QApplication::sendEvent(j.CbFormaEntrada, &volta);
   EXPECT_TRUE(pedidos.empty());
+  j.CbPrincipal->clear();
   j.CbPrincipal->setProperty(kListaAoChegar, true);
   QApplication::sendEvent(j.CbPrincipal, &volta);
   ASSERT_EQ(pedidos.size(), 1u);
@@ -288,6 +290,66 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   EXPECT_EQ(pedidos.front().Banco, "VarnelLocal");
   ImpressoraFiscal.clear();
   Vizinhos().PesquisaCombo = nullptr;
+}
+
+// Enter walks the pre-dated page: a field with a list that holds its value
+// already (the configuration's form, result centre, chart and bank account)
+// is passed without its list, whether Enter or a choice in the list before
+// led there; an empty one drops its list; Tab and Down drop it as well.
+TEST_F(PagamentoVendaTela, EnterPassaOsCamposJaPreenchidos) {
+  std::vector<ArgumentosPesquisaCombo> pedidos;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { pedidos.push_back(a); };
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000004/24"), 100);
+  j.resize(900, 600);
+  Ativar(&j);
+  Tecla(Qt::Key_F3);
+  ASSERT_EQ(j.TSForma->currentWidget(), j.PgPreDatado);
+  // A choice in the open list: the list writes the value and moves on to its
+  // next field, as the drop-down list does.
+  const auto escolher = [&](const QString& valor) {
+    ASSERT_FALSE(pedidos.empty());
+    const ArgumentosPesquisaCombo a = pedidos.back();
+    qobject_cast<QLineEdit*>(a.ControleDestino)->setText(valor);
+    a.ProximoControle->setProperty(kListaAoChegar, true);
+    TFormProceda::FocaControle(a.ProximoControle);
+  };
+  enum Chegada { PorEnter, PorEscolha, PorTab, PorBaixo };
+  const struct {
+    const char* caso;
+    QLineEdit* de;
+    Chegada chegada;
+    QLineEdit* ate;
+    const char* texto;  // what the field reached holds
+    bool lista;
+  } casos[] = {
+      {"Enter on a filled form", j.juros, PorEnter, j.CbFormaParcela, "DINHEIRO", false},
+      {"Enter from a passed form", j.CbFormaParcela, PorEnter, j.CbPrincipal, "VENDAS", false},
+      {"a form chosen, the centre filled", j.CbFormaParcela, PorEscolha, j.CbPrincipal, "VENDAS", false},
+      {"a centre chosen, the chart empty", j.CbPrincipal, PorEscolha, j.CbSecundario, "", true},
+      {"Enter on an empty chart account", j.CbPrincipal, PorEnter, j.CbSecundario, "", true},
+      {"Enter from a passed chart account", j.CbSecundario, PorEnter, j.CbConta, "CAIXA", false},
+      {"Tab to a filled form", j.juros, PorTab, j.CbFormaParcela, "DINHEIRO", true},
+      {"Down on a passed centre", j.CbPrincipal, PorBaixo, j.CbPrincipal, "VENDAS", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    c.ate->setText(QString::fromUtf8(c.texto));
+    TFormProceda::FocaControle(c.de);
+    ASSERT_EQ(Focado(), c.de);
+    pedidos.clear();
+    if (c.chegada == PorEscolha) {
+      j.CampoEntrada(c.de);  // the field's list, and a choice in it
+      escolher(c.de->text());
+      pedidos.erase(pedidos.begin());
+    }
+    if (c.chegada == PorEnter) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    if (c.chegada == PorTab) Tecla(Qt::Key_Tab);
+    if (c.chegada == PorBaixo) Tecla(Qt::Key_Down);
+    EXPECT_EQ(Focado(), c.ate) << NomeFocado().toStdString();
+    EXPECT_EQ(c.ate->text(), QString::fromUtf8(c.texto));
+    ASSERT_EQ(pedidos.size(), c.lista ? 1u : 0u);
+    if (c.lista) EXPECT_EQ(pedidos.front().ControleDestino, c.ate);
+  }
 }
 
 // The background, the calculator, help, calendar and exit pictures, the

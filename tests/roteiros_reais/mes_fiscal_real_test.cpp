@@ -1,0 +1,143 @@
+// The office's fiscal month on the real display at both screens, from an
+// empty folder: the shop's cities with their IBGE codes, the company's
+// identity on the page of the tax files, its accountant and its state, the
+// shop's account at the bank with its boleto fields, each typed by keys in
+// its window and read back from the database. (The in-process road
+// MesFiscalInteiro walks the whole month; this one goes as far as its steps
+// here.)
+#include "roteiros_reais/roteiro_loja.h"
+
+namespace {
+
+class MesFiscalReal : public RoteiroLoja {
+protected:
+  // A new city with its code; then, on the row above, the code of the city
+  // the new shop comes with, typed over its cell, Enter.
+  void Cidades(const QString& nova, const QString& codigoNova, const QString& cidade, const QString& codigo) {
+    NovaCidade(nova, codigoNova);
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Up"));
+    DigitarEnter(codigo);
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cidades*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cidades*")));
+  }
+
+  // Financeiro, "Conta corrente" (the panel's twelfth tile): the shop's
+  // account at Itaú typed along a new row (Enter walks the columns: the
+  // account, the bank, its number, the agency, two more, the kind, two more,
+  // the holder's kind), the bank chosen in its search (F3); the boleto's
+  // fields on "Dados Complementares" (Alt+D) by their Tabs; Alt+S.
+  void ContaBancaria() {
+    AbrirNoModulo(Modulo::Financeiro, QStringList(11, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("ITAU LOJA"));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Bancos")));
+    DigitarEnter(QStringLiteral("ITAÚ"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("12345-7"));
+    DigitarEnter(QStringLiteral("0057"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("C"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    Digitar(QStringLiteral("J"));
+    Teclas(QStringLiteral("Alt+D"));
+    int posicao = 0;
+    for (const auto& [tabs, texto] : QList<QPair<int, QString>>{{0, "ANA MODAS LTDA"},
+                                                                {4, "2"},
+                                                                {5, "N"},
+                                                                {7, "109"},
+                                                                {14, "11.222.333/0001-81"},
+                                                                {18, "1"}}) {
+      for (; posicao < tabs; ++posicao) Teclas(QStringLiteral("Tab"));
+      Teclas(QStringLiteral("Ctrl+A"));
+      Digitar(texto);
+    }
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nomebanco,agencia,numeroconta,tipo,tipoinscricao,"
+                                            "carteira,nossonumero,cpfcnpj) from conta where clienteconta='ITAU LOJA'"),
+                             QStringLiteral("ITAÚ|0057|12345-7|C|J|109|1|11.222.333/0001-81")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
+  }
+
+  // The page of the configuration window by its name typed in the page
+  // list; each field by the Tabs from the list to it, its text typed over
+  // what it holds; Shift+Tab back to the list.
+  void CamposDaPagina(const QString& pagina, const QList<QPair<int, QString>>& campos) {
+    PaginaDaConfiguracao(pagina);
+    int posicao = 0;
+    for (const auto& [tabs, texto] : campos) {
+      for (; posicao < tabs; ++posicao) Teclas(QStringLiteral("Tab"));
+      Teclas(QStringLiteral("End"));
+      Teclas(QStringLiteral("Shift+Home"));
+      Digitar(texto);
+    }
+    for (; posicao > 0; --posicao) Teclas(QStringLiteral("Shift+Tab"));
+  }
+};
+
+TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("cidades"));
+  Cidades(QStringLiteral("CAMPINAS"), QStringLiteral("3509502"), QStringLiteral("SAO PAULO"),
+          QStringLiteral("3550308"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The company on "Sped, Sintegra e DMS", the accountant and the ICMS
+  // obligation's code and day on "Sped Fiscal dados contador", the state on
+  // "Variavéis Globais"; one Salvar.
+  Passo(QStringLiteral("empresa"));
+  AbrirNoModulo(Modulo::Utilitarios, {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+  CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"),
+                 {{2, "11.222.333/0001-81"},
+                  {3, "111.111.110.110"},
+                  {5, "ANA MODAS LTDA"},
+                  {6, "LOJA DA ANA"},
+                  {7, "RUA AUGUSTA"},
+                  {8, "500"},
+                  {10, "CONSOLACAO"},
+                  {11, "SAO PAULO"},
+                  {12, "01304000"},
+                  {13, "SP"},
+                  {14, "1133334444"},
+                  {17, "3"},
+                  {18, "3"},
+                  {19, "1"}});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+  CamposDaPagina(QStringLiteral("Sped Fiscal dados contador"),
+                 {{2, "CARLOS CONTADOR"},
+                  {3, "111.444.777-35"},
+                  {4, "1SP123456"},
+                  {6, "01310100"},
+                  {7, "AVENIDA PAULISTA"},
+                  {8, "900"},
+                  {11, "3550308"},
+                  {12, "0759"},
+                  {13, "20"}});
+  CamposDaPagina(QString::fromUtf8("Variavéis Globais"), {{9, QString::fromUtf8("SÃO PAULO")}});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+  SalvarConfiguracao(QStringLiteral("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,razaosocial,"
+                                    "cidadeempresa,siglaestado,cep) from configgeral"),
+                     QStringLiteral("11.222.333/0001-81|111.111.110.110|ANA MODAS LTDA|SAO PAULO|SP|01304000"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',spedcontadornome,spedcontadorcpf,"
+                                          "spedcontadorcidadecodigo,spedcodigoreceitaicms,speddiavencimentoicms) "
+                                          "from configsped"),
+                           QStringLiteral("CARLOS CONTADOR|111.444.777-35|3550308|0759|20")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select estadoempresa from configgeral"), QString::fromUtf8("SÃO PAULO")));
+
+  Passo(QStringLiteral("conta no banco"));
+  ContaBancaria();
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+}  // namespace
