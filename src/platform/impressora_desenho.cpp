@@ -22,11 +22,7 @@ TImpressoraDesenho& ImpressoraDesenho() {
   return p;
 }
 
-QStringList TImpressoraDesenho::Printers() const {
-  QStringList nomes;
-  for (const ImpressoraInstalada& i : SistemaImpressao::Instaladas()) nomes.append(i.Nome);
-  return nomes;
-}
+QStringList TImpressoraDesenho::Printers() const { return SistemaImpressao::Nomes(); }
 
 bool TImpressoraDesenho::LerIndice(int& indice) const {
   const QStringList nomes = Printers();
@@ -51,6 +47,24 @@ ImpressoraInstalada TImpressoraDesenho::Selecionada() const {
   int i = -1;
   if (!LerIndice(i) || i >= lista.size()) return {};
   return lista.at(i);
+}
+
+TImpressoraDoTrabalho::TImpressoraDoTrabalho(const QString& nome) {
+  TImpressoraDesenho& impressora = ImpressoraDesenho();
+  m_antes = impressora.IndiceSelecionado();
+  if (nome.trimmed().isEmpty()) return;
+  const QStringList nomes = impressora.Printers();
+  for (int i = 0; i < nomes.size(); ++i)
+    if (nomes.at(i).trimmed().compare(nome.trimmed(), Qt::CaseInsensitive) == 0) {
+      impressora.DefinirIndice(i);
+      m_trocou = true;
+      return;
+    }
+  m_instalada = false;
+}
+
+TImpressoraDoTrabalho::~TImpressoraDoTrabalho() {
+  if (m_trocou) ImpressoraDesenho().DefinirIndice(m_antes);
 }
 
 void TImpressoraDesenho::Reiniciar() {

@@ -28,6 +28,8 @@ public:
   // False when the system has no printer at all.
   bool LerIndice(int& indice) const;
   void DefinirIndice(int indice);
+  // The index as selected (-1: the default printer, whichever it is).
+  int IndiceSelecionado() const { return m_indice; }
   // Device, driver and port of the selected printer.
   ImpressoraInstalada Selecionada() const;
 
@@ -81,3 +83,21 @@ private:
 };
 
 TImpressoraDesenho& ImpressoraDesenho();
+
+// Selects the installed printer named `nome` (blanks and case aside) for the
+// drawn jobs run while it lives, and the printer selected before again when
+// it ends: a slip for one printer leaves the default as it was. An empty
+// name keeps the selection; `Instalada()` is false (nothing changed) when no
+// installed printer has the name.
+class TImpressoraDoTrabalho {
+public:
+  explicit TImpressoraDoTrabalho(const QString& nome);
+  ~TImpressoraDoTrabalho();
+  TImpressoraDoTrabalho(const TImpressoraDoTrabalho&) = delete;
+  TImpressoraDoTrabalho& operator=(const TImpressoraDoTrabalho&) = delete;
+  bool Instalada() const { return m_instalada; }
+
+private:
+  int m_antes = -1;
+  bool m_trocou = false, m_instalada = true;
+};

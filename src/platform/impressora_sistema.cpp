@@ -1,6 +1,10 @@
 #include "platform/impressora_sistema.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -97,6 +101,54 @@ QList<ImpressoraInstalada> Instaladas() {
   return lista;
 }
 
+QStringList Nomes() {
+  QStringList nomes;
+  for (const ImpressoraInstalada& i : Instaladas()) nomes.append(i.Nome);
+  return nomes;
+}
+
+bool GravarImpressoraArquivo(const QString& nome, const QString& arquivo, QString* erro) {
+  const auto recusar = [erro](const QString& texto) {
+    if (erro) *erro = texto;
+    return false;
+  };
+  const QString n = nome.trimmed(), a = arquivo.trimmed();
+  if (n.isEmpty()) return recusar(QStringLiteral("o nome da impressora não pode ficar em branco"));
+  if (a.isEmpty()) return recusar(QStringLiteral("o arquivo da impressora não pode ficar em branco"));
+  // The name is a key of the settings file and a part of the default
+  // printer's entry ("name,driver,port").
+  for (const QChar c : {QLatin1Char(','), QLatin1Char('['), QLatin1Char(']'), QLatin1Char('/'), QLatin1Char('\\'),
+                        QLatin1Char('='), QLatin1Char(';')})
+    if (n.contains(c)) return recusar(QStringLiteral("o nome da impressora não pode ter [") + c + QLatin1Char(']'));
+  for (const ImpressoraInstalada& i : Instaladas())
+    if (!i.EhArquivo() && i.Nome.compare(n, Qt::CaseInsensitive) == 0)
+      return recusar(QStringLiteral("já existe uma impressora do sistema com o nome [") + n + QLatin1Char(']'));
+  QSettings ini(ArquivoConfiguracao(), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("impressoras/") + n, a);
+  ini.sync();
+  if (ini.status() != QSettings::NoError) return recusar(QStringLiteral("não foi possível gravar ") + ArquivoConfiguracao());
+  return true;
+}
+
+bool ExcluirImpressoraArquivo(const QString& nome, QString* erro) {
+  QSettings ini(ArquivoConfiguracao(), QSettings::IniFormat);
+  const QString chave = QStringLiteral("impressoras/") + nome.trimmed();
+  if (!ini.contains(chave)) {
+    if (erro) *erro = QStringLiteral("a impressora [") + nome.trimmed() + QStringLiteral("] não é uma impressora de arquivo do programa");
+    return false;
+  }
+  ini.remove(chave);
+  // It was the default printer: the program has none of its own again.
+  if (ini.value(QStringLiteral("windows/device")).toString().section(QLatin1Char(','), 0, 0).trimmed() == nome.trimmed())
+    ini.remove(QStringLiteral("windows/device"));
+  ini.sync();
+  if (ini.status() != QSettings::NoError) {
+    if (erro) *erro = QStringLiteral("não foi possível gravar ") + ArquivoConfiguracao();
+    return false;
+  }
+  return true;
+}
+
 ImpressoraInstalada Procurar(const QString& nome) {
   if (nome.isEmpty()) return {};
   for (const ImpressoraInstalada& i : Instaladas())
@@ -175,6 +227,19 @@ void DevolverTeclas(QWidget* anterior, const QDialog& janela) {
 
 void RetomarTeclas(QWidget* janela) {
   if (janela && janela->isVisible() && semDonoDasTeclas(nullptr)) janela->window()->activateWindow();
+}
+
+void PreencherListaImpressoras(QComboBox* lista) {
+  if (!lista) return;
+  const QSignalBlocker bloqueio(lista);
+  const QString atual = lista->currentText();
+  lista->clear();
+  lista->addItem(QStringLiteral("    "));
+  lista->addItems(SistemaImpressao::Nomes());
+  if (lista->isEditable())
+    lista->setEditText(atual);
+  else
+    lista->setCurrentIndex(std::max(0, lista->findText(atual)));
 }
 
 int ExecutarModal(QDialog& janela) {

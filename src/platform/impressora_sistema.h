@@ -23,6 +23,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct ImpressoraInstalada {
@@ -46,6 +47,18 @@ QString& ProgramaLpstat();
 
 // The installed printers, in the order the system lists them.
 QList<ImpressoraInstalada> Instaladas();
+// Their names: what every list of printers of the program offers.
+QStringList Nomes();
+// A file printer given to the program (or its file changed): `nome` the
+// name the program lists it by, `arquivo` the file its jobs are added to
+// (relative to the settings folder). False, with the reason, for an empty
+// name or file, a name with a comma or a bracket, or the name of a system
+// queue.
+bool GravarImpressoraArquivo(const QString& nome, const QString& arquivo, QString* erro = nullptr);
+// A file printer taken from the program, and from being its default
+// printer (a system queue is the system's to remove: false, with the
+// reason).
+bool ExcluirImpressoraArquivo(const QString& nome, QString* erro = nullptr);
 // The installed printer with exactly this name (empty name when none).
 ImpressoraInstalada Procurar(const QString& nome);
 
@@ -70,6 +83,11 @@ Aviso& Avisos();
 bool EnviarRaw(const ImpressoraInstalada& impressora, const QByteArray& dados, QString* erro = nullptr);
 
 }  // namespace SistemaImpressao
+
+// A list of printers as every window of the program offers it: a blank
+// entry, then the installed printers' names; the text shown is kept.
+class QComboBox;
+void PreencherListaImpressoras(QComboBox* lista);
 
 // Modal windows of the printing services go through here, so that tests can
 // answer them without a display. Returns the dialog's result code.

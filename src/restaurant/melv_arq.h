@@ -41,7 +41,8 @@ struct TImpressoesMelvora {
   // "0" for the whole item) and the kitchen's cancellation.
   std::function<void(const QString& mesa, qint64 recno, const QString& codigo, const QString& qtde)>
       ImprimeCancelamento;
-  std::function<void(const QString& mesa, const QString& codigo, const QString& qtde)> CancelamentoCozinha;
+  // False: the slip's printer is set but missing, and the caller stops.
+  std::function<bool(const QString& mesa, const QString& codigo, const QString& qtde)> CancelamentoCozinha;
 };
 
 // An item the hall posts: the row's values, the table's row (0: none, as a
@@ -301,8 +302,18 @@ private:
   bool temKitPrima();
   void instalarRegras();
   void pedirImpressao(const QString& nome, const QStringList& argumentos);
-  // The kitchen slips of a removed item (option `ImprimeCancelamento`).
-  void slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao);
+  // The kitchen slips of a removed item (option `ImprimeCancelamento`):
+  // printed at once (`agora`), false when the kitchen's could not be printed
+  // on the printer set for it and the removal is to stop; or, inside a whole
+  // sale's removal, once that write committed.
+  bool slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao, bool agora);
+  // The kitchen's cancellation slip (false: stop).
+  bool cancelamentoCozinha(const QString& mesa, const QString& codigo, const QString& qtde);
+  // slipsCancelamento at once for the item `r` is on, before its removal's
+  // write; false when the removal is to stop.
+  bool slipsAntesDaExclusao(TRegistroEditavel& r);
+  // The item whose slips were printed before its removal's write began.
+  qint64 m_slipsImpressos = 0;
   // The removal of an item of `VendaDet` or `DetFast` (numbers and stock).
   void removerItem(TRegistroEditavel& r, const QString& numero);
   QString textoDecimais(double valor) const;

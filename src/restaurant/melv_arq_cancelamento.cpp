@@ -18,20 +18,26 @@ bool TMelvoraDb::CancelaVendaNovo(const QString& numero, qint64 recno, const QSt
       [&](TVendaMesaDados& d) { d.CancelaVendaNovo(numero, recno, RotinasNumero::TextoParaValor(qtde)); });
 }
 
-void TMelvoraDb::slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao) {
-  if (!m_form->Opcoes().ImprimeCancelamento || RegrasMelvora::ItemSemDevolucao(codigo, descricao)) return;
+bool TMelvoraDb::cancelamentoCozinha(const QString& mesa, const QString& codigo, const QString& qtde) {
+  if (Impressoes.CancelamentoCozinha) return Impressoes.CancelamentoCozinha(mesa, codigo, qtde);
+  pedirImpressao(QStringLiteral("CancelamentoCozinha"), {mesa, codigo, qtde});
+  return true;
+}
+
+bool TMelvoraDb::slipsCancelamento(qint64 recno, const QString& codigo, const QString& descricao, bool agora) {
+  if (!m_form->Opcoes().ImprimeCancelamento || RegrasMelvora::ItemSemDevolucao(codigo, descricao)) return true;
   const QString mesa = m_form->MesaFocada() + QStringLiteral(" - ") + m_form->NumeroVendaAtual();
   const QString mesaFocada = m_form->MesaFocada();
-  aposGravar([=, this] {
+  const auto imprimir = [=, this] {
     if (Impressoes.ImprimeCancelamento)
       Impressoes.ImprimeCancelamento(mesa, recno, codigo, QStringLiteral("0"));
     else
       pedirImpressao(QStringLiteral("ImprimeCancelamento"), {mesa, QString::number(recno), codigo, QStringLiteral("0")});
-    if (Impressoes.CancelamentoCozinha)
-      Impressoes.CancelamentoCozinha(mesaFocada, codigo, QStringLiteral("0"));
-    else
-      pedirImpressao(QStringLiteral("CancelamentoCozinha"), {mesaFocada, codigo, QStringLiteral("0")});
-  });
+    return cancelamentoCozinha(mesaFocada, codigo, QStringLiteral("0"));
+  };
+  if (agora) return imprimir();
+  aposGravar([imprimir] { imprimir(); });
+  return true;
 }
 
 void TMelvoraDb::removerItem(TRegistroEditavel& r, const QString& numero) {
@@ -65,7 +71,10 @@ bool TMelvoraDb::VendaDetBeforeDelete() {
   escrever([&](TVendaMesaDados& d) {
     if (kit) d.ExcluirVendasGeradas(recno);
   });
-  slipsCancelamento(recno, VendaDet.Texto(QStringLiteral("codigo")), VendaDet.Texto(QStringLiteral("descricao")));
+  // The slips of a removal of its own were printed before its write.
+  if (m_slipsImpressos != recno)
+    slipsCancelamento(recno, VendaDet.Texto(QStringLiteral("codigo")), VendaDet.Texto(QStringLiteral("descricao")),
+                      false);
   removerItem(VendaDet, VendaDet.Texto(QStringLiteral("numero")));
   return true;
 }
@@ -102,10 +111,32 @@ void TMelvoraDb::VendaDetAfterDelete() {
   });
 }
 
+namespace {
+// The item whose slips were printed before its removal's write is forgotten
+// when that removal ends, however it ends.
+struct TSlipsAntes {
+  qint64& Recno;
+  ~TSlipsAntes() { Recno = 0; }
+};
+}  // namespace
+
+bool TMelvoraDb::slipsAntesDaExclusao(TRegistroEditavel& r) {
+  // The kitchen hears of it before the item goes: a cancellation slip whose
+  // printer is set but missing stops the removal, nothing taken off. An
+  // item removed before has none.
+  if (r.Texto(QStringLiteral("tipo")) == QLatin1String("R")) return true;
+  if (!slipsCancelamento(r.Recno(), r.Texto(QStringLiteral("codigo")), r.Texto(QStringLiteral("descricao")), true))
+    return false;
+  m_slipsImpressos = r.Recno();
+  return true;
+}
+
 bool TMelvoraDb::ExcluirItem() {
   if (VendaDet.Vazio() || VendaDet.Editando()) return false;
   bool excluiu = false;
   const qint64 recno = VendaDet.Recno();
+  if (!slipsAntesDaExclusao(VendaDet)) return false;
+  const TSlipsAntes esquecer{m_slipsImpressos};
   int tentativa = 0;
   const bool ok = escrever([&](TVendaMesaDados&) {
     // Run again after a conflict: the rows as they are, the same item.
@@ -131,7 +162,9 @@ TItemFastRemovido g_itemFastRemovido;
 bool TMelvoraDb::DetFastBeforeDelete() {
   const qint64 recno = DetFast.Recno();
   g_itemFastRemovido = {DetFast.Texto(QStringLiteral("numero")), DetFast.Texto(QStringLiteral("empresa"))};
-  slipsCancelamento(recno, DetFast.Texto(QStringLiteral("codigo")), DetFast.Texto(QStringLiteral("descricao")));
+  if (m_slipsImpressos != recno)
+    slipsCancelamento(recno, DetFast.Texto(QStringLiteral("codigo")), DetFast.Texto(QStringLiteral("descricao")),
+                      false);
   removerItem(DetFast, DetFast.Texto(QStringLiteral("numero")));
   if (m_p.VersaoEspecial.Text != QLatin1String("PAF")) return true;
   // The fiscal edition keeps the item, removed.
@@ -155,6 +188,8 @@ void TMelvoraDb::DetFastAfterDelete() {
 bool TMelvoraDb::ExcluirItemFast() {
   if (DetFast.Vazio() || DetFast.Editando()) return false;
   const qint64 recno = DetFast.Recno();
+  if (!slipsAntesDaExclusao(DetFast)) return false;
+  const TSlipsAntes esquecer{m_slipsImpressos};
   int tentativa = 0;
   const bool ok = escrever([&](TVendaMesaDados&) {
     if (tentativa++ > 0) {

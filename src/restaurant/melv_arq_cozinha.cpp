@@ -150,12 +150,13 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
       }
       const QStringList texto = LinhasGrupoSalao(layout, s);
       bool impresso = false;
+      // The drawn layouts go to the slip's printer for this job alone: each
+      // product printer gets its own slip and the default printer stays.
       if (layout == TLayoutGrupo::Procomp) {
-        m_p.SelecionarImpressora(impressora);
-        impresso = DesenharLinhasCozinha(texto, 6, 15, 6);
+        impresso = DesenharLinhasCozinha(texto, 6, 15, 6, impressora);
       } else if (layout == TLayoutGrupo::Termica) {
         m_p.MemoApoio = texto;
-        impresso = DesenharLinhasCozinha(texto, 11, 37);
+        impresso = DesenharLinhasCozinha(texto, 11, 37, 0, impressora);
       } else {
         impresso = EnviarRawCozinha(m_p.PrintDos, impressora, texto);
       }
@@ -171,7 +172,6 @@ void TMelvoraDb::ImpGrupoNovo(const QString& mesa, const QString& numero, bool r
   }
   // What the printers took is sent, in one write.
   marcarEnviados(impressos);
-  if (PreContaPapel == QLatin1String("Procomp")) m_p.PrepararImpressoras();
   if (VendaDet.Ativo()) VendaDet.Atualizar();
 }
 
@@ -263,9 +263,7 @@ bool TMelvoraDb::ImpGrupoTerminal(const QString& mesa, const QString& numero, co
     bool impresso = false;
     if (layout == TLayoutGrupo::Termica) {
       m_p.MemoApoio = texto;
-      m_p.PrintDos.PrinterName = primeira.Impressora;
-      impresso = true;
-      ImprimirTermica(PreContaPapel);
+      impresso = ImprimirTermicaCozinha(m_p.PrintDos, PreContaPapel, primeira.Impressora, texto);
     } else {
       impresso = EnviarRawCozinha(m_p.PrintDos, primeira.Impressora, texto);
     }
@@ -317,12 +315,13 @@ bool TMelvoraDb::CancelarProdutoCozinhaTerminal(const QString& mesa, const QStri
     case TLayoutCancelamento::Generica:
       impresso = EnviarRawCozinha(raw, QString(), texto);
       break;
+    // The drawn layouts on the product's kitchen printer chosen above.
     case TLayoutCancelamento::Procomp:
       m_p.MemoApoio = texto;
-      impresso = DesenharLinhasCozinha(texto, 11, 40);
+      impresso = DesenharLinhasCozinha(texto, 11, 40, 0, raw.PrinterName);
       break;
     case TLayoutCancelamento::Termica:
-      impresso = DesenharLinhasCozinha(texto, 12, 35);
+      impresso = DesenharLinhasCozinha(texto, 12, 35, 0, raw.PrinterName);
       break;
   }
   if (!impresso)
@@ -362,5 +361,9 @@ void TMelvoraDb::ImprimirCancelamento(const QString& mesa, const QString& recno,
     c.TotalItem = item->Total;
   }
   m_p.MemoApoio = LinhasCancelamentoItens(c);
-  ImprimirTermica(PreContaPapel);
+  // On the pre-bill printer (or the default one), drawn or raw by its paper.
+  if (!ImprimirTermicaCozinha(raw, PreContaPapel, QString(), m_p.MemoApoio))
+    MostrarMensagem(apelido() + QStringLiteral(", não foi possível imprimir o cancelamento na impressora [") +
+                        raw.PrinterName + QStringLiteral("] !!!"),
+                    kAtencao, QStringLiteral("ERRO"));
 }

@@ -31,7 +31,12 @@ TItemTransferido TMelvoraDb::TransferirItem(const TTransferenciaItem& t) {
 
 TItemCancelado TMelvoraDb::CancelarItem(const TCancelamentoItem& c) {
   TItemCancelado r = TItemCancelado::Falhou;
-  if (!escrever([&](TVendaMesaDados& d) { r = d.CancelarItem(c); })) return TItemCancelado::Falhou;
+  QString enviado;
+  if (!escrever([&](TVendaMesaDados& d) { r = d.CancelarItem(c, &enviado); })) return TItemCancelado::Falhou;
+  // An item the kitchen already had: its cancellation slip (the printer's
+  // warning tells when it could not print).
+  if (r == TItemCancelado::Feito && !enviado.isEmpty())
+    cancelamentoCozinha(c.Mesa, enviado, RotinasNumero::TextoGeral(c.Qtde));
   return r;
 }
 
@@ -51,10 +56,7 @@ TCancelamentoHandheld TMelvoraDb::CancelarItemHandheld(const QString& mesa, cons
       pedirImpressao(QStringLiteral("ImprimeCancelamento"),
                      {mesa + QLatin1Char(' ') + r.Numero, QString::number(r.Recno), codigo, texto});
   }
-  if (Impressoes.CancelamentoCozinha)
-    Impressoes.CancelamentoCozinha(mesa, codigo, texto);
-  else
-    pedirImpressao(QStringLiteral("CancelamentoCozinha"), {mesa, codigo, texto});
+  cancelamentoCozinha(mesa, codigo, texto);
   return r;
 }
 

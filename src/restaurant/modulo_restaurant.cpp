@@ -92,7 +92,7 @@ void LigarImpressoesMelvora(TMelvoraDb& db) {
     modulo->ImprimirCancelamento(mesa, QString::number(recno), codigo, qtde);
   };
   db.Impressoes.CancelamentoCozinha = [modulo](const QString& mesa, const QString& codigo, const QString& qtde) {
-    modulo->CancelarProdutoCozinhaTerminal(mesa, codigo, qtde);
+    return modulo->CancelarProdutoCozinhaTerminal(mesa, codigo, qtde);
   };
 }
 

@@ -16,6 +16,10 @@ inline const QString kClasseRede = QStringLiteral("Rede");
 inline const QString kClasseLocal = QStringLiteral("Local");
 inline const QString kClasseTmp = QStringLiteral("Tmp");
 
+// The sample waiter a new user table gets (beside a sample seller), whom a
+// new terminal's settings name as the default waiter and motoboy.
+inline const QString kGarcomDeExemplo = QStringLiteral("JOAO DA SILVA Garçom");
+
 struct ColunaDeclarada {
   const char* nome;
   const char* tipo;

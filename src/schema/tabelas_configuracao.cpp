@@ -653,7 +653,7 @@ void TGenericoDb::CriaLocConfigGrL(QObject*) {
                                   {"ordemprodutos", QStringLiteral("CRONOLÓGICA")},
                                   {"ordemimpressao", QStringLiteral("CRONOLÓGICA")},
                                   {"caixacliente", QStringLiteral("CLIENTE PADRAO")},
-                                  {"motoboypadrao", QStringLiteral("Carlos")},
+                                  {"motoboypadrao", kGarcomDeExemplo},
                                   {"modelodav", "A4 - jato de tinta e laser"},
                                   {"metodoaproximacao", "T"}},
                                  tabela));

@@ -350,7 +350,7 @@ void TGenericoDb::CriaVendedor(QObject*) {
         "(%1,%1,'M','1','2','vendedor@exemplo.com.br','SAO PAULO','SP',%2,'NORMAL')");
     ExecutaSqlSemReplicacao(insercao.arg(TextoSql(QStringLiteral("JOAO DA SILVA")), TextoSql(QStringLiteral("VENDEDOR"))));
     ExecutaSqlSemReplicacao(
-        insercao.arg(TextoSql(QStringLiteral("JOAO DA SILVA Garçom")), TextoSql(QStringLiteral("GARÇOM"))));
+        insercao.arg(TextoSql(kGarcomDeExemplo), TextoSql(QStringLiteral("GARÇOM"))));
   }
 
   VerificaDireitosNovos();

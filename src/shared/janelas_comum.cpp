@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -104,4 +106,20 @@ bool ListaAoChegar(QWidget* campo, const QFocusEvent* evento) {
   campo->setProperty(kListaAoChegar, QVariant());
   const Qt::FocusReason razao = evento->reason();
   return levado || (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason);
+}
+
+bool TrocarAbaPelasTeclas(QTabWidget* abas, QWidget* foco, int tecla, Qt::KeyboardModifiers modificadores) {
+  if (!abas || !foco || foco == abas || !(modificadores & Qt::ControlModifier) || (modificadores & Qt::AltModifier) ||
+      !abas->isAncestorOf(foco) || abas->count() < 2)
+    return false;
+  const bool avancar = tecla == Qt::Key_PageDown || (tecla == Qt::Key_Tab && !(modificadores & Qt::ShiftModifier));
+  const bool voltar = tecla == Qt::Key_PageUp || tecla == Qt::Key_Backtab ||
+                      (tecla == Qt::Key_Tab && (modificadores & Qt::ShiftModifier));
+  if (!avancar && !voltar) return false;
+  // The tab widget's own keys, as it takes them from a line box.
+  QKeyEvent troca(QEvent::KeyPress, avancar ? Qt::Key_Tab : Qt::Key_Backtab,
+                  avancar ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+  const int antes = abas->currentIndex();
+  QCoreApplication::sendEvent(abas, &troca);
+  return abas->currentIndex() != antes;
 }

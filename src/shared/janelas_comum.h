@@ -6,6 +6,7 @@
 #include <functional>
 
 class QFocusEvent;
+class QTabWidget;
 class QWidget;
 
 // A colour written as 0x00BBGGRR (the program's colour values).
@@ -35,3 +36,9 @@ inline constexpr char kListaAoChegar[] = "listaAoChegar";
 // has settled (from the event loop): opened inside the focus event, its
 // watch on the field would run the field's own watchers again.
 bool ListaAoChegar(QWidget* campo, const QFocusEvent* evento);
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp on `foco`, a
+// control inside `abas`: the tab widget's next or previous page, as from
+// any of its fields (a drop-down box, which would take the key as a letter
+// of its search, included). True when the key changed the page.
+bool TrocarAbaPelasTeclas(QTabWidget* abas, QWidget* foco, int tecla, Qt::KeyboardModifiers modificadores);

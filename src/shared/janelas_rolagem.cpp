@@ -17,6 +17,9 @@ void ConteudoRolavel(QWidget* janela) {
   area->setObjectName(janela->objectName() + QStringLiteral("Rolagem"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
+  // The fields take the focus, not the scrolling frame (a stop that shows
+  // nothing); the frame still follows the focused field.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setWidget(conteudo);
   auto* nova = new QVBoxLayout(janela);
   nova->setContentsMargins(0, 0, 0, 0);

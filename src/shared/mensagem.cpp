@@ -36,12 +36,18 @@ struct CaixaDaChamada {
 
 }  // namespace
 
+int CorDaMensagem(const QString& tipo, int cor) {
+  if (cor != CorMensagem::DoTipo) return cor;
+  return tipo == QLatin1String("?") ? CorMensagem::Amarelo : CorMensagem::Vermelho;
+}
+
 void DefinirRoteiroMensagens(RoteiroMensagens roteiro) { g_roteiro = std::move(roteiro); }
 bool HaRoteiroMensagens() { return bool(g_roteiro); }
 
 QString MostrarMensagem(const QString& texto, const QString& titulo, const QString& tipo, int opcao, int cor,
                         int contagem, int largura, QWidget* foco, QWidget* frente) {
   RestaurarCursorPadrao();
+  cor = CorDaMensagem(tipo, cor);
   Registrar(QStringLiteral("msg:") + titulo, texto);
   QString resposta = QStringLiteral("NAO");
   if (g_roteiro) {

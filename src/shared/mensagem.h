@@ -37,11 +37,16 @@ constexpr int Azul = 0x800000;
 constexpr int Verde = 0x008000;
 constexpr int Amarelo = 0x00FFFF;
 constexpr int Branco = 0xFFFFFF;
+// The kind's own colour: yellow for a question ("?"), red for the others.
+constexpr int DoTipo = -1;
 }  // namespace CorMensagem
+
+// The colour a message of `tipo` is shown in when the caller gave `cor`.
+int CorDaMensagem(const QString& tipo, int cor);
 
 // Shows the message and returns the answer, "SIM" or "NAO". With a focus
 // control, every kind but "?" ends the calling operation with EAbort after
 // the control took the focus.
 QString MostrarMensagem(const QString& texto, const QString& titulo, const QString& tipo, int opcao = 0,
-                        int cor = CorMensagem::Vermelho, int contagem = 0, int largura = 0,
+                        int cor = CorMensagem::DoTipo, int contagem = 0, int largura = 0,
                         QWidget* foco = nullptr, QWidget* frente = nullptr);

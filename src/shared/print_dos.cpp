@@ -12,6 +12,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/impressora_desenho.h"
+#include "platform/impressora_raw.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -45,7 +46,7 @@ void fecharArquivo(const QString& nome) {
     return;
   }
   // The copy changes the current folder: the written file is named in full.
-  const QString escrito = QFileInfo(nome).absoluteFilePath();
+  const QString escrito = arquivo->fileName();
   if (!FormProceda->CopiaArquivo(escrito, FormProceda->PastaPrograma() + QStringLiteral("/txt/") + nome))
     g_falhou = true;
   QFile::remove(escrito);
@@ -58,12 +59,11 @@ void falhaRaw(TRAWPrinter& impressora) {
   impressora.Abort();
 }
 
-void imprimirDesenhado(const QStringList& linhas) {
+// The drawn thermal job on the selected printer; the printer's error when
+// it was not taken (empty: printed).
+QString desenharTermica(const QStringList& linhas) {
   TImpressoraDesenho& impressora = ImpressoraDesenho();
-  if (!impressora.BeginDoc()) {
-    avisarFalha(impressora.UltimoErro());
-    return;
-  }
+  if (!impressora.BeginDoc()) return impressora.UltimoErro();
   QFont fonte(QStringLiteral("Courier New"), 7);
   fonte.setBold(true);
   // Narrowed to the paper when its lines are wider; a line past the paper's
@@ -71,7 +71,17 @@ void imprimirDesenhado(const QStringList& linhas) {
   impressora.DesenharLinhas(linhas, fonte, 10, 0, 30);
   // The spooler of some thermal drivers needs the pause before the job ends.
   if (EsperaTermicaMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaTermicaMs));
-  if (!impressora.EndDoc()) avisarFalha(impressora.UltimoErro());
+  if (!impressora.EndDoc()) return impressora.UltimoErro().isEmpty() ? QStringLiteral("?") : impressora.UltimoErro();
+  return {};
+}
+
+bool ehTermicaDesenhada(const QString& modelo) {
+  return QString::fromLatin1(ModelosTermicaDesenho).split(QLatin1Char(',')).contains(modelo);
+}
+
+void imprimirDesenhado(const QStringList& linhas) {
+  const QString erro = desenharTermica(linhas);
+  if (!erro.isEmpty()) avisarFalha(erro);
 }
 
 }  // namespace
@@ -86,7 +96,12 @@ void ImprimirDos(const QString& modo, const QString& linha, QWidget* memo, bool 
     if (abrir) {
       if (emArquivo) {
         g_falhou = false;
-        g_arquivo = std::make_unique<QSaveFile>(nome);
+        // A name without a folder is the program folder's: never the
+        // process's current folder, which any window's file copy moves (and
+        // which may since have gone).
+        g_arquivo = std::make_unique<QSaveFile>(QDir::isRelativePath(nome)
+                                                    ? QDir(FormProceda->PastaPrograma()).filePath(nome)
+                                                    : nome);
         if (!g_arquivo->open(QIODevice::WriteOnly)) falhaArquivo(nome, g_arquivo->errorString());
       } else {
         impressora.SetDefaultPrinter();
@@ -116,10 +131,27 @@ void ImprimirDos(const QString& modo, const QString& linha, QWidget* memo, bool 
 
 int EsperaTermicaMs = 1000;
 
+bool ImprimirTermicaNa(TRAWPrinter& raw, const QString& modelo, const QString& nome, const QStringList& linhas) {
+  if (ehTermicaDesenhada(modelo)) {
+    const TImpressoraDoTrabalho daImpressao(nome);
+    return daImpressao.Instalada() && desenharTermica(linhas).isEmpty();
+  }
+  if (!nome.trimmed().isEmpty()) raw.PrinterName = nome.trimmed();
+  if (!raw.BeginDoc()) {
+    raw.Abort();
+    return false;
+  }
+  bool escrito = true;
+  for (const QString& linha : linhas) escrito = escrito && raw.WriteLn(linha);
+  if (escrito && raw.EndDoc()) return true;
+  raw.Abort();
+  return false;
+}
+
 void ImprimirTermica(const QString& modelo) {
   if (!FormProceda) return;
   const QStringList linhas = FormProceda->MemoApoio;
-  if (QString::fromLatin1(ModelosTermicaDesenho).split(QLatin1Char(',')).contains(modelo)) {
+  if (ehTermicaDesenhada(modelo)) {
     imprimirDesenhado(linhas);
     return;
   }

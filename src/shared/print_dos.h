@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,12 @@ void ImprimirDos(const QString& modo, const QString& linha, QWidget* memo, bool 
 // Prints the hub's print buffer: drawn on the listed thermal models, raw on
 // any other printer.
 void ImprimirTermica(const QString& modelo);
+// The same for `linhas`, on the installed printer named `impressora` (its
+// raw jobs through `raw`, whose printer it becomes), the default printer
+// staying what it was; false when that printer is not installed or the job
+// was not taken whole (the caller tells the user).
+class TRAWPrinter;
+bool ImprimirTermicaNa(TRAWPrinter& raw, const QString& modelo, const QString& impressora, const QStringList& linhas);
 // Runs a report template of the "frp" folder with three titles; false (and
 // the focus to `controle`) when the template was missing.
 bool ImprimirFastReport(const QString& arquivo, const QString& titulo1, const QString& titulo2,

@@ -41,6 +41,9 @@ struct ArgumentosPesquisaCombo {
   bool SoDaLista = true;
   QWidget* ControleRetorno = nullptr;
   QWidget* ProximoControle = nullptr;
+  // The table's editor F3's search window offers (its caption and right), as
+  // F3 on the field offers it.
+  QString RotuloEditor, DireitoEditor;
 };
 // Until the backup window is set: says the backup is not available.
 void BackupIndisponivel(int tipo, const QString& pasta);

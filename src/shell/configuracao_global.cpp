@@ -36,6 +36,7 @@
 #include "shared/proceda.h"
 #include "shell/configuracao_paginas.h"
 #include "shell/controle_texto.h"
+#include "shell/menu_principal.h"
 #include "shell/modulos_pendentes.h"
 
 std::function<void(TConfiguracaoGlobal&)> TConfiguracaoGlobal::RoteiroExibir;
@@ -147,6 +148,10 @@ TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
   li->addLayout(legendas);
   li->addStretch(1);
   principal->addWidget(icones);
+  // The bar's buttons are pressed by their keys (Alt+S, Esc) or the mouse and
+  // leave the focus where it was: after Salvar the keys go on in the field,
+  // and Shift+Tab from a page leads back to the page list.
+  for (QPushButton* b : {GravarConfig, Del, Saida}) b->setFocusPolicy(Qt::NoFocus);
   connect(GravarConfig, &QPushButton::clicked, this, &TConfiguracaoGlobal::GravarConfigClick);
   connect(Saida, &QPushButton::clicked, this, &QWidget::close);
   connect(BtLocalizar, &QPushButton::clicked, this, &TConfiguracaoGlobal::BtLocalizarClick);
@@ -200,6 +205,9 @@ void TConfiguracaoGlobal::montarPaginas() {
     rolagem->setProperty("Legenda", no);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    // The page's fields take the focus, never the scrolling frame around
+    // them (a stop that shows nothing); it still follows the focused field.
+    rolagem->setFocusPolicy(Qt::NoFocus);
     auto* pagina = new QWidget;
     pagina->setObjectName(nome + QStringLiteral("Corpo"));
     rolagem->setWidget(pagina);
@@ -366,6 +374,7 @@ bool TConfiguracaoGlobal::antesDePostar(TConsulta& dados) {
       atencao(erro, controle);
       return false;
     }
+    acertarEstadoEmpresa(dados);
     static const char* const kTitulos[][2] = {
         {"titulovenda", "Nota de Venda"},           {"titulocompra", "Nota de Compra"},
         {"tituloorcamento", "Orçamento"},           {"tituloentinterna", "Entrada Interna"},
@@ -422,6 +431,52 @@ bool TConfiguracaoGlobal::antesDePostar(TConsulta& dados) {
     }
   }
   return true;
+}
+
+void TConfiguracaoGlobal::acertarEstadoEmpresa(TConsulta& dados) {
+  // The company's state is kept twice: its code ("Sigla do Estado") on the
+  // tax files' page and its name ("Estado da sua Empresa") on the global
+  // variables' page, which the movement lines read for their ICMS. The one
+  // typed now (or the only one filled) gives the other from the table of
+  // states; a value the table lacks changes nothing.
+  TConexao* c = conexaoDe(dados);
+  if (!c) return;
+  const QString sigla = Valor(dados, QStringLiteral("SiglaEstado")).trimmed().toUpper();
+  const QString nome = Valor(dados, QStringLiteral("estadoempresa")).trimmed();
+  QString siglaGravada, nomeGravado;
+  try {
+    TConsulta gravado(c);
+    gravado.SetSQL(QStringLiteral("select siglaestado,estadoempresa from configgeral where recno=:recno"));
+    gravado.ParamByName(QStringLiteral("recno")) = Valor(dados, QStringLiteral("recno"));
+    gravado.Open();
+    if (!gravado.Eof()) {
+      siglaGravada = gravado.Fields(0).AsString().trimmed().toUpper();
+      nomeGravado = gravado.Fields(1).AsString().trimmed();
+    }
+  } catch (const ErroBanco&) {
+  }
+  const auto doEstado = [c](const char* coluna, const char* chave, const QString& valor) {
+    TConsulta q(c);
+    q.SetSQL(QStringLiteral("select %1 from estado where %2=:valor limit 0,1").arg(QLatin1String(coluna), QLatin1String(chave)));
+    q.ParamByName(QStringLiteral("valor")) = valor;
+    try {
+      q.Open();
+      return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+    } catch (const ErroBanco&) {
+      return QString();
+    }
+  };
+  const auto campoSigla = dados.FindField(QStringLiteral("SiglaEstado"));
+  const auto campoNome = dados.FindField(QStringLiteral("estadoempresa"));
+  if (!campoSigla || !campoNome) return;
+  const bool siglaMudou = sigla != siglaGravada, nomeMudou = nome != nomeGravado;
+  if (!sigla.isEmpty() && (nome.isEmpty() || (siglaMudou && !nomeMudou))) {
+    const QString achado = doEstado("descricao", "codigo", sigla);
+    if (!achado.isEmpty() && achado != nome) dados.SetValor(campoNome->FieldName(), achado);
+  } else if (!nome.isEmpty() && (sigla.isEmpty() || (nomeMudou && !siglaMudou))) {
+    const QString achado = doEstado("codigo", "descricao", nome).toUpper();
+    if (!achado.isEmpty() && achado != sigla) dados.SetValor(campoSigla->FieldName(), achado);
+  }
 }
 
 bool TConfiguracaoGlobal::Postar(TConsulta& dados) {
@@ -664,6 +719,8 @@ void TConfiguracaoGlobal::montarArvore(QTreeWidget* arvore, ArvoreOpcoes& destin
     item->setData(0, Qt::UserRole + 1, no.Imagem);
     itens.push_back(item);
   }
+  // The keys work in the tree at once: its first node is the current one.
+  if (arvore->topLevelItemCount() > 0) arvore->setCurrentItem(arvore->topLevelItem(0));
   Progresso->setValue(Progresso->maximum());
   PnProgresso->hide();
   QApplication::restoreOverrideCursor();
@@ -696,9 +753,14 @@ void TConfiguracaoGlobal::trocarOpcao(QTreeWidget*, ArvoreOpcoes& arvoreOpcoes, 
   no->setIcon(0, style()->standardIcon(ligada ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
   arvoreOpcoes.Nos[size_t(no->data(0, Qt::UserRole).toInt())].Imagem = imagem;
   // The memo holds what was stored.
-  p.MemoApoio = LinhasDoTexto(p.ValorSqlSeguro(QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela +
-                                                   QStringLiteral(" limit 0,1"),
-                                               local ? &p.VarnelLocal : &p.VarnelRede));
+  const QString guardado = p.ValorSqlSeguro(QStringLiteral("select ") + coluna + QStringLiteral(" from ") + tabela +
+                                                QStringLiteral(" limit 0,1"),
+                                            local ? &p.VarnelLocal : &p.VarnelRede);
+  p.MemoApoio = LinhasDoTexto(guardado);
+  // The whole program follows the option at once: a module switched on or
+  // off shows in the main menu while this window is still open.
+  (local ? p.ListaConfigLocal : p.ListaConfigRede) = ChavesLigadas(guardado);
+  if (MenuPrincipal && MenuPrincipal->MontaMenu) MenuPrincipal->MontaMenu();
 }
 
 void TConfiguracaoGlobal::TreeDirLocalDblClick(QTreeWidgetItem* no) {

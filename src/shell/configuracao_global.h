@@ -245,6 +245,7 @@ private:
   void lerLayout();
   void montarPaginas();
   bool antesDePostar(TConsulta& dados);
+  void acertarEstadoEmpresa(TConsulta& dados);
   // Writes a data set's row as edited (the checks already passed) and logs the change.
   void gravarLinha(TConsulta& dados);
   void montarArvore(QTreeWidget* arvore, ArvoreOpcoes& destino, TConsulta& dados, const QString& coluna, bool local);

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -31,6 +30,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "platform/impressora_sistema.h"
 #include "shared/localizar.h"
 #include "shared/mensagem.h"
 #include "shared/opcoes.h"
@@ -201,18 +201,9 @@ void TConfiguracaoGlobal::prepararPagina(const QString& pagina) {
     LxArquivoClick();
   }
   if (pagina == QLatin1String("pgnotafiscal") || pagina == QLatin1String("pgmelvora")) {
-    QStringList impressoras;
-    try {
-      impressoras = QPrinterInfo::availablePrinterNames();
-    } catch (...) {
-    }
+    // The program's printers, as every list of printers offers them.
     for (QComboBox* c : PgConfig->currentWidget()->findChildren<QComboBox*>())
-      if (c->property("Impressoras").toBool()) {
-        QSignalBlocker bloqueio(c);
-        c->clear();
-        c->addItem(QStringLiteral("    "));
-        c->addItems(impressoras);
-      }
+      if (c->property("Impressoras").toBool()) PreencherListaImpressoras(c);
     carregarCampos();
   }
   if (pagina == QLatin1String("pgfinanceiro")) PgFinanceiro1Change();

@@ -9,7 +9,7 @@ const QStringList& NosConfiguracao() {
          {"Geral Rede", "Micro Local", "Angola", "Backup Programado", "Balança", "Botões de Atalho",
           "Central Telefônica", "Cadastro de Estoque", "Cartão Fidelidade", "Cliente", "Cobrança",
           "Configuração de Formulário", "Clínica", "Email", "Solvetra", "Financeiro", "Frente de Caixa", "Melvora",
-          "Grade", "Importar TXT", "Impressão Extra", "Impressora Fiscal", "Internet e FTP", "Tessara",
+          "Grade", "Importar TXT", "Impressão Extra", "Impressora Fiscal", "Impressoras", "Internet e FTP", "Tessara",
           "Leitor Serial", "Logomarca", "Movimentação de Estoque", "Nota Fiscal", "Nota Fiscal Eletrônica",
           "Nota Fiscal Eletrônica de Serviço", "Nota Simples", "Numeração do Contador", "Oficina", "Orçamento",
           "Ordem de Serviço", "Lume Negro", "Pagamento", "País", "Pedido de Cliente", "Tablet", "Ponto Eletrônico",

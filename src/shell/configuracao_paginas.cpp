@@ -26,10 +26,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/impressora_sistema.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
 #include "shell/configuracao_global.h"
 #include "shell/configuracao_paginas_regras.h"
+#include "shell/impressoras_programa.h"
 #include "shell/modulos_pendentes.h"
 
 namespace {
@@ -847,6 +849,18 @@ void paginasDispositivos() {
     texto(j, g, j.ConfigGrL, "numero_usuario", "Nome Usuário", SoLeitura);
     texto(j, g, j.ConfigGrL, "mf_adicional", "MF", SoLeitura);
     texto(j, g, j.ConfigGrL, "modelo_ecf", "Modelo", SoLeitura);
+  });
+
+  // The program's printers: the system's queues and the file printers,
+  // which every list of printers then offers.
+  registrar("Impressoras", [](J& j, QWidget* pagina, QFormLayout* f) {
+    f->addRow(new TImpressorasPrograma(pagina));
+    QObject::connect(&SistemaImpressao::Avisos(), &SistemaImpressao::Aviso::ConfiguracaoMudou, &j,
+                     [&j](const QString& secao) {
+                       if (secao != QLatin1String("impressoras")) return;
+                       for (QComboBox* c : j.findChildren<QComboBox*>())
+                         if (c->property("Impressoras").toBool()) PreencherListaImpressoras(c);
+                     });
   });
 
   registrar("TEF", [](J& j, QWidget*, QFormLayout* f) {

@@ -525,6 +525,12 @@ void TDespachoModulos::Restaurante(const QString& controle) {
     Modulos().Chamar(entrada);
     FormProceda->Aviso(QString());
   }
+  // The hall over the menu, with the keys (the notice going away hands
+  // them back to the menu under a window manager).
+  if (QWidget* salao = Modulos().Aberta(QStringLiteral("TRestaurante"))) {
+    salao->raise();
+    salao->activateWindow();
+  }
   if (botao) botao->setEnabled(true);
 }
 

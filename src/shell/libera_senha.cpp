@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,6 +100,9 @@ TLiberaSenha::TLiberaSenha(QWidget* parent) : QDialog(parent) {
   auto* motivo = new QVBoxLayout(PnMotivoLiberacao);
   motivo->addWidget(new QLabel(QStringLiteral("Motivo da Liberação"), PnMotivoLiberacao));
   MemoLiberacao = new QPlainTextEdit(PnMotivoLiberacao);
+  // Tab leaves the reason for the buttons (and Shift+Tab goes back to the
+  // password and the user), as in every other field.
+  MemoLiberacao->setTabChangesFocus(true);
   motivo->addWidget(MemoLiberacao);
   PnMotivoLiberacao->hide();
   AutorizacaoSenhaSiga = new QPushButton(QStringLiteral("Enter"), this);
@@ -107,9 +111,17 @@ TLiberaSenha::TLiberaSenha(QWidget* parent) : QDialog(parent) {
   AutorizacaoSenhaSaida->setToolTip(QStringLiteral("Saída "));
   Transformado = new TEditExp(this);
   Transformado->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{PnNumeroRandomico, ApelidoAutorizacaoSenha, SenhaAutorizacaoSenha,
-                                                    PnMotivoLiberacao, AutorizacaoSenhaSiga, AutorizacaoSenhaSaida})
+  // The challenge, the releaser and the password, each with its caption,
+  // in the order Tab walks them.
+  auto* campos = new QFormLayout;
+  campos->addRow(QStringLiteral("Número"), PnNumeroRandomico);
+  campos->addRow(QStringLiteral("Usuário"), ApelidoAutorizacaoSenha);
+  campos->addRow(QStringLiteral("Senha"), SenhaAutorizacaoSenha);
+  layout->addLayout(campos);
+  for (QWidget* w : std::initializer_list<QWidget*>{PnMotivoLiberacao, AutorizacaoSenhaSiga, AutorizacaoSenhaSaida})
     layout->addWidget(w);
+  setTabOrder(ApelidoAutorizacaoSenha, SenhaAutorizacaoSenha);
+  setTabOrder(SenhaAutorizacaoSenha, MemoLiberacao);
   connect(AutorizacaoSenhaSiga, &QPushButton::clicked, this, &TLiberaSenha::AutorizacaoSenhaSigaClick);
   connect(AutorizacaoSenhaSaida, &QPushButton::clicked, this, &TLiberaSenha::AutorizacaoSenhaSaidaClick);
   for (QWidget* w : std::initializer_list<QWidget*>{ApelidoAutorizacaoSenha, SenhaAutorizacaoSenha, MemoLiberacao})
@@ -139,6 +151,12 @@ bool TLiberaSenha::eventFilter(QObject* objeto, QEvent* evento) {
   else
     AutorizacaoSenhaSigaClick();
   return true;  // Enter never reaches the field
+}
+
+void TLiberaSenha::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // The keys start on the list of the users who may release.
+  ApelidoAutorizacaoSenha->setFocus(Qt::TabFocusReason);
 }
 
 void TLiberaSenha::done(int resultado) {
@@ -247,6 +265,13 @@ bool TLiberaSenha::LiberacaoAutorizacao(const QString& titulo, const QString& ch
   janela.CampoSenha = funcao;
   janela.PnMotivoLiberacao->setVisible(motivo);
   janela.ApelidoAutorizacaoSenha->setCurrentIndex(aviso.isEmpty() || supervisor ? -1 : 0);
+  // The window opens on its first field to fill: the releaser when none is
+  // chosen yet (the arrows and the first letters pick one), else the
+  // password; the reason comes after them.
+  if (janela.ApelidoAutorizacaoSenha->currentIndex() < 0)
+    janela.ApelidoAutorizacaoSenha->setFocus();
+  else
+    janela.SenhaAutorizacaoSenha->setFocus();
   const QPointer<QWidget> anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(janela);

@@ -63,6 +63,7 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
   void done(int resultado) override;
 
 private:

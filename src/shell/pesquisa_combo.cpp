@@ -19,9 +19,36 @@
 #include "shell/controle_texto.h"
 #include "shell/pesquisa_sql.h"
 
+// A key handed to a window as the window system hands it (its shortcuts
+// first, then the focused widget): QtGui's own entry for synthetic keys.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
+
 namespace {
 QPointer<TF3ComboSql> g_aberta;
+
+// The key the list gave back, typed again at the window of its field, as the
+// window system types it there: the window's shortcuts and buttons' keys
+// take it, else the field's window gets it (without its text, so that no
+// field types it). The field's window has the keys again at once, as the
+// closed list's owner (a window manager hands them back the same way).
+void RepassarTecla(QWidget* campo, int tecla, Qt::KeyboardModifiers mod, const QString& texto) {
+  if (!campo || !campo->isVisible()) return;
+  QWidget* janela = campo->window();
+  if (QApplication::activeWindow() != janela) {
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela);
+  }
+  if (QApplication::focusWidget() != campo) campo->setFocus();
+  if (QApplication::activeWindow() == janela && janela->windowHandle()) {
+    qt_handleKeyEvent(janela->windowHandle(), QEvent::KeyPress, tecla, mod, texto, false, 1);
+    qt_handleKeyEvent(janela->windowHandle(), QEvent::KeyRelease, tecla, mod, texto, false, 1);
+    return;
+  }
+  QKeyEvent pressao(QEvent::KeyPress, tecla, mod);
+  QApplication::sendEvent(campo, &pressao);
 }
+}  // namespace
 
 TF3ComboSql* TF3ComboSql::Aberta() { return g_aberta; }
 
@@ -142,6 +169,8 @@ void TF3ComboSql::showEvent(QShowEvent* evento) {
   Barra->setPalette(p);
   activateWindow();
   Busca->setFocus();
+  // The field's value is offered selected: a word typed replaces it.
+  Busca->selectAll();
 }
 
 void TF3ComboSql::abrir(const QString& sql) {
@@ -154,6 +183,10 @@ void TF3ComboSql::abrir(const QString& sql) {
     Lista->setItem(linha, 0, new QTableWidgetItem(m_consulta.Fields(0).AsString()));
   m_consulta.First();
   if (Lista->rowCount() > 0) Lista->setCurrentCell(0, 0);
+  // An empty list says how its table is filled (a new shop's districts).
+  Busca->setPlaceholderText(Lista->rowCount() == 0 && Busca->text().isEmpty()
+                                ? QStringLiteral("nenhum item: (F3) pesquisa e cadastra")
+                                : QString());
 }
 
 void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
@@ -172,7 +205,14 @@ void TF3ComboSql::TeclaBusca(int tecla, const QString& texto) {
     return;
   }
   if (!enter && texto.isEmpty()) return;
-  const QString padrao = enter ? Busca->text() : Busca->text() + texto;
+  // The text the key leaves in the search field: typed over the selection
+  // (the value the field held, offered selected) or at the cursor.
+  QString padrao = Busca->text();
+  if (!enter) {
+    const int inicio = Busca->hasSelectedText() ? Busca->selectionStart() : Busca->cursorPosition();
+    const int tamanho = Busca->hasSelectedText() ? int(Busca->selectedText().size()) : 0;
+    padrao.replace(inicio, tamanho, texto);
+  }
   if (enter) m_retorno = nullptr;
   if (!padrao.isEmpty() || !enter)
     abrir(ComandoDigitacaoCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto, padrao, false));
@@ -221,13 +261,19 @@ void TF3ComboSql::pesquisarF3() {
   a.Condicao = m_args.Condicao.contains(QLatin1String("union"), Qt::CaseInsensitive) ? QString() : m_args.Condicao;
   a.ControleDestino = m_destino;
   a.CampoDestino = m_destino ? nullptr : m_args.CampoDestino;
+  a.RotuloEditor = m_args.RotuloEditor;
+  a.DireitoEditor = m_args.DireitoEditor;
   QString escolhido;
   a.Resultado = &escolhido;
-  QPointer<QWidget> retorno = m_retorno, proximo = m_proximo;
+  QPointer<QWidget> retorno = m_retorno, proximo = m_proximo, destino = m_destino;
+  const QString antes = destino ? TextoDoControle(destino) : QString();
   m_retorno = nullptr;
   m_proximo = nullptr;
   fecharLista();
   if (FormProceda) FormProceda->PesquisaF3(a);
+  // A value chosen there (also one the table's editor registered and handed
+  // to the field) moves on.
+  if (escolhido.isEmpty() && destino && TextoDoControle(destino) != antes) escolhido = TextoDoControle(destino);
   if (!escolhido.isEmpty() && proximo)
     TFormProceda::FocaControle(proximo);
   else if (retorno)
@@ -238,9 +284,12 @@ void TF3ComboSql::recusarDigitado() {
   const QString apelido = FormProceda ? FormProceda->ApelidoUsuario.Text : QString();
   m_avisando = true;
   MostrarMensagem(apelido + QStringLiteral(", [") + Busca->text() +
-                      QStringLiteral("] não está cadastrado, escolha um item da relação ou tecle (Esc) !!!"),
+                      QStringLiteral("] não está cadastrado, escolha um item da relação, cadastre-o pela pesquisa "
+                                     "(F3) ou tecle (Esc) !!!"),
                   QStringLiteral("Atenção"), QStringLiteral("OK"));
   m_avisando = false;
+  // Nothing was chosen: Esc from here leaves the user on the field.
+  m_retorno = m_args.ControleRetorno;
   abrir(ComandoAberturaCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto));
   raise();
   activateWindow();
@@ -329,11 +378,35 @@ bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
   const TEmUso uso(*this);
   if (objeto == m_destino && objeto != Busca && objeto != Lista) {
     if (evento->type() == QEvent::Hide && !m_fechando) QTimer::singleShot(0, this, [this] { Fecha(); });
+    // Keys still reaching the field once its list is open (typed before a
+    // window manager handed the list the keys) are the list's: they go to
+    // its search as if typed there, not into the field.
+    if (evento->type() == QEvent::KeyPress && !m_fechando && isVisible()) {
+      const auto* k = static_cast<QKeyEvent*>(evento);
+      QKeyEvent repasse(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+      QCoreApplication::sendEvent(Busca, &repasse);
+      return true;
+    }
     return QWidget::eventFilter(objeto, evento);
   }
   if (evento->type() == QEvent::MouseMove) ReiniciarTempoFilme();
   if (evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
+    // Alt with a letter or a digit is a key of the field's window (its
+    // save, its pages), never a search: the list closes without a choice,
+    // the focus back on its field, and the window takes the key.
+    if ((objeto == Busca || objeto == Lista) && (k->modifiers() & Qt::AltModifier) &&
+        !(k->modifiers() & Qt::ControlModifier) && k->key() < Qt::Key_Escape && m_destino) {
+      const QPointer<QWidget> campo = m_destino;
+      m_retorno = campo;
+      m_proximo = nullptr;
+      const int tecla = k->key();
+      const Qt::KeyboardModifiers mod = k->modifiers();
+      const QString texto = k->text();
+      Fecha();
+      RepassarTecla(campo, tecla, mod, texto);
+      return true;
+    }
     // A function key other than F3 belongs to the window under the list
     // (F7 confirming a payment): the list closes as with Esc and the key
     // goes on to the field the window has the focus on.

@@ -1,16 +1,21 @@
 // Kitchen printing on file printers: the hall's run per printer (service,
 // cover, removed and pizza head rows left out, the pizza's flavours as
 // fractions, the second printer when the first is missing, names that share
-// a slip, the EPSON cut), a terminal's run per waiter and printer with a
-// missing printer leaving its items pending, and the cancellation slips.
-// The raw jobs are read back by the slip reader of tests/support.
+// a slip, the EPSON cut, the drawn thermal slips each on its printer), a
+// terminal's run per waiter and printer with a missing printer leaving its
+// items pending, and the cancellation slips (an item the kitchen had, a
+// removal stopped by a missing kitchen printer). The raw jobs are read back
+// by the slip reader of tests/support, the drawn ones as PDF text.
 #include "melvora_teste.h"
 
 #include <QFile>
 #include <QSettings>
 
 #include "platform/impressora_sistema.h"
+#include "restaurant/dados/venda_mesa_dados.h"
+#include "restaurant/modulo_restaurant.h"
 #include "support/impressora_arquivo.h"
+#include "support/pdf_lido.h"
 #include "support/slip_cozinha.h"
 
 namespace {
@@ -156,6 +161,97 @@ TEST_F(CozinhaImpressao, NomesQueDividemUmSlip) {
   EXPECT_TRUE(QFile::exists(Pasta() + "/c2.prn.pdf"));
   EXPECT_EQ(Enviado("32"), "C");
   EXPECT_EQ(Enviado("33"), "C");
+}
+
+// The thermal layout ("Genérica" paper, a terminal's pre-bill paper of a
+// drawn model): the hall's and a terminal's slips each drawn on its own
+// product's printer; the default printer gets none and stays the default.
+TEST_F(CozinhaImpressao, TermicaCadaSlipNaImpressoraDoProduto) {
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue("impressoras/PIZZARIA", "pizzaria.prn");
+    ini.setValue("impressoras/COPA", "copa.prn");
+  }
+  Proceda->ListarImpressoras();
+  Cozinha("30", "PIZZA CALABRESA", "PIZZARIA", "Genérica");
+  Cozinha("31", "SUCO DE LARANJA", "COPA", "Genérica");
+  ASSERT_TRUE(Pedir("005", "30"));
+  ASSERT_TRUE(Pedir("005", "31"));
+  Melvora->CriaGrupoImpressaoSalao("Salao", "005", Numero("005"));
+  const QString c1 = TextoDoPdf(Pasta() + "/pizzaria.prn.pdf"), c2 = TextoDoPdf(Pasta() + "/copa.prn.pdf");
+  EXPECT_TRUE(c1.contains("PIZZA CALABRESA")) << c1.toStdString();
+  EXPECT_FALSE(c1.contains("SUCO"));
+  EXPECT_TRUE(c2.contains("SUCO DE LARANJA")) << c2.toStdString();
+  EXPECT_FALSE(c2.contains("PIZZA"));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/laser.prn.pdf"));
+  EXPECT_EQ(Enviado("30"), "C");
+  EXPECT_EQ(Enviado("31"), "C");
+  EXPECT_EQ(ImpressoraDesenho().Selecionada().Nome, "Laser");
+
+  // A terminal's run on a drawn pre-bill model.
+  PreContaPapel = "Bematech - MP4200TH";
+  Apagar("pizzaria.prn.pdf");
+  Apagar("copa.prn.pdf");
+  ASSERT_TRUE(Melvora->LancarVendaTerminal("ANA", "006", "31", "1", "", "", "01", 0));
+  ASSERT_TRUE(Melvora->LancarVendaTerminal("ANA", "006", "30", "1", "", "", "01", 0));
+  EXPECT_TRUE(Melvora->ImprimirProdutoTerminal("006", "ANA", ""));
+  EXPECT_TRUE(TextoDoPdf(Pasta() + "/pizzaria.prn.pdf").contains("PIZZA CALABRESA"));
+  EXPECT_TRUE(TextoDoPdf(Pasta() + "/copa.prn.pdf").contains("SUCO DE LARANJA"));
+  EXPECT_FALSE(QFile::exists(Pasta() + "/laser.prn.pdf"));
+  EXPECT_EQ(ImpressoraDesenho().Selecionada().Nome, "Laser");
+}
+
+// Taking an item off a table: an item the kitchen already had gets its
+// "Cancelamento Item" slip on its printer; a removal whose kitchen printer
+// is set but missing stops, the item and its stock as they were.
+TEST_F(CozinhaImpressao, ItemCanceladoAvisaACozinhaOuParaSemImpressora) {
+  LigarImpressoesMelvora(*Melvora);
+  Cozinha("10", "PRATO FEITO", "COZINHA");
+  Cozinha("11", "CERVEJA", "FALTA");
+  ASSERT_TRUE(Pedir("005", "10", "2"));
+  ASSERT_TRUE(Pedir("005", "11"));
+  const QString n = Numero("005");
+  Melvora->CriaGrupoImpressaoSalao("Salao", "005", n);
+  ASSERT_EQ(Enviado("10"), "C");
+  Apagar("pedidos.prn");
+  TCancelamentoItem c;
+  c.Mesa = "005";
+  c.Numero = n;
+  c.Recno = V("select recno from vendadet where codigo='10'").toLongLong();
+  c.Qtde = 1;
+  EXPECT_EQ(Melvora->CancelarItem(c), TItemCancelado::Feito);
+  const QByteArray slip = Arquivo("pedidos.prn");
+  EXPECT_TRUE(slip.contains("\x0e  Cancelamento Item \n\r")) << slip.toStdString();
+  EXPECT_TRUE(slip.contains("\x0eMesa:005\n\r"));
+  EXPECT_TRUE(slip.contains("\x0eProduto:PRATO FEITO\n\r"));
+  EXPECT_EQ(N("select qtde from vendadet where codigo='10'"), 1);
+  // An item never sent: no slip.
+  Apagar("pedidos.prn");
+  Cozinha("12", "AGUA", "COZINHA");
+  ASSERT_TRUE(Pedir("005", "12"));
+  c.Recno = V("select recno from vendadet where codigo='12'").toLongLong();
+  EXPECT_EQ(Melvora->CancelarItem(c), TItemCancelado::Feito);
+  EXPECT_TRUE(Arquivo("pedidos.prn").isEmpty());
+
+  // The hall's grid with the cancellation slips on: the beer's kitchen
+  // printer is missing, so nothing is taken off.
+  Salao.Opcoes_.ImprimeCancelamento = true;
+  Focar("005");
+  ASSERT_TRUE(Melvora->VendaDet.IrPara(V("select recno from vendadet where codigo='11'").toLongLong()));
+  EXPECT_FALSE(Melvora->ExcluirItem());
+  EXPECT_TRUE(Roteiro.Mostrou("a impressora [FALTA] não foi encontrada")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where codigo='11'"), "1");
+  EXPECT_EQ(Saldo("11"), 99);
+  EXPECT_EQ(V("select count(*) from venda where tipo='C'"), "0");
+  // Its printer back: the slips, then the item off.
+  Rede("update estoque set impressoramelvora='COZINHA' where codigo='11'");
+  Apagar("pedidos.prn");
+  ASSERT_TRUE(Melvora->VendaDet.IrPara(V("select recno from vendadet where codigo='11'").toLongLong()));
+  EXPECT_TRUE(Melvora->ExcluirItem()) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Arquivo("pedidos.prn").contains("\x0eProduto:CERVEJA\n\r"));
+  EXPECT_EQ(V("select count(*) from vendadet where codigo='11' and numero='" + n + "'"), "0");
+  EXPECT_EQ(V("select count(*) from venda where tipo='C'"), "1");
+  EXPECT_EQ(Saldo("11"), 100);
 }
 
 TEST_F(CozinhaImpressao, TerminalPorGarcomEImpressoraFaltando) {

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include "shared/dados/configuracao.h"
@@ -391,6 +394,9 @@ TEST_F(DeliverySalao, BalcaoPeloTeclado) {
   Produto("10", "PASTEL", 8);
   Produto("20", "CALDO DE CANA", 6);
   Local("update configgrl set motoboypadrao='JOAO'");
+  // The workstation's report, for its button and key.
+  Proceda->ListaConfigLocal << "gerarrelatorio";
+  Proceda->ListaConfigLocal.sort();
   delete Restaurante;
   TRestaurante* r = Ativar(TRestaurante::AbrirBalcao());
   ASSERT_NE(r, nullptr);
@@ -412,10 +418,28 @@ TEST_F(DeliverySalao, BalcaoPeloTeclado) {
   const QString numero = V("select numerovenda from mesas where mesa='BLC'");
   EXPECT_EQ(N("select total from venda where numero='" + numero + "'"), 14);
   EXPECT_EQ(r->DbgVenda->rowCount(), 2);
+  // Every column's title can be read, whatever the screen (the long
+  // description's at least in half).
+  for (int c = 0; c < r->DbgVenda->columnCount(); ++c)
+    EXPECT_GE(r->DbgVenda->columnWidth(c), r->DbgVenda->horizontalHeader()->sectionSizeHint(c) / (c == 1 ? 2 : 1))
+        << r->DbgVenda->horizontalHeaderItem(c)->text().toStdString();
+  // The toolbar's buttons show their captions with their keys where the
+  // screen has room for them; the report opens by its key.
+  const bool largo = QGuiApplication::primaryScreen()->availableGeometry().width() >= 1024;
+  for (QToolButton* b : {r->BtRelatorioRestaurante, r->BtReimpressaoCozinha, r->BtTransferenciaItem}) {
+    EXPECT_EQ(b->toolButtonStyle(), largo ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(b->text().contains("\nAlt+")) << b->text().toStdString();
+    EXPECT_TRUE(b->toolTip().endsWith(b->text().section('\n', 1) + ")")) << b->toolTip().toStdString();
+  }
   // The table entry afterwards shows the tables again.
   TRestaurante::AbrirMesas();
   EXPECT_FALSE(r->ModoBalcao);
   EXPECT_TRUE(r->DbMesa->isVisible());
+  Chamados.clear();
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_R, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Chamados.value(0).startsWith("TMelvoraRelatorio.Executar|")) << Chamados.join(';').toStdString();
+  Proceda->ListaConfigLocal.removeAll("gerarrelatorio");
 }
 
 }  // namespace

@@ -268,6 +268,58 @@ TEST_F(FastFoodSalao, PagamentoEmDinheiroComTicket) {
   EXPECT_EQ(r->SenhaPainel, 0);
 }
 
+// The discount of the payment panel by its percentage: leaving the field
+// shows the discount and the first form's amount, and the payment keeps
+// them; a percentage whose discount reaches the total is refused after the
+// discount is taken from it; 100 % is refused with nothing changed.
+TEST_F(FastFoodSalao, PercentualDeDescontoNoPainel) {
+  Produto("10", "X-BURGUER", 55, "grupo='LANCHES',imfast=1");
+  Produto("11", "BALA", 0.01, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  Lancar(r, "10", 55, "1");
+  r->BtFastPagarClick();
+  ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
+  QWidget* percentual = r->PnFastPagar->findChild<QLineEdit*>("DbFastPercentual");
+  ASSERT_NE(percentual, nullptr);
+  const auto sair = [&](const QString& texto) {
+    qobject_cast<QLineEdit*>(percentual)->setText(texto);
+    EXPECT_FALSE(r->CorSaida(percentual));
+  };
+  qobject_cast<QLineEdit*>(percentual)->setText("10");
+  EXPECT_TRUE(r->CorSaida(percentual));
+  EXPECT_EQ(r->DbFastDesconto->text(), "5,50");
+  EXPECT_EQ(r->Valor[1]->text(), "49,50");
+  sair("100");
+  EXPECT_TRUE(Roteiro.Mostrou("ANA Desconto Total não pode ser maior ou igual ao valor total da conta !!!"));
+  EXPECT_EQ(r->DbFastDesconto->text(), "5,50");
+  r->BtFastExecutarPagamentoClick();
+  const QString numero = V("select numero from venda where placa='FastFood'");
+  ASSERT_TRUE(numero.startsWith("VN-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',descontototal,total) from venda where numero='" + numero + "'"), "5.5000|49.5000");
+  // One centavo: 99,9 % of it is the whole centavo, refused once taken.
+  Lancar(r, "11", 0.01, "1");
+  r->BtFastPagarClick();
+  Roteiro.Limpar();
+  sair("99,9");
+  EXPECT_TRUE(Roteiro.Mostrou("Desconto Total não pode ser maior ou igual")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(r->DbFastDesconto->text(), "0,01");
+}
+
+// With the commission per product, each line of the order written as a
+// sale is its seller's: the line's, else the sale's.
+TEST_F(FastFoodSalao, VendedorDeCadaLinhaComComissaoPorProduto) {
+  Proceda->ListaConfigLocal << "comissaoproduto";
+  Proceda->ListaConfigLocal.sort();
+  Produto("10", "X-BURGUER", 20, "grupo='LANCHES',imfast=1");
+  TRestaurante* r = Fast();
+  Lancar(r, "10", 20, "1");
+  r->DefinirNomeVendedor("JOAO");
+  r->BtFastPagarClick();
+  r->BtFastExecutarPagamentoClick();
+  EXPECT_EQ(V("select group_concat(vendedor) from vendadet"), "JOAO") << Roteiro.Textos().toStdString();
+  Proceda->ListaConfigLocal.removeAll("comissaoproduto");
+}
+
 TEST_F(FastFoodSalao, CartaoSemLancamentoAutomatico) {
   Proceda->ListaConfigLocal.removeAll("lancarautomatico");
   Produto("10", "COMBO", 100, "grupo='LANCHES',imfast=1");
@@ -298,6 +350,9 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
   Proceda->VersaoEspecial.Text = "PAF";
   Variaveis->SistemaAtivo = QStringLiteral("Melvora");
   Fiscal01 = "RODAPE DO TERMINAL";
+  // The coupon asks for the customer's CPF, as a table's payment does.
+  Proceda->ListaConfigRede << "notafiscalpaulista";
+  Proceda->ListaConfigRede.sort();
   TRestaurante* r = Fast();
   LancarPeloTeclado(r, 0);
   EXPECT_EQ(Loc("select concat_ws('|',codigo,total) from itbalcao"), "10|32.5000") << Roteiro.Textos().toStdString();
@@ -307,6 +362,9 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
   Desligar();
   EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(ecf.CupomAberto());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, deseja informar CPF do consumidor para Nota Fiscal Paulista ?"))
+      << Roteiro.Textos().toStdString();
+  Proceda->ListaConfigRede.removeAll("notafiscalpaulista");
   const QString numero = V("select numero from venda where placa='FastFood'");
   ASSERT_TRUE(numero.startsWith("VN-")) << Roteiro.Textos().toStdString();
   const QString fita = ecf.Fita().join('\n');

@@ -179,4 +179,37 @@ TEST_F(ItensSalao, GarcomDoItemEPainelDeGarcons) {
   EXPECT_EQ(r->NomeVendedor->text(), "JOAO");
 }
 
+// A table without a waiter and a workstation without a default one: the
+// first character typed in the entry stays there while the waiter panel
+// opens; an Enter on the panel before any waiter is chosen only marks the
+// one under the cursor; the next takes him and the item goes on from the
+// character kept.
+TEST_F(ItensSalao, SemGarcomATeclaFicaEEnterNaoEscolheAsCegas) {
+  Produto("0012", "SUCO", 7.5);
+  Rede("insert into vendedor (nome,tipo) values ('ANA','garcom'),('JOAO','garcom')");
+  Local("update configgrl set motoboypadrao=''");
+  TRestaurante* r = Abrir();
+  r->SetaMesaPerifericaNovo("005");
+  r->DEntrada->setFocus();
+  DigitarTeste(r->DEntrada, "1");
+  ASSERT_TRUE(r->PnVendedor->isVisible());
+  EXPECT_EQ(r->DEntrada->text(), "1");
+  EXPECT_EQ(QApplication::focusWidget(), r->ListaVendedores);
+  EXPECT_TRUE(r->ListaVendedores->selectedItems().isEmpty());
+  TeclaTeste(r->ListaVendedores, Qt::Key_Return, "\r");
+  EXPECT_TRUE(r->PnVendedor->isVisible());
+  ASSERT_EQ(r->ListaVendedores->selectedItems().size(), 1);
+  EXPECT_EQ(r->ListaVendedores->selectedItems().first()->text(), "ANA");
+  EXPECT_TRUE(r->NomeVendedor->text().trimmed().isEmpty());
+  TeclaTeste(r->ListaVendedores, Qt::Key_Down);
+  TeclaTeste(r->ListaVendedores, Qt::Key_Return, "\r");
+  EXPECT_FALSE(r->PnVendedor->isVisible());
+  EXPECT_EQ(r->NomeVendedor->text(), "JOAO");
+  EXPECT_EQ(QApplication::focusWidget(), r->DEntrada);
+  EXPECT_EQ(r->DEntrada->text(), "1");
+  Lancar(r, "2");
+  EXPECT_EQ(Item("codigo"), "0012") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Mesa("005", "garcom"), "JOAO");
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ protected:
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
-    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
     Digitar(numero);
     Teclas(QStringLiteral("Tab"));
     SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), numero);
@@ -38,7 +38,7 @@ protected:
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("Impressora Fiscal"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
     // From the release number, Tab goes to the password past the user list:
@@ -108,7 +108,7 @@ protected:
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("TEF"));
-    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("Di"));
     Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("1"));

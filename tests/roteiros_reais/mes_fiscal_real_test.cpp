@@ -98,32 +98,32 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   AbrirNoModulo(Modulo::Utilitarios, {});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"),
-                 {{2, "11.222.333/0001-81"},
-                  {3, "111.111.110.110"},
-                  {5, "ANA MODAS LTDA"},
-                  {6, "LOJA DA ANA"},
-                  {7, "RUA AUGUSTA"},
-                  {8, "500"},
-                  {10, "CONSOLACAO"},
-                  {11, "SAO PAULO"},
-                  {12, "01304000"},
-                  {13, "SP"},
-                  {14, "1133334444"},
+                 {{1, "11.222.333/0001-81"},
+                  {2, "111.111.110.110"},
+                  {4, "ANA MODAS LTDA"},
+                  {5, "LOJA DA ANA"},
+                  {6, "RUA AUGUSTA"},
+                  {7, "500"},
+                  {9, "CONSOLACAO"},
+                  {10, "SAO PAULO"},
+                  {11, "01304000"},
+                  {12, "SP"},
+                  {13, "1133334444"},
+                  {16, "3"},
                   {17, "3"},
-                  {18, "3"},
-                  {19, "1"}});
+                  {18, "1"}});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   CamposDaPagina(QStringLiteral("Sped Fiscal dados contador"),
-                 {{2, "CARLOS CONTADOR"},
-                  {3, "111.444.777-35"},
-                  {4, "1SP123456"},
-                  {6, "01310100"},
-                  {7, "AVENIDA PAULISTA"},
-                  {8, "900"},
-                  {11, "3550308"},
-                  {12, "0759"},
-                  {13, "20"}});
-  CamposDaPagina(QString::fromUtf8("Variavéis Globais"), {{9, QString::fromUtf8("SÃO PAULO")}});
+                 {{1, "CARLOS CONTADOR"},
+                  {2, "111.444.777-35"},
+                  {3, "1SP123456"},
+                  {5, "01310100"},
+                  {6, "AVENIDA PAULISTA"},
+                  {7, "900"},
+                  {10, "3550308"},
+                  {11, "0759"},
+                  {12, "20"}});
+  CamposDaPagina(QString::fromUtf8("Variavéis Globais"), {{8, QString::fromUtf8("SÃO PAULO")}});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   SalvarConfiguracao(QStringLiteral("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,razaosocial,"
                                     "cidadeempresa,siglaestado,cep) from configgeral"),

@@ -53,7 +53,6 @@ protected:
   void OpcaoDaRede(const QList<int>& descidas) {
     PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
     Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Home"));
     for (int i = 0; i < descidas.size(); ++i) {
       if (i > 0) Teclas(QStringLiteral("Right"));
@@ -67,7 +66,7 @@ protected:
   // the model, the port and the poll's seconds.
   void CaixaEConcentrador(const QString& numero) {
     PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
-    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
     Digitar(numero);
     Teclas(QStringLiteral("Tab"));
     for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));

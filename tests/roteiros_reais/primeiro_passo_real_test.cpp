@@ -23,7 +23,7 @@ TEST_F(PrimeiroPassoReal, LocalDosDadosLoginMenuEConfiguracao) {
   AbrirConfiguracao();
   ASSERT_FALSE(HasFatalFailure());
   PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
-  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("07"));
   Teclas(QStringLiteral("Tab"));
   SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("07"));

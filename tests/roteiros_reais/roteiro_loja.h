@@ -40,13 +40,13 @@ protected:
     return TodasNaTela();
   }
 
-  // From the main menu's module list: the module by its name (the list
-  // finds it by the letters typed), Tab into its panel; `tabs` more Tabs to
+  // From the main menu's module list: the module by its name (a new shop's
+  // by its place, see IrAoModulo), Tab into its panel; `tabs` more Tabs to
   // the button and Enter.
   void AbrirNoMenu(const QString& modulo, int tabs = 0) {
     ASSERT_TRUE(MenuAtivo());
     VoltarALista();
-    Digitar(modulo);
+    IrAoModulo(modulo);
     Teclas(QStringLiteral("Tab"));
     for (int i = 0; i < tabs; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Return"));
@@ -88,7 +88,7 @@ protected:
   void AbrirNoPainel(const QString& modulo, const QStringList& setas) {
     ASSERT_TRUE(MenuAtivo());
     VoltarALista();
-    Digitar(modulo);
+    IrAoModulo(modulo);
     Teclas(QStringLiteral("Tab"));
     for (const QString& s : setas) Teclas(s);
     Teclas(QStringLiteral("Return"));
@@ -96,14 +96,37 @@ protected:
 
   // The main menu's modules in the order a new shop's list shows them.
   enum class Modulo { Caixa, Estoque, Financeiro, Tabelas, Relatorios, Utilitarios };
-  // The module by its place in the list (Home, then Down), not by the
-  // letters of its name: on a busy machine a pause inside the typed name
-  // starts the list's search again on the letters after it.
+
+  // On the module list: one of a new shop's modules by its place, any other
+  // (a module switched on later) by its name typed. The first three lead the
+  // list and the last three end it whatever modules are switched on between.
+  void IrAoModulo(Modulo modulo) {
+    const int lugar = int(modulo);
+    if (lugar < int(Modulo::Tabelas)) {
+      Teclas(QStringLiteral("Home"));
+      for (int i = 0; i < lugar; ++i) Teclas(QStringLiteral("Down"));
+    } else {
+      Teclas(QStringLiteral("End"));
+      for (int i = lugar; i < int(Modulo::Utilitarios); ++i) Teclas(QStringLiteral("Up"));
+    }
+  }
+  void IrAoModulo(const QString& modulo) {
+    static const QStringList kPorLugar{QStringLiteral("Caixa"),     QStringLiteral("Estoque"),
+                                       QStringLiteral("Financeiro"), QStringLiteral("Tabelas"),
+                                       QString::fromUtf8("Relatórios"), QString::fromUtf8("Utilitários")};
+    const int lugar = kPorLugar.indexOf(modulo);
+    if (lugar < 0)
+      Digitar(modulo);
+    else
+      IrAoModulo(Modulo(lugar));
+  }
+  // The module by its place in the list, not by the letters of its name: on
+  // a busy machine a pause inside the typed name starts the list's search
+  // again on the letters after it.
   void AbrirNoModulo(Modulo modulo, const QStringList& setas) {
     ASSERT_TRUE(MenuAtivo());
     VoltarALista();
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < int(modulo); ++i) Teclas(QStringLiteral("Down"));
+    IrAoModulo(modulo);
     Teclas(QStringLiteral("Tab"));
     for (const QString& s : setas) Teclas(s);
     Teclas(QStringLiteral("Return"));

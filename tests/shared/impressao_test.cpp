@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -96,6 +97,16 @@ TEST_F(Impressao, TextoEmArquivoFicaNaPastaTxt) {
   EXPECT_EQ(mostrado, QStringLiteral("lista.txt"));
   EXPECT_EQ(ler(Pasta() + QStringLiteral("/txt/lista.txt")), QByteArray("x\r\n"));
   EXPECT_TRUE(Roteiro.Mensagens().empty());
+
+  // The process's current folder moved elsewhere (another window's copy),
+  // even gone: the job is the program folder's all the same.
+  {
+    QTemporaryDir outra;
+    QDir::setCurrent(outra.path());
+  }
+  Job(QStringLiteral("F"), {QStringLiteral("depois")}, QStringLiteral("depois.txt"));
+  EXPECT_EQ(ler(Pasta() + QStringLiteral("/txt/depois.txt")), QByteArray("\r\ndepois\r\n\r\n"));
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(Impressao, FalhaDeGravacaoAvisaENaoDeixaArquivoPelaMetade) {

@@ -111,6 +111,8 @@ TEST_F(MostrarMensagemTeste, RespostasDaCaixa) {
 // The kind picks the picture and the buttons; any text but "?" and "ERRO1"
 // (in that case) gives the one-button box.
 TEST_F(MostrarMensagemTeste, TipoEscolheFiguraEBotoes) {
+  // Without a colour of the caller's, a question is shown in the question's
+  // yellow on black, every other kind in the warning's white on maroon.
   const struct {
     const char* tipo;
     bool pergunta;  // Sim and Não instead of OK
@@ -125,6 +127,9 @@ TEST_F(MostrarMensagemTeste, TipoEscolheFiguraEBotoes) {
       EXPECT_EQ(caixa.BtOk->isHidden(), c.pergunta);
       EXPECT_EQ(caixa.Interrogacao->isHidden(), !c.interrogacao);
       EXPECT_EQ(caixa.Exclamacao->isHidden(), c.interrogacao);
+      const QPalette cores = caixa.MemoMensagem->palette();
+      EXPECT_EQ(cores.color(QPalette::Text), c.interrogacao ? CorWindows(CorMensagem::Amarelo) : QColor(Qt::white));
+      EXPECT_EQ(cores.color(QPalette::Base), c.interrogacao ? QColor(Qt::black) : CorWindows(0x000080));
       if (!c.pergunta) caixa.BtOk->click();
     });
     EXPECT_EQ(MostrarMensagem(QStringLiteral("Aviso"), QStringLiteral("Atenção"), QString::fromLatin1(c.tipo)),

@@ -18,7 +18,7 @@ TEST(ConfiguracaoRegras, PaginasDosNos) {
                {"Balança", "PgBalanca"},
                {"Nota Fiscal Eletrônica de Serviço", "PgNotaFiscalEletronicadeServico"}};
   for (const auto& c : casos) EXPECT_EQ(PaginaDoNo(q(c.no)), q(c.pagina)) << c.no;
-  EXPECT_EQ(NosConfiguracao().size(), 57);
+  EXPECT_EQ(NosConfiguracao().size(), 58);
   EXPECT_EQ(TabelasMaquina().size(), 50);
 }
 

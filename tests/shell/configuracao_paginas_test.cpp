@@ -2,7 +2,8 @@
 // catalogue, the scale defaults, the reader test on a serial port, the
 // printing and conversion kinds, the workshop lists, pictures and shortcut
 // buttons, the counters, the text-import layouts, the extra printing kinds
-// and the replication addresses against a second private server.
+// and the replication addresses against a second private server; the
+// program's printers given on their page and offered by the lists.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,10 +27,13 @@
 #include <unistd.h>
 
 #include "configuracao_teste.h"
+#include "platform/impressora_sistema.h"
 #include "platform/servidor_privado.h"
 #include "shared/opcoes.h"
 #include "shell/configuracao_global_regras.h"
 #include "shell/configuracao_paginas_regras.h"
+#include "shell/impressoras_programa.h"
+#include "support/impressora_arquivo.h"
 
 namespace {
 
@@ -81,6 +86,59 @@ TEST_F(ConfiguracaoGeral, TodosOsNosDoCatalogoAbremSemErro) {
   j.GravarConfigClick();
   EXPECT_EQ(Valor(QStringLiteral("select spedcontadornome from configsped"), Nome()), QStringLiteral("MARIA CONTADORA"));
   EXPECT_EQ(Local(QStringLiteral("select fiscal01 from configgrl")), QStringLiteral("VOLTE SEMPRE"));
+}
+
+// The program's printers on their page: a file printer given by its name
+// and file (Enter walks the two), refused with a comma or without a file,
+// offered at once by the restaurant page's printer lists and known to the
+// hub; made the default; removed after "SIM".
+TEST_F(ConfiguracaoGeral, ImpressorasDoProgramaNasListas) {
+  PrepararImpressoraArquivo(Pasta());
+  Proceda->ListarImpressoras();
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  j.treeChange(QStringLiteral("Melvora"));
+  auto* preConta = j.Pagina(QStringLiteral("PgMelvora"))->findChild<QComboBox*>(QStringLiteral("Dbimpressorapadraopreconta"));
+  ASSERT_NE(preConta, nullptr);
+  EXPECT_NE(preConta->findText(QStringLiteral("Laser")), -1);
+  EXPECT_EQ(preConta->findText(QStringLiteral("COZINHA")), -1);
+  j.treeChange(QStringLiteral("Impressoras"));
+  auto* p = j.Pagina(QStringLiteral("PgImpressoras"))->findChild<TImpressorasPrograma*>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->GradeImpressoras->rowCount(), 1);
+  EXPECT_EQ(p->GradeImpressoras->item(0, 0)->text(), "Laser");
+  EXPECT_EQ(p->GradeImpressoras->item(0, 3)->text(), "Sim");
+  // Refused: a comma in the name, no file.
+  p->EdNomeImpressora->setText(QStringLiteral("COZINHA,1"));
+  p->EdArquivoImpressora->setText(QStringLiteral("cozinha.prn"));
+  EXPECT_FALSE(p->IncluirClick());
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, o nome da impressora não pode ter [,] !!!")))
+      << Roteiro.Textos().toStdString();
+  p->EdNomeImpressora->setText(QStringLiteral("COZINHA"));
+  p->EdArquivoImpressora->clear();
+  EXPECT_FALSE(p->IncluirClick());
+  EXPECT_EQ(SistemaImpressao::Nomes(), QStringList{"Laser"});
+  // Given: by keys, Enter from the name to the file and from the file.
+  p->EdArquivoImpressora->setText(QStringLiteral("cozinha.prn"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(p->EdArquivoImpressora, &enter);
+  EXPECT_EQ(SistemaImpressao::Nomes(), (QStringList{"COZINHA", "Laser"}));
+  EXPECT_EQ(SistemaImpressao::Procurar(QStringLiteral("COZINHA")).Porta, QDir(Pasta()).filePath("cozinha.prn"));
+  EXPECT_TRUE(Proceda->VerificarImpressora(QStringLiteral("cozinha"), QStringLiteral("N")));
+  EXPECT_NE(preConta->findText(QStringLiteral("COZINHA")), -1);
+  EXPECT_EQ(p->GradeImpressoras->rowCount(), 2);
+  EXPECT_EQ(p->GradeImpressoras->item(p->GradeImpressoras->currentRow(), 0)->text(), "COZINHA");
+  // The default printer.
+  EXPECT_TRUE(p->PadraoClick());
+  EXPECT_TRUE(SistemaImpressao::LerDispositivo().startsWith(QStringLiteral("COZINHA,ARQUIVO,")));
+  EXPECT_EQ(ImpressoraDesenho().Selecionada().Nome, "COZINHA");
+  // Removed after the question.
+  Roteiro.Responder(QStringLiteral("SIM"));
+  EXPECT_TRUE(p->ExcluirClick());
+  EXPECT_EQ(SistemaImpressao::Nomes(), QStringList{"Laser"});
+  EXPECT_EQ(preConta->findText(QStringLiteral("COZINHA")), -1);
+  EXPECT_EQ(ImpressoraDesenho().Selecionada().Nome, "Laser");
+  RestaurarImpressoras();
 }
 
 TEST_F(ConfiguracaoGeral, BalancaToledoRestauraPadrao) {

@@ -2,6 +2,7 @@
 // must fit: values typed on two pages stay until Salvar and are all stored
 // by it.
 #include <QScreen>
+#include <QStackedWidget>
 
 #include "configuracao_teste.h"
 #include "support/primeiro_dia.h"
@@ -40,9 +41,9 @@ TEST_F(ConfiguracaoTela, DuasPaginasGravadasNumSalvar) {
   Db->CriaMigraTxt();
   Db->CriaImpressaoTipo();
   Db->CriaIpSincronia();
-  // The Melvora page's default waiter, checked on leaving his field.
+  // The Melvora page's default waiter, checked on leaving his field: a new
+  // terminal names the sample waiter the new user table holds.
   Db->CriaVendedor();
-  Sql(QStringLiteral("insert into vendedor (nome,tipo) values ('Carlos','garçom')"), Nome());
   Sql(QStringLiteral("delete from configkelvar"), Nome());
   Sql(QStringLiteral("update configmelvora set melvoratemposempedido=null"), Nome());
   {
@@ -51,6 +52,9 @@ TEST_F(ConfiguracaoTela, DuasPaginasGravadasNumSalvar) {
     Ativar(&j);
     ConferirNaTela(&j);
     IrParaNo(j, QStringLiteral("Melvora"));
+    const QLineEdit* garcom = j.Pagina(QStringLiteral("PgMelvora"))->findChild<QLineEdit*>(QStringLiteral("Dbmotoboypadrao"));
+    ASSERT_NE(garcom, nullptr);
+    EXPECT_EQ(garcom->text(), QStringLiteral("JOAO DA SILVA Garçom"));
     ASSERT_NE(Campo(j, QStringLiteral("PgMelvora"), QStringLiteral("Dbmelvoratemposempedido")), nullptr);
     ::Digitar(QStringLiteral("25"));
     IrParaNo(j, QStringLiteral("Vendas"));
@@ -111,6 +115,74 @@ TEST_F(ConfiguracaoTela, InscricaoEstadualDaEmpresaConferidaAoSalvar) {
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
   EXPECT_EQ(guardado(), QStringLiteral("110.042.490.114|SP"));
+  j.close();
+}
+
+// The company's state typed by its code on the tax files' page gives its
+// name, which the movement lines read for their ICMS; a code typed over
+// another gives the new state's name.
+TEST_F(ConfiguracaoTela, SiglaDoEstadoDaONomeDoEstadoDaEmpresa) {
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  Db->CriaEstado();
+  Sql(QStringLiteral("update configgeral set inscricaoestadualempresa='',siglaestado='',estadoempresa=''"), Nome());
+  const auto guardado = [&] {
+    return Valor(QStringLiteral("select concat_ws('|',siglaestado,estadoempresa) from configgeral"), Nome());
+  };
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  Ativar(&j);
+  for (const auto& [sigla, esperado] : {std::pair{"sp", "SP|SÃO PAULO"}, std::pair{"RJ", "RJ|RIO DE JANEIRO"}}) {
+    SCOPED_TRACE(sigla);
+    IrParaNo(j, QStringLiteral("Sped, Sintegra e DMS"));
+    ASSERT_NE(Campo(j, QStringLiteral("PgSpedSintegraeDMS"), QStringLiteral("DbSiglaEstado")), nullptr);
+    Tecla(Qt::Key_End);
+    Tecla(Qt::Key_Home, QString(), Qt::ShiftModifier);
+    ::Digitar(QString::fromUtf8(sigla));
+    Roteiro.Limpar();
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(guardado(), QString::fromUtf8(esperado));
+  }
+  j.close();
+}
+
+// By keys between the page list and a page: Tab from the list lands on the
+// page's first field, Shift+Tab from there goes straight back; Salvar by
+// its key leaves the focus in the field typed in, from which Shift+Tab
+// leads back to the list.
+TEST_F(ConfiguracaoTela, TabEShiftTabEntreAListaEAPagina) {
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  Ativar(&j);
+  for (const char* no : {"Pagamento", "Sped, Sintegra e DMS", "Variavéis Globais", "Vendas"}) {
+    SCOPED_TRACE(no);
+    IrParaNo(j, QString::fromUtf8(no));
+    Tecla(Qt::Key_Tab);
+    QWidget* primeiro = Focado();
+    ASSERT_NE(primeiro, nullptr);
+    EXPECT_TRUE(j.PgConfig->currentWidget()->isAncestorOf(primeiro)) << NomeFocado().toStdString();
+    EXPECT_FALSE(primeiro->inherits("QAbstractScrollArea") && !primeiro->inherits("QAbstractItemView") &&
+                 !primeiro->inherits("QPlainTextEdit"))
+        << NomeFocado().toStdString();
+    Tecla(Qt::Key_Tab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(Focado(), j.tree) << NomeFocado().toStdString();
+  }
+  IrParaNo(j, QStringLiteral("Vendas"));
+  Tecla(Qt::Key_Tab);
+  QWidget* campo = Focado();
+  Roteiro.Limpar();
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Alterações Gravadas !!!"))) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Focado(), campo) << NomeFocado().toStdString();
+  Tecla(Qt::Key_Tab, QString(), Qt::ShiftModifier);
+  EXPECT_EQ(Focado(), j.tree) << NomeFocado().toStdString();
   j.close();
 }
 

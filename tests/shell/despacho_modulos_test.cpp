@@ -321,6 +321,10 @@ TEST_F(TesteDespacho, EntradasDoRestaurante) {
       EXPECT_TRUE(Modulos().Chamadas().empty());
     } else {
       EXPECT_EQ(Entradas(), QStringList{QString::fromUtf8(c.entrada)}) << Roteiro.Textos().toStdString();
+      // The hall comes up over the menu with the keys.
+      QWidget* salao = Modulos().Aberta(QStringLiteral("TRestaurante"));
+      ASSERT_NE(salao, nullptr) << c.controle;
+      EXPECT_EQ(QApplication::activeWindow(), salao->window()) << c.controle;
     }
     EXPECT_TRUE(despacho.Controle(c.controle)->isEnabled());
     Modulos().FecharPendentes();

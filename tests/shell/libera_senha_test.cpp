@@ -2,13 +2,16 @@
 // the logged user released by his own right unless a reason is asked, the
 // challenge answered through the expression edit, and the log rows of each
 // outcome.
+#include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "shared/expressao.h"
 #include "shell/libera_senha.h"
+#include "shell/teclado_teste.h"
 #include "usuarios_teste.h"
 
 namespace {
@@ -133,6 +136,39 @@ TEST_F(Liberacao, DesafioPelaFormula) {
         << r.formula;
 }
 
+// The window with a reason asked, by keys: it opens on the releaser's list,
+// the arrows pick one, Enter goes to the password, Enter to the reason, Tab
+// leaves the reason, and Enter on the reason releases.
+TEST_F(Liberacao, JanelaComMotivoPeloTeclado) {
+  TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& janela) {
+    ++Janelas;
+    Ativar(&janela);
+    EXPECT_EQ(QApplication::focusWidget(), janela.ApelidoAutorizacaoSenha);
+    EXPECT_EQ(janela.ApelidoAutorizacaoSenha->currentIndex(), -1);
+    for (int i = 0; i < 5 && janela.ApelidoAutorizacaoSenha->currentText() != QLatin1String("GERENTE"); ++i)
+      Tecla(Qt::Key_Down);
+    EXPECT_EQ(janela.ApelidoAutorizacaoSenha->currentText(), "GERENTE");
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.SenhaAutorizacaoSenha);
+    Digitar(QStringLiteral("1234"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.MemoLiberacao);
+    Digitar(QStringLiteral("MESA ERRADA"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), janela.MemoLiberacao);
+    EXPECT_EQ(janela.MemoLiberacao->toPlainText(), "MESA ERRADA");
+    janela.MemoLiberacao->setFocus();
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    janela.hide();
+  };
+  EXPECT_TRUE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Senha para Transferir Ítem"),
+                                                 QStringLiteral("DescontoAcima"), QString(), 0, CorMensagem::Azul,
+                                                 true, QStringLiteral("VN-9")))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Janelas, 1);
+  EXPECT_EQ(Proceda->UsuarioLiberadorSenha.Text, "GERENTE");
+}
+
 TEST_F(Liberacao, ChaveSupervisorEMotivoPedemAJanela) {
   // "SUPERVISOR" offers the supervisors only: a user who holds other rights
   // is not released, neither as the logged user nor in the window.
@@ -184,6 +220,37 @@ TEST_F(Liberacao, ChaveSupervisorEMotivoPedemAJanela) {
   EXPECT_FALSE(TLiberaSenha::LiberacaoAutorizacao(QStringLiteral("Cancelar"), QStringLiteral("descontoacima"), QString(),
                                                   0, CorMensagem::Azul, true, QStringLiteral("VN-3")));
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral(", tem que preencher o motivo !!!.")));
+}
+
+// The window by keys: the challenge, the user and the password each under
+// its caption; the keys start on the user list, Tab goes to the password
+// and Shift+Tab back.
+TEST_F(Liberacao, JanelaComRotulosEFocoNaLista) {
+  bool viu = false;
+  TLiberaSenha::RoteiroExibir = [&](TLiberaSenha& janela) {
+    viu = true;
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    QCoreApplication::processEvents();
+    auto* campos = janela.findChild<QFormLayout*>();
+    ASSERT_NE(campos, nullptr);
+    const auto rotulo = [campos](QWidget* campo) {
+      auto* l = qobject_cast<QLabel*>(campos->labelForField(campo));
+      return l ? l->text() : QString();
+    };
+    EXPECT_EQ(rotulo(janela.PnNumeroRandomico), QStringLiteral("Número"));
+    EXPECT_EQ(rotulo(janela.ApelidoAutorizacaoSenha), QStringLiteral("Usuário"));
+    EXPECT_EQ(rotulo(janela.SenhaAutorizacaoSenha), QStringLiteral("Senha"));
+    EXPECT_EQ(Focado(), janela.ApelidoAutorizacaoSenha) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Focado(), janela.SenhaAutorizacaoSenha) << NomeFocado().toStdString();
+    Tecla(Qt::Key_Tab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(Focado(), janela.ApelidoAutorizacaoSenha) << NomeFocado().toStdString();
+    janela.AutorizacaoSenhaSaidaClick();
+  };
+  EXPECT_FALSE(Pedir(0));
+  EXPECT_TRUE(viu);
 }
 
 }  // namespace

@@ -75,9 +75,12 @@ protected:
     DigitarEnter(QStringLiteral("M"));
     TeclaAte(cad->Campo("identidade"));
     Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+    // A new shop's functions lack the mechanic's: registered through the
+    // search and taken into the field.
     if (TF3ComboSql* funcoes = TF3ComboSql::Aberta()) {
       ASSERT_EQ(Focado(), funcoes->Busca) << NomeFocado().toStdString();
-      DigitarEnter(QStringLiteral("MECANICO"));
+      RegistrarNaBusca(QStringLiteral("MECANICO"));
+      EXPECT_EQ(cad->Campo("tipo")->text(), "MECANICO");
     }
     for (int i = 0; i < 20 && cad->PgVendedor->currentWidget() != cad->PgDireito; ++i)
       Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -23,11 +24,11 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecl
 namespace {
 
 // The key pressed and released at the active window.
-void TeclaDaTela(int tecla, const QString& texto = QString()) {
+void TeclaDaTela(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers mod = Qt::NoModifier) {
   QWindow* janela = QGuiApplication::focusWindow();
   ASSERT_NE(janela, nullptr);
-  qt_handleKeyEvent(janela, QEvent::KeyPress, tecla, Qt::NoModifier, texto, false, 1);
-  qt_handleKeyEvent(janela, QEvent::KeyRelease, tecla, Qt::NoModifier, texto, false, 1);
+  qt_handleKeyEvent(janela, QEvent::KeyPress, tecla, mod, texto, false, 1);
+  qt_handleKeyEvent(janela, QEvent::KeyRelease, tecla, mod, texto, false, 1);
   QCoreApplication::processEvents();
 }
 
@@ -154,9 +155,19 @@ TEST_F(PesquisaCombo, AberturaDigitacaoEEscolha) {
   lista->TeclaBusca(Qt::Key_Return);
   EXPECT_EQ(destino.text(), QStringLiteral("SP"));
   EXPECT_TRUE(Roteiro.Mostrou(
-      QStringLiteral("ANA, [XX'] não está cadastrado, escolha um item da relação ou tecle (Esc) !!!")));
+      QStringLiteral("ANA, [XX'] não está cadastrado, escolha um item da relação, cadastre-o pela pesquisa "
+      "(F3) ou tecle (Esc) !!!")));
   ASSERT_EQ(TF3ComboSql::Aberta(), lista);
   EXPECT_EQ(lista->Linhas(), 100);
+  // A beginning typed and Enter: the first entry it selects ("S" the "SC",
+  // as "GAR" the "GARÇOM").
+  lista->Busca->setText(QStringLiteral("S"));
+  lista->TeclaBusca(Qt::Key_Return);
+  EXPECT_EQ(destino.text(), QStringLiteral("SC"));
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  Proceda->PesquisaCombo(Args(&destino));
+  lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
   // Erasing the search and pressing Enter still empties the target.
   lista->Busca->clear();
   lista->TeclaBusca(Qt::Key_Return);
@@ -325,6 +336,59 @@ TEST_F(PesquisaCombo, F3NaListaAbreAPesquisaSobreAJanelaDoCampo) {
   EXPECT_TRUE(listaFechada);
   EXPECT_EQ(dono, &cadastro);
   EXPECT_EQ(campo->text(), QStringLiteral("SP"));
+}
+
+// The field's value is offered selected in the search: the letters typed
+// replace it (also those the field itself still got) and narrow the list to
+// what they make. Alt with a letter (as
+// the screen sends it, with its letter) is a key of the field's window: the
+// list closes without a choice, the field keeps its value and the window's
+// button of that key takes it; nothing is typed anywhere.
+TEST_F(PesquisaCombo, DigitadoSubstituiOValorEAltVaiParaAJanela) {
+  QWidget cadastro;
+  auto* v = new QVBoxLayout(&cadastro);
+  auto* campo = new QLineEdit(QStringLiteral("SP"), &cadastro);
+  auto* salvar = new QPushButton(QStringLiteral("&Salvar"), &cadastro);
+  v->addWidget(campo);
+  v->addWidget(salvar);
+  int salvou = 0;
+  QObject::connect(salvar, &QPushButton::clicked, [&] { ++salvou; });
+  cadastro.show();
+  cadastro.activateWindow();
+  QApplication::setActiveWindow(&cadastro);
+  campo->setFocus();
+  Proceda->PesquisaCombo(Args(campo));
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  ASSERT_TRUE(AoFim([&] { return QApplication::focusWidget() == lista->Busca; }));
+  EXPECT_EQ(lista->Busca->selectedText(), QStringLiteral("SP"));
+  // A key the field still gets (typed before a window manager gave the list
+  // the keys) goes to the search, not into the field.
+  QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::ShiftModifier, QStringLiteral("S"));
+  QApplication::sendEvent(campo, &s);
+  EXPECT_EQ(lista->Busca->text(), QStringLiteral("S"));
+  EXPECT_EQ(campo->text(), QStringLiteral("SP"));
+  TeclaDaTela(Qt::Key_C, QStringLiteral("C"), Qt::ShiftModifier);
+  EXPECT_EQ(lista->Busca->text(), QStringLiteral("SC"));
+  EXPECT_EQ(lista->Linhas(), 1);
+  TeclaDaTela(Qt::Key_S, QStringLiteral("s"), Qt::AltModifier);
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  EXPECT_TRUE(AoFim([&] { return salvou == 1; }));
+  EXPECT_EQ(campo->text(), QStringLiteral("SP"));
+  EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
+// A list of an empty table (a new shop's districts) says how it is filled.
+TEST_F(PesquisaCombo, ListaVaziaDizComoCadastrar) {
+  Sql(QStringLiteral("create table vazia (recno int auto_increment primary key, descricao varchar(30))"), Nome());
+  QLineEdit destino;
+  ArgumentosPesquisaCombo a = Args(&destino);
+  a.Tabela = QStringLiteral("vazia");
+  Proceda->PesquisaCombo(a);
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->Linhas(), 0);
+  EXPECT_EQ(lista->Busca->placeholderText(), QStringLiteral("nenhum item: (F3) pesquisa e cadastra"));
 }
 
 }  // namespace

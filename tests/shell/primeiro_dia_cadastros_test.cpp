@@ -37,8 +37,67 @@ TEST_F(PrimeiroDiaCadastros, Cliente) {
   TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
   ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
   CadastrarCliente(menu, SufixoTela());
-  EXPECT_EQ(V("select concat_ws('|',fantasia,nome,limitecredito) from cliente where fantasia<>'CLIENTE PADRAO'"),
-            "MARIA OLIVEIRA|MARIA OLIVEIRA|1500.00");
+  EXPECT_EQ(V("select concat_ws('|',fantasia,nome,limitecredito,pais) from cliente where fantasia<>'CLIENTE PADRAO'"),
+            "MARIA OLIVEIRA|MARIA OLIVEIRA|1500.00|BRASIL");
+
+  // Her row again: Enter through the list's columns to the pages, Ctrl+Tab
+  // to "Condições Comerciais", Enter down to the due day; the change
+  // confirmed, Alt+S saves it from that field (nothing typed into it).
+  AbrirPeloMenu(menu, QStringLiteral("Tabelas"), QStringLiteral("BtMenuCliente"));
+  TCadastroCliente* cad = CadastroCliente;
+  ASSERT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
+  Ativar(cad);
+  ASSERT_EQ(Focado(), cad->DbgCliente) << NomeFocado().toStdString();
+  for (int i = 0; i < 5 && cad->Campo("fantasia")->text() != "MARIA OLIVEIRA"; ++i) Tecla(Qt::Key_Down);
+  ASSERT_EQ(cad->Campo("fantasia")->text(), "MARIA OLIVEIRA");
+  for (int i = 0; i < 8 && Focado() == cad->DbgCliente; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  if ((Focado(), TF3ComboSql::Aberta())) Tecla(Qt::Key_Escape);  // the qualification's list
+  for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgCondicoes; ++i)
+    Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+  ASSERT_EQ(Focado(), cad->Campo("limitecredito")) << NomeFocado().toStdString();
+  EnterAte(cad->Campo("vencimento"));
+  Roteiro.Responder("SIM");  // she means to change her
+  Digitar(QStringLiteral("10"));
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(cad->Campo("vencimento")->text(), "10");
+  EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select vencimento from cliente where fantasia='MARIA OLIVEIRA'"), "10");
+
+  // Her country, on "Endereço": typed into the field (its list left with
+  // Esc) it must be one the table holds; "S" is refused, "JAP" is JAPÃO.
+  // Alt+S saves what the window shows.
+  Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgEndereco);
+  TabAte(cad->Campo("pais"));  // the lists on the way, and its own, left with Esc
+  ASSERT_EQ(TF3ComboSql::Aberta(), nullptr);
+  Roteiro.Responder("SIM");  // she means to change her
+  TrocarTextoEnter(QStringLiteral("S"));
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, [S] não está cadastrado, escolha um item da relação ou cadastre-o pela pesquisa "
+                              "(F3) !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(cad->Campo("pais")->text(), "BRASIL");
+  if (TF3ComboSql::Aberta()) Tecla(Qt::Key_Escape);
+  ASSERT_EQ(Focado(), cad->Campo("pais")) << NomeFocado().toStdString();
+  TrocarTextoEnter(QStringLiteral("JAP"));
+  EXPECT_EQ(cad->Campo("pais")->text(), "JAPÃO");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select pais from cliente where fantasia='MARIA OLIVEIRA'"), "JAPÃO");
+  EXPECT_EQ(cad->Campo("pais")->text(), "JAPÃO");
+  // Back to BRASIL through the country's list (it drops as the field is
+  // come to from the state's): the change confirmed, Alt+S.
+  TabAte(cad->Campo("estado"), Qt::Key_Backtab);
+  Tecla(Qt::Key_Tab);
+  ASSERT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+  Roteiro.Responder("SIM");
+  DigitarEnter(QStringLiteral("BRASIL"));
+  EXPECT_EQ(cad->Campo("pais")->text(), "BRASIL");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(V("select pais from cliente where fantasia='MARIA OLIVEIRA'"), "BRASIL") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(cad->Campo("pais")->text(), "BRASIL");
+  Tecla(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CadastroCliente, nullptr);
 }
 
 TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
@@ -61,6 +120,18 @@ TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);
   EXPECT_FALSE(cad->Modulo->Estoque.Editando()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select descricao from estoque where codigo='00010'"), "CAMISETA LISA") << Roteiro.Textos().toStdString();
+  // Its tax situation on "Fiscal" (Alt+2): the code typed, Enter (on to the
+  // next field, whose list may drop), and at once Alt+S, which saves it
+  // from there (typed into no list or field).
+  Tecla(Qt::Key_2, QString(), Qt::AltModifier);
+  ASSERT_EQ(Focado(), cad->Campo("tributaria")) << NomeFocado().toStdString();
+  Roteiro.Responder("SIM");
+  DigitarEnter(QStringLiteral("000"));
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  EXPECT_FALSE(cad->Modulo->Estoque.Editando()) << NomeFocado().toStdString() << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',descricao,tributaria) from estoque where codigo='00010'"), "CAMISETA LISA|000")
+      << Roteiro.Textos().toStdString();
 }
 
 // A product sold in sizes and colours: its cells by keys on the "Grade"

@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
+
+#include "support/teclas_x11.h"
 
 // What the window system does with a key before the widget sees it: the
 // application's shortcuts (mnemonics such as "&Salvar", F3 searches) take it
@@ -74,39 +77,75 @@ inline quint64& TeclasEnviadas() {
   return n;
 }
 
-// One key (with its text, when it types one) to the focused widget.
+// The modifier keys of a key pressed before it and released after it, as
+// the window system sends them to the focused widget.
+inline void ModificadorasAoFoco(QWidget* foco, Qt::KeyboardModifiers modificadores, bool pressionar) {
+  auto teclas = TeclasModificadoras(modificadores);
+  Qt::KeyboardModifiers presas = pressionar ? Qt::KeyboardModifiers() : modificadores;
+  if (!pressionar) std::reverse(teclas.begin(), teclas.end());
+  for (const auto& [tecla, modificador] : teclas) {
+    if (pressionar) presas |= modificador;
+    else presas &= ~Qt::KeyboardModifiers(modificador);
+    QKeyEvent e(pressionar ? QEvent::KeyPress : QEvent::KeyRelease, tecla, presas);
+    if (foco) QApplication::sendEvent(foco, &e);
+  }
+}
+
+// A button of the window pressed by its accelerator goes down now and is up
+// and clicked a moment later, as the mouse presses it: the key is done when
+// the button is up.
+inline void EsperarBotao(QWidget* janela) {
+  const QPointer<QWidget> guarda = janela;
+  QElapsedTimer espera;
+  espera.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  } while (guarda && espera.elapsed() < 1000 && BotaoAbaixado(guarda));
+}
+
+// One key to the focused widget, with the text and modifiers the X11
+// platform gives it (`texto`, when given, is the character typed; the rest
+// is the key's own, support/teclas_x11.h): the modifier keys held, the
+// application's shortcuts first, then the widget.
 inline void Tecla(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
   QWidget* foco = Focado();
   ASSERT_NE(foco, nullptr) << "no widget has the focus";
   ++TeclasEnviadas();
-  if (qt_sendShortcutOverrideEvent(foco, 0, tecla, modificadores, texto, false, 1)) {
-    // A button's accelerator presses it as the mouse does: down now, up
-    // and clicked a moment later. The key is done when the button is up.
-    const QPointer<QWidget> janela = foco->window();
-    QElapsedTimer espera;
-    espera.start();
-    do {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    } while (janela && espera.elapsed() < 1000 && BotaoAbaixado(janela));
+  const TTeclaX11 x11 = TeclaComoNoX11(tecla, texto, modificadores);
+  const Qt::KeyboardModifiers presas = x11.Modificadores & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  ModificadorasAoFoco(foco, presas, true);
+  foco = Focado();
+  if (!foco) return;
+  if (qt_sendShortcutOverrideEvent(foco, 0, x11.Tecla, x11.Modificadores, x11.Texto, false, 1)) {
+    EsperarBotao(foco->window());
+    ModificadorasAoFoco(QApplication::focusWidget(), presas, false);
+    QCoreApplication::processEvents();
     return;
   }
   const QPointer<QComboBox> lista = ListaDeBusca(foco);
-  QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores, texto);
+  const QPointer<QWidget> janelaDoFoco = foco->window();
+  QKeyEvent pressao(QEvent::KeyPress, x11.Tecla, x11.Modificadores, x11.Texto);
   QApplication::sendEvent(foco, &pressao);
   // Timed once the list searched, so the wait is never shorter than its own.
-  if (lista && !texto.isEmpty() && texto.at(0).isPrint()) {
+  if (lista && !x11.Texto.isEmpty() && x11.Texto.at(0).isPrint()) {
     UltimaLetraLista().Lista = lista;
     UltimaLetraLista().Quando.start();
   }
-  QKeyEvent soltura(QEvent::KeyRelease, tecla, modificadores, texto);
-  QApplication::sendEvent(foco, &soltura);
+  // The release goes where the focus is now, as the window system's does.
+  QWidget* solto = QApplication::focusWidget();
+  QKeyEvent soltura(QEvent::KeyRelease, x11.Tecla, x11.Modificadores, x11.Texto);
+  if (solto) QApplication::sendEvent(solto, &soltura);
+  ModificadorasAoFoco(QApplication::focusWidget(), presas, false);
   QCoreApplication::processEvents();
+  // A key a window handed on to another (a drop-down list's Alt key to the
+  // window of its field) may have pressed a button there.
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != janelaDoFoco) EsperarBotao(ativa);
 }
 
-// One character as its key.
+// One character as its key (its capital held with Shift).
 inline void TeclaDe(QChar c) {
   const QChar maiuscula = c.toUpper();
-  const int tecla = maiuscula.unicode() < 0x80 ? maiuscula.unicode() : 0;
+  const int tecla = maiuscula.unicode() < 0x100 ? maiuscula.unicode() : 0;
   Tecla(tecla, QString(c));
 }
 

@@ -123,12 +123,12 @@ inline void TeclaAte(QWidget* alvo, int tecla = Qt::Key_Tab, Qt::KeyboardModifie
                             << alvo->objectName().toStdString();
 }
 
-// Tab until the focus reaches `alvo`, a drop-down list that drops on the
-// way closed with Esc; or Enter, where the form walks by it (a list that
-// drops takes its current entry).
+// Tab (or Shift+Tab) until the focus reaches `alvo`, a drop-down list that
+// drops on the way closed with Esc; or Enter, where the form walks by it (a
+// list that drops takes its current entry).
 inline void TabAte(QWidget* alvo, int tecla = Qt::Key_Tab) {
   for (int i = 0; i < 80 && !FocoEm(alvo); ++i) {
-    if (TF3ComboSql::Aberta() && tecla == Qt::Key_Tab) Tecla(Qt::Key_Escape);
+    if (TF3ComboSql::Aberta() && tecla != Qt::Key_Return) Tecla(Qt::Key_Escape);
     else Tecla(tecla, tecla == Qt::Key_Return ? QStringLiteral("\r") : QString());
   }
   ASSERT_TRUE(FocoEm(alvo)) << "focus on " << NomeFocado().toStdString() << " instead of "
@@ -202,6 +202,9 @@ inline void AbrirPeloMenu(TMenuModulos* menu, const QString& entrada, const QStr
   BotaoAte(botao);
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
 }
+
+// F3 on the focused control: its search window, `valor` chosen there (below).
+inline void F3NaBusca(const QString& valor);
 
 // The program started on an empty folder, its login answered by keys.
 class LojaDoPrimeiroDia : public TesteComBanco {
@@ -288,7 +291,8 @@ protected:
     Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
     ASSERT_EQ(cad->PgVendedor->currentWidget()->objectName(), "PgOperacional");
     // Its first field is the function: its list drops, with the table's
-    // functions; one it lacks (CAIXA) is taken as typed.
+    // functions; one the table lacks (CAIXA) is refused, the list left
+    // open, and registered through the search (F3).
     TF3ComboSql* funcoes = TF3ComboSql::Aberta();
     ASSERT_NE(funcoes, nullptr);
     ASSERT_EQ(Focado(), funcoes->Busca) << NomeFocado().toStdString();
@@ -297,24 +301,45 @@ protected:
     EXPECT_TRUE(oferecidas.contains("VENDEDOR")) << oferecidas.join(',').toStdString();
     FotografarJanela(cad, "funcionario-funcao" + sufixo + ".png");
     DigitarEnter(QStringLiteral("CAIXA"));
+    EXPECT_TRUE(Roteiro.Mostrou("ANA, [CAIXA] não está cadastrado, escolha um item da relação, cadastre-o pela "
+                                "pesquisa (F3) ou tecle (Esc) !!!"))
+        << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(cad->Campo("tipo")->text().isEmpty());
+    ASSERT_NE(TF3ComboSql::Aberta(), nullptr);
+    // The list left (Esc, the focus on the field), F3: CAIXA registered in
+    // the search window and chosen; the salary, next, is on another page.
+    Tecla(Qt::Key_Escape);
+    ASSERT_EQ(Focado(), cad->Campo("tipo")) << NomeFocado().toStdString();
+    F3NaBusca(QStringLiteral("CAIXA"));
     EXPECT_EQ(cad->Campo("tipo")->text(), "CAIXA");
     EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+    EXPECT_EQ(Focado(), cad->Campo("tipo")) << NomeFocado().toStdString();
     // The rights' tab: her password; the rights show at once, every one
     // off, before she is first saved.
     for (int i = 0; i < 20 && cad->PgVendedor->currentWidget() != cad->PgDireito; ++i)
       Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
-    ASSERT_EQ(cad->PgVendedor->currentWidget(), cad->PgDireito);
+    ASSERT_EQ(cad->PgVendedor->currentWidget(), cad->PgDireito) << NomeFocado().toStdString();
     TeclaAte(cad->EditSenha);
     Digitar(QStringLiteral("1234"));
     ASSERT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Inserindo);
     ASSERT_GT(cad->TreeDir->topLevelItemCount(), 0);
-    // Enter on a right grants it: the register's module and its window.
+    // The rights tree shows a good part of them at once.
+    EXPECT_GE(cad->TreeDir->height(), 260);
+    // Enter on a right grants it: the register's module, found by
+    // "Direito Localizar" (the words of the right and of its branch), and
+    // its window.
+    TeclaAte(cad->EdBusca);
+    DigitarEnter(QStringLiteral("caixa ver"));
+    ASSERT_NE(cad->TreeDir->currentItem(), nullptr) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(cad->TreeDir->currentItem()->text(0).trimmed(), "Ver");
+    QTreeWidgetItem* topo = cad->TreeDir->currentItem();
+    while (topo->parent()) topo = topo->parent();
+    const bool doMenu = topo->text(0).trimmed() == "Todos";
     TeclaAte(cad->TreeDir);
-    for (const QStringList& caminho : {QStringList{"Todos", "Módulos do Menu Principal", "Caixa", "Ver"},
-                                       QStringList{"Frente de Caixa", "Geral", "Caixa", "Ver"}}) {
-      DescerPeloCaminho(caminho);
-      Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    }
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    DescerPeloCaminho(doMenu ? QStringList{"Frente de Caixa", "Geral", "Caixa", "Ver"}
+                             : QStringList{"Todos", "Módulos do Menu Principal", "Caixa", "Ver"});
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
     FotografarJanela(cad, "funcionario-direitos" + sufixo + ".png");
     Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar", her rights with her
     EXPECT_EQ(cad->EstadoAtual(), TCadastroVendedor::Estado::Navegando) << Roteiro.Textos().toStdString();
@@ -456,10 +481,11 @@ protected:
     Tecla(Qt::Key_Insert);
     ASSERT_EQ(Focado(), cad->Campo("fantasia")) << NomeFocado().toStdString();
     DigitarEnter(QStringLiteral("Tecidos Alfa"));
-    // The legal name starts as the trade name.
+    // The legal name starts as the trade name, selected: typed over, it is
+    // replaced.
     ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
     EXPECT_EQ(cad->Campo("nome")->text(), "Tecidos Alfa");
-    TrocarTextoEnter(QStringLiteral("Tecidos Alfa Ltda"));
+    DigitarEnter(QStringLiteral("Tecidos Alfa Ltda"));
     ASSERT_EQ(Focado(), cad->Campo("contato")) << NomeFocado().toStdString();
     DigitarEnter(QStringLiteral("Carlos"));
     // Qualification "BOM" and the company as they came; the address.
@@ -515,6 +541,8 @@ protected:
     DigitarEnter(fantasia);
     ASSERT_EQ(Focado(), cad->Campo("nome")) << NomeFocado().toStdString();
     EXPECT_EQ(cad->Campo("nome")->text(), fantasia.toUpper());
+    // Selected, so that a legal name typed replaces it.
+    EXPECT_EQ(cad->Campo("nome")->selectedText(), fantasia.toUpper());
   }
 
   // Tables, "Tabela de cliente": a customer (`fantasia`) with her credit
@@ -747,18 +775,13 @@ protected:
       DescerAte("Geral Rede");
       FotografarJanela(&j, "configuracao-geral-rede" + sufixo + ".png");
       TeclaAte(j.TreeDirRede);
+      EXPECT_NE(j.TreeDirRede->currentItem(), nullptr);  // the keys work in it at once
+      EXPECT_FALSE(menu->Legendas().contains("Oficina"));
       DescerAte("Exibir o módulo Oficina no menu principal");
       Tecla(Qt::Key_Return, QStringLiteral("\r"));
-      TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
-      DescerAte("Frente de Caixa");
-      QComboBox* maquina = nullptr;  // the page's own (other pages have theirs)
-      for (QComboBox* c : j.findChildren<QComboBox*>("DbNumeroCaixa"))
-        if (c->isVisible()) maquina = c;
-      ASSERT_NE(maquina, nullptr);
-      TeclaAte(maquina);
-      Digitar("07");
-      Tecla(Qt::Key_Tab);
-      EXPECT_EQ(maquina->currentText(), "07");
+      // The menu shows the module at once, the window still open.
+      EXPECT_TRUE(menu->Legendas().contains("Oficina")) << menu->Legendas().join(',').toStdString();
+      NumeroDoCaixa(j, "07");
       FotografarJanela(&j, "configuracao-frente-de-caixa" + sufixo + ".png");
       Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
       EXPECT_TRUE(Roteiro.Mostrou("Alterações Gravadas !!!")) << Roteiro.Textos().toStdString();
@@ -792,6 +815,21 @@ protected:
     };
     AbrirPeloMenu(menu, "Utilitários", "BtMenuConfig");
     ASSERT_TRUE(configurou) << Roteiro.Textos().toStdString();
+  }
+
+  // In the configuration window, page "Frente de Caixa" (the page list
+  // back by Shift+Tab): the machine's number ("Número do Caixa") typed.
+  void NumeroDoCaixa(TConfiguracaoGlobal& j, const QString& numero) {
+    TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+    DescerAte("Frente de Caixa");
+    QComboBox* maquina = nullptr;  // the page's own (other pages have theirs)
+    for (QComboBox* c : j.findChildren<QComboBox*>("DbNumeroCaixa"))
+      if (c->isVisible()) maquina = c;
+    ASSERT_NE(maquina, nullptr);
+    TeclaAte(maquina);
+    Digitar(numero);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(maquina->currentText(), numero);
   }
 
   // Each supervisor's password window from now on answered by ANA, the
@@ -969,8 +1007,8 @@ protected:
     }
   }
 
-  // The company's identity on the page of the tax files, its state on the
-  // global variables' page.
+  // The company's identity on the page of the tax files; its state's code
+  // there gives the state's name the movement lines read.
   void CadastrarEmpresa(TMenuModulos* menu, const QString& sufixo) {
     NaConfiguracao(menu, [&](TConfiguracaoGlobal& j) {
       CamposDaConfiguracao(j, "Sped, Sintegra e DMS",
@@ -980,7 +1018,6 @@ protected:
                             {"cidadeempresa", "SAO PAULO"},
                             {"SiglaEstado", "SP"}});
       FotografarJanela(&j, "configuracao-empresa" + sufixo + ".png");
-      CamposDaConfiguracao(j, "Variavéis Globais", {{"estadoempresa", "SÃO PAULO"}});
     });
   }
 
@@ -1194,15 +1231,15 @@ inline void EscolherNaLista(QComboBox* lista, const QString& texto) {
   ASSERT_EQ(lista->currentText(), texto);
 }
 
-// One line of the document typed in the entry line: "Novo Ítem", the code,
+// One line of the document typed in the entry line: "Novo Ítem" (Alt+I), the code,
 // Enter down to the quantity, the quantity, Enter down to the price, the
 // price, Enter (the line saved).
 inline void LinhaDoDocumento(QWidget* mov, const QString& codigo, const QString& qtde, const QString& preco) {
-  // Insert on the lines, or "Novo Ítem" from the header.
+  // Insert on the lines, or "Novo Ítem" by its key (Alt+I) from the header.
   if (NomeFocado() == QLatin1String("DbgVendaDetalhe"))
     Tecla(Qt::Key_Insert);
   else
-    Apertar(Controle<QPushButton>(mov, "BtIncluirItem"));
+    Tecla(Qt::Key_I, QString(), Qt::AltModifier);
   ASSERT_EQ(NomeFocado(), "EdCodigo");
   DigitarEnter(codigo);
   EnterAte(Controle(mov, "EdQtde"));

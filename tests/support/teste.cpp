@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,10 +27,12 @@
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
 #include "shared/catalogos.h"
+#include "shared/display_varnel.h"
 #include "shared/janelas_comum.h"
 #include "shared/pastas_trabalho.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+#include "support/caixas_de_verdade.h"
 #include "support/servidor_de_teste.h"
 #include "support/servidor_remoto.h"
 
@@ -88,9 +94,44 @@ EnderecoServidor ServidorDeTeste() { return ServidorDaRodada(); }
 
 void EsperaDeTeste(int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+namespace {
+
+bool mostrarCaixas = false;
+
+// The program's message box shown for real, over the active window, its own
+// event loop run until it has the activation and the events of that are
+// done (or a second at the most); then it closes and is deleted.
+void MostrarCaixaDeVerdade(const MensagemMostrada& m) {
+  QPointer<TDisplayVarnel> caixa = new TDisplayVarnel;
+  caixa->Preparar(m.Texto, m.Titulo, m.Tipo, m.Opcao, m.Cor, 0, m.Largura);
+  caixa->setWindowModality(Qt::ApplicationModal);
+  caixa->show();
+  caixa->activateWindow();
+  QEventLoop laco;
+  QTimer vez;
+  QElapsedTimer tempo;
+  tempo.start();
+  int quietas = 0;
+  QObject::connect(&vez, &QTimer::timeout, &laco, [&] {
+    quietas = caixa && QApplication::activeWindow() == caixa ? quietas + 1 : 0;
+    if (quietas >= 3 || tempo.elapsed() > 1000) laco.quit();
+  });
+  vez.start(10);
+  laco.exec();
+  if (caixa) {
+    caixa->done(QDialog::Accepted);
+    delete caixa.data();
+  }
+}
+
+}  // namespace
+
+void MostrarCaixasDeVerdade(bool mostrar) { mostrarCaixas = mostrar; }
+
 RoteiroDeTeste::RoteiroDeTeste() {
   DefinirRoteiroMensagens([this](const MensagemMostrada& m) {
     m_mensagens.push_back(m);
+    if (mostrarCaixas) MostrarCaixaDeVerdade(m);
     for (auto r = m_respostasA.begin(); r != m_respostasA.end(); ++r)
       if (m.Texto.contains(r->first)) {
         const QString resposta = r->second;
@@ -104,7 +145,10 @@ RoteiroDeTeste::RoteiroDeTeste() {
   });
 }
 
-RoteiroDeTeste::~RoteiroDeTeste() { DefinirRoteiroMensagens({}); }
+RoteiroDeTeste::~RoteiroDeTeste() {
+  DefinirRoteiroMensagens({});
+  mostrarCaixas = false;
+}
 
 bool RoteiroDeTeste::Mostrou(const QString& trecho) const {
   for (const auto& m : m_mensagens)

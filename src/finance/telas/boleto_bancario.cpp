@@ -53,6 +53,9 @@ TBoletoBancario::TBoletoBancario(QWidget* parent) : QWidget(parent), m_dados(*Fo
   DbObservacaoBanco = new QPlainTextEdit;
   DbObservacaoBanco->setObjectName(QStringLiteral("DbObservacaoBanco"));
   DbObservacaoBanco->setMinimumHeight(90);
+  // Tab moves on to the options below, as from every field of the window,
+  // instead of typing a tab into the description.
+  DbObservacaoBanco->setTabChangesFocus(true);
   // Light yellow while it is being written in.
   DbObservacaoBanco->setStyleSheet(QStringLiteral("QPlainTextEdit:focus{background:#FFFF80;}"));
   g->addWidget(DbObservacaoBanco, 2, 0, 1, 2);

@@ -157,11 +157,15 @@ TResultadoBaixa TBaixasCliente::Quitar(const TPagamentoTitulo& p) {
     if (parcial) {
       const QString numeroVenda = RegrasVida::NumeroVenda(t.Documento);
       if (!numeroVenda.isEmpty()) {
-        // A cash row of the same day for the sale gives back what this payment took.
+        // A cash row of the same day for the sale gives back what this payment
+        // took: the row of this title (or of the title it came from, or of the
+        // whole sale), never the row of another instalment of the sale.
         TConsulta q(&e.Conexao());
-        q.SetSQL(QStringLiteral("select recno from caixa where documento like :venda and dataemissao=:hoje limit 0,1"));
+        q.SetSQL(QStringLiteral("select recno from caixa where documento like :venda and dataemissao=:hoje and "
+                                "left(:titulo,length(documento))=documento order by length(documento) desc limit 0,1"));
         q.ParamByName(QStringLiteral("venda")) = numeroVenda + QLatin1Char('%');
         q.ParamByName(QStringLiteral("hoje")) = m_s.Hoje;
+        q.ParamByName(QStringLiteral("titulo")) = t.Documento;
         q.Open();
         if (!q.Eof())
           executar(e, QStringLiteral("update caixa set valor=valor-:valor where recno=:recno"),

@@ -105,6 +105,13 @@ bool TAjudasCadastro::AbrirLista(QWidget* campo) {
   // Closed without a choice (Esc) the list leaves the user on the field,
   // where F3 opens the search window on its table.
   a.ControleRetorno = campo;
+  // F3 in the list offers the table's editor, as F3 on the field does.
+  a.RotuloEditor = l.Tabela;
+  for (auto r = m_rotulos.cbegin(); r != m_rotulos.cend(); ++r)
+    if (r.value().Campo == campo) {
+      a.DireitoEditor = r.value().Direito;
+      a.RotuloEditor = r.value().Titulo;
+    }
   m_listaAberta = campo;
   FormProceda->PesquisaCombo(a);
   return true;
@@ -124,15 +131,45 @@ void TAjudasCadastro::PesquisarF3Lista(QWidget* campo) {
                             : it->Banco;
   m_listaAberta = campo;
   PesquisarF3(it->Tabela, banco, it->Coluna, QStringLiteral("Relação de ") + titulo, campo, direito, titulo);
-  // A value chosen moves on, as a choice in the pick list does.
+  // A value chosen moves on, as a choice in the pick list does: to the next
+  // field where it shows (one on another page would take the keys unseen).
   const auto* e = qobject_cast<const QLineEdit*>(campo);
-  if (it->Proximo && e && !e->text().isEmpty()) it->Proximo->setFocus();
+  if (it->Proximo && e && !e->text().isEmpty() && it->Proximo->isVisibleTo(campo->window()))
+    it->Proximo->setFocus();
 }
 
 bool TAjudasCadastro::EscolhaDaLista(QWidget* campo) {
   if (!campo || campo != m_listaAberta) return false;
   m_listaAberta = nullptr;
   return true;
+}
+
+bool TAjudasCadastro::ListaDaTabela(QWidget* campo) const {
+  const auto it = m_listas.constFind(campo);
+  return it != m_listas.constEnd() && it->SoDaLista && it->Condicao.trimmed().isEmpty() &&
+         it->Banco.compare(QLatin1String("VarnelRede"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> TAjudasCadastro::ValorDaLista(QWidget* campo, const QString& texto) const {
+  if (!ListaDaTabela(campo) || !FormProceda) return texto;
+  const TListaCampo& l = m_listas.value(campo);
+  QString padrao = texto;
+  padrao.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+      .replace(QLatin1Char('%'), QLatin1String("\\%"))
+      .replace(QLatin1Char('_'), QLatin1String("\\_"));
+  // Table and column are the window's own constants.
+  TConsulta q(&FormProceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select %1 from %2 where %1 like :padrao order by %1=:texto desc,%1 limit 0,1")
+               .arg(l.Coluna, l.Tabela.toLower()));
+  q.ParamByName(QStringLiteral("padrao")) = padrao + QLatin1Char('%');
+  q.ParamByName(QStringLiteral("texto")) = texto;
+  try {
+    q.Open();
+  } catch (const ErroBanco&) {
+    return texto;
+  }
+  if (q.Eof()) return std::nullopt;
+  return q.Fields(0).AsString();
 }
 
 void TAjudasCadastro::ClicarRotulo(QLabel* rotulo) {

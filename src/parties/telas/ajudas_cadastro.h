@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,15 @@ public:
   // Whether this change of the field's text is the choice of the list it
   // dropped last (asked once per change: the answer is given once).
   bool EscolhaDaLista(QWidget* campo);
+  // Whether the field's list holds only its table's values (a list of one
+  // table's column that takes nothing else).
+  bool ListaDaTabela(QWidget* campo) const;
+  // The entry of the field's list that `texto` (typed into the field
+  // itself) selects: the table's value equal to it in any case, else the
+  // first that starts with it ("GAR" the "GARÇOM"); none when the table
+  // holds no such value. A table that cannot be read refuses nothing: the
+  // text is given back as it is.
+  std::optional<QString> ValorDaLista(QWidget* campo, const QString& texto) const;
 
   // Whether entering a field may drop its list now (for instance not while
   // the window fills its fields); all may by default.

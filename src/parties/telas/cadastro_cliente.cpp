@@ -35,6 +35,7 @@
 #include "parties/telas/cadastro_vendedor.h"
 #include "parties/telas/editor_tabela.h"
 #include "parties/telas/janela_cadastro.h"
+#include "shared/janelas_comum.h"
 #include "shared/janelas_rolagem.h"
 #include "platform/banco.h"
 #include "schema/carga_configuracao.h"
@@ -277,7 +278,9 @@ void TCadastroCliente::aoMudarCampo(QWidget* controle) {
   // list's choice, or at the save); the other controls have none.
   if (!qobject_cast<QLineEdit*>(controle))
     m_atual.Definir(coluna, texto);
-  else if (Ajudas && Ajudas->EscolhaDaLista(controle))
+  else if (Ajudas && !controle->hasFocus() && Ajudas->EscolhaDaLista(controle))
+    // The choice of the field's list (the list has the keys): its rules run
+    // now. Text typed into the field itself runs them when it is left.
     CampoDigitado(coluna);
 }
 
@@ -301,6 +304,19 @@ bool TCadastroCliente::CampoDigitado(const QString& nome) {
     return resposta;
   };
   try {
+    // A field of a table's list holds one of the table's values: the text
+    // typed into the field takes the one it selects, or is refused.
+    if (Ajudas && Ajudas->ListaDaTabela(w) && !texto.trimmed().isEmpty()) {
+      const auto valor = Ajudas->ValorDaLista(w, texto.trimmed());
+      if (!valor) {
+        recusarCampo(coluna, TRecusa{apelido() + QStringLiteral(", [") + texto.trimmed() +
+                                         QStringLiteral("] não está cadastrado, escolha um item da relação ou "
+                                                        "cadastre-o pela pesquisa (F3) !!!"),
+                                     {}, coluna});
+        return false;
+      }
+      texto = *valor;
+    }
     if (coluna == QLatin1String("cpf") || coluna == QLatin1String("cgc")) {
       texto = coluna == QLatin1String("cgc") ? RegrasCliente::NormalizarCnpj(texto) : texto.trimmed();
       TCliente c = m_atual;
@@ -399,6 +415,8 @@ void TCadastroCliente::montarTela() {
                          const QString& dica, const std::function<void()>& acao) {
     auto* f = new TBotaoImagem(QLatin1String(figura), texto, dica, this);
     f->setObjectName(QLatin1String(nome));
+    // Pressed by its key or the mouse, it leaves the focus in the field.
+    f->setFocusPolicy(Qt::NoFocus);
     f->installEventFilter(this);
     connect(f, &QToolButton::clicked, this, [acao] { acao(); });
     barra->addWidget(f);
@@ -407,11 +425,11 @@ void TCadastroCliente::montarTela() {
   };
   botao(BtIncluir, "BtIncluir", "Im32Incluir", QStringLiteral("Incluir"), QStringLiteral("Incluir Novo"),
         [this] { IncluirClick(); });
-  botao(BtGravar, "BtGravar", "Im32Gravar", QStringLiteral("Salvar"), QStringLiteral("Salvar Registro"),
+  botao(BtGravar, "BtGravar", "Im32Gravar", QStringLiteral("&Salvar"), QStringLiteral("Salvar Registro"),
         [this] { GravarClick(); });
-  botao(BtCancelar, "BtCancelar", "Im32Cancelar", QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
+  botao(BtCancelar, "BtCancelar", "Im32Cancelar", QStringLiteral("Cance&lar"), QStringLiteral("Cancelar"),
         [this] { CancelarClick(); });
-  botao(BtExcluir, "BtExcluir", "Im32Excluir", QStringLiteral("Excluir"), QStringLiteral("Excluir Registro"),
+  botao(BtExcluir, "BtExcluir", "Im32Excluir", QStringLiteral("&Excluir"), QStringLiteral("Excluir Registro"),
         [this] { ExcluirClick(); });
   botao(BtBusca, "BtBusca", "Im32Busca", QStringLiteral("Localizar"), QStringLiteral("Localizar Evento"),
         [this] { PesquisarClick(); });
@@ -419,13 +437,13 @@ void TCadastroCliente::montarTela() {
         [this] { FiltroOffClick(); });
   botao(FiltroOn, "FiltroOn", "Im32FiltroOn", QStringLiteral("Filtro Ativo"), QStringLiteral("Filtro Ativo"),
         [this] { FiltroOffClick(); });
-  botao(BtClienteClonar, "BtClienteClonar", "Im32Clonar", QStringLiteral("Clonar"), QStringLiteral("Clonar Cliente"),
+  botao(BtClienteClonar, "BtClienteClonar", "Im32Clonar", QStringLiteral("Clo&nar"), QStringLiteral("Clonar Cliente"),
         [this] { BtClienteClonarClick(); });
-  botao(BtRefresh, "BtRefresh", "Im32Refresh", QStringLiteral("Atualizar"), QStringLiteral("Atualizar dados"),
+  botao(BtRefresh, "BtRefresh", "Im32Refresh", QStringLiteral("Atualiza&r"), QStringLiteral("Atualizar dados"),
         [this] { RefreshClick(); });
   botao(BtAtividade, "BtAtividade", "ImAtividade", QStringLiteral("Atividade"), QStringLiteral("Tabela de Atividade"),
         [this] { BtAtividadeClick(); });
-  botao(BtImprimir, "BtImprimir", "Im32Preview", QStringLiteral("Imprimir"), QStringLiteral("Preview de Impressão"),
+  botao(BtImprimir, "BtImprimir", "Im32Preview", QStringLiteral("Im&primir"), QStringLiteral("Preview de Impressão"),
         [this] { ImprimirClick(); });
   botao(BtMalaDireta, "BtMalaDireta", "Im32Mala", QStringLiteral("Mala Direta"),
         QStringLiteral("Geração de Etiqueta de Mala Direta"), [this] { MalaDireta1Click(); });
@@ -1967,7 +1985,16 @@ void TCadastroCliente::ConfirmarEmail(bool alternativo) {
 
 bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto, Qt::KeyboardModifiers mod) {
   const QString coluna = colunaDe(controle);
+  // Alt with a letter or a digit is the window's (save, cancel, search ...)
+  // from any field, and never typed into one: the buttons' own keys take it
+  // first where the button is there to take it.
+  if ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier) && tecla < Qt::Key_Escape) {
+    TeclaAlt(tecla);
+    return true;
+  }
   if (tecla == Qt::Key_Delete && (mod & Qt::ControlModifier)) return true;  // never the grid's own delete
+  // Ctrl+Tab changes the page from any field, a drop-down box included.
+  if (TrocarAbaPelasTeclas(Pagina, controle, tecla, mod)) return true;
   if (tecla == Qt::Key_F3) {
     if (controle == DbgCliente) {
       const int c = DbgCliente->currentColumn();
@@ -2131,20 +2158,22 @@ bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
   return QWidget::eventFilter(objeto, evento);
 }
 
-void TCadastroCliente::keyPressEvent(QKeyEvent* evento) {
-  const bool alt = evento->modifiers() & Qt::AltModifier;
-  if (alt) {
-    switch (evento->key()) {
-      case Qt::Key_N: if (BtClienteClonar->isVisible()) BtClienteClonarClick(); return;
-      case Qt::Key_R: RefreshClick(); return;
-      case Qt::Key_D: FiltroOffClick(); return;
-      case Qt::Key_S: if (BtGravar->isEnabled()) GravarClick(); return;
-      case Qt::Key_L: CancelarClick(); return;
-      case Qt::Key_B: PesquisarClick(); return;
-      case Qt::Key_E: if (BtExcluir->isVisible()) ExcluirClick(); return;
-      default: break;
-    }
+bool TCadastroCliente::TeclaAlt(int tecla) {
+  switch (tecla) {
+    case Qt::Key_N: if (BtClienteClonar->isVisible()) BtClienteClonarClick(); return true;
+    case Qt::Key_R: RefreshClick(); return true;
+    case Qt::Key_D: FiltroOffClick(); return true;
+    case Qt::Key_P: if (BtImprimir->isVisible() && BtImprimir->isEnabled()) ImprimirClick(); return true;
+    case Qt::Key_S: if (BtGravar->isEnabled()) GravarClick(); return true;
+    case Qt::Key_L: CancelarClick(); return true;
+    case Qt::Key_B: PesquisarClick(); return true;
+    case Qt::Key_E: if (BtExcluir->isVisible()) ExcluirClick(); return true;
+    default: return false;
   }
+}
+
+void TCadastroCliente::keyPressEvent(QKeyEvent* evento) {
+  if ((evento->modifiers() & Qt::AltModifier) && TeclaAlt(evento->key())) return;
   if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) return;
   if (evento->key() == Qt::Key_Insert && BtIncluir->isVisible()) {
     IncluirClick();

@@ -80,6 +80,9 @@ public:
   // its text rule and what it fills in; false when the value was refused
   // (the former value is back in the field).
   bool CampoDigitado(const QString& coluna);
+  // The window's Alt keys (Alt+N clone, R refresh, D filter, P print, S save,
+  // L cancel, B search, E delete); true for one of them.
+  bool TeclaAlt(int tecla);
   // Keys of the fields and grids: Enter, F3, Delete and the others.
   bool Tecla(QWidget* controle, int tecla, const QString& texto = QString(),
              Qt::KeyboardModifiers modificadores = Qt::NoModifier);

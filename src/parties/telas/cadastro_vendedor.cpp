@@ -401,6 +401,10 @@ void TCadastroVendedor::montarTela() {
   ld->addWidget(EdFiltroDireito, 3, 1, 1, 3);
   ld->addWidget(BtFiltrar, 3, 4);
   ld->addWidget(TreeDir, 4, 0, 1, 6);
+  // The rights tree takes the page's height, and keeps a readable share of
+  // it where the window scrolls.
+  ld->setRowStretch(4, 1);
+  TreeDir->setMinimumHeight(260);
   ld->addWidget(PnProgresso, 5, 0, 1, 6);
   connect(DireitoTotal, &QPushButton::clicked, this, [this] { DireitoTotalClick(); });
   connect(NenhumDireito, &QPushButton::clicked, this, [this] { NenhumDireitoClick(); });
@@ -523,24 +527,24 @@ void TCadastroVendedor::mostrarPaginaInteira() {
 
 void TCadastroVendedor::montarAjudas() {
   Ajudas = AjudasDoCadastro(this, &m_preenchendo, StatusMaiusculas, StatusNumerico,
-                            [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers) {
-                              return Tecla(w, tecla, texto);
+                            [this](QWidget* w, int tecla, const QString& texto, Qt::KeyboardModifiers mod) {
+                              return Tecla(w, tecla, texto, mod);
                             });
   const auto lista = [this](QLineEdit* campo, const char* tabela, const char* coluna, QWidget* proximo, int alturas,
-                            const QString& condicao = QString(), bool soDaLista = true) {
+                            const QString& condicao = QString()) {
     TListaCampo l;
     l.Tabela = QLatin1String(tabela);
     l.Coluna = QLatin1String(coluna);
     l.Condicao = condicao;
     l.Proximo = proximo;
     l.Alturas = alturas;
-    l.SoDaLista = soDaLista;
     Ajudas->Lista(campo, l);
   };
   lista(Campo("estado"), "estado", "descricao", Campo("zona"), 5);
-  // A function the table does not hold yet is taken as typed: the table
-  // learns the employees' functions.
-  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8, QString(), false);
+  // The function is one of its table's: the typed text takes the entry it
+  // selects ("GAR" the waiter's "GARÇOM"), one the table lacks is refused
+  // and registered through the search (F3) or the caption's editor.
+  lista(Campo("tipo"), "funcao", "descricao", Campo("salario"), 8);
   lista(Campo("profissao"), "profissao", "descricao", CbSetor, 8);
   // The profile to copy: users with rights and a password still working.
   lista(EdCliente, "vendedor", "apelido", nullptr, 7,
@@ -582,7 +586,28 @@ void TCadastroVendedor::preencherSetores() {
   m_preenchendo = antes;
 }
 
-bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto) {
+bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto, Qt::KeyboardModifiers mod) {
+  // Ctrl+Tab (Ctrl+Shift+Tab back) changes the tab from any field, the
+  // person's identification above the tabs included, into the new tab's
+  // first field; inside the tabs their own keys do it.
+  const bool ctrl = (mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
+  if (ctrl && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && controle && !PgVendedor->isAncestorOf(controle)) {
+    const bool volta = tecla == Qt::Key_Backtab || (mod & Qt::ShiftModifier);
+    const int n = PgVendedor->count();
+    int i = PgVendedor->currentIndex();
+    for (int passo = 0; passo < n; ++passo) {
+      i = (i + (volta ? n - 1 : 1)) % n;
+      if (PgVendedor->isTabEnabled(i) && PgVendedor->isTabVisible(i)) break;
+    }
+    PgVendedor->setCurrentIndex(i);
+    QWidget* pagina = PgVendedor->currentWidget();
+    for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+      if (pagina->isAncestorOf(w) && w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        w->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    return true;
+  }
   if (controle == DbObs && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
     DbObsEnter();
     return true;
@@ -1188,14 +1213,29 @@ QTreeWidgetItem* TCadastroVendedor::NoDoTexto(const QString& texto) const {
 void TCadastroVendedor::BtLocalizarClick() {
   const QString busca = RotinasTexto::TextoMaiusculo(EdBusca->text().trimmed());
   if (busca.isEmpty()) return;
-  // The first right after the one shown whose text holds the words (from
-  // the top again past the last): opened down to it and shown, so that
-  // searching again goes on to the next.
+  // The first right after the one shown whose words are the ones typed
+  // (from the top again past the last): opened down to it and shown, so
+  // that searching again goes on to the next. A right is found by the words
+  // of its own line and of the branches above it ("caixa ver": the "Ver" of
+  // a "Caixa"), at least one of them its own.
+  const QStringList palavras = busca.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const auto encontra = [&palavras](QTreeWidgetItem* no) {
+    const QString proprio = RotinasTexto::TextoMaiusculo(no->text(0));
+    QString caminho = proprio;
+    for (QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
+      caminho += QLatin1Char(' ') + RotinasTexto::TextoMaiusculo(pai->text(0));
+    bool algumaPropria = false;
+    for (const QString& p : palavras) {
+      if (!caminho.contains(p)) return false;
+      algumaPropria = algumaPropria || proprio.contains(p);
+    }
+    return algumaPropria;
+  };
   QList<QTreeWidgetItem*> achados;
   int depoisDoAtual = -1;
   for (QTreeWidgetItemIterator it(TreeDir); *it; ++it) {
     if (*it == TreeDir->currentItem()) depoisDoAtual = int(achados.size());
-    if (RotinasTexto::TextoMaiusculo((*it)->text(0)).contains(busca)) achados << *it;
+    if (encontra(*it)) achados << *it;
   }
   const bool achou = !achados.isEmpty();
   if (achou) {

@@ -140,7 +140,8 @@ public:
   void TessaraRotuloClick(const QString& coluna);
 
   // Keys of the grid and the boxes (Enter, Tab, F3, "."); true when taken.
-  bool Tecla(QWidget* controle, int tecla, const QString& texto = QString());
+  bool Tecla(QWidget* controle, int tecla, const QString& texto = QString(),
+             Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 
   QLineEdit* Campo(const QString& coluna) const { return m_campos.value(coluna.toLower()); }
   QTreeWidgetItem* NoDoTexto(const QString& texto) const;

@@ -26,6 +26,10 @@ QToolButton* BotaoBarra(QWidget* dono, QBoxLayout* barra, const char* nome, cons
   b->setObjectName(QLatin1String(nome));
   b->setText(texto);
   b->setToolTip(dica);
+  // Pressed by its key or the mouse, a toolbar button leaves the focus in
+  // the field being typed (its key, "&Salvar", saves from any field and the
+  // keys go on there).
+  b->setFocusPolicy(Qt::NoFocus);
   QObject::connect(b, &QToolButton::clicked, dono, [acao] { acao(); });
   barra->addWidget(b);
   return b;
@@ -74,7 +78,10 @@ void FocarProximo(QWidget* controle) {
   for (QWidget* w = controle->nextInFocusChain(); w && w != controle; w = w->nextInFocusChain())
     if (w->isVisibleTo(controle->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
         !qobject_cast<QTabBar*>(w)) {
-      w->setFocus();
+      // As Tab does: a line box arrived at has its text selected, so what
+      // is typed replaces a value the window filled in (the legal name
+      // copied from the trade name) instead of being added to it.
+      w->setFocus(Qt::TabFocusReason);
       return;
     }
 }

@@ -35,7 +35,7 @@ QString PerguntaCadastro(const QString& texto);
 // refusal is shown; otherwise the user is asked.
 bool ConfirmarEdicao(bool podeAlterar, const QString& apelido);
 // Gives the focus to the next control of the window's chain after
-// `controle` that can take it (tab bars skipped).
+// `controle` that can take it (tab bars skipped), as Tab gives it.
 void FocarProximo(QWidget* controle);
 // Fills the grid with `linhas` rows of `colunas` cells, each cell's text
 // given by `texto(linha, coluna)`.

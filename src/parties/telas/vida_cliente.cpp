@@ -1463,7 +1463,7 @@ void TVidaCliente::baixaUnica() {
   DbDataVencimento->setText(dataLonga(t->Vencimento));
   if (m_conta.trimmed().isEmpty()) {
     mensagem(usuario() + QStringLiteral(", não existe Conta Corrente definida para onde vai o Recebimento, Verifique na "
-                                        "Configuração deste Módulo."),
+                                        "Configuração deste Módulo: página \"Pagamento\", campo \"Conta de Depósito\"."),
              QStringLiteral("ERRO"), nullptr, QStringLiteral("Operação Abortada..."));
     return;
   }
@@ -2117,10 +2117,21 @@ void TVidaCliente::imprimirRecibo(const std::vector<QStringList>& trabalhos) {
   TFormProceda& p = *FormProceda;
   TRAWPrinter& impressora = p.PrintDos;
   for (const QStringList& linhas : trabalhos) {
-    impressora.SetDefaultPrinter();
-    if (!impressora.BeginDoc()) continue;
-    for (const QString& l : linhas) impressora.WriteLn(l);
-    impressora.EndDoc();
+    // No printer, or one that refuses the job: the user is told, not left
+    // waiting for a receipt that never comes.
+    bool ok = impressora.SetDefaultPrinter() && impressora.BeginDoc();
+    for (const QString& l : linhas) ok = ok && impressora.WriteLn(l);
+    ok = ok && impressora.EndDoc();
+    if (!ok) {
+      const QString motivo = impressora.UltimoErro().isEmpty() ? QStringLiteral("nenhuma impressora definida")
+                                                               : impressora.UltimoErro();
+      if (impressora.Estado() != 0) impressora.Abort();
+      mensagem(usuario() + QStringLiteral(", não foi possível imprimir o recibo: ") + motivo + QStringLiteral(" !!!"),
+               QStringLiteral("ERRO"), nullptr, QStringLiteral("Atenção !!!"));
+      p.RegistraLog(QStringLiteral("Impressão"), QStringLiteral("Recibo do Cliente = ") + m_fantasiaConta +
+                                                     QStringLiteral(" não impresso: ") + motivo);
+      break;
+    }
   }
   try {
     p.Tmp.Executar(QStringLiteral("delete from recpagtp"));

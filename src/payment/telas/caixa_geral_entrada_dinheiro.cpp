@@ -10,8 +10,10 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/dados/caixa_dados.h"
 #include "payment/regras/entrada_dinheiro.h"
+#include "platform/impressora_raw.h"
 #include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
+#include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/print_dos.h"
 #include "shared/proceda.h"
@@ -190,7 +192,18 @@ bool TCaixaGeralEntradaDinheiro::BtSigaClick(QObject* sender) {
     c.Operador = p.ApelidoUsuario.Text;
     c.Motivo = finalidade;
     p.MemoApoio = RegrasEntradaDinheiro::LinhasComprovante(c);
-    ImprimirTermica(PreContaPapel);
+    // On the terminal's own printer when one is set and installed (the
+    // restaurant's "Impressora Padrão Local"), else on the default printer;
+    // a job not taken is told.
+    TRAWPrinter& raw = p.PrintDos;
+    raw.SetDefaultPrinter();
+    QString impressora = ImpressoraPadraoLocal.trimmed();
+    if (impressora.isEmpty() || !p.VerificarImpressora(impressora, QStringLiteral("N"))) impressora = raw.PrinterName;
+    if (!ImprimirTermicaNa(raw, PreContaPapel, impressora, p.MemoApoio))
+      MostrarMensagem(apelido() + QStringLiteral(", o valor foi lançado no caixa mas não foi possível imprimir o "
+                                                 "comprovante na impressora [") +
+                          impressora + QStringLiteral("] !!!"),
+                      kAtencao, QStringLiteral("ERRO"));
   }
   p.Documento.Text.clear();
   accept();

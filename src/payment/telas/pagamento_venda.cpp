@@ -342,6 +342,9 @@ void TPagamentoVenda::montarTela() {
   Historico = new QPlainTextEdit(this);
   Historico->setObjectName(QStringLiteral("Historico"));
   Historico->setMaximumHeight(50);
+  // A note of a line or two: Tab moves on to the next field, as in every
+  // field of the dialog, instead of typing a tab into the note.
+  Historico->setTabChangesFocus(true);
   fora->addWidget(Historico);
 
   // "Pagamento com Desconto": settles the current row at once with a

@@ -626,6 +626,14 @@ bool TDesenhoLayout::PerguntarGravacao() {
   return true;
 }
 
+void TDesenhoLayout::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
+}
+
 void TDesenhoLayout::closeEvent(QCloseEvent* evento) {
   if (!m_fechando) {
     m_fechando = true;

@@ -164,6 +164,8 @@ protected:
 
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  // Esc that no control took (a button's, the sheet's) closes the designer.
+  void keyPressEvent(QKeyEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
 
   QString m_tabela;

@@ -286,7 +286,9 @@ public:
   // The item cancelled (see TCancelamentoItem): the cancelled quantity back
   // in stock, the row removed, lowered or (PAF) split into a removed row and
   // a row with the rest; the sale's total recomputed.
-  TItemCancelado CancelarItem(const TCancelamentoItem& c);
+  // `enviado` receives the product's code when the item had been sent to
+  // the kitchen (its cancellation slip is then due).
+  TItemCancelado CancelarItem(const TCancelamentoItem& c, QString* enviado = nullptr);
   // A handheld's cancellation of `qtde` of the first row of a product on a
   // table's sale (the table found by its number alone): a cancellation sale
   // for it, the quantity back in stock, the row deleted or lowered, the

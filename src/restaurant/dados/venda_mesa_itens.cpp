@@ -192,7 +192,7 @@ TItemTransferido TVendaMesaDados::TransferirItem(const TTransferenciaItem& t) {
   return r;
 }
 
-TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c) {
+TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c, QString* enviado) {
   if (!c.Mesa.isEmpty()) {
     const auto mesa = DadosSalao::MesaDaConsulta(
         Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), c.Mesa}, {QStringLiteral("e"), m_ctx.Empresa}}));
@@ -241,6 +241,8 @@ TItemCancelado TVendaMesaDados::CancelarItem(const TCancelamentoItem& c) {
                                            QStringLiteral("  Valor=") + RotinasNumero::TextoSimples(parte.Total, 2) +
                                            QLatin1Char(' ') + c.Mesa);
   AtualizaTotalVenda(c.Numero, c.Empresa);
+  if (enviado)
+    *enviado = textoItem(item, "converte").trimmed() == QLatin1String("C") ? textoItem(item, "codigo") : QString();
   return TItemCancelado::Feito;
 }
 

@@ -63,7 +63,9 @@ QString TextoFormaAusente(int posicao, const QString& forma) {
 
 TPlanoMesa PlanoPagamentoMesa(const TEntradaPlanoMesa& e, const TBuscaFormaMesa& buscar) {
   TPlanoMesa r;
-  r.Troco = TrocoMesa(e.Pagamento, e.Repique, e.ContraVale, e.Total);
+  double pago = 0;
+  for (int i = 1; i <= 12; ++i) pago += e.Pagamento[i];
+  r.Troco = N::ArredondaDecimais(e.Decimais, pago - e.Repique - e.ContraVale - e.Total);
   int cheque = int(N::TextoParaInteiro(e.Doc));
   const auto referencia = [&] {
     return cheque >= 1 ? QString::number(cheque) + QLatin1Char('/') + e.Banco + QLatin1Char('/') + e.Agencia
@@ -147,9 +149,11 @@ std::vector<TLinhaCaixaMesa> LinhasCaixaMesa(const TEntradaCaixaMesa& e) {
     soma = r2Efetivar(soma);
     TLinhaCaixaMesa l{sufixo(1), e.Forma[1], 0, std::nullopt};
     if (soma > e.Devido) {
+      // The change keeps the shop's decimals: the cash entry is what the
+      // first form kept, the fiscal record its amount to the centavo.
       const double v = outras ? r2Efetivar(e.Pagamento[1]) - e.Troco : r2Efetivar(e.Devido);
       l.Paf = r2Efetivar(v);
-      l.Valor = r2Efetivar(v);
+      l.Valor = v;
     } else if (e.Pagamento[1] > e.Devido) {
       l.Paf = r2Efetivar(e.Pagamento[1]);
       l.Valor = r2Efetivar(e.Pagamento[1] - e.Troco);

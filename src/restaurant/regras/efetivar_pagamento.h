@@ -42,11 +42,14 @@ struct TEntradaPlanoMesa {
   QString Doc, Banco, Agencia, NumeroCartao;
   QString ContaVenda;  // the company's deposit account of sales (wins when set)
   QDate Hoje, HojeComputador;
+  // The decimals of amounts the shop works in (the change keeps them).
+  int Decimais = 2;
 };
 
 struct TPlanoMesa {
   std::vector<TParcela> Linhas;
-  // Payments − tip − voucher − bill (2 decimals).
+  // Payments − tip − voucher − bill, in the shop's decimals (a bill of
+  // 9,995 paid with 10,00 leaves 0,005 with three decimals).
   double Troco = 0;
   // A form missing from `formapag` (1 to 12; 0: none): the payment stops.
   int FormaAusente = 0;

@@ -64,6 +64,11 @@ std::optional<TRecusaFast> ConferirFast(const TPainelFast& p) {
 
 QString SenhaDoNumero(const QString& numeroVenda) { return numeroVenda.mid(8, 3); }
 
+QString CodigoFiscalFast(int forma, const QString& codigo, const QString& nome, bool sweda) {
+  if ((forma == 1 && sweda) || codigo.isEmpty()) return nome;
+  return codigo;
+}
+
 TPlanoFast PlanoFast(const TPainelFast& p, const QString& numero, const QString& doc, const QString& contaVenda,
                      const QDate& hoje, const EfetivarPagamento::TBuscaFormaMesa& buscar) {
   TPlanoFast r;

@@ -37,6 +37,11 @@ std::optional<TRecusaFast> ConferirFast(const TPainelFast& p);
 // The order number of a sale "VN-00001234/25" ("234": the counter's last three digits).
 QString SenhaDoNumero(const QString& numeroVenda);
 
+// The printer code a used form (1 to 4) of the payment closes the coupon
+// with: its code in the form table, its name when it has none; form 1 on a
+// Sweda printer always its name ("DINHEIRO" whatever code it was given).
+QString CodigoFiscalFast(int forma, const QString& codigo, const QString& nome, bool sweda);
+
 struct TPlanoFast {
   std::vector<TParcela> Linhas;
   double Troco = 0;

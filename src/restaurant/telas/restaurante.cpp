@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -339,11 +340,19 @@ void TRestaurante::montarMesas(QWidget* pai) {
   });
 }
 
-QToolButton* TRestaurante::botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao) {
+QToolButton* TRestaurante::botao(QWidget* pai, const char* nome, const QString& dica, const QString& rotulo,
+                                 std::function<void()> acao) {
   auto* b = new QToolButton(pai);
   b->setObjectName(QString::fromLatin1(nome));
-  b->setToolTip(dica);
-  b->setText(dica);
+  const QString tecla = rotulo.section(QLatin1Char('\n'), 1, 1);
+  b->setToolTip(tecla.isEmpty() ? dica : dica + QStringLiteral(" (") + tecla + QLatin1Char(')'));
+  b->setText(rotulo.isEmpty() ? dica : rotulo);
+  if (!tecla.isEmpty()) {
+    // Small, so that the toolbar's captions fit a 1024-pixel-wide screen.
+    QFont fonte = b->font();
+    fonte.setPointSize(7);
+    b->setFont(fonte);
+  }
   b->setIconSize(QSize(32, 32));
   b->setAutoRaise(true);
   b->setProperty("Tag", 0);
@@ -357,7 +366,11 @@ QToolButton* TRestaurante::botao(QWidget* pai, const char* nome, const QString& 
   m_figuras.insert(b, par);
   if (!par.first.isNull()) {
     b->setIcon(par.first);
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The captions under the pictures where the screen has room for them
+    // (from 1024 pixels wide); the pictures alone on a narrower one.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const bool cabe = !tela || tela->availableGeometry().width() >= 1024;
+    b->setToolButtonStyle(cabe && !tecla.isEmpty() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
   }
   connect(b, &QToolButton::clicked, this, [this, acao = std::move(acao)] { rodar(acao); });
   return b;
@@ -370,33 +383,33 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   auto* linha = new QHBoxLayout;
   linha->setSpacing(1);
   const auto falta = [this](const QString& passo) { return [this, passo] { pendente(passo); }; };
-  BtRestauranteSaida = botao(pai, "BtRestauranteSaida", QStringLiteral("Sair"), [this] { SairClick(); });
-  BtRestauranteProduto = botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), [this] { EstokClick(); });
-  BtRestauranteCliente = botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), [this] { VerClienteClick(); });
-  BtRestauranteGarcom = botao(pai, "BtRestauranteGarcom", QStringLiteral("Garçom"), [this] { VendedorClick(); });
+  BtRestauranteSaida = botao(pai, "BtRestauranteSaida", QStringLiteral("Sair"), QStringLiteral("Sair\nEsc"), [this] { SairClick(); });
+  BtRestauranteProduto = botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), QStringLiteral("Produtos\nF2"), [this] { EstokClick(); });
+  BtRestauranteCliente = botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), QStringLiteral("Cliente\nF3"), [this] { VerClienteClick(); });
+  BtRestauranteGarcom = botao(pai, "BtRestauranteGarcom", QStringLiteral("Garçom"), QStringLiteral("Garçom\nF8"), [this] { VendedorClick(); });
   BtRestauranteExcluir =
-      botao(pai, "BtRestauranteExcluir", QStringLiteral("Excluir / liberar mesa"), [this] { ExcluirClick(); });
+      botao(pai, "BtRestauranteExcluir", QStringLiteral("Excluir / liberar mesa"), QStringLiteral("Excluir\nF4"), [this] { ExcluirClick(); });
   BtRestaurantePizza =
-      botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza de Varios Sabores"), [this] { BtPizzaClick(); });
+      botao(pai, "BtRestaurantePizza", QStringLiteral("Pizza de Varios Sabores"), QStringLiteral("Pizza\nF9"), [this] { BtPizzaClick(); });
   BtRestauranteDesconto =
-      botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto no Ítem"), [this] { DescontoClick(); });
-  BtTransferenciaItem = botao(pai, "BtTransferenciaItem", QStringLiteral("Transferir item"),
+      botao(pai, "BtRestauranteDesconto", QStringLiteral("Desconto no Ítem"), QStringLiteral("Desconto\nF10"), [this] { DescontoClick(); });
+  BtTransferenciaItem = botao(pai, "BtTransferenciaItem", QStringLiteral("Transferir item"), QStringLiteral("Tr. Item\nAlt+I"),
                               [this] { BtTransferenciaItemClick(); });
-  BtTransferenciaMesa = botao(pai, "BtTransferenciaMesa", QStringLiteral("Transferir mesa"),
+  BtTransferenciaMesa = botao(pai, "BtTransferenciaMesa", QStringLiteral("Transferir mesa"), QStringLiteral("Tr. Mesa\nAlt+T"),
                               [this] { BtTransferenciaMesaClick(); });
-  BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"), [this] { BtObsCozinhaClick(); });
-  BtImp = botao(pai, "BtImp", QStringLiteral("Impressão e Reimpressão Remota"), [this] { BtImpClick(BtImp); });
-  BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão pra cozinha"),
+  BtObsCozinha = botao(pai, "BtObsCozinha", QStringLiteral("Observação cozinha"), QStringLiteral("Obs.\nAlt+D"), [this] { BtObsCozinhaClick(); });
+  BtImp = botao(pai, "BtImp", QStringLiteral("Impressão e Reimpressão Remota"), QStringLiteral("Imprimir\nF12"), [this] { BtImpClick(BtImp); });
+  BtReimpressaoCozinha = botao(pai, "BtReimpressaoCozinha", QStringLiteral("Reimpressão pra cozinha"), QStringLiteral("Reimpr.\nAlt+E"),
                                [this] { BtImpClick(BtReimpressaoCozinha); });
-  BtPreConta = botao(pai, "BtPreConta", QStringLiteral("Pré-conta"), [this] { PreContaClick(); });
-  ImpDelivery = botao(pai, "ImpDelivery", QStringLiteral("Emitir Delivery"), [this] { ImpDeliveryClick(); });
-  BtRestaurantePagar = botao(pai, "BtRestaurantePagar", QStringLiteral("Pagar"), [this] { ComoPagarClick(); });
+  BtPreConta = botao(pai, "BtPreConta", QStringLiteral("Pré-conta"), QStringLiteral("Pré-conta\nF6"), [this] { PreContaClick(); });
+  ImpDelivery = botao(pai, "ImpDelivery", QStringLiteral("Emitir Delivery"), QStringLiteral("Delivery\nF6"), [this] { ImpDeliveryClick(); });
+  BtRestaurantePagar = botao(pai, "BtRestaurantePagar", QStringLiteral("Pagar"), QStringLiteral("Pagar\nF5"), [this] { ComoPagarClick(); });
   BtRestauranteCalculadora =
-      botao(pai, "BtRestauranteCalculadora", QStringLiteral("Calculadora"), [this] { CalcularClick(); });
-  BtRestauranteUtil = botao(pai, "BtRestauranteUtil", QStringLiteral("Utilitários"), [this] { UtilClick(); });
+      botao(pai, "BtRestauranteCalculadora", QStringLiteral("Calculadora"), QStringLiteral("Calcular\nF7"), [this] { CalcularClick(); });
+  BtRestauranteUtil = botao(pai, "BtRestauranteUtil", QStringLiteral("Utilitários"), QStringLiteral("Utilit.\nF11"), [this] { UtilClick(); });
   BtRelatorioRestaurante =
-      botao(pai, "BtRelatorioRestaurante", QStringLiteral("Relatórios"), [this] { BtRelatorioRestauranteClick(); });
-  BtPaf = botao(pai, "BtPaf", QStringLiteral("Menu fiscal"), [this] { BtPafClick(); });
+      botao(pai, "BtRelatorioRestaurante", QStringLiteral("Relatórios"), QStringLiteral("Relatório\nAlt+R"), [this] { BtRelatorioRestauranteClick(); });
+  BtPaf = botao(pai, "BtPaf", QStringLiteral("Menu fiscal"), QStringLiteral("Fiscal"), [this] { BtPafClick(); });
   for (QToolButton* b : m_botoes) linha->addWidget(b);
   linha->addStretch(1);
   l->addLayout(linha);

@@ -386,6 +386,11 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void FastPagarAVistaClick();
   void BtFastSairPagamentoClick();
   void BtxClick(int n);
+  // The panel's amounts and discount typed put in the scratch row (as a
+  // field bound to it posts its value when left), and shown back as the
+  // row holds them after a field rule changed them.
+  void LerValoresFast();
+  void MostrarValoresFast();
   // The payment forms of the panel (cash only in the first).
   void EncheFormasFast();
   // The sale a fast-food payment wrote from the order taken back (stock
@@ -644,7 +649,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The current item, when not yet sent, marked pending and the sale's
   // pending items printed as a group ("Reimpressao").
   void ImprimirPendentes();
-  QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, std::function<void()> acao);
+  // A toolbar button: its picture with its caption under it (`rotulo`, the
+  // key that does the same on its second line), the hint beside the mouse.
+  QToolButton* botao(QWidget* pai, const char* nome, const QString& dica, const QString& rotulo,
+                     std::function<void()> acao);
   void aplicarTema();
   void carregarGlifos();
   // Runs a handler from an event: a stop (EAbort) ends it quietly, a

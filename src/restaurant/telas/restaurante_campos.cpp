@@ -164,22 +164,29 @@ bool TRestaurante::CorSaida(QWidget* campo) {
   };
   if (nome == QLatin1String("DbFastDesconto") || nome == QLatin1String("DbFastPercentual")) {
     TRegistroEditavel& cf = *desconto();
+    LerValoresFast();
     const QString mensagem = QStringLiteral(" Desconto Total não pode ser maior ou igual ao valor total da conta !!!");
     RegrasSalao::TDescontoFast r;
     if (nome == QLatin1String("DbFastPercentual")) {
-      r = RegrasSalao::PercentualFast(TotalAPagar, RotinasNumero::TextoParaValor(texto));
-      if (r.Recusado)
+      const double percentual = RotinasNumero::TextoParaValor(texto);
+      if (percentual >= 100)
         return recusa(mensagem, kAtencao, QStringLiteral("OK"), campoDe(QStringLiteral("DbFastDesconto")));
-      cf.DefinirValor(QStringLiteral("desconto"), r.Desconto);
+      // The percentage's discount is taken before the discount's own rule
+      // looks at it (and shown, refused or not).
+      r = RegrasSalao::PercentualFast(TotalAPagar, percentual);
+      if (!cf.Vazio() && (cf.Editando() || cf.Editar())) cf.DefinirValor(QStringLiteral("desconto"), r.Desconto);
+      MostrarValoresFast();
     }
     r = RegrasSalao::DescontoFast(TotalAPagar, cf.Numero(QStringLiteral("desconto")));
     if (r.Recusado) return recusa(mensagem, kAtencao, QStringLiteral("OK"), campoDe(QStringLiteral("DbFastDesconto")));
-    cf.DefinirValor(QStringLiteral("pagamento1"), r.Pagamento1);
+    if (!cf.Vazio() && (cf.Editando() || cf.Editar())) cf.DefinirValor(QStringLiteral("pagamento1"), r.Pagamento1);
     if (cf.Editando()) cf.Gravar();
+    MostrarValoresFast();
     return true;
   }
   if (const int n = numeroDoCampo(nome, QStringLiteral("Valor")); n >= 1 && n <= 3) {
     TRegistroEditavel& cf = *desconto();
+    LerValoresFast();
     if (!cf.Editando()) cf.Atualizar();
     std::array<double, 4> pagamentos{};
     for (int i = 0; i < 4; ++i) pagamentos[size_t(i)] = cf.Numero(QStringLiteral("pagamento%1").arg(i + 1));
@@ -188,6 +195,7 @@ bool TRestaurante::CorSaida(QWidget* campo) {
     if (novos != pagamentos && !cf.Vazio()) {
       for (int i = 1; i < 4; ++i) cf.DefinirValor(QStringLiteral("pagamento%1").arg(i + 1), novos[size_t(i)]);
       cf.Gravar();
+      MostrarValoresFast();
     }
   }
   return true;

@@ -506,7 +506,7 @@ void TRestaurante::montarPainelDelivery() {
   auto* barra = new QHBoxLayout;
   const auto botaoPedido = [&](const char* nome, const QString& texto, const QString& dica,
                                std::function<void()> acao) {
-    QToolButton* b = botao(PgDelivery, nome, dica, std::move(acao));
+    QToolButton* b = botao(PgDelivery, nome, dica, texto, std::move(acao));
     b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     barra->addWidget(b);

@@ -273,6 +273,7 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
   plano.ContaVenda = VendaContaCliente;
   plano.Hoje = hoje;
   plano.HojeComputador = QDate::currentDate();
+  plano.Decimais = N::DecimaisConfigurados();
   EP::TPlanoMesa parcelas;
   if (bill >= 0) {
     parcelas = PagarAVistaClick(plano);

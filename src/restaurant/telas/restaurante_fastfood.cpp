@@ -149,7 +149,7 @@ void TRestaurante::montarFastFood() {
   LbFastGarcom = rotuloFast(PnFastLancamento, "LbFastGarcom", QStringLiteral("Garçom"));
   FastGarcom = new QComboBox(PnFastLancamento);
   FastGarcom->setObjectName(QStringLiteral("FastGarcom"));
-  BtFastLancar = botao(PnFastLancamento, "BtFastLancar", QStringLiteral("Lançar"), [this] { BtFastLancarClick(); });
+  BtFastLancar = botao(PnFastLancamento, "BtFastLancar", QStringLiteral("Lançar"), QString(), [this] { BtFastLancarClick(); });
   BtFastLancar->setText(QStringLiteral("Lançar"));
   BtFastLancar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   l->addWidget(LbFastDescricao, 0, 0, 1, 4);
@@ -216,7 +216,7 @@ void TRestaurante::montarFastFood() {
   PnFastIcones->setObjectName(QStringLiteral("PnFastIcones"));
   auto* icones = new QHBoxLayout(PnFastIcones);
   const auto icone = [&](QToolButton*& b, const char* nome, const QString& texto, std::function<void()> acao) {
-    b = botao(PnFastIcones, nome, texto, std::move(acao));
+    b = botao(PnFastIcones, nome, texto, texto, std::move(acao));
     b->setText(texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     icones->addWidget(b);

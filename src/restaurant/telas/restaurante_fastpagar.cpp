@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fiscal_printer/catalogo_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -325,8 +326,7 @@ void TRestaurante::BtFastPagarClick() {
     cf.Gravar();
   }
   FastTotalPagar->setText(QStringLiteral("R$ ") + N::TextoAgrupado(total, 2, 18));
-  for (int i = 1; i <= 4; ++i) Valor[i]->setText(N::TextoAgrupado(cf.Numero(QStringLiteral("pagamento%1").arg(i)), 2, 18));
-  DbFastDesconto->setText(N::TextoAgrupado(cf.Numero(QStringLiteral("desconto")), 2, 18));
+  MostrarValoresFast();
   // 1.6
   if (FastForma[1]->count() == 0) EncheFormasFast();
   FastForma[1]->setCurrentIndex(FastForma[1]->findText(QStringLiteral("DINHEIRO")));
@@ -334,6 +334,22 @@ void TRestaurante::BtFastPagarClick() {
   BtFastServico->setText(BtServicoGeral->text());
   PnFastPagar->raise();
   TFormProceda::CentralizaPainel(PnFastPagar, Valor[1], width(), height(), true);
+}
+
+void TRestaurante::LerValoresFast() {
+  TRegistroEditavel& cf = MelvoraDb->CfBalcao;
+  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
+  if (cf.Vazio() || !(cf.Editando() || cf.Editar())) return;
+  for (int i = 1; i <= 4; ++i)
+    cf.DefinirValor(QStringLiteral("pagamento%1").arg(i), N::Arredonda2(N::TextoParaValor(Valor[i]->text())));
+  cf.DefinirValor(QStringLiteral("desconto"), N::Arredonda2(N::TextoParaValor(DbFastDesconto->text())));
+}
+
+void TRestaurante::MostrarValoresFast() {
+  const TRegistroEditavel& cf = MelvoraDb->CfBalcao;
+  if (!cf.Ativo() || cf.Vazio()) return;
+  for (int i = 1; i <= 4; ++i) Valor[i]->setText(N::TextoAgrupado(cf.Numero(QStringLiteral("pagamento%1").arg(i)), 2, 18));
+  DbFastDesconto->setText(N::TextoAgrupado(cf.Numero(QStringLiteral("desconto")), 2, 18));
 }
 
 // ---------------------------------------------------------------------------
@@ -346,11 +362,8 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   const QString empresa = p.EmpresaPadrao.Text;
   // The amounts typed into the scratch row.
   TRegistroEditavel& cf = db.CfBalcao;
-  if (!cf.Ativo()) cf.Abrir(QStringLiteral("select * from cfbalcao"));
-  if (!cf.Vazio() && (cf.Editando() || cf.Editar())) {
-    for (int i = 1; i <= 4; ++i)
-      cf.DefinirValor(QStringLiteral("pagamento%1").arg(i), N::Arredonda2(N::TextoParaValor(Valor[i]->text())));
-    cf.DefinirValor(QStringLiteral("desconto"), N::Arredonda2(N::TextoParaValor(DbFastDesconto->text())));
+  LerValoresFast();
+  if (!cf.Vazio() && cf.Editando()) {
     for (int i = 2; i <= 4; ++i)
       cf.DefinirValor(QStringLiteral("forma%1").arg(i), FastForma[i]->currentIndex() >= 0 ? FastForma[i]->currentText()
                                                                                         : QString());
@@ -396,7 +409,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
                                         .arg(i),
                         kAtencao, QStringLiteral("OK"), 0, CorMensagem::Vermelho, 0, 0,
                         i == 1 ? static_cast<QWidget*>(Valor[1]) : FastForma[i]);
-      if (codigo.isEmpty()) codigo = painel.Forma[i];
+      codigo = PF::CodigoFiscalFast(i, codigo, painel.Forma[i], fiscal && ModeloSweda(modelo));
     }
     codigos << codigo;
   }
@@ -461,7 +474,8 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
     c.DescontoTotal = desconto;
     c.Total = N::Arredonda2(TotalAPagar - desconto);
     c.Frete = N::TextoParaValor(DbPessoas_->text());
-    if (!p.EhConfigLocal(QStringLiteral("ComissaoProduto"))) {
+    const bool comissaoProduto = p.EhConfigLocal(QStringLiteral("ComissaoProduto"));
+    if (!comissaoProduto) {
       TConsulta v(&p.VarnelRede);
       v.SetSQL(QStringLiteral("select percentual from vendedor where nome=:n and (empresa=:e or empresa is null or "
                               "empresa='') limit 0,1"));
@@ -491,6 +505,13 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       i.Unidade = it.Texto(QStringLiteral("unidade"));
       i.Tipo = it.Texto(QStringLiteral("imprimiu")) == QLatin1String("E") ? QStringLiteral("R") : QStringLiteral("1");
       i.Vendedor = it.Texto(QStringLiteral("vendedor"));
+      // With the commission per product each line is its seller's: the
+      // line's own, else the sale's, with the line's commission.
+      if (comissaoProduto) {
+        if (i.Vendedor.trimmed().isEmpty()) i.Vendedor = NomeVendedor->text().trimmed();
+        i.Comissao = it.Numero(QStringLiteral("comissao"));
+        i.VlComissao = it.Numero(QStringLiteral("vlcomissao"));
+      }
       itens.push_back(i);
     }
     // On the fiscal printer the terminal's mark comes with the sale: a stop
@@ -604,8 +625,10 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
         GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), ListProduto,
                                  QString(), QString(), QString());
       else
+        // "S": the coupon asks for the customer's CPF, as a table's payment does.
         GrImpFiscal->EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QStringLiteral("REPIQUE"),
-                                         codigos, QStringLiteral("venda"), true, ListProduto, QString(), QString());
+                                         codigos, QStringLiteral("venda"), true, ListProduto, QString(),
+                                         QStringLiteral("S"));
     } catch (const EAbort&) {
     }
     // The printer's counters decide: a coupon that closed is recorded even

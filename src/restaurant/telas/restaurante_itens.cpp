@@ -59,6 +59,11 @@ bool TRestaurante::DEntradaKeyPress(QKeyEvent* k) {
                                                                             : m_ajustes.MotoBoyPadrao;
     DefinirNomeVendedor(garcom.trimmed());
     if (garcom.trimmed().isEmpty()) {
+      // The waiter is asked first; the character typed stays in the entry
+      // (an Enter launches nothing yet).
+      const QString texto = k->text();
+      if (!ehEnterItens(k) && texto.size() == 1)
+        if (const auto tecla = RegrasSalao::TeclaEntrada(texto.at(0), DEntrada->text())) DEntrada->insert(QString(*tecla));
       VendedorClick();
       return true;
     }
@@ -241,6 +246,12 @@ bool TRestaurante::DEntradaKeyDown(QWidget* campo, QKeyEvent* k) {
       case Qt::Key_T:
         BtTransferenciaMesaClick();
         break;
+      case Qt::Key_R:
+        if (BtRelatorioRestaurante->isVisible()) BtRelatorioRestauranteClick();
+        break;
+      case Qt::Key_E:
+        if (BtReimpressaoCozinha->isVisible()) BtImpClick(BtReimpressaoCozinha);
+        break;
       case Qt::Key_P:
         FocarDbgVenda();
         break;
@@ -407,15 +418,24 @@ void TRestaurante::VendedorClick() {
   }
   ListaVendedores->clear();
   ListaVendedores->addItems(nomes);
-  if (!nomes.isEmpty()) ListaVendedores->setCurrentRow(0);
+  // None chosen beforehand (the cursor on the first, unmarked): the arrows
+  // choose one the waiter sees marked.
+  ListaVendedores->clearSelection();
+  if (!nomes.isEmpty()) ListaVendedores->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   TempoRefresh.stop();
   PnVendedor->raise();
   TFormProceda::CentralizaPainel(PnVendedor, ListaVendedores, width(), height(), true);
 }
 
 void TRestaurante::VendedorSigaClick() {
-  QListWidgetItem* escolhido = ListaVendedores->currentItem();
-  if (!escolhido) return;
+  // Only a waiter shown marked is taken: an Enter on the list before any was
+  // chosen marks the one under the cursor.
+  const QList<QListWidgetItem*> marcados = ListaVendedores->selectedItems();
+  if (marcados.isEmpty()) {
+    if (QListWidgetItem* atual = ListaVendedores->currentItem()) atual->setSelected(true);
+    return;
+  }
+  QListWidgetItem* escolhido = marcados.first();
   const QString nome = escolhido->text();
   TFormProceda& p = hub();
   PnVendedor->hide();
@@ -435,6 +455,11 @@ void TRestaurante::VendedorSigaClick() {
   if (mesa && MelvoraDb->GravarGarcomMesa(mesa->Recno, mesa->NumeroVenda, nome, m_ajustes.GarcomPadraoMesa))
     MelvoraDb->Scroll();
   FocarEntrada();
+  // What was typed before the waiter was asked goes on being typed.
+  if (!DEntrada->text().isEmpty()) {
+    DEntrada->deselect();
+    DEntrada->end(false);
+  }
 }
 
 void TRestaurante::VendedorSaidaClick() {

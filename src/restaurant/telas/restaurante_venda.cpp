@@ -1,6 +1,7 @@
 // A table's sale in the hall: opened for the table in focus, the table
 // freed, the payment scratch row cleared, and the item grid laid out and
 // painted.
+#include <array>
 #include <map>
 
 #include <QComboBox>
@@ -279,9 +280,21 @@ void TRestaurante::MontaVenda() {
     // Moving the current cell has the grid lay itself out: only when it moves.
     if (DbgVenda->currentRow() != linhaAtual || DbgVenda->currentColumn() != 0) DbgVenda->setCurrentCell(linhaAtual, 0);
   }
-  // The layout: columns by share of the grid's width.
+  // The layout: columns by share of the grid's width, each at least as wide
+  // as its title (a narrow screen's grid would cut "Desc %" and "Total R$");
+  // the description gives back what the titles took beyond their shares.
   const int largura = DbgVenda->viewport()->width();
-  for (int c = 0; c < 8; ++c) DbgVenda->setColumnWidth(c, largura * RegrasSalao::kLargurasVenda[size_t(c)] / 100);
+  const QHeaderView* titulos = DbgVenda->horizontalHeader();
+  std::array<int, 8> larguras{};
+  int soma = 0;
+  for (int c = 0; c < 8; ++c) {
+    larguras[size_t(c)] = std::max(largura * RegrasSalao::kLargurasVenda[size_t(c)] / 100,
+                                   titulos->sectionSizeHint(c));
+    soma += larguras[size_t(c)];
+  }
+  if (soma > largura)
+    larguras[1] = std::max(titulos->sectionSizeHint(1) / 2, larguras[1] - (soma - largura));
+  for (int c = 0; c < 8; ++c) DbgVenda->setColumnWidth(c, larguras[size_t(c)]);
 }
 
 void TRestaurante::DbgVendaEnter() {

@@ -35,6 +35,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/impressora_desenho.h"
+#include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
@@ -194,11 +195,7 @@ TEstoqueCadastro::TEstoqueCadastro(QWidget* parent) : QWidget(parent) {
   // 12, 13.
   assimilaConfiguracao();
   // 17. The installed printers, after a blank entry.
-  for (QComboBox* c : {ImpressoraMelvora, ImpressoraMelvoraRede}) {
-    c->clear();
-    c->addItem(QStringLiteral("    "));
-    c->addItems(ImpressoraDesenho().Printers());
-  }
+  for (QComboBox* c : {ImpressoraMelvora, ImpressoraMelvoraRede}) PreencherListaImpressoras(c);
   // 18.
   Pagina->setCurrentIndex(0);
 }
@@ -286,6 +283,14 @@ QWidget* TEstoqueCadastro::montarAba(const QString& nome, const QString& titulo,
         if (c == QLatin1String("impressoramelvorarede")) ImpressoraMelvoraRede = cb;
         cb->setEditable(c.startsWith(QLatin1String("impressoramelvora")) && c != QLatin1String("impressoramelvorapapel"));
         connect(cb, &QComboBox::textActivated, this, [this, c](const QString& t) { DigitarCampo(c, t.trimmed()); });
+        // A printer typed (not picked from the list) is the product's once
+        // the field is left, by Tab or Enter as by the mouse.
+        if (cb->isEditable())
+          connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, cb, c] {
+            if (m_preenchendo) return;
+            const QString t = cb->currentText().trimmed();
+            if (t != Modulo->Estoque.Texto(c).trimmed()) DigitarCampo(c, t);
+          });
         w = cb;
       } else if (kMemos.contains(c)) {
         auto* m = new QPlainTextEdit(pagina);
@@ -2000,6 +2005,8 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     hub().ChamaAjuda(QStringLiteral("COMOUSAR"));
     return true;
   }
+  // Ctrl+Tab changes the page from any field, a drop-down box included.
+  if (TrocarAbaPelasTeclas(Pagina, w, tecla, mods)) return true;
   // Any other key held with Ctrl alone does nothing here, but the tabs'
   // own keys (Ctrl+Tab, Ctrl+PageUp/PageDown), which change the page from
   // any of its fields.
@@ -2048,7 +2055,9 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       case Qt::Key_4: aba("PgCotacao", DbgCotacao); return true;
       case Qt::Key_5: aba("PgMelvora", Campo(QStringLiteral("impressoramelvora"))); return true;
       case Qt::Key_6: aba("PgFormula", MemoFormula); return true;
-      default: return false;
+      // Any other Alt with a letter or a digit is discarded: never typed
+      // into the field or cell that has the focus.
+      default: return tecla < Qt::Key_Escape;
     }
   }
   const QString coluna = m_campos.key(w);

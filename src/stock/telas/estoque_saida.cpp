@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QTableWidget>
 #include <QScreen>
@@ -167,7 +168,7 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   EdTotalItem->setReadOnly(true);
   EdTotalItem->setFocusPolicy(Qt::NoFocus);
   EdTotalItem->setAlignment(Qt::AlignRight);
-  BtIncluirItem = new QPushButton(QStringLiteral("Novo Ítem"), PnVenda);
+  BtIncluirItem = new QPushButton(QStringLiteral("Novo Ítem [Alt+I]"), PnVenda);
   BtGravarItem = new QPushButton(QStringLiteral("Gravar Ítem"), PnVenda);
   BtIncluirItem->setObjectName(QStringLiteral("BtIncluirItem"));
   BtGravarItem->setObjectName(QStringLiteral("BtGravarItem"));
@@ -227,6 +228,11 @@ TEstoqueSaida::TEstoqueSaida(QWidget* parent) : QWidget(parent) {
   connect(Botao(QStringLiteral("FiltroOff")), &QToolButton::clicked, this, [this] { FiltroOffClick(); });
   connect(Botao(QStringLiteral("FiltroOn")), &QToolButton::clicked, this, [this] { FiltroOffClick(); });
   connect(BtIncluirItem, &QPushButton::clicked, this, [this] { IncluirItemClick(); });
+  // "Novo Ítem" by its key from anywhere in the window, as its caption says.
+  auto* novoItem = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
+  connect(novoItem, &QShortcut::activated, this, [this] {
+    if (BtIncluirItem->isVisible() && BtIncluirItem->isEnabled()) BtIncluirItem->click();
+  });
   connect(BtGravarItem, &QPushButton::clicked, this, [this] { GravarItemClick(); });
   connect(DbgVenda, &TGradeDocumentos::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (linha >= 0 && linha != anterior) SelecionarDocumento(linha);
@@ -693,8 +699,7 @@ bool TEstoqueSaida::IncluirItemClick() {
   if (Arq->Inserindo) lerCabecalho();
   Arq->RelerCabecalho();
   if (!Arq->VendaDetAfterInsert()) return false;
-  for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote, EdDesconto, EdVlDesconto, EdTotalItem})
-    e->clear();
+  limparLinhaDeEntrada();
   EdCodigo->setFocus();
   return true;
 }
@@ -750,13 +755,23 @@ bool TEstoqueSaida::GravarItemClick() {
   for (QLineEdit* e : {EdDesconto, EdVlDesconto})
     if (aplicarCampoDigitado(e)) return false;
   Arq->TotalizarLinha();
-  if (!Arq->GravarItem()) return false;
+  if (!Arq->GravarItem()) {
+    // A line its rules let go (over the customer's credit limit) leaves the
+    // entry line empty: what is shown is what the document holds, and the
+    // next line starts afresh.
+    if (!Arq->ItemEditando) limparLinhaDeEntrada();
+    return false;
+  }
   FiltroSigaClick();
   Arq->ScrollVenda();
   mostrarCabecalho();
+  limparLinhaDeEntrada();
+  return true;
+}
+
+void TEstoqueSaida::limparLinhaDeEntrada() {
   for (QLineEdit* e : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote, EdDesconto, EdVlDesconto, EdTotalItem})
     e->clear();
-  return true;
 }
 
 // --- IFormMovimento -------------------------------------------------------------

@@ -521,6 +521,8 @@ private:
   // Enter on a field of the header or of the entry line runs its rule; true
   // when the rule moved the focus itself (or kept it on a refusal).
   bool aplicarCampoDigitado(QWidget* campo);
+  // Empties the entry line below the item grid.
+  void limparLinhaDeEntrada();
   // The panels and controls of billing, freight and cancelling.
   void montarFaturamento();
   void montarConversao();

@@ -173,7 +173,9 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
       b->click();
       return true;
     }
-    return !nome.isEmpty();
+    // An Alt letter of no button here is discarded: never typed into the
+    // field or cell that has the focus.
+    return true;
   }
   const bool travado = ConfigTipo.Trava == QStringLiteral("trava");
   // 5.
@@ -401,6 +403,12 @@ bool TEstoqueSaida::aplicarCampoDigitado(QWidget* campo) {
       return !aceito;
     }
   }
+  // A code typed in the entry line with no line open starts a new line of
+  // the open document, as "Novo Ítem" would, with that code.
+  if (!Arq->ItemEditando && e == EdCodigo && !texto.isEmpty()) {
+    if (!IncluirItemClick()) return false;
+    EdCodigo->setText(texto);
+  }
   // The entry line, while a line is being typed.
   if (!Arq->ItemEditando) return false;
   TItemMovimento& i = Arq->Item;
@@ -433,8 +441,7 @@ bool TEstoqueSaida::aplicarCampoDigitado(QWidget* campo) {
   }
   if (!Arq->ItemEditando) {
     // The rule let the pending line go.
-    for (QLineEdit* c : {EdCodigo, EdDescricao, EdUnidade, EdQtde, EdPreco, EdLote, EdDesconto, EdVlDesconto, EdTotalItem})
-      c->clear();
+    limparLinhaDeEntrada();
     DbgVendaDetalhe->setFocus();
     return true;
   }

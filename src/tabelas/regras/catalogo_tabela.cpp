@@ -507,7 +507,10 @@ std::vector<std::pair<QString, QVariant>> ValoresAoInserir(const QString& consul
             {"periododiarioinicio", "00:00:00"},
             {"periododiariofim", "23:59:59"}};
   }
-  if (is("mesas")) return {{"SITUACAO", "L"}, {"FUMANTE", "N"}, {"precopromocao", "N"}};
+  // A table added here is charged the service and keeps its commission, as
+  // the hundred tables of a new database are.
+  if (is("mesas"))
+    return {{"SITUACAO", "L"}, {"FUMANTE", "N"}, {"precopromocao", "N"}, {"CobrarServicos", "S"}, {"SemComissaoTmp", "N"}};
   if (is("kitprima")) {
     if (c.Ultimos.KitPrimaEmpresa.isEmpty()) return {};
     return {{"EMPRESA", c.Ultimos.KitPrimaEmpresa}};

@@ -9,11 +9,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "platform/impressora_sistema.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -118,13 +118,8 @@ void TTabelasAdmin::depoisDaEntrada(const TEntradaTabela& e, const QString& argu
   TConsultaTabela* q = Consulta();
   if (!q) return;
   if (entradaTabelas(e, "EditarTermPreConta")) {
-    // The printers the report printer knows and the papers of the pre-bill.
-    QStringList impressoras;
-    try {
-      impressoras = QPrinterInfo::availablePrinterNames();
-    } catch (...) {
-    }
-    q->DefinirLista(QStringLiteral("impressora"), impressoras);
+    // The program's printers and the papers of the pre-bill.
+    q->DefinirLista(QStringLiteral("impressora"), SistemaImpressao::Nomes());
     q->DefinirLista(QStringLiteral("precontapapel"), papeisPreConta());
     MontaPaginaComplementar();
   } else if (entradaTabelas(e, "EditarAssunto")) {

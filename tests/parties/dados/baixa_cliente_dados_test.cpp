@@ -105,6 +105,36 @@ TEST_F(BaixasCliente, ParcialComDiferencaETotalAUmCentavo) {
   EXPECT_EQ(V("select tipo from recpag where recno=" + QString::number(u.Recno)), "4");
 }
 
+// A sale in instalments has a cash row for each: the second instalment paid
+// in part gives back the amount on its own row, not on the first one's (paid
+// whole the same day).
+TEST_F(BaixasCliente, ParcialDaSegundaParcelaNaLinhaDelaNoCaixa) {
+  for (const char* f : {"F01", "F02", "F03"})
+    Sql(QStringLiteral("insert into caixa (formapagamento,documento,dataemissao,valor) values "
+                       "('CREDIARIO','VN-00000011/24-%1','2024-03-20',99.75)")
+            .arg(QLatin1String(f)),
+        Nome());
+  const TTituloVida f01 = Titulo("VN-00000011/24-F01", 99.75, kHojeVida.addDays(30), "CREDIARIO");
+  const TTituloVida f02 = Titulo("VN-00000011/24-F02", 99.75, kHojeVida.addDays(60), "CREDIARIO");
+  TBaixasCliente(Sessao()).Quitar(Pagamento(f01, 99.75, 99.75, "DINHEIRO", 1));
+  TPagamentoTitulo p = Pagamento(f02, 99.75, 40, "DINHEIRO", 1);
+  p.FormaDiferenca = "CREDIARIO";
+  p.DataDiferenca = kHojeVida.addDays(60);
+  TBaixasCliente(Sessao()).Quitar(p);
+  EXPECT_EQ(V("select group_concat(concat_ws('|',right(documento,3),format(valor,2)) order by documento) from caixa "
+              "where formapagamento='CREDIARIO'"),
+            "F01|99.75,F02|59.75,F03|99.75");
+  // Its difference paid in part the same day gives back on the same row.
+  const TTituloVida diferenca = *TVidaClienteDados(Proceda->VarnelRede)
+                                     .Titulo(V("select recno from recpag where documento='VN-00000011/24-F02D'").toLongLong());
+  TPagamentoTitulo q = Pagamento(diferenca, 59.75, 20, "DINHEIRO", 1);
+  q.FormaDiferenca = "CREDIARIO";
+  q.DataDiferenca = kHojeVida.addDays(60);
+  TBaixasCliente(Sessao()).Quitar(q);
+  EXPECT_EQ(V("select group_concat(format(valor,2) order by documento) from caixa where formapagamento='CREDIARIO'"),
+            "99.75,39.75,99.75");
+}
+
 TEST_F(BaixasCliente, ProrrogacaoNaoLancaCaixa) {
   const TTituloVida t = Titulo("VN-00000011/24", 100, kHojeVida.addDays(-10), "DINHEIRO");
   TPagamentoTitulo p = Pagamento(t, 105.30, 105.30, "DINHEIRO", 1);

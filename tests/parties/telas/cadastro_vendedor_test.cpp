@@ -26,6 +26,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shared/senha_segura.h"
+#include "shell/teclado_teste.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -284,6 +285,10 @@ TEST_F(CadastroVendedorTela, DireitosSenhaECopiaDePerfil) {
   EXPECT_EQ(localizar("CLUIR"), "Excluir");
   EXPECT_EQ(localizar("CLUIR"), "Incluir");
   EXPECT_EQ(localizar("CLUIR"), "Excluir");
+  // Words of the right and of a branch above it: the "Excluir" of "Vendedor".
+  EXPECT_EQ(localizar("vendedor excluir"), "Excluir");
+  ASSERT_NE(Tela->TreeDir->currentItem()->parent(), nullptr);
+  EXPECT_EQ(Tela->TreeDir->currentItem()->parent()->text(0), "Vendedor");
   EXPECT_FALSE(Roteiro.Mostrou("não foi encontrado nenhum direito"));
   Tela->IrParaLinha(LinhaDe("Ana2", "apelido"));
   EXPECT_FALSE(Tela->DireitosAlterados);
@@ -411,6 +416,24 @@ TEST_F(CadastroVendedorTela, ListasEditoresF3EnterERegistroDasAlteracoes) {
                         TFormProceda::TabelaLogDoMes(QDate::currentDate()) + " where operacao='Alteração Arquivo'");
   EXPECT_TRUE(log.contains("Campo [tipo] (VENDEDOR) ==>  (GERENTE)")) << log.toStdString();
   EXPECT_TRUE(log.contains("Alteração Vendedor (Registro=")) << log.toStdString();
+}
+
+// Ctrl+Tab from a field above the tabs (the name) changes the tab and
+// takes the new tab's first field; Ctrl+Shift+Tab goes back.
+TEST_F(CadastroVendedorTela, CtrlTabTrocaAbaDeQualquerCampo) {
+  Tela->EditarFuncionario();
+  ASSERT_TRUE(Nova("ana", "ana"));
+  Ativar(Tela);
+  Tela->Campo("nome")->setFocus();
+  const int antes = Tela->PgVendedor->currentIndex();
+  TeclaTeste(Tela->Campo("nome"), Qt::Key_Tab, QString(), Qt::ControlModifier);
+  EXPECT_EQ(Tela->PgVendedor->currentIndex(), antes + 1);
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_NE(foco, nullptr);
+  EXPECT_TRUE(Tela->PgVendedor->currentWidget()->isAncestorOf(foco)) << foco->objectName().toStdString();
+  Tela->Campo("apelido")->setFocus();
+  TeclaTeste(Tela->Campo("apelido"), Qt::Key_Backtab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Tela->PgVendedor->currentIndex(), antes);
 }
 
 TEST_F(CadastroVendedorTela, Retrato) {

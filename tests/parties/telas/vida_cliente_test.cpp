@@ -305,6 +305,16 @@ TEST_F(VidaClienteTela, MarcasETaxas) {
 TEST_F(VidaClienteTela, BaixaUnicaTotalEParcial) {
   Titulo("VN-00000007/24", 100, 10);
   Sql("update cliente set multa=2,juros=0.33 where fantasia='MARIA'", Nome());
+  // No account to receive into: the settlement does not open, and the
+  // message names the setting's page and field.
+  VendaContaCliente.clear();
+  Mostrar("MARIA");
+  tela->BaixaClick();
+  EXPECT_FALSE(tela->PnBaixa->isVisible());
+  EXPECT_TRUE(Mostrou("ANA, não existe Conta Corrente definida para onde vai o Recebimento, Verifique na Configuração "
+                      "deste Módulo: página \"Pagamento\", campo \"Conta de Depósito\"."))
+      << textos.join("\n").toStdString();
+  VendaContaCliente = "CAIXA";
   Mostrar("MARIA");
   tela->BaixaClick();
   ASSERT_TRUE(tela->PnBaixa->isVisible()) << textos.join("\n").toStdString();
@@ -331,9 +341,19 @@ TEST_F(VidaClienteTela, BaixaUnicaTotalEParcial) {
   tela->SigaBaixaClick();
   EXPECT_EQ(V("select count(*) from recpag where tipo='2'"), "0");
   EXPECT_EQ(tela->Page->tabText(0), "&1 - Nenhuma Pendência ( Barra de Espaço Seleciona )");
+  // With no printer the receipt asked for is not printed, and the user is
+  // told so.
+  SistemaImpressao::ProgramaLp() = Pasta() + "/sem-lp";
+  SistemaImpressao::ProgramaLpstat() = Pasta() + "/sem-lpstat";
+  respostas["Deseja Imprimir Recibo de Pagamento"] = "SIM";
+  Titulo("VN-00000006/24", 10, 0);
+  Mostrar("MARIA");
+  tela->BaixaClick();
+  tela->SigaBaixaClick();
+  EXPECT_EQ(V("select tipo from recpag where documento='VN-00000006/24'"), "4");
+  EXPECT_TRUE(Mostrou("ANA, não foi possível imprimir o recibo: ")) << textos.join("\n").toStdString();
   // The payment receipt goes to the raw printer, two copies.
   ImpressoraRecibo();
-  respostas["Deseja Imprimir Recibo de Pagamento"] = "SIM";
   Titulo("VN-00000008/24", 10, 0);
   Mostrar("MARIA");
   tela->BaixaClick();

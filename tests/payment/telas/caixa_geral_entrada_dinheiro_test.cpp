@@ -18,6 +18,7 @@
 #include "platform/impressora_sistema.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
+#include "shared/dados/configuracao.h"
 #include "shared/print_dos.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -203,6 +204,21 @@ TEST_F(EntradaDinheiro, ComprovanteDesenhadoNaTermicaOuCru) {
   EXPECT_TRUE(cru.contains("\n\r          Comprovante de Entrada\n\r"));
   EXPECT_EQ(V("select count(*) from caixa"), "2");
   EXPECT_TRUE(Roteiro.Mensagens().size() == 2u) << Roteiro.Textos().toStdString();
+  // The terminal's own printer set (listed before the default one): the
+  // receipt there, the default printer untouched, drawn or raw.
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("impressoras/ACAIXA"), QStringLiteral("acaixa.prn"));
+  }
+  Proceda->ListarImpressoras();
+  ImpressoraPadraoLocal = QStringLiteral("ACAIXA");
+  receber("Melvora", "4200 Genérica");
+  EXPECT_TRUE(ler("acaixa.prn").contains("\n\r          Comprovante de Entrada\n\r"));
+  EXPECT_EQ(ler("termica.prn"), cru);
+  receber("Frente de Caixa", "Bematech - MP4200TH");
+  EXPECT_TRUE(ler("acaixa.prn.pdf").startsWith("%PDF-"));
+  EXPECT_EQ(ImpressoraDesenho().Selecionada().Nome, "TERMICA");
+  ImpressoraPadraoLocal.clear();
   EsperaTermicaMs = 1000;
   PreContaPapel.clear();
   SistemaImpressao::ProgramaLp() = QStringLiteral("lp");

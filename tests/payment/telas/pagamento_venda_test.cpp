@@ -24,6 +24,7 @@
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "payment/teste_pagamento.h"
+#include "support/teclas_teste.h"
 
 namespace {
 
@@ -290,6 +291,26 @@ TEST_F(PagamentoVendaTela, ListasAoEntrarNosCampos) {
   EXPECT_EQ(pedidos.front().Banco, "VarnelLocal");
   ImpressoraFiscal.clear();
   Vizinhos().PesquisaCombo = nullptr;
+}
+
+// The line's note is a field of the dialog's Tab order: Tab and Shift+Tab,
+// as the keyboard sends them (Tab with its "\t"), move on from it and type
+// nothing into it, so the keys reach the pages' fields after it.
+TEST_F(PagamentoVendaTela, TabSaiDoHistorico) {
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000008/24"), 100);
+  j.show();
+  j.activateWindow();
+  QApplication::setActiveWindow(&j);
+  for (const int tecla : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+    SCOPED_TRACE(tecla);
+    j.Historico->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), j.Historico);
+    TeclaTeste(j.Historico, tecla);
+    EXPECT_NE(QApplication::focusWidget(), j.Historico);
+    EXPECT_EQ(j.Historico->toPlainText(), "");
+  }
+  j.hide();
 }
 
 // Enter walks the pre-dated page: a field with a list that holds its value

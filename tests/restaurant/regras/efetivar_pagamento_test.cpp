@@ -82,6 +82,17 @@ TEST(EfetivarPagamento, Parcelas) {
     EXPECT_DOUBLE_EQ(p.Troco, c.troco) << c.nome;
     EXPECT_EQ(p.FormaAusente, 0) << c.nome;
   }
+  // The change keeps the shop's decimals: a bill of 14,994 paid with 10,00
+  // and 5,00 leaves 0,006 with three decimals, 0,01 with two.
+  TEntradaPlanoMesa tres = entradaTeste(14.994);
+  tres.Forma[1] = "DINHEIRO";
+  tres.Pagamento[1] = 10;
+  tres.Forma[2] = "CHEQUE";
+  tres.Pagamento[2] = 5;
+  tres.Decimais = 3;
+  EXPECT_DOUBLE_EQ(PlanoPagamentoMesa(tres, formaTeste).Troco, 0.006);
+  tres.Decimais = 2;
+  EXPECT_DOUBLE_EQ(PlanoPagamentoMesa(tres, formaTeste).Troco, 0.01);
 }
 
 TEST(EfetivarPagamento, ParcelasDeChequesDatasEFormasAusentes) {
@@ -139,6 +150,10 @@ TEST(EfetivarPagamento, LancamentosDeCaixa) {
       {"troco fora", false, 50, 50, 0, {{"DINHEIRO", 100}}, {"-F01|DINHEIRO|50|50"}},
       {"troco no primeiro", false, 80, 10, 0, {{"DINHEIRO", 50}, {"CARTAO", 40}},
        {"-F01|DINHEIRO|40|40", "-F02|CARTAO|40|40"}},
+      // A change of three decimals: the entry keeps them, the fiscal record
+      // is to the centavo.
+      {"troco de tres casas", false, 14.994, 0.006, 0, {{"DINHEIRO", 10}, {"CARTAO", 5}},
+       {"-F01|DINHEIRO|9.994|9.99", "-F02|CARTAO|5|5"}},
       {"milesimo nao conta", false, 50, 0, 0, {{"DINHEIRO", 50}, {"CARTAO", 0.001}}, {"-F01|DINHEIRO|50|50"}},
       {"lacunas", false, 60, 0, 0, {{"DINHEIRO", 30}, {"", 0}, {"CHEQUE", 30}},
        {"-F01|DINHEIRO|30|30", "-F03|CHEQUE|30|30"}},

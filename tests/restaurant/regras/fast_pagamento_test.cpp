@@ -84,6 +84,23 @@ TEST(FastPagamento, SenhaEParcelas) {
   EXPECT_EQ(plano.Linhas[1].Documento, "VN-1-F02");
 }
 
+// The printer code of each form: its own, its name without one, and form 1
+// on a Sweda printer always by its name.
+TEST(FastPagamento, CodigoFiscalDasFormas) {
+  const struct {
+    int forma;
+    const char *codigo, *nome;
+    bool sweda;
+    const char* esperado;
+  } casos[] = {
+      {1, "01", "DINHEIRO", false, "01"}, {1, "", "DINHEIRO", false, "DINHEIRO"},
+      {1, "01", "DINHEIRO", true, "DINHEIRO"}, {2, "05", "CARTAO", true, "05"},
+      {2, "", "CARTAO", true, "CARTAO"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(PF::CodigoFiscalFast(c.forma, c.codigo, c.nome, c.sweda), c.esperado) << c.forma << c.codigo << c.sweda;
+}
+
 TEST(FastPagamento, TicketNasDuasLarguras) {
   EXPECT_EQ(PF::LarguraTicketFast("BEMATECH - MP20MI"), 48);
   EXPECT_EQ(PF::LarguraTicketFast("EPSON TM-T81"), 42);

@@ -351,6 +351,40 @@ TEST_F(FerramentasCadastroEstoque, ImagemFastFood) {
   TEstoqueCadastro::ImagensFastFood = imagens;
 }
 
+// A kitchen printer typed into the product's list (not picked from it) is
+// stored once the field is left, by Tab as by Enter.
+TEST_F(FerramentasCadastroEstoque, ImpressoraDaCozinhaDigitada) {
+  Produto("00001", "LOJA");
+  Abrir();
+  Ir("00001");
+  Tela->show();
+  Tela->activateWindow();
+  QApplication::setActiveWindow(Tela);
+  Tela->AbrirAbaPorNome("PgMelvora");
+  struct Caso {
+    int tecla;
+    const char* impressora;
+  } casos[] = {{Qt::Key_Tab, "COZINHA"}, {Qt::Key_Return, "BAR"}};
+  for (const Caso& c : casos) {
+    QComboBox* lista = Tela->ImpressoraMelvora;
+    lista->setFocus();
+    lista->lineEdit()->selectAll();
+    // The change is confirmed when the row starts being edited.
+    Roteiro.Responder("SIM");
+    for (const QChar ch : QString::fromLatin1(c.impressora)) {
+      QKeyEvent e(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(lista->lineEdit(), &e);
+    }
+    QKeyEvent saida(QEvent::KeyPress, c.tecla, Qt::NoModifier, c.tecla == Qt::Key_Return ? "\r" : "");
+    QApplication::sendEvent(lista->lineEdit(), &saida);
+    // Leaving the field: the focus goes on.
+    ASSERT_NE(Tela->Campo("precovenda"), nullptr);
+    Tela->Campo("precovenda")->setFocus();
+    ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select coalesce(impressoramelvora,'<null>') from estoque"), c.impressora) << c.tecla;
+  }
+}
+
 TEST_F(FerramentasCadastroEstoque, Teclado) {
   Produto("00001", "LOJA", "PrecoVenda=10");
   Direitos({"estalterarestoque", "estalterarpreco", "estincluirestoque", "vercustos"});

@@ -179,7 +179,8 @@ TEST(PaginasTabelas, CamposComplementares) {
   const TPaginasEntrada* forma = PaginasDaEntrada("EditarFormaPag");
   ASSERT_NE(forma, nullptr);
   ASSERT_EQ(forma->Complementares.size(), 32u);
-  EXPECT_EQ(forma->Complementares.front(), (std::pair<int, const char*>{0, "qtdediv"}));
+  EXPECT_EQ(forma->Complementares.front().first, 0);
+  EXPECT_STREQ(forma->Complementares.front().second, "qtdediv");
   EXPECT_EQ(forma->Complementares[8].first, 11);
   EXPECT_STREQ(forma->Complementares.back().second, "val12");
   EXPECT_EQ(forma->Complementares.back().first, 34);

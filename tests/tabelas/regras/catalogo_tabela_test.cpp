@@ -135,6 +135,7 @@ TEST(CatalogoTabela, ValoresDeUmaLinhaNova) {
             "periododiarioinicio=00:00:00|periododiariofim=23:59:59");
   EXPECT_EQ(valores("Correio"), "usuario=ANA|datahoracriacao=14/12/2026 10:30:00|quemconfirmou=");
   EXPECT_EQ(valores("ccustos"), "empresa=|TIPOX=A|ativo=S");
+  EXPECT_EQ(valores("Mesas"), "SITUACAO=L|FUMANTE=N|precopromocao=N|CobrarServicos=S|SemComissaoTmp=N");
   EXPECT_EQ(valores("KitPrima"), "");  // no kit saved yet
   EXPECT_EQ(valores("Unidade"), "");
 
