@@ -46,21 +46,6 @@ protected:
     m_concentrador.waitForBytesWritten(3000);
   }
 
-  // Utilities, Configuration, "Geral Rede": Tab twice into the option tree;
-  // from its top, each node of the path reached by Down (`descidas`, as
-  // the tree lists its nodes) and opened by Right; Enter on the last switches
-  // the option. (Letters typed in the tree find no node.)
-  void OpcaoDaRede(const QList<int>& descidas) {
-    PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < descidas.size(); ++i) {
-      if (i > 0) Teclas(QStringLiteral("Right"));
-      for (int d = 0; d < descidas[i]; ++d) Teclas(QStringLiteral("Down"));
-    }
-    Teclas(QStringLiteral("Return"));
-  }
-
   // "Frente de Caixa": the machine's number on its first tab, then the
   // "Concentrador" tab (Ctrl+Tab past "Balcão", "Expedição" and "Outros"):
   // the model, the port and the poll's seconds.
