@@ -49,22 +49,6 @@ protected:
     m_concentrador.waitForBytesWritten(3000);
   }
 
-  // Utilities, Configuration, "Geral Rede": Tab into the option tree, Home
-  // to its first node; down the path, each node opened by Right and its
-  // child found by the letters given (a letter moves to the next node
-  // starting with it, so a letter typed n times reaches the n-th); Enter on
-  // the last switches the option.
-  void OpcaoDaRede(const QStringList& letras) {
-    PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < letras.size(); ++i) {
-      if (i > 0) Teclas(QStringLiteral("Right"));
-      Digitar(letras[i]);
-    }
-    Teclas(QStringLiteral("Return"));
-  }
-
   // "Frente de Caixa": the machine's number on its first tab, then the
   // "Concentrador" tab (Ctrl+Tab past "Balcão", "Expedição" and "Outros"):
   // the model, the port and the poll's seconds.
