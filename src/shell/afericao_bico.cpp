@@ -7,7 +7,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fuel/telas/lume_afere.h"
-#include "pos/cupom_venda.h"
+#include "fiscal_printer/cupom_venda.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
