@@ -106,6 +106,24 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ImpressorasDoPrograma();
   ASSERT_FALSE(HasFatalFailure());
 
+  // Utilities, Configuration, "Melvora": Tab to its tabs, the fourth,
+  // "Pré-Conta": the pre-bill's printer (the cashier's) and its kind
+  // ("Genérica"), each picked in its list by its first letters.
+  Passo(QStringLiteral("impressora da pré-conta"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QStringLiteral("Melvora"));
+  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("CAIXA"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("Gen"));
+  Teclas(QStringLiteral("Tab"));
+  SalvarConfiguracao(QStringLiteral("select concat_ws('|',impressorapadraopreconta,precontapapel) from configgrl"),
+                     QString::fromUtf8("CAIXA|Genérica"));
+  ASSERT_FALSE(HasFatalFailure());
+
   // The terminal's default waiter, the sample waiter a new shop has, kept
   // through the configuration's saves.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select motoboypadrao from configgrl"),
@@ -133,6 +151,23 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                                           "format(d.total,2)) from mesas m join venda v on v.numero=m.numerovenda "
                                           "join vendadet d on d.numero=v.numero where m.mesa='005'"),
                            QStringLiteral("F|CLIENTE PADRAO|JOAO DA SILVA Garçom|00001|1|10.00")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // F6, "Pré conta" on the table in focus, Alt+S: the service charge, 10 %
+  // of the items, joins the sale, the table waits for its payment and the
+  // pre-bill comes out on the cashier's printer with the total.
+  Passo(QStringLiteral("pré-conta"));
+  Teclas(QStringLiteral("F6"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',m.situacao,format(v.total,2),format(d.total,2)) from mesas m "
+                                          "join venda v on v.numero=m.numerovenda join vendadet d on d.numero=v.numero "
+                                          "and d.codigo='TXSERVICO' where m.mesa='005'"),
+                           QStringLiteral("C|11.00|1.00")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("11,00")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Pré conta")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
 
   // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
