@@ -9,6 +9,7 @@
 // again, and the next fuelling sold with nothing lost or doubled. Every
 // step waits for its window, checks it is the active one, wholly on the
 // screen, and reads what it stored.
+#include <QDate>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -257,7 +258,39 @@ TEST_F(PostoReal, DiaDoPosto) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(cast(total as decimal(12,2)) order by recno "
                                           "separator '|') from venda"),
                            QStringLiteral("122.79|54.90|29.95")));
-  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+
+  // Esc leaves the register after its question; the main menu has the keys.
+  Passo(QStringLiteral("saída do caixa"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "ANA, Deseja sair deste módulo ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // The day's closing of nozzle 01 for its attendant: the totalizer read on
+  // the pump (the three fuellings' 35,5 litres from zero) typed on a new
+  // row (Insert): nozzle, day, attendant, reading; Alt+S. It finds the
+  // day's fuellings: their litres and value, no difference.
+  Passo(QStringLiteral("encerrante"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(distinct funcionario) from moviment"),
+                           QStringLiteral("ANA")));
+  AbrirNaPista(6);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("01"));
+  DigitarEnter(QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+  DigitarEnter(QStringLiteral("ANA"));
+  DigitarEnter(QStringLiteral("35,5"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,funcionario,data=curdate(),cast(iniciolitros as double),"
+                                          "cast(fimlitros as double),cast(totallitrosreal as double),"
+                                          "cast(totalvalor as double),cast(diferencalitros as double)) from encerra"),
+                           QStringLiteral("01|ANA|1|0|35.5|35.5|212.64|0")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

@@ -267,6 +267,9 @@ protected:
 private:
   std::unique_ptr<TLumeCxDb> m_db;
   QObject* m_gancho = nullptr;
+  // The window that had the keys when the register opened (the main menu):
+  // they go back to it when the register closes.
+  QPointer<QWidget> m_quemAbriu;
   bool m_recusada = false, m_lancandoKit = false, m_fechando = false, m_marcaParLeitor = false,
        m_verificandoBico = false, m_erroAoFechar = false;
   void montarTela();
