@@ -145,7 +145,7 @@ public:
                             const QString& identificacao, const QString& credito, const QString& valor,
                             const QString& vencimento);
   // A payment cut off before it was recorded, and a coupon the printer
-  // holds open, settled (pos/cupom_venda.h) at the opening and before every
+  // holds open, settled (fiscal_printer/cupom_venda.h) at the opening and before every
   // coupon: recorded once, with its nozzle freed, when the coupon closed
   // (ended first when it was paid whole), the sale pending again and the
   // coupon cancelled when not; the user told in one message. False while
