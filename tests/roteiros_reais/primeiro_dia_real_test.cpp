@@ -21,7 +21,8 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   // Utilities, Configuration: the company's identity on "Sped, Sintegra e
   // DMS", its state by its code alone; back on the page list, on "Geral
   // Rede" the option "Exibir o módulo Oficina no menu principal" ("Todos os
-  // Módulos", its 17th node "Módulos do Menu Principal", its 9th option);
+  // Módulos", the first node; its node starting with M, "Módulos do Menu
+  // Principal"; its ninth option starting with E);
   // one Salvar keeps both, the state's name following its code.
   Passo(QStringLiteral("módulo e empresa"));
   AbrirConfiguracao();
@@ -31,7 +32,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                                                           {5, "LOJA DA ANA"},
                                                           {10, "SAO PAULO"},
                                                           {12, "SP"}});
-  OpcaoDaRede({0, 17, 9});
+  OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeeeee")});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   SalvarConfiguracao(QStringLiteral("select concat_ws('|',instr(configuracao,'{varnelfiscalvisiveloficina}[T]')>0,"
                                     "cnpjempresa,razaosocial,fantasiaempresa,cidadeempresa,siglaestado) from configgeral"),

@@ -244,17 +244,18 @@ protected:
     for (; posicao > 0; --posicao) Teclas(QStringLiteral("Shift+Tab"));
   }
 
-  // Utilities, Configuration, "Geral Rede": Tab twice into the option tree;
-  // from its top, each node of the path reached by Down (`descidas`, as
-  // the tree lists its nodes) and opened by Right; Enter on the last switches
-  // the option. (Letters typed in the tree find no node.)
-  void OpcaoDaRede(const QList<int>& descidas) {
+  // Utilities, Configuration, "Geral Rede": Tab into the option tree, Home
+  // to its first node; down the path, each node opened by Right and its
+  // child found by the letters given (a letter moves to the next node shown
+  // starting with it, so a letter typed n times reaches the n-th); Enter on
+  // the last switches the option.
+  void OpcaoDaRede(const QStringList& letras) {
     PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < descidas.size(); ++i) {
+    for (int i = 0; i < letras.size(); ++i) {
       if (i > 0) Teclas(QStringLiteral("Right"));
-      for (int d = 0; d < descidas[i]; ++d) Teclas(QStringLiteral("Down"));
+      Digitar(letras[i]);
     }
     Teclas(QStringLiteral("Return"));
   }
