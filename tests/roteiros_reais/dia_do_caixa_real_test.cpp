@@ -32,21 +32,13 @@ protected:
   }
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
-  // (the list's first row) gets its tax situation on "Fiscal" (Alt+2), which
-  // brings the printer's code; Alt+S saves it. (A new product typed in the list's
-  // cells loses keys typed at a person's pace and Enter skips its unit: the
-  // product form's faults, mended on their own branch.)
+  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
+  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
+  // Alt+S saves it.
   void TributoDoProduto(const QString& codigo) {
     AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-    const QPoint barra = Tela.JanelaAtiva().Cliente.topLeft() + QPoint(0, 36);
-    // The first key typed into a field starts the change only now and then
-    // (else Alt+S asks "Deseja realmente alterar" and drops what was typed:
-    // the product form's fault, mended on its own branch), so the change is
-    // started as a shop does with the mouse: "Alterar", the toolbar's 10th
-    // button (its pictures alone on a screen 1024 pixels wide).
-    Clicar(barra + QPoint(TelaPequena() ? 437 : 631, 0), QStringLiteral("Alterar, na barra do cadastro"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
     Teclas(QStringLiteral("Alt+2"));
     DigitarEnter(QStringLiteral("000"));
     Teclas(QStringLiteral("Alt+S"));
