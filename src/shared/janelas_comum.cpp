@@ -88,6 +88,26 @@ void Esperar(int milissegundos) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
+namespace {
+template <typename F>
+void comPainelMensageiro(F f) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TQuorellUsuario")) f(w);
+}
+}  // namespace
+
+void RecolherPainelMensageiro() {
+  comPainelMensageiro([](QWidget* w) {
+    if (w->isVisible() && !w->isMinimized()) w->showMinimized();
+  });
+}
+
+void DevolverPainelMensageiro() {
+  comPainelMensageiro([](QWidget* w) {
+    if (w->isMinimized()) w->showNormal();
+  });
+}
+
 void ReiniciarTempoFilme() {
   if (!FormProceda) return;
   FormProceda->TempoFilme.stop();

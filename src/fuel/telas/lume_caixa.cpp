@@ -45,6 +45,7 @@
 #include "pos/telas/passos_venda.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -908,6 +909,7 @@ void TLumeCaixa::FormShow() {
                      .isEmpty();
   PnVenda->show();
   Figura->show();
+  RecolherPainelMensageiro();
   TFormProceda::FocaControle(EdBico);
 }
 
@@ -1036,6 +1038,7 @@ void TLumeCaixa::closeEvent(QCloseEvent* evento) {
   }
   CapturaBico.stop();
   Relogio.stop();
+  DevolverPainelMensageiro();
   evento->accept();
 }
 
@@ -1064,6 +1067,7 @@ void TLumeCaixa::FormDestroy() {
     m_gancho = nullptr;
   }
   m_db.reset();
+  DevolverPainelMensageiro();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("TMenuPrincipal") && w->isVisible()) w->activateWindow();
 }

@@ -32,6 +32,7 @@
 #include "shared/mensagem.h"
 #include "shared/dados/configuracao.h"
 #include "shared/localizar.h"
+#include "shared/janelas_comum.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
 #include "shared/variaveis.h"
@@ -682,8 +683,7 @@ void TCaixaBalcao::FormShow() {
     if (ObtemParametrosBalanca(0, modelo, capacidade, divisao)) ObtemNomeBalanca(modelo);
   }
   p.Relogio.start();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isVisible()) w->showMinimized();
+  RecolherPainelMensageiro();
   PnVenda->show();
   EstadoBalcao().NumeroDocumentoBalcao.clear();
   MostraRarurevi();
