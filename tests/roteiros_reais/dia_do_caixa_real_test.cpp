@@ -72,19 +72,6 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   }
 
-  // The machine goes down (kill -9) and starts again: the login tells of
-  // the improper end, then the main menu.
-  void QuedaEVolta() {
-    MatarPrograma();
-    ASSERT_TRUE(IniciarPrograma());
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-    DigitarEnter(QStringLiteral("ANA"));
-    DigitarEnter(QStringLiteral("SEGREDO"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(MenuAtivo());
-  }
-
   // The register from the menu ("Caixa", "Venda de Caixa").
   void AbrirCaixa() {
     AbrirNoPainel(QStringLiteral("Caixa"), {});
@@ -97,17 +84,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("07"));
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("modelo da impressora"));
-  ModeloDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("tributo da impressora"));
-  TributoDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("formas de pagamento"));
-  FormasNaImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("tef"));
   TefDiscado();
@@ -181,7 +158,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("001 00001 Teste de Produto 1 x 10,00")));
   Passo(QStringLiteral("volta depois da queda"));
-  QuedaEVolta();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   // The register's opening finds the coupon the printer still holds, not
   // paid: it is cancelled and said, and the sale stays to go on a new one.
@@ -240,7 +217,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   };
   const QString vendas = linhas("venda"), caixa = linhas("caixa"), itens = linhas("vendadet");
   const int fitaNaQueda = Fita().size();
-  QuedaEVolta();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   AbrirCaixa();
   ASSERT_FALSE(HasFatalFailure());

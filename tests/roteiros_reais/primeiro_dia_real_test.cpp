@@ -42,17 +42,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   // The main window's title carries the company's name.
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("*LOJA DA ANA*")));
 
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("07"));
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("modelo da impressora"));
-  ModeloDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("tributo da impressora"));
-  TributoDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("formas de pagamento"));
-  FormasNaImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
   ASSERT_FALSE(HasFatalFailure());
 
   // Tables, "Tabela de cliente": Insert, the trade name (the legal name
