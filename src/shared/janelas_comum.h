@@ -21,6 +21,12 @@ void Esperar(int milissegundos);
 void DefinirEspera(std::function<void(int milissegundos)> espera);
 // Restarts the hub's inactivity timer by switching it off and on.
 void ReiniciarTempoFilme();
+// The messenger's side panel stays on top at the screen's right edge: a
+// register that takes the whole screen puts it away (hidden) while it is
+// open, or the panel would cover the register's buttons there, and shows it
+// again, without the keys, when it closes.
+void RecolherPainelMensageiro();
+void DevolverPainelMensageiro();
 // The stand-in answer of a window or service this installation lacks.
 void AvisarIndisponivel(const QString& funcao);
 

@@ -176,8 +176,41 @@ Figura* figura(QFormLayout* f, const char* nome, const char* rotulo, QSize taman
   return l;
 }
 
+// The first letter of a caption as a search compares it: lower case,
+// without its accent ("Ó" is found by "o").
+QChar letraDeBusca(const QString& texto) {
+  const QString t = texto.trimmed().left(1).normalized(QString::NormalizationForm_D);
+  return t.isEmpty() ? QChar() : t.at(0).toLower();
+}
+
+// An option tree whose letters each move on their own: a letter typed goes
+// to the next node shown after the current one (round to the top) whose
+// caption starts with it, and does nothing when none does. The letters never
+// join into a word, so what a letter finds does not hang on how fast the
+// one before it came (a word search joined the letter after an arrow key
+// to the one before it and found another node, or none).
+class TArvoreDeOpcoes : public QTreeWidget {
+public:
+  using QTreeWidget::QTreeWidget;
+  void keyboardSearch(const QString& busca) override {
+    const QChar letra = letraDeBusca(busca);
+    if (letra.isNull() || !letra.isPrint()) return;
+    // The nodes shown, top to bottom (those inside closed nodes are not).
+    QList<QTreeWidgetItem*> nos;
+    for (QTreeWidgetItem* no = topLevelItem(0); no; no = itemBelow(no)) nos << no;
+    const qsizetype n = nos.size(), atual = nos.indexOf(currentItem());
+    for (qsizetype passo = 1; passo <= n; ++passo) {
+      QTreeWidgetItem* no = nos[(atual + passo + n) % n];
+      if (letraDeBusca(no->text(0)) != letra) continue;
+      setCurrentItem(no);
+      scrollToItem(no);
+      return;
+    }
+  }
+};
+
 QTreeWidget* arvoreOpcoes(QWidget* pagina, QFormLayout* f, const char* nome) {
-  auto* a = new QTreeWidget(pagina);
+  auto* a = new TArvoreDeOpcoes(pagina);
   a->setObjectName(QLatin1String(nome));
   a->setHeaderHidden(true);
   a->setMinimumHeight(300);

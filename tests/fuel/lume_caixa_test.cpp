@@ -5,6 +5,7 @@
 // system menu, and a fuelling and a product sold by keys on the two screens.
 #include "fuel/lume_teste.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -215,13 +216,40 @@ TEST_F(CaixaLume, CapturaPeloTimerESaida) {
 // A fuelling typed by value and a product by code, by keys (run at
 // 1024x768 and 1366x768).
 TEST_F(CaixaLume, CaixaLumePeloTeclado) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  // The messenger's side panel, on top at the screen's right edge as the
+  // menu leaves it (a stand-in of its size and place).
+  QWidget mensageiro(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  mensageiro.setObjectName(QStringLiteral("TQuorellUsuario"));
+  mensageiro.setAttribute(Qt::WA_ShowWithoutActivating);
+  mensageiro.setGeometry(tela.right() - 123, 180, 123, tela.height() - 240);
+  mensageiro.show();
+  // The window the register is opened from (the main menu's stand-in).
+  QWidget menu;
+  menu.setObjectName(QStringLiteral("MenuPrincipal"));
+  menu.show();
+  Ativar(&menu);
   TLumeCaixa* t = AbrirLume();
   ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
   t->showMaximized();
   Ativar(t);
-  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LE(t->minimumSizeHint().width(), tela.width());
   EXPECT_LE(t->minimumSizeHint().height(), tela.height());
+  // Every button of the register lies on the screen and under no window:
+  // the panel is put away while the register is open.
+  EXPECT_FALSE(mensageiro.isVisible());
+  int botoes = 0;
+  for (const QAbstractButton* b : t->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(t)) continue;
+    ++botoes;
+    const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+    EXPECT_TRUE(tela.contains(r)) << b->objectName().toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != t && w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        EXPECT_FALSE(w->frameGeometry().intersects(r)) << b->objectName().toStdString() << " under "
+                                                        << w->objectName().toStdString();
+  }
+  EXPECT_GT(botoes, 0);
   EXPECT_EQ(NomeFocado(), "EdBico");
   // Nozzle 03 (4,00 a litre), no quantity, 50,00: 12,5 litres.
   t->EdBico->selectAll();
@@ -256,6 +284,10 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(LumeCaixa.isNull());
+  // The register closed, the panel is back and the keys with the menu.
+  EXPECT_TRUE(mensageiro.isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
 }
 
 }  // namespace

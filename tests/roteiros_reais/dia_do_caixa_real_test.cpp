@@ -18,90 +18,6 @@ namespace {
 
 class DiaDoCaixaReal : public RoteiroLoja {
 protected:
-  static constexpr const char* kModelo = "Bematech - MP4000 TH FI";
-
-  // Utilities, Configuration: the machine's number on "Frente de Caixa".
-  void NumeroDoCaixa(const QString& numero) {
-    AbrirConfiguracao();
-    ASSERT_FALSE(HasFatalFailure());
-    PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
-    Digitar(numero);
-    Teclas(QStringLiteral("Tab"));
-    SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), numero);
-  }
-
-  // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
-  // (Técnico)", released by the supervisor with her password and a reason,
-  // the model typed in its list; "Salvar".
-  void ModeloDaImpressora() {
-    AbrirConfiguracao();
-    ASSERT_FALSE(HasFatalFailure());
-    PaginaDaConfiguracao(QStringLiteral("Impressora Fiscal"));
-    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("space"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
-    // From the release number, Tab goes to the password past the user list:
-    // back to the list, its first user, the password, the reason.
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Shift+Tab"));
-    Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Return"));
-    DigitarEnter(QStringLiteral("SEGREDO"));
-    DigitarEnter(QStringLiteral("impressora nova"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal - Técnico")));
-    DigitarEnter(QString::fromLatin1(kModelo));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
-    SalvarConfiguracao(QStringLiteral("select impressorafiscal from configgrl"), QString::fromLatin1(kModelo));
-  }
-
-  // Stock, "Tabela de Tributos": on the row of "000" (the first) its
-  // printer code and rate, Enter on the last column saves.
-  void TributoDaImpressora() {
-    AbrirNoPainel(QStringLiteral("Estoque"), {"Down", "Right", "Right"});
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Situação Tributária*")));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Right"));
-    DigitarEnter(QStringLiteral("T18"));
-    DigitarEnter(QStringLiteral("18"));
-    ASSERT_TRUE(EsperarValor(
-        QStringLiteral("select concat_ws('|',codigofiscal,format(icms,2)) from tributo where codigo='000'"),
-        QStringLiteral("T18|18.00")));
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("Situação Tributária*")));
-  }
-
-  // Tables, "Tabela de forma de pagamento": on each form's row (the list in
-  // alphabetical order) the printer's form in its column and, for a card,
-  // its network in the next ("Rede do Cartão (TEF)"); Alt+S saves.
-  struct FormaNaImpressora {
-    QString Forma, NaImpressora, Rede;
-  };
-  void FormasNaImpressora(const QList<FormaNaImpressora>& formas) {
-    AbrirNoPainel(QStringLiteral("Tabelas"), {"Right", "Right", "Right", "Right", "Right", "Right"});
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Forma de Pagamento*")));
-    for (const FormaNaImpressora& f : formas) {
-      const int linha = Valor(QStringLiteral("select count(*) from formapag where descricao<'%1'").arg(f.Forma)).toInt();
-      const auto naColuna = [&](int direita) {
-        Teclas(QStringLiteral("Ctrl+Home"));
-        for (int i = 0; i < linha; ++i) Teclas(QStringLiteral("Down"));
-        for (int i = 0; i < direita; ++i) Teclas(QStringLiteral("Right"));
-      };
-      naColuna(7);  // "Forma na Impressora Fiscal"
-      DigitarEnter(f.NaImpressora);
-      if (!f.Rede.isEmpty()) {
-        naColuna(8);
-        DigitarEnter(f.Rede);
-      }
-      Teclas(QStringLiteral("Alt+S"));
-      ASSERT_TRUE(EsperarValor(
-          QStringLiteral("select concat(codigoformapagamento,'|',ifnull(tefredecartao,'')) from formapag where descricao='%1'")
-              .arg(f.Forma),
-          f.NaImpressora.toUpper() + QLatin1Char('|') + f.Rede));
-    }
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("Forma de Pagamento*")));
-  }
-
   // Utilities, Configuration, "TEF": the card networks' client dialled
   // ("Discado" in "Tipo de TEF"), one copy of the card's receipt.
   void TefDiscado() {
@@ -116,21 +32,13 @@ protected:
   }
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
-  // (the list's first row) gets its tax situation on "Fiscal" (Alt+2), which
-  // brings the printer's code; Alt+S saves it. (A new product typed in the list's
-  // cells loses keys typed at a person's pace and Enter skips its unit: the
-  // product form's faults, mended on their own branch.)
+  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
+  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
+  // Alt+S saves it.
   void TributoDoProduto(const QString& codigo) {
     AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-    const QPoint barra = Tela.JanelaAtiva().Cliente.topLeft() + QPoint(0, 36);
-    // The first key typed into a field starts the change only now and then
-    // (else Alt+S asks "Deseja realmente alterar" and drops what was typed:
-    // the product form's fault, mended on its own branch), so the change is
-    // started as a shop does with the mouse: "Alterar", the toolbar's 10th
-    // button (its pictures alone on a screen 1024 pixels wide).
-    Clicar(barra + QPoint(TelaPequena() ? 437 : 631, 0), QStringLiteral("Alterar, na barra do cadastro"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
     Teclas(QStringLiteral("Alt+2"));
     DigitarEnter(QStringLiteral("000"));
     Teclas(QStringLiteral("Alt+S"));
@@ -217,12 +125,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // confirmed).
   Passo(QStringLiteral("saldo inicial"));
   AbrirCaixa();
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
-  DigitarEnter(QStringLiteral("100,00"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-  Teclas(QStringLiteral("Alt+S"));
+  SaldoInicial(QStringLiteral("100,00"));
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   // The day's opening row: the drawer's code, its form, the movement's
   // customer mark, the cashier, the register and the money.

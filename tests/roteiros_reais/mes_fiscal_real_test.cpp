@@ -65,21 +65,6 @@ protected:
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
   }
-
-  // The page of the configuration window by its name typed in the page
-  // list; each field by the Tabs from the list to it, its text typed over
-  // what it holds; Shift+Tab back to the list.
-  void CamposDaPagina(const QString& pagina, const QList<QPair<int, QString>>& campos) {
-    PaginaDaConfiguracao(pagina);
-    int posicao = 0;
-    for (const auto& [tabs, texto] : campos) {
-      for (; posicao < tabs; ++posicao) Teclas(QStringLiteral("Tab"));
-      Teclas(QStringLiteral("End"));
-      Teclas(QStringLiteral("Shift+Home"));
-      Digitar(texto);
-    }
-    for (; posicao > 0; --posicao) Teclas(QStringLiteral("Shift+Tab"));
-  }
 };
 
 TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {

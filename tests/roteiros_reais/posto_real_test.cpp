@@ -3,9 +3,13 @@
 // page, switches the fuel module on in the option tree, types the tank of
 // the shop's product and a nozzle on it (its tank by F3, its price, its
 // concentrator number and how it measures), all by keys; then the pump
-// island's register, where a fuelling the emulated concentrator finishes is
-// recorded as its nozzle's sale and paid in cash. Every step waits for its window, checks it
-// is the active one, wholly on the screen, and reads what it stored.
+// island's register, where each fuelling the emulated concentrator finishes
+// is recorded as its nozzle's sale: one paid in cash, one in two forms with
+// a discount, then the machine killed right after that payment and started
+// again, and the next fuelling sold with nothing lost or doubled. Every
+// step waits for its window, checks it is the active one, wholly on the
+// screen, and reads what it stored.
+#include <QDate>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,21 +50,6 @@ protected:
     m_concentrador.waitForBytesWritten(3000);
   }
 
-  // Utilities, Configuration, "Geral Rede": Tab twice into the option tree;
-  // from its top, each node of the path reached by Down (`descidas`, as
-  // the tree lists its nodes) and opened by Right; Enter on the last switches
-  // the option. (Letters typed in the tree find no node.)
-  void OpcaoDaRede(const QList<int>& descidas) {
-    PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < descidas.size(); ++i) {
-      if (i > 0) Teclas(QStringLiteral("Right"));
-      for (int d = 0; d < descidas[i]; ++d) Teclas(QStringLiteral("Down"));
-    }
-    Teclas(QStringLiteral("Return"));
-  }
-
   // "Frente de Caixa": the machine's number on its first tab, then the
   // "Concentrador" tab (Ctrl+Tab past "Balcão", "Expedição" and "Outros"):
   // the model, the port and the poll's seconds.
@@ -80,12 +69,53 @@ protected:
     Teclas(QStringLiteral("Tab"));
   }
 
+  // The fuel module, once switched on: its panel's tile.
+  void AbrirNaPista(int tile) { AbrirNoModuloLigado(tile); }
+
+  // The pump island's register (the panel's fourth tile). The day's first
+  // opening asks the opening balance, as at the shop's register. It opens
+  // over the whole screen with nothing over it (the messenger's panel is
+  // put away while it is open).
+  void AbrirCaixaDaPista(const QString& saldoInicial) {
+    AbrirNaPista(3);
+    if (!saldoInicial.isEmpty()) {
+      SaldoInicial(saldoInicial);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa"), 60000));
+    ASSERT_TRUE(NadaPorCima(QStringLiteral("Lume Negro Caixa")));
+  }
+
+  // The last sale's nozzle and total, once the concentrator's fuelling is
+  // recorded on it.
+  ::testing::AssertionResult VendaDoBico(int vendas, const QString& total) {
+    if (auto r = EsperarValor(QStringLiteral("select count(*) from venda"), QString::number(vendas), 30000); !r) return r;
+    return EsperarValor(QStringLiteral("select concat_ws('|',placa,cast(total as decimal(12,2))) from venda "
+                                       "order by recno desc limit 1"),
+                        QStringLiteral("Bico 01|") + total);
+  }
+
+  // F5, the payment panel: the car's plate and odometer (both required)
+  // typed, the keys left in the odometer.
+  void PlacaEHodometro(const QString& placa, const QString& km) {
+    Teclas(QStringLiteral("F5"));
+    Digitar(placa);
+    Teclas(QStringLiteral("Tab"));
+    Digitar(km);
+  }
+
+  // The payments' rows in the drawer (the opening balance aside), in order.
+  static QString Pagamentos() {
+    return QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by recno "
+                          "separator '; ') from caixa where formapagamento not like '%INICIAL%'");
+  }
+
 private:
   QTemporaryDir m_portas;
   QProcess m_concentrador;
 };
 
-TEST_F(PostoReal, ConfiguracaoDoPosto) {
+TEST_F(PostoReal, DiaDoPosto) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
@@ -100,9 +130,10 @@ TEST_F(PostoReal, ConfiguracaoDoPosto) {
   Passo(QStringLiteral("módulo do posto"));
   AbrirConfiguracao();
   ASSERT_FALSE(HasFatalFailure());
-  // "Todos os Módulos", its 17th node "Módulos do Menu Principal", its 5th
-  // option "Exibir o módulo Lume Negro no menu principal".
-  OpcaoDaRede({0, 17, 5});
+  // "Todos os Módulos" (the first node), its node "Módulos do Menu
+  // Principal" (the one starting with M), its fifth option starting with E,
+  // "Exibir o módulo Lume Negro no menu principal".
+  OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeee")});
   SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisivellumenegro}[T]')>0 from configgeral"),
                      QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
@@ -111,7 +142,7 @@ TEST_F(PostoReal, ConfiguracaoDoPosto) {
   // The tank of the shop's product, typed on a new row (Insert): name,
   // material, capacity, level, minimum and the product's code.
   Passo(QStringLiteral("tanque"));
-  AbrirNoPainel(QStringLiteral("Lume Negro"), {"Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right"});
+  AbrirNaPista(8);
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Tanque de Armazenamento*")));
   Teclas(QStringLiteral("Insert"));
   for (const char* campo : {"T1", "aco", "15000", "5000", "500", "00001"}) DigitarEnter(QString::fromLatin1(campo));
@@ -122,8 +153,7 @@ TEST_F(PostoReal, ConfiguracaoDoPosto) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Tanque de Armazenamento*")));
 
   Passo(QStringLiteral("bico"));
-  AbrirNoPainel(QStringLiteral("Lume Negro"),
-                {"Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right"});
+  AbrirNaPista(9);
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Bicos da pista*")));
   Teclas(QStringLiteral("Insert"));
   DigitarEnter(QStringLiteral("1"));
@@ -152,31 +182,101 @@ TEST_F(PostoReal, ConfiguracaoDoPosto) {
   // The register of the pump island opens full screen; a fuelling the
   // concentrator finishes is polled and recorded as its nozzle's sale.
   Passo(QStringLiteral("caixa da pista"));
-  AbrirNoPainel(QStringLiteral("Lume Negro"), {"Right", "Right", "Right"});
-  // The day's opening balance first, as at the shop's register.
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
-  DigitarEnter(QStringLiteral("100,00"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa"), 60000));
+  AbrirCaixaDaPista(QStringLiteral("100,00"));
+  ASSERT_FALSE(HasFatalFailure());
   Abastecer(QStringLiteral("11"), QStringLiteral("20.5"), QStringLiteral("122.79"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,cast(total as decimal(12,2))) from venda"),
-                           QStringLiteral("Bico 01|122.79"), 30000));
+  ASSERT_TRUE(VendaDoBico(1, QStringLiteral("122.79")));
 
-  // F5, the payment panel: the car's plate and odometer (both required),
-  // the cash already holding the total; F2 pays.
+  // Paid in cash, which already holds the total: F2.
   Passo(QStringLiteral("pagamento"));
-  Teclas(QStringLiteral("F5"));
-  Digitar(QStringLiteral("ABC1D23"));
-  Teclas(QStringLiteral("Tab"));
-  Digitar(QStringLiteral("45000"));
+  PlacaEHodometro(QStringLiteral("ABC1D23"), QStringLiteral("45000"));
   Teclas(QStringLiteral("F2"));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from recpag"), QStringLiteral("1")));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from caixa where formapagamento not like '%INICIAL%'"),
-                           QStringLiteral("1")));
-  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(EsperarValor(Pagamentos(), QStringLiteral("DINHEIRO 122.79")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+
+  // The next fuelling paid in two forms with a discount: from the cash
+  // value Tab walks the three other forms' list, value, start and
+  // instalments to "Desconto em R$"; Enter twice comes back to the cash,
+  // now the total net of the discount; 30,00 typed over it, Tab to the
+  // second form's list (its value what is left) and CHEQUE chosen there.
+  Passo(QStringLiteral("duas formas e desconto"));
+  Abastecer(QStringLiteral("11"), QStringLiteral("10"), QStringLiteral("59.90"));
+  ASSERT_TRUE(VendaDoBico(2, QStringLiteral("59.90")));
+  PlacaEHodometro(QStringLiteral("DEF4G56"), QStringLiteral("46000"));
+  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 13; ++i) Teclas(QStringLiteral("Tab"));
+  DigitarEnter(QStringLiteral("5,00"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Home"));
+  Teclas(QStringLiteral("Shift+End"));
+  Digitar(QStringLiteral("30,00"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("CH"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(Pagamentos(), QStringLiteral("DINHEIRO 122.79; DINHEIRO 30.00; CHEQUE 24.90")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cast(descontototal as decimal(12,2)),"
+                                          "cast(total as decimal(12,2))) from venda order by recno desc limit 1"),
+                           QStringLiteral("5.00|54.90")));
+
+  // The machine goes down (kill -9) right after that payment and starts
+  // again: the login tells of the improper end; the register opens with no
+  // sale pending, the next fuelling is sold and paid, and no payment is
+  // lost or written twice.
+  Passo(QStringLiteral("queda"));
+  MatarPrograma();
+  ASSERT_TRUE(IniciarPrograma());
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
+  DigitarEnter(QStringLiteral("ANA"));
+  DigitarEnter(QStringLiteral("SEGREDO"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(MenuAtivo());
+  Passo(QStringLiteral("caixa depois da queda"));
+  AbrirCaixaDaPista(QString());
+  ASSERT_FALSE(HasFatalFailure());
+  Abastecer(QStringLiteral("11"), QStringLiteral("5"), QStringLiteral("29.95"));
+  ASSERT_TRUE(VendaDoBico(3, QStringLiteral("29.95")));
+  PlacaEHodometro(QStringLiteral("GHI7J89"), QStringLiteral("47000"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(Pagamentos(),
+                           QStringLiteral("DINHEIRO 122.79; DINHEIRO 30.00; CHEQUE 24.90; DINHEIRO 29.95")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(cast(total as decimal(12,2)) order by recno "
+                                          "separator '|') from venda"),
+                           QStringLiteral("122.79|54.90|29.95")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+
+  // Esc leaves the register after its question; the main menu has the keys.
+  Passo(QStringLiteral("saída do caixa"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "ANA, Deseja sair deste módulo ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // The day's closing of nozzle 01 for its attendant: the totalizer read on
+  // the pump (the three fuellings' 35,5 litres from zero) typed on a new
+  // row (Insert): nozzle, day, attendant, reading; Alt+S. It finds the
+  // day's fuellings: their litres and value, no difference.
+  Passo(QStringLiteral("encerrante"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(distinct funcionario) from moviment"),
+                           QStringLiteral("ANA")));
+  AbrirNaPista(6);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("01"));
+  DigitarEnter(QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+  DigitarEnter(QStringLiteral("ANA"));
+  DigitarEnter(QStringLiteral("35,5"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,funcionario,data=curdate(),cast(iniciolitros as double),"
+                                          "cast(fimlitros as double),cast(totallitrosreal as double),"
+                                          "cast(totalvalor as double),cast(diferencalitros as double)) from encerra"),
+                           QStringLiteral("01|ANA|1|0|35.5|35.5|212.64|0")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

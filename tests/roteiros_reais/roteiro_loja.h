@@ -144,6 +144,146 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
   }
 
+  // The fiscal printer the shops' roads set.
+  static constexpr const char* kModelo = "Bematech - MP4000 TH FI";
+
+  // Utilities, Configuration: the machine's number on "Frente de Caixa".
+  void NumeroDoCaixa(const QString& numero) {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    PaginaDaConfiguracao(QStringLiteral("Frente de Caixa"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(numero);
+    Teclas(QStringLiteral("Tab"));
+    SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), numero);
+  }
+
+  // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
+  // (Técnico)", released by the supervisor with her password and a reason,
+  // the model typed in its list; "Salvar".
+  void ModeloDaImpressora() {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    PaginaDaConfiguracao(QStringLiteral("Impressora Fiscal"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
+    // From the release number, Tab goes to the password past the user list:
+    // back to the list, its first user, the password, the reason.
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("SEGREDO"));
+    DigitarEnter(QStringLiteral("impressora nova"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal - Técnico")));
+    DigitarEnter(QString::fromLatin1(kModelo));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+    SalvarConfiguracao(QStringLiteral("select impressorafiscal from configgrl"), QString::fromLatin1(kModelo));
+  }
+
+  // Stock, "Tabela de Tributos": on the row of "000" (the first) its
+  // printer code and rate, Enter on the last column saves.
+  void TributoDaImpressora() {
+    AbrirNoPainel(QStringLiteral("Estoque"), {"Down", "Right", "Right"});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Situação Tributária*")));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Right"));
+    DigitarEnter(QStringLiteral("T18"));
+    DigitarEnter(QStringLiteral("18"));
+    ASSERT_TRUE(EsperarValor(
+        QStringLiteral("select concat_ws('|',codigofiscal,format(icms,2)) from tributo where codigo='000'"),
+        QStringLiteral("T18|18.00")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Situação Tributária*")));
+  }
+
+  // Tables, "Tabela de forma de pagamento": on each form's row (the list in
+  // alphabetical order) the printer's form in its column and, for a card,
+  // its network in the next ("Rede do Cartão (TEF)"); Alt+S saves.
+  struct FormaNaImpressora {
+    QString Forma, NaImpressora, Rede;
+  };
+  void FormasNaImpressora(const QList<FormaNaImpressora>& formas) {
+    AbrirNoPainel(QStringLiteral("Tabelas"), {"Right", "Right", "Right", "Right", "Right", "Right"});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Forma de Pagamento*")));
+    for (const FormaNaImpressora& f : formas) {
+      const int linha = Valor(QStringLiteral("select count(*) from formapag where descricao<'%1'").arg(f.Forma)).toInt();
+      const auto naColuna = [&](int direita) {
+        Teclas(QStringLiteral("Ctrl+Home"));
+        for (int i = 0; i < linha; ++i) Teclas(QStringLiteral("Down"));
+        for (int i = 0; i < direita; ++i) Teclas(QStringLiteral("Right"));
+      };
+      naColuna(7);  // "Forma na Impressora Fiscal"
+      DigitarEnter(f.NaImpressora);
+      if (!f.Rede.isEmpty()) {
+        naColuna(8);
+        DigitarEnter(f.Rede);
+      }
+      Teclas(QStringLiteral("Alt+S"));
+      ASSERT_TRUE(EsperarValor(
+          QStringLiteral("select concat(codigoformapagamento,'|',ifnull(tefredecartao,'')) from formapag where descricao='%1'")
+              .arg(f.Forma),
+          f.NaImpressora.toUpper() + QLatin1Char('|') + f.Rede));
+    }
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Forma de Pagamento*")));
+  }
+
+  // The page of the configuration window by its name typed in the page
+  // list; each field by the Tabs from the list to it, its text typed over
+  // what it holds; Shift+Tab back to the list.
+  void CamposDaPagina(const QString& pagina, const QList<QPair<int, QString>>& campos) {
+    PaginaDaConfiguracao(pagina);
+    int posicao = 0;
+    for (const auto& [tabs, texto] : campos) {
+      for (; posicao < tabs; ++posicao) Teclas(QStringLiteral("Tab"));
+      Teclas(QStringLiteral("End"));
+      Teclas(QStringLiteral("Shift+Home"));
+      Digitar(texto);
+    }
+    for (; posicao > 0; --posicao) Teclas(QStringLiteral("Shift+Tab"));
+  }
+
+  // Utilities, Configuration, "Geral Rede": Tab into the option tree, Home
+  // to its first node; down the path, each node opened by Right and its
+  // child found by the letters given (a letter moves to the next node shown
+  // starting with it, so a letter typed n times reaches the n-th); Enter on
+  // the last switches the option.
+  void OpcaoDaRede(const QStringList& letras) {
+    PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < letras.size(); ++i) {
+      if (i > 0) Teclas(QStringLiteral("Right"));
+      Digitar(letras[i]);
+    }
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // The one module the road switched on is the module list's fourth entry
+  // (after "Financeiro"): reached by its place, then its panel's tile by the
+  // arrows (`tile` Rights from the first) and Enter.
+  void AbrirNoModuloLigado(int tile) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < tile; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // A register's first opening of the day asks for the drawer's opening
+  // balance ("Saldo Inicial do Caixa"): "Sim", the value, confirmed.
+  void SaldoInicial(const QString& valor) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
+    DigitarEnter(valor);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+  }
+
   // A window the road opens that a fault another branch mends still puts
   // off the screen: the check runs and, while the fault stands, says so
   // without failing the road; once mended the mark must go (it fails then).

@@ -186,4 +186,60 @@ TEST_F(ConfiguracaoTela, TabEShiftTabEntreAListaEAPagina) {
   j.close();
 }
 
+// In the option tree a letter typed moves to the next node shown whose
+// caption starts with it (its accent and case aside), from the current one
+// on and round to the top; the same letter again goes on to the one after;
+// a letter no node shown starts with leaves the current node where it is.
+// Letters typed at once, one after the other or after an arrow key, each
+// find their own node: they never join into a word.
+TEST_F(ConfiguracaoTela, LetraNaArvoreDeOpcoes) {
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  Sql(QStringLiteral("update configgeral set configuracao=") +
+          TextoSql(QStringLiteral("[Caixa]<Cupom>(Imprime logo){imprimelogo}[F]\r\n"
+                                  "[Estoque]<Geral>(Mostra saldo){mostrasaldo}[F]\r\n"
+                                  "[Todos os Módulos]<Geral>(Mostra tudo){mostratudo}[F]\r\n"
+                                  "[Todos os Módulos]<Módulos do Menu Principal>(Exibir o módulo Lume Negro no menu "
+                                  "principal){visivellume}[F]\r\n"
+                                  "[Todos os Módulos]<Módulos do Menu Principal>(Exibir o módulo Oficina no menu "
+                                  "principal){visiveloficina}[F]\r\n"
+                                  "[Ótica]<Geral>(Receita){receita}[F]")),
+      Nome());
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  Ativar(&j);
+  TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+  DescerAte(QStringLiteral("Geral Rede"));
+  TeclaAte(j.TreeDirRede);
+  Tecla(Qt::Key_Home);
+  const auto atual = [&] { return j.TreeDirRede->currentItem() ? j.TreeDirRede->currentItem()->text(0) : QString(); };
+  // The keys of each step typed at once ("→" opens the node).
+  for (const auto& [teclas, esperado] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"t", "Todos os Módulos"},
+           {"c", "Caixa"},
+           {"E", "Estoque"},
+           {"o", "Ótica"},
+           {"T→m", "Módulos do Menu Principal"},
+           {"g", "Geral"},
+           {"z", "Geral"},
+           {"M→e", "Exibir o módulo Lume Negro no menu principal"},
+           {"e", "Exibir o módulo Oficina no menu principal"},
+           {"e", "Estoque"},
+           {"mee", "Exibir o módulo Oficina no menu principal"}}) {
+    SCOPED_TRACE(teclas);
+    for (const QChar c : QString::fromUtf8(teclas)) {
+      if (c == QChar(0x2192))
+        Tecla(Qt::Key_Right);
+      else
+        TeclaDe(c);
+    }
+    EXPECT_EQ(atual(), QString::fromUtf8(esperado));
+  }
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(Valor(QStringLiteral("select configuracao from configgeral"), Nome()).contains(QStringLiteral("{visiveloficina}[T]")));
+  j.close();
+}
+
 }  // namespace

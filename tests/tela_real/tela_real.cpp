@@ -389,6 +389,7 @@ TJanelaX TTelaVirtual::lerJanela(unsigned long id) const {
   j.Id = id;
   j.Titulo = tituloDaJanela(m_x, Window(id));
   j.Cliente = QRect(x, y, a.width, a.height);
+  j.Visivel = a.map_state == IsViewable;
   const auto e = propriedade32(m_x, Window(id), "_NET_FRAME_EXTENTS", XA_CARDINAL);
   j.Moldura = e.size() == 4 ? j.Cliente.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])) : j.Cliente;
   return j;
@@ -715,6 +716,29 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
   return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5")
                    .arg(fora.Titulo).arg(fora.Moldura.x()).arg(fora.Moldura.y()).arg(fora.Moldura.width())
                    .arg(fora.Moldura.height()));
+}
+
+::testing::AssertionResult TesteTelaReal::NadaPorCima(const QString& titulo, int ms) {
+  TJanelaX cobre, alvo;
+  QElapsedTimer t;
+  t.start();
+  do {
+    cobre = alvo = {};
+    // Bottom to top: what comes after the window is stacked over it.
+    for (const TJanelaX& j : Tela.Janelas()) {
+      if (!alvo.Valida()) {
+        if (TTelaVirtual::TituloCasa(j.Titulo, titulo)) alvo = j;
+      } else if (j.Visivel && j.Moldura.intersects(alvo.Moldura)) {
+        cobre = j;
+      }
+    }
+    if (alvo.Valida() && !cobre.Valida()) return ::testing::AssertionSuccess();
+    dormirMs(50);
+  } while (t.elapsed() < ms);
+  if (!alvo.Valida()) return Falha(QStringLiteral("no window \"%1\" is open").arg(titulo));
+  return Falha(QStringLiteral("the window \"%1\" lies over \"%2\": frame at %3,%4 %5x%6")
+                   .arg(cobre.Titulo, alvo.Titulo).arg(cobre.Moldura.x()).arg(cobre.Moldura.y())
+                   .arg(cobre.Moldura.width()).arg(cobre.Moldura.height()));
 }
 
 QString TesteTelaReal::valorEm(const QString& banco, const QString& sql, QString* erro) {

@@ -64,6 +64,7 @@ struct TJanelaX {
   QString Titulo;
   QRect Cliente;  // the window's own area, in screen coordinates
   QRect Moldura;  // the same with the window manager's frame around it
+  bool Visivel = false;  // mapped (not minimised or hidden)
   bool Valida() const { return Id != 0; }
 };
 
@@ -192,6 +193,9 @@ protected:
   ::testing::AssertionResult JanelaFechada(const QString& titulo, int ms = 30000);
   // Every managed window lies wholly on the screen (within `ms` of settling).
   ::testing::AssertionResult TodasNaTela(int ms = 3000);
+  // No window shown lies over the named one, frames included (within `ms`
+  // of settling): everything on it can be seen and clicked.
+  ::testing::AssertionResult NadaPorCima(const QString& titulo, int ms = 3000);
   // The first value `sql` reads on the shop's network database equals `esperado`.
   ::testing::AssertionResult EsperarValor(const QString& sql, const QString& esperado, int ms = 20000);
   // The printer's journal holds `trecho` (after `desdeLinha` lines).

@@ -45,6 +45,7 @@
 #include "pos/telas/passos_venda.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -899,6 +900,7 @@ void TLumeCaixa::gravarVendedorCliente() {
 
 void TLumeCaixa::FormShow() {
   TFormProceda& p = hub();
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this && !m_quemAbriu) m_quemAbriu = ativa;
   p.Relogio.start();
   PnCarga->setVisible(Configuracao().Terminal.ReplicacaoAtiva == QLatin1String("1"));
   RelogioTimer();
@@ -908,6 +910,7 @@ void TLumeCaixa::FormShow() {
                      .isEmpty();
   PnVenda->show();
   Figura->show();
+  RecolherPainelMensageiro();
   TFormProceda::FocaControle(EdBico);
 }
 
@@ -1036,6 +1039,7 @@ void TLumeCaixa::closeEvent(QCloseEvent* evento) {
   }
   CapturaBico.stop();
   Relogio.stop();
+  DevolverPainelMensageiro();
   evento->accept();
 }
 
@@ -1069,8 +1073,10 @@ void TLumeCaixa::FormDestroy() {
     m_gancho = nullptr;
   }
   m_db.reset();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("TMenuPrincipal") && w->isVisible()) w->activateWindow();
+  DevolverPainelMensageiro();
+  // The keys back to the window the register was opened from (the window
+  // manager would give them to the window on top, the messenger's panel).
+  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

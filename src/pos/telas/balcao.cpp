@@ -39,6 +39,7 @@
 #include "schema/generico_db.h"
 #include "shared/grade_dados.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -882,12 +883,7 @@ void TBalcao::FormShow() {
   AjustarLarguraTela(larguraDaTela());
   // 3.
   Relogio.start();
-  if (QWidget* mensageiro = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isVisible()) return w;
-        return static_cast<QWidget*>(nullptr);
-      }())
-    mensageiro->showMinimized();
+  RecolherPainelMensageiro();
   m_flagTipoPreco = false;
   try {
     TConsulta q(CaixaDb ? CaixaDb->FormaPag.Connection : &p.VarnelRede);
@@ -1474,6 +1470,5 @@ void TBalcao::FormDestroy() {
   // The sale routines serve the counter window when it is still open.
   if (!CaixaDb && CaixaBalcao) CaixaDb = CaixaBalcao->Db();
   RemoverAppOnMessage2();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("TQuorellUsuario") && w->isMinimized()) w->showNormal();
+  DevolverPainelMensageiro();
 }
