@@ -69,18 +69,8 @@ protected:
     Teclas(QStringLiteral("Tab"));
   }
 
-  // The fuel module, once switched on, is the module list's fourth entry
-  // (after "Financeiro"): reached by its place, then its panel's tile by
-  // the arrows (`tile` Rights from the first) and Enter.
-  void AbrirNaPista(int tile) {
-    ASSERT_TRUE(MenuAtivo());
-    VoltarALista();
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Tab"));
-    for (int i = 0; i < tile; ++i) Teclas(QStringLiteral("Right"));
-    Teclas(QStringLiteral("Return"));
-  }
+  // The fuel module, once switched on: its panel's tile.
+  void AbrirNaPista(int tile) { AbrirNoModuloLigado(tile); }
 
   // The pump island's register (the panel's fourth tile). The day's first
   // opening asks the opening balance, as at the shop's register. It opens
@@ -89,12 +79,8 @@ protected:
   void AbrirCaixaDaPista(const QString& saldoInicial) {
     AbrirNaPista(3);
     if (!saldoInicial.isEmpty()) {
-      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
-      Teclas(QStringLiteral("Alt+S"));
-      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
-      DigitarEnter(saldoInicial);
-      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-      Teclas(QStringLiteral("Alt+S"));
+      SaldoInicial(saldoInicial);
+      ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa"), 60000));
     ASSERT_TRUE(NadaPorCima(QStringLiteral("Lume Negro Caixa")));
