@@ -7,9 +7,10 @@
 // is recorded as its nozzle's sale: one paid in cash, one in two forms with
 // a discount, then the machine killed right after that payment and started
 // again, and the next fuelling sold with nothing lost or doubled; the
-// nozzle's day closed; at 1366x768 also a supplier registered and a
-// purchase into the tank, paid. Every step waits for its window, checks it
-// is the active one, wholly on the screen, and reads what it stored.
+// nozzle's day closed; at 1366x768 also a supplier registered, a purchase
+// into the tank, paid, and a pump calibration sold on its fiscal coupon.
+// Every step waits for its window, checks it is the active one, wholly on
+// the screen, and reads what it stored and printed.
 #include <QDate>
 #include <QFileInfo>
 #include <QProcess>
@@ -238,6 +239,38 @@ protected:
     ASSERT_TRUE(MenuAtivo());
   }
 
+  // "Aferição de bico" (the panel's eighth tile): the intervention typed
+  // field by field (reason, the intervener's CNPJ, CPF and name, the
+  // nozzle, the opening, closing and sale readings, the litres drawn, the
+  // intervention's number), "Siga" (Alt+S). The litres are sold on a fiscal
+  // coupon that names the pump, and the nozzle's totalizer moves by them.
+  void Afericao() {
+    // The nozzle's totalizer before, read with a decimal point.
+    const QString encerrante = Valor(QStringLiteral("select ifnull(cast(encerrantefinal*10000 as signed),0) from bomba "
+                                                    "where nome='01'"));
+    AbrirNaPista(7);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Registros de Aferições")));
+    for (const char* campo : {"AFERICAO PERIODICA", "11.222.333/0001-81", "111.444.777-35", "IPEM SP", "01", "35,5",
+                              "35,5", "0"})
+      DigitarEnter(QString::fromLatin1(campo));
+    DigitarEnter(QStringLiteral("20"));
+    Digitar(QStringLiteral("000123"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,cast(litros as double),numinterv,nominterv) "
+                                            "from afere"),
+                             QStringLiteral("01|20|000123|IPEM SP")));
+    ASSERT_TRUE(EsperarNaFita(QStringLiteral("Bomba:11 Bico:01")));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',statusabastecimento,cast(totallitros as double),"
+                                            "cast(total as decimal(12,2)),cupom<>'') from moviment where "
+                                            "statusabastecimento like 'AFERI%'"),
+                             QStringLiteral("AFERIÇÃO|20|119.80|1")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select cast((encerrantefinal*10000-%1)/10000 as double) from bomba where "
+                                            "nome='01'")
+                                 .arg(encerrante.toLongLong()),
+                             QStringLiteral("20")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
 private:
   QTemporaryDir m_portas;
   QProcess m_concentrador;
@@ -408,6 +441,24 @@ TEST_F(PostoReal, DiaDoPosto) {
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("compra de combustível"));
   CompraNoTanque();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // A calibration prints its fiscal coupon: the printer's model, its tax
+  // code and cash form, the fuel's tax situation set first.
+  Passo(QStringLiteral("modelo da impressora"));
+  ModeloDaImpressora();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo da impressora"));
+  TributoDaImpressora();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("dinheiro na impressora"));
+  FormasNaImpressora({{QStringLiteral("DINHEIRO"), QStringLiteral("Dinheiro"), QString()}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo do combustível"));
+  TributoDoProduto(QStringLiteral("00001"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("aferição"));
+  Afericao();
 }
 
 }  // namespace
