@@ -9,8 +9,9 @@
 // typed and ordered, its slips each on its product's printer, the drink
 // cancelled with its slip, the table moved, its pre-bill with the service
 // charge printed, its payment in two forms with a discount and its fiscal
-// coupon, and the hall left by Esc with the keys back on the menu. Every
-// step reads back what it stored and printed.
+// coupon; the machine killed right after the payment and the hall opened
+// again clean, and left by Esc with the keys back on the menu. Every step
+// reads back what it stored and printed.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -268,7 +269,9 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(mesa,':',situacao) order by mesa) from mesas "
                                           "where mesa in ('005','006')"),
                            QStringLiteral("005:L,006:F")));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  // The map is drawn again under the program's notice first.
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
 
   // F6, "Pré conta" on the table in focus, Alt+S: the service charge, 10 %
   // of the items, joins the sale, the table waits for its payment and the
@@ -335,6 +338,26 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda"), QStringLiteral("000002")));
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
+
+  // The machine goes down right after that payment (kill -9) and starts
+  // again: the login tells of the improper end; the hall opens with no
+  // balance asked and nothing left pending, nothing printed again, no row
+  // lost or doubled, the table still free.
+  Passo(QStringLiteral("queda depois do pagamento"));
+  const auto linhas = [this](const char* tabela) {
+    return Valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)));
+  };
+  const QStringList antes{linhas("venda"), linhas("vendadet"), linhas("caixa")};
+  const int fitaNaQueda = Fita().size();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirSalao();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Fita().mid(fitaNaQueda).join('\n').toStdString(), "");
+  EXPECT_EQ((QStringList{linhas("venda"), linhas("vendadet"), linhas("caixa")}), antes);
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',situacao,ifnull(numerovenda,'')) from mesas where "
+                                          "mesa='006'"),
+                           QStringLiteral("L|")));
 
   // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
   // has the keys again.
