@@ -57,7 +57,7 @@ TEST_F(OficinaReal, OrdemDeServico) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,marca,ano,modelo,cor,cliente) from veiculos"),
                            QStringLiteral("QWE1234|FIAT|2020|UNO|PRATA|CLIENTE PADRAO")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',left(numero,12),placa,cliente) from os"),
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',left(numero,11),placa,cliente) from os"),
                            QStringLiteral("OS-00000001|QWE1234|CLIENTE PADRAO")));
 }
 
