@@ -2,8 +2,9 @@
 // switches the workshop module on and gives the machine its number; then a
 // new service order by keys: its state from its list, the customer chosen
 // in the customers' window, the car's plate registered on the way in the
-// vehicles' window. Every step waits for its window, checks it is the
-// active one, wholly on the screen, and reads what it stored.
+// vehicles' window, a part typed by its code. Every step waits for its
+// window, checks it is the active one, wholly on the screen, and reads what
+// it stored.
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -36,6 +37,7 @@ TEST_F(OficinaReal, OrdemDeServico) {
   Teclas(QStringLiteral("Alt+N"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de tiposer")));
   DigitarEnter(QStringLiteral("MANUT"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
   // F3: the customers' window; the name and Enter list, Enter shows the
   // account, Enter again chooses it.
   Teclas(QStringLiteral("F3"));
@@ -59,6 +61,23 @@ TEST_F(OficinaReal, OrdemDeServico) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',left(numero,11),placa,cliente) from os"),
                            QStringLiteral("OS-00000001|QWE1234|CLIENTE PADRAO")));
+
+  // Insert: a new line, the cursor on its code; the shop's product by its
+  // code, Enter on through the quantity.
+  Passo(QStringLiteral("peça"));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("00001"));
+  DigitarEnter(QStringLiteral("2"));
+  // The new shop's product has no stock: the notice is confirmed; Enter
+  // walks the line's other cells until it is saved.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Saldo do Produto Ficará Negativo = -2"
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+  const QString linhas = QStringLiteral("select count(*) from osdet");
+  for (int i = 0; i < 10 && Valor(linhas) == QLatin1String("0"); ++i) Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,cast(qtde as double),format(precovenda,2)) "
+                                          "from osdet"),
+                           QStringLiteral("00001|2|10.00")));
 }
 
 }  // namespace
