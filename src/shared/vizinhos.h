@@ -41,6 +41,11 @@ struct ArgumentosPesquisaCombo {
   bool SoDaLista = true;
   QWidget* ControleRetorno = nullptr;
   QWidget* ProximoControle = nullptr;
+  // The field's text is checked as it opens, as Enter checks a typed text:
+  // the entry it is, or the only one it begins, is written and the focus
+  // moves on without the list showing; a text beginning several drops the
+  // list narrowed to them, and one beginning none is refused.
+  bool ConfereCampo = false;
   // The table's editor F3's search window offers (its caption and right), as
   // F3 on the field offers it.
   QString RotuloEditor, DireitoEditor;

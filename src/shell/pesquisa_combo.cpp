@@ -135,9 +135,20 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
       }
     m_tinhaValor = true;
   }
+  QString entrada;
+  if (m_args.ConfereCampo && !atual.trimmed().isEmpty()) {
+    abrir(ComandoDigitacaoCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto, atual.trimmed(),
+                                false));
+    for (int i = 0; i < Lista->rowCount() && entrada.isEmpty(); ++i)
+      if (Lista->item(i, 0) && Lista->item(i, 0)->text().compare(atual.trimmed(), Qt::CaseInsensitive) == 0)
+        entrada = Lista->item(i, 0)->text();
+    if (entrada.isEmpty() && Lista->rowCount() == 1 && Lista->item(0, 0)) entrada = Lista->item(0, 0)->text();
+    if (!entrada.isEmpty()) return escolherValor(entrada);
+  }
   setGeometry(m_args.Esquerda, m_args.Topo, std::max(120, m_args.Largura), std::max(80, m_args.Altura));
   prenderNaDona();
   show();
+  if (m_args.ConfereCampo && !atual.trimmed().isEmpty() && Lista->rowCount() == 0) recusarDigitado();
 }
 
 void TF3ComboSql::prenderNaDona() {

@@ -291,41 +291,52 @@ TEST_F(Organizador, ListasDaInclusaoSoComEntradasDaTabela) {
   listaSai(QStringLiteral("LIGACAO"));
   EXPECT_EQ(NomeFocado(), "IncluirAssunto");
   EXPECT_EQ(listaDe(o->IncluirAssunto), "IncluirAssunto|assunto||so da lista|Esc fica");
-  // Esc leaves the user on the field; a word typed there is not an entry:
-  // Enter drops the list instead of moving on; the whole entry moves on.
-  listas.clear();
-  for (const auto& [digitado, lista, depois] :
-       {std::tuple{"ASS", true, "IncluirAssunto"}, std::tuple{"", true, "IncluirAssunto"},
-        std::tuple{"ASSUNTOS INTERNOS", false, "IncluirDescricao"}}) {
-    SCOPED_TRACE(digitado);
+  // Esc leaves the user on the field; what is typed there is the list's to
+  // check when the field is left by Enter, Tab or Shift+Tab: the list comes
+  // with the field's text to check and where a choice moves on, and the
+  // field keeps the focus until it does (an empty field left by Tab is
+  // passed, its list dropping again on the way back).
+  const auto confere = [&](QWidget* proximo) {
+    if (listas.size() != 1) return QStringLiteral("%1 lists").arg(listas.size());
+    const ArgumentosPesquisaCombo& a = listas.front();
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(qobject_cast<QLineEdit*>(a.ControleDestino)->text(), a.ConfereCampo ? "confere" : "abre",
+             a.ProximoControle == proximo ? QStringLiteral("segue") : QStringLiteral("?"), NomeFocado());
+  };
+  // Where Tab and Shift+Tab go from the empty field (the window's order:
+  // the subject above the activity).
+  const auto destino = [&](int tecla) {
     TFormProceda::FocaControle(o->IncluirAssunto);
-    o->IncluirAssunto->setText(QString::fromLatin1(digitado));
+    o->IncluirAssunto->clear();
     listas.clear();
-    Tecla(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(NomeFocado(), depois);
-    EXPECT_EQ(listas.size(), lista ? 1u : 0u);
+    Tecla(tecla, QString(), tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_TRUE(listas.empty() || listas.front().ControleDestino != o->IncluirAssunto);
+    return Focado();
+  };
+  QWidget* depoisComTab = destino(Qt::Key_Tab);
+  QWidget* antesComTab = destino(Qt::Key_Backtab);
+  EXPECT_EQ(depoisComTab, o->IncluirProblema);
+  ASSERT_NE(antesComTab, o->IncluirAssunto);
+  struct Caso {
+    const char* Digitado;
+    int Tecla;
+    QWidget* Proximo;
+    const char* Esperado;
+  };
+  for (const Caso& c : {Caso{"ASS", Qt::Key_Return, o->IncluirDescricao, "ASS|confere|segue|IncluirAssunto"},
+                        Caso{"", Qt::Key_Return, o->IncluirDescricao, "|abre|segue|IncluirAssunto"},
+                        Caso{"ASS", Qt::Key_Tab, depoisComTab, "ASS|confere|segue|IncluirAssunto"},
+                        Caso{"ASSUNTOS INTERNOS", Qt::Key_Tab, depoisComTab,
+                             "ASSUNTOS INTERNOS|confere|segue|IncluirAssunto"},
+                        Caso{"XYZ", Qt::Key_Backtab, antesComTab, "XYZ|confere|segue|IncluirAssunto"}}) {
+    SCOPED_TRACE(std::string(c.Digitado) + " " + std::to_string(c.Tecla));
+    TFormProceda::FocaControle(o->IncluirAssunto);
+    o->IncluirAssunto->setText(QString::fromLatin1(c.Digitado));
+    listas.clear();
+    Tecla(c.Tecla, c.Tecla == Qt::Key_Return ? QStringLiteral("\r") : QString(),
+          c.Tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(confere(c.Proximo), QString::fromLatin1(c.Esperado));
   }
-  // The activity the table hides is no entry either.
-  TFormProceda::FocaControle(o->IncluirProblema);
-  o->IncluirProblema->setText(QStringLiteral("OCULTA"));
-  listas.clear();
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(NomeFocado(), "IncluirProblema");
-  EXPECT_EQ(listaDe(o->IncluirProblema), "IncluirProblema|icatividade| where visivel<>'N'|so da lista|Esc fica");
-  // The next inclusion keeps the activity and the subject: Enter passes
-  // them, no list at either.
-  o->IncluirProblema->setText(QStringLiteral("LIGACAO"));
-  Tecla(Qt::Key_Escape);
-  ASSERT_FALSE(o->PnIncluir->isVisible());
-  listas.clear();
-  Tecla(Qt::Key_Insert);
-  DigitarEnter(QStringLiteral("PADARIA SOL"));
-  EXPECT_EQ(NomeFocado(), "IncluirProblema");
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(NomeFocado(), "IncluirAssunto");
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(NomeFocado(), "IncluirDescricao");
-  EXPECT_TRUE(listas.empty()) << listaDe(nullptr).toStdString();
   Tecla(Qt::Key_Escape);
   Vizinhos().PesquisaCombo = combo;
 }

@@ -15,6 +15,7 @@
 #include "crm/telas/organizador.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "support/teste.h"
 
 class Organizador : public TesteComBanco {
@@ -57,8 +58,17 @@ protected:
                                 "tessararelacionadovisivel",    "tessarasolucaovisivel",
                                 "tessaravalorvisivel"};
     Proceda->ListaConfigRede.sort();
+    // The drop-down lists stand for tables that hold what is typed: a
+    // field's text they are given to check is taken and the focus moves on.
+    m_listas = Vizinhos().PesquisaCombo;
+    Vizinhos().PesquisaCombo = [](const ArgumentosPesquisaCombo& a) {
+      const auto* campo = qobject_cast<const QLineEdit*>(a.ControleDestino);
+      if (a.ConfereCampo && a.ProximoControle && campo && !campo->text().trimmed().isEmpty())
+        TFormProceda::FocaControle(a.ProximoControle);
+    };
   }
   void TearDown() override {
+    Vizinhos().PesquisaCombo = m_listas;
     if (TessaraOrganizerGestaoAtividade) delete TessaraOrganizerGestaoAtividade.data();
     m_db.reset();
     TesteComBanco::TearDown();
@@ -117,4 +127,5 @@ protected:
     o->IncluirResponsavel->setCurrentText(QStringLiteral("BETO"));
   }
   std::unique_ptr<TGenericoDb> m_db;
+  std::function<void(const ArgumentosPesquisaCombo&)> m_listas;
 };

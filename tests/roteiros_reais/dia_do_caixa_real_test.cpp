@@ -133,12 +133,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // confirmed).
   Passo(QStringLiteral("saldo inicial"));
   AbrirCaixa();
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
-  DigitarEnter(QStringLiteral("100,00"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-  Teclas(QStringLiteral("Alt+S"));
+  SaldoInicial(QStringLiteral("100,00"));
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   // The day's opening row: the drawer's code, its form, the movement's
   // customer mark, the cashier, the register and the money.

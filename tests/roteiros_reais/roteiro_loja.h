@@ -260,6 +260,30 @@ protected:
     Teclas(QStringLiteral("Return"));
   }
 
+  // The one module the road switched on is the module list's fourth entry
+  // (after "Financeiro"): reached by its place, then its panel's tile by the
+  // arrows (`tile` Rights from the first) and Enter.
+  void AbrirNoModuloLigado(int tile) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < tile; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // A register's first opening of the day asks for the drawer's opening
+  // balance ("Saldo Inicial do Caixa"): "Sim", the value, confirmed.
+  void SaldoInicial(const QString& valor) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
+    DigitarEnter(valor);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+  }
+
   // A window the road opens that a fault another branch mends still puts
   // off the screen: the check runs and, while the fault stands, says so
   // without failing the road; once mended the mark must go (it fails then).

@@ -391,4 +391,64 @@ TEST_F(PesquisaCombo, ListaVaziaDizComoCadastrar) {
   EXPECT_EQ(lista->Busca->placeholderText(), QStringLiteral("nenhum item: (F3) pesquisa e cadastra"));
 }
 
+// A field's text checked as the list opens (a pick list's field left by
+// Enter or Tab): the entry it is, whatever its case, or the only one it
+// begins, is written and the focus moves on with no list shown; a beginning
+// of several drops the list narrowed to them; a text beginning none is
+// refused as Enter refuses it, the list open on every entry.
+TEST_F(PesquisaCombo, ConfereOTextoDoCampo) {
+  Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+  struct Caso {
+    const char *Digitado, *Condicao, *Escrito;
+    bool Aberta;
+    int Linhas;
+    bool Recusado;
+  };
+  for (const Caso& c : {Caso{"sp", "", "SP", false, 0, false}, Caso{"S", "where descricao<>'SP'", "SC", false, 0, false},
+                        Caso{"U0", "", "U0", true, 50, false}, Caso{"S", "", "S", true, 2, false},
+                        Caso{"XX'", "", "XX'", true, 100, true}}) {
+    SCOPED_TRACE(c.Digitado);
+    Roteiro.Limpar();
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* campo = new QLineEdit(&janela);
+    auto* depois = new QLineEdit(&janela);
+    v->addWidget(campo);
+    v->addWidget(depois);
+    janela.show();
+    campo->setFocus();
+    campo->setText(QString::fromLatin1(c.Digitado));
+    ArgumentosPesquisaCombo a = Args(campo);
+    a.ProximoControle = depois;
+    a.ControleRetorno = campo;
+    a.ConfereCampo = true;
+    a.Condicao = QString::fromLatin1(c.Condicao);
+    Proceda->PesquisaCombo(a);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(campo->text(), QString::fromLatin1(c.Escrito));
+    TF3ComboSql* lista = TF3ComboSql::Aberta();
+    ASSERT_EQ(lista != nullptr, c.Aberta);
+    EXPECT_EQ(Roteiro.Mostrou(QStringLiteral("ANA, [XX'] não está cadastrado, escolha um item da relação, cadastre-o "
+                                             "pela pesquisa (F3) ou tecle (Esc) !!!")),
+              c.Recusado);
+    if (!lista) {
+      EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == depois; }));
+      continue;
+    }
+    EXPECT_EQ(lista->Linhas(), c.Linhas);
+    // Enter in the list takes the first entry shown; Esc leaves the user on
+    // the field.
+    if (c.Recusado) {
+      lista->TeclaBusca(Qt::Key_Escape);
+      EXPECT_EQ(campo->text(), QStringLiteral("XX'"));
+      EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == campo; }));
+    } else {
+      lista->TeclaBusca(Qt::Key_Return);
+      EXPECT_EQ(campo->text(), c.Linhas == 2 ? QStringLiteral("SC") : QStringLiteral("U000"));
+      EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == depois; }));
+    }
+    EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  }
+}
+
 }  // namespace

@@ -62,13 +62,6 @@ QStringList TAtividadesDados::Sistemas() {
   return coluna(QStringLiteral("select NomeResumido from versao order by NomeResumido"));
 }
 
-bool TAtividadesDados::NaTabela(const QString& tabela, const QString& coluna, const QString& condicao,
-                                const QString& valor) {
-  TConsulta q(&m_conexao);
-  const QString filtro = condicao.trimmed().isEmpty() ? QStringLiteral(" where ") : condicao + QStringLiteral(" and ");
-  return abrir(q, QStringLiteral("select 1 from ") + tabela + filtro + coluna + QStringLiteral("=:v limit 1"), valor);
-}
-
 int TAtividadesDados::PrazoDaAtividade(const QString& nome) {
   TConsulta q(&m_conexao);
   return abrir(q, QStringLiteral("select prazo from icatividade where NomeAtividade=:v limit 1"), nome)

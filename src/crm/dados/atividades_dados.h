@@ -55,10 +55,6 @@ public:
   QStringList Assuntos();         // every `assunto.assunto`
   QStringList Prioridades();      // `priori.prioridade`, ascending, once each
   QStringList Sistemas();         // `versao.NomeResumido`, ascending
-  // Whether `valor` is in `coluna` of `tabela`, among the rows of
-  // `condicao` (" where ..." or empty); table, column and condition are the
-  // program's own.
-  bool NaTabela(const QString& tabela, const QString& coluna, const QString& condicao, const QString& valor);
   // `icatividade.prazo` of an activity name, in whole days (0: none).
   int PrazoDaAtividade(const QString& nome);
   // `vendedor.setor` of a nickname, trimmed; empty when none.

@@ -547,15 +547,12 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
     const auto seVisivel = [](QWidget* linha, QWidget* campo, QWidget* senao) {
       return linha && !linha->isHidden() ? campo : senao;
     };
-    // A pick list's field moves on only with an entry of its table: with
-    // nothing or another text its list drops, to choose from.
+    // A pick list's field moves on only with an entry of its table: the
+    // list checks what it holds (an entry, or the only one it begins, moves
+    // on; another text is refused) and drops when empty, to choose from.
     if (const auto lista = listaInclusao(foco)) {
-      const QString texto = lista->Campo->text().trimmed();
-      if (texto.isEmpty() || !dados().NaTabela(QLatin1String(lista->Tabela), QLatin1String(lista->Coluna),
-                                               QLatin1String(lista->Condicao), texto)) {
-        abrirListaInclusao(*lista);
-        return;
-      }
+      abrirListaInclusao(*lista, !lista->Campo->text().trimmed().isEmpty());
+      return;
     }
     QWidget* proximo = nullptr;
     if (foco == IncluirProblema)
@@ -640,6 +637,21 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
     // The read-only "Concluído" and "Retorno ao Cliente" fields take Enter
     // and Space as their double-click: the activity concluded, its return
     // to the client stamped.
+    // Tab leaves a pick list's field as Enter does: with the entry its text
+    // names, else its list refuses the text (Shift+Tab goes back the same).
+    if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      if (const auto lista = listaInclusao(objeto); lista && !lista->Campo->text().trimmed().isEmpty()) {
+        // On to where the key goes: the next (or previous) field the user
+        // can reach by Tab.
+        const bool frente = k == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+        QWidget* vizinho = lista->Campo;
+        do
+          vizinho = frente ? vizinho->nextInFocusChain() : vizinho->previousInFocusChain();
+        while (vizinho != lista->Campo && !(vizinho->isVisible() && vizinho->isEnabled() &&
+                                            (vizinho->focusPolicy() & Qt::TabFocus) && !vizinho->focusProxy()));
+        abrirListaInclusao(*lista, true, vizinho);
+        return true;
+      }
     if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && tecla->modifiers() == Qt::NoModifier) {
       if (objeto == DbFim || objeto == ConclusaoFim) {
         DbConcluidoDblClick();
@@ -749,9 +761,10 @@ std::optional<TTessaraOrganizerGestaoAtividade::TListaInclusao> TTessaraOrganize
   return std::nullopt;
 }
 
-void TTessaraOrganizerGestaoAtividade::abrirListaInclusao(const TListaInclusao& l) {
+void TTessaraOrganizerGestaoAtividade::abrirListaInclusao(const TListaInclusao& l, bool conferir, QWidget* proximo) {
   // The list opens under the field and moves on to the next one with the
   // entry the typed text selects; a text that selects none is refused.
+  // Checking the field's text, it shows only when that text is no entry.
   ArgumentosPesquisaCombo a;
   a.Tabela = QLatin1String(l.Tabela);
   a.Banco = QStringLiteral("rede");
@@ -760,8 +773,9 @@ void TTessaraOrganizerGestaoAtividade::abrirListaInclusao(const TListaInclusao& 
   a.SoDaLista = true;
   a.TamanhoFonte = l.Campo->font().pointSize();
   ListaSobCampo(a, l.Campo, 10);
-  a.ProximoControle = l.Proximo;
+  a.ProximoControle = proximo ? proximo : l.Proximo;
   a.ControleRetorno = l.Campo;
+  a.ConfereCampo = conferir;
   m_listaInclusao = l.Campo;
   hub().PesquisaCombo(a);
 }

@@ -304,7 +304,10 @@ private:
     QWidget* Proximo;
   };
   std::optional<TListaInclusao> listaInclusao(const QObject* campo) const;
-  void abrirListaInclusao(const TListaInclusao& lista);
+  // `conferir`: the field's text is checked first (see
+  // ArgumentosPesquisaCombo::ConfereCampo); `proximo`: where a choice moves
+  // on, when not the field's next one.
+  void abrirListaInclusao(const TListaInclusao& lista, bool conferir = false, QWidget* proximo = nullptr);
   void mostrarVisao(const RegrasOrganizador::TTabelas& tabelas);
   void criarAndamentos();
   void criarPaineisConclusao();

@@ -900,6 +900,7 @@ void TLumeCaixa::gravarVendedorCliente() {
 
 void TLumeCaixa::FormShow() {
   TFormProceda& p = hub();
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this && !m_quemAbriu) m_quemAbriu = ativa;
   p.Relogio.start();
   PnCarga->setVisible(Configuracao().Terminal.ReplicacaoAtiva == QLatin1String("1"));
   RelogioTimer();
@@ -1068,8 +1069,9 @@ void TLumeCaixa::FormDestroy() {
   }
   m_db.reset();
   DevolverPainelMensageiro();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("TMenuPrincipal") && w->isVisible()) w->activateWindow();
+  // The keys back to the window the register was opened from (the window
+  // manager would give them to the window on top, the messenger's panel).
+  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

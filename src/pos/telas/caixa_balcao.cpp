@@ -877,6 +877,7 @@ bool TCaixaBalcao::VendaEmAndamento() const {
 
 void TCaixaBalcao::FormDestroy() {
   FecharPortaLeitorSerial();
+  DevolverPainelMensageiro();
   if (!m_caixaDb || !FormProceda) return;
   // What follows closes the counter's own module.
   CaixaDb = m_caixaDb.get();
