@@ -109,22 +109,20 @@ void GravarVenda(benchmark::State& state) {
     // Sale, floor and PAF sale by turns, so that the three meet the same
     // load on the machine. The floor: the sale's own statements replayed
     // bare, its number changed for a new one.
-    for (int n = 0; n < kVendas; ++n, ++vendas) {
-      Medida venda;
-      comandos.Gravar([&] { venda = Gravar(false); });
+    // A sale recorded, then its own statements replayed bare with its
+    // number changed for a new one.
+    auto gravarEReproduzir = [&](auto& registro, bool paf, Medida& caminho) {
+      registro.Gravar([&] { caminho = Gravar(paf); });
       const QByteArray numero = FormProceda->LastBuy.Text.toLatin1();
       const QByteArray outro = QStringLiteral("PS-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0')).toLatin1();
-      const Medida piso = Medir([&] {
-        comandos.Reproduzir([&](const QByteArray& sql) { return QByteArray(sql).replace(numero, outro); });
+      return Medir([&] {
+        registro.Reproduzir([&](const QByteArray& sql) { return QByteArray(sql).replace(numero, outro); });
       });
-      Medida vendaPaf;
-      passoPaf.Gravar([&] { vendaPaf = Gravar(true); });
-      // The PAF sale's own statements replayed bare, its number changed.
-      const QByteArray numeroPaf = FormProceda->LastBuy.Text.toLatin1();
-      const QByteArray outroPaf = QStringLiteral("PS-%1/26").arg(++g_numero, 8, 10, QLatin1Char('0')).toLatin1();
-      const Medida pisoPaf = Medir([&] {
-        passoPaf.Reproduzir([&](const QByteArray& sql) { return QByteArray(sql).replace(numeroPaf, outroPaf); });
-      });
+    };
+    for (int n = 0; n < kVendas; ++n, ++vendas) {
+      Medida venda, vendaPaf;
+      const Medida piso = gravarEReproduzir(comandos, false, venda);
+      const Medida pisoPaf = gravarEReproduzir(passoPaf, true, vendaPaf);
       comum.Adicionar(venda.Segundos, piso.Segundos);
       paf.Adicionar(vendaPaf.Segundos, piso.Segundos);
       pafProprio.Adicionar(vendaPaf.Segundos, pisoPaf.Segundos);

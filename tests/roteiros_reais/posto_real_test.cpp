@@ -224,14 +224,8 @@ TEST_F(PostoReal, DiaDoPosto) {
   // sale pending, the next fuelling is sold and paid, and no payment is
   // lost or written twice.
   Passo(QStringLiteral("queda"));
-  MatarPrograma();
-  ASSERT_TRUE(IniciarPrograma());
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-  DigitarEnter(QStringLiteral("ANA"));
-  DigitarEnter(QStringLiteral("SEGREDO"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(MenuAtivo());
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("caixa depois da queda"));
   AbrirCaixaDaPista(QString());
   ASSERT_FALSE(HasFatalFailure());

@@ -1,8 +1,11 @@
 // The restaurant on the real display, from an empty folder: the owner gives
-// the machine its number and switches the Melvora module on in the option
-// tree, then the hall from the main menu's Melvora panel, which comes up
-// over the menu with the keys and wholly on the screen, and gives them back
-// to the menu when it closes.
+// the machine its number, switches the Melvora module on in the option tree,
+// gives the program its kitchen's and cashier's file printers and sets the
+// pre-bill's printer; then the hall from the main menu's Melvora panel (the
+// day's opening balance first, its voucher on the cashier's printer): a
+// table typed and ordered, its pre-bill with the service charge printed,
+// its payment in two forms, and the hall left by Esc with the keys back on
+// the menu. Every step reads back what it stored and printed.
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -169,6 +172,33 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Pré conta")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // F5, the payment panel on the table in focus (Enter), its first value
+  // holding the bill in cash: 5,00 in cash, the second form (Tab to its
+  // list) "TICKET ELETRONICO" with 6,00; F2 pays.
+  Passo(QStringLiteral("pagamento"));
+  Teclas(QStringLiteral("F5"));
+  Teclas(QStringLiteral("Return"));
+  // The panel takes the table's bill into its first value (and the
+  // terminal's payment row).
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
+  // Each value comes selected and its form follows it.
+  Digitar(QStringLiteral("5,00"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("6,00"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("TI"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
+                                          "formapagamento separator '; ') from caixa where formapagamento not like "
+                                          "'%INICIAL%'"),
+                           QStringLiteral("DINHEIRO 5.00; TICKET ELETRONICO 6.00")));
+  // The sale keeps its bill; the table is free again.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from venda"), QStringLiteral("11.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='005'"), QStringLiteral("L")));
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
 
   // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
   // has the keys again.

@@ -232,6 +232,35 @@ protected:
   // The page of the configuration window by its name typed in the page
   // list; each field by the Tabs from the list to it, its text typed over
   // what it holds; Shift+Tab back to the list.
+  // The register's fiscal set-up before a first sale: the machine's number,
+  // the printer's model, its tax code and the payment forms it knows.
+  void CaixaComImpressora(const QList<FormaNaImpressora>& formas) {
+    Passo(QStringLiteral("número do caixa"));
+    NumeroDoCaixa(QStringLiteral("07"));
+    if (HasFatalFailure()) return;
+    Passo(QStringLiteral("modelo da impressora"));
+    ModeloDaImpressora();
+    if (HasFatalFailure()) return;
+    Passo(QStringLiteral("tributo da impressora"));
+    TributoDaImpressora();
+    if (HasFatalFailure()) return;
+    Passo(QStringLiteral("formas de pagamento"));
+    FormasNaImpressora(formas);
+  }
+
+  // The machine goes down (kill -9) and starts again: the login tells of
+  // the improper end, then the main menu.
+  void QuedaEVolta(const QString& apelido, const QString& senha) {
+    MatarPrograma();
+    ASSERT_TRUE(IniciarPrograma());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
+    DigitarEnter(apelido);
+    DigitarEnter(senha);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   void CamposDaPagina(const QString& pagina, const QList<QPair<int, QString>>& campos) {
     PaginaDaConfiguracao(pagina);
     int posicao = 0;

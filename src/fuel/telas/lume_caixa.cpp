@@ -1056,11 +1056,16 @@ void TLumeCaixa::FormDestroy() {
     for (const char* arquivo :
          {"/tef_dial/resp/intpos.999", "/tef_dial/req/intpos.001", "/tef_dial/resp/Ativo.001", "/tef_dial/resp/intpos.001"})
       p.ApagaArquivo(p.DriveLocal.Text + QLatin1String(arquivo));
-    ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
-    CloseArquivos();
-    if (GrImpFiscal && ModeloSweda(Configuracao().Terminal.ImpressoraFiscal))
-      if (auto* s = GrImpFiscal->DriverDe<TSwedaImp>()) s->SwedaFechaPorta();
-    p.LimparTabela(QStringLiteral("itbalcao"), QStringLiteral("local"));
+    // Run from the destructor too: a statement that fails (a table missing,
+    // the server away) leaves the window going, and the rest below still runs.
+    try {
+      ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
+      CloseArquivos();
+      if (GrImpFiscal && ModeloSweda(Configuracao().Terminal.ImpressoraFiscal))
+        if (auto* s = GrImpFiscal->DriverDe<TSwedaImp>()) s->SwedaFechaPorta();
+      p.LimparTabela(QStringLiteral("itbalcao"), QStringLiteral("local"));
+    } catch (const ErroBanco&) {
+    }
   }
   if (m_gancho) {
     qApp->removeEventFilter(m_gancho);
