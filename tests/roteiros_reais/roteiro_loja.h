@@ -158,6 +158,19 @@ protected:
     SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), numero);
   }
 
+  // A release window (a supervisor's password for an operation) the keys
+  // are on: from the release number, Tab goes to the password past the
+  // user list: back to the list, its first user (the shop's supervisor),
+  // the password, the reason.
+  void Liberar(const QString& senha, const QString& motivo) {
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(senha);
+    DigitarEnter(motivo);
+  }
+
   // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
   // (Técnico)", released by the supervisor with her password and a reason,
   // the model typed in its list; "Salvar".
@@ -168,14 +181,7 @@ protected:
     for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
-    // From the release number, Tab goes to the password past the user list:
-    // back to the list, its first user, the password, the reason.
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Shift+Tab"));
-    Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Return"));
-    DigitarEnter(QStringLiteral("SEGREDO"));
-    DigitarEnter(QStringLiteral("impressora nova"));
+    Liberar(QStringLiteral("SEGREDO"), QStringLiteral("impressora nova"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal - Técnico")));
     DigitarEnter(QString::fromLatin1(kModelo));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
