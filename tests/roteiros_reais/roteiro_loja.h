@@ -199,6 +199,26 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Situação Tributária*")));
   }
 
+  // Stock, "Cadastro de Produtos": the product the new shop comes with
+  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
+  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
+  // Alt+S saves it.
+  void TributoDoProduto(const QString& codigo) {
+    AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(
+        QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,format(precovenda,2)) from estoque where "
+                       "codigo='%1'")
+            .arg(codigo),
+        QStringLiteral("000|T18|10.00")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  }
+
   // Tables, "Tabela de forma de pagamento": on each form's row (the list in
   // alphabetical order) the printer's form in its column and, for a card,
   // its network in the next ("Rede do Cartão (TEF)"); Alt+S saves.
