@@ -215,11 +215,11 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(total,2))) "
                                           "from vendadet where tipo='1'"),
                            QStringLiteral("00010|4.000|159.60")));
-  // She takes one more: F2 on the line opens it in the entry line on its
+  // She takes one more: F2 on the items (the line just saved) opens it in
+  // the entry line on its
   // quantity, typed over, Enter on past the discounts and the price saves
   // the same line.
   Passo(QStringLiteral("linha alterada"));
-  Teclas(QStringLiteral("Ctrl+Home"));
   Teclas(QStringLiteral("F2"));
   Teclas(QStringLiteral("End"));
   Teclas(QStringLiteral("Shift+Home"));
