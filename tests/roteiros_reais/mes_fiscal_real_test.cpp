@@ -1,11 +1,18 @@
 // The office's fiscal month on the real display at both screens, from an
 // empty folder: the shop's cities with their IBGE codes, the company's
 // identity on the page of the tax files, its accountant and its state, the
-// shop's account at the bank with its boleto fields, each typed by keys in
-// its window and read back from the database. (The in-process road
-// MesFiscalInteiro walks the whole month; this one goes as far as its steps
-// here.)
+// machine's number, the shop's account at the bank with its boleto fields,
+// a company that buys with its CNPJ, registration and address, a sale to it
+// in the movement window, and the shop's A1 certificate imported on the
+// NF-e screen opened from that sale; each typed by keys in its window and
+// read back from the database and the program's files. (The in-process
+// road MesFiscalInteiro walks the whole month; this one goes as far as its
+// steps here.)
+#include <QFile>
+#include <QSettings>
+
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/certificados_teste.h"
 
 namespace {
 
@@ -65,6 +72,112 @@ protected:
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
   }
+
+  // Tables, "Tabela de cliente" (the panel's third tile): a company that
+  // buys. The trade name and Enter; the legal name typed over the one the
+  // form gives; Tab by Tab to the CNPJ and the state registration; the
+  // address page (Ctrl+Tab): the CEP, the street and the number, the city
+  // the form offers; Alt+S.
+  void ClienteEmpresa() {
+    AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right"), QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    Digitar(QStringLiteral("MERCADO BOA VISTA LTDA"));
+    for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("11.444.777/0001-61"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("110.042.490.114"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    for (const char* texto : {"01310100", "AVENIDA PAULISTA"}) {
+      Digitar(QString::fromLatin1(texto));
+      Teclas(QStringLiteral("Tab"));
+    }
+    Digitar(QStringLiteral("1000"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
+                                            "cidade) from cliente where fantasia='MERCADO BOA VISTA'"),
+                             QStringLiteral("MERCADO BOA VISTA LTDA|11.444.777/0001-61|110.042.490.114|01310100|"
+                                            "AVENIDA PAULISTA|1000|SAO PAULO")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente(s)*")));
+  }
+
+  // Estoque, the movement window (the panel's first tile), on sales: a new
+  // one (Insert) to the customer, Enter; "Novo Ítem" (Alt+I): the product
+  // the new shop comes with by its code, Enter past the unit, two of it,
+  // Enter past the discount and the price, which saves the line.
+  void Venda() {
+    AbrirNoModulo(Modulo::Estoque, {});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("2"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from "
+                                            "venda v join vendadet d on d.numero=v.numero where v.tipo='1'"),
+                             QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
+                                 .arg(QDate::currentDate().toString(QStringLiteral("yy")))));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+  }
+
+  // The NF-e screen from the movement's toolbar: from "Tipo" (Alt+T) back
+  // to "NF-e" (seven Shift+Tabs), Space; the sale has no payments yet: on
+  // (Alt+S); the store of certificates is empty: its chooser left with Esc,
+  // the way to import one told.
+  void TelaDaNfe() {
+    Teclas(QStringLiteral("Alt+T"));
+    for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "não existe pagamentos associados ...?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Certificado(s) Digital(is) disponível(is)")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhum certificado digital selecionado: importe ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+  }
+
+  // "Configurar" (Alt+F) opens the settings on "Dados"; "Configuração"
+  // (Alt+U) gives the keys to its own tabs, Tab to the A1 file's path; Tab
+  // past the search button to the password, Tab to "Importar", Space:
+  // "Sucesso"; back on "Importar", on past the serial, "Selecionar" and the
+  // validity to "Salvar", Space. The settings file, the program's user's
+  // alone, names the certificate's serial.
+  void Certificado() {
+    const auto& c = certificados_teste::Certificados();
+    Teclas(QStringLiteral("Alt+F"));
+    Teclas(QStringLiteral("Alt+U"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(c.A1Pfx);
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(c.Senha);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso")));  // "certificado de [...] importado e selecionado ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    const QString ini = PastaDoPrograma() + QStringLiteral("/varnel-nfe.ini");
+    QString serie;
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const QSettings s(ini, QSettings::IniFormat);
+          for (const QString& chave : s.allKeys())
+            if (chave.endsWith(QLatin1String("numeroseriecertificado"))) serie = s.value(chave).toString();
+          return !serie.isEmpty();
+        },
+        QStringLiteral("the certificate's serial in ") + ini));
+    EXPECT_EQ(serie.remove(QLatin1Char(' ')).toUpper(), QString(c.A1.NumeroSerie).remove(QLatin1Char(' ')).toUpper());
+    EXPECT_EQ(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  }
 };
 
 TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
@@ -109,6 +222,8 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
                   {11, "0759"},
                   {12, "20"}});
   CamposDaPagina(QString::fromUtf8("Variavéis Globais"), {{8, QString::fromUtf8("SÃO PAULO")}});
+  // The machine's number, which the movement window asks for.
+  CamposDaPagina(QStringLiteral("Frente de Caixa"), {{3, "01"}});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   SalvarConfiguracao(QStringLiteral("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,razaosocial,"
                                     "cidadeempresa,siglaestado,cep) from configgeral"),
@@ -120,8 +235,26 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
                            QStringLiteral("CARLOS CONTADOR|111.444.777-35|3550308|0759|20")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select estadoempresa from configgeral"), QString::fromUtf8("SÃO PAULO")));
 
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("01")));
+
   Passo(QStringLiteral("conta no banco"));
   ContaBancaria();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("cliente"));
+  ClienteEmpresa();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("venda"));
+  Venda();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("tela da nfe"));
+  TelaDaNfe();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("certificado"));
+  Certificado();
   ASSERT_FALSE(HasFatalFailure());
 }
 
