@@ -77,7 +77,7 @@ protected:
   // buys. The trade name and Enter; the legal name typed over the one the
   // form gives; Tab by Tab to the CNPJ and the state registration; the
   // address page (Ctrl+Tab): the CEP, the street and the number, the city
-  // the form offers; Alt+S.
+  // the form offers and the state; Alt+S.
   void ClienteEmpresa() {
     AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right"), QStringLiteral("Right")});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
@@ -91,17 +91,26 @@ protected:
     Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("110.042.490.114"));
     Teclas(QStringLiteral("Ctrl+Tab"));
-    for (const char* texto : {"01310100", "AVENIDA PAULISTA"}) {
+    for (const char* texto : {"01310100", "AVENIDA PAULISTA", "1000"}) {
       Digitar(QString::fromLatin1(texto));
       Teclas(QStringLiteral("Tab"));
     }
-    Digitar(QStringLiteral("1000"));
+    // The street kind's and the district's lists left with Esc; the city's
+    // list offers the one the form holds, Enter takes it and the state's
+    // list drops: SP; the state's name's list left with Esc.
+    for (int i = 0; i < 2; ++i) {
+      Teclas(QStringLiteral("Esc"));
+      Teclas(QStringLiteral("Tab"));
+    }
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("SP"));
+    Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
-                                            "cidade) from cliente where fantasia='MERCADO BOA VISTA'"),
+                                            "cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
                              QStringLiteral("MERCADO BOA VISTA LTDA|11.444.777/0001-61|110.042.490.114|01310100|"
-                                            "AVENIDA PAULISTA|1000|SAO PAULO")));
+                                            "AVENIDA PAULISTA|1000|SAO PAULO|SP")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente(s)*")));
   }
