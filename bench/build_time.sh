@@ -3,9 +3,14 @@
 # the current commit with an empty ccache of its own (the shared one is left
 # alone) on at most three jobs (the machine is shared; VARNEL_JOBS asks for
 # fewer), and prints the CPU-seconds of the whole cmake and ninja run
-# (user+sys), the wall time, the ten heaviest steps, CPU-seconds per thousand
-# source lines, then (--j2) the wall time of a second clean build on two jobs
-# and the wall time of the test run on two jobs. Numbers, not pass/fail.
+# (user+sys), the wall time, CPU-seconds per thousand source lines, the ten
+# heaviest steps by their own processor time (bench/cpu_passo.sh launches
+# every compile and link; a loaded machine stretches wall times, hardly
+# processor times) and the CPU-seconds by part (libraries and programs, test
+# programs, benchmarks, precompiled headers, links), then (--j2) the wall
+# time of a second clean build on two jobs and the wall time of the test run
+# on two jobs. The step logs are copied into build/ (clean-build.*).
+# Numbers, not pass/fail.
 #
 #   bash bench/build_time.sh [--no-tests] [--j2]
 set -euo pipefail
@@ -37,7 +42,10 @@ build_limpo() {
   rm -rf build "$work/ccache"
   export CCACHE_DIR="$work/ccache"
   local TIMEFORMAT='%U %S %R'
-  { time { cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+  export VARNEL_PASSOS="$work/passos-$jobs.txt"
+  rm -f "$VARNEL_PASSOS"
+  { time { cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+                 -DVARNEL_MEDIDOR="$work/src/bench/cpu_passo.sh" >/dev/null &&
            ninja -C build -j "$jobs" >"$work/ninja-$jobs.log" 2>&1; }; } 2>&1 | tail -n 1
 }
 calc() { awk "BEGIN { printf \"%.2f\", $1 }"; }
@@ -49,8 +57,30 @@ echo "commit: $(git rev-parse --short HEAD)  cores: $nucleos  source lines: $lin
 printf 'clean build -j%s: %.0f CPU-s (user %.0f, sys %.0f), wall %.0f s\n' "$jobs" "$cpu" "$u" "$s" "$w"
 printf 'CPU-s per 1000 source lines: %.2f\n' "$(calc "$cpu * 1000 / $linhas")"
 echo "steps: $(grep -c . build/.ninja_log | awk '{print $1-1}')"
-echo "10 heaviest steps (s):"
-awk -F'\t' 'NR>1 { printf "%8.1f  %s\n", ($2-$1)/1000, $4 }' build/.ninja_log | sort -rn | head -n 10
+# Each compile's and link's processor time (bench/cpu_passo.sh), in seconds,
+# with its output.
+awk -F'\t' '{
+  s = 0
+  for (i = 1; i <= 2; ++i) { split($1, c, " "); split(c[i], p, "m"); sub("s", "", p[2]); s += p[1] * 60 + p[2] }
+  printf "%.1f\t%s\n", s, $2 }' "$work/passos-$jobs.txt" | sort -rn >"$work/passos.txt"
+printf 'compiles and links: %.0f CPU-s of the whole\n' "$(awk -F'\t' '{ s += $1 } END { print s }' "$work/passos.txt")"
+echo "10 heaviest steps (CPU-s, wall s under this load):"
+awk -F'\t' 'NR == FNR { if (FNR > 1) parede[$4] = ($2 - $1) / 1000; next }
+  { printf "%7.1f %7.1f  %s\n", $1, parede[$2], $2 }' build/.ninja_log "$work/passos.txt" | head -n 10
+echo "CPU-s by part:"
+awk -F'\t' '{
+  p = "libraries and programs"
+  if ($2 ~ /^tests\// || $2 ~ /^bin\/test_/) p = "test programs"
+  if ($2 ~ /^bench\// || $2 ~ /^bin\/varnel-bench/) p = "benchmarks"
+  if ($2 ~ /\.gch$/) p = "precompiled headers"
+  else if ($2 !~ /\.o$/) p = p " (links)"
+  s[p] += $1 }
+  END { for (p in s) printf "%7.0f  %s\n", s[p], p }' "$work/passos.txt" | sort -rn
+# The whole step log is kept beside the caller's build for a closer look.
+if [ -d "$here/build" ]; then
+  cp build/.ninja_log "$here/build/clean-build.ninja_log"
+  cp "$work/passos.txt" "$here/build/clean-build.passos.txt"
+fi
 
 if [ "$j2" = 1 ]; then
   read -r u s w < <(build_limpo 2)

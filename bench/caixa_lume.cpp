@@ -238,10 +238,14 @@ BENCHMARK(VendasDoBico)->Iterations(VezesBench(20))->UseManualTime()->Unit(bench
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchlume"), g_pasta, [](TFormProceda& p) {
+  const int rc = RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchlume"), g_pasta, [](TFormProceda& p) {
     p.ApelidoUsuario.Text = QStringLiteral("BENCH");
     p.NumeroCaixa.Text = QStringLiteral("01");
     p.DataDisplay.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     criarTabelas();
   });
+  // The folder of the concentrator's serial port goes with the run.
+  delete g_portas;
+  g_portas = nullptr;
+  return rc;
 }

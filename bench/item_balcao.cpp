@@ -2,12 +2,15 @@
 // own: 30,000 products, the counter offscreen, items typed into the entry
 // field by product code, by a short code found padded with zeros, by
 // barcode (factory code) and by priced scale label, each followed by the
-// event loop's turn that shows it, on a sale growing to 100 lines. Per item: the total time and the statements sent, next to one bare
-// primary-key select measured in the same run; the floor of the items, in
-// the same round: the statements they sent replayed bare and their lines
-// drawn into a grid of the counter's columns (goal: within 2x); and the
-// first ten lines against the last ten (a sale of 100 lines costs no more
-// per line than one of ten).
+// event loop's turn that shows it, on a sale growing to 400 lines. Per item:
+// the total time and the statements sent, next to one bare primary-key
+// select measured in the same run; two floors of the items, in the same
+// round: the statements they sent replayed bare, and the necessary work
+// written bare (the product read by its code and the item row written: two
+// statements), each with their lines drawn into a grid of the counter's
+// columns (goal: within 2x, 3 statements an item); and the first ten lines
+// against the last ten (goal: the sale's last lines within 1.2x of its
+// first: a line's cost does not grow with the lines before it).
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -24,7 +27,7 @@
 namespace {
 
 const int kProdutosBalcao = TamanhoBench(30000, 300);
-const int kLinhasBalcao = TamanhoBench(100, 2);
+const int kLinhasBalcao = TamanhoBench(400, 2);
 QString g_pastaBalcao;
 // Kept to the end of the process (the hub it works on goes first).
 TGenericoDb* g_dbBalcao = nullptr;
@@ -34,6 +37,24 @@ void criarTabelasBalcao() {
   CriarTabelasVendaBench(*g_dbBalcao, QStringLiteral("(balcaocliente,balcaovendedor,codigofilizola) values "
                                                      "('CONSUMIDOR','JOAO','2')"));
   InserirProdutosBench(kProdutosBalcao);
+}
+
+// The necessary work of `itens` items, bare: each product read by its code
+// (an indexed select, its row read whole) and its item row written; the
+// seconds it took. The rows written are taken out afterwards, not timed.
+double PisoNecessario(const QStringList& codigos) {
+  TFormProceda& p = *FormProceda;
+  const double s = MedirSegundos([&] {
+    for (const QString& codigo : codigos) {
+      p.VarnelRede.ExecutarLatin1(QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
+                                  QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
+      p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
+                                                     "total,tipo,imprimiu,empresa,vendedor) values ('") +
+                                   codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'B','','LOJA','JOAO')"));
+    }
+  });
+  p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+  return s;
 }
 
 void ItensNoBalcao(benchmark::State& state) {
@@ -61,7 +82,12 @@ void ItensNoBalcao(benchmark::State& state) {
   // The floor of the items: the statements they sent, replayed bare in the
   // same round, and their lines drawn into a grid of the counter's columns.
   TComandosDoPasso comandos;
-  TParPiso itens;
+  TParPiso itens, necessario;
+  // The products the entries find, by their own codes.
+  QStringList codigos;
+  for (int i = 0; i < kLinhasBalcao; ++i)
+    codigos << (BenchMini() ? QStringLiteral("%1").arg(100 + i * 97 % 100, 6, 10, QLatin1Char('0'))
+                            : QStringLiteral("%1").arg(10000 + i * 997 % 9000, 6, 10, QLatin1Char('0')));
   QTableWidget grade;
   PrepararGradePiso(grade, *balcao->DbgVenda);
   for (auto _ : state) {
@@ -101,22 +127,30 @@ void ItensNoBalcao(benchmark::State& state) {
       break;
     }
     const TPisoItens piso = PisoDosItens(comandos, grade, kLinhasBalcao);
+    const double bare = PisoNecessario(codigos);
     itens.Adicionar(total, piso.Total());
+    necessario.Adicionar(total, bare + piso.Desenho);
     state.ResumeTiming();
     state.SetIterationTime(total);
     state.counters["ms_piso_banco_por_item"] = piso.Banco * 1000 / kLinhasBalcao;
     state.counters["ms_piso_desenho_por_item"] = piso.Desenho * 1000 / kLinhasBalcao;
-    const double comandos = double(banco.Comandos) / kLinhasBalcao;
+    const double comandosItem = double(banco.Comandos) / kLinhasBalcao;
     state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
-    state.counters["comandos_por_item"] = comandos;
+    state.counters["comandos_por_item"] = comandosItem;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kLinhasBalcao;
     state.counters["ms_select_chave"] = select * 1000;
     // The goal: at most (statements + 2) bare selects per item.
-    state.counters["meta_ms_por_item"] = (comandos + 2) * select * 1000;
-    state.counters["linha100_sobre_linha1"] = primeiras > 0 ? ultimas / primeiras : 0;
+    state.counters["meta_ms_por_item"] = (comandosItem + 2) * select * 1000;
+    state.counters["comandos_piso_replay_por_item"] = double(comandos.Quantos()) / kLinhasBalcao;
+    state.counters["comandos_piso_necessario_por_item"] = 2;
+    state.counters["meta_comandos_por_item"] = 3;
+    state.counters["ultimas10_sobre_primeiras10"] = primeiras > 0 ? ultimas / primeiras : 0;
+    state.counters["meta_ultimas_sobre_primeiras"] = 1.2;
   }
-  // Per item: "ms" and "piso_ms", their ratio and the rounds' range.
+  // Per item: "ms" and "piso_ms" (the replay), "necessario_ms" (the bare
+  // necessary work), their ratios and the rounds' range.
   itens.Relatar(state, std::string(), kLinhasBalcao);
+  necessario.Relatar(state, "necessario_", kLinhasBalcao);
   delete balcao;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -6,7 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <mysql.h>
+
 #include <QFile>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "fiscal_files/telas/tabelas_sped.h"
@@ -103,31 +107,39 @@ inline void carregarCuponsSped(int de, int ate) {
   g_cuponsCarregados = ate;
 }
 
-// The floor: the selects the generation makes of the month, each streamed
-// row by row to a file.
+// The floor: the selects the generation needs of the month, each sent by
+// the bare client and streamed row by row to a file (the fields as the
+// server sends them, no conversion through the program's query class).
+inline const char* const kSelectsPisoSped[] = {
+    "select * from estoque where empresa='LOJA'",
+    "select * from venda where data between '2013-05-01' and '2013-05-31' and empresa='LOJA'",
+    "select d.* from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data "
+    "between '2013-05-01' and '2013-05-31'",
+    "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
+    "select d.codigo,d.icms,sum(d.total),sum(d.qtde) from vendadet d inner join venda h on h.numero=d.numero "
+    "and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and h.cupomfiscal<>'' group by "
+    "d.codigo,d.icms"};
+
 inline double pisoSped() {
   return MedirSegundos([] {
-    QFile f(g_pastaSped + QStringLiteral("/piso.txt"));
-    f.open(QIODevice::WriteOnly);
-    for (const char* sql :
-         {"select * from estoque where empresa='LOJA'",
-          "select * from venda where data between '2013-05-01' and '2013-05-31' and empresa='LOJA'",
-          "select d.* from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data "
-          "between '2013-05-01' and '2013-05-31'",
-          "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
-          "select d.codigo,d.icms,sum(d.total),sum(d.qtde) from vendadet d inner join venda h on h.numero=d.numero "
-          "and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and h.cupomfiscal<>'' group by "
-          "d.codigo,d.icms"}) {
-      TConsulta q(&FormProceda->VarnelRede);
-      q.SetSQL(QString::fromLatin1(sql));
-      q.Open();
-      const int campos = q.FieldCount();
-      for (; !q.Eof(); q.Next()) {
-        QByteArray linha;
-        for (int i = 0; i < campos; ++i) linha += q.Fields(i).AsString().toLatin1() + '|';
-        f.write(linha + "\r\n");
+    FILE* f = fopen(qPrintable(g_pastaSped + QStringLiteral("/piso.txt")), "wb");
+    MYSQL* m = FormProceda->VarnelRede.Handle();
+    for (const char* sql : kSelectsPisoSped) {
+      if (mysql_real_query(m, sql, strlen(sql)) != 0) continue;
+      MYSQL_RES* r = mysql_use_result(m);
+      if (!r) continue;
+      const unsigned campos = mysql_num_fields(r);
+      while (MYSQL_ROW linha = mysql_fetch_row(r)) {
+        const unsigned long* tamanhos = mysql_fetch_lengths(r);
+        for (unsigned i = 0; i < campos; ++i) {
+          if (linha[i]) fwrite(linha[i], 1, tamanhos[i], f);
+          fputc('|', f);
+        }
+        fputs("\r\n", f);
       }
+      mysql_free_result(r);
     }
+    fclose(f);
   });
 }
 
@@ -141,17 +153,24 @@ inline double MedirArquivoDoMes(benchmark::State& state, const std::function<dou
   TParPiso par;
   std::vector<double> recontagens;
   double antes = 0, pico = 0;
+  qint64 comandos = 0;
   for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
     const double piso = pisoSped();
     double recontagem = 0;
     zerarPicoMemoria();
     antes = picoMemoriaMb();
+    // The statements the server received for the file (every connection),
+    // less the one that reads the count.
+    const qint64 recebidos = ComandosRecebidos(FormProceda->VarnelRede);
     par.Adicionar(gerar(recontagem), piso);
+    comandos = ComandosRecebidos(FormProceda->VarnelRede) - recebidos - 1;
     pico = std::max(pico, picoMemoriaMb());
     recontagens.push_back(recontagem);
   }
   state.SetIterationTime(par.Caminho());
   par.Relatar(state);
+  state.counters["comandos"] = double(comandos);
+  state.counters["comandos_piso"] = double(std::size(kSelectsPisoSped));
   state.counters["recontagem_ms"] = Mediana(recontagens) * 1000;
   state.counters["memoria_inicio_mb"] = antes;
   state.counters["pico_memoria_mb"] = pico;

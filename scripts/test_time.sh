@@ -61,6 +61,22 @@ awk -v inicio="$inicio" -v fim="$fim" -v antes="$carga_antes" -v depois="$carga_
   }' < <(sort -rn "$log.tempos")
 echo "slowest entries (s):"
 sort -rn "$log.tempos" | head -n 15 | awk '{ printf "%8.1f  %s\n", $1, $2 }'
+# The shares of two kinds of entries: the kill-at-every-statement tests
+# (suites named ...Morto...) and the user's roads (a day or a module walked
+# by keys or through the menu: ...PrimeiroDia..., ...PeloTeclado...,
+# ...PeloMenu..., ...DiaDe..., ...Inteiro..., and the real-display roads).
+awk '
+  { soma += $1 }
+  $2 ~ /Morto/ { m += $1; nm++; next }
+  $2 ~ /PrimeiroDia|PeloTeclado|PeloMenu|DiaDe|Inteiro|Real\.Tela/ { r += $1; nr++ }
+  END {
+    if (soma > 0) {
+      printf "kill entries: %d, %.0f s (%.0f%% of the sum)\n", nm, m, 100 * m / soma
+      printf "road entries: %d, %.0f s (%.0f%% of the sum)\n", nr, r, 100 * r / soma
+    }
+  }' "$log.tempos"
+# Every entry's time, kept for a closer look.
+cp "$log.tempos" "$build/test-time.tempos.txt"
 grep -E 'tests passed|tests failed' "$log" | tail -n 1
 if [ "$rc" != 0 ]; then
   sed -n '/The following tests FAILED/,$p' "$log"

@@ -7,6 +7,7 @@
 #include "fiscal_printer/apoio_dia_fiscal.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/catalogo_ecf.h"
+#include "fiscal_printer/cupom_venda.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -43,6 +44,9 @@ void TGrImpFiscal::ImprimirPreVendaPendente() {
                                 chave);
     for (pendentes.First(); !pendentes.Eof(); pendentes.Next()) {
       const QString numero = texto(pendentes, "numero");
+      // A coupon left open on the printer is settled before this one opens
+      // (a sale screen's payment waiting on it stops the pass, told).
+      if (!CupomVenda::LiberarImpressora(p.VarnelLocal)) throw EAbort{};
       aviso(QStringLiteral("Verificando e imprimindo pré-venda pendente [") + numero + QLatin1Char(']'));
       ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set Pagamento1=:total"),
                     {{QStringLiteral("total"), pendentes.FieldByName(QStringLiteral("total")).AsFloat()}});
@@ -107,6 +111,10 @@ void TGrImpFiscal::ImprimirMovimentoPendente() {
                              {{QStringLiteral("hoje"), hoje}, {QStringLiteral("empresa"), p.EmpresaPadrao.Text}});
     for (vendas.First(); !vendas.Eof(); vendas.Next()) {
       const QString numero = texto(vendas, "numero");
+      // A coupon left open on the printer (the previous sale's, cut off) is
+      // settled before this one opens; a sale screen's payment waiting on it
+      // stops the pass, told.
+      if (!CupomVenda::LiberarImpressora(p.VarnelLocal)) break;
       aviso(QStringLiteral("Verificando Movimento Pendente..."));
       ExecutaSqlLocal(QStringLiteral("delete from cfbalcao"), true);
       if (GenericoDb) GenericoDb->CriaLocCfBalcao();
@@ -126,9 +134,13 @@ void TGrImpFiscal::ImprimirMovimentoPendente() {
                    QStringLiteral(" EF:") + texto(bomba, "EncerranteFinal");
       log(QStringLiteral("Cupom automático"), QStringLiteral("lume negro venda pendente [") + numero + QLatin1Char(']'));
       const QString empresa = texto(vendas, "empresa");
-      EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QString(), {QStringLiteral("Dinheiro")},
-                          QStringLiteral("venda"), true, nullptr, QString(), QStringLiteral("N"));
-      const QString cupom = p.CupomFiscal.Text;
+      // Only a coupon that closed gives the sale its number: one refused or
+      // left open names no coupon of this sale.
+      const bool impresso = EmitirCupomCompleto(QStringLiteral("vendadet"), numero, empresa, QString(),
+                                                {QStringLiteral("Dinheiro")}, QStringLiteral("venda"), true, nullptr,
+                                                QString(), QStringLiteral("N")) &&
+                            !CupomMarcadoAberto();
+      const QString cupom = impresso ? p.CupomFiscal.Text : QString();
       if (!cupom.isEmpty()) {
         const QString daEmpresa = multiEmpresa ? QStringLiteral(" and empresa=:empresa") : QString();
         const ValoresSql valores{{QStringLiteral("cupom"), cupom},

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "fiscal_printer/apoio_dia_fiscal.h"
+#include "fiscal_printer/cupom_venda.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "shared/dados/configuracao.h"
@@ -102,6 +103,10 @@ bool TGrImpFiscal::EmitirRemanescente(const QDate& dia) {
       const double encerranteInicial =
           bomba.Eof() ? 0 : bomba.FieldByName(QStringLiteral("encerranteinicial")).AsFloat();
       const QString bombaMecanica = bomba.Eof() ? QString() : ApoioDiaFiscal::texto(bomba, "bombamecanica");
+      // A coupon left open on the printer is settled before the remainder's
+      // sale is written; a sale screen's payment waiting on it stops the
+      // reduction, told.
+      if (!CupomVenda::LiberarImpressora(p.VarnelLocal)) return false;
       const double total = preco * litros;
       const QString numero = p.ProximoNumero(empresa, QStringLiteral("VN"), QStringLiteral("venda"));
 

@@ -8,7 +8,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/torre.h"
 #include "pos/caixa_db.h"
-#include "pos/cupom_venda.h"
+#include "fiscal_printer/cupom_venda.h"
 #include "pos/regras/itens_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"

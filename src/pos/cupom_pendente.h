@@ -1,12 +1,12 @@
 // What the fiscal printer says of a coupon a payment is waiting on: the
-// printer's own counters settle a pending closing (pos/dados/
+// printer's own counters settle a pending closing (fiscal_printer/dados/
 // fechamento_pendente.h), and the coupon open on the printer gives the
 // number a closing is recorded under.
 #pragma once
 
 #include <QString>
 
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 
 // The pending coupon numbered `coo` closed when no coupon is open and the
 // printer's counter stands at that number or past it (a linked receipt may

@@ -7,6 +7,7 @@
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "stock/produto_venda.h"
@@ -293,9 +294,13 @@ void TGravacaoVenda::LancarDetalhe() {
     passo();
     const QString linhas = QLatin1Char('(') + condicoes.join(QStringLiteral(" or ")) +
                            QStringLiteral(") and tipoproduto<>'Serviço'");
+    // The digests (PAF) assigned in the same statement, after the balance.
+    const QString digesto = AtribuicaoDigesto(QStringLiteral("estoque"));
     m_rotinas->Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)-(") + parcelas.join(QLatin1Char('+')) +
-                            QStringLiteral(") where ") + linhas,
-                        valores, TCarimboFiscal::Antes(QStringLiteral("estoque"), linhas, valores));
+                            QLatin1Char(')') + digesto + QStringLiteral(" where ") + linhas,
+                        valores,
+                        digesto.isEmpty() ? TCarimboFiscal::Antes(QStringLiteral("estoque"), linhas, valores)
+                                          : TCarimboFiscal());
   }
 
   // The rows go in order, as many together as can: a row whose grid rows

@@ -22,6 +22,11 @@ TMelvoraDb& GarantirMelvoraDb() {
   if (!MelvoraDb) {
     MelvoraDb = new TMelvoraDb(*FormProceda);
     LigarImpressoesMelvora(*MelvoraDb);
+    // It reads and writes through the hub: it goes with it (unless let go
+    // before and another put in its place).
+    FormProceda->AoEncerrar([feito = MelvoraDb] {
+      if (MelvoraDb == feito) LiberarMelvoraDb();
+    });
   }
   return *MelvoraDb;
 }

@@ -8,7 +8,7 @@
 class TMelvoraDb;
 
 // `MelvoraDb`, created over the hub on first use (its prints set) and kept
-// until the program ends (`LiberarMelvoraDb`).
+// until that hub goes (or `LiberarMelvoraDb`).
 TMelvoraDb& GarantirMelvoraDb();
 void LiberarMelvoraDb();
 // The prints the data module asks for: the pre-bill of a terminal on a

@@ -15,32 +15,35 @@ namespace {
 
 struct Digesto {
   const char* tabela;
-  const char* juncao;
+  // The row the digest also reads, by its table and the condition that
+  // finds it (none: empty).
+  const char* tabelaJuncao;
+  const char* condicaoJuncao;
   std::vector<const char*> valores;
 };
 
 // The values of each table's digest, in order.
 const Digesto kDigestos[] = {
-    {"estoque", "",
+    {"estoque", "", "",
      {"estoque.codigo", "estoque.descricao", "estoque.saldo", "estoque.atualizado", "estoque.tributaria",
       "estoque.icms", "estoque.precovenda"}},
-    {"estimgpaf", "",
+    {"estimgpaf", "", "",
      {"estimgpaf.codigo", "estimgpaf.descricao", "estimgpaf.saldo", "estimgpaf.atualizado", "estimgpaf.tributaria",
       "estimgpaf.icms", "estimgpaf.precovenda"}},
-    {"venda", "", {"venda.numerofabricacao", "venda.ccf_cvc_cbp", "venda.coo", "venda.total", "venda.tipo"}},
-    {"vendadet", " inner join venda on venda.numero=vendadet.numero and venda.empresa=vendadet.empresa",
+    {"venda", "", "", {"venda.numerofabricacao", "venda.ccf_cvc_cbp", "venda.coo", "venda.total", "venda.tipo"}},
+    {"vendadet", "venda", "venda.numero=vendadet.numero and venda.empresa=vendadet.empresa",
      {"vendadet.indicador_cancelado", "venda.coo", "venda.numerofabricacao", "vendadet.numero", "vendadet.total",
       "vendadet.codigo", "vendadet.descricao", "vendadet.qtde", "vendadet.unidade", "vendadet.precovenda",
       "vendadet.vldesconto", "vendadet.desconto", "vendadet.acrescimo", "vendadet.vlacrescimo"}},
-    {"os", " inner join cliente on cliente.fantasia=os.cliente and cliente.empresa=os.empresa",
+    {"os", "cliente", "cliente.fantasia=os.cliente and cliente.empresa=os.empresa",
      {"os.cupomfiscal", "os.numero", "os.cliente", "os.data", "os.total",
       "if(trim(coalesce(cliente.cgc,''))<>'',cliente.cgc,cliente.cpf)", "os.numerofabricacao", "os.tipo",
       "os.numero_usuario", "os.coo"}},
-    {"osdet", "",
+    {"osdet", "", "",
      {"osdet.numero", "osdet.data", "osdet.total", "osdet.codigo", "osdet.descricao", "osdet.qtde", "osdet.unidade",
       "osdet.precovenda", "osdet.vldesconto", "osdet.desconto", "osdet.acrescimo", "osdet.vlacrescimo",
       "osdet.totalizador", "osdet.indicador_cancelado", "osdet.icms", "osdet.sittrib", "osdet.lucropresumido"}},
-    {"sint60a", "",
+    {"sint60a", "", "",
      {"if(coalesce(sint60a.empresa,'')<>'',(select empresa.cnpj from empresa where "
       "empresa.descricao=sint60a.empresa limit 0,1),(select configgeral.cnpjempresa from configgeral limit 0,1))",
       "sint60a.contadorz", "sint60a.numerofabricacao", "sint60a.ultimocupom", "sint60a.contadorreinicio",
@@ -48,12 +51,12 @@ const Digesto kDigestos[] = {
       "sint60a.totalizadorgeral", "sint60a.imp5", "sint60a.imp7", "sint60a.imp12", "sint60a.imp13", "sint60a.imp17",
       "sint60a.imp18", "sint60a.imp19", "sint60a.imp25", "sint60a.imp27", "sint60a.impsubs", "sint60a.impisento",
       "sint60a.impnaoincidente", "sint60a.impdesconto", "sint60a.impiss", "sint60a.impcancelamento"}},
-    {"moviment", "",
+    {"moviment", "", "",
      {"moviment.tanque", "moviment.bomba", "moviment.iniciolitros", "moviment.fimlitros",
       "moviment.statusabastecimento", "moviment.total", "moviment.totallitros",
       "(select bomba.bombamecanica from bomba where bomba.nome=moviment.bomba limit 0,1)",
       "moviment.numerofabricacao"}},
-    {"caixapaf", "",
+    {"caixapaf", "", "",
      {"caixapaf.numerofabricacao", "caixapaf.coo", "caixapaf.gnf", "caixapaf.cdc", "caixapaf.denominacao",
       "caixapaf.dataemissao", "caixapaf.ccf"}},
 };
@@ -70,12 +73,17 @@ const Digesto* digestoDe(const QString& tabela) {
 // finds nothing (an item before its sale's header, an order of a customer
 // of no company) is stamped too, the missing values taken as empty, as a
 // null value is: no row written goes without its digest.
+// The terminal's fiscal identification, for the table whose digest ends
+// with it (the stock snapshot); empty for the others.
+QString identificacaoDe(const QString& t) {
+  return t == QLatin1String("estimgpaf") ? NucleoDados->ValorSqlSeguro(
+                                               QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
+                                               &NucleoDados->VarnelLocal)
+                                         : QString();
+}
+
 QString comandoDigesto(const QString& t) {
-  const QString identificacao = t == QLatin1String("estimgpaf")
-                                    ? NucleoDados->ValorSqlSeguro(
-                                          QStringLiteral("select identificacaofiscal from configgrl limit 0,1"),
-                                          &NucleoDados->VarnelLocal)
-                                    : QString();
+  const QString identificacao = identificacaoDe(t);
   QString juncao = JuncaoDigesto(t);
   juncao.replace(QLatin1String(" inner join "), QLatin1String(" left join "));
   return QStringLiteral("update ") + t + juncao + QStringLiteral(" set ") + t + QStringLiteral(".md5=") +
@@ -107,7 +115,43 @@ QString ExpressaoDigesto(const QString& tabela, const QString& identificacaoFisc
 
 QString JuncaoDigesto(const QString& tabela) {
   const Digesto* d = digestoDe(tabela);
-  return d ? QString::fromLatin1(d->juncao) : QString();
+  if (!d || !*d->tabelaJuncao) return {};
+  return QStringLiteral(" inner join ") + QLatin1String(d->tabelaJuncao) + QStringLiteral(" on ") +
+         QLatin1String(d->condicaoJuncao);
+}
+
+QString ExpressaoDigestoDaLinha(const QString& tabela) {
+  const Digesto* d = digestoDe(tabela);
+  if (!d) return {};
+  const QString t = QLatin1String(d->tabela);
+  const QString juncao = QLatin1String(d->tabelaJuncao);
+  QStringList partes, daJuncao;
+  // The joined row's values next to each other, read by one subquery by its
+  // condition: no row found reads as empty, as the join that finds none.
+  const auto lerJuncao = [&] {
+    if (daJuncao.isEmpty()) return;
+    partes << QStringLiteral("coalesce((select concat(") + daJuncao.join(QLatin1Char(',')) + QStringLiteral(") from ") +
+                  juncao + QStringLiteral(" where ") + QLatin1String(d->condicaoJuncao) +
+                  QStringLiteral(" limit 0,1),'')");
+    daJuncao.clear();
+  };
+  for (const char* valor : d->valores) {
+    const QString v = QStringLiteral("coalesce(%1,'')").arg(QLatin1String(valor));
+    if (!juncao.isEmpty() && v.contains(juncao + QLatin1Char('.'))) {
+      daJuncao << v;
+      continue;
+    }
+    lerJuncao();
+    partes << v;
+  }
+  lerJuncao();
+  if (t == QLatin1String("estimgpaf")) partes << TextoSql(identificacaoDe(t));
+  return QStringLiteral("md5(concat(") + partes.join(QLatin1Char(',')) + QStringLiteral("))");
+}
+
+QString AtribuicaoDigesto(const QString& tabela) {
+  const QString t = tabela.trimmed().toLower();
+  return CarimbaTabela(t) ? QLatin1Char(',') + t + QStringLiteral(".md5=") + ExpressaoDigestoDaLinha(t) : QString();
 }
 
 // ---------------------------------------------------------------------------

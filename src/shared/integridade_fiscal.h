@@ -24,6 +24,18 @@ QString ExpressaoDigesto(const QString& tabela, const QString& identificacaoFisc
 // The join the digest reads (" inner join ..."): the sale header of an item
 // line, the customer of a service order; empty for the others.
 QString JuncaoDigesto(const QString& tabela);
+// The digest of a row over the row's own columns alone (qualified by
+// table), the joined row's values read by subqueries; empty for other
+// tables. Written as the last value of an insert (each row's digest from
+// the values just given it, the omitted columns' defaults included) or as
+// the last assignment of a single-table update (the values as changed), it
+// stamps the rows the statement writes without reading them back.
+QString ExpressaoDigestoDaLinha(const QString& tabela);
+// The digest as the last assignment of a single-table update of the table
+// (",tabela.md5=..."), when its rows are stamped now (CarimbaTabela): the
+// rows the update changes carry their digest with no statement after it,
+// and the update runs without a stamp. Empty otherwise.
+QString AtribuicaoDigesto(const QString& tabela);
 
 // The stamp of the fiscal rows one statement writes, as its write names
 // them (shared/carimbo_fiscal.h), on the connection the statement runs on.

@@ -89,6 +89,9 @@ void Esperar(int milissegundos) {
 }
 
 namespace {
+// The mark on the panel a register put away, which alone comes back.
+constexpr char kPainelRecolhido[] = "recolhidoPeloCaixa";
+
 template <typename F>
 void comPainelMensageiro(F f) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -96,15 +99,22 @@ void comPainelMensageiro(F f) {
 }
 }  // namespace
 
+// Hidden, not minimised: shown again it keeps away from the keys (it shows
+// without activating), where a window brought back from minimised is given
+// them by the window manager, and the register's asker would lose them.
 void RecolherPainelMensageiro() {
   comPainelMensageiro([](QWidget* w) {
-    if (w->isVisible() && !w->isMinimized()) w->showMinimized();
+    if (!w->isVisible() || w->isMinimized()) return;
+    w->setProperty(kPainelRecolhido, true);
+    w->hide();
   });
 }
 
 void DevolverPainelMensageiro() {
   comPainelMensageiro([](QWidget* w) {
-    if (w->isMinimized()) w->showNormal();
+    if (!w->property(kPainelRecolhido).toBool()) return;
+    w->setProperty(kPainelRecolhido, QVariant());
+    w->show();
   });
 }
 

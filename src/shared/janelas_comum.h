@@ -22,9 +22,9 @@ void DefinirEspera(std::function<void(int milissegundos)> espera);
 // Restarts the hub's inactivity timer by switching it off and on.
 void ReiniciarTempoFilme();
 // The messenger's side panel stays on top at the screen's right edge: a
-// register that takes the whole screen puts it away (minimised) while it is
+// register that takes the whole screen puts it away (hidden) while it is
 // open, or the panel would cover the register's buttons there, and shows it
-// again when it closes.
+// again, without the keys, when it closes.
 void RecolherPainelMensageiro();
 void DevolverPainelMensageiro();
 // The stand-in answer of a window or service this installation lacks.

@@ -187,8 +187,11 @@ void TFormProceda::MontaArvoreOpcoes(QTreeWidget* arvore, QProgressBar* progress
     primeiro = false;
     if (progresso) progresso->setValue(progresso->value() + 1);
     // The progress is drawn every few lines, not at each (a tree of tens of
-    // thousands of lines spent most of its time there).
-    if (progresso ? progresso->value() % 64 == 0 : true) QApplication::processEvents();
+    // thousands of lines spent most of its time there). Keys typed meanwhile
+    // wait for the whole tree: handled now they searched a tree half built,
+    // or built it again under this loop.
+    if (progresso ? progresso->value() % 64 == 0 : true)
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   if (painel) painel->hide();
   if (expandir) arvore->expandAll();

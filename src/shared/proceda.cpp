@@ -98,6 +98,8 @@ void TFormProceda::LigarNotificador() {
 QString TFormProceda::NomeModuloAtivo() const { return Variaveis ? Variaveis->NomeModulo : QString(); }
 
 TFormProceda::~TFormProceda() {
+  // The last made goes first.
+  for (auto a = m_aoEncerrar.rbegin(); a != m_aoEncerrar.rend(); ++a) (*a)();
   // The program ended normally: its running marker goes.
   QFile::remove(ArquivoMarcador());
   if (FormProceda == this) FormProceda = nullptr;

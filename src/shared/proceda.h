@@ -18,6 +18,7 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/banco.h"
 #include "shared/catalogos.h"
@@ -68,6 +69,10 @@ public:
   // `pastaPrograma` is the program folder; empty means the executable's folder.
   explicit TFormProceda(const QString& pastaPrograma = QString(), QWidget* parent = nullptr);
   ~TFormProceda() override;
+  // What a module made on this hub and keeps between its windows (data bound
+  // to the hub's connections) is let go by `acao`, run first thing when the
+  // hub goes, while the hub is still whole: nothing outlives it pointing at it.
+  void AoEncerrar(std::function<void()> acao) { m_aoEncerrar.push_back(std::move(acao)); }
 
   // --- timers (all disabled until their owners arm them) -----------------
   QTimer TempoReplicacao, Relogio, BloqueioAtualizacao, TempoAlerta, TimerQuorel, TimerSaidaQuorellAlerta,
@@ -273,6 +278,7 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  std::vector<std::function<void()>> m_aoEncerrar;
   void mostrarPainel(QFrame* painel, bool borda, const QString& titulo, int largura, int altura, int topo,
                      int esquerda);
 

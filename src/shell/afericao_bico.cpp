@@ -7,7 +7,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fuel/telas/lume_afere.h"
-#include "pos/cupom_venda.h"
+#include "fiscal_printer/cupom_venda.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -176,7 +176,8 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
   const bool multi = p.MultiEmpresa.Text == QLatin1String("S");
   try {
     if (numeroCupom.isEmpty()) {
-      // Without its coupon the calibration leaves no document behind.
+      // Without its coupon the calibration leaves no document behind, nor
+      // its own row, which the day's closing would count as litres drawn.
       RepetirEscrita([&](EscritaRede& desfazer) {
         for (const char* tabela : {"vendadet", "venda"}) {
           TConsulta apagar(&rede);
@@ -186,6 +187,10 @@ ResultadoAfericao LancaAfericaoMovimento(const QString& recno) {
           apagar.ParamByName(QStringLiteral("empresa")) = empresa;
           desfazer.Executar(apagar);
         }
+        TConsulta afere(&rede);
+        afere.SetSQL(QStringLiteral("delete from afere where recno=:recno"));
+        afere.ParamByName(QStringLiteral("recno")) = recno.trimmed().toLongLong();
+        desfazer.Executar(afere);
       });
       ExecutaSqlLocal(QStringLiteral(" delete from cfbalcao"));
       MostrarMensagem(p.ApelidoUsuario.Text +

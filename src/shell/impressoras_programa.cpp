@@ -43,6 +43,8 @@ TImpressorasPrograma::TImpressorasPrograma(QWidget* parent) : QWidget(parent) {
   GradeImpressoras->setSelectionMode(QAbstractItemView::SingleSelection);
   GradeImpressoras->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GradeImpressoras->verticalHeader()->hide();
+  // Tab leaves the list for the fields below (a printer is added by keys).
+  GradeImpressoras->setTabKeyNavigation(false);
   GradeImpressoras->setMinimumHeight(140);
   raiz->addWidget(GradeImpressoras);
   auto* campos = new QFormLayout;

@@ -104,6 +104,8 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
   g_aberta = this;
   m_args = argumentos;
   m_args.Tabela = m_args.Tabela.toLower();
+  // Named by its table for the window manager's list (it shows no frame).
+  setWindowTitle(QStringLiteral("Lista de ") + m_args.Tabela);
   m_tinhaValor = false;
   m_retorno = m_args.ControleRetorno;
   m_proximo = m_args.ProximoControle;

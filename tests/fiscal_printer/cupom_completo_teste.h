@@ -13,7 +13,8 @@ using ExecutarSqlTeste = std::function<void(const QString&)>;
 
 // The terminal's tables: `configgrl` (last sale "999"), `itbalcao`,
 // `tributo` (01 = 17%), `formapag` ("Dinheiro" and "Cartao" known to the
-// printer), the one-row `cfbalcao` and `configgeral` (state SP).
+// printer), the one-row `cfbalcao` (with the pending mark's columns) and
+// `configgeral` (state SP).
 inline void CriarTabelasTerminal(const ExecutarSqlTeste& sql) {
   const QStringList tabelas{
       "create table configgrl (recno int auto_increment primary key, IdentificacaoFiscal varchar(20), "
@@ -35,6 +36,9 @@ inline void CriarTabelasTerminal(const ExecutarSqlTeste& sql) {
                       "vendedor varchar(40)", "cpf varchar(14)", "total double"};
   for (int n = 1; n <= 12; ++n) colunas << QStringLiteral("Pagamento%1 double").arg(n);
   for (int n = 2; n <= 12; ++n) colunas << QStringLiteral("forma%1 varchar(30)").arg(n);
+  // The pending mark of a sale screen's payment, read before every coupon.
+  colunas << QStringLiteral("numero varchar(20)") << QStringLiteral("coo varchar(9)")
+          << QStringLiteral("cupomfechado varchar(1)") << QStringLiteral("fechamento text");
   sql(QStringLiteral("create table cfbalcao (") + colunas.join(QLatin1Char(',')) + QLatin1Char(')'));
   sql(QStringLiteral("insert into cfbalcao (Pagamento1) values (0)"));
 }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include "cupom_completo_teste.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
+#include "shared/dados/configuracao.h"
 
 namespace {
 
@@ -78,6 +80,56 @@ TEST_F(MovimentoPendente, VendasDoDiaSemCupomImpressasComABombaNoRodape) {
   // Nothing left for a second pass.
   camada->ImprimirMovimentoPendente();
   EXPECT_EQ(e.Coo(), coo + 2);
+}
+
+// A coupon left open on the printer before the Z is settled by the coupon
+// routine before any pending sale's coupon opens: left alone while a sale
+// screen's payment waits on it, cancelled once none does.
+TEST_F(MovimentoPendente, CupomDeixadoAbertoAcertadoAntesDoPendente) {
+  Sql("insert into venda (empresa,numero,cliente,vendedor,total,data,placa,cupomfiscal) values "
+      "('LOJA','VN-00000001/24','CONSUMIDOR','FRENTISTA',55,'2024-03-15','03','')",
+      Nome());
+  Sql("insert into vendadet (empresa,numero,codigo,descricao,unidade,sittrib,qtde,precovenda,total,tipo) values "
+      "('LOJA','VN-00000001/24','001','GASOLINA COMUM','LT','01',10,5.5,55,'1')",
+      Nome());
+  // The terminal's printer as its configuration names it.
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  struct TSemImpressora {
+    ~TSemImpressora() { ImpressoraFiscal.clear(); }
+  } semImpressora;
+  TEcfEmulada& e = EcfEmulada();
+  e.Conectar(QStringLiteral("Emul"));
+  ASSERT_TRUE(e.AbrirCupom());
+  ASSERT_TRUE(e.VenderItem(1234));
+  const int aberto = e.Coo();
+  const QString venda = QStringLiteral("select coalesce(cupomfiscal,'') from venda where numero='VN-00000001/24'");
+
+  // The register's payment waits on that coupon: nothing printed over it,
+  // its mark kept for the register to settle.
+  TConexao& local = Proceda->VarnelLocal;
+  FechamentoPendente::Marcar(local, QStringLiteral("VN-00000009/24"), QString::number(aberto),
+                             FechamentoPendente::Pendente, QStringLiteral(R"({"Origem":""})"));
+  camada->ImprimirMovimentoPendente();
+  EXPECT_TRUE(Roteiro.Mostrou("espera a impressora fiscal em outra tela deste terminal")) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(e.CupomAberto());
+  EXPECT_EQ(e.Coo(), aberto);
+  EXPECT_EQ(V(venda), "");
+  EXPECT_EQ(FechamentoPendente::Ler(local).Estado, FechamentoPendente::Pendente);
+
+  // No payment waits on it: cancelled and told, then the pending sale on a
+  // coupon of its own, numbered as the printer numbered it.
+  FechamentoPendente::Limpar(local);
+  Roteiro.Limpar();
+  camada->ImprimirMovimentoPendente();
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("o cupom fiscal %1 ficou aberto na impressora sem ser pago e foi cancelado")
+                                  .arg(aberto, 6, 10, QLatin1Char('0'))))
+      << Roteiro.Textos().toStdString();
+  const QString fita = e.Fita().join('|');
+  ASSERT_TRUE(fita.contains("CUPOM CANCELADO")) << fita.toStdString();
+  EXPECT_GT(fita.lastIndexOf("GASOLINA COMUM"), fita.lastIndexOf("CUPOM CANCELADO"));
+  EXPECT_FALSE(e.CupomAberto());
+  EXPECT_EQ(e.Coo(), aberto + 1);
+  EXPECT_EQ(V(venda).toInt(), aberto + 1);
 }
 
 }  // namespace

@@ -221,8 +221,14 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   // menu leaves it (a stand-in of its size and place).
   QWidget mensageiro(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
   mensageiro.setObjectName(QStringLiteral("TQuorellUsuario"));
+  mensageiro.setAttribute(Qt::WA_ShowWithoutActivating);
   mensageiro.setGeometry(tela.right() - 123, 180, 123, tela.height() - 240);
   mensageiro.show();
+  // The window the register is opened from (the main menu's stand-in).
+  QWidget menu;
+  menu.setObjectName(QStringLiteral("MenuPrincipal"));
+  menu.show();
+  Ativar(&menu);
   TLumeCaixa* t = AbrirLume();
   ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
   t->showMaximized();
@@ -231,7 +237,7 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   EXPECT_LE(t->minimumSizeHint().height(), tela.height());
   // Every button of the register lies on the screen and under no window:
   // the panel is put away while the register is open.
-  EXPECT_TRUE(mensageiro.isMinimized());
+  EXPECT_FALSE(mensageiro.isVisible());
   int botoes = 0;
   for (const QAbstractButton* b : t->findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(t)) continue;
@@ -278,8 +284,10 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(LumeCaixa.isNull());
-  // The register closed, the panel is back.
-  EXPECT_FALSE(mensageiro.isMinimized());
+  // The register closed, the panel is back and the keys with the menu.
+  EXPECT_TRUE(mensageiro.isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
 }
 
 }  // namespace

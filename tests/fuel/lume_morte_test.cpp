@@ -13,7 +13,7 @@
 #include <QListWidget>
 
 #include "fiscal_printer/emulador/ecf_emulada.h"
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
 #include "support/cupons_jornal.h"
 #include "support/fabrica_de_filhos.h"

@@ -26,7 +26,7 @@
 #include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
 #include "platform/tef_cliente_emulado.h"
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "support/cupons_jornal.h"

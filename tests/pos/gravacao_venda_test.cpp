@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
@@ -254,7 +255,19 @@ TEST_F(GravacaoVendaTeste, EdicaoPafGravaCanceladoComoRComDigestos) {
   Linha("P", 2, 3, "C", "01", "E");
   Linha("SV", 1, 50);
   TVendaGravar v = Venda();
-  ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
+  // The digests go in with the statements that write the rows: no row is
+  // read back by number nor written a second time for its digest.
+  QStringList carimbos;
+  static const QRegularExpression releitura(QStringLiteral("^(select recno from \\w+ where (recno>=|.* for update$)|update \\w+( left join .*)? set \\w+\\.md5=)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    const QString s = QString::fromLatin1(sql).simplified();
+    if (releitura.match(s).hasMatch()) carimbos << s.left(120);
+  };
+  const bool gravada = GravarVenda(v);
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(gravada) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(carimbos.isEmpty()) << carimbos.join('\n').toStdString();
   EXPECT_EQ(V("select group_concat(tipo order by recno) from vendadet"), "1,R,1");
   EXPECT_DOUBLE_EQ(Saldo("P"), 9);
   EXPECT_DOUBLE_EQ(Saldo("SV"), 0);  // a service is written but never moved

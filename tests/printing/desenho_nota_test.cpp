@@ -140,9 +140,11 @@ protected:
 
 TEST_F(DesenhoNota, JanelaPapelPorTeclas) {
   TDefineFiscal* d = AbrirFiscal();
-  // The designer fills the screen and its toolbar is not cut.
+  // The designer fills the screen, its frame inside it, and its toolbar is
+  // not cut.
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(d->size(), tela.size());
+  EXPECT_TRUE(d->isMaximized());
+  EXPECT_EQ(d->frameGeometry(), tela);
   if (tela.width() >= 1024) { EXPECT_LE(d->Barra->sizeHint().width(), d->width()); }
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Definição do Formato da Nota Fiscal"));
   EXPECT_EQ(d->CbPapel->currentText(), QStringLiteral("A4        - 297 x 210"));

@@ -222,10 +222,12 @@ TEST_F(ImpressosFinanceiro, FaturaCompletaComOsItensDaDuplicata) {
   const QString t = Texto();
   // The public duplicata's items: title, number and order, dates, the
   // parties with their addresses, place of payment, value in figures and in
-  // words, the acceptance statement and the signatures.
+  // words, the acceptance statement and the signatures. (Today's date is
+  // held here: a temporary in the loop's list would be gone by its body.)
+  const QByteArray hoje = RotinasData::DataDdMmAaaa(QDate::currentDate()).toLatin1();
   for (const char* item : {"DUPLICATA DE VENDA MERCANTIL", "Fatura Número", "VN-00000010/26 ", "VN-00000010/26-F01",
                            "N. de Ordem", "Nota Fiscal", "000123", "Data Vencimento", "10/04/2026", "Data Emissão",
-                           RotinasData::DataDdMmAaaa(QDate::currentDate()).toLatin1().constData(), "LOJA MODELO",
+                           hoje.constData(), "LOJA MODELO",
                            "Nome do Sacado: MERCADO SOL NASCENTE LTDA / MERCADO SOL", "RUA DAS PALMEIRAS, 45",
                            "Municipio: ARACAJU", "UF: SE", "Praça de Pagamento: ARACAJU",
                            "CPF / CPNPJ:", "11.222.333/0001-81", "27.111.222-3", "1.234,56",

@@ -12,7 +12,7 @@
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "pos/caixa_teste.h"
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"

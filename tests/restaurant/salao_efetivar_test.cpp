@@ -23,7 +23,7 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/pagamento_venda.h"
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "shared/dados/configuracao.h"

@@ -6,7 +6,7 @@
 // and the stock as it was, and the next order sells.
 #include "salao_morte.h"
 
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
 #include "restaurant/telas/restaurante.h"
 #include "support/cupons_jornal.h"

@@ -16,7 +16,7 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "restaurant/telas/restaurante.h"
 #include "shared/dados/configuracao.h"
 #include "support/cupons_jornal.h"

@@ -32,21 +32,13 @@ protected:
   }
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
-  // (the list's first row) gets its tax situation on "Fiscal" (Alt+2), which
-  // brings the printer's code; Alt+S saves it. (A new product typed in the list's
-  // cells loses keys typed at a person's pace and Enter skips its unit: the
-  // product form's faults, mended on their own branch.)
+  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
+  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
+  // Alt+S saves it.
   void TributoDoProduto(const QString& codigo) {
     AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-    const QPoint barra = Tela.JanelaAtiva().Cliente.topLeft() + QPoint(0, 36);
-    // The first key typed into a field starts the change only now and then
-    // (else Alt+S asks "Deseja realmente alterar" and drops what was typed:
-    // the product form's fault, mended on its own branch), so the change is
-    // started as a shop does with the mouse: "Alterar", the toolbar's 10th
-    // button (its pictures alone on a screen 1024 pixels wide).
-    Clicar(barra + QPoint(TelaPequena() ? 437 : 631, 0), QStringLiteral("Alterar, na barra do cadastro"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
     Teclas(QStringLiteral("Alt+2"));
     DigitarEnter(QStringLiteral("000"));
     Teclas(QStringLiteral("Alt+S"));
@@ -80,19 +72,6 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   }
 
-  // The machine goes down (kill -9) and starts again: the login tells of
-  // the improper end, then the main menu.
-  void QuedaEVolta() {
-    MatarPrograma();
-    ASSERT_TRUE(IniciarPrograma());
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-    DigitarEnter(QStringLiteral("ANA"));
-    DigitarEnter(QStringLiteral("SEGREDO"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(MenuAtivo());
-  }
-
   // The register from the menu ("Caixa", "Venda de Caixa").
   void AbrirCaixa() {
     AbrirNoPainel(QStringLiteral("Caixa"), {});
@@ -105,17 +84,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("07"));
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("modelo da impressora"));
-  ModeloDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("tributo da impressora"));
-  TributoDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("formas de pagamento"));
-  FormasNaImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("tef"));
   TefDiscado();
@@ -133,12 +102,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   // confirmed).
   Passo(QStringLiteral("saldo inicial"));
   AbrirCaixa();
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
-  DigitarEnter(QStringLiteral("100,00"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-  Teclas(QStringLiteral("Alt+S"));
+  SaldoInicial(QStringLiteral("100,00"));
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   // The day's opening row: the drawer's code, its form, the movement's
   // customer mark, the cashier, the register and the money.
@@ -193,7 +158,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("001 00001 Teste de Produto 1 x 10,00")));
   Passo(QStringLiteral("volta depois da queda"));
-  QuedaEVolta();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   // The register's opening finds the coupon the printer still holds, not
   // paid: it is cancelled and said, and the sale stays to go on a new one.
@@ -252,7 +217,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   };
   const QString vendas = linhas("venda"), caixa = linhas("caixa"), itens = linhas("vendadet");
   const int fitaNaQueda = Fita().size();
-  QuedaEVolta();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   AbrirCaixa();
   ASSERT_FALSE(HasFatalFailure());

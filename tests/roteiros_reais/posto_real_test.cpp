@@ -9,6 +9,7 @@
 // again, and the next fuelling sold with nothing lost or doubled. Every
 // step waits for its window, checks it is the active one, wholly on the
 // screen, and reads what it stored.
+#include <QDate>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -68,18 +69,8 @@ protected:
     Teclas(QStringLiteral("Tab"));
   }
 
-  // The fuel module, once switched on, is the module list's fourth entry
-  // (after "Financeiro"): reached by its place, then its panel's tile by
-  // the arrows (`tile` Rights from the first) and Enter.
-  void AbrirNaPista(int tile) {
-    ASSERT_TRUE(MenuAtivo());
-    VoltarALista();
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Tab"));
-    for (int i = 0; i < tile; ++i) Teclas(QStringLiteral("Right"));
-    Teclas(QStringLiteral("Return"));
-  }
+  // The fuel module, once switched on: its panel's tile.
+  void AbrirNaPista(int tile) { AbrirNoModuloLigado(tile); }
 
   // The pump island's register (the panel's fourth tile). The day's first
   // opening asks the opening balance, as at the shop's register. It opens
@@ -88,12 +79,8 @@ protected:
   void AbrirCaixaDaPista(const QString& saldoInicial) {
     AbrirNaPista(3);
     if (!saldoInicial.isEmpty()) {
-      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
-      Teclas(QStringLiteral("Alt+S"));
-      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
-      DigitarEnter(saldoInicial);
-      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-      Teclas(QStringLiteral("Alt+S"));
+      SaldoInicial(saldoInicial);
+      ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa"), 60000));
     ASSERT_TRUE(NadaPorCima(QStringLiteral("Lume Negro Caixa")));
@@ -237,14 +224,8 @@ TEST_F(PostoReal, DiaDoPosto) {
   // sale pending, the next fuelling is sold and paid, and no payment is
   // lost or written twice.
   Passo(QStringLiteral("queda"));
-  MatarPrograma();
-  ASSERT_TRUE(IniciarPrograma());
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-  DigitarEnter(QStringLiteral("ANA"));
-  DigitarEnter(QStringLiteral("SEGREDO"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
-  Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(MenuAtivo());
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("caixa depois da queda"));
   AbrirCaixaDaPista(QString());
   ASSERT_FALSE(HasFatalFailure());
@@ -257,7 +238,39 @@ TEST_F(PostoReal, DiaDoPosto) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(cast(total as decimal(12,2)) order by recno "
                                           "separator '|') from venda"),
                            QStringLiteral("122.79|54.90|29.95")));
-  EXPECT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
+
+  // Esc leaves the register after its question; the main menu has the keys.
+  Passo(QStringLiteral("saída do caixa"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "ANA, Deseja sair deste módulo ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Lume Negro Caixa")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // The day's closing of nozzle 01 for its attendant: the totalizer read on
+  // the pump (the three fuellings' 35,5 litres from zero) typed on a new
+  // row (Insert): nozzle, day, attendant, reading; Alt+S. It finds the
+  // day's fuellings: their litres and value, no difference.
+  Passo(QStringLiteral("encerrante"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(distinct funcionario) from moviment"),
+                           QStringLiteral("ANA")));
+  AbrirNaPista(6);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("01"));
+  DigitarEnter(QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+  DigitarEnter(QStringLiteral("ANA"));
+  DigitarEnter(QStringLiteral("35,5"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,funcionario,data=curdate(),cast(iniciolitros as double),"
+                                          "cast(fimlitros as double),cast(totallitrosreal as double),"
+                                          "cast(totalvalor as double),cast(diferencalitros as double)) from encerra"),
+                           QStringLiteral("01|ANA|1|0|35.5|35.5|212.64|0")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 // company's identity and state, the machine's number, the fiscal printer's
 // model released by the supervisor), the tax code the printer prints, the
 // payment forms in the printer's forms, the customer who buys on credit
-// up to her limit.
-// Every step waits for its window, checks it is the active one, wholly on
-// the screen, and reads back what it stored.
+// up to her limit, a product typed into the list's cells at a person's
+// pace, and the cashier with her password and the register's rights found
+// by their words. Every step waits for its window (a drop-down list too,
+// as a person sees it drop before typing), checks it is the active one,
+// wholly on the screen, and reads back what it stored.
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
 
 class PrimeiroDiaReal : public RoteiroLoja {};
 
-TEST_F(PrimeiroDiaReal, DaPastaVaziaAPrimeiraVenda) {
+TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
@@ -40,17 +42,7 @@ TEST_F(PrimeiroDiaReal, DaPastaVaziaAPrimeiraVenda) {
   // The main window's title carries the company's name.
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("*LOJA DA ANA*")));
 
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("07"));
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("modelo da impressora"));
-  ModeloDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("tributo da impressora"));
-  TributoDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("formas de pagamento"));
-  FormasNaImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}, {"VISA", "Cartao", "REDECARD"}});
   ASSERT_FALSE(HasFatalFailure());
 
   // Tables, "Tabela de cliente": Insert, the trade name (the legal name
@@ -71,6 +63,91 @@ TEST_F(PrimeiroDiaReal, DaPastaVaziaAPrimeiraVenda) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // Stock, "Cadastro de Produtos": Insert, the code and the description
+  // typed in the list's cells at a person's pace, Enter on through the
+  // row's cells to the kind ("Produto", as it comes) and the unit, whose
+  // list drops (the unit typed is chosen); the prices by "R$ Venda"'s key
+  // (Alt+V), the purchase price three fields before it; the tax situation
+  // on "Fiscal" (Alt+2); Alt+S saves.
+  Passo(QStringLiteral("produto"));
+  AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("00010"));
+  DigitarEnter(QStringLiteral("CAMISETA BASICA"));
+  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+  DigitarEnter(QStringLiteral("UND"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Alt+V"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
+  Digitar(QStringLiteral("20,00"));
+  Teclas(QStringLiteral("Alt+V"));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("39,90"));
+  // "Deseja que recalcule o valor da margem de lucro ?": "Não".
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  Teclas(QStringLiteral("Alt+N"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Alt+2"));
+  DigitarEnter(QStringLiteral("000"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,descricao,unidade,tipoproduto,tributaria,"
+                                          "codigoimpfiscal,format(precocompra,2),format(precovenda,2)) from estoque "
+                                          "where descricao='CAMISETA BASICA'"),
+                           QStringLiteral("00010|CAMISETA BASICA|UND|Produto|000|T18|20.00|39.90")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // Tables, "Tabela de funcionário e vendedor": Insert, her name, her
+  // nickname (her login), the code left empty, her sex; Ctrl+Tab to
+  // "Operacional", whose function list drops on its first field (the
+  // function typed is chosen). Ctrl+Tab on to "Direitos de uso no sistema":
+  // her password; "Direito Localizar" finds a right by its words and those
+  // of its branches ("caixa ver": first the menu's module "Caixa", then,
+  // searching again from it, the register's own "Ver" six finds on); Tab on
+  // to the tree, Enter grants the right found. Alt+S saves her with them.
+  Passo(QStringLiteral("funcionária e direitos"));
+  AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("Beatriz Souza"));
+  DigitarEnter(QStringLiteral("BIA"));
+  Teclas(QStringLiteral("Return"));
+  DigitarEnter(QStringLiteral("F"));
+  Teclas(QStringLiteral("Ctrl+Tab"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
+  DigitarEnter(QString::fromUtf8("FUNCIONÁRIO"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Ctrl+Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("1234"));
+  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+  DigitarEnter(QStringLiteral("caixa ver"));
+  const auto concederAchado = [this] {
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Return"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
+  };
+  concederAchado();
+  for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Return"));
+  concederAchado();
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,apelido,sexo,tipo,tipousuario,direitosenha<>'') "
+                                          "from vendedor where apelido='BIA'"),
+                           QString::fromUtf8("Beatriz Souza|BIA|F|FUNCIONÁRIO|NORMAL|1")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',(length(direitos)-length(replace(direitos,'[T]',''))) div 3,"
+                                          "instr(direitos,'{varnelfiscalvisivelcaixa}[T]')>0,instr(direitos,"
+                                          "'{caixaver}[T]')>0) from vendedor where apelido='BIA'"),
+                           QStringLiteral("2|1|1")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
   ASSERT_TRUE(MenuAtivo());
 }
 

@@ -232,6 +232,35 @@ protected:
   // The page of the configuration window by its name typed in the page
   // list; each field by the Tabs from the list to it, its text typed over
   // what it holds; Shift+Tab back to the list.
+  // The register's fiscal set-up before a first sale: the machine's number,
+  // the printer's model, its tax code and the payment forms it knows.
+  void CaixaComImpressora(const QList<FormaNaImpressora>& formas) {
+    Passo(QStringLiteral("número do caixa"));
+    NumeroDoCaixa(QStringLiteral("07"));
+    if (HasFatalFailure()) return;
+    Passo(QStringLiteral("modelo da impressora"));
+    ModeloDaImpressora();
+    if (HasFatalFailure()) return;
+    Passo(QStringLiteral("tributo da impressora"));
+    TributoDaImpressora();
+    if (HasFatalFailure()) return;
+    Passo(QStringLiteral("formas de pagamento"));
+    FormasNaImpressora(formas);
+  }
+
+  // The machine goes down (kill -9) and starts again: the login tells of
+  // the improper end, then the main menu.
+  void QuedaEVolta(const QString& apelido, const QString& senha) {
+    MatarPrograma();
+    ASSERT_TRUE(IniciarPrograma());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
+    DigitarEnter(apelido);
+    DigitarEnter(senha);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   void CamposDaPagina(const QString& pagina, const QList<QPair<int, QString>>& campos) {
     PaginaDaConfiguracao(pagina);
     int posicao = 0;
@@ -258,6 +287,30 @@ protected:
       Digitar(letras[i]);
     }
     Teclas(QStringLiteral("Return"));
+  }
+
+  // The one module the road switched on is the module list's fourth entry
+  // (after "Financeiro"): reached by its place, then its panel's tile by the
+  // arrows (`tile` Rights from the first) and Enter.
+  void AbrirNoModuloLigado(int tile) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < tile; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // A register's first opening of the day asks for the drawer's opening
+  // balance ("Saldo Inicial do Caixa"): "Sim", the value, confirmed.
+  void SaldoInicial(const QString& valor) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Saldo Inicial do Caixa"), 60000));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Outros Recebimentos no Caixa")));
+    DigitarEnter(valor);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
   }
 
   // A window the road opens that a fault another branch mends still puts

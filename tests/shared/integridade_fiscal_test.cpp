@@ -173,7 +173,8 @@ TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {
 
 // The digests of the tables that read a header, a customer, a company or a
 // pump, against the md5 the database client computes from the values as
-// written out here; every row of a multi-row insert is stamped.
+// written out here, stamped after the write or computed over the row's own
+// columns; every row of a multi-row insert is stamped.
 TEST_F(DigestoFiscal, DigestosComJuncaoIguaisAoMd5DoCliente) {
   const char* tabelas[] = {
       "create table cliente (recno int auto_increment primary key, empresa varchar(15), fantasia varchar(60), "
@@ -241,6 +242,13 @@ TEST_F(DigestoFiscal, DigestosComJuncaoIguaisAoMd5DoCliente) {
   for (const auto& c : casos) {
     const QString esperado = Valor(QStringLiteral("select md5('%1')").arg(QLatin1String(c.valores)), Nome());
     EXPECT_EQ(Digesto(QLatin1String(c.tabela), QLatin1String(c.condicao)), esperado) << c.tabela << " " << c.condicao;
+    // The same digest over the row's own columns (what an insert or an
+    // update writing the row computes as it writes it).
+    EXPECT_EQ(Valor("select " + ExpressaoDigestoDaLinha(QLatin1String(c.tabela)) + " from " + c.tabela + " where " +
+                        c.condicao,
+                    Nome()),
+              esperado)
+        << c.tabela << " " << c.condicao;
   }
 }
 

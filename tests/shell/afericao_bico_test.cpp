@@ -121,7 +121,7 @@ TEST_F(Afericao, CupomRecusadoNaoDeixaDocumento) {
   EmitirCupomAfericao = [](const CupomAfericao&) { return QString(); };
   EXPECT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::CupomRecusado);
   EXPECT_TRUE(Roteiro.Mostrou("o cupom fiscal da aferição não foi emitido, nada foi gravado"));
-  for (const char* t : {"venda", "vendadet", "moviment", "cfbalcao"})
+  for (const char* t : {"venda", "vendadet", "moviment", "cfbalcao", "afere"})
     EXPECT_EQ(V(QStringLiteral("select count(*) from ") + QLatin1String(t)), "0") << t;
   EXPECT_DOUBLE_EQ(N("select encerrantefinal from bomba where tanque='T1'"), 1000);
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where empresa='POSTO'"), 500);
@@ -221,7 +221,7 @@ TEST_F(AfericaoNaImpressora, ImpressoraMudaRecusaOCupomENadaFica) {
   EcfEmulada().DefinirSemResposta(true);
   EXPECT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::CupomRecusado);
   EXPECT_EQ(EcfEmulada().GrandeTotal(), 0);
-  for (const char* t : {"venda", "vendadet", "moviment"})
+  for (const char* t : {"venda", "vendadet", "moviment", "afere"})
     EXPECT_EQ(V(QStringLiteral("select count(*) from ") + QLatin1String(t)), "0") << t;
   EXPECT_DOUBLE_EQ(N("select encerrantefinal from bomba where tanque='T1'"), 1000);
 }

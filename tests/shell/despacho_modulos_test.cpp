@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QPointer>
+#include <QSet>
 #include <QToolButton>
 #include <algorithm>
 
@@ -57,6 +59,8 @@ protected:
     Vizinhos().BackupGenerico = [this](int tipo, const QString&) { efeitos << QStringLiteral("Backup %1").arg(tipo); };
     Vizinhos().MontaHelp = [this](const QString&) { efeitos << "Ajuda"; };
     Preparar(despacho);
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    m_janelasAntes = QSet<QWidget*>(janelas.begin(), janelas.end());
   }
   void TearDown() override {
     TEditorTabela::RoteiroExibir = nullptr;
@@ -64,6 +68,15 @@ protected:
     // The register editors the buttons opened.
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String("TTabelasAdmin")) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every window a button opened goes with the test, before the hub it
+    // works on: one that refused to close (a station asking whether to
+    // leave) would otherwise answer the next test's menu, and run on a hub
+    // that is gone.
+    QList<QPointer<QWidget>> abertas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget() && !m_janelasAntes.contains(w) && !ehBotao(w)) abertas << w;
+    for (const QPointer<QWidget>& w : abertas) delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos() = m_vizinhos;
     RegistrarModuloPos([](const QString& e, EntradaModulo f) { Modulos().Definir(e, std::move(f)); });
@@ -106,6 +119,11 @@ protected:
       return true;
     };
   }
+  bool ehBotao(const QWidget* w) const {
+    for (const auto& [nome, b] : botoes)
+      if (b.get() == w) return true;
+    return false;
+  }
   QStringList Entradas() const {
     QStringList e;
     for (const ChamadaModulo& c : Modulos().Chamadas()) e << c.Entrada;
@@ -139,6 +157,7 @@ protected:
   std::vector<ProgramaIniciado> iniciados;
   int sondagens = 0;
   ServicosVizinhos m_vizinhos;
+  QSet<QWidget*> m_janelasAntes;
 };
 
 // Every entry of the tree, every button of its panel, the icon strip and the

@@ -171,6 +171,8 @@ TEST_F(JanelasEmSequencia, DesenhoDaNotaSalvoEFechado) {
   TDefineFiscal* d = DefineFiscal;
   ASSERT_NE(d, nullptr) << Roteiro.Textos().toStdString();
   Ativar(d);
+  // It fills the screen, its frame inside it.
+  ConferirNaTela(d);
   Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
   EXPECT_EQ(L("select count(*) from confignf where Atualizado is not null"), "1");
   Esc();

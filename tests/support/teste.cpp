@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #if defined(__SANITIZE_ADDRESS__)
@@ -258,13 +259,60 @@ bool casaFiltro(const std::string& filtro, const std::string& nome) {
   return menos == std::string::npos || !casaLista(filtro.substr(menos + 1), nome);
 }
 
+// The temporary folder of a test program: "<system temporary folder>/
+// <program>-XXXXXX", made the temporary folder (TMPDIR) of the program and
+// of every process it starts, and removed with all in it when the program
+// ends. What its tests put in a temporary folder goes with them: the
+// folders of a process that ends with _exit (a test's child, whose statics
+// are never torn down: the test certificates, the emulated services'
+// folders), the sockets and folders of programs a test killed.
+class TPastaTemporariaDoPrograma {
+public:
+  explicit TPastaTemporariaDoPrograma(const char* argv0) {
+    std::string nome = argv0 ? argv0 : "teste";
+    const std::size_t barra = nome.rfind('/');
+    if (barra != std::string::npos) nome = nome.substr(barra + 1);
+    m_pasta = QFile::encodeName(QDir::tempPath()).toStdString() + '/' + nome + "-XXXXXX";
+    if (!::mkdtemp(m_pasta.data())) {
+      m_pasta.clear();
+      return;
+    }
+    passagemLivre(m_pasta);
+    ::setenv("TMPDIR", m_pasta.c_str(), 1);
+  }
+  ~TPastaTemporariaDoPrograma() { Remover(m_pasta); }
+  TPastaTemporariaDoPrograma(const TPastaTemporariaDoPrograma&) = delete;
+  TPastaTemporariaDoPrograma& operator=(const TPastaTemporariaDoPrograma&) = delete;
+
+  // A folder of its own inside the program's for one test's process: its
+  // temporary folder from the fork on, removed by the parent after it.
+  std::string PastaDeUmTeste() const {
+    if (m_pasta.empty()) return {};
+    std::string p = m_pasta + "/t-XXXXXX";
+    if (!::mkdtemp(p.data())) return {};
+    passagemLivre(p);
+    return p;
+  }
+  static void Remover(const std::string& pasta) {
+    if (!pasta.empty()) QDir(QFile::decodeName(pasta.c_str())).removeRecursively();
+  }
+
+private:
+  // Other users pass through (a test's child running as another user reaches
+  // its folders below), as they pass through the system's temporary folder;
+  // only the owner lists or writes it.
+  static void passagemLivre(const std::string& pasta) { ::chmod(pasta.c_str(), 0711); }
+
+  std::string m_pasta;
+};
+
 // "--processo-por-teste": each test the filter picks runs in a child process
 // of its own, forked once the application is up, one after the other. The
 // child starts from the state a fresh test program has when its first test
 // begins (nothing of a test survives into the next), without loading the
 // libraries, the application and the fonts again. Returns the program's exit
 // code in the parent, -1 in the child (which then runs its one test).
-int rodarUmPorProcesso() {
+int rodarUmPorProcesso(const TPastaTemporariaDoPrograma& temporaria) {
   const std::string filtro = GTEST_FLAG_GET(filter);
   const bool desativados = GTEST_FLAG_GET(also_run_disabled_tests);
   std::vector<std::string> nomes;
@@ -292,6 +340,7 @@ int rodarUmPorProcesso() {
   for (const std::string& nome : nomes) {
     std::fflush(stdout);
     std::fflush(stderr);
+    const std::string pastaDoTeste = temporaria.PastaDeUmTeste();
     const pid_t filho = ::fork();
     if (filho < 0) {
       std::perror("fork");
@@ -301,12 +350,15 @@ int rodarUmPorProcesso() {
       // A child whose parent is killed (a run's time limit) goes with it.
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (::getppid() != pai) ::_exit(1);
+      if (!pastaDoTeste.empty()) ::setenv("TMPDIR", pastaDoTeste.c_str(), 1);
       GTEST_FLAG_SET(filter, nome);
       return -1;
     }
     int estado = 0;
     while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
     }
+    // Whatever the test left in its temporary folder goes with it.
+    TPastaTemporariaDoPrograma::Remover(pastaDoTeste);
     if (WIFSIGNALED(estado))
       falhas.push_back(nome + " (signal " + std::to_string(WTERMSIG(estado)) + ')');
     else if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
@@ -325,6 +377,7 @@ int main(int argc, char** argv) {
   // ("offscreen:configfile=...").
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  const TPastaTemporariaDoPrograma temporaria(argc > 0 ? argv[0] : nullptr);
   ServidorDeTeste();
   QApplication app(argc, argv);
   // The program's waits for the eye (a notice held a second, a progress
@@ -334,7 +387,7 @@ int main(int argc, char** argv) {
   bool umPorProcesso = false;
   for (int i = 1; i < argc; ++i) umPorProcesso = umPorProcesso || std::strcmp(argv[i], "--processo-por-teste") == 0;
   if (umPorProcesso && !GTEST_FLAG_GET(list_tests)) {
-    const int codigo = rodarUmPorProcesso();
+    const int codigo = rodarUmPorProcesso(temporaria);
     if (codigo >= 0) return codigo;
     // The child: its one test, then out at once (what the program's end
     // would tear down is the parent's copy, still in use there).

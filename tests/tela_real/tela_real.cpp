@@ -455,14 +455,18 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
   }
   m_pasta = pasta;
   const QString base = QFileInfo(pasta).absolutePath();
-  const QString casa = base + QStringLiteral("/casa"), execucao = base + QStringLiteral("/execucao");
+  const QString casa = base + QStringLiteral("/casa"), execucao = base + QStringLiteral("/execucao"),
+                temporaria = base + QStringLiteral("/tmp");
   QDir().mkpath(casa);
   QDir().mkpath(execucao);
+  QDir().mkpath(temporaria);
   ::chmod(execucao.toLocal8Bit().constData(), 0700);
   const EnderecoServidor s = ServidorDaRodada();
-  // A shop's machine: its own home, a display, the program folder, and the
-  // test run's database server instead of one of its own.
+  // A shop's machine: its own home and temporary folder (what a killed
+  // program leaves there goes with the test), a display, the program folder,
+  // and the test run's database server instead of one of its own.
   const QStringList ambiente = {"DISPLAY=" + display,
+                                "TMPDIR=" + temporaria,
                                 "QT_QPA_PLATFORM=xcb",
                                 "QT_QPA_PLATFORMTHEME=",
                                 "HOME=" + casa,

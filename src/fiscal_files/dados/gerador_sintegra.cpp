@@ -492,6 +492,10 @@ public:
     double qtde = 0, total = 0;
   };
   std::map<QDate, std::vector<CupomSint>> cuponsPorDia;
+  // The printers' manufacturing serials read from their register, by the
+  // serial a reduction was stored under (empty: none found): one read per
+  // printer, not one per reduction.
+  std::map<QString, QString> fabricacaoPorSerie;
   std::vector<LinhaCupom> linhasCupom;
   QStringList codigosCupom, situacoesCupom;
   QHash<QString, int> indiceCodigo, indiceSituacao;
@@ -1286,6 +1290,8 @@ public:
     const QString numeroSerie = txtSint(z, "numeroserie").trimmed();
     QString fabricacao = txtSint(z, "numerofabricacao").trimmed();
     if (fabricacao.isEmpty()) {
+      const auto lida = fabricacaoPorSerie.find(numeroSerie);
+      if (lida != fabricacaoPorSerie.end()) return lida->second.isEmpty() ? numeroSerie : lida->second;
       TConsulta i(&e.rede);
       i.SetSQL(QStringLiteral("select numerofabricacao from impfiscal where numeroserie=:s limit 1"));
       i.ParamByName(QStringLiteral("s")) = numeroSerie;
@@ -1295,6 +1301,7 @@ public:
       } catch (const ErroBanco&) {
         // no printer register in this installation
       }
+      fabricacaoPorSerie[numeroSerie] = fabricacao;
     }
     return fabricacao.isEmpty() ? numeroSerie : fabricacao;
   }

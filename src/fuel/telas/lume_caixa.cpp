@@ -900,6 +900,7 @@ void TLumeCaixa::gravarVendedorCliente() {
 
 void TLumeCaixa::FormShow() {
   TFormProceda& p = hub();
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this && !m_quemAbriu) m_quemAbriu = ativa;
   p.Relogio.start();
   PnCarga->setVisible(Configuracao().Terminal.ReplicacaoAtiva == QLatin1String("1"));
   RelogioTimer();
@@ -1055,11 +1056,16 @@ void TLumeCaixa::FormDestroy() {
     for (const char* arquivo :
          {"/tef_dial/resp/intpos.999", "/tef_dial/req/intpos.001", "/tef_dial/resp/Ativo.001", "/tef_dial/resp/intpos.001"})
       p.ApagaArquivo(p.DriveLocal.Text + QLatin1String(arquivo));
-    ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
-    CloseArquivos();
-    if (GrImpFiscal && ModeloSweda(Configuracao().Terminal.ImpressoraFiscal))
-      if (auto* s = GrImpFiscal->DriverDe<TSwedaImp>()) s->SwedaFechaPorta();
-    p.LimparTabela(QStringLiteral("itbalcao"), QStringLiteral("local"));
+    // Run from the destructor too: a statement that fails (a table missing,
+    // the server away) leaves the window going, and the rest below still runs.
+    try {
+      ExecutaSqlLocal(QStringLiteral("update cfbalcao set desconto=0"));
+      CloseArquivos();
+      if (GrImpFiscal && ModeloSweda(Configuracao().Terminal.ImpressoraFiscal))
+        if (auto* s = GrImpFiscal->DriverDe<TSwedaImp>()) s->SwedaFechaPorta();
+      p.LimparTabela(QStringLiteral("itbalcao"), QStringLiteral("local"));
+    } catch (const ErroBanco&) {
+    }
   }
   if (m_gancho) {
     qApp->removeEventFilter(m_gancho);
@@ -1068,8 +1074,9 @@ void TLumeCaixa::FormDestroy() {
   }
   m_db.reset();
   DevolverPainelMensageiro();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("TMenuPrincipal") && w->isVisible()) w->activateWindow();
+  // The keys back to the window the register was opened from (the window
+  // manager would give them to the window on top, the messenger's panel).
+  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

@@ -145,7 +145,7 @@ public:
                             const QString& identificacao, const QString& credito, const QString& valor,
                             const QString& vencimento);
   // A payment cut off before it was recorded, and a coupon the printer
-  // holds open, settled (pos/cupom_venda.h) at the opening and before every
+  // holds open, settled (fiscal_printer/cupom_venda.h) at the opening and before every
   // coupon: recorded once, with its nozzle freed, when the coupon closed
   // (ended first when it was paid whole), the sale pending again and the
   // coupon cancelled when not; the user told in one message. False while
@@ -267,6 +267,9 @@ protected:
 private:
   std::unique_ptr<TLumeCxDb> m_db;
   QObject* m_gancho = nullptr;
+  // The window that had the keys when the register opened (the main menu):
+  // they go back to it when the register closes.
+  QPointer<QWidget> m_quemAbriu;
   bool m_recusada = false, m_lancandoKit = false, m_fechando = false, m_marcaParLeitor = false,
        m_verificandoBico = false, m_erroAoFechar = false;
   void montarTela();

@@ -213,7 +213,7 @@ public:
   // A closing cut off (the program stopped) between the moment everything
   // to record was kept as pending and the end of the closing, and a coupon
   // the printer holds open, settled against the printer's own state
-  // (pos/cupom_venda.h) at the opening (`naAbertura`: a coupon left open is
+  // (fiscal_printer/cupom_venda.h) at the opening (`naAbertura`: a coupon left open is
   // cancelled, its items stay unprinted for the next coupon, and the user
   // is told in one message) or at the next confirmation (the coupon open
   // is the sale's own).

@@ -30,8 +30,8 @@
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
 #include "pos/cupom_pendente.h"
-#include "pos/cupom_venda.h"
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/cupom_venda.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/dados/consultas_venda.h"
 #include "pos/fechamento_venda.h"
 #include "pos/gravacao_venda.h"
@@ -147,7 +147,7 @@ void lerGuardado(const QString& texto, TFechamentoVenda& f, TVendaGravar& v) {
   f.Capturas = TCapturasDaVenda::DeTexto(t("Capturas"));
 }
 
-// The pending closing in `cfbalcao.cupomfechado` (pos/dados/fechamento_pendente.h).
+// The pending closing in `cfbalcao.cupomfechado` (fiscal_printer/dados/fechamento_pendente.h).
 const QString& kCupomPendente = FechamentoPendente::Pendente;
 const QString& kCupomFechado = FechamentoPendente::Fechado;
 using TCupomPendente = FechamentoPendente::TCupom;

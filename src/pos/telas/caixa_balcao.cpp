@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/leitor_serial.h"
 #include "pos/abertura_balcao.h"
@@ -597,28 +598,21 @@ void TCaixaBalcao::SomaTotal(bool pelasLinhas) {
   double qtde = 0;
   e.TotalItensVenda = e.TotalDevolucao = e.DescontoItens = 0;
   TRegistroEditavel* itens = CaixaDb ? &CaixaDb->ItBalcao : nullptr;
-  bool somadas = false;
+  bool somadas = false, gradeFeita = false;
   if (pelasLinhas && itens && !itens->Editando() && itens->LinhasDaTabela()) {
-    TConsulta& q = itens->Consulta;
-    const auto coluna = [&q](const char* nome) {
-      for (int i = 0; i < q.FieldCount(); ++i)
-        if (q.FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
-      return -1;
-    };
-    const int iTipo = coluna("tipo"), iImprimiu = coluna("imprimiu"), iQtde = coluna("qtde"),
-              iTotal = coluna("total"), iDesconto = coluna("vldesconto");
-    somadas = iTipo >= 0 && iImprimiu >= 0 && iQtde >= 0 && iTotal >= 0 && iDesconto >= 0;
+    // The grid follows the item set first (only the line that changed),
+    // keeping each line's share of the sums; the sums add the shares in the
+    // rows' order: an item costs its own line, not the lines before it.
+    somadas = preencherGrade(true);
+    gradeFeita = true;
     if (somadas) {
-      const auto texto = [&q](int i) {
-        const TCampo c = q.Fields(i);
-        return c.IsNull() ? std::nullopt : std::optional<QString>(c.AsString());
-      };
       TSomasBalcao s;
-      const int atual = q.RecNo();
-      for (q.First(); !q.Eof(); q.Next())
-        SomarLinhaBalcao(s, texto(iTipo), texto(iImprimiu), q.Fields(iQtde).AsFloat(), q.Fields(iTotal).AsFloat(),
-                         q.Fields(iDesconto).AsFloat());
-      q.SetRecNo(atual);
+      for (const TSomasBalcao& l : m_somasLinhas) {
+        s.Qtde += l.Qtde;
+        s.Vendido += l.Vendido;
+        s.Desconto += l.Desconto;
+        s.Devolvido += l.Devolvido;
+      }
       qtde = s.Qtde;
       e.TotalItensVenda = s.Vendido;
       e.DescontoItens = s.Desconto;
@@ -651,7 +645,7 @@ void TCaixaBalcao::SomaTotal(bool pelasLinhas) {
   TotalDisplay->setText(t.TotalDisplay);
   PreviaTotal->setText(t.PreviaTotal);
   PreviaLiquido->setText(t.PreviaLiquido);
-  preencherGrade(pelasLinhas);
+  if (!gradeFeita) preencherGrade(pelasLinhas);
 }
 
 void TCaixaBalcao::RelogioTimer() {
@@ -731,11 +725,12 @@ void TCaixaBalcao::HelpVisual(QWidget* controle, const QPoint& global) {
   if (FormProceda) FormProceda->MostrarCursoMenu(controle, global);
 }
 
-void TCaixaBalcao::preencherGrade(bool soAMudanca) {
+bool TCaixaBalcao::preencherGrade(bool soAMudanca) {
   if (!CaixaDb || !CaixaDb->ItBalcao.Ativo()) {
     DbgVenda->setRowCount(0);
     m_geracaoGrade = 0;
-    return;
+    m_somasLinhas.clear();
+    return false;
   }
   TFormProceda& p = hubBalcao();
   // The rows the item set holds, in its order (no reading of its own); the
@@ -756,9 +751,30 @@ void TCaixaBalcao::preencherGrade(bool soAMudanca) {
     for (int i = 0; i < q.FieldCount(); ++i)
       if (q.FieldInfo(i).Nome.compare(QLatin1String(colunasCor[c]), Qt::CaseInsensitive) == 0) marcas[c] = i;
   const auto marca = [&q, &marcas](int c) { return marcas[c] >= 0 ? q.Fields(marcas[c]).AsString().trimmed() : QString(); };
+  // The columns of a line's share of the sums under the grid.
+  int somas[5] = {-1, -1, -1, -1, -1};
+  static const char* const colunasSomas[] = {"tipo", "imprimiu", "qtde", "total", "vldesconto"};
+  for (int c = 0; c < 5; ++c)
+    for (int i = 0; i < q.FieldCount(); ++i)
+      if (q.FieldInfo(i).Nome.compare(QLatin1String(colunasSomas[c]), Qt::CaseInsensitive) == 0) somas[c] = i;
+  const bool comSomas = std::all_of(std::begin(somas), std::end(somas), [](int i) { return i >= 0; });
+  const auto texto = [&q](int i) {
+    const TCampo c = q.Fields(i);
+    return c.IsNull() ? std::nullopt : std::optional<QString>(c.AsString());
+  };
   // The grid line of the query's current row.
   const auto preencherLinha = [&](int linha) {
+    if (comSomas && linha >= 0 && size_t(linha) < m_somasLinhas.size()) {
+      TSomasBalcao parte;
+      SomarLinhaBalcao(parte, texto(somas[0]), texto(somas[1]), q.Fields(somas[2]).AsFloat(),
+                       q.Fields(somas[3]).AsFloat(), q.Fields(somas[4]).AsFloat());
+      m_somasLinhas[size_t(linha)] = parte;
+    }
     const CoresLinha cores = CoresDaLinha(marca(0), marca(1), marca(2), marca(3));
+    QFont fonte = DbgVenda->font();
+    fonte.setBold(true);
+    fonte.setItalic(cores.Italico);
+    fonte.setStrikeOut(cores.Riscado);
     for (int c = 0; c < 10; ++c) {
       const bool dinheiro = c == 4 || c == 5 || c == 6 || c == 8;
       QString texto;
@@ -777,10 +793,6 @@ void TCaixaBalcao::preencherGrade(bool soAMudanca) {
       if (item->flags() != flags) item->setFlags(flags);
       item->setBackground(cores.Fundo);
       item->setForeground(cores.Letra);
-      QFont fonte = DbgVenda->font();
-      fonte.setBold(true);
-      fonte.setItalic(cores.Italico);
-      fonte.setStrikeOut(cores.Riscado);
       item->setFont(fonte);
       if (!existente) DbgVenda->setItem(linha, c, item);
     }
@@ -788,12 +800,27 @@ void TCaixaBalcao::preencherGrade(bool soAMudanca) {
   m_preenchendoGrade = true;
   const int antes = DbgVenda->rowCount();
   const int atual = q.RecNo();
-  AtualizarGradeItens(DbgVenda, CaixaDb->ItBalcao, m_geracaoGrade, soAMudanca, preencherLinha);
+  // Each line's share follows its line.
+  const auto linhas = [this](int linha, int passo) {
+    if (linha < 0)
+      m_somasLinhas.assign(size_t(passo), TSomasBalcao{});
+    else if (passo > 0)
+      m_somasLinhas.insert(m_somasLinhas.begin() + std::min<qsizetype>(linha, qsizetype(m_somasLinhas.size())),
+                           TSomasBalcao{});
+    else if (size_t(linha) < m_somasLinhas.size())
+      m_somasLinhas.erase(m_somasLinhas.begin() + linha);
+  };
+  AtualizarGradeItens(DbgVenda, CaixaDb->ItBalcao, m_geracaoGrade, soAMudanca, preencherLinha, linhas);
+  // Shares that lost step with the grid (its lines changed elsewhere): all
+  // lines again.
+  if (m_somasLinhas.size() != size_t(DbgVenda->rowCount()))
+    AtualizarGradeItens(DbgVenda, CaixaDb->ItBalcao, m_geracaoGrade, false, preencherLinha, linhas);
   q.SetRecNo(atual);
   m_preenchendoGrade = false;
   if (DbgVenda->rowCount() > antes) DbgVenda->scrollToBottom();
   DbgVenda->setColumnHidden(6, p.VersaoEspecial.Text == QLatin1String("PAF"));
   DbgVenda->setColumnHidden(9, !p.OpcaoAtiva(QStringLiteral("caixavendaexibirempresa")));
+  return comSomas;
 }
 
 bool TCaixaBalcao::FecharArquivos(const QString& modo) {
@@ -850,6 +877,7 @@ bool TCaixaBalcao::VendaEmAndamento() const {
 
 void TCaixaBalcao::FormDestroy() {
   FecharPortaLeitorSerial();
+  DevolverPainelMensageiro();
   if (!m_caixaDb || !FormProceda) return;
   // What follows closes the counter's own module.
   CaixaDb = m_caixaDb.get();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "pos/regras/caixa_balcao_regras.h"
 #include "pos/regras/configuracao_caixa.h"
@@ -345,9 +346,12 @@ private:
   QString m_serialPendente, m_empresaSerialPendente;
   void gravarNomes();
   // `soAMudanca`: right after an item change, only its line when the grid
-  // shows the rows as they were before it.
-  void preencherGrade(bool soAMudanca = false);
+  // shows the rows as they were before it. Returns whether the lines'
+  // shares of the sums (`m_somasLinhas`) are known.
+  bool preencherGrade(bool soAMudanca = false);
   quint64 m_geracaoGrade = 0;  // the item set's generation the grid shows
+  // Each grid line's share of the sums under the grid, line by line.
+  std::vector<TSomasBalcao> m_somasLinhas;
   void montarBarra();
   // Column widths in percent of the grid's width (`MontaTela`).
   void ajustarColunas();

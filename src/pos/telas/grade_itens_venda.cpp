@@ -5,7 +5,8 @@
 #include "shared/registro_editavel.h"
 
 void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64& geracao, bool soAMudanca,
-                         const std::function<void(int)>& preencher) {
+                         const std::function<void(int)>& preencher,
+                         const std::function<void(int linha, int passo)>& linhas) {
   TConsulta& q = itens.Consulta;
   const int antes = grade->rowCount();
   using Tipo = TRegistroEditavel::TMudanca::TTipo;
@@ -16,13 +17,18 @@ void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64&
       esperadas == q.RecordCount() && linhaMudada >= 0 && linhaMudada <= antes) {
     if (mudanca.Tipo == Tipo::Exclusao) {
       grade->removeRow(linhaMudada);
+      if (linhas) linhas(linhaMudada, -1);
     } else {
-      if (mudanca.Tipo == Tipo::Insercao) grade->insertRow(linhaMudada);
+      if (mudanca.Tipo == Tipo::Insercao) {
+        grade->insertRow(linhaMudada);
+        if (linhas) linhas(linhaMudada, 1);
+      }
       q.SetRecNo(linhaMudada + 1);
       preencher(linhaMudada);
     }
   } else {
     grade->setRowCount(q.RecordCount());
+    if (linhas) linhas(-1, q.RecordCount());
     int linha = 0;
     for (q.First(); !q.Eof(); q.Next(), ++linha) preencher(linha);
   }

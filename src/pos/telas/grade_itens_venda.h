@@ -13,6 +13,10 @@ class TRegistroEditavel;
 // otherwise every line again. `geracao` is the generation the grid shows
 // (0: none), kept by the caller and updated here; `preencher(linha)` fills a
 // grid line from the current row of the item query. The current row is left
-// wherever the filling left it.
+// wherever the filling left it. `linhas(linha, passo)`, when given, hears
+// of the grid's lines before they are filled: a line inserted (+1) or
+// removed (-1) at `linha`, or every line made again (linha -1, passo the
+// new count), so that what the caller keeps per line follows the grid.
 void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64& geracao, bool soAMudanca,
-                         const std::function<void(int)>& preencher);
+                         const std::function<void(int)>& preencher,
+                         const std::function<void(int linha, int passo)>& linhas = {});

@@ -95,11 +95,15 @@ void TDesenhoLayout::FonteDaNotaFiscal() {
 QHBoxLayout* TDesenhoLayout::LinhaBarra(int linha) const { return m_linhas[linha]; }
 
 void TDesenhoLayout::Montar() {
-  // The whole screen.
+  // The whole screen, frame included: shown maximised, the window system
+  // fits its title and borders inside the screen (a window of the screen's
+  // own size has them outside it); the screen's size is what it comes back
+  // to when it is made smaller.
   const QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                        : QRect(0, 0, 1024, 768);
   move(tela.topLeft());
   resize(tela.size());
+  setWindowState(windowState() | Qt::WindowMaximized);
 
   Barra = new QFrame(this);
   Barra->setObjectName(QStringLiteral("Barra"));

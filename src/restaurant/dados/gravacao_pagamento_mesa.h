@@ -10,7 +10,7 @@
 // keyed by company and sale (`pagamentomesa`) is committed before the coupon,
 // so a second terminal paying the same sale is refused and prints nothing;
 // what the recording needs is kept in the terminal's pending-closing mark
-// (pos/dados/fechamento_pendente.h), and only a coupon that closed is
+// (fiscal_printer/dados/fechamento_pendente.h), and only a coupon that closed is
 // recorded (at once, or at the hall's next opening). Without a printer the
 // recording is the one write. Throws ErroBanco after the retries of a
 // conflicting write.

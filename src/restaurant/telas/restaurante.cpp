@@ -1110,7 +1110,13 @@ IFormRestaurante::TPagina TRestaurante::Pagina() const {
 
 bool TRestaurante::PnBalcaoVisivel() const { return PnBalcao->isVisible(); }
 void TRestaurante::FocarEntrada() { TFormProceda::FocaControle(DEntrada); }
-void TRestaurante::FocarDbMesa() { TFormProceda::FocaControle(DbMesa); }
+void TRestaurante::FocarDbMesa() {
+  // The table shown selected, as on entering the field, also when the field
+  // had the keys already (the hall brought up with them there, or Alt+M
+  // pressed in it): the table typed replaces it.
+  TFormProceda::FocaControle(DbMesa);
+  if (DbMesa->hasFocus()) DbMesa->selectAll();
+}
 void TRestaurante::FocarDbPessoas() { TFormProceda::FocaControle(DbPessoas_); }
 void TRestaurante::FocarDbgVenda() { TFormProceda::FocaControle(DbgVenda); }
 void TRestaurante::MudaTituloProdutos() { LbProdutos->setText(RegrasSalao::RotuloProdutos(MesaFocada())); }

@@ -276,7 +276,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The cash entries of a paid sale (table or "FOOD" mode).
   std::vector<EfetivarPagamento::TLinhaCaixaMesa> LancarCaixa(const EfetivarPagamento::TEntradaCaixaMesa& entrada);
   // A payment a stop left between its coupon and its recording, and a
-  // coupon the printer holds open, settled (pos/cupom_venda.h) at the
+  // coupon the printer holds open, settled (fiscal_printer/cupom_venda.h) at the
   // opening of each of the hall's screens and before every coupon: recorded
   // once when the coupon closed (ended first when it was paid whole),
   // dropped with the table still open and the coupon cancelled when not;

@@ -309,7 +309,11 @@ void TRestaurante::ReservarMesa() {
       MelvoraDb->ReservarMesa(MesaFocada(), NomeCliente().trimmed(), m_ajustes.MotoBoyPadrao, NumeroVendaAtual());
   if (!garcom.isEmpty()) {
     DefinirNomeVendedor(garcom);
-    MontaMesa(DbMesa);
+    // Quietly, as the refresh timer rebuilds it: the reservation is made by
+    // the first key typed in "Código", and the notice's window and its
+    // event loop would take the keys typed after it (an Enter ran before
+    // the key that reserved was in the entry) and the focus to the table.
+    MontaMesa(&TempoRefresh);
   }
   MelvoraDb->Scroll();
 }

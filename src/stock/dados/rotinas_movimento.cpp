@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -80,6 +81,13 @@ qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valo
         chaves << nome.toLower();
         nomes << coluna(nome);
       }
+  // A fiscal table's rows carry their digest from the insert itself, the
+  // server computing each from the row's values as stored: nothing is read
+  // back or written a second time.
+  const QString digesto = chaves.contains(QStringLiteral("md5")) || !CarimbaTabela(tabela(t))
+                              ? QString()
+                              : ExpressaoDigestoDaLinha(tabela(t));
+  if (!digesto.isEmpty()) nomes << QStringLiteral("md5");
   QStringList tuplas;
   Valores valores;
   for (const Valores& linha : linhas) {
@@ -89,11 +97,12 @@ qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valo
       marcas[chaves.indexOf(nome.toLower())] = QLatin1Char(':') + marca;
       valores.emplace_back(marca, valor);
     }
+    if (!digesto.isEmpty()) marcas << digesto;
     tuplas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
   }
   Executar(QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
                QStringLiteral(") values ") + tuplas.join(QLatin1Char(',')),
-           valores, TCarimboFiscal::Inseridos(tabela(t)));
+           valores, digesto.isEmpty() ? TCarimboFiscal::Inseridos(tabela(t)) : TCarimboFiscal());
   return qint64(m_escrita.UltimoId());
 }
 

@@ -40,6 +40,7 @@
 #include "schema/generico_db.h"
 #include "shared/janelas_botoes.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/entrada_recusada.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -391,7 +392,7 @@ void TEstoqueCadastro::montarTela() {
   botao(BtIncluir, "BtIncluir", "Im32Incluir", "Incluir", "Incluir Novo Produto", [this] { IncluirClick(); });
   botao(BtGravar, "BtGravar", "Im32Gravar", "Gravar", "Gravar", [this] { GravarClick(); });
   botao(BtSerie, "BtSerie", "MovSerie", "Série", "Tabela de Número de Série", [this] { SerieClick(); });
-  botao(BtAlterar, "BtAlterar", "Im32Editar", "Alterar", "Alterar", [this] { AlterarClick(); });
+  botao(BtAlterar, "BtAlterar", "Im32Editar", "Alterar", "Alterar  Alt + A", [this] { AlterarClick(); });
   botao(BtCodigoBarra, "BtCodigoBarra", "EstBarra", "Etiquetas", "Código de Barra",
         [this] { Ferramenta(QStringLiteral("TEstoqueCadastro.CodigoBarra")); });
   botao(BtImprimir, "BtImprimir", "Im32Preview", "Imprimir", "Preview de Impressão", [this] { ImprimirClick(); });
@@ -1346,6 +1347,13 @@ void TEstoqueCadastro::AbrirAba(const QString& aba) {
 void TEstoqueCadastro::IncluirClick() {
   TRegistroEditavel& e = Modulo->Estoque;
   lerCamposPendentes();
+  // The new product's code is suggested under the hub's notice, which
+  // pumps events: the keys typed meanwhile (its code, at once) are held for
+  // the new row, and the notice leaves this window active so they are its.
+  TFormProceda& p = hub();
+  const bool semAtivar = p.testAttribute(Qt::WA_ShowWithoutActivating);
+  p.setAttribute(Qt::WA_ShowWithoutActivating, true);
+  RecusarEntrada(this, true);
   Modulo->GuardaInclusao = false;
   try {
     e.Inserir();
@@ -1355,6 +1363,8 @@ void TEstoqueCadastro::IncluirClick() {
   Modulo->GuardaInclusao = true;
   preencherGrade();
   mostrarLinha();
+  RecusarEntrada(this, false);
+  p.setAttribute(Qt::WA_ShowWithoutActivating, semAtivar);
 }
 
 void TEstoqueCadastro::AlterarClick() {
@@ -2036,6 +2046,8 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
     };
     switch (tecla) {
       case Qt::Key_V: Focar(QStringLiteral("precovenda")); return true;
+      // The change begun as the toolbar's "Alterar" begins it: nothing asked.
+      case Qt::Key_A: clicar(BtAlterar); return true;
       case Qt::Key_D: clicar(BtCalendario); return true;
       case Qt::Key_E: clicar(BtExcluir); return true;
       case Qt::Key_F: FiltroClick(); return true;

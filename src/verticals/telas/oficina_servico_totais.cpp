@@ -15,7 +15,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "payment/telas/pagamento_venda.h"
 #include "platform/impressora_sistema.h"
-#include "pos/cupom_venda.h"
+#include "fiscal_printer/cupom_venda.h"
 #include "shared/dados/configuracao.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"

@@ -218,7 +218,9 @@ TEST_F(WebServicesNFe, AutoridadeForaOuMudaNaoEAutorizacao) {
     EXPECT_FALSE(n.Confirmada);
     // The reason is in the hand-over list the screens show.
     ASSERT_EQ(RepasseNFe().NfeErroZ().size(), 1);
-    if (!c.erro.isEmpty()) EXPECT_EQ(RepasseNFe().NfeErroZ().first(), c.erro);
+    if (!c.erro.isEmpty()) {
+      EXPECT_EQ(RepasseNFe().NfeErroZ().first(), c.erro);
+    }
     EXPECT_FALSE(RepasseNFe().NfeErroZ().first().trimmed().isEmpty());
   }
 }

@@ -24,15 +24,32 @@ namespace {
 
 const QString kEsquemasWebServices = QStringLiteral(VARNEL_ESQUEMAS_NFE);
 
+TSefazEmulada*& sefazCriada() {
+  static TSefazEmulada* s = nullptr;
+  return s;
+}
+
 TSefazEmulada& sefazDosTestes() {
-  static TSefazEmulada* s = [] {
-    auto* sefaz = new TSefazEmulada(certificados_teste::Certificados().CaPem, kEsquemasWebServices);
+  TSefazEmulada*& s = sefazCriada();
+  if (!s) {
+    s = new TSefazEmulada(certificados_teste::Certificados().CaPem, kEsquemasWebServices);
     for (const char* h : {"SP.homologacao", "SCAN.homologacao", "AN.homologacao", "MG.homologacao", "SVAN.homologacao"})
-      sefaz->AdicionarHost(QLatin1String(h));
-    return sefaz;
-  }();
+      s->AdicionarHost(QLatin1String(h));
+  }
   return *s;
 }
+
+// The authority ends with the run, and its folder of certificates and hosts
+// with it, before the certificates' own folder goes.
+class FimDaSefazDosTestes : public ::testing::Environment {
+public:
+  void TearDown() override {
+    delete sefazCriada();
+    sefazCriada() = nullptr;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kFimDaSefazDosTestes =
+    ::testing::AddGlobalTestEnvironment(new FimDaSefazDosTestes);
 
 class WebServicesNFe : public ::testing::Test {
 protected:

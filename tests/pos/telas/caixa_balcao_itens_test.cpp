@@ -414,6 +414,13 @@ TEST_F(ItensBalcaoTeste, ItensDaVendaIguaisATabela) {
     lida.SetSQL("select sum(total) from itbalcao");
     lida.Open();
     EXPECT_EQ(b->TotalDisplay->text(), TextoDinheiro(lida.Fields(0).AsFloat()));
+    // The sums the item added from its own line are those the table's
+    // statement gives for the whole sale.
+    const QStringList pelasLinhas{b->TotalItens->text(), b->TotalDisplay->text(), b->PreviaTotal->text(),
+                                  b->PreviaLiquido->text()};
+    b->SomaTotal();
+    EXPECT_EQ(pelasLinhas, (QStringList{b->TotalItens->text(), b->TotalDisplay->text(), b->PreviaTotal->text(),
+                                        b->PreviaLiquido->text()}));
   }
   EXPECT_EQ(Itens(), "40/ x 4 = 2 B; 41/ x 2 = 8,7 B; 20012/ x 1,251 = 12,5 B");
 }

@@ -178,6 +178,19 @@ TEST_F(CadastroEstoqueTela, IncluiAlteraFiltraEExclui) {
   ASSERT_TRUE(Tela->GravarClick());
   EXPECT_EQ(V("select localizacao from estoque where codigo='00003'"), "A1");
   EXPECT_FALSE(Tela->GravarClick());  // nothing being edited
+  // Alt+A from the list begins the change as the icon does, nothing asked;
+  // Alt+S saves what was typed.
+  const size_t mostradas = Roteiro.Mensagens().size();
+  const auto comAlt = [this](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::AltModifier, QString());
+    QCoreApplication::sendEvent(Tela->DbgEstoque, &e);
+  };
+  comAlt(Qt::Key_A);
+  EXPECT_TRUE(Tela->Modulo->Estoque.Editando());
+  Tela->DigitarCampo("localizacao", "B2");
+  comAlt(Qt::Key_S);
+  EXPECT_EQ(V("select localizacao from estoque where codigo='00003'"), "B2");
+  EXPECT_EQ(Roteiro.Mensagens().size(), mostradas) << Roteiro.Textos().toStdString();
 
   // Filter: code "00" and active.
   Tela->FiltroClick();

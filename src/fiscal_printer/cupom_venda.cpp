@@ -1,4 +1,4 @@
-#include "pos/cupom_venda.h"
+#include "fiscal_printer/cupom_venda.h"
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/banco.h"

@@ -1,4 +1,4 @@
-#include "pos/dados/fechamento_pendente.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

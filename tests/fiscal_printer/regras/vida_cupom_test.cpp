@@ -2,7 +2,7 @@
 // printer's state and the terminal's pending mark.
 #include <gtest/gtest.h>
 
-#include "pos/regras/vida_cupom.h"
+#include "fiscal_printer/regras/vida_cupom.h"
 
 namespace {
 

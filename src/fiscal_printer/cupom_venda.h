@@ -1,22 +1,24 @@
 // One fiscal coupon's life for every sale screen that prints one (the
 // register, the restaurant's hall, counter, delivery and fast food, the
-// fuel register, the workshop's order): the payment's forms checked
-// against the printer's before the coupon opens, and a coupon the printer
-// holds open settled when a screen opens and before any new coupon, from
-// the printer's own state and the terminal's pending mark
-// (pos/dados/fechamento_pendente.h): a coupon paid whole is ended and its
-// sale recorded once, one not paid is cancelled and its sale put back as
-// it was. The rule is pos/regras/vida_cupom.h;
-// this unit asks the printer and does on it what the rule decides. The
-// screen records or puts back its own sale and tells the user the one
-// message `TextoDoAcerto` gives. Nothing here shows a window.
+// fuel register, the workshop's order) and for the layer's own coupons of
+// the fiscal day (pending pre-sales and fuel sales, the fuel remainder):
+// the payment's forms checked against the printer's before the coupon
+// opens, and a coupon the printer holds open settled when a screen opens
+// and before any new coupon, from the printer's own state and the
+// terminal's pending mark (fiscal_printer/dados/fechamento_pendente.h): a
+// coupon paid whole is ended and its sale recorded once, one not paid is
+// cancelled and its sale put back as it was. The rule is
+// fiscal_printer/regras/vida_cupom.h; this unit asks the printer and does
+// on it what the rule decides. The screen records or puts back its own sale
+// and tells the user the one message `TextoDoAcerto` gives. Nothing here
+// shows a window but that message.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include "pos/dados/fechamento_pendente.h"
-#include "pos/regras/vida_cupom.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
+#include "fiscal_printer/regras/vida_cupom.h"
 
 class TConexao;
 
@@ -57,8 +59,9 @@ TAcerto Acertar(TConexao& local, const QString& origem, bool cupomDaTela = false
 QString TextoDoAcerto(const TAcerto& a, const QString& venda = QString());
 
 // Before a coupon of a routine that keeps no pending payment of its own (a
-// pump calibration): a coupon left open with no payment waiting on it is
-// cancelled and the user told; false, after its message, when a payment
+// pump calibration, a workshop order, the fiscal day's own coupons): a
+// coupon left open with no payment waiting on it is cancelled and the user
+// told; false, after its message, when a payment
 // of a sale screen waits on the printer (that screen settles it when it
 // opens) or the printer does not answer.
 bool LiberarImpressora(TConexao& local);

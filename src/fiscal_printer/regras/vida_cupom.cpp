@@ -1,4 +1,4 @@
-#include "pos/regras/vida_cupom.h"
+#include "fiscal_printer/regras/vida_cupom.h"
 
 namespace VidaCupom {
 

@@ -4,7 +4,7 @@
 // coupon the printer holds open when a screen opens or before a new coupon,
 // from the printer's own state and the terminal's pending mark. No
 // database, no printer: the caller reads both and carries the answer out
-// (pos/cupom_venda.h).
+// (fiscal_printer/cupom_venda.h).
 #pragma once
 
 #include <QString>

@@ -1,0 +1,213 @@
+// The restaurant on the real display, from an empty folder: the owner gives
+// the machine its number, switches the Melvora module on in the option tree,
+// gives the program its kitchen's and cashier's file printers and sets the
+// pre-bill's printer; then the hall from the main menu's Melvora panel (the
+// day's opening balance first, its voucher on the cashier's printer): a
+// table typed and ordered, its pre-bill with the service charge printed,
+// its payment in two forms, and the hall left by Esc with the keys back on
+// the menu. Every step reads back what it stored and printed.
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "roteiros_reais/roteiro_loja.h"
+
+namespace {
+
+class RestauranteReal : public RoteiroLoja {
+protected:
+  // A file of the program folder as it stands ("" when missing).
+  QString ArquivoDoPrograma(const QString& relativo) {
+    QFile f(PastaDoPrograma() + QLatin1Char('/') + relativo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+  }
+  // The file of a file printer holds `trecho`.
+  ::testing::AssertionResult EsperarNaImpressora(const QString& arquivo, const QString& trecho, int ms = 20000) {
+    return Esperar([&] { return ArquivoDoPrograma(arquivo).contains(trecho); },
+                   QStringLiteral("\"%1\" in the printer's file %2").arg(trecho, arquivo), ms);
+  }
+
+  // Utilities, Configuration, "Impressoras": the kitchen's and the
+  // cashier's file printers typed (the name, Enter, the file, Enter adds
+  // it and gives the keys to the list on it), the cashier's made the
+  // default ("Tornar Padrão", past the two fields and two buttons).
+  void ImpressorasDoPrograma() {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    PaginaDaConfiguracao(QStringLiteral("Impressoras"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
+    DigitarEnter(QStringLiteral("COZINHA"));
+    DigitarEnter(QStringLiteral("cozinha.txt"));
+    Teclas(QStringLiteral("Tab"));
+    DigitarEnter(QStringLiteral("CAIXA"));
+    DigitarEnter(QStringLiteral("caixa.txt"));
+    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const QString ini = ArquivoDoPrograma(QStringLiteral("impressoras.ini"));
+          return ini.contains(QStringLiteral("COZINHA=cozinha.txt")) && ini.contains(QStringLiteral("CAIXA=caixa.txt")) &&
+                 ini.contains(QStringLiteral("CAIXA,ARQUIVO,"));
+        },
+        QStringLiteral("the two file printers, the cashier's the default, in impressoras.ini")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Melvora, "Atendimento a mesas restaurante" (the panel's second tile):
+  // the hall; its first opening of the day asks the drawer's opening
+  // balance first.
+  void AbrirSalao(const QString& saldo = QString()) {
+    AbrirNoModuloLigado(1);
+    ASSERT_FALSE(HasFatalFailure());
+    if (!saldo.isEmpty()) {
+      SaldoInicial(saldo);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante"), 60000));
+    SalaoPronto();
+  }
+  // The hall builds its map after the opening balance, under the program's
+  // notice ("Montando Mesas", a window of its own): the waiter types once
+  // the notice is gone and the hall has the keys. (Keys typed while it
+  // builds reach the table field before its first table is set.)
+  void SalaoPronto() {
+    QElapsedTimer sem;
+    sem.start();
+    ASSERT_TRUE(Esperar(
+        [&] {
+          if (Tela.JanelaComTitulo(QStringLiteral("Varnel Fiscal PAF")).Valida()) sem.restart();
+          return sem.elapsed() > 1500;
+        },
+        QStringLiteral("the program's notice gone for a moment and a half")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  }
+};
+
+TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The hall asks for the machine's number first; the module reaches the
+  // menu once switched on in the option tree.
+  Passo(QStringLiteral("número do caixa"));
+  NumeroDoCaixa(QStringLiteral("03"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("módulo do restaurante"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  // "Todos os Módulos" (the first node), its node "Módulos do Menu
+  // Principal" (the one starting with M), its seventh option starting with
+  // E, "Exibir o módulo Melvora no menu principal".
+  OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeee")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisivelmelvora}[T]')>0 from configgeral"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("impressoras"));
+  ImpressorasDoPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Utilities, Configuration, "Melvora": Tab to its tabs, the fourth,
+  // "Pré-Conta": the pre-bill's printer (the cashier's) and its kind
+  // ("Genérica"), each picked in its list by its first letters.
+  Passo(QStringLiteral("impressora da pré-conta"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QStringLiteral("Melvora"));
+  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("CAIXA"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("Gen"));
+  Teclas(QStringLiteral("Tab"));
+  SalvarConfiguracao(QStringLiteral("select concat_ws('|',impressorapadraopreconta,precontapapel) from configgrl"),
+                     QString::fromUtf8("CAIXA|Genérica"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The terminal's default waiter, the sample waiter a new shop has, kept
+  // through the configuration's saves.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select motoboypadrao from configgrl"),
+                           QStringLiteral("JOAO DA SILVA Garçom"), 1000));
+  Passo(QStringLiteral("salão"));
+  AbrirSalao(QStringLiteral("50,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',numerocaixa,format(valor,2)) from caixa where "
+                                          "formapagamento like '%CAIXA INICIAL%'"),
+                           QStringLiteral("03|50.00")));
+  // The opening's voucher on the terminal's printer, the default one.
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("50,00")));
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(TodasNaTela());
+
+  // Table 005 typed in "Mesa" (Alt+M), the product's code in "Código"
+  // (Alt+C) and Enter: the table's sale opens for the shop's customer and
+  // the terminal's waiter, the item on it.
+  Passo(QStringLiteral("mesa e pedido"));
+  Teclas(QStringLiteral("Alt+M"));
+  DigitarEnter(QStringLiteral("005"));
+  Teclas(QStringLiteral("Alt+C"));
+  DigitarEnter(QStringLiteral("1"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',m.situacao,v.cliente,v.vendedor,d.codigo,format(d.qtde,0),"
+                                          "format(d.total,2)) from mesas m join venda v on v.numero=m.numerovenda "
+                                          "join vendadet d on d.numero=v.numero where m.mesa='005'"),
+                           QStringLiteral("F|CLIENTE PADRAO|JOAO DA SILVA Garçom|00001|1|10.00")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // F6, "Pré conta" on the table in focus, Alt+S: the service charge, 10 %
+  // of the items, joins the sale, the table waits for its payment and the
+  // pre-bill comes out on the cashier's printer with the total.
+  Passo(QStringLiteral("pré-conta"));
+  Teclas(QStringLiteral("F6"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',m.situacao,format(v.total,2),format(d.total,2)) from mesas m "
+                                          "join venda v on v.numero=m.numerovenda join vendadet d on d.numero=v.numero "
+                                          "and d.codigo='TXSERVICO' where m.mesa='005'"),
+                           QStringLiteral("C|11.00|1.00")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("11,00")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Pré conta")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // F5, the payment panel on the table in focus (Enter), its first value
+  // holding the bill in cash: 5,00 in cash, the second form (Tab to its
+  // list) "TICKET ELETRONICO" with 6,00; F2 pays.
+  Passo(QStringLiteral("pagamento"));
+  Teclas(QStringLiteral("F5"));
+  Teclas(QStringLiteral("Return"));
+  // The panel takes the table's bill into its first value (and the
+  // terminal's payment row).
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
+  // Each value comes selected and its form follows it.
+  Digitar(QStringLiteral("5,00"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("6,00"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("TI"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
+                                          "formapagamento separator '; ') from caixa where formapagamento not like "
+                                          "'%INICIAL%'"),
+                           QStringLiteral("DINHEIRO 5.00; TICKET ELETRONICO 6.00")));
+  // The sale keeps its bill; the table is free again.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from venda"), QStringLiteral("11.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='005'"), QStringLiteral("L")));
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
+  // has the keys again.
+  Passo(QStringLiteral("saída do salão"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
+  ASSERT_TRUE(MenuAtivo());
+}
+
+}  // namespace
