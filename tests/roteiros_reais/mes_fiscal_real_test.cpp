@@ -83,8 +83,6 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
     Teclas(QStringLiteral("Insert"));
     DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
-    Teclas(QStringLiteral("End"));
-    Teclas(QStringLiteral("Shift+Home"));
     Digitar(QStringLiteral("MERCADO BOA VISTA LTDA"));
     for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("11.444.777/0001-61"));
@@ -106,6 +104,7 @@ protected:
     DigitarEnter(QStringLiteral("SP"));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Passo(QStringLiteral("cliente salvo"));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
                                             "cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),

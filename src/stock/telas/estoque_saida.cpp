@@ -824,6 +824,30 @@ void caberNaTelaEstoqueSaida(QWidget* janela) {
   janela->layout()->activate();
   janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
 }
+
+// A window manager frames the window a moment after it shows: until then
+// its frame measures nothing, and the window fitted to the whole screen
+// sticks out by the frame. Fitted again when the frame is known (the move
+// or resize the framing brings), once.
+class TCaberComMoldura : public QObject {
+public:
+  explicit TCaberComMoldura(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* janela = qobject_cast<QWidget*>(objeto);
+    if (!janela || (evento->type() != QEvent::Move && evento->type() != QEvent::Resize)) return false;
+    if (janela->frameGeometry().size() == janela->size()) return false;
+    janela->removeEventFilter(this);
+    deleteLater();
+    caberNaTelaEstoqueSaida(janela);
+    return false;
+  }
+};
+
+void caberNaTelaComMoldura(QWidget* janela) {
+  caberNaTelaEstoqueSaida(janela);
+  if (janela->frameGeometry().size() == janela->size() && !janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+    new TCaberComMoldura(janela);
+}
 }  // namespace
 
 TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno) {
@@ -834,7 +858,7 @@ TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& rec
   janela->CkDecrescente->setToolTip(numero);
   janela->RecnoFiltro->setText(recno);
   janela->show();
-  caberNaTelaEstoqueSaida(janela);
+  caberNaTelaComMoldura(janela);
   return janela;
 }
 
@@ -845,7 +869,7 @@ TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda) {
   }
   if (EstoqueSaida->isHidden()) {
     EstoqueSaida->show();
-    caberNaTelaEstoqueSaida(EstoqueSaida);
+    caberNaTelaComMoldura(EstoqueSaida);
   }
   if (!legenda.isEmpty()) EstoqueSaida->EscolherTipo(legenda);
   EstoqueSaida->raise();
