@@ -65,35 +65,11 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
   ASSERT_TRUE(MenuAtivo());
 
-  // Stock, "Cadastro de Produtos": Insert, the code and the description
-  // typed in the list's cells at a person's pace, Enter on through the
-  // row's cells to the kind ("Produto", as it comes) and the unit, whose
-  // list drops (the unit typed is chosen); the prices by "R$ Venda"'s key
-  // (Alt+V), the purchase price three fields before it; the tax situation
-  // on "Fiscal" (Alt+2); Alt+S saves.
+  // A new product, its prices and its tax situation typed (see
+  // NovoProduto); Alt+S saves.
   Passo(QStringLiteral("produto"));
-  AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-  Teclas(QStringLiteral("Insert"));
-  DigitarEnter(QStringLiteral("00010"));
-  DigitarEnter(QStringLiteral("CAMISETA BASICA"));
-  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
-  DigitarEnter(QStringLiteral("UND"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-  Teclas(QStringLiteral("Alt+V"));
-  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
-  Digitar(QStringLiteral("20,00"));
-  Teclas(QStringLiteral("Alt+V"));
-  Teclas(QStringLiteral("End"));
-  Teclas(QStringLiteral("Shift+Home"));
-  DigitarEnter(QStringLiteral("39,90"));
-  // "Deseja que recalcule o valor da margem de lucro ?": "Não".
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
-  Teclas(QStringLiteral("Alt+N"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-  Teclas(QStringLiteral("Alt+2"));
-  DigitarEnter(QStringLiteral("000"));
+  NovoProduto(QStringLiteral("00010"), QStringLiteral("CAMISETA BASICA"), QStringLiteral("20,00"), QStringLiteral("39,90"));
+  ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,descricao,unidade,tipoproduto,tributaria,"
                                           "codigoimpfiscal,format(precocompra,2),format(precovenda,2)) from estoque "

@@ -1,11 +1,14 @@
-// The restaurant on the real display, from an empty folder: the owner gives
-// the machine its number, switches the Melvora module on in the option tree,
+// The restaurant on the real display, from an empty folder: the owner sets
+// the register's fiscal printer up as at the shop's counter (the machine's
+// number, the printer's model, the product's tax code, the payment forms
+// the printer knows), switches the Melvora module on in the option tree,
 // gives the program its kitchen's and cashier's file printers and sets the
 // pre-bill's printer; then the hall from the main menu's Melvora panel (the
 // day's opening balance first, its voucher on the cashier's printer): a
 // table typed and ordered, its pre-bill with the service charge printed,
-// its payment in two forms, and the hall left by Esc with the keys back on
-// the menu. Every step reads back what it stored and printed.
+// its payment in two forms with a discount and its fiscal coupon, and the
+// hall left by Esc with the keys back on the menu. Every step reads back
+// what it stored and printed.
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -55,6 +58,27 @@ protected:
     ASSERT_TRUE(MenuAtivo());
   }
 
+  // Stock, "Cadastro de Produtos": the product the new shop comes with
+  // (the list's first row), its change begun by "Alterar" (Alt+A): its tax
+  // situation on "Fiscal" (Alt+2), which brings the printer's code, and its
+  // kitchen printer typed on "Melvora" (Alt+5) and left by Tab; Alt+S saves.
+  void ProdutoDaCasa(const QString& impressora) {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    Teclas(QStringLiteral("Alt+5"));
+    Digitar(impressora);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,impressoramelvora,"
+                                            "format(precovenda,2)) from estoque where codigo='00001'"),
+                             QStringLiteral("000|T18|") + impressora + QStringLiteral("|10.00")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  }
+
   // Melvora, "Atendimento a mesas restaurante" (the panel's second tile):
   // the hall; its first opening of the day asks the drawer's opening
   // balance first.
@@ -89,10 +113,15 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // The hall asks for the machine's number first; the module reaches the
+  // The register's fiscal set-up as at the shop's counter (the hall asks
+  // for the machine's number first): the fiscal printer's model, the tax
+  // code it prints for the product, and the two forms the table is paid
+  // in, the meal ticket on the printer's card form. The module reaches the
   // menu once switched on in the option tree.
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("03"));
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}, {"TICKET ELETRONICO", "Cartao", ""}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("produto da cozinha"));
+  ProdutoDaCasa(QStringLiteral("COZINHA"));
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("módulo do restaurante"));
   AbrirConfiguracao();
@@ -136,7 +165,7 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',numerocaixa,format(valor,2)) from caixa where "
                                           "formapagamento like '%CAIXA INICIAL%'"),
-                           QStringLiteral("03|50.00")));
+                           QStringLiteral("07|50.00")));
   // The opening's voucher on the terminal's printer, the default one.
   EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("50,00")));
   ASSERT_FALSE(HasFatalFailure());
@@ -174,29 +203,49 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
 
   // F5, the payment panel on the table in focus (Enter), its first value
-  // holding the bill in cash: 5,00 in cash, the second form (Tab to its
-  // list) "TICKET ELETRONICO" with 6,00; F2 pays.
+  // holding the bill in cash. Alt+D to "Desconto em R$":
+  // 1,00 off the bill and Enter: past "Desconto %" (a discount in money
+  // is the percentage's too) back to the first value, now the bill net of
+  // the discount; 4,00 in cash, the second form
+  // (Tab to its list) "TICKET ELETRONICO" with 6,00; F2 pays.
   Passo(QStringLiteral("pagamento"));
   Teclas(QStringLiteral("F5"));
   Teclas(QStringLiteral("Return"));
   // The panel takes the table's bill into its first value (and the
   // terminal's payment row).
   ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
+  Teclas(QStringLiteral("Alt+D"));
+  DigitarEnter(QStringLiteral("1,00"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda"),
+                           QStringLiteral("1.00|10.00")));
   // Each value comes selected and its form follows it.
-  Digitar(QStringLiteral("5,00"));
+  const int fitaAntesDoCupom = Fita().size();
+  Digitar(QStringLiteral("4,00"));
   Teclas(QStringLiteral("Tab"));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("6,00"));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("TI"));
   Teclas(QStringLiteral("F2"));
+  // The coupon asks for the consumer's document first: "Não".
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+  Teclas(QStringLiteral("Alt+N"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
                                           "formapagamento separator '; ') from caixa where formapagamento not like "
                                           "'%INICIAL%'"),
-                           QStringLiteral("DINHEIRO 5.00; TICKET ELETRONICO 6.00")));
-  // The sale keeps its bill; the table is free again.
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from venda"), QStringLiteral("11.00")));
+                           QStringLiteral("DINHEIRO 4.00; TICKET ELETRONICO 6.00"), 60000));
+  // The sale keeps its bill and its discount; the table is free again.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda"),
+                           QStringLiteral("1.00|10.00")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='005'"), QStringLiteral("L")));
+  // The fiscal coupon on the printer's journal is the bill: the item and
+  // the service charge, the discount, the total and the two forms.
+  for (const char* linha : {"CUPOM FISCAL  COO:000002", "001 00001 Teste de Produto 1 x 10,00 T1800 10,00",
+                            "002 TXSERVICO TAXA DE SERVIÇOS 1 x 1,00 II 1,00", "SUBTOTAL R$ 11,00", "DESCONTO R$ 1,00",
+                            "TOTAL R$ 10,00", "DINHEIRO 4,00", "CARTAO 6,00", "Consumo mesa 005"})
+    EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
+  // The sale keeps the coupon's number.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda"), QStringLiteral("000002")));
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
 

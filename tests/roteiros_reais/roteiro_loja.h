@@ -229,6 +229,39 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Forma de Pagamento*")));
   }
 
+  // Stock, "Cadastro de Produtos": Insert, the code and the description
+  // typed in the list's cells at a person's pace, Enter on through the
+  // row's cells to the kind ("Produto", as it comes) and the unit, whose
+  // list drops (the unit typed is chosen); the prices by "R$ Venda"'s key
+  // (Alt+V), the purchase price three fields before it; the tax situation
+  // "000" on "Fiscal" (Alt+2). The window is left with the keys, the
+  // product not yet saved (Alt+S).
+  void NovoProduto(const QString& codigo, const QString& descricao, const QString& compra, const QString& venda,
+                   const QString& unidade = QStringLiteral("UND")) {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(codigo);
+    DigitarEnter(descricao);
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    DigitarEnter(unidade);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+V"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Digitar(compra);
+    Teclas(QStringLiteral("Alt+V"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    DigitarEnter(venda);
+    // "Deseja que recalcule o valor da margem de lucro ?": "Não".
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+    Teclas(QStringLiteral("Alt+N"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+  }
+
   // The page of the configuration window by its name typed in the page
   // list; each field by the Tabs from the list to it, its text typed over
   // what it holds; Shift+Tab back to the list.
