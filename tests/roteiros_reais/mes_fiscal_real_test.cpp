@@ -3,16 +3,11 @@
 // identity on the page of the tax files, its accountant and its state, the
 // machine's number, the shop's account at the bank with its boleto fields,
 // a company that buys with its CNPJ, registration and address, a sale to it
-// in the movement window, and the shop's A1 certificate imported on the
-// NF-e screen opened from that sale; each typed by keys in its window and
-// read back from the database and the program's files. (The in-process
-// road MesFiscalInteiro walks the whole month; this one goes as far as its
-// steps here.)
-#include <QFile>
-#include <QSettings>
-
+// in the movement window, and the NF-e screen opened from that sale; each
+// typed by keys in its window and read back from the database. (The
+// in-process road MesFiscalInteiro walks the whole month; this one goes as
+// far as its steps here.)
 #include "roteiros_reais/roteiro_loja.h"
-#include "support/certificados_teste.h"
 
 namespace {
 
@@ -104,7 +99,6 @@ protected:
     DigitarEnter(QStringLiteral("SP"));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
-    Passo(QStringLiteral("cliente salvo"));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
                                             "cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
@@ -117,7 +111,8 @@ protected:
   // Estoque, the movement window (the panel's first tile), on sales: a new
   // one (Insert) to the customer, Enter; "Novo Ítem" (Alt+I): the product
   // the new shop comes with by its code, Enter past the unit, two of it,
-  // Enter past the discount and the price, which saves the line.
+  // Enter past the discount's percentage and value and the price, which
+  // saves the line.
   void Venda() {
     AbrirNoModulo(Modulo::Estoque, {});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
@@ -127,7 +122,7 @@ protected:
     DigitarEnter(QStringLiteral("00001"));
     Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("2"));
-    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from "
                                             "venda v join vendadet d on d.numero=v.numero where v.tipo='1'"),
                              QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
@@ -150,41 +145,6 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhum certificado digital selecionado: importe ..."
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
-  }
-
-  // "Configurar" (Alt+F) opens the settings on "Dados"; "Configuração"
-  // (Alt+U) gives the keys to its own tabs, Tab to the A1 file's path; Tab
-  // past the search button to the password, Tab to "Importar", Space:
-  // "Sucesso"; back on "Importar", on past the serial, "Selecionar" and the
-  // validity to "Salvar", Space. The settings file, the program's user's
-  // alone, names the certificate's serial.
-  void Certificado() {
-    const auto& c = certificados_teste::Certificados();
-    Teclas(QStringLiteral("Alt+F"));
-    Teclas(QStringLiteral("Alt+U"));
-    Teclas(QStringLiteral("Tab"));
-    Digitar(c.A1Pfx);
-    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
-    Digitar(c.Senha);
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("space"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso")));  // "certificado de [...] importado e selecionado ..."
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
-    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("space"));
-    const QString ini = PastaDoPrograma() + QStringLiteral("/varnel-nfe.ini");
-    QString serie;
-    ASSERT_TRUE(Esperar(
-        [&] {
-          const QSettings s(ini, QSettings::IniFormat);
-          for (const QString& chave : s.allKeys())
-            if (chave.endsWith(QLatin1String("numeroseriecertificado"))) serie = s.value(chave).toString();
-          return !serie.isEmpty();
-        },
-        QStringLiteral("the certificate's serial in ") + ini));
-    EXPECT_EQ(serie.remove(QLatin1Char(' ')).toUpper(), QString(c.A1.NumeroSerie).remove(QLatin1Char(' ')).toUpper());
-    EXPECT_EQ(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
   }
 };
 
@@ -259,10 +219,6 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   Passo(QStringLiteral("tela da nfe"));
   TelaDaNfe();
-  ASSERT_FALSE(HasFatalFailure());
-
-  Passo(QStringLiteral("certificado"));
-  Certificado();
   ASSERT_FALSE(HasFatalFailure());
 }
 

@@ -1,5 +1,7 @@
 #include "stock/telas/estoque_saida.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -845,8 +847,14 @@ public:
 
 void caberNaTelaComMoldura(QWidget* janela) {
   caberNaTelaEstoqueSaida(janela);
-  if (janela->frameGeometry().size() == janela->size() && !janela->windowFlags().testFlag(Qt::FramelessWindowHint))
-    new TCaberComMoldura(janela);
+  if (janela->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  if (janela->frameGeometry().size() == janela->size()) new TCaberComMoldura(janela);
+  // And a moment later, for a frame whose measure came without a move.
+  const QPointer<QWidget> guarda = janela;
+  for (const int ms : {200, 800})
+    QTimer::singleShot(ms, janela, [guarda] {
+      if (guarda && guarda->isVisible()) caberNaTelaEstoqueSaida(guarda);
+    });
 }
 }  // namespace
 
