@@ -236,6 +236,16 @@ bool TCupomAntesDaGravacao::Abandonar() {
   return true;
 }
 
+TTelaDoCupom::TTelaDoCupom(const QString& modulo) {
+  if (!GrImpFiscal) return;
+  m_antes = GrImpFiscal->TelaDoCupom;
+  GrImpFiscal->TelaDoCupom = modulo;
+}
+
+TTelaDoCupom::~TTelaDoCupom() {
+  if (GrImpFiscal) GrImpFiscal->TelaDoCupom = m_antes;
+}
+
 QString ConsultaDosPagamentos(const TPagamentos& pagamentos) {
   QStringList linhas;
   for (const auto& [forma, valor] : pagamentos) {

@@ -85,6 +85,20 @@ QString PerguntaDoCupomEmCurso(const QString& recebido);
 // its model cannot tell.
 QString RecusaDasFormas(const QStringList& formas);
 
+// The screen `modulo` ("Lume Negro", "Melvora", "Oficina") printing its
+// coupon while the object lives (TGrImpFiscal::TelaDoCupom), the previous
+// one back afterwards.
+class TTelaDoCupom {
+public:
+  explicit TTelaDoCupom(const QString& modulo);
+  ~TTelaDoCupom();
+  TTelaDoCupom(const TTelaDoCupom&) = delete;
+  TTelaDoCupom& operator=(const TTelaDoCupom&) = delete;
+
+private:
+  QString m_antes;
+};
+
 // A payment's rows as the form (its description) and the amount.
 using TPagamentos = QList<QPair<QString, double>>;
 

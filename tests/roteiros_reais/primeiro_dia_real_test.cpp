@@ -8,6 +8,8 @@
 // by their words. Every step waits for its window (a drop-down list too,
 // as a person sees it drop before typing), checks it is the active one,
 // wholly on the screen, and reads back what it stored.
+#include <QDate>
+
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -47,7 +49,8 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
 
   // Tables, "Tabela de cliente": Insert, the trade name (the legal name
   // takes it, selected); "Condições Comerciais" by Ctrl+Tab twice, its
-  // first field the credit limit; Alt+S.
+  // first field the credit limit, then the fine and the daily interest of
+  // a late payment typed over theirs; Alt+S.
   Passo(QStringLiteral("cliente com limite"));
   AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
@@ -56,10 +59,15 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Teclas(QStringLiteral("Ctrl+Tab"));
   Teclas(QStringLiteral("Ctrl+Tab"));
   DigitarEnter(QStringLiteral("500,00"));
+  for (const char* taxa : {"2,00", "0,10"}) {
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    DigitarEnter(QString::fromLatin1(taxa));
+  }
   Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome,format(limitecredito,2)) from cliente "
-                                          "where fantasia<>'CLIENTE PADRAO'"),
-                           QStringLiteral("MARIA OLIVEIRA|MARIA OLIVEIRA|500.00")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome,format(limitecredito,2),format(multa,2),"
+                                          "format(juros,2)) from cliente where fantasia<>'CLIENTE PADRAO'"),
+                           QStringLiteral("MARIA OLIVEIRA|MARIA OLIVEIRA|500.00|2.00|0.10")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
@@ -125,6 +133,98 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
   ASSERT_TRUE(MenuAtivo());
+
+  // The accounts the instalments of sales and purchases go to.
+  Passo(QStringLiteral("contas"));
+  ContasDaLoja();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Tables, "Tabela de fornecedor": Insert, the trade name, the legal name
+  // typed over it (it starts as the trade name, selected), the contact;
+  // Alt+S, refused until the commercial phone is typed. The title counts
+  // the new supplier beside the shop's default one.
+  Passo(QStringLiteral("fornecedor"));
+  AbrirNoModulo(Modulo::Tabelas, QStringList(3, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("1 Fornecedore(s)")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("Tecidos Alfa"));
+  DigitarEnter(QStringLiteral("Tecidos Alfa Ltda"));
+  DigitarEnter(QStringLiteral("Carlos"));
+  // The commercial phone is asked for: the refusal over the window, its OK
+  // gives the keys back on that field.
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("1 Fornecedore(s)")));
+  Digitar(QStringLiteral("(11) 3333-4444"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome,contato,fonecomercial) from fornec where "
+                                          "fantasia<>'FORNECEDOR PADRAO'"),
+                           QStringLiteral("Tecidos Alfa|Tecidos Alfa Ltda|Carlos|(11) 3333-4444")));
+  EXPECT_TRUE(JanelaAtiva(QStringLiteral("2 Fornecedore(s)")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Fornecedore(s)")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // Stock, "Movimentação": a purchase from the supplier (the kind
+  // "Compra", the list's eighth), ten T-shirts at 20,00 by the code typed
+  // without its leading zeros; Alt+S; the stock rises. Alt+P: two boletos
+  // 30 days apart, the payables.
+  Passo(QStringLiteral("compra"));
+  AbrirNoModulo(Modulo::Estoque, {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*(Qtde Itens=*")));
+  NovoDocumento(7, QString::fromLatin1(kCompra), QStringLiteral("Tecidos Alfa"));
+  ASSERT_FALSE(HasFatalFailure());
+  LinhaDoDocumento(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00"), false);
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
+                                          "format(total,2)) from vendadet where tipo='2'"),
+                           QStringLiteral("00010|10.000|20.00|200.00")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,format(total,2)) from venda where tipo='2'"),
+                           QStringLiteral("Tecidos Alfa|200.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
+                           QStringLiteral("10.000")));
+  PagarAPrazo(QStringLiteral("Lançar Pagamento*"), 7, QStringLiteral("2"), QStringLiteral("BOLETO"),
+              QStringLiteral("Tecidos Alfa"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QDate hoje = QDate::currentDate();
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
+                                          "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
+                           "1|BOLETO|100.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|100.00|" +
+                               hoje.addDays(60).toString(Qt::ISODate)));
+
+  // A sale to MARIA on credit in the same window (the kind "Venda"):
+  // twenty T-shirts (798,00) pass her limit of 500,00: the line is refused,
+  // told over the window; five (199,50) pass. Alt+S; Alt+P: three boletos
+  // 30 days apart, the receivables.
+  Passo(QStringLiteral("venda além do limite"));
+  NovoDocumento(22, QString::fromLatin1(kVenda), QStringLiteral("MARIA OLIVEIRA"));
+  ASSERT_FALSE(HasFatalFailure());
+  LinhaDoDocumento(QStringLiteral("00010"), QStringLiteral("20"), QString(), false);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Cancelada...")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from vendadet where tipo='1'")), QStringLiteral("0"));
+  Passo(QStringLiteral("venda dentro do limite"));
+  LinhaDoDocumento(QStringLiteral("00010"), QStringLiteral("5"), QString(), true);
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
+                                          "format(total,2))) from vendadet where tipo='1'"),
+                           QStringLiteral("00010|5.000|39.90|199.50")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,format(total,2)) from venda where tipo='1'"),
+                           QStringLiteral("MARIA OLIVEIRA|199.50")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
+                           QStringLiteral("5.000")));
+  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), 8, QStringLiteral("3"), QStringLiteral("BOLETO"),
+              QStringLiteral("MARIA OLIVEIRA"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString deMaria = QStringLiteral("select %1 from recpag where cliente='MARIA OLIVEIRA' %2");
+  EXPECT_TRUE(EsperarValor(deMaria.arg("group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
+                                       "datavencimento) order by datavencimento)",
+                                       ""),
+                           "2|BOLETO|66.50|" + hoje.addDays(30).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
+                               hoje.addDays(60).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
+                               hoje.addDays(90).toString(Qt::ISODate)));
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // The restaurant on the real display, from an empty folder: the owner sets
 // the register's fiscal printer up as at the shop's counter (the machine's
 // number, the printer's model, the product's tax code, the payment forms
-// the printer knows), switches the Melvora module on in the option tree,
-// gives the program its kitchen's and cashier's file printers and sets the
-// pre-bill's printer; then the hall from the main menu's Melvora panel (the
-// day's opening balance first, its voucher on the cashier's printer): a
-// table typed and ordered, its pre-bill with the service charge printed,
-// its payment in two forms with a discount and its fiscal coupon, and the
-// hall left by Esc with the keys back on the menu. Every step reads back
-// what it stored and printed.
+// the printer knows), switches the Melvora module and the cancellation
+// slips on in the option tree, gives the program its kitchen's, bar's and
+// cashier's file printers, a drink made at the bar, and sets the pre-bill's
+// printer; then the hall from the main menu's Melvora panel (the day's
+// opening balance first, its voucher on the cashier's printer): a table
+// typed and ordered, its slips each on its product's printer, the drink
+// cancelled with its slip, the table moved, its pre-bill with the service
+// charge printed, its payment in two forms with a discount and its fiscal
+// coupon; the machine killed right after the payment and the hall opened
+// again clean, and left by Esc with the keys back on the menu. Every step
+// reads back what it stored and printed.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -23,14 +27,20 @@ protected:
     QFile f(PastaDoPrograma() + QLatin1Char('/') + relativo);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
   }
-  // The file of a file printer holds `trecho`.
+  // What a file printer printed last: the text it was sent (its file) and
+  // the page it was drawn (beside it, "<file>.pdf", read as text).
+  QString ImpressoNa(const QString& arquivo) {
+    const QString pdf = arquivo + QStringLiteral(".pdf");
+    return ArquivoDoPrograma(arquivo) +
+           (QFileInfo::exists(PastaDoPrograma() + QLatin1Char('/') + pdf) ? TextoDoPdfDoPrograma(pdf) : QString());
+  }
   ::testing::AssertionResult EsperarNaImpressora(const QString& arquivo, const QString& trecho, int ms = 20000) {
-    return Esperar([&] { return ArquivoDoPrograma(arquivo).contains(trecho); },
-                   QStringLiteral("\"%1\" in the printer's file %2").arg(trecho, arquivo), ms);
+    return Esperar([&] { return ImpressoNa(arquivo).contains(trecho); },
+                   QStringLiteral("\"%1\" printed on the file printer %2").arg(trecho, arquivo), ms);
   }
 
-  // Utilities, Configuration, "Impressoras": the kitchen's and the
-  // cashier's file printers typed (the name, Enter, the file, Enter adds
+  // Utilities, Configuration, "Impressoras": the kitchen's, the bar's and
+  // the cashier's file printers typed (the name, Enter, the file, Enter adds
   // it and gives the keys to the list on it), the cashier's made the
   // default ("Tornar Padrão", past the two fields and two buttons).
   void ImpressorasDoPrograma() {
@@ -42,6 +52,9 @@ protected:
     DigitarEnter(QStringLiteral("COZINHA"));
     DigitarEnter(QStringLiteral("cozinha.txt"));
     Teclas(QStringLiteral("Tab"));
+    DigitarEnter(QStringLiteral("BAR"));
+    DigitarEnter(QStringLiteral("bar.txt"));
+    Teclas(QStringLiteral("Tab"));
     DigitarEnter(QStringLiteral("CAIXA"));
     DigitarEnter(QStringLiteral("caixa.txt"));
     for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
@@ -49,10 +62,11 @@ protected:
     ASSERT_TRUE(Esperar(
         [&] {
           const QString ini = ArquivoDoPrograma(QStringLiteral("impressoras.ini"));
-          return ini.contains(QStringLiteral("COZINHA=cozinha.txt")) && ini.contains(QStringLiteral("CAIXA=caixa.txt")) &&
+          return ini.contains(QStringLiteral("COZINHA=cozinha.txt")) && ini.contains(QStringLiteral("BAR=bar.txt")) &&
+                 ini.contains(QStringLiteral("CAIXA=caixa.txt")) &&
                  ini.contains(QStringLiteral("CAIXA,ARQUIVO,"));
         },
-        QStringLiteral("the two file printers, the cashier's the default, in impressoras.ini")));
+        QStringLiteral("the three file printers, the cashier's the default, in impressoras.ini")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(MenuAtivo());
@@ -134,9 +148,36 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                      QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
 
+  // The tree's node "Melvora" (the second starting with M), its node
+  // "Impressão", its second option "Imprime cancelamento": an item
+  // cancelled after its slip went to the kitchen gets a slip of its own.
+  Passo(QStringLiteral("slip do cancelamento"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoDaRede({QStringLiteral("mm"), QStringLiteral("i"), QStringLiteral("ii")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{imprimecancelamento}[T]')>0 from configgeral"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("impressoras"));
   ImpressorasDoPrograma();
   ASSERT_FALSE(HasFatalFailure());
+
+  // A drink made at the bar: a new product whose kitchen printer, typed
+  // on "Melvora" (Alt+5) and left by Tab, is the bar's.
+  Passo(QStringLiteral("produto do bar"));
+  NovoProduto(QStringLiteral("00002"), QStringLiteral("SUCO DE LARANJA"), QStringLiteral("2,00"), QStringLiteral("6,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+5"));
+  Digitar(QStringLiteral("BAR"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigoimpfiscal,impressoramelvora,format(precovenda,2)) "
+                                          "from estoque where codigo='00002'"),
+                           QStringLiteral("T18|BAR|6.00")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  ASSERT_TRUE(MenuAtivo());
 
   // Utilities, Configuration, "Melvora": Tab to its tabs, the fourth,
   // "Pré-Conta": the pre-bill's printer (the cashier's) and its kind
@@ -184,6 +225,53 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                                           "join vendadet d on d.numero=v.numero where m.mesa='005'"),
                            QStringLiteral("F|CLIENTE PADRAO|JOAO DA SILVA Garçom|00001|1|10.00")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  Teclas(QStringLiteral("Alt+C"));
+  DigitarEnter(QStringLiteral("2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(d.codigo order by d.recno) from mesas m join vendadet d "
+                                          "on d.numero=m.numerovenda where m.mesa='005'"),
+                           QStringLiteral("00001,00002")));
+
+  // F12 sends the table's items to the kitchen: each slip on its
+  // product's printer, the dish in the kitchen, the drink at the bar, and
+  // both items marked sent.
+  Passo(QStringLiteral("pedidos da cozinha"));
+  Teclas(QStringLiteral("F12"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(codigo,':',converte) order by recno) from vendadet"),
+                           QStringLiteral("00001:C,00002:C")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("cozinha.txt"), QStringLiteral("Teste de Produto")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("SUCO DE LARANJA")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("Mesa:005")));
+  EXPECT_FALSE(ImpressoNa(QStringLiteral("cozinha.txt")).contains(QStringLiteral("SUCO")));
+  EXPECT_FALSE(ImpressoNa(QStringLiteral("bar.txt")).contains(QStringLiteral("Teste de Produto")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // F4 on the drink: "Cancelamento de ítem" with its quantity, Enter,
+  // confirmed; the item leaves the bill and its cancellation slip comes
+  // out at the bar.
+  Passo(QStringLiteral("item cancelado"));
+  Teclas(QStringLiteral("F4"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cancelamento de ítem")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja excluir o ítem [ SUCO DE LARANJA ] ...?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cancelamento de ítem")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from venda"), QStringLiteral("10.00")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("Cancelamento")));
+
+  // Alt+T, "Transferir Mesa": the origin comes with the table in focus,
+  // Enter; the destination 006, Enter: the sale goes with the table, now
+  // the one in focus.
+  Passo(QStringLiteral("mesa transferida"));
+  Teclas(QStringLiteral("Alt+T"));
+  Teclas(QStringLiteral("Return"));
+  DigitarEnter(QStringLiteral("006"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(mesa,':',situacao) order by mesa) from mesas "
+                                          "where mesa in ('005','006')"),
+                           QStringLiteral("005:L,006:F")));
+  // The map is drawn again under the program's notice first.
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
 
   // F6, "Pré conta" on the table in focus, Alt+S: the service charge, 10 %
   // of the items, joins the sale, the table waits for its payment and the
@@ -194,7 +282,7 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',m.situacao,format(v.total,2),format(d.total,2)) from mesas m "
                                           "join venda v on v.numero=m.numerovenda join vendadet d on d.numero=v.numero "
-                                          "and d.codigo='TXSERVICO' where m.mesa='005'"),
+                                          "and d.codigo='TXSERVICO' where m.mesa='006'"),
                            QStringLiteral("C|11.00|1.00")));
   EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("11,00")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
@@ -237,17 +325,39 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   // The sale keeps its bill and its discount; the table is free again.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda"),
                            QStringLiteral("1.00|10.00")));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='005'"), QStringLiteral("L")));
-  // The fiscal coupon on the printer's journal is the bill: the item and
-  // the service charge, the discount, the total and the two forms.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='006'"), QStringLiteral("L")));
+  // The fiscal coupon on the printer's journal is the bill: the items
+  // (the drink cancelled on it as on the table) and the service charge,
+  // the discount, the total and the two forms.
   for (const char* linha : {"CUPOM FISCAL  COO:000002", "001 00001 Teste de Produto 1 x 10,00 T1800 10,00",
-                            "002 TXSERVICO TAXA DE SERVIÇOS 1 x 1,00 II 1,00", "SUBTOTAL R$ 11,00", "DESCONTO R$ 1,00",
-                            "TOTAL R$ 10,00", "DINHEIRO 4,00", "CARTAO 6,00", "Consumo mesa 005"})
+                            "002 00002 SUCO DE LARANJA 1 x 6,00 T1800 6,00", "CANCELAMENTO ITEM 002",
+                            "003 TXSERVICO TAXA DE SERVIÇOS 1 x 1,00 II 1,00", "SUBTOTAL R$ 11,00", "DESCONTO R$ 1,00",
+                            "TOTAL R$ 10,00", "DINHEIRO 4,00", "CARTAO 6,00", "Consumo mesa 006"})
     EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
   // The sale keeps the coupon's number.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda"), QStringLiteral("000002")));
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
+
+  // The machine goes down right after that payment (kill -9) and starts
+  // again: the login tells of the improper end; the hall opens with no
+  // balance asked and nothing left pending, nothing printed again, no row
+  // lost or doubled, the table still free.
+  Passo(QStringLiteral("queda depois do pagamento"));
+  const auto linhas = [this](const char* tabela) {
+    return Valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)));
+  };
+  const QStringList antes{linhas("venda"), linhas("vendadet"), linhas("caixa")};
+  const int fitaNaQueda = Fita().size();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirSalao();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Fita().mid(fitaNaQueda).join('\n').toStdString(), "");
+  EXPECT_EQ((QStringList{linhas("venda"), linhas("vendadet"), linhas("caixa")}), antes);
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',situacao,ifnull(numerovenda,'')) from mesas where "
+                                          "mesa='006'"),
+                           QStringLiteral("L|")));
 
   // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
   // has the keys again.

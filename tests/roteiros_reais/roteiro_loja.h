@@ -197,6 +197,26 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Situação Tributária*")));
   }
 
+  // Stock, "Cadastro de Produtos": the product the new shop comes with
+  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
+  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
+  // Alt+S saves it.
+  void TributoDoProduto(const QString& codigo) {
+    AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(
+        QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,format(precovenda,2)) from estoque where "
+                       "codigo='%1'")
+            .arg(codigo),
+        QStringLiteral("000|T18|10.00")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  }
+
   // Tables, "Tabela de forma de pagamento": on each form's row (the list in
   // alphabetical order) the printer's form in its column and, for a card,
   // its network in the next ("Rede do Cartão (TEF)"); Alt+S saves.
@@ -344,6 +364,113 @@ protected:
     DigitarEnter(valor);
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
     Teclas(QStringLiteral("Alt+S"));
+  }
+
+  // Until `fim` holds: each question `pergunta` that comes over the
+  // program answered by `tecla`, once, and its window waited out before the
+  // next look.
+  ::testing::AssertionResult ResponderAte(const QString& pergunta, const QString& tecla,
+                                          const std::function<bool()>& fim, const QString& oQue) {
+    return Esperar(
+        [&] {
+          if (fim()) return true;
+          const TJanelaX ativa = Tela.JanelaAtiva();
+          if (!TTelaVirtual::TituloCasa(ativa.Titulo, pergunta)) return false;
+          Teclas(tecla);
+          Esperar([&] { return Tela.JanelaAtiva().Id != ativa.Id; }, pergunta + " to close", 5000);
+          return fim();
+        },
+        oQue, 60000);
+  }
+
+  // Utilities, Configuration, "Pagamento": the result centres, the account
+  // and the form of the sales' instalments and of the purchases' typed over
+  // each box (by their Tabs from the page list); "Salvar".
+  void ContasDaLoja() {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    CamposDaPagina(QStringLiteral("Pagamento"), {{1, "VENDAS"},
+                                                 {2, "VENDA DE PRODUTOS"},
+                                                 {3, "BOLETO"},
+                                                 {5, "CAIXA"},
+                                                 {12, "COMPRAS"},
+                                                 {13, "COMPRA"},
+                                                 {14, "CAIXA"},
+                                                 {15, "BOLETO"}});
+    SalvarConfiguracao(QStringLiteral("select concat_ws('|',vendacustoprincipal,vendacustosecundario,vendaformapagamento,"
+                                      "vendacontacliente,compracustoprincipal,compracustosecundario,compracontacliente,"
+                                      "compraformapagamento) from configintegrax"),
+                       QStringLiteral("VENDAS|VENDA DE PRODUTOS|BOLETO|CAIXA|COMPRAS|COMPRA|CAIXA|BOLETO"));
+  }
+
+  // --- The movement window ("Movimentação", Stock's first tile) by keys.
+
+  static constexpr const char* kCompra = "Compra de Produtos (Qtde Itens=*";
+  static constexpr const char* kVenda = "Venda de Produtos (Qtde Itens=*";
+
+  // Alt+T, the kind of document from its list by its place (`descidas`
+  // Downs from the first, Home), Tab to the documents, Insert: a new
+  // document of `parte` (the supplier or the customer, Enter).
+  void NovoDocumento(int descidas, const QString& titulo, const QString& parte) {
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < descidas; ++i) Teclas(QStringLiteral("Down"));
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(parte);
+  }
+
+  // A line typed in the entry line below the items: "Novo Ítem" (Alt+I
+  // from the header, Insert from the items), the code, Enter past the unit
+  // to the quantity, Enter past the discounts to the price (typed over
+  // when given), Enter saves it.
+  void LinhaDoDocumento(const QString& codigo, const QString& qtde, const QString& preco, bool dosItens) {
+    Teclas(dosItens ? QStringLiteral("Insert") : QStringLiteral("Alt+I"));
+    DigitarEnter(codigo);
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(qtde);
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    if (!preco.isEmpty()) {
+      Teclas(QStringLiteral("End"));
+      Teclas(QStringLiteral("Shift+Home"));
+      Digitar(preco);
+    }
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // Alt+P on the saved document: its payment window (`titulo`), the
+  // instalments' page (F3); Tab along it to the down payment's form, whose
+  // list drops (Esc leaves it empty); the days between instalments, their
+  // number, on to their form, whose list drops (the form typed is chosen);
+  // F7 lays them out, F8 records them: `parte` owes or is owed that many.
+  void PagarAPrazo(const QString& titulo, int tabsAteEntrada, const QString& parcelas, const QString& forma,
+                   const QString& parte) {
+    Teclas(QStringLiteral("Alt+P"));
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("F3"));
+    // On the small screen the pages' tabs do not all fit: their scroll
+    // arrow is one more stop on the way.
+    for (int i = 0; i < tabsAteEntrada + (TelaPequena() ? 1 : 0); ++i) Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("30"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(parcelas);
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    DigitarEnter(forma);
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("F7"));
+    Teclas(QStringLiteral("F8"));
+    // An instalment due on a weekend is asked about ("mudasse para a
+    // Segunda ?"), as the day falls: "Não", each kept 30 days on.
+    ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"),
+                             [&] { return !Tela.JanelaComTitulo(titulo).Valida(); }, titulo + " to close"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from recpag where cliente='%1'").arg(parte), parcelas));
   }
 
   // A window the road opens that a fault another branch mends still puts

@@ -621,6 +621,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       Fiscal01 = RodapePafFast(*GrImpFiscal);
     Fiscal04 = ObservacaoCupomFiscal = QStringLiteral("  Senha = ") + senha;
     try {
+      const CupomVenda::TTelaDoCupom tela(QStringLiteral("Melvora"));
       if (continuar)
         GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), ListProduto,
                                  QString(), QString(), QString());

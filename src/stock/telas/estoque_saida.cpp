@@ -1,7 +1,5 @@
 #include "stock/telas/estoque_saida.h"
 
-#include <QPointer>
-#include <QTimer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -316,6 +314,37 @@ void TEstoqueSaida::EscolherTipo(const QString& legenda) {
 
 // --- kind setup -------------------------------------------------------------
 
+namespace {
+// The frame the window manager draws around the window: its own once it
+// is framed; a moment after the show it is not framed yet, and the frame of
+// another framed window of the program stands for it (the manager frames
+// them alike).
+QSize molduraDe(const QWidget* janela) {
+  const QSize propria = janela->frameGeometry().size() - janela->size();
+  if (!propria.isEmpty()) return propria;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == janela || !w->isVisible() || w->isFullScreen() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+      continue;
+    const QSize outra = w->frameGeometry().size() - w->size();
+    if (!outra.isEmpty()) return outra;
+  }
+  return propria;
+}
+
+// The whole toolbar of the creation widened the window before the kind hid
+// the buttons it does not use, and a kind's own buttons widen it again:
+// once shown, and at each kind, the window is fitted to its screen, frame
+// included.
+void caberNaTelaEstoqueSaida(QWidget* janela) {
+  const QScreen* tela = janela->screen();
+  if (!tela) return;
+  const QSize cabe = tela->availableGeometry().size() - molduraDe(janela);
+  if (janela->width() <= cabe.width() && janela->height() <= cabe.height()) return;
+  janela->layout()->activate();
+  janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
+}
+}  // namespace
+
 void TEstoqueSaida::DefineNota() {
   const QString legenda = LegendaTipo();
   if (legenda.isEmpty()) return;
@@ -374,6 +403,9 @@ void TEstoqueSaida::DefineNota() {
   MontaMovimento(ordem.isEmpty() ? QStringLiteral("data") : ordem);
   LimiteBanco();
   if (Arq) Arq->ScrollVenda();
+  // The kind's buttons and fields shown may widen the window: it is fitted
+  // to its screen again.
+  if (isVisible()) caberNaTelaEstoqueSaida(this);
 }
 
 void TEstoqueSaida::HistoricoClick() {
@@ -814,49 +846,6 @@ void TEstoqueSaida::Aviso(const QString& texto) {
   PnAviso->setVisible(!texto.isEmpty());
 }
 
-namespace {
-// The whole toolbar of the creation widened the window before the kind hid
-// the buttons it does not use: once shown, the window is fitted to its
-// screen.
-void caberNaTelaEstoqueSaida(QWidget* janela) {
-  const QScreen* tela = janela->screen();
-  if (!tela) return;
-  const QSize cabe = tela->availableGeometry().size() - (janela->frameGeometry().size() - janela->size());
-  if (janela->width() <= cabe.width() && janela->height() <= cabe.height()) return;
-  janela->layout()->activate();
-  janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
-}
-
-// A window manager frames the window a moment after it shows: until then
-// its frame measures nothing, and the window fitted to the whole screen
-// sticks out by the frame. Fitted again when the frame is known (the move
-// or resize the framing brings), once.
-class TCaberComMoldura : public QObject {
-public:
-  explicit TCaberComMoldura(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    auto* janela = qobject_cast<QWidget*>(objeto);
-    if (!janela || (evento->type() != QEvent::Move && evento->type() != QEvent::Resize)) return false;
-    if (janela->frameGeometry().size() == janela->size()) return false;
-    janela->removeEventFilter(this);
-    deleteLater();
-    caberNaTelaEstoqueSaida(janela);
-    return false;
-  }
-};
-
-void caberNaTelaComMoldura(QWidget* janela) {
-  caberNaTelaEstoqueSaida(janela);
-  if (janela->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
-  if (janela->frameGeometry().size() == janela->size()) new TCaberComMoldura(janela);
-  // And a moment later, for a frame whose measure came without a move.
-  const QPointer<QWidget> guarda = janela;
-  for (const int ms : {200, 800})
-    QTimer::singleShot(ms, janela, [guarda] {
-      if (guarda && guarda->isVisible()) caberNaTelaEstoqueSaida(guarda);
-    });
-}
-}  // namespace
 
 TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno) {
   // A form already open is closed first: it shows one document alone.
@@ -866,7 +855,7 @@ TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& rec
   janela->CkDecrescente->setToolTip(numero);
   janela->RecnoFiltro->setText(recno);
   janela->show();
-  caberNaTelaComMoldura(janela);
+  caberNaTelaEstoqueSaida(janela);
   return janela;
 }
 
@@ -877,7 +866,7 @@ TEstoqueSaida* AbrirEstoqueSaida(const QString& legenda) {
   }
   if (EstoqueSaida->isHidden()) {
     EstoqueSaida->show();
-    caberNaTelaComMoldura(EstoqueSaida);
+    caberNaTelaEstoqueSaida(EstoqueSaida);
   }
   if (!legenda.isEmpty()) EstoqueSaida->EscolherTipo(legenda);
   EstoqueSaida->raise();

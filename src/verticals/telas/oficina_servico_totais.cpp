@@ -216,6 +216,7 @@ void TOficinaServico::ComoPagarClick() {
           hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
         }
         Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
+        const CupomVenda::TTelaDoCupom tela(QStringLiteral("Oficina"));
         return cupom.Imprimir(pagamentos, pagamento.DbgPagar);
       };
     QApplication::restoreOverrideCursor();
