@@ -50,6 +50,14 @@ public:
     m_desde.restart();
     Instalar();
   }
+  // The keys wait for `janela` too; a list already on its way in it (its
+  // field took the focus as the list before closed) is still awaited.
+  void EsperarJanela(QWidget* janela, QWidget* antes) {
+    m_esperada = janela;
+    m_antes = antes;
+    m_desde.restart();
+    Instalar();
+  }
   void ListaNaoVeio(QWidget* campo) {
     if (!m_aCaminho || (m_campo && m_campo != campo)) return;
     m_aCaminho = false;
@@ -212,7 +220,7 @@ void ListaFechada(QWidget* lista, QWidget* dona) {
   TTeclasAdiante* a = Adiante();
   if (!a) return;
   if (dona && dona->isVisible() && QApplication::activeWindow() != dona)
-    a->Esperar(dona, lista, false, nullptr);
+    a->EsperarJanela(dona, lista);
   else
     a->Chegou(lista);
 }
