@@ -6,10 +6,12 @@
 #include "salao_teste.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -62,6 +64,23 @@ TEST_F(SalaoRestaurante, PrimeiraAberturaEAjustes) {
   r = Abrir();
   EXPECT_TRUE(r->PnBalcao->isVisible());
   EXPECT_FALSE(r->Pagina_->isVisible());
+}
+
+// The messenger's side panel (a stand-in of its place at the screen's right
+// edge) is put away while the hall is open and comes back on closing (that
+// the keys go back to the menu then, not to the panel, only a window manager
+// shows: the restaurant's real-display road checks it).
+TEST_F(SalaoRestaurante, PainelDoMensageiroGuardadoComOSalaoAberto) {
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget mensageiro(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  mensageiro.setObjectName(QStringLiteral("TQuorellUsuario"));
+  mensageiro.setAttribute(Qt::WA_ShowWithoutActivating);
+  mensageiro.setGeometry(tela.right() - 123, 180, 123, tela.height() - 240);
+  mensageiro.show();
+  TRestaurante* r = Abrir();
+  EXPECT_FALSE(mensageiro.isVisible());
+  r->close();
+  EXPECT_TRUE(mensageiro.isVisible());
 }
 
 TEST_F(SalaoRestaurante, MesasOciosasEContadores) {
