@@ -6,17 +6,16 @@
 #include "salao_teste.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "platform/antes_do_comando.h"
+#include "support/painel_mensageiro_teste.h"
 
 namespace {
 
@@ -71,12 +70,7 @@ TEST_F(SalaoRestaurante, PrimeiraAberturaEAjustes) {
 // the keys go back to the menu then, not to the panel, only a window manager
 // shows: the restaurant's real-display road checks it).
 TEST_F(SalaoRestaurante, PainelDoMensageiroGuardadoComOSalaoAberto) {
-  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  QWidget mensageiro(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
-  mensageiro.setObjectName(QStringLiteral("TQuorellUsuario"));
-  mensageiro.setAttribute(Qt::WA_ShowWithoutActivating);
-  mensageiro.setGeometry(tela.right() - 123, 180, 123, tela.height() - 240);
-  mensageiro.show();
+  TPainelMensageiroTeste mensageiro;
   TRestaurante* r = Abrir();
   EXPECT_FALSE(mensageiro.isVisible());
   r->close();
