@@ -17,6 +17,14 @@ TEST_F(OficinaReal, OrdemDeServico) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
+  // The register's fiscal set-up (the machine's number, the printer's
+  // model, its tax code, cash among its forms) and the shop's product's tax
+  // situation: a paid order's coupon prints on it.
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo do produto"));
+  TributoDoProduto(QStringLiteral("00001"));
+  ASSERT_FALSE(HasFatalFailure());
   // The shop's file printer, the default (the order prints there), and the
   // sales' result centre, account and form the payment starts from.
   Passo(QStringLiteral("impressora e contas"));
@@ -46,9 +54,6 @@ TEST_F(OficinaReal, OrdemDeServico) {
   OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeeeee")});
   SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisiveloficina}[T]')>0 from configgeral"),
                      QStringLiteral("1"));
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("07"));
   ASSERT_FALSE(HasFatalFailure());
 
   // "Abertura de O.S." (the panel's first tile): Alt+N a new order, whose
@@ -158,11 +163,25 @@ TEST_F(OficinaReal, OrdemDeServico) {
   DigitarEnter(QStringLiteral("DINHEIRO"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Recebimentos*")));
   Teclas(QStringLiteral("F7"));
+  const int fitaAntesDoCupom = Fita().size();
   Teclas(QStringLiteral("F8"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),format(sum(valorprevisto),2),"
-                                          "group_concat(formapagamento),group_concat(custoprincipal)) from recpag "
-                                          "where documento like 'OS-%'"),
-                           QStringLiteral("1|140.00|DINHEIRO|VENDAS")));
+  // The order's fiscal coupon prints before its payment is written; it
+  // asks for the consumer's document first: "Não".
+  const QString recebimento = QStringLiteral("select concat_ws('|',count(*),format(sum(valorprevisto),2),"
+                                             "group_concat(formapagamento),group_concat(custoprincipal)) from recpag "
+                                             "where documento like 'OS-%'");
+  ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"),
+                           [&] { return Valor(recebimento) != QLatin1String("0"); }, QStringLiteral("the payment")));
+  ASSERT_TRUE(EsperarValor(recebimento, QStringLiteral("1|140.00|DINHEIRO|VENDAS")));
+  // The coupon is the order: its DAV-OS, the part and the labour, the
+  // total and the cash; the order keeps the coupon's number.
+  for (const char* linha : {"DAV-OS", "001 00001 Teste de Produto", "002 00002 MAO DE OBRA", "TOTAL R$ 140,00",
+                            "DINHEIRO 140,00"})
+    EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
+  const QString fita = Fita().mid(fitaAntesDoCupom).join(QLatin1Char('\n'));
+  const QString coo = fita.section(QStringLiteral("COO:"), 1).left(6);
+  EXPECT_EQ(coo.size(), 6) << fita.toStdString();
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from os"), coo)) << fita.toStdString();
 }
 
 }  // namespace
