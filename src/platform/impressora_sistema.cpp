@@ -244,8 +244,17 @@ void PreencherListaImpressoras(QComboBox* lista) {
 
 int ExecutarModal(QDialog& janela) {
   const QPointer<QWidget> anterior = QApplication::activeWindow();
+  // A window deleted on its close is gone when exec() returns (exec() deletes
+  // it): the keys then go back to the one that was active or its owner.
+  const QPointer<QDialog> aberta = &janela;
+  const QPointer<QWidget> dono = janela.parentWidget() ? janela.parentWidget()->window() : nullptr;
   const int resultado = g_roteiroModal ? g_roteiroModal(janela) : janela.exec();
-  DevolverTeclas(anterior, janela);
+  if (aberta) {
+    DevolverTeclas(anterior, *aberta);
+  } else {
+    QWidget* volta = anterior && anterior->isVisible() ? anterior.data() : dono.data();
+    if (volta && volta->isVisible() && semDonoDasTeclas(nullptr)) volta->activateWindow();
+  }
   return resultado;
 }
 void DefinirRoteiroModal(std::function<int(QDialog&)> roteiro) { g_roteiroModal = std::move(roteiro); }

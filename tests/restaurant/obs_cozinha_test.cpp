@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -39,8 +40,9 @@ protected:
   void Abrir(const QString& tipo, const std::function<void(TMelvoraObsCozinha&)>& teclas) {
     DefinirRoteiroModal([&](QDialog& d) {
       Ativar(&d);
+      const QPointer<QDialog> aberta = &d;
       teclas(static_cast<TMelvoraObsCozinha&>(d));
-      if (d.isVisible()) d.close();
+      if (aberta && aberta->isVisible()) aberta->close();
       return 0;
     });
     (new TMelvoraObsCozinha)->Executar(tipo);

@@ -9,6 +9,10 @@
 // as a person sees it drop before typing), checks it is the active one,
 // wholly on the screen, and reads back what it stored.
 #include <QDate>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
 
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -134,9 +138,10 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
   ASSERT_TRUE(MenuAtivo());
 
-  // The accounts the instalments of sales and purchases go to.
-  Passo(QStringLiteral("contas"));
-  ContasDaLoja();
+  // The printer the receipts go to (a file printer of the program) and
+  // the accounts the instalments of sales and purchases go to.
+  Passo(QStringLiteral("impressora e contas"));
+  ContasDaLoja(QStringLiteral("Laser"), QStringLiteral("recibos.prn"));
   ASSERT_FALSE(HasFatalFailure());
 
   // Tables, "Tabela de fornecedor": Insert, the trade name, the legal name
@@ -195,8 +200,8 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
 
   // A sale to MARIA on credit in the same window (the kind "Venda"):
   // twenty T-shirts (798,00) pass her limit of 500,00: the line is refused,
-  // told over the window; five (199,50) pass. Alt+S; Alt+P: three boletos
-  // 30 days apart, the receivables.
+  // told over the window; four pass, then five (199,50). Alt+S; Alt+P:
+  // three boletos 30 days apart, the receivables.
   Passo(QStringLiteral("venda além do limite"));
   NovoDocumento(22, QString::fromLatin1(kVenda), QStringLiteral("MARIA OLIVEIRA"));
   ASSERT_FALSE(HasFatalFailure());
@@ -206,7 +211,20 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from vendadet where tipo='1'")), QStringLiteral("0"));
   Passo(QStringLiteral("venda dentro do limite"));
-  LinhaDoDocumento(QStringLiteral("00010"), QStringLiteral("5"), QString(), true);
+  LinhaDoDocumento(QStringLiteral("00010"), QStringLiteral("4"), QString(), true);
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(total,2))) "
+                                          "from vendadet where tipo='1'"),
+                           QStringLiteral("00010|4.000|159.60")));
+  // She takes one more: F2 on the items (the line just saved) opens it in
+  // the entry line on its
+  // quantity, typed over, Enter on past the discounts and the price saves
+  // the same line.
+  Passo(QStringLiteral("linha alterada"));
+  Teclas(QStringLiteral("F2"));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("5"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
                                           "format(total,2))) from vendadet where tipo='1'"),
                            QStringLiteral("00010|5.000|39.90|199.50")));
@@ -225,6 +243,43 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            "2|BOLETO|66.50|" + hoje.addDays(30).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
                                hoje.addDays(60).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
                                hoje.addDays(90).toString(Qt::ISODate)));
+
+  // The movement window left by its "Saída" (Alt+T, Shift+Tab to it,
+  // Space, "Sim"). Utilities, "Relação das principais atividades do sistema" (the
+  // panel's third tile): it asks for a filter first (its notice taken with
+  // Enter); Enter walks the filter's fields, today's hours as they come, and
+  // on the last runs it: the title counts the day's events, as many as the
+  // month's log holds for today.
+  Passo(QStringLiteral("atividades"));
+  Teclas(QStringLiteral("Alt+T"));
+  Teclas(QStringLiteral("Shift+Tab"));
+  Teclas(QStringLiteral("space"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Sair do Movimento de Estoque ANA?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QString::fromLatin1(kVenda)));
+  AbrirNoModulo(Modulo::Utilitarios, QStringList(2, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Defina no Filtro o que deseja Ver !!!"
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Log de Atividades")));
+  const QString doDia = QStringLiteral("select count(*) from lg%1 where data>=concat(current_date,' 00:01') and "
+                                       "data<concat(current_date,' 23:59:59')")
+                            .arg(hoje.toString(QStringLiteral("MMyyyy")));
+  const auto filtrou = [this] { return TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QStringLiteral("* Evento(s)")); };
+  for (int i = 0; i < 8 && !filtrou(); ++i) {
+    Teclas(QStringLiteral("Return"));
+    QElapsedTimer t;
+    t.start();
+    while (!filtrou() && t.elapsed() < 300) QThread::msleep(20);
+  }
+  const QString eventos = Valor(doDia);
+  EXPECT_GT(eventos.toInt(), 10);
+  EXPECT_TRUE(JanelaAtiva(eventos + QStringLiteral(" Evento(s)")));
+  EXPECT_NE(Valor(QStringLiteral("select count(*) from lg%1 where operacao like 'Inclus%'")
+                      .arg(hoje.toString(QStringLiteral("MMyyyy")))),
+            QStringLiteral("0"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("* Evento(s)")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

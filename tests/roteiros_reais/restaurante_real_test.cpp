@@ -7,11 +7,12 @@
 // printer; then the hall from the main menu's Melvora panel (the day's
 // opening balance first, its voucher on the cashier's printer): a table
 // typed and ordered, its slips each on its product's printer, the drink
-// cancelled with its slip, the table moved, its pre-bill with the service
-// charge printed, its payment in two forms with a discount and its fiscal
-// coupon; the machine killed right after the payment and the hall opened
-// again clean, and left by Esc with the keys back on the menu. Every step
-// reads back what it stored and printed.
+// cancelled with its slip, the table moved, a dish moved on to another
+// table under the supervisor's release, the table's pre-bill with the
+// service charge printed, its payment in two forms with a discount and its
+// fiscal coupon; the machine killed right after the payment and the hall
+// opened again clean, and left by Esc with the keys back on the menu.
+// Every step reads back what it stored and printed.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -273,6 +274,42 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
 
+  // One more dish on table 006, moved to table 007 by Alt+I,
+  // "Transferência de ítem" on the item just posted: the destination, its
+  // quantity and occupants by Enter.
+  Passo(QStringLiteral("item transferido"));
+  Teclas(QStringLiteral("Alt+C"));
+  DigitarEnter(QStringLiteral("1"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from mesas m join vendadet d on d.numero=m.numerovenda "
+                                          "where m.mesa='006'"),
+                           QStringLiteral("3")));
+  Teclas(QStringLiteral("Alt+I"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Transfer*")));
+  DigitarEnter(QStringLiteral("007"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Return"));
+  // The move released by the supervisor.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Senha para Transferir Ítem")));
+  Liberar(QStringLiteral("SEGREDO"), QStringLiteral("mesa nova"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(m.mesa,':',d.codigo,':',format(d.total,2)) order by "
+                                          "d.recno) from mesas m join vendadet d on d.numero=m.numerovenda where "
+                                          "m.mesa='007'"),
+                           QStringLiteral("007:00001:10.00")));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Transferência de ítem")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(v.total,2) from mesas m join venda v on v.numero=m.numerovenda "
+                                          "where m.mesa='006'"),
+                           QStringLiteral("10.00")));
+  // The hall shows the destination, its map drawn again; table 006 typed
+  // over it in "Mesa" (Alt+M) comes back in focus.
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+M"));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("006"));
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
+
   // F6, "Pré conta" on the table in focus, Alt+S: the service charge, 10 %
   // of the items, joins the sale, the table waits for its payment and the
   // pre-bill comes out on the cashier's printer with the total.
@@ -304,7 +341,8 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
   Teclas(QStringLiteral("Alt+D"));
   DigitarEnter(QStringLiteral("1,00"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda"),
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
+                                          "numero like 'VN-00000001/%'"),
                            QStringLiteral("1.00|10.00")));
   // Each value comes selected and its form follows it.
   const int fitaAntesDoCupom = Fita().size();
@@ -323,7 +361,8 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                                           "'%INICIAL%'"),
                            QStringLiteral("DINHEIRO 4.00; TICKET ELETRONICO 6.00"), 60000));
   // The sale keeps its bill and its discount; the table is free again.
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda"),
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
+                                          "numero like 'VN-00000001/%'"),
                            QStringLiteral("1.00|10.00")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='006'"), QStringLiteral("L")));
   // The fiscal coupon on the printer's journal is the bill: the items
@@ -335,7 +374,8 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                             "TOTAL R$ 10,00", "DINHEIRO 4,00", "CARTAO 6,00", "Consumo mesa 006"})
     EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
   // The sale keeps the coupon's number.
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda"), QStringLiteral("000002")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda where numero like 'VN-00000001/%'"),
+                           QStringLiteral("000002")));
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
 

@@ -4,6 +4,8 @@
 // opens and checks it is the active one, wholly on the screen.
 #pragma once
 
+#include <QSettings>
+
 #include "tela_real/tela_real.h"
 
 class RoteiroLoja : public TesteTelaReal {
@@ -158,6 +160,19 @@ protected:
     SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), numero);
   }
 
+  // A release window (a supervisor's password for an operation) the keys
+  // are on: from the release number, Tab goes to the password past the
+  // user list: back to the list, its first user (the shop's supervisor),
+  // the password, the reason.
+  void Liberar(const QString& senha, const QString& motivo) {
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(senha);
+    DigitarEnter(motivo);
+  }
+
   // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
   // (Técnico)", released by the supervisor with her password and a reason,
   // the model typed in its list; "Salvar".
@@ -168,14 +183,7 @@ protected:
     for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
-    // From the release number, Tab goes to the password past the user list:
-    // back to the list, its first user, the password, the reason.
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Shift+Tab"));
-    Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Return"));
-    DigitarEnter(QStringLiteral("SEGREDO"));
-    DigitarEnter(QStringLiteral("impressora nova"));
+    Liberar(QStringLiteral("SEGREDO"), QStringLiteral("impressora nova"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal - Técnico")));
     DigitarEnter(QString::fromLatin1(kModelo));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
@@ -383,12 +391,31 @@ protected:
         oQue, 60000);
   }
 
-  // Utilities, Configuration, "Pagamento": the result centres, the account
-  // and the form of the sales' instalments and of the purchases' typed over
-  // each box (by their Tabs from the page list); "Salvar".
-  void ContasDaLoja() {
+  // Utilities, Configuration: on "Impressoras" a file printer of the
+  // program (`nome`, its jobs added to `arquivo` in the program's folder:
+  // the name, Enter, the file, Enter adds it, the list has the keys on it),
+  // made the default ("Tornar Padrão", five Tabs on); back on the page list.
+  // On "Pagamento" the result centres, the account and the form of the
+  // sales' instalments and of the purchases' typed over each box (by their
+  // Tabs from the page list); "Salvar".
+  void ContasDaLoja(const QString& nome, const QString& arquivo) {
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
+    PaginaDaConfiguracao(QStringLiteral("Impressoras"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
+    DigitarEnter(nome);
+    DigitarEnter(arquivo);
+    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const QSettings ini(PastaDoPrograma() + QStringLiteral("/impressoras.ini"), QSettings::IniFormat);
+          return ini.value(QStringLiteral("impressoras/") + nome).toString() == arquivo &&
+                 ini.value(QStringLiteral("windows/device")).toString().section(QLatin1Char(','), 0, 0) == nome;
+        },
+        QStringLiteral("the file printer %1 the default").arg(nome)));
+    for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Shift+Tab"));
     CamposDaPagina(QStringLiteral("Pagamento"), {{1, "VENDAS"},
                                                  {2, "VENDA DE PRODUTOS"},
                                                  {3, "BOLETO"},
@@ -471,6 +498,29 @@ protected:
     ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"),
                              [&] { return !Tela.JanelaComTitulo(titulo).Valida(); }, titulo + " to close"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from recpag where cliente='%1'").arg(parte), parcelas));
+  }
+
+  // The customer's account from the movement window's toolbar ("Cliente":
+  // Alt+T, back along the toolbar by Shift+Tab to it, Space); her name as
+  // the document has it searched (Enter), her row (Enter) shows her titles,
+  // Tab down to them; Alt+X ("Baixa") on the first: the date, the document,
+  // on to the form, whose list drops: `forma` chosen. The focus is on the
+  // amount paid.
+  static constexpr const char* kContaCliente = "*Vida do Cliente com a Empresa";
+  void BaixaNaContaDoCliente(const QString& forma) {
+    Teclas(QStringLiteral("Alt+T"));
+    for (int i = 0; i < 10; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kContaCliente)));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Alt+X"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    DigitarEnter(forma);
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kContaCliente)));
   }
 
   // A window the road opens that a fault another branch mends still puts
