@@ -260,9 +260,6 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   TelaDaNfe();
   ASSERT_FALSE(HasFatalFailure());
 
-  // Not yet passing: after "Configurar" (Alt+F) the keys stay on "Dados",
-  // Alt+U does not bring "Configuração", and the path and the password are
-  // typed into the emitter's fields.
   Passo(QStringLiteral("certificado"));
   Certificado();
   ASSERT_FALSE(HasFatalFailure());
