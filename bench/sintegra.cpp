@@ -6,9 +6,10 @@
 //   next to the floor: the same selects streamed to a file by a bare loop,
 //   in turns with it over three rounds. Reports the medians, their ratio
 //   and the range of the rounds' ratios (goal: at most 2), the peak memory
-//   of the generation at each size (the period is read in pages; the
-//   coupons' lines are kept as numbers, about 24 bytes a line, for records
-//   60D and 60I) and the inventory recount apart.
+//   of the generation at each size (the period's documents and their lines
+//   are streamed, the work copy read in pages; the coupons' lines are kept
+//   as numbers, about 24 bytes a line, for records 60D and 60I), the
+//   statements sent beside the floor's and the inventory recount apart.
 //   VARNEL_ETAPAS=1 prints the time of each stage.
 //
 //   build/bin/bench_sintegra
