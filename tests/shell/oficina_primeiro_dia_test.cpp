@@ -221,7 +221,7 @@ TEST_F(OficinaPrimeiroDia, OrdemDeServicoPeloTeclado) {
   Tecla(Qt::Key_F3);
   Ativar(t);
   ASSERT_EQ(t->DbNomeCliente->text(), "MARIA OLIVEIRA") << Roteiro.Textos().toStdString();
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  // The customer in, the keys are on the plate already.
   ASSERT_EQ(Focado(), t->DbPlaca) << NomeFocado().toStdString();
   bool registrou = false;
   DefinirRoteiroModal([&](QDialog& d) {
