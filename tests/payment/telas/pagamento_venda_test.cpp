@@ -439,7 +439,7 @@ TEST_F(PagamentoVendaTela, EnterPassaOsCamposJaPreenchidos) {
     EXPECT_EQ(Focado(), c.ate) << NomeFocado().toStdString();
     EXPECT_EQ(c.ate->text(), QString::fromUtf8(c.texto));
     ASSERT_EQ(pedidos.size(), c.lista ? 1u : 0u);
-    if (c.lista) EXPECT_EQ(pedidos.front().ControleDestino, c.ate);
+    if (c.lista) { EXPECT_EQ(pedidos.front().ControleDestino, c.ate); }
   }
 }
 
