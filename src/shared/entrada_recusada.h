@@ -14,3 +14,21 @@ class QWidget;
 // the widget that has the focus in the window then.
 void RecusarEntrada(QWidget* janela, bool recusar);
 bool EntradaRecusada(const QWidget* janela);
+
+// While it lives, `janela` holds the keys typed (as above) and `aviso`, a
+// notice shown meanwhile (the hub's "Aguarde"), shows without taking the
+// keyboard from it: a call that pumps events under a notice (a list read,
+// a code suggested) neither runs the keys typed ahead inside it nor sends
+// them to the notice. Input already refused is left so when it ends.
+class TEntradaRetida {
+public:
+  TEntradaRetida(QWidget* janela, QWidget* aviso);
+  ~TEntradaRetida();
+  TEntradaRetida(const TEntradaRetida&) = delete;
+  TEntradaRetida& operator=(const TEntradaRetida&) = delete;
+
+private:
+  QWidget* m_janela;
+  QWidget* m_aviso;
+  bool m_jaRecusada, m_avisoSemAtivar;
+};
