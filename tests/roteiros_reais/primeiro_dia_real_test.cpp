@@ -195,7 +195,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            QStringLiteral("Tecidos Alfa|200.00")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
                            QStringLiteral("10.000")));
-  PagarAPrazo(QStringLiteral("Lançar Pagamento*"), 7, QStringLiteral("2"), QStringLiteral("BOLETO"),
+  PagarAPrazo(QStringLiteral("Lançar Pagamento*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
               QStringLiteral("Tecidos Alfa"));
   ASSERT_FALSE(HasFatalFailure());
   const QDate hoje = Hoje();
@@ -239,7 +239,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            QStringLiteral("MARIA OLIVEIRA|199.50")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
                            QStringLiteral("5.000")));
-  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), 8, QStringLiteral("3"), QStringLiteral("BOLETO"),
+  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("3"), QStringLiteral("BOLETO"),
               QStringLiteral("MARIA OLIVEIRA"));
   ASSERT_FALSE(HasFatalFailure());
   const QString deMaria = QStringLiteral("select %1 from recpag where cliente='MARIA OLIVEIRA' %2");

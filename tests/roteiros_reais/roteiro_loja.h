@@ -496,18 +496,17 @@ protected:
   }
 
   // Alt+P on the saved document: its payment window (`titulo`), the
-  // instalments' page (F3); Tab along it to the down payment's form, whose
-  // list drops (Esc leaves it empty); the days between instalments, their
-  // number, on to their form, whose list drops (the form typed is chosen);
-  // F7 lays them out, F8 records them: `parte` owes or is owed that many.
-  void PagarAPrazo(const QString& titulo, int tabsAteEntrada, const QString& parcelas, const QString& forma,
-                   const QString& parte) {
+  // instalments' page (F3, the keys on the issue date); Tab into the page,
+  // past the down payment's date and value to its form, whose list drops
+  // (Esc leaves it empty); the days between instalments, their number, on
+  // to their form, whose list drops (the form typed is chosen); F7 lays
+  // them out, F8 records them: `parte` owes or is owed that many. On the
+  // small screen the pages' tabs scroll: their arrows take no stop.
+  void PagarAPrazo(const QString& titulo, const QString& parcelas, const QString& forma, const QString& parte) {
     Teclas(QStringLiteral("Alt+P"));
     ASSERT_TRUE(JanelaAtiva(titulo));
     Teclas(QStringLiteral("F3"));
-    // On the small screen the pages' tabs do not all fit: their scroll
-    // arrows take no stop on the way.
-    for (int i = 0; i < tabsAteEntrada; ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(titulo));

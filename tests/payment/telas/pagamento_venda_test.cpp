@@ -317,9 +317,9 @@ TEST_F(PagamentoVendaTela, TabSaiDoHistorico) {
 }
 
 // On a 1024 screen the dialog is narrower than its pages' tabs and their
-// scroll arrows show: Tab from F3's page walks the same fields as on a wide
-// screen, never stopping on an arrow (the road's Tabs to the down payment's
-// form counted one more there).
+// scroll arrows show: Tab from F3's page round the whole dialog walks the
+// same fields as on a wide screen, never stopping on an arrow (the road's
+// Tabs to the down payment's form counted one more there).
 TEST_F(PagamentoVendaTela, TabPassaPelasSetasDasAbas) {
   Vizinhos().PesquisaCombo = [](const ArgumentosPesquisaCombo&) {};
   TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000009/24"), 100);
@@ -341,7 +341,7 @@ TEST_F(PagamentoVendaTela, TabPassaPelasSetasDasAbas) {
                                             << " px, the dialog is " << j.width();
     QStringList& caminho = caminhos[tela == 1024 ? 0 : 1];
     caminho << NomeFocado();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 60; ++i) {
       Tecla(Qt::Key_Tab);
       QWidget* w = Focado();
       EXPECT_FALSE(setas.contains(qobject_cast<QToolButton*>(w))) << "Tab " << i + 1 << " on a scroll arrow";
@@ -349,7 +349,7 @@ TEST_F(PagamentoVendaTela, TabPassaPelasSetasDasAbas) {
     }
     j.hide();
   }
-  EXPECT_EQ(caminhos[0], caminhos[1]); std::printf("CAMINHO %s\n", qPrintable(caminhos[1].join(",")));
+  EXPECT_EQ(caminhos[0], caminhos[1]);
   EXPECT_TRUE(caminhos[1].contains(j.CbFormaEntrada->objectName())) << caminhos[1].join(',').toStdString();
   Vizinhos().PesquisaCombo = nullptr;
 }
