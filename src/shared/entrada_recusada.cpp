@@ -186,14 +186,16 @@ bool EntradaRecusada(const QWidget* janela) {
   return false;
 }
 
-TEntradaRetida::TEntradaRetida(QWidget* janela, QWidget* aviso)
-    : m_janela(janela), m_aviso(aviso), m_jaRecusada(EntradaRecusada(janela)),
-      m_avisoSemAtivar(aviso && aviso->testAttribute(Qt::WA_ShowWithoutActivating)) {
+TOcupadaSobAviso::TOcupadaSobAviso(QWidget* janela, QWidget* aviso)
+    : m_janela(janela),
+      m_aviso(aviso),
+      m_recusava(EntradaRecusada(janela)),
+      m_semAtivar(aviso && aviso->testAttribute(Qt::WA_ShowWithoutActivating)) {
   if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, true);
-  RecusarEntrada(m_janela, true);
+  if (!m_recusava) RecusarEntrada(m_janela, true);
 }
 
-TEntradaRetida::~TEntradaRetida() {
-  if (!m_jaRecusada) RecusarEntrada(m_janela, false);
-  if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, m_avisoSemAtivar);
+TOcupadaSobAviso::~TOcupadaSobAviso() {
+  if (!m_recusava) RecusarEntrada(m_janela, false);
+  if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, m_semAtivar);
 }

@@ -15,20 +15,19 @@ class QWidget;
 void RecusarEntrada(QWidget* janela, bool recusar);
 bool EntradaRecusada(const QWidget* janela);
 
-// While it lives, `janela` holds the keys typed (as above) and `aviso`, a
-// notice shown meanwhile (the hub's "Aguarde"), shows without taking the
-// keyboard from it: a call that pumps events under a notice (a list read,
-// a code suggested) neither runs the keys typed ahead inside it nor sends
-// them to the notice. Input already refused is left so when it ends.
-class TEntradaRetida {
+// While it lives, `janela` is busy under a notice window (`aviso`, the
+// program's "wait" notice): the notice shows over it without taking the
+// keys, and the keys typed meanwhile are held for `janela`, delivered in the
+// order typed once it is done, as a keyboard's buffer keeps them.
+class TOcupadaSobAviso {
 public:
-  TEntradaRetida(QWidget* janela, QWidget* aviso);
-  ~TEntradaRetida();
-  TEntradaRetida(const TEntradaRetida&) = delete;
-  TEntradaRetida& operator=(const TEntradaRetida&) = delete;
+  TOcupadaSobAviso(QWidget* janela, QWidget* aviso);
+  ~TOcupadaSobAviso();
+  TOcupadaSobAviso(const TOcupadaSobAviso&) = delete;
+  TOcupadaSobAviso& operator=(const TOcupadaSobAviso&) = delete;
 
 private:
   QWidget* m_janela;
   QWidget* m_aviso;
-  bool m_jaRecusada, m_avisoSemAtivar;
+  bool m_recusava, m_semAtivar;
 };

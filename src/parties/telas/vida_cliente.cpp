@@ -1122,7 +1122,7 @@ void TVidaCliente::AnalisaCredito(ModoAnalise modo) {
   // The titles are read under the hub's notice, which pumps events: keys
   // typed meanwhile (Tab to the titles, Alt+X on the first) wait for them,
   // and the notice leaves this window the keys.
-  const TEntradaRetida retida(this, FormProceda);
+  const TOcupadaSobAviso ocupada(this, FormProceda);
   FormProceda->Aviso(modo == ModoAnalise::Saldo ? QStringLiteral("Verificando Saldo...")
                                                 : QStringLiteral("Verificando Pagamentos em Aberto..."));
   try {

@@ -530,7 +530,7 @@ void TEstoqueCadastro::montarTela() {
   connect(Pagina, &QTabWidget::currentChanged, this, [this](int i) { PaginaChange(i); });
   // On a small screen the tabs scroll: Shift+Tab from a tab's first field
   // still reaches their bar, not its scroll arrows.
-  SetasDasAbasSemFoco(Pagina);
+  for (QToolButton* seta : Pagina->tabBar()->findChildren<QToolButton*>()) seta->setFocusPolicy(Qt::NoFocus);
   for (QLabel* l : m_rotulosListas.keys()) {
     l->setToolTip(l->objectName() == QLatin1String("LbSituacaoTributaria")
                       ? QStringLiteral("Click aqui para Editar a Tabela de Situação Tributária")
@@ -1350,7 +1350,7 @@ void TEstoqueCadastro::IncluirClick() {
   // The new product's code is suggested under the hub's notice, which
   // pumps events: the keys typed meanwhile (its code, at once) are held for
   // the new row, and the notice leaves this window active so they are its.
-  const TEntradaRetida retida(this, &hub());
+  const TOcupadaSobAviso ocupada(this, &hub());
   Modulo->GuardaInclusao = false;
   try {
     e.Inserir();
