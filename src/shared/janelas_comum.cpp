@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -160,4 +162,8 @@ bool TrocarAbaPelasTeclas(QTabWidget* abas, QWidget* foco, int tecla, Qt::Keyboa
   const int antes = abas->currentIndex();
   QCoreApplication::sendEvent(abas, &troca);
   return abas->currentIndex() != antes;
+}
+
+void SetasDasAbasSemFoco(QTabWidget* abas) {
+  for (QToolButton* seta : abas->tabBar()->findChildren<QToolButton*>()) seta->setFocusPolicy(Qt::NoFocus);
 }

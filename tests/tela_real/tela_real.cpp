@@ -402,6 +402,26 @@ TJanelaX TTelaVirtual::JanelaAtiva() const {
   return v.empty() ? TJanelaX{} : lerJanela(v[0]);
 }
 
+bool TTelaVirtual::TemOTeclado(unsigned long id) const {
+  if (!m_x || id == 0) return false;
+  XSync(m_x, False);
+  Window foco = 0;
+  int volta = 0;
+  XGetInputFocus(m_x, &foco, &volta);
+  // The focus on the window or on a window inside it (X's own, or the
+  // window manager's frame around it holding it for a moment is not it).
+  for (Window w = foco; w != 0 && w != PointerRoot;) {
+    if (w == id) return true;
+    Window raiz = 0, pai = 0, *filhos = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(m_x, w, &raiz, &pai, &filhos, &n)) return false;
+    if (filhos) XFree(filhos);
+    if (pai == raiz) return false;
+    w = pai;
+  }
+  return false;
+}
+
 QList<TJanelaX> TTelaVirtual::Janelas() const {
   QList<TJanelaX> r;
   if (!m_x) return r;
@@ -461,11 +481,11 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
   QDir().mkpath(execucao);
   QDir().mkpath(temporaria);
   ::chmod(execucao.toLocal8Bit().constData(), 0700);
-  const EnderecoServidor s = ServidorDaRodada();
+  const EnderecoServidor s = Servidor.Socket.isEmpty() && Servidor.Porta == 0 ? ServidorDaRodada() : Servidor;
   // A shop's machine: its own home and temporary folder (what a killed
   // program leaves there goes with the test), a display, the program folder,
   // and the test run's database server instead of one of its own.
-  const QStringList ambiente = {"DISPLAY=" + display,
+  QStringList ambiente = {"DISPLAY=" + display,
                                 "TMPDIR=" + temporaria,
                                 "QT_QPA_PLATFORM=xcb",
                                 "QT_QPA_PLATFORMTHEME=",
@@ -476,6 +496,7 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
                                 "VARNEL_HOME=" + pasta,
                                 "VARNEL_DB_SOCKET=" + s.Socket,
                                 "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString())};
+  ambiente << Ambiente;
   m_pid = lancar({QStringLiteral(VARNEL_PROGRAMA)}, ambiente, base + QStringLiteral("/varnel.log"), pasta);
   if (m_pid <= 0) {
     if (erro) *erro = QStringLiteral("fork failed");
@@ -564,6 +585,13 @@ void TesteTelaReal::TearDown() {
   }
   Programa.Encerrar(5000);
   Tela.Parar();
+  if (m_servidor > 0) {
+    // The road's own server goes with its folder.
+    pararServidor();
+    DefinirServidorLocal(ServidorDaRodada());
+    m_base.reset();
+    return;
+  }
   for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
     try {
       TConexao c;
@@ -592,6 +620,123 @@ void TesteTelaReal::PausarParaExame() {
   QElapsedTimer t;
   t.start();
   while (QFileInfo::exists(pedido) && t.elapsed() < 3600 * 1000) dormirMs(200);
+}
+
+namespace {
+// A program of the database server's package where distributions put it.
+QString programaDoServidor(const QString& nome) {
+  for (const char* pasta : {"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"}) {
+    const QString caminho = QLatin1String(pasta) + QLatin1Char('/') + nome;
+    if (QFileInfo(caminho).isExecutable()) return caminho;
+  }
+  return {};
+}
+
+// libfaketime's library for threaded programs (Debian's multiarch folder first).
+QString bibliotecaDoRelogio() {
+  for (const QString& pasta : QDir(QStringLiteral("/usr/lib")).entryList({QStringLiteral("*-linux-gnu*")}, QDir::Dirs) +
+                                  QStringList{QString()}) {
+    const QString caminho = QStringLiteral("/usr/lib/") + (pasta.isEmpty() ? QString() : pasta + QLatin1Char('/')) +
+                            QStringLiteral("faketime/libfaketimeMT.so.1");
+    if (QFileInfo::exists(caminho)) return caminho;
+  }
+  return {};
+}
+
+int esperarFilho(pid_t pid, int ms) {
+  int estado = 0;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    const pid_t r = ::waitpid(pid, &estado, WNOHANG);
+    if (r == pid) return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    if (r < 0 && errno != EINTR) return -1;
+    dormirMs(50);
+  }
+  pid_t p = pid;
+  encerrarProcesso(p, 1000);
+  return -1;
+}
+}  // namespace
+
+QStringList TesteTelaReal::relogio() const {
+  if (m_dias == 0) return {QStringLiteral("LD_PRELOAD="), QStringLiteral("FAKETIME=")};
+  return {QStringLiteral("LD_PRELOAD=") + bibliotecaDoRelogio(), QStringLiteral("FAKETIME=+%1d").arg(m_dias),
+          QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1")};
+}
+
+::testing::AssertionResult TesteTelaReal::ServidorProprio() {
+  if (m_programaIniciado || m_servidor > 0) return Falha(QStringLiteral("ServidorProprio before the first start only"));
+  m_pastaServidor = m_base->path() + QStringLiteral("/servidor");
+  const ServidorPrivado servidor(m_pastaServidor);
+  QDir().mkpath(m_pastaServidor + QStringLiteral("/tmp"));
+  const QString instalar = programaDoServidor(QStringLiteral("mariadb-install-db"));
+  if (instalar.isEmpty() || ServidorPrivado::ProgramaServidor().isEmpty())
+    return Falha(QStringLiteral("the MariaDB server's programs are not installed"));
+  const pid_t pid = lancar({instalar, QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + servidor.PastaDados(),
+                            QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db")},
+                           {QStringLiteral("TMPDIR=") + m_pastaServidor + QStringLiteral("/tmp")},
+                           m_pastaServidor + QStringLiteral("/instalar.log"), m_pastaServidor);
+  if (pid <= 0 || esperarFilho(pid, 180000) != 0)
+    return Falha(QStringLiteral("the road's server was not installed (see %1/instalar.log)").arg(m_pastaServidor));
+  auto r = iniciarServidor();
+  if (!r) return r;
+  Programa.Servidor = servidor.Endereco();
+  DefinirServidorLocal(Programa.Servidor);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::iniciarServidor() {
+  const ServidorPrivado servidor(m_pastaServidor);
+  QFile::remove(servidor.Socket());
+  // The program's own server's settings (names, character set, SQL mode),
+  // on its socket alone, without the disk syncs a test's data do not need.
+  QStringList args = {ServidorPrivado::ProgramaServidor(),
+                      QStringLiteral("--no-defaults"),
+                      QStringLiteral("--datadir=") + servidor.PastaDados(),
+                      QStringLiteral("--socket=") + servidor.Socket(),
+                      QStringLiteral("--pid-file=") + m_pastaServidor + QStringLiteral("/mysqld.pid"),
+                      QStringLiteral("--log-error=") + m_pastaServidor + QStringLiteral("/mysqld.log"),
+                      QStringLiteral("--tmpdir=") + m_pastaServidor + QStringLiteral("/tmp"),
+                      QStringLiteral("--lower-case-table-names=1"),
+                      QStringLiteral("--character-set-server=latin1"),
+                      QStringLiteral("--collation-server=latin1_swedish_ci"),
+                      QStringLiteral("--sql-mode="),
+                      QStringLiteral("--skip-name-resolve"),
+                      QStringLiteral("--skip-log-bin"),
+                      QStringLiteral("--skip-networking"),
+                      QStringLiteral("--max-connections=400"),
+                      QStringLiteral("--innodb-buffer-pool-size=128M"),
+                      QStringLiteral("--innodb-flush-log-at-trx-commit=0"),
+                      QStringLiteral("--innodb-doublewrite=0")};
+  if (::geteuid() == 0) args << QStringLiteral("--user=root");
+  m_servidor = lancar(args, relogio(), m_pastaServidor + QStringLiteral("/mysqld.out"), m_pastaServidor);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 60000 && vivo(m_servidor)) {
+    if (servidor.Responde()) return ::testing::AssertionSuccess();
+    dormirMs(100);
+  }
+  QFile log(m_pastaServidor + QStringLiteral("/mysqld.log"));
+  const QString detalhe = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(600) : QString();
+  pararServidor();
+  return Falha(QStringLiteral("the road's server did not answer: ") + detalhe);
+}
+
+void TesteTelaReal::pararServidor() { encerrarProcesso(m_servidor, 60000); }
+
+::testing::AssertionResult TesteTelaReal::DiasDepois(int dias) {
+  if (m_servidor <= 0) return Falha(QStringLiteral("DiasDepois needs the road's own server (ServidorProprio)"));
+  if (bibliotecaDoRelogio().isEmpty()) return Falha(QStringLiteral("libfaketime is not installed"));
+  if (Programa.Vivo()) {
+    std::printf("[ tela real ] the program was still running at night: ended by TERM\n");
+    Programa.Encerrar(10000);
+  }
+  m_programaIniciado = false;
+  pararServidor();
+  m_dias += dias;
+  Programa.Ambiente = relogio();
+  return iniciarServidor();
 }
 
 ::testing::AssertionResult TesteTelaReal::IniciarPrograma() {
@@ -685,6 +830,12 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
       },
       QStringLiteral("the active window \"%1\"").arg(titulo), ms);
   if (!r) return r << "\n  the active window instead: \"" << ativa.Titulo.toStdString() << "\"";
+  // The manager names the window active as it gives it the keyboard: a key
+  // sent before X has moved the focus there goes to the window before (one
+  // the new window blocks, which drops it), as no hand types that fast.
+  QElapsedTimer foco;
+  foco.start();
+  while (!Tela.TemOTeclado(ativa.Id) && foco.elapsed() < 2000) dormirMs(10);
   // A window that is being placed (a maximised one between its first size
   // and the manager's) is given the moment TodasNaTela gives, no more.
   const QRect tela(QPoint(0, 0), Tela.Tamanho());
