@@ -109,7 +109,9 @@ inline void carregarCuponsSped(int de, int ate) {
 
 // The floor: the selects the generation needs of the month, each sent by
 // the bare client and streamed row by row to a file (the fields as the
-// server sends them, no conversion through the program's query class).
+// server sends them, no conversion through the program's query class): the
+// products, the documents and their lines, the reductions, the coupons'
+// sums by item and the inventory's balances at the month's end.
 inline const char* const kSelectsPisoSped[] = {
     "select * from estoque where empresa='LOJA'",
     "select * from venda where data between '2013-05-01' and '2013-05-31' and empresa='LOJA'",
@@ -118,7 +120,12 @@ inline const char* const kSelectsPisoSped[] = {
     "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
     "select d.codigo,d.icms,sum(d.total),sum(d.qtde) from vendadet d inner join venda h on h.numero=d.numero "
     "and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and h.cupomfiscal<>'' group by "
-    "d.codigo,d.icms"};
+    "d.codigo,d.icms",
+    // The inventory at the month's end: each product's balance, its sold
+    // lines out and its bought lines in up to that day.
+    "select e.codigo,e.descricao,e.unidade,e.precocusto,e.saldo,coalesce(m.q,0) from estoque e left join (select "
+    "codigo,empresa,sum(if(tipo='2',qtde,-qtde)) as q from vendadet where data<='2013-05-31' group by codigo,empresa) "
+    "m on m.codigo=e.codigo and m.empresa=e.empresa where e.empresa='LOJA'"};
 
 inline double pisoSped() {
   return MedirSegundos([] {

@@ -9,12 +9,14 @@
 //   and the range of the rounds' ratios (goal: at most 2, and under 10 s),
 //   the peak memory of the generation at each size (it must not
 //   grow with the records: they are streamed, not held) and the inventory
-//   recount apart.
+//   recount apart. VARNEL_ETAPAS=1 prints the time of each stage.
 //
 //   build/bin/bench_sped_fiscal
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <cstdio>
 
 #include "bench_servidor.h"
 #include "mes_fiscal_bench.h"
@@ -47,19 +49,30 @@ double gerarSped(double& recontagem) {
     sped.SetDT_INI(execucao.Inicio);
     sped.SetDT_FIN(execucao.Fim);
     TPreenchimentoSpedDados dados(p.VarnelRede, p.VarnelLocal, sped, execucao);
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto etapa = [&relogio](const char* nome) {
+      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", nome, relogio.restart());
+    };
     dados.PreencherBloco0();
+    etapa("bloco 0");
     sped.IniciaGeracao();
     dados.PreencherBlocoC();
+    etapa("bloco C");
     dados.PreencherCuponsFiscais();
+    etapa("cupons");
     dados.PreencherBloco1();
     dados.PreencherBlocoE(false, false, false);
+    etapa("blocos 1 e E");
     dados.PreencherBlocoH(execucao.Fim, [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
       recontagem = MedirSegundos([&] {
         TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
                                    &c);
       });
     });
+    etapa("bloco H");
     sped.GerarArquivo();
+    etapa("arquivo");
   });
 }
 

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
 #include "shared/mensagem.h"
@@ -20,7 +21,12 @@ namespace ApoioDiaFiscal {
 
 using AtalhosHub::apelido;
 inline const QString& modelo() { return IdentidadeEcf().ImpressoraFiscal; }
-inline QString sistema() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+// The module the layer prints for: the screen of the coupon being printed,
+// else the program-wide mode.
+inline QString sistema() {
+  if (GrImpFiscal && !GrImpFiscal->TelaDoCupom.isEmpty()) return GrImpFiscal->TelaDoCupom;
+  return Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
+}
 inline void aviso(const QString& texto) {
   if (FormProceda) FormProceda->Aviso(texto);
 }

@@ -138,14 +138,13 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
     aviso(QString());
     return false;
   }
-  // The coupon is in a service order's digest, not in a sale's.
-  ExecutaSql(QStringLiteral("update ") + TabelaCabecalho + QStringLiteral(" set cupomfiscal=") +
-                 TextoSql(p.CupomFiscal.Text) + QStringLiteral(" where numero=") + TextoSql(Numero) +
-                 QStringLiteral(" and empresa=") + TextoSql(empresa),
-             TabelaCabecalho.compare(QLatin1String("os"), Qt::CaseInsensitive) == 0
-                 ? CarimboDocumento(QStringLiteral("os"), Numero, empresa)
-                 : TCarimboFiscal(),
-             nullptr, true);
+  // A service order takes its coupon's number in its payment's write, once
+  // the coupon closed; the other documents here, at the opening.
+  if (TabelaCabecalho.compare(QLatin1String("os"), Qt::CaseInsensitive) != 0)
+    ExecutaSql(QStringLiteral("update ") + TabelaCabecalho + QStringLiteral(" set cupomfiscal=") +
+                   TextoSql(p.CupomFiscal.Text) + QStringLiteral(" where numero=") + TextoSql(Numero) +
+                   QStringLiteral(" and empresa=") + TextoSql(empresa),
+               TCarimboFiscal(), nullptr, true);
 
   // The lines in the order they were written.
   struct Linha {

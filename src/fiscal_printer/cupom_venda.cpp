@@ -5,6 +5,7 @@
 #include "shared/dados/configuracao.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/rotinas_numero.h"
 
 namespace CupomVenda {
 
@@ -151,6 +152,110 @@ QString RecusaDasFormas(const QStringList& formas) {
     if (!recusa.isEmpty()) return recusa;
   }
   return QString();
+}
+
+TCupomAntesDaGravacao::TCupomAntesDaGravacao(TConexao& local, const QString& tabelaItens,
+                                             const QString& tabelaCabecalho, const QString& empresa,
+                                             const QString& numero)
+    : m_local(local), m_itens(tabelaItens), m_cabecalho(tabelaCabecalho), m_empresa(empresa), m_numero(numero) {}
+
+bool TCupomAntesDaGravacao::Imprimir(const TPagamentos& pagamentos, QWidget* foco) {
+  if (!GrImpFiscal) return false;
+  const QString nome = AtalhosHub::apelido();
+  if (!m_cupom.isEmpty()) {
+    // The coupon closed and the write did not go through: the same
+    // payments are written without a second coupon.
+    if (pagamentos == m_pagos) return true;
+    MostrarMensagem(nome + QStringLiteral(", o cupom fiscal ") + m_cupom + QStringLiteral(" do documento ") + m_numero +
+                        QStringLiteral(" já foi fechado com outros pagamentos: informe os mesmos pagamentos do cupom e "
+                                       "confirme de novo !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  const QString consulta = ConsultaDosPagamentos(pagamentos);
+  if (m_aberto && GrImpFiscal->CupomEmAberto() == true && GrImpFiscal->FechamentoEmCurso().EmCurso()) {
+    // The rest of a payment the printer refused part-way, on the same coupon.
+    GrImpFiscal->FecharCupom(m_numero, QString(), QString(), {}, m_cabecalho, foco, consulta, QString(), QString());
+  } else {
+    m_aberto = false;
+    // A coupon another screen or a stop left open is settled first.
+    if (!LiberarImpressora(m_local)) return false;
+    const bool impresso = GrImpFiscal->EmitirCupomCompleto(m_itens, m_numero, m_empresa, QString(), {}, m_cabecalho,
+                                                           true, foco, consulta, QString());
+    m_aberto = GrImpFiscal->CupomEmAberto() != false;
+    // A form refused before the coupon opened: told, nothing printed.
+    if (!impresso && !m_aberto) return false;
+  }
+  const std::optional<bool> aberto = GrImpFiscal->CupomEmAberto();
+  if (aberto == false) {
+    m_aberto = false;
+    m_cupom = FormProceda ? FormProceda->CupomFiscal.Text.trimmed() : QString();
+    m_pagos = pagamentos;
+    return true;
+  }
+  if (!aberto) {
+    MostrarMensagem(nome + QStringLiteral(", a impressora fiscal não respondeu: o pagamento do documento ") + m_numero +
+                        QStringLiteral(" não foi gravado e o cupom será acertado antes do próximo !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  const TFechamentoEmCurso emCurso = GrImpFiscal->FechamentoEmCurso();
+  // The printer holds the coupon in its closing with what it took: the
+  // cashier pays the rest in another form, or cancels it.
+  if (emCurso.EmCurso() && MostrarMensagem(PerguntaDoCupomEmCurso(emCurso.Texto()), QStringLiteral("Responda-me"),
+                                           QStringLiteral("?"), 0, CorMensagem::Amarelo) != QLatin1String("SIM"))
+    return false;
+  cancelar(QStringLiteral(" não foi fechado na impressora e foi cancelado; o pagamento não foi gravado !!!"));
+  return false;
+}
+
+bool TCupomAntesDaGravacao::cancelar(const QString& porque) {
+  const QString cupom = FormProceda ? FormProceda->CupomFiscal.Text.trimmed() : QString();
+  const bool cancelado = GrImpFiscal && GrImpFiscal->CancelarCupomEmAberto();
+  if (cancelado) m_aberto = false;
+  MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", o cupom fiscal ") + cupom + QStringLiteral(" do documento ") +
+                      m_numero +
+                      (cancelado ? porque
+                                 : QStringLiteral(" não foi fechado na impressora e continua aberto: ele será cancelado "
+                                                  "antes do próximo cupom; o pagamento não foi gravado !!!")),
+                  QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+  return cancelado;
+}
+
+bool TCupomAntesDaGravacao::Abandonar() {
+  if (!m_cupom.isEmpty()) {
+    MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", o cupom fiscal ") + m_cupom +
+                        QStringLiteral(" do documento ") + m_numero +
+                        QStringLiteral(" foi fechado na impressora e o pagamento não foi gravado: pague-o de novo com os "
+                                       "mesmos pagamentos, sem novo cupom !!!"),
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return true;
+  }
+  if (!m_aberto || !GrImpFiscal || GrImpFiscal->CupomEmAberto() != true) return false;
+  cancelar(QStringLiteral(" não foi fechado na impressora e foi cancelado; o pagamento não foi gravado !!!"));
+  return true;
+}
+
+TTelaDoCupom::TTelaDoCupom(const QString& modulo) {
+  if (!GrImpFiscal) return;
+  m_antes = GrImpFiscal->TelaDoCupom;
+  GrImpFiscal->TelaDoCupom = modulo;
+}
+
+TTelaDoCupom::~TTelaDoCupom() {
+  if (GrImpFiscal) GrImpFiscal->TelaDoCupom = m_antes;
+}
+
+QString ConsultaDosPagamentos(const TPagamentos& pagamentos) {
+  QStringList linhas;
+  for (const auto& [forma, valor] : pagamentos) {
+    const QString v = RotinasNumero::NumeroSql(valor);
+    linhas << QStringLiteral("select ") + TextoSql(forma) + QStringLiteral(" as formapagamento,") + v +
+                  QStringLiteral(" as valororiginal,") + v + QStringLiteral(" as valorprevisto");
+  }
+  if (linhas.isEmpty())
+    return QStringLiteral("select '' as formapagamento,0 as valororiginal,0 as valorprevisto from dual where 1=0");
+  return linhas.join(QStringLiteral(" union all "));
 }
 
 }  // namespace CupomVenda

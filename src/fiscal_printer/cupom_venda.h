@@ -14,6 +14,8 @@
 // shows a window but that message.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,7 @@
 #include "fiscal_printer/regras/vida_cupom.h"
 
 class TConexao;
+class QWidget;
 
 namespace CupomVenda {
 
@@ -81,5 +84,62 @@ QString PerguntaDoCupomEmCurso(const QString& recebido);
 // printer lacks, told with the forms it has; empty when it has every one or
 // its model cannot tell.
 QString RecusaDasFormas(const QStringList& formas);
+
+// The screen `modulo` ("Lume Negro", "Melvora", "Oficina") printing its
+// coupon while the object lives (TGrImpFiscal::TelaDoCupom), the previous
+// one back afterwards.
+class TTelaDoCupom {
+public:
+  explicit TTelaDoCupom(const QString& modulo);
+  ~TTelaDoCupom();
+  TTelaDoCupom(const TTelaDoCupom&) = delete;
+  TTelaDoCupom& operator=(const TTelaDoCupom&) = delete;
+
+private:
+  QString m_antes;
+};
+
+// A payment's rows as the form (its description) and the amount.
+using TPagamentos = QList<QPair<QString, double>>;
+
+// The coupon of a stored document (a service order, its lines in
+// `tabelaItens`) printed from the payment its payment dialog is about to
+// write, before anything is written: only a coupon that closed lets the
+// payment be written, and the document takes the coupon's number in that
+// write. A coupon the printer refuses part-way through its payment stays
+// open in its closing for the rest in another form, or is cancelled, as the
+// cashier answers. One object per document, kept while the screen shows it.
+class TCupomAntesDaGravacao {
+public:
+  TCupomAntesDaGravacao(TConexao& local, const QString& tabelaItens, const QString& tabelaCabecalho,
+                        const QString& empresa, const QString& numero);
+
+  const QString& Numero() const { return m_numero; }
+  // The coupon for `pagamentos`: a coupon left open settled first, then the
+  // document's lines and these payments; a closing refused part-way goes on
+  // on the same coupon. True when the coupon closed with these payments
+  // (also when it already had and only the write is tried again); false,
+  // after the messages, with nothing to write.
+  bool Imprimir(const TPagamentos& pagamentos, QWidget* foco);
+  // The payment was left unwritten: a coupon of the document still open is
+  // cancelled and the cashier told; one that closed is told as owing its
+  // payment. True when either was told.
+  bool Abandonar();
+  // The closed coupon's number; empty while none closed.
+  const QString& Cupom() const { return m_cupom; }
+
+private:
+  TConexao& m_local;
+  QString m_itens, m_cabecalho, m_empresa, m_numero;
+  // A coupon of the document was opened and has not closed.
+  bool m_aberto = false;
+  QString m_cupom;
+  TPagamentos m_pagos;
+  bool cancelar(const QString& porque);
+};
+
+// The payment rows as the query the printer layer reads a document's
+// payment rows by (formapagamento, valororiginal, valorprevisto).
+QString ConsultaDosPagamentos(const TPagamentos& pagamentos);
 
 }  // namespace CupomVenda

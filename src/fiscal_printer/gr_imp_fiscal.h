@@ -199,6 +199,14 @@ public:
   // by one statement with each row's digest computed by the server.
   bool ReconstruirImagemEstoque();
 
+  // The module of the screen whose coupon is being printed ("Lume Negro",
+  // "Melvora", "Oficina"), set by that screen for its coupon
+  // (CupomVenda::TTelaDoCupom): how the coupon prints (a fuel price to the
+  // thousandth, the foot's lines) follows it rather than the program-wide
+  // mode a window opened beside it takes for itself. Empty: the
+  // program-wide mode.
+  QString TelaDoCupom;
+
   // The computer's clock for the printer check (tests set one).
   std::function<QDateTime()> RelogioComputador;
 

@@ -16,6 +16,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/teclas_adiante.h"
 #include "shell/controle_texto.h"
 #include "shell/pesquisa_sql.h"
 
@@ -102,6 +103,9 @@ void TF3ComboSql::VerTabelaCombo(const ArgumentosPesquisaCombo& argumentos) {
   // Only one list at a time: an open one goes first.
   if (g_aberta && g_aberta != this) g_aberta->Fecha();
   g_aberta = this;
+  // The keys typed from now on wait for the list to have the keys, and are
+  // then its own, in the order typed.
+  ListaAbrindo(this);
   m_args = argumentos;
   m_args.Tabela = m_args.Tabela.toLower();
   // Named by its table for the window manager's list (it shows no frame).
@@ -301,6 +305,8 @@ void TF3ComboSql::recusarDigitado() {
                                      "(F3) ou tecle (Esc) !!!"),
                   QStringLiteral("Atenção"), QStringLiteral("OK"));
   m_avisando = false;
+  // The keys typed after the answer are the list's again.
+  ListaAbrindo(this);
   // Nothing was chosen: Esc from here leaves the user on the field.
   m_retorno = m_args.ControleRetorno;
   abrir(ComandoAberturaCombo(m_args.Tabela, m_args.Coluna, m_args.Condicao, m_args.Distinto));
@@ -361,6 +367,8 @@ void TF3ComboSql::fecharLista() {
   // The keys go back to the window of the field, also where no window
   // manager hands the activation back.
   if (dona && dona != this && dona->isVisible() && !QApplication::activeWindow()) dona->activateWindow();
+  // The keys typed ahead and not yet read wait for the field's window.
+  ListaFechada(this, dona);
 }
 
 void TF3ComboSql::closeEvent(QCloseEvent* evento) {
@@ -371,6 +379,7 @@ void TF3ComboSql::closeEvent(QCloseEvent* evento) {
   m_apagar = true;
   if (g_aberta == this) g_aberta = nullptr;
   if (m_destino) m_destino->removeEventFilter(this);
+  ListaFechada(this, m_dona);
   if (m_emUso == 0) deleteLater();
 }
 
@@ -379,6 +388,8 @@ void TF3ComboSql::changeEvent(QEvent* evento) {
   if (evento->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
     m_ativada = true;
+    // The keys typed while it opened are read now, in order.
+    ListaAtiva(this);
   } else if (m_ativada && !m_fechando && !m_avisando) {
     // A click elsewhere: the list goes away without a choice.
     QTimer::singleShot(0, this, [this] {
@@ -430,6 +441,11 @@ bool TF3ComboSql::eventFilter(QObject* objeto, QEvent* evento) {
       const Qt::KeyboardModifiers modificadores = k->modifiers();
       Fecha();
       if (dona && dona->isVisible()) {
+        // The window has the keys again at once, as after an Alt key.
+        if (QApplication::activeWindow() != dona) {
+          dona->activateWindow();
+          QApplication::setActiveWindow(dona);
+        }
         QWidget* alvo = dona->focusWidget() ? dona->focusWidget() : dona.data();
         QKeyEvent repassada(QEvent::KeyPress, tecla, modificadores);
         QCoreApplication::sendEvent(alvo, &repassada);

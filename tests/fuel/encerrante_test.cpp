@@ -17,6 +17,7 @@
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_relatorio.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "shell/teclado_teste.h"
 #include "support/conferencia_impressa.h"
 
@@ -40,6 +41,8 @@ protected:
   }
   void TearDown() override {
     delete Encerrante.data();
+    // The listing's preview, which stays on top, goes with the test.
+    delete PreImprimeNovo.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TesteLume::TearDown();
   }

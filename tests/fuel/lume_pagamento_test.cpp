@@ -18,8 +18,11 @@
 #include <QToolButton>
 
 #include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fuel/gravacao_pagamento_lume.h"
+#include "pos/telas/caixa_balcao.h"
+#include "shared/variaveis.h"
 #include "payment/dados/pagar_tmp_dados.h"
 #include "payment/telas/gr_tef.h"
 #include "payment/telas/tef_teste.h"
@@ -421,6 +424,56 @@ TEST_F(PagamentoLume, CincoVendasCadaCupomIgualASuaVenda) {
   EXPECT_EQ(jornal[1].Troco, 6000 - 5091);
   EXPECT_EQ(jornal[4].Desconto, 500);
   EXPECT_EQ(jornal[4].Total, 7500);
+}
+
+// The fuel register with the counter window ("Vendas de Balcão") opened
+// beside it: the counter takes the program's mode for itself, and the fuel
+// register's second and third sales still print as the fuel register's
+// (the fuel's price sent to the printer to the thousandth, "4,000"), each
+// coupon equal to its stored sale and the nozzle free.
+TEST_F(PagamentoLume, CaixaComBalcaoAoLadoVendeSegundaETerceira) {
+  ComImpressoraFiscal();
+  Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+  TEcfEmulada& e = EcfEmulada();
+  Variaveis->SistemaAtivo = QStringLiteral("Lume Negro");
+  TLumeCaixa* t = nullptr;
+  TCaixaBalcao* balcao = nullptr;
+  for (int venda = 1; venda <= 3; ++venda) {
+    SCOPED_TRACE(venda);
+    const QString numero = Abastecer();
+    if (!t) t = AbrirNoBico03();
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    t->MontaVendaLume("03");
+    ASSERT_EQ(t->NumeroVenda(), numero);
+    Preencher(t, "80,00");
+    Bemafi32Chamadas().clear();
+    t->ExecutarPagamentoClick();
+    const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
+    ASSERT_EQ(jornal.size(), venda) << Roteiro.Textos().toStdString();
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& sql) { return V(sql); }, numero));
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
+    // The item's quantity, decimals and unit price as the printer got them.
+    QStringList itens;
+    for (const QString& c : Bemafi32Chamadas())
+      if (c.startsWith(QLatin1String("VendeItem:"))) {
+        const QStringList a = c.mid(10).split(QLatin1Char('|'));
+        if (a.size() > 6) itens << a[4].trimmed() + QLatin1Char(' ') + a[5] + QLatin1Char(' ') + a[6].trimmed();
+      }
+    EXPECT_EQ(itens.join(QStringLiteral(", ")), "20000 3 4,000");
+    if (venda == 1) {
+      // The counter opened beside, as its menu button does.
+      Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+      balcao = TCaixaBalcao::Abrir();
+      ASSERT_NE(balcao, nullptr) << Roteiro.Textos().toStdString();
+      balcao->resize(900, 700);
+      t->activateWindow();
+      QCoreApplication::processEvents();
+    }
+  }
+  delete balcao;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Variaveis->SistemaAtivo.clear();
 }
 
 // The payment's forms against the printer's before its coupon opens: a form

@@ -19,6 +19,7 @@
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_relatorio.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "support/conferencia_impressa.h"
@@ -54,6 +55,7 @@ protected:
     RelatorioMostrado() = nullptr;
     delete CompraCombustivel.data();
     delete PistaMovimento.data();
+    delete PreImprimeNovo.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TesteLume::TearDown();
   }
@@ -232,7 +234,8 @@ TEST_F(MovimentosLume, CompraPeloTeclado) {
   TCompraCombustivel* t = CompraCombustivel;
   ASSERT_NE(t, nullptr);
   Ativar(t);
-  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(t->frameGeometry()));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(t->frameGeometry()))
+      << t->frameGeometry().width() << "x" << t->frameGeometry().height();
   t->DbgMovimento->setFocus();
   Tecla(Qt::Key_Insert);
   ASSERT_EQ(t->DbgMovimento->rowCount(), 1);
@@ -246,13 +249,21 @@ TEST_F(MovimentosLume, CompraPeloTeclado) {
   Tecla(Qt::Key_Return, "\r");  // the tank is read-only
   for (const char* campo : {"distribuidora", "joao"}) DigitarEnter(QString::fromLatin1(campo));
   EXPECT_EQ(t->Cabecalhos()[0].NF, "000012");
-  // Into the lines: the header is saved first.
-  t->DbgMovDet->setFocus();
+  // Enter past the computed litres and total: the last column saves the
+  // header and takes the keys into its lines, on a first new line; the
+  // status line says so.
+  EXPECT_TRUE(t->LbTeclas->isVisible());
+  EXPECT_EQ(t->LbTeclas->text(), "Ctrl+Tab: Cabeçalho / Linhas");
+  Tecla(Qt::Key_Return, "\r");
+  Tecla(Qt::Key_Return, "\r");
   ASSERT_FALSE(t->CabecalhoEmEdicao()) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(t->Cabecalhos()[0].Numero.startsWith("CP-"));
+  ASSERT_EQ(Focado(), t->DbgMovDet) << NomeFocado().toStdString();
+  ASSERT_EQ(t->DbgMovDet->rowCount(), 1);
+  EXPECT_EQ(t->DbgMovDet->currentColumn(), t->ColunaLin("Tanque"));
   const char* const linhas[][4] = {{"t1", "10/12/26", "300", "150"}, {"T1", "10/12/26", "200", "102"}};
   for (const auto& linha : linhas) {
-    Tecla(Qt::Key_Insert);
+    if (&linha != &linhas[0]) Tecla(Qt::Key_Insert);
     for (const char* campo : linha) DigitarEnter(QString::fromLatin1(campo));
   }
   EXPECT_FALSE(t->LinhaEmEdicao()) << Roteiro.Textos().toStdString();
@@ -272,13 +283,21 @@ TEST_F(MovimentosLume, CompraPeloTeclado) {
   DigitarEnter("1.5");
   EXPECT_EQ(t->Linhas().back().TotalLitros, 1.5);
   t->CancelarClick();
-  // The header with lines is not deleted.
-  t->DbgMovimento->setFocus();
+  // Ctrl+Tab back to the header, where the header with lines is not
+  // deleted: the refusal gives the keys to its two lines, none added;
+  // Ctrl+Shift+Tab back.
+  Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+  ASSERT_EQ(Focado(), t->DbgMovimento) << NomeFocado().toStdString();
+  EXPECT_FALSE(t->LinhasAtuais());
   Roteiro.Responder("SIM");
   t->ExcluirClick();
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Não é possível excluir a compra pois ainda existem Lançamentos associados abaixo."));
+  ASSERT_EQ(Focado(), t->DbgMovDet) << NomeFocado().toStdString();
+  EXPECT_EQ(t->DbgMovDet->rowCount(), 2);
+  EXPECT_FALSE(t->LinhaEmEdicao());
+  Tecla(Qt::Key_Backtab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Focado(), t->DbgMovimento) << NomeFocado().toStdString();
   // A second purchase with the same invoice asks; "NAO" keeps it in edit.
-  t->DbgMovimento->setFocus();
   Tecla(Qt::Key_Insert);
   for (const char* campo : {"11/12/2026", "12"}) DigitarEnter(QString::fromLatin1(campo));
   const int linha = t->DbgMovimento->currentRow();
@@ -297,6 +316,20 @@ TEST_F(MovimentosLume, CompraPeloTeclado) {
   EXPECT_FALSE(t->CabecalhoEmEdicao()) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Chamados.contains("TCadastroFornecedor.EditarFornecedor||NOVO POSTO")) << Chamados.join(';').toStdString();
   EXPECT_EQ(V("select count(*) from moviment where cliente='NOVO POSTO'"), "1");
+  // Into its lines by Ctrl+Tab: a first new line, dropped untouched when
+  // the keys go back to the header, with nothing stored or refused.
+  Roteiro.Limpar();
+  t->DbgMovimento->setFocus();
+  Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+  ASSERT_EQ(Focado(), t->DbgMovDet) << NomeFocado().toStdString();
+  EXPECT_EQ(t->DbgMovDet->rowCount(), 1);
+  EXPECT_TRUE(t->LinhaEmEdicao());
+  Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+  ASSERT_EQ(Focado(), t->DbgMovimento) << NomeFocado().toStdString();
+  EXPECT_EQ(t->DbgMovDet->rowCount(), 0);
+  EXPECT_FALSE(t->LinhaEmEdicao());
+  EXPECT_TRUE(Roteiro.Textos().isEmpty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from movdet"), "2");
   // The listing read back: title, numbers, the sums.
   QStringList falhas{QStringLiteral("não impresso")};
   QString texto;

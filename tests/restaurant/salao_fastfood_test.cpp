@@ -11,6 +11,7 @@
 #include "support/cupons_jornal.h"
 
 #include "fiscal_printer/emulador_teste.h"
+#include "pos/telas/caixa_balcao.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -90,6 +91,20 @@ class FastFoodSalao : public TesteSalao {
   void Desligar() {
     Configuracao().Terminal.ImpressoraFiscal.clear();
     GrImpFiscal = nullptr;
+  }
+  // The X-BURGUER on the list, and the printer on in the fiscal edition of
+  // the restaurant's module (`SairDaEdicaoFiscal` before `camada` goes).
+  TEcfEmulada& EdicaoFiscal(TGrImpFiscal& camada) {
+    Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
+    TEcfEmulada& ecf = Ligar(camada);
+    Proceda->VersaoEspecial.Text = "PAF";
+    Variaveis->SistemaAtivo = QStringLiteral("Melvora");
+    return ecf;
+  }
+  void SairDaEdicaoFiscal() {
+    Proceda->VersaoEspecial.Text.clear();
+    Variaveis->SistemaAtivo = QString();
+    Desligar();
   }
   // The product picked on the list by the arrows and launched by Enter.
   void LancarPeloTeclado(TRestaurante* r, int linha) {
@@ -343,12 +358,9 @@ TEST_F(FastFoodSalao, CartaoSemLancamentoAutomatico) {
 // recorded once with the coupon's number, the terminal's mark is gone, and
 // the terminal's own footer comes back.
 TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
-  Produto("10", "X-BURGUER", 32.5, "grupo='LANCHES',imfast=1");
   TGrImpFiscal camada;
-  TEcfEmulada& ecf = Ligar(camada);
+  TEcfEmulada& ecf = EdicaoFiscal(camada);
   const int cupons = ecf.Ccf();
-  Proceda->VersaoEspecial.Text = "PAF";
-  Variaveis->SistemaAtivo = QStringLiteral("Melvora");
   Fiscal01 = "RODAPE DO TERMINAL";
   // The coupon asks for the customer's CPF, as a table's payment does.
   Proceda->ListaConfigRede << "notafiscalpaulista";
@@ -357,9 +369,7 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
   LancarPeloTeclado(r, 0);
   EXPECT_EQ(Loc("select concat_ws('|',codigo,total) from itbalcao"), "10|32.5000") << Roteiro.Textos().toStdString();
   PagarPeloTeclado(r, "50,00");
-  Proceda->VersaoEspecial.Text.clear();
-  Variaveis->SistemaAtivo = QString();
-  Desligar();
+  SairDaEdicaoFiscal();
   EXPECT_EQ(ecf.Ccf(), cupons + 1) << Roteiro.Textos().toStdString();
   EXPECT_FALSE(ecf.CupomAberto());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, deseja informar CPF do consumidor para Nota Fiscal Paulista ?"))
@@ -382,6 +392,43 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
   EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
   EXPECT_FALSE(r->PnFastPagar->isVisible());
   EXPECT_EQ(Saldo("10"), 99);
+}
+
+// The fast food with the counter window ("Vendas de Balcão") opened beside
+// it, which takes the program's mode for itself: the second and third
+// orders still sell by keys, each coupon closed with the restaurant's own
+// foot of the fiscal edition and the sale's number on it.
+TEST_F(FastFoodSalao, ComBalcaoAoLadoVendeSegundaETerceira) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = EdicaoFiscal(camada);
+  const int cupons = ecf.Ccf();
+  TRestaurante* r = Fast();
+  TCaixaBalcao* balcao = nullptr;
+  for (int pedido = 1; pedido <= 3; ++pedido) {
+    SCOPED_TRACE(pedido);
+    const qsizetype antes = ecf.Fita().size();
+    LancarPeloTeclado(r, 0);
+    PagarPeloTeclado(r, "32,50");
+    EXPECT_EQ(ecf.Ccf(), cupons + pedido) << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(ecf.CupomAberto());
+    const QString fita = ecf.Fita().mid(antes).join('\n');
+    EXPECT_TRUE(fita.contains(QRegularExpression("ECF:\\d*-Conferencia de Mesa-CER:\\d*-COO:\\d+"))) << fita.toStdString();
+    const QString numero = V("select numero from venda where placa='FastFood' order by recno desc limit 1");
+    EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + numero + "'"),
+              QString::number(ecf.Coo()).rightJustified(6, '0'));
+    if (pedido == 1) {
+      // The counter opened beside, as its menu button does.
+      Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+      balcao = TCaixaBalcao::Abrir();
+      ASSERT_NE(balcao, nullptr) << Roteiro.Textos().toStdString();
+      balcao->resize(900, 700);
+      Ativar(r);
+    }
+  }
+  EXPECT_EQ(V("select count(*) from venda where placa='FastFood'"), "3");
+  delete balcao;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SairDaEdicaoFiscal();
 }
 
 // Five fast-food orders in a row on the fiscal printer, each paid by keys:

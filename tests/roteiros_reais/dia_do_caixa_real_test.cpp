@@ -31,26 +31,6 @@ protected:
     SalvarConfiguracao(QStringLiteral("select concat_ws('|',tipotef,viatef) from configgrl"), QStringLiteral("Discado|1"));
   }
 
-  // Stock, "Cadastro de Produtos": the product the new shop comes with
-  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
-  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
-  // Alt+S saves it.
-  void TributoDoProduto(const QString& codigo) {
-    AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
-    Teclas(QStringLiteral("Alt+2"));
-    DigitarEnter(QStringLiteral("000"));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(EsperarValor(
-        QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,format(precovenda,2)) from estoque where "
-                       "codigo='%1'")
-            .arg(codigo),
-        QStringLiteral("000|T18|10.00")));
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
-  }
-
   // A sale's first key with no seller chosen (none is the register's
   // default, and a sale ended clears its own) opens the sellers' search
   // over the register and is dropped; the seller typed and chosen goes with

@@ -1,10 +1,12 @@
 // The office's fiscal month on the real display at both screens, from an
 // empty folder: the shop's cities with their IBGE codes, the company's
 // identity on the page of the tax files, its accountant and its state, the
-// shop's account at the bank with its boleto fields, each typed by keys in
-// its window and read back from the database. (The in-process road
-// MesFiscalInteiro walks the whole month; this one goes as far as its steps
-// here.)
+// machine's number, the shop's account at the bank with its boleto fields,
+// a company that buys with its CNPJ, registration and address, a sale to it
+// in the movement window, and the NF-e screen opened from that sale; each
+// typed by keys in its window and read back from the database. (The
+// in-process road MesFiscalInteiro walks the whole month; this one goes as
+// far as its steps here.)
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -65,6 +67,85 @@ protected:
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
   }
+
+  // Tables, "Tabela de cliente" (the panel's third tile): a company that
+  // buys. The trade name and Enter; the legal name typed over the one the
+  // form gives; Tab by Tab to the CNPJ and the state registration; the
+  // address page (Ctrl+Tab): the CEP, the street and the number, the city
+  // the form offers and the state; Alt+S.
+  void ClienteEmpresa() {
+    AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right"), QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    Digitar(QStringLiteral("MERCADO BOA VISTA LTDA"));
+    for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("11.444.777/0001-61"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("110.042.490.114"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    for (const char* texto : {"01310100", "AVENIDA PAULISTA", "1000"}) {
+      Digitar(QString::fromLatin1(texto));
+      Teclas(QStringLiteral("Tab"));
+    }
+    // The street kind's and the district's lists left with Esc; the city's
+    // list offers the one the form holds, Enter takes it and the state's
+    // list drops: SP; the state's name's list left with Esc.
+    for (int i = 0; i < 2; ++i) {
+      Teclas(QStringLiteral("Esc"));
+      Teclas(QStringLiteral("Tab"));
+    }
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("SP"));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
+                                            "cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
+                             QStringLiteral("MERCADO BOA VISTA LTDA|11.444.777/0001-61|110.042.490.114|01310100|"
+                                            "AVENIDA PAULISTA|1000|SAO PAULO|SP")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente(s)*")));
+  }
+
+  // Estoque, the movement window (the panel's first tile), on sales: a new
+  // one (Insert) to the customer, Enter; "Novo Ítem" (Alt+I): the product
+  // the new shop comes with by its code, Enter past the unit, two of it,
+  // Enter past the discount's percentage and value and the price, which
+  // saves the line.
+  void Venda() {
+    AbrirNoModulo(Modulo::Estoque, {});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("2"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.numero,v.cliente,d.codigo,d.qtde,d.total) from "
+                                            "venda v join vendadet d on d.numero=v.numero where v.tipo='1'"),
+                             QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
+                                 .arg(QDate::currentDate().toString(QStringLiteral("yy")))));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+  }
+
+  // The NF-e screen from the movement's toolbar: from "Tipo" (Alt+T) back
+  // to "NF-e" (seven Shift+Tabs), Space; the sale has no payments yet: on
+  // (Alt+S); the store of certificates is empty: its chooser left with Esc,
+  // the way to import one told.
+  void TelaDaNfe() {
+    Teclas(QStringLiteral("Alt+T"));
+    for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "não existe pagamentos associados ...?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Certificado(s) Digital(is) disponível(is)")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhum certificado digital selecionado: importe ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+  }
 };
 
 TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
@@ -109,6 +190,8 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
                   {11, "0759"},
                   {12, "20"}});
   CamposDaPagina(QString::fromUtf8("Variavéis Globais"), {{8, QString::fromUtf8("SÃO PAULO")}});
+  // The machine's number, which the movement window asks for.
+  CamposDaPagina(QStringLiteral("Frente de Caixa"), {{3, "01"}});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   SalvarConfiguracao(QStringLiteral("select concat_ws('|',cnpjempresa,inscricaoestadualempresa,razaosocial,"
                                     "cidadeempresa,siglaestado,cep) from configgeral"),
@@ -120,8 +203,22 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
                            QStringLiteral("CARLOS CONTADOR|111.444.777-35|3550308|0759|20")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select estadoempresa from configgeral"), QString::fromUtf8("SÃO PAULO")));
 
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("01")));
+
   Passo(QStringLiteral("conta no banco"));
   ContaBancaria();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("cliente"));
+  ClienteEmpresa();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("venda"));
+  Venda();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("tela da nfe"));
+  TelaDaNfe();
   ASSERT_FALSE(HasFatalFailure());
 }
 

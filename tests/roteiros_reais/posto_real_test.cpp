@@ -6,13 +6,16 @@
 // island's register, where each fuelling the emulated concentrator finishes
 // is recorded as its nozzle's sale: one paid in cash, one in two forms with
 // a discount, then the machine killed right after that payment and started
-// again, and the next fuelling sold with nothing lost or doubled. Every
-// step waits for its window, checks it is the active one, wholly on the
-// screen, and reads what it stored.
+// again, and the next fuelling sold with nothing lost or doubled; the
+// nozzle's day closed; at 1366x768 also a supplier registered, a purchase
+// into the tank, paid, and a pump calibration sold on its fiscal coupon.
+// Every step waits for its window, checks it is the active one, wholly on
+// the screen, and reads what it stored and printed.
 #include <QDate>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
 
 #include "roteiros_reais/roteiro_loja.h"
@@ -108,6 +111,164 @@ protected:
   static QString Pagamentos() {
     return QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by recno "
                           "separator '; ') from caixa where formapagamento not like '%INICIAL%'");
+  }
+
+  // Tables, "Tabela de fornecedor": Insert, the trade name (the legal name
+  // takes it), its contact, Tab past the address to the state's code,
+  // which names the state, and on to the commercial phone; Alt+S.
+  void Fornecedor(const QString& nome, const QString& uf) {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(3, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Fornecedor*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(nome);
+    // From the legal name: the contact typed, qualification, company, address; the
+    // street type's list, the district's, number, postcode, the country's
+    // list, the city's (each list drops as its field is reached, and Esc
+    // puts it away), the state's code.
+    const auto adiante = [this](std::initializer_list<bool> listas) {
+      for (const bool lista : listas) {
+        Teclas(QStringLiteral("Tab"));
+        if (!lista) continue;
+        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+        Teclas(QStringLiteral("Esc"));
+        ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Fornecedor*")));
+      }
+    };
+    adiante({false});
+    Digitar(QStringLiteral("Carlos"));  // the contact, which a new shop requires
+    adiante({false, false, false, true, true, false, false, true, true, false});
+    ASSERT_FALSE(HasFatalFailure());
+    Digitar(uf);
+    // The state, the activity's list, the home phone; the commercial phone,
+    // which a new shop requires.
+    adiante({false, true, false, false});
+    ASSERT_FALSE(HasFatalFailure());
+    Digitar(QStringLiteral("(11) 3333-4444"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,contato,uf,estado,fonecomercial) from fornec "
+                                            "where fantasia='%1'")
+                                 .arg(nome),
+                             nome + QStringLiteral("|Carlos|") + uf + QStringLiteral("|SÃO PAULO|(11) 3333-4444")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Fornecedor*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Fornecedor*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // "Entrada de combustiveis" (the panel's fifth tile): Insert, a header
+  // typed along its row (the day as it comes, the invoice, no nature, the
+  // series, the supplier, the employee receiving it); Enter past the
+  // computed litres and total saves it and takes the keys to its lines, on
+  // a first line: the tank, the day, the litres, the amount; Enter on the
+  // amount saves the line and offers the payment. The tank and the
+  // product's balance rise by the litres bought. "Sim": the payment, F2 in
+  // cash on the form's list, the new shop's purchase centre, chart account
+  // and drawer account on theirs; F7 lays it out, F8 records it.
+  void CompraNoTanque() {
+    AbrirNaPista(4);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Compra de Combustíveis")));
+    Teclas(QStringLiteral("Insert"));
+    Teclas(QStringLiteral("Return"));  // the day
+    DigitarEnter(QStringLiteral("4567"));
+    Teclas(QStringLiteral("Return"));  // the nature
+    DigitarEnter(QStringLiteral("1"));
+    Teclas(QStringLiteral("Return"));  // the tank, computed
+    DigitarEnter(QStringLiteral("DISTRIBUIDORA SUL"));
+    DigitarEnter(QStringLiteral("ANA"));
+    Teclas(QStringLiteral("Return"));  // the litres, computed
+    Teclas(QStringLiteral("Return"));  // the total: saved, into the lines
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',left(numero,3),nf,serie,cliente,funcionario) from "
+                                            "moviment where tipo='2'"),
+                             QStringLiteral("CP-|004567|1|DISTRIBUIDORA SUL|ANA")));
+    DigitarEnter(QStringLiteral("T1"));
+    Teclas(QStringLiteral("Return"));  // the day, the header's
+    DigitarEnter(QStringLiteral("5000"));
+    DigitarEnter(QStringLiteral("29500,00"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tanque,cast(totallitros as double),"
+                                            "cast(total as double)) from movdet where tipo='2'"),
+                             QStringLiteral("T1|5000|29500")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cast(totallitros as double),cast(total as double),"
+                                            "cast(precolitro as double)) from moviment where tipo='2'"),
+                             QStringLiteral("5000|29500|5.9")));
+    // The tank held 5000 litres less the day's 35,5 sold, the product's
+    // balance minus those 35,5.
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cast(t.ocupacao as double),cast(e.saldo as double)) "
+                                            "from tanque t join estoque e on e.codigo=t.codigo where t.nome='T1'"),
+                             QStringLiteral("9964.5|4964.5")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "ANA, Gostaria de Lançar o Pagamento Agora ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
+    Teclas(QStringLiteral("F2"));
+    // F2 leaves the keys on the issue date: Tab goes round to the form's
+    // field, whose list drops; a list another field drops on the way is put
+    // away by Esc.
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
+    bool forma = false;
+    for (int i = 0; i < 20 && !forma; ++i) {
+      Teclas(QStringLiteral("Tab"));
+      QString lista;
+      for (int t = 0; t < 30 && lista.isEmpty(); ++t) {
+        const QString ativa = Tela.JanelaAtiva().Titulo;
+        if (ativa.startsWith(QStringLiteral("Lista de "))) lista = ativa;
+        else QThread::msleep(20);
+      }
+      forma = lista == QLatin1String("Lista de formapag");
+      if (!lista.isEmpty() && !forma) {
+        Teclas(QStringLiteral("Esc"));
+        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
+      }
+    }
+    ASSERT_TRUE(forma);
+    DigitarEnter(QStringLiteral("DINHEIRO"));
+    Teclas(QStringLiteral("Return"));
+    for (const char* escolha : {"COMPRAS", "COMPRA", "CAIXA"}) {
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+      DigitarEnter(QString::fromLatin1(escolha));
+    }
+    Teclas(QStringLiteral("F7"));
+    Teclas(QStringLiteral("F8"));
+    // One paid payable (kind 3) of the supplier, in cash, today, on the
+    // new shop's purchase centre and account, from the drawer's account.
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tipo,cliente,format(valorprevisto,2),format(valorreal,2),"
+                                            "formapagamento,custoprincipal,custosecundario,clienteconta,"
+                                            "datapagamento=curdate()) from recpag where documento like 'CP-%'"),
+                             QStringLiteral("3|DISTRIBUIDORA SUL|29,500.00|29,500.00|DINHEIRO|COMPRAS|COMPRA|CAIXA|1")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Compra de Combustíveis")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Compra de Combustíveis")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // "Aferição de bico" (the panel's eighth tile): the intervention typed
+  // field by field (reason, the intervener's CNPJ, CPF and name, the
+  // nozzle, the opening, closing and sale readings, the litres drawn, the
+  // intervention's number), "Siga" (Alt+S). The litres are sold on a fiscal
+  // coupon that names the pump, and the nozzle's totalizer moves by them.
+  void Afericao() {
+    // The nozzle's totalizer before, read with a decimal point.
+    const QString encerrante = Valor(QStringLiteral("select ifnull(cast(encerrantefinal*10000 as signed),0) from bomba "
+                                                    "where nome='01'"));
+    AbrirNaPista(7);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Registros de Aferições")));
+    for (const char* campo : {"AFERICAO PERIODICA", "11.222.333/0001-81", "111.444.777-35", "IPEM SP", "01", "35,5",
+                              "35,5", "0"})
+      DigitarEnter(QString::fromLatin1(campo));
+    DigitarEnter(QStringLiteral("20"));
+    Digitar(QStringLiteral("000123"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',bomba,cast(litros as double),numinterv,nominterv) "
+                                            "from afere"),
+                             QStringLiteral("01|20|000123|IPEM SP")));
+    ASSERT_TRUE(EsperarNaFita(QStringLiteral("Bomba:11 Bico:01")));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',statusabastecimento,cast(totallitros as double),"
+                                            "cast(total as decimal(12,2)),cupom<>'') from moviment where "
+                                            "statusabastecimento like 'AFERI%'"),
+                             QStringLiteral("AFERIÇÃO|20|119.80|1")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select cast((encerrantefinal*10000-%1)/10000 as double) from bomba where "
+                                            "nome='01'")
+                                 .arg(encerrante.toLongLong()),
+                             QStringLiteral("20")));
+    ASSERT_TRUE(MenuAtivo());
   }
 
 private:
@@ -271,6 +432,33 @@ TEST_F(PostoReal, DiaDoPosto) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
   ASSERT_TRUE(MenuAtivo());
+
+  // The back office's fuel windows are walked at 1366x768; the register's
+  // at both sizes above.
+  if (TelaPequena()) return;
+  Passo(QStringLiteral("fornecedor"));
+  Fornecedor(QStringLiteral("Distribuidora Sul"), QStringLiteral("SP"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("compra de combustível"));
+  CompraNoTanque();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // A calibration prints its fiscal coupon: the printer's model, its tax
+  // code and cash form, the fuel's tax situation set first.
+  Passo(QStringLiteral("modelo da impressora"));
+  ModeloDaImpressora();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo da impressora"));
+  TributoDaImpressora();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("dinheiro na impressora"));
+  FormasNaImpressora({{QStringLiteral("DINHEIRO"), QStringLiteral("Dinheiro"), QString()}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo do combustível"));
+  TributoDoProduto(QStringLiteral("00001"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("aferição"));
+  Afericao();
 }
 
 }  // namespace

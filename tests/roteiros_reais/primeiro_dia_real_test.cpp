@@ -8,6 +8,12 @@
 // by their words. Every step waits for its window (a drop-down list too,
 // as a person sees it drop before typing), checks it is the active one,
 // wholly on the screen, and reads back what it stored.
+#include <QDate>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -47,7 +53,8 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
 
   // Tables, "Tabela de cliente": Insert, the trade name (the legal name
   // takes it, selected); "Condições Comerciais" by Ctrl+Tab twice, its
-  // first field the credit limit; Alt+S.
+  // first field the credit limit, then the fine and the daily interest of
+  // a late payment typed over theirs; Alt+S.
   Passo(QStringLiteral("cliente com limite"));
   AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
@@ -56,44 +63,25 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Teclas(QStringLiteral("Ctrl+Tab"));
   Teclas(QStringLiteral("Ctrl+Tab"));
   DigitarEnter(QStringLiteral("500,00"));
+  for (const char* taxa : {"2,00", "0,10"}) {
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    DigitarEnter(QString::fromLatin1(taxa));
+  }
   Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome,format(limitecredito,2)) from cliente "
-                                          "where fantasia<>'CLIENTE PADRAO'"),
-                           QStringLiteral("MARIA OLIVEIRA|MARIA OLIVEIRA|500.00")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome,format(limitecredito,2),format(multa,2),"
+                                          "format(juros,2)) from cliente where fantasia<>'CLIENTE PADRAO'"),
+                           QStringLiteral("MARIA OLIVEIRA|MARIA OLIVEIRA|500.00|2.00|0.10")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
   ASSERT_TRUE(MenuAtivo());
 
-  // Stock, "Cadastro de Produtos": Insert, the code and the description
-  // typed in the list's cells at a person's pace, Enter on through the
-  // row's cells to the kind ("Produto", as it comes) and the unit, whose
-  // list drops (the unit typed is chosen); the prices by "R$ Venda"'s key
-  // (Alt+V), the purchase price three fields before it; the tax situation
-  // on "Fiscal" (Alt+2); Alt+S saves.
+  // A new product, its prices and its tax situation typed (see
+  // NovoProduto); Alt+S saves.
   Passo(QStringLiteral("produto"));
-  AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-  Teclas(QStringLiteral("Insert"));
-  DigitarEnter(QStringLiteral("00010"));
-  DigitarEnter(QStringLiteral("CAMISETA BASICA"));
-  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
-  DigitarEnter(QStringLiteral("UND"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-  Teclas(QStringLiteral("Alt+V"));
-  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
-  Digitar(QStringLiteral("20,00"));
-  Teclas(QStringLiteral("Alt+V"));
-  Teclas(QStringLiteral("End"));
-  Teclas(QStringLiteral("Shift+Home"));
-  DigitarEnter(QStringLiteral("39,90"));
-  // "Deseja que recalcule o valor da margem de lucro ?": "Não".
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
-  Teclas(QStringLiteral("Alt+N"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
-  Teclas(QStringLiteral("Alt+2"));
-  DigitarEnter(QStringLiteral("000"));
+  NovoProduto(QStringLiteral("00010"), QStringLiteral("CAMISETA BASICA"), QStringLiteral("20,00"), QStringLiteral("39,90"));
+  ASSERT_FALSE(HasFatalFailure());
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,descricao,unidade,tipoproduto,tributaria,"
                                           "codigoimpfiscal,format(precocompra,2),format(precovenda,2)) from estoque "
@@ -148,6 +136,149 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // The printer the receipts go to (a file printer of the program) and
+  // the accounts the instalments of sales and purchases go to.
+  Passo(QStringLiteral("impressora e contas"));
+  ContasDaLoja(QStringLiteral("Laser"), QStringLiteral("recibos.prn"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Tables, "Tabela de fornecedor": Insert, the trade name, the legal name
+  // typed over it (it starts as the trade name, selected), the contact;
+  // Alt+S, refused until the commercial phone is typed. The title counts
+  // the new supplier beside the shop's default one.
+  Passo(QStringLiteral("fornecedor"));
+  AbrirNoModulo(Modulo::Tabelas, QStringList(3, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("1 Fornecedore(s)")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("Tecidos Alfa"));
+  DigitarEnter(QStringLiteral("Tecidos Alfa Ltda"));
+  DigitarEnter(QStringLiteral("Carlos"));
+  // The commercial phone is asked for: the refusal over the window, its OK
+  // gives the keys back on that field.
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("1 Fornecedore(s)")));
+  Digitar(QStringLiteral("(11) 3333-4444"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome,contato,fonecomercial) from fornec where "
+                                          "fantasia<>'FORNECEDOR PADRAO'"),
+                           QStringLiteral("Tecidos Alfa|Tecidos Alfa Ltda|Carlos|(11) 3333-4444")));
+  EXPECT_TRUE(JanelaAtiva(QStringLiteral("2 Fornecedore(s)")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Fornecedore(s)")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // Stock, "Movimentação": a purchase from the supplier (the kind
+  // "Compra", the list's eighth), ten T-shirts at 20,00 by the code typed
+  // without its leading zeros; Alt+S; the stock rises. Alt+P: two boletos
+  // 30 days apart, the payables.
+  Passo(QStringLiteral("compra"));
+  AbrirNoModulo(Modulo::Estoque, {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*(Qtde Itens=*")));
+  NovoDocumento(7, QString::fromLatin1(kCompra), QStringLiteral("Tecidos Alfa"));
+  ASSERT_FALSE(HasFatalFailure());
+  LinhaDoDocumento(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20,00"), false);
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
+                                          "format(total,2)) from vendadet where tipo='2'"),
+                           QStringLiteral("00010|10.000|20.00|200.00")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,format(total,2)) from venda where tipo='2'"),
+                           QStringLiteral("Tecidos Alfa|200.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
+                           QStringLiteral("10.000")));
+  PagarAPrazo(QStringLiteral("Lançar Pagamento*"), 7, QStringLiteral("2"), QStringLiteral("BOLETO"),
+              QStringLiteral("Tecidos Alfa"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QDate hoje = QDate::currentDate();
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
+                                          "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
+                           "1|BOLETO|100.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|100.00|" +
+                               hoje.addDays(60).toString(Qt::ISODate)));
+
+  // A sale to MARIA on credit in the same window (the kind "Venda"):
+  // twenty T-shirts (798,00) pass her limit of 500,00: the line is refused,
+  // told over the window; four pass, then five (199,50). Alt+S; Alt+P:
+  // three boletos 30 days apart, the receivables.
+  Passo(QStringLiteral("venda além do limite"));
+  NovoDocumento(22, QString::fromLatin1(kVenda), QStringLiteral("MARIA OLIVEIRA"));
+  ASSERT_FALSE(HasFatalFailure());
+  LinhaDoDocumento(QStringLiteral("00010"), QStringLiteral("20"), QString(), false);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Cancelada...")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from vendadet where tipo='1'")), QStringLiteral("0"));
+  Passo(QStringLiteral("venda dentro do limite"));
+  LinhaDoDocumento(QStringLiteral("00010"), QStringLiteral("4"), QString(), true);
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(total,2))) "
+                                          "from vendadet where tipo='1'"),
+                           QStringLiteral("00010|4.000|159.60")));
+  // She takes one more: F2 on the items (the line just saved) opens it in
+  // the entry line on its
+  // quantity, typed over, Enter on past the discounts and the price saves
+  // the same line.
+  Passo(QStringLiteral("linha alterada"));
+  Teclas(QStringLiteral("F2"));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("5"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
+                                          "format(total,2))) from vendadet where tipo='1'"),
+                           QStringLiteral("00010|5.000|39.90|199.50")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,format(total,2)) from venda where tipo='1'"),
+                           QStringLiteral("MARIA OLIVEIRA|199.50")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
+                           QStringLiteral("5.000")));
+  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), 8, QStringLiteral("3"), QStringLiteral("BOLETO"),
+              QStringLiteral("MARIA OLIVEIRA"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString deMaria = QStringLiteral("select %1 from recpag where cliente='MARIA OLIVEIRA' %2");
+  EXPECT_TRUE(EsperarValor(deMaria.arg("group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
+                                       "datavencimento) order by datavencimento)",
+                                       ""),
+                           "2|BOLETO|66.50|" + hoje.addDays(30).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
+                               hoje.addDays(60).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
+                               hoje.addDays(90).toString(Qt::ISODate)));
+
+  // The movement window left by its "Saída" (Alt+T, Shift+Tab to it,
+  // Space, "Sim"). Utilities, "Relação das principais atividades do sistema" (the
+  // panel's third tile): it asks for a filter first (its notice taken with
+  // Enter); Enter walks the filter's fields, today's hours as they come, and
+  // on the last runs it: the title counts the day's events, as many as the
+  // month's log holds for today.
+  Passo(QStringLiteral("atividades"));
+  Teclas(QStringLiteral("Alt+T"));
+  Teclas(QStringLiteral("Shift+Tab"));
+  Teclas(QStringLiteral("space"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Sair do Movimento de Estoque ANA?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QString::fromLatin1(kVenda)));
+  AbrirNoModulo(Modulo::Utilitarios, QStringList(2, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Defina no Filtro o que deseja Ver !!!"
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Log de Atividades")));
+  const QString doDia = QStringLiteral("select count(*) from lg%1 where data>=concat(current_date,' 00:01') and "
+                                       "data<concat(current_date,' 23:59:59')")
+                            .arg(hoje.toString(QStringLiteral("MMyyyy")));
+  const auto filtrou = [this] { return TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QStringLiteral("* Evento(s)")); };
+  for (int i = 0; i < 8 && !filtrou(); ++i) {
+    Teclas(QStringLiteral("Return"));
+    QElapsedTimer t;
+    t.start();
+    while (!filtrou() && t.elapsed() < 300) QThread::msleep(20);
+  }
+  const QString eventos = Valor(doDia);
+  EXPECT_GT(eventos.toInt(), 10);
+  EXPECT_TRUE(JanelaAtiva(eventos + QStringLiteral(" Evento(s)")));
+  EXPECT_NE(Valor(QStringLiteral("select count(*) from lg%1 where operacao like 'Inclus%'")
+                      .arg(hoje.toString(QStringLiteral("MMyyyy")))),
+            QStringLiteral("0"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("* Evento(s)")));
   ASSERT_TRUE(MenuAtivo());
 }
 

@@ -1,13 +1,21 @@
-// The restaurant on the real display, from an empty folder: the owner gives
-// the machine its number, switches the Melvora module on in the option tree,
-// gives the program its kitchen's and cashier's file printers and sets the
-// pre-bill's printer; then the hall from the main menu's Melvora panel (the
-// day's opening balance first, its voucher on the cashier's printer): a
-// table typed and ordered, its pre-bill with the service charge printed,
-// its payment in two forms, and the hall left by Esc with the keys back on
-// the menu. Every step reads back what it stored and printed.
+// The restaurant on the real display, from an empty folder: the owner sets
+// the register's fiscal printer up as at the shop's counter (the machine's
+// number, the printer's model, the product's tax code, the payment forms
+// the printer knows), switches the Melvora module and the cancellation
+// slips on in the option tree, gives the program its kitchen's, bar's and
+// cashier's file printers, a drink made at the bar, and sets the pre-bill's
+// printer; then the hall from the main menu's Melvora panel (the day's
+// opening balance first, its voucher on the cashier's printer): a table
+// typed and ordered, its slips each on its product's printer, the drink
+// cancelled with its slip, the table moved, a dish moved on to another
+// table under the supervisor's release, the table's pre-bill with the
+// service charge printed, its payment in two forms with a discount and its
+// fiscal coupon; the machine killed right after the payment and the hall
+// opened again clean, and left by Esc with the keys back on the menu.
+// Every step reads back what it stored and printed.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -20,14 +28,20 @@ protected:
     QFile f(PastaDoPrograma() + QLatin1Char('/') + relativo);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
   }
-  // The file of a file printer holds `trecho`.
+  // What a file printer printed last: the text it was sent (its file) and
+  // the page it was drawn (beside it, "<file>.pdf", read as text).
+  QString ImpressoNa(const QString& arquivo) {
+    const QString pdf = arquivo + QStringLiteral(".pdf");
+    return ArquivoDoPrograma(arquivo) +
+           (QFileInfo::exists(PastaDoPrograma() + QLatin1Char('/') + pdf) ? TextoDoPdfDoPrograma(pdf) : QString());
+  }
   ::testing::AssertionResult EsperarNaImpressora(const QString& arquivo, const QString& trecho, int ms = 20000) {
-    return Esperar([&] { return ArquivoDoPrograma(arquivo).contains(trecho); },
-                   QStringLiteral("\"%1\" in the printer's file %2").arg(trecho, arquivo), ms);
+    return Esperar([&] { return ImpressoNa(arquivo).contains(trecho); },
+                   QStringLiteral("\"%1\" printed on the file printer %2").arg(trecho, arquivo), ms);
   }
 
-  // Utilities, Configuration, "Impressoras": the kitchen's and the
-  // cashier's file printers typed (the name, Enter, the file, Enter adds
+  // Utilities, Configuration, "Impressoras": the kitchen's, the bar's and
+  // the cashier's file printers typed (the name, Enter, the file, Enter adds
   // it and gives the keys to the list on it), the cashier's made the
   // default ("Tornar Padrão", past the two fields and two buttons).
   void ImpressorasDoPrograma() {
@@ -39,6 +53,9 @@ protected:
     DigitarEnter(QStringLiteral("COZINHA"));
     DigitarEnter(QStringLiteral("cozinha.txt"));
     Teclas(QStringLiteral("Tab"));
+    DigitarEnter(QStringLiteral("BAR"));
+    DigitarEnter(QStringLiteral("bar.txt"));
+    Teclas(QStringLiteral("Tab"));
     DigitarEnter(QStringLiteral("CAIXA"));
     DigitarEnter(QStringLiteral("caixa.txt"));
     for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
@@ -46,13 +63,35 @@ protected:
     ASSERT_TRUE(Esperar(
         [&] {
           const QString ini = ArquivoDoPrograma(QStringLiteral("impressoras.ini"));
-          return ini.contains(QStringLiteral("COZINHA=cozinha.txt")) && ini.contains(QStringLiteral("CAIXA=caixa.txt")) &&
+          return ini.contains(QStringLiteral("COZINHA=cozinha.txt")) && ini.contains(QStringLiteral("BAR=bar.txt")) &&
+                 ini.contains(QStringLiteral("CAIXA=caixa.txt")) &&
                  ini.contains(QStringLiteral("CAIXA,ARQUIVO,"));
         },
-        QStringLiteral("the two file printers, the cashier's the default, in impressoras.ini")));
+        QStringLiteral("the three file printers, the cashier's the default, in impressoras.ini")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Stock, "Cadastro de Produtos": the product the new shop comes with
+  // (the list's first row), its change begun by "Alterar" (Alt+A): its tax
+  // situation on "Fiscal" (Alt+2), which brings the printer's code, and its
+  // kitchen printer typed on "Melvora" (Alt+5) and left by Tab; Alt+S saves.
+  void ProdutoDaCasa(const QString& impressora) {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    Teclas(QStringLiteral("Alt+5"));
+    Digitar(impressora);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,impressoramelvora,"
+                                            "format(precovenda,2)) from estoque where codigo='00001'"),
+                             QStringLiteral("000|T18|") + impressora + QStringLiteral("|10.00")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
   }
 
   // Melvora, "Atendimento a mesas restaurante" (the panel's second tile):
@@ -89,10 +128,15 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // The hall asks for the machine's number first; the module reaches the
+  // The register's fiscal set-up as at the shop's counter (the hall asks
+  // for the machine's number first): the fiscal printer's model, the tax
+  // code it prints for the product, and the two forms the table is paid
+  // in, the meal ticket on the printer's card form. The module reaches the
   // menu once switched on in the option tree.
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("03"));
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}, {"TICKET ELETRONICO", "Cartao", ""}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("produto da cozinha"));
+  ProdutoDaCasa(QStringLiteral("COZINHA"));
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("módulo do restaurante"));
   AbrirConfiguracao();
@@ -105,9 +149,36 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                      QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
 
+  // The tree's node "Melvora" (the second starting with M), its node
+  // "Impressão", its second option "Imprime cancelamento": an item
+  // cancelled after its slip went to the kitchen gets a slip of its own.
+  Passo(QStringLiteral("slip do cancelamento"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoDaRede({QStringLiteral("mm"), QStringLiteral("i"), QStringLiteral("ii")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{imprimecancelamento}[T]')>0 from configgeral"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("impressoras"));
   ImpressorasDoPrograma();
   ASSERT_FALSE(HasFatalFailure());
+
+  // A drink made at the bar: a new product whose kitchen printer, typed
+  // on "Melvora" (Alt+5) and left by Tab, is the bar's.
+  Passo(QStringLiteral("produto do bar"));
+  NovoProduto(QStringLiteral("00002"), QStringLiteral("SUCO DE LARANJA"), QStringLiteral("2,00"), QStringLiteral("6,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+5"));
+  Digitar(QStringLiteral("BAR"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigoimpfiscal,impressoramelvora,format(precovenda,2)) "
+                                          "from estoque where codigo='00002'"),
+                           QStringLiteral("T18|BAR|6.00")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  ASSERT_TRUE(MenuAtivo());
 
   // Utilities, Configuration, "Melvora": Tab to its tabs, the fourth,
   // "Pré-Conta": the pre-bill's printer (the cashier's) and its kind
@@ -136,7 +207,7 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',numerocaixa,format(valor,2)) from caixa where "
                                           "formapagamento like '%CAIXA INICIAL%'"),
-                           QStringLiteral("03|50.00")));
+                           QStringLiteral("07|50.00")));
   // The opening's voucher on the terminal's printer, the default one.
   EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("50,00")));
   ASSERT_FALSE(HasFatalFailure());
@@ -155,6 +226,89 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                                           "join vendadet d on d.numero=v.numero where m.mesa='005'"),
                            QStringLiteral("F|CLIENTE PADRAO|JOAO DA SILVA Garçom|00001|1|10.00")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  Teclas(QStringLiteral("Alt+C"));
+  DigitarEnter(QStringLiteral("2"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(d.codigo order by d.recno) from mesas m join vendadet d "
+                                          "on d.numero=m.numerovenda where m.mesa='005'"),
+                           QStringLiteral("00001,00002")));
+
+  // F12 sends the table's items to the kitchen: each slip on its
+  // product's printer, the dish in the kitchen, the drink at the bar, and
+  // both items marked sent.
+  Passo(QStringLiteral("pedidos da cozinha"));
+  Teclas(QStringLiteral("F12"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(codigo,':',converte) order by recno) from vendadet"),
+                           QStringLiteral("00001:C,00002:C")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("cozinha.txt"), QStringLiteral("Teste de Produto")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("SUCO DE LARANJA")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("Mesa:005")));
+  EXPECT_FALSE(ImpressoNa(QStringLiteral("cozinha.txt")).contains(QStringLiteral("SUCO")));
+  EXPECT_FALSE(ImpressoNa(QStringLiteral("bar.txt")).contains(QStringLiteral("Teste de Produto")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // F4 on the drink: "Cancelamento de ítem" with its quantity, Enter,
+  // confirmed; the item leaves the bill and its cancellation slip comes
+  // out at the bar.
+  Passo(QStringLiteral("item cancelado"));
+  Teclas(QStringLiteral("F4"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cancelamento de ítem")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja excluir o ítem [ SUCO DE LARANJA ] ...?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cancelamento de ítem")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from venda"), QStringLiteral("10.00")));
+  EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("Cancelamento")));
+
+  // Alt+T, "Transferir Mesa": the origin comes with the table in focus,
+  // Enter; the destination 006, Enter: the sale goes with the table, now
+  // the one in focus.
+  Passo(QStringLiteral("mesa transferida"));
+  Teclas(QStringLiteral("Alt+T"));
+  Teclas(QStringLiteral("Return"));
+  DigitarEnter(QStringLiteral("006"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(mesa,':',situacao) order by mesa) from mesas "
+                                          "where mesa in ('005','006')"),
+                           QStringLiteral("005:L,006:F")));
+  // The map is drawn again under the program's notice first.
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // One more dish on table 006, moved to table 007 by Alt+I,
+  // "Transferência de ítem" on the item just posted: the destination, its
+  // quantity and occupants by Enter.
+  Passo(QStringLiteral("item transferido"));
+  Teclas(QStringLiteral("Alt+C"));
+  DigitarEnter(QStringLiteral("1"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from mesas m join vendadet d on d.numero=m.numerovenda "
+                                          "where m.mesa='006'"),
+                           QStringLiteral("3")));
+  Teclas(QStringLiteral("Alt+I"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Transfer*")));
+  DigitarEnter(QStringLiteral("007"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Return"));
+  // The move released by the supervisor.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Senha para Transferir Ítem")));
+  Liberar(QStringLiteral("SEGREDO"), QStringLiteral("mesa nova"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(m.mesa,':',d.codigo,':',format(d.total,2)) order by "
+                                          "d.recno) from mesas m join vendadet d on d.numero=m.numerovenda where "
+                                          "m.mesa='007'"),
+                           QStringLiteral("007:00001:10.00")));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Transferência de ítem")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(v.total,2) from mesas m join venda v on v.numero=m.numerovenda "
+                                          "where m.mesa='006'"),
+                           QStringLiteral("10.00")));
+  // The hall shows the destination, its map drawn again; table 006 typed
+  // over it in "Mesa" (Alt+M) comes back in focus.
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+M"));
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("006"));
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
 
   // F6, "Pré conta" on the table in focus, Alt+S: the service charge, 10 %
   // of the items, joins the sale, the table waits for its payment and the
@@ -165,7 +319,7 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',m.situacao,format(v.total,2),format(d.total,2)) from mesas m "
                                           "join venda v on v.numero=m.numerovenda join vendadet d on d.numero=v.numero "
-                                          "and d.codigo='TXSERVICO' where m.mesa='005'"),
+                                          "and d.codigo='TXSERVICO' where m.mesa='006'"),
                            QStringLiteral("C|11.00|1.00")));
   EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("11,00")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
@@ -174,31 +328,76 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
 
   // F5, the payment panel on the table in focus (Enter), its first value
-  // holding the bill in cash: 5,00 in cash, the second form (Tab to its
-  // list) "TICKET ELETRONICO" with 6,00; F2 pays.
+  // holding the bill in cash. Alt+D to "Desconto em R$":
+  // 1,00 off the bill and Enter: past "Desconto %" (a discount in money
+  // is the percentage's too) back to the first value, now the bill net of
+  // the discount; 4,00 in cash, the second form
+  // (Tab to its list) "TICKET ELETRONICO" with 6,00; F2 pays.
   Passo(QStringLiteral("pagamento"));
   Teclas(QStringLiteral("F5"));
   Teclas(QStringLiteral("Return"));
   // The panel takes the table's bill into its first value (and the
   // terminal's payment row).
   ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
+  Teclas(QStringLiteral("Alt+D"));
+  DigitarEnter(QStringLiteral("1,00"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
+                                          "numero like 'VN-00000001/%'"),
+                           QStringLiteral("1.00|10.00")));
   // Each value comes selected and its form follows it.
-  Digitar(QStringLiteral("5,00"));
+  const int fitaAntesDoCupom = Fita().size();
+  Digitar(QStringLiteral("4,00"));
   Teclas(QStringLiteral("Tab"));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("6,00"));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("TI"));
   Teclas(QStringLiteral("F2"));
+  // The coupon asks for the consumer's document first: "Não".
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+  Teclas(QStringLiteral("Alt+N"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
                                           "formapagamento separator '; ') from caixa where formapagamento not like "
                                           "'%INICIAL%'"),
-                           QStringLiteral("DINHEIRO 5.00; TICKET ELETRONICO 6.00")));
-  // The sale keeps its bill; the table is free again.
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from venda"), QStringLiteral("11.00")));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='005'"), QStringLiteral("L")));
+                           QStringLiteral("DINHEIRO 4.00; TICKET ELETRONICO 6.00"), 60000));
+  // The sale keeps its bill and its discount; the table is free again.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
+                                          "numero like 'VN-00000001/%'"),
+                           QStringLiteral("1.00|10.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='006'"), QStringLiteral("L")));
+  // The fiscal coupon on the printer's journal is the bill: the items
+  // (the drink cancelled on it as on the table) and the service charge,
+  // the discount, the total and the two forms.
+  for (const char* linha : {"CUPOM FISCAL  COO:000002", "001 00001 Teste de Produto 1 x 10,00 T1800 10,00",
+                            "002 00002 SUCO DE LARANJA 1 x 6,00 T1800 6,00", "CANCELAMENTO ITEM 002",
+                            "003 TXSERVICO TAXA DE SERVIÇOS 1 x 1,00 II 1,00", "SUBTOTAL R$ 11,00", "DESCONTO R$ 1,00",
+                            "TOTAL R$ 10,00", "DINHEIRO 4,00", "CARTAO 6,00", "Consumo mesa 006"})
+    EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
+  // The sale keeps the coupon's number.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda where numero like 'VN-00000001/%'"),
+                           QStringLiteral("000002")));
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
+
+  // The machine goes down right after that payment (kill -9) and starts
+  // again: the login tells of the improper end; the hall opens with no
+  // balance asked and nothing left pending, nothing printed again, no row
+  // lost or doubled, the table still free.
+  Passo(QStringLiteral("queda depois do pagamento"));
+  const auto linhas = [this](const char* tabela) {
+    return Valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)));
+  };
+  const QStringList antes{linhas("venda"), linhas("vendadet"), linhas("caixa")};
+  const int fitaNaQueda = Fita().size();
+  QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirSalao();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Fita().mid(fitaNaQueda).join('\n').toStdString(), "");
+  EXPECT_EQ((QStringList{linhas("venda"), linhas("vendadet"), linhas("caixa")}), antes);
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',situacao,ifnull(numerovenda,'')) from mesas where "
+                                          "mesa='006'"),
+                           QStringLiteral("L|")));
 
   // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
   // has the keys again.

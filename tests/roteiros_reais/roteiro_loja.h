@@ -4,6 +4,8 @@
 // opens and checks it is the active one, wholly on the screen.
 #pragma once
 
+#include <QSettings>
+
 #include "tela_real/tela_real.h"
 
 class RoteiroLoja : public TesteTelaReal {
@@ -158,6 +160,19 @@ protected:
     SalvarConfiguracao(QStringLiteral("select numerocaixa from configgrl"), numero);
   }
 
+  // A release window (a supervisor's password for an operation) the keys
+  // are on: from the release number, Tab goes to the password past the
+  // user list: back to the list, its first user (the shop's supervisor),
+  // the password, the reason.
+  void Liberar(const QString& senha, const QString& motivo) {
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(senha);
+    DigitarEnter(motivo);
+  }
+
   // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
   // (Técnico)", released by the supervisor with her password and a reason,
   // the model typed in its list; "Salvar".
@@ -168,14 +183,7 @@ protected:
     for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
-    // From the release number, Tab goes to the password past the user list:
-    // back to the list, its first user, the password, the reason.
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Shift+Tab"));
-    Teclas(QStringLiteral("Down"));
-    Teclas(QStringLiteral("Return"));
-    DigitarEnter(QStringLiteral("SEGREDO"));
-    DigitarEnter(QStringLiteral("impressora nova"));
+    Liberar(QStringLiteral("SEGREDO"), QStringLiteral("impressora nova"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal - Técnico")));
     DigitarEnter(QString::fromLatin1(kModelo));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
@@ -195,6 +203,26 @@ protected:
         QStringLiteral("T18|18.00")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Situação Tributária*")));
+  }
+
+  // Stock, "Cadastro de Produtos": the product the new shop comes with
+  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
+  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
+  // Alt+S saves it.
+  void TributoDoProduto(const QString& codigo) {
+    AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));  // "Alterar"
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(
+        QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,format(precovenda,2)) from estoque where "
+                       "codigo='%1'")
+            .arg(codigo),
+        QStringLiteral("000|T18|10.00")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
   }
 
   // Tables, "Tabela de forma de pagamento": on each form's row (the list in
@@ -227,6 +255,39 @@ protected:
     }
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Forma de Pagamento*")));
+  }
+
+  // Stock, "Cadastro de Produtos": Insert, the code and the description
+  // typed in the list's cells at a person's pace, Enter on through the
+  // row's cells to the kind ("Produto", as it comes) and the unit, whose
+  // list drops (the unit typed is chosen); the prices by "R$ Venda"'s key
+  // (Alt+V), the purchase price three fields before it; the tax situation
+  // "000" on "Fiscal" (Alt+2). The window is left with the keys, the
+  // product not yet saved (Alt+S).
+  void NovoProduto(const QString& codigo, const QString& descricao, const QString& compra, const QString& venda,
+                   const QString& unidade = QStringLiteral("UND")) {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(codigo);
+    DigitarEnter(descricao);
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    DigitarEnter(unidade);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+V"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Digitar(compra);
+    Teclas(QStringLiteral("Alt+V"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    DigitarEnter(venda);
+    // "Deseja que recalcule o valor da margem de lucro ?": "Não".
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+    Teclas(QStringLiteral("Alt+N"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
   }
 
   // The page of the configuration window by its name typed in the page
@@ -311,6 +372,155 @@ protected:
     DigitarEnter(valor);
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
     Teclas(QStringLiteral("Alt+S"));
+  }
+
+  // Until `fim` holds: each question `pergunta` that comes over the
+  // program answered by `tecla`, once, and its window waited out before the
+  // next look.
+  ::testing::AssertionResult ResponderAte(const QString& pergunta, const QString& tecla,
+                                          const std::function<bool()>& fim, const QString& oQue) {
+    return Esperar(
+        [&] {
+          if (fim()) return true;
+          const TJanelaX ativa = Tela.JanelaAtiva();
+          if (!TTelaVirtual::TituloCasa(ativa.Titulo, pergunta)) return false;
+          Teclas(tecla);
+          Esperar([&] { return Tela.JanelaAtiva().Id != ativa.Id; }, pergunta + " to close", 5000);
+          return fim();
+        },
+        oQue, 60000);
+  }
+
+  // Utilities, Configuration: on "Impressoras" a file printer of the
+  // program (`nome`, its jobs added to `arquivo` in the program's folder:
+  // the name, Enter, the file, Enter adds it, the list has the keys on it),
+  // made the default ("Tornar Padrão", five Tabs on); back on the page list.
+  // On "Pagamento" the result centres, the account and the form of the
+  // sales' instalments and of the purchases' typed over each box (by their
+  // Tabs from the page list); "Salvar".
+  void ContasDaLoja(const QString& nome, const QString& arquivo) {
+    AbrirConfiguracao();
+    ASSERT_FALSE(HasFatalFailure());
+    PaginaDaConfiguracao(QStringLiteral("Impressoras"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
+    DigitarEnter(nome);
+    DigitarEnter(arquivo);
+    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const QSettings ini(PastaDoPrograma() + QStringLiteral("/impressoras.ini"), QSettings::IniFormat);
+          return ini.value(QStringLiteral("impressoras/") + nome).toString() == arquivo &&
+                 ini.value(QStringLiteral("windows/device")).toString().section(QLatin1Char(','), 0, 0) == nome;
+        },
+        QStringLiteral("the file printer %1 the default").arg(nome)));
+    for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    CamposDaPagina(QStringLiteral("Pagamento"), {{1, "VENDAS"},
+                                                 {2, "VENDA DE PRODUTOS"},
+                                                 {3, "BOLETO"},
+                                                 {5, "CAIXA"},
+                                                 {12, "COMPRAS"},
+                                                 {13, "COMPRA"},
+                                                 {14, "CAIXA"},
+                                                 {15, "BOLETO"}});
+    SalvarConfiguracao(QStringLiteral("select concat_ws('|',vendacustoprincipal,vendacustosecundario,vendaformapagamento,"
+                                      "vendacontacliente,compracustoprincipal,compracustosecundario,compracontacliente,"
+                                      "compraformapagamento) from configintegrax"),
+                       QStringLiteral("VENDAS|VENDA DE PRODUTOS|BOLETO|CAIXA|COMPRAS|COMPRA|CAIXA|BOLETO"));
+  }
+
+  // --- The movement window ("Movimentação", Stock's first tile) by keys.
+
+  static constexpr const char* kCompra = "Compra de Produtos (Qtde Itens=*";
+  static constexpr const char* kVenda = "Venda de Produtos (Qtde Itens=*";
+
+  // Alt+T, the kind of document from its list by its place (`descidas`
+  // Downs from the first, Home), Tab to the documents, Insert: a new
+  // document of `parte` (the supplier or the customer, Enter).
+  void NovoDocumento(int descidas, const QString& titulo, const QString& parte) {
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < descidas; ++i) Teclas(QStringLiteral("Down"));
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(parte);
+  }
+
+  // A line typed in the entry line below the items: "Novo Ítem" (Alt+I
+  // from the header, Insert from the items), the code, Enter past the unit
+  // to the quantity, Enter past the discounts to the price (typed over
+  // when given), Enter saves it.
+  void LinhaDoDocumento(const QString& codigo, const QString& qtde, const QString& preco, bool dosItens) {
+    Teclas(dosItens ? QStringLiteral("Insert") : QStringLiteral("Alt+I"));
+    DigitarEnter(codigo);
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(qtde);
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    if (!preco.isEmpty()) {
+      Teclas(QStringLiteral("End"));
+      Teclas(QStringLiteral("Shift+Home"));
+      Digitar(preco);
+    }
+    Teclas(QStringLiteral("Return"));
+  }
+
+  // Alt+P on the saved document: its payment window (`titulo`), the
+  // instalments' page (F3); Tab along it to the down payment's form, whose
+  // list drops (Esc leaves it empty); the days between instalments, their
+  // number, on to their form, whose list drops (the form typed is chosen);
+  // F7 lays them out, F8 records them: `parte` owes or is owed that many.
+  void PagarAPrazo(const QString& titulo, int tabsAteEntrada, const QString& parcelas, const QString& forma,
+                   const QString& parte) {
+    Teclas(QStringLiteral("Alt+P"));
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("F3"));
+    // On the small screen the pages' tabs do not all fit: their scroll
+    // arrow is one more stop on the way.
+    for (int i = 0; i < tabsAteEntrada + (TelaPequena() ? 1 : 0); ++i) Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("30"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(parcelas);
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    DigitarEnter(forma);
+    ASSERT_TRUE(JanelaAtiva(titulo));
+    Teclas(QStringLiteral("F7"));
+    Teclas(QStringLiteral("F8"));
+    // An instalment due on a weekend is asked about ("mudasse para a
+    // Segunda ?"), as the day falls: "Não", each kept 30 days on.
+    ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"),
+                             [&] { return !Tela.JanelaComTitulo(titulo).Valida(); }, titulo + " to close"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from recpag where cliente='%1'").arg(parte), parcelas));
+  }
+
+  // The customer's account from the movement window's toolbar ("Cliente":
+  // Alt+T, back along the toolbar by Shift+Tab to it, Space); her name as
+  // the document has it searched (Enter), her row (Enter) shows her titles,
+  // Tab down to them; Alt+X ("Baixa") on the first: the date, the document,
+  // on to the form, whose list drops: `forma` chosen. The focus is on the
+  // amount paid.
+  static constexpr const char* kContaCliente = "*Vida do Cliente com a Empresa";
+  void BaixaNaContaDoCliente(const QString& forma) {
+    Teclas(QStringLiteral("Alt+T"));
+    for (int i = 0; i < 10; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kContaCliente)));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Alt+X"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    DigitarEnter(forma);
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kContaCliente)));
   }
 
   // A window the road opens that a fault another branch mends still puts

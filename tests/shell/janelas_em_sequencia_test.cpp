@@ -6,12 +6,19 @@
 // with Esc, Esc. The questions are shown as the program's own boxes, with
 // their event loops, as a person meets them. Run under the sanitizers
 // (scripts/test_sanitized.sh) a freed window touched is a failure.
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QTabBar>
 
 #include "printing/telas/define_fiscal.h"
+#include "shared/teclas_adiante.h"
 #include "support/caixas_de_verdade.h"
 #include "support/primeiro_dia.h"
+
+// A key as the window system hands it to a window (its shortcuts first).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
 
 namespace {
 
@@ -181,6 +188,64 @@ TEST_F(JanelasEmSequencia, DesenhoDaNotaSalvoEFechado) {
   Ativar(menu);
   Esc();
   EXPECT_EQ(Focado(), menu->MenuErp) << NomeFocado().toStdString();
+}
+
+// The customer's address typed by a clerk who knows the form and does not
+// wait for its lists: from the number, the keys go to the window at once,
+// nothing run in between (the lists still to drop): Tab to the street kind
+// and Esc on its list, Tab to the district and Esc, Tab to the city and Esc,
+// Tab to the state, "SP" and Enter in its list, Esc on the state name's
+// list that drops after it, Alt+S. Each key is read where the clerk meant
+// it: nothing typed into a field, the state chosen and its name with it,
+// the customer saved.
+TEST_F(JanelasEmSequencia, EnderecoDoClienteDigitadoSemEsperarAsListas) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  NovoCliente(menu, QStringLiteral("Mercado Boa Vista"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QPointer<TCadastroCliente> cad = CadastroCliente;
+  for (int i = 0; i < 20 && cad->Pagina->currentWidget() != cad->PgEndereco; ++i)
+    Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
+  ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgEndereco);
+  TabAte(cad->Campo("numero"));
+  ASSERT_FALSE(HasFatalFailure());
+  Digitar(QStringLiteral("1000"));
+  const QPointer<QWindow> janela = cad->windowHandle();
+  const auto tecla = [janela](int codigo, const QString& texto, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    if (!janela) return;
+    qt_handleKeyEvent(janela, QEvent::KeyPress, codigo, mod, texto, false, 1);
+    qt_handleKeyEvent(janela, QEvent::KeyRelease, codigo, mod, texto, false, 1);
+  };
+  const QString tab = QStringLiteral("\t"), esc = QStringLiteral("\x1b");
+  for (int i = 0; i < 3; ++i) {
+    tecla(Qt::Key_Tab, tab);
+    tecla(Qt::Key_Escape, esc);
+  }
+  tecla(Qt::Key_Tab, tab);
+  tecla(Qt::Key_S, QStringLiteral("S"), Qt::ShiftModifier);
+  tecla(Qt::Key_P, QStringLiteral("P"), Qt::ShiftModifier);
+  tecla(Qt::Key_Return, QStringLiteral("\r"));
+  tecla(Qt::Key_Escape, esc);
+  QElapsedTimer espera;
+  espera.start();
+  const auto assentado = [&] {
+    QWidget* foco = Focado();
+    return !cad || (TeclasAdianteRetidas() == 0 && !TF3ComboSql::Aberta() && foco == cad->Campo("estado"));
+  };
+  while (!assentado() && espera.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(cad) << "the window closed by a key meant for a list";
+  EXPECT_EQ(TeclasAdianteRetidas(), 0);
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  EXPECT_EQ(NomeFocado(), cad->Campo("estado")->objectName());
+  EXPECT_EQ(cad->Campo("numero")->text(), "1000");
+  for (const char* vazio : {"logradouro", "bairro"}) EXPECT_EQ(cad->Campo(vazio)->text(), "") << vazio;
+  EXPECT_EQ(cad->Campo("uf")->text(), "SP");
+  Tecla(Qt::Key_S, QString(), Qt::AltModifier);  // "&Salvar"
+  EXPECT_EQ(cad->EstadoAtual(), TCadastroCliente::Estado::Navegando) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',numero,logradouro,bairro,uf,estado) from cliente where "
+              "fantasia='MERCADO BOA VISTA'"),
+            QString::fromUtf8("1000|||SP|SÃO PAULO"));
+  Esc();
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <tuple>
+#include <vector>
 
+#include "shared/teclas_adiante.h"
 #include "shell/pesquisa_combo.h"
 #include "shell/pesquisa_f3.h"
 #include "usuarios_teste.h"
@@ -80,6 +83,28 @@ protected:
 
 private:
   std::function<void(QLineEdit*)> m_abrir;
+};
+
+// A register's window: a field with its list, a field after it and the
+// window's "&Salvar", shown with the keys and the focus on the field.
+struct CadastroComSalvar {
+  CadastroComSalvar() {
+    auto* v = new QVBoxLayout(&Janela);
+    Campo = new QLineEdit(QStringLiteral("SP"), &Janela);
+    Depois = new QLineEdit(&Janela);
+    auto* salvar = new QPushButton(QStringLiteral("&Salvar"), &Janela);
+    v->addWidget(Campo);
+    v->addWidget(Depois);
+    v->addWidget(salvar);
+    QObject::connect(salvar, &QPushButton::clicked, [this] { ++Salvou; });
+    Janela.show();
+    Janela.activateWindow();
+    QApplication::setActiveWindow(&Janela);
+    Campo->setFocus();
+  }
+  QWidget Janela;
+  QLineEdit *Campo, *Depois;
+  int Salvou = 0;
 };
 
 class PesquisaCombo : public TesteUsuarios {
@@ -345,18 +370,9 @@ TEST_F(PesquisaCombo, F3NaListaAbreAPesquisaSobreAJanelaDoCampo) {
 // list closes without a choice, the field keeps its value and the window's
 // button of that key takes it; nothing is typed anywhere.
 TEST_F(PesquisaCombo, DigitadoSubstituiOValorEAltVaiParaAJanela) {
-  QWidget cadastro;
-  auto* v = new QVBoxLayout(&cadastro);
-  auto* campo = new QLineEdit(QStringLiteral("SP"), &cadastro);
-  auto* salvar = new QPushButton(QStringLiteral("&Salvar"), &cadastro);
-  v->addWidget(campo);
-  v->addWidget(salvar);
-  int salvou = 0;
-  QObject::connect(salvar, &QPushButton::clicked, [&] { ++salvou; });
-  cadastro.show();
-  cadastro.activateWindow();
-  QApplication::setActiveWindow(&cadastro);
-  campo->setFocus();
+  CadastroComSalvar cadastro;
+  QLineEdit* campo = cadastro.Campo;
+  const int& salvou = cadastro.Salvou;
   Proceda->PesquisaCombo(Args(campo));
   TF3ComboSql* lista = TF3ComboSql::Aberta();
   ASSERT_NE(lista, nullptr);
@@ -448,6 +464,54 @@ TEST_F(PesquisaCombo, ConfereOTextoDoCampo) {
       EXPECT_TRUE(AoFim([&] { return QApplication::focusWidget() == depois; }));
     }
     EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  }
+}
+
+// Keys typed without looking while the list opens: the window system hands
+// them to the field's window (the list has no keys yet), at once, nothing
+// run in between. They are the list's, in the order typed, once it has the
+// keys; those after the list closed go on in the field's window, also
+// through its shortcuts.
+TEST_F(PesquisaCombo, TeclasDigitadasEnquantoAbreSaoDaListaEmOrdem) {
+  struct Caso {
+    const char* Nome;
+    std::vector<std::tuple<int, QString, Qt::KeyboardModifiers>> Teclas;
+    QString Campo, Depois;
+    bool FocoDepois;
+    int Salvou;
+  };
+  const auto t = [](int tecla, const char* texto = "", Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return std::tuple<int, QString, Qt::KeyboardModifiers>(tecla, QString::fromLatin1(texto), m);
+  };
+  const Caso casos[] = {
+      // Letters narrowing the list, Enter choosing, the next field typed.
+      {"escolha e o campo seguinte",
+       {t(Qt::Key_S, "S"), t(Qt::Key_C, "C"), t(Qt::Key_Return, "\r"), t(Qt::Key_X, "X"), t(Qt::Key_Y, "Y")},
+       "SC", "XY", true, 0},
+      // Esc leaves the field as it was and the user on it; Tab goes on.
+      {"esc e tab", {t(Qt::Key_Escape, "\x1b"), t(Qt::Key_Tab, "\t"), t(Qt::Key_Q, "Q")}, "SP", "Q", true, 0},
+      // A letter, then Alt+S: the window's "&Salvar", nothing typed anywhere.
+      {"alt de salvar", {t(Qt::Key_U, "U"), t(Qt::Key_S, "s", Qt::AltModifier)}, "SP", "", false, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    CadastroComSalvar cadastro;
+    QLineEdit *campo = cadastro.Campo, *depois = cadastro.Depois;
+    ASSERT_TRUE(AoFim([&] { return QApplication::focusWidget() == campo; }));
+    ArgumentosPesquisaCombo a = Args(campo);
+    a.ProximoControle = depois;
+    a.ControleRetorno = campo;
+    Proceda->PesquisaCombo(a);
+    ASSERT_NE(TF3ComboSql::Aberta(), nullptr);
+    for (const auto& [tecla, texto, mod] : c.Teclas) {
+      qt_handleKeyEvent(cadastro.Janela.windowHandle(), QEvent::KeyPress, tecla, mod, texto, false, 1);
+      qt_handleKeyEvent(cadastro.Janela.windowHandle(), QEvent::KeyRelease, tecla, mod, texto, false, 1);
+    }
+    EXPECT_TRUE(AoFim([&] { return TeclasAdianteRetidas() == 0 && !TF3ComboSql::Aberta(); }));
+    EXPECT_EQ(campo->text(), c.Campo);
+    EXPECT_EQ(depois->text(), c.Depois);
+    EXPECT_TRUE(AoFim([&] { return cadastro.Salvou == c.Salvou; }));
+    if (c.FocoDepois) EXPECT_EQ(QApplication::focusWidget(), depois);
   }
 }
 

@@ -678,14 +678,24 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
 
 ::testing::AssertionResult TesteTelaReal::JanelaAtiva(const QString& titulo, int ms) {
   TJanelaX ativa;
-  const auto r = Esperar(
+  auto r = Esperar(
       [&] {
         ativa = Tela.JanelaAtiva();
         return TTelaVirtual::TituloCasa(ativa.Titulo, titulo);
       },
       QStringLiteral("the active window \"%1\"").arg(titulo), ms);
-  if (!r) return r;
+  if (!r) return r << "\n  the active window instead: \"" << ativa.Titulo.toStdString() << "\"";
+  // A window that is being placed (a maximised one between its first size
+  // and the manager's) is given the moment TodasNaTela gives, no more.
   const QRect tela(QPoint(0, 0), Tela.Tamanho());
+  QElapsedTimer assentar;
+  assentar.start();
+  while (!tela.contains(ativa.Moldura) && assentar.elapsed() < 3000) {
+    dormirMs(50);
+    const TJanelaX agora = Tela.JanelaAtiva();
+    if (agora.Id != ativa.Id) break;
+    ativa = agora;
+  }
   if (!tela.contains(ativa.Moldura))
     return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5 on a %6x%7 screen")
                      .arg(ativa.Titulo).arg(ativa.Moldura.x()).arg(ativa.Moldura.y()).arg(ativa.Moldura.width())

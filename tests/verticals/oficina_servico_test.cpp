@@ -42,6 +42,7 @@
 #include "support/conferencia_impressa.h"
 #include "support/impressora_arquivo.h"
 #include "support/linhas_raw.h"
+#include "support/teclas_teste.h"
 #include "support/teste.h"
 #include "verticals/dados/oficina_dados.h"
 #include "verticals/modulo_verticals.h"
@@ -206,8 +207,7 @@ protected:
     local.Executar(QStringLiteral("create table if not exists tributo (codigo varchar(3), codigofiscal varchar(5))"));
     local.Executar(QStringLiteral("insert into tributo (codigo,codigofiscal) values ('01','1700')"));
     local.Executar(QStringLiteral("create table if not exists formapag (descricao varchar(30), codigoformapagamento varchar(16))"));
-    local.Executar(QStringLiteral("delete from formapag where descricao='DINHEIRO'"));
-    local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values ('DINHEIRO','Dinheiro')"));
+    FormaNaImpressora(QStringLiteral("DINHEIRO"), QStringLiteral("Dinheiro"));
     local.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary key, "
                                   "ultimavenda varchar(20), otm varchar(5))"));
     TGenericoDb().CriaLocCfBalcao(nullptr);
@@ -221,6 +221,27 @@ protected:
       return nullptr;
     }
     return camada;
+  }
+  // The pre-dated tab (F3) of the payment dialog: 50,00 in cash due
+  // tomorrow, the rest in one cheque a month on (the tab writes an entry
+  // due today in the instalments' form).
+  void EntradaECheque(TPagamentoVenda& p) {
+    TeclaTeste(&p, Qt::Key_F3);
+    const QDate hoje = QDate::currentDate();
+    p.DataEntrada->setText(hoje.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    p.Entrada->setText(QStringLiteral("50,00"));
+    p.CbFormaEntrada->setText(QStringLiteral("DINHEIRO"));
+    p.QtdeParcelas->setText(QStringLiteral("1"));
+    p.Frequencia->setText(QStringLiteral("30"));
+    p.DataContagem->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    p.CbFormaParcela->setText(QStringLiteral("CHEQUE"));
+  }
+  // The terminal's payment form `forma` with its code on the printer.
+  void FormaNaImpressora(const QString& forma, const QString& codigo) {
+    TConexao& local = Proceda->VarnelLocal;
+    local.Executar(QStringLiteral("delete from formapag where descricao=") + TextoSql(forma));
+    local.Executar(QStringLiteral("insert into formapag (descricao,codigoformapagamento) values (") + TextoSql(forma) +
+                   QLatin1Char(',') + TextoSql(codigo) + QLatin1Char(')'));
   }
   void SairDaEdicaoFiscal() {
     ImpressoraFiscal.clear();
@@ -1128,28 +1149,39 @@ TEST_F(OficinaServicoTeste, CupomDavOsNaEdicaoFiscal) {
   EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
 }
 
-// The order's coupon goes through the sale screens' coupon routine: a
-// coupon a stop left open on the printer is cancelled, and the cashier
-// told, before the order's opens; a coupon the printer refuses in its
-// payment is cancelled at once, told, and leaves no number on the order. In
-// both no coupon stays open for the next sale.
+// The order's coupon goes through the sale screens' coupon routine and
+// prints before the payment is written. A coupon a stop left open on the
+// printer is cancelled, and the cashier told, before the order's opens. A
+// payment the printer refuses part-way (F8 of a cash entry and a cheque,
+// the cheque refused) keeps the payment dialog open on the same coupon with
+// nothing written: the rest paid in cash on it (F2, F7, F8), or the coupon
+// cancelled, Esc, and the order paid again on a new coupon. Whatever the
+// road, the closed coupon's payments are the order's stored instalments,
+// the order holds that coupon's number, and no coupon stays open.
 TEST_F(OficinaServicoTeste, CupomDaOrdemPelaRotinaDoCupom) {
   PadroesDeVenda();
   TOficinaServico* t = Abrir();
   const QString numero = OrdemComLinhas();
   std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
   ASSERT_TRUE(camada);
+  FormaNaImpressora(QStringLiteral("CHEQUE"), QStringLiteral("Cheque"));
   TEcfEmulada& ecf = EcfEmulada();
   const QString cupomDaOrdem = "select coalesce(cupomfiscal,'') from os where numero='" + numero + "'";
+  const QString gravados = QStringLiteral(
+      "select coalesce(group_concat(concat(formapagamento,' ',cast(round(valorprevisto*100) as signed)) order by recno "
+      "separator ', '),'') from recpag");
+  const QString pergunta = QStringLiteral("Deseja cancelar o cupom");
   const struct {
     const char* nome;
     bool deixadoAberto;   // a coupon left open before the order's
-    const char* recusar;  // the printer's command refused
+    const char* resposta;  // to the coupon kept in its closing ("": no refusal)
     const char* mensagem;
-    bool fechado;         // the order's coupon closed
+    const char* pagamentos;  // the closed coupon's, as the printer took them
   } casos[] = {
-      {"deixado aberto", true, "", "ficou aberto na impressora sem ser pago e foi cancelado", true},
-      {"recusado no pagamento", false, "Pagar:Dinheiro", " não foi fechado na impressora e foi cancelado !!!", false},
+      {"deixado aberto", true, "", "ficou aberto na impressora sem ser pago e foi cancelado", "Dinheiro 15000"},
+      {"resto em dinheiro", false, "NÃO", "a impressora fiscal recusou a Forma de Pagamento", "Dinheiro 5000, Dinheiro 10000"},
+      {"cupom cancelado", false, "SIM", " não foi fechado na impressora e foi cancelado; o pagamento não foi gravado !!!",
+       "Dinheiro 15000"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -1160,21 +1192,160 @@ TEST_F(OficinaServicoTeste, CupomDaOrdemPelaRotinaDoCupom) {
       ASSERT_TRUE(camada->AbrirCupom(QString(), QStringLiteral("N")));
       ASSERT_TRUE(ecf.CupomAberto());
     }
-    if (*caso.recusar) ecf.RecusarComando(QString::fromLatin1(caso.recusar));
-    const int cupons = ecf.Ccf();
-    PagarAVista(*t);
+    const bool recusa = *caso.resposta != 0;
+    const auto fechados = [&] {
+      int n = 0;
+      for (const TCupomJornal& c : CuponsDoJornal(ecf.Fita())) n += c.Fechado && !c.Cancelado;
+      return n;
+    };
+    const int cupons = fechados();
+    if (!recusa) {
+      PagarAVista(*t);
+    } else {
+      const QString resposta = QString::fromUtf8(caso.resposta);
+      Roteiro.ResponderA(pergunta, resposta);
+      bool aceito = false;
+      DefinirRoteiroModal([&](QDialog& d) {
+        auto* p = qobject_cast<TPagamentoVenda*>(&d);
+        if (!p) return 0;
+        // 50,00 in cash, the 100,00 left in one cheque; the printer takes
+        // the cash and refuses the cheque.
+        EntradaECheque(*p);
+        TeclaTeste(p, Qt::Key_F7);
+        EXPECT_EQ(p->DbgPagar->rowCount(), 2) << Roteiro.Textos().toStdString();
+        ecf.RecusarComando(QStringLiteral("Pagar:Cheque"));
+        TeclaTeste(p, Qt::Key_F8);
+        EXPECT_TRUE(Roteiro.Mostrou(pergunta)) << Roteiro.Textos().toStdString();
+        EXPECT_NE(p->result(), QDialog::Accepted);
+        EXPECT_EQ(V("select count(*) from recpag"), "0");
+        EXPECT_EQ(V(cupomDaOrdem), "");
+        EXPECT_EQ(ecf.CupomAberto(), resposta == QStringLiteral("NÃO"));
+        if (resposta == QStringLiteral("NÃO")) {
+          // The rest in cash on the same coupon: the whole 150,00 in cash.
+          TeclaTeste(p, Qt::Key_F2);
+          p->CbForma->setText(QStringLiteral("DINHEIRO"));
+          TeclaTeste(p, Qt::Key_F7);
+          TeclaTeste(p, Qt::Key_F8);
+        } else {
+          TeclaTeste(p, Qt::Key_Escape);
+        }
+        aceito = p->result() == QDialog::Accepted;
+        return 0;
+      });
+      t->ComoPagarClick();
+      DefinirRoteiroModal(nullptr);
+      EXPECT_EQ(aceito, resposta == QStringLiteral("NÃO")) << Roteiro.Textos().toStdString();
+      if (resposta == QStringLiteral("SIM")) {
+        // Nothing of the cancelled coupon's payment stays; paid again.
+        EXPECT_EQ(V(gravados), "");
+        EXPECT_EQ(V("select coalesce(conclusaoservico,'') from os"), "");
+        EXPECT_EQ(fechados(), cupons);
+        EXPECT_FALSE(ecf.CupomAberto());
+        EXPECT_TRUE(CuponsDoJornal(ecf.Fita()).last().Cancelado);
+        PagarAVista(*t);
+      }
+    }
     EXPECT_TRUE(Roteiro.Mostrou(QString::fromUtf8(caso.mensagem))) << Roteiro.Textos().toStdString();
     EXPECT_FALSE(ecf.CupomAberto());
     const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
     ASSERT_FALSE(jornal.isEmpty());
-    EXPECT_EQ(jornal.last().Cancelado, !caso.fechado);
-    if (caso.fechado) {
-      EXPECT_EQ(ecf.Ccf(), cupons + 1);
-      EXPECT_EQ(V(cupomDaOrdem).toInt(), jornal.last().Coo);
-      EXPECT_EQ(jornal.last().Total, 15000);
-    } else {
-      EXPECT_EQ(V(cupomDaOrdem), "");
+    const TCupomJornal& ultimo = jornal.last();
+    EXPECT_FALSE(ultimo.Cancelado);
+    EXPECT_EQ(fechados(), cupons + 1);
+    EXPECT_EQ(V(cupomDaOrdem).toInt(), ultimo.Coo);
+    EXPECT_EQ(ultimo.Total, 15000);
+    QStringList pagos;
+    for (const auto& [forma, centavos] : ultimo.Pagamentos) pagos << forma + QLatin1Char(' ') + QString::number(centavos);
+    EXPECT_EQ(pagos.join(QStringLiteral(", ")), QString::fromUtf8(caso.pagamentos));
+    EXPECT_EQ(V(gravados), "DINHEIRO 15000");
+    EXPECT_NE(V("select coalesce(conclusaoservico,'') from os"), "");
+  }
+  SairDaEdicaoFiscal();
+}
+
+// Five orders paid in a row through the payment dialog's keys (cash, card,
+// a cash entry and a cheque, cash on an order with a discount, cash again
+// after it), each coupon equal to its stored order to the centavo: its
+// lines the order's, the discount a line of its own and the order's, its
+// total the order's, its payments the order's instalments form by form,
+// and the order holding its number. The dialog takes no tendered amount,
+// so no payment gives change.
+TEST_F(OficinaServicoTeste, CincoOrdensCadaCupomIgualASuaOrdem) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  OrdemComLinhas();
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
+  FormaNaImpressora(QStringLiteral("CHEQUE"), QStringLiteral("Cheque"));
+  FormaNaImpressora(QStringLiteral("CARTAO"), QStringLiteral("Cartao"));
+  TEcfEmulada& ecf = EcfEmulada();
+  const struct {
+    const char* nome;
+    const char* desconto;  // the order's whole discount, typed
+    const char* forma;     // the cash tab's form ("": a cash entry and a cheque)
+    const char* pagamentos;  // what the coupon took and the order stores, form by form
+  } ordens[] = {
+      {"dinheiro", "", "DINHEIRO", "Dinheiro 15000"},
+      {"cartão", "", "CARTAO", "Cartao 15000"},
+      {"dinheiro e cheque", "", "", "Dinheiro 5000, Cheque 10000"},
+      {"desconto", "10,00", "DINHEIRO", "Dinheiro 14000"},
+      {"dinheiro depois do desconto", "", "DINHEIRO", "Dinheiro 15000"},
+  };
+  int cupons = int(CuponsDoJornal(ecf.Fita()).size());
+  for (const auto& ordem : ordens) {
+    SCOPED_TRACE(ordem.nome);
+    const QString numero = OrdemSalva(QString());
+    Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,detalhada,unidade,qtde,precovenda,"
+                        "vldesconto,desconto,total,tipo,sittrib) values "
+                        "('LOJA','%1','01','P1','FILTRO','FILTRO','UN',1,30,0,0,30,'0','01'),"
+                        "('LOJA','%1','01','P2','OLEO','OLEO','UN',1,70,0,0,70,'0','01'),"
+                        "('LOJA','%1','01','S1','MAO DE OBRA','TROCA','UN',1,50,0,0,50,'0','01')")
+             .arg(numero));
+    t->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("0"), QStringLiteral("0"));
+    t->BuscaClick();
+    ASSERT_EQ(t->EdNumero->text(), numero);
+    if (*ordem.desconto) {
+      ASSERT_TRUE(t->Db().OSDescontoTotalSetText(QString::fromLatin1(ordem.desconto))) << Roteiro.Textos().toStdString();
+      t->BuscaClick();
     }
+    Roteiro.Limpar();
+    bool aceito = false;
+    DefinirRoteiroModal([&](QDialog& d) {
+      auto* p = qobject_cast<TPagamentoVenda*>(&d);
+      if (!p) return 0;
+      if (*ordem.forma) {
+        TeclaTeste(p, Qt::Key_F2);
+        p->CbForma->setText(QString::fromLatin1(ordem.forma));
+      } else {
+        EntradaECheque(*p);
+      }
+      TeclaTeste(p, Qt::Key_F7);
+      TeclaTeste(p, Qt::Key_F8);
+      aceito = p->result() == QDialog::Accepted;
+      return 0;
+    });
+    t->ComoPagarClick();
+    DefinirRoteiroModal(nullptr);
+    ASSERT_TRUE(aceito) << Roteiro.Textos().toStdString();
+    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+    ASSERT_EQ(jornal.size(), ++cupons) << Roteiro.Textos().toStdString();
+    const TCupomJornal& c = jornal.last();
+    TVendaGuardada guardada;
+    for (const QString& v : V("select group_concat(round(total*100) order by recno) from osdet where numero='" + numero + "'")
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
+      guardada.Itens << v.toLongLong();
+    guardada.Desconto = V("select round(descontototal*100) from os where numero='" + numero + "'").toLongLong();
+    guardada.Total = V("select round(total*100) from os where numero='" + numero + "'").toLongLong();
+    guardada.Caixa = V("select round(sum(valororiginal)*100) from recpag where documento like '" + numero + "%'").toLongLong();
+    ConferirCupomComVenda(c, guardada);
+    QStringList pagos;
+    for (const auto& [forma, centavos] : c.Pagamentos) pagos << forma + QLatin1Char(' ') + QString::number(centavos);
+    EXPECT_EQ(pagos.join(QStringLiteral(", ")), QString::fromUtf8(ordem.pagamentos));
+    EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',round(valororiginal*100)) order by recno separator ', ') "
+                "from recpag where documento like '" + numero + "%'"),
+              QString::fromUtf8(ordem.pagamentos).toUpper());
+    EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + numero + "'"), QString::number(c.Coo));
+    EXPECT_FALSE(ecf.CupomAberto());
   }
   SairDaEdicaoFiscal();
 }

@@ -578,7 +578,7 @@ void TPreenchimentoSpedDados::preencherResumoCupons() {
     r.VL_ITEM = ValorSped(numeroApuracaoSped(q, "total"));
     r.VL_DESC = ValorSped(numeroApuracaoSped(q, "desconto"));
     r.VL_ACMO = ValorSped(numeroApuracaoSped(q, "acrescimo"));
-    if (!cadastros_.TemItem(r.COD_ITEM) && !codigos.contains(r.COD_ITEM)) codigos << r.COD_ITEM;
+    if (!cadastros_.TemItem(r.COD_ITEM)) codigos << r.COD_ITEM;
     resumo.push_back(std::move(r));
   }
   if (resumo.empty()) return;

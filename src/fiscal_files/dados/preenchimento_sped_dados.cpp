@@ -1,6 +1,7 @@
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "fiscal_files/regras/situacao_nota.h"
@@ -125,8 +126,12 @@ QString TPreenchimentoSpedDados::codigoUnidade(const QString& unidade) const { r
 
 void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
   QStringList faltam;
+  QSet<QString> pedidos;
   for (const QString& c : codigos)
-    if (!primeiraEmpresaDoProduto_.contains(c) && !faltam.contains(c)) faltam << c;
+    if (!primeiraEmpresaDoProduto_.contains(c) && !pedidos.contains(c)) {
+      pedidos.insert(c);
+      faltam << c;
+    }
   for (const QStringList& fatia : fatiasSped(faltam)) {
     TConsulta q(&rede_);
     QString sql = QStringLiteral(
@@ -170,10 +175,13 @@ const Produto* TPreenchimentoSpedDados::produto(const QString& codigo, const QSt
 
 void TPreenchimentoSpedDados::lerPartes(const QStringList& nomes) {
   QStringList faltam;
+  QSet<QString> pedidos;
   for (const QString& n : nomes) {
     const QString t = n.trimmed();
-    if (!t.isEmpty() && !clientes_.count(t.toUpper()) && !fornecedores_.count(t.toUpper()) && !faltam.contains(t))
+    if (!t.isEmpty() && !clientes_.count(t.toUpper()) && !fornecedores_.count(t.toUpper()) && !pedidos.contains(t)) {
+      pedidos.insert(t);
       faltam << t;
+    }
   }
   QStringList cidades;
   for (const QStringList& fatia : fatiasSped(faltam)) {

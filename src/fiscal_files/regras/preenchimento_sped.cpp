@@ -95,14 +95,14 @@ QString DescricaoItemSped(const QString& nf, const QString& cupom, const QString
 }
 
 QString TCadastrosSped::CodPart(const QString& nome) const {
-  const qsizetype i = participantes_.indexOf(nome.trimmed());
-  return i < 0 ? QStringLiteral("-1") : QString::number(i + 1);
+  const auto i = participantes_.constFind(nome.trimmed());
+  return i == participantes_.constEnd() ? QStringLiteral("-1") : QString::number(*i + 1);
 }
 
 QString TCadastrosSped::AdicionarParticipante(const ParticipanteSped& p, QStringList& criticas) {
   const QString nome = p.Nome.trimmed();
   if (participantes_.contains(nome)) return CodPart(nome);
-  participantes_.append(nome);
+  participantes_.insert(nome, int(participantes_.size()));
   TRegistro0150& r = bloco0_->NovoRegistro0150();
   r.COD_PART = CodPart(nome);
   r.NOME = nome;
@@ -123,7 +123,7 @@ QString TCadastrosSped::AdicionarParticipante(const ParticipanteSped& p, QString
 
 void TCadastrosSped::AdicionarItem(const ItemSped& item) {
   if (itens_.contains(item.Codigo)) return;
-  itens_.append(item.Codigo);
+  itens_.insert(item.Codigo);
   TRegistro0200& r = bloco0_->NovoRegistro0200();
   r.COD_ITEM = item.Codigo;
   r.DESCR_ITEM = item.Descricao.trimmed();
@@ -136,7 +136,7 @@ void TCadastrosSped::AdicionarItem(const ItemSped& item) {
   r.EX_IPI = item.ExIpi;
   if (!item.CodigoAnp.trimmed().isEmpty()) bloco0_->NovoRegistro0206().COD_COMB = item.CodigoAnp.trimmed();
   if (unidades_.contains(item.Unidade)) return;
-  unidades_.append(item.Unidade);
+  unidades_.insert(item.Unidade);
   TRegistro0190& u = bloco0_->NovoRegistro0190();
   u.UNID = item.CodigoUnidade;
   u.DESCR = item.Unidade;
@@ -144,7 +144,7 @@ void TCadastrosSped::AdicionarItem(const ItemSped& item) {
 
 void TCadastrosSped::AdicionarNatureza(const QString& cfop, const QString& descricao) {
   if (cfop.isEmpty() || naturezas_.contains(cfop)) return;
-  naturezas_.append(cfop);
+  naturezas_.insert(cfop);
   TRegistro0400& r = bloco0_->NovoRegistro0400();
   r.COD_NAT = cfop;
   r.DESCR_NAT = descricao;

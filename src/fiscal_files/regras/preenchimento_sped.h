@@ -4,6 +4,8 @@
 // take from the stored texts. The readers of the tables call them.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -108,8 +110,11 @@ public:
 
 private:
   TBloco_0* bloco0_;
-  QStringList participantes_;
-  QStringList itens_, unidades_, naturezas_;
+  // Each party's position in the file's order (its COD_PART less one); the
+  // codes, units and natures written so far: a month names thousands of
+  // items, so they are looked up by hash, not by scanning a list.
+  QHash<QString, int> participantes_;
+  QSet<QString> itens_, unidades_, naturezas_;
 };
 
 // The apuration totals block E reads, gathered from the analytic lines of

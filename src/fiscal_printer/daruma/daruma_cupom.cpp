@@ -8,6 +8,7 @@
 #include "fiscal_printer/daruma/daruma_imp.h"
 #include "fiscal_printer/emulador/daruma32.h"
 #include "fiscal_printer/emulador/fachada_ecf.h"
+#include "fiscal_printer/apoio_dia_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/pagamentos_cupom.h"
@@ -23,7 +24,7 @@ namespace {
 
 QString apelidoDaruma() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
 QByteArray latin1Daruma(const QString& s) { return s.toLatin1(); }
-QString edicaoDaruma() { return Variaveis ? QString(Variaveis->SistemaAtivo) : QString(); }
+QString edicaoDaruma() { return ApoioDiaFiscal::sistema(); }
 // The program's number format: decimal comma, thousands point.
 QString numeroDaruma(double v, int casas, int precisao) { return RotinasNumero::TextoAgrupado(v, casas, precisao).trimmed(); }
 QString centavosDaruma(qint64 v) { return FachadaEcf::moeda(v); }

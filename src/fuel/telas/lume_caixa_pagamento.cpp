@@ -96,15 +96,12 @@ QString codigoDaFormaLume(const QString& descricao) {
 // the cards from the first rows, cash last), written as literals of the
 // statement: on a TEF terminal the cards among them go through the client.
 QString sqlPagamentosLume(const QString (&formas)[4], const double (&valores)[4]) {
-  QStringList partes;
+  CupomVenda::TPagamentos pagamentos;
   for (int i : {1, 2, 3, 0}) {
     if (Centavos(valores[i]) <= 0 || (i > 0 && formas[i].isEmpty())) continue;
-    const QString valor = RotinasNumero::NumeroSql(valores[i]);
-    partes << QStringLiteral("select ") + TextoSql(i == 0 ? QStringLiteral("DINHEIRO") : formas[i]) +
-                  QStringLiteral(" as formapagamento,") + valor + QStringLiteral(" as valorprevisto,") + valor +
-                  QStringLiteral(" as valororiginal");
+    pagamentos.append({i == 0 ? QStringLiteral("DINHEIRO") : formas[i], valores[i]});
   }
-  return partes.join(QStringLiteral(" union all "));
+  return pagamentos.isEmpty() ? QString() : CupomVenda::ConsultaDosPagamentos(pagamentos);
 }
 
 }  // namespace
@@ -586,6 +583,9 @@ void TLumeCaixa::ExecutarPagamentoClick() {
       const QString pagamentos =
           Configuracao().Terminal.TipoTef.trimmed().isEmpty() ? QString() : sqlPagamentosLume(formas, valores);
       try {
+        // The fuel's price to the thousandth and the fuel register's foot,
+        // whatever mode a window opened beside it took.
+        const CupomVenda::TTelaDoCupom tela(QStringLiteral("Lume Negro"));
         if (continuar)
           GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), nullptr, pagamentos,
                                    QString(), QString());

@@ -289,6 +289,13 @@ void TMovimentoLume::Montar() {
     StatusPainel[i]->setMinimumWidth(80);
     status->addWidget(StatusPainel[i], i == 3 ? 1 : 0);
   }
+  // How the keys pass between the two grids, which nothing else shows.
+  LbTeclas = new QLabel(QStringLiteral("Ctrl+Tab: Cabeçalho / Linhas"), this);
+  LbTeclas->setObjectName(QStringLiteral("LbTeclas"));
+  if (m_tipo == QLatin1String("2"))
+    LbTeclas->setToolTip(QStringLiteral("Enter na última coluna do cabeçalho grava e passa às suas linhas"));
+  LbTeclas->setFrameShape(QFrame::Panel);
+  status->addWidget(LbTeclas);
   raiz->addLayout(status);
 
   connect(Incluir, &QToolButton::clicked, this, [this] { IncluirClick(); });
@@ -974,11 +981,43 @@ void TMovimentoLume::enterNaGrade(QTableWidget* grade) {
   int c = grade->currentColumn();
   if (c == ultima) {
     GravarClick();
+    // On a purchase the header's last column leads on to its lines once
+    // it is saved, as nothing else takes the keys there.
+    if (cab && m_tipo == QLatin1String("2") && !CabecalhoEmEdicao() && Atual() && !Atual()->Numero.isEmpty())
+      IrParaLinhas();
     return;
   }
   do ++c;
   while (c < grade->columnCount() && grade->isColumnHidden(c));
   if (c < grade->columnCount()) grade->setCurrentCell(grade->currentRow(), c);
+}
+
+void TMovimentoLume::IrParaLinhas() {
+  DbgMovDet->setFocus();
+  if (!m_naLinhas) {
+    m_naLinhas = true;
+    EntrarNasLinhas();
+    if (!m_naLinhas) return;
+  }
+  TCabecalhoLume* c = Atual();
+  if (!c || c->Numero.isEmpty()) return;
+  // A document without lines gets its first one at once.
+  if (m_lin.empty() && Incluir->isEnabled()) {
+    IncluirClick();
+    return;
+  }
+  if (DbgMovDet->currentRow() < 0 && DbgMovDet->rowCount() > 0) DbgMovDet->setCurrentCell(0, 0);
+}
+
+void TMovimentoLume::IrParaCabecalho() {
+  // A new line left untouched is dropped; any other is saved first.
+  if (m_editLin >= 0 && m_editLin < int(m_lin.size()) && !m_lin[size_t(m_editLin)].Recno &&
+      m_lin[size_t(m_editLin)].Tanque.trimmed().isEmpty())
+    seguir();
+  else if (!GravarLinha())
+    return;
+  m_naLinhas = false;
+  DbgMovimento->setFocus();
 }
 
 bool TMovimentoLume::pesquisar(QTableWidget* grade, bool f4) {
@@ -1046,6 +1085,13 @@ bool TMovimentoLume::eventFilter(QObject* objeto, QEvent* evento) {
   if (grade != DbgMovimento && grade != DbgMovDet) return QWidget::eventFilter(objeto, evento);
   const std::vector<TColunaLume>& colunas = grade == DbgMovimento ? m_colCab : m_colLin;
   const int coluna = grade->currentColumn();
+  // Ctrl+Tab passes between the header and its lines (Tab walks a grid's
+  // cells).
+  if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier)) {
+    if (grade == DbgMovimento) IrParaLinhas();
+    else IrParaCabecalho();
+    return true;
+  }
   switch (k->key()) {
     case Qt::Key_Escape: SaidaClick(); return true;
     case Qt::Key_Return:

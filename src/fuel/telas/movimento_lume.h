@@ -85,7 +85,7 @@ public:
               *BTRefresh = nullptr, *ComoPagar = nullptr, *NotaFiscal = nullptr, *Imprimir = nullptr,
               *FiltroOff = nullptr, *FiltroOn = nullptr, *Saida = nullptr, *BtMenuPaf = nullptr;
   QLabel* StatusPainel[4] = {};
-  QLabel* LbPagtos = nullptr;
+  QLabel *LbPagtos = nullptr, *LbTeclas = nullptr;
   QFrame* PnFiltrar = nullptr;
   QLineEdit *FTDataIni = nullptr, *FTDataFim = nullptr, *FTEmpresa = nullptr, *FTBomba = nullptr, *FTCliente = nullptr,
             *FTFuncionario = nullptr, *FTNotaFiscalIni = nullptr, *FTNotaFiscalFim = nullptr, *FTSerie = nullptr,
@@ -135,6 +135,10 @@ protected:
   bool GravarCabecalho();
   bool GravarLinha();
   void DesfazerCabecalho();
+  // The keys to the lines grid (the header saved first; a first line added
+  // to a document that has none) or back to the header (the line saved).
+  void IrParaLinhas();
+  void IrParaCabecalho();
   QString m_tipo;
   TMovimentoLumeDados m_dados;
   std::vector<TColunaLume> m_colCab, m_colLin;

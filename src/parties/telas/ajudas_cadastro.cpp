@@ -17,6 +17,7 @@
 #include "parties/telas/editor_tabela.h"
 #include "shared/janelas_comum.h"
 #include "shared/proceda.h"
+#include "shared/teclas_adiante.h"
 #include "shared/vizinhos.h"
 
 namespace {
@@ -196,10 +197,13 @@ bool TAjudasCadastro::eventFilter(QObject* objeto, QEvent* evento) {
         // list opened there takes the keys away from a focus still moving.
         // A choice in the list of the field before leads here: this list
         // drops too, though the focus comes with the window's activation.
+        // The keys typed from here on are held for the list (the clerk
+        // types on without waiting for it to show).
         if (ListaAoChegar(w, static_cast<QFocusEvent*>(evento)) && m_listas.contains(w)) {
           const QPointer<QWidget> campo = w;
-          QTimer::singleShot(0, this, [this, campo] {
-            if (campo && campo->hasFocus()) AbrirLista(campo);
+          ListaACaminho(w);
+          QTimer::singleShot(0, this, [this, campo, w] {
+            if (!campo || !campo->hasFocus() || !AbrirLista(campo)) ListaNaoVeio(w);
           });
         }
       }

@@ -362,7 +362,7 @@ void TCadastroFornecedor::EditarFornecedor(const QString& Empresa, const QString
   const QString nome = Nome.trimmed();
   if (nome.isEmpty()) {
     carregarLista(CampoOrdem, 0);
-    setWindowTitle(RF::TituloLista(int(m_linhas.size())));
+    contarNoTitulo(RF::TituloLista);
     if (Modo == QLatin1String("M")) setWindowModality(Qt::ApplicationModal);
     show();
     DbgFornec->setFocus();
@@ -414,7 +414,13 @@ void TCadastroFornecedor::carregarLista(const QString& ordem, int limite) {
   preencherGrade();
 }
 
+void TCadastroFornecedor::contarNoTitulo(std::function<QString(int)> titulo) {
+  m_tituloContado = std::move(titulo);
+  setWindowTitle(m_tituloContado(int(m_linhas.size())));
+}
+
 void TCadastroFornecedor::preencherGrade() {
+  if (m_tituloContado) setWindowTitle(m_tituloContado(int(m_linhas.size())));
   m_preenchendo = true;
   DbgFornec->setRowCount(int(m_linhas.size()));
   for (int i = 0; i < int(m_linhas.size()); ++i) {
@@ -871,7 +877,7 @@ void TCadastroFornecedor::SigaFiltroClick() {
   FiltroOff->setVisible(FiltroSql.isEmpty());
   FiltroOn->setVisible(!FiltroSql.isEmpty());
   carregarLista(CampoOrdem, 0);
-  setWindowTitle(RF::TituloLista(int(m_linhas.size())));
+  contarNoTitulo(RF::TituloLista);
   FecharPaineis();
 }
 
@@ -882,7 +888,7 @@ void TCadastroFornecedor::CancelaFiltroClick() {
   FiltroOff->setVisible(true);
   FiltroOn->setVisible(false);
   carregarLista(CampoOrdem, 0);
-  setWindowTitle(QString::number(m_linhas.size()) + QStringLiteral(" Fornecedores"));
+  contarNoTitulo([](int n) { return QString::number(n) + QStringLiteral(" Fornecedores"); });
   FecharPaineis();
 }
 

@@ -7,6 +7,8 @@
 // parties/regras, the reads and writes in parties/dados.
 #pragma once
 
+#include <functional>
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -123,6 +125,10 @@ private:
   QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo);
   void carregarLista(const QString& ordem, int limite);
   void preencherGrade();
+  // The window's title counts the suppliers listed (`titulo` writes it for
+  // a number); each drawing of the list (an insert, a delete, a filter, a
+  // new order) brings the number up to date.
+  void contarNoTitulo(std::function<QString(int)> titulo);
   void mostrarLinha(int indice);
   void preencherTela();
   void lerTela();
@@ -142,6 +148,7 @@ private:
   TFornecedoresDados& dados();
   std::unique_ptr<TFornecedoresDados> m_dados;
   std::vector<TLinhaCadastro> m_linhas, m_detalhes;
+  std::function<QString(int)> m_tituloContado;  // empty while the title is not a count
   TLinhaCadastro m_atual, m_original;
   QMap<QString, QLabel*> m_rotulos;
   int m_linhaAtual = -1, m_detalheAtual = -1;

@@ -724,7 +724,7 @@ void TCadastroVendedor::EditarFuncionario(const QString& Nome, QWidget* Controle
     return;
   }
   abrirListaFiltrada(500);
-  setWindowTitle(QString::number(m_linhas.size()) + QStringLiteral(" Funcionário(s)"));
+  contarNoTitulo(QStringLiteral(" Funcionário(s)"));
   show();
   if (Controle)
     Controle->setFocus();
@@ -756,7 +756,13 @@ void TCadastroVendedor::abrirListaFiltrada(int limite) {
   DestacarTituloGrade(DbgVendedor, 0xA85400, 0xFFFFFF, ColunaOrdem);
 }
 
+void TCadastroVendedor::contarNoTitulo(const QString& palavras) {
+  m_palavrasTitulo = palavras;
+  setWindowTitle(QString::number(m_linhas.size()) + palavras);
+}
+
 void TCadastroVendedor::preencherGrade() {
+  if (!m_palavrasTitulo.isEmpty()) setWindowTitle(QString::number(m_linhas.size()) + m_palavrasTitulo);
   m_preenchendo = true;
   DbgVendedor->setRowCount(int(m_linhas.size()));
   for (int i = 0; i < int(m_linhas.size()); ++i) {
@@ -1265,7 +1271,7 @@ void TCadastroVendedor::BtFiltrarClick() {
                            TextoSql("%" + chave + "#T[T]%") + " or direitos like " + TextoSql("%" + chave + "#F[T]%") +
                            ")";
   abrirLista(condicao, QStringLiteral("apelido"), 0);
-  setWindowTitle(QString::number(m_linhas.size()) + QStringLiteral(" Funcionários"));
+  contarNoTitulo(QStringLiteral(" Funcionários"));
   PgVendedor->setCurrentWidget(PgDireito);
 }
 

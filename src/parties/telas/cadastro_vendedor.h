@@ -255,6 +255,10 @@ private:
   void preencherSetores();
   QLineEdit* campo(QWidget* pagina, const QString& coluna, const QString& rotulo, QComboBox* lista = nullptr);
   void preencherGrade();
+  // The window's title counts the people listed ("3 Funcionário(s)"); the
+  // words after the number are kept, and each drawing of the list (an
+  // insert, a delete, a filter) brings the number up to date.
+  void contarNoTitulo(const QString& palavras);
   void mostrarLinha(int indice);
   void preencherTela();
   void lerTela();
@@ -283,6 +287,7 @@ private:
   QMap<QString, QLineEdit*> m_campos;
   QStringList m_listApoio, m_memoApoio;
   bool m_preenchendo = false;
+  QString m_palavrasTitulo;  // empty while the title is not a count
   int m_limiteLista = 500;  // the row limit of the list's last read (0: none)
   // The person's activities and visible companies; the row being included
   // or changed (-1: none).

@@ -203,7 +203,7 @@ void TCadastroVendedor::BtFiltrarSigaClick() {
   // shows a former filter's rows under the inactive filter icon.
   abrirListaFiltrada(0);
   if (direitos) PgVendedor->setCurrentWidget(PgDireito);
-  setWindowTitle(QString::number(m_linhas.size()) + QStringLiteral(" Funcionário(s)"));
+  contarNoTitulo(QStringLiteral(" Funcionário(s)"));
   FecharPaineis();
 }
 
@@ -216,7 +216,7 @@ void TCadastroVendedor::BtFiltrarCancelarClick() {
   abrirListaFiltrada(500);
   FiltroOff->setVisible(true);
   FiltroOn->setVisible(false);
-  setWindowTitle(QString::number(m_linhas.size()) + QStringLiteral(" Funcionários"));
+  contarNoTitulo(QStringLiteral(" Funcionários"));
   FecharPaineis();
 }
 

@@ -82,6 +82,10 @@ void FocarProximo(QWidget* controle) {
       // is typed replaces a value the window filled in (the legal name
       // copied from the trade name) instead of being added to it.
       w->setFocus(Qt::TabFocusReason);
+      // Selected also when the window has not the keys at this moment (a
+      // notice over it): its focus then comes with the activation, which
+      // selects nothing.
+      if (auto* e = qobject_cast<QLineEdit*>(w); e && e->inputMask().isEmpty()) e->selectAll();
       return;
     }
 }

@@ -270,8 +270,8 @@ void TVidaCliente::montarTela() {
   // The first Enter on a name shows the account and the second chooses the
   // customer; "Selecionar" marks titles and Esc chooses none: said on the
   // window, where a new user looks for it.
-  LbComoEscolher = new QLabel(QStringLiteral("Escolher o cliente: o nome + [Enter] mostra a conta, [Enter] outra vez "
-                                             "escolhe. [Esc] sai sem cliente."),
+  LbComoEscolher = new QLabel(QStringLiteral("Escolher o cliente: o nome + [Enter] lista, [Enter] mostra a conta, "
+                                             "[Enter] outra vez escolhe. [Esc] sai sem cliente."),
                               this);
   raiz->addWidget(LbComoEscolher);
 

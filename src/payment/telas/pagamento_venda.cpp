@@ -1155,6 +1155,7 @@ bool TPagamentoVenda::EnviarParaContasClick() {
         if (MostrarMensagem(apelido() + pergunta->Texto, QStringLiteral("Responda-me"), QStringLiteral("?")) ==
             QLatin1String("SIM"))
           t.Titulo.DataVencimento = t.Titulo.DataVencimento.addDays(pergunta->Dias);
+  if (AntesDaGravacao && !AntesDaGravacao(m_linhas)) return false;
   const TParcela& ultima = m_linhas.back();
   try {
     if (ConferirNaGravacao) {

@@ -86,6 +86,10 @@ public:
   // A check the caller runs inside F8's write, before the titles go in: it
   // throws ErroBanco to refuse, and nothing is written.
   std::function<void(EscritaRede&)> ConferirNaGravacao;
+  // What the caller prints of the rows F8 is about to write, once every
+  // check passed and before anything is written (a fiscal coupon of the
+  // document): false stops F8 with nothing written and the dialog open.
+  std::function<bool(const std::vector<TParcela>&)> AntesDaGravacao;
 
   bool ModoReceber() const { return m_receber; }
 

@@ -616,11 +616,12 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
       const QString Antes;
       ~TVoltaRodape() { Texto = Antes; }
     } rodape1{Fiscal01, Fiscal01}, rodape4{Fiscal04, Fiscal04}, nota{ObservacaoCupomFiscal, ObservacaoCupomFiscal};
-    if (p.VersaoEspecial.Text == QLatin1String("PAF") && Variaveis &&
-        static_cast<const QString&>(Variaveis->SistemaAtivo) == QLatin1String("Melvora"))
-      Fiscal01 = RodapePafFast(*GrImpFiscal);
+    // The restaurant's own foot in the fiscal edition, whatever mode a
+    // window opened beside the restaurant took.
+    if (p.VersaoEspecial.Text == QLatin1String("PAF")) Fiscal01 = RodapePafFast(*GrImpFiscal);
     Fiscal04 = ObservacaoCupomFiscal = QStringLiteral("  Senha = ") + senha;
     try {
+      const CupomVenda::TTelaDoCupom tela(QStringLiteral("Melvora"));
       if (continuar)
         GrImpFiscal->FecharCupom(numero, QString(), QString(), codigos, QStringLiteral("venda"), ListProduto,
                                  QString(), QString(), QString());

@@ -44,7 +44,11 @@ QString CampoFixoInteiro(qint64 valor, int largura, const TCampoFixo& onde) {
 
 QString CampoFixoValor(double valor, int largura, int casas, const TCampoFixo& onde) {
   const qint64 unidades = std::llround(std::fabs(valor) * std::pow(10.0, casas));
-  return CampoFixoDigitos(QString::number(unidades), largura, onde, RotinasNumero::TextoAgrupado(valor, casas, 18));
+  QString digitos = QString::number(unidades);
+  // The value as the user reads it is only for the message of one that does
+  // not fit: a file writes hundreds of thousands of values.
+  if (digitos.size() <= largura) return digitos.rightJustified(largura, QLatin1Char('0'));
+  return CampoFixoDigitos(digitos, largura, onde, RotinasNumero::TextoAgrupado(valor, casas, 18));
 }
 
 TLinhasCampoFixo::TLinhasCampoFixo() : m_anterior(linhasCampoFixoAtuais) { linhasCampoFixoAtuais = this; }

@@ -314,6 +314,37 @@ void TEstoqueSaida::EscolherTipo(const QString& legenda) {
 
 // --- kind setup -------------------------------------------------------------
 
+namespace {
+// The frame the window manager draws around the window: its own once it
+// is framed; a moment after the show it is not framed yet, and the frame of
+// another framed window of the program stands for it (the manager frames
+// them alike).
+QSize molduraDe(const QWidget* janela) {
+  const QSize propria = janela->frameGeometry().size() - janela->size();
+  if (!propria.isEmpty()) return propria;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == janela || !w->isVisible() || w->isFullScreen() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+      continue;
+    const QSize outra = w->frameGeometry().size() - w->size();
+    if (!outra.isEmpty()) return outra;
+  }
+  return propria;
+}
+
+// The whole toolbar of the creation widened the window before the kind hid
+// the buttons it does not use, and a kind's own buttons widen it again:
+// once shown, and at each kind, the window is fitted to its screen, frame
+// included.
+void caberNaTelaEstoqueSaida(QWidget* janela) {
+  const QScreen* tela = janela->screen();
+  if (!tela) return;
+  const QSize cabe = tela->availableGeometry().size() - molduraDe(janela);
+  if (janela->width() <= cabe.width() && janela->height() <= cabe.height()) return;
+  janela->layout()->activate();
+  janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
+}
+}  // namespace
+
 void TEstoqueSaida::DefineNota() {
   const QString legenda = LegendaTipo();
   if (legenda.isEmpty()) return;
@@ -372,6 +403,9 @@ void TEstoqueSaida::DefineNota() {
   MontaMovimento(ordem.isEmpty() ? QStringLiteral("data") : ordem);
   LimiteBanco();
   if (Arq) Arq->ScrollVenda();
+  // The kind's buttons and fields shown may widen the window: it is fitted
+  // to its screen again.
+  if (isVisible()) caberNaTelaEstoqueSaida(this);
 }
 
 void TEstoqueSaida::HistoricoClick() {
@@ -812,19 +846,6 @@ void TEstoqueSaida::Aviso(const QString& texto) {
   PnAviso->setVisible(!texto.isEmpty());
 }
 
-namespace {
-// The whole toolbar of the creation widened the window before the kind hid
-// the buttons it does not use: once shown, the window is fitted to its
-// screen.
-void caberNaTelaEstoqueSaida(QWidget* janela) {
-  const QScreen* tela = janela->screen();
-  if (!tela) return;
-  const QSize cabe = tela->availableGeometry().size() - (janela->frameGeometry().size() - janela->size());
-  if (janela->width() <= cabe.width() && janela->height() <= cabe.height()) return;
-  janela->layout()->activate();
-  janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
-}
-}  // namespace
 
 TEstoqueSaida* AbrirDocumentoMovimento(const QString& numero, const QString& recno) {
   // A form already open is closed first: it shows one document alone.

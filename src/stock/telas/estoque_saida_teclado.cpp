@@ -182,10 +182,13 @@ bool TEstoqueSaida::AtalhoDawn(QWidget* sender, int tecla, Qt::KeyboardModifiers
   if (sender == DbgVendaDetalhe) {
     if (travado) return false;
     if (tecla == Qt::Key_Down && Arq && Arq->ItemInserindo) return true;
-    // F2 opens the selected line in the entry line below the grid.
+    // F2 opens the selected line in the entry line below the grid (the last
+    // one when none is selected, as after a line is saved); the cursor goes
+    // to its quantity only when a line opened.
     if (tecla == Qt::Key_F2) {
-      EditarItem(DbgVendaDetalhe->currentRow());
-      EdQtde->setFocus();
+      const int linha = DbgVendaDetalhe->currentRow() >= 0 ? DbgVendaDetalhe->currentRow()
+                                                            : DbgVendaDetalhe->rowCount() - 1;
+      if (EditarItem(linha)) EdQtde->setFocus();
       return true;
     }
   }

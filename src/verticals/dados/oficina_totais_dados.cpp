@@ -52,6 +52,12 @@ bool TOficinaTotaisDados::TemLinhaNaoServico(const QString& empresa, const QStri
               .IsEmpty();
 }
 
+bool TOficinaTotaisDados::TemParcelas(const QString& empresa, const QString& numero) {
+  return !AbrirConsulta(m_conexao, QString::fromLatin1(kTotaisParcelas) + QStringLiteral(" limit 1"),
+                        {{"e", empresa}, {"d", totaisPrefixo(numero)}})
+              .IsEmpty();
+}
+
 qint64 TOficinaTotaisDados::Contador(const QString& coluna) {
   if (coluna != QLatin1String("NumNotaFiscal") && coluna != QLatin1String("NumNotaFiscalServico"))
     throw ErroBanco(QStringLiteral("coluna inválida: ") + coluna);
@@ -135,11 +141,10 @@ bool TEscritaTotaisOs::CarimbarConclusao(const QString& empresa, const QString& 
                                   {QStringLiteral("d"), totaisPrefixo(numero)}}) > 0;
 }
 
-bool TEscritaTotaisOs::DesfazerCupom(const QString& empresa, const QString& numero, const QString& cupom) {
-  return m_rotinas.Executar(QStringLiteral("update os set cupomfiscal='' where empresa=:e and numero=:n and "
-                                           "cupomfiscal=:c"),
-                            {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("c"), cupom}},
-                            CarimboDocumento(QStringLiteral("os"), numero, empresa)) > 0;
+void TEscritaTotaisOs::GravarCupom(const QString& empresa, const QString& numero, const QString& cupom) {
+  m_rotinas.Executar(QStringLiteral("update os set cupomfiscal=:c where empresa=:e and numero=:n"),
+                     {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}, {QStringLiteral("c"), cupom}},
+                     CarimboDocumento(QStringLiteral("os"), numero, empresa));
 }
 
 // --- invoice work tables -------------------------------------------------------------

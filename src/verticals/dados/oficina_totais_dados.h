@@ -28,6 +28,8 @@ public:
   // Some line of the order whose product is not a service (or is not
   // registered): the coupon has something to sell.
   bool TemLinhaNaoServico(const QString& empresa, const QString& numero);
+  // The order already has receivable or received instalments in `recpag`.
+  bool TemParcelas(const QString& empresa, const QString& numero);
   // The counter's value in column `coluna` of `contador` (0 when none).
   qint64 Contador(const QString& coluna);
 
@@ -62,10 +64,9 @@ public:
   // it whatever it held. Returns whether the row changed.
   bool CarimbarConclusao(const QString& empresa, const QString& numero, const QDateTime& quando, bool sempre);
 
-  // The coupon number `cupom` taken off the order when the printer did not
-  // close that coupon (only while the order still holds it), its fiscal
-  // stamp with it. Returns whether the row changed.
-  bool DesfazerCupom(const QString& empresa, const QString& numero, const QString& cupom);
+  // The number of the coupon that closed for the order's payment, written
+  // with the payment's instalments, its fiscal stamp with it.
+  void GravarCupom(const QString& empresa, const QString& numero, const QString& cupom);
 
 private:
   TRotinasMovimento& m_rotinas;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "fiscal_printer/cupom_venda.h"
 #include "shared/dados/configuracao.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"

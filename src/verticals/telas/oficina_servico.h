@@ -28,6 +28,10 @@
 #include "verticals/oficina_db.h"
 #include "verticals/regras/impressao_os.h"
 
+namespace CupomVenda {
+class TCupomAntesDaGravacao;
+}
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -264,6 +268,10 @@ protected:
 
 private:
   std::unique_ptr<TOficinaDb> m_db;
+  // The fiscal coupon of the order being paid, printed before its payment
+  // is written and kept while the order is shown (a coupon that closed
+  // whose payment was not written is not printed again).
+  std::unique_ptr<CupomVenda::TCupomAntesDaGravacao> m_cupomDaOrdem;
   bool m_fechando = false;
   // Rows of the grid being filled (no cell change is typed then).
   bool m_preenchendo = false;

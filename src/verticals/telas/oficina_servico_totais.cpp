@@ -21,7 +21,6 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
-#include "shared/texto_like.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 #include "stock/dados/consulta_dados.h"
@@ -160,6 +159,26 @@ void TOficinaServico::ComoPagarClick() {
     return;
   }
   const QString empresa = db.Os.Texto(QStringLiteral("empresa")), numero = db.Os.Texto(QStringLiteral("numero"));
+  const bool paf = !ImpressoraFiscal.isEmpty();
+  // With the workstation option on, an order of services only gets no coupon.
+  const auto cupomDevido = [&] {
+    if (!FormProceda || !hub().EhConfigLocal(QStringLiteral("naoimprimirservicoecf"))) return true;
+    try {
+      return TOficinaTotaisDados(hub().VarnelRede).TemLinhaNaoServico(empresa, numero);
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+      return true;
+    }
+  };
+  // The order's coupon prints from the instalments F8 is about to write,
+  // before they are written: only a coupon that closed lets them be
+  // written, and the order takes its number in the same write.
+  const bool comCupom = paf && GrImpFiscal && numero.startsWith(QLatin1String("OS")) && cupomDevido();
+  if (!m_cupomDaOrdem || m_cupomDaOrdem->Numero() != numero)
+    m_cupomDaOrdem = std::make_unique<CupomVenda::TCupomAntesDaGravacao>(hub().VarnelLocal, QStringLiteral("osdet"),
+                                                                         QStringLiteral("os"), empresa, numero);
+  CupomVenda::TCupomAntesDaGravacao& cupom = *m_cupomDaOrdem;
+  bool lancado = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   {
     TPagamentoVenda pagamento(this);
@@ -176,77 +195,53 @@ void TOficinaServico::ComoPagarClick() {
     cinza.setColor(QPalette::Base, QColor(0xE8, 0xE8, 0xE8));
     pagamento.DataEmissao->setPalette(cinza);
     pagamento.DataEmissao->setFocusPolicy(Qt::NoFocus);
-    pagamento.ConferirNaGravacao = [empresa, numero](EscritaRede& escrita) {
+    pagamento.ConferirNaGravacao = [empresa, numero, comCupom, &cupom](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, totaisHoje(), hub().NumeroCaixa.Text);
-      TEscritaTotaisOs(rotinas).RecusarSegundoPagamento(empresa, numero);
+      TEscritaTotaisOs totais(rotinas);
+      totais.RecusarSegundoPagamento(empresa, numero);
+      if (comCupom) totais.GravarCupom(empresa, numero, cupom.Cupom());
     };
+    if (comCupom)
+      pagamento.AntesDaGravacao = [this, empresa, &cupom, &pagamento, &db](const std::vector<TParcela>& linhas) {
+        CupomVenda::TPagamentos pagamentos;
+        for (const TParcela& l : linhas)
+          if (l.ValorPrevisto > 0) pagamentos.append({l.Forma, l.ValorPrevisto});
+        // The order's second payment is refused before any coupon opens.
+        try {
+          if (TOficinaTotaisDados(hub().VarnelRede).TemParcelas(empresa, cupom.Numero())) {
+            avisar(usuario() + QStringLiteral(" já existem pagamentos associados."), kAtencao, QStringLiteral("ERRO"));
+            return false;
+          }
+        } catch (const ErroBanco& e) {
+          hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
+        }
+        Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
+        const CupomVenda::TTelaDoCupom tela(QStringLiteral("Oficina"));
+        return cupom.Imprimir(pagamentos, pagamento.DbgPagar);
+      };
     QApplication::restoreOverrideCursor();
     pagamento.MostrarModal = [&pagamento] { ExecutarModal(pagamento); };
     pagamento.PagamentoMostrar(empresa, numero, VendaCustoPrincipal, VendaCustoSecundario, VendaContaCliente,
                                VendaFormaPagamento, QString(), QString(), QStringLiteral("Vista-Pre-Cartao-Conta"),
                                db.Os.Texto(QStringLiteral("cliente")), db.Os.Texto(QStringLiteral("vendedor")),
                                totaisHoje(), 0, 0, QString(), db.Os.Texto(QStringLiteral("maquina")));
+    lancado = pagamento.result() == QDialog::Accepted;
   }
-  const bool paf = !ImpressoraFiscal.isEmpty();
-  // With the workstation option on, an order of services only gets no coupon.
-  const auto cupomDevido = [&] {
-    if (!FormProceda || !hub().EhConfigLocal(QStringLiteral("naoimprimirservicoecf"))) return true;
-    try {
-      return TOficinaTotaisDados(hub().VarnelRede).TemLinhaNaoServico(empresa, numero);
-    } catch (const ErroBanco& e) {
-      hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
-      return true;
-    }
-  };
+  // A payment left without its write: a coupon of it still open is
+  // cancelled, one that closed is told as owing its payment.
+  const bool cupomContado = comCupom && !lancado && cupom.Abandonar();
+  if (lancado) m_cupomDaOrdem.reset();
   // A coupon the fiscal edition owes that no fiscal printer could print.
   bool semImpressora = false;
-  if (paf) {
+  if (paf && numero.startsWith(QLatin1String("OS"))) {
     db.MontaDetalhe(ColunaOrdem, CampoOrdem);
-    const bool temParcelas = db.RecPag.Active() && !db.RecPag.IsEmpty();
-    if (numero.startsWith(QLatin1String("OS"))) {
-      if (!temParcelas) {
+    if (!(db.RecPag.Active() && !db.RecPag.IsEmpty())) {
+      if (!cupomContado)
         avisar(usuario() + QStringLiteral(", não existem pagamentos associados impossível imprimir cupom Fiscal !!!"),
                kAtencao, QStringLiteral("OK"), DbData);
-        return;
-      }
-      if (cupomDevido()) {
-        // A coupon another screen or a stop left open on the printer is
-        // settled first, as every sale screen does before its coupon.
-        if (GrImpFiscal && CupomVenda::LiberarImpressora(hub().VarnelLocal)) {
-          Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
-          const QString sqlPagamentos = QStringLiteral("select * from ") + db.TabelaRecPag +
-                                        QStringLiteral(" where empresa=") + TextoSql(empresa) +
-                                        QStringLiteral(" and documento like ") +
-                                        TextoSql(EscaparLike(numero) + QLatin1Char('%')) +
-                                        QStringLiteral(" and (tipo=2 or tipo=4) order by documento");
-          GrImpFiscal->EmitirCupomCompleto(QStringLiteral("osdet"), numero, empresa, QString(), {},
-                                           QStringLiteral("os"), true, DbgVenda, sqlPagamentos, QString());
-          // A coupon the printer did not close (a form refused part-way, a
-          // line not taken) is cancelled at once: the order keeps no number
-          // of it and no coupon stays open for the next sale.
-          const QString cupom = hub().CupomFiscal.Text.trimmed();
-          if (GrImpFiscal->CupomEmAberto() == true) {
-            const bool cancelado = GrImpFiscal->CancelarCupomEmAberto();
-            try {
-              if (cancelado)
-                RepetirEscrita([&](EscritaRede& escrita) {
-                  TRotinasMovimento rotinas(escrita, totaisHoje(), hub().NumeroCaixa.Text);
-                  TEscritaTotaisOs(rotinas).DesfazerCupom(empresa, numero, cupom);
-                });
-            } catch (const ErroBanco& e) {
-              hub().RegistraLog(QStringLiteral("Oficina"), e.Mensagem);
-            }
-            avisar(usuario() + QStringLiteral(", o cupom fiscal ") + cupom + QStringLiteral(" da ordem ") + numero +
-                       (cancelado ? QStringLiteral(" não foi fechado na impressora e foi cancelado !!!")
-                                  : QStringLiteral(" não foi fechado na impressora e continua aberto: ele será "
-                                                   "cancelado antes do próximo cupom !!!")),
-                   kAtencao, QStringLiteral("ERRO"));
-          }
-        } else if (!GrImpFiscal) {
-          semImpressora = true;
-        }
-      }
+      return;
     }
+    semImpressora = !GrImpFiscal && cupomDevido();
   }
   // The conclusion: in the fiscal edition every paid document; otherwise an
   // order whose instalments are there now (the dialog may have written them).

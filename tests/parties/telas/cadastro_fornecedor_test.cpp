@@ -81,6 +81,8 @@ TEST_F(CadastroFornecedorTela, CriaEditaRenomeiaPesquisaFiltraEExclusaoRecusada)
               "fantasia='ACME'"),
             "ACME/ACME/SP/6/BOM");
   EXPECT_EQ(Tela->Status->text(), "Gravado");
+  // The title counts the new supplier with the others listed.
+  EXPECT_EQ(Tela->windowTitle(), "2 Fornecedore(s)");
   // A second supplier with the same trade name is refused.
   Tela->IncluirClick();
   Digitar("fantasia", "ACME");

@@ -92,6 +92,8 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   ASSERT_TRUE(Nova("Ana", "Ana")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select concat(nome,'/',apelido,'/',sexo,'/',estado) from vendedor"), "Ana/Ana/F/SP");
   EXPECT_EQ(Tela->Status->text(), "Gravado");
+  // The title counts the people listed, the new one with them.
+  EXPECT_EQ(Tela->windowTitle(), "1 Funcionário(s)");
   // Without a function, or without sexo, the save is refused.
   EXPECT_FALSE(Nova("Bia", "Bia", ""));
   EXPECT_TRUE(Roteiro.Mostrou("JO, Defina a função !!!"));
@@ -107,6 +109,7 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   Digitar("apelido", "Bia");
   ASSERT_TRUE(Tela->SalvarClick()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select sexo from vendedor where nome='Bia'"), "M");
+  EXPECT_EQ(Tela->windowTitle(), "2 Funcionário(s)");
 
   // The code: "7" is stored "0007"; another person's code is refused.
   Tela->IrParaLinha(LinhaDe("Ana"));
@@ -154,6 +157,7 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   Tela->ExcluirClick();
   EXPECT_EQ(V("select nome from vendedor"), "Ana Lima");
   EXPECT_EQ(Tela->Linhas().size(), 1u);
+  EXPECT_EQ(Tela->windowTitle(), "1 Funcionário(s)");
 
   // Opening by name: an unknown name is a new person of that name, modal.
   auto* outra = new TCadastroVendedor;
@@ -161,6 +165,14 @@ TEST_F(CadastroVendedorTela, CriaRecusaCodigoHorarioRenomeiaEExclusao) {
   EXPECT_EQ(outra->EstadoAtual(), TCadastroVendedor::Estado::Inserindo);
   EXPECT_EQ(outra->Campo("nome")->text(), "Carlos Souza");
   EXPECT_TRUE(outra->isModal());
+  // Saved, the window opened on one person keeps its task's title: no count.
+  const QString titulo = outra->windowTitle();
+  for (const auto& [coluna, texto] : {std::pair{"apelido", "Carlos"}, {"sexo", "m"}, {"tipo", "VENDEDOR"}}) {
+    outra->Campo(QLatin1String(coluna))->setText(QLatin1String(texto));
+    emit outra->Campo(QLatin1String(coluna))->textEdited(QLatin1String(texto));
+  }
+  ASSERT_TRUE(outra->SalvarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(outra->windowTitle(), titulo);
   delete outra;
 }
 

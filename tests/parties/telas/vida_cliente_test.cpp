@@ -171,8 +171,8 @@ TEST_F(VidaClienteTela, PesquisaPrimeiroEnterMostraSegundoDevolve) {
 
 // By keys, as a clerk sent here for a customer works it: the window says how
 // a customer is chosen; "Selecionar" (Alt+S) marks the account's titles and
-// chooses no one; Esc leaves without a customer; the name, Enter, Enter
-// chooses.
+// chooses no one; Esc leaves without a customer; the name and Enter list,
+// Enter shows the account and Enter again chooses, as the window says.
 TEST_F(VidaClienteTela, EscolhaPeloTecladoSelecionarEEsc) {
   Titulo("VN-00000001/24", 100, 10);
   for (const bool escolhe : {false, true}) {
@@ -181,7 +181,9 @@ TEST_F(VidaClienteTela, EscolhaPeloTecladoSelecionarEEsc) {
     tela->Abrir(QString(), "MATRIZ");
     Ativar(tela);
     ASSERT_TRUE(tela->LbComoEscolher->isVisible());
-    EXPECT_TRUE(tela->LbComoEscolher->text().contains("[Enter] outra vez escolhe"));
+    EXPECT_TRUE(tela->LbComoEscolher->text().contains(
+        "o nome + [Enter] lista, [Enter] mostra a conta, [Enter] outra vez escolhe"))
+        << tela->LbComoEscolher->text().toStdString();
     EXPECT_TRUE(tela->LbComoEscolher->text().contains("[Esc] sai sem cliente"));
     ASSERT_EQ(Focado(), tela->NomePesquisaCliente) << NomeFocado().toStdString();
     tela->NomePesquisaCliente->clear();

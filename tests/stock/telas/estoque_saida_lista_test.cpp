@@ -663,11 +663,15 @@ TEST_F(FormularioLista, PontaAPontaPeloTeclado) {
   EXPECT_DOUBLE_EQ(Saldo("A"), 48);
   EXPECT_EQ(janela->TotalGeral->text(), "15,00");
 
-  // F2 opens the line, the quantity is changed, Alt+S saves line and document.
+  // F2 opens the line (the last when none is selected, as right after a
+  // line is saved), the quantity is changed, Alt+S saves line and document.
   janela->DbgVendaDetalhe->setFocus();
-  janela->DbgVendaDetalhe->setCurrentCell(0, 0);
+  janela->DbgVendaDetalhe->setCurrentCell(-1, -1);
   Tecla(janela->DbgVendaDetalhe, Qt::Key_F2);
   ASSERT_TRUE(janela->Arq->ItemEditando);
+  EXPECT_EQ(janela->EdQtde->text(), "2");
+  EXPECT_EQ(janela->EdCodigo->text(), janela->DbgVendaDetalhe->item(0, 0)->text());
+  EXPECT_EQ(QApplication::focusWidget(), janela->EdQtde);
   janela->EdQtde->setText("3");
   Tecla(janela->EdQtde, Qt::Key_S, Qt::AltModifier);
   EXPECT_DOUBLE_EQ(Saldo("A"), 47);

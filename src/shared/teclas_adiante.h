@@ -1,0 +1,29 @@
+// The keys typed ahead of a drop-down list. A list drops a moment after the
+// user comes to its field (its query runs, then the window manager gives it
+// the keys); a person who types without looking (the cashier, the clerk who
+// knows the form) has typed on meanwhile. Those keys are held from the
+// moment a list is on its way until it has the keys, then handed to it in
+// the order typed; keys still held when it closes wait, in turn, for the
+// window it goes back to (or the next list that drops there), as a
+// keyboard's buffer keeps what was typed until someone reads it.
+//
+// A wait lasts a second and a half at most: past that the keys go to the
+// window that has them then, so nothing is lost when a list never shows.
+#pragma once
+
+class QWidget;
+
+// A list is on its way for `campo` (asked from its focus-in, opened a moment
+// later): the keys typed from now on are held.
+void ListaACaminho(QWidget* campo);
+// No list came for `campo` after all: the keys held go to where the focus is.
+void ListaNaoVeio(QWidget* campo);
+// The list window `lista` is opening: the keys wait until it is active.
+void ListaAbrindo(QWidget* lista);
+// `lista` is the active window: the keys held are handed to it.
+void ListaAtiva(QWidget* lista);
+// `lista` closed, the keys going back to `dona`: the keys still held (and
+// those typed until `dona` is active again) wait for it.
+void ListaFechada(QWidget* lista, QWidget* dona);
+// Keys held now (none once they have all been handed on).
+int TeclasAdianteRetidas();
