@@ -86,7 +86,7 @@ public:
       evento->accept();
       return true;
     }
-    Fila.push_back({tipo, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count(),
+    Fila.push_back({tipo, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), static_cast<ushort>(k->count()),
                     QPointer<QWidget>(static_cast<QWidget*>(objeto))});
     Agendar();
     return true;

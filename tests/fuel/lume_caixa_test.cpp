@@ -15,6 +15,7 @@
 #include "platform/aplicacao.h"
 #include "platform/leitor_serial.h"
 #include "shell/teclado_teste.h"
+#include "support/painel_mensageiro_teste.h"
 #include "support/pty_teste.h"
 
 namespace {
@@ -217,13 +218,7 @@ TEST_F(CaixaLume, CapturaPeloTimerESaida) {
 // 1024x768 and 1366x768).
 TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  // The messenger's side panel, on top at the screen's right edge as the
-  // menu leaves it (a stand-in of its size and place).
-  QWidget mensageiro(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
-  mensageiro.setObjectName(QStringLiteral("TQuorellUsuario"));
-  mensageiro.setAttribute(Qt::WA_ShowWithoutActivating);
-  mensageiro.setGeometry(tela.right() - 123, 180, 123, tela.height() - 240);
-  mensageiro.show();
+  TPainelMensageiroTeste mensageiro;
   // The window the register is opened from (the main menu's stand-in).
   QWidget menu;
   menu.setObjectName(QStringLiteral("MenuPrincipal"));

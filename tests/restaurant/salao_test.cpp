@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "platform/antes_do_comando.h"
+#include "support/painel_mensageiro_teste.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ TEST_F(SalaoRestaurante, PrimeiraAberturaEAjustes) {
   r = Abrir();
   EXPECT_TRUE(r->PnBalcao->isVisible());
   EXPECT_FALSE(r->Pagina_->isVisible());
+}
+
+// The messenger's side panel (a stand-in of its place at the screen's right
+// edge) is put away while the hall is open and comes back on closing (that
+// the keys go back to the menu then, not to the panel, only a window manager
+// shows: the restaurant's real-display road checks it).
+TEST_F(SalaoRestaurante, PainelDoMensageiroGuardadoComOSalaoAberto) {
+  TPainelMensageiroTeste mensageiro;
+  TRestaurante* r = Abrir();
+  EXPECT_FALSE(mensageiro.isVisible());
+  r->close();
+  EXPECT_TRUE(mensageiro.isVisible());
 }
 
 TEST_F(SalaoRestaurante, MesasOciosasEContadores) {

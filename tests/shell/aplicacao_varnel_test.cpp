@@ -1,7 +1,13 @@
 // The one handler of the exceptions that leave an event handler or main.
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "platform/aplicacao.h"
@@ -66,6 +72,43 @@ TEST_F(TesteAplicacao, ErroComSenhaRegistradoSemEla) {
   const QString linhas = QString::fromUtf8(log.readAll());
   EXPECT_TRUE(linhas.contains("identified by '***' falhou")) << linhas.toStdString();
   EXPECT_FALSE(linhas.contains("Segredo9"));
+}
+
+// A button's Alt key clicks it before the next key is read: the key typed
+// right after it reaches what the click opened. A button with a menu and a
+// key two buttons share are left to Qt.
+TEST_F(TesteAplicacao, BotaoDoAtalhoClicaNaHora) {
+  QWidget janela;
+  auto* campo = new QLineEdit(&janela);
+  auto* baixa = new QPushButton(QStringLiteral("Bai&xa"), &janela);
+  auto* comMenu = new QPushButton(QStringLiteral("&Menu"), &janela);
+  QMenu menu;
+  comMenu->setMenu(&menu);
+  auto* layout = new QVBoxLayout(&janela);
+  for (QWidget* w : {static_cast<QWidget*>(campo), static_cast<QWidget*>(baixa), static_cast<QWidget*>(comMenu)})
+    layout->addWidget(w);
+  int cliques = 0;
+  QObject::connect(baixa, &QPushButton::clicked, [&] {
+    ++cliques;
+    campo->setFocus();  // the panel the button opens takes the keys
+  });
+  janela.show();
+  QApplication::setActiveWindow(&janela);
+  const struct {
+    QAbstractButton* botao;
+    bool ambiguo, clicadoNaHora;
+  } casos[] = {{baixa, false, true}, {baixa, true, false}, {comMenu, false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.botao->text().toStdString() + (c.ambiguo ? " ambiguous" : ""));
+    cliques = 0;
+    QShortcutEvent atalho(c.botao->shortcut(), 0, c.ambiguo);
+    EXPECT_EQ(ClicarBotaoDoAtalho(c.botao, &atalho), c.clicadoNaHora);
+    EXPECT_EQ(cliques, c.clicadoNaHora && c.botao == baixa ? 1 : 0);
+  }
+  // Any other event is Qt's.
+  QEvent outro(QEvent::KeyPress);
+  EXPECT_FALSE(ClicarBotaoDoAtalho(baixa, &outro));
+  EXPECT_EQ(QApplication::focusWidget(), campo);
 }
 
 }  // namespace

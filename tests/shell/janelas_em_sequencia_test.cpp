@@ -58,7 +58,7 @@ TEST_F(JanelasEmSequencia, PaisDoClienteNaListaEProdutosEmSeguida) {
     Tecla(Qt::Key_Tab, QString(), Qt::ControlModifier);
   ASSERT_EQ(cad->Pagina->currentWidget(), cad->PgEndereco);
   MostrarCaixasDeVerdade();
-  for (const QString pais : {QStringLiteral("ANGOLA"), QStringLiteral("BRASIL")}) {
+  for (const QString& pais : {QStringLiteral("ANGOLA"), QStringLiteral("BRASIL")}) {
     SCOPED_TRACE(pais.toStdString());
     Roteiro.Limpar();
     // Tab to the state (its list closed with Esc), Tab to the country,

@@ -511,7 +511,9 @@ TEST_F(PesquisaCombo, TeclasDigitadasEnquantoAbreSaoDaListaEmOrdem) {
     EXPECT_EQ(campo->text(), c.Campo);
     EXPECT_EQ(depois->text(), c.Depois);
     EXPECT_TRUE(AoFim([&] { return cadastro.Salvou == c.Salvou; }));
-    if (c.FocoDepois) EXPECT_EQ(QApplication::focusWidget(), depois);
+    if (c.FocoDepois) {
+      EXPECT_EQ(QApplication::focusWidget(), depois);
+    }
   }
 }
 

@@ -30,6 +30,7 @@
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
 #include "shared/dados/configuracao.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -661,8 +662,12 @@ TRestaurante::TOpcoes TRestaurante::Opcoes() const {
 void TRestaurante::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
   if (m_mostrado) return;
+  if (QWidget* ativa = QApplication::activeWindow(); ativa != this) m_quemAbriu = ativa;
   rodar([this] { FormShow(); });
   m_mostrado = true;
+  // The messenger's side panel would lie over the right edge of the items'
+  // grid: put away while the hall is open, as the registers do.
+  RecolherPainelMensageiro();
 }
 
 void TRestaurante::FormShow() {
@@ -870,6 +875,10 @@ void TRestaurante::closeEvent(QCloseEvent* evento) {
   unsetCursor();
   rodar([this] { FecharArquivos(QString()); });
   apagarArquivosSaida();
+  DevolverPainelMensageiro();
+  // The keys back to the window the hall was opened from (the window manager
+  // would give them to the window on top, the messenger's panel).
+  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
   evento->accept();
 }
 

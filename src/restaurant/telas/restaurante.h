@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -570,6 +571,8 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   QHash<QToolButton*, QPair<QPixmap, QPixmap>> m_figuras;
   QList<QToolButton*> m_botoes;
   bool m_mostrado = false, m_mapaMontado = false, m_fechando = false;
+  // The window the hall was opened from, given the keys back on closing.
+  QPointer<QWidget> m_quemAbriu;
   QIcon m_iconesMesa[4];
   // The rows' generations the item grids show (hall, fast-food order,
   // fast-food table).
