@@ -7,15 +7,14 @@
 // is recorded as its nozzle's sale: one paid in cash, one in two forms with
 // a discount, then the machine killed right after that payment and started
 // again, and the next fuelling sold with nothing lost or doubled; the
-// nozzle's day closed; at 1366x768 also a supplier registered, a purchase
-// into the tank, paid, and a pump calibration sold on its fiscal coupon.
+// nozzle's day closed; a supplier registered, a purchase into the tank,
+// paid, and a pump calibration sold on its fiscal coupon.
 // Every step waits for its window, checks it is the active one, wholly on
 // the screen, and reads what it stored and printed.
 #include <QDate>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdlib>
 
 #include "roteiros_reais/roteiro_loja.h"
@@ -198,27 +197,11 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "ANA, Gostaria de Lançar o Pagamento Agora ?"
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
+    // F2 leaves the keys on the issue date; Tab goes into the cash page's
+    // form, whose list drops.
     Teclas(QStringLiteral("F2"));
-    // F2 leaves the keys on the issue date: Tab goes round to the form's
-    // field, whose list drops; a list another field drops on the way is put
-    // away by Esc.
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
-    bool forma = false;
-    for (int i = 0; i < 20 && !forma; ++i) {
-      Teclas(QStringLiteral("Tab"));
-      QString lista;
-      for (int t = 0; t < 30 && lista.isEmpty(); ++t) {
-        const QString ativa = Tela.JanelaAtiva().Titulo;
-        if (ativa.startsWith(QStringLiteral("Lista de "))) lista = ativa;
-        else QThread::msleep(20);
-      }
-      forma = lista == QLatin1String("Lista de formapag");
-      if (!lista.isEmpty() && !forma) {
-        Teclas(QStringLiteral("Esc"));
-        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
-      }
-    }
-    ASSERT_TRUE(forma);
+    Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de formapag")));
     DigitarEnter(QStringLiteral("DINHEIRO"));
     Teclas(QStringLiteral("Return"));
     for (const char* escolha : {"COMPRAS", "COMPRA", "CAIXA"}) {
@@ -433,9 +416,6 @@ TEST_F(PostoReal, DiaDoPosto) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
   ASSERT_TRUE(MenuAtivo());
 
-  // The back office's fuel windows are walked at 1366x768; the register's
-  // at both sizes above.
-  if (TelaPequena()) return;
   Passo(QStringLiteral("fornecedor"));
   Fornecedor(QStringLiteral("Distribuidora Sul"), QStringLiteral("SP"));
   ASSERT_FALSE(HasFatalFailure());

@@ -383,7 +383,6 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   l->setSpacing(2);
   auto* linha = new QHBoxLayout;
   linha->setSpacing(1);
-  const auto falta = [this](const QString& passo) { return [this, passo] { pendente(passo); }; };
   BtRestauranteSaida = botao(pai, "BtRestauranteSaida", QStringLiteral("Sair"), QStringLiteral("Sair\nEsc"), [this] { SairClick(); });
   BtRestauranteProduto = botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), QStringLiteral("Produtos\nF2"), [this] { EstokClick(); });
   BtRestauranteCliente = botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), QStringLiteral("Cliente\nF3"), [this] { VerClienteClick(); });
