@@ -322,7 +322,7 @@ void GravarAteMorrer() {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   PrepararSessao(*filho.Proceda, true);
-  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPassoGravacao));
+  filho.MorrerNoPasso(TGravacaoVenda::AntesDoPasso, qEnvironmentVariableIntValue(kPassoGravacao));
   TVendaGravar v = Venda();
   ASSERT_TRUE(GravarVenda(v, Parcelas));
   filho.ContarPassos();
