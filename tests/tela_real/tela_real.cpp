@@ -42,6 +42,22 @@ int ignorarErroX(Display*, XErrorEvent*) { return 0; }
 
 void dormirMs(int ms) { QThread::msleep(ms > 0 ? unsigned(ms) : 0u); }
 
+// The sanitizers' reports of the program (log_path: one file a process,
+// named "<base>.<pid>") go beside its log, where the fixture reads them.
+QString baseDosRelatorios(const QString& pastaDaRodada) { return pastaDaRodada + QStringLiteral("/sanitizador"); }
+
+// The run's own options for a sanitizer (those of scripts/test_sanitized.sh,
+// when it runs the roads) with the program's reports sent to `base` and the
+// suppressions kept in the repo; a program built without the sanitizers
+// ignores them.
+QString opcoesDoSanitizador(const char* variavel, const QString& base, const char* supressoes) {
+  QString r = qEnvironmentVariable(variavel);
+  if (!r.isEmpty()) r += QLatin1Char(':');
+  r += QStringLiteral("log_path=") + base;
+  if (supressoes) r += QStringLiteral(":suppressions=" VARNEL_SUPRESSOES "/") + QLatin1String(supressoes);
+  return r;
+}
+
 // A child process that dies with the test process (whatever ends it), with
 // its output in `log` and the environment changed by `ambiente` ("NAME=value";
 // "NAME=" removes it). `fdExtra` is kept open across exec.
@@ -466,6 +482,17 @@ QImage TTelaVirtual::Fotografia() const {
 // ---------------------------------------------------------------------------
 // TProgramaReal
 
+QString ProgramaConstruido(const QString& construido) {
+  const QString outra = qEnvironmentVariable("VARNEL_TELA_REAL_PROGRAMAS");
+  if (outra.isEmpty()) return construido;
+  return QDir(outra).absoluteFilePath(QFileInfo(construido).fileName());
+}
+
+int TesteTelaReal::Prazo(int ms) {
+  static const int fator = std::max(1, qEnvironmentVariableIntValue("VARNEL_TELA_REAL_VAGAR"));
+  return ms * fator;
+}
+
 TProgramaReal::~TProgramaReal() { Encerrar(3000); }
 
 bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QString* erro) {
@@ -495,9 +522,12 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
                                 "LANG=C.UTF-8",
                                 "VARNEL_HOME=" + pasta,
                                 "VARNEL_DB_SOCKET=" + s.Socket,
-                                "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString())};
+                                "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString()),
+                                "ASAN_OPTIONS=" + opcoesDoSanitizador("ASAN_OPTIONS", baseDosRelatorios(base), nullptr),
+                                "LSAN_OPTIONS=" + opcoesDoSanitizador("LSAN_OPTIONS", baseDosRelatorios(base), "lsan.supp"),
+                                "UBSAN_OPTIONS=" + opcoesDoSanitizador("UBSAN_OPTIONS", baseDosRelatorios(base), "ubsan.supp")};
   ambiente << Ambiente;
-  m_pid = lancar({QStringLiteral(VARNEL_PROGRAMA)}, ambiente, base + QStringLiteral("/varnel.log"), pasta);
+  m_pid = lancar({ProgramaConstruido(QStringLiteral(VARNEL_PROGRAMA))}, ambiente, base + QStringLiteral("/varnel.log"), pasta);
   if (m_pid <= 0) {
     if (erro) *erro = QStringLiteral("fork failed");
     return false;
@@ -521,6 +551,17 @@ bool TProgramaReal::Vivo() {
   if (vivo(m_pid)) return true;
   m_pid = 0;
   return false;
+}
+
+QString TProgramaReal::RelatoriosDoSanitizador() const {
+  const QFileInfo base(baseDosRelatorios(QFileInfo(m_pasta).absolutePath()));
+  QString r;
+  for (const QFileInfo& f : QDir(base.absolutePath()).entryInfoList({base.fileName() + QStringLiteral(".*")}, QDir::Files,
+                                                                    QDir::Name)) {
+    QFile arquivo(f.absoluteFilePath());
+    if (arquivo.open(QIODevice::ReadOnly)) r += QStringLiteral("==== %1\n").arg(f.fileName()) + QString::fromLocal8Bit(arquivo.readAll());
+  }
+  return r;
 }
 
 QString TProgramaReal::Log() const {
@@ -583,7 +624,18 @@ void TesteTelaReal::TearDown() {
                 pastaFotos().toLocal8Bit().constData(), log.right(4000).toLocal8Bit().constData());
     PausarParaExame();
   }
-  Programa.Encerrar(5000);
+  Programa.Encerrar(Prazo(5000));
+  // A sanitized program's report (a use after free, a double delete,
+  // undefined behaviour) fails the road, whether the program stopped on it
+  // or went on.
+  const QString relatorios = Programa.RelatoriosDoSanitizador();
+  if (!relatorios.isEmpty()) {
+    QDir().mkpath(pastaFotos());
+    QFile copia(pastaFotos() + QStringLiteral("/sanitizador.log"));
+    if (copia.open(QIODevice::WriteOnly | QIODevice::Truncate)) copia.write(relatorios.toLocal8Bit());
+    ADD_FAILURE() << "the sanitizers reported on the program (kept in " << pastaFotos().toStdString()
+                  << "/sanitizador.log):\n" << relatorios.left(8000).toStdString();
+  }
   Tela.Parar();
   if (m_servidor > 0) {
     // The road's own server goes with its folder.
@@ -809,6 +861,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
 }
 
 ::testing::AssertionResult TesteTelaReal::Esperar(const std::function<bool()>& condicao, const QString& oQue, int ms) {
+  ms = Prazo(ms);
   QElapsedTimer t;
   t.start();
   while (true) {
@@ -841,7 +894,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
   const QRect tela(QPoint(0, 0), Tela.Tamanho());
   QElapsedTimer assentar;
   assentar.start();
-  while (!tela.contains(ativa.Moldura) && assentar.elapsed() < 3000) {
+  while (!tela.contains(ativa.Moldura) && assentar.elapsed() < Prazo(3000)) {
     dormirMs(50);
     const TJanelaX agora = Tela.JanelaAtiva();
     if (agora.Id != ativa.Id) break;
@@ -877,7 +930,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
       if (!tela.contains(j.Moldura)) fora = j;
     if (!fora.Valida()) return ::testing::AssertionSuccess();
     dormirMs(50);
-  } while (t.elapsed() < ms);
+  } while (t.elapsed() < Prazo(ms));
   return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5")
                    .arg(fora.Titulo).arg(fora.Moldura.x()).arg(fora.Moldura.y()).arg(fora.Moldura.width())
                    .arg(fora.Moldura.height()));
@@ -899,7 +952,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
     }
     if (alvo.Valida() && !cobre.Valida()) return ::testing::AssertionSuccess();
     dormirMs(50);
-  } while (t.elapsed() < ms);
+  } while (t.elapsed() < Prazo(ms));
   if (!alvo.Valida()) return Falha(QStringLiteral("no window \"%1\" is open").arg(titulo));
   return Falha(QStringLiteral("the window \"%1\" lies over \"%2\": frame at %3,%4 %5x%6")
                    .arg(cobre.Titulo, alvo.Titulo).arg(cobre.Moldura.x()).arg(cobre.Moldura.y())

@@ -45,6 +45,12 @@
 // stood (its display named in that file) until the file is removed. Waits poll their condition with a
 // time-out; keys are paced a few milliseconds apart, never slept on.
 //
+// On the sanitized program (docs/arquitetura.md): VARNEL_TELA_REAL_PROGRAMAS
+// names the folder of the programs to run (build-asan/bin) and
+// VARNEL_TELA_REAL_VAGAR stretches every wait by its factor; the sanitizers'
+// reports on the program go to files beside its log, and any fails the road
+// at its end, with the report in the failure's message.
+//
 // The lower pieces (TTelaVirtual, TProgramaReal) can be used alone by a test
 // that needs its own arrangement (two programs on one display, say).
 #pragma once
@@ -142,6 +148,12 @@ private:
 
 // --- The program ------------------------------------------------------------
 
+// A built program's path: the one this test program was built with, or the
+// program of that name in the folder VARNEL_TELA_REAL_PROGRAMAS names
+// (another build's programs: build-asan/bin walks the roads on the sanitized
+// program).
+QString ProgramaConstruido(const QString& construido);
+
 // The built program started on a program folder on a display, with the
 // environment a shop's machine would give it and the database server named.
 class TProgramaReal {
@@ -162,6 +174,9 @@ public:
   bool Vivo();
   pid_t Pid() const { return m_pid; }
   QString Log() const;  // what it wrote on stdout/stderr (all its starts)
+  // What the sanitizers reported on it (all its starts; "" when built without
+  // them or when they found nothing).
+  QString RelatoriosDoSanitizador() const;
 
 private:
   pid_t m_pid = 0;
@@ -177,6 +192,10 @@ protected:
 
   // The size this run's screen has.
   static QSize TamanhoDaTela();
+  // A time-out stretched by VARNEL_TELA_REAL_VAGAR (a whole factor, 1 when
+  // unset) for a slower build of the program: every wait of the fixture
+  // goes through it.
+  static int Prazo(int ms);
   bool TelaPequena() const { return Tela.Tamanho().width() < 1366; }
 
   // Starts the program on the test's folder (a new start on the same folder
