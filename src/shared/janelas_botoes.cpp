@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QShortcutEvent>
 
 #include "shared/janelas_comum.h"
 #include "shared/vizinhos.h"
@@ -16,6 +17,15 @@ TBotaoImagem::TBotaoImagem(const QString& imagem, const QString& texto, const QS
   setMouseTracking(true);
   setIconSize(QSize(32, 32));
   Normal();
+}
+
+bool TBotaoImagem::event(QEvent* evento) {
+  if (evento->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(evento)->isAmbiguous() && isEnabled() &&
+      isVisible()) {
+    click();
+    return true;
+  }
+  return QToolButton::event(evento);
 }
 
 void TBotaoImagem::Normal() {

@@ -16,6 +16,13 @@ public:
   // Mouse-over look, Tag 1.
   void Destacado();
 
+protected:
+  // The button's key (Alt and its letter) clicks it at once, not after the
+  // pressed look a mouse click shows for a moment: the keys typed after it
+  // find the window as the click left it (the panel it opens, the page it
+  // turns), as a person typing ahead expects.
+  bool event(QEvent* evento) override;
+
 private:
   QString m_imagem;  // picture name without its final 0/1
 };

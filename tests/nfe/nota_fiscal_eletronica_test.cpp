@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
 
 #include "nfe/modulo_nfe.h"
 #include "nfe/telas/nota_fiscal_eletronica.h"
@@ -28,6 +29,9 @@
 
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString& text, bool autorep, ushort count);
+// A key as the window system hands it to a window (its shortcuts first).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
 
 namespace {
 
@@ -275,6 +279,31 @@ TEST_F(NotaFiscalEletronicaTeste, TeclasAbremOsDadosESaemNasDuasResolucoes) {
     EXPECT_TRUE(vigia.isNull() || !vigia->isVisible());
     delete vigia.data();
   }
+}
+
+// Keys typed one after the other, each handled before the next as the
+// window system hands them: "Configurar" (Alt+F) has opened the settings
+// when Alt+U comes, which goes to "Configuração"; Tab to the certificate's
+// path, which takes what is typed.
+TEST_F(NotaFiscalEletronicaTeste, TeclasSeguidasDepoisDoConfigurar) {
+  Movimento("venda", "VN000006", "A&B COMERCIO", "5102");
+  TNotaFiscalEletronica* t = Abrir("VN000006", "A&B COMERCIO", true);
+  t->DbgNFE->setFocus();
+  QWindow* janela = t->windowHandle();
+  ASSERT_NE(janela, nullptr);
+  auto tecla = [janela](int codigo, Qt::KeyboardModifiers mod, const QString& texto = QString()) {
+    qt_handleKeyEvent(janela, QEvent::KeyPress, codigo, mod, texto, false, 1);
+    qt_handleKeyEvent(janela, QEvent::KeyRelease, codigo, mod, texto, false, 1);
+  };
+  tecla(Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+  tecla(Qt::Key_U, Qt::AltModifier, QStringLiteral("u"));
+  tecla(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  for (const QChar c : QStringLiteral("/a1.pfx")) tecla(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+  QApplication::processEvents();
+  ASSERT_TRUE(t->PnGeral->isVisible());
+  EXPECT_EQ(t->Page->currentWidget(), t->PgConfiguracao);
+  EXPECT_EQ(t->edtCaminho->text(), "/a1.pfx");
+  EXPECT_EQ(t->edtEmitCNPJ->text(), "11.222.333/0001-81");
 }
 
 TEST_F(NotaFiscalEletronicaTeste, BotaoSobOMouseDestacadoOsOutrosNormais) {

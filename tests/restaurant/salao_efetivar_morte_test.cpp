@@ -125,7 +125,7 @@ class EfetivarMorto : public TesteSalaoMorto {
     SemPagamentos();
     Rede("update mesas set situacao='L',numerovenda='',cliente='',garcom=''");
     qunsetenv(kPedidoMorto);
-    if (Tela == "mesa") ASSERT_TRUE(Pedir("005", "10"));
+    if (Tela == "mesa") { ASSERT_TRUE(Pedir("005", "10")); }
   }
   // The sale the screen pays: the one sale there is.
   QString VendaDaTela() { return V("select max(numero) from venda"); }
@@ -187,13 +187,13 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
       ++fechados;
       EXPECT_EQ(caixa, "1");
       EXPECT_EQ(V("select count(*) from recpag where documento like '" + n + "-%'"), "1");
-      if (!mesa.isEmpty()) EXPECT_EQ(V("select situacao from mesas where mesa='" + mesa + "'"), "L");
+      if (!mesa.isEmpty()) { EXPECT_EQ(V("select situacao from mesas where mesa='" + mesa + "'"), "L"); }
       EXPECT_EQ(V("select cupomfiscal from venda where numero='" + n + "'").toInt(), jornal.last().Coo);
     } else {
       ++abertos;
       EXPECT_EQ(caixa, "0");
       EXPECT_EQ(V("select count(*) from recpag"), "0");
-      if (!mesa.isEmpty()) EXPECT_EQ(V("select numerovenda from mesas where mesa='" + mesa + "'"), n);
+      if (!mesa.isEmpty()) { EXPECT_EQ(V("select numerovenda from mesas where mesa='" + mesa + "'"), n); }
       // No coupon number of a coupon cancelled or never closed.
       EXPECT_EQ(V("select coalesce(cupomfiscal,'') from venda where numero='" + n + "'"), "");
       if (abertos == 1) {
@@ -203,12 +203,12 @@ void EfetivarMorto::MatarEmCadaComando(int parte, int partes) {
         ASSERT_FALSE(Filho(0, &saida)) << saida.toStdString();
         ASSERT_TRUE(ReligarEcf()) << Roteiro.Textos().toStdString();
         EXPECT_EQ(V("select count(*) from caixa where documento like '" + n + "-%'"), "1") << saida.toStdString();
-        if (!mesa.isEmpty()) EXPECT_EQ(V("select situacao from mesas where mesa='" + mesa + "'"), "L");
+        if (!mesa.isEmpty()) { EXPECT_EQ(V("select situacao from mesas where mesa='" + mesa + "'"), "L"); }
         EXPECT_FALSE(EcfEmulada().CupomAberto());
       }
     }
     // No table left busy by any stop.
-    if (mesa.isEmpty()) EXPECT_EQ(V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"), mesas);
+    if (mesa.isEmpty()) { EXPECT_EQ(V("select group_concat(concat_ws('|',mesa,situacao) order by mesa) from mesas"), mesas); }
     GrImpFiscal = nullptr;
   }
   // Both outcomes were met.

@@ -530,7 +530,7 @@ TEST_F(EfetivarSalao, FormaRecusadaNoMeioDoPagamento) {
       ecf,
       [&] {
         const QString mesa = mesas[vez++];
-        if (vez == 2) EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L");
+        if (vez == 2) { EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "L"); }
         Mesa(mesa, {"10"});
         return cancelada = Venda(mesa);
       },

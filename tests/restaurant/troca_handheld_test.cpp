@@ -436,7 +436,7 @@ TEST_P(ContratoHandheld, CadaPedidoRespondido) {
     EXPECT_FALSE(aparelho.Pendente(c.codigo));
     const auto r = aparelho.Resposta(c.codigo);
     ASSERT_TRUE(r.has_value());
-    if (!c.primeira.isEmpty()) EXPECT_EQ(r->value(0), c.primeira);
+    if (!c.primeira.isEmpty()) { EXPECT_EQ(r->value(0), c.primeira); }
     EXPECT_EQ(QDir(aparelho.Pasta()).entryList({"tmp*", "p??t*", "r??t*"}, QDir::Files), QStringList());
   }
   // The answers are Windows-1252 lines ended by CR LF.

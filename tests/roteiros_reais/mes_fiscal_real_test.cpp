@@ -7,7 +7,11 @@
 // typed by keys in its window and read back from the database. (The
 // in-process road MesFiscalInteiro walks the whole month; this one goes as
 // far as its steps here.)
+#include <QFile>
+#include <QSettings>
+
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/certificados_teste.h"
 
 namespace {
 
@@ -146,6 +150,41 @@ protected:
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
   }
+
+  // "Configurar" (Alt+F) opens the settings on "Dados"; "Configuração"
+  // (Alt+U) gives the keys to its own tabs, Tab to the A1 file's path; Tab
+  // past the search button to the password, Tab to "Importar", Space:
+  // "Sucesso"; back on "Importar", on past the serial, "Selecionar" and the
+  // validity to "Salvar", Space. The settings file, the program's user's
+  // alone, names the certificate's serial.
+  void Certificado() {
+    const auto& c = certificados_teste::Certificados();
+    Teclas(QStringLiteral("Alt+F"));
+    Teclas(QStringLiteral("Alt+U"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(c.A1Pfx);
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(c.Senha);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso")));  // "certificado de [...] importado e selecionado ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    const QString ini = PastaDoPrograma() + QStringLiteral("/varnel-nfe.ini");
+    QString serie;
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const QSettings s(ini, QSettings::IniFormat);
+          for (const QString& chave : s.allKeys())
+            if (chave.endsWith(QLatin1String("numeroseriecertificado"))) serie = s.value(chave).toString();
+          return !serie.isEmpty();
+        },
+        QStringLiteral("the certificate's serial in ") + ini));
+    EXPECT_EQ(serie.remove(QLatin1Char(' ')).toUpper(), QString(c.A1.NumeroSerie).remove(QLatin1Char(' ')).toUpper());
+    EXPECT_EQ(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  }
 };
 
 TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
@@ -219,6 +258,10 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   Passo(QStringLiteral("tela da nfe"));
   TelaDaNfe();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("certificado"));
+  Certificado();
   ASSERT_FALSE(HasFatalFailure());
 }
 

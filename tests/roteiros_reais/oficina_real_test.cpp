@@ -39,14 +39,13 @@ TEST_F(OficinaReal, OrdemDeServico) {
   DigitarEnter(QStringLiteral("MANUT"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
   // F3: the customers' window; the name and Enter list, Enter shows the
-  // account, Enter again chooses it.
+  // account, Enter again chooses it, and the keys are on the plate.
   Teclas(QStringLiteral("F3"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Vida do Cliente*")));
   DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
-  Teclas(QStringLiteral("Return"));  // from the customer chosen on to the plate
   // The plate the register lacks: "Sim", and its row typed in the
   // vehicles' window (make, year, model, colour), Enter on to its end.
   Passo(QStringLiteral("veículo"));

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdlib>
 
 #include "roteiros_reais/roteiro_loja.h"
@@ -198,27 +197,11 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "ANA, Gostaria de Lançar o Pagamento Agora ?"
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
+    // F2 leaves the keys on the issue date; Tab goes into the cash page's
+    // form, whose list drops.
     Teclas(QStringLiteral("F2"));
-    // F2 leaves the keys on the issue date: Tab goes round to the form's
-    // field, whose list drops; a list another field drops on the way is put
-    // away by Esc.
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
-    bool forma = false;
-    for (int i = 0; i < 20 && !forma; ++i) {
-      Teclas(QStringLiteral("Tab"));
-      QString lista;
-      for (int t = 0; t < 30 && lista.isEmpty(); ++t) {
-        const QString ativa = Tela.JanelaAtiva().Titulo;
-        if (ativa.startsWith(QStringLiteral("Lista de "))) lista = ativa;
-        else QThread::msleep(20);
-      }
-      forma = lista == QLatin1String("Lista de formapag");
-      if (!lista.isEmpty() && !forma) {
-        Teclas(QStringLiteral("Esc"));
-        ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
-      }
-    }
-    ASSERT_TRUE(forma);
+    Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de formapag")));
     DigitarEnter(QStringLiteral("DINHEIRO"));
     Teclas(QStringLiteral("Return"));
     for (const char* escolha : {"COMPRAS", "COMPRA", "CAIXA"}) {

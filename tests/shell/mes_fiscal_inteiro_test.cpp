@@ -706,7 +706,7 @@ protected:
     Roteiro.Limpar();
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (formulario) EXPECT_TRUE(*abriu) << Roteiro.Textos().toStdString();
+    if (formulario) { EXPECT_TRUE(*abriu) << Roteiro.Textos().toStdString(); }
   }
 
   // Each item of the fiscal menu the shop's edition shows, from the register
@@ -735,10 +735,11 @@ protected:
       const QString caminho = ArquivoAnunciado();
       EXPECT_FALSE(caminho.isEmpty()) << Roteiro.Textos().toStdString();
       EXPECT_TRUE(QFileInfo::exists(caminho)) << caminho.toStdString();
-      if (!esperado.isEmpty()) EXPECT_EQ(caminho, txt + "/" + esperado) << Roteiro.Textos().toStdString();
-      if (conferir)
+      if (!esperado.isEmpty()) { EXPECT_EQ(caminho, txt + "/" + esperado) << Roteiro.Textos().toStdString(); }
+      if (conferir) {
         EXPECT_EQ(ConferenciaPaf::Falhas(caminho, ConfiguracaoEcf().ChaveEadPublica).join('\n'), QString())
             << caminho.toStdString();
+      }
     };
     const auto semFormulario = [](QDialog&) {};
 

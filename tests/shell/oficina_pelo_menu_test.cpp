@@ -46,8 +46,6 @@ private:
   QStringList m_direitos;
 };
 
-}  // namespace
-
 TEST_F(OficinaPeloMenu, OrdemDeServicoEVeiculos) {
   ASSERT_TRUE(despacho.Clicar(QStringLiteral("ImAtendimento"))) << Roteiro.Textos().toStdString();
   QPointer<TOficinaServico> tela = OficinaServico;
@@ -73,3 +71,5 @@ TEST_F(OficinaPeloMenu, OrdemDeServicoEVeiculos) {
   ASSERT_TRUE(despacho.Clicar(QStringLiteral("ImVeiculo"))) << Roteiro.Textos().toStdString();
   EXPECT_TRUE(abriu) << Roteiro.Textos().toStdString();
 }
+
+}  // namespace

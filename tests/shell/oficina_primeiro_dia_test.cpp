@@ -132,8 +132,6 @@ protected:
   }
 };
 
-}  // namespace
-
 TEST_F(OficinaPrimeiroDia, OrdemDeServicoPeloTeclado) {
   const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
   if (tela.width() < 1024 || tela.height() < 768) GTEST_SKIP() << "run on screens of 1024x768 and 1366x768";
@@ -223,7 +221,7 @@ TEST_F(OficinaPrimeiroDia, OrdemDeServicoPeloTeclado) {
   Tecla(Qt::Key_F3);
   Ativar(t);
   ASSERT_EQ(t->DbNomeCliente->text(), "MARIA OLIVEIRA") << Roteiro.Textos().toStdString();
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  // The customer in, the keys are on the plate already.
   ASSERT_EQ(Focado(), t->DbPlaca) << NomeFocado().toStdString();
   bool registrou = false;
   DefinirRoteiroModal([&](QDialog& d) {
@@ -288,3 +286,5 @@ TEST_F(OficinaPrimeiroDia, OrdemDeServicoPeloTeclado) {
   ConferirNaTela(t);
   FotografarJanela(t, "oficina-ordem-servico-linhas" + sufixo + ".png");
 }
+
+}  // namespace

@@ -795,9 +795,9 @@ TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
   EXPECT_EQ(Focado(), t->DbSituacao);
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_EQ(Focado(), t->DbNomeCliente) << NomeFocado().toStdString();
+  // F3: the customer chosen, the keys go on to the plate.
   Tecla(Qt::Key_F3);
   EXPECT_EQ(t->DbNomeCliente->text(), "JOAO");
-  Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_EQ(Focado(), t->DbPlaca) << NomeFocado().toStdString();
   // The plate the register lacks: its row typed there.
   Roteiro.Responder(QStringLiteral("SIM"));

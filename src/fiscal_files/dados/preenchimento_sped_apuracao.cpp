@@ -383,7 +383,7 @@ void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const Recontage
   const QString& empresa = execucao_.EmpresaCaixa;
   MontarInventarioFiscal(privada, tabela,
                          empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(empresa), data,
-                         recontagem);
+                         recontagem, ColunasInventarioFiscal::SoCusto);
 
   struct ItemInventario {
     QString codigo, unidade, descricao;
@@ -512,8 +512,12 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   }
 
   // The reductions Z of the period, by printer serial.
+  QString colunas = QStringLiteral("numeroserie,datamovimento,contadorreinicio,contadorz,ultimocupom,totalizadorgeral,"
+                                   "vendabruta");
+  for (const TotalizadorSped& t : kTotalizadoresSped) colunas += QLatin1Char(',') + QLatin1String(t.coluna);
   TConsulta z(&rede_);
-  z.SetSQL(QStringLiteral("select * from sint60a where datamovimento between :ini and :fim and (empresa=:empresa or "
+  z.SetSQL(QStringLiteral("select ") + colunas +
+           QStringLiteral(" from sint60a where datamovimento between :ini and :fim and (empresa=:empresa or "
                           ":empresa='') order by numeroserie,datamovimento,recno"));
   ParametrosDoPeriodoSped(z, execucao_.Inicio, execucao_.Fim, empresa);
   z.Open();

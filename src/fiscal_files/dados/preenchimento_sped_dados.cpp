@@ -7,6 +7,7 @@
 #include "fiscal_files/regras/situacao_nota.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "shared/regras/municipio.h"
 #include "shared/rotinas_texto.h"
 #include "shared/texto_like.h"
@@ -769,7 +770,11 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   const auto lerDocumentos = [&](const QString& tabela, QChar origem) {
     const bool combustivel = origem == QLatin1Char('M');
     TConsulta q(&rede_);
-    QString sql = QStringLiteral("select * from ") + tabela +
+    // The columns the records take (the fuel purchases carry their coupon
+    // as "cupom" and no import or freight values).
+    QString sql = QStringLiteral("select numero,cliente,empresa,tipo,nf,serie,natureza,data,total,acrescimototal,") +
+                  (combustivel ? QStringLiteral("cupom") : QStringLiteral("cupomfiscal,importacao,frete")) +
+                  QStringLiteral(" from ") + tabela +
                   QStringLiteral(" where data between :ini and :fim and empresa=:empresa");
     // A coupon without an invoice is the fiscal printer's (C400 family):
     // such documents are not read, so the month's coupons are not held here.
@@ -826,52 +831,64 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
       const QString tabela = origem == QLatin1Char('V')   ? QStringLiteral("vendadet")
                              : origem == QLatin1Char('O') ? QStringLiteral("osdet")
                                                           : QStringLiteral("movdet");
-      TConsulta q(&rede_);
-      q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" where empresa=:empresa and numero in ") +
-               listaSped(fatia) + QStringLiteral(" order by recno"));
-      q.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
-      q.Open();
+      // The columns the records take: the PIS and COFINS of the sales'
+      // lines, the tank of the fuel lines (which carry no unit).
+      QString colunas = QStringLiteral(
+          "recno,numero,codigo,empresa,tipo,natureza,sittrib,qtde,total,valorfrete,icms,ipi,vldesconto,reducaobase,"
+          "icmssubstituicao,reducaoicmssubstituicao,mva,vlipi");
+      if (origem == QLatin1Char('M'))
+        colunas += QStringLiteral(",tanque");
+      else
+        colunas += QStringLiteral(",unidade,despesaaduaneira");
+      if (origem == QLatin1Char('V'))
+        colunas += QStringLiteral(",pisvpis,cofvcofins,pisstvpis,cofstvcofins,piscst,pisvbc,pisppis,pisvaliqprod,cofcst,"
+                                  "cofvbc,cofpcofins,cofvaliqprod");
+      // Read without copying the rows (the month's lines are thousands).
+      TLeituraLinhas q(rede_, QStringLiteral("select ") + colunas + QStringLiteral(" from ") + tabela +
+                                  QStringLiteral(" where empresa=") + TextoSql(execucao_.EmpresaCaixa) +
+                                  QStringLiteral(" and numero in ") + listaSped(fatia) +
+                                  QStringLiteral(" order by recno"));
       for (; !q.Eof(); q.Next()) {
         Linha l;
         l.Origem = origem;
-        l.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
-        l.Numero = textoCampoSped(q, "numero");
-        l.Codigo = textoCampoSped(q, "codigo");
-        l.Empresa = textoCampoSped(q, "empresa");
-        l.Tipo = textoCampoSped(q, "tipo");
-        l.Unidade = textoCampoSped(q, "unidade");
-        l.Natureza = textoCampoSped(q, "natureza");
-        l.SitTrib = textoCampoSped(q, "sittrib");
-        l.Qtde = numeroCampoSped(q, "qtde");
-        l.Total = numeroCampoSped(q, "total");
-        l.Frete = numeroCampoSped(q, "valorfrete");
-        l.Icms = numeroCampoSped(q, "icms");
-        l.Ipi = numeroCampoSped(q, "ipi");
-        l.VlDesconto = numeroCampoSped(q, "vldesconto");
-        l.ReducaoBase = numeroCampoSped(q, "reducaobase");
-        l.IcmsSt = numeroCampoSped(q, "icmssubstituicao");
-        l.ReducaoSt = numeroCampoSped(q, "reducaoicmssubstituicao");
-        l.Mva = numeroCampoSped(q, "mva");
-        l.VlIpi = numeroCampoSped(q, "vlipi");
-        l.DespesaAduaneira = numeroCampoSped(q, "despesaaduaneira");
+        l.Recno = q.Inteiro("recno");
+        l.Numero = q.Texto("numero");
+        l.Codigo = q.Texto("codigo");
+        l.Empresa = q.Texto("empresa");
+        l.Tipo = q.Texto("tipo");
+        l.Unidade = q.Texto("unidade");
+        l.Natureza = q.Texto("natureza");
+        l.SitTrib = q.Texto("sittrib");
+        l.Qtde = q.Numero("qtde");
+        l.Total = q.Numero("total");
+        l.Frete = q.Numero("valorfrete");
+        l.Icms = q.Numero("icms");
+        l.Ipi = q.Numero("ipi");
+        l.VlDesconto = q.Numero("vldesconto");
+        l.ReducaoBase = q.Numero("reducaobase");
+        l.IcmsSt = q.Numero("icmssubstituicao");
+        l.ReducaoSt = q.Numero("reducaoicmssubstituicao");
+        l.Mva = q.Numero("mva");
+        l.VlIpi = q.Numero("vlipi");
+        l.DespesaAduaneira = q.Numero("despesaaduaneira");
         if (origem == QLatin1Char('V')) {
-          l.Pis = numeroCampoSped(q, "pisvpis");
-          l.Cofins = numeroCampoSped(q, "cofvcofins");
-          l.PisSt = numeroCampoSped(q, "pisstvpis");
-          l.CofinsSt = numeroCampoSped(q, "cofstvcofins");
-          l.PisCst = textoCampoSped(q, "piscst");
-          l.PisBase = numeroCampoSped(q, "pisvbc");
-          l.PisAliquota = numeroCampoSped(q, "pisppis");
-          l.PisAliquotaValor = numeroCampoSped(q, "pisvaliqprod");
-          l.CofCst = textoCampoSped(q, "cofcst");
-          l.CofBase = numeroCampoSped(q, "cofvbc");
-          l.CofAliquota = numeroCampoSped(q, "cofpcofins");
-          l.CofAliquotaValor = numeroCampoSped(q, "cofvaliqprod");
+          l.Pis = q.Numero("pisvpis");
+          l.Cofins = q.Numero("cofvcofins");
+          l.PisSt = q.Numero("pisstvpis");
+          l.CofinsSt = q.Numero("cofstvcofins");
+          l.PisCst = q.Texto("piscst");
+          l.PisBase = q.Numero("pisvbc");
+          l.PisAliquota = q.Numero("pisppis");
+          l.PisAliquotaValor = q.Numero("pisvaliqprod");
+          l.CofCst = q.Texto("cofcst");
+          l.CofBase = q.Numero("cofvbc");
+          l.CofAliquota = q.Numero("cofpcofins");
+          l.CofAliquotaValor = q.Numero("cofvaliqprod");
         }
         if (origem == QLatin1Char('M')) {
           // A fuel line names its tank; the tank's product is the item.
           const auto tanque =
-              tanquesPorNome_.value(chaveSped(l.Empresa.toUpper(), textoCampoSped(q, "tanque").toUpper()));
+              tanquesPorNome_.value(chaveSped(l.Empresa.toUpper(), q.Texto("tanque").toUpper()));
           l.Codigo = tanque.second;
           l.Combustivel = true;
         }

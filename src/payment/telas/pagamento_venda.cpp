@@ -859,6 +859,31 @@ void TPagamentoVenda::abaMudou() {
   TFormProceda::FocaControle(DataEmissao);
 }
 
+QWidget* TPagamentoVenda::primeiroDaPagina() const {
+  QWidget* pagina = TSForma->currentWidget();
+  if (!pagina) return nullptr;
+  // The window's Tab order, walked once round from the issue date.
+  for (QWidget* w = DataEmissao->nextInFocusChain(); w && w != DataEmissao; w = w->nextInFocusChain())
+    if (pagina->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(pagina) && (w->focusPolicy() & Qt::TabFocus))
+      if (auto* e = qobject_cast<QLineEdit*>(w); !e || !e->isReadOnly()) return w;
+  return nullptr;
+}
+
+bool TPagamentoVenda::focusNextPrevChild(bool proximo) {
+  QWidget* atual = focusWidget();
+  if (QWidget* primeiro = primeiroDaPagina()) {
+    if (proximo && atual == DataEmissao) {
+      primeiro->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (!proximo && atual == primeiro && DataEmissao->isEnabled() && DataEmissao->focusPolicy() != Qt::NoFocus) {
+      DataEmissao->setFocus(Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::focusNextPrevChild(proximo);
+}
+
 void TPagamentoVenda::IncluirClick() {
   const int atual = DbgPagar->currentRow();
   m_documentoLembrado = atual >= 0 && atual < int(m_linhas.size()) ? m_linhas[size_t(atual)].Documento : QString();

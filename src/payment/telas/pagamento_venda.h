@@ -127,6 +127,9 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // From the issue date (where a page change leaves the keys) the next field
+  // is the shown page's first, and back from that field the issue date.
+  bool focusNextPrevChild(bool proximo) override;
 
 private:
   // Arguments and document of this call.
@@ -151,6 +154,8 @@ private:
   void recarregarGrade();
   void esvaziar();
   void abaMudou();
+  // The shown page's first field in the Tab order (none on a page without).
+  QWidget* primeiroDaPagina() const;
   bool gravarLinhas(const TResultadoPlano& plano);
   bool recusar(const TRecusaPlano& r);
   QWidget* campo(const QString& nome);

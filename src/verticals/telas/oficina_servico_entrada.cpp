@@ -401,6 +401,10 @@ void TOficinaServico::VerClienteClick() {
   if (!db.Os.Editando() && !db.Os.Editar()) return;
   db.Os.DefinirValor(QStringLiteral("cliente"), escolhido);
   MostrarCabecalho();
+  // Chosen from the customer field, the keys go on to the field after it,
+  // as Enter there would take them: the customer is in and the clerk types
+  // on.
+  if (focusWidget() == DbNomeCliente) focusNextChild();
 }
 
 void TOficinaServico::DbNomeClienteClick() {

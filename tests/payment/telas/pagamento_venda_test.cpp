@@ -313,6 +313,67 @@ TEST_F(PagamentoVendaTela, TabSaiDoHistorico) {
   j.hide();
 }
 
+// A page chosen by its key leaves the keys on the issue date; Enter or Tab
+// from there goes into that page's first field (Tab drops its list, Enter
+// passes a filled one) and Shift+Tab comes back: the form is one key away,
+// in either mode (a purchase's "Lançar Pagamento" has no account page).
+TEST_F(PagamentoVendaTela, PaginaLogoDepoisDaDataDeEmissao) {
+  std::vector<ArgumentosPesquisaCombo> pedidos;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { pedidos.push_back(a); };
+  S("insert into venda (numero,empresa,cliente,tipo,data,total) values ('CP-00000001/24','MATRIZ','','2','2024-03-01',50)");
+  for (const bool compra : {false, true}) {
+    SCOPED_TRACE(compra ? "payables" : "receivables");
+    TPagamentoVenda* j = nullptr;
+    if (compra) {
+      janela = std::make_unique<TPagamentoVenda>();
+      janela->MostrarModal = [] {};
+      janela->EnviarParaContas->setText("F8 - Distribua os Valores acima para Contas a Pagar / Pagas");
+      janela->Os.SetSQL("select * from venda where numero='CP-00000001/24'");
+      janela->PagamentoMostrar("MATRIZ", "CP-00000001/24", "COMPRAS", "COMPRA", "CAIXA", "DINHEIRO", "", "",
+                               "Vista-Pre-Cartao", "", "ANA", QDate(2024, 3, 1), 0, 0, "", "01");
+      j = janela.get();
+      ASSERT_FALSE(j->ModoReceber());
+      ASSERT_TRUE(j->windowTitle().startsWith("Lançar Pagamento"));
+    } else {
+      j = &Abrir(QStringLiteral("VN-00000012/24"), 100);
+    }
+    j->resize(900, 600);
+    Ativar(j);
+    const struct {
+      int aba;
+      QWidget* pagina;
+      QLineEdit* primeiro;
+    } casos[] = {{Qt::Key_F3, j->PgPreDatado, j->DataEntrada},
+                 {Qt::Key_F4, j->PgCartaoPre, j->DataEntradaCartao},
+                 {Qt::Key_F5, j->PgContaCliente, j->CbFormaCc},
+                 {Qt::Key_F2, j->PgaVista, j->CbForma}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.primeiro->objectName().toStdString());
+      if (compra && c.pagina == j->PgContaCliente) continue;
+      Tecla(c.aba);
+      ASSERT_EQ(j->TSForma->currentWidget(), c.pagina);
+      EXPECT_EQ(Focado(), j->DataEmissao) << NomeFocado().toStdString();
+      Tecla(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_EQ(Focado(), c.primeiro) << NomeFocado().toStdString();
+      Tecla(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+      EXPECT_EQ(Focado(), j->DataEmissao) << NomeFocado().toStdString();
+      pedidos.clear();
+      Tecla(Qt::Key_Tab);
+      EXPECT_EQ(Focado(), c.primeiro) << NomeFocado().toStdString();
+    }
+    // On the cash page Tab dropped the form's list; the form typed, the
+    // rows are laid out and the keys are on them.
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos.front().ControleDestino, j->CbForma);
+    Digitar(QStringLiteral("DINHEIRO"));
+    Tecla(Qt::Key_F7);
+    EXPECT_EQ(j->DbgPagar->rowCount(), 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Focado(), j->DbgPagar) << NomeFocado().toStdString();
+    j->hide();
+  }
+  Vizinhos().PesquisaCombo = nullptr;
+}
+
 // Enter walks the pre-dated page: a field with a list that holds its value
 // already (the configuration's form, result centre, chart and bank account)
 // is passed without its list, whether Enter or a choice in the list before
