@@ -152,11 +152,13 @@ inline double pisoSped() {
 
 // A month's file next to the floor, in turns (three rounds; one in the
 // test run): the medians, their ratio and the range of the rounds' own
-// ratios (TParPiso), the recount apart, the highest peak memory of the
-// generation and the lines of the file `arquivo` (in the benchmark's
-// folder) as the run's counters. Returns the median time of the file.
+// ratios (TParPiso), the statements sent beside the floor's, the recount
+// apart, the highest peak memory of the generation and the lines of the
+// file `arquivo` (in the benchmark's folder) as the run's counters, with
+// the goals: within 1.5x the floor and `metaComandos` statements whatever
+// the month's size. Returns the median time of the file.
 inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& recontagem)>& gerar,
-                                const QString& arquivo) {
+                                const QString& arquivo, int metaComandos) {
   TParPiso par;
   std::vector<double> recontagens;
   double antes = 0, pico = 0;
@@ -178,6 +180,8 @@ inline double MedirArquivoDoMes(benchmark::State& state, const std::function<dou
   par.Relatar(state);
   state.counters["comandos"] = double(comandos);
   state.counters["comandos_piso"] = double(std::size(kSelectsPisoSped));
+  state.counters["meta_comandos"] = metaComandos;
+  state.counters["meta_x_piso"] = 1.5;
   state.counters["recontagem_ms"] = Mediana(recontagens) * 1000;
   state.counters["memoria_inicio_mb"] = antes;
   state.counters["pico_memoria_mb"] = pico;

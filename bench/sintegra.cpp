@@ -5,10 +5,12 @@
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
 //   next to the floor: the same selects streamed to a file by a bare loop,
 //   in turns with it over three rounds. Reports the medians, their ratio
-//   and the range of the rounds' ratios (goal: at most 2), the peak memory
-//   of the generation at each size (the period is read in pages; the
-//   coupons' lines are kept as numbers, about 24 bytes a line, for records
-//   60D and 60I) and the inventory recount apart.
+//   and the range of the rounds' ratios (goals: within 1.5x the floor and
+//   144 statements at either size), the peak memory
+//   of the generation at each size (the period's documents and their lines
+//   are streamed, the work copy read in pages; the coupons' lines are kept
+//   as numbers, about 24 bytes a line, for records 60D and 60I), the
+//   statements sent beside the floor's and the inventory recount apart.
 //   VARNEL_ETAPAS=1 prints the time of each stage.
 //
 //   build/bin/bench_sintegra
@@ -62,7 +64,7 @@ void ArquivoDoMes(benchmark::State& state) {
   if (g_cuponsCarregados == 0) criarBaseSped();
   carregarCuponsSped(g_cuponsCarregados, cupons);
   for (auto _ : state) {
-    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"));
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), 144);
   }
 }
 

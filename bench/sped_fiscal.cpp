@@ -6,7 +6,9 @@
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
 //   next to the floor: the same selects streamed to a file by a bare loop,
 //   in turns with it over three rounds. Reports the medians, their ratio
-//   and the range of the rounds' ratios (goal: at most 2, and under 10 s),
+//   and the range of the rounds' ratios, the statements sent beside the
+//   floor's (goals: within 1.5x the floor and 80 statements at either size;
+//   a run over 10 s fails),
 //   the peak memory of the generation at each size (it must not
 //   grow with the records: they are streamed, not held) and the inventory
 //   recount apart. VARNEL_ETAPAS=1 prints the time of each stage.
@@ -81,7 +83,7 @@ void ArquivoDoMes(benchmark::State& state) {
   if (g_cuponsCarregados == 0) criarBaseSped();
   carregarCuponsSped(g_cuponsCarregados, cupons);
   for (auto _ : state) {
-    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"));
+    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"), 80);
     if (arquivo > 10) state.SkipWithError("the month's file took more than 10 s");
   }
 }

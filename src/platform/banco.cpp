@@ -1037,23 +1037,31 @@ const QStringList& TTransacao::Retidos() const { return m_externa ? m_externa->R
 // ---------------------------------------------------------------------------
 // TLeituraLinhas
 
-TLeituraLinhas::TLeituraLinhas(TConexao& conexao, const QString& sql) {
+TLeituraLinhas::TLeituraLinhas(TConexao& conexao, const QString& sql, Modo modo)
+    : m_conexao(&conexao), m_fluxo(modo == Modo::EmFluxo) {
   conexao.Enviar(sql.toLatin1());
   st_mysql* m = conexao.Handle();
+  if (m_fluxo) {
+    // One result, its rows fetched as they are walked.
+    m_res = mysql_use_result(m);
+    if (!m_res) {
+      if (mysql_field_count(m) != 0 || mysql_errno(m) != 0) falharLeitura(conexao);
+      m_fim = true;
+      return;
+    }
+    lerColunas(m_res);
+    m_total = ~0ull;
+    m_posicao = ~0ull;  // the first Next reads row 0
+    Ir(0);
+    return;
+  }
   bool primeiro = true;
   do {
     MYSQL_RES* res = mysql_store_result(m);
     if (res) {
       if (primeiro) {
         m_res = res;
-        const unsigned nc = mysql_num_fields(res);
-        const MYSQL_FIELD* fs = mysql_fetch_fields(res);
-        m_tipos.resize(nc);
-        m_nomes.resize(nc);
-        for (unsigned i = 0; i < nc; ++i) {
-          m_tipos[i] = int(fs[i].type);
-          m_nomes[i] = QByteArray(fs[i].name).toLower();
-        }
+        lerColunas(res);
         m_total = mysql_num_rows(res);
         primeiro = false;
       } else {
@@ -1067,11 +1075,37 @@ TLeituraLinhas::TLeituraLinhas(TConexao& conexao, const QString& sql) {
   First();
 }
 
+void TLeituraLinhas::lerColunas(st_mysql_res* res) {
+  const unsigned nc = mysql_num_fields(res);
+  const MYSQL_FIELD* fs = mysql_fetch_fields(res);
+  m_tipos.resize(nc);
+  m_nomes.resize(nc);
+  for (unsigned i = 0; i < nc; ++i) {
+    m_tipos[i] = int(fs[i].type);
+    m_nomes[i] = QByteArray(fs[i].name).toLower();
+  }
+}
+
 TLeituraLinhas::~TLeituraLinhas() {
   if (m_res) mysql_free_result(m_res);
 }
 
 void TLeituraLinhas::Ir(unsigned long long posicao) {
+  if (m_fluxo) {
+    // A stream only goes forward, a row at a time; its end is known when
+    // the server has no more.
+    if (m_fim) return;
+    if (posicao != m_posicao + 1) throw ErroBanco(QStringLiteral("Uma leitura em fluxo só avança uma linha por vez"));
+    m_posicao = posicao;
+    m_linha = mysql_fetch_row(m_res);
+    m_tamanhos = m_linha ? mysql_fetch_lengths(m_res) : nullptr;
+    if (!m_linha) {
+      m_fim = true;
+      m_total = m_posicao;
+      if (mysql_errno(m_conexao->Handle()) != 0) falharLeitura(*m_conexao);
+    }
+    return;
+  }
   // Rows are read in order; only a jump seeks.
   const bool seguinte = m_linha && posicao == m_posicao + 1;
   m_posicao = std::min(posicao, m_total);

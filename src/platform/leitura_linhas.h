@@ -20,14 +20,22 @@ struct st_mysql_res;
 
 class TLeituraLinhas {
 public:
-  // Runs `sql` on `conexao` and keeps its rows, positioned on the first;
-  // throws ErroBanco as the query class does.
-  TLeituraLinhas(TConexao& conexao, const QString& sql);
+  // How the rows come: kept by the client, to be walked in any order, or
+  // streamed from the server one by one as `Next` asks for them (in memory
+  // one row at a time, whatever their number; the connection carries no
+  // other statement until the reading ends, and the row count is known only
+  // at the end).
+  enum class Modo { Guardada, EmFluxo };
+
+  // Runs `sql` on `conexao` and keeps its rows (or streams them), positioned
+  // on the first; throws ErroBanco as the query class does.
+  TLeituraLinhas(TConexao& conexao, const QString& sql, Modo modo = Modo::Guardada);
   ~TLeituraLinhas();
   TLeituraLinhas(const TLeituraLinhas&) = delete;
   TLeituraLinhas& operator=(const TLeituraLinhas&) = delete;
 
-  int RecordCount() const { return int(m_total); }
+  // Streamed: the rows read so far, and every row once at the end.
+  int RecordCount() const { return int(m_fluxo && !m_fim ? m_posicao + 1 : m_total); }
   bool IsEmpty() const { return m_total == 0; }
   bool Eof() const { return m_posicao >= m_total; }
   void First() { Ir(0); }
@@ -56,7 +64,10 @@ public:
 
 private:
   void Ir(unsigned long long posicao);
+  void lerColunas(st_mysql_res* res);
   st_mysql_res* m_res = nullptr;
+  TConexao* m_conexao = nullptr;
+  bool m_fluxo = false, m_fim = false;
   char** m_linha = nullptr;
   unsigned long* m_tamanhos = nullptr;
   unsigned long long m_total = 0, m_posicao = 0;

@@ -165,3 +165,17 @@ bool EntradaRecusada(const QWidget* janela) {
     if (j == janela) return true;
   return false;
 }
+
+TOcupadaSobAviso::TOcupadaSobAviso(QWidget* janela, QWidget* aviso)
+    : m_janela(janela),
+      m_aviso(aviso),
+      m_recusava(EntradaRecusada(janela)),
+      m_semAtivar(aviso && aviso->testAttribute(Qt::WA_ShowWithoutActivating)) {
+  if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  if (!m_recusava) RecusarEntrada(m_janela, true);
+}
+
+TOcupadaSobAviso::~TOcupadaSobAviso() {
+  if (!m_recusava) RecusarEntrada(m_janela, false);
+  if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, m_semAtivar);
+}

@@ -46,6 +46,13 @@ void ExecutarJanelaModal(QWidget* janela) {
     if (QWindow* w = janela->windowHandle(); w && dono->windowHandle() && !w->transientParent())
       w->setTransientParent(dono->windowHandle());
   }
+  // An asker that stays on top lies in the window manager's upper layer,
+  // where a transient of the normal layer is kept below it: the answer's
+  // window stays on top with it while open.
+  const bool noTopo = dono && dono != janela && janela->isWindow() &&
+                      dono->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                      !janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (noTopo) janela->setWindowFlag(Qt::WindowStaysOnTopHint);
   QEventLoop laco;
   FimDoModal filtro(&laco);
   janela->setWindowModality(Qt::ApplicationModal);
@@ -58,6 +65,7 @@ void ExecutarJanelaModal(QWidget* janela) {
   if (alvo) {
     alvo->removeEventFilter(&filtro);
     if (!alvo->isVisible()) alvo->setWindowModality(Qt::NonModal);
+    if (noTopo && !alvo->isVisible()) alvo->setWindowFlag(Qt::WindowStaysOnTopHint, false);
   }
   const QWidget* ativa = QApplication::activeWindow();
   if (dono && dono->isVisible() && (!ativa || ativa == alvo || !ativa->isVisible())) dono->activateWindow();

@@ -252,7 +252,7 @@ TEST_F(DadosFechamento, DuasEstacoesConsolidamOMesmoDia) {
   do {
     feitas += Consolidar(Dia, recusas);
   } while (!outra.waitForFinished(0) && outra.state() != QProcess::NotRunning && relogio.elapsed() < 60000);
-  if (outra.state() != QProcess::NotRunning) ASSERT_TRUE(outra.waitForFinished(60000));
+  if (outra.state() != QProcess::NotRunning) { ASSERT_TRUE(outra.waitForFinished(60000)); }
   const QString saida = QString::fromLocal8Bit(lida + outra.readAllStandardOutput());
   ASSERT_TRUE(saida.contains("FEITAS=")) << saida.toStdString();
   QStringList daOutra;

@@ -95,4 +95,46 @@ TEST_F(LeituraLinhas, ColunasEPosicoes) {
   EXPECT_THROW(TLeituraLinhas(conexao, QStringLiteral("select * from tabela_que_nao_existe")), ErroBanco);
 }
 
+// A streamed reading gives the same rows as a kept one, one at a time and
+// only forward; the connection serves again once it ends or is dropped.
+TEST_F(LeituraLinhas, EmFluxo) {
+  const QString sql = QStringLiteral("select * from t order by recno");
+  TLeituraLinhas guardada(conexao, sql);
+  {
+    TLeituraLinhas fluxo(conexao, sql, TLeituraLinhas::Modo::EmFluxo);
+    EXPECT_FALSE(fluxo.IsEmpty());
+    int linhas = 0;
+    for (; !fluxo.Eof(); fluxo.Next(), guardada.Next()) {
+      ASSERT_FALSE(guardada.Eof());
+      ++linhas;
+      EXPECT_EQ(fluxo.RecordCount(), linhas);
+      for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(fluxo.IsNull(i), guardada.IsNull(i));
+        EXPECT_EQ(fluxo.Bytes(i).toByteArray(), guardada.Bytes(i).toByteArray());
+        EXPECT_EQ(fluxo.Texto(i), guardada.Texto(i));
+      }
+    }
+    EXPECT_TRUE(guardada.Eof());
+    EXPECT_EQ(fluxo.RecordCount(), 4);
+    fluxo.Next();
+    EXPECT_TRUE(fluxo.Eof());
+    EXPECT_TRUE(fluxo.IsNull(0));
+  }
+  TLeituraLinhas vazio(conexao, QStringLiteral("select recno from t where recno>100"), TLeituraLinhas::Modo::EmFluxo);
+  EXPECT_TRUE(vazio.IsEmpty());
+  EXPECT_TRUE(vazio.Eof());
+  {
+    // Dropped after its first row, back to the first row: refused; the
+    // rest is drained with it.
+    TLeituraLinhas parcial(conexao, sql, TLeituraLinhas::Modo::EmFluxo);
+    parcial.Next();
+    EXPECT_EQ(parcial.Inteiro("recno"), 2);
+    EXPECT_THROW(parcial.First(), ErroBanco);
+  }
+  conexao.Executar(QStringLiteral("update t set inteiro=1"));
+  EXPECT_THROW(TLeituraLinhas(conexao, QStringLiteral("select * from tabela_que_nao_existe"),
+                              TLeituraLinhas::Modo::EmFluxo),
+               ErroBanco);
+}
+
 }  // namespace

@@ -3,11 +3,14 @@
 // identity on the page of the tax files, its accountant and its state, the
 // machine's number, the shop's account at the bank with its boleto fields,
 // a company that buys with its CNPJ, registration and address, a sale to it
-// in the movement window, and the NF-e screen opened from that sale; each
-// typed by keys in its window and read back from the database. (The
+// in the movement window, the NF-e screen opened from that sale, its
+// certificate imported and the state's emulated authority named on its
+// settings; each typed by keys in its window and read back from the
+// database or the settings file. (The
 // in-process road MesFiscalInteiro walks the whole month; this one goes as
 // far as its steps here.)
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 
 #include "roteiros_reais/roteiro_loja.h"
@@ -17,6 +20,30 @@ namespace {
 
 class MesFiscalReal : public RoteiroLoja {
 protected:
+  void TearDown() override {
+    RoteiroLoja::TearDown();
+    if (m_autoridade.state() != QProcess::NotRunning) {
+      m_autoridade.terminate();
+      if (!m_autoridade.waitForFinished(3000)) {
+        m_autoridade.kill();
+        m_autoridade.waitForFinished(3000);
+      }
+    }
+  }
+
+  // The state's emulated tax authority (homologation), as the guide runs it
+  // for a shop's folder: it writes there the hosts the program reads and
+  // the CA of its servers, to be named on the NF-e settings.
+  void Autoridade() {
+    m_autoridade.setProcessChannelMode(QProcess::MergedChannels);
+    m_autoridade.start(QStringLiteral(VARNEL_SEFAZ),
+                       {certificados_teste::Certificados().CaPem, QStringLiteral(VARNEL_ESQUEMAS_NFE),
+                        QStringLiteral("SP.homologacao"), QStringLiteral("--programa"), PastaDoPrograma()});
+    ASSERT_TRUE(m_autoridade.waitForStarted(10000));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("sefaz-ca.pem")));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("nfe_servidores.ini")));
+  }
+
   // A new city with its code; then, on the row above, the code of the city
   // the new shop comes with, typed over its cell, Enter.
   void Cidades(const QString& nova, const QString& codigoNova, const QString& cidade, const QString& codigo) {
@@ -185,6 +212,59 @@ protected:
     EXPECT_EQ(serie.remove(QLatin1Char(' ')).toUpper(), QString(c.A1.NumeroSerie).remove(QLatin1Char(' ')).toUpper());
     EXPECT_EQ(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
   }
+
+  // From "Salvar" on "Certificado", Ctrl+Tab to "WebService": Tab past the
+  // page and the state to the environment chosen, Right to "Homologação";
+  // on past the emission's form and mode and five boxes to "CRT": 3 (the
+  // regime normal); on past the contingency and the logs' folder to "CA dos
+  // servidores", the authority's CA; "Salvar". Kept in varnel-nfe.ini.
+  void WebService() {
+    const QString ca = PastaDoPrograma() + QStringLiteral("/sefaz-ca.pem");
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Right"));
+    for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Ctrl+A"));
+    Digitar(QStringLiteral("3"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Ctrl+A"));
+    Digitar(ca);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    const QString ini = PastaDoPrograma() + QStringLiteral("/varnel-nfe.ini");
+    QString lido;
+    EXPECT_TRUE(Esperar(
+        [&] {
+          const QSettings s(ini, QSettings::IniFormat);
+          QString ambiente;
+          for (const QString& chave : s.allKeys())
+            if (chave.endsWith(QLatin1String("/Ambiente"))) ambiente = s.value(chave).toString();
+          lido = s.value(QStringLiteral("WebService/ArquivoCA")).toString() + QLatin1Char('|') + ambiente;
+          return lido == ca + QStringLiteral("|1");
+        },
+        QStringLiteral("the authority's CA and homologation in ") + ini))
+        << lido.toStdString();
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+  }
+
+  // Esc back to the list of notes; "Gerar" (Alt+G): the shop's product
+  // has no PIS and COFINS codes yet, which the configuration demands: told,
+  // nothing stored nor sent to the authority.
+  void GerarSemPisCofins(const QString& venda) {
+    Teclas(QStringLiteral("Esc"));
+    Teclas(QStringLiteral("Alt+G"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "... sem definição de código Pis ou cofins ..."
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from danfe where numero='%1' and autorizacao='Autorizado'")
+                        .arg(venda)),
+              QStringLiteral("0"));
+    m_autoridade.waitForReadyRead(200);
+    const QString dita = QString::fromLocal8Bit(m_autoridade.readAll());
+    EXPECT_FALSE(dita.contains(QLatin1String("SP.homologacao "))) << dita.toStdString();
+  }
+
+  QProcess m_autoridade;
 };
 
 TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
@@ -262,6 +342,16 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   Passo(QStringLiteral("certificado"));
   Certificado();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("autoridade"));
+  Autoridade();
+  ASSERT_FALSE(HasFatalFailure());
+  WebService();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("nfe sem pis e cofins"));
+  GerarSemPisCofins(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
   ASSERT_FALSE(HasFatalFailure());
 }
 

@@ -5,6 +5,8 @@
 // vehicles' window, a part typed by its code. Every step waits for its
 // window, checks it is the active one, wholly on the screen, and reads what
 // it stored.
+#include <QFileInfo>
+
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -15,6 +17,34 @@ TEST_F(OficinaReal, OrdemDeServico) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
+  // The register's fiscal set-up (the machine's number, the printer's
+  // model, its tax code, cash among its forms) and the shop's product's tax
+  // situation: a paid order's coupon prints on it.
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo do produto"));
+  TributoDoProduto(QStringLiteral("00001"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The shop's file printer, the default (the order prints there), and the
+  // sales' result centre, account and form the payment starts from.
+  Passo(QStringLiteral("impressora e contas"));
+  ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The labour sold on the orders: a product of the kind "Serviço" (its
+  // list on "Complemento", Alt+1, by its first letter).
+  Passo(QStringLiteral("mão de obra"));
+  NovoProduto(QStringLiteral("00002"), QStringLiteral("MAO DE OBRA"), QStringLiteral("40,00"), QStringLiteral("80,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+1"));
+  Digitar(QStringLiteral("S"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tipoproduto,format(precovenda,2)) from estoque "
+                                          "where codigo='00002'"),
+                           QStringLiteral("Serviço|80.00")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  ASSERT_TRUE(MenuAtivo());
+
   // "Geral Rede": "Todos os Módulos", "Módulos do Menu Principal", its
   // ninth option starting with E, "Exibir o módulo Oficina no menu
   // principal".
@@ -24,9 +54,6 @@ TEST_F(OficinaReal, OrdemDeServico) {
   OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeeeee")});
   SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisiveloficina}[T]')>0 from configgeral"),
                      QStringLiteral("1"));
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("número do caixa"));
-  NumeroDoCaixa(QStringLiteral("07"));
   ASSERT_FALSE(HasFatalFailure());
 
   // "Abertura de O.S." (the panel's first tile): Alt+N a new order, whose
@@ -46,6 +73,10 @@ TEST_F(OficinaReal, OrdemDeServico) {
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+  // A key the program may still take while the customers' window's loop
+  // ends (End moves nothing in either field), so that the plate's first
+  // letter is not the one.
+  Teclas(QStringLiteral("End"));
   // The plate the register lacks: "Sim", and its row typed in the
   // vehicles' window (make, year, model, colour), Enter on to its end.
   Passo(QStringLiteral("veículo"));
@@ -77,6 +108,80 @@ TEST_F(OficinaReal, OrdemDeServico) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,cast(qtde as double),format(precovenda,2)) "
                                           "from osdet"),
                            QStringLiteral("00001|2|10.00")));
+
+  // The labour on a line of its own: the line the save opened given up
+  // (Alt+C), Insert, its code and hours; Enter past the price, discount and
+  // total to "Comissionado", whose search (F3) finds the mechanic by his
+  // name; Enter on to the line's end saves it.
+  Passo(QStringLiteral("mão de obra e mecânico"));
+  Teclas(QStringLiteral("Alt+C"));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("00002"));
+  DigitarEnter(QStringLiteral("1,5"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("F3"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Funcionários")));
+  DigitarEnter(QStringLiteral("JOAO"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+  for (int i = 0; i < 10 && Valor(linhas) == QLatin1String("1"); ++i) Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,cast(qtde as double),format(total,2),vendedor) "
+                                          "from osdet where codigo='00002'"),
+                           QStringLiteral("00002|1.5|120.00|JOAO DA SILVA")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select format(total,2) from os"), QStringLiteral("140.00")));
+  Teclas(QStringLiteral("Alt+C"));
+
+  // F9: the print panel on the edition's one kind, "Modelo único PAF";
+  // "Imprimir" (Alt+I) on the shop's printer puts the panel away. Each
+  // vehicle caption printed once.
+  Passo(QStringLiteral("impressão"));
+  Teclas(QStringLiteral("F9"));
+  Teclas(QStringLiteral("Alt+I"));
+  QString impresso;
+  ASSERT_TRUE(Esperar(
+      [&] {
+        if (!QFileInfo::exists(PastaDoPrograma() + QStringLiteral("/laser.txt.pdf"))) return false;
+        impresso = TextoDoPdfDoPrograma(QStringLiteral("laser.txt.pdf"));
+        return impresso.contains(QStringLiteral("QWE1234"));
+      },
+      QStringLiteral("the order printed on laser.txt.pdf")));
+  for (const char* legenda : {"Placa:", "Marca:", "Modelo:", "Ano:", "Cor:"}) {
+    SCOPED_TRACE(legenda);
+    EXPECT_EQ(impresso.count(QString::fromLatin1(legenda)), 1) << impresso.toStdString();
+  }
+  EXPECT_TRUE(impresso.contains(QStringLiteral("MAO DE OBRA"))) << impresso.toStdString();
+  EXPECT_TRUE(impresso.contains(QStringLiteral("140,00"))) << impresso.toStdString();
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+
+  // F5: the payment, the issue date skipped; F2 puts the keys on the
+  // cash page's form, whose list drops: "DINHEIRO"; F7 lays the row out on
+  // the sales' centre and account, F8 records it.
+  Passo(QStringLiteral("pagamento"));
+  Teclas(QStringLiteral("F5"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Recebimentos*")));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de formapag")));
+  DigitarEnter(QStringLiteral("DINHEIRO"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Recebimentos*")));
+  Teclas(QStringLiteral("F7"));
+  const int fitaAntesDoCupom = Fita().size();
+  Teclas(QStringLiteral("F8"));
+  // The order's fiscal coupon prints before its payment is written; it
+  // asks for the consumer's document first: "Não".
+  const QString recebimento = QStringLiteral("select concat_ws('|',count(*),format(sum(valorprevisto),2),"
+                                             "group_concat(formapagamento),group_concat(custoprincipal)) from recpag "
+                                             "where documento like 'OS-%'");
+  ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"),
+                           [&] { return Valor(recebimento) != QLatin1String("0"); }, QStringLiteral("the payment")));
+  ASSERT_TRUE(EsperarValor(recebimento, QStringLiteral("1|140.00|DINHEIRO|VENDAS")));
+  // The coupon is the order: its DAV-OS, the part and the labour, the
+  // total and the cash; the order keeps the coupon's number.
+  for (const char* linha : {"DAV-OS", "001 00001 Teste de Produto", "002 00002 MAO DE OBRA", "TOTAL R$ 140,00",
+                            "DINHEIRO 140,00"})
+    EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
+  const QString fita = Fita().mid(fitaAntesDoCupom).join(QLatin1Char('\n'));
+  const QString coo = fita.section(QStringLiteral("COO:"), 1).left(6);
+  EXPECT_EQ(coo.size(), 6) << fita.toStdString();
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from os"), coo)) << fita.toStdString();
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 // is recorded as its nozzle's sale: one paid in cash, one in two forms with
 // a discount, then the machine killed right after that payment and started
 // again, and the next fuelling sold with nothing lost or doubled; the
-// nozzle's day closed; at 1366x768 also a supplier registered, a purchase
-// into the tank, paid, and a pump calibration sold on its fiscal coupon.
+// nozzle's day closed; a supplier registered, a purchase into the tank,
+// paid, and a pump calibration sold on its fiscal coupon.
 // Every step waits for its window, checks it is the active one, wholly on
 // the screen, and reads what it stored and printed.
 #include <QDate>
@@ -416,9 +416,6 @@ TEST_F(PostoReal, DiaDoPosto) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
   ASSERT_TRUE(MenuAtivo());
 
-  // The back office's fuel windows are walked at 1366x768; the register's
-  // at both sizes above.
-  if (TelaPequena()) return;
   Passo(QStringLiteral("fornecedor"));
   Fornecedor(QStringLiteral("Distribuidora Sul"), QStringLiteral("SP"));
   ASSERT_FALSE(HasFatalFailure());

@@ -177,22 +177,27 @@ bool AtivaAposEventos(const QWidget* janela) {
 // A plain window opened for an answer from a full-screen window that stays on
 // top (the register): it stands over its asker (a window manager keeps a
 // transient window above its owner), is modal and has the keys while open,
-// and the asker has them back once it closed.
+// and the asker has them back once it closed. It stays on top with its
+// asker while open (a transient of the normal layer lies under a window of
+// the upper one) and comes back as it was.
 TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
   QWidget caixa(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   caixa.show();
   caixa.activateWindow();
   ASSERT_TRUE(AtivaAposEventos(&caixa));
   QWidget resposta;
-  bool sobre = false, modal = false, ativa = false;
+  bool sobre = false, modal = false, ativa = false, noTopo = false;
   QTimer::singleShot(0, &resposta, [&] {
     sobre = resposta.windowHandle() && resposta.windowHandle()->transientParent() == caixa.windowHandle();
+    noTopo = resposta.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     modal = resposta.windowModality() == Qt::ApplicationModal;
     ativa = AtivaAposEventos(&resposta);
     resposta.close();
   });
   ExecutarJanelaModal(&resposta);
   EXPECT_TRUE(sobre);
+  EXPECT_TRUE(noTopo);
+  EXPECT_FALSE(resposta.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(modal);
   EXPECT_TRUE(ativa);
   EXPECT_TRUE(AtivaAposEventos(&caixa));

@@ -41,7 +41,7 @@ void oticaFoto(QWidget* janela, const QString& arquivo) {
   const QImage imagem = janela->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo))); }
 }
 
 class CadOticaTeste : public TesteComBanco {

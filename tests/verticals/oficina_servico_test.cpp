@@ -2045,7 +2045,7 @@ TEST_F(OficinaImpressaoTeste, BobinaPeloTecladoNoArquivo) {
   EXPECT_TRUE(linhas.contains(QByteArray("      Total:90,00")));
   // The condensed byte and 54 columns (the defect's heading as the layout has it).
   for (const QByteArray& l : linhas)
-    if (!l.contains("Defeito Reclamado")) EXPECT_LE(l.size(), 55) << l.toStdString();
+    if (!l.contains("Defeito Reclamado")) { EXPECT_LE(l.size(), 55) << l.toStdString(); }
   // The order printed on the open note from the panel, previewed.
   Tecla(Qt::Key_F9);
   ASSERT_EQ(Focado(), Tela->TipoImpressao);

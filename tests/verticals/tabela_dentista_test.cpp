@@ -38,7 +38,7 @@ void dentistaFoto(QWidget* janela, const QString& arquivo) {
   const QImage imagem = janela->grab().toImage();
   ASSERT_FALSE(imagem.isNull());
   const QString pasta = QString::fromLocal8Bit(qgetenv("VARNEL_CAPTURA"));
-  if (!pasta.isEmpty()) EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo)));
+  if (!pasta.isEmpty()) { EXPECT_TRUE(imagem.save(QDir(pasta).filePath(arquivo))); }
 }
 
 class TabelaDentistaTeste : public TesteComBanco {

@@ -593,93 +593,133 @@ public:
     it->second.ipi = CamposSintegra::Percentual5(l.ipi);
   }
 
+  // Connections of the run's own for the streamed reads of the network
+  // documents: the network connection stays free for the look-ups made
+  // while they are walked.
+  std::unique_ptr<TConexao> fluxoDocumentos, fluxoLinhas;
+  TConexao& conexaoDeFluxo(std::unique_ptr<TConexao>& c, const QString& nome) {
+    if (!c) {
+      c = std::make_unique<TConexao>(nome);
+      c->CopiarDe(e.rede);
+      c->Connect();
+    }
+    return *c;
+  }
+
+  // The period's documents of `origem` ("venda", "os") in record-number
+  // order, each with its lines of `origem`det (other than "R", by nature
+  // descending and record number), the lines a document's number and
+  // company name as they are written: one streamed read of the documents and
+  // one of the lines, walked together, whatever the period's size.
+  template <class F>
+  void documentosComLinhas(const QString& origem, F&& porDocumento) {
+    QStringList colunas;
+    for (const QString& c : kColunasLinha) colunas << QStringLiteral("d.") + c;
+    TLeituraLinhas linhas(
+        conexaoDeFluxo(fluxoLinhas, QStringLiteral("SintegraLinhas")),
+        QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(",h.recno as recnodocumento from ") +
+            origem + QStringLiteral("det d inner join (select recno,numero,empresa from ") + origem + e.filtro +
+            QStringLiteral(") h on h.numero=d.numero where binary coalesce(h.numero,'')=binary coalesce(d.numero,'') "
+                           "and binary coalesce(h.empresa,'')=binary coalesce(d.empresa,'') and "
+                           "coalesce(d.tipo,'')<>'R' order by h.recno,d.natureza desc,d.recno"),
+        TLeituraLinhas::Modo::EmFluxo);
+    TLeituraLinhas q(conexaoDeFluxo(fluxoDocumentos, QStringLiteral("SintegraDocumentos")),
+                     QStringLiteral("select * from ") + origem + e.filtro + QStringLiteral(" order by recno"),
+                     TLeituraLinhas::Modo::EmFluxo);
+    const int recnoLinha = linhas.Coluna("recnodocumento");
+    std::vector<LinhaSint> doDocumento;
+    for (; !q.Eof(); q.Next()) {
+      const qint64 recno = q.Inteiro("recno");
+      doDocumento.clear();
+      while (!linhas.Eof() && linhas.Inteiro(recnoLinha) < recno) linhas.Next();
+      for (; !linhas.Eof() && linhas.Inteiro(recnoLinha) == recno; linhas.Next()) doDocumento.push_back(lerLinhaSint(linhas));
+      porDocumento(q, doDocumento);
+    }
+  }
+
   void coletarDocumentos(const QString& origem, InsercaoSint& cabecas, InsercaoSint& linhas) {
     const bool os = origem == QLatin1String("os");
     const auto autorizacoes = os ? QHash<QPair<QString, QString>, QStringList>() : autorizacoesNfe();
     int lidos = 0;
-    paginasSint(e.rede, QStringLiteral("select * from ") + origem, e.filtro, [&](TLeituraLinhas& q) {
-      auto itens =
-          linhasDaPaginaSint(e.rede, origem + QStringLiteral("det"), q, QStringLiteral("natureza desc, recno"), colunasLinha);
-      for (; !q.Eof(); q.Next()) {
-        progresso(++lidos, 0);
-        const QString nf = txtSint(q, "nf"), cupom = txtSint(q, "cupomfiscal");
-        if (inteiroSint(nf) <= 0 && inteiroSint(cupom) <= 0) continue;
-        const QString empresa = txtSint(q, "empresa"), numero = txtSint(q, "numero");
-        if (SituacaoNotaNosArquivos(autorizacoes.value({empresa, numero})) == SituacaoNotaArquivo::Fora) {
-          g.Memo << QStringLiteral("Doc=%1 Nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo !!!")
-                        .arg(numero);
-          continue;
-        }
-        const QDate data = dataSint(q, "data");
-        const bool d1 = txtSint(q, "serie").trimmed() == QLatin1String("D1");
-        if (d1) {
-          auto it = dias61.find(data);
-          if (it == dias61.end()) {
-            dias61[data] = {inteiroSint(nf), inteiroSint(nf), numSint(q, "total")};
-          } else {
-            it->second.inicial = std::min(it->second.inicial, inteiroSint(nf));
-            it->second.final_ = std::max(it->second.final_, inteiroSint(nf));
-            it->second.total += numSint(q, "total");
-          }
-        }
-        if (os && !((!txtSint(q, "natureza").trimmed().isEmpty() && inteiroSint(nf) > 0) || inteiroSint(cupom) > 0))
-          continue;
-        QDate dia = data;
-        const int emissao = q.Coluna("emissao");
-        if (cupom.trimmed().isEmpty() && !q.IsNull(emissao) && q.DataHora(emissao).isValid())
-          dia = q.DataHora(emissao).date();
-        if (!dia.isValid() || dia < op.Inicio || dia > op.Fim) continue;
-        const QString observacao = txtSint(q, "observacao");
-        double total = op.SemServicos ? 0.0 : numSint(q, "total");
-        // A coupon's rows are used by records 60 and 75 only: they are
-        // taken in here, once, and not copied into the work tables.
-        const QString tipo = txtSint(q, "tipo");
-        const bool cupomDoc = inteiroSint(cupom) > 0 && tipo.compare(QLatin1String("C"), Qt::CaseInsensitive) != 0 &&
-                              tipo.compare(QLatin1String("T"), Qt::CaseInsensitive) != 0;
-        const bool soCupom = inteiroSint(cupom) > 0 && emBranco(nf) && !d1 &&
-                             txtSint(q, "serie").trimmed().compare(QLatin1String("D1"), Qt::CaseInsensitive) != 0 &&
-                             tipo.compare(QLatin1String("T"), Qt::CaseInsensitive) != 0 &&
-                             tipo.compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
-        CupomSint* cupomDoDia = nullptr;
-        if (cupomDoc && guardarCupons()) {
-          std::vector<CupomSint>& doDia = cuponsPorDia[dia];
-          doDia.push_back({serieDoDocumento(q), inteiroSint(cupom), linhasCupom.size(), linhasCupom.size()});
-          cupomDoDia = &doDia.back();
-        }
-        if (observacao != QLatin1String("lume")) {
-          for (const LinhaSint& lida : itens[{empresa, numero}]) {
-            if (op.SemServicos && produto(empresa, lida.codigo).tipo == QStringLiteral("Serviço")) continue;
-            if (op.SemServicos) total += lida.total;
-            const LinhaSint l = comoCopiada(lida);
-            if (cupomDoDia) {
-              linhasCupom.push_back({indiceDe(codigosCupom, indiceCodigo, l.codigo),
-                                     indiceDe(situacoesCupom, indiceSituacao, l.sittrib), l.qtde, l.total});
-              cupomDoDia->fim = linhasCupom.size();
-            }
-            if (cupomDoc && !op.Nao60R) somar60R(empresa, dia, l);
-            if (soCupom) {
-              if (!op.Nao75) somar75(lista75Cupons, tipo, l);
-              continue;
-            }
-            linhas.Adicionar(valoresLinha(numero, empresa, l));
-            if (d1) {
-              Produto61& p = produtos61[{l.data.isValid() ? l.data : data, l.codigo}];
-              p.qtde += l.qtde;
-              p.valor += l.total;
-              p.base += l.total;
-              p.aliquota = l.icms;
-            }
-          }
-        }
-        if (soCupom) {
-          ++cuponsFora;
-          continue;
-        }
-        cabecas.Adicionar({txtSint(q, "numerofabricacao"), numero, txtSint(q, "cliente"), txtSint(q, "placa"), dia,
-                           txtSint(q, "vendedor"), total, txtSint(q, "tipo"), empresa, numSint(q, "importacao"),
-                           numSint(q, "descontototal"), numSint(q, "acrescimototal"), nf, cupom, txtSint(q, "serie"),
-                           txtSint(q, "natureza"), txtSint(q, "destinatario"), observacao});
+    documentosComLinhas(origem, [&](const TLeituraLinhas& q, const std::vector<LinhaSint>& itens) {
+      progresso(++lidos, 0);
+      const QString nf = txtSint(q, "nf"), cupom = txtSint(q, "cupomfiscal");
+      if (inteiroSint(nf) <= 0 && inteiroSint(cupom) <= 0) return;
+      const QString empresa = txtSint(q, "empresa"), numero = txtSint(q, "numero");
+      if (SituacaoNotaNosArquivos(autorizacoes.value({empresa, numero})) == SituacaoNotaArquivo::Fora) {
+        g.Memo << QStringLiteral("Doc=%1 Nota fiscal eletrônica não autorizada pela SEFAZ: fora do arquivo !!!")
+                      .arg(numero);
+        return;
       }
+      const QDate data = dataSint(q, "data");
+      const bool d1 = txtSint(q, "serie").trimmed() == QLatin1String("D1");
+      if (d1) {
+        auto it = dias61.find(data);
+        if (it == dias61.end()) {
+          dias61[data] = {inteiroSint(nf), inteiroSint(nf), numSint(q, "total")};
+        } else {
+          it->second.inicial = std::min(it->second.inicial, inteiroSint(nf));
+          it->second.final_ = std::max(it->second.final_, inteiroSint(nf));
+          it->second.total += numSint(q, "total");
+        }
+      }
+      if (os && !((!txtSint(q, "natureza").trimmed().isEmpty() && inteiroSint(nf) > 0) || inteiroSint(cupom) > 0))
+        return;
+      QDate dia = data;
+      const int emissao = q.Coluna("emissao");
+      if (cupom.trimmed().isEmpty() && !q.IsNull(emissao) && q.DataHora(emissao).isValid())
+        dia = q.DataHora(emissao).date();
+      if (!dia.isValid() || dia < op.Inicio || dia > op.Fim) return;
+      const QString observacao = txtSint(q, "observacao");
+      double total = op.SemServicos ? 0.0 : numSint(q, "total");
+      // A coupon's rows are used by records 60 and 75 only: they are
+      // taken in here, once, and not copied into the work tables.
+      const QString tipo = txtSint(q, "tipo");
+      const bool cupomDoc = inteiroSint(cupom) > 0 && tipo.compare(QLatin1String("C"), Qt::CaseInsensitive) != 0 &&
+                            tipo.compare(QLatin1String("T"), Qt::CaseInsensitive) != 0;
+      const bool soCupom = inteiroSint(cupom) > 0 && emBranco(nf) && !d1 &&
+                           txtSint(q, "serie").trimmed().compare(QLatin1String("D1"), Qt::CaseInsensitive) != 0 &&
+                           tipo.compare(QLatin1String("T"), Qt::CaseInsensitive) != 0 &&
+                           tipo.compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
+      CupomSint* cupomDoDia = nullptr;
+      if (cupomDoc && guardarCupons()) {
+        std::vector<CupomSint>& doDia = cuponsPorDia[dia];
+        doDia.push_back({serieDoDocumento(q), inteiroSint(cupom), linhasCupom.size(), linhasCupom.size()});
+        cupomDoDia = &doDia.back();
+      }
+      if (observacao != QLatin1String("lume")) {
+        for (const LinhaSint& lida : itens) {
+          if (op.SemServicos && produto(empresa, lida.codigo).tipo == QStringLiteral("Serviço")) continue;
+          if (op.SemServicos) total += lida.total;
+          const LinhaSint l = comoCopiada(lida);
+          if (cupomDoDia) {
+            linhasCupom.push_back({indiceDe(codigosCupom, indiceCodigo, l.codigo),
+                                   indiceDe(situacoesCupom, indiceSituacao, l.sittrib), l.qtde, l.total});
+            cupomDoDia->fim = linhasCupom.size();
+          }
+          if (cupomDoc && !op.Nao60R) somar60R(empresa, dia, l);
+          if (soCupom) {
+            if (!op.Nao75) somar75(lista75Cupons, tipo, l);
+            continue;
+          }
+          linhas.Adicionar(valoresLinha(numero, empresa, l));
+          if (d1) {
+            Produto61& p = produtos61[{l.data.isValid() ? l.data : data, l.codigo}];
+            p.qtde += l.qtde;
+            p.valor += l.total;
+            p.base += l.total;
+            p.aliquota = l.icms;
+          }
+        }
+      }
+      if (soCupom) {
+        ++cuponsFora;
+        return;
+      }
+      cabecas.Adicionar({txtSint(q, "numerofabricacao"), numero, txtSint(q, "cliente"), txtSint(q, "placa"), dia,
+                         txtSint(q, "vendedor"), total, txtSint(q, "tipo"), empresa, numSint(q, "importacao"),
+                         numSint(q, "descontototal"), numSint(q, "acrescimototal"), nf, cupom, txtSint(q, "serie"),
+                         txtSint(q, "natureza"), txtSint(q, "destinatario"), observacao});
     });
     cabecas.Descarregar();
     linhas.Descarregar();

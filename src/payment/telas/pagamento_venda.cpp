@@ -856,7 +856,12 @@ void TPagamentoVenda::abaMudou() {
     }
     CCSaldo->setPalette(cor);
   }
-  TFormProceda::FocaControle(DataEmissao);
+  // Where the issue date is greyed and skipped (the workshop's orders) the
+  // keys go to the page's first field instead.
+  if (DataEmissao->isEnabled() && DataEmissao->focusPolicy() != Qt::NoFocus)
+    TFormProceda::FocaControle(DataEmissao);
+  else
+    TFormProceda::FocaControle(primeiroDaPagina());
 }
 
 QWidget* TPagamentoVenda::primeiroDaPagina() const {

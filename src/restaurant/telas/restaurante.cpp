@@ -383,7 +383,6 @@ void TRestaurante::montarEntrada(QWidget* pai) {
   l->setSpacing(2);
   auto* linha = new QHBoxLayout;
   linha->setSpacing(1);
-  const auto falta = [this](const QString& passo) { return [this, passo] { pendente(passo); }; };
   BtRestauranteSaida = botao(pai, "BtRestauranteSaida", QStringLiteral("Sair"), QStringLiteral("Sair\nEsc"), [this] { SairClick(); });
   BtRestauranteProduto = botao(pai, "BtRestauranteProduto", QStringLiteral("Produtos"), QStringLiteral("Produtos\nF2"), [this] { EstokClick(); });
   BtRestauranteCliente = botao(pai, "BtRestauranteCliente", QStringLiteral("Cliente"), QStringLiteral("Cliente\nF3"), [this] { VerClienteClick(); });
@@ -1122,9 +1121,10 @@ void TRestaurante::FocarEntrada() { TFormProceda::FocaControle(DEntrada); }
 void TRestaurante::FocarDbMesa() {
   // The table shown selected, as on entering the field, also when the field
   // had the keys already (the hall brought up with them there, or Alt+M
-  // pressed in it): the table typed replaces it.
+  // pressed in it) or the hall gets them back later (a move ended in a
+  // window of its own): the table typed replaces it.
   TFormProceda::FocaControle(DbMesa);
-  if (DbMesa->hasFocus()) DbMesa->selectAll();
+  if (focusWidget() == DbMesa) DbMesa->selectAll();
 }
 void TRestaurante::FocarDbPessoas() { TFormProceda::FocaControle(DbPessoas_); }
 void TRestaurante::FocarDbgVenda() { TFormProceda::FocaControle(DbgVenda); }

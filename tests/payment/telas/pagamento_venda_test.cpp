@@ -369,6 +369,15 @@ TEST_F(PagamentoVendaTela, PaginaLogoDepoisDaDataDeEmissao) {
     Tecla(Qt::Key_F7);
     EXPECT_EQ(j->DbgPagar->rowCount(), 1) << Roteiro.Textos().toStdString();
     EXPECT_EQ(Focado(), j->DbgPagar) << NomeFocado().toStdString();
+    // With the issue date greyed and skipped, as a service order has it,
+    // the page's key puts the keys on its first field at once.
+    j->DataEmissao->setFocusPolicy(Qt::NoFocus);
+    for (const auto& c : casos) {
+      if (compra && c.pagina == j->PgContaCliente) continue;
+      j->Historico->setFocus();  // off the grid, where F3 and F5 search
+      Tecla(c.aba);
+      EXPECT_EQ(Focado(), c.primeiro) << NomeFocado().toStdString();
+    }
     j->hide();
   }
   Vizinhos().PesquisaCombo = nullptr;
@@ -430,7 +439,7 @@ TEST_F(PagamentoVendaTela, EnterPassaOsCamposJaPreenchidos) {
     EXPECT_EQ(Focado(), c.ate) << NomeFocado().toStdString();
     EXPECT_EQ(c.ate->text(), QString::fromUtf8(c.texto));
     ASSERT_EQ(pedidos.size(), c.lista ? 1u : 0u);
-    if (c.lista) EXPECT_EQ(pedidos.front().ControleDestino, c.ate);
+    if (c.lista) { EXPECT_EQ(pedidos.front().ControleDestino, c.ate); }
   }
 }
 

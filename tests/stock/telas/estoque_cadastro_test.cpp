@@ -56,8 +56,9 @@ TEST_F(CadastroEstoqueTela, CabeNaLarguraDaTela) {
     for (QToolButton* b : barra->findChildren<QToolButton*>()) {
       if (b->isHidden()) continue;
       EXPECT_LE(b->mapTo(Tela, QPoint(b->width(), 0)).x(), Tela->width()) << b->objectName().toStdString();
-      if (b->toolButtonStyle() == Qt::ToolButtonIconOnly)
+      if (b->toolButtonStyle() == Qt::ToolButtonIconOnly) {
         EXPECT_TRUE(b->toolTip().contains(b->text())) << b->objectName().toStdString();
+      }
     }
     if (largura == 1366) {
       EXPECT_EQ(Tela->BtAlterar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
