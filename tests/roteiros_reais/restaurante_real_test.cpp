@@ -436,3 +436,65 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
 }
 
 }  // namespace
+
+namespace {
+
+// The restaurant's quick sales on the real display, from an empty folder:
+// the register's fiscal printer set up and the Melvora module switched on,
+// then "Vendas no Fast Food" from the Melvora panel: the house's dish picked
+// on the products' list and launched, paid in cash, the coupon asking for
+// the consumer's CPF, which is typed and printed on it.
+class RestauranteBalcaoReal : public RestauranteReal {};
+
+TEST_F(RestauranteBalcaoReal, FastFoodComCpf) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("módulo do restaurante"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeee")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisivelmelvora}[T]')>0 from configgeral"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("produto da casa"));
+  TributoDoProduto(QStringLiteral("00001"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // "Vendas no Fast Food", the panel's fifth tile; the day's opening
+  // balance asked first.
+  Passo(QStringLiteral("fast food"));
+  AbrirNoModuloLigado(4);
+  ASSERT_FALSE(HasFatalFailure());
+  SaldoInicial(QStringLiteral("20,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The products' list has the keys: the notices about the pictures
+  // answered.
+  ASSERT_TRUE(ResponderAte(QStringLiteral("Atenção"), QStringLiteral("Return"),
+                           [&] { return Tela.JanelaAtiva().Titulo == QStringLiteral("Restaurante"); },
+                           QStringLiteral("the fast food with the keys")));
+  SalaoPronto();
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Return"));
+  // F5, the payment: 10,00 in cash, F2; the consumer's CPF asked: "Sim",
+  // the CPF and the name typed (Enter after each).
+  Passo(QStringLiteral("pagamento com cpf"));
+  const int fitaAntes = Fita().size();
+  Teclas(QStringLiteral("F5"));
+  Digitar(QStringLiteral("10,00"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Paulista")));
+  DigitarEnter(QStringLiteral("52998224725"));
+  DigitarEnter(QStringLiteral("MARIA DA SILVA"));
+  for (const char* linha : {"CPF/CNPJ consumidor: 529.982.247-25", "Teste de Produto", "TOTAL R$ 10,00", "DINHEIRO 10,00"})
+    EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,format(total,2),cupomfiscal<>'') from venda "
+                                          "where placa='FastFood'"),
+                           QStringLiteral("FastFood|10.00|1")));
+}
+
+}  // namespace
