@@ -1,12 +1,15 @@
 #include "nfe/servicos/nfe_enderecos.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <array>
 #include <optional>
 
 #include "nfe/regras/nfe_texto.h"
 #include "nfe/servicos/nfe_excecao.h"
+#include "platform/aplicacao.h"
 
 namespace {
 
@@ -182,8 +185,14 @@ QString hostEndereco(const QString& chave) {
   TServidoresEndereco& s = servidoresEndereco();
   if (!s.hosts) {
     s.hosts.emplace();
-    const QString arquivo =
-        s.arquivo.isEmpty() ? NotaUtil::PastaAplicacao() + QStringLiteral("nfe_servidores.ini") : s.arquivo;
+    // The shop's own file in the program folder (the one the emulated
+    // authority writes, or hosts a shop moved) before the one installed
+    // beside the executable.
+    QString arquivo = s.arquivo;
+    if (arquivo.isEmpty()) {
+      arquivo = QDir(PastaExecutavel()).filePath(QStringLiteral("nfe_servidores.ini"));
+      if (!QFileInfo::exists(arquivo)) arquivo = NotaUtil::PastaAplicacao() + QStringLiteral("nfe_servidores.ini");
+    }
     QFile f(arquivo);
     if (f.open(QIODevice::ReadOnly | QIODevice::Text))
       for (const QByteArray& linha : f.readAll().split('\n')) {

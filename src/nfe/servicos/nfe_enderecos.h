@@ -32,8 +32,9 @@ enum TServicoNFe : int {
 
 namespace NotaUtil {
 
-// The hosts file read from now on (default: the program's folder +
-// "nfe_servidores.ini"); it is read again at the next address asked.
+// The hosts file read from now on (default: "nfe_servidores.ini" of the
+// program folder, else the one beside the executable); it is read again at
+// the next address asked.
 void DefinirArquivoServidores(const QString& arquivo);
 
 // The host of a key of the hosts file ("NFSE-SALVADOR.producao"). Raises

@@ -90,6 +90,31 @@ TEST(EnderecosNFe, TabelaDeEnderecos) {
   NotaUtil::DefinirArquivoServidores({});
 }
 
+// With no file named, the program folder's hosts (those the emulated
+// authority writes for a shop's folder) come before the ones installed
+// beside the executable.
+TEST(EnderecosNFe, ArquivoDaPastaDoProgramaPrimeiro) {
+  QTemporaryDir pasta;
+  const QByteArray antes = qgetenv("VARNEL_HOME");
+  qputenv("VARNEL_HOME", pasta.path().toLocal8Bit());
+  QFile f(pasta.filePath(QStringLiteral("nfe_servidores.ini")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("SP.homologacao=127.0.0.1:9443\n");
+  f.close();
+  NotaUtil::DefinirArquivoServidores({});
+  const QString url = urlOuErro(35, 2, svRecepcao, 1);
+  EXPECT_TRUE(url.startsWith(QLatin1String("https://127.0.0.1:9443/"))) << url.toStdString();
+  // Without it, the installed file (or none) answers: not the folder's host.
+  QFile::remove(f.fileName());
+  NotaUtil::DefinirArquivoServidores({});
+  EXPECT_FALSE(urlOuErro(35, 2, svRecepcao, 1).contains(QLatin1String("9443")));
+  if (antes.isEmpty())
+    qunsetenv("VARNEL_HOME");
+  else
+    qputenv("VARNEL_HOME", antes);
+  NotaUtil::DefinirArquivoServidores({});
+}
+
 TEST(ValidacaoNFe, PastaEArquivoDeEsquemas) {
   auto erro = [](const QString& xml, const QString& pasta) {
     QString mensagem;
