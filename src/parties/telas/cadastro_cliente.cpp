@@ -1104,7 +1104,7 @@ void TCadastroCliente::MontaIndice(const QString& campoOrdem) {
   const QString ordem = OrdemPrefixo + (campoOrdem.isEmpty() ? QStringLiteral("fantasia") : campoOrdem);
   if (!FiltroSql.isEmpty()) {
     carregarLista(RegrasCliente::MontarFiltro(filtroAtual()), ordem, 0);
-    setWindowTitle(RegrasCliente::TituloLista(int(m_linhas.size()), true));
+    contarNoTitulo(int(m_linhas.size()), true);
     return;
   }
   int total = 0;
@@ -1114,7 +1114,13 @@ void TCadastroCliente::MontaIndice(const QString& campoOrdem) {
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
   }
   carregarLista({}, ordem, total > RegrasCliente::kLimiteLista ? RegrasCliente::kLimiteLista : 0);
-  setWindowTitle(RegrasCliente::TituloLista(total, false));
+  contarNoTitulo(total, false);
+}
+
+void TCadastroCliente::contarNoTitulo(int total, bool comFiltro) {
+  m_totalTitulo = total;
+  m_tituloComFiltro = comFiltro;
+  setWindowTitle(RegrasCliente::TituloLista(total, comFiltro));
 }
 
 void TCadastroCliente::mostrarLinha(int indice) {
@@ -1451,10 +1457,13 @@ void TCadastroCliente::Gravado() {
   } catch (const ErroBanco&) {
   }
   auto it = std::find_if(m_linhas.begin(), m_linhas.end(), [this](const TCliente& l) { return l.Recno == m_atual.Recno; });
-  if (it != m_linhas.end())
+  if (it != m_linhas.end()) {
     *it = m_atual;
-  else
+  } else {
     it = m_linhas.insert(m_linhas.end(), m_atual);
+    if (windowTitle() == RegrasCliente::TituloLista(m_totalTitulo, m_tituloComFiltro))
+      contarNoTitulo(m_totalTitulo + 1, m_tituloComFiltro);
+  }
   const int linha = int(std::distance(m_linhas.begin(), it));
   preencherGrade();
   m_preenchendo = true;
@@ -1838,7 +1847,7 @@ void TCadastroCliente::CancelaFiltroClick() {
   RegrasCliente::TFiltroCliente f;
   if (m_filtro["EdVendedor"]->isReadOnly()) f.Vendedor = m_filtro["EdVendedor"]->text();
   carregarLista(RegrasCliente::MontarFiltro(f), CampoOrdem, 0);
-  setWindowTitle(RegrasCliente::TituloLista(int(m_linhas.size()), true));
+  contarNoTitulo(int(m_linhas.size()), true);
   SaidaFiltrarClick();
 }
 
@@ -2020,7 +2029,8 @@ bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto,
       }
       return true;
     }
-    return false;
+    // F3 on the dentist opens its register, as its caption does.
+    return coluna == QLatin1String("dentista") && AbrirTabelaDoCampo(coluna);
   }
   // Delete empties the payment form and the referrer.
   if (tecla == Qt::Key_Delete && (coluna == QLatin1String("formapagamento") || coluna == QLatin1String("indicacao"))) {
@@ -2107,6 +2117,37 @@ bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto,
   return true;
 }
 
+// The seller's and the dentist's registers, from their caption's click or
+// F3 on the dentist field.
+bool TCadastroCliente::AbrirTabelaDoCampo(const QString& coluna) {
+  if (coluna == QLatin1String("vendedor")) {
+    if (FormProceda && !FormProceda->TemDireito(QStringLiteral("VendedorVer"))) {
+      mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de vendedor !!!"),
+               QStringLiteral("Erro"), DbgCliente);
+      return true;
+    }
+    EntradaEditarFuncionario({TextoCampo(QStringLiteral("vendedor"))});
+    return true;
+  }
+  if (coluna != QLatin1String("dentista")) return false;
+  if (FormProceda && !FormProceda->TemDireito(QStringLiteral("dentistaver"))) {
+    mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de dentista !!!"),
+             QStringLiteral("Erro"), Controle(QStringLiteral("dentista")));
+    return true;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TTabelaDentista.EditarDentista"), {});
+  // The dentists' window is this window's own while it is open: the
+  // list takes what was registered there once it closes.
+  if (QObject* dentistas = window()->findChild<QObject*>(QStringLiteral("TTabelaDentista"),
+                                                         Qt::FindDirectChildrenOnly))
+    connect(dentistas, &QObject::destroyed, this, [this] { preencherCombos(); });
+  manterPosicao();
+  preencherCombos();
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
 bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
     case QEvent::Enter:
@@ -2124,33 +2165,8 @@ bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
       if (objeto == Campo("email1confirmadoquando")) ConfirmarEmail(true);
       break;
     case QEvent::MouseButtonRelease:
-      if (objeto == Rotulo("vendedor")) {
-        if (FormProceda && !FormProceda->TemDireito(QStringLiteral("VendedorVer"))) {
-          mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de vendedor !!!"),
-                   QStringLiteral("Erro"), DbgCliente);
-          return true;
-        }
-        EntradaEditarFuncionario({TextoCampo(QStringLiteral("vendedor"))});
-        return true;
-      }
-      if (objeto == Rotulo("dentista")) {
-        if (FormProceda && !FormProceda->TemDireito(QStringLiteral("dentistaver"))) {
-          mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de dentista !!!"),
-                   QStringLiteral("Erro"), Controle(QStringLiteral("dentista")));
-          return true;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TTabelaDentista.EditarDentista"), {});
-        // The dentists' window is this window's own while it is open: the
-        // list takes what was registered there once it closes.
-        if (QObject* dentistas = window()->findChild<QObject*>(QStringLiteral("TTabelaDentista"),
-                                                               Qt::FindDirectChildrenOnly))
-          connect(dentistas, &QObject::destroyed, this, [this] { preencherCombos(); });
-        manterPosicao();
-        preencherCombos();
-        QApplication::restoreOverrideCursor();
-        return true;
-      }
+      if (objeto == Rotulo("vendedor")) return AbrirTabelaDoCampo(QStringLiteral("vendedor"));
+      if (objeto == Rotulo("dentista")) return AbrirTabelaDoCampo(QStringLiteral("dentista"));
       break;
     default:
       break;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -114,9 +115,12 @@ TEST_F(CadastroClienteTela, NomeDesconhecidoAbreUmaLinhaNovaEDevolveONome) {
 TEST_F(CadastroClienteTela, CriaEditaRenomeiaPesquisaEExclusaoRecusada) {
   Tela->EditarCliente();
   Novo("ANA");
+  EXPECT_EQ(Tela->windowTitle(), "1 Cliente(s)");
   Novo("BETO");
   EXPECT_EQ(Tela->Status->text(), "Gravado");
   EXPECT_EQ(V("select count(*) from cliente"), "2");
+  // The title counts each customer saved new into the list.
+  EXPECT_EQ(Tela->windowTitle(), "2 Cliente(s)");
   Sql("insert into recpag (cliente,tipo) values ('BETO','2'),('BETO','1')", Nome());
   // Editing asks first; "NAO" leaves the row as it was.
   Digitar("apelido", "X");
@@ -156,6 +160,7 @@ TEST_F(CadastroClienteTela, CriaEditaRenomeiaPesquisaEExclusaoRecusada) {
   Sql("delete from venda", Nome());
   Tela->ExcluirClick();
   EXPECT_EQ(V("select count(*) from cliente where fantasia='ANA'"), "0");
+  EXPECT_EQ(Tela->windowTitle(), "1 Cliente(s)");
 }
 
 TEST_F(CadastroClienteTela, ChecagensNaOrdemECpf) {
@@ -321,6 +326,37 @@ TEST_F(CadastroClienteTela, ListasDosCamposEditoresDosRotulosEF3) {
   EXPECT_TRUE(Tela->Tecla(Tela->DbgCliente, Qt::Key_F3));
   EXPECT_EQ(f3.Tabela + "/" + f3.Titulo, "atividad/Tabela de Atividade");
   EXPECT_EQ(Tela->TextoCampo("atividade"), "COMERCIO");
+}
+
+// The dentist's register opens from its field by F3, as from its caption,
+// and only with the right to see it.
+TEST_F(CadastroClienteTela, F3NoDentistaAbreOsDentistas) {
+  QStringList chamadas;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList&) {
+    chamadas << entrada;
+    return true;
+  };
+  Tela->EditarCliente();
+  QWidget* dentista = Tela->Controle("dentista");
+  ASSERT_TRUE(dentista);
+  const auto f3 = [&] {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(dentista->focusProxy() ? dentista->focusProxy() : dentista, &tecla);
+  };
+  f3();
+  EXPECT_TRUE(chamadas.isEmpty()) << chamadas.join(",").toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Você não tem direito a ver a tabela de dentista !!!"));
+  QStringList direitos = Proceda->ListaDireitos;
+  direitos << "dentistaver";
+  direitos.sort();
+  Proceda->ListaDireitos = direitos;
+  f3();
+  EXPECT_EQ(chamadas, QStringList{"TTabelaDentista.EditarDentista"});
+  // F3 elsewhere on the page opens nothing.
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(Tela->Campo("carteiraplano"), &tecla);
+  EXPECT_EQ(chamadas.size(), 1);
+  Vizinhos().ChamarModulo = nullptr;
 }
 
 TEST_F(CadastroClienteTela, EnterEntreCamposCamposProtegidosERegistroDasAlteracoes) {

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <thread>
@@ -269,6 +270,39 @@ TEST_F(VidaClienteTela, TeclasDigitadasDuranteALeituraDosTitulos) {
   ASSERT_TRUE(tela->PnBaixa->isVisible()) << NomeFocado().toStdString() << textos.join("\n").toStdString();
   EXPECT_EQ(tela->DbDataVencimento->text(), hoje.addDays(-10).toString("dd/MM/yyyy"));
   EXPECT_EQ(Focado(), tela->DbDataPagamento) << NomeFocado().toStdString();
+}
+
+// The hub's notice shown while the chosen customer's titles are read takes
+// no keyboard (it shows without activating): activated, it had the window
+// manager give the keys back to the account only later, and the first key
+// typed in the window the account is closed into (the workshop's plate)
+// went to the window the focus was leaving.
+TEST_F(VidaClienteTela, AvisoDaLeituraDosTitulosNaoTomaOTeclado) {
+  struct Espia : QObject {
+    QStringList ativando;  // each showing of the notice that activates it
+    int vezes = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show) {
+        ++vezes;
+        if (!static_cast<QWidget*>(o)->testAttribute(Qt::WA_ShowWithoutActivating))
+          ativando << static_cast<QWidget*>(o)->objectName();
+      }
+      return false;
+    }
+  } espia;
+  Titulo("VN-00000001/24", 100, 10);
+  tela->Abrir(QString(), "MATRIZ");
+  Ativar(tela);
+  tela->NomePesquisaCliente->clear();
+  DigitarEnter("MARIA");
+  ASSERT_EQ(Focado(), tela->DbgCliente) << NomeFocado().toStdString();
+  Proceda->installEventFilter(&espia);
+  Tecla(Qt::Key_Return, "\r");
+  Proceda->removeEventFilter(&espia);
+  ASSERT_TRUE(tela->ContaVisivel()) << textos.join("\n").toStdString();
+  EXPECT_GT(espia.vezes, 0);  // the notice was shown
+  EXPECT_TRUE(espia.ativando.isEmpty()) << espia.ativando.join(", ").toStdString();
+  EXPECT_FALSE(Proceda->testAttribute(Qt::WA_ShowWithoutActivating));  // as before, after the read
 }
 
 TEST_F(VidaClienteTela, RegrasDeCredito) {
