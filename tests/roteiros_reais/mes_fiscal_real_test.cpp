@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QThread>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/certificados_teste.h"
@@ -139,6 +140,37 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente(s)*")));
   }
 
+  // Estoque, "Cadastro de Produtos" (the panel's second tile): the product
+  // the new shop comes with changed ("Alterar", Alt+A) on "Fiscal" (Alt+2):
+  // its tax code; Enter along the page to the sale's CFOP, on past the
+  // service code's list to the NCM, on past the purchase's CFOP and the IPI
+  // code's list to the sale's PIS situation, whose list takes the code and
+  // goes on to the COFINS one's; Alt+S.
+  void ProdutoFiscal() {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    for (int i = 0; i < 13; ++i) Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("5.102"));
+    Fotografar(QStringLiteral("cfop"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("61091000"));
+    Fotografar(QStringLiteral("ncm"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("01"));
+    DigitarEnter(QStringLiteral("01"));
+    Teclas(QStringLiteral("Alt+S"));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tributaria,natureza,ncm,piscst,cofcst) from estoque "
+                                            "where codigo='00001'"),
+                             QStringLiteral("000|5.102|61091000|01|01")))
+        << Valor(QStringLiteral("select concat_ws('|',tributaria,natureza,ncm,piscst,cofcst) from estoque")).toStdString();
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  }
+
   // Estoque, the movement window (the panel's first tile), on sales: a new
   // one (Insert) to the customer, Enter; "Novo Ítem" (Alt+I): the product
   // the new shop comes with by its code, Enter past the unit, two of it,
@@ -247,21 +279,29 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
   }
 
-  // Esc back to the list of notes; "Gerar" (Alt+G): the shop's product
-  // has no PIS and COFINS codes yet, which the configuration demands: told,
-  // nothing stored nor sent to the authority.
-  void GerarSemPisCofins(const QString& venda) {
+  // Esc back to the list of notes; "Gerar" (Alt+G): the note's key is
+  // asked of the authority first (through the hosts of the shop's folder),
+  // which has not got it: told. The note is then checked against the
+  // published schema before it is sent: the sale has no operation nature
+  // yet and the customer no district, so it is refused and told; nothing
+  // authorised, nothing sent for authorisation.
+  void GerarAteAValidacao(const QString& venda) {
     Teclas(QStringLiteral("Esc"));
     Teclas(QStringLiteral("Alt+G"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "... sem definição de código Pis ou cofins ..."
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Rejeicao: NF-e nao consta na base ..."
+    const unsigned long consulta = Tela.JanelaAtiva().Id;
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(Esperar([&] { return Tela.JanelaAtiva().Id != consulta; }, QStringLiteral("the first notice taken")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Falha na validação dos dados da nota ..."
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from danfe where numero='%1' and autorizacao='Autorizado'")
                         .arg(venda)),
               QStringLiteral("0"));
     m_autoridade.waitForReadyRead(200);
-    const QString dita = QString::fromLocal8Bit(m_autoridade.readAll());
-    EXPECT_FALSE(dita.contains(QLatin1String("SP.homologacao "))) << dita.toStdString();
+    const QString pedidos = QString::fromLocal8Bit(m_autoridade.readAll());
+    EXPECT_TRUE(pedidos.contains(QLatin1String("NfeConsulta"), Qt::CaseInsensitive)) << pedidos.toStdString();
+    EXPECT_FALSE(pedidos.contains(QLatin1String("Recepcao"), Qt::CaseInsensitive)) << pedidos.toStdString();
   }
 
   QProcess m_autoridade;
@@ -332,6 +372,10 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   ClienteEmpresa();
   ASSERT_FALSE(HasFatalFailure());
 
+  Passo(QStringLiteral("produto"));
+  ProdutoFiscal();
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("venda"));
   Venda();
   ASSERT_FALSE(HasFatalFailure());
@@ -350,8 +394,8 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   WebService();
   ASSERT_FALSE(HasFatalFailure());
 
-  Passo(QStringLiteral("nfe sem pis e cofins"));
-  GerarSemPisCofins(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+  Passo(QStringLiteral("nfe"));
+  GerarAteAValidacao(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
   ASSERT_FALSE(HasFatalFailure());
 }
 
