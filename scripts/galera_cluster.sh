@@ -183,25 +183,30 @@ estacao() {  # step node folder [register [sales]]
     grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO|^RECUSA=|^CAIXA_EM_GRAVADA=|^PREPARACOES=' || true
 }
 # The sales of the workstations' outputs: refused, refused before writes
-# ran again, and message boxes shown on a recorded sale.
+# ran again, recorded again after a lost connection, and message boxes
+# shown on a recorded sale.
 resumo_vendas() {  # output files
   cat "$@" | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
       if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1)
-      if ($i == "CAIXAS_EM_GRAVADAS") x += $(i + 1) } }
-    END { printf "sales: %d, refused: %d (without the retry: %d), boxes on recorded sales: %d\n", v, r, c, x }'
+      if ($i == "CAIXAS_EM_GRAVADAS") x += $(i + 1); if ($i == "CONEXOES_PERDIDAS") q += $(i + 1) } }
+    END { printf "sales: %d, refused: %d (without the retry: %d), lost connections recorded again: %d, boxes on recorded sales: %d\n", v, r, c, q, x }'
 }
 # Four workstations selling at once on the given servers (1, 2, 3, proxy),
-# each in a program folder of its own; their outputs in estacaoN.saida.
-quatro_estacoes() {  # prefix server1 server2 server3 server4
-  local prefixo=$1 c
-  shift
+# each in a program folder of its own, as registers first..first+3; their
+# outputs in <prefix>N.saida. A sale is known by its number, which holds
+# its register's: a register that sold in an earlier run would find its
+# sales already recorded and write nothing, so each run has registers of
+# its own.
+quatro_estacoes() {  # prefix first-register server1 server2 server3 server4
+  local prefixo=$1 primeiro=$2 c
+  shift 2
   estacoes=()
   for c in 1 2 3 4; do
     # Its own program folder, named as the shop's databases are.
     mkdir -p "$base/$prefixo$c"
     cp -r "$base/loja" "$base/$prefixo$c/loja"
     rm -rf "$base/$prefixo$c/loja/mysql"
-    estacao 3 "${!c}" "$base/$prefixo$c/loja" "0$c" >"$base/$prefixo$c.saida" &
+    estacao 3 "${!c}" "$base/$prefixo$c/loja" "$(printf %02d $((primeiro + c - 1)))" >"$base/$prefixo$c.saida" &
     estacoes+=($!)
   done
 }
@@ -215,7 +220,7 @@ no_iniciar 1
 echo "--- four workstations selling at once ($vendas sales each), on nodes 1, 2, 3 and 1"
 inicio=$(date +%s)
 antes=$(sql 2 "select count(*) from loja.venda")
-quatro_estacoes estacao 1 2 3 1
+quatro_estacoes estacao 1 1 2 3 1
 # The workstations only: the nodes are this script's children too.
 wait "${estacoes[@]}"
 cat "$base"/estacao?.saida
@@ -237,7 +242,7 @@ echo "--- four workstations through the proxy ($vendas sales each), node 3 kille
 inicio=$(date +%s)
 antes=$(vendas_no_cluster)
 export VARNEL_GALERA_NO_MORTO=3
-quatro_estacoes morte proxy proxy proxy proxy
+quatro_estacoes morte 11 proxy proxy proxy proxy
 unset VARNEL_GALERA_NO_MORTO
 # Killed once the sales are under way; haproxy sends new connections to
 # the nodes left.
@@ -245,8 +250,11 @@ for _ in $(seq 1 600); do
   [ "$(vendas_no_cluster)" -ge $((antes + vendas)) ] && break
   sleep 0.1
 done
+# The workstations' connections the proxy had sent to it (this script's
+# own query aside): each one's next statement finds it lost.
+ligadas=$(sql 3 "select count(*) from information_schema.processlist where command<>'Daemon' and user not in ('system user','event_scheduler') and id<>connection_id()")
 kill -9 "${nos[3]}" 2>/dev/null || true
-echo "node 3 killed after $(($(vendas_no_cluster) - antes)) sales"
+echo "node 3 killed after $(($(vendas_no_cluster) - antes)) sales, with $ligadas workstation connections on it"
 nos[3]=
 wait "${estacoes[@]}"
 cat "$base"/morte?.saida

@@ -38,6 +38,9 @@ PACKAGES=(
   # manager and X libraries the real-display roads drive the program with
   # (X key events through XTest)
   xvfb openbox libx11-dev libxtst-dev
+  # the machine's clock moved on for a road whose days pass (its own
+  # database server and the program started days later)
+  libfaketime
   # the report fonts (metric-compatible with the fonts the layouts name) and
   # the PDF tools the report tests read their output with
   fonts-liberation poppler-utils

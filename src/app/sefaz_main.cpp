@@ -10,19 +10,33 @@
 // its addresses join the hosts file. With "--programa", the hosts file and
 // the server's CA are also written in that program folder
 // ("nfe_servidores.ini", which the program reads, and "sefaz-ca.pem", to be
-// named on the NF-e settings page). Ends with Ctrl+C.
+// named on the NF-e settings page). Ends with Ctrl+C or SIGTERM, removing
+// its folder of certificates and hosts.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/portal_emulado.h"
 #include "platform/sefaz_emulada.h"
 
+namespace {
+
+// Set by Ctrl+C or SIGTERM; the event loop's timer sees it and quits, so the
+// emulator's temporary folder goes with it.
+volatile std::sig_atomic_t g_parar = 0;
+
+void pedirParada(int) { g_parar = 1; }
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  std::signal(SIGINT, pedirParada);
+  std::signal(SIGTERM, pedirParada);
   QStringList a = app.arguments();
   QString programa;
   bool pastaValida = true;
@@ -67,6 +81,10 @@ int main(int argc, char** argv) {
   qsizetype vistos = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (g_parar) {
+      QCoreApplication::quit();
+      return;
+    }
     const QList<TSefazEmulada::Requisicao> r = sefaz.Requisicoes();
     for (; vistos < r.size(); ++vistos) {
       std::printf("%s %s %s\n", qPrintable(r[vistos].Host), qPrintable(r[vistos].Caminho), qPrintable(r[vistos].SoapAction));

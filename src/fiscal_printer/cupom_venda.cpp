@@ -1,5 +1,9 @@
 #include "fiscal_printer/cupom_venda.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/banco.h"
 #include "shared/dados/configuracao.h"
@@ -154,10 +158,121 @@ QString RecusaDasFormas(const QStringList& formas) {
   return QString();
 }
 
-TCupomAntesDaGravacao::TCupomAntesDaGravacao(TConexao& local, const QString& tabelaItens,
+namespace {
+
+// The kept values of a document's mark: the screen and the coupon's payments.
+QString guardarPagamentos(const QString& origem, const TPagamentos& pagamentos) {
+  QJsonArray linhas;
+  for (const auto& [forma, valor] : pagamentos) linhas.append(QJsonArray{forma, valor});
+  return QString::fromUtf8(
+      QJsonDocument(QJsonObject{{QStringLiteral("Origem"), origem}, {QStringLiteral("Pagamentos"), linhas}})
+          .toJson(QJsonDocument::Compact));
+}
+
+TPagamentos pagamentosGuardados(const QString& guardado) {
+  TPagamentos pagamentos;
+  const QJsonArray linhas =
+      QJsonDocument::fromJson(guardado.toUtf8()).object().value(QStringLiteral("Pagamentos")).toArray();
+  for (const QJsonValue& l : linhas) pagamentos.append({l.toArray().at(0).toString(), l.toArray().at(1).toDouble()});
+  return pagamentos;
+}
+
+}  // namespace
+
+TCupomAntesDaGravacao::TCupomAntesDaGravacao(TConexao& local, const QString& origem, const QString& tabelaItens,
                                              const QString& tabelaCabecalho, const QString& empresa,
                                              const QString& numero)
-    : m_local(local), m_itens(tabelaItens), m_cabecalho(tabelaCabecalho), m_empresa(empresa), m_numero(numero) {}
+    : m_local(local),
+      m_origem(origem),
+      m_itens(tabelaItens),
+      m_cabecalho(tabelaCabecalho),
+      m_empresa(empresa),
+      m_numero(numero) {}
+
+bool TCupomAntesDaGravacao::Retomar() {
+  if (!GrImpFiscal) return true;
+  const QString nome = AtalhosHub::apelido();
+  TMarca marca;
+  TAcerto a;
+  try {
+    FechamentoPendente::Preparar(m_local);
+    marca = FechamentoPendente::Ler(m_local);
+    if (marca.Vazia() || marca.Origem != m_origem) return true;
+    a = Acertar(m_local, m_origem);
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(nome + QStringLiteral(", não foi possível ler o pagamento pendente do terminal: ") + e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  switch (a.Resultado) {
+    case TResultado::Nada:
+      return true;
+    case TResultado::Esperar:
+      MostrarMensagem(TextoDoAcerto(a), QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      return false;
+    case TResultado::Desfazer:
+      if (marca.Numero == m_numero) m_aberto = false;
+      MostrarMensagem(TextoDoAcerto(a), QStringLiteral("Atenção"), QStringLiteral("OK"));
+      return true;
+    case TResultado::Gravar:
+      break;
+  }
+  const QString cupom = RotinasNumero::ZerosEsquerda(marca.Coo.trimmed().toInt(), 6);
+  try {
+    // Written before the stop, the mark left behind: nothing is owed.
+    if (Gravado && Gravado(marca.Numero)) {
+      FechamentoPendente::Limpar(m_local);
+      return true;
+    }
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(nome + QStringLiteral(", não foi possível ler o pagamento pendente do terminal: ") + e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+  const TPagamentos pagamentos = pagamentosGuardados(marca.Guardado);
+  QStringList formas;
+  for (const auto& [forma, valor] : pagamentos)
+    formas << forma + QLatin1Char(' ') + RotinasNumero::TextoAgrupado(valor, 2, 15);
+  const QString devido = nome + QStringLiteral(", o cupom fiscal ") + cupom + QStringLiteral(" do documento ") +
+                         marca.Numero +
+                         QStringLiteral(" foi fechado na impressora e o pagamento não foi gravado: pague-o com os "
+                                        "mesmos pagamentos (") +
+                         formas.join(QStringLiteral(", ")) + QStringLiteral("), sem novo cupom");
+  if (marca.Numero != m_numero) {
+    MostrarMensagem(devido + QStringLiteral(", antes de outro documento !!!"), QStringLiteral("Atenção"),
+                    QStringLiteral("ERRO"));
+    return false;
+  }
+  m_aberto = false;
+  m_cupom = cupom;
+  m_pagos = pagamentos;
+  MostrarMensagem(devido + QStringLiteral(" !!!"), QStringLiteral("Atenção"), QStringLiteral("OK"));
+  return true;
+}
+
+bool TCupomAntesDaGravacao::marcar(const QString& estado, const TPagamentos& pagamentos) {
+  try {
+    FechamentoPendente::Preparar(m_local);
+    FechamentoPendente::Marcar(m_local, m_numero, m_coo, estado, guardarPagamentos(m_origem, pagamentos));
+    return true;
+  } catch (const ErroBanco& e) {
+    MostrarMensagem(AtalhosHub::apelido() +
+                        QStringLiteral(", não foi possível guardar o pagamento pendente do terminal, nada foi "
+                                       "impresso: ") +
+                        e.Mensagem,
+                    QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return false;
+  }
+}
+
+void TCupomAntesDaGravacao::limparMarca() {
+  try {
+    const TMarca marca = FechamentoPendente::Ler(m_local);
+    if (!marca.Vazia() && marca.Origem == m_origem && marca.Numero == m_numero) FechamentoPendente::Limpar(m_local);
+  } catch (const ErroBanco&) {
+    // Left standing: the next opening of the payment settles it.
+  }
+}
 
 bool TCupomAntesDaGravacao::Imprimir(const TPagamentos& pagamentos, QWidget* foco) {
   if (!GrImpFiscal) return false;
@@ -175,22 +290,47 @@ bool TCupomAntesDaGravacao::Imprimir(const TPagamentos& pagamentos, QWidget* foc
   const QString consulta = ConsultaDosPagamentos(pagamentos);
   if (m_aberto && GrImpFiscal->CupomEmAberto() == true && GrImpFiscal->FechamentoEmCurso().EmCurso()) {
     // The rest of a payment the printer refused part-way, on the same coupon.
+    if (!marcar(FechamentoPendente::Pendente, pagamentos)) return false;
     GrImpFiscal->FecharCupom(m_numero, QString(), QString(), {}, m_cabecalho, foco, consulta, QString(), QString());
   } else {
     m_aberto = false;
     // A coupon another screen or a stop left open is settled first.
     if (!LiberarImpressora(m_local)) return false;
+    // The coupon about to open is numbered after the printer's counter and
+    // marked before it opens: a printer that cannot tell prints nothing.
+    bool lido = false;
+    const int atual = GrImpFiscal->RetornaInformacao(QStringLiteral("coo")).trimmed().toInt(&lido);
+    if (!lido) {
+      MostrarMensagem(nome + QStringLiteral(", a impressora fiscal não respondeu: o pagamento do documento ") +
+                          m_numero + QStringLiteral(" não foi feito !!!"),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+      return false;
+    }
+    m_coo = RotinasNumero::ZerosEsquerda(atual + 1, 6);
+    if (!marcar(FechamentoPendente::Pendente, pagamentos)) return false;
     const bool impresso = GrImpFiscal->EmitirCupomCompleto(m_itens, m_numero, m_empresa, QString(), {}, m_cabecalho,
                                                            true, foco, consulta, QString());
     m_aberto = GrImpFiscal->CupomEmAberto() != false;
     // A form refused before the coupon opened: told, nothing printed.
-    if (!impresso && !m_aberto) return false;
+    if (!impresso && !m_aberto) {
+      limparMarca();
+      return false;
+    }
   }
   const std::optional<bool> aberto = GrImpFiscal->CupomEmAberto();
   if (aberto == false) {
     m_aberto = false;
     m_cupom = FormProceda ? FormProceda->CupomFiscal.Text.trimmed() : QString();
+    if (m_cupom.isEmpty()) m_cupom = m_coo;
     m_pagos = pagamentos;
+    // Kept closed until the payment is written: a stop before the write
+    // leaves the coupon to be paid, not printed again.
+    try {
+      FechamentoPendente::Marcar(m_local, m_numero, m_coo, FechamentoPendente::Fechado,
+                                 guardarPagamentos(m_origem, pagamentos));
+    } catch (const ErroBanco&) {
+      // The mark stays pending; the printer's counter tells it closed.
+    }
     return true;
   }
   if (!aberto) {
@@ -209,10 +349,19 @@ bool TCupomAntesDaGravacao::Imprimir(const TPagamentos& pagamentos, QWidget* foc
   return false;
 }
 
+void TCupomAntesDaGravacao::Gravou() {
+  limparMarca();
+  m_cupom.clear();
+  m_pagos.clear();
+}
+
 bool TCupomAntesDaGravacao::cancelar(const QString& porque) {
   const QString cupom = FormProceda ? FormProceda->CupomFiscal.Text.trimmed() : QString();
   const bool cancelado = GrImpFiscal && GrImpFiscal->CancelarCupomEmAberto();
-  if (cancelado) m_aberto = false;
+  if (cancelado) {
+    m_aberto = false;
+    limparMarca();
+  }
   MostrarMensagem(AtalhosHub::apelido() + QStringLiteral(", o cupom fiscal ") + cupom + QStringLiteral(" do documento ") +
                       m_numero +
                       (cancelado ? porque

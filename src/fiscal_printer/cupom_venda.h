@@ -18,6 +18,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "fiscal_printer/regras/vida_cupom.h"
@@ -108,19 +109,36 @@ using TPagamentos = QList<QPair<QString, double>>;
 // payment be written, and the document takes the coupon's number in that
 // write. A coupon the printer refuses part-way through its payment stays
 // open in its closing for the rest in another form, or is cancelled, as the
-// cashier answers. One object per document, kept while the screen shows it.
+// cashier answers. The terminal's pending mark (screen `origem`) keeps the
+// coupon and its payments from before it opens until the payment is
+// written, so a coupon a stop closed before the write is paid once, with
+// its own number, at the next opening of the payment (`Retomar`). One
+// object per document, kept while the screen shows it.
 class TCupomAntesDaGravacao {
 public:
-  TCupomAntesDaGravacao(TConexao& local, const QString& tabelaItens, const QString& tabelaCabecalho,
-                        const QString& empresa, const QString& numero);
+  TCupomAntesDaGravacao(TConexao& local, const QString& origem, const QString& tabelaItens,
+                        const QString& tabelaCabecalho, const QString& empresa, const QString& numero);
 
   const QString& Numero() const { return m_numero; }
+  // The document `numero` has its payment written (asked of the screen's
+  // own tables; unset: never).
+  std::function<bool(const QString& numero)> Gravado;
+  // At the opening of the payment: the screen's pending mark a stop left
+  // settled. A coupon that did not close is cancelled (told) and nothing
+  // owed; one that closed for a document whose payment was written leaves
+  // no mark; one that closed for this document is its coupon, its payment
+  // to be written with the same payments and no second coupon (told). False,
+  // after its message, when the payment cannot open now: the printer does
+  // not answer, or another document owes its closed coupon's payment.
+  bool Retomar();
   // The coupon for `pagamentos`: a coupon left open settled first, then the
   // document's lines and these payments; a closing refused part-way goes on
   // on the same coupon. True when the coupon closed with these payments
   // (also when it already had and only the write is tried again); false,
   // after the messages, with nothing to write.
   bool Imprimir(const TPagamentos& pagamentos, QWidget* foco);
+  // The payment was written: the mark goes.
+  void Gravou();
   // The payment was left unwritten: a coupon of the document still open is
   // cancelled and the cashier told; one that closed is told as owing its
   // payment. True when either was told.
@@ -130,12 +148,19 @@ public:
 
 private:
   TConexao& m_local;
-  QString m_itens, m_cabecalho, m_empresa, m_numero;
-  // A coupon of the document was opened and has not closed.
+  QString m_origem, m_itens, m_cabecalho, m_empresa, m_numero;
+  // A coupon of the document was opened and has not closed; the number it
+  // takes (the printer's counter before it, plus one).
   bool m_aberto = false;
+  QString m_coo;
   QString m_cupom;
   TPagamentos m_pagos;
   bool cancelar(const QString& porque);
+  // The mark for this document's coupon with `pagamentos`, in `estado`;
+  // false, after the message, when it could not be written.
+  bool marcar(const QString& estado, const TPagamentos& pagamentos);
+  // This document's mark dropped (another's is left).
+  void limparMarca();
 };
 
 // The payment rows as the query the printer layer reads a document's

@@ -1,7 +1,9 @@
 #include "platform/impressora_desenho.h"
 #include "platform/papel_trabalho.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <algorithm>
@@ -110,7 +112,8 @@ bool TImpressoraDesenho::BeginDoc() {
   const ImpressoraInstalada sel = Selecionada();
   QString saida = m_pdf;
   m_pdf.clear();
-  if (saida.isEmpty() && sel.EhArquivo()) saida = sel.Porta + QStringLiteral(".pdf");
+  m_saidaDaImpressora = saida.isEmpty() && sel.EhArquivo();
+  if (m_saidaDaImpressora) saida = sel.Porta + QStringLiteral(".pdf");
   if (saida.isEmpty() && sel.Nome.isEmpty()) {
     m_erro = QStringLiteral("Nenhuma impressora instalada");
     return false;
@@ -221,6 +224,17 @@ bool TImpressoraDesenho::EndDoc() {
     m_erro = QStringLiteral("Não foi possível gravar o arquivo ") + m_saida;
     return false;
   }
+  // A file printer keeps every job, as a printer's tray keeps every sheet:
+  // the job before is kept under the next number before this one takes
+  // the printer's name.
+  if (m_saidaDaImpressora && QFile::exists(m_saida)) {
+    const QString guardado = ProximoPdfGuardado(m_saida);
+    if (!QFile::rename(m_saida, guardado)) {
+      m_erro = QStringLiteral("Não foi possível guardar o trabalho anterior em ") + guardado;
+      f.remove();
+      return false;
+    }
+  }
   QFile::remove(m_saida);
   if (!f.rename(m_saida)) {
     m_erro = f.errorString();
@@ -228,6 +242,41 @@ bool TImpressoraDesenho::EndDoc() {
     return false;
   }
   return true;
+}
+
+namespace {
+
+// The number of a job kept beside a file printer's PDF ("caixa.prn.3.pdf"
+// beside "caixa.prn.pdf"), 0 for a file that is not one.
+int numeroDoGuardado(const QString& nome, const QString& base) {
+  if (!nome.startsWith(base + QLatin1Char('.')) || !nome.endsWith(QStringLiteral(".pdf"))) return 0;
+  bool ok = false;
+  const int n = nome.mid(base.size() + 1, nome.size() - base.size() - 5).toInt(&ok);
+  return ok && n > 0 ? n : 0;
+}
+
+}  // namespace
+
+QString ProximoPdfGuardado(const QString& pdf) {
+  const QFileInfo info(pdf);
+  const QString base = info.completeBaseName();
+  int ultimo = 0;
+  for (const QString& nome : info.dir().entryList({base + QStringLiteral(".*.pdf")}, QDir::Files))
+    ultimo = std::max(ultimo, numeroDoGuardado(nome, base));
+  return info.dir().filePath(base + QLatin1Char('.') + QString::number(ultimo + 1) + QStringLiteral(".pdf"));
+}
+
+QStringList PdfsDaImpressora(const QString& pdf) {
+  const QFileInfo info(pdf);
+  const QString base = info.completeBaseName();
+  QList<QPair<int, QString>> guardados;
+  for (const QString& nome : info.dir().entryList({base + QStringLiteral(".*.pdf")}, QDir::Files))
+    if (const int n = numeroDoGuardado(nome, base)) guardados.append({n, info.dir().filePath(nome)});
+  std::sort(guardados.begin(), guardados.end());
+  QStringList r;
+  for (const auto& g : guardados) r << g.second;
+  if (info.exists()) r << info.filePath();
+  return r;
 }
 
 QPageSize TImpressoraDesenho::TamanhoPapel() const {

@@ -79,10 +79,19 @@ private:
   QString m_titulo;
   QString m_erro;
   QString m_saida;
+  bool m_saidaDaImpressora = false;
   int m_paginas = 0;
 };
 
 TImpressoraDesenho& ImpressoraDesenho();
+
+// A file printer's drawn jobs: the latest is the PDF beside the printer's
+// file ("caixa.prn.pdf"), each earlier one kept beside it under its number
+// in the order printed ("caixa.prn.1.pdf", "caixa.prn.2.pdf", ...).
+// The name the job now in `pdf` is kept under when the next one comes.
+QString ProximoPdfGuardado(const QString& pdf);
+// Every job of that printer, the first printed first, the latest last.
+QStringList PdfsDaImpressora(const QString& pdf);
 
 // Selects the installed printer named `nome` (blanks and case aside) for the
 // drawn jobs run while it lives, and the printer selected before again when

@@ -1,5 +1,7 @@
 #include "pos/gravacao_venda.h"
 
+#include <QScopeGuard>
+
 #include "pos/dados/consultas_venda.h"
 
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -592,6 +594,8 @@ bool GravarVenda(TVendaGravar& venda, const std::function<void(TGravacaoVenda&)>
   // first on the new connection, it is found when its commit went through
   // and only its answer was lost.
   int quedas = 0;
+  ++p.EscritasQueRetomam;
+  const auto retomando = qScopeGuard([&p] { --p.EscritasQueRetomam; });
   for (int tentativa = 1;; ++tentativa) {
     try {
       TGravacaoVenda unidade(venda);

@@ -10,6 +10,12 @@
 #include <memory>
 #include <vector>
 
+// Qt's own first look at a key from the keyboard: the application's
+// shortcuts (a button's Alt key, a menu's) take it before the widget does.
+// True when a shortcut took it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace {
 
 // A key typed while its window refused input, held for when it takes input
@@ -67,6 +73,12 @@ public:
         return true;
       }
       case QEvent::ShortcutOverride:
+        // Taken by the window, so that no shortcut runs now: the key comes
+        // as a key press, held with the others, and its shortcut runs when
+        // it is delivered (its own look at the shortcuts passes).
+        if (m_atalhoDe || !janelaDe(w, true)) return false;
+        e->accept();
+        return true;
       case QEvent::Shortcut:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -118,13 +130,21 @@ public:
       QWidget* alvo = foco && (foco == t.Janela || t.Janela->isAncestorOf(foco)) ? foco : t.Alvo.data();
       if (!alvo) continue;
       m_entregando = t.Evento.get();
-      QApplication::sendEvent(alvo, t.Evento.get());
+      const QKeyEvent& k = *t.Evento;
+      // A shortcut's key (Alt+X on a button) is the shortcut's, as when typed.
+      m_atalhoDe = &k;
+      const bool atalho =
+          k.type() == QEvent::KeyPress &&
+          qt_sendShortcutOverrideEvent(alvo, 0, k.key(), k.modifiers(), k.text(), k.isAutoRepeat(), ushort(k.count()));
+      m_atalhoDe = nullptr;
+      if (!atalho) QApplication::sendEvent(alvo, t.Evento.get());
       m_entregando = nullptr;
     }
   }
 
 private:
   const QEvent* m_entregando = nullptr;
+  const QKeyEvent* m_atalhoDe = nullptr;  // the held key whose shortcut is looked for
   QMetaObject::Connection m_aguardando;
 };
 
@@ -164,4 +184,18 @@ bool EntradaRecusada(const QWidget* janela) {
   for (const QPointer<QWidget>& j : g_filtro->Janelas)
     if (j == janela) return true;
   return false;
+}
+
+TOcupadaSobAviso::TOcupadaSobAviso(QWidget* janela, QWidget* aviso)
+    : m_janela(janela),
+      m_aviso(aviso),
+      m_recusava(EntradaRecusada(janela)),
+      m_semAtivar(aviso && aviso->testAttribute(Qt::WA_ShowWithoutActivating)) {
+  if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  if (!m_recusava) RecusarEntrada(m_janela, true);
+}
+
+TOcupadaSobAviso::~TOcupadaSobAviso() {
+  if (!m_recusava) RecusarEntrada(m_janela, false);
+  if (m_aviso) m_aviso->setAttribute(Qt::WA_ShowWithoutActivating, m_semAtivar);
 }

@@ -14,3 +14,20 @@ class QWidget;
 // the widget that has the focus in the window then.
 void RecusarEntrada(QWidget* janela, bool recusar);
 bool EntradaRecusada(const QWidget* janela);
+
+// While it lives, `janela` is busy under a notice window (`aviso`, the
+// program's "wait" notice): the notice shows over it without taking the
+// keys, and the keys typed meanwhile are held for `janela`, delivered in the
+// order typed once it is done, as a keyboard's buffer keeps them.
+class TOcupadaSobAviso {
+public:
+  TOcupadaSobAviso(QWidget* janela, QWidget* aviso);
+  ~TOcupadaSobAviso();
+  TOcupadaSobAviso(const TOcupadaSobAviso&) = delete;
+  TOcupadaSobAviso& operator=(const TOcupadaSobAviso&) = delete;
+
+private:
+  QWidget* m_janela;
+  QWidget* m_aviso;
+  bool m_recusava, m_semAtivar;
+};

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -48,11 +50,16 @@ void ExecutarJanelaModal(QWidget* janela) {
   }
   // An asker that stays on top lies in the window manager's upper layer,
   // where a transient of the normal layer is kept below it: the answer's
-  // window stays on top with it while open.
+  // window stays on top with it while open. Set on its native window alone:
+  // a change of the widget's flags remakes that window, losing its owner
+  // and the field that had the cursor.
   const bool noTopo = dono && dono != janela && janela->isWindow() &&
                       dono->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
                       !janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  if (noTopo) janela->setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (noTopo) {
+    janela->winId();
+    if (QWindow* w = janela->windowHandle()) w->setFlag(Qt::WindowStaysOnTopHint, true);
+  }
   QEventLoop laco;
   FimDoModal filtro(&laco);
   janela->setWindowModality(Qt::ApplicationModal);
@@ -65,7 +72,7 @@ void ExecutarJanelaModal(QWidget* janela) {
   if (alvo) {
     alvo->removeEventFilter(&filtro);
     if (!alvo->isVisible()) alvo->setWindowModality(Qt::NonModal);
-    if (noTopo && !alvo->isVisible()) alvo->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    if (noTopo && !alvo->isVisible() && alvo->windowHandle()) alvo->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
   }
   const QWidget* ativa = QApplication::activeWindow();
   if (dono && dono->isVisible() && (!ativa || ativa == alvo || !ativa->isVisible())) dono->activateWindow();
@@ -160,4 +167,8 @@ bool TrocarAbaPelasTeclas(QTabWidget* abas, QWidget* foco, int tecla, Qt::Keyboa
   const int antes = abas->currentIndex();
   QCoreApplication::sendEvent(abas, &troca);
   return abas->currentIndex() != antes;
+}
+
+void SetasDasAbasSemFoco(QTabWidget* abas) {
+  for (QToolButton* seta : abas->tabBar()->findChildren<QToolButton*>()) seta->setFocusPolicy(Qt::NoFocus);
 }

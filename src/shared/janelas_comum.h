@@ -48,3 +48,8 @@ bool ListaAoChegar(QWidget* campo, const QFocusEvent* evento);
 // any of its fields (a drop-down box, which would take the key as a letter
 // of its search, included). True when the key changed the page.
 bool TrocarAbaPelasTeclas(QTabWidget* abas, QWidget* foco, int tecla, Qt::KeyboardModifiers modificadores);
+
+// The scroll arrows a tab widget shows when its tabs do not fit (a small
+// screen) take no keys: Tab and Shift+Tab go between the tabs and the
+// page's fields as on a wide screen, and the arrows stay the mouse's.
+void SetasDasAbasSemFoco(QTabWidget* abas);

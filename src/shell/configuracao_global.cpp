@@ -72,6 +72,48 @@ QString literalColuna(const TCampo& campo) {
   return TextoSql(texto);
 }
 
+// The page list: letters join into a word while the user typed them less
+// than the keyboard's interval apart, by the key events' own times, not by
+// when the window got to them. A page is built as the search reaches it;
+// on a slow machine that took longer than the interval, the next letter
+// began a search of its own and "Geral Rede" typed ended on "Email".
+// Keys without a time (sent by a routine) search as the toolkit does.
+class TListaDePaginas : public QTreeWidget {
+public:
+  using QTreeWidget::QTreeWidget;
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override {
+    m_tecla = evento->timestamp();
+    QTreeWidget::keyPressEvent(evento);
+    m_tecla = 0;
+  }
+  void keyboardSearch(const QString& busca) override {
+    if (m_tecla == 0 || busca.isEmpty()) return QTreeWidget::keyboardSearch(busca);
+    const bool junta = !m_palavra.isEmpty() && m_tecla >= m_anterior &&
+                       m_tecla - m_anterior <= quint64(QApplication::keyboardInputInterval());
+    m_anterior = m_tecla;
+    m_palavra = junta ? m_palavra + busca : busca;
+    // One letter (or the same one again and again) goes on to the next page
+    // with it; a word is looked for from the current page on.
+    const bool umaLetra = m_palavra.count(m_palavra.front()) == m_palavra.size();
+    const QString procura = umaLetra ? m_palavra.left(1) : m_palavra;
+    const int n = topLevelItemCount(), atual = std::max(0, indexOfTopLevelItem(currentItem()));
+    if (n == 0) return;
+    for (int passo = umaLetra ? 1 : 0; passo <= n; ++passo) {
+      QTreeWidgetItem* no = topLevelItem((atual + passo) % n);
+      if (!no->text(0).startsWith(procura, Qt::CaseInsensitive)) continue;
+      setCurrentItem(no);
+      scrollToItem(no);
+      return;
+    }
+  }
+
+private:
+  quint64 m_tecla = 0, m_anterior = 0;
+  QString m_palavra;
+};
+
 }  // namespace
 
 void RegistrarPaginaConfiguracao(const QString& no, MontagemPagina montar) {
@@ -160,7 +202,7 @@ TConfiguracaoGlobal::TConfiguracaoGlobal(QWidget* parent)
 
   // Navigation tree and pages.
   auto* corpo = new QHBoxLayout;
-  tree = new QTreeWidget(this);
+  tree = new TListaDePaginas(this);
   tree->setObjectName(QStringLiteral("tree"));
   tree->setHeaderHidden(true);
   tree->setFixedWidth(230);

@@ -108,7 +108,7 @@ TEST_F(AgendaTelefones, PeloTeclado) {
   a.Preparar();
   Ativar(&a);
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  if (tela.width() >= 1024) EXPECT_TRUE(tela.contains(a.frameGeometry())) << a.frameGeometry().y();
+  if (tela.width() >= 1024) { EXPECT_TRUE(tela.contains(a.frameGeometry())) << a.frameGeometry().y(); }
   a.NomePesquisa->setFocus();
   Digitar("sil");
   EXPECT_EQ(a.Linhas().size(), 55u);

@@ -391,8 +391,6 @@ TEST_F(AgendaVisitaTela, AgendaPeloTeclado) {
   EXPECT_FALSE(a->isVisible());
 }
 
-}  // namespace
-
 // The filter panel by keys: the client's city (a potential client's too),
 // the appointments without a seller, a broken date refused, and the filter
 // dropped again; with a filter idle sellers get no row.
@@ -452,3 +450,5 @@ TEST_F(AgendaVisitaTela, FiltroPeloTeclado) {
   EXPECT_FALSE(a->Filtro.Ativo());
   EXPECT_EQ(linhas(), "|LOJA,ANA PAULA|PADARIA,BETO SILVA|,CARLA DIAS|BAR 10%");
 }
+
+}  // namespace

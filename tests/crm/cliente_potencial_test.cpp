@@ -325,8 +325,6 @@ TEST_F(ClientePotencialTela, FiltroPeloTecladoMostraSoOsFiltrados) {
   EXPECT_FALSE(Roteiro.Mostrou("não está disponível"));
 }
 
-}  // namespace
-
 // The listed fields drop their pick list when the user comes to them; a
 // choice moves on to the field the list names; the link labels open their
 // register table, Delete empties the seller, the notes grow over the page
@@ -339,7 +337,7 @@ TEST_F(ClientePotencialTela, ListasLigacoesNotasEF3) {
     pedidos << a.Tabela + QLatin1Char('|') + QString::number(a.Altura / a.ControleDestino->height()) +
                    QLatin1Char('|') + (a.ProximoControle ? a.ProximoControle->objectName() : QString());
     const QString valor = a.Tabela == QLatin1String("vendedor") ? QStringLiteral("REVENDA NORTE") : QStringLiteral("OTIMO");
-    if (a.Tabela == QLatin1String("vendedor")) EXPECT_TRUE(a.Condicao.contains("from revenda"));
+    if (a.Tabela == QLatin1String("vendedor")) { EXPECT_TRUE(a.Condicao.contains("from revenda")); }
     static_cast<QLineEdit*>(a.ControleDestino)->setText(valor);
     if (a.ProximoControle) a.ProximoControle->setFocus(Qt::OtherFocusReason);
   };
@@ -463,3 +461,5 @@ TEST_F(ClientePotencialTela, CadastroModalPelaContaDoCliente) {
   EXPECT_FALSE(conta->isVisible());
   delete conta;
 }
+
+}  // namespace

@@ -171,8 +171,9 @@ TEST_F(Revendas, FiltroDeAniversarioNaViradaEAtivos) {
   EXPECT_EQ(r->windowTitle(), "4 Revendas");
   // The dismissed reseller is painted red.
   for (int i = 0; i < int(r->Linhas().size()); ++i)
-    if (r->Linhas()[size_t(i)].Valor("fantasia") == "SAIU")
+    if (r->Linhas()[size_t(i)].Valor("fantasia") == "SAIU") {
       EXPECT_EQ(r->DbgRevenda->item(i, 1)->background().color(), QColor(255, 0, 0));
+    }
 }
 
 TEST_F(Revendas, CepPerguntaAntesDeTrocarORuaEFotoEmJpeg) {
@@ -218,7 +219,7 @@ TEST_F(Revendas, IncluiAlteraEAnotaPeloTeclado) {
   TVarnelRevenda* r = Abrir();
   Ativar(r);
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
-  if (tela.width() >= 1024) EXPECT_LE(r->frameGeometry().width(), tela.width());
+  if (tela.width() >= 1024) { EXPECT_LE(r->frameGeometry().width(), tela.width()); }
   EXPECT_EQ(NomeFocado(), "DbgRevenda");
   Tecla(Qt::Key_Insert);
   EXPECT_EQ(r->Status->text(), "Inclusão");

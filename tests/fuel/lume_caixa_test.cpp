@@ -240,9 +240,10 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
     const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
     EXPECT_TRUE(tela.contains(r)) << b->objectName().toStdString();
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != t && w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      if (w != t && w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         EXPECT_FALSE(w->frameGeometry().intersects(r)) << b->objectName().toStdString() << " under "
                                                         << w->objectName().toStdString();
+      }
   }
   EXPECT_GT(botoes, 0);
   EXPECT_EQ(NomeFocado(), "EdBico");

@@ -148,7 +148,7 @@ TEST_F(LumeCxDb, LimiteDaImpressoraENegativos) {
     tela.Mensagens.clear();
     db->ItBalcao.DefinirTexto(QString::fromLatin1(c.campo), QString::fromLatin1(c.texto));
     EXPECT_EQ(tela.Mensagens.value(0), QString::fromUtf8(c.mensagem)) << c.campo << c.texto;
-    if (*c.mensagem) EXPECT_FALSE(db->ItBalcao.Editando()) << c.campo << c.texto;
+    if (*c.mensagem) { EXPECT_FALSE(db->ItBalcao.Editando()) << c.campo << c.texto; }
   }
   // A printed line is not changed.
   Linha(2, 1, "imprimiu='*'");

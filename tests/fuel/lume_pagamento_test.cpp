@@ -476,6 +476,44 @@ TEST_F(PagamentoLume, CaixaComBalcaoAoLadoVendeSegundaETerceira) {
   Variaveis->SistemaAtivo.clear();
 }
 
+// A fuel priced to the thousandth (5,879 a litre): the printer takes the
+// price with its three decimals and prints it so, and each coupon equals
+// its stored sale, the item the fuelling's amount as the printer rounds it
+// (13,607 litres: 79,995553, 80,00), paid in cash with the nozzle free.
+TEST_F(PagamentoLume, PrecoAoMilesimoCupomIgualAVenda) {
+  ComImpressoraFiscal();
+  Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");
+  TEcfEmulada& e = EcfEmulada();
+  const struct {
+    double litros;
+    const char* quantidade;  // as printed
+    qint64 centavos;         // the item's amount
+  } casos[] = {{20, "20", 11758}, {13.607, "13,607", 8000}};
+  TLumeCaixa* t = nullptr;
+  int cupons = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.quantidade);
+    const TResultadoItemLume r = TLancamentoLume::Lancar(Pedido("03", "manual", c.litros, 5.879, "200"));
+    ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
+    if (!t) t = AbrirNoBico03();
+    ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+    t->MontaVendaLume("03");
+    ASSERT_EQ(t->NumeroVenda(), r.Numero);
+    Preencher(t, V("select replace(format(total,2),'.',',') from venda where numero='" + r.Numero + "'"));
+    t->ExecutarPagamentoClick();
+    const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
+    ASSERT_EQ(jornal.size(), ++cupons) << Roteiro.Textos().toStdString();
+    ConferirCupomComVenda(jornal.last(), VendaGuardada([this](const QString& sql) { return V(sql); }, r.Numero));
+    ASSERT_EQ(jornal.last().Itens.size(), 1);
+    const TItemJornal& item = jornal.last().Itens.front();
+    EXPECT_EQ(item.Quantidade, c.quantidade);
+    EXPECT_EQ(item.Unitario, 5879);
+    EXPECT_EQ(item.Total, c.centavos);
+    EXPECT_FALSE(e.CupomAberto());
+    EXPECT_EQ(V("select status from bomba where nome='03'"), "L");
+  }
+}
+
 // The payment's forms against the printer's before its coupon opens: a form
 // whose printer code the printer lacks is refused with the printer's forms
 // listed, nothing printed. The printer refusing the term form after it took

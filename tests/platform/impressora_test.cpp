@@ -11,6 +11,7 @@
 #include "platform/impressora_raw.h"
 #include "platform/impressora_relatorio.h"
 #include "platform/impressora_sistema.h"
+#include "support/pdf_lido.h"
 
 namespace {
 
@@ -154,13 +155,35 @@ TEST_F(Impressoras, PaginaDesenhadaViraPdf) {
   EXPECT_TRUE(ler(Arquivo("caixa.prn.pdf")).startsWith("%PDF-"));
   EXPECT_FALSE(QFile::exists(Arquivo("caixa.prn.pdf.parcial")));
 
-  // Or to a PDF file named for the job; a missing folder fails with no file.
+  // Each job of the file printer is kept, in the order printed: the latest
+  // beside the printer's file, the earlier ones under their numbers.
   TImpressoraDesenho& p = ImpressoraDesenho();
+  for (const char* texto : {"SEGUNDO TRABALHO", "TERCEIRO TRABALHO"}) {
+    ASSERT_TRUE(p.BeginDoc());
+    p.Canvas().drawText(100, 100, QString::fromLatin1(texto));
+    ASSERT_TRUE(p.EndDoc()) << p.UltimoErro().toStdString();
+  }
+  const QStringList trabalhos = PdfsDaImpressora(Arquivo("caixa.prn.pdf"));
+  ASSERT_EQ(trabalhos, (QStringList{Arquivo("caixa.prn.1.pdf"), Arquivo("caixa.prn.2.pdf"), Arquivo("caixa.prn.pdf")}));
+  EXPECT_TRUE(ler(trabalhos[0]).startsWith("%PDF-"));  // the report drawn first
+  EXPECT_EQ(TextoDoPdf(trabalhos[1]).trimmed(), QStringLiteral("SEGUNDO TRABALHO"));
+  EXPECT_EQ(TextoDoPdf(trabalhos[2]).trimmed(), QStringLiteral("TERCEIRO TRABALHO"));
+  // A kept job taken away leaves the numbers after it going on.
+  QFile::remove(trabalhos[0]);
+  EXPECT_EQ(ProximoPdfGuardado(Arquivo("caixa.prn.pdf")), Arquivo("caixa.prn.3.pdf"));
+
+  // Or to a PDF file named for the job, replaced by the next one sent there;
+  // a missing folder fails with no file.
   p.SaidaPdf(Arquivo("pagina.pdf"));
   ASSERT_TRUE(p.BeginDoc());
   p.Canvas().drawText(100, 100, QStringLiteral("Página"));
   ASSERT_TRUE(p.EndDoc());
   EXPECT_TRUE(ler(Arquivo("pagina.pdf")).startsWith("%PDF-"));
+  EXPECT_EQ(PdfsDaImpressora(Arquivo("pagina.pdf")), QStringList{Arquivo("pagina.pdf")});
+  p.SaidaPdf(Arquivo("pagina.pdf"));
+  ASSERT_TRUE(p.BeginDoc());
+  ASSERT_TRUE(p.EndDoc());
+  EXPECT_EQ(PdfsDaImpressora(Arquivo("pagina.pdf")), QStringList{Arquivo("pagina.pdf")});
   p.SaidaPdf(Arquivo("falta/pagina.pdf"));
   EXPECT_FALSE(p.BeginDoc() && p.EndDoc());
   EXPECT_FALSE(QFile::exists(Arquivo("falta/pagina.pdf")));

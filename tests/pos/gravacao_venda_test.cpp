@@ -13,6 +13,7 @@
 #include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
 #include "shared/integridade_registro.h"
+#include "support/mesmo_servidor.h"
 
 namespace {
 
@@ -311,6 +312,23 @@ TEST_F(GravacaoVendaTeste, FalhaNoMeioNaoDeixaNadaEOCaixaTentaDeNovo) {
   EXPECT_EQ(V("select count(*) from serie"), "0");
 }
 
+// A sale whose connection was lost while the register was idle (its cluster
+// node gone) is recorded on a new one, once, with nothing shown: only a sale
+// left unrecorded tells its cashier.
+TEST_F(GravacaoVendaTeste, ConexaoPerdidaAntesDaVendaGravaSemAviso) {
+  Produto("P", "01", 10);
+  Linha("P", 2, 3);
+  Proceda->VarnelRede.Garantir();
+  DerrubarConexao(Proceda->VarnelRede.Handle(), Proceda->VarnelLocal);
+  TVendaGravar v = Venda();
+  ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from venda"), "1");
+  EXPECT_EQ(V("select count(*) from vendadet"), "1");
+  EXPECT_DOUBLE_EQ(Saldo("P"), 8);
+  EXPECT_EQ(Proceda->EscritasQueRetomam, 0);
+}
+
 // --- a recording killed at each statement boundary --------------------------
 
 const char* const kPassoGravacao = "VARNEL_GRAVACAO_PASSO";
@@ -322,7 +340,7 @@ void GravarAteMorrer() {
   TFilhoDeMorte& filho = *FilhoIniciado();
   filho.Reabrir();
   PrepararSessao(*filho.Proceda, true);
-  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPassoGravacao));
+  filho.MorrerNoPasso(TGravacaoVenda::AntesDoPasso, qEnvironmentVariableIntValue(kPassoGravacao));
   TVendaGravar v = Venda();
   ASSERT_TRUE(GravarVenda(v, Parcelas));
   filho.ContarPassos();

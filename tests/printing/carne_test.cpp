@@ -202,7 +202,7 @@ TEST_F(Carne, ConfiguravelComOsValoresMaisLongos) {
       EXPECT_EQ(texto.count(kData), 8) << p;
       // On the default layout no field runs into another: the four names
       // print whole (and the addresses, which begin with the name).
-      if (!*c.layout) EXPECT_EQ(texto.count(QString(kNome).remove(QLatin1Char(' '))), 8) << p;
+      if (!*c.layout) { EXPECT_EQ(texto.count(QString(kNome).remove(QLatin1Char(' '))), 8) << p; }
     }
   }
 }

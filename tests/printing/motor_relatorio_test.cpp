@@ -369,8 +369,8 @@ TEST(TextoCelula, CabeQuebraEncolheOuCorta) {
     EXPECT_EQ(t.Cabe, c.cabe);
     EXPECT_EQ(t.Condensacao < 1, c.condensado);
     EXPECT_GE(t.Condensacao, kCondensacaoMinimaLegivel);
-    if (c.cabe) EXPECT_LE(t.Largura, c.largura + 0.01);
-    if (!c.cortado) EXPECT_EQ(t.Linhas.join(QLatin1Char(' ')), c.texto);
+    if (c.cabe) { EXPECT_LE(t.Largura, c.largura + 0.01); }
+    if (!c.cortado) { EXPECT_EQ(t.Linhas.join(QLatin1Char(' ')), c.texto); }
   }
 }
 

@@ -150,8 +150,11 @@ TEST_F(TransfereCancela, TransferenciaPorTeclas) {
   EXPECT_EQ(Itens(origem), "10:1:2:22:- 20:1:1:5:-");
   EXPECT_EQ(N("select total from venda where numero='" + origem + "'"), 27);
   EXPECT_EQ(N("select total from venda where numero='" + destino + "'"), 11);
-  // The hall shows the destination.
+  // The hall shows the destination, in the table field selected: the next
+  // table typed replaces it.
   EXPECT_EQ(r->MesaFocada(), "002");
+  EXPECT_EQ(r->focusWidget(), r->DbMesa);
+  EXPECT_EQ(r->DbMesa->selectedText(), "002");
 
   // Refusals keep the dialog: more than the item, then a table in pre-bill.
   Rede("update mesas set situacao='C' where mesa='003'");

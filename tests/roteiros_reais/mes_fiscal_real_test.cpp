@@ -9,7 +9,9 @@
 // database or the settings file. (The
 // in-process road MesFiscalInteiro walks the whole month; this one goes as
 // far as its steps here.)
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
@@ -30,6 +32,10 @@ protected:
         m_autoridade.waitForFinished(3000);
       }
     }
+    // Ended as a shop ends it, the authority leaves no folder behind.
+    if (!m_pastaAutoridade.isEmpty()) {
+      EXPECT_FALSE(QDir(m_pastaAutoridade).exists()) << m_pastaAutoridade.toStdString();
+    }
   }
 
   // The state's emulated tax authority (homologation), as the guide runs it
@@ -43,6 +49,11 @@ protected:
     ASSERT_TRUE(m_autoridade.waitForStarted(10000));
     ASSERT_TRUE(EsperarArquivo(QStringLiteral("sefaz-ca.pem")));
     ASSERT_TRUE(EsperarArquivo(QStringLiteral("nfe_servidores.ini")));
+    // Its own folder (certificates, hosts), named on its first line.
+    QByteArray saida;
+    while (!saida.contains('\n') && m_autoridade.waitForReadyRead(5000)) saida += m_autoridade.readLine();
+    ASSERT_TRUE(saida.startsWith("hosts: ")) << saida.toStdString();
+    m_pastaAutoridade = QFileInfo(QString::fromLocal8Bit(saida.mid(7)).trimmed()).absolutePath();
   }
 
   // A new city with its code; then, on the row above, the code of the city
@@ -305,6 +316,7 @@ protected:
   }
 
   QProcess m_autoridade;
+  QString m_pastaAutoridade;
 };
 
 TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {

@@ -30,7 +30,7 @@ protected:
     ASSERT_TRUE(m_portas.isValid());
     ::setenv("VARNEL_PORTAS_SERIAIS", m_portas.path().toLocal8Bit().constData(), 1);
     m_concentrador.setProcessChannelMode(QProcess::MergedChannels);
-    m_concentrador.start(QStringLiteral(VARNEL_CONCENTRADOR), {m_portas.path(), QStringLiteral("1")});
+    m_concentrador.start(ProgramaConstruido(QStringLiteral(VARNEL_CONCENTRADOR)), {m_portas.path(), QStringLiteral("1")});
     ASSERT_TRUE(m_concentrador.waitForStarted(10000));
     ASSERT_TRUE(Esperar([&] { return QFileInfo::exists(m_portas.path() + QStringLiteral("/COM1")); },
                         QStringLiteral("the emulated concentrator's COM1")));

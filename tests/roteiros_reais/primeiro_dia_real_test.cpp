@@ -5,7 +5,11 @@
 // payment forms in the printer's forms, the customer who buys on credit
 // up to her limit, a product typed into the list's cells at a person's
 // pace, and the cashier with her password and the register's rights found
-// by their words. Every step waits for its window (a drop-down list too,
+// by their words; a purchase and a credit sale with their instalments, a
+// part of one paid from her account, the day's activity log, and, the shop
+// opened again thirty days on (its own server's clock moved), the rest paid
+// late with its fine and interest and the receipt printed. Every step waits
+// for its window (a drop-down list too,
 // as a person sees it drop before typing), checks it is the active one,
 // wholly on the screen, and reads back what it stored.
 #include <QDate>
@@ -21,6 +25,8 @@ namespace {
 class PrimeiroDiaReal : public RoteiroLoja {};
 
 TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
+  // Its days pass (a title falls due): a server of its own.
+  ASSERT_TRUE(ServidorProprio());
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
 
@@ -189,10 +195,10 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            QStringLiteral("Tecidos Alfa|200.00")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
                            QStringLiteral("10.000")));
-  PagarAPrazo(QStringLiteral("Lançar Pagamento*"), 7, QStringLiteral("2"), QStringLiteral("BOLETO"),
+  PagarAPrazo(QStringLiteral("Lançar Pagamento*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
               QStringLiteral("Tecidos Alfa"));
   ASSERT_FALSE(HasFatalFailure());
-  const QDate hoje = QDate::currentDate();
+  const QDate hoje = Hoje();
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
                                           "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
                            "1|BOLETO|100.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|100.00|" +
@@ -233,7 +239,7 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            QStringLiteral("MARIA OLIVEIRA|199.50")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
                            QStringLiteral("5.000")));
-  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), 8, QStringLiteral("3"), QStringLiteral("BOLETO"),
+  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("3"), QStringLiteral("BOLETO"),
               QStringLiteral("MARIA OLIVEIRA"));
   ASSERT_FALSE(HasFatalFailure());
   const QString deMaria = QStringLiteral("select %1 from recpag where cliente='MARIA OLIVEIRA' %2");
@@ -243,6 +249,38 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                            "2|BOLETO|66.50|" + hoje.addDays(30).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
                                hoje.addDays(60).toString(Qt::ISODate) + ",2|BOLETO|66.50|" +
                                hoje.addDays(90).toString(Qt::ISODate)));
+
+  // From her account (the toolbar's "Cliente"): 30,00 of the first
+  // instalment paid in cash, typed over the 66,50 offered; the 36,50 left
+  // a new title in the form offered (the instalment's), due in ten days as
+  // she promises; Enter on its date settles. The receipt: "Não". The cash
+  // drawer's row is this title's, for what was paid.
+  Passo(QStringLiteral("baixa parcial"));
+  const QString primeira = Valor(deMaria.arg("documento", "order by datavencimento,documento limit 1"));
+  BaixaNaContaDoCliente(QStringLiteral("DINHEIRO"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("End"));
+  Teclas(QStringLiteral("Shift+Home"));
+  DigitarEnter(QStringLiteral("30,00"));
+  Teclas(QStringLiteral("Return"));
+  const QDate prometida = hoje.addDays(10);
+  DigitarEnter(prometida.toString(QStringLiteral("dd/MM/yyyy")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Imprimir Recibo de Pagamento ?"
+  const QString titulo = QStringLiteral("concat_ws('|',tipo,format(valorprevisto,2),format(valorreal,2),datapagamento,"
+                                        "formapagamento)");
+  EXPECT_TRUE(EsperarValor(deMaria.arg(titulo, "and documento='" + primeira + "'"),
+                           "4|66.50|30.00|" + hoje.toString(Qt::ISODate) + "|DINHEIRO"));
+  EXPECT_TRUE(EsperarValor(deMaria.arg("concat_ws('|',tipo,format(valorprevisto,2),datavencimento,formapagamento)",
+                                       "and documento='" + primeira + "D'"),
+                           "2|36.50|" + prometida.toString(Qt::ISODate) + "|BOLETO"));
+  const QString noCaixa = QStringLiteral("select group_concat(concat_ws('|',numerodocumento,vendedor,format(valor,2),"
+                                         "dataemissao) order by recno) from caixa where numerodocumento like '%1%'")
+                              .arg(primeira);
+  EXPECT_TRUE(EsperarValor(noCaixa, primeira + "|DINHEIRO|30.00|" + hoje.toString(Qt::ISODate)));
+  Teclas(QStringLiteral("Alt+N"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kContaCliente)));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
 
   // The movement window left by its "Saída" (Alt+T, Shift+Tab to it,
   // Space, "Sim"). Utilities, "Relação das principais atividades do sistema" (the
@@ -280,6 +318,64 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("* Evento(s)")));
   ASSERT_TRUE(MenuAtivo());
+
+  // The day's end: the program left from the main menu (Esc, "Sim", Esc
+  // on the login). The shop opens again thirty days on: her promise is
+  // twenty days late.
+  Passo(QStringLiteral("trinta dias depois"));
+  FecharPrograma();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(DiasDepois(30));
+  ASSERT_TRUE(IniciarPrograma());
+  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QDate depois = Hoje();
+  ASSERT_EQ(hoje.daysTo(depois), 30);
+
+  // The sale again in the movement window (its kind, Tab to its
+  // documents); from her account, Alt+X on her first title, the one left:
+  // offered with 2 % of fine and 20 days of 0,1 % (37,96), paid in cash.
+  // More than the title's value is asked about before anything is stored
+  // ("Sim"), the receipt too ("Sim"): two copies on the file printer, with
+  // the title paid and her limit.
+  Passo(QStringLiteral("baixa atrasada"));
+  AbrirNoModulo(Modulo::Estoque, {});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*(Qtde Itens=*")));
+  Teclas(QStringLiteral("Alt+T"));
+  Teclas(QStringLiteral("Home"));
+  for (int i = 0; i < 22; ++i) Teclas(QStringLiteral("Down"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  Teclas(QStringLiteral("Tab"));
+  BaixaNaContaDoCliente(QStringLiteral("DINHEIRO"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "... maior que o valor previsto. Confirma ?"
+  EXPECT_EQ(Valor(deMaria.arg("tipo", "and documento='" + primeira + "D'")), QStringLiteral("2"));
+  Teclas(QStringLiteral("Alt+S"));
+  EXPECT_TRUE(EsperarValor(deMaria.arg(titulo, "and documento='" + primeira + "D'"),
+                           "4|36.50|37.96|" + depois.toString(Qt::ISODate) + "|DINHEIRO"));
+  EXPECT_TRUE(EsperarValor(deMaria.arg("format(sum(valorprevisto),2)", "and tipo='2'"), QStringLiteral("133.00")));
+  EXPECT_TRUE(EsperarValor(noCaixa, primeira + "|DINHEIRO|30.00|" + hoje.toString(Qt::ISODate) + QLatin1Char(',') +
+                                        primeira + "D|DINHEIRO|37.96|" + depois.toString(Qt::ISODate)));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Imprimir Recibo de Pagamento ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(Esperar(
+      [&] {
+        QFile recibo(PastaDoPrograma() + QStringLiteral("/recibos.prn"));
+        return recibo.open(QIODevice::ReadOnly) &&
+               QString::fromLatin1(recibo.readAll()).count(QStringLiteral("Recibo de Pagamento de Faturas")) == 2;
+      },
+      QStringLiteral("two copies of the receipt")));
+  QFile recibo(PastaDoPrograma() + QStringLiteral("/recibos.prn"));
+  ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
+  const QString impresso = QString::fromLatin1(recibo.readAll());
+  EXPECT_EQ(impresso.count(QStringLiteral("  Cliente : MARIA OLIVEIRA")), 2) << impresso.toStdString();
+  EXPECT_EQ(impresso.count(QStringLiteral("  Valor Pago : 37,96")), 2) << impresso.toStdString();
+  EXPECT_EQ(impresso.count(QStringLiteral("  Limite de Credito...........: 500,00")), 2) << impresso.toStdString();
+  EXPECT_EQ(impresso.count(primeira + "D"), 2) << impresso.toStdString();
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kContaCliente)));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 // fiscal coupon; the machine killed right after the payment and the hall
 // opened again clean, and left by Esc with the keys back on the menu.
 // Every step reads back what it stored and printed.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -28,12 +30,22 @@ protected:
     QFile f(PastaDoPrograma() + QLatin1Char('/') + relativo);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
   }
-  // What a file printer printed last: the text it was sent (its file) and
-  // the page it was drawn (beside it, "<file>.pdf", read as text).
+  // What a file printer printed: the text it was sent (its file) and the
+  // pages it was drawn, every job kept ("<file>.pdf" the latest, the earlier
+  // ones "<file>.1.pdf", "<file>.2.pdf", ...), read as text.
   QString ImpressoNa(const QString& arquivo) {
-    const QString pdf = arquivo + QStringLiteral(".pdf");
-    return ArquivoDoPrograma(arquivo) +
-           (QFileInfo::exists(PastaDoPrograma() + QLatin1Char('/') + pdf) ? TextoDoPdfDoPrograma(pdf) : QString());
+    QString texto = ArquivoDoPrograma(arquivo);
+    for (const QString& pdf : PdfsNa(arquivo)) texto += TextoDoPdfDoPrograma(pdf);
+    return texto;
+  }
+  QStringList PdfsNa(const QString& arquivo) {
+    QStringList pdfs = QDir(PastaDoPrograma()).entryList({arquivo + QStringLiteral(".*.pdf")}, QDir::Files);
+    std::sort(pdfs.begin(), pdfs.end(), [&](const QString& a, const QString& b) {
+      return a.section(QLatin1Char('.'), -2, -2).toInt() < b.section(QLatin1Char('.'), -2, -2).toInt();
+    });
+    if (QFileInfo::exists(PastaDoPrograma() + QLatin1Char('/') + arquivo + QStringLiteral(".pdf")))
+      pdfs << arquivo + QStringLiteral(".pdf");
+    return pdfs;
   }
   ::testing::AssertionResult EsperarNaImpressora(const QString& arquivo, const QString& trecho, int ms = 20000) {
     return Esperar([&] { return ImpressoNa(arquivo).contains(trecho); },
@@ -270,19 +282,36 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(mesa,':',situacao) order by mesa) from mesas "
                                           "where mesa in ('005','006')"),
                            QStringLiteral("005:L,006:F")));
-  // The map is drawn again under the program's notice first.
-  SalaoPronto();
-  ASSERT_FALSE(HasFatalFailure());
 
-  // One more dish on table 006, moved to table 007 by Alt+I,
-  // "Transferência de ítem" on the item just posted: the destination, its
-  // quantity and occupants by Enter.
+  // One more dish on table 006, typed at once while the map is drawn again
+  // under the program's notice (the keys wait for the hall), sent to the
+  // kitchen and moved to table 007 by Alt+I, "Transferência de ítem" on the
+  // item just posted: the destination, its quantity and occupants by Enter.
   Passo(QStringLiteral("item transferido"));
   Teclas(QStringLiteral("Alt+C"));
   DigitarEnter(QStringLiteral("1"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from mesas m join vendadet d on d.numero=m.numerovenda "
                                           "where m.mesa='006'"),
                            QStringLiteral("3")));
+  // Sent to the kitchen too (F12): the kitchen's printer keeps both of its
+  // slips, each its own page, in the order printed.
+  Teclas(QStringLiteral("F12"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from mesas m join vendadet d on d.numero=m.numerovenda "
+                                          "where m.mesa='006' and d.codigo='00001' and d.converte='C'"),
+                           QStringLiteral("2")));
+  EXPECT_TRUE(Esperar([&] { return PdfsNa(QStringLiteral("cozinha.txt")).size() == 2; },
+                      QStringLiteral("two slips kept on the kitchen's printer")));
+  {
+    const QStringList cozinha = PdfsNa(QStringLiteral("cozinha.txt"));
+    ASSERT_EQ(cozinha.size(), 2) << cozinha.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(cozinha.first(), QStringLiteral("cozinha.txt.1.pdf"));
+    const QString primeiro = TextoDoPdfDoPrograma(cozinha.first()), segundo = TextoDoPdfDoPrograma(cozinha.last());
+    EXPECT_TRUE(primeiro.contains(QStringLiteral("Mesa:005")) && primeiro.contains(QStringLiteral("Teste de Produto")))
+        << primeiro.toStdString();
+    EXPECT_TRUE(segundo.contains(QStringLiteral("Mesa:006")) && segundo.contains(QStringLiteral("Teste de Produto")))
+        << segundo.toStdString();
+  }
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
   Teclas(QStringLiteral("Alt+I"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Transfer*")));
   DigitarEnter(QStringLiteral("007"));
@@ -299,13 +328,8 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(v.total,2) from mesas m join venda v on v.numero=m.numerovenda "
                                           "where m.mesa='006'"),
                            QStringLiteral("10.00")));
-  // The hall shows the destination, its map drawn again; table 006 typed
-  // over it in "Mesa" (Alt+M) comes back in focus.
-  SalaoPronto();
-  ASSERT_FALSE(HasFatalFailure());
-  Teclas(QStringLiteral("Alt+M"));
-  Teclas(QStringLiteral("End"));
-  Teclas(QStringLiteral("Shift+Home"));
+  // The hall shows the destination in "Mesa", selected, its map drawn
+  // again; table 006 typed over it at once comes back in focus.
   DigitarEnter(QStringLiteral("006"));
   SalaoPronto();
   ASSERT_FALSE(HasFatalFailure());
@@ -322,6 +346,8 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                                           "and d.codigo='TXSERVICO' where m.mesa='006'"),
                            QStringLiteral("C|11.00|1.00")));
   EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QStringLiteral("11,00")));
+  // The opening's voucher is still among the cashier's printer's jobs.
+  EXPECT_TRUE(ImpressoNa(QStringLiteral("caixa.txt")).contains(QStringLiteral("Comprovante de Entrada")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Pré conta")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Pré conta")));

@@ -309,14 +309,42 @@ protected:
     FormasNaImpressora(formas);
   }
 
+  // The login window of a start: the nickname, the password.
+  void Login(const QString& apelido, const QString& senha) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
+    DigitarEnter(apelido);
+    DigitarEnter(senha);
+  }
+
+  // A start on a shop's folder: the login, then the main menu.
+  void Entrar(const QString& apelido, const QString& senha) {
+    Login(apelido, senha);
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // The program left at the day's end from the main menu: Esc on the module
+  // list, "deseja sair e trocar de usuário ?" "Sim", Esc on the login window
+  // nobody logs in to ends it, after its advice of a backup outside the
+  // machine ("Gostaria de fazer backup ... Agora ?": "Não").
+  void FecharPrograma() {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(ResponderAte(QStringLiteral("Responda-me"), QStringLiteral("Alt+N"), [this] { return !Programa.Vivo(); },
+                             QStringLiteral("the program to end")));
+  }
+
   // The machine goes down (kill -9) and starts again: the login tells of
   // the improper end, then the main menu.
   void QuedaEVolta(const QString& apelido, const QString& senha) {
     MatarPrograma();
     ASSERT_TRUE(IniciarPrograma());
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-    DigitarEnter(apelido);
-    DigitarEnter(senha);
+    Login(apelido, senha);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(MenuAtivo());
@@ -468,18 +496,17 @@ protected:
   }
 
   // Alt+P on the saved document: its payment window (`titulo`), the
-  // instalments' page (F3); Tab along it to the down payment's form, whose
-  // list drops (Esc leaves it empty); the days between instalments, their
-  // number, on to their form, whose list drops (the form typed is chosen);
-  // F7 lays them out, F8 records them: `parte` owes or is owed that many.
-  void PagarAPrazo(const QString& titulo, int tabsAteEntrada, const QString& parcelas, const QString& forma,
-                   const QString& parte) {
+  // instalments' page (F3, the keys on the issue date); Tab into the page,
+  // past the down payment's date and value to its form, whose list drops
+  // (Esc leaves it empty); the days between instalments, their number, on
+  // to their form, whose list drops (the form typed is chosen); F7 lays
+  // them out, F8 records them: `parte` owes or is owed that many. On the
+  // small screen the pages' tabs scroll: their arrows take no stop.
+  void PagarAPrazo(const QString& titulo, const QString& parcelas, const QString& forma, const QString& parte) {
     Teclas(QStringLiteral("Alt+P"));
     ASSERT_TRUE(JanelaAtiva(titulo));
     Teclas(QStringLiteral("F3"));
-    // On the small screen the pages' tabs do not all fit: their scroll
-    // arrow is one more stop on the way.
-    for (int i = 0; i < tabsAteEntrada + (TelaPequena() ? 1 : 0); ++i) Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(titulo));

@@ -15,6 +15,9 @@
 
 #include "shared/entrada_recusada.h"
 
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace {
 
 // Reads each key typed into the widget it watches.
@@ -154,6 +157,62 @@ TEST(EntradaRecusada, TeclasRetidasEsperamOFimDaChamadaOcupada) {
   EXPECT_TRUE(entregasDentro.isEmpty()) << entregasDentro.join(QLatin1Char(' ')).toStdString();
   campo->removeEventFilter(leitor);
   delete leitor;
+}
+
+// Tells each shortcut that reaches the widget it watches.
+class TLeitorDeAtalho : public QObject {
+public:
+  explicit TLeitorDeAtalho(std::function<void()> ler) : m_ler(std::move(ler)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Shortcut) m_ler();
+    return false;
+  }
+
+private:
+  std::function<void()> m_ler;
+};
+
+// A button's Alt key typed while the window is busy (Alt+X on "Bai&xa"
+// right after the Enter that reads the titles) waits with the keys typed
+// before it, neither run at once by its shortcut nor lost, and clicks the
+// button when it is delivered, after them.
+TEST(EntradaRecusada, AtalhoRetidoClicaNaEntrega) {
+  QWidget janela;
+  auto* campo = new QLineEdit(&janela);
+  auto* botao = new QPushButton(QStringLiteral("Bai&xa"), &janela);
+  auto* layout = new QVBoxLayout(&janela);
+  layout->addWidget(campo);
+  layout->addWidget(botao);
+  janela.show();
+  QApplication::setActiveWindow(&janela);
+  campo->setFocus();
+  // What the field held when the button's key reached it (Qt then clicks it
+  // a moment later, animated).
+  QStringList cliques;
+  TLeitorDeAtalho leitor([&] { cliques << campo->text(); });
+  botao->installEventFilter(&leitor);
+  const auto altX = [&] {
+    // As the window system hands a key: the shortcuts' look first.
+    if (!qt_sendShortcutOverrideEvent(campo, 0, Qt::Key_X, Qt::AltModifier, QStringLiteral("x"), false, 1)) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, QStringLiteral("x"));
+      QCoreApplication::sendEvent(campo, &press);
+    }
+  };
+  RecusarEntrada(&janela, true);
+  Digitar(campo, QStringLiteral("12"));
+  altX();
+  Digitar(campo, QStringLiteral("3"));  // typed after it, delivered after it
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(cliques.isEmpty());
+  RecusarEntrada(&janela, false);
+  for (int i = 0; i < 50 && cliques.isEmpty(); ++i) VoltarAoLaco();
+  EXPECT_EQ(cliques, QStringList{QStringLiteral("12")});
+  EXPECT_EQ(campo->text(), QStringLiteral("123"));
+  // Not busy, the key is the button's at once.
+  altX();
+  for (int i = 0; i < 50 && cliques.size() < 2; ++i) VoltarAoLaco();
+  EXPECT_EQ(cliques.size(), 2);
+  botao->removeEventFilter(&leitor);
 }
 
 TEST(EntradaRecusada, JanelaFechadaEnquantoRecusaNaoDeixaFiltro) {

@@ -189,7 +189,7 @@ TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
   bool sobre = false, modal = false, ativa = false, noTopo = false;
   QTimer::singleShot(0, &resposta, [&] {
     sobre = resposta.windowHandle() && resposta.windowHandle()->transientParent() == caixa.windowHandle();
-    noTopo = resposta.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    noTopo = resposta.windowHandle() && resposta.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
     modal = resposta.windowModality() == Qt::ApplicationModal;
     ativa = AtivaAposEventos(&resposta);
     resposta.close();
@@ -197,7 +197,7 @@ TEST(FormasUtilitarios, JanelaDeRespostaSobreQuemPerguntouEDevolveAsTeclas) {
   ExecutarJanelaModal(&resposta);
   EXPECT_TRUE(sobre);
   EXPECT_TRUE(noTopo);
-  EXPECT_FALSE(resposta.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(resposta.windowHandle() && resposta.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(modal);
   EXPECT_TRUE(ativa);
   EXPECT_TRUE(AtivaAposEventos(&caixa));

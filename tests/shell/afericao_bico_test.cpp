@@ -5,8 +5,10 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fuel/telas/lume_afere.h"
 #include "schema/generico_db.h"
+#include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
 #include "shell/afericao_bico.h"
+#include "support/cupons_jornal.h"
 #include "support/teste.h"
 
 #include <QLineEdit>
@@ -198,6 +200,7 @@ protected:
   void TearDown() override {
     GrImpFiscal = nullptr;
     camada.reset();
+    ImpressoraFiscal.clear();
     EcfEmulada().UsarArquivo(QString());
     Afericao::TearDown();
   }
@@ -215,6 +218,25 @@ TEST_F(AfericaoNaImpressora, CupomImpressoEFigurasGravadas) {
   EXPECT_DOUBLE_EQ(N("select encerrantefinal from bomba where tanque='T1'"), 1020);
   EXPECT_DOUBLE_EQ(N("select marcalitros from bomba where tanque='T1'"), 620);
   EXPECT_TRUE(e.Fita().join('\n').contains("GASOLINA COMUM"));
+}
+
+// A coupon a stop left open on the printer, nothing paid on it: cancelled
+// before the calibration's, the clerk told, and the calibration's coupon
+// printed and recorded with its own number.
+TEST_F(AfericaoNaImpressora, CupomDeixadoAbertoCanceladoAntesDaAfericao) {
+  TEcfEmulada& e = EcfEmulada();
+  ImpressoraFiscal = QStringLiteral("Bematech - MP4000 TH FI");
+  ASSERT_TRUE(camada->AbrirCupom(QString(), QStringLiteral("N")));
+  ASSERT_TRUE(e.CupomAberto());
+  ASSERT_EQ(LancaAfericaoMovimento(Afere), ResultadoAfericao::Gravada) << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ficou aberto na impressora sem ser pago e foi cancelado")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(e.CupomAberto());
+  const QList<TCupomJornal> jornal = CuponsDoJornal(e.Fita());
+  ASSERT_EQ(jornal.size(), 2);
+  EXPECT_TRUE(jornal[0].Cancelado);
+  EXPECT_FALSE(jornal[1].Cancelado);
+  EXPECT_EQ(jornal[1].Total, 11000);
+  EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from venda"), QString::number(jornal[1].Coo));
 }
 
 TEST_F(AfericaoNaImpressora, ImpressoraMudaRecusaOCupomENadaFica) {

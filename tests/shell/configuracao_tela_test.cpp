@@ -1,7 +1,9 @@
 // The configuration window walked by keys on the two screens every window
 // must fit: values typed on two pages stay until Salvar and are all stored
 // by it.
+#include <QKeyEvent>
 #include <QScreen>
+#include <QThread>
 #include <QStackedWidget>
 
 #include "configuracao_teste.h"
@@ -183,6 +185,44 @@ TEST_F(ConfiguracaoTela, TabEShiftTabEntreAListaEAPagina) {
   EXPECT_EQ(Focado(), campo) << NomeFocado().toStdString();
   Tecla(Qt::Key_Tab, QString(), Qt::ShiftModifier);
   EXPECT_EQ(Focado(), j.tree) << NomeFocado().toStdString();
+  j.close();
+}
+
+// In the page list the letters of a page's name join into a word while
+// they were typed less than the keyboard's interval apart, however long the
+// window took over each page it passed (on a slow machine "Geral Rede" ended
+// on "Email"); typed far apart, each letter searches on its own.
+TEST_F(ConfiguracaoTela, NomeDaPaginaDigitadoNumaJanelaLenta) {
+  Db->CriaCliente();
+  Db->CriaMigraTxt();
+  Db->CriaImpressaoTipo();
+  Db->CriaIpSincronia();
+  TConfiguracaoGlobal j;
+  j.MontaTela();
+  Ativar(&j);
+  TeclaAte(j.tree, Qt::Key_Backtab, Qt::ShiftModifier);
+  const int intervalo = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(100);
+  // Each key's time as the keyboard gave it; the window gets to it later
+  // than the interval after the one before.
+  ulong tempo = 1000;
+  const auto digitar = [&](const QString& texto, ulong entreTeclas) {
+    tempo += 5000;  // a pause before each word
+    for (const QChar c : texto) {
+      tempo += entreTeclas;
+      QKeyEvent e(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+      e.setTimestamp(tempo);
+      QApplication::sendEvent(j.tree, &e);
+      QThread::msleep(150);
+    }
+  };
+  digitar(QStringLiteral("Geral Rede"), 30);
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Geral Rede"));
+  digitar(QStringLiteral("Cl"), 30);
+  EXPECT_EQ(j.TituloPagina->text(), QStringLiteral("Cliente"));
+  digitar(QStringLiteral("Ge"), 1000);
+  EXPECT_TRUE(j.TituloPagina->text().startsWith(QLatin1Char('E'))) << j.TituloPagina->text().toStdString();
+  QApplication::setKeyboardInputInterval(intervalo);
   j.close();
 }
 

@@ -11,17 +11,34 @@
 // panel (F5), given a discount and a tip out of the change, and left (Esc);
 // the panel is docs/restaurante-pagamento.png.
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 
 #include "restaurant/melv_arq.h"
 #include "restaurant/telas/restaurante.h"
 #include "support/primeiro_dia.h"
 
 namespace {
+
+// Runs once when the window it watches is shown.
+class TAoMostrar : public QObject {
+ public:
+  explicit TAoMostrar(std::function<void()> f) : m_f(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show && m_f) std::exchange(m_f, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_f;
+};
 
 class RestauranteSalao : public CadastrosDoPrimeiroDia {
  protected:
@@ -33,6 +50,13 @@ class RestauranteSalao : public CadastrosDoPrimeiroDia {
   void TearDown() override {
     delete Restaurante;
     CadastrosDoPrimeiroDia::TearDown();
+  }
+  // The program back in its event loop, waiting for input (where keys held
+  // for a busy window are read), for a moment.
+  static void VoltarAoLaco() {
+    QEventLoop laco;
+    QTimer::singleShot(30, &laco, &QEventLoop::quit);
+    laco.exec();
   }
   // Tab to the visible field of that name on the page and its value typed;
   // a lookup list that drops on the way is closed (Esc).
@@ -286,6 +310,37 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   EXPECT_EQ(salao->TransfereMesaOrigem->text(), "007");
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(salao->PnTransferencia->isVisible());
+  // Again, to table 101: the table goes, the map is built again under the
+  // program's notice, and the waiter, already typing the next table, types
+  // its first digit while the notice is up. The key is not lost on the
+  // notice: it reaches the table field, where the destination stands
+  // selected and is replaced by what is typed.
+  Tecla(Qt::Key_T, QString(), Qt::AltModifier);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(Focado(), salao->TransfereMesaDestino) << NomeFocado().toStdString();
+  Digitar("101");
+  bool sobOAviso = false;
+  TAoMostrar aviso([&] {
+    sobOAviso = FormProceda->PnAlerta->isVisible();
+    Tecla(Qt::Key_7, QStringLiteral("7"));
+  });
+  FormProceda->installEventFilter(&aviso);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  FormProceda->removeEventFilter(&aviso);
+  EXPECT_TRUE(sobOAviso);
+  EXPECT_EQ(V("select group_concat(concat(mesa,':',situacao,':',coalesce(numerovenda,'')) order by mesa) from mesas "
+              "where mesa in ('007','101')"),
+            "007:L:,101:F:" + venda) << Roteiro.Textos().toStdString();
+  VoltarAoLaco();
+  ASSERT_EQ(Focado(), salao->DbMesa) << NomeFocado().toStdString();
+  EXPECT_EQ(salao->DbMesa->text(), "7");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(salao->MesaFocada(), "007");
+  // Back on 101 by its number typed over the table shown (Alt+M selects it).
+  Tecla(Qt::Key_M, QString(), Qt::AltModifier);
+  Digitar("101");
+  Tecla(Qt::Key_Tab);
+  EXPECT_EQ(salao->MesaFocada(), "101");
 
   // Back to the table (Alt+M) and on to leaving: "NAO" stays, "SIM" closes the hall.
   Tecla(Qt::Key_M, QString(), Qt::AltModifier);

@@ -203,8 +203,10 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // register VARNEL_GALERA_CAIXA records VARNEL_GALERA_VENDAS 3-item sales of
 // the same products and prints how many were refused, how many met a
 // conflict (each of them refused before writes ran again), how many
-// conflicts were run again and how many message boxes a recorded sale
-// showed; each refused sale's message follows ("RECUSA="). With
+// conflicts were run again, how many sales were recorded again after a lost
+// connection and how many message boxes a recorded sale showed; each
+// refused sale's message follows ("RECUSA="). A register that sold before
+// is refused at the start: its sales would be found recorded. With
 // VARNEL_GALERA_NO_MORTO set a node dies during the run: a sale may then
 // be refused only for its lost connection, and its message says so.
 // Step 4 records VARNEL_GALERA_TITULOS paid titles of 2024 on its node, in
@@ -304,10 +306,21 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       p.NumeroCaixa.Text = caixa;
       p.EmpresaPadrao.Text = QStringLiteral("01");
       p.MultiEmpresa.Text = QStringLiteral("N");
-      int repetidas = 0, recusadas = 0, comConflito = 0, caixasEmGravadas = 0, recusasSemMotivo = 0;
+      // A sale is known by its number, which holds its register's: sales of
+      // a register that sold before would be found recorded and write nothing.
+      {
+        TConsulta ja(&p.VarnelRede);
+        ja.SetSQL(QStringLiteral("select count(*) from venda where numero like 'VN-%1%'").arg(caixa.right(2)));
+        ja.Open();
+        ASSERT_EQ(ja.Fields(0).AsInteger(), 0) << "register " << caixa.toStdString() << " sold before";
+      }
+      int repetidas = 0, quedas = 0, recusadas = 0, comConflito = 0, caixasEmGravadas = 0, recusasSemMotivo = 0;
       const bool noMorto = !qEnvironmentVariable("VARNEL_GALERA_NO_MORTO").isEmpty();
-      p.AoRegistrarEvento = [&](const QString& operacao, const QString&) {
-        if (operacao == QLatin1String("Escrita Repetida")) ++repetidas;
+      p.AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
+        if (operacao != QLatin1String("Escrita Repetida")) return;
+        ++repetidas;
+        // A sale recorded again on a new connection after the node it was on died.
+        if (detalhe.contains(QStringLiteral("conexão perdida"))) ++quedas;
       };
       const int total = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_VENDAS"));
       QElapsedTimer relogio;
@@ -338,10 +351,10 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         // Without the retry the first conflict refused the sale.
         if (repetidas > antes) ++comConflito;
       }
-      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d CAIXAS_EM_GRAVADAS=%d "
-                  "SEGUNDOS=%.1f\n",
-                  qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas, caixasEmGravadas,
-                  relogio.elapsed() / 1000.0);
+      std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d "
+                  "CONEXOES_PERDIDAS=%d CAIXAS_EM_GRAVADAS=%d SEGUNDOS=%.1f\n",
+                  qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas, quedas,
+                  caixasEmGravadas, relogio.elapsed() / 1000.0);
       std::fflush(stdout);
       p.AoRegistrarEvento = {};
       EXPECT_EQ(recusasSemMotivo, 0);

@@ -19,6 +19,9 @@
 struct TItemJornal {
   int Numero = 0;
   QString Codigo, Descricao, Quantidade, Aliquota;
+  // The unit price in units of its last printed decimal (centavos, or
+  // thousandths for a price printed with three decimals, "5,879"); the
+  // amount in centavos.
   qint64 Unitario = 0, Total = 0;
   bool Cancelado = false;
 };

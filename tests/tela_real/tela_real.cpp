@@ -42,6 +42,22 @@ int ignorarErroX(Display*, XErrorEvent*) { return 0; }
 
 void dormirMs(int ms) { QThread::msleep(ms > 0 ? unsigned(ms) : 0u); }
 
+// The sanitizers' reports of the program (log_path: one file a process,
+// named "<base>.<pid>") go beside its log, where the fixture reads them.
+QString baseDosRelatorios(const QString& pastaDaRodada) { return pastaDaRodada + QStringLiteral("/sanitizador"); }
+
+// The run's own options for a sanitizer (those of scripts/test_sanitized.sh,
+// when it runs the roads) with the program's reports sent to `base` and the
+// suppressions kept in the repo; a program built without the sanitizers
+// ignores them.
+QString opcoesDoSanitizador(const char* variavel, const QString& base, const char* supressoes) {
+  QString r = qEnvironmentVariable(variavel);
+  if (!r.isEmpty()) r += QLatin1Char(':');
+  r += QStringLiteral("log_path=") + base;
+  if (supressoes) r += QStringLiteral(":suppressions=" VARNEL_SUPRESSOES "/") + QLatin1String(supressoes);
+  return r;
+}
+
 // A child process that dies with the test process (whatever ends it), with
 // its output in `log` and the environment changed by `ambiente` ("NAME=value";
 // "NAME=" removes it). `fdExtra` is kept open across exec.
@@ -402,6 +418,26 @@ TJanelaX TTelaVirtual::JanelaAtiva() const {
   return v.empty() ? TJanelaX{} : lerJanela(v[0]);
 }
 
+bool TTelaVirtual::TemOTeclado(unsigned long id) const {
+  if (!m_x || id == 0) return false;
+  XSync(m_x, False);
+  Window foco = 0;
+  int volta = 0;
+  XGetInputFocus(m_x, &foco, &volta);
+  // The focus on the window or on a window inside it (X's own, or the
+  // window manager's frame around it holding it for a moment is not it).
+  for (Window w = foco; w != 0 && w != PointerRoot;) {
+    if (w == id) return true;
+    Window raiz = 0, pai = 0, *filhos = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(m_x, w, &raiz, &pai, &filhos, &n)) return false;
+    if (filhos) XFree(filhos);
+    if (pai == raiz) return false;
+    w = pai;
+  }
+  return false;
+}
+
 QList<TJanelaX> TTelaVirtual::Janelas() const {
   QList<TJanelaX> r;
   if (!m_x) return r;
@@ -446,6 +482,17 @@ QImage TTelaVirtual::Fotografia() const {
 // ---------------------------------------------------------------------------
 // TProgramaReal
 
+QString ProgramaConstruido(const QString& construido) {
+  const QString outra = qEnvironmentVariable("VARNEL_TELA_REAL_PROGRAMAS");
+  if (outra.isEmpty()) return construido;
+  return QDir(outra).absoluteFilePath(QFileInfo(construido).fileName());
+}
+
+int TesteTelaReal::Prazo(int ms) {
+  static const int fator = std::max(1, qEnvironmentVariableIntValue("VARNEL_TELA_REAL_VAGAR"));
+  return ms * fator;
+}
+
 TProgramaReal::~TProgramaReal() { Encerrar(3000); }
 
 bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QString* erro) {
@@ -461,11 +508,11 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
   QDir().mkpath(execucao);
   QDir().mkpath(temporaria);
   ::chmod(execucao.toLocal8Bit().constData(), 0700);
-  const EnderecoServidor s = ServidorDaRodada();
+  const EnderecoServidor s = Servidor.Socket.isEmpty() && Servidor.Porta == 0 ? ServidorDaRodada() : Servidor;
   // A shop's machine: its own home and temporary folder (what a killed
   // program leaves there goes with the test), a display, the program folder,
   // and the test run's database server instead of one of its own.
-  const QStringList ambiente = {"DISPLAY=" + display,
+  QStringList ambiente = {"DISPLAY=" + display,
                                 "TMPDIR=" + temporaria,
                                 "QT_QPA_PLATFORM=xcb",
                                 "QT_QPA_PLATFORMTHEME=",
@@ -475,8 +522,12 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
                                 "LANG=C.UTF-8",
                                 "VARNEL_HOME=" + pasta,
                                 "VARNEL_DB_SOCKET=" + s.Socket,
-                                "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString())};
-  m_pid = lancar({QStringLiteral(VARNEL_PROGRAMA)}, ambiente, base + QStringLiteral("/varnel.log"), pasta);
+                                "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString()),
+                                "ASAN_OPTIONS=" + opcoesDoSanitizador("ASAN_OPTIONS", baseDosRelatorios(base), nullptr),
+                                "LSAN_OPTIONS=" + opcoesDoSanitizador("LSAN_OPTIONS", baseDosRelatorios(base), "lsan.supp"),
+                                "UBSAN_OPTIONS=" + opcoesDoSanitizador("UBSAN_OPTIONS", baseDosRelatorios(base), "ubsan.supp")};
+  ambiente << Ambiente;
+  m_pid = lancar({ProgramaConstruido(QStringLiteral(VARNEL_PROGRAMA))}, ambiente, base + QStringLiteral("/varnel.log"), pasta);
   if (m_pid <= 0) {
     if (erro) *erro = QStringLiteral("fork failed");
     return false;
@@ -500,6 +551,17 @@ bool TProgramaReal::Vivo() {
   if (vivo(m_pid)) return true;
   m_pid = 0;
   return false;
+}
+
+QString TProgramaReal::RelatoriosDoSanitizador() const {
+  const QFileInfo base(baseDosRelatorios(QFileInfo(m_pasta).absolutePath()));
+  QString r;
+  for (const QFileInfo& f : QDir(base.absolutePath()).entryInfoList({base.fileName() + QStringLiteral(".*")}, QDir::Files,
+                                                                    QDir::Name)) {
+    QFile arquivo(f.absoluteFilePath());
+    if (arquivo.open(QIODevice::ReadOnly)) r += QStringLiteral("==== %1\n").arg(f.fileName()) + QString::fromLocal8Bit(arquivo.readAll());
+  }
+  return r;
 }
 
 QString TProgramaReal::Log() const {
@@ -562,8 +624,26 @@ void TesteTelaReal::TearDown() {
                 pastaFotos().toLocal8Bit().constData(), log.right(4000).toLocal8Bit().constData());
     PausarParaExame();
   }
-  Programa.Encerrar(5000);
+  Programa.Encerrar(Prazo(5000));
+  // A sanitized program's report (a use after free, a double delete,
+  // undefined behaviour) fails the road, whether the program stopped on it
+  // or went on.
+  const QString relatorios = Programa.RelatoriosDoSanitizador();
+  if (!relatorios.isEmpty()) {
+    QDir().mkpath(pastaFotos());
+    QFile copia(pastaFotos() + QStringLiteral("/sanitizador.log"));
+    if (copia.open(QIODevice::WriteOnly | QIODevice::Truncate)) copia.write(relatorios.toLocal8Bit());
+    ADD_FAILURE() << "the sanitizers reported on the program (kept in " << pastaFotos().toStdString()
+                  << "/sanitizador.log):\n" << relatorios.left(8000).toStdString();
+  }
   Tela.Parar();
+  if (m_servidor > 0) {
+    // The road's own server goes with its folder.
+    pararServidor();
+    DefinirServidorLocal(ServidorDaRodada());
+    m_base.reset();
+    return;
+  }
   for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
     try {
       TConexao c;
@@ -592,6 +672,123 @@ void TesteTelaReal::PausarParaExame() {
   QElapsedTimer t;
   t.start();
   while (QFileInfo::exists(pedido) && t.elapsed() < 3600 * 1000) dormirMs(200);
+}
+
+namespace {
+// A program of the database server's package where distributions put it.
+QString programaDoServidor(const QString& nome) {
+  for (const char* pasta : {"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"}) {
+    const QString caminho = QLatin1String(pasta) + QLatin1Char('/') + nome;
+    if (QFileInfo(caminho).isExecutable()) return caminho;
+  }
+  return {};
+}
+
+// libfaketime's library for threaded programs (Debian's multiarch folder first).
+QString bibliotecaDoRelogio() {
+  for (const QString& pasta : QDir(QStringLiteral("/usr/lib")).entryList({QStringLiteral("*-linux-gnu*")}, QDir::Dirs) +
+                                  QStringList{QString()}) {
+    const QString caminho = QStringLiteral("/usr/lib/") + (pasta.isEmpty() ? QString() : pasta + QLatin1Char('/')) +
+                            QStringLiteral("faketime/libfaketimeMT.so.1");
+    if (QFileInfo::exists(caminho)) return caminho;
+  }
+  return {};
+}
+
+int esperarFilho(pid_t pid, int ms) {
+  int estado = 0;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    const pid_t r = ::waitpid(pid, &estado, WNOHANG);
+    if (r == pid) return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    if (r < 0 && errno != EINTR) return -1;
+    dormirMs(50);
+  }
+  pid_t p = pid;
+  encerrarProcesso(p, 1000);
+  return -1;
+}
+}  // namespace
+
+QStringList TesteTelaReal::relogio() const {
+  if (m_dias == 0) return {QStringLiteral("LD_PRELOAD="), QStringLiteral("FAKETIME=")};
+  return {QStringLiteral("LD_PRELOAD=") + bibliotecaDoRelogio(), QStringLiteral("FAKETIME=+%1d").arg(m_dias),
+          QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1")};
+}
+
+::testing::AssertionResult TesteTelaReal::ServidorProprio() {
+  if (m_programaIniciado || m_servidor > 0) return Falha(QStringLiteral("ServidorProprio before the first start only"));
+  m_pastaServidor = m_base->path() + QStringLiteral("/servidor");
+  const ServidorPrivado servidor(m_pastaServidor);
+  QDir().mkpath(m_pastaServidor + QStringLiteral("/tmp"));
+  const QString instalar = programaDoServidor(QStringLiteral("mariadb-install-db"));
+  if (instalar.isEmpty() || ServidorPrivado::ProgramaServidor().isEmpty())
+    return Falha(QStringLiteral("the MariaDB server's programs are not installed"));
+  const pid_t pid = lancar({instalar, QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + servidor.PastaDados(),
+                            QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db")},
+                           {QStringLiteral("TMPDIR=") + m_pastaServidor + QStringLiteral("/tmp")},
+                           m_pastaServidor + QStringLiteral("/instalar.log"), m_pastaServidor);
+  if (pid <= 0 || esperarFilho(pid, 180000) != 0)
+    return Falha(QStringLiteral("the road's server was not installed (see %1/instalar.log)").arg(m_pastaServidor));
+  auto r = iniciarServidor();
+  if (!r) return r;
+  Programa.Servidor = servidor.Endereco();
+  DefinirServidorLocal(Programa.Servidor);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::iniciarServidor() {
+  const ServidorPrivado servidor(m_pastaServidor);
+  QFile::remove(servidor.Socket());
+  // The program's own server's settings (names, character set, SQL mode),
+  // on its socket alone, without the disk syncs a test's data do not need.
+  QStringList args = {ServidorPrivado::ProgramaServidor(),
+                      QStringLiteral("--no-defaults"),
+                      QStringLiteral("--datadir=") + servidor.PastaDados(),
+                      QStringLiteral("--socket=") + servidor.Socket(),
+                      QStringLiteral("--pid-file=") + m_pastaServidor + QStringLiteral("/mysqld.pid"),
+                      QStringLiteral("--log-error=") + m_pastaServidor + QStringLiteral("/mysqld.log"),
+                      QStringLiteral("--tmpdir=") + m_pastaServidor + QStringLiteral("/tmp"),
+                      QStringLiteral("--lower-case-table-names=1"),
+                      QStringLiteral("--character-set-server=latin1"),
+                      QStringLiteral("--collation-server=latin1_swedish_ci"),
+                      QStringLiteral("--sql-mode="),
+                      QStringLiteral("--skip-name-resolve"),
+                      QStringLiteral("--skip-log-bin"),
+                      QStringLiteral("--skip-networking"),
+                      QStringLiteral("--max-connections=400"),
+                      QStringLiteral("--innodb-buffer-pool-size=128M"),
+                      QStringLiteral("--innodb-flush-log-at-trx-commit=0"),
+                      QStringLiteral("--innodb-doublewrite=0")};
+  if (::geteuid() == 0) args << QStringLiteral("--user=root");
+  m_servidor = lancar(args, relogio(), m_pastaServidor + QStringLiteral("/mysqld.out"), m_pastaServidor);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 60000 && vivo(m_servidor)) {
+    if (servidor.Responde()) return ::testing::AssertionSuccess();
+    dormirMs(100);
+  }
+  QFile log(m_pastaServidor + QStringLiteral("/mysqld.log"));
+  const QString detalhe = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).right(600) : QString();
+  pararServidor();
+  return Falha(QStringLiteral("the road's server did not answer: ") + detalhe);
+}
+
+void TesteTelaReal::pararServidor() { encerrarProcesso(m_servidor, 60000); }
+
+::testing::AssertionResult TesteTelaReal::DiasDepois(int dias) {
+  if (m_servidor <= 0) return Falha(QStringLiteral("DiasDepois needs the road's own server (ServidorProprio)"));
+  if (bibliotecaDoRelogio().isEmpty()) return Falha(QStringLiteral("libfaketime is not installed"));
+  if (Programa.Vivo()) {
+    std::printf("[ tela real ] the program was still running at night: ended by TERM\n");
+    Programa.Encerrar(10000);
+  }
+  m_programaIniciado = false;
+  pararServidor();
+  m_dias += dias;
+  Programa.Ambiente = relogio();
+  return iniciarServidor();
 }
 
 ::testing::AssertionResult TesteTelaReal::IniciarPrograma() {
@@ -664,6 +861,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
 }
 
 ::testing::AssertionResult TesteTelaReal::Esperar(const std::function<bool()>& condicao, const QString& oQue, int ms) {
+  ms = Prazo(ms);
   QElapsedTimer t;
   t.start();
   while (true) {
@@ -685,12 +883,18 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
       },
       QStringLiteral("the active window \"%1\"").arg(titulo), ms);
   if (!r) return r << "\n  the active window instead: \"" << ativa.Titulo.toStdString() << "\"";
+  // The manager names the window active as it gives it the keyboard: a key
+  // sent before X has moved the focus there goes to the window before (one
+  // the new window blocks, which drops it), as no hand types that fast.
+  QElapsedTimer foco;
+  foco.start();
+  while (!Tela.TemOTeclado(ativa.Id) && foco.elapsed() < 2000) dormirMs(10);
   // A window that is being placed (a maximised one between its first size
   // and the manager's) is given the moment TodasNaTela gives, no more.
   const QRect tela(QPoint(0, 0), Tela.Tamanho());
   QElapsedTimer assentar;
   assentar.start();
-  while (!tela.contains(ativa.Moldura) && assentar.elapsed() < 3000) {
+  while (!tela.contains(ativa.Moldura) && assentar.elapsed() < Prazo(3000)) {
     dormirMs(50);
     const TJanelaX agora = Tela.JanelaAtiva();
     if (agora.Id != ativa.Id) break;
@@ -726,7 +930,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
       if (!tela.contains(j.Moldura)) fora = j;
     if (!fora.Valida()) return ::testing::AssertionSuccess();
     dormirMs(50);
-  } while (t.elapsed() < ms);
+  } while (t.elapsed() < Prazo(ms));
   return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5")
                    .arg(fora.Titulo).arg(fora.Moldura.x()).arg(fora.Moldura.y()).arg(fora.Moldura.width())
                    .arg(fora.Moldura.height()));
@@ -748,7 +952,7 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
     }
     if (alvo.Valida() && !cobre.Valida()) return ::testing::AssertionSuccess();
     dormirMs(50);
-  } while (t.elapsed() < ms);
+  } while (t.elapsed() < Prazo(ms));
   if (!alvo.Valida()) return Falha(QStringLiteral("no window \"%1\" is open").arg(titulo));
   return Falha(QStringLiteral("the window \"%1\" lies over \"%2\": frame at %3,%4 %5x%6")
                    .arg(cobre.Titulo, alvo.Titulo).arg(cobre.Moldura.x()).arg(cobre.Moldura.y())

@@ -22,6 +22,13 @@
 //     MatarPrograma(); ASSERT_TRUE(IniciarPrograma()); // kill -9 and a new start on the same folder
 //   }
 //
+// A road whose days must pass (a title falling due) runs on a database
+// server of its own: ServidorProprio() before the first start, then
+// DiasDepois(30) closes the shop (the program, then the server) and opens it
+// again with the machine's clock 30 days on (libfaketime on both, so the
+// program's today, which it reads from its server, and the machine's agree);
+// Hoje() is the shop's today, the test's expected dates count from it.
+//
 // The screen's size comes from the environment (VARNEL_TELA_REAL=1024x768;
 // 1366x768 when unset), so one test runs at both sizes as two CTest entries.
 // The display number is the one Xvfb finds free (-displayfd): several runs
@@ -38,6 +45,12 @@
 // stood (its display named in that file) until the file is removed. Waits poll their condition with a
 // time-out; keys are paced a few milliseconds apart, never slept on.
 //
+// On the sanitized program (docs/arquitetura.md): VARNEL_TELA_REAL_PROGRAMAS
+// names the folder of the programs to run (build-asan/bin) and
+// VARNEL_TELA_REAL_VAGAR stretches every wait by its factor; the sanitizers'
+// reports on the program go to files beside its log, and any fails the road
+// at its end, with the report in the failure's message.
+//
 // The lower pieces (TTelaVirtual, TProgramaReal) can be used alone by a test
 // that needs its own arrangement (two programs on one display, say).
 #pragma once
@@ -45,6 +58,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <QDate>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -55,6 +69,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include "platform/banco.h"
 
 // --- The display ------------------------------------------------------------
 
@@ -104,6 +120,9 @@ public:
 
   // --- windows
   TJanelaX JanelaAtiva() const;
+  // X's keyboard focus is on the window `id` (or inside it): the keys sent
+  // now reach it.
+  bool TemOTeclado(unsigned long id) const;
   QList<TJanelaX> Janelas() const;  // the manager's list, bottom to top
   // The first managed window of that title ("*" as in the fixture's checks).
   TJanelaX JanelaComTitulo(const QString& titulo) const;
@@ -129,6 +148,12 @@ private:
 
 // --- The program ------------------------------------------------------------
 
+// A built program's path: the one this test program was built with, or the
+// program of that name in the folder VARNEL_TELA_REAL_PROGRAMAS names
+// (another build's programs: build-asan/bin walks the roads on the sanitized
+// program).
+QString ProgramaConstruido(const QString& construido);
+
 // The built program started on a program folder on a display, with the
 // environment a shop's machine would give it and the database server named.
 class TProgramaReal {
@@ -138,6 +163,10 @@ public:
   // `pasta`'s last name names its databases (lower case, at most 17
   // characters so that "tmp" still fits); the server is the test run's.
   bool Iniciar(const QString& display, const QString& pasta, QString* erro);
+  // The server it is pointed at (the test run's when empty) and more of its
+  // environment ("NAME=value"), for the next start.
+  EnderecoServidor Servidor;
+  QStringList Ambiente;
   // kill -9, as a power cut or a crash ends it.
   void Matar();
   // TERM, then KILL after `ms`; the exit status (-1 when killed or not running).
@@ -145,6 +174,9 @@ public:
   bool Vivo();
   pid_t Pid() const { return m_pid; }
   QString Log() const;  // what it wrote on stdout/stderr (all its starts)
+  // What the sanitizers reported on it (all its starts; "" when built without
+  // them or when they found nothing).
+  QString RelatoriosDoSanitizador() const;
 
 private:
   pid_t m_pid = 0;
@@ -160,6 +192,10 @@ protected:
 
   // The size this run's screen has.
   static QSize TamanhoDaTela();
+  // A time-out stretched by VARNEL_TELA_REAL_VAGAR (a whole factor, 1 when
+  // unset) for a slower build of the program: every wait of the fixture
+  // goes through it.
+  static int Prazo(int ms);
   bool TelaPequena() const { return Tela.Tamanho().width() < 1366; }
 
   // Starts the program on the test's folder (a new start on the same folder
@@ -169,6 +205,19 @@ protected:
     Programa.Matar();
     m_programaIniciado = false;
   }
+
+  // --- the shop's calendar
+  // The road's own database server in the test's folder (the program and the
+  // test's reads pointed at it) instead of the run's: the program takes its
+  // today from its server, and a server of the road's own can be moved on.
+  // Before the first IniciarPrograma; it costs the server's install.
+  ::testing::AssertionResult ServidorProprio();
+  // The shop closes at night (the program ends, then its server) and opens
+  // `dias` days later: the server starts again with the machine's clock that
+  // far on (libfaketime), the program's next start too.
+  ::testing::AssertionResult DiasDepois(int dias);
+  // The shop's today: the machine's, moved on by DiasDepois.
+  QDate Hoje() const { return QDate::currentDate().addDays(m_dias); }
 
   // Names the step that follows: its screenshots and failure messages carry
   // it; the screen at the end of each step is kept for the last few steps.
@@ -229,10 +278,16 @@ protected:
 private:
   QString valorEm(const QString& banco, const QString& sql, QString* erro);
   QString pastaFotos() const;
+  ::testing::AssertionResult iniciarServidor();
+  void pararServidor();
+  QStringList relogio() const;
 
   std::unique_ptr<QTemporaryDir> m_base;
   QString m_pasta, m_nome, m_passo;
   int m_numeroPasso = 0;
   bool m_programaIniciado = false;  // started, and not killed since
+  pid_t m_servidor = 0;             // the road's own server, when it has one
+  QString m_pastaServidor;
+  int m_dias = 0;                   // the shop's clock ahead of the machine's
   std::deque<std::pair<QString, QImage>> m_ultimosPassos;
 };

@@ -54,6 +54,9 @@
 #include "stock/rotinas_estoque.h"
 #include "stock/telas/estoque_movimento_converter.h"
 #include "support/mesmo_servidor.h"
+#include "support/filho_de_morte.h"
+#include "fiscal_printer/dados/fechamento_pendente.h"
+#include "pos/morte_no_comando.h"
 
 namespace {
 
@@ -90,6 +93,29 @@ void oficinaConferirNaTela(QWidget* janela) {
   }
 }
 
+// The session a workshop terminal runs: the clerk, the shop, the desk, the
+// day, the clerk's rights, the screen's options, prices as registered.
+void SessaoDaOficina(TFormProceda& p) {
+  p.ApelidoUsuario.Text = QStringLiteral("ANA");
+  p.EmpresaPadrao.Text = QStringLiteral("LOJA");
+  p.NumeroCaixa.Text = QStringLiteral("01");
+  p.DataDisplay.Text = QStringLiteral("14/12/2026");
+  QStringList direitos;
+  for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d).toLower();
+  direitos.sort();
+  Sessao().ListaDireitos = direitos;
+  p.ListaConfigRede = QStringList{"visiveldefeitoreclamado", "visivelplaca", "visivelprevisao"};
+  ConverterDolar = true;
+}
+
+// The company's sale defaults the payment dialog starts from.
+void PadroesDeVendaDaOficina() {
+  VendaCustoPrincipal = QStringLiteral("VENDAS");
+  VendaCustoSecundario = QStringLiteral("MERCADORIAS");
+  VendaContaCliente = QStringLiteral("CAIXA");
+  VendaFormaPagamento = QStringLiteral("DINHEIRO");
+}
+
 }  // namespace
 
 class OficinaServicoTeste : public TesteComBanco {
@@ -97,10 +123,8 @@ protected:
   void SetUp() override {
     TesteComBanco::SetUp();
     Conectar();
-    Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
-    Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA");
-    Proceda->NumeroCaixa.Text = QStringLiteral("01");
-    Proceda->DataDisplay.Text = QStringLiteral("14/12/2026");
+    m_sessao = Sessao().ListaDireitos;
+    SessaoDaOficina(*Proceda);
     TGenericoDb m;
     for (auto cria : {&TGenericoDb::CriaOs, &TGenericoDb::CriaOsDet, &TGenericoDb::CriaRecPag, &TGenericoDb::CriaHstConta,
                       &TGenericoDb::CriaEstoque, &TGenericoDb::CriaVendedor, &TGenericoDb::CriaCliente,
@@ -116,13 +140,6 @@ protected:
       (m.*cria)(nullptr);
     Rede("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')");
     Rede("insert into cliente (nome,fantasia) values ('JOAO DA SILVA','JOAO'),('MARIA SOUZA','MARIA')");
-    // Prices as registered, without the dollar table.
-    ConverterDolar = true;
-    m_sessao = Sessao().ListaDireitos;
-    QStringList direitos;
-    for (const char* d : kDireitosOficina) direitos << QString::fromLatin1(d);
-    Direitos(direitos);
-    Opcoes({"visivelplaca", "visiveldefeitoreclamado", "visivelprevisao"});
     m_chamar = Vizinhos().ChamarModulo;
     m_combo = Vizinhos().PesquisaCombo;
     m_liberar = Vizinhos().LiberacaoAutorizacao;
@@ -190,13 +207,7 @@ protected:
   }
   QString Ano() const { return QStringLiteral("26"); }
   QString T(const QString& sql) { return Valor(sql, Nome() + QStringLiteral("tmp")); }
-  // The company's sale defaults the payment dialog starts from.
-  void PadroesDeVenda() {
-    VendaCustoPrincipal = QStringLiteral("VENDAS");
-    VendaCustoSecundario = QStringLiteral("MERCADORIAS");
-    VendaContaCliente = QStringLiteral("CAIXA");
-    VendaFormaPagamento = QStringLiteral("DINHEIRO");
-  }
+  void PadroesDeVenda() { PadroesDeVendaDaOficina(); }
   // The fiscal edition on the emulated MP4000, with the terminal's own
   // tables its coupon reads (tax codes, payment forms, the coupon's rows
   // with the terminal's pending mark) and the order's lines taxed "01"; the
@@ -1347,6 +1358,175 @@ TEST_F(OficinaServicoTeste, CincoOrdensCadaCupomIgualASuaOrdem) {
     EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + numero + "'"), QString::number(c.Coo));
     EXPECT_FALSE(ecf.CupomAberto());
   }
+  SairDaEdicaoFiscal();
+}
+
+namespace {
+
+const char* const kModeloOficinaMorta = "Bematech - MP4000 TH FI";
+const char* const kPontoOficinaMorta = "VARNEL_OFICINA_MORTA_PONTO";
+const char* const kOrdemMorta = "VARNEL_OFICINA_MORTA_ORDEM";
+
+// The order shown paid in cash through the payment dialog (F7, F8).
+void PagarOrdemAVista(TOficinaServico& t) {
+  DefinirRoteiroModal([](QDialog& d) {
+    auto* p = qobject_cast<TPagamentoVenda*>(&d);
+    if (!p) return 0;
+    p->SigaPagamentoClick();
+    p->EnviarParaContasClick();
+    return 0;
+  });
+  t.ComoPagarClick();
+  DefinirRoteiroModal(nullptr);
+}
+
+// The child: the workshop opened on the parent's databases and printer, the
+// order in kOrdemMorta paid in cash, killed at the point it was told,
+// counted from the terminal's pending mark to the mark cleared (0: never;
+// it prints how many statements were counted).
+void PagarOrdemAteMorrer() {
+  RoteiroDeTeste roteiro;
+  TFilhoDeMorte& filho = *FilhoIniciado();
+  filho.Reabrir();
+  TFormProceda& p = *filho.Proceda;
+  SessaoDaOficina(p);
+  PadroesDeVendaDaOficina();
+  UsarEcfDoPai(p, QString::fromLatin1(kModeloOficinaMorta));
+  EsperaItemCupomMs = EsperaDataHoraMs = 0;
+  TGrImpFiscal camada;
+  GrImpFiscal = &camada;
+  ASSERT_TRUE(camada.InicializaImpressora()) << roteiro.Textos().toStdString();
+  auto* t = new TOficinaServico;
+  t->FormaAtende(QStringLiteral("N"));
+  Ativar(t);
+  t->EdNumero->setText(qEnvironmentVariable(kOrdemMorta));
+  t->BuscaClick();
+  ASSERT_EQ(t->Db().Os.Texto(QStringLiteral("numero")), qEnvironmentVariable(kOrdemMorta)) << roteiro.Textos().toStdString();
+  MorteNoComando::ArmarEntre(qEnvironmentVariableIntValue(kPontoOficinaMorta), "update cfbalcao set numero='",
+                             "update cfbalcao set numero=''");
+  PagarOrdemAVista(*t);
+  MorteNoComando::Desarmar();
+  std::printf("PASSOS=%d\n", MorteNoComando::Contados());
+  std::fflush(stdout);
+  delete t;
+  GrImpFiscal = nullptr;
+}
+
+}  // namespace
+
+// The children are forked from a process made with the fixture, before it connects.
+class OficinaMorto : public OficinaServicoTeste {
+protected:
+  TFabricaDeFilhos Filhos;
+};
+
+// An order's payment in the fiscal edition killed before and after each
+// statement the client library sends from the terminal's pending mark to
+// the mark cleared, then paid again in cash at the workshop: a payment the
+// stop had written is not taken twice; a coupon that had closed is paid
+// with its own number and no second coupon; one left open is cancelled and
+// the order paid on a new coupon. Whatever the point: one closed coupon,
+// the order holding its number, its instalments once, concluded, no coupon
+// open and no mark left.
+TEST_F(OficinaMorto, PagamentoDaOrdemMortoEmCadaComando) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  const QString numero = OrdemComLinhas();
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
+  TEcfEmulada& ecf = EcfEmulada();
+  const QString estado = QDir(Proceda->PastaPrograma()).filePath(QStringLiteral("ecfemulada.json"));
+  qputenv(kOrdemMorta, numero.toLatin1());
+  // No payment, no mark, a printer fresh from the factory (its state file
+  // gone too), the layer off while a child pays.
+  const auto semear = [&] {
+    Rede("delete from recpag");
+    Rede("delete from hstconta");
+    Rede("delete from caixa");
+    Rede("update os set cupomfiscal='',conclusaoservico=null");
+    FechamentoPendente::Limpar(Proceda->VarnelLocal);
+    GrImpFiscal = nullptr;
+    camada.reset();
+    ecf.UsarArquivo(estado);
+    ecf.Zerar();
+    ecf.UsarArquivo(QString());
+    QFile::remove(estado);
+    PrepararImpressoraDeTeste(QString::fromLatin1(kModeloOficinaMorta), Proceda->PastaPrograma());
+    auto nova = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = nova.get();
+    EXPECT_TRUE(nova->InicializaImpressora());
+    GrImpFiscal = nullptr;
+  };
+  const auto filho = [&](int ponto, QString* saida) {
+    qputenv(kPontoOficinaMorta, QByteArray::number(ponto));
+    return Filhos.Filho(PagarOrdemAteMorrer, saida);
+  };
+  // The program started again with the printer as the child left it.
+  const auto religar = [&] {
+    ecf.UsarArquivo(QString());
+    ecf.UsarArquivo(estado);
+    camada = std::make_unique<TGrImpFiscal>();
+    GrImpFiscal = camada.get();
+    ImpressoraFiscal = QString::fromLatin1(kModeloOficinaMorta);
+    return camada->InicializaImpressora();
+  };
+  const auto fechados = [&] {
+    QList<TCupomJornal> l;
+    for (const TCupomJornal& c : CuponsDoJornal(ecf.Fita()))
+      if (c.Fechado && !c.Cancelado) l << c;
+    return l;
+  };
+  semear();
+  ASSERT_TRUE(IniciarFilhos(Filhos, Pasta(), IniciarFilhoComImpressora));
+  QString saida;
+  ASSERT_FALSE(filho(0, &saida)) << saida.toStdString();
+  const int passos = PassosDoFilho(saida);
+  ASSERT_GT(passos, 5) << saida.toStdString();
+  ASSERT_EQ(V("select count(*) from recpag"), "1") << saida.toStdString();
+  // What the stop left: the payment written, a coupon closed and owed its
+  // payment, or no coupon closed.
+  int gravados = 0, devidos = 0, semCupom = 0;
+  for (int ponto = 1; ponto <= 2 * passos; ++ponto) {
+    SCOPED_TRACE(ponto);
+    semear();
+    if (!filho(ponto, &saida)) {
+      ASSERT_LT(2 * PassosDoFilho(saida), ponto) << saida.toStdString();
+    }
+    ASSERT_TRUE(religar()) << Roteiro.Textos().toStdString();
+    const bool pago = V("select count(*) from recpag") != "0";
+    const bool fechou = !fechados().isEmpty();
+    Roteiro.Limpar();
+    t->EdNumero->setText(numero);
+    t->BuscaClick();
+    PagarOrdemAVista(*t);
+    if (pago) {
+      ++gravados;
+      EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("já existem pagamentos associados"))) << Roteiro.Textos().toStdString();
+    } else if (fechou) {
+      ++devidos;
+      EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("foi fechado na impressora e o pagamento não foi gravado: pague-o com "
+                                                 "os mesmos pagamentos (DINHEIRO 150,00), sem novo cupom")))
+          << Roteiro.Textos().toStdString();
+    } else {
+      ++semCupom;
+    }
+    const QList<TCupomJornal> cupons = fechados();
+    ASSERT_EQ(cupons.size(), 1) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(cupons.front().Total, 15000);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_TRUE(FechamentoPendente::Ler(Proceda->VarnelLocal).Vazia());
+    EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + numero + "'"),
+              QString::number(cupons.front().Coo));
+    EXPECT_EQ(V("select group_concat(concat(formapagamento,' ',round(valorprevisto*100))) from recpag"), "DINHEIRO 15000");
+    EXPECT_NE(V("select coalesce(conclusaoservico,'') from os where numero='" + numero + "'"), "");
+  }
+  EXPECT_GT(gravados, 0);
+  EXPECT_GT(devidos, 0);
+  EXPECT_GT(semCupom, 0);
+  std::printf("pontos de morte: %d, pagamento gravado %d, cupom devido %d, sem cupom %d\n", 2 * passos, gravados, devidos,
+              semCupom);
+  qunsetenv(kOrdemMorta);
+  qunsetenv(kPontoOficinaMorta);
   SairDaEdicaoFiscal();
 }
 

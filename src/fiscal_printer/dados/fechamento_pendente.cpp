@@ -32,6 +32,12 @@ void Marcar(TConexao& local, const QString& numero, const QString& coo, const QS
 
 void Limpar(TConexao& local) { Marcar(local, QString(), QString(), QString(), QString()); }
 
+void Preparar(TConexao& local) {
+  TConsulta i(&local);
+  i.SetSQL(QStringLiteral("insert into cfbalcao (cliente) select '' from dual where not exists (select 1 from cfbalcao)"));
+  i.ExecSQL();
+}
+
 TAcerto Acertar(TConexao& local, const std::function<TCupom(const QString&)>& cupom, const QString& origem) {
   const TMarca m = Ler(local);
   if (m.Vazia()) return TAcerto::Nenhum;

@@ -36,6 +36,9 @@ void Marcar(TConexao& local, const QString& numero, const QString& coo, const QS
             const QString& guardado);
 // No mark: the sale left the screen (recorded or dropped).
 void Limpar(TConexao& local);
+// The scratch header's one row, made when the terminal has none (a
+// terminal that only pays stored documents never opened the register).
+void Preparar(TConexao& local);
 
 // What the printer says of the pending coupon.
 enum class TCupom { Fechou, NaoFechou, NaoSabe };

@@ -66,6 +66,11 @@ QString TextoCentavosEcf(qint64 v) {
   return QStringLiteral("%1,%2").arg(v / 100).arg(qAbs(v % 100), 2, 10, QLatin1Char('0'));
 }
 
+QString TextoUnitarioEcf(const TItemEcf& item) {
+  if (item.DecimaisUnitario != 3) return TextoCentavosEcf(item.Unitario);
+  return QStringLiteral("%1,%2").arg(item.Unitario / 1000).arg(qAbs(item.Unitario % 1000), 3, 10, QLatin1Char('0'));
+}
+
 QString TextoQuantidadeEcf(qint64 milesimos) {
   if (milesimos % 1000 == 0) return QString::number(milesimos / 1000);
   return QStringLiteral("%1,%2").arg(milesimos / 1000).arg(qAbs(milesimos % 1000), 3, 10, QLatin1Char('0'));
@@ -236,6 +241,7 @@ void TEcfEmulada::salvar() const {
     item.insert(QStringLiteral("unitario"), QString::number(i.Unitario));
     item.insert(QStringLiteral("total"), QString::number(i.Total));
     item.insert(QStringLiteral("cancelado"), i.Cancelado);
+    if (i.DecimaisUnitario != 2) item.insert(QStringLiteral("decimaisunitario"), i.DecimaisUnitario);
     itens << item;
   }
   o.insert(QStringLiteral("itens"), itens);
@@ -390,7 +396,8 @@ void TEcfEmulada::carregar() {
                         i.value(QStringLiteral("quantidade")).toString().toLongLong(),
                         i.value(QStringLiteral("unitario")).toString().toLongLong(),
                         i.value(QStringLiteral("total")).toString().toLongLong(),
-                        i.value(QStringLiteral("cancelado")).toBool()};
+                        i.value(QStringLiteral("cancelado")).toBool(),
+                        i.value(QStringLiteral("decimaisunitario")).toInt(2)};
   }
   m_dataMovimento = QDate::fromString(t("datamovimento"), Qt::ISODate);
   m_diaFechado = QDate::fromString(t("diafechado"), Qt::ISODate);
@@ -557,21 +564,23 @@ bool TEcfEmulada::AbrirCupom(const QString& documento, const QString& nome, cons
 }
 
 bool TEcfEmulada::VenderItem(const TItemEcf& item) {
-  if (!receber(QStringLiteral("VenderItem:") + TextoCentavosEcf(item.Unitario))) return false;
+  if (!receber(QStringLiteral("VenderItem:") + TextoUnitarioEcf(item))) return false;
   if (!podeImprimir() || m_estado != TEstadoCupom::Vendendo) return concluir(false);
-  if (item.Unitario <= 0 || item.Quantidade <= 0)
+  if (item.Unitario <= 0 || item.Quantidade <= 0 || (item.DecimaisUnitario != 2 && item.DecimaisUnitario != 3))
     return concluir(false, StatusEcf::TipoParametroInvalido);
   const QString a = item.Aliquota;
   const bool semTributo = a == QLatin1String("FF") || a == QLatin1String("II") || a == QLatin1String("NN");
   if (!semTributo && !m_aliquotas.contains(a.mid(1)) && !m_aliquotas.contains(a))
     return concluir(false, StatusEcf::AliquotaNaoProgramada);
   TItemEcf i = item;
-  i.Total = m_truncar ? i.Unitario * i.Quantidade / 1000 : (i.Unitario * i.Quantidade + 500) / 1000;
+  // Quantity in thousandths times the price in units of its last decimal.
+  const qint64 divisor = i.DecimaisUnitario == 3 ? 10000 : 1000;
+  i.Total = m_truncar ? i.Unitario * i.Quantidade / divisor : (i.Unitario * i.Quantidade + divisor / 2) / divisor;
   m_itens << i;
   // Number, code, description, quantity x unit price, rate and amount.
   imprimir({QStringLiteral("%1 %2 %3 %4 x %5 %6 %7")
                 .arg(m_itens.size(), 3, 10, QLatin1Char('0'))
-                .arg(i.Codigo, i.Descricao, TextoQuantidadeEcf(i.Quantidade), TextoCentavosEcf(i.Unitario), a,
+                .arg(i.Codigo, i.Descricao, TextoQuantidadeEcf(i.Quantidade), TextoUnitarioEcf(i), a,
                      TextoCentavosEcf(i.Total))});
   return concluir(true);
 }

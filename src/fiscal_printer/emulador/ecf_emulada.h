@@ -28,8 +28,12 @@ enum class TPapelEcf { Ok, Pouco, Acabou };
 struct TItemEcf {
   QString Codigo, Descricao, Aliquota;  // rate "T1700", "S0500", "FF", "II", "NN"
   qint64 Quantidade = 1000;             // thousandths
+  // The unit price in units of its last decimal (centavos; thousandths of
+  // the currency when `DecimaisUnitario` is 3, as a fuel's price is given
+  // and printed); the amount in centavos.
   qint64 Unitario = 0, Total = 0;
   bool Cancelado = false;
+  int DecimaisUnitario = 2;
 };
 
 // One Z reduction as the fiscal memory keeps it.
@@ -307,6 +311,8 @@ extern const char* const LinhaCorteEcf;
 
 // An amount of centavos as the printer prints it ("12,34").
 QString TextoCentavosEcf(qint64 v);
+// An item's unit price as the printer prints it, with its decimals ("5,879").
+QString TextoUnitarioEcf(const TItemEcf& item);
 // A quantity of thousandths as the printer prints it ("2", "1,500").
 QString TextoQuantidadeEcf(qint64 milesimos);
 

@@ -85,18 +85,30 @@ bool ItemVendido(const char* codigo, const char* descricao, const char* aliquota
   bool ok = false;
   double qtde = q.toDouble(&ok);
   if (milesimos) qtde /= 1000.0;
+  // The unit price to the thousandth, as the printer takes it: kept with
+  // three decimals when the third is not zero (a fuel's price), else in
+  // centavos.
   QString p = QString::fromLatin1(valorUnitario).trimmed();
   bool okPreco = false;
   double preco = 0;
   if (p.contains(QLatin1Char(','))) {
-    preco = p.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&okPreco) * 100.0;
+    preco = p.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&okPreco) * 1000.0;
   } else {
+    // Fewer than two decimals are taken as two.
+    const int decimais = qMax(casas, 2);
     preco = double(p.toLongLong(&okPreco));
-    for (int i = 2; i < casas; ++i) preco /= 10.0;
+    for (int i = 3; i < decimais; ++i) preco /= 10.0;
+    for (int i = decimais; i < 3; ++i) preco *= 10.0;
   }
   if (!ok || !okPreco || preco < 0 || (tipo != QLatin1String("I") && tipo != QLatin1String("F"))) return false;
-  item = TItemEcf{QString::fromLatin1(codigo), QString::fromLatin1(descricao), QString::fromLatin1(aliquota),
-                  qint64(qtde * 1000 + 0.5), qint64(preco + 0.5), 0, false};
+  const qint64 milesimosPreco = qint64(preco + 0.5);
+  const bool tresCasas = milesimosPreco % 10 != 0;
+  item = TItemEcf{QString::fromLatin1(codigo),     QString::fromLatin1(descricao),
+                  QString::fromLatin1(aliquota),   qint64(qtde * 1000 + 0.5),
+                  tresCasas ? milesimosPreco : milesimosPreco / 10,
+                  0,
+                  false,
+                  tresCasas ? 3 : 2};
   if (item.Aliquota.size() == 4 && item.Aliquota.at(0).isDigit()) item.Aliquota.prepend(QLatin1Char('T'));
   // The one-letter exempt, substitution and non-taxed codes.
   if (item.Aliquota == QLatin1String("I") || item.Aliquota == QLatin1String("F") || item.Aliquota == QLatin1String("N"))

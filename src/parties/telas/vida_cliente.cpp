@@ -31,6 +31,7 @@
 #include "platform/impressora_desenho.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dinheiro_venda.h"
+#include "shared/entrada_recusada.h"
 #include "shared/escrita_rede.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -1118,6 +1119,10 @@ void TVidaCliente::AnalisaCredito(ModoAnalise modo) {
                                                     RotinasNumero::TextoParaValor(FormProceda->Juros.Text))));
   }
   QList<RegrasVida::TTituloAberto> abertos;
+  // The titles are read under the hub's notice, which pumps events: keys
+  // typed meanwhile (Tab to the titles, Alt+X on the first) wait for them,
+  // and the notice leaves this window the keys.
+  const TOcupadaSobAviso ocupada(this, FormProceda);
   FormProceda->Aviso(modo == ModoAnalise::Saldo ? QStringLiteral("Verificando Saldo...")
                                                 : QStringLiteral("Verificando Pagamentos em Aberto..."));
   try {

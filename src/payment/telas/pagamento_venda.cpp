@@ -233,6 +233,9 @@ void TPagamentoVenda::montarTela() {
     }
   }
   TSForma->addTab(PgMultiplo, QStringLiteral("F6 - Múltipla Forma"));
+  // On a 1024 screen the pages' tabs scroll: Tab along a page's fields
+  // passes their arrows by, as on a wide screen.
+  SetasDasAbasSemFoco(TSForma);
   connect(TSForma, &QTabWidget::tabBarClicked, this, [this](int indice) {
     if (indice >= 0) {
       TSForma->setCurrentIndex(indice);

@@ -1121,9 +1121,10 @@ void TRestaurante::FocarEntrada() { TFormProceda::FocaControle(DEntrada); }
 void TRestaurante::FocarDbMesa() {
   // The table shown selected, as on entering the field, also when the field
   // had the keys already (the hall brought up with them there, or Alt+M
-  // pressed in it): the table typed replaces it.
+  // pressed in it) or the hall gets them back later (a move ended in a
+  // window of its own): the table typed replaces it.
   TFormProceda::FocaControle(DbMesa);
-  if (DbMesa->hasFocus()) DbMesa->selectAll();
+  if (focusWidget() == DbMesa) DbMesa->selectAll();
 }
 void TRestaurante::FocarDbPessoas() { TFormProceda::FocaControle(DbPessoas_); }
 void TRestaurante::FocarDbgVenda() { TFormProceda::FocaControle(DbgVenda); }

@@ -13,11 +13,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
 
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/regras/melvora_regras.h"
 #include "restaurant/telas/restaurante.h"
+#include "shared/entrada_recusada.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/dados/configuracao.h"
@@ -90,6 +92,11 @@ void TRestaurante::MontaMesa(QObject* chamador) {
   if (Pagina_->currentWidget() == PgPeriferica || !m_mapaMontado) {
     // The selection handler stays out of the rebuild.
     const QSignalBlocker semSelecao(Arvore);
+    // The map is built under the program's notice, which leaves the hall
+    // the keys: what the waiter types meanwhile is held for the hall's
+    // field, not lost on the notice.
+    std::optional<TOcupadaSobAviso> ocupado;
+    if (!quieto && isVisible()) ocupado.emplace(this, &p);
     if (!quieto) {
       p.Aviso(QStringLiteral("Montando Mesas"));
       QApplication::setOverrideCursor(Qt::WaitCursor);

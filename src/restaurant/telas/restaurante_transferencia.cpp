@@ -127,6 +127,7 @@ void TRestaurante::BtTransfereSigaClick() {
     AtivarTimerPorTag(TempoRefresh);
     MontaMesa(DbMesa);
     SetaMesaPerifericaNovo(MesaFocada());
+    FocarDbMesa();
   };
   if (lidaO->NumeroVenda.isEmpty()) {
     if (MostrarMensagem(apelido() + QStringLiteral(", Mesa Origem [") + origem +
@@ -168,6 +169,9 @@ void TRestaurante::BtTransfereSigaClick() {
   DefinirMesaFocada(destino);
   db.Scroll();
   DefineBotaoServico(destino);
+  // The destination in the table field, selected: the next table typed
+  // replaces it.
+  FocarDbMesa();
 }
 
 void TRestaurante::BtTransferenciaItemClick() {
@@ -189,6 +193,7 @@ void TRestaurante::BtTransferenciaItemClick() {
     DefinirMesaFocada(destino);
     db.Scroll();
     DefineBotaoServico(destino);
+    FocarDbMesa();
     return;
   }
   if (db.VendaDet.Ativo()) db.VendaDet.Atualizar();

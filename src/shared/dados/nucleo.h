@@ -134,6 +134,10 @@ public:
   // on its next use. Events meant for the network log wait in the local
   // database until the server is back.
   void AvisarServidorForaDoAr(const ErroBanco& erro);
+  // Writes under way that record themselves again on a new connection when
+  // theirs is lost (a sale): such a loss, even before their transaction
+  // opened, is theirs to tell, and only if they end unrecorded.
+  int EscritasQueRetomam = 0;
   bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
   // "flush hosts" on the network database, only while the login holds the
   // right to it (a refusal is remembered and not tried again).

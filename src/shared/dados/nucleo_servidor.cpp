@@ -39,7 +39,7 @@ void TNucleoDados::AvisarServidorForaDoAr(const ErroBanco& erro) {
   m_servidorForaDoAr = true;
   // Lost inside a write: the write tells what it did not keep, or keeps it
   // when it runs again on a new connection.
-  if (VarnelRede.EmTransacao() || TmpRede.EmTransacao()) return;
+  if (VarnelRede.EmTransacao() || TmpRede.EmTransacao() || EscritasQueRetomam > 0) return;
   Notificar(ApelidoUsuario.Text + QStringLiteral(", ") + erro.Mensagem, QStringLiteral("Atenção (02X) !!!"),
                   QStringLiteral("OK"));
 }

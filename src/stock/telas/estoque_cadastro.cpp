@@ -1350,10 +1350,7 @@ void TEstoqueCadastro::IncluirClick() {
   // The new product's code is suggested under the hub's notice, which
   // pumps events: the keys typed meanwhile (its code, at once) are held for
   // the new row, and the notice leaves this window active so they are its.
-  TFormProceda& p = hub();
-  const bool semAtivar = p.testAttribute(Qt::WA_ShowWithoutActivating);
-  p.setAttribute(Qt::WA_ShowWithoutActivating, true);
-  RecusarEntrada(this, true);
+  const TOcupadaSobAviso ocupada(this, &hub());
   Modulo->GuardaInclusao = false;
   try {
     e.Inserir();
@@ -1363,8 +1360,6 @@ void TEstoqueCadastro::IncluirClick() {
   Modulo->GuardaInclusao = true;
   preencherGrade();
   mostrarLinha();
-  RecusarEntrada(this, false);
-  p.setAttribute(Qt::WA_ShowWithoutActivating, semAtivar);
 }
 
 void TEstoqueCadastro::AlterarClick() {

@@ -147,6 +147,21 @@ void TOficinaServico::ComoPagarClick() {
   TOficinaDb& db = *m_db;
   if (!documentoAberto() || !ImPagar->isEnabled()) return;
   db.MontaDetalhe(ColunaOrdem, CampoOrdem);
+  const QString empresa = db.Os.Texto(QStringLiteral("empresa")), numero = db.Os.Texto(QStringLiteral("numero"));
+  const bool paf = !ImpressoraFiscal.isEmpty();
+  // An order's coupon a stop closed before its payment was written is paid
+  // first, with its own number and no second coupon; one it left open is
+  // cancelled.
+  if (paf && GrImpFiscal && numero.startsWith(QLatin1String("OS"))) {
+    if (!m_cupomDaOrdem || m_cupomDaOrdem->Numero() != numero)
+      m_cupomDaOrdem = std::make_unique<CupomVenda::TCupomAntesDaGravacao>(
+          hub().VarnelLocal, QStringLiteral("Oficina"), QStringLiteral("osdet"), QStringLiteral("os"), empresa, numero);
+    m_cupomDaOrdem->Gravado = [empresa](const QString& ordem) {
+      return TOficinaTotaisDados(hub().VarnelRede).TemParcelas(empresa, ordem);
+    };
+    if (!m_cupomDaOrdem->Retomar()) return;
+    db.MontaDetalhe(ColunaOrdem, CampoOrdem);
+  }
   // An order is paid once (the payment's write checks it again).
   if (db.RecPag.Active() && !db.RecPag.IsEmpty() && db.TabelaRecPag == QLatin1String("recpag")) {
     avisar(usuario() + QStringLiteral(" já existem pagamentos associados."), kAtencao, QStringLiteral("ERRO"), DbData);
@@ -158,8 +173,6 @@ void TOficinaServico::ComoPagarClick() {
            DbData);
     return;
   }
-  const QString empresa = db.Os.Texto(QStringLiteral("empresa")), numero = db.Os.Texto(QStringLiteral("numero"));
-  const bool paf = !ImpressoraFiscal.isEmpty();
   // With the workstation option on, an order of services only gets no coupon.
   const auto cupomDevido = [&] {
     if (!FormProceda || !hub().EhConfigLocal(QStringLiteral("naoimprimirservicoecf"))) return true;
@@ -173,11 +186,8 @@ void TOficinaServico::ComoPagarClick() {
   // The order's coupon prints from the instalments F8 is about to write,
   // before they are written: only a coupon that closed lets them be
   // written, and the order takes its number in the same write.
-  const bool comCupom = paf && GrImpFiscal && numero.startsWith(QLatin1String("OS")) && cupomDevido();
-  if (!m_cupomDaOrdem || m_cupomDaOrdem->Numero() != numero)
-    m_cupomDaOrdem = std::make_unique<CupomVenda::TCupomAntesDaGravacao>(hub().VarnelLocal, QStringLiteral("osdet"),
-                                                                         QStringLiteral("os"), empresa, numero);
-  CupomVenda::TCupomAntesDaGravacao& cupom = *m_cupomDaOrdem;
+  const bool comCupom = paf && GrImpFiscal && m_cupomDaOrdem && numero.startsWith(QLatin1String("OS")) && cupomDevido();
+  CupomVenda::TCupomAntesDaGravacao* const cupom = m_cupomDaOrdem.get();
   bool lancado = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   {
@@ -195,20 +205,25 @@ void TOficinaServico::ComoPagarClick() {
     cinza.setColor(QPalette::Base, QColor(0xE8, 0xE8, 0xE8));
     pagamento.DataEmissao->setPalette(cinza);
     pagamento.DataEmissao->setFocusPolicy(Qt::NoFocus);
-    pagamento.ConferirNaGravacao = [empresa, numero, comCupom, &cupom](EscritaRede& escrita) {
+    pagamento.ConferirNaGravacao = [empresa, numero, comCupom, cupom](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, totaisHoje(), hub().NumeroCaixa.Text);
       TEscritaTotaisOs totais(rotinas);
       totais.RecusarSegundoPagamento(empresa, numero);
-      if (comCupom) totais.GravarCupom(empresa, numero, cupom.Cupom());
+      // The coupon's number and the conclusion go with the payment: a stop
+      // after the write leaves the order paid, numbered and concluded.
+      if (comCupom) {
+        totais.GravarCupom(empresa, numero, cupom->Cupom());
+        totais.CarimbarConclusao(empresa, numero, totaisAgora(), true);
+      }
     };
     if (comCupom)
-      pagamento.AntesDaGravacao = [this, empresa, &cupom, &pagamento, &db](const std::vector<TParcela>& linhas) {
+      pagamento.AntesDaGravacao = [this, empresa, cupom, &pagamento, &db](const std::vector<TParcela>& linhas) {
         CupomVenda::TPagamentos pagamentos;
         for (const TParcela& l : linhas)
           if (l.ValorPrevisto > 0) pagamentos.append({l.Forma, l.ValorPrevisto});
         // The order's second payment is refused before any coupon opens.
         try {
-          if (TOficinaTotaisDados(hub().VarnelRede).TemParcelas(empresa, cupom.Numero())) {
+          if (TOficinaTotaisDados(hub().VarnelRede).TemParcelas(empresa, cupom->Numero())) {
             avisar(usuario() + QStringLiteral(" já existem pagamentos associados."), kAtencao, QStringLiteral("ERRO"));
             return false;
           }
@@ -217,7 +232,7 @@ void TOficinaServico::ComoPagarClick() {
         }
         Fiscal01 = RT::CabecalhoCupomDavOs(db.Os.Texto(QStringLiteral("numeropaf")));
         const CupomVenda::TTelaDoCupom tela(QStringLiteral("Oficina"));
-        return cupom.Imprimir(pagamentos, pagamento.DbgPagar);
+        return cupom->Imprimir(pagamentos, pagamento.DbgPagar);
       };
     QApplication::restoreOverrideCursor();
     pagamento.MostrarModal = [&pagamento] { ExecutarModal(pagamento); };
@@ -229,8 +244,11 @@ void TOficinaServico::ComoPagarClick() {
   }
   // A payment left without its write: a coupon of it still open is
   // cancelled, one that closed is told as owing its payment.
-  const bool cupomContado = comCupom && !lancado && cupom.Abandonar();
-  if (lancado) m_cupomDaOrdem.reset();
+  const bool cupomContado = comCupom && !lancado && cupom->Abandonar();
+  if (lancado && m_cupomDaOrdem) {
+    m_cupomDaOrdem->Gravou();
+    m_cupomDaOrdem.reset();
+  }
   // A coupon the fiscal edition owes that no fiscal printer could print.
   bool semImpressora = false;
   if (paf && numero.startsWith(QLatin1String("OS"))) {

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -205,6 +207,32 @@ TEST_F(VidaClienteTela, EscolhaPeloTecladoSelecionarEEsc) {
     EXPECT_FALSE(tela->isVisible());
     EXPECT_EQ(Proceda->VidaCliente.Text, "");
   }
+}
+
+// At a clerk's pace the keys after the Enter that shows the account (Tab
+// down to the titles, Alt+X on the first) are typed while its titles are
+// read under the hub's notice, which pumps events: they wait for the titles
+// and open the first one's settlement (run inside the read, Alt+X found no
+// titles and the keys were lost).
+TEST_F(VidaClienteTela, TeclasDigitadasDuranteALeituraDosTitulos) {
+  Titulo("VN-00000001/24", 100, 10);
+  tela->Abrir(QString(), "MATRIZ");
+  Ativar(tela);
+  tela->NomePesquisaCliente->clear();
+  DigitarEnter("MARIA");
+  ASSERT_EQ(Focado(), tela->DbgCliente) << NomeFocado().toStdString();
+  // In the keyboard's queue when Enter's handler runs.
+  QCoreApplication::postEvent(tela->DbgCliente, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t"));
+  QCoreApplication::postEvent(tela->DbgCliente, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, "x"));
+  Tecla(Qt::Key_Return, "\r");
+  for (int i = 0; i < 100 && !tela->PnBaixa->isVisible(); ++i) {
+    QEventLoop laco;  // the program waiting for input, where held keys are read
+    QTimer::singleShot(10, &laco, &QEventLoop::quit);
+    laco.exec();
+  }
+  ASSERT_TRUE(tela->PnBaixa->isVisible()) << NomeFocado().toStdString() << textos.join("\n").toStdString();
+  EXPECT_EQ(tela->DbDataVencimento->text(), hoje.addDays(-10).toString("dd/MM/yyyy"));
+  EXPECT_EQ(Focado(), tela->DbDataPagamento) << NomeFocado().toStdString();
 }
 
 TEST_F(VidaClienteTela, RegrasDeCredito) {

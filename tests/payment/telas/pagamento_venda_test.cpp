@@ -3,12 +3,15 @@
 // of its fields, its pictures and its help.
 #include "support/teste.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -311,6 +314,44 @@ TEST_F(PagamentoVendaTela, TabSaiDoHistorico) {
     EXPECT_EQ(j.Historico->toPlainText(), "");
   }
   j.hide();
+}
+
+// On a 1024 screen the dialog is narrower than its pages' tabs and their
+// scroll arrows show: Tab from F3's page round the whole dialog walks the
+// same fields as on a wide screen, never stopping on an arrow (the road's
+// Tabs to the down payment's form counted one more there).
+TEST_F(PagamentoVendaTela, TabPassaPelasSetasDasAbas) {
+  Vizinhos().PesquisaCombo = [](const ArgumentosPesquisaCombo&) {};
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000009/24"), 100);
+  QList<QToolButton*> setas = j.TSForma->tabBar()->findChildren<QToolButton*>();
+  ASSERT_FALSE(setas.isEmpty());
+  QStringList caminhos[2];
+  for (const int tela : {1024, 1366}) {
+    SCOPED_TRACE(tela);
+    // As wide as it asks, within the two thirds of the screen Qt gives a
+    // window shown without a size of its own.
+    const int largura = std::min(j.sizeHint().width(), tela * 2 / 3);
+    j.resize(largura, 600);
+    Ativar(&j);
+    Tecla(Qt::Key_F2);
+    Tecla(Qt::Key_F3);
+    ASSERT_EQ(j.TSForma->currentWidget(), j.PgPreDatado);
+    const bool setasVisiveis = std::any_of(setas.begin(), setas.end(), [](QToolButton* b) { return b->isVisible(); });
+    EXPECT_EQ(setasVisiveis, tela == 1024) << "the tabs want " << j.TSForma->tabBar()->sizeHint().width()
+                                            << " px, the dialog is " << j.width();
+    QStringList& caminho = caminhos[tela == 1024 ? 0 : 1];
+    caminho << NomeFocado();
+    for (int i = 0; i < 60; ++i) {
+      Tecla(Qt::Key_Tab);
+      QWidget* w = Focado();
+      EXPECT_FALSE(setas.contains(qobject_cast<QToolButton*>(w))) << "Tab " << i + 1 << " on a scroll arrow";
+      caminho << NomeFocado();
+    }
+    j.hide();
+  }
+  EXPECT_EQ(caminhos[0], caminhos[1]);
+  EXPECT_TRUE(caminhos[1].contains(j.CbFormaEntrada->objectName())) << caminhos[1].join(',').toStdString();
+  Vizinhos().PesquisaCombo = nullptr;
 }
 
 // A page chosen by its key leaves the keys on the issue date; Enter or Tab

@@ -586,7 +586,7 @@ void VenderAteMorrerNoPasso() {
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   ASSERT_TRUE(camada.InicializaImpressora());
-  filho.MorrerNoPasso(qEnvironmentVariableIntValue(kPasso));
+  filho.MorrerNoPasso(TGravacaoVenda::AntesDoPasso, qEnvironmentVariableIntValue(kPasso));
   TBalcao* b = TBalcao::Abrir();
   ASSERT_NE(b, nullptr) << roteiro.Textos().toStdString();
   ASSERT_TRUE(VenderTresItens(b)) << roteiro.Textos().toStdString();
