@@ -2,19 +2,23 @@
 // empty folder: the shop's cities with their IBGE codes, the company's
 // identity on the page of the tax files, its accountant and its state, the
 // machine's number, the shop's account at the bank with its boleto fields,
-// a company that buys with its CNPJ, registration and address, a sale to it
-// in the movement window, the NF-e screen opened from that sale, its
-// certificate imported and the state's emulated authority named on its
-// settings; each typed by keys in its window and read back from the
-// database or the settings file. (The
-// in-process road MesFiscalInteiro walks the whole month; this one goes as
-// far as its steps here.)
+// a company that buys with its CNPJ, registration and address (its district
+// registered through the search), the shop's product's fiscal codes, a sale
+// to the company with its CFOP in the movement window, the NF-e screen
+// opened from that sale, its certificate imported and the state's emulated
+// authority named on its settings, the note authorised and its DANFE saved
+// as PDF from the preview; each typed by keys in its window and read back
+// from the database, the settings file or the PDF. (The in-process road
+// MesFiscalInteiro walks the whole month; this one goes as far as its steps
+// here.)
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
+#include <iostream>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/certificados_teste.h"
@@ -111,6 +115,20 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
   }
 
+  // The next drop-down list after the one `lista` names: it has the keys
+  // (`lista` becomes it).
+  ::testing::AssertionResult OutraLista(unsigned long& lista) {
+    auto r = Esperar(
+        [&] {
+          const TJanelaX a = Tela.JanelaAtiva();
+          return a.Id != lista && TTelaVirtual::TituloCasa(a.Titulo, QStringLiteral("Lista de *"));
+        },
+        QStringLiteral("the next list"));
+    if (r) r = JanelaAtiva(QStringLiteral("Lista de *"));
+    lista = Tela.JanelaAtiva().Id;
+    return r;
+  }
+
   // Tables, "Tabela de cliente" (the panel's third tile): a company that
   // buys. The trade name and Enter; the legal name typed over the one the
   // form gives; Tab by Tab to the CNPJ and the state registration; the
@@ -134,19 +152,39 @@ protected:
     // The street kind's and the district's lists left with Esc; the city's
     // list offers the one the form holds, Enter takes it and the state's
     // list drops: SP; the state's name's list left with Esc.
-    for (int i = 0; i < 2; ++i) {
-      Teclas(QStringLiteral("Esc"));
-      Teclas(QStringLiteral("Tab"));
-    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Não existem Itens ... botão Editar (Alt+E), Bairro."
     Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Bairro")));
+    Teclas(QStringLiteral("Alt+E"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Bairro - *")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("BELA VISTA"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from bairro where bairro='BELA VISTA'"), QStringLiteral("1")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Bairro")));
+    Teclas(QStringLiteral("Ctrl+A"));
+    DigitarEnter(QStringLiteral("BELA VISTA"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de cidade")));
+    unsigned long lista = Tela.JanelaAtiva().Id;
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));
     DigitarEnter(QStringLiteral("SP"));
+    ASSERT_TRUE(OutraLista(lista));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
-                                            "cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
+                                            "bairro,cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
                              QStringLiteral("MERCADO BOA VISTA LTDA|11.444.777/0001-61|110.042.490.114|01310100|"
-                                            "AVENIDA PAULISTA|1000|SAO PAULO|SP")));
+                                            "AVENIDA PAULISTA|1000|BELA VISTA|SAO PAULO|SP")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente(s)*")));
   }
@@ -165,10 +203,8 @@ protected:
     DigitarEnter(QStringLiteral("000"));
     for (int i = 0; i < 13; ++i) Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("5.102"));
-    Fotografar(QStringLiteral("cfop"));
     for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("61091000"));
-    Fotografar(QStringLiteral("ncm"));
     for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("01"));
     DigitarEnter(QStringLiteral("01"));
@@ -202,6 +238,18 @@ protected:
                              QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
                                  .arg(QDate::currentDate().toString(QStringLiteral("yy")))));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    // Its CFOP: Alt+T, Tab to the documents, Home and four Rights to
+    // "Natureza", its search (F3): the shop's CFOPs, 5.102 chosen; Alt+S.
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Natureza da Operação")));
+    DigitarEnter(QStringLiteral("5.102"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select natureza from venda where tipo='1'"), QStringLiteral("5.102")));
   }
 
   // The NF-e screen from the movement's toolbar: from "Tipo" (Alt+T) back
@@ -290,29 +338,44 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
   }
 
-  // Esc back to the list of notes; "Gerar" (Alt+G): the note's key is
-  // asked of the authority first (through the hosts of the shop's folder),
-  // which has not got it: told. The note is then checked against the
-  // published schema before it is sent: the sale has no operation nature
-  // yet and the customer no district, so it is refused and told; nothing
-  // authorised, nothing sent for authorisation.
-  void GerarAteAValidacao(const QString& venda) {
+  // Esc back to the list of notes; "Gerar" (Alt+G) sends the sale's note
+  // to the authority, which authorises it: its DANFE shows in the preview,
+  // saved by "PDF" (Alt+P) as "danfe" (Enter) in the program folder's
+  // "pdf", then Esc. The note's row reads "Autorizado" with its key and the
+  // authority's protocol; the DANFE printed holds the same key, protocol,
+  // customer and total. The note's key (44 digits), for the steps after.
+  QString EmitirNfe(const QString& venda) {
     Teclas(QStringLiteral("Esc"));
     Teclas(QStringLiteral("Alt+G"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Rejeicao: NF-e nao consta na base ..."
-    const unsigned long consulta = Tela.JanelaAtiva().Id;
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(Esperar([&] { return Tela.JanelaAtiva().Id != consulta; }, QStringLiteral("the first notice taken")));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "Falha na validação dos dados da nota ..."
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from danfe where numero='%1' and autorizacao='Autorizado'")
-                        .arg(venda)),
-              QStringLiteral("0"));
+    if (!JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000)) {
+      ADD_FAILURE() << Falha(QStringLiteral("the DANFE's preview")).message();
+      return QString();
+    }
+    Teclas(QStringLiteral("Alt+P"));
+    DigitarEnter(QStringLiteral("danfe"));
+    EXPECT_TRUE(EsperarArquivo(QStringLiteral("pdf/danfe.pdf")));
+    Teclas(QStringLiteral("Esc"));
+    EXPECT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    const QString daVenda = QStringLiteral(" from danfe where numero='%1'").arg(venda);
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select autorizacao") + daVenda, QStringLiteral("Autorizado")));
+    const QString chave = Valor(QStringLiteral("select left(danfe,44)") + daVenda);
+    const QString protocolo =
+        Valor(QStringLiteral("select substring_index(substring_index(xmlx,'<nProt>',-1),'</nProt>',1)") + daVenda);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^35\\d{4}11222333000181550010{8}1\\d{10}$")).match(chave).hasMatch())
+        << chave.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\d{14}$")).match(protocolo).hasMatch()) << protocolo.toStdString();
+    const QString danfe = TextoDoPdfDoPrograma(QStringLiteral("pdf/danfe.pdf"));
+    QString mascarada;
+    for (int i = 0; i < 44; i += 4) mascarada += chave.mid(i, 4) + (i < 40 ? QStringLiteral(" ") : QString());
+    for (const QString& trecho : {mascarada, protocolo, QStringLiteral("MERCADO BOA VISTA LTDA"),
+                                  QStringLiteral("11.444.777/0001-61"), QStringLiteral("BELA VISTA"),
+                                  QStringLiteral("VALOR TOTAL: R$ 20,00"),
+                                  QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS")})
+      EXPECT_TRUE(danfe.contains(trecho)) << trecho.toStdString() << "\n" << danfe.toStdString();
     m_autoridade.waitForReadyRead(200);
     const QString pedidos = QString::fromLocal8Bit(m_autoridade.readAll());
-    EXPECT_TRUE(pedidos.contains(QLatin1String("NfeConsulta"), Qt::CaseInsensitive)) << pedidos.toStdString();
-    EXPECT_FALSE(pedidos.contains(QLatin1String("Recepcao"), Qt::CaseInsensitive)) << pedidos.toStdString();
+    EXPECT_TRUE(pedidos.contains(QLatin1String("NfeRecepcao"), Qt::CaseInsensitive)) << pedidos.toStdString();
+    return chave;
   }
 
   QProcess m_autoridade;
@@ -407,7 +470,9 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("nfe"));
-  GerarAteAValidacao(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+  const QString chave =
+      EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+  ASSERT_EQ(chave.size(), 44);
   ASSERT_FALSE(HasFatalFailure());
 }
 
