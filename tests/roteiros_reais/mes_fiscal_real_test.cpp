@@ -201,13 +201,29 @@ protected:
     Teclas(QStringLiteral("Alt+A"));
     Teclas(QStringLiteral("Alt+2"));
     DigitarEnter(QStringLiteral("000"));
-    for (int i = 0; i < 13; ++i) Teclas(QStringLiteral("Return"));
+    // Each list that drops is waited for, as the clerk sees it, and the
+    // keys go on once it has them (or the page has them back).
+    unsigned long lista = 0;
+    const QString cadastro = QStringLiteral("Cadastro de Estoque*");
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the ANP code's
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(cadastro));
+    for (int i = 0; i < 11; ++i) Teclas(QStringLiteral("Return"));
     DigitarEnter(QStringLiteral("5.102"));
-    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the service code's
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(cadastro));
     DigitarEnter(QStringLiteral("61091000"));
-    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the IPI code's
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the PIS situation's
     DigitarEnter(QStringLiteral("01"));
+    ASSERT_TRUE(OutraLista(lista));  // the COFINS situation's
     DigitarEnter(QStringLiteral("01"));
+    ASSERT_TRUE(JanelaAtiva(cadastro));
     Teclas(QStringLiteral("Alt+S"));
     EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tributaria,natureza,ncm,piscst,cofcst) from estoque "
                                             "where codigo='00001'"),
