@@ -7,7 +7,8 @@
 // to the company with its CFOP in the movement window, the NF-e screen
 // opened from that sale, its certificate imported and the state's emulated
 // authority named on its settings, the note authorised and its DANFE saved
-// as PDF from the preview; each typed by keys in its window and read back
+// as PDF from the preview, a correction letter registered for it; each
+// typed by keys in its window and read back
 // from the database, the settings file or the PDF. (The in-process road
 // MesFiscalInteiro walks the whole month; this one goes as far as its steps
 // here.)
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
-#include <iostream>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/certificados_teste.h"
@@ -394,6 +394,29 @@ protected:
     return chave;
   }
 
+  // The correction letter: "CC-e" (Alt+E) opens the settings on the
+  // letter's text; typed, Esc back to the list of notes, "Gerar" (Alt+G)
+  // sends it for the note the list shows: the authority registers it, told
+  // in the success style ("Sucesso"), Enter. The letter is kept with its
+  // sequence, its text and the authority's answer.
+  void CartaDeCorrecao(const QString& chave, const QString& correcao) {
+    Teclas(QStringLiteral("Alt+E"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    Digitar(correcao);
+    Teclas(QStringLiteral("Esc"));
+    Teclas(QStringLiteral("Alt+G"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));  // "Evento registrado e vinculado a NF-e"
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    const QString daCarta = QStringLiteral(" from danfecc where left(danfe,44)='%1'").arg(chave);
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nSeqEvento,Correcao)") + daCarta,
+                             QStringLiteral("1|") + correcao));
+    const QString resposta = Valor(QStringLiteral("select xmlResp") + daCarta);
+    EXPECT_TRUE(resposta.contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")) &&
+                resposta.contains(QLatin1String("<cStat>135</cStat>")))
+        << resposta.toStdString();
+  }
+
   QProcess m_autoridade;
   QString m_pastaAutoridade;
 };
@@ -489,6 +512,10 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   const QString chave =
       EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
   ASSERT_EQ(chave.size(), 44);
+
+  Passo(QStringLiteral("carta de correcao"));
+  CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(HasFatalFailure());
 }
 
