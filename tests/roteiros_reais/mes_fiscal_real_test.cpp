@@ -7,8 +7,10 @@
 // to the company with its CFOP in the movement window, the NF-e screen
 // opened from that sale, its certificate imported and the state's emulated
 // authority named on its settings, the note authorised and its DANFE saved
-// as PDF from the preview, a correction letter registered for it; each
-// typed by keys in its window and read back
+// as PDF from the preview, a correction letter registered for it, and a
+// second sale begun (its line is marked expected to fail while the movement
+// window's second sale keeps it unsaved); each typed by keys in its window
+// and read back
 // from the database, the settings file or the PDF. (The in-process road
 // MesFiscalInteiro walks the whole month; this one goes as far as its steps
 // here.)
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
+#include <cstdio>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/certificados_teste.h"
@@ -360,7 +363,7 @@ protected:
   // "pdf", then Esc. The note's row reads "Autorizado" with its key and the
   // authority's protocol; the DANFE printed holds the same key, protocol,
   // customer and total. The note's key (44 digits), for the steps after.
-  QString EmitirNfe(const QString& venda) {
+  QString EmitirNfe(const QString& venda, const QString& arquivo, const QString& total) {
     Teclas(QStringLiteral("Esc"));
     Teclas(QStringLiteral("Alt+G"));
     if (!JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000)) {
@@ -368,8 +371,8 @@ protected:
       return QString();
     }
     Teclas(QStringLiteral("Alt+P"));
-    DigitarEnter(QStringLiteral("danfe"));
-    EXPECT_TRUE(EsperarArquivo(QStringLiteral("pdf/danfe.pdf")));
+    DigitarEnter(arquivo);
+    EXPECT_TRUE(EsperarArquivo(QStringLiteral("pdf/%1.pdf").arg(arquivo)));
     Teclas(QStringLiteral("Esc"));
     EXPECT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
     const QString daVenda = QStringLiteral(" from danfe where numero='%1'").arg(venda);
@@ -380,12 +383,12 @@ protected:
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^35\\d{4}11222333000181550010{8}1\\d{10}$")).match(chave).hasMatch())
         << chave.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\d{14}$")).match(protocolo).hasMatch()) << protocolo.toStdString();
-    const QString danfe = TextoDoPdfDoPrograma(QStringLiteral("pdf/danfe.pdf"));
+    const QString danfe = TextoDoPdfDoPrograma(QStringLiteral("pdf/%1.pdf").arg(arquivo));
     QString mascarada;
     for (int i = 0; i < 44; i += 4) mascarada += chave.mid(i, 4) + (i < 40 ? QStringLiteral(" ") : QString());
     for (const QString& trecho : {mascarada, protocolo, QStringLiteral("MERCADO BOA VISTA LTDA"),
                                   QStringLiteral("11.444.777/0001-61"), QStringLiteral("BELA VISTA"),
-                                  QStringLiteral("VALOR TOTAL: R$ 20,00"),
+                                  QStringLiteral("VALOR TOTAL: R$ ") + total,
                                   QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS")})
       EXPECT_TRUE(danfe.contains(trecho)) << trecho.toStdString() << "\n" << danfe.toStdString();
     m_autoridade.waitForReadyRead(200);
@@ -415,6 +418,38 @@ protected:
     EXPECT_TRUE(resposta.contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")) &&
                 resposta.contains(QLatin1String("<cStat>135</cStat>")))
         << resposta.toStdString();
+  }
+
+  // Esc leaves the NF-e screen ("deseja sair ...?": Sim) for the movement
+  // window; a second sale to the company: Alt+T, Tab to the documents,
+  // Insert, the customer and Enter; "Novo Ítem" (Alt+I), the code, Enter
+  // past the unit, one of it, Enter past the discounts and the price, which
+  // saves the line. Whether the line was stored (false while the movement
+  // window's second sale keeps its line, a fault mended on another branch).
+  bool SegundaVenda(const QString& venda) {
+    Teclas(QStringLiteral("Esc"));
+    if (!JanelaAtiva(QStringLiteral("Responda-me"))) {  // "deseja sair da nota fiscal eletrônica ?"
+      ADD_FAILURE() << Falha(QStringLiteral("the question to leave the NF-e screen")).message();
+      return false;
+    }
+    Teclas(QStringLiteral("Alt+S"));
+    if (!JanelaAtiva(QStringLiteral("Venda de Produtos*"))) {
+      ADD_FAILURE() << Falha(QStringLiteral("the movement window")).message();
+      return false;
+    }
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    return EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,d.qtde,d.total) from venda v join "
+                                       "vendadet d on d.numero=v.numero where v.numero='%1'")
+                            .arg(venda),
+                        QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
   }
 
   QProcess m_autoridade;
@@ -510,13 +545,26 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   Passo(QStringLiteral("nfe"));
   const QString chave =
-      EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+      EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))),
+                QStringLiteral("danfe"), QStringLiteral("20,00"));
   ASSERT_EQ(chave.size(), 44);
 
   Passo(QStringLiteral("carta de correcao"));
   CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_FALSE(HasFatalFailure());
+
+  // The second sale, whose note is to be authorised and cancelled: while
+  // the movement window keeps its second line unsaved (its quantity lost,
+  // the price greyed: mended on another branch) the road ends here, saying
+  // so; once mended the mark fails and must go.
+  Passo(QStringLiteral("segunda venda"));
+  const QString venda2 = QStringLiteral("VN-00000002/%1").arg(QDate::currentDate().toString(QStringLiteral("yy")));
+  if (SegundaVenda(venda2))
+    ADD_FAILURE() << "mended (the movement window's second sale): its line is stored; drop the mark and go on to "
+                     "its note and the note's cancellation";
+  else if (!HasFailure())
+    std::printf("[ tela real ] expected to fail until mended (the movement window's second sale): %s has no line\n",
+                venda2.toLocal8Bit().constData());
 }
 
 }  // namespace
