@@ -7,7 +7,8 @@
 // to the company with its CFOP in the movement window, the NF-e screen
 // opened from that sale, its certificate imported and the state's emulated
 // authority named on its settings, the note authorised and its DANFE saved
-// as PDF from the preview, a correction letter registered for it, and a
+// as PDF from the preview (the sale paid in two boletos, which the note
+// bills), a correction letter registered for it, and a
 // second sale begun (its line is marked expected to fail while the movement
 // window's second sale keeps it unsaved); each typed by keys in its window
 // and read back
@@ -269,6 +270,16 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select natureza from venda where tipo='1'"), QStringLiteral("5.102")));
+    // Paid in two boletos, 30 and 60 days on.
+    PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
+                QStringLiteral("MERCADO BOA VISTA"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QDate hoje = QDate::currentDate();
+    EXPECT_TRUE(EsperarValor(
+        QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),datavencimento) "
+                       "order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'"),
+        QStringLiteral("2|BOLETO|10.00|%1,2|BOLETO|10.00|%2")
+            .arg(hoje.addDays(30).toString(Qt::ISODate), hoje.addDays(60).toString(Qt::ISODate))));
   }
 
   // The NF-e screen from the movement's toolbar: from "Tipo" (Alt+T) back
@@ -279,8 +290,6 @@ protected:
     Teclas(QStringLiteral("Alt+T"));
     for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Shift+Tab"));
     Teclas(QStringLiteral("space"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "não existe pagamentos associados ...?"
-    Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Certificado(s) Digital(is) disponível(is)")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhum certificado digital selecionado: importe ..."
@@ -513,6 +522,12 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   EXPECT_TRUE(EsperarValor(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("01")));
 
+  // The file printer made the default and the accounts of the sales'
+  // instalments (result centres, form BOLETO, account).
+  Passo(QStringLiteral("contas da loja"));
+  ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("conta no banco"));
   ContaBancaria();
   ASSERT_FALSE(HasFatalFailure());
@@ -548,6 +563,11 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
       EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))),
                 QStringLiteral("danfe"), QStringLiteral("20,00"));
   ASSERT_EQ(chave.size(), 44);
+  // The note bills the two boletos.
+  EXPECT_EQ(Valor(QStringLiteral("select (length(xmlx)-length(replace(xmlx,'<dup>','')))/5 from danfe where "
+                                 "left(danfe,44)='%1'")
+                      .arg(chave)),
+            QStringLiteral("2"));
 
   Passo(QStringLiteral("carta de correcao"));
   CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
