@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <deque>
 #include <memory>
@@ -121,6 +122,10 @@ public:
   // to the widget that has the focus in its window now (a key goes where the
   // cursor is when it is read, as a keyboard's does).
   void entregar() {
+    ++m_entregas;
+    const auto fim = qScopeGuard([this] {
+      if (--m_entregas == 0 && Ocioso()) Largar(false);
+    });
     while (!Retidas.empty()) {
       TeclaRetida& r = Retidas.front();
       if (r.Janela && recusando(r.Janela)) return;  // busy again: the rest waits
@@ -142,13 +147,30 @@ public:
     }
   }
 
+  // Nothing refusing, nothing held, no delivery under way: the filter is
+  // no longer needed.
+  bool Ocioso() const { return Janelas.empty() && Retidas.empty() && m_entregas == 0; }
+  // Taken off the application and deleted: at once, or, from inside its
+  // own delivery, once that event is over.
+  void Largar(bool agora);
+
 private:
+  int m_entregas = 0;  // deliveries under way: a delivered key's handler may make a window busy and free it again
   const QEvent* m_entregando = nullptr;
   const QKeyEvent* m_atalhoDe = nullptr;  // the held key whose shortcut is looked for
   QMetaObject::Connection m_aguardando;
 };
 
 TFiltroRecusa* g_filtro = nullptr;
+
+void TFiltroRecusa::Largar(bool agora) {
+  qApp->removeEventFilter(this);
+  if (g_filtro == this) g_filtro = nullptr;
+  if (agora)
+    delete this;
+  else
+    deleteLater();
+}
 
 }  // namespace
 
@@ -172,11 +194,7 @@ void RecusarEntrada(QWidget* janela, bool recusar) {
     g_filtro->entregarQuandoOcioso();
     return;
   }
-  if (js.empty()) {
-    qApp->removeEventFilter(g_filtro);
-    delete g_filtro;
-    g_filtro = nullptr;
-  }
+  if (g_filtro->Ocioso()) g_filtro->Largar(true);
 }
 
 bool EntradaRecusada(const QWidget* janela) {

@@ -159,6 +159,40 @@ TEST(EntradaRecusada, TeclasRetidasEsperamOFimDaChamadaOcupada) {
   delete leitor;
 }
 
+// The last key held is a press whose release came after the window was free
+// again (a key still down): its handler makes the window busy and frees it
+// (an item printed), which leaves nothing held and nothing refusing while
+// the delivery is still under way; the delivery ends sound, and the window
+// goes on taking keys and being made busy.
+TEST(EntradaRecusada, UltimaTeclaRetidaOcupaALiberaAJanela) {
+  QWidget janela;
+  auto* campo = new QLineEdit(&janela);
+  auto* layout = new QVBoxLayout(&janela);
+  layout->addWidget(campo);
+  janela.show();
+  campo->setFocus();
+  QString lidas;
+  TLeitorDeTeclas leitor([&](const QString& t) {
+    lidas += t;
+    RecusarEntrada(&janela, true);
+    RecusarEntrada(&janela, false);
+  });
+  campo->installEventFilter(&leitor);
+  RecusarEntrada(&janela, true);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QCoreApplication::sendEvent(campo, &press);
+  RecusarEntrada(&janela, false);
+  VoltarAoLaco();
+  EXPECT_EQ(lidas, QStringLiteral("\r"));
+  Digitar(campo, QStringLiteral("7"));
+  EXPECT_EQ(lidas, QStringLiteral("\r7"));
+  RecusarEntrada(&janela, true);
+  EXPECT_TRUE(EntradaRecusada(&janela));
+  RecusarEntrada(&janela, false);
+  EXPECT_FALSE(EntradaRecusada(&janela));
+  campo->removeEventFilter(&leitor);
+}
+
 // Tells each shortcut that reaches the widget it watches.
 class TLeitorDeAtalho : public QObject {
 public:
