@@ -561,7 +561,11 @@ void TRestaurante::SaidaFormaClick(QObject* sender) {
     db.Scroll();
   else
     SetaMesaPerifericaNovo(MesaFocada());
-  FocarDbMesa();
+  // The counter has no table field: its next item is typed in "Código".
+  if (ModoBalcao)
+    TFormProceda::FocaControle(DEntrada);
+  else
+    FocarDbMesa();
 }
 
 // ---------------------------------------------------------------------------
