@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -666,6 +667,28 @@ TEST_F(CadastroEstoqueTela, RenomeadoNaCelulaPeloPrimeiroAltS) {
     QApplication::processEvents();
     EXPECT_EQ(Tela->DbgEstoque->item(Tela->DbgEstoque->currentRow(), 3)->text(), nome);
   }
+}
+
+// A rename saved under the hub's notice (the new description written into
+// the movements that name the product) holds the keys typed after Alt+S:
+// the Esc that closes the window waits for the save (run inside it, the
+// window was closed and freed under its own save).
+TEST_F(CadastroEstoqueTela, EscDepoisDoAltSEsperaAGravacao) {
+  Produto("00001");
+  Rede("insert into vendadet (Empresa,Codigo,Descricao,Numero) values ('LOJA','00001','Produto 00001','VN-1')");
+  Abrir();
+  Tela->showNormal();
+  QApplication::setActiveWindow(Tela);
+  QApplication::processEvents();
+  Ir("00001");
+  Tela->AlterarClick();
+  Tela->DigitarCampo("descricao", "CAMISA POLO");
+  const QPointer<QWidget> janela = Tela;
+  QCoreApplication::postEvent(Tela->DbgEstoque, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  ASSERT_FALSE(janela.isNull());
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_EQ(V("select group_concat(descricao) from vendadet where codigo='00001'"), "CAMISA POLO");
 }
 
 TEST_F(CadastroEstoqueTela, Retrato) {
