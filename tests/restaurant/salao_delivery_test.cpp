@@ -423,6 +423,14 @@ TEST_F(DeliverySalao, BalcaoPeloTeclado) {
   for (int c = 0; c < r->DbgVenda->columnCount(); ++c)
     EXPECT_GE(r->DbgVenda->columnWidth(c), r->DbgVenda->horizontalHeader()->sectionSizeHint(c) / (c == 1 ? 2 : 1))
         << r->DbgVenda->horizontalHeaderItem(c)->text().toStdString();
+  // F5 the payment panel, Esc leaves it: the keys back on "Código" for the
+  // counter's next item (it has no table field), as after a payment.
+  r->DEntrada->setFocus();
+  TeclaTeste(r->DEntrada, Qt::Key_F5);
+  ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(r->PnForma->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), r->DEntrada);
   // The toolbar's buttons show their captions with their keys where the
   // screen has room for them; the report opens by its key.
   const bool largo = QGuiApplication::primaryScreen()->availableGeometry().width() >= 1024;

@@ -13,7 +13,7 @@
 // fiscal coupon; the machine killed right after the payment and the hall
 // opened again clean, and left by Esc with the keys back on the menu; then
 // a product group made through its window and the fast food's sale, its
-// coupon with the consumer's CPF.
+// coupon with the consumer's CPF; the counter's sale and its coupon.
 // Every step reads back what it stored and printed.
 #include <QDir>
 #include <QElapsedTimer>
@@ -195,10 +195,7 @@ protected:
     for (const char* linha : {"CPF/CNPJ consumidor: 529.982.247-25", "Teste de Produto 1 x 10,00", "TOTAL R$ 10,00",
                               "DINHEIRO 10,00"})
       EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
-    QString coo;
-    for (const QString& linha : Fita().mid(fitaAntes))
-      if (coo.isEmpty() && linha.contains(QStringLiteral("CUPOM FISCAL  COO:")))
-        coo = linha.section(QStringLiteral("COO:"), 1).left(6);
+    const QString coo = CooDoCupom(fitaAntes);
     EXPECT_FALSE(coo.isEmpty());
     EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,format(total,2),cupomfiscal) from venda "
                                             "where placa='FastFood'"),
@@ -206,6 +203,63 @@ protected:
     FastFoodPronto();
     ASSERT_FALSE(HasFatalFailure());
     Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // The coupon's number (its COO) of the first coupon on the printer's
+  // journal from `desde` on ("" when none).
+  QString CooDoCupom(int desde) {
+    for (const QString& linha : Fita().mid(desde))
+      if (linha.contains(QStringLiteral("CUPOM FISCAL  COO:"))) return linha.section(QStringLiteral("COO:"), 1).left(6);
+    return QString();
+  }
+
+  // Melvora, "Vendas de Balcão" (the panel's third tile): the counter's
+  // one table, its code typed in "Código" with the keys on it; the dish
+  // (Enter) on the counter's sale; F5 the payment panel (Enter on its
+  // table), the bill with the service charge the counter's table takes as
+  // the hall's do, in cash, F2; no CPF ("Não"). The coupon on the
+  // printer's journal and the sale stored are the bill; Esc leaves.
+  void Balcao(const QString& saldo) {
+    AbrirNoModuloLigado(2);
+    ASSERT_FALSE(HasFatalFailure());
+    if (!saldo.isEmpty()) {
+      SaldoInicial(saldo);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante"), 60000));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TodasNaTela());
+    DigitarEnter(QStringLiteral("1"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',d.codigo,format(d.total,2)) from mesas m join vendadet d "
+                                            "on d.numero=m.numerovenda where m.mesa='BLC'"),
+                             QStringLiteral("00001|10.00")));
+    const QString numero = Valor(QStringLiteral("select numerovenda from mesas where mesa='BLC'"));
+    const int fitaAntes = Fita().size();
+    Teclas(QStringLiteral("F5"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("11.00")));
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+N"));
+    for (const char* linha : {"Teste de Produto 1 x 10,00", "TXSERVICO TAXA DE SERVIÇOS 1 x 1,00", "TOTAL R$ 11,00",
+                              "DINHEIRO 11,00"})
+      EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
+    const QString coo = CooDoCupom(fitaAntes);
+    EXPECT_FALSE(coo.isEmpty());
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(total,2),cupomfiscal) from venda where numero='%1'")
+                                 .arg(numero),
+                             QStringLiteral("11.00|") + coo));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',situacao,ifnull(numerovenda,'')) from mesas where "
+                                            "mesa='BLC'"),
+                             QStringLiteral("L|")));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
     ASSERT_TRUE(MenuAtivo());
   }
@@ -532,6 +586,11 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("fast food com cpf"));
   FastFoodComCpf(QString());
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The counter's sale, paid at once.
+  Passo(QStringLiteral("balcão"));
+  Balcao(QString());
 }
 
 }  // namespace
