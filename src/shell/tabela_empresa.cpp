@@ -215,6 +215,7 @@ TTabelaEmpresa::TTabelaEmpresa(QWidget* parent) : QDialog(parent), m_empresa(nul
   });
   layout->addWidget(DbgEmpresa, 1);
 
+  DbgEmpresa->installEventFilter(this);
   Paginas = new QTabWidget(this);
   Paginas->setObjectName(QStringLiteral("Paginas"));
   auto paginaCampos = [&](const QString& titulo, const ColunaTela* colunas, size_t n, bool checks) {
@@ -640,6 +641,26 @@ void TTabelaEmpresa::LocalizarEmpresa(const QString& texto) {
 }
 
 bool TTabelaEmpresa::eventFilter(QObject* objeto, QEvent* evento) {
+  // Ctrl+Tab and Ctrl+Shift+Tab on the companies' grid (whose own Tab walks
+  // its cells and wraps, so no key left it) show the next or previous page
+  // with the keys on its first field.
+  if (objeto == DbgEmpresa && evento->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(evento);
+    const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (tab && (k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier)) {
+      const bool voltar = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+      const int n = Paginas->count();
+      Paginas->setCurrentIndex((Paginas->currentIndex() + (voltar ? n - 1 : 1)) % n);
+      QWidget* pagina = Paginas->currentWidget();
+      for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+          w->setFocus(Qt::TabFocusReason);
+          return true;
+        }
+      pagina->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
   QLineEdit* pagamento = m_edits.value(QStringLiteral("farmaciapagamento"));
   if (objeto == pagamento && evento->type() == QEvent::FocusIn && FormProceda && !m_carregando) {
     ArgumentosPesquisaCombo a;

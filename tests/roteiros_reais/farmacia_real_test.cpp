@@ -3,8 +3,10 @@
 // list (ABCFarma's text file, as the shop receives it in the program's
 // folder) from its panel: the file chosen in the file window by its name, a
 // medicine the shop has not registered yet comes in with its barcode and
-// its price at the default rate. Every step waits for its window, checks it
-// is the active one, wholly on the screen, and reads what it stored.
+// its price at the default rate; then the company's pharmacy page (the
+// programme's user, password and environment) typed in the group's company
+// table. Every step waits for its window, checks it is the active one,
+// wholly on the screen, and reads what it stored.
 #include <QFile>
 
 #include "roteiros_reais/roteiro_loja.h"
@@ -59,6 +61,34 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   ASSERT_TRUE(JanelaAtiva(importacao));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(importacao));
+  ASSERT_TRUE(MenuAtivo());
+
+  // The company's pharmacy page: Tables, "Relação de empresas do grupo"
+  // (the panel's sixth tile); "Ins", the company's short name, Enter;
+  // Ctrl+Shift+Tab from the grid to the last page, "Mirel Farmácia", the
+  // keys on its first field: the programme's user, password and
+  // environment; "Salvar" (Alt+S), the group table's question "Sim".
+  Passo(QStringLiteral("página da farmácia"));
+  AbrirNoModulo(Modulo::Tabelas, QStringList(5, QStringLiteral("Right")));
+  const QString empresas = QStringLiteral("*Empresas do Grupo*");
+  ASSERT_TRUE(JanelaAtiva(empresas));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("FARMACIA"));
+  Teclas(QStringLiteral("Ctrl+Shift+Tab"));
+  for (const char* campo : {"FARMA01", "SENHA01", "Homologação"}) {
+    Digitar(QString::fromUtf8(campo));
+    Teclas(QStringLiteral("Tab"));
+  }
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(ResponderAte(QStringLiteral("Atenção"), QStringLiteral("Alt+S"),
+                           [&] { return Valor(QStringLiteral("select count(*) from empresa")) == QLatin1String("1"); },
+                           QStringLiteral("the company saved")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',descricao,farmaciausuario,farmaciasenha,farmaciaambiente) "
+                                          "from empresa"),
+                           QStringLiteral("FARMACIA|FARMA01|SENHA01|Homologação")));
+  ASSERT_TRUE(JanelaAtiva(empresas));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(empresas));
   ASSERT_TRUE(MenuAtivo());
 }
 

@@ -3,6 +3,7 @@
 // into the business tables, the refused names, the search, and the delete
 // refused while a document uses the company.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,33 @@ TEST_F(TabelaEmpresas, CriarRenomearLocalizarEExcluir) {
 // A company's state registration is checked against its state when the row
 // is saved: refused with its message, the focus on it and the row as it
 // was; the right number stored as typed.
+// From the companies' grid Ctrl+Shift+Tab and Ctrl+Tab show the previous
+// and the next page, the keys on the page's first field (the grid's own Tab
+// walks its cells and wraps).
+TEST_F(TabelaEmpresas, PaginasPeloTecladoDaGrade) {
+  Abrir();
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(Incluir("MATRIZ")) << Roteiro.Textos().toStdString();
+  const auto tecla = [&](Qt::KeyboardModifiers mod) {
+    Janela->DbgEmpresa->setFocus();
+    QKeyEvent k(QEvent::KeyPress, (mod & Qt::ShiftModifier) ? Qt::Key_Backtab : Qt::Key_Tab, mod);
+    QApplication::sendEvent(Janela->DbgEmpresa, &k);
+  };
+  Janela->Paginas->setCurrentIndex(0);
+  tecla(Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Janela->Paginas->tabText(Janela->Paginas->currentIndex()), QStringLiteral("Mirel Farmácia"));
+  ASSERT_TRUE(Janela->focusWidget());
+  EXPECT_EQ(Janela->focusWidget()->objectName(), QStringLiteral("farmaciausuario"));
+  tecla(Qt::ControlModifier);
+  EXPECT_EQ(Janela->Paginas->currentIndex(), 0);
+  EXPECT_TRUE(Janela->Paginas->currentWidget()->isAncestorOf(Janela->focusWidget()));
+  // Tab alone stays the grid's.
+  Janela->DbgEmpresa->setFocus();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(Janela->DbgEmpresa, &tab);
+  EXPECT_EQ(Janela->Paginas->currentIndex(), 0);
+}
+
 TEST_F(TabelaEmpresas, InscricaoEstadualConferidaComOEstado) {
   Abrir();
   Roteiro.Responder("SIM");

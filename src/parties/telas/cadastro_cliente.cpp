@@ -1104,7 +1104,7 @@ void TCadastroCliente::MontaIndice(const QString& campoOrdem) {
   const QString ordem = OrdemPrefixo + (campoOrdem.isEmpty() ? QStringLiteral("fantasia") : campoOrdem);
   if (!FiltroSql.isEmpty()) {
     carregarLista(RegrasCliente::MontarFiltro(filtroAtual()), ordem, 0);
-    setWindowTitle(RegrasCliente::TituloLista(int(m_linhas.size()), true));
+    contarNoTitulo(int(m_linhas.size()), true);
     return;
   }
   int total = 0;
@@ -1114,7 +1114,13 @@ void TCadastroCliente::MontaIndice(const QString& campoOrdem) {
     mensagem(e.Mensagem, QStringLiteral("ERRO"));
   }
   carregarLista({}, ordem, total > RegrasCliente::kLimiteLista ? RegrasCliente::kLimiteLista : 0);
-  setWindowTitle(RegrasCliente::TituloLista(total, false));
+  contarNoTitulo(total, false);
+}
+
+void TCadastroCliente::contarNoTitulo(int total, bool comFiltro) {
+  m_totalTitulo = total;
+  m_tituloComFiltro = comFiltro;
+  setWindowTitle(RegrasCliente::TituloLista(total, comFiltro));
 }
 
 void TCadastroCliente::mostrarLinha(int indice) {
@@ -1451,10 +1457,13 @@ void TCadastroCliente::Gravado() {
   } catch (const ErroBanco&) {
   }
   auto it = std::find_if(m_linhas.begin(), m_linhas.end(), [this](const TCliente& l) { return l.Recno == m_atual.Recno; });
-  if (it != m_linhas.end())
+  if (it != m_linhas.end()) {
     *it = m_atual;
-  else
+  } else {
     it = m_linhas.insert(m_linhas.end(), m_atual);
+    if (windowTitle() == RegrasCliente::TituloLista(m_totalTitulo, m_tituloComFiltro))
+      contarNoTitulo(m_totalTitulo + 1, m_tituloComFiltro);
+  }
   const int linha = int(std::distance(m_linhas.begin(), it));
   preencherGrade();
   m_preenchendo = true;
@@ -1838,7 +1847,7 @@ void TCadastroCliente::CancelaFiltroClick() {
   RegrasCliente::TFiltroCliente f;
   if (m_filtro["EdVendedor"]->isReadOnly()) f.Vendedor = m_filtro["EdVendedor"]->text();
   carregarLista(RegrasCliente::MontarFiltro(f), CampoOrdem, 0);
-  setWindowTitle(RegrasCliente::TituloLista(int(m_linhas.size()), true));
+  contarNoTitulo(int(m_linhas.size()), true);
   SaidaFiltrarClick();
 }
 

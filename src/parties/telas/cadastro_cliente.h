@@ -195,6 +195,9 @@ private:
   void lerTela();
   void preencherTela(const RegrasCliente::TCliente& c);
   void preencherGrade();
+  // The title counting the customers ("12 Cliente(s)"); a customer saved new
+  // into the list counts one more while the title still shows the count.
+  void contarNoTitulo(int total, bool comFiltro);
   void rolar();
   void Gravado();
   void GravarSair();
@@ -234,6 +237,8 @@ private:
   QMap<QString, QLineEdit*> m_filtro;
   std::vector<TLinhaCadastro> m_contatos, m_funcionarios;
   int m_contatoAtual = -1;
+  int m_totalTitulo = 0;
+  bool m_tituloComFiltro = false;
   Estado m_estadoContato = Estado::Navegando;
   // Questions of the field checks answered "SIM" during this edit (the save
   // does not ask them again).

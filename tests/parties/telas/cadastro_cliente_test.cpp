@@ -115,9 +115,12 @@ TEST_F(CadastroClienteTela, NomeDesconhecidoAbreUmaLinhaNovaEDevolveONome) {
 TEST_F(CadastroClienteTela, CriaEditaRenomeiaPesquisaEExclusaoRecusada) {
   Tela->EditarCliente();
   Novo("ANA");
+  EXPECT_EQ(Tela->windowTitle(), "1 Cliente(s)");
   Novo("BETO");
   EXPECT_EQ(Tela->Status->text(), "Gravado");
   EXPECT_EQ(V("select count(*) from cliente"), "2");
+  // The title counts each customer saved new into the list.
+  EXPECT_EQ(Tela->windowTitle(), "2 Cliente(s)");
   Sql("insert into recpag (cliente,tipo) values ('BETO','2'),('BETO','1')", Nome());
   // Editing asks first; "NAO" leaves the row as it was.
   Digitar("apelido", "X");
@@ -157,6 +160,7 @@ TEST_F(CadastroClienteTela, CriaEditaRenomeiaPesquisaEExclusaoRecusada) {
   Sql("delete from venda", Nome());
   Tela->ExcluirClick();
   EXPECT_EQ(V("select count(*) from cliente where fantasia='ANA'"), "0");
+  EXPECT_EQ(Tela->windowTitle(), "1 Cliente(s)");
 }
 
 TEST_F(CadastroClienteTela, ChecagensNaOrdemECpf) {
