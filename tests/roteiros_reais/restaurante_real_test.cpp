@@ -594,35 +594,3 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
 }
 
 }  // namespace
-
-
-namespace {
-
-// Work in progress, not in the test list: the delivery's road explored.
-class RestauranteDevReal : public RestauranteReal {};
-
-TEST_F(RestauranteDevReal, Dev) {
-  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
-  ASSERT_FALSE(HasFatalFailure());
-  CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}});
-  ASSERT_FALSE(HasFatalFailure());
-  AbrirConfiguracao();
-  ASSERT_FALSE(HasFatalFailure());
-  OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeee")});
-  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisivelmelvora}[T]')>0 from configgeral"),
-                     QStringLiteral("1"));
-  ASSERT_FALSE(HasFatalFailure());
-  ImpressorasDoPrograma();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("delivery"));
-  AbrirNoModuloLigado(3);
-  SaldoInicial(QStringLiteral("20,00"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante"), 60000));
-  SalaoPronto();
-  Fotografar(QStringLiteral("pagina"));
-  Teclas(QStringLiteral("Alt+I"));
-  Esperar([] { return false; }, QStringLiteral("a look"), 3000);
-  Fotografar(QStringLiteral("incluir"));
-}
-
-}  // namespace
