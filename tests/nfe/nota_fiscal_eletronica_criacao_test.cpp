@@ -255,6 +255,24 @@ TEST_F(NfeCriacaoTeste, NotaRecusadaFicaPendenteComOMotivo) {
   EXPECT_EQ(Valor("select coalesce(emissao,'') from venda where numero='VN000002'"), "");
 }
 
+TEST_F(NfeCriacaoTeste, NotaForaDoEsquemaNaoEnviadaNemConsultada) {
+  // The customer without district: the note fails the schema and is never
+  // posted; the authority, which cannot know it, is not asked about it
+  // either (its "não consta" came before the note's own errors, in red).
+  Venda("VN000006");
+  NumerarDepoisDe(750);
+  Rede("update cliente set bairro=''");
+  TNotaFiscalEletronica* t = Pronta("VN000006");
+  sefazDosTestes().LimparRequisicoes();
+  Roteiro.Responder("NAO");
+  t->btnCriarEnviarClick();
+  EXPECT_TRUE(Roteiro.Mostrou("Falha na validação dos dados da nota 751")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Mostrou("consta")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(t->VnlNFe1->LoteTransmitido());
+  EXPECT_EQ(Requisicoes(), 0);
+  EXPECT_EQ(Valor("select autorizacao from danfe where numero='VN000006'"), "Pendente Autorização");
+}
+
 TEST_F(NfeCriacaoTeste, ChecagemQueParaNaoEnviaEPreviaNaoNumera) {
   // A preview takes no number and keeps nothing.
   Venda("VN000003");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "printing/telas/visor_paginas.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
+#include "support/teclas_teste.h"
 #include "support/teste.h"
 
 namespace {
@@ -242,12 +244,19 @@ TEST_F(PreviaRelatorio, GravaTextoPdfEPaginaWeb) {
   figura.save(Pasta() + QStringLiteral("/logo.png"));
   RelatorioDePaginas rel(2, Pasta() + QStringLiteral("/logo.png"));
   TPreImprimeNovo& v = Previa(rel);
+  // Each format by its button's key (Alt and its letter), the page having
+  // the keys.
   const struct {
-    QToolButton* botao;
+    int tecla;
     const char* arquivo;
-  } casos[] = {{v.BtMsDos, "txt/relat.txt"}, {v.BtPdf, "pdf/relat.pdf"}, {v.BtHtml, "htm/relat.htm"}};
+  } casos[] = {{Qt::Key_T, "txt/relat.txt"}, {Qt::Key_P, "pdf/relat.pdf"}, {Qt::Key_H, "htm/relat.htm"}};
   for (const auto& c : casos) {
-    c.botao->click();
+    SCOPED_TRACE(c.arquivo);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    TeclaTeste(QApplication::focusWidget(), c.tecla, QString(), Qt::AltModifier);
+    // A key's click comes as the button's animated click.
+    QElapsedTimer t;
+    for (t.start(); !v.PnGravar->isVisible() && t.elapsed() < 2000;) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(v.PnGravar->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), v.PnGravar->FileName);
     digitar(QStringLiteral("relat"));

@@ -2,18 +2,27 @@
 // empty folder: the shop's cities with their IBGE codes, the company's
 // identity on the page of the tax files, its accountant and its state, the
 // machine's number, the shop's account at the bank with its boleto fields,
-// a company that buys with its CNPJ, registration and address, a sale to it
-// in the movement window, the NF-e screen opened from that sale, its
-// certificate imported and the state's emulated authority named on its
-// settings; each typed by keys in its window and read back from the
-// database or the settings file. (The
-// in-process road MesFiscalInteiro walks the whole month; this one goes as
-// far as its steps here.)
+// a company that buys with its CNPJ, registration and address (its district
+// registered through the search), the shop's product's fiscal codes, a sale
+// to the company with its CFOP in the movement window, the NF-e screen
+// opened from that sale, its certificate imported and the state's emulated
+// authority named on its settings, the note authorised and its DANFE saved
+// as PDF from the preview (the sale paid in two boletos, which the note
+// bills), a correction letter registered for it, and a
+// second sale begun (its line is marked expected to fail while the movement
+// window's second sale keeps it unsaved); each typed by keys in its window
+// and read back
+// from the database, the settings file or the PDF. (The in-process road
+// MesFiscalInteiro walks the whole month; this one goes as far as its steps
+// here.)
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
+#include <cstdio>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/certificados_teste.h"
@@ -110,6 +119,20 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
   }
 
+  // The next drop-down list after the one `lista` names: it has the keys
+  // (`lista` becomes it).
+  ::testing::AssertionResult OutraLista(unsigned long& lista) {
+    auto r = Esperar(
+        [&] {
+          const TJanelaX a = Tela.JanelaAtiva();
+          return a.Id != lista && TTelaVirtual::TituloCasa(a.Titulo, QStringLiteral("Lista de *"));
+        },
+        QStringLiteral("the next list"));
+    if (r) r = JanelaAtiva(QStringLiteral("Lista de *"));
+    lista = Tela.JanelaAtiva().Id;
+    return r;
+  }
+
   // Tables, "Tabela de cliente" (the panel's third tile): a company that
   // buys. The trade name and Enter; the legal name typed over the one the
   // form gives; Tab by Tab to the CNPJ and the state registration; the
@@ -133,21 +156,86 @@ protected:
     // The street kind's and the district's lists left with Esc; the city's
     // list offers the one the form holds, Enter takes it and the state's
     // list drops: SP; the state's name's list left with Esc.
-    for (int i = 0; i < 2; ++i) {
-      Teclas(QStringLiteral("Esc"));
-      Teclas(QStringLiteral("Tab"));
-    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Não existem Itens ... botão Editar (Alt+E), Bairro."
     Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Bairro")));
+    Teclas(QStringLiteral("Alt+E"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Bairro - *")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("BELA VISTA"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from bairro where bairro='BELA VISTA'"), QStringLiteral("1")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Bairro")));
+    Teclas(QStringLiteral("Ctrl+A"));
+    DigitarEnter(QStringLiteral("BELA VISTA"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de cidade")));
+    unsigned long lista = Tela.JanelaAtiva().Id;
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));
     DigitarEnter(QStringLiteral("SP"));
+    ASSERT_TRUE(OutraLista(lista));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente(s)*")));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,cgc,inscricaoestadual,cep,endereco,numero,"
-                                            "cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
+                                            "bairro,cidade,uf) from cliente where fantasia='MERCADO BOA VISTA'"),
                              QStringLiteral("MERCADO BOA VISTA LTDA|11.444.777/0001-61|110.042.490.114|01310100|"
-                                            "AVENIDA PAULISTA|1000|SAO PAULO|SP")));
+                                            "AVENIDA PAULISTA|1000|BELA VISTA|SAO PAULO|SP")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente(s)*")));
+  }
+
+  // Estoque, "Cadastro de Produtos" (the panel's second tile): the product
+  // the new shop comes with changed ("Alterar", Alt+A) on "Fiscal" (Alt+2):
+  // its tax code; Enter along the page to the sale's CFOP, on past the
+  // service code's list to the NCM, on past the purchase's CFOP and the IPI
+  // code's list to the sale's PIS situation, whose list takes the code and
+  // goes on to the COFINS one's; Alt+S.
+  void ProdutoFiscal() {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+A"));
+    Teclas(QStringLiteral("Alt+2"));
+    DigitarEnter(QStringLiteral("000"));
+    // Each list that drops is waited for, as the clerk sees it, and the
+    // keys go on once it has them (or the page has them back).
+    unsigned long lista = 0;
+    const QString cadastro = QStringLiteral("Cadastro de Estoque*");
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the ANP code's
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(cadastro));
+    for (int i = 0; i < 11; ++i) Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("5.102"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the service code's
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(cadastro));
+    DigitarEnter(QStringLiteral("61091000"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the IPI code's
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(OutraLista(lista));  // the PIS situation's
+    DigitarEnter(QStringLiteral("01"));
+    ASSERT_TRUE(OutraLista(lista));  // the COFINS situation's
+    DigitarEnter(QStringLiteral("01"));
+    ASSERT_TRUE(JanelaAtiva(cadastro));
+    Teclas(QStringLiteral("Alt+S"));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tributaria,natureza,ncm,piscst,cofcst) from estoque "
+                                            "where codigo='00001'"),
+                             QStringLiteral("000|5.102|61091000|01|01")))
+        << Valor(QStringLiteral("select concat_ws('|',tributaria,natureza,ncm,piscst,cofcst) from estoque")).toStdString();
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
   }
 
   // Estoque, the movement window (the panel's first tile), on sales: a new
@@ -170,6 +258,28 @@ protected:
                              QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
                                  .arg(QDate::currentDate().toString(QStringLiteral("yy")))));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    // Its CFOP: Alt+T, Tab to the documents, Home and four Rights to
+    // "Natureza", its search (F3): the shop's CFOPs, 5.102 chosen; Alt+S.
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Natureza da Operação")));
+    DigitarEnter(QStringLiteral("5.102"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select natureza from venda where tipo='1'"), QStringLiteral("5.102")));
+    // Paid in two boletos, 30 and 60 days on.
+    PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
+                QStringLiteral("MERCADO BOA VISTA"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QDate hoje = QDate::currentDate();
+    EXPECT_TRUE(EsperarValor(
+        QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),datavencimento) "
+                       "order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'"),
+        QStringLiteral("2|BOLETO|10.00|%1,2|BOLETO|10.00|%2")
+            .arg(hoje.addDays(30).toString(Qt::ISODate), hoje.addDays(60).toString(Qt::ISODate))));
   }
 
   // The NF-e screen from the movement's toolbar: from "Tipo" (Alt+T) back
@@ -180,8 +290,6 @@ protected:
     Teclas(QStringLiteral("Alt+T"));
     for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Shift+Tab"));
     Teclas(QStringLiteral("space"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "não existe pagamentos associados ...?"
-    Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Certificado(s) Digital(is) disponível(is)")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhum certificado digital selecionado: importe ..."
@@ -258,21 +366,99 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
   }
 
-  // Esc back to the list of notes; "Gerar" (Alt+G): the shop's product
-  // has no PIS and COFINS codes yet, which the configuration demands: told,
-  // nothing stored nor sent to the authority.
-  void GerarSemPisCofins(const QString& venda) {
+  // Esc back to the list of notes; "Gerar" (Alt+G) sends the sale's note
+  // to the authority, which authorises it: its DANFE shows in the preview,
+  // saved by "PDF" (Alt+P) as "danfe" (Enter) in the program folder's
+  // "pdf", then Esc. The note's row reads "Autorizado" with its key and the
+  // authority's protocol; the DANFE printed holds the same key, protocol,
+  // customer and total. The note's key (44 digits), for the steps after.
+  QString EmitirNfe(const QString& venda, const QString& arquivo, const QString& total) {
     Teclas(QStringLiteral("Esc"));
     Teclas(QStringLiteral("Alt+G"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "... sem definição de código Pis ou cofins ..."
+    if (!JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000)) {
+      ADD_FAILURE() << Falha(QStringLiteral("the DANFE's preview")).message();
+      return QString();
+    }
+    Teclas(QStringLiteral("Alt+P"));
+    DigitarEnter(arquivo);
+    EXPECT_TRUE(EsperarArquivo(QStringLiteral("pdf/%1.pdf").arg(arquivo)));
+    Teclas(QStringLiteral("Esc"));
+    EXPECT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    const QString daVenda = QStringLiteral(" from danfe where numero='%1'").arg(venda);
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select autorizacao") + daVenda, QStringLiteral("Autorizado")));
+    const QString chave = Valor(QStringLiteral("select left(danfe,44)") + daVenda);
+    const QString protocolo =
+        Valor(QStringLiteral("select substring_index(substring_index(xmlx,'<nProt>',-1),'</nProt>',1)") + daVenda);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^35\\d{4}11222333000181550010{8}1\\d{10}$")).match(chave).hasMatch())
+        << chave.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\d{14}$")).match(protocolo).hasMatch()) << protocolo.toStdString();
+    const QString danfe = TextoDoPdfDoPrograma(QStringLiteral("pdf/%1.pdf").arg(arquivo));
+    QString mascarada;
+    for (int i = 0; i < 44; i += 4) mascarada += chave.mid(i, 4) + (i < 40 ? QStringLiteral(" ") : QString());
+    for (const QString& trecho : {mascarada, protocolo, QStringLiteral("MERCADO BOA VISTA LTDA"),
+                                  QStringLiteral("11.444.777/0001-61"), QStringLiteral("BELA VISTA"),
+                                  QStringLiteral("VALOR TOTAL: R$ ") + total,
+                                  QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS")})
+      EXPECT_TRUE(danfe.contains(trecho)) << trecho.toStdString() << "\n" << danfe.toStdString();
+    m_autoridade.waitForReadyRead(200);
+    const QString pedidos = QString::fromLocal8Bit(m_autoridade.readAll());
+    EXPECT_TRUE(pedidos.contains(QLatin1String("NfeRecepcao"), Qt::CaseInsensitive)) << pedidos.toStdString();
+    return chave;
+  }
+
+  // The correction letter: "CC-e" (Alt+E) opens the settings on the
+  // letter's text; typed, Esc back to the list of notes, "Gerar" (Alt+G)
+  // sends it for the note the list shows: the authority registers it, told
+  // in the success style ("Sucesso"), Enter. The letter is kept with its
+  // sequence, its text and the authority's answer.
+  void CartaDeCorrecao(const QString& chave, const QString& correcao) {
+    Teclas(QStringLiteral("Alt+E"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    Digitar(correcao);
+    Teclas(QStringLiteral("Esc"));
+    Teclas(QStringLiteral("Alt+G"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));  // "Evento registrado e vinculado a NF-e"
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from danfe where numero='%1' and autorizacao='Autorizado'")
-                        .arg(venda)),
-              QStringLiteral("0"));
-    m_autoridade.waitForReadyRead(200);
-    const QString dita = QString::fromLocal8Bit(m_autoridade.readAll());
-    EXPECT_FALSE(dita.contains(QLatin1String("SP.homologacao "))) << dita.toStdString();
+    const QString daCarta = QStringLiteral(" from danfecc where left(danfe,44)='%1'").arg(chave);
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nSeqEvento,Correcao)") + daCarta,
+                             QStringLiteral("1|") + correcao));
+    const QString resposta = Valor(QStringLiteral("select xmlResp") + daCarta);
+    EXPECT_TRUE(resposta.contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")) &&
+                resposta.contains(QLatin1String("<cStat>135</cStat>")))
+        << resposta.toStdString();
+  }
+
+  // Esc leaves the NF-e screen ("deseja sair ...?": Sim) for the movement
+  // window; a second sale to the company: Alt+T, Tab to the documents,
+  // Insert, the customer and Enter; "Novo Ítem" (Alt+I), the code, Enter
+  // past the unit, one of it, Enter past the discounts and the price, which
+  // saves the line. Whether the line was stored (false while the movement
+  // window's second sale keeps its line, a fault mended on another branch).
+  bool SegundaVenda(const QString& venda) {
+    Teclas(QStringLiteral("Esc"));
+    if (!JanelaAtiva(QStringLiteral("Responda-me"))) {  // "deseja sair da nota fiscal eletrônica ?"
+      ADD_FAILURE() << Falha(QStringLiteral("the question to leave the NF-e screen")).message();
+      return false;
+    }
+    Teclas(QStringLiteral("Alt+S"));
+    if (!JanelaAtiva(QStringLiteral("Venda de Produtos*"))) {
+      ADD_FAILURE() << Falha(QStringLiteral("the movement window")).message();
+      return false;
+    }
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("MERCADO BOA VISTA"));
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    return EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,d.qtde,d.total) from venda v join "
+                                       "vendadet d on d.numero=v.numero where v.numero='%1'")
+                            .arg(venda),
+                        QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
   }
 
   QProcess m_autoridade;
@@ -336,12 +522,22 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   EXPECT_TRUE(EsperarValor(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("01")));
 
+  // The file printer made the default and the accounts of the sales'
+  // instalments (result centres, form BOLETO, account).
+  Passo(QStringLiteral("contas da loja"));
+  ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("conta no banco"));
   ContaBancaria();
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("cliente"));
   ClienteEmpresa();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("produto"));
+  ProdutoFiscal();
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("venda"));
@@ -362,9 +558,33 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   WebService();
   ASSERT_FALSE(HasFatalFailure());
 
-  Passo(QStringLiteral("nfe sem pis e cofins"));
-  GerarSemPisCofins(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+  Passo(QStringLiteral("nfe"));
+  const QString chave =
+      EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))),
+                QStringLiteral("danfe"), QStringLiteral("20,00"));
+  ASSERT_EQ(chave.size(), 44);
+  // The note bills the two boletos.
+  EXPECT_EQ(Valor(QStringLiteral("select (length(xmlx)-length(replace(xmlx,'<dup>','')))/5 from danfe where "
+                                 "left(danfe,44)='%1'")
+                      .arg(chave)),
+            QStringLiteral("2"));
+
+  Passo(QStringLiteral("carta de correcao"));
+  CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
   ASSERT_FALSE(HasFatalFailure());
+
+  // The second sale, whose note is to be authorised and cancelled: while
+  // the movement window keeps its second line unsaved (its quantity lost,
+  // the price greyed: mended on another branch) the road ends here, saying
+  // so; once mended the mark fails and must go.
+  Passo(QStringLiteral("segunda venda"));
+  const QString venda2 = QStringLiteral("VN-00000002/%1").arg(QDate::currentDate().toString(QStringLiteral("yy")));
+  if (SegundaVenda(venda2))
+    ADD_FAILURE() << "mended (the movement window's second sale): its line is stored; drop the mark and go on to "
+                     "its note and the note's cancellation";
+  else if (!HasFailure())
+    std::printf("[ tela real ] expected to fail until mended (the movement window's second sale): %s has no line\n",
+                venda2.toLocal8Bit().constData());
 }
 
 }  // namespace

@@ -266,12 +266,14 @@ void TVnlNFe::ChecarTamanhoDoLote(int quantidade, int maximo, const QString& vaz
 bool TVnlNFe::Enviar(int lote, bool imprimir) { return Enviar(QString::number(lote), imprimir); }
 
 bool TVnlNFe::Enviar(const QString& lote, bool imprimir) {
+  m_transmitido = false;
   ChecarTamanhoDoLote(NotasFiscais.Count(), 50, QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"),
                       QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. "));
   NotasFiscais.Assinar();
   // A note that fails the schema is never sent: the errors stay in the
   // hand-over values, one entry per failing note.
   if (!NotasFiscais.Validar()) return false;
+  m_transmitido = true;
   const bool enviado = m_servicos->Envia(lote);
   if (m_danfe && imprimir)
     for (int i = 0; i < NotasFiscais.Count(); ++i)

@@ -185,6 +185,9 @@ public:
   // `imprimir` and a linked printer each confirmed note is printed.
   bool Enviar(int lote, bool imprimir = true);
   bool Enviar(const QString& lote, bool imprimir = true);
+  // The last Enviar posted its batch to the authority (its notes passed the
+  // schema): only then can the authority know them.
+  bool LoteTransmitido() const { return m_transmitido; }
   // Queries every note; the answers are not examined (true).
   bool Consultar();
   // Sends the event batch of EnvEvento (1 to 20 events), completing each
@@ -202,4 +205,5 @@ private:
   std::unique_ptr<TServicosNFe> m_servicos;
   TVnlNFeDANFEClass* m_danfe = nullptr;
   TStatusNFe m_status = TStatusNFe::snOcioso;
+  bool m_transmitido = false;
 };

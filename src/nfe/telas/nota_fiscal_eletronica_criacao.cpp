@@ -605,8 +605,11 @@ void TNotaFiscalEletronica::enviarNfeCriada(bool previa, int forma) {
       const TLinhaListaNfe* sel = LinhaSelecionada();
       const bool pendente = sel && sel->Linha.Autorizacao.contains(QLatin1String("pendente"), Qt::CaseInsensitive);
       const bool duplicidade = Variaveis && Variaveis->NfeDuplicidadeZ == QLatin1String("S");
-      // A note that never got its key cannot be queried: its errors are shown.
-      if ((duplicidade || pendente) && assinada) {
+      // A note that never got its key cannot be queried, nor one that was
+      // never posted (it failed the schema): the authority cannot know it
+      // and would answer "não consta", shown as a rejection before the
+      // note's own errors. Its errors are shown.
+      if ((duplicidade || pendente) && assinada && VnlNFe1->LoteTransmitido()) {
         // The query loads the stored note; the sent one comes back after it.
         const QString enviada = VnlNFe1->NotasFiscais.Items(0).GerarXml();
         btnConsultarClick();

@@ -92,16 +92,18 @@ TPreImprimeNovo::TPreImprimeNovo(QWidget* parent) : QWidget(parent, Qt::Window |
   auto* barra = new QHBoxLayout(pnlTop);
   barra->setContentsMargins(0, 0, 0, 0);
   barra->setSpacing(2);
+  // The buttons take no focus (the keys stay on the page): the ones a
+  // person uses most have their Alt keys.
   auto botao = [&](QToolButton*& b, const char* nome, const QString& texto, const QString& dica, bool separar = false) {
     b = BotaoBarraPrevia(pnlTop, nome, texto, dica);
     if (separar) barra->addSpacing(8);
   };
-  botao(ImprimirPreImpressao, "ImprimirPreImpressao", QStringLiteral("Imprimir"), QStringLiteral("Enviar para Impressora"));
-  botao(BtEmail, "BtEmail", QStringLiteral("E-mail"), QStringLiteral("Enviar Email"));
+  botao(ImprimirPreImpressao, "ImprimirPreImpressao", QStringLiteral("&Imprimir"), QStringLiteral("Enviar para Impressora"));
+  botao(BtEmail, "BtEmail", QStringLiteral("&E-mail"), QStringLiteral("Enviar Email"));
   botao(BtVarias, "BtVarias", QStringLiteral("Várias"), QStringLiteral("Vizualizar varias páginas"), true);
-  botao(BtMsDos, "BtMsDos", QStringLiteral("TXT"), QStringLiteral("Gravar em Formato Texto"));
-  botao(BtPdf, "BtPdf", QStringLiteral("PDF"), QStringLiteral("Grava em formato PDF"));
-  botao(BtHtml, "BtHtml", QStringLiteral("HTML"), QStringLiteral("Grava em formato web html"), true);
+  botao(BtMsDos, "BtMsDos", QStringLiteral("&TXT"), QStringLiteral("Gravar em Formato Texto"));
+  botao(BtPdf, "BtPdf", QStringLiteral("&PDF"), QStringLiteral("Grava em formato PDF"));
+  botao(BtHtml, "BtHtml", QStringLiteral("&HTML"), QStringLiteral("Grava em formato web html"), true);
   botao(BtCalcular, "BtCalcular", QStringLiteral("Calc."), QStringLiteral("Calculadora"), true);
   botao(BtPrimeira, "BtPrimeira", QStringLiteral("|<"), QStringLiteral("Primeira Página"));
   botao(BtUltima, "BtUltima", QStringLiteral(">|"), QStringLiteral("Última Página"));
@@ -111,7 +113,7 @@ TPreImprimeNovo::TPreImprimeNovo(QWidget* parent) : QWidget(parent, Qt::Window |
   botao(BtProxima, "BtProxima", QStringLiteral(">"), QStringLiteral("Próxima Página"), true);
   botao(BtZoomMenus, "BtZoomMenus", QStringLiteral("-"), QStringLiteral("Reduzir"));
   botao(BtZoomMais, "BtZoomMais", QStringLiteral("+"), QStringLiteral("Ampliar"), true);
-  botao(BtSair, "BtSair", QStringLiteral("Sair"), QStringLiteral("Saída"));
+  botao(BtSair, "BtSair", QStringLiteral("&Sair"), QStringLiteral("Saída"));
   faixa->addWidget(pnlTop);
   // The zoom box and the page label, right of the last button.
   auto* zoom = new QVBoxLayout;
