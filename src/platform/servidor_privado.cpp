@@ -169,6 +169,35 @@ bool ServidorPrivado::prepararRede(QString* erro) {
   return ok;
 }
 
+QStringList ServidorPrivado::ArgumentosInstalacao() const {
+  return {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + PastaDados(),
+          QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db")};
+}
+
+QStringList ServidorPrivado::Argumentos(unsigned porta) const {
+  QStringList args = {QStringLiteral("--no-defaults"),
+                      QStringLiteral("--datadir=") + PastaDados(),
+                      QStringLiteral("--socket=") + Socket(),
+                      QStringLiteral("--pid-file=") + m_pasta + QStringLiteral("/mysqld.pid"),
+                      QStringLiteral("--log-error=") + m_pasta + QStringLiteral("/mysqld.log"),
+                      QStringLiteral("--tmpdir=") + m_pasta + QStringLiteral("/tmp"),
+                      QStringLiteral("--lower-case-table-names=1"),
+                      QStringLiteral("--character-set-server=latin1"),
+                      QStringLiteral("--collation-server=latin1_swedish_ci"),
+                      QStringLiteral("--sql-mode="),
+                      QStringLiteral("--skip-name-resolve"),
+                      QStringLiteral("--skip-log-bin"),
+                      QStringLiteral("--max-connections=400"),
+                      QStringLiteral("--innodb-buffer-pool-size=256M")};
+  if (Rede)
+    args << QStringLiteral("--port=") + QString::number(porta) << QStringLiteral("--bind-address=") + EnderecoEscuta;
+  else
+    args << QStringLiteral("--skip-networking");
+  if (::geteuid() == 0) args << QStringLiteral("--user=root");
+  args << OpcoesExtras;
+  return args;
+}
+
 bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
   auto falha = [&](const QString& texto) {
     if (erro) *erro = texto;
@@ -197,7 +226,6 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
   }
   const QString servidor = ProgramaServidor();
   if (servidor.isEmpty()) return falha(QStringLiteral("Programa do servidor MariaDB não encontrado"));
-  const bool root = ::geteuid() == 0;
 
   if (!QFileInfo::exists(PastaDados() + QStringLiteral("/mysql"))) {
     const QString instalar = acharPrograma({QStringLiteral("mariadb-install-db"), QStringLiteral("mysql_install_db")},
@@ -209,9 +237,7 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("TMPDIR"), m_pasta + QStringLiteral("/tmp"));
     p.setProcessEnvironment(ambiente);
-    QStringList args = {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + PastaDados(),
-                        QStringLiteral("--auth-root-authentication-method=normal"),
-                        QStringLiteral("--skip-test-db")};
+    const QStringList args = ArgumentosInstalacao();
     // No --user here: the install script passes it to a shell command that
     // splits folder names with blanks ("Área de Trabalho"); run by root, the
     // files already belong to root.
@@ -240,26 +266,7 @@ bool ServidorPrivado::Iniciar(QString* erro, int segundos) {
     // Its own scratch folder: nothing outside can pull the server's temporary
     // files from under it.
     QDir().mkpath(m_pasta + QStringLiteral("/tmp"));
-    QStringList args = {QStringLiteral("--no-defaults"),
-                        QStringLiteral("--datadir=") + PastaDados(),
-                        QStringLiteral("--socket=") + Socket(),
-                        QStringLiteral("--pid-file=") + m_pasta + QStringLiteral("/mysqld.pid"),
-                        QStringLiteral("--log-error=") + m_pasta + QStringLiteral("/mysqld.log"),
-                        QStringLiteral("--tmpdir=") + m_pasta + QStringLiteral("/tmp"),
-                        QStringLiteral("--lower-case-table-names=1"),
-                        QStringLiteral("--character-set-server=latin1"),
-                        QStringLiteral("--collation-server=latin1_swedish_ci"),
-                        QStringLiteral("--sql-mode="),
-                        QStringLiteral("--skip-name-resolve"),
-                        QStringLiteral("--skip-log-bin"),
-                        QStringLiteral("--max-connections=400"),
-                        QStringLiteral("--innodb-buffer-pool-size=256M")};
-    if (Rede)
-      args << QStringLiteral("--port=") + QString::number(porta) << QStringLiteral("--bind-address=") + EnderecoEscuta;
-    else
-      args << QStringLiteral("--skip-networking");
-    if (root) args << QStringLiteral("--user=root");
-    args << OpcoesExtras;
+    const QStringList args = Argumentos(porta);
     qint64 pid = 0;
     {
       // The server outlives the program; its own output goes to the folder's log.

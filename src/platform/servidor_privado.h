@@ -59,6 +59,13 @@ public:
   bool Parar(int segundos = 60);
 
   static QString ProgramaServidor();
+  // The command lines Iniciar runs, for a caller that runs the server as a
+  // process of its own (the tests' servers that must end with them): the data
+  // folder's first preparation, and the server itself on this folder's files
+  // with the program's names, character set and SQL mode, on the network as
+  // `Rede` says (on `porta`), OpcoesExtras last.
+  QStringList ArgumentosInstalacao() const;
+  QStringList Argumentos(unsigned porta = 0) const;
 
 private:
   QString m_pasta;

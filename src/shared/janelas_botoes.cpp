@@ -1,7 +1,9 @@
 #include "shared/janelas_botoes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
+#include <QPushButton>
 #include <QShortcutEvent>
 
 #include "shared/janelas_comum.h"
@@ -20,11 +22,7 @@ TBotaoImagem::TBotaoImagem(const QString& imagem, const QString& texto, const QS
 }
 
 bool TBotaoImagem::event(QEvent* evento) {
-  if (evento->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(evento)->isAmbiguous() && isEnabled() &&
-      isVisible()) {
-    click();
-    return true;
-  }
+  if (ClicarBotaoDoAtalho(this, evento)) return true;
   return QToolButton::event(evento);
 }
 
@@ -36,6 +34,17 @@ void TBotaoImagem::Normal() {
 void TBotaoImagem::Destacado() {
   setIcon(QIcon(Vizinhos().BotoesGeral(m_imagem + QLatin1Char('1'))));
   Tag = 1;
+}
+
+bool ClicarBotaoDoAtalho(QObject* receptor, QEvent* evento) {
+  if (!evento || evento->type() != QEvent::Shortcut) return false;
+  auto* botao = qobject_cast<QAbstractButton*>(receptor);
+  if (!botao || !botao->isEnabled() || !botao->isVisible()) return false;
+  if (static_cast<QShortcutEvent*>(evento)->isAmbiguous()) return false;
+  if (const auto* p = qobject_cast<QPushButton*>(botao); p && p->menu()) return false;
+  if (const auto* t = qobject_cast<QToolButton*>(botao); t && t->menu()) return false;
+  botao->click();
+  return true;
 }
 
 void MoverSobreBotoes(const QList<TBotaoImagem*>& botoes, QWidget* sobMouse) {

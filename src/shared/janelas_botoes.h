@@ -7,6 +7,20 @@
 #include <QString>
 #include <QToolButton>
 
+class QEvent;
+class QObject;
+
+// A button's Alt key (its mnemonic or shortcut) clicks it at once, the
+// focus left where it was, as Qt leaves it. Qt animates such a click and acts a
+// tenth of a second later: the keys typed meanwhile (an Enter right after
+// Alt+X) went to the field that had the focus, not to the panel or window
+// the button opens. True when `evento` was such a key and the button was
+// clicked; a button with a menu, a hidden or greyed one and a key two buttons
+// share keep Qt's own handling. The program's application object calls it for
+// every button; a picture button calls it itself as well, so the dialogs
+// behave alike under any application object (the tools, the tests).
+bool ClicarBotaoDoAtalho(QObject* receptor, QEvent* evento);
+
 class TBotaoImagem : public QToolButton {
 public:
   TBotaoImagem(const QString& imagem, const QString& texto, const QString& dica, QWidget* pai);
@@ -17,10 +31,9 @@ public:
   void Destacado();
 
 protected:
-  // The button's key (Alt and its letter) clicks it at once, not after the
-  // pressed look a mouse click shows for a moment: the keys typed after it
-  // find the window as the click left it (the panel it opens, the page it
-  // turns), as a person typing ahead expects.
+  // The button's key (Alt and its letter) clicks it at once
+  // (ClicarBotaoDoAtalho): the keys typed after it find the window as the
+  // click left it (the panel it opens, the page it turns).
   bool event(QEvent* evento) override;
 
 private:

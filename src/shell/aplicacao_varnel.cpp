@@ -1,11 +1,7 @@
 #include "shell/aplicacao_varnel.h"
 
-#include <QAbstractButton>
 #include <QDateTime>
 #include <QFile>
-#include <QPushButton>
-#include <QShortcutEvent>
-#include <QToolButton>
 #include <exception>
 
 #include "platform/aplicacao.h"
@@ -56,16 +52,6 @@ QString TratarExcecaoAtual(const QString& onde) {
     // The message box itself failed: the log holds the failure.
   }
   return mensagem;
-}
-
-bool ClicarBotaoDoAtalho(QObject* receptor, QEvent* evento) {
-  if (!evento || evento->type() != QEvent::Shortcut) return false;
-  auto* botao = qobject_cast<QAbstractButton*>(receptor);
-  if (!botao || !botao->isEnabled() || static_cast<QShortcutEvent*>(evento)->isAmbiguous()) return false;
-  if (const auto* p = qobject_cast<QPushButton*>(botao); p && p->menu()) return false;
-  if (const auto* t = qobject_cast<QToolButton*>(botao); t && t->menu()) return false;
-  botao->click();
-  return true;
 }
 
 TAplicacaoVarnel::TAplicacaoVarnel(int& argc, char** argv) : QApplication(argc, argv) {}

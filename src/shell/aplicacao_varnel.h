@@ -7,20 +7,13 @@
 #include <QApplication>
 #include <QString>
 
+#include "shared/janelas_botoes.h"  // ClicarBotaoDoAtalho, called by notify
+
 class TAplicacaoVarnel : public QApplication {
 public:
   TAplicacaoVarnel(int& argc, char** argv);
   bool notify(QObject* receptor, QEvent* evento) override;
 };
-
-// A button's Alt key (its mnemonic or shortcut) clicks it at once, the
-// focus left where it was, as Qt leaves it. Qt animates such a click and acts a
-// tenth of a second later: the keys typed meanwhile (an Enter right after
-// Alt+X) went to the field that had the focus, not to the panel or window
-// the button opens. True
-// when `evento` was such a key and the button was clicked; a button with
-// a menu and a key two buttons share keep Qt's own handling.
-bool ClicarBotaoDoAtalho(QObject* receptor, QEvent* evento);
 
 // Handles the exception being caught (call it only inside a catch block):
 // the silent abort is swallowed; anything else is logged and shown. Answers

@@ -731,8 +731,7 @@ QStringList TesteTelaReal::relogio() const {
   const QString instalar = programaDoServidor(QStringLiteral("mariadb-install-db"));
   if (instalar.isEmpty() || ServidorPrivado::ProgramaServidor().isEmpty())
     return Falha(QStringLiteral("the MariaDB server's programs are not installed"));
-  const pid_t pid = lancar({instalar, QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + servidor.PastaDados(),
-                            QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db")},
+  const pid_t pid = lancar(QStringList{instalar} + servidor.ArgumentosInstalacao(),
                            {QStringLiteral("TMPDIR=") + m_pastaServidor + QStringLiteral("/tmp")},
                            m_pastaServidor + QStringLiteral("/instalar.log"), m_pastaServidor);
   if (pid <= 0 || esperarFilho(pid, 180000) != 0)
@@ -745,29 +744,13 @@ QStringList TesteTelaReal::relogio() const {
 }
 
 ::testing::AssertionResult TesteTelaReal::iniciarServidor() {
-  const ServidorPrivado servidor(m_pastaServidor);
+  // The program's own server's settings, on its socket alone, without the
+  // disk syncs a test's data do not need.
+  ServidorPrivado servidor(m_pastaServidor);
+  servidor.OpcoesExtras = {QStringLiteral("--innodb-buffer-pool-size=128M"),
+                           QStringLiteral("--innodb-flush-log-at-trx-commit=0"), QStringLiteral("--innodb-doublewrite=0")};
   QFile::remove(servidor.Socket());
-  // The program's own server's settings (names, character set, SQL mode),
-  // on its socket alone, without the disk syncs a test's data do not need.
-  QStringList args = {ServidorPrivado::ProgramaServidor(),
-                      QStringLiteral("--no-defaults"),
-                      QStringLiteral("--datadir=") + servidor.PastaDados(),
-                      QStringLiteral("--socket=") + servidor.Socket(),
-                      QStringLiteral("--pid-file=") + m_pastaServidor + QStringLiteral("/mysqld.pid"),
-                      QStringLiteral("--log-error=") + m_pastaServidor + QStringLiteral("/mysqld.log"),
-                      QStringLiteral("--tmpdir=") + m_pastaServidor + QStringLiteral("/tmp"),
-                      QStringLiteral("--lower-case-table-names=1"),
-                      QStringLiteral("--character-set-server=latin1"),
-                      QStringLiteral("--collation-server=latin1_swedish_ci"),
-                      QStringLiteral("--sql-mode="),
-                      QStringLiteral("--skip-name-resolve"),
-                      QStringLiteral("--skip-log-bin"),
-                      QStringLiteral("--skip-networking"),
-                      QStringLiteral("--max-connections=400"),
-                      QStringLiteral("--innodb-buffer-pool-size=128M"),
-                      QStringLiteral("--innodb-flush-log-at-trx-commit=0"),
-                      QStringLiteral("--innodb-doublewrite=0")};
-  if (::geteuid() == 0) args << QStringLiteral("--user=root");
+  const QStringList args = QStringList{ServidorPrivado::ProgramaServidor()} + servidor.Argumentos();
   m_servidor = lancar(args, relogio(), m_pastaServidor + QStringLiteral("/mysqld.out"), m_pastaServidor);
   QElapsedTimer t;
   t.start();
