@@ -183,13 +183,17 @@ estacao() {  # step node folder [register [sales]]
     grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO|^RECUSA=|^CAIXA_EM_GRAVADA=|^PREPARACOES=' || true
 }
 # The sales of the workstations' outputs: refused, refused before writes
-# ran again, recorded again after a lost connection, and message boxes
-# shown on a recorded sale.
+# ran again, recorded again after a lost connection, message boxes shown on
+# a recorded sale, sale numbers missing, stored twice or stored though
+# refused, and rows whose stamp does not verify.
 resumo_vendas() {  # output files
   cat "$@" | awk -F'[ =]' '/^CAIXA=/ { for (i = 1; i < NF; i++) {
       if ($i == "VENDAS") v += $(i + 1); if ($i == "RECUSADAS") r += $(i + 1); if ($i == "COM_CONFLITO") c += $(i + 1)
-      if ($i == "CAIXAS_EM_GRAVADAS") x += $(i + 1); if ($i == "CONEXOES_PERDIDAS") q += $(i + 1) } }
-    END { printf "sales: %d, refused: %d (without the retry: %d), lost connections recorded again: %d, boxes on recorded sales: %d\n", v, r, c, q, x }'
+      if ($i == "CAIXAS_EM_GRAVADAS") x += $(i + 1); if ($i == "CONEXOES_PERDIDAS") q += $(i + 1)
+      if ($i == "FALTAM" || $i == "DUPLICADAS") f += $(i + 1); if ($i == "RECUSADAS_GRAVADAS") g += $(i + 1)
+      if ($i == "CARIMBOS_INVALIDOS") s += $(i + 1) } }
+    END { printf "sales: %d, refused: %d (without the retry: %d), lost connections recorded again: %d, boxes on recorded sales: %d\n", v, r, c, q, x
+          printf "recorded sales missing or stored twice: %d, refused sales stored: %d, rows without a valid stamp: %d\n", f, g, s }'
 }
 # Four workstations selling at once on the given servers (1, 2, 3, proxy),
 # each in a program folder of its own, as registers first..first+3; their
@@ -301,6 +305,8 @@ contagem() {
   for t in $(sql "$1" "select concat(table_schema,'.',table_name) from information_schema.tables where table_schema in ('loja','lojatmp') order by 1"); do
     linhas=$((linhas + $(sql "$1" "select count(*) from $t")))
   done
-  printf ", rows %s, sale rows %s\n" "$linhas" "$(sql "$1" "select concat(count(*),'/',coalesce(sum(total),0)) from loja.vendadet")"
+  printf ", rows %s, sale rows %s, checksums of venda/vendadet/estoque %s\n" "$linhas" \
+    "$(sql "$1" "select concat(count(*),'/',coalesce(sum(total),0)) from loja.vendadet")" \
+    "$(sql "$1" "checksum table loja.venda, loja.vendadet, loja.estoque" | cut -f2 | paste -sd/)"
 }
 for n in 1 2 3; do echo "node $n: $(contagem $n)"; done

@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
+#include "shared/escrita_rede.h"
 #include "shared/integridade_registro.h"
 #include "support/mesmo_servidor.h"
 
@@ -313,20 +315,72 @@ TEST_F(GravacaoVendaTeste, FalhaNoMeioNaoDeixaNadaEOCaixaTentaDeNovo) {
 }
 
 // A sale whose connection was lost while the register was idle (its cluster
-// node gone) is recorded on a new one, once, with nothing shown: only a sale
-// left unrecorded tells its cashier.
-TEST_F(GravacaoVendaTeste, ConexaoPerdidaAntesDaVendaGravaSemAviso) {
-  Produto("P", "01", 10);
-  Linha("P", 2, 3);
-  Proceda->VarnelRede.Garantir();
-  DerrubarConexao(Proceda->VarnelRede.Handle(), Proceda->VarnelLocal);
-  TVendaGravar v = Venda();
-  ASSERT_TRUE(GravarVenda(v)) << Roteiro.Textos().toStdString();
-  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(V("select count(*) from venda"), "1");
-  EXPECT_EQ(V("select count(*) from vendadet"), "1");
-  EXPECT_DOUBLE_EQ(Saldo("P"), 8);
-  EXPECT_EQ(Proceda->EscritasQueRetomam, 0);
+// node gone), or whose new connection cannot be opened at first (the proxy
+// sent it to a node that is down), is recorded on a new one, once, with
+// nothing shown. A sale left unrecorded tells its cashier once which sale
+// was not kept, with no box of the lost connection beside it.
+TEST_F(GravacaoVendaTeste, ConexaoPerdidaGravaSemAvisoOuDizQualVendaNaoFicou) {
+  TConexao& rede = Proceda->VarnelRede;
+  const QString endereco = rede.HostName;
+  const bool servidorLocal = rede.UsarServidorLocal;
+  // The server out of reach: nothing listens where the connection dials.
+  const auto alcancavel = [&](bool sim) {
+    rede.Disconnect();
+    rede.HostName = sim ? endereco : QStringLiteral("127.0.0.1:1");
+    rede.UsarServidorLocal = sim && servidorLocal;
+  };
+  int foraDoAr = 0;
+  Proceda->AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
+    if (operacao == QLatin1String("Escrita Repetida") && detalhe.contains(QStringLiteral("conexão perdida")) &&
+        --foraDoAr == 0)
+      alcancavel(true);
+  };
+  DefinirPausaEscrita([](int, int) {});
+  const auto repor = qScopeGuard([&] {
+    DefinirPausaEscrita(nullptr);
+    Proceda->AoRegistrarEvento = {};
+    alcancavel(true);
+  });
+  const struct {
+    const char* nome;
+    bool derrubada;  // dropped by the server while idle
+    int tentativasForaDoAr;
+    bool gravada;
+  } casos[] = {
+      {"dropped while idle", true, 0, true},
+      {"out of reach at the first attempt", false, 1, true},
+      {"out of reach at every attempt", false, 99, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Local("delete from venda");
+    Local("delete from vendadet");
+    Local("delete from estoque");
+    Local("delete from itbalcao");
+    Produto("P", "01", 10);
+    Linha("P", 2, 3);
+    // Connected once: from now on a lost server is the program's to tell.
+    rede.Connect();
+    Roteiro.Limpar();
+    if (caso.derrubada) DerrubarConexao(rede.Handle(), Proceda->VarnelLocal);
+    foraDoAr = caso.tentativasForaDoAr;
+    if (foraDoAr > 0) alcancavel(false);
+    TVendaGravar v = Venda();
+    EXPECT_EQ(GravarVenda(v), caso.gravada) << Roteiro.Textos().toStdString();
+    alcancavel(true);
+    if (caso.gravada) {
+      EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    } else {
+      ASSERT_EQ(Roteiro.Mensagens().size(), 1u) << Roteiro.Textos().toStdString();
+      EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("a venda ") + kVendaGravacao +
+                                  QStringLiteral(" não foi gravada, nada dela ficou no servidor")))
+          << Roteiro.Textos().toStdString();
+    }
+    EXPECT_EQ(V("select count(*) from venda"), caso.gravada ? "1" : "0");
+    EXPECT_EQ(V("select count(*) from vendadet"), caso.gravada ? "1" : "0");
+    EXPECT_DOUBLE_EQ(Saldo("P"), caso.gravada ? 8 : 10);
+    EXPECT_EQ(Proceda->EscritasQueRetomam, 0);
+  }
 }
 
 // --- a recording killed at each statement boundary --------------------------

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -113,12 +114,14 @@ class FastFoodSalao : public TesteSalao {
     for (int i = 0; i <= linha; ++i) TeclaTeste(r->ListProduto, Qt::Key_Down);
     TeclaTeste(r->ListProduto, Qt::Key_Return, "\r");
   }
-  // F5 on the panel, an amount typed over the first form's, F2.
+  // F5 on the panel, an amount typed over the first form's (it comes
+  // selected, the bill in it), F2.
   void PagarPeloTeclado(TRestaurante* r, const QString& valor) {
     TeclaTeste(QApplication::focusWidget(), Qt::Key_F5);
     ASSERT_TRUE(r->PnFastPagar->isVisible()) << Roteiro.Textos().toStdString();
     ASSERT_EQ(QApplication::focusWidget(), r->Valor[1]);
-    r->Valor[1]->selectAll();
+    EXPECT_FALSE(r->Valor[1]->text().isEmpty());
+    EXPECT_EQ(r->Valor[1]->selectedText(), r->Valor[1]->text());
     DigitarTeste(r->Valor[1], valor);
     TeclaTeste(r->Valor[1], Qt::Key_F2);
   }
@@ -148,9 +151,10 @@ TEST_F(FastFoodSalao, LancamentosDoPedidoEExclusao) {
   EXPECT_EQ(r->LbTotalGeral->text(), "0,00");
   TeclaTeste(r->DbgFastFood, Qt::Key_F4);
   EXPECT_TRUE(Roteiro.Mostrou("ANA, esse ítem já foi excluído !!!"));
-  // Leaving with lines: "NAO" keeps the screen and the lines.
+  // Leaving by Esc with lines: "NAO" keeps the screen and the lines.
   Lancar(r, "10", 10, "1");
-  r->BtFastSaidaClick();
+  r->ListProduto->setFocus();
+  TeclaTeste(r->ListProduto, Qt::Key_Escape);
   EXPECT_TRUE(Roteiro.Mostrou("Deseja Sair deste Módulo ?"));
   EXPECT_TRUE(r->PnFastFoodVisivel());
   EXPECT_EQ(Loc("select count(*) from itbalcao"), "2");
@@ -392,6 +396,13 @@ TEST_F(FastFoodSalao, CupomFiscalPeloTeclado) {
   EXPECT_EQ(Loc("select count(*) from itbalcao"), "0");
   EXPECT_FALSE(r->PnFastPagar->isVisible());
   EXPECT_EQ(Saldo("10"), 99);
+  // Esc on the products leaves the paid order's screen with no question.
+  const QPointer<TRestaurante> janela(r);
+  r->ListProduto->setFocus();
+  TeclaTeste(r->ListProduto, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(janela.isNull());
+  EXPECT_FALSE(Roteiro.Mostrou("Deseja Sair deste Módulo ?")) << Roteiro.Textos().toStdString();
 }
 
 // The fast food with the counter window ("Vendas de Balcão") opened beside

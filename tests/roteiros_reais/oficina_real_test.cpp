@@ -73,10 +73,6 @@ TEST_F(OficinaReal, OrdemDeServico) {
   Teclas(QStringLiteral("Return"));
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
-  // A key the program may still take while the customers' window's loop
-  // ends (End moves nothing in either field), so that the plate's first
-  // letter is not the one.
-  Teclas(QStringLiteral("End"));
   // The plate the register lacks: "Sim", and its row typed in the
   // vehicles' window (make, year, model, colour), Enter on to its end.
   Passo(QStringLiteral("veículo"));

@@ -11,7 +11,9 @@
 // table under the supervisor's release, the table's pre-bill with the
 // service charge printed, its payment in two forms with a discount and its
 // fiscal coupon; the machine killed right after the payment and the hall
-// opened again clean, and left by Esc with the keys back on the menu.
+// opened again clean, and left by Esc with the keys back on the menu; then
+// a product group made through its window and the fast food's sale, its
+// coupon with the consumer's CPF.
 // Every step reads back what it stored and printed.
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,6 +121,95 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante"), 60000));
     SalaoPronto();
   }
+  // Stock, "Grupo de Produtos" (the panel's second row, its last tile): a
+  // new group typed along a new row (Insert, the name, Enter on through the
+  // row's cells saves it); Esc closes the window.
+  void GrupoDeProdutos(const QString& grupo) {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Right"),
+                                    QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+                                    QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Grupo de Estoque*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(grupo);
+    const QString sql = QStringLiteral("select count(*) from grupo where descricao='%1'").arg(grupo);
+    for (int i = 0; i < 8 && Valor(sql) != QStringLiteral("1"); ++i) {
+      Teclas(QStringLiteral("Return"));
+      Esperar([&] { return Valor(sql) == QStringLiteral("1"); }, QStringLiteral("the group saved"), 700);
+    }
+    ASSERT_TRUE(EsperarValor(sql, QStringLiteral("1")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Grupo de Estoque*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // The fast food opens under the program's notice ("Ativando FastFood"),
+  // its lists' notices over it (no product of the group: all are shown;
+  // products without a picture), each answered by Enter; it is ready once
+  // the program's notice is gone a moment and a half and it has the keys.
+  void FastFoodPronto() {
+    QElapsedTimer sem;
+    sem.start();
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const TJanelaX ativa = Tela.JanelaAtiva();
+          if (TTelaVirtual::TituloCasa(ativa.Titulo, QStringLiteral("Atenção"))) {
+            Teclas(QStringLiteral("Return"));
+            Esperar([&] { return Tela.JanelaAtiva().Id != ativa.Id; }, QStringLiteral("the notice to close"), 5000);
+            sem.restart();
+            return false;
+          }
+          if (Tela.JanelaComTitulo(QStringLiteral("Varnel Fiscal PAF")).Valida()) sem.restart();
+          return sem.elapsed() > 1500 && ativa.Titulo == QStringLiteral("Restaurante");
+        },
+        QStringLiteral("the fast food with the keys"), 60000));
+  }
+
+  // Melvora, "Vendas no Fast Food" (the panel's fifth tile): the day's
+  // opening balance first when none was given; the first product of the
+  // list (Down) launched by Enter, F5 the payment, its amount (the bill,
+  // selected) typed over in cash, F2; the coupon asks for the consumer's
+  // document: "Sim", her CPF and name. The coupon on the printer's journal
+  // carries the CPF, the dish and the total; the sale stored is the
+  // coupon's (its number and total). Esc leaves, the menu has the keys.
+  void FastFoodComCpf(const QString& saldo) {
+    AbrirNoModuloLigado(4);
+    ASSERT_FALSE(HasFatalFailure());
+    if (!saldo.isEmpty()) {
+      SaldoInicial(saldo);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    FastFoodPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TodasNaTela());
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    const int fitaAntes = Fita().size();
+    Teclas(QStringLiteral("F5"));
+    Digitar(QStringLiteral("10,00"));
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Paulista")));
+    DigitarEnter(QStringLiteral("52998224725"));
+    DigitarEnter(QStringLiteral("MARIA DA SILVA"));
+    for (const char* linha : {"CPF/CNPJ consumidor: 529.982.247-25", "Teste de Produto 1 x 10,00", "TOTAL R$ 10,00",
+                              "DINHEIRO 10,00"})
+      EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
+    QString coo;
+    for (const QString& linha : Fita().mid(fitaAntes))
+      if (coo.isEmpty() && linha.contains(QStringLiteral("CUPOM FISCAL  COO:")))
+        coo = linha.section(QStringLiteral("COO:"), 1).left(6);
+    EXPECT_FALSE(coo.isEmpty());
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',placa,format(total,2),cupomfiscal) from venda "
+                                            "where placa='FastFood'"),
+                             QStringLiteral("FastFood|10.00|") + coo));
+    FastFoodPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // The hall builds its map after the opening balance, under the program's
   // notice ("Montando Mesas", a window of its own): the waiter types once
   // the notice is gone and the hall has the keys. (Keys typed while it
@@ -433,6 +524,15 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
   ASSERT_TRUE(MenuAtivo());
+
+  // The fast food sells the dish of a group made through its window; its
+  // coupon asks for the consumer's CPF.
+  Passo(QStringLiteral("grupo de produtos"));
+  GrupoDeProdutos(QStringLiteral("LANCHES"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("fast food com cpf"));
+  FastFoodComCpf(QString());
 }
 
 }  // namespace
+

@@ -13,6 +13,7 @@ protected:
   // The main window's title: " Varnel Fiscal PAF - <version>" and, once the
   // company is set, its name.
   static constexpr const char* kMenu = "Varnel Fiscal*";
+  RoteiroLoja() { JanelaPrincipal = QString::fromLatin1(kMenu); }
 
   // The program's first start on the empty folder: the data-location window
   // ("Não", a single machine, as it offers; Alt+G writes it), then the

@@ -7,6 +7,7 @@
 // falls behind the windows fails here.
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -133,6 +134,62 @@ TEST(Guias, TeclasFigurasELigacoesExistem) {
   for (const Marca& m : g.Teclas) EXPECT_TRUE(EhTecla(m.Partes[0])) << m.Onde.toStdString() << ": [" << m.Partes[0].toStdString() << "]";
   for (const Marca& m : g.Arquivos)
     EXPECT_TRUE(QFileInfo::exists(m.Partes[0])) << m.Onde.toStdString() << ": " << m.Partes[0].toStdString();
+}
+
+// The guides' whole texts, code included (where they name the roads and
+// the environment), with their file names.
+std::vector<std::pair<QString, QString>> TextosDosGuias() {
+  std::vector<std::pair<QString, QString>> r;
+  const QDir pasta(QStringLiteral(VARNEL_PASTA_GUIAS));
+  for (const QString& nome : pasta.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name)) {
+    QFile f(pasta.filePath(nome));
+    if (f.open(QIODevice::ReadOnly)) r.emplace_back(nome, QString::fromUtf8(f.readAll()));
+  }
+  return r;
+}
+
+// Every road a guide says walks it is a real-display road with its CTest
+// entries, and every environment variable a guide names is one the
+// program, its tests or its scripts read.
+TEST(Guias, CaminhosEVariaveisNomeadosExistem) {
+  const QDir raiz(QStringLiteral(VARNEL_PASTA_GUIAS "/../.."));
+  std::set<QString> roteiros, entradas, variaveis;
+  static const QRegularExpression teste(QStringLiteral("TEST_F\\((\\w+Real),"));
+  static const QRegularExpression entrada(QStringLiteral("\\b(\\w+Real):\\d+x\\d+"));
+  static const QRegularExpression variavel(QStringLiteral("\\bVARNEL_[A-Z0-9_]+"));
+  for (const QString& sub : {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("scripts")})
+    for (QDirIterator it(raiz.filePath(sub),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sh"),
+                          QStringLiteral("*.py"), QStringLiteral("CMakeLists.txt")},
+                         QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString arquivo = it.next();
+      if (arquivo.endsWith(QLatin1String("/guias_test.cpp"))) continue;
+      QFile f(arquivo);
+      if (!f.open(QIODevice::ReadOnly)) continue;
+      const QString texto = QString::fromUtf8(f.readAll());
+      for (auto m = variavel.globalMatch(texto); m.hasNext();) variaveis.insert(m.next().captured());
+      if (arquivo.contains(QLatin1String("/roteiros_reais/")))
+        for (auto m = teste.globalMatch(texto); m.hasNext();) roteiros.insert(m.next().captured(1));
+      if (arquivo.endsWith(QLatin1String("tests/CMakeLists.txt")))
+        for (auto m = entrada.globalMatch(texto); m.hasNext();) entradas.insert(m.next().captured(1));
+    }
+  ASSERT_FALSE(roteiros.empty());
+  static const QRegularExpression nomeado(QStringLiteral("\\b([A-Z][a-z]+(?:[A-Z][a-z]+)*Real)\\b"));
+  int caminhos = 0;
+  for (const auto& [nome, texto] : TextosDosGuias()) {
+    for (auto m = nomeado.globalMatch(texto); m.hasNext();) {
+      const QString r = m.next().captured(1);
+      ++caminhos;
+      EXPECT_TRUE(roteiros.count(r)) << nome.toStdString() << ": the road " << r.toStdString() << " is no test";
+      EXPECT_TRUE(entradas.count(r)) << nome.toStdString() << ": the road " << r.toStdString() << " has no entry";
+    }
+    for (auto m = variavel.globalMatch(texto); m.hasNext();) {
+      const QString v = m.next().captured();
+      EXPECT_TRUE(variaveis.count(v)) << nome.toStdString() << ": nothing reads " << v.toStdString();
+    }
+  }
+  EXPECT_GT(caminhos, 0);
 }
 
 TEST(Guias, ReconheceMarcasTeclasEFigurasForaDoCodigo) {

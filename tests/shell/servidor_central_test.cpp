@@ -13,10 +13,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
 #include "schema/generico_db.h"
+#include "shared/integridade_registro.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 #include "shell/configuracao_mysql.h"
@@ -204,8 +206,11 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // the same products and prints how many were refused, how many met a
 // conflict (each of them refused before writes ran again), how many
 // conflicts were run again, how many sales were recorded again after a lost
-// connection and how many message boxes a recorded sale showed; each
-// refused sale's message follows ("RECUSA="). A register that sold before
+// connection, how many message boxes a recorded sale showed, and what it
+// left on the cluster: recorded sales missing or stored twice, refused ones
+// stored, and rows of its sales or of the stock without a stamp that
+// verifies (it sells as the PAF edition); each refused sale's message
+// follows ("RECUSA="). A register that sold before
 // is refused at the start: its sales would be found recorded. With
 // VARNEL_GALERA_NO_MORTO set a node dies during the run: a sale may then
 // be refused only for its lost connection, and its message says so.
@@ -306,6 +311,8 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       p.NumeroCaixa.Text = caixa;
       p.EmpresaPadrao.Text = QStringLiteral("01");
       p.MultiEmpresa.Text = QStringLiteral("N");
+      // The PAF edition: every row a sale writes carries its fiscal stamp.
+      p.VersaoEspecial.Text = QStringLiteral("PAF");
       // A sale is known by its number, which holds its register's: sales of
       // a register that sold before would be found recorded and write nothing.
       {
@@ -315,6 +322,7 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         ASSERT_EQ(ja.Fields(0).AsInteger(), 0) << "register " << caixa.toStdString() << " sold before";
       }
       int repetidas = 0, quedas = 0, recusadas = 0, comConflito = 0, caixasEmGravadas = 0, recusasSemMotivo = 0;
+      QStringList gravadas, naoGravadas;
       const bool noMorto = !qEnvironmentVariable("VARNEL_GALERA_NO_MORTO").isEmpty();
       p.AoRegistrarEvento = [&](const QString& operacao, const QString& detalhe) {
         if (operacao != QLatin1String("Escrita Repetida")) return;
@@ -338,6 +346,7 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         const int antes = repetidas;
         Roteiro.Limpar();
         const bool gravou = GravarVenda(venda);
+        (gravou ? gravadas : naoGravadas) << p.LastBuy.Text;
         if (!gravou) {
           ++recusadas;
           const QString texto = Roteiro.Textos().simplified();
@@ -351,14 +360,46 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
         // Without the retry the first conflict refused the sale.
         if (repetidas > antes) ++comConflito;
       }
+      const double segundos = relogio.elapsed() / 1000.0;
+      // What the register left on the cluster: each sale it recorded stored
+      // once, none it was told was refused, and every row of its sales (and
+      // the stock rows they moved) with a stamp that verifies.
+      QMap<QString, int> vezes;
+      {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select numero,count(*) from venda where numero like 'VN-%1%' group by numero").arg(caixa.right(2)));
+        q.Open();
+        for (; !q.Eof(); q.Next()) vezes[q.Fields(0).AsString()] = q.Fields(1).AsInteger();
+      }
+      int faltam = 0, duplicadas = 0, recusadasGravadas = 0, carimbosInvalidos = 0;
+      for (const QString& n : gravadas) {
+        faltam += vezes.value(n) == 0;
+        duplicadas += vezes.value(n) > 1;
+      }
+      for (const QString& n : naoGravadas) recusadasGravadas += vezes.value(n) > 0;
+      {
+        TConsulta q(&p.VarnelRede);
+        q.SetSQL(QStringLiteral("select 'venda',recno from venda where numero like 'VN-%1%' union all select "
+                                "'vendadet',recno from vendadet where numero like 'VN-%1%' union all select "
+                                "'estoque',recno from estoque where empresa='01'")
+                     .arg(caixa.right(2)));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+          QString marcador = QStringLiteral("x");
+          VerificaIntegridadeRegistro(q.Fields(0).AsString(), QString(), q.Fields(1).AsInteger(), marcador);
+          carimbosInvalidos += !marcador.isEmpty();
+        }
+      }
       std::printf("CAIXA=%s NO=%s VENDAS=%d RECUSADAS=%d COM_CONFLITO=%d CONFLITOS_REPETIDOS=%d "
-                  "CONEXOES_PERDIDAS=%d CAIXAS_EM_GRAVADAS=%d SEGUNDOS=%.1f\n",
+                  "CONEXOES_PERDIDAS=%d CAIXAS_EM_GRAVADAS=%d FALTAM=%d DUPLICADAS=%d RECUSADAS_GRAVADAS=%d "
+                  "CARIMBOS_INVALIDOS=%d SEGUNDOS=%.1f\n",
                   qPrintable(caixa), qPrintable(no), total, recusadas, comConflito, repetidas, quedas,
-                  caixasEmGravadas, relogio.elapsed() / 1000.0);
+                  caixasEmGravadas, faltam, duplicadas, recusadasGravadas, carimbosInvalidos, segundos);
       std::fflush(stdout);
       p.AoRegistrarEvento = {};
       EXPECT_EQ(recusasSemMotivo, 0);
       EXPECT_EQ(caixasEmGravadas, 0);
+      EXPECT_EQ(faltam + duplicadas + recusadasGravadas + carimbosInvalidos, 0);
     }
     if (arquivo) {
       const int titulos = qMax(1, qEnvironmentVariableIntValue("VARNEL_GALERA_TITULOS"));

@@ -587,6 +587,29 @@ QString nomeDeArquivo(QString texto) {
     if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('.')) c = QLatin1Char('-');
   return texto.left(60);
 }
+
+// The folder the guides' pictures go to ("" when not asked for).
+QString pastaDoGuia() { return qEnvironmentVariable("VARNEL_TELA_REAL_GUIA"); }
+
+// A name for a picture's file: lower case, accents dropped, a hyphen for
+// every run of other characters ("PrimeiroDiaReal" "módulo e empresa" ->
+// "primeiro-dia-real-modulo-e-empresa").
+QString nomeDeFigura(const QString& texto) {
+  QString r;
+  QChar antes;
+  for (const QChar c : texto.normalized(QString::NormalizationForm_D)) {
+    if (c.category() == QChar::Mark_NonSpacing) continue;
+    if (c.isUpper() && antes.isLower()) r += QLatin1Char('-');
+    if (c.unicode() < 128 && c.isLetterOrNumber())
+      r += c.toLower();
+    else if (!r.endsWith(QLatin1Char('-')))
+      r += QLatin1Char('-');
+    antes = c;
+  }
+  while (r.endsWith(QLatin1Char('-'))) r.chop(1);
+  while (r.startsWith(QLatin1Char('-'))) r.remove(0, 1);
+  return r;
+}
 }  // namespace
 
 QSize TesteTelaReal::TamanhoDaTela() {
@@ -612,6 +635,7 @@ void TesteTelaReal::SetUp() {
 }
 
 void TesteTelaReal::TearDown() {
+  if (!HasFailure()) guardarFiguraDoPasso();
   if (HasFailure()) {
     // The screen now and the last steps' screens beside the failure's, and
     // the logs of the display, the window manager and the program.
@@ -788,6 +812,7 @@ void TesteTelaReal::pararServidor() { encerrarProcesso(m_servidor, 60000); }
 }
 
 void TesteTelaReal::Passo(const QString& nome) {
+  guardarFiguraDoPasso();
   if (!m_passo.isEmpty()) {
     m_ultimosPassos.emplace_back(QStringLiteral("%1-%2").arg(m_numeroPasso, 2, 10, QLatin1Char('0')).arg(m_passo),
                                  Tela.Fotografia());
@@ -893,7 +918,35 @@ QString TesteTelaReal::Fotografar(const QString& sufixo) {
     return Falha(QStringLiteral("the window \"%1\" lies off the screen: frame at %2,%3 %4x%5 on a %6x%7 screen")
                      .arg(ativa.Titulo).arg(ativa.Moldura.x()).arg(ativa.Moldura.y()).arg(ativa.Moldura.width())
                      .arg(ativa.Moldura.height()).arg(tela.width()).arg(tela.height()));
+  verParaOGuia(ativa);
   return r;
+}
+
+void TesteTelaReal::verParaOGuia(const TJanelaX& ativa) {
+  if (pastaDoGuia().isEmpty() || m_passo.isEmpty()) return;
+  const bool sobre = JanelaPrincipal.isEmpty() || !TTelaVirtual::TituloCasa(ativa.Titulo, JanelaPrincipal);
+  if (m_figuraSobrePrincipal && !sobre) return;
+  // The window has the keys; its first paint is let through before the picture.
+  dormirMs(200);
+  m_figura = Tela.Fotografia();
+  m_figuraSobrePrincipal = sobre;
+}
+
+void TesteTelaReal::guardarFiguraDoPasso() {
+  const QString pasta = pastaDoGuia();
+  if (!pasta.isEmpty() && !m_figura.isNull()) {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString nome = nomeDeFigura(QString::fromLatin1(t ? t->test_suite_name() : "teste")) + QLatin1Char('-') +
+                   nomeDeFigura(m_passo);
+    // A step's name said twice in one road: the second picture numbered.
+    const QString base = nome;
+    for (int n = 2; m_figuras.contains(nome); ++n) nome = base + QLatin1Char('-') + QString::number(n);
+    m_figuras << nome;
+    QDir().mkpath(pasta);
+    m_figura.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+  }
+  m_figura = QImage();
+  m_figuraSobrePrincipal = false;
 }
 
 ::testing::AssertionResult TesteTelaReal::JanelaAberta(const QString& titulo, int ms) {

@@ -45,6 +45,12 @@
 // stood (its display named in that file) until the file is removed. Waits poll their condition with a
 // time-out; keys are paced a few milliseconds apart, never slept on.
 //
+// The guides' pictures: with VARNEL_TELA_REAL_GUIA naming a folder, a road
+// that passes keeps one screen a step there, <road>-<step>.png (the road's
+// suite and the step's name, in lower case without accents): the screen as
+// the step's last check of an active window found it, a window over the
+// main one when the step had any. The guides (docs/guia) show them.
+//
 // On the sanitized program (docs/arquitetura.md): VARNEL_TELA_REAL_PROGRAMAS
 // names the folder of the programs to run (build-asan/bin) and
 // VARNEL_TELA_REAL_VAGAR stretches every wait by its factor; the sanitizers'
@@ -263,6 +269,10 @@ protected:
   QString PastaDoPrograma() const { return m_pasta; }
   QString NomeDoBanco() const { return m_nome; }
 
+  // The main window's title ("*" as in the checks): the guide's picture of a
+  // step shows a window over it when the step checked one.
+  QString JanelaPrincipal;
+
   // The screen kept now as <NN>-<step>[-sufixo].png; its path.
   QString Fotografar(const QString& sufixo = QString());
   // A failed check's result: the screen kept, its path and the step named.
@@ -290,4 +300,11 @@ private:
   QString m_pastaServidor;
   int m_dias = 0;                   // the shop's clock ahead of the machine's
   std::deque<std::pair<QString, QImage>> m_ultimosPassos;
+  // The guide's picture of the step under way, and whether it shows a
+  // window over the main one; the pictures this road has kept.
+  void verParaOGuia(const TJanelaX& ativa);
+  void guardarFiguraDoPasso();
+  QImage m_figura;
+  bool m_figuraSobrePrincipal = false;
+  QStringList m_figuras;
 };

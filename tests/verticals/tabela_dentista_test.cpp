@@ -299,9 +299,11 @@ TEST_F(TabelaDentistaTeste, DentistaPeloTeclado) {
   DigitarEnter("12345");
   ASSERT_EQ(NomeFocado(), "Cpf");
   DigitarEnter("11144477736");
-  // The schedule: Monday morning 08:00-09:00, every 30, 2 chairs.
-  t->Paginas->setCurrentIndex(1);
-  t->Campos.at("SegManIni")->setFocus();
+  // The schedule (Ctrl+Tab to its page, the keys on its first field):
+  // Monday morning 08:00-09:00, every 30, 2 chairs.
+  Tecla(Qt::Key_Tab, "\t", Qt::ControlModifier);
+  ASSERT_EQ(t->Paginas->currentIndex(), 1);
+  ASSERT_EQ(NomeFocado(), "SegManIni");
   DigitarEnter("0800");
   ASSERT_EQ(NomeFocado(), "SegManFim");
   DigitarEnter("0730");
@@ -349,11 +351,20 @@ TEST_F(TabelaDentistaTeste, DentistaPeloTeclado) {
   EXPECT_EQ(t->GradesAgenda[0]->rowCount(), 6);
   EXPECT_EQ(t->GradesAgenda[0]->item(0, 0)->text(), "14/12/26 08:00");
   EXPECT_EQ(t->GradesAgenda[0]->item(0, 2)->text(), "ANA");
-  // A row deleted from its tab.
+  // A row deleted from its tab: its "Excluir", or Delete on the grid.
   t->GradesAgenda[0]->setCurrentCell(5, 0);
   Roteiro.Responder("SIM");
   t->ExcluirAgendaClick();
   EXPECT_EQ(t->GradesAgenda[0]->rowCount(), 5);
+  t->GradesAgenda[0]->setFocus();
+  t->GradesAgenda[0]->setCurrentCell(0, 0);
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  Tecla(Qt::Key_Delete);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Excluir este Registro ?")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(t->GradesAgenda[0]->rowCount(), 4);
+  EXPECT_EQ(V("select group_concat(date_format(data,'%H:%i') order by data) from segunda where dentista='DRA. LÚCIA'"),
+            "08:00,08:30,08:30,09:00");
   // Search by the beginning of the name, case ignored.
   t->DbgDentista->setFocus();
   t->BtPesquisarClick();

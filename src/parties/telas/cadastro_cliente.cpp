@@ -2020,7 +2020,8 @@ bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto,
       }
       return true;
     }
-    return false;
+    // F3 on the dentist opens its register, as its caption does.
+    return coluna == QLatin1String("dentista") && AbrirTabelaDoCampo(coluna);
   }
   // Delete empties the payment form and the referrer.
   if (tecla == Qt::Key_Delete && (coluna == QLatin1String("formapagamento") || coluna == QLatin1String("indicacao"))) {
@@ -2107,6 +2108,37 @@ bool TCadastroCliente::Tecla(QWidget* controle, int tecla, const QString& texto,
   return true;
 }
 
+// The seller's and the dentist's registers, from their caption's click or
+// F3 on the dentist field.
+bool TCadastroCliente::AbrirTabelaDoCampo(const QString& coluna) {
+  if (coluna == QLatin1String("vendedor")) {
+    if (FormProceda && !FormProceda->TemDireito(QStringLiteral("VendedorVer"))) {
+      mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de vendedor !!!"),
+               QStringLiteral("Erro"), DbgCliente);
+      return true;
+    }
+    EntradaEditarFuncionario({TextoCampo(QStringLiteral("vendedor"))});
+    return true;
+  }
+  if (coluna != QLatin1String("dentista")) return false;
+  if (FormProceda && !FormProceda->TemDireito(QStringLiteral("dentistaver"))) {
+    mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de dentista !!!"),
+             QStringLiteral("Erro"), Controle(QStringLiteral("dentista")));
+    return true;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TTabelaDentista.EditarDentista"), {});
+  // The dentists' window is this window's own while it is open: the
+  // list takes what was registered there once it closes.
+  if (QObject* dentistas = window()->findChild<QObject*>(QStringLiteral("TTabelaDentista"),
+                                                         Qt::FindDirectChildrenOnly))
+    connect(dentistas, &QObject::destroyed, this, [this] { preencherCombos(); });
+  manterPosicao();
+  preencherCombos();
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
 bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
     case QEvent::Enter:
@@ -2124,33 +2156,8 @@ bool TCadastroCliente::eventFilter(QObject* objeto, QEvent* evento) {
       if (objeto == Campo("email1confirmadoquando")) ConfirmarEmail(true);
       break;
     case QEvent::MouseButtonRelease:
-      if (objeto == Rotulo("vendedor")) {
-        if (FormProceda && !FormProceda->TemDireito(QStringLiteral("VendedorVer"))) {
-          mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de vendedor !!!"),
-                   QStringLiteral("Erro"), DbgCliente);
-          return true;
-        }
-        EntradaEditarFuncionario({TextoCampo(QStringLiteral("vendedor"))});
-        return true;
-      }
-      if (objeto == Rotulo("dentista")) {
-        if (FormProceda && !FormProceda->TemDireito(QStringLiteral("dentistaver"))) {
-          mensagem(apelido() + QStringLiteral(", Você não tem direito a ver a tabela de dentista !!!"),
-                   QStringLiteral("Erro"), Controle(QStringLiteral("dentista")));
-          return true;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (Vizinhos().ChamarModulo) Vizinhos().ChamarModulo(QStringLiteral("TTabelaDentista.EditarDentista"), {});
-        // The dentists' window is this window's own while it is open: the
-        // list takes what was registered there once it closes.
-        if (QObject* dentistas = window()->findChild<QObject*>(QStringLiteral("TTabelaDentista"),
-                                                               Qt::FindDirectChildrenOnly))
-          connect(dentistas, &QObject::destroyed, this, [this] { preencherCombos(); });
-        manterPosicao();
-        preencherCombos();
-        QApplication::restoreOverrideCursor();
-        return true;
-      }
+      if (objeto == Rotulo("vendedor")) return AbrirTabelaDoCampo(QStringLiteral("vendedor"));
+      if (objeto == Rotulo("dentista")) return AbrirTabelaDoCampo(QStringLiteral("dentista"));
       break;
     default:
       break;

@@ -206,6 +206,7 @@ private:
   RegrasCliente::TConsultasCliente consultas();
   void posicionar(const QString& fantasia);
   void manterPosicao();
+  bool AbrirTabelaDoCampo(const QString& coluna);
   void carregarImagens();
   bool guardarImagem(const QImage& imagem, bool assinatura);
   void enfileirar(const QStringList& escritos);

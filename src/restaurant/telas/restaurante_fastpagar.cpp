@@ -254,10 +254,15 @@ bool TRestaurante::TeclaFast(QWidget* campo, QKeyEvent* tecla) {
     }
   }
   if (!PnFastFood->isAncestorOf(campo) || !semModificador) return false;
-  // The panel: F5 opens the payment, as in the hall; Enter on the chosen
-  // product or in its quantity launches the line, as its double click.
+  // The panel: F5 opens the payment, as in the hall; Esc leaves it as its
+  // "Saída" does; Enter on the chosen product or in its quantity launches
+  // the line, as its double click.
   if (tecla->key() == Qt::Key_F5) {
     if (BtFastPagar->isVisible()) BtFastPagarClick();
+    return true;
+  }
+  if (tecla->key() == Qt::Key_Escape) {
+    BtFastSaidaClick();
     return true;
   }
   if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&

@@ -552,8 +552,10 @@ void TRestaurante::SaidaFormaClick(QObject* sender) {
 // The panel's own field rules and keys
 
 void TRestaurante::EntradaPagamento(QWidget* campo) {
-  // What an amount holds is taken whole by the first key.
-  if (auto* e = qobject_cast<QLineEdit*>(campo); e && PnForma->isAncestorOf(e)) e->selectAll();
+  // What an amount holds is taken whole by the first key, on the hall's
+  // payment panel and on the fast food's.
+  if (auto* e = qobject_cast<QLineEdit*>(campo); e && (PnForma->isAncestorOf(e) || PnFastPagar->isAncestorOf(e)))
+    e->selectAll();
   if (campo == ValorPagamento[1])
     ValorPagamento1Enter();
   else if (campo == Forma[1])

@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
@@ -184,9 +185,19 @@ TTabelaDentista::TTabelaDentista(QWidget* parent) : QWidget(parent, Qt::Window),
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-QWidget* TTabelaDentista::montarDados() {
-  auto* area = new QScrollArea(this);
+namespace {
+// A page's scroll area is no stop of its own: a page shown by the keys
+// (Ctrl+Tab) puts them on its first field.
+QScrollArea* areaDaPagina(QWidget* pai) {
+  auto* area = new QScrollArea(pai);
   area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);
+  return area;
+}
+}  // namespace
+
+QWidget* TTabelaDentista::montarDados() {
+  QScrollArea* area = areaDaPagina(this);
   auto* pagina = new QWidget(area);
   auto* g = new QGridLayout(pagina);
   int i = 0;
@@ -231,8 +242,7 @@ QWidget* TTabelaDentista::montarDados() {
 }
 
 QWidget* TTabelaDentista::montarHorario() {
-  auto* area = new QScrollArea(this);
-  area->setWidgetResizable(true);
+  QScrollArea* area = areaDaPagina(this);
   auto* pagina = new QWidget(area);
   auto* g = new QGridLayout(pagina);
   g->setHorizontalSpacing(4);
@@ -891,6 +901,12 @@ bool TTabelaDentista::eventFilter(QObject* objeto, QEvent* evento) {
     if (k->key() == Qt::Key_Escape && w &&
         (PnPesquisa->isAncestorOf(w) || PnMontar->isAncestorOf(w) || PnImprimir->isAncestorOf(w))) {
       fecharPaineis();
+      return true;
+    }
+    // Delete on a weekday's grid: that page's "Excluir".
+    if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier &&
+        std::find(GradesAgenda.begin(), GradesAgenda.end(), objeto) != GradesAgenda.end()) {
+      ExcluirAgendaClick();
       return true;
     }
     if (objeto == DbgDentista) {

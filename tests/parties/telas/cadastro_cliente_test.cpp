@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -321,6 +322,37 @@ TEST_F(CadastroClienteTela, ListasDosCamposEditoresDosRotulosEF3) {
   EXPECT_TRUE(Tela->Tecla(Tela->DbgCliente, Qt::Key_F3));
   EXPECT_EQ(f3.Tabela + "/" + f3.Titulo, "atividad/Tabela de Atividade");
   EXPECT_EQ(Tela->TextoCampo("atividade"), "COMERCIO");
+}
+
+// The dentist's register opens from its field by F3, as from its caption,
+// and only with the right to see it.
+TEST_F(CadastroClienteTela, F3NoDentistaAbreOsDentistas) {
+  QStringList chamadas;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList&) {
+    chamadas << entrada;
+    return true;
+  };
+  Tela->EditarCliente();
+  QWidget* dentista = Tela->Controle("dentista");
+  ASSERT_TRUE(dentista);
+  const auto f3 = [&] {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(dentista->focusProxy() ? dentista->focusProxy() : dentista, &tecla);
+  };
+  f3();
+  EXPECT_TRUE(chamadas.isEmpty()) << chamadas.join(",").toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Você não tem direito a ver a tabela de dentista !!!"));
+  QStringList direitos = Proceda->ListaDireitos;
+  direitos << "dentistaver";
+  direitos.sort();
+  Proceda->ListaDireitos = direitos;
+  f3();
+  EXPECT_EQ(chamadas, QStringList{"TTabelaDentista.EditarDentista"});
+  // F3 elsewhere on the page opens nothing.
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(Tela->Campo("carteiraplano"), &tecla);
+  EXPECT_EQ(chamadas.size(), 1);
+  Vizinhos().ChamarModulo = nullptr;
 }
 
 TEST_F(CadastroClienteTela, EnterEntreCamposCamposProtegidosERegistroDasAlteracoes) {

@@ -24,7 +24,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
+#include <functional>
 #include <map>
+#include <thread>
+#include <utility>
 
 #include "parties/tabelas_vida.h"
 #include "parties/telas/vida_cliente.h"
@@ -209,11 +213,33 @@ TEST_F(VidaClienteTela, EscolhaPeloTecladoSelecionarEEsc) {
   }
 }
 
+// Runs `quando` as the key `tecla` reaches `alvo`, before its handler.
+class TDepoisDaTecla : public QObject {
+public:
+  TDepoisDaTecla(QWidget* alvo, int tecla, std::function<void()> quando)
+      : m_alvo(alvo), m_tecla(tecla), m_quando(std::move(quando)) {
+    m_alvo->installEventFilter(this);
+  }
+  ~TDepoisDaTecla() override { m_alvo->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == m_tecla && m_quando)
+      std::exchange(m_quando, nullptr)();
+    return false;
+  }
+
+private:
+  QWidget* m_alvo;
+  int m_tecla;
+  std::function<void()> m_quando;
+};
+
 // At a clerk's pace the keys after the Enter that shows the account (Tab
 // down to the titles, Alt+X on the first) are typed while its titles are
 // read under the hub's notice, which pumps events: they wait for the titles
 // and open the first one's settlement (run inside the read, Alt+X found no
-// titles and the keys were lost).
+// titles and the keys were lost). The read here takes as long as on a busy
+// network: another session holds the titles' table for a moment, longer
+// than the button's press lasts.
 TEST_F(VidaClienteTela, TeclasDigitadasDuranteALeituraDosTitulos) {
   Titulo("VN-00000001/24", 100, 10);
   tela->Abrir(QString(), "MATRIZ");
@@ -221,10 +247,21 @@ TEST_F(VidaClienteTela, TeclasDigitadasDuranteALeituraDosTitulos) {
   tela->NomePesquisaCliente->clear();
   DigitarEnter("MARIA");
   ASSERT_EQ(Focado(), tela->DbgCliente) << NomeFocado().toStdString();
-  // In the keyboard's queue when Enter's handler runs.
-  QCoreApplication::postEvent(tela->DbgCliente, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t"));
-  QCoreApplication::postEvent(tela->DbgCliente, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, "x"));
+  // Typed right after the Enter, they reach the program while Enter's
+  // handler runs: queued as it starts.
+  TDepoisDaTecla depois(tela->DbgCliente, Qt::Key_Return, [this] {
+    QCoreApplication::postEvent(tela->DbgCliente, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t"));
+    QCoreApplication::postEvent(tela->DbgCliente, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, "x"));
+  });
+  TConexao outra;
+  outra.Database = Nome();
+  outra.Executar(QStringLiteral("lock tables recpag write"));
+  std::thread solta([&outra] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    outra.Executar(QStringLiteral("unlock tables"));
+  });
   Tecla(Qt::Key_Return, "\r");
+  solta.join();
   for (int i = 0; i < 100 && !tela->PnBaixa->isVisible(); ++i) {
     QEventLoop laco;  // the program waiting for input, where held keys are read
     QTimer::singleShot(10, &laco, &QEventLoop::quit);
@@ -233,6 +270,39 @@ TEST_F(VidaClienteTela, TeclasDigitadasDuranteALeituraDosTitulos) {
   ASSERT_TRUE(tela->PnBaixa->isVisible()) << NomeFocado().toStdString() << textos.join("\n").toStdString();
   EXPECT_EQ(tela->DbDataVencimento->text(), hoje.addDays(-10).toString("dd/MM/yyyy"));
   EXPECT_EQ(Focado(), tela->DbDataPagamento) << NomeFocado().toStdString();
+}
+
+// The hub's notice shown while the chosen customer's titles are read takes
+// no keyboard (it shows without activating): activated, it had the window
+// manager give the keys back to the account only later, and the first key
+// typed in the window the account is closed into (the workshop's plate)
+// went to the window the focus was leaving.
+TEST_F(VidaClienteTela, AvisoDaLeituraDosTitulosNaoTomaOTeclado) {
+  struct Espia : QObject {
+    QStringList ativando;  // each showing of the notice that activates it
+    int vezes = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show) {
+        ++vezes;
+        if (!static_cast<QWidget*>(o)->testAttribute(Qt::WA_ShowWithoutActivating))
+          ativando << static_cast<QWidget*>(o)->objectName();
+      }
+      return false;
+    }
+  } espia;
+  Titulo("VN-00000001/24", 100, 10);
+  tela->Abrir(QString(), "MATRIZ");
+  Ativar(tela);
+  tela->NomePesquisaCliente->clear();
+  DigitarEnter("MARIA");
+  ASSERT_EQ(Focado(), tela->DbgCliente) << NomeFocado().toStdString();
+  Proceda->installEventFilter(&espia);
+  Tecla(Qt::Key_Return, "\r");
+  Proceda->removeEventFilter(&espia);
+  ASSERT_TRUE(tela->ContaVisivel()) << textos.join("\n").toStdString();
+  EXPECT_GT(espia.vezes, 0);  // the notice was shown
+  EXPECT_TRUE(espia.ativando.isEmpty()) << espia.ativando.join(", ").toStdString();
+  EXPECT_FALSE(Proceda->testAttribute(Qt::WA_ShowWithoutActivating));  // as before, after the read
 }
 
 TEST_F(VidaClienteTela, RegrasDeCredito) {
