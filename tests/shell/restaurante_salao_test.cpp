@@ -277,7 +277,8 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   Ativar(salao);
   TFormProceda::FocaControle(salao->ValorPagamento[1]);
   ASSERT_EQ(Focado(), salao->ValorPagamento[1]) << NomeFocado().toStdString();
-  // 10 % off the bill (Alt+D, Enter to the percentage): the items only.
+  // 10 % off the bill (Alt+D, Enter to the percentage): the items only; the
+  // service follows, 10 % of the items less the discount (6,21).
   Tecla(Qt::Key_D, QString(), Qt::AltModifier);
   ASSERT_EQ(Focado(), salao->DbDesconto) << NomeFocado().toStdString();
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
@@ -286,16 +287,16 @@ TEST_F(RestauranteSalao, MesaAbertaELiberadaPeloTeclado) {
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
   ASSERT_EQ(Focado(), salao->ValorPagamento[1]) << NomeFocado().toStdString();
   EXPECT_EQ(V("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where numero='" + venda + "'"),
-            "6.90|69.00");
-  EXPECT_EQ(salao->ValorTotal->text(), "69,00");
+            "6.90|68.31");
+  EXPECT_EQ(salao->ValorTotal->text(), "68,31");
   // 100,00 in cash and F2: the change shown, the tip offered; 5,00 of it kept.
   Digitar("100");
   Tecla(Qt::Key_F2);
-  EXPECT_EQ(salao->LbTroco->text(), "Troco R$ 31,00");
+  EXPECT_EQ(salao->LbTroco->text(), "Troco R$ 31,69");
   ASSERT_EQ(Focado(), salao->EdRepique) << NomeFocado().toStdString();
   Digitar("5");
   Tecla(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(salao->LbTroco->text(), "Troco R$ 26,00");
+  EXPECT_EQ(salao->LbTroco->text(), "Troco R$ 26,69");
   EXPECT_EQ(V("select format(total,2) from vendadet where codigo='REPIQUE'"), "5.00");
   FotografarJanela(salao, "restaurante-pagamento" + sufixo + ".png");
   // Esc: the panel closed unpaid, its tip gone.

@@ -323,9 +323,14 @@ TEST_F(OficinaServicoTeste, ConfiguracaoDaTela) {
   Rede("insert into impressaotipo (modulo,ativo,tituloformulario) values ('oficina','S','Minha Nota'),"
        "('oficina','N','Velha'),('venda','S','Outra')");
   TPainelMensageiroTeste mensageiro;
+  // The window the screen is opened from (the main menu's stand-in).
+  QWidget menu;
+  menu.setObjectName(QStringLiteral("MenuPrincipal"));
+  menu.show();
+  Ativar(&menu);
   TOficinaServico* t = Abrir();
   // The messenger's panel is put away while the order screen is open and
-  // comes back when it closes.
+  // comes back when it closes, the keys with the menu.
   EXPECT_FALSE(mensageiro.isVisible());
   QStringList principal, bobina;
   for (int i = 0; i < t->TipoImpressao->count(); ++i) principal << t->TipoImpressao->item(i)->text();
@@ -338,6 +343,9 @@ TEST_F(OficinaServicoTeste, ConfiguracaoDaTela) {
   t->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(mensageiro.isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &menu);
+  menu.close();
 
   // Without the plate group the header ends 5 pixels below the defect; a
   // printer workshop has no Km.

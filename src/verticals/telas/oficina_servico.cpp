@@ -337,6 +337,7 @@ void TOficinaServico::FormShow() {
 
 void TOficinaServico::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
+  if (QWidget* ativa = QApplication::activeWindow(); !m_quemAbriu && ativa && ativa != this) m_quemAbriu = ativa;
   // The messenger's side panel would lie over the order's right column (the
   // coupon and the totals at 1024x768): put away while the screen is open,
   // as the registers do.
@@ -355,6 +356,9 @@ void TOficinaServico::closeEvent(QCloseEvent* evento) {
   QApplication::restoreOverrideCursor();
   m_fechando = true;
   DevolverPainelMensageiro();
+  // The keys back to the window the screen was opened from (the window
+  // manager would give them to the window on top, the messenger's panel).
+  if (m_quemAbriu && m_quemAbriu->isVisible()) m_quemAbriu->activateWindow();
   QWidget::closeEvent(evento);
 }
 

@@ -273,6 +273,8 @@ private:
   // whose payment was not written is not printed again).
   std::unique_ptr<CupomVenda::TCupomAntesDaGravacao> m_cupomDaOrdem;
   bool m_fechando = false;
+  // The window the screen was opened from, given the keys back on closing.
+  QPointer<QWidget> m_quemAbriu;
   // Rows of the grid being filled (no cell change is typed then).
   bool m_preenchendo = false;
   // The stored values (and colour keys) each row of the grid was last shown
