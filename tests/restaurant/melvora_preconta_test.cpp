@@ -167,6 +167,20 @@ TEST_F(PreConta, PreContaDoTerminalPeloModuloDeDados) {
   EXPECT_EQ(Situacao("005"), "C");
 }
 
+// A terminal's pre-bill of a bill with a discount, printed elsewhere: the
+// sale already holds the service on the items less the discount and the
+// total net of it, as the pre-bill prints them and the payment panel shows.
+TEST_F(PreConta, PreContaDoTerminalComDescontoGuardaServicoETotal) {
+  ASSERT_TRUE(Pedir("005", "R1", "3"));
+  const QString n = Numero("005");
+  Rede("update venda set descontototal=1.5 where numero='" + n + "'");
+  ASSERT_TRUE(Melvora->CriarPreContaTerminal("5", 2, QString(), QString()));
+  EXPECT_EQ(Melvora->ImpressoesPedidas.size(), 1);
+  EXPECT_EQ(V("select format(total,2) from vendadet where codigo='TXSERVICO' and numero='" + n + "'"), "1.35");
+  EXPECT_EQ(V("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where numero='" + n + "'"),
+            "1.50|14.85");
+}
+
 class PreContaDialogo : public TestePreConta {
 protected:
   void SetUp() override {

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <functional>
 
 #include "platform/aplicacao.h"
 #include "platform/impressora_sistema.h"
@@ -25,13 +27,16 @@
 #include "payment/telas/pagamento_venda.h"
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
+#include "restaurant/telas/melvora_preconta.h"
 #include "restaurant/telas/melvora_troco.h"
 #include "shared/dados/configuracao.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/print_dos.h"
+#include "shared/vizinhos.h"
 #include "support/impressora_arquivo.h"
 #include "stock/rotinas_estoque.h"
 #include "support/cupons_jornal.h"
+#include "support/preconta_generica.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -581,6 +586,139 @@ TEST_F(EfetivarSalao, ServicoEmCentavosSegueOsItens) {
   ASSERT_TRUE(Pedir("005", "11"));
   EXPECT_EQ(servico(), "10.000");
   EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), "110.00");
+}
+
+// A bill with service and a discount, however the payment panel is reached:
+// the service is 10 % of the items less the discount, stored, shown in
+// "% serviço", printed on the pre-bill and on the coupon alike; the panel
+// opened again finds the same service and total. Items of 100,00 on each
+// table; each case ends paying the bill and comparing its coupon.
+TEST_F(EfetivarSalao, ServicoComDescontoIgualNoPainelNaPreContaENoCupom) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = LigarFiscal(camada);
+  Produto("10", "PRATO", 100);
+  // The bill discount's fields shown in the payment panel.
+  Proceda->ListaConfigLocal << "precontadesconto";
+  Proceda->ListaConfigLocal.sort();
+  PreContaPapel = QStringLiteral("Genérica");
+  ImpressoraPadraoPreConta = "PRECONTA";
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue("impressoras/PRECONTA", "preconta.prn");
+  }
+  Proceda->ListarImpressoras();
+  struct Volta {
+    decltype(Vizinhos().ChamarModulo) chamar = Vizinhos().ChamarModulo;
+    ~Volta() { Vizinhos().ChamarModulo = chamar; }
+  } volta;
+  Vizinhos().ChamarModulo = [](const QString& entrada, const QStringList& a) {
+    if (entrada != "TMelvoraPreconta.Executar") return false;
+    (new TMelvoraPreconta)->Executar(a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6));
+    return true;
+  };
+  // The pre-bill confirmed with a percentage, printed to its file.
+  DefinirRoteiroModal([](QDialog& d) {
+    if (auto* f = dynamic_cast<TMelvoraPreconta*>(&d)) {
+      EXPECT_TRUE(f->EdMesaPrecontaExit());
+      f->EdDescontoPreConta->setText("10,00");
+      f->PreContaSigaClick();
+    }
+    return 0;
+  });
+  // The bill discount by keys: Alt+D, then the value or (Enter) the percentage.
+  const auto desconto = [this](TRestaurante* r, const QString& valor, const QString& percentual) {
+    TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
+    if (!valor.isEmpty()) r->DbDesconto->setText(valor);
+    TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
+    if (percentual.isEmpty()) return;
+    ASSERT_EQ(QApplication::focusWidget(), r->DescontoPercentual) << Roteiro.Textos().toStdString();
+    r->DescontoPercentual->setText(percentual);
+    TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
+  };
+  const auto alt = [this](TRestaurante* r, Qt::Key tecla, const char* texto) {
+    TeclaTeste(QApplication::focusWidget(), tecla, texto, Qt::AltModifier);
+    ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  };
+  const struct {
+    const char* nome;
+    const char* mesa;
+    std::function<void(TRestaurante*&, const char*)> passos;
+    const char *servico, *descontoTotal, *total, *preConta;
+  } casos[] = {
+      {"10 % no painel", "005", [&](TRestaurante*& r, const char*) { desconto(r, "", "10"); }, "9,00", "10,00",
+       "99,00", ""},
+      {"15,00 no painel", "006", [&](TRestaurante*& r, const char*) { desconto(r, "15", ""); }, "8,50", "15,00",
+       "93,50", ""},
+      {"serviço tirado e reposto depois do desconto", "007",
+       [&](TRestaurante*& r, const char* mesa) {
+         desconto(r, "", "10");
+         // Alt+S, the release given: off, then on again.
+         Liberar = true;
+         alt(r, Qt::Key_S, "s");
+         EXPECT_EQ(Liberacoes.value(0), "Senha para tirar Serviço");
+         EXPECT_EQ(V("select count(*) from vendadet where codigo='TXSERVICO' and numero='" + Venda(mesa) + "'"), "0");
+         EXPECT_EQ(r->EdServico->text(), "");
+         EXPECT_EQ(r->ValorTotal->text(), "90,00");
+         alt(r, Qt::Key_S, "s");
+       },
+       "9,00", "10,00", "99,00", ""},
+      {"um item a mais depois do desconto", "008",
+       [&](TRestaurante*& r, const char* mesa) {
+         desconto(r, "", "10");
+         r->SaidaFormaClick();
+         r = Mesa(mesa, {"10"}, true);
+       },
+       "19,00", "10,00", "209,00", ""},
+      {"pré-conta com 10 %", "009",
+       [&](TRestaurante*& r, const char* mesa) {
+         r->SaidaFormaClick();
+         r->PreContaClick();
+         r = Mesa(mesa, {}, true);
+       },
+       "9,00", "10,00", "99,00", "99,00"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QFile::remove(Pasta() + "/preconta.prn");
+    TRestaurante* r = Mesa(c.mesa, {"10"}, true);
+    const QString n = Venda(c.mesa);
+    ASSERT_EQ(r->EdServico->text(), "10,00");
+    ASSERT_EQ(r->ValorTotal->text(), "110,00");
+    c.passos(r, c.mesa);
+    if (HasFatalFailure()) return;
+    const auto conferir = [&](const char* quando) {
+      SCOPED_TRACE(quando);
+      EXPECT_EQ(V("select format(total,2,'de_DE') from vendadet where codigo='TXSERVICO' and numero='" + n + "'"),
+                c.servico);
+      EXPECT_EQ(V("select concat_ws('|',format(descontototal,2,'de_DE'),format(total,2,'de_DE')) from venda where "
+                  "numero='" + n + "'"),
+                QString(c.descontoTotal) + "|" + c.total);
+      EXPECT_EQ(r->EdServico->text(), c.servico);
+      EXPECT_EQ(r->ValorTotal->text(), c.total);
+      EXPECT_EQ(r->ValorPagamento[1]->text(), c.total);
+    };
+    conferir("depois do desconto");
+    if (*c.preConta) {
+      QFile f(Pasta() + "/preconta.prn");
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const PreContaGenericaLida l = LerPreContaGenerica(f.readAll());
+      ASSERT_TRUE(l.Erro.isEmpty()) << l.Erro.toStdString();
+      EXPECT_EQ(l.Servico, c.servico);
+      EXPECT_EQ(l.Desconto, c.descontoTotal);
+      EXPECT_EQ(l.Total, c.preConta);
+    }
+    // Esc and the panel opened again on the table.
+    r->SaidaFormaClick();
+    r = Mesa(c.mesa, {}, true);
+    conferir("reaberto");
+    r->ValorPagamento[1]->setFocus();
+    F2(r);
+    EXPECT_FALSE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    const TCupomJornal cupom = CuponsDoJornal(ecf.Fita()).last();
+    ConferirCupomComVenda(cupom, VendaGuardada([this](const QString& q) { return V(q); }, n));
+    EXPECT_EQ(cupom.Itens.last().Total, QString(c.servico).remove(',').toLongLong());
+  }
+  DesligarFiscal();
 }
 
 TEST_F(EfetivarSalao, PagamentoDeCupomFechadoGravadoUmaVezNaAbertura) {

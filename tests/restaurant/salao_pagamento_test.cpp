@@ -318,16 +318,18 @@ TEST_F(PagamentoSalao, DescontoDaConta) {
   Pagar(r, "5");
   ASSERT_EQ(r->ValorTotal->text(), "110,00");
   const QString n = Venda("005");
-  // 10 % of the items: the service is never discounted. Alt+D, Enter to the percentage.
+  // 10 % of the items: the service is never discounted, and follows the
+  // items less the discount (9,00). Alt+D, Enter to the percentage.
   TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
   ASSERT_EQ(QApplication::focusWidget(), r->DbDesconto);
   TeclaTeste(r->DbDesconto, Qt::Key_Return, "\r");
   ASSERT_EQ(QApplication::focusWidget(), r->DescontoPercentual);
   r->DescontoPercentual->setText("10");
   TeclaTeste(r->DescontoPercentual, Qt::Key_Return, "\r");
-  EXPECT_EQ(V("select concat_ws('|',descontototal,total) from venda where numero='" + n + "'"), "10.0000|100.0000");
-  EXPECT_EQ(r->ValorTotal->text(), "100,00");
-  EXPECT_EQ(r->ValorPagamento[1]->text(), "100,00");
+  EXPECT_EQ(V("select concat_ws('|',descontototal,total) from venda where numero='" + n + "'"), "10.0000|99.0000");
+  EXPECT_EQ(r->EdServico->text(), "9,00");
+  EXPECT_EQ(r->ValorTotal->text(), "99,00");
+  EXPECT_EQ(r->ValorPagamento[1]->text(), "99,00");
   // A value above the bill: refused, the focus kept.
   TeclaTeste(r->ValorPagamento[1], Qt::Key_D, "d", Qt::AltModifier);
   r->DbDesconto->setText("150");

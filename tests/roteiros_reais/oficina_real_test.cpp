@@ -2,9 +2,11 @@
 // switches the workshop module on and gives the machine its number; then a
 // new service order by keys: its state from its list, the customer chosen
 // in the customers' window, the car's plate registered on the way in the
-// vehicles' window, a part typed by its code. Every step waits for its
-// window, checks it is the active one, wholly on the screen, and reads what
-// it stored.
+// vehicles' window, a part typed by its code, the labour and its mechanic;
+// the order printed, paid on its coupon and found again on the pending
+// list. Every step waits for its window, checks it is the active one,
+// wholly on the screen, and reads what it stored.
+#include <QFile>
 #include <QFileInfo>
 
 #include "roteiros_reais/roteiro_loja.h"
@@ -132,14 +134,18 @@ TEST_F(OficinaReal, OrdemDeServico) {
   Passo(QStringLiteral("impressão"));
   Teclas(QStringLiteral("F9"));
   Teclas(QStringLiteral("Alt+I"));
+  // The shop's printer's file read back once it holds the order's plate.
   QString impresso;
-  ASSERT_TRUE(Esperar(
-      [&] {
-        if (!QFileInfo::exists(PastaDoPrograma() + QStringLiteral("/laser.txt.pdf"))) return false;
-        impresso = TextoDoPdfDoPrograma(QStringLiteral("laser.txt.pdf"));
-        return impresso.contains(QStringLiteral("QWE1234"));
-      },
-      QStringLiteral("the order printed on laser.txt.pdf")));
+  const auto impressa = [&](const QString& porque) {
+    return Esperar(
+        [&] {
+          if (!QFileInfo::exists(PastaDoPrograma() + QStringLiteral("/laser.txt.pdf"))) return false;
+          impresso = TextoDoPdfDoPrograma(QStringLiteral("laser.txt.pdf"));
+          return impresso.contains(QStringLiteral("QWE1234"));
+        },
+        porque);
+  };
+  ASSERT_TRUE(impressa(QStringLiteral("the order printed on laser.txt.pdf")));
   for (const char* legenda : {"Placa:", "Marca:", "Modelo:", "Ano:", "Cor:"}) {
     SCOPED_TRACE(legenda);
     EXPECT_EQ(impresso.count(QString::fromLatin1(legenda)), 1) << impresso.toStdString();
@@ -178,6 +184,31 @@ TEST_F(OficinaReal, OrdemDeServico) {
   const QString coo = fita.section(QStringLiteral("COO:"), 1).left(6);
   EXPECT_EQ(coo.size(), 6) << fita.toStdString();
   EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from os"), coo)) << fita.toStdString();
+
+  // The pending list: the order screen closed ("Sim") and opened again
+  // (empty), F8 lists the orders over it; the customer's name and Enter
+  // filter and put the keys on the list, Enter hands the order back. F9
+  // prints the order brought back.
+  Passo(QStringLiteral("pendentes"));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja sair do módulo de oficina ?"
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Automação de Oficina*")));
+  AbrirNoModuloLigado(0);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+  Teclas(QStringLiteral("F8"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Serviços")));
+  DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
+  Passo(QStringLiteral("pendente escolhido"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Relação de Serviços")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
+  QFile::remove(PastaDoPrograma() + QStringLiteral("/laser.txt.pdf"));
+  Teclas(QStringLiteral("F9"));
+  Teclas(QStringLiteral("Alt+I"));
+  ASSERT_TRUE(impressa(QStringLiteral("the order chosen from the pending list printed again")));
+  EXPECT_TRUE(impresso.contains(QStringLiteral("140,00"))) << impresso.toStdString();
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Automação de Oficina*")));
 }
 
 }  // namespace

@@ -502,8 +502,9 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   // holding the bill in cash. Alt+D to "Desconto em R$":
   // 1,00 off the bill and Enter: past "Desconto %" (a discount in money
   // is the percentage's too) back to the first value, now the bill net of
-  // the discount; 4,00 in cash, the second form
-  // (Tab to its list) "TICKET ELETRONICO" with 6,00; F2 pays.
+  // the discount, its 10 % service on the items less the discount (0,90);
+  // 4,00 in cash, the second form (Tab to its list) "TICKET ELETRONICO"
+  // with 5,90; F2 pays.
   Passo(QStringLiteral("pagamento"));
   Teclas(QStringLiteral("F5"));
   Teclas(QStringLiteral("Return"));
@@ -514,13 +515,13 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   DigitarEnter(QStringLiteral("1,00"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
                                           "numero like 'VN-00000001/%'"),
-                           QStringLiteral("1.00|10.00")));
+                           QStringLiteral("1.00|9.90")));
   // Each value comes selected and its form follows it.
   const int fitaAntesDoCupom = Fita().size();
   Digitar(QStringLiteral("4,00"));
   Teclas(QStringLiteral("Tab"));
   Teclas(QStringLiteral("Tab"));
-  Digitar(QStringLiteral("6,00"));
+  Digitar(QStringLiteral("5,90"));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("TI"));
   Teclas(QStringLiteral("F2"));
@@ -530,19 +531,19 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,' ',format(valor,2)) order by "
                                           "formapagamento separator '; ') from caixa where formapagamento not like "
                                           "'%INICIAL%'"),
-                           QStringLiteral("DINHEIRO 4.00; TICKET ELETRONICO 6.00"), 60000));
+                           QStringLiteral("DINHEIRO 4.00; TICKET ELETRONICO 5.90"), 60000));
   // The sale keeps its bill and its discount; the table is free again.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(descontototal,2),format(total,2)) from venda where "
                                           "numero like 'VN-00000001/%'"),
-                           QStringLiteral("1.00|10.00")));
+                           QStringLiteral("1.00|9.90")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select situacao from mesas where mesa='006'"), QStringLiteral("L")));
   // The fiscal coupon on the printer's journal is the bill: the items
   // (the drink cancelled on it as on the table) and the service charge,
   // the discount, the total and the two forms.
   for (const char* linha : {"CUPOM FISCAL  COO:000002", "001 00001 Teste de Produto 1 x 10,00 T1800 10,00",
                             "002 00002 SUCO DE LARANJA 1 x 6,00 T1800 6,00", "CANCELAMENTO ITEM 002",
-                            "003 TXSERVICO TAXA DE SERVIÇOS 1 x 1,00 II 1,00", "SUBTOTAL R$ 11,00", "DESCONTO R$ 1,00",
-                            "TOTAL R$ 10,00", "DINHEIRO 4,00", "CARTAO 6,00", "Consumo mesa 006"})
+                            "003 TXSERVICO TAXA DE SERVIÇOS 1 x 0,90 II 0,90", "SUBTOTAL R$ 10,90", "DESCONTO R$ 1,00",
+                            "TOTAL R$ 9,90", "DINHEIRO 4,00", "CARTAO 5,90", "Consumo mesa 006"})
     EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 20000, fitaAntesDoCupom));
   // The sale keeps the coupon's number.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select cupomfiscal from venda where numero like 'VN-00000001/%'"),

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
@@ -57,6 +58,8 @@
 #include "support/filho_de_morte.h"
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "pos/morte_no_comando.h"
+#include "pos/telas/caixa_balcao.h"
+#include "shared/variaveis.h"
 
 namespace {
 
@@ -286,6 +289,19 @@ protected:
     Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("0"), QStringLiteral("0"));
     Tela->BuscaClick();
     return numero;
+  }
+
+  // The order as stored, as its coupon must show it: its lines, its
+  // discount, its total and what its instalments add up to.
+  TVendaGuardada OrdemGuardada(const QString& numero) {
+    TVendaGuardada g;
+    for (const QString& v : V("select group_concat(round(total*100) order by recno) from osdet where numero='" + numero + "'")
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
+      g.Itens << v.toLongLong();
+    g.Desconto = V("select round(descontototal*100) from os where numero='" + numero + "'").toLongLong();
+    g.Total = V("select round(total*100) from os where numero='" + numero + "'").toLongLong();
+    g.Caixa = V("select round(sum(valororiginal)*100) from recpag where documento like '" + numero + "%'").toLongLong();
+    return g;
   }
 
   QPointer<TOficinaServico> Tela;
@@ -1341,14 +1357,7 @@ TEST_F(OficinaServicoTeste, CincoOrdensCadaCupomIgualASuaOrdem) {
     const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
     ASSERT_EQ(jornal.size(), ++cupons) << Roteiro.Textos().toStdString();
     const TCupomJornal& c = jornal.last();
-    TVendaGuardada guardada;
-    for (const QString& v : V("select group_concat(round(total*100) order by recno) from osdet where numero='" + numero + "'")
-                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
-      guardada.Itens << v.toLongLong();
-    guardada.Desconto = V("select round(descontototal*100) from os where numero='" + numero + "'").toLongLong();
-    guardada.Total = V("select round(total*100) from os where numero='" + numero + "'").toLongLong();
-    guardada.Caixa = V("select round(sum(valororiginal)*100) from recpag where documento like '" + numero + "%'").toLongLong();
-    ConferirCupomComVenda(c, guardada);
+    ConferirCupomComVenda(c, OrdemGuardada(numero));
     QStringList pagos;
     for (const auto& [forma, centavos] : c.Pagamentos) pagos << forma + QLatin1Char(' ') + QString::number(centavos);
     EXPECT_EQ(pagos.join(QStringLiteral(", ")), QString::fromUtf8(ordem.pagamentos));
@@ -1358,6 +1367,63 @@ TEST_F(OficinaServicoTeste, CincoOrdensCadaCupomIgualASuaOrdem) {
     EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + numero + "'"), QString::number(c.Coo));
     EXPECT_FALSE(ecf.CupomAberto());
   }
+  SairDaEdicaoFiscal();
+}
+
+// The workshop with the counter window ("Vendas de Balcão") opened beside
+// it, which takes the program's mode for itself: the second and third
+// orders' coupons still print as the workshop's (the order's DAV-OS line
+// right under the MD-5 line of the foot) and each equals its stored order,
+// the order holding its number.
+TEST_F(OficinaServicoTeste, ComBalcaoAoLadoCupomDaOrdemIgualASuaOrdem) {
+  PadroesDeVenda();
+  TOficinaServico* t = Abrir();
+  OrdemComLinhas();
+  std::unique_ptr<TGrImpFiscal> camada = EdicaoFiscal(*t);
+  ASSERT_TRUE(camada);
+  TEcfEmulada& ecf = EcfEmulada();
+  Variaveis->SistemaAtivo = QStringLiteral("Oficina");
+  TCaixaBalcao* balcao = nullptr;
+  int cupons = int(CuponsDoJornal(ecf.Fita()).size());
+  for (int ordem = 1; ordem <= 3; ++ordem) {
+    SCOPED_TRACE(ordem);
+    const QString numero = OrdemSalva(QString());
+    const QString dav = QStringLiteral("DAV000000000%1").arg(ordem);
+    Rede(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,detalhada,unidade,qtde,precovenda,"
+                        "vldesconto,desconto,total,tipo,sittrib) values "
+                        "('LOJA','%1','01','P1','FILTRO','FILTRO','UN',1,30,0,0,30,'0','01'),"
+                        "('LOJA','%1','01','S1','MAO DE OBRA','TROCA','UN',1,50,0,0,50,'0','01')")
+             .arg(numero));
+    Rede(QStringLiteral("update os set numeropaf='%1' where numero='%2'").arg(dav, numero));
+    t->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("0"), QStringLiteral("0"));
+    t->BuscaClick();
+    ASSERT_EQ(t->EdNumero->text(), numero);
+    const qsizetype antes = ecf.Fita().size();
+    PagarAVista(*t);
+    const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+    ASSERT_EQ(jornal.size(), ++cupons) << Roteiro.Textos().toStdString();
+    ConferirCupomComVenda(jornal.last(), OrdemGuardada(numero));
+    EXPECT_EQ(jornal.last().Total, 8000);
+    EXPECT_EQ(V("select cast(cupomfiscal as unsigned) from os where numero='" + numero + "'"),
+              QString::number(jornal.last().Coo));
+    EXPECT_FALSE(ecf.CupomAberto());
+    const QStringList fita = ecf.Fita().mid(antes);
+    const qsizetype md5 = fita.indexOf(QRegularExpression(QStringLiteral("^\\s*MD-5:.*")));
+    ASSERT_GE(md5, 0) << fita.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fita.value(md5 + 1).trimmed().toStdString(), ("DAV-OS" + dav.mid(3)).toStdString())
+        << fita.join(QLatin1Char('\n')).toStdString();
+    if (ordem == 1) {
+      // The counter opened beside, as its menu button does.
+      Variaveis->SistemaAtivo = QStringLiteral("Balcão");
+      balcao = TCaixaBalcao::Abrir();
+      ASSERT_NE(balcao, nullptr) << Roteiro.Textos().toStdString();
+      balcao->resize(900, 700);
+      Ativar(t);
+    }
+  }
+  delete balcao;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Variaveis->SistemaAtivo.clear();
   SairDaEdicaoFiscal();
 }
 

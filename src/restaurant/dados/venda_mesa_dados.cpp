@@ -360,7 +360,8 @@ int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
   return apagados;
 }
 
-void TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa) {
+void TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa,
+                                         std::optional<double> desconto) {
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   const TConsulta q = Abrir(
       QStringLiteral("select (select count(*) from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or "
@@ -372,7 +373,7 @@ void TVendaMesaDados::recalcularServico(const QString& numero, const QString& em
   if (q.IsEmpty() || q.Fields(0).AsInteger() == 0) return;
   ValoresMesa valores = chave;
   valores.emplace_back(QStringLiteral("s"),
-                       TaxaServico(q.Fields(1).AsFloat(), q.Fields(2).AsFloat()));
+                       TaxaServico(q.Fields(1).AsFloat(), desconto.value_or(q.Fields(2).AsFloat())));
   const QString linhas = QStringLiteral("codigo='TXSERVICO' and numero=:n and (empresa=:e or empresa is null)");
   Executar(QStringLiteral("update vendadet set precovenda=:s,total=:s where ") + linhas, valores,
            TCarimboFiscal::Antes(QStringLiteral("vendadet"), linhas, chave));
@@ -392,6 +393,11 @@ void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& em
 double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaDada, const QString& desconto) {
   const QString empresa = empresaDada.isEmpty() ? m_ctx.Empresa : empresaDada;
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  // The service follows the discount this total is about to take (a
+  // discount given or cleared here, or the one the sale holds).
+  const double descontoDado = desconto == QLatin1String("0") ? 0 : RotinasNumero::TextoParaValor(desconto);
+  recalcularServico(numero, empresa,
+                    desconto == QLatin1String("0") || descontoDado != 0 ? std::optional(descontoDado) : std::nullopt);
   const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and "
                                               "(empresa=:e or empresa is null)") +
                                    QLatin1String(kItemContado),
@@ -531,9 +537,15 @@ TPreContaGravada TVendaMesaDados::CriarPreContaTerminal(const QString& mesa, boo
                                          {QStringLiteral("data"), venda.FieldByName(QStringLiteral("data")).Value()},
                                          {QStringLiteral("maquina"), textoMesa(venda, "maquina")},
                                          {QStringLiteral("vendedor"), textoMesa(venda, "vendedor")}});
-    Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
-                            "d.numero=:n and coalesce(d.tipo,'')<>'R') where numero=:n and empresa=:e"),
-             chave, CarimboDocumento(QStringLiteral("venda"), r.Numero, e));
+  }
+  // The service and the total as the pre-bill prints them: the service on
+  // the items less the sale's discount, the discount taken off the total.
+  if (!venda.IsEmpty()) {
+    SomaTotalTerminal(r.Numero, e);
+    r.Taxa = numeroMesa(Abrir(QStringLiteral("select coalesce(sum(total),0) as total from vendadet where numero=:n and "
+                                             "empresa=:e and codigo='TXSERVICO'"),
+                              chave),
+                        "total");
     r.Total = numeroMesa(Abrir(QStringLiteral("select total from venda where numero=:n and empresa=:e limit 0,1"),
                                chave),
                          "total");

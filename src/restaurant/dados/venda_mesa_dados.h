@@ -352,8 +352,9 @@ private:
   // The sale's service row, when it has one, follows its items whenever
   // they change (in the hall, from a terminal or a handheld): 10 % of the
   // items (the tip and the service itself left out) less the sale's
-  // discount, as the payment panel takes it, in whole centavos.
-  void recalcularServico(const QString& numero, const QString& empresa);
+  // discount (`desconto` when given, else the one the sale holds), in whole
+  // centavos: what the payment panel shows, the pre-bill and the coupon print.
+  void recalcularServico(const QString& numero, const QString& empresa, std::optional<double> desconto = {});
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;

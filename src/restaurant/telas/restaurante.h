@@ -633,8 +633,12 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void EntradaPagamento(QWidget* campo);
   bool SaidaPagamento(QWidget* campo);
   bool TeclaPagamento(QWidget* campo, QKeyEvent* tecla);
-  // The sale's total after the bill changed: `ValorTotal`, the pole display.
+  // The sale's total after the bill changed: `ValorTotal`, the pole display
+  // and the service stored with it.
   void MostrarTotalPagamento();
+  // `EdServico`: the sale's service row as stored (and as the pre-bill and
+  // the coupon print it); empty when the bill carries none.
+  void MostrarServicoPagamento(const QString& numero, const QString& empresa);
   // Enter in a discount field: its exit rule run before the focus moves
   // (so that a refusal keeps the focus); false when refused.
   bool SaidaAntesDeAndar(QWidget* campo);

@@ -18,6 +18,7 @@
 
 #include "fiscal_printer/torre.h"
 #include "restaurant/dados/pagamento_mesa_dados.h"
+#include "restaurant/dados/preconta_dados.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/regras/pagamento_mesa.h"
@@ -332,7 +333,6 @@ bool TRestaurante::EdMesaPagamentoExit() {
   db.SomaTotal(numero, db.VendaX.Texto(QStringLiteral("empresa")),
                N::TextoGeral(db.VendaX.Numero(QStringLiteral("descontototal"))), &db.VendaX);
   MontaVenda();
-  EdServico->setText(N::TextoAgrupado(N::Arredonda2(TotalMesaSemTaxas(p.EmpresaPadrao.Text, numero) * 10 / 100), 2, 18));
   return ComoPagarProdutos();
 }
 
@@ -379,6 +379,7 @@ bool TRestaurante::ComoPagarProdutos() {
   }
   ValorTotal->setText(N::TextoAgrupado(total, 2, 18));
   if (p.EhConfigLocal(QStringLiteral("displaytorregertec"))) EscreveTorre(1, 1, RP::LinhaTorreTotal(total));
+  MostrarServicoPagamento(numero, empresa);
   TRegistroEditavel& cf = db.CfBalcao;
   try {
     if (cf.Editando()) cf.Cancelar();
@@ -493,9 +494,24 @@ void TRestaurante::PrimeiroPagamentoDaConta(bool editando) {
 }
 
 void TRestaurante::MostrarTotalPagamento() {
-  const double total = MelvoraDb->VendaX.Numero(QStringLiteral("total"));
+  const TRegistroEditavel& venda = MelvoraDb->VendaX;
+  const double total = venda.Numero(QStringLiteral("total"));
   ValorTotal->setText(N::TextoAgrupado(total, 2, 18));
   if (hub().EhConfigLocal(QStringLiteral("displaytorregertec"))) EscreveTorre(1, 1, RP::LinhaTorreTotal(total));
+  MostrarServicoPagamento(NumeroVendaAtual(), venda.Texto(QStringLiteral("empresa")));
+}
+
+void TRestaurante::MostrarServicoPagamento(const QString& numero, const QString& empresa) {
+  double servico = 0;
+  try {
+    if (!numero.isEmpty()) servico = DadosPreConta::TotalServico(hub().VarnelRede, empresa, numero);
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
+  if (servico > 0)
+    EdServico->setText(N::TextoAgrupado(servico, 2, 18));
+  else
+    EdServico->clear();
 }
 
 void TRestaurante::ValorPagamento1Enter() {
