@@ -150,7 +150,8 @@ TEST_F(PrimeiroDiaMovimento, CompraEVendasSeguidasPeloTeclado) {
               "MARIA|00001|" + QString::fromLatin1(qtde) + "|" + total + "|" + total)
         << Roteiro.Textos().toStdString();
   }
-  EXPECT_FALSE(Roteiro.Mostrou("saldo abaixo do mínimo")) << Roteiro.Textos().toStdString();
+  EXPECT_FALSE(Roteiro.Textos().contains(QStringLiteral("abaixo do mínimo"), Qt::CaseInsensitive))
+      << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select format(saldo,0) from estoque where codigo='00001'"), "-3");
   mov->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
