@@ -20,6 +20,7 @@
 #include "support/cupons_jornal.h"
 #include "support/impressora_arquivo.h"
 #include "support/leitor_escp.h"
+#include "support/pty_teste.h"  // EsperarAte
 #include "support/teclas_teste.h"
 
 namespace {
@@ -386,6 +387,36 @@ TEST_F(DeliverySalao, FormaRecusadaNoMeioDoPagamento) {
       });
   DesligarFiscal();
   EXPECT_EQ(Mesas(), mesas);
+}
+
+// A new order by keys at the screen the test runs on: Alt+I on the order
+// list asks the customer (the default delivery man carries it) and leaves
+// the keys on the quantity for the first item.
+TEST_F(DeliverySalao, PedidoNovoPeloTeclado) {
+  Local("update configgrl set motoboypadrao='JOAO'");
+  TRestaurante* r = Delivery();
+  ConferirNaTela(r);
+  EXPECT_EQ(QApplication::focusWidget(), r->DbgDelivery);
+  Escolhido = "MARIA";
+  Chamados.clear();
+  // The button's own click on its key comes a moment later here (the
+  // program clicks it at once, ClicarBotaoDoAtalho in its event routing).
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_I, "i", Qt::AltModifier);
+  EsperarAte([&] { return !Chamados.isEmpty(); }, 2000);
+  EXPECT_TRUE(Chamados.value(0).startsWith("TVidaCliente.VidaMostrar|")) << Chamados.join(';').toStdString();
+  const QString numero = r->NumeroVendaAtual();
+  ASSERT_TRUE(numero.startsWith("PD-")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(Pedido(numero, "tipo,cliente,vendedor"), "6|MARIA|JOAO");
+  EXPECT_EQ(QApplication::focusWidget(), r->QtdeProdutos);
+  // No table item moved meanwhile: the hall's Alt+I is the tables'.
+  EXPECT_FALSE(r->PnTransferencia->isVisible());
+  // Back on the list, a second order the same way.
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Escape);
+  r->DbgDelivery->setFocus();
+  Escolhido = "JOSÉ D'ÁVILA";
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_I, "i", Qt::AltModifier);
+  EsperarAte([&] { return Chamados.size() == 2; }, 2000);
+  EXPECT_EQ(V("select group_concat(cliente order by numero) from venda where tipo='6'"), "MARIA,JOSÉ D'ÁVILA");
 }
 
 // The counter by keys at the screen the test runs on: the items typed go

@@ -595,4 +595,3 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
 }
 
 }  // namespace
-

@@ -523,7 +523,13 @@ bool TProgramaReal::Iniciar(const QString& display, const QString& pasta, QStrin
                                 "VARNEL_HOME=" + pasta,
                                 "VARNEL_DB_SOCKET=" + s.Socket,
                                 "VARNEL_DB_PORT=" + (s.Porta > 0 ? QString::number(s.Porta) : QString()),
-                                "ASAN_OPTIONS=" + opcoesDoSanitizador("ASAN_OPTIONS", baseDosRelatorios(base), nullptr),
+                                // The clock's library preloaded (DiasDepois) comes before the
+                                // sanitizer's runtime, whose check of that order would stop the
+                                // program at its start; the runtime is set up by the program's own
+                                // first code all the same, and the preloaded library takes only the
+                                // clock's calls, passing them on to it.
+                                "ASAN_OPTIONS=" + opcoesDoSanitizador("ASAN_OPTIONS", baseDosRelatorios(base), nullptr) +
+                                    QStringLiteral(":verify_asan_link_order=0"),
                                 "LSAN_OPTIONS=" + opcoesDoSanitizador("LSAN_OPTIONS", baseDosRelatorios(base), "lsan.supp"),
                                 "UBSAN_OPTIONS=" + opcoesDoSanitizador("UBSAN_OPTIONS", baseDosRelatorios(base), "ubsan.supp")};
   ambiente << Ambiente;

@@ -43,6 +43,7 @@
 #include "support/conferencia_impressa.h"
 #include "support/impressora_arquivo.h"
 #include "support/linhas_raw.h"
+#include "support/painel_mensageiro_teste.h"
 #include "support/teclas_teste.h"
 #include "support/teste.h"
 #include "verticals/dados/oficina_dados.h"
@@ -321,7 +322,11 @@ TEST_F(OficinaServicoTeste, ConfiguracaoDaTela) {
   Rede(QStringLiteral("update configoficina set TipoImpressaoOficina='Serviço Aberto\\r\\n\\r\\nOrdem de Serviço ( Bobina )'"));
   Rede("insert into impressaotipo (modulo,ativo,tituloformulario) values ('oficina','S','Minha Nota'),"
        "('oficina','N','Velha'),('venda','S','Outra')");
+  TPainelMensageiroTeste mensageiro;
   TOficinaServico* t = Abrir();
+  // The messenger's panel is put away while the order screen is open and
+  // comes back when it closes.
+  EXPECT_FALSE(mensageiro.isVisible());
   QStringList principal, bobina;
   for (int i = 0; i < t->TipoImpressao->count(); ++i) principal << t->TipoImpressao->item(i)->text();
   for (int i = 0; i < t->TipoImpressaoBobina->count(); ++i) bobina << t->TipoImpressaoBobina->item(i)->text();
@@ -332,6 +337,7 @@ TEST_F(OficinaServicoTeste, ConfiguracaoDaTela) {
   EXPECT_TRUE(t->DbKm->isVisible());
   t->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(mensageiro.isVisible());
 
   // Without the plate group the header ends 5 pixels below the defect; a
   // printer workshop has no Km.

@@ -512,7 +512,8 @@ void TRestaurante::montarPainelDelivery() {
     barra->addWidget(b);
     return b;
   };
-  BtIncluirDelivery = botaoPedido("BtIncluirDelivery", QStringLiteral("Incluir"),
+  // A new order by Alt+I too: the keys start on the order list.
+  BtIncluirDelivery = botaoPedido("BtIncluirDelivery", QStringLiteral("&Incluir"),
                                   QStringLiteral("Incluir nova entrega"), [this] { BtIncluirDeliveryClick(); });
   BtFazendo = botaoPedido("BtFazendo", QStringLiteral("Fazendo"), QStringLiteral("Indica que está sendo preparado"),
                           [this] { BtFazendoClick(); });

@@ -1373,6 +1373,11 @@ bool TEstoqueCadastro::GravarClick() {
   if (!DatasetAtual) return false;
   if (DatasetAtual == &Modulo->Estoque) lerCamposPendentes();
   if (!DatasetAtual->Editando()) return false;
+  // The save may run long under the hub's notice (a new description
+  // written into the movements that name the product), which pumps events:
+  // keys typed meanwhile wait for it. Run inside, an Esc typed after Alt+S
+  // closed and freed this window under its own save.
+  const TOcupadaSobAviso ocupada(this, &hub());
   bool gravou = false;
   try {
     gravou = DatasetAtual->Gravar();

@@ -337,6 +337,10 @@ void TOficinaServico::FormShow() {
 
 void TOficinaServico::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
+  // The messenger's side panel would lie over the order's right column (the
+  // coupon and the totals at 1024x768): put away while the screen is open,
+  // as the registers do.
+  RecolherPainelMensageiro();
   FormShow();
 }
 
@@ -350,6 +354,7 @@ void TOficinaServico::closeEvent(QCloseEvent* evento) {
   }
   QApplication::restoreOverrideCursor();
   m_fechando = true;
+  DevolverPainelMensageiro();
   QWidget::closeEvent(evento);
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -592,6 +593,102 @@ TEST_F(CadastroEstoqueTela, ListasFiscaisCalendariosECelulaEmFoco) {
   };
   EXPECT_EQ(fundo(QStyle::State_Selected | QStyle::State_HasFocus), QColor(255, 255, 0));
   EXPECT_NE(fundo(QStyle::State_Selected), QColor(255, 255, 0));
+}
+
+// The road to a product's sizes and colours by keys, at both screens:
+// Alt+2 puts them on the tax situation ("Fiscal"), Ctrl+Tab brings the
+// "Grade" page with its cells having them (Down adds a cell there; a Tab
+// would leave the empty grid for the toolbar), Ctrl+Shift+Tab goes back to
+// a field of "Fiscal".
+TEST_F(CadastroEstoqueTela, CtrlTabLevaAsTeclasAPagina) {
+  Produto("00001");
+  Abrir();
+  const auto tecla = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent e(QEvent::KeyPress, k, mods, QString());
+    QCoreApplication::sendEvent(foco, &e);
+  };
+  const auto pagina = [this] { return Tela->Pagina->currentWidget()->objectName().toStdString(); };
+  for (const int largura : {1366, 1024}) {
+    SCOPED_TRACE(largura);
+    Tela->AjustarALarguraDaTela(largura);
+    Tela->showNormal();
+    Tela->resize(largura - 20, 700);
+    Tela->activateWindow();
+    QApplication::setActiveWindow(Tela);
+    QApplication::processEvents();
+    Ir("00001");
+    Tela->DbgEstoque->setFocus();
+    tecla(Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(pagina(), "PgFiscal");
+    ASSERT_EQ(QApplication::focusWidget(), Tela->Campo("tributaria"));
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(pagina(), "PgGrade");
+    EXPECT_EQ(QApplication::focusWidget(), Tela->DbgGradeNovo);
+    tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(pagina(), "PgFiscal");
+    QWidget* fiscal = Tela->Pagina->currentWidget();
+    EXPECT_TRUE(fiscal->isAncestorOf(QApplication::focusWidget()));
+  }
+}
+
+// A product renamed in the list's cell by keys, at both screens: Alt+A
+// begins the change, the name typed opens the cell's editor, the first
+// Alt+S saves it (the editor's text written back first) and the list shows
+// it.
+TEST_F(CadastroEstoqueTela, RenomeadoNaCelulaPeloPrimeiroAltS) {
+  Produto("00001");
+  Abrir();
+  const auto tecla = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texto = QString()) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent e(QEvent::KeyPress, k, mods, texto);
+    QCoreApplication::sendEvent(foco, &e);
+  };
+  const std::pair<int, QString> casos[] = {{1366, QStringLiteral("CAMISA POLO")}, {1024, QStringLiteral("CAMISA GOLA V")}};
+  for (const auto& [largura, nome] : casos) {
+    SCOPED_TRACE(largura);
+    Tela->AjustarALarguraDaTela(largura);
+    Tela->showNormal();
+    Tela->resize(largura - 20, 700);
+    QApplication::setActiveWindow(Tela);
+    QApplication::processEvents();
+    Ir("00001");
+    Tela->DbgEstoque->setFocus();
+    Tela->DbgEstoque->setCurrentCell(Tela->DbgEstoque->currentRow(), 3);
+    tecla(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(Tela->Modulo->Estoque.Editando());
+    for (const QChar c : nome) tecla(c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'A'), Qt::NoModifier, c);
+    ASSERT_NE(QApplication::focusWidget(), Tela->DbgEstoque);  // the cell's editor
+    tecla(Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(Tela->Modulo->Estoque.Editando());
+    EXPECT_EQ(V("select descricao from estoque where codigo='00001'"), nome);
+    QApplication::processEvents();
+    EXPECT_EQ(Tela->DbgEstoque->item(Tela->DbgEstoque->currentRow(), 3)->text(), nome);
+  }
+}
+
+// A rename saved under the hub's notice (the new description written into
+// the movements that name the product) holds the keys typed after Alt+S:
+// the Esc that closes the window waits for the save (run inside it, the
+// window was closed and freed under its own save).
+TEST_F(CadastroEstoqueTela, EscDepoisDoAltSEsperaAGravacao) {
+  Produto("00001");
+  Rede("insert into vendadet (Empresa,Codigo,Descricao,Numero) values ('LOJA','00001','Produto 00001','VN-1')");
+  Abrir();
+  Tela->showNormal();
+  QApplication::setActiveWindow(Tela);
+  QApplication::processEvents();
+  Ir("00001");
+  Tela->AlterarClick();
+  Tela->DigitarCampo("descricao", "CAMISA POLO");
+  const QPointer<QWidget> janela = Tela;
+  QCoreApplication::postEvent(Tela->DbgEstoque, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  ASSERT_TRUE(Tela->GravarClick()) << Roteiro.Textos().toStdString();
+  ASSERT_FALSE(janela.isNull());
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_EQ(V("select group_concat(descricao) from vendadet where codigo='00001'"), "CAMISA POLO");
 }
 
 TEST_F(CadastroEstoqueTela, Retrato) {
