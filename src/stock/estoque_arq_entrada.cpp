@@ -196,7 +196,10 @@ bool TEstoqueArq::VendaDetDESCRICAOValidate() {
       CancelarItem();
       return false;
     }
-    if (p.Minimo > p.Saldo && EstoqueAvisoAbaixoMinimo && !p.Servico())
+    // A product with no minimum (0) has none to fall below: a balance gone
+    // negative on it warns of nothing, and the warning's OK would take the
+    // key the user meant for the line.
+    if (p.Minimo > 0 && p.Minimo > p.Saldo && EstoqueAvisoAbaixoMinimo && !p.Servico())
       avisarEntrada(QStringLiteral("Produto com saldo abaixo do mínimo definido !!!"));
     if (RegrasLinha::SaidaInterna(l)) {
       Item.PrecoVenda = RegrasLinha::PrecoSaidaInterna({p.PrecoCusto, p.PrecoVenda, p.CustoMedio, p.PrecoCompra},

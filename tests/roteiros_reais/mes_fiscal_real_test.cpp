@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
-#include <cstdio>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/certificados_teste.h"
@@ -433,8 +432,8 @@ protected:
   // window; a second sale to the company: Alt+T, Tab to the documents,
   // Insert, the customer and Enter; "Novo Ítem" (Alt+I), the code, Enter
   // past the unit, one of it, Enter past the discounts and the price, which
-  // saves the line. Whether the line was stored (false while the movement
-  // window's second sale keeps its line, a fault mended on another branch).
+  // saves the line (the product, sold below zero by the first sale, has no
+  // minimum to warn of). Whether the line was stored.
   bool SegundaVenda(const QString& venda) {
     Teclas(QStringLiteral("Esc"));
     if (!JanelaAtiva(QStringLiteral("Responda-me"))) {  // "deseja sair da nota fiscal eletrônica ?"
@@ -573,18 +572,9 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // The second sale, whose note is to be authorised and cancelled: while
-  // the movement window keeps its second line unsaved (its quantity lost,
-  // the price greyed: mended on another branch) the road ends here, saying
-  // so; once mended the mark fails and must go.
+  // The second sale, typed by the keys of the first: its line stored.
   Passo(QStringLiteral("segunda venda"));
-  const QString venda2 = QStringLiteral("VN-00000002/%1").arg(QDate::currentDate().toString(QStringLiteral("yy")));
-  if (SegundaVenda(venda2))
-    ADD_FAILURE() << "mended (the movement window's second sale): its line is stored; drop the mark and go on to "
-                     "its note and the note's cancellation";
-  else if (!HasFailure())
-    std::printf("[ tela real ] expected to fail until mended (the movement window's second sale): %s has no line\n",
-                venda2.toLocal8Bit().constData());
+  EXPECT_TRUE(SegundaVenda(QStringLiteral("VN-00000002/%1").arg(QDate::currentDate().toString(QStringLiteral("yy")))));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // Enter, the quantity typed over, Enter on), each saved with its line and
 // total; a line over the customer's limit refused, the entry line emptied
 // and the next line saved; and a code typed in "Código" with no "Novo Ítem"
-// first, which starts the line. What the windows stored is read after each
-// step. Run at 1024x768 and 1366x768.
+// first, which starts the line; two sales in a row of a product with no stock
+// and no minimum, neither warning of a minimum. What the windows stored is
+// read after each step. Run at 1024x768 and 1366x768.
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -123,6 +124,35 @@ TEST_F(PrimeiroDiaMovimento, CompraEVendasSeguidasPeloTeclado) {
             "2|79.80")
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select format(total,2) from venda where recno=" + ultima), "79.80");
+
+  // The product the shop comes with, none in stock and no minimum set: two
+  // sales of it in a row, each line typed by the same keys (the code, Enter
+  // past the unit, the quantity, Enter on to the price), each saved with its
+  // line; its balance gone below zero after the first warns of no minimum
+  // (a warning's OK would take the Enter meant for the unit).
+  Roteiro.Limpar();
+  for (const char* qtde : {"2", "1"}) {
+    SCOPED_TRACE(qtde);
+    NovaVenda(mov, QStringLiteral("MARIA"));
+    ASSERT_FALSE(HasFatalFailure());
+    Tecla(Qt::Key_I, QString(), Qt::AltModifier);
+    ASSERT_EQ(NomeFocado(), "EdCodigo");
+    DigitarEnter(QStringLiteral("00001"));
+    Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    DigitarEnter(QString::fromLatin1(qtde));
+    for (int i = 0; i < 3; ++i) Tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(EntradaDaLinha(mov), "|||") << Roteiro.Textos().toStdString();
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    const QString venda = V("select max(recno) from venda where tipo='1'");
+    const QString total = QString::number(QString::fromLatin1(qtde).toInt() * 10.0, 'f', 2);
+    EXPECT_EQ(V("select concat_ws('|',v.cliente,d.codigo,format(d.qtde,0),format(d.total,2),format(v.total,2)) from "
+                "vendadet d join venda v on v.numero=d.numero and v.tipo=d.tipo where v.recno=" + venda),
+              "MARIA|00001|" + QString::fromLatin1(qtde) + "|" + total + "|" + total)
+        << Roteiro.Textos().toStdString();
+  }
+  EXPECT_FALSE(Roteiro.Textos().contains(QStringLiteral("abaixo do mínimo"), Qt::CaseInsensitive))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select format(saldo,0) from estoque where codigo='00001'"), "-3");
   mov->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -140,7 +140,8 @@ DecisaoQtde DecidirQtde(const EntradaQtde& e) {
     return d;
   }
   const double diferenca = corte(q - e.Atual);
-  if (e.Minimo > e.Saldo && e.AvisoAbaixoMinimo)
+  // Only a minimum set (above 0) can be fallen below.
+  if (e.Minimo > 0 && e.Minimo > e.Saldo && e.AvisoAbaixoMinimo)
     d.Avisos << QStringLiteral("Produto com Saldo Abaixo do mínimo Definido !!!");
   const QString ficara =
       QStringLiteral("Saldo do Produto Ficará = ") + numeroLinha(corte(e.Saldo - q)) + preco + QLatin1Char(')');

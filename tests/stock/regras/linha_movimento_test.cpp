@@ -4,6 +4,8 @@
 // number and customer blocks.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "stock/regras/linha_movimento.h"
 
 using namespace RegrasLinha;
@@ -80,6 +82,21 @@ TEST(RegrasLinha, QuantidadeContraOSaldo) {
     const DecisaoQtde d = DecidirQtde(e);
     EXPECT_EQ(d.Grava, c.grava);
     EXPECT_EQ(d.Avisos.join(QLatin1Char('|')), QString::fromUtf8(c.aviso));
+  }
+  // The minimum's warning, on: a minimum set above the balance warns; none
+  // set (0) warns of nothing, even with the balance below zero.
+  for (const auto& [minimo, saldo, aviso] : {std::tuple{4.0, 3.0, true}, {0.0, -2.0, false}, {3.0, 3.0, false}}) {
+    EntradaQtde e;
+    e.Legenda = QStringLiteral("Venda");
+    e.Digitada = 1;
+    e.LinhaNova = true;
+    e.Saldo = saldo;
+    e.Minimo = minimo;
+    e.EstoqueNegativo = true;
+    e.AvisoAbaixoMinimo = true;
+    const DecisaoQtde d = DecidirQtde(e);
+    EXPECT_TRUE(d.Grava);
+    EXPECT_EQ(d.Avisos.contains(QStringLiteral("Produto com Saldo Abaixo do mínimo Definido !!!")), aviso) << minimo;
   }
   EXPECT_DOUBLE_EQ(LerQuantidade(",5"), 0.5);
   EXPECT_DOUBLE_EQ(LerQuantidade("1.000,5"), 1000.5);
