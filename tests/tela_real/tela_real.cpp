@@ -48,12 +48,13 @@ QString baseDosRelatorios(const QString& pastaDaRodada) { return pastaDaRodada +
 
 // The run's own options for a sanitizer (those of scripts/test_sanitized.sh,
 // when it runs the roads) with the program's reports sent to `base` and the
-// suppressions kept in the repo; a program built without the sanitizers
-// ignores them.
+// suppressions kept in the repo, whose use is not reported (a file holding
+// only the table of suppressions used is no finding); a program built
+// without the sanitizers ignores them.
 QString opcoesDoSanitizador(const char* variavel, const QString& base, const char* supressoes) {
   QString r = qEnvironmentVariable(variavel);
   if (!r.isEmpty()) r += QLatin1Char(':');
-  r += QStringLiteral("log_path=") + base;
+  r += QStringLiteral("print_suppressions=0:log_path=") + base;
   if (supressoes) r += QStringLiteral(":suppressions=" VARNEL_SUPRESSOES "/") + QLatin1String(supressoes);
   return r;
 }
