@@ -133,6 +133,24 @@ void DevolverPainelMensageiro() {
   });
 }
 
+QWidget* VirarPaginaPeloTeclado(QTabWidget* paginas, bool voltar) {
+  const int n = paginas->count();
+  if (n == 0) return nullptr;
+  int i = paginas->currentIndex();
+  for (int passo = 0; passo < n; ++passo) {
+    i = (i + (voltar ? n - 1 : 1)) % n;
+    if (paginas->isTabEnabled(i) && paginas->isTabVisible(i)) break;
+  }
+  paginas->setCurrentIndex(i);
+  QWidget* pagina = paginas->currentWidget();
+  for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+    if (pagina->isAncestorOf(w) && w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return w;
+    }
+  return nullptr;
+}
+
 void ReiniciarTempoFilme() {
   if (!FormProceda) return;
   FormProceda->TempoFilme.stop();

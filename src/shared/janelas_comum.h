@@ -29,6 +29,10 @@ void RecolherPainelMensageiro();
 void DevolverPainelMensageiro();
 // The stand-in answer of a window or service this installation lacks.
 void AvisarIndisponivel(const QString& funcao);
+// Ctrl+Tab (Ctrl+Shift+Tab back, `voltar`) on a field outside the pages:
+// the next (previous) page that is shown and enabled, the keys on its first
+// field that takes Tab. Answers that field, null when the page has none.
+QWidget* VirarPaginaPeloTeclado(QTabWidget* paginas, bool voltar);
 
 // The property a drop-down list's choice sets on the control it moves on to:
 // that control's own list drops when its window is active again (its focus

@@ -23,6 +23,7 @@
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
+#include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shell/empresas_grupo.h"
@@ -649,15 +650,7 @@ bool TTabelaEmpresa::eventFilter(QObject* objeto, QEvent* evento) {
     const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
     if (tab && (k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier)) {
       const bool voltar = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
-      const int n = Paginas->count();
-      Paginas->setCurrentIndex((Paginas->currentIndex() + (voltar ? n - 1 : 1)) % n);
-      QWidget* pagina = Paginas->currentWidget();
-      for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
-        if (pagina->isAncestorOf(w) && w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-          w->setFocus(Qt::TabFocusReason);
-          return true;
-        }
-      pagina->setFocus(Qt::TabFocusReason);
+      if (!VirarPaginaPeloTeclado(Paginas, voltar)) Paginas->currentWidget()->setFocus(Qt::TabFocusReason);
       return true;
     }
   }

@@ -41,6 +41,7 @@
 #include "schema/carga_configuracao.h"
 #include "shared/expressao.h"
 #include "shared/janelas_ajudas.h"
+#include "shared/janelas_comum.h"
 #include "shared/janelas_rolagem.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -592,20 +593,7 @@ bool TCadastroVendedor::Tecla(QWidget* controle, int tecla, const QString& texto
   // first field; inside the tabs their own keys do it.
   const bool ctrl = (mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier;
   if (ctrl && (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) && controle && !PgVendedor->isAncestorOf(controle)) {
-    const bool volta = tecla == Qt::Key_Backtab || (mod & Qt::ShiftModifier);
-    const int n = PgVendedor->count();
-    int i = PgVendedor->currentIndex();
-    for (int passo = 0; passo < n; ++passo) {
-      i = (i + (volta ? n - 1 : 1)) % n;
-      if (PgVendedor->isTabEnabled(i) && PgVendedor->isTabVisible(i)) break;
-    }
-    PgVendedor->setCurrentIndex(i);
-    QWidget* pagina = PgVendedor->currentWidget();
-    for (QWidget* w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
-      if (pagina->isAncestorOf(w) && w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-        w->setFocus(Qt::TabFocusReason);
-        break;
-      }
+    VirarPaginaPeloTeclado(PgVendedor, tecla == Qt::Key_Backtab || (mod & Qt::ShiftModifier));
     return true;
   }
   if (controle == DbObs && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
