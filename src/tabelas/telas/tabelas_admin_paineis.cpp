@@ -670,8 +670,12 @@ void TTabelasAdmin::ImpressaoGenerica(const QString& chave, TConsulta& dados) {
       const int l = std::clamp(c.Tamanho * 6, 40, 220);
       if (largura + l > 720) break;
       largura += l;
-      colunas.push_back({c.Rotulo.isEmpty() ? c.Nome : c.Rotulo, l, c.Nome,
-                         c.Tipo == TipoColuna::Inteiro || c.Tipo == TipoColuna::Decimal ? 'R' : 'L'});
+      TColunaListagem coluna;
+      coluna.Titulo = c.Rotulo.isEmpty() ? c.Nome : c.Rotulo;
+      coluna.Largura = l;
+      coluna.Campo = c.Nome;
+      coluna.Alinhamento = c.Tipo == TipoColuna::Inteiro || c.Tipo == TipoColuna::Decimal ? 'R' : 'L';
+      colunas.push_back(coluna);
     }
   }
   for (const TColunaListagem& c : colunas) {
