@@ -11,12 +11,13 @@
 namespace RegrasClipot {
 
 struct TFiltroClipot {
-  QString Nome, TipoCliente, RazaoSocial, Contato, Indicador, Observacao, Cpf, Empresa, PlanoSaude, Email, Cgc,
-      Bairro, Vendedor, Atividade, Cidade;
-  QString InclusaoInicio, InclusaoFim;        // "dd/mm/yyyy hh:mm"; a day not above zero: none
-  QString Uf;                                 // exact
-  QString TipoPessoa;                         // "Física", "Juridica" or empty
-  QString AniversarioInicio, AniversarioFim;  // "dd/mm"; a blank in either: none
+  // Each criterion starts empty, so a filter names only the ones it sets.
+  QString Nome{}, TipoCliente{}, RazaoSocial{}, Contato{}, Indicador{}, Observacao{}, Cpf{}, Empresa{}, PlanoSaude{},
+      Email{}, Cgc{}, Bairro{}, Vendedor{}, Atividade{}, Cidade{};
+  QString InclusaoInicio{}, InclusaoFim{};        // "dd/mm/yyyy hh:mm"; a day not above zero: none
+  QString Uf{};                                   // exact
+  QString TipoPessoa{};                           // "Física", "Juridica" or empty
+  QString AniversarioInicio{}, AniversarioFim{};  // "dd/mm"; a blank in either: none
 };
 
 // The condition without "where" (empty when no criterion counts) and the

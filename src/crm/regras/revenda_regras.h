@@ -59,10 +59,11 @@ std::optional<TRecusaCadastro> ChecarGravacao(TLinhaCadastro& r, const TOpcoesRe
 
 // The filter panel.
 struct TFiltroRevenda {
-  QString Nome, Setor, Funcao, Identidade;
+  // Each criterion starts empty, so a filter names only the ones it sets.
+  QString Nome{}, Setor{}, Funcao{}, Identidade{};
   bool Ativo = false, Demitido = false;
-  QString AniversarioInicio, AniversarioFim;  // "dd/mm"; blanks: none
-  QString AdmissaoInicio, AdmissaoFim;        // "dd/mm/yyyy"; a leading blank: none
+  QString AniversarioInicio{}, AniversarioFim{};  // "dd/mm"; blanks: none
+  QString AdmissaoInicio{}, AdmissaoFim{};        // "dd/mm/yyyy"; a leading blank: none
 };
 // The list's condition (without "where", bound values) and the description
 // printed on the analytic listing. Both status boxes or neither put no

@@ -21,10 +21,14 @@ TEST(MovimentoLumeRegras, NumerosGuardadosFiltradosEImpressos) {
     EXPECT_EQ(RM::SeisDigitos(t), QString::fromLatin1(c.seis)) << c.digitado;
     const auto filtro = RM::SeisZerosFiltro(t);
     EXPECT_EQ(filtro.has_value(), c.filtro != nullptr) << c.digitado;
-    if (filtro && c.filtro) EXPECT_EQ(*filtro, QString::fromLatin1(c.filtro)) << c.digitado;
+    if (filtro && c.filtro) {
+      EXPECT_EQ(*filtro, QString::fromLatin1(c.filtro)) << c.digitado;
+    }
     const auto impresso = RM::NumeroNotaImpressa(t);
     EXPECT_EQ(impresso.has_value(), c.impresso != nullptr) << c.digitado;
-    if (impresso && c.impresso) EXPECT_EQ(*impresso, QString::fromLatin1(c.impresso)) << c.digitado;
+    if (impresso && c.impresso) {
+      EXPECT_EQ(*impresso, QString::fromLatin1(c.impresso)) << c.digitado;
+    }
   }
 }
 

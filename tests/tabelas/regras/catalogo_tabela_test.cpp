@@ -103,7 +103,9 @@ TEST(CatalogoTabela, ColunasDosBicosComTitulos) {
     EXPECT_FALSE(t.isEmpty()) << coluna;
     // A column named by a word is its own title ("Data"); the others are said.
     const bool palavra = QStringList{"data", "fabricante", "modelo"}.contains(QString::fromLatin1(coluna));
-    if (!palavra) EXPECT_NE(t.toLower(), QString::fromLatin1(coluna)) << coluna;
+    if (!palavra) {
+      EXPECT_NE(t.toLower(), QString::fromLatin1(coluna)) << coluna;
+    }
   }
   EXPECT_EQ(titulos.value("bombamecanica"), "Nº do Bico no Concentrador");
   EXPECT_EQ(titulos.value("tipo_medicao"), "Medição (0=Analógica 1=Digital)");
