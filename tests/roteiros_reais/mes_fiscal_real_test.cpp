@@ -8,13 +8,12 @@
 // opened from that sale, its certificate imported and the state's emulated
 // authority named on its settings, the note authorised and its DANFE saved
 // as PDF from the preview (the sale paid in two boletos, which the note
-// bills), a correction letter registered for it, and a
-// second sale begun (its line is marked expected to fail while the movement
-// window's second sale keeps it unsaved); each typed by keys in its window
-// and read back
-// from the database, the settings file or the PDF. (The in-process road
-// MesFiscalInteiro walks the whole month; this one goes as far as its steps
-// here.)
+// bills), a correction letter registered for it, a second sale whose note
+// is authorised and then cancelled on the NF-e screen (the sale kept for a
+// new note); each typed by keys in its window and read back from the
+// database, the settings file, the files the program keeps or the PDF.
+// (The in-process road MesFiscalInteiro walks the whole month; this one
+// goes as far as its steps here.)
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -257,18 +256,8 @@ protected:
                              QStringLiteral("VN-00000001/%1|MERCADO BOA VISTA|00001|2.0000|20.0000")
                                  .arg(QDate::currentDate().toString(QStringLiteral("yy")))));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
-    // Its CFOP: Alt+T, Tab to the documents, Home and four Rights to
-    // "Natureza", its search (F3): the shop's CFOPs, 5.102 chosen; Alt+S.
-    Teclas(QStringLiteral("Alt+T"));
-    Teclas(QStringLiteral("Tab"));
-    Teclas(QStringLiteral("Home"));
-    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Right"));
-    Teclas(QStringLiteral("F3"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Natureza da Operação")));
-    DigitarEnter(QStringLiteral("5.102"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select natureza from venda where tipo='1'"), QStringLiteral("5.102")));
+    NaturezaDaVenda(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))));
+    ASSERT_FALSE(HasFatalFailure());
     // Paid in two boletos, 30 and 60 days on.
     PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
                 QStringLiteral("MERCADO BOA VISTA"));
@@ -281,14 +270,34 @@ protected:
             .arg(hoje.addDays(30).toString(Qt::ISODate), hoje.addDays(60).toString(Qt::ISODate))));
   }
 
-  // The NF-e screen from the movement's toolbar: from "Tipo" (Alt+T) back
-  // to "NF-e" (seven Shift+Tabs), Space; the sale has no payments yet: on
-  // (Alt+S); the store of certificates is empty: its chooser left with Esc,
-  // the way to import one told.
-  void TelaDaNfe() {
+  // The sale's CFOP: Alt+T, Tab to the documents, Home and four Rights to
+  // "Natureza", its search (F3): the shop's CFOPs, 5.102 chosen; Alt+S.
+  void NaturezaDaVenda(const QString& venda) {
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Home"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Natureza da Operação")));
+    DigitarEnter(QStringLiteral("5.102"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select natureza from venda where numero='%1'").arg(venda),
+                             QStringLiteral("5.102")));
+  }
+
+  // "NF-e" on the movement's toolbar: from "Tipo" (Alt+T) back to it
+  // (seven Shift+Tabs), Space.
+  void NfeDaBarra() {
     Teclas(QStringLiteral("Alt+T"));
     for (int i = 0; i < 7; ++i) Teclas(QStringLiteral("Shift+Tab"));
     Teclas(QStringLiteral("space"));
+  }
+
+  // The NF-e screen from the movement's toolbar; the store of certificates
+  // is empty: its chooser left with Esc, the way to import one told.
+  void TelaDaNfe() {
+    NfeDaBarra();
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Certificado(s) Digital(is) disponível(is)")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "nenhum certificado digital selecionado: importe ..."
@@ -365,14 +374,14 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
   }
 
-  // Esc back to the list of notes; "Gerar" (Alt+G) sends the sale's note
-  // to the authority, which authorises it: its DANFE shows in the preview,
-  // saved by "PDF" (Alt+P) as "danfe" (Enter) in the program folder's
-  // "pdf", then Esc. The note's row reads "Autorizado" with its key and the
-  // authority's protocol; the DANFE printed holds the same key, protocol,
-  // customer and total. The note's key (44 digits), for the steps after.
-  QString EmitirNfe(const QString& venda, const QString& arquivo, const QString& total) {
-    Teclas(QStringLiteral("Esc"));
+  // On the list of notes, "Gerar" (Alt+G) sends the sale's note (the
+  // shop's `nota`-th) to the authority, which authorises it: its DANFE
+  // shows in the preview, saved by "PDF" (Alt+P) as `arquivo` (Enter) in
+  // the program folder's "pdf", then Esc. The note's row reads "Autorizado"
+  // with its key and the authority's protocol; the DANFE printed holds the
+  // same key, protocol, customer and total. The note's key (44 digits), for
+  // the steps after.
+  QString EmitirNfe(const QString& venda, int nota, const QString& arquivo, const QString& total) {
     Teclas(QStringLiteral("Alt+G"));
     if (!JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000)) {
       ADD_FAILURE() << Falha(QStringLiteral("the DANFE's preview")).message();
@@ -388,7 +397,10 @@ protected:
     const QString chave = Valor(QStringLiteral("select left(danfe,44)") + daVenda);
     const QString protocolo =
         Valor(QStringLiteral("select substring_index(substring_index(xmlx,'<nProt>',-1),'</nProt>',1)") + daVenda);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^35\\d{4}11222333000181550010{8}1\\d{10}$")).match(chave).hasMatch())
+    const QString numeroDaNota = QString::number(nota).rightJustified(9, QLatin1Char('0'));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^35\\d{4}1122233300018155001%1\\d{10}$").arg(numeroDaNota))
+                    .match(chave)
+                    .hasMatch())
         << chave.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\d{14}$")).match(protocolo).hasMatch()) << protocolo.toStdString();
     const QString danfe = TextoDoPdfDoPrograma(QStringLiteral("pdf/%1.pdf").arg(arquivo));
@@ -458,6 +470,71 @@ protected:
                                        "vendadet d on d.numero=v.numero where v.numero='%1'")
                             .arg(venda),
                         QStringLiteral("MERCADO BOA VISTA|00001|1.0000|10.0000"), 10000);
+  }
+
+  // The NF-e screen for the second sale, which has no payments: "NF-e" on
+  // the toolbar asks whether to go on without them ("Sim"); the chosen
+  // certificate is the one imported, no chooser comes.
+  void SegundaNfe() {
+    NfeDaBarra();
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "não existe pagamentos associados ..."
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+  }
+
+  // "Cancelar" (Alt+C) on the list of notes: the reason typed, Tab to
+  // "Manter a venda para reemitir Nota Fiscal", Space; Tab past the other
+  // choice to "Siga", Space; "tem certeza ...?": Sim. The authority's
+  // answer (Enter), then the success (Enter). The note's row reads
+  // "Cancelada" and goes with the cancelled document, which keeps the sale's
+  // number; the sale itself stays, under a new number without note.
+  void CancelarNfe(const QString& venda, const QString& chave, const QString& motivo) {
+    Teclas(QStringLiteral("Alt+C"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    Digitar(motivo);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "tem certeza que deseja cancelar a nota fiscal ..."
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cancelamento"), 60000));  // the authority's xMotivo
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Cancelamento de nota fiscal realizada com sucesso !!!"
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Nota Fiscal Eletrônica")));
+    const QString daNota = QStringLiteral(" from danfe d join venda v on v.numero=d.numero where left(d.danfe,44)='%1'")
+                               .arg(chave);
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',d.autorizacao,v.tipo,v.placa)") + daNota,
+                             QStringLiteral("Cancelada|C|") + venda));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda where tipo='1' and coalesce(nf,'')='' and "
+                                   "numero like 'VN-%'")),
+              QStringLiteral("1"));
+    // The event as the authority registered it, kept by the note's key in
+    // the program folder's "nfe": the cancellation (110111) of the note's
+    // authorisation with the reason typed, answered 135 with the event's
+    // own protocol.
+    const QString arquivo = QStringLiteral("nfe/%1-ProcEventoNFe.xml").arg(chave);
+    ASSERT_TRUE(EsperarArquivo(arquivo));
+    QFile f(PastaDoPrograma() + QLatin1Char('/') + arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString evento = QString::fromUtf8(f.readAll());
+    const auto entre = [](const QString& texto, const QString& tag, qsizetype desde = 0) {
+      const qsizetype a = texto.indexOf(QLatin1Char('<') + tag + QLatin1Char('>'), desde);
+      const qsizetype b = texto.indexOf(QStringLiteral("</") + tag + QLatin1Char('>'), a);
+      return a < 0 || b < 0 ? QString() : texto.mid(a + tag.size() + 2, b - a - tag.size() - 2);
+    };
+    const qsizetype resposta = evento.indexOf(QLatin1String("<retEvento"));
+    ASSERT_GT(resposta, 0) << evento.toStdString();
+    const QString autorizacao = Valor(QStringLiteral("select xmlx from danfe where left(danfe,44)='%1'").arg(chave));
+    EXPECT_EQ(entre(evento, QStringLiteral("tpEvento")), QStringLiteral("110111"));
+    EXPECT_EQ(entre(evento, QStringLiteral("xJust")), motivo);
+    EXPECT_EQ(entre(evento, QStringLiteral("nProt")), entre(autorizacao, QStringLiteral("nProt")));
+    EXPECT_EQ(entre(evento, QStringLiteral("chNFe"), resposta), chave);
+    EXPECT_EQ(entre(evento, QStringLiteral("cStat"), resposta), QStringLiteral("135"));
+    const QString protocolo = entre(evento, QStringLiteral("nProt"), resposta);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\d{14}$")).match(protocolo).hasMatch()) << evento.toStdString();
+    EXPECT_NE(protocolo, entre(autorizacao, QStringLiteral("nProt")));
   }
 
   QProcess m_autoridade;
@@ -557,10 +634,12 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   WebService();
   ASSERT_FALSE(HasFatalFailure());
 
+  // Esc closes the settings for the list of notes.
   Passo(QStringLiteral("nfe"));
-  const QString chave =
-      EmitirNfe(QStringLiteral("VN-00000001/%1").arg(QDate::currentDate().toString(QStringLiteral("yy"))),
-                QStringLiteral("danfe"), QStringLiteral("20,00"));
+  const QString ano = QDate::currentDate().toString(QStringLiteral("yy"));
+  Teclas(QStringLiteral("Esc"));
+  const QString chave = EmitirNfe(QStringLiteral("VN-00000001/%1").arg(ano), 1, QStringLiteral("danfe"),
+                                  QStringLiteral("20,00"));
   ASSERT_EQ(chave.size(), 44);
   // The note bills the two boletos.
   EXPECT_EQ(Valor(QStringLiteral("select (length(xmlx)-length(replace(xmlx,'<dup>','')))/5 from danfe where "
@@ -572,9 +651,28 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
   ASSERT_FALSE(HasFatalFailure());
 
-  // The second sale, typed by the keys of the first: its line stored.
+  // The second sale, typed by the keys of the first: its line stored, its
+  // CFOP chosen.
   Passo(QStringLiteral("segunda venda"));
-  EXPECT_TRUE(SegundaVenda(QStringLiteral("VN-00000002/%1").arg(QDate::currentDate().toString(QStringLiteral("yy")))));
+  const QString segunda = QStringLiteral("VN-00000002/%1").arg(ano);
+  ASSERT_TRUE(SegundaVenda(segunda));
+  NaturezaDaVenda(segunda);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Its note, the shop's second, authorised; then cancelled on the same
+  // screen, the sale kept for a new note.
+  Passo(QStringLiteral("segunda nfe"));
+  SegundaNfe();
+  ASSERT_FALSE(HasFatalFailure());
+  const QString chave2 = EmitirNfe(segunda, 2, QStringLiteral("danfe-2"), QStringLiteral("10,00"));
+  ASSERT_EQ(chave2.size(), 44);
+  ASSERT_NE(chave2, chave);
+  Passo(QStringLiteral("cancelamento"));
+  CancelarNfe(segunda, chave2, QStringLiteral("VENDA DESFEITA A PEDIDO DO CLIENTE"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The first note stays as it was.
+  EXPECT_EQ(Valor(QStringLiteral("select autorizacao from danfe where left(danfe,44)='%1'").arg(chave)),
+            QStringLiteral("Autorizado"));
 }
 
 }  // namespace
