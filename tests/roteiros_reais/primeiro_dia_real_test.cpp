@@ -4,9 +4,12 @@
 // model released by the supervisor), the tax code the printer prints, the
 // payment forms in the printer's forms, the customer who buys on credit
 // up to her limit, a product typed into the list's cells at a person's
-// pace, and the cashier with her password and the register's rights found
-// by their words; a purchase and a credit sale with their instalments, a
-// part of one paid from her account, the day's activity log, and, the shop
+// pace and a second one in sizes and colours, and the cashier with her
+// password and the register's rights found by their words; a purchase
+// (the second product's quantity shared between two sizes) and a credit
+// sale with their instalments, a line changed, a part of one paid from her
+// account, a sale of one size, a product renamed with its movements, the
+// day's activity log, and, the shop
 // opened again thirty days on (its own server's clock moved), the rest paid
 // late with its fine and interest and the receipt printed. Every step waits
 // for its window (a drop-down list too,
@@ -93,6 +96,31 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
                                           "codigoimpfiscal,format(precocompra,2),format(precovenda,2)) from estoque "
                                           "where descricao='CAMISETA BASICA'"),
                            QStringLiteral("00010|CAMISETA BASICA|UND|Produto|000|T18|20.00|39.90")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // A second product, sold in sizes and colours: typed as the first, then
+  // Ctrl+Tab from its tax page to "Grade", whose cells have the keys (see
+  // CelulaDaGrade): a size and a colour each, the shop's first of each
+  // registered on the way.
+  Passo(QStringLiteral("produto com grade"));
+  NovoProduto(QStringLiteral("00011"), QStringLiteral("CALCA JEANS"), QStringLiteral("40,00"), QStringLiteral("89,90"));
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Ctrl+Tab"));
+  CelulaDaGrade(QStringLiteral("P"), QStringLiteral("AZUL"));
+  ASSERT_FALSE(HasFatalFailure());
+  CelulaDaGrade(QStringLiteral("M"), QStringLiteral("AZUL"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString celulas = QStringLiteral("select group_concat(concat_ws('|',d1.gradedesc1,d2.gradedesc2) order by g.recno) "
+                                         "from grade g join estoque e on e.recno=g.id_estoque join gradedesc1 d1 on "
+                                         "d1.recno=g.id_gradedesc1 join gradedesc2 d2 on d2.recno=g.id_gradedesc2 where "
+                                         "e.codigo='00011'");
+  ASSERT_TRUE(EsperarValor(celulas, QStringLiteral("P|AZUL,M|AZUL")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',descricao,tributaria,codigoimpfiscal,format(precovenda,2)) "
+                                          "from estoque where codigo='00011'"),
+                           QStringLiteral("CALCA JEANS|000|T18|89.90")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
@@ -190,18 +218,31 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
                                           "format(total,2)) from vendadet where tipo='2'"),
                            QStringLiteral("00010|10.000|20.00|200.00")));
+  // Four pairs of jeans at 40,00, shared between two sizes (see
+  // GradeDoItem): two P, two M.
+  LinhaDoDocumento(QStringLiteral("00011"), QStringLiteral("4"), QStringLiteral("40,00"), true);
+  GradeDoItem(QStringLiteral("Compra"), QStringLiteral("2"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',codigo,format(qtde,3),format(precovenda,2),"
+                                          "format(total,2)) order by recno) from vendadet where tipo='2'"),
+                           QStringLiteral("00010|10.000|20.00|200.00,00011|4.000|40.00|160.00")));
+  const QString naGrade = QStringLiteral("select group_concat(concat_ws('|',d1.gradedesc1,m.tipo,format(m.qtde,3)) order "
+                                         "by m.recno) from grademovimento m join grade g on g.recno=m.id_grade join "
+                                         "gradedesc1 d1 on d1.recno=g.id_gradedesc1 where m.codigo='00011'");
+  EXPECT_TRUE(EsperarValor(naGrade, QStringLiteral("P|2|2.000,M|2|2.000")));
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,format(total,2)) from venda where tipo='2'"),
-                           QStringLiteral("Tecidos Alfa|200.00")));
-  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00010'"),
-                           QStringLiteral("10.000")));
+                           QStringLiteral("Tecidos Alfa|360.00")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(format(saldo,3) order by codigo) from estoque where "
+                                          "codigo in ('00010','00011')"),
+                           QStringLiteral("10.000,4.000")));
   PagarAPrazo(QStringLiteral("Lançar Pagamento*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
               QStringLiteral("Tecidos Alfa"));
   ASSERT_FALSE(HasFatalFailure());
   const QDate hoje = Hoje();
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),"
                                           "datavencimento) order by datavencimento) from recpag where cliente='Tecidos Alfa'"),
-                           "1|BOLETO|100.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|100.00|" +
+                           "1|BOLETO|180.00|" + hoje.addDays(30).toString(Qt::ISODate) + ",1|BOLETO|180.00|" +
                                hoje.addDays(60).toString(Qt::ISODate)));
 
   // A sale to MARIA on credit in the same window (the kind "Venda"):
@@ -282,6 +323,23 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
 
+  // She comes back for a pair of jeans in M: a new sale, its line's one
+  // pair given to that size; the size keeps one.
+  Passo(QStringLiteral("venda de um tamanho"));
+  NovoDocumento(22, QString::fromLatin1(kVenda), QStringLiteral("MARIA OLIVEIRA"));
+  ASSERT_FALSE(HasFatalFailure());
+  LinhaDoDocumento(QStringLiteral("00011"), QStringLiteral("1"), QString(), false);
+  GradeDoItem(QStringLiteral("Venda"), QString());
+  ASSERT_FALSE(HasFatalFailure());
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat_ws('|',v.cliente,format(v.total,2))) from venda v "
+                                          "join vendadet d on d.numero=v.numero and d.tipo=v.tipo where v.tipo='1' and "
+                                          "d.codigo='00011'"),
+                           QStringLiteral("MARIA OLIVEIRA|89.90")));
+  EXPECT_TRUE(EsperarValor(naGrade, QStringLiteral("P|2|2.000,M|2|2.000,M|1|1.000")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select format(saldo,3) from estoque where codigo='00011'"),
+                           QStringLiteral("3.000")));
+
   // The movement window left by its "Saída" (Alt+T, Shift+Tab to it,
   // Space, "Sim"). Utilities, "Relação das principais atividades do sistema" (the
   // panel's third tile): it asks for a filter first (its notice taken with
@@ -317,6 +375,33 @@ TEST_F(PrimeiroDiaReal, LojaMontadaPeloTeclado) {
             QStringLiteral("0"));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("* Evento(s)")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // Stock, "Cadastro de Produtos": the jeans renamed in the list's
+  // description cell (its row, in the list's order of codes, by Up to the
+  // first and Down; Home, Right past the code; Alt+A, the new name typed
+  // over it); the first Alt+S saves it, and the movements that name it
+  // follow.
+  Passo(QStringLiteral("produto renomeado"));
+  AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  const int produtos = Valor(QStringLiteral("select count(*) from estoque")).toInt();
+  for (int i = 0; i < produtos; ++i) Teclas(QStringLiteral("Up"));
+  const int linha = Valor(QStringLiteral("select count(*) from estoque where codigo<'00011'")).toInt();
+  for (int i = 0; i < linha; ++i) Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Home"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Alt+A"));
+  Digitar(QStringLiteral("CALCA JEANS SLIM"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select descricao from estoque where codigo='00011'"),
+                           QStringLiteral("CALCA JEANS SLIM")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(distinct descricao) from vendadet where codigo='00011'"),
+                           QStringLiteral("CALCA JEANS SLIM")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
   ASSERT_TRUE(MenuAtivo());
 
   // The day's end: the program left from the main menu (Esc, "Sim", Esc

@@ -291,6 +291,54 @@ protected:
     DigitarEnter(QStringLiteral("000"));
   }
 
+  // On the product's "Grade" page, the keys in its cells: Down adds a cell
+  // (the product saved first), its size and its colour each chosen by F3 in
+  // their search (see DescricaoDaGrade), Enter on through the cell's
+  // columns saves it after the last.
+  void CelulaDaGrade(const QString& tamanho, const QString& cor) {
+    Teclas(QStringLiteral("Down"));
+    DescricaoDaGrade(1, tamanho);
+    if (HasFatalFailure()) return;
+    Teclas(QStringLiteral("Return"));
+    DescricaoDaGrade(2, cor);
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Return"));
+  }
+
+  // F3 on a cell's description (1 the size, 2 the colour): the search
+  // "Descrição da Grade". A shop with none yet is told so first ("Atenção",
+  // Enter); one the shop lacks is registered from the search: "Editar"
+  // (Alt+E) opens its table, Insert, the text, Enter saves the row and Esc
+  // goes back to the search, which lists it. The search's field emptied,
+  // the text typed narrows the list and Enter takes it into the cell.
+  void DescricaoDaGrade(int dimensao, const QString& texto) {
+    const QString tabela = QStringLiteral("gradedesc%1").arg(dimensao);
+    const bool vazia = Valor(QStringLiteral("select count(*) from %1").arg(tabela)) == QLatin1String("0");
+    const bool nova =
+        Valor(QStringLiteral("select count(*) from %1 where %1='%2'").arg(tabela, texto)) == QLatin1String("0");
+    Teclas(QStringLiteral("F3"));
+    if (vazia) {
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "Não existem itens ... Editar (Alt+E) ..."
+      Teclas(QStringLiteral("Return"));
+    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Descrição da Grade")));
+    if (nova) {
+      Teclas(QStringLiteral("Alt+E"));
+      ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("*Grade descrição*")));
+      Teclas(QStringLiteral("Insert"));
+      DigitarEnter(texto);
+      ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from %1 where %1='%2'").arg(tabela, texto),
+                               QStringLiteral("1")));
+      Teclas(QStringLiteral("Esc"));
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Descrição da Grade")));
+    }
+    Teclas(QStringLiteral("End"));
+    for (int i = 0; i <= texto.size(); ++i) Teclas(QStringLiteral("BackSpace"));
+    Digitar(texto);
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  }
+
   // The page of the configuration window by its name typed in the page
   // list; each field by the Tabs from the list to it, its text typed over
   // what it holds; Shift+Tab back to the list.
@@ -494,6 +542,34 @@ protected:
       Digitar(preco);
     }
     Teclas(QStringLiteral("Return"));
+  }
+
+  // The window a line of a product in sizes opens, over the movement
+  // window (" [<tipo>] Distribuição da grade de <product>"), with the keys on
+  // the product's cells. With `primeira` given, the quantity is shared:
+  // Enter on the first cell, which takes all of it at once and asks to
+  // conclude ("Não"), `primeira` typed over its quantity, Enter; the cells
+  // again (F3), the last (Down twice) takes the rest, Enter. Without it, the
+  // last cell takes all. Its question answered "Sim", the window closes.
+  void GradeDoItem(const QString& tipo, const QString& primeira) {
+    const QString janela = QStringLiteral("[%1] Distribuição da grade de *").arg(tipo);
+    ASSERT_TRUE(JanelaAtiva(janela));
+    if (!primeira.isEmpty()) {
+      Teclas(QStringLiteral("Return"));
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "... deseja concluir a operação ?"
+      Teclas(QStringLiteral("Alt+N"));
+      ASSERT_TRUE(JanelaAtiva(janela));
+      Digitar(primeira);
+      Teclas(QStringLiteral("Return"));
+      Teclas(QStringLiteral("F3"));
+    }
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Return"));
+    if (!primeira.isEmpty()) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaFechada(janela));
   }
 
   // Alt+P on the saved document: its payment window (`titulo`), the

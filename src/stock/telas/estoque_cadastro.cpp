@@ -2033,7 +2033,12 @@ bool TEstoqueCadastro::Atalho(QObject* objeto, QKeyEvent* k) {
       DbgGradeNovo->currentRow() >= DbgGradeNovo->rowCount() - 1) {
     DatasetAtual = &Grade->GradeNovo;
     if (Grade->GradeNovo.Editando() && !GravarClick()) return true;
-    if (Grade->GradeNovo.Inserir()) preencherGradeNovo();
+    // A product still being typed is saved first, and its save puts the
+    // keys on the product list: the new cell keeps them for its F3.
+    if (Grade->GradeNovo.Inserir()) {
+      preencherGradeNovo();
+      DbgGradeNovo->setFocus();
+    }
     return true;
   }
   if (mods == Qt::AltModifier) {

@@ -5,6 +5,7 @@
 
 #include "support/teste.h"
 
+#include <QApplication>
 #include <QTableWidget>
 
 #include "schema/generico_db.h"
@@ -68,6 +69,15 @@ protected:
   TEstoqueCadastro* Abrir() {
     Tela = TEstoqueCadastro::Abrir();
     return Tela;
+  }
+  // The window as a screen `largura` pixels wide shows it, with the keys.
+  void NaLargura(int largura) {
+    Tela->AjustarALarguraDaTela(largura);
+    Tela->showNormal();
+    Tela->resize(largura - 20, 700);
+    Tela->activateWindow();
+    QApplication::setActiveWindow(Tela);
+    QApplication::processEvents();
   }
   // Moves the list to the product.
   void Ir(const QString& codigo, const QString& empresa = "LOJA") {

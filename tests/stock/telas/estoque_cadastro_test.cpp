@@ -612,12 +612,7 @@ TEST_F(CadastroEstoqueTela, CtrlTabLevaAsTeclasAPagina) {
   const auto pagina = [this] { return Tela->Pagina->currentWidget()->objectName().toStdString(); };
   for (const int largura : {1366, 1024}) {
     SCOPED_TRACE(largura);
-    Tela->AjustarALarguraDaTela(largura);
-    Tela->showNormal();
-    Tela->resize(largura - 20, 700);
-    Tela->activateWindow();
-    QApplication::setActiveWindow(Tela);
-    QApplication::processEvents();
+    NaLargura(largura);
     Ir("00001");
     Tela->DbgEstoque->setFocus();
     tecla(Qt::Key_2, Qt::AltModifier);
@@ -630,6 +625,38 @@ TEST_F(CadastroEstoqueTela, CtrlTabLevaAsTeclasAPagina) {
     ASSERT_EQ(pagina(), "PgFiscal");
     QWidget* fiscal = Tela->Pagina->currentWidget();
     EXPECT_TRUE(fiscal->isAncestorOf(QApplication::focusWidget()));
+  }
+}
+
+// A product still being typed gets its sizes and colours straight away, at
+// both screens: Down in the "Grade" page's cells saves it and adds a cell,
+// and the keys stay in the cells (the product's save put them on the product
+// list, where the F3 meant for the new cell went).
+TEST_F(CadastroEstoqueTela, DownNasCelulasGravaOProdutoEFicaNasCelulas) {
+  TGenericoDb db;
+  db.CriaGrade();
+  db.CriaGradeMovimento();
+  Direitos({"estalterarestoque", "estincluirestoque", "gradeincluir"});
+  Produto("00001");
+  Abrir();
+  const std::pair<int, QString> casos[] = {{1366, QStringLiteral("CALCA JEANS")}, {1024, QStringLiteral("CALCA SARJA")}};
+  for (const auto& [largura, nome] : casos) {
+    SCOPED_TRACE(largura);
+    NaLargura(largura);
+    Ir("00001");
+    Tela->AlterarClick();
+    Tela->DigitarCampo("descricao", nome);
+    ASSERT_TRUE(Tela->Modulo->Estoque.Editando());
+    Tela->AbrirAbaPorNome("PgGrade");
+    Tela->DbgGradeNovo->setFocus();
+    QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(Tela->DbgGradeNovo, &baixo);
+    EXPECT_FALSE(Tela->Modulo->Estoque.Editando());
+    EXPECT_EQ(V("select descricao from estoque where codigo='00001'"), nome);
+    EXPECT_TRUE(Tela->Grade->GradeNovo.Novo());
+    EXPECT_EQ(Tela->DbgGradeNovo->rowCount(), 1);  // the new cell, the product having none
+    EXPECT_EQ(QApplication::focusWidget(), Tela->DbgGradeNovo);
+    Tela->CancelarClick();
   }
 }
 
@@ -649,11 +676,7 @@ TEST_F(CadastroEstoqueTela, RenomeadoNaCelulaPeloPrimeiroAltS) {
   const std::pair<int, QString> casos[] = {{1366, QStringLiteral("CAMISA POLO")}, {1024, QStringLiteral("CAMISA GOLA V")}};
   for (const auto& [largura, nome] : casos) {
     SCOPED_TRACE(largura);
-    Tela->AjustarALarguraDaTela(largura);
-    Tela->showNormal();
-    Tela->resize(largura - 20, 700);
-    QApplication::setActiveWindow(Tela);
-    QApplication::processEvents();
+    NaLargura(largura);
     Ir("00001");
     Tela->DbgEstoque->setFocus();
     Tela->DbgEstoque->setCurrentCell(Tela->DbgEstoque->currentRow(), 3);
