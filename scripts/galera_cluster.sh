@@ -17,6 +17,11 @@
 #   4b. VARNEL_GALERA_TITULOS (100,000) paid titles recorded on node 1 and
 #      sent to history slice by slice there while a workstation sells on
 #      node 2; each node's live, history and sale counts;
+#   4c. a workstation backs up the shop's network tables through the proxy
+#      (the program's own backup: each table dumped and zipped), the sales
+#      and the stock are spoiled there, and the backup is restored through
+#      the proxy: each node's checksums of the tables against the others'
+#      and against those of the backup's moment, and the times;
 #   5. the whole test suite runs against the proxy (VARNEL_DB_PORT), unless
 #      VARNEL_GALERA_SEM_SUITE=1; extra arguments go to ctest (-R ...);
 #   6. the table and row counts of each node are printed.
@@ -178,9 +183,9 @@ estacao() {  # step node folder [register [sales]]
   QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta VARNEL_GALERA_PASSO=$1 \
     VARNEL_GALERA_NO="$endereco" VARNEL_GALERA_PASTA="$3" VARNEL_GALERA_CAIXA="${4:-01}" \
     VARNEL_GALERA_VENDAS="${5:-$vendas}" VARNEL_GALERA_TITULOS="$titulos" VARNEL_GALERA_ADMIN=$admin VARNEL_GALERA_SENHA_ADMIN="$senha_admin" \
-    VARNEL_GALERA_PREPARACOES="$preparacoes" \
+    VARNEL_GALERA_PREPARACOES="$preparacoes" VARNEL_GALERA_BACKUP="$base/backup" \
     "$build/bin/test_shell" --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_EstacaoDeUmClusterGalera' |
-    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO|^RECUSA=|^CAIXA_EM_GRAVADA=|^PREPARACOES=' || true
+    grep -E '^\[ +(OK|FAILED|PASSED) +\]|Failure|error|^CAIXA=|^ARQUIVO|^RECUSA=|^CAIXA_EM_GRAVADA=|^PREPARACOES=|^BACKUP|^RESTAURO|^FALHA=' || true
 }
 # The sales of the workstations' outputs: refused, refused before writes
 # ran again, recorded again after a lost connection, message boxes shown on
@@ -284,6 +289,43 @@ cat "$base/arquivo.saida" "$base/estacao6.saida"
 for n in 1 2 3; do
   echo "node $n: titles live $(sql "$n" "select count(*) from loja.recpag"), in history $(sql "$n" "select count(*) from loja.hstconta"), sales $(sql "$n" "select count(*) from loja.venda")"
 done
+
+echo "--- the shop's network tables backed up through the proxy, spoiled there and restored through it"
+# Each node's checksums of the backed-up tables, once it has applied what
+# the cluster committed before (a node applies others' writes after they
+# commit): "table<TAB>checksum" lines.
+somas() {  # node tables...
+  local n=$1
+  shift
+  sql "$n" "set session wsrep_sync_wait=1; select 1;
+            checksum table $(printf 'loja.%s,' "$@" | sed 's/,$//')" | grep '^loja\.' || true
+}
+mkdir -p "$base/backup"
+inicio=$(date +%s%N)
+estacao 6 proxy "$base/loja"
+copiadas=()
+for z in "$base"/backup/*.zip; do [ -e "$z" ] && copiadas+=("$(basename "$z" .zip)"); done
+echo "backup: ${#copiadas[@]} tables, $(du -sk "$base/backup" | cut -f1) kB zipped, $((($(date +%s%N) - inicio) / 1000000)) ms with the workstation's start"
+if [ ${#copiadas[@]} -gt 0 ]; then
+  somas 1 "${copiadas[@]}" >"$base/backup.antes"
+  # What a bad day leaves: the sales' table gone, their lines deleted, the
+  # stock's balances changed, through the proxy as any client would.
+  mariadb --no-defaults -uroot -h127.0.0.1 -P"$proxy_porta" loja \
+    -e "drop table if exists venda; delete from vendadet; update estoque set saldo=saldo+1"
+  echo "spoiled: $(somas 2 "${copiadas[@]}" | diff "$base/backup.antes" - | grep -c '^>') tables differ from the backup's"
+  inicio=$(date +%s%N)
+  estacao 7 proxy "$base/loja"
+  echo "restore: $((($(date +%s%N) - inicio) / 1000000)) ms with the workstation's start"
+  for n in 1 2 3; do somas "$n" "${copiadas[@]}" >"$base/backup.no$n"; done
+  iguais=yes
+  for n in 2 3; do cmp -s "$base/backup.no1" "$base/backup.no$n" || iguais=no; done
+  echo "nodes' checksums of the ${#copiadas[@]} tables equal after the restore: $iguais"
+  # Written after the backup by the workstations' own start-ups (their
+  # event log), or not restored.
+  echo "tables whose checksum differs from the backup's moment: $(diff "$base/backup.antes" "$base/backup.no1" |
+    awk '/^>/ {sub("loja.", "", $2); printf "%s ", $2}')"
+  diff <(cut -f1 "$base/backup.no1") <(cut -f1 "$base/backup.no2") >/dev/null || echo "nodes hold different tables" >&2
+fi
 
 if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
   echo "--- the test suite against the cluster, through the proxy"

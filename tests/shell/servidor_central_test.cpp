@@ -25,6 +25,7 @@
 #include "pos/gravacao_venda.h"
 #include "shell/inicio.h"
 #include "tabelas/dados/arquivamento.h"
+#include "tabelas/dados/backup_tabelas.h"
 #include "tabelas/regras/arquivamento.h"
 #include "support/servidor_remoto.h"
 
@@ -219,12 +220,17 @@ TEST_F(ServidorCentral, EstacaoPreparaOServidorEPartidaChegaAoLoginSemAviso) {
 // slices, the rows moved and the time. Step 5 prepares the server named by
 // VARNEL_GALERA_NO (the proxy) VARNEL_GALERA_PREPARACOES times through the
 // window, each with a new login the administrator grants there, and prints
-// how many set-ups were refused.
+// how many set-ups were refused. Step 6 backs up the shop's network tables
+// into VARNEL_GALERA_BACKUP through the program's own backup (each table
+// dumped in one transaction and zipped), step 7 restores that folder through
+// the server named; each prints the tables, those that failed and the time.
 TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
   const QString no = qEnvironmentVariable("VARNEL_GALERA_NO"), pasta = qEnvironmentVariable("VARNEL_GALERA_PASTA");
   const bool primeiro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("1");
   const bool vendas = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("3");
   const bool arquivo = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("4");
+  const bool copia = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("6");
+  const bool restauro = qEnvironmentVariable("VARNEL_GALERA_PASSO") == QLatin1String("7");
   ASSERT_FALSE(no.isEmpty() || pasta.isEmpty());
   ASSERT_TRUE(QDir().mkpath(pasta));
   ForaDoServidorDeTeste fora;
@@ -430,6 +436,29 @@ TEST_F(TesteComBanco, DISABLED_EstacaoDeUmClusterGalera) {
       p.AoRegistrarEvento = {};
       EXPECT_TRUE(r.Erro.isEmpty()) << r.Erro.toStdString();
       EXPECT_EQ(r.Linhas, quint64(titulos));
+    }
+    if (copia || restauro) {
+      const QString destino = qEnvironmentVariable("VARNEL_GALERA_BACKUP");
+      ASSERT_FALSE(destino.isEmpty());
+      // The network database's tables, as a supervisor's backup offers them
+      // (the workstation's own tables are not the cluster's).
+      const TBancosBackup bancos{&p.VarnelRede, &p.VarnelLocal, nullptr};
+      std::vector<TLinhaBackup> linhas = copia ? OfertaDeBackup(bancos, false, QDate::currentDate())
+                                               : OfertaDeRestauro(destino, false, QDate::currentDate());
+      std::erase_if(linhas, [](const TLinhaBackup& l) { return l.Escopo != QLatin1Char('R') || l.Site; });
+      ASSERT_FALSE(linhas.empty());
+      QElapsedTimer relogio;
+      relogio.start();
+      const QString trabalho = pasta + QStringLiteral("/tmp/copia");
+      const TResultadoBackup r = copia ? ExecutarBackup(bancos, linhas, destino, trabalho, false)
+                                       : ExecutarRestauro(bancos, linhas, destino, trabalho);
+      std::printf("%s NO=%s TABELAS=%d FEITAS=%d FALHAS=%d SEGUNDOS=%.1f\n", copia ? "BACKUP" : "RESTAURO",
+                  qPrintable(no), int(linhas.size()), int(r.Feitas.size()), int(r.Erros.size()),
+                  relogio.elapsed() / 1000.0);
+      for (const QString& e : r.Erros) std::printf("FALHA=%s\n", qPrintable(e.simplified().left(300)));
+      std::fflush(stdout);
+      EXPECT_TRUE(r.Erros.isEmpty());
+      EXPECT_EQ(r.Feitas.size(), qsizetype(linhas.size()));
     }
   }
   Proceda.reset();
