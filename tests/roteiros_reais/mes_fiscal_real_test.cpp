@@ -23,7 +23,9 @@
 #include <QThread>
 
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/boleto_conferencia.h"
 #include "support/certificados_teste.h"
+#include "support/pdf_lido.h"
 
 namespace {
 
@@ -264,9 +266,9 @@ protected:
     ASSERT_FALSE(HasFatalFailure());
     const QDate hoje = QDate::currentDate();
     EXPECT_TRUE(EsperarValor(
-        QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,format(valorprevisto,2),datavencimento) "
-                       "order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'"),
-        QStringLiteral("2|BOLETO|10.00|%1,2|BOLETO|10.00|%2")
+        QStringLiteral("select group_concat(concat_ws('|',tipo,formapagamento,clienteconta,format(valorprevisto,2),"
+                       "datavencimento) order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'"),
+        QStringLiteral("2|BOLETO|ITAU LOJA|10.00|%1,2|BOLETO|ITAU LOJA|10.00|%2")
             .arg(hoje.addDays(30).toString(Qt::ISODate), hoje.addDays(60).toString(Qt::ISODate))));
   }
 
@@ -441,22 +443,77 @@ protected:
   }
 
   // Esc leaves the NF-e screen ("deseja sair ...?": Sim) for the movement
-  // window; a second sale to the company: Alt+T, Tab to the documents,
-  // Insert, the customer and Enter; "Novo Ítem" (Alt+I), the code, Enter
-  // past the unit, one of it, Enter past the discounts and the price, which
-  // saves the line (the product, sold below zero by the first sale, has no
-  // minimum to warn of). Whether the line was stored.
-  bool SegundaVenda(const QString& venda) {
+  // window, on the document the screen was opened for.
+  void SairDaNfe() {
     Teclas(QStringLiteral("Esc"));
-    if (!JanelaAtiva(QStringLiteral("Responda-me"))) {  // "deseja sair da nota fiscal eletrônica ?"
-      ADD_FAILURE() << Falha(QStringLiteral("the question to leave the NF-e screen")).message();
-      return false;
-    }
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja sair da nota fiscal eletrônica ?"
     Teclas(QStringLiteral("Alt+S"));
-    if (!JanelaAtiva(QStringLiteral("Venda de Produtos*"))) {
-      ADD_FAILURE() << Falha(QStringLiteral("the movement window")).message();
-      return false;
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+  }
+
+  // "Boleto" on the movement's toolbar (Alt+T, back along it by six
+  // Shift+Tabs, Space) for the sale on the window: "Emitir Boleto Bancário"
+  // with the keys on its description; Tab to "Boleto Completo", Space;
+  // "Siga" (Alt+S): the boletos' preview, saved by "PDF" (Alt+P) as
+  // "boletos" (Enter), Esc; Esc closes the boleto window and the movement
+  // window has the keys again. Read
+  // back from the PDF: a page a title in the order of their due dates,
+  // each page's barcode and digitable line as Itaú publishes them (bank,
+  // due-date factor, amount, wallet 109, the title's own number with its
+  // digit, agency, account and its digit), the payer.
+  void Boletos() {
+    Teclas(QStringLiteral("Alt+T"));
+    for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Emitir Boleto Bancário")));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000));
+    Teclas(QStringLiteral("Alt+P"));
+    DigitarEnter(QStringLiteral("boletos"));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("pdf/boletos.pdf")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Emitir Boleto Bancário")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Venda de Produtos*")));
+    const QString pdf = PastaDoPrograma() + QStringLiteral("/pdf/boletos.pdf");
+    const QString texto = TextoDoPdf(pdf, true);
+    EXPECT_TRUE(texto.contains(QLatin1String("MERCADO BOA VISTA LTDA"))) << texto.toStdString();
+    const QStringList titulos =
+        Valor(QStringLiteral("select group_concat(concat_ws('|',datavencimento,numerodocumento) order by "
+                             "datavencimento) from recpag where cliente='MERCADO BOA VISTA'"))
+            .split(QLatin1Char(','));
+    ASSERT_EQ(titulos.size(), 2) << titulos.join(QLatin1Char(',')).toStdString();
+    for (int pagina = 1; pagina <= 2; ++pagina) {
+      SCOPED_TRACE(pagina);
+      const QStringList barras = BarrasDoPdf(pdf, pagina);
+      ASSERT_EQ(barras.size(), 1) << barras.join(QLatin1Char(',')).toStdString();
+      const QDate vencimento = QDate::fromString(titulos[pagina - 1].section(QLatin1Char('|'), 0, 0), Qt::ISODate);
+      conferencia_boleto::Titulo t;
+      t.Banco = "341";
+      t.Ano = vencimento.year();
+      t.Mes = vencimento.month();
+      t.Dia = vencimento.day();
+      t.Centavos = 1000;
+      t.Agencia = "0057";
+      t.Conta = "12345";
+      t.Carteira = "109";
+      t.NossoNumero = titulos[pagina - 1].section(QLatin1Char('|'), 1).toStdString();
+      const std::string b = barras.front().toStdString();
+      EXPECT_EQ(b, conferencia_boleto::codigoBarras(t));
+      const QString linha = QString::fromStdString(conferencia_boleto::linhaDigitavel(b));
+      EXPECT_TRUE(texto.contains(linha)) << linha.toStdString() << "\n" << texto.toStdString();
+      for (const std::string& f : conferencia_boleto::Conferir(b, linha.toStdString(), t)) ADD_FAILURE() << f;
     }
+  }
+
+  // A second sale to the company: Alt+T, Tab to the documents, Insert, the
+  // customer and Enter; "Novo Ítem" (Alt+I), the code, Enter past the unit,
+  // one of it, Enter past the discounts and the price, which saves the line
+  // (the product, sold below zero by the first sale, has no minimum to warn
+  // of). Whether the line was stored.
+  bool SegundaVenda(const QString& venda) {
     Teclas(QStringLiteral("Alt+T"));
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Insert"));
@@ -598,14 +655,15 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   EXPECT_TRUE(EsperarValor(QStringLiteral("select numerocaixa from configgrl"), QStringLiteral("01")));
 
-  // The file printer made the default and the accounts of the sales'
-  // instalments (result centres, form BOLETO, account).
-  Passo(QStringLiteral("contas da loja"));
-  ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
-  ASSERT_FALSE(HasFatalFailure());
-
+  // The shop's account at the bank; the file printer made the default and
+  // the accounts of the sales' instalments (result centres, form BOLETO,
+  // that account at the bank, which the boletos are drawn on).
   Passo(QStringLiteral("conta no banco"));
   ContaBancaria();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("contas da loja"));
+  ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"), QStringLiteral("ITAU LOJA"));
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("cliente"));
@@ -649,6 +707,13 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
 
   Passo(QStringLiteral("carta de correcao"));
   CartaDeCorrecao(chave, QStringLiteral("PESO LIQUIDO DA MERCADORIA 2,5 KG"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Back in the movement window on the first sale: its two boletos.
+  Passo(QStringLiteral("boletos"));
+  SairDaNfe();
+  ASSERT_FALSE(HasFatalFailure());
+  Boletos();
   ASSERT_FALSE(HasFatalFailure());
 
   // The second sale, typed by the keys of the first: its line stored, its

@@ -472,10 +472,11 @@ protected:
   // program (`nome`, its jobs added to `arquivo` in the program's folder:
   // the name, Enter, the file, Enter adds it, the list has the keys on it),
   // made the default ("Tornar Padrão", five Tabs on); back on the page list.
-  // On "Pagamento" the result centres, the account and the form of the
-  // sales' instalments and of the purchases' typed over each box (by their
-  // Tabs from the page list); "Salvar".
-  void ContasDaLoja(const QString& nome, const QString& arquivo) {
+  // On "Pagamento" the result centres, the account (`contaVendas`) and the
+  // form of the sales' instalments and of the purchases' typed over each box
+  // (by their Tabs from the page list); "Salvar".
+  void ContasDaLoja(const QString& nome, const QString& arquivo,
+                    const QString& contaVendas = QStringLiteral("CAIXA")) {
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("Impressoras"));
@@ -496,7 +497,7 @@ protected:
     CamposDaPagina(QStringLiteral("Pagamento"), {{1, "VENDAS"},
                                                  {2, "VENDA DE PRODUTOS"},
                                                  {3, "BOLETO"},
-                                                 {5, "CAIXA"},
+                                                 {5, contaVendas},
                                                  {12, "COMPRAS"},
                                                  {13, "COMPRA"},
                                                  {14, "CAIXA"},
@@ -504,7 +505,7 @@ protected:
     SalvarConfiguracao(QStringLiteral("select concat_ws('|',vendacustoprincipal,vendacustosecundario,vendaformapagamento,"
                                       "vendacontacliente,compracustoprincipal,compracustosecundario,compracontacliente,"
                                       "compraformapagamento) from configintegrax"),
-                       QStringLiteral("VENDAS|VENDA DE PRODUTOS|BOLETO|CAIXA|COMPRAS|COMPRA|CAIXA|BOLETO"));
+                       QStringLiteral("VENDAS|VENDA DE PRODUTOS|BOLETO|%1|COMPRAS|COMPRA|CAIXA|BOLETO").arg(contaVendas));
   }
 
   // --- The movement window ("Movimentação", Stock's first tile) by keys.
