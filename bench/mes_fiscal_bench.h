@@ -8,7 +8,9 @@
 
 #include <mysql.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -16,10 +18,13 @@
 #include "fiscal_files/telas/tabelas_sped.h"
 #include "bench_servidor.h"
 #include "platform/banco.h"
+#include "platform/sonda_banco.h"
 #include "shared/proceda.h"
 
-inline const int kProdutosSped = TamanhoBench(5000, 50);
-inline const int kNotasSped = TamanhoBench(2000, 20);
+// The month's products and invoices are today's times `g_vezesSped`.
+inline int g_vezesSped = 1;
+inline int produtosSped() { return TamanhoBench(5000, 50) * g_vezesSped; }
+inline int notasSped() { return TamanhoBench(2000, 20) * g_vezesSped; }
 inline QString g_pastaSped;
 inline int g_cuponsCarregados = 0;
 
@@ -64,7 +69,7 @@ inline void criarBaseSped() {
   sqlSped(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto,saldo,precocusto) "
                          "select 'LOJA',lpad(seq,5,'0'),concat('PRODUTO ',seq),'UN',18,'22021000','Produto',100,2 "
                          "from seq_1_to_%1")
-              .arg(kProdutosSped));
+              .arg(produtosSped()));
   sqlSped(QStringLiteral("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
                          "('LOJA','S1','BE0001','IF 500','1'),('LOJA','S2','BE0002','IF 500','2')"));
   // A reduction a day on each printer.
@@ -78,13 +83,13 @@ inline void criarBaseSped() {
                          "concat('NF-',lpad(seq,6,'0')),if(seq mod 2,'1','2'),if(seq mod 2,'MARIA','DISTRIBUIDORA'),"
                          "seq,'1',if(seq mod 2,'5102','1102'),50,'2013-05-01' + interval (seq mod 31) day from "
                          "seq_1_to_%1")
-              .arg(kNotasSped));
+              .arg(notasSped()));
   sqlSped(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
                          "'LOJA',concat('NF-',lpad(1+(seq div 5),6,'0')),lpad(1+(seq*7919) mod %2,5,'0'),1,10,18,'000',"
                          "if((1+(seq div 5)) mod 2,'1','2'),'2013-05-01' + interval ((1+(seq div 5)) mod 31) day,'UN' "
                          "from seq_0_to_%1")
-              .arg(kNotasSped * 5 - 1)
-              .arg(kProdutosSped));
+              .arg(notasSped() * 5 - 1)
+              .arg(produtosSped()));
 }
 
 // Coupons `de` to `ate` (exclusive), two lines each, over the month and the
@@ -102,9 +107,31 @@ inline void carregarCuponsSped(int de, int ate) {
                          "day,'UN' from seq_%1_to_%2")
               .arg(2 * de)
               .arg(2 * ate - 1)
-              .arg(kProdutosSped));
+              .arg(produtosSped()));
   sqlSped(QStringLiteral("analyze table venda,vendadet"));
   g_cuponsCarregados = ate;
+}
+
+// The month at `vezes` today's products and invoices with `cupons`
+// coupons: the base made again when its products and invoices change.
+inline void mesSped(int vezes, int cupons) {
+  if (g_cuponsCarregados == 0 || vezes != g_vezesSped) {
+    g_vezesSped = vezes;
+    g_cuponsCarregados = 0;
+    criarBaseSped();
+  }
+  carregarCuponsSped(g_cuponsCarregados, cupons);
+}
+
+// The sizes a month's file is measured at: 15,000 and 30,000 coupons, then
+// 30,000 with four times the products and invoices; one round each.
+inline void TamanhosDoMesSped(benchmark::internal::Benchmark* b) {
+  b->Args({TamanhoBench(15000, 40), 1})
+      ->Args({TamanhoBench(30000, 80), 1})
+      ->Args({TamanhoBench(30000, 80), 4})
+      ->Iterations(VezesBench(1))
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 // The floor: the selects the generation needs of the month, each sent by
@@ -150,6 +177,39 @@ inline double pisoSped() {
   });
 }
 
+// With VARNEL_COMANDOS=1, the statements of a file that took longest, each
+// with the time from its sending to the next statement's (the server's
+// answer and the program's work on its rows), printed on stderr.
+class TempoDosComandos {
+public:
+  TempoDosComandos() {
+    if (!qEnvironmentVariableIsSet("VARNEL_COMANDOS")) return;
+    m_relogio.start();
+    SondaDoBanco().AoEnviar = [this](const TConexao&, const QByteArray& sql) {
+      fechar();
+      m_comandos.push_back({sql.left(160), m_relogio.nsecsElapsed()});
+    };
+  }
+  ~TempoDosComandos() { SondaDoBanco().AoEnviar = nullptr; }
+  void Relatar() {
+    if (!m_relogio.isValid()) return;
+    SondaDoBanco().AoEnviar = nullptr;
+    fechar();
+    std::sort(m_tempos.begin(), m_tempos.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (size_t i = 0; i < std::min<size_t>(15, m_tempos.size()); ++i)
+      fprintf(stderr, "%8.1f ms  %s\n", double(m_tempos[i].second) / 1e6, m_tempos[i].first.constData());
+  }
+
+private:
+  void fechar() {
+    if (m_comandos.empty()) return;
+    m_tempos.emplace_back(m_comandos.back().first, m_relogio.nsecsElapsed() - m_comandos.back().second);
+    m_comandos.pop_back();
+  }
+  QElapsedTimer m_relogio;
+  std::vector<std::pair<QByteArray, qint64>> m_comandos, m_tempos;
+};
+
 // A month's file next to the floor, in turns (three rounds; one in the
 // test run): the medians, their ratio and the range of the rounds' own
 // ratios (TParPiso), the statements sent beside the floor's, the recount
@@ -171,7 +231,9 @@ inline double MedirArquivoDoMes(benchmark::State& state, const std::function<dou
     // The statements the server received for the file (every connection),
     // less the one that reads the count.
     const qint64 recebidos = ComandosRecebidos(FormProceda->VarnelRede);
+    TempoDosComandos tempos;
     par.Adicionar(gerar(recontagem), piso);
+    tempos.Relatar();
     comandos = ComandosRecebidos(FormProceda->VarnelRede) - recebidos - 1;
     pico = std::max(pico, picoMemoriaMb());
     recontagens.push_back(recontagem);

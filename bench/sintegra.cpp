@@ -3,15 +3,17 @@
 // 2,000 invoices of five lines, coupons of two lines), with the inventory.
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
-//   next to the floor: the same selects streamed to a file by a bare loop,
+//   then at 30,000 with four times the products and invoices, next to the
+//   floor: the same selects streamed to a file by a bare loop,
 //   in turns with it over three rounds. Reports the medians, their ratio
 //   and the range of the rounds' ratios (goals: within 1.5x the floor and
-//   144 statements at either size), the peak memory
+//   144 statements at every size), the peak memory
 //   of the generation at each size (the period's documents and their lines
 //   are streamed, the work copy read in pages; the coupons' lines are kept
 //   as numbers, about 24 bytes a line, for records 60D and 60I), the
 //   statements sent beside the floor's and the inventory recount apart.
-//   VARNEL_ETAPAS=1 prints the time of each stage.
+//   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
+//   statements that took longest.
 //
 //   build/bin/bench_sintegra
 #include <benchmark/benchmark.h>
@@ -60,15 +62,13 @@ double gerarSintegraBench(double& recontagem) {
 }
 
 void ArquivoDoMes(benchmark::State& state) {
-  const int cupons = int(state.range(0));
-  if (g_cuponsCarregados == 0) criarBaseSped();
-  carregarCuponsSped(g_cuponsCarregados, cupons);
+  mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
     MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), 144);
   }
 }
 
-BENCHMARK(ArquivoDoMes)->Arg(TamanhoBench(15000, 40))->Arg(TamanhoBench(30000, 80))->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoDoMes)->Apply(TamanhosDoMesSped);
 
 }  // namespace
 

@@ -4,14 +4,16 @@
 // and purchases). The file holds blocks 0, C, E, H, 1 and 9.
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
-//   next to the floor: the same selects streamed to a file by a bare loop,
-//   in turns with it over three rounds. Reports the medians, their ratio
-//   and the range of the rounds' ratios, the statements sent beside the
-//   floor's (goals: within 1.5x the floor and 80 statements at either size;
-//   a run over 10 s fails),
-//   the peak memory of the generation at each size (it must not
-//   grow with the records: they are streamed, not held) and the inventory
-//   recount apart. VARNEL_ETAPAS=1 prints the time of each stage.
+//   then at 30,000 with four times the products and invoices (20,000 and
+//   8,000; goal: under 5 s), next to the floor: the same selects streamed
+//   to a file by a bare loop, in turns with it over three rounds. Reports
+//   the medians, their ratio and the range of the rounds' ratios, the
+//   statements sent beside the floor's (goals: within 1.5x the floor and 80
+//   statements at every size; a run over 10 s fails), the peak memory of
+//   the generation at each size (it must not grow with the records: they
+//   are streamed, not held) and the inventory recount apart.
+//   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
+//   statements that took longest.
 //
 //   build/bin/bench_sped_fiscal
 #include <benchmark/benchmark.h>
@@ -79,16 +81,14 @@ double gerarSped(double& recontagem) {
 }
 
 void ArquivoDoMes(benchmark::State& state) {
-  const int cupons = int(state.range(0));
-  if (g_cuponsCarregados == 0) criarBaseSped();
-  carregarCuponsSped(g_cuponsCarregados, cupons);
+  mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
     const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"), 80);
     if (arquivo > 10) state.SkipWithError("the month's file took more than 10 s");
   }
 }
 
-BENCHMARK(ArquivoDoMes)->Arg(TamanhoBench(15000, 40))->Arg(TamanhoBench(30000, 80))->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoDoMes)->Apply(TamanhosDoMesSped);
 
 }  // namespace
 
