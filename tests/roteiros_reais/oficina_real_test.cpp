@@ -4,10 +4,12 @@
 // in the customers' window, the car's plate registered on the way in the
 // vehicles' window, a part typed by its code, the labour and its mechanic;
 // the order printed, paid on its coupon and found again on the pending
-// list. Every step waits for its window, checks it is the active one,
-// wholly on the screen, and reads what it stored.
+// list, every column of it seen. Every step waits for its window, checks it
+// is the active one, wholly on the screen, and reads what it stored.
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <algorithm>
 
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -199,6 +201,37 @@ TEST_F(OficinaReal, OrdemDeServico) {
   Teclas(QStringLiteral("F8"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Serviços")));
   DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
+  // Every column of the list seen on this screen: End, the row's last
+  // column ("Operador"), scrolls nothing across; the window looks as it did
+  // but for the current cell's mark (about 4,000 pixels change; a list
+  // scrolled across to its last column changes some 16,000).
+  {
+    const TJanelaX lista = Tela.JanelaAtiva();
+    // The window once it has settled: alike for half a second.
+    const auto retrato = [&] {
+      QImage atual = Tela.Fotografia().copy(lista.Cliente);
+      int iguais = 0;
+      Esperar(
+          [&] {
+            const QImage agora = Tela.Fotografia().copy(lista.Cliente);
+            iguais = agora == atual ? iguais + 1 : 0;
+            atual = agora;
+            return iguais >= 12;
+          },
+          QStringLiteral("the list settled"), 5000);
+      return atual;
+    };
+    const QImage antes = retrato();
+    Teclas(QStringLiteral("End"));
+    const QImage depois = retrato();
+    Teclas(QStringLiteral("Home"));
+    int mudados = 0;
+    for (int y = 0; y < std::min(antes.height(), depois.height()); ++y)
+      for (int x = 0; x < std::min(antes.width(), depois.width()); ++x)
+        mudados += antes.pixel(x, y) != depois.pixel(x, y);
+    EXPECT_LT(mudados, 8000) << "the list scrolled across to its last column: "
+                             << Fotografar(QStringLiteral("colunas")).toStdString();
+  }
   Passo(QStringLiteral("pendente escolhido"));
   Teclas(QStringLiteral("Return"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Relação de Serviços")));

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QAbstractItemView>
@@ -95,6 +97,17 @@ void oficinaConferirNaTela(QWidget* janela) {
     const QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
     EXPECT_TRUE(janela->rect().contains(r)) << w->objectName().toStdString();
   }
+}
+
+// Every column of the pending list seen whole, none behind a scroll bar.
+void oficinaColunasInteiras(TOficinaPendente* p) {
+  QCoreApplication::processEvents();
+  EXPECT_LE(p->DbgBusca->horizontalHeader()->length(), p->DbgBusca->viewport()->width());
+  EXPECT_FALSE(p->DbgBusca->horizontalScrollBar()->isVisible());
+  for (int c = 0; c < p->Modelo.columnCount(); ++c)
+    EXPECT_GE(p->DbgBusca->columnWidth(c), p->DbgBusca->fontMetrics().horizontalAdvance(
+                                               p->Modelo.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()))
+        << c;
 }
 
 // The session a workshop terminal runs: the clerk, the shop, the desk, the
@@ -899,6 +912,28 @@ TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
   EXPECT_FALSE(t->Db().OsDetalhe.Editando());
   oficinaConferirNaTela(t);
   oficinaFoto(t, QStringLiteral("oficina-ordem-servico.png"));
+  // F8: the pending list over the order, every column seen on this screen.
+  Vizinhos().ChamarModulo = [this](const QString& entrada, const QStringList&) {
+    if (entrada == QLatin1String("TOficinaPendente")) ExecutarModal(*new TOficinaPendente(Tela));
+    return true;
+  };
+  int pendentes = 0;
+  DefinirRoteiroModal([&](QDialog& d) {
+    auto* p = qobject_cast<TOficinaPendente*>(&d);
+    EXPECT_NE(p, nullptr);
+    if (!p) return 0;
+    ++pendentes;
+    Ativar(&d);
+    oficinaConferirNaTela(&d);
+    EXPECT_EQ(p->Modelo.rowCount(), 1);
+    oficinaColunasInteiras(p);
+    Tecla(Qt::Key_Escape);
+    return 0;
+  });
+  t->DbData->setFocus();
+  Tecla(Qt::Key_F8);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_EQ(pendentes, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -1785,6 +1820,8 @@ TEST_F(OficinaServicoTeste, PendentesEscolheOrdem) {
     ++janelas;
     Ativar(&d);
     oficinaConferirNaTela(&d);
+    // On the shop's screens every column is seen.
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 1024) oficinaColunasInteiras(p);
     // Defaults: orders and quotes up to today, the future one left out.
     EXPECT_EQ(p->Modelo.rowCount(), 3);
     EXPECT_EQ(p->CondicaoAtual.Condicao, QStringLiteral("Data<='2026-12-14' and (Tipo='3' or Tipo='0')"));

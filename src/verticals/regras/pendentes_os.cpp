@@ -1,5 +1,7 @@
 #include "verticals/regras/pendentes_os.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "shared/rotinas_numero.h"
@@ -132,6 +134,27 @@ CorParcela CorDaParcela(const QDate& vencimento, const QDate& pagamento, const Q
   if (pagamento.isValid()) c = CorParcela::Azul;
   if (tipo.trimmed() == QLatin1String("8")) c = CorParcela::Roxo;
   return c;
+}
+
+std::vector<int> LargurasQueCabem(const std::vector<LarguraColuna>& colunas, int largura) {
+  std::vector<int> larguras;
+  int total = 0, folga = 0;
+  for (const LarguraColuna& c : colunas) {
+    const int l = c.Percentual > 0 ? std::max(largura * c.Percentual / 100, c.Minimo) : c.Propria;
+    larguras.push_back(l);
+    total += l;
+    if (c.Percentual > 0) folga += l - c.Minimo;
+  }
+  const int excesso = total - largura;
+  if (excesso <= 0 || folga <= 0) return larguras;
+  // Each share gives up its part of the excess, rounded up so the sum fits.
+  const int cortado = std::min(excesso, folga);
+  for (size_t i = 0; i < colunas.size(); ++i) {
+    if (colunas[i].Percentual <= 0) continue;
+    const int acima = larguras[i] - colunas[i].Minimo;
+    larguras[i] -= std::min(acima, (acima * cortado + folga - 1) / folga);
+  }
+  return larguras;
 }
 
 }  // namespace RegrasPendentesOs

@@ -56,6 +56,18 @@ CorPendente CorDaOrdem(const QDateTime& previsao, const QDateTime& conclusao, co
 enum class CorParcela { Preto, Vermelho, Verde, Azul, Roxo };
 CorParcela CorDaParcela(const QDate& vencimento, const QDate& pagamento, const QString& tipo, const QDate& hoje);
 
+// The widths of the list's columns within the grid's `largura`: a column
+// with a share takes that share of it, never less than its `Minimo` (a
+// number or a date whole); one without keeps its `Propria` width. When
+// they add up to more than the grid, the shares' columns give up what they
+// have above their minimum, each in proportion, so every column is seen
+// without scrolling: shares 50/50 of 300 with minimums 100 and a column of
+// 100 of its own give 100, 100 and 100.
+struct LarguraColuna {
+  int Percentual = 0, Minimo = 0, Propria = 0;
+};
+std::vector<int> LargurasQueCabem(const std::vector<LarguraColuna>& colunas, int largura);
+
 }  // namespace RegrasPendentesOs
 
 namespace RegrasReceitaRetida {

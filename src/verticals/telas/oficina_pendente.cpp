@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -485,19 +486,22 @@ void TOficinaPendente::abrir(const QString& sql) {
   Modelo.Agora = pendenteAgora();
   Modelo.Definir(lista);
   // The columns' widths as shares of the grid, never narrower than a
-  // number or a date; the sorted title marked.
-  const int largura = std::max(400, width() - 30);
+  // number or a date, and all of them within it (the last, stretched, takes
+  // what is left); the sorted title marked.
+  const int largura = std::max(400, width() - 30 - DbgBusca->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   const QFontMetrics fm(DbgBusca->font());
-  for (size_t c = 0; c < Modelo.Colunas.size(); ++c) {
-    if (Modelo.Colunas[c].Percentual <= 0) continue;
-    const QString campo = Modelo.Colunas[c].Campo;
+  std::vector<RegrasPendentesOs::LarguraColuna> medidas;
+  for (const TModeloPendentes::Coluna& coluna : Modelo.Colunas) {
+    const QString& campo = coluna.Campo;
     const QString amostra = campo == QLatin1String("NUMERO") ? QStringLiteral("OS-00000000/00")
                             : campo == QLatin1String("DATA") ? QStringLiteral("00/00/0000")
                             : campo.endsWith(QLatin1String("SERVICO")) ? QStringLiteral("00/00/0000 00:00")
                                                                        : QString();
-    DbgBusca->setColumnWidth(int(c), std::max(largura * Modelo.Colunas[c].Percentual / 100,
-                                              fm.horizontalAdvance(amostra) + 14));
+    const int titulo = fm.horizontalAdvance(coluna.Titulo) + 24;
+    medidas.push_back({coluna.Percentual, std::max(fm.horizontalAdvance(amostra) + 14, titulo), titulo});
   }
+  const std::vector<int> larguras = RegrasPendentesOs::LargurasQueCabem(medidas, largura);
+  for (size_t c = 0; c < larguras.size(); ++c) DbgBusca->setColumnWidth(int(c), larguras[c]);
   DbgBusca->horizontalHeader()->setSortIndicatorShown(true);
   DbgBusca->horizontalHeader()->setSortIndicator(ColunaOrdem, Qt::DescendingOrder);
   for (TModeloPendentes::Coluna& c : Modelo.Colunas)

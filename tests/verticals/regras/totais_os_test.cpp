@@ -1,8 +1,12 @@
 // A filled service order's value rules: the whole discount shared over the
 // product lines, the ICMS totals, the coupon's header line, the invoice
 // number and where each line goes on the three invoices; the pending list's
-// filter and colours; the retained prescription's number and checks.
+// filter, colours and column widths; the retained prescription's number and
+// checks.
 #include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
 
 #include "verticals/regras/pendentes_os.h"
 #include "verticals/regras/totais_os.h"
@@ -171,6 +175,43 @@ TEST(PendentesOs, Cores) {
   EXPECT_EQ(CorDaParcela(hoje.addDays(1), QDate(), QStringLiteral("2"), hoje), CorParcela::Verde);
   EXPECT_EQ(CorDaParcela(hoje.addDays(-1), hoje, QStringLiteral("4"), hoje), CorParcela::Azul);
   EXPECT_EQ(CorDaParcela(hoje, hoje, QStringLiteral("8"), hoje), CorParcela::Roxo);
+}
+
+TEST(PendentesOs, LargurasCabemNaGrade) {
+  using namespace RegrasPendentesOs;
+  const auto soma = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
+  struct Caso {
+    const char* Nome;
+    std::vector<LarguraColuna> Colunas;
+    int Largura;
+    std::vector<int> Esperadas;
+  };
+  const Caso casos[] = {
+      // Room for all: each share as given, the column of its own as it is.
+      {"folga", {{50, 10, 0}, {30, 10, 0}, {0, 0, 60}}, 400, {200, 120, 60}},
+      // A share under its minimum takes the minimum.
+      {"mínimo", {{10, 90, 0}, {50, 10, 0}}, 400, {90, 200}},
+      // Too wide: the shares give up above their minimums, in proportion.
+      {"excesso", {{50, 100, 0}, {50, 100, 0}, {0, 0, 100}}, 300, {100, 100, 100}},
+      {"proporção", {{60, 20, 0}, {40, 20, 0}, {0, 0, 50}}, 200, {88, 61, 50}},
+      // Nothing left to give: as wide as the minimums make them.
+      {"sem folga", {{10, 150, 0}, {0, 0, 100}}, 200, {150, 100}},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<int> l = LargurasQueCabem(c.Colunas, c.Largura);
+    EXPECT_EQ(l, c.Esperadas) << c.Nome;
+    if (std::string(c.Nome) != "sem folga") {
+      EXPECT_LE(soma(l), c.Largura) << c.Nome;
+    }
+  }
+  // The workshop's list on a 1024-pixel screen: ten columns in 930 pixels,
+  // the operator's whole.
+  const std::vector<LarguraColuna> oficina{{10, 114, 0}, {6, 40, 0},  {10, 70, 0},  {7, 84, 0},  {20, 70, 0},
+                                           {8, 60, 0},   {12, 124, 0}, {12, 124, 0}, {9, 70, 0}, {0, 0, 80}};
+  const std::vector<int> l = LargurasQueCabem(oficina, 930);
+  EXPECT_LE(soma(l), 930);
+  EXPECT_EQ(l.back(), 80);
+  for (size_t i = 0; i + 1 < oficina.size(); ++i) EXPECT_GE(l[i], oficina[i].Minimo) << i;
 }
 
 TEST(ReceitaRetida, NumeroECampos) {
