@@ -1,10 +1,12 @@
 #include "shell/tabela_empresa.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -654,14 +656,28 @@ bool TTabelaEmpresa::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
   }
+  // The programme's payment form is chosen in the forms' list, which drops
+  // under the field when the keys or the mouse bring it there (not when
+  // its window only comes back to the front, as when the list closes) and
+  // hands the keys on to the next field.
   QLineEdit* pagamento = m_edits.value(QStringLiteral("farmaciapagamento"));
-  if (objeto == pagamento && evento->type() == QEvent::FocusIn && FormProceda && !m_carregando) {
+  const auto razao = [&] { return static_cast<QFocusEvent*>(evento)->reason(); };
+  if (objeto == pagamento && evento->type() == QEvent::FocusIn && FormProceda && !m_carregando &&
+      razao() != Qt::ActiveWindowFocusReason && razao() != Qt::PopupFocusReason) {
     ArgumentosPesquisaCombo a;
     a.Tabela = QStringLiteral("formapag");
     a.Banco = QStringLiteral("VarnelRede");
     a.Coluna = QStringLiteral("descricao");
     a.ControleDestino = pagamento;
-    a.ControleRetorno = pagamento;
+    a.ProximoControle = pagamento->nextInFocusChain();
+    while (a.ProximoControle && a.ProximoControle != pagamento &&
+           !((a.ProximoControle->focusPolicy() & Qt::TabFocus) && a.ProximoControle->isVisibleTo(this)))
+      a.ProximoControle = a.ProximoControle->nextInFocusChain();
+    const QPoint canto = pagamento->mapToGlobal(QPoint(0, pagamento->height()));
+    a.Esquerda = canto.x();
+    a.Topo = canto.y();
+    a.Largura = std::max(pagamento->width(), 200);
+    a.Altura = 220;
     FormProceda->PesquisaCombo(a);
   }
   return QDialog::eventFilter(objeto, evento);

@@ -1,20 +1,57 @@
 // The pharmacy on the real display, from an empty folder: the owner
-// switches the pharmacy module ("Mirel") on and imports the medicines' price
-// list (ABCFarma's text file, as the shop receives it in the program's
-// folder) from its panel: the file chosen in the file window by its name, a
-// medicine the shop has not registered yet comes in with its barcode and
-// its price at the default rate; then the company's pharmacy page (the
-// programme's user, password and environment) typed in the group's company
-// table. Every step waits for its window, checks it is the active one,
-// wholly on the screen, and reads what it stored.
+// switches the pharmacy module ("Mirel") on, adds the programme's payment
+// form, registers the company with its
+// pharmacy page (the programme's user, password and environment, the form
+// the programme pays with, and the emulated programme's host, namespace
+// and CA, as `varnel-farmacia` prints them), and imports the medicines'
+// price list (ABCFarma's text file, as the shop receives it in the
+// program's folder) from its panel. Every step waits for its window,
+// checks it is the active one, wholly on the screen, and reads what it
+// stored.
 #include <QFile>
+#include <QProcess>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/abcfarma_teste.h"
 
 namespace {
 
-class FarmaciaReal : public RoteiroLoja {};
+class FarmaciaReal : public RoteiroLoja {
+protected:
+  void TearDown() override {
+    RoteiroLoja::TearDown();
+    if (m_programa.state() != QProcess::NotRunning) {
+      m_programa.terminate();
+      if (!m_programa.waitForFinished(3000)) {
+        m_programa.kill();
+        m_programa.waitForFinished(3000);
+      }
+    }
+  }
+
+  // The emulated programme, as the devices' guide runs it for a shop's
+  // folder: it writes the CA of its server there and prints the host, the
+  // namespace and the CA to type on the company's page.
+  void ProgramaFarmacia() {
+    m_programa.setProcessChannelMode(QProcess::MergedChannels);
+    m_programa.start(ProgramaConstruido(QStringLiteral(VARNEL_FARMACIA)),
+                     {QStringLiteral("--programa"), PastaDoPrograma()});
+    ASSERT_TRUE(m_programa.waitForStarted(10000));
+    QByteArray saida;
+    while (saida.count('\n') < 3 && m_programa.waitForReadyRead(5000)) saida += m_programa.readAll();
+    for (const QByteArray& linha : saida.split('\n')) {
+      const QString l = QString::fromLocal8Bit(linha).trimmed();
+      if (l.startsWith(QLatin1String("host: "))) m_host = l.mid(6);
+      if (l.startsWith(QLatin1String("namespace: "))) m_espaco = l.mid(11);
+    }
+    ASSERT_FALSE(m_host.isEmpty()) << saida.toStdString();
+    ASSERT_FALSE(m_espaco.isEmpty()) << saida.toStdString();
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("farmacia-ca.pem")));
+  }
+
+  QProcess m_programa;
+  QString m_host, m_espaco;
+};
 
 TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
@@ -30,6 +67,60 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisivelmirel}[T]')>0 from configgeral"),
                      QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
+
+  // The programme's payment form: a new row of the payment forms' table
+  // ("Insert", its name, "Salvar").
+  Passo(QStringLiteral("forma do programa"));
+  AbrirNoPainel(QStringLiteral("Tabelas"), {"Right", "Right", "Right", "Right", "Right", "Right"});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Forma de Pagamento*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("FARMACIA POPULAR"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from formapag where descricao='FARMACIA POPULAR'"),
+                           QStringLiteral("1")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Forma de Pagamento*")));
+
+  // The company's pharmacy page: Tables, "Relação de empresas do grupo"
+  // (the panel's sixth tile); "Ins", the company's short name, Enter;
+  // Ctrl+Shift+Tab from the grid to the last page, "Mirel Farmácia", the
+  // keys on its first field: the programme's user, password and
+  // environment, its payment form (chosen in the forms' list that drops,
+  // which hands the keys on), the emulated programme's host, namespace and
+  // CA; "Salvar" (Alt+S), the group table's question "Sim".
+  Passo(QStringLiteral("programa emulado"));
+  ProgramaFarmacia();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("página da farmácia"));
+  AbrirNoModulo(Modulo::Tabelas, QStringList(5, QStringLiteral("Right")));
+  const QString empresas = QStringLiteral("*Empresas do Grupo*");
+  ASSERT_TRUE(JanelaAtiva(empresas));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("FARMACIA"));
+  Teclas(QStringLiteral("Ctrl+Shift+Tab"));
+  for (const char* campo : {"FARMA01", "SENHA01", "Homologação"}) {
+    Digitar(QString::fromUtf8(campo));
+    Teclas(QStringLiteral("Tab"));
+  }
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+  DigitarEnter(QStringLiteral("FARMACIA POPULAR"));
+  ASSERT_TRUE(JanelaAtiva(empresas));
+  for (const QString& campo : {m_host, m_espaco, QStringLiteral("farmacia-ca.pem")}) {
+    Digitar(campo);
+    Teclas(QStringLiteral("Tab"));
+  }
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(ResponderAte(QStringLiteral("Atenção"), QStringLiteral("Alt+S"),
+                           [&] { return Valor(QStringLiteral("select count(*) from empresa")) == QLatin1String("1"); },
+                           QStringLiteral("the company saved")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',descricao,farmaciausuario,farmaciasenha,farmaciaambiente,"
+                                          "farmaciapagamento,farmaciahost,farmacianamespace,farmaciaca) from empresa"),
+                           QStringLiteral("FARMACIA|FARMA01|SENHA01|Homologação|FARMACIA POPULAR|%1|%2|farmacia-ca.pem")
+                               .arg(m_host, m_espaco)));
+  ASSERT_TRUE(JanelaAtiva(empresas));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(empresas));
+  ASSERT_TRUE(MenuAtivo());
 
   // The list the shop received: one medicine, price A 12,00, cost 6,00,
   // price B 11,50 in the 19 % group (the window's default rate).
@@ -61,34 +152,6 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   ASSERT_TRUE(JanelaAtiva(importacao));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(importacao));
-  ASSERT_TRUE(MenuAtivo());
-
-  // The company's pharmacy page: Tables, "Relação de empresas do grupo"
-  // (the panel's sixth tile); "Ins", the company's short name, Enter;
-  // Ctrl+Shift+Tab from the grid to the last page, "Mirel Farmácia", the
-  // keys on its first field: the programme's user, password and
-  // environment; "Salvar" (Alt+S), the group table's question "Sim".
-  Passo(QStringLiteral("página da farmácia"));
-  AbrirNoModulo(Modulo::Tabelas, QStringList(5, QStringLiteral("Right")));
-  const QString empresas = QStringLiteral("*Empresas do Grupo*");
-  ASSERT_TRUE(JanelaAtiva(empresas));
-  Teclas(QStringLiteral("Insert"));
-  DigitarEnter(QStringLiteral("FARMACIA"));
-  Teclas(QStringLiteral("Ctrl+Shift+Tab"));
-  for (const char* campo : {"FARMA01", "SENHA01", "Homologação"}) {
-    Digitar(QString::fromUtf8(campo));
-    Teclas(QStringLiteral("Tab"));
-  }
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(ResponderAte(QStringLiteral("Atenção"), QStringLiteral("Alt+S"),
-                           [&] { return Valor(QStringLiteral("select count(*) from empresa")) == QLatin1String("1"); },
-                           QStringLiteral("the company saved")));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',descricao,farmaciausuario,farmaciasenha,farmaciaambiente) "
-                                          "from empresa"),
-                           QStringLiteral("FARMACIA|FARMA01|SENHA01|Homologação")));
-  ASSERT_TRUE(JanelaAtiva(empresas));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaFechada(empresas));
   ASSERT_TRUE(MenuAtivo());
 }
 

@@ -1,7 +1,8 @@
 // The companies of the group driven offscreen: the first company and its
 // question, a new company adopting the rows without one, the rename carried
-// into the business tables, the refused names, the search, and the delete
-// refused while a document uses the company.
+// into the business tables, the refused names, the search, the delete
+// refused while a document uses the company, the pages by the keys and the
+// pharmacy page's list of payment forms.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "shared/vizinhos.h"
 #include "shell/empresas_grupo.h"
 #include "shell/tabela_empresa.h"
 #include "support/teste.h"
@@ -163,6 +165,46 @@ TEST_F(TabelaEmpresas, PaginasPeloTecladoDaGrade) {
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QApplication::sendEvent(Janela->DbgEmpresa, &tab);
   EXPECT_EQ(Janela->Paginas->currentIndex(), 0);
+}
+
+// The programme's payment form on the pharmacy page: the keys arriving on
+// the field drop the forms' list once, under the field, handing the keys on
+// to the next field; the window only coming back to the front (as when the
+// list closes) drops nothing.
+TEST_F(TabelaEmpresas, FormaDaFarmaciaNaListaUmaVez) {
+  Abrir();
+  Roteiro.Responder("SIM");
+  ASSERT_TRUE(Incluir("MATRIZ")) << Roteiro.Textos().toStdString();
+  struct Restaurar {
+    ServicosVizinhos Antes = Vizinhos();
+    ~Restaurar() { Vizinhos() = Antes; }
+  } restaurar;
+  QList<ArgumentosPesquisaCombo> listas;
+  Vizinhos().PesquisaCombo = [&](const ArgumentosPesquisaCombo& a) { listas << a; };
+  auto* pagamento = Janela->findChild<QLineEdit*>(QStringLiteral("farmaciapagamento"));
+  ASSERT_NE(pagamento, nullptr);
+  Janela->Paginas->setCurrentWidget(Janela->Paginas->widget(Janela->Paginas->count() - 1));
+  QApplication::setActiveWindow(Janela);
+  QApplication::processEvents();
+  const struct {
+    Qt::FocusReason razao;
+    qsizetype listas;
+  } casos[] = {{Qt::TabFocusReason, 1}, {Qt::ActiveWindowFocusReason, 1}, {Qt::PopupFocusReason, 1},
+               {Qt::BacktabFocusReason, 2}};
+  for (const auto& c : casos) {
+    QFocusEvent entrada(QEvent::FocusIn, c.razao);
+    QApplication::sendEvent(pagamento, &entrada);
+    EXPECT_EQ(listas.size(), c.listas) << int(c.razao);
+  }
+  ASSERT_FALSE(listas.isEmpty());
+  const ArgumentosPesquisaCombo& a = listas.first();
+  EXPECT_EQ(a.Tabela, QStringLiteral("formapag"));
+  EXPECT_EQ(a.ControleDestino, pagamento);
+  // The next field the keys reach, the programme's host.
+  ASSERT_NE(a.ProximoControle, nullptr);
+  EXPECT_EQ(a.ProximoControle->objectName(), QStringLiteral("farmaciahost"));
+  EXPECT_EQ(QPoint(a.Esquerda, a.Topo), pagamento->mapToGlobal(QPoint(0, pagamento->height())));
+  EXPECT_GE(a.Largura, pagamento->width());
 }
 
 TEST_F(TabelaEmpresas, InscricaoEstadualConferidaComOEstado) {

@@ -163,8 +163,8 @@ TEST_F(FarmaciaPopularTeste, SolicitacaoDigitadaEPreAutorizada) {
                    // With VARNEL_CAPTURA naming a folder, the typed request is kept there.
                    if (const QString c = qEnvironmentVariable("VARNEL_CAPTURA"); !c.isEmpty())
                      f.grab().save(QDir(c).filePath("farmacia-popular.png"));
-                   f.btEnviaSolicitacao->setFocus();
-                   Tecla(Qt::Key_Space, " ");
+                   // Sent by its key, from the list.
+                   Tecla(Qt::Key_E, QString(), Qt::AltModifier);
                  }),
             1);
   EXPECT_EQ(codigo, "00000001");

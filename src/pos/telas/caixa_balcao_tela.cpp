@@ -62,8 +62,8 @@ const struct {
     {"BtSerie", "Série", "Lançar Vários Sériais para um único Produto", "ImSerial"},
     {"BtMedicao", "Medição", "Cadastro de Medições óticas", "ImMedicao"},
     {"BtMovimento", "Movimento", "Acesso a Movimento de Estoque", "ImMovimento"},
-    {"btFarmaConsulta", "Farmácia", "Estornar / Cancelar / Consultar", "imFarmaConsulta"},
-    {"btfarmaciaSolicitar", "Autorização", "Solicitação de autorização", "imFarmaSolicitar"},
+    {"btFarmaConsulta", "&Farmácia", "Estornar / Cancelar / Consultar", "imFarmaConsulta"},
+    {"btfarmaciaSolicitar", "&Autorização", "Solicitação de autorização", "imFarmaSolicitar"},
     {"BtSaida", "Saída", "Saída ", "ImSaida"},
 };
 

@@ -125,7 +125,8 @@ TformFarmacia::TformFarmacia(QWidget* parent) : QDialog(parent), m_dados(hub().V
   PainelFiltro->hide();
   layout->addWidget(PainelFiltro);
 
-  // The buttons in two rows, so the window fits a small screen.
+  // The buttons in two rows, so the window fits a small screen; each with
+  // the Alt key of its underlined letter.
   auto* botoes = new QGridLayout;
   int botoesPostos = 0;
   auto botao = [&](QPushButton*& b, const char* nome, const char* texto) {
@@ -136,12 +137,12 @@ TformFarmacia::TformFarmacia(QWidget* parent) : QDialog(parent), m_dados(hub().V
     botoes->addWidget(b, botoesPostos / 4, botoesPostos % 4);
     ++botoesPostos;
   };
-  botao(btEnviaSolicitacao, "btEnviaSolicitacao", "Enviar solicitação ao SUS");
-  botao(btEstorno, "btEstorno", "Estornar medicamentos / Cancelar");
-  botao(btConsultar, "btConsultar", "Verifica status da solicitação");
-  botao(BtAlterar, "BtAlterar", "Editar medicamento");
+  botao(btEnviaSolicitacao, "btEnviaSolicitacao", "&Enviar solicitação ao SUS");
+  botao(btEstorno, "btEstorno", "Es&tornar medicamentos / Cancelar");
+  botao(btConsultar, "btConsultar", "&Verifica status da solicitação");
+  botao(BtAlterar, "BtAlterar", "E&ditar medicamento");
   botao(FiltroOff, "FiltroOff", "Filtro desativado  Alt + F");
-  botao(BtGravar, "BtGravar", "Gravar");
+  botao(BtGravar, "BtGravar", "&Gravar");
   botao(BtSaida, "BtSaida", "Sair");
   layout->addLayout(botoes);
   connect(btEnviaSolicitacao, &QPushButton::clicked, this, &TformFarmacia::btEnviaSolicitacaoClick);

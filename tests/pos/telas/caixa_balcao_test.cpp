@@ -1,10 +1,11 @@
 // The counter station offscreen: a free opening, the interrupted sale kept
 // after an abnormal end, the refused multi-company opening, the settings it
-// takes from the terminal row, the totals under the grid and the closing
-// with items.
+// takes from the terminal row, the pharmacy's buttons by their keys, the
+// totals under the grid and the closing with items.
 #include "../caixa_teste.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -12,6 +13,8 @@
 
 #include "pos/caixa_db.h"
 #include "pos/telas/caixa_balcao.h"
+#include "shared/vizinhos.h"
+#include "support/teclas_teste.h"
 
 namespace {
 
@@ -71,6 +74,51 @@ TEST_F(CaixaBalcaoTeste, MultiEmpresaSemEmpresaPadraoFecha) {
   // A default company that exists opens it.
   Proceda->EmpresaPadrao.Text = QStringLiteral("LOJA A");
   EXPECT_NE(Abrir(), nullptr) << Roteiro.Textos().toStdString();
+}
+
+TEST_F(CaixaBalcaoTeste, BotoesDaFarmaciaPeloTeclado) {
+  // A company the programme pays: at the pharmacy's counter Alt+A asks the
+  // authorisation of the sale being keyed and Alt+F opens the requests to
+  // query or refund them; at another counter both keys do nothing.
+  Proceda->VarnelRede.Executar(
+      QStringLiteral("insert into empresa (descricao,farmaciapagamento) values ('FARMA','FARMACIA POPULAR')"));
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  Proceda->EmpresaPadrao.Text = QStringLiteral("FARMA");
+  struct Restaurar {
+    ServicosVizinhos Antes = Vizinhos();
+    ~Restaurar() { Vizinhos() = Antes; }
+  } restaurar;
+  QStringList chamadas;
+  Vizinhos().ChamarModulo = [&](const QString& entrada, const QStringList& argumentos) {
+    chamadas << entrada + QLatin1Char('|') + argumentos.join(QLatin1Char('|'));
+    return true;
+  };
+  const struct {
+    const char* sistema;
+    QStringList esperadas;
+  } casos[] = {{"Mirel Balcão", {"TformFarmacia.ExecutarAcao|ABRIR|", "TformFarmacia.ExecutarAcao|CANCELAR|"}},
+               {"Balcão", {}}};
+  for (const auto& c : casos) {
+    Variaveis->SistemaAtivo = QString::fromUtf8(c.sistema);
+    chamadas.clear();
+    TCaixaBalcao* b = Abrir();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    b->show();
+    b->activateWindow();
+    QApplication::setActiveWindow(b);
+    b->DEntrada->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(!b->btfarmaciaSolicitar->isHidden(), !c.esperadas.isEmpty()) << c.sistema;
+    // A button pressed by its key is clicked a moment later, as by the mouse.
+    for (int tecla : {Qt::Key_A, Qt::Key_F}) {
+      TeclaTeste(b->DEntrada, tecla, QString(), Qt::AltModifier);
+      QElapsedTimer espera;
+      espera.start();
+      while (espera.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(chamadas, c.esperadas) << c.sistema;
+    delete CaixaBalcao;
+  }
 }
 
 TEST_F(CaixaBalcaoTeste, AjustesDoTerminal) {
