@@ -419,6 +419,93 @@ TEST_F(DeliverySalao, PedidoNovoPeloTeclado) {
   EXPECT_EQ(V("select group_concat(cliente order by numero) from venda where tipo='6'"), "MARIA,JOSÉ D'ÁVILA");
 }
 
+// The delivery fee by keys at the screen the test runs on: in an order's
+// payment panel the service key (Alt+S) puts the order's service row on at
+// the price of the product "TXSERVICO" (10 % of the items when it has none);
+// the same key takes it off under the supervisor's release. Paid on the
+// fiscal printer, the coupon carries the fee and equals the sale stored.
+// Esc on the order list leaves the module, as the toolbar says.
+TEST_F(DeliverySalao, TaxaDeEntregaPeloTeclado) {
+  TGrImpFiscal camada;
+  TEcfEmulada& ecf = NaImpressoraFiscal(camada, 40, "('CARTAO','Cartao',0,0,0)");
+  Rede("delete from estoque where codigo='TXSERVICO'");
+  Produto("TXSERVICO", "TAXA DE SERVIÇOS", 0, "tipoproduto='Serviço'");
+  TRestaurante* r = Delivery();
+  ConferirNaTela(r);
+  const struct {
+    const char* nome;
+    double preco;
+    const char *taxa, *total;
+  } casos[] = {{"taxa pelo preço do serviço", 5, "5,00", "45,00"}, {"serviço sem preço: 10 %", 0, "4,00", "44,00"}};
+  int cupons = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Rede("update estoque set precovenda=" + QString::number(c.preco) + " where codigo='TXSERVICO'");
+    const QString n = NovoPedido(r, "MARIA");
+    Lancar(r, "10");
+    const QString taxa = "select concat_ws('|',count(*),format(sum(total),2)) from vendadet where codigo='TXSERVICO' "
+                         "and numero='" + n + "'";
+    const auto painel = [&] {
+      r->DEntrada->setFocus();
+      TeclaTeste(r->DEntrada, Qt::Key_F5);
+      ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+      // No discount fields on this terminal: the keys on the first amount.
+      EXPECT_EQ(QApplication::focusWidget(), r->ValorPagamento[1]);
+    };
+    const auto servico = [&] {
+      TeclaTeste(QApplication::focusWidget(), Qt::Key_S, "s", Qt::AltModifier);
+      ASSERT_TRUE(r->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+    };
+    painel();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(r->BtServico->text(), "&Sem 10%");
+    // On: the fee joins the order and the amount to pay.
+    servico();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(V(taxa), QStringLiteral("1|") + QString::fromUtf8(c.taxa).replace(',', '.'))
+        << Roteiro.Textos().toStdString();
+    EXPECT_EQ(r->BtServico->text(), "&Serviço 10%");
+    EXPECT_EQ(r->EdServico->text(), QString::fromUtf8(c.taxa));
+    EXPECT_EQ(r->ValorTotal->text(), QString::fromUtf8(c.total));
+    EXPECT_EQ(r->ValorPagamento[1]->text(), QString::fromUtf8(c.total));
+    // Off only under release: refused, the fee stays; released, it goes.
+    Liberar = false;
+    Liberacoes.clear();
+    servico();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Liberacoes.value(0), QStringLiteral("Senha para tirar Serviço"));
+    EXPECT_EQ(V(taxa), QStringLiteral("1|") + QString::fromUtf8(c.taxa).replace(',', '.'));
+    Liberar = true;
+    servico();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(V(taxa), "0");
+    EXPECT_EQ(r->BtServico->text(), "&Sem 10%");
+    EXPECT_EQ(r->ValorTotal->text(), "40,00");
+    // On again, and paid: the panel opened again shows the fee kept.
+    servico();
+    if (HasFatalFailure()) return;
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(r->PnForma->isVisible());
+    painel();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(r->BtServico->text(), "&Serviço 10%");
+    EXPECT_EQ(r->EdServico->text(), QString::fromUtf8(c.taxa));
+    PagarEConferirCupom(r, ecf, n, ++cupons, c.total, "", "");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"),
+              QString::fromUtf8(c.total).replace(',', '.'));
+  }
+  // Esc on the order list asks to leave the module ("Não": it stays).
+  Roteiro.Limpar();
+  r->DbgDelivery->setFocus();
+  TeclaTeste(r->DbgDelivery, Qt::Key_Escape);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, Deseja Sair deste Módulo ?")) << Roteiro.Textos().toStdString();
+  DesligarFiscal();
+  const QList<TCupomJornal> jornal = CuponsDoJornal(ecf.Fita());
+  ASSERT_EQ(jornal.size(), 2);
+  EXPECT_TRUE(ecf.Fita().join('\n').contains("TXSERVICO TAXA DE SERVIÇOS 1 x 5,00")) << ecf.Fita().join('\n').toStdString();
+}
+
 // The counter by keys at the screen the test runs on: the items typed go
 // into the one sale of the table "BLC".
 TEST_F(DeliverySalao, BalcaoPeloTeclado) {

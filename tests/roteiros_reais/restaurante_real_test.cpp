@@ -11,7 +11,10 @@
 // table under the supervisor's release, the table's pre-bill with the
 // service charge printed, its payment in two forms with a discount and its
 // fiscal coupon; the machine killed right after the payment and the hall
-// opened again clean, and left by Esc with the keys back on the menu; then
+// opened again clean, and left by Esc with the keys back on the menu; a
+// delivery: a customer with her phone and address, the delivery fee the
+// service product's price, the order by keys with its fee, paid with its
+// coupon, and its delivery slip; then
 // a product group made through its window and the fast food's sale, its
 // coupon with the consumer's CPF; the counter's sale and its coupon.
 // Every step reads back what it stored and printed.
@@ -257,6 +260,131 @@ protected:
                              QStringLiteral("L|")));
     SalaoPronto();
     ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Tables, "Tabela de cliente": Insert, the trade name (the legal name
+  // takes it), Enter on past the contact to the home phone; "Endereço" by
+  // Ctrl+Tab, its first box the postcode, Tab on to the street and number;
+  // Alt+S.
+  void ClienteDaEntrega() {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("JOSE DA ENTREGA"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("3333-1111"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("RUA DAS FLORES 100"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,foneresidencial,endereco) from cliente "
+                                            "where fantasia like 'JOSE%'"),
+                             QStringLiteral("JOSE DA ENTREGA|3333-1111|RUA DAS FLORES 100")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Stock, "Cadastro de Produtos": the service product the hall made (the
+  // list's last row by code: the two dishes, "COUVERT", "TXSERVICO"), its
+  // change begun by "Alterar" (Alt+A), its sale price typed by "R$ Venda"'s
+  // key (Alt+V) (no purchase price: no margin asked); Alt+S saves. Its
+  // price is the delivery fee.
+  void TaxaDeEntrega(const QString& preco) {
+    AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Alt+A"));
+    Teclas(QStringLiteral("Alt+V"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    DigitarEnter(preco);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select format(precovenda,2) from estoque where codigo='TXSERVICO'"),
+                             QString(preco).replace(QLatin1Char(','), QLatin1Char('.'))));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Melvora, "Vendas Delivery" (the panel's fourth tile): Alt+I a new order
+  // for the terminal's delivery man, its customer searched in her account
+  // window by her phone (the keys on it: the phone, Enter lists, Enter
+  // shows, Enter chooses); the dish by
+  // its code (Alt+C). F5, the payment panel on the order: its service key
+  // (Alt+S) puts the delivery fee on; Enter past the discounts to the first
+  // amount, the bill in cash, F2; no CPF ("Não"). The coupon on the
+  // printer's journal carries the fee and is the sale stored. Then F6, the
+  // delivery slip: Enter along its fields prints it on the pre-bill's
+  // printer with the customer's address, the fee and the payment. Esc on
+  // the order list leaves.
+  void Entrega() {
+    AbrirNoModuloLigado(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante"), 60000));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(TodasNaTela());
+    Teclas(QStringLiteral("Alt+I"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Vida do Cliente*")));
+    DigitarEnter(QStringLiteral("3333-1111"));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+    const QString pedido = QStringLiteral("select %1 from venda where tipo='6'");
+    ASSERT_TRUE(EsperarValor(pedido.arg(QStringLiteral("concat_ws('|',left(numero,3),cliente,placa,vendedor,nf)")),
+                             QStringLiteral("PD-|JOSE DA ENTREGA|3333-1111|JOAO DA SILVA Garçom|FAZENDO")));
+    const QString numero = Valor(pedido.arg(QStringLiteral("numero")));
+    Teclas(QStringLiteral("Alt+C"));
+    DigitarEnter(QStringLiteral("1"));
+    const QString itens = QStringLiteral("select group_concat(concat(codigo,':',format(total,2)) order by recno) from "
+                                         "vendadet where numero='%1'")
+                              .arg(numero);
+    ASSERT_TRUE(EsperarValor(itens, QStringLiteral("00001:10.00")));
+
+    Passo(QStringLiteral("taxa de entrega"));
+    Teclas(QStringLiteral("F5"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(itens, QStringLiteral("00001:10.00,TXSERVICO:5.00")));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select format(pagamento1,2) from cfbalcao"), QStringLiteral("15.00")));
+    Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
+    const int fitaAntes = Fita().size();
+    Teclas(QStringLiteral("F2"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+N"));
+    for (const char* linha : {"Teste de Produto 1 x 10,00", "TXSERVICO TAXA DE SERVIÇOS 1 x 5,00", "TOTAL R$ 15,00",
+                              "DINHEIRO 15,00"})
+      EXPECT_TRUE(EsperarNaFita(QString::fromUtf8(linha), 30000, fitaAntes));
+    const QString coo = CooDoCupom(fitaAntes);
+    EXPECT_FALSE(coo.isEmpty());
+    EXPECT_TRUE(EsperarValor(pedido.arg(QStringLiteral("concat_ws('|',format(total,2),cupomfiscal)")),
+                             QStringLiteral("15.00|") + coo));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat(formapagamento,' ',format(valor,2)) from caixa where "
+                                            "documento like '%1%'")
+                                 .arg(numero),
+                             QStringLiteral("DINHEIRO 15.00")));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+
+    Passo(QStringLiteral("comprovante da entrega"));
+    Teclas(QStringLiteral("F6"));
+    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Return"));
+    for (const char* trecho : {"Cliente:JOSE DA ENTREGA", "Endereco:RUA DAS FLORES 100",
+                               "TAXA DE SERVICOS", "Total a Pagar:", "15,00  == > DINHEIRO"})
+      EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("caixa.txt"), QString::fromLatin1(trecho)));
+    EXPECT_TRUE(ImpressoNa(QStringLiteral("caixa.txt")).contains(QStringLiteral("NUMERO :") + numero));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+    // The slip leaves the keys on the order list, where Esc leaves.
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
     Teclas(QStringLiteral("Alt+S"));
@@ -579,6 +707,18 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
   ASSERT_TRUE(MenuAtivo());
+
+  // A delivery: the customer with her address, the fee the service
+  // product's price, the order by keys, paid with its coupon, its slip.
+  Passo(QStringLiteral("cliente da entrega"));
+  ClienteDaEntrega();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("preço da taxa de entrega"));
+  TaxaDeEntrega(QStringLiteral("5,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("pedido de entrega"));
+  Entrega();
+  ASSERT_FALSE(HasFatalFailure());
 
   // The fast food sells the dish of a group made through its window; its
   // coupon asks for the consumer's CPF.

@@ -133,6 +133,15 @@ std::optional<TProdutoSalao> TSalaoDados::Produto(const QString& codigo, const Q
   return TProdutoSalao{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsFloat()};
 }
 
+double TSalaoDados::PrecoTaxaDeEntrega(const QString& empresa) {
+  TConsulta q(&m_rede);
+  q.SetSQL(QStringLiteral("select precovenda from estoque where codigo='TXSERVICO' and (empresa=:e or empresa='' or "
+                          "empresa is null) order by coalesce(empresa,'')=:e desc limit 0,1"));
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  return q.Eof() ? 0 : q.Fields(0).AsFloat();
+}
+
 QString TSalaoDados::SetorDaVenda(const QString& numero, const QString& empresa) {
   TConsulta q(&m_rede);
   q.SetSQL(QStringLiteral("select setor from mesas where numerovenda=:n and (empresa=:e or empresa='' or empresa is "

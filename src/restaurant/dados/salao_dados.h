@@ -68,6 +68,10 @@ class TSalaoDados {
   bool MesaVisivel(const RegrasSalao::TFiltroMesas& filtro, const QString& mesa);
   // A product of the company by its code.
   std::optional<TProdutoSalao> Produto(const QString& codigo, const QString& empresa);
+  // The sale price of the service product "TXSERVICO", the delivery fee
+  // (the company's own row first, else the one every company shares; 0
+  // when there is none).
+  double PrecoTaxaDeEntrega(const QString& empresa);
   // The type of an item row ("1", "R"...); none when the row is gone.
   std::optional<QString> TipoDoItem(qint64 recno);
   // Whether a sale of a company has any item row.

@@ -368,9 +368,11 @@ void TVendaMesaDados::recalcularServico(const QString& numero, const QString& em
                      "empresa is null)),(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e "
                      "or empresa is null) and coalesce(tipo,'')<>'R' and coalesce(codigo,'') not in "
                      "('TXSERVICO','REPIQUE')),(select coalesce(descontototal,0) from venda where numero=:n and "
-                     "empresa=:e limit 0,1)"),
+                     "empresa=:e limit 0,1),(select tipo from venda where numero=:n and empresa=:e limit 0,1)"),
       chave);
-  if (q.IsEmpty() || q.Fields(0).AsInteger() == 0) return;
+  // A delivery order's service row is its fee, a price of its own: it does
+  // not follow the items.
+  if (q.IsEmpty() || q.Fields(0).AsInteger() == 0 || q.Fields(3).AsString() == QLatin1String("6")) return;
   ValoresMesa valores = chave;
   valores.emplace_back(QStringLiteral("s"),
                        TaxaServico(q.Fields(1).AsFloat(), desconto.value_or(q.Fields(2).AsFloat())));

@@ -311,6 +311,7 @@ void TRestaurante::montarMesas(QWidget* pai) {
   auto* delivery = new QVBoxLayout(PgDelivery);
   DbgDelivery = new QTableWidget(0, 0, PgDelivery);
   DbgDelivery->setObjectName(QStringLiteral("DbgDelivery"));
+  DbgDelivery->installEventFilter(this);
   delivery->addWidget(DbgDelivery);
   Pagina_->addTab(PgDelivery, QStringLiteral("&3 - Delivery"));
   l->addWidget(Pagina_, 1);
@@ -984,6 +985,12 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
   if (!w) return false;
   // The combo's own line edit speaks for the combo.
   if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo && combo->lineEdit() == w) w = combo;
+  // The order list is the delivery page's map: Esc leaves there too.
+  if (w == DbgDelivery) {
+    if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape) return false;
+    rodar([this] { SairClick(); });
+    return true;
+  }
   switch (evento->type()) {
     case QEvent::FocusIn: {
       const auto razao = static_cast<QFocusEvent*>(evento)->reason();
@@ -1034,6 +1041,7 @@ bool TRestaurante::eventFilter(QObject* objeto, QEvent* evento) {
           consumida = true;
         } else if (PnPreDelivery->isAncestorOf(w)) {
           consumida = TeclaDelivery(w, k);
+
         } else if (PnForma->isAncestorOf(w) || PnDesconto->isAncestorOf(w) || PnTransferencia->isAncestorOf(w)) {
           consumida = TeclaPagamento(w, k);
         } else if (DEntradaKeyDown(w, k)) {

@@ -263,6 +263,11 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The service button of a table: its state shown, or toggled (mode "S").
   void DefineBotaoServico(const QString& mesa, const QString& modo = QString());
   void BtServicoClick(QObject* sender);
+  // A delivery order's fee: its service row, at the price of the product
+  // "TXSERVICO", put on and taken off by the payment panel's service button,
+  // whose caption follows the row (a delivery order has no table).
+  void TaxaDeEntregaClick();
+  void MostrarTaxaDeEntrega(bool cobrada);
   bool EdRepiqueExit();
   void EdRepiqueChange();
 
@@ -639,6 +644,7 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // `EdServico`: the sale's service row as stored (and as the pre-bill and
   // the coupon print it); empty when the bill carries none.
   void MostrarServicoPagamento(const QString& numero, const QString& empresa);
+  QWidget* PrimeiroCampoDelivery() const;
   // Enter in a discount field: its exit rule run before the focus moves
   // (so that a refusal keeps the focus); false when refused.
   bool SaidaAntesDeAndar(QWidget* campo);

@@ -267,7 +267,7 @@ void TRestaurante::ComoPagarClick() {
       return;
     }
     if (!ComoPagarProdutos()) return;
-    mostrar(DbDesconto);
+    mostrar(PrimeiroCampoDelivery());
     return;
   }
   const double total =
@@ -408,12 +408,19 @@ bool TRestaurante::ComoPagarProdutos() {
   LbRepique->hide();
   EdRepique->hide();
   if (Pagina() == TPagina::Delivery) {
-    TFormProceda::FocaControle(DbDesconto);
+    TFormProceda::FocaControle(PrimeiroCampoDelivery());
   } else {
     PnForma->raise();
     TFormProceda::CentralizaPainel(PnForma, ValorPagamento[1], width(), height(), true);
   }
   return true;
+}
+
+// A delivery order's payment starts on its discount, or on the first amount
+// where the terminal shows no discount fields (the keys never stay on the
+// item entry behind the panel).
+QWidget* TRestaurante::PrimeiroCampoDelivery() const {
+  return m_ajustes.PrecontaDesconto ? static_cast<QWidget*>(DbDesconto) : ValorPagamento[1];
 }
 
 void TRestaurante::EncheFormaPagamento() {
@@ -512,6 +519,7 @@ void TRestaurante::MostrarServicoPagamento(const QString& numero, const QString&
     EdServico->setText(N::TextoAgrupado(servico, 2, 18));
   else
     EdServico->clear();
+  if (Pagina() == TPagina::Delivery) MostrarTaxaDeEntrega(servico > 0);
 }
 
 void TRestaurante::ValorPagamento1Enter() {

@@ -80,6 +80,10 @@ void TRestaurante::BtServicoClick(QObject* sender) {
     return;
   }
   if (!BtServico->isEnabled()) return;
+  if (Pagina() == TPagina::Delivery) {
+    TaxaDeEntregaClick();
+    return;
+  }
   const QString numero = NumeroVendaAtual();
   const QString empresaVenda = db.VendaX.Texto(QStringLiteral("empresa"));
   const QString mesa = EdMesaPagamento->text();
@@ -108,6 +112,40 @@ void TRestaurante::BtServicoClick(QObject* sender) {
   MontaVenda();
   ComoPagarProdutos();
 }
+
+void TRestaurante::TaxaDeEntregaClick() {
+  TFormProceda& p = hub();
+  TMelvoraDb& db = *MelvoraDb;
+  const QString numero = NumeroVendaAtual();
+  if (numero.isEmpty()) return;
+  const QString empresaVenda = db.VendaX.Texto(QStringLiteral("empresa"));
+  if (BtServico->text() != kSemServico) {
+    if (!PedirLiberacao(QStringLiteral("Senha para tirar Serviço"), QStringLiteral("melvoratirarservico"),
+                        QStringLiteral("Liberada alteração de taxa de serviço na Venda ") + numero + QLatin1Char(' ') +
+                            db.VendaX.Texto(QStringLiteral("placa")),
+                        false, CorMensagem::Vermelho, 0, QString()))
+      return;
+    if (!db.TirarLinhaServico(numero, empresaVenda)) return;
+  } else {
+    double preco = 0;
+    try {
+      preco = TSalaoDados(p.VarnelRede).PrecoTaxaDeEntrega(p.EmpresaPadrao.Text);
+    } catch (const ErroBanco& e) {
+      MostrarMensagem(e.Mensagem, kAtencao, QStringLiteral("ERRO"));
+      return;
+    }
+    LancaTaxaServicoMesa(QString(), numero, p.EmpresaPadrao.Text, N::TextoSimples(preco, 2),
+                         db.VendaX.Campo(QStringLiteral("data")).toDate().toString(QStringLiteral("dd/MM/yyyy")),
+                         NomeVendedor->text().trimmed(), db.VendaX.Texto(QStringLiteral("maquina")));
+  }
+  if (db.VendaDet.Ativo()) db.VendaDet.Atualizar();
+  MontaVenda();
+  // The panel filled again from what is stored: the total with or without
+  // the fee, and the button's caption from the row.
+  ComoPagarProdutos();
+}
+
+void TRestaurante::MostrarTaxaDeEntrega(bool cobrada) { BtServico->setText(cobrada ? kComServico : kSemServico); }
 
 // The fast-food payment panel's toggle of the table on "Mesas": the service
 // row goes, the table's state follows the caption, and the panel is filled
