@@ -102,6 +102,15 @@ QString DocumentoCapturadoCupom() {
   return {};
 }
 
+bool HoraImpressoraConfere(const QString& dataImpressora, const QTime& horaImpressora, const QDateTime& computador) {
+  // The tolerance, 0.0104 of a day.
+  constexpr double kToleranciaSegundos = 0.0104 * 86400.0;
+  if (!horaImpressora.isValid()) return false;
+  if (qAbs(computador.time().msecsTo(horaImpressora)) / 1000.0 < kToleranciaSegundos) return true;
+  const QDateTime impressora(QDate::fromString(dataImpressora, QStringLiteral("dd/MM/yyyy")), horaImpressora);
+  return impressora.isValid() && qAbs(computador.msecsTo(impressora)) / 1000.0 < kToleranciaSegundos;
+}
+
 QString LinhaProdutoCupom() { return LinhaColunas(QStringLiteral("Varnel Gestao Comercial - www.varnel.com.br")); }
 
 QString TextoRetornoVendor(int codigo) {

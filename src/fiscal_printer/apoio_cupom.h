@@ -4,6 +4,7 @@
 // product's advertising line.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QList>
 #include <optional>
@@ -50,6 +51,12 @@ QString DocumentoCapturadoCupom();
 // The text the Daruma and Sweda libraries share for a return code (", ..."
 // ending " !!!"); empty for a code they do not name alike.
 QString TextoRetornoVendor(int codigo);
+
+// Whether the printer's clock, its date ("dd/mm/yyyy") and its time read
+// from it, is within the lawful 15 minutes of the computer's: by the time of
+// day, or by date and time together, so that a printer still at 23:59 when
+// the computer has just passed midnight is one minute off, not a day.
+bool HoraImpressoraConfere(const QString& dataImpressora, const QTime& horaImpressora, const QDateTime& computador);
 
 // The product's advertising line, 48 columns.
 QString LinhaProdutoCupom();

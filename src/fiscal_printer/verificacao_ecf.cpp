@@ -11,6 +11,7 @@
 #include "fiscal_printer/emulador/interface_epson.h"
 #include "fiscal_printer/epson/epson_imp.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
+#include "fiscal_printer/apoio_cupom.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/rotas_ecf.h"
@@ -28,9 +29,6 @@ namespace {
 
 QString apelidoVerificacao() { return FormProceda ? FormProceda->ApelidoUsuario.Text : QString(); }
 const QString& modeloVerificacao() { return IdentidadeEcf().ImpressoraFiscal; }
-
-// The time tolerance between the printer and the computer: 0.0104 day.
-constexpr double kToleranciaSegundos = 0.0104 * 86400.0;
 
 // The Bematech driver models that answer through the driver's own status
 // calls (all of its models but the first-generation MP-20 FI).
@@ -64,7 +62,7 @@ bool dataHoraConferem(const std::function<QDateTime()>& relogio, bool comData = 
   const QDateTime computador = relogio ? relogio() : QDateTime::currentDateTime();
   const QTime agora = computador.time();
   const QTime hora = QTime::fromString(HoraImpressora, QStringLiteral("hh:mm"));
-  if (!hora.isValid() || qAbs(agora.msecsTo(hora)) / 1000.0 >= kToleranciaSegundos) {
+  if (!HoraImpressoraConfere(DataImpressora, hora, computador)) {
     MostrarMensagem(apelidoVerificacao() +
                         (comData ? QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a "
                                                   "Impressora Fiscal [")

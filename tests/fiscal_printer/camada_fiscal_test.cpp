@@ -314,6 +314,28 @@ TEST_F(CamadaFiscal, VerificacaoDaImpressora) {
                                                   "] não é possível continuar !!!");
   e.DefinirDefasagem(0);
 
+  // Midnight between the two clocks: the printer still on the program's day
+  // at 23:59, the computer just past it, is a minute off, not a day.
+  const QDate hoje = QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy");
+  const struct {
+    QTime impressora;
+    QDateTime computador;
+    bool confere;
+  } meiaNoite[] = {
+      {QTime(23, 59), QDateTime(hoje.addDays(1), QTime(0, 0, 30)), true},
+      {QTime(23, 50), QDateTime(hoje.addDays(1), QTime(0, 4, 0)), true},
+      {QTime(23, 59), QDateTime(hoje.addDays(1), QTime(0, 16, 0)), false},
+      {QTime(0, 5), QDateTime(hoje, QTime(23, 55)), false},
+  };
+  for (const auto& c : meiaNoite) {
+    const QDateTime naImpressora(hoje, c.impressora);
+    e.Relogio = [naImpressora] { return naImpressora; };
+    camada->RelogioComputador = [c] { return c.computador; };
+    EXPECT_EQ(camada->VerificaImpressoraFiscal(), c.confere) << c.computador.toString().toStdString();
+  }
+  e.Relogio = [&] { return base; };
+  camada->RelogioComputador = [&] { return base; };
+
   // Another printer at the port: refused, and the comparison stays armed
   // until the installed one is back.
   VerificarSerieEcf = true;

@@ -113,6 +113,12 @@ TEST_F(CupomFiscal, SwedaItemRelogioVinculadoEArquivos) {
   camada->RelogioComputador = [impressora] { return impressora.addSecs(14 * 60); };
   EXPECT_TRUE(s->SwedaCancelaItem("002"));
   EXPECT_TRUE(e.Itens()[1].Cancelado);
+  // The printer at 23:59 and the computer a minute past midnight: one minute.
+  const QDateTime ultimoMinuto(impressora.date(), QTime(23, 59));
+  e.Relogio = [ultimoMinuto] { return ultimoMinuto; };
+  camada->RelogioComputador = [ultimoMinuto] { return ultimoMinuto.addSecs(60); };
+  EXPECT_TRUE(s->SwedaVerificaDataHora()) << Roteiro.Textos().toStdString();
+  e.Relogio = [impressora] { return impressora; };
 
   Pagamentos(20, 0, QString());
   TotalVenda = 15;

@@ -121,10 +121,10 @@ bool TSwedaImp::SwedaVerificaDataHora() {
                     titulo, QStringLiteral("OK"), 0, CorMensagem::Amarelo);
     return false;
   }
-  const QTime agora =
-      (GrImpFiscal && GrImpFiscal->RelogioComputador ? GrImpFiscal->RelogioComputador() : QDateTime::currentDateTime())
-          .time();
-  if (qAbs(agora.msecsTo(horaImpressora)) / 1000.0 >= 0.0104 * 86400.0) {
+  const QDateTime computador =
+      GrImpFiscal && GrImpFiscal->RelogioComputador ? GrImpFiscal->RelogioComputador() : QDateTime::currentDateTime();
+  const QTime agora = computador.time();
+  if (!HoraImpressoraConfere(DataImpressora, horaImpressora, computador)) {
     MostrarMensagem(apelidoSweda() +
                         QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a hora da "
                                        "Impressora Fiscal [") +
