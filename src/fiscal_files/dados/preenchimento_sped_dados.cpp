@@ -152,12 +152,13 @@ void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
       pedidos.insert(c);
       faltam << c;
     }
-  for (const QStringList& fatia : fatiasSped(faltam)) {
+  // One statement for every code asked, however many.
+  if (!faltam.isEmpty()) {
     TConsulta q(&rede_);
     QString sql = QStringLiteral(
         "select empresa,codigo,codigofornecedor,descricao,unidade,icms,ncm,codexipi,tipoproduto,codigoanp,"
         "BaseCalculoIcmsFixa from estoque where codigo in ");
-    sql += listaSped(fatia);
+    sql += listaSped(faltam);
     if (execucao_.MultiEmpresa) sql += QStringLiteral(" and empresa=") + TextoSql(execucao_.EmpresaCaixa);
     q.SetSQL(sql + QStringLiteral(" order by recno"));
     q.Open();
@@ -181,7 +182,7 @@ void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
       produtos_.emplace(chave, std::move(p));
     }
     // A code without a row is remembered too, so it is not asked again.
-    for (const QString& c : fatia)
+    for (const QString& c : faltam)
       if (!primeiraEmpresaDoProduto_.contains(c.toUpper())) primeiraEmpresaDoProduto_.insert(c.toUpper(), QString());
   }
 }
@@ -938,18 +939,20 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
         chaves.insert(k.Fields(0).AsString(), k.Fields(1).AsString().trimmed());
     }
   }
-  for (const QStringList& fatia : fatiasSped(numeros, 200)) {
+  {
     TConsulta t(&rede_);
     QStringList condicoes;
-    for (const QString& n : fatia) condicoes << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
+    for (const QString& n : numeros) condicoes << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
     t.SetSQL(QStringLiteral("select documento,tipo from recpag where empresa=:empresa and (") +
              condicoes.join(QStringLiteral(" or ")) + QStringLiteral(") order by recno"));
     t.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
     t.Open();
+    // A title belongs to every document whose number begins its own.
+    const QSet<QString> conjunto(numeros.begin(), numeros.end());
     for (; !t.Eof(); t.Next()) {
       const QString documento = t.Fields(0).AsString();
-      for (const QString& n : fatia)
-        if (documento.startsWith(n)) titulos[n] << t.Fields(1).AsString();
+      for (qsizetype tamanho = 0; tamanho <= documento.size(); ++tamanho)
+        if (const QString n = documento.left(tamanho); conjunto.contains(n)) titulos[n] << t.Fields(1).AsString();
     }
   }
 

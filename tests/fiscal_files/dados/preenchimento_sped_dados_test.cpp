@@ -248,18 +248,21 @@ TEST_F(PreenchimentoSped, VersaoDoLeiauteEEmpresaSemCadastro) {
             QStringList({"D'AVILA - Registro com CPF(11144477735) e CNPJ(11444777000161) preeenchido "}));
 }
 
-// A month of more invoices than a statement's list of numbers ever held:
-// each table of their lines and the electronic notes' table are read by one
-// statement whatever the month's size, and every invoice and line is in the
-// file; one of them is an authorised NF-e, its key found among the others.
+// A month of more invoices and products than a statement's list ever held:
+// each table of their lines, the electronic notes, the titles and the
+// products are read by one statement whatever the month's size, and every
+// invoice, line and product is in the file; one of them is an authorised
+// NF-e, its key found among the others.
 TEST_F(PreenchimentoSped, MesGrandeLidoPorTabelaEmUmComando) {
   constexpr int kNotas = 1100;
   Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,nf,natureza,total,data,serie) select 'LOJA',"
                       "concat('VN-',lpad(seq,5,'0')),'1','MARIA',seq,'5102',10,'2012-06-10','1' from seq_1_to_%1")
            .arg(kNotas));
+  Rede("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto) select 'LOJA',"
+       "concat('P',lpad(seq,4,'0')),concat('PRODUTO ',seq),'UND',18,'22021000','Produto' from seq_1_to_600");
   Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
-                      "'LOJA',concat('VN-',lpad(seq,5,'0')),'A',1,10,18,'000','1','2012-06-10','UND' from "
-                      "seq_1_to_%1")
+                      "'LOJA',concat('VN-',lpad(seq,5,'0')),concat('P',lpad(1+seq mod 600,4,'0')),1,10,18,'000','1',"
+                      "'2012-06-10','UND' from seq_1_to_%1")
            .arg(kNotas));
   Rede("insert into danfe (empresa,numero,danfe,autorizacao) values "
        "('LOJA','VN-00201','29120611222333000181550010000002011000002010','Autorizado')");
@@ -269,7 +272,7 @@ TEST_F(PreenchimentoSped, MesGrandeLidoPorTabelaEmUmComando) {
   };
   const QStringList linhas = Gerar("1");
   SondaDoBanco().AoEnviar = nullptr;
-  for (const char* tabela : {"vendadet", "osdet", "movdet", "danfe"})
+  for (const char* tabela : {"vendadet", "osdet", "movdet", "danfe", "recpag", "estoque"})
     EXPECT_EQ(enviados.filter(QRegularExpression(QStringLiteral("^select [^(]* from %1 ").arg(QLatin1String(tabela)))).size(),
               1)
         << tabela;
@@ -278,6 +281,7 @@ TEST_F(PreenchimentoSped, MesGrandeLidoPorTabelaEmUmComando) {
   // The own NF-e's sale goes without its items.
   EXPECT_EQ(Registros(linhas, "C170").size(), kNotas - 1);
   EXPECT_EQ(c100.filter("29120611222333000181550010000002011000002010").size(), 1);
+  EXPECT_EQ(Registros(linhas, "0200").filter("|P").size(), 600);
 }
 
 }  // namespace
