@@ -88,6 +88,25 @@ QList<QStringList> fatiasSped(const QStringList& valores, int tamanho = 500) {
 
 qint64 centavosSped(const TMoeda& m) { return (m.DezMilesimos + (m.DezMilesimos < 0 ? -50 : 50)) / 100; }
 
+// The condition (" where ...") of block C's documents of the period in
+// `tabela` ("venda", "os" or "moviment"): invoiced sales and service orders
+// of the ticked kinds, or fuel purchases, with the values written in.
+QString condicaoDocumentosCSped(const QString& tabela, const TExecucaoSped& e) {
+  const bool combustivel = tabela == QLatin1String("moviment");
+  const QString empresa = TextoSql(e.EmpresaCaixa);
+  QString sql = QStringLiteral(" where data between ") + LiteralSql(e.Inicio) + QStringLiteral(" and ") +
+                LiteralSql(e.Fim) + QStringLiteral(" and empresa=") + empresa;
+  // A coupon without an invoice is the fiscal printer's (C400 family):
+  // such documents are not read, so the month's coupons are not held here.
+  sql += combustivel ? QStringLiteral(" and tipo='2' and coalesce(nf,'')<>''")
+                     : QStringLiteral(" and tipo<>'' and locate(tipo,") + TextoSql(TiposDocumentosSped(e.Tipos)) +
+                           QStringLiteral(")>0 and coalesce(nf,'')<>''");
+  // Under profile A the consumer notes are written as C350 only.
+  if (!combustivel && e.PerfilA)
+    sql += QStringLiteral(" and not (") + CondicaoNotaConsumidorSped(tabela, empresa) + QLatin1Char(')');
+  return sql;
+}
+
 // The kinds whose lines go to C170 (besides third-party electronic invoices).
 bool tipoComItensSped(const QString& tipo) {
   static const QStringList kTipos = {"0", "1", "2", "3", "4", "5", "7", "8"};
@@ -133,12 +152,13 @@ void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
       pedidos.insert(c);
       faltam << c;
     }
-  for (const QStringList& fatia : fatiasSped(faltam)) {
+  // One statement for every code asked, however many.
+  if (!faltam.isEmpty()) {
     TConsulta q(&rede_);
     QString sql = QStringLiteral(
         "select empresa,codigo,codigofornecedor,descricao,unidade,icms,ncm,codexipi,tipoproduto,codigoanp,"
         "BaseCalculoIcmsFixa from estoque where codigo in ");
-    sql += listaSped(fatia);
+    sql += listaSped(faltam);
     if (execucao_.MultiEmpresa) sql += QStringLiteral(" and empresa=") + TextoSql(execucao_.EmpresaCaixa);
     q.SetSQL(sql + QStringLiteral(" order by recno"));
     q.Open();
@@ -162,7 +182,7 @@ void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
       produtos_.emplace(chave, std::move(p));
     }
     // A code without a row is remembered too, so it is not asked again.
-    for (const QString& c : fatia)
+    for (const QString& c : faltam)
       if (!primeiraEmpresaDoProduto_.contains(c.toUpper())) primeiraEmpresaDoProduto_.insert(c.toUpper(), QString());
   }
 }
@@ -772,23 +792,10 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
     TConsulta q(&rede_);
     // The columns the records take (the fuel purchases carry their coupon
     // as "cupom" and no import or freight values).
-    QString sql = QStringLiteral("select numero,cliente,empresa,tipo,nf,serie,natureza,data,total,acrescimototal,") +
-                  (combustivel ? QStringLiteral("cupom") : QStringLiteral("cupomfiscal,importacao,frete")) +
-                  QStringLiteral(" from ") + tabela +
-                  QStringLiteral(" where data between :ini and :fim and empresa=:empresa");
-    // A coupon without an invoice is the fiscal printer's (C400 family):
-    // such documents are not read, so the month's coupons are not held here.
-    sql += combustivel ? QStringLiteral(" and tipo='2' and coalesce(nf,'')<>''")
-                       : QStringLiteral(" and tipo<>'' and locate(tipo,:tipos)>0 and coalesce(nf,'')<>''");
-    // Under profile A the consumer notes are written as C350 only.
-    if (!combustivel && execucao_.PerfilA)
-      sql += QStringLiteral(" and not (") + CondicaoNotaConsumidorSped(tabela, QStringLiteral(":empresa")) +
-             QLatin1Char(')');
-    q.SetSQL(sql + QStringLiteral(" order by data,recno"));
-    if (!combustivel) q.ParamByName(QStringLiteral("tipos")) = TiposDocumentosSped(execucao_.Tipos);
-    q.ParamByName(QStringLiteral("ini")) = execucao_.Inicio;
-    q.ParamByName(QStringLiteral("fim")) = execucao_.Fim;
-    q.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
+    q.SetSQL(QStringLiteral("select numero,cliente,empresa,tipo,nf,serie,natureza,data,total,acrescimototal,") +
+             (combustivel ? QStringLiteral("cupom") : QStringLiteral("cupomfiscal,importacao,frete")) +
+             QStringLiteral(" from ") + tabela + condicaoDocumentosCSped(tabela, execucao_) +
+             QStringLiteral(" order by data,recno"));
     q.Open();
     for (; !q.Eof(); q.Next()) {
       Documento d;
@@ -821,82 +828,90 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   QStringList numeros;
   for (const Documento& d : documentos) numeros << d.Numero;
   numeros.removeDuplicates();
+  // The same documents' numbers as a derived table `h` a statement joins,
+  // so each table of their rows is read by one statement whatever the
+  // period's size.
+  QStringList selecoesNumeros;
+  for (const char* t : {"venda", "os", "moviment"})
+    selecoesNumeros << QStringLiteral("select numero from ") + QLatin1String(t) +
+                           condicaoDocumentosCSped(QLatin1String(t), execucao_);
+  const QString numerosDoPeriodo =
+      QStringLiteral(" inner join (") + selecoesNumeros.join(QStringLiteral(" union ")) +
+      QStringLiteral(") h on h.numero=x.numero where x.empresa=") + TextoSql(execucao_.EmpresaCaixa);
 
   // Their lines (all three tables, as one document's union), titles and keys.
   std::list<Linha> todas;
   QHash<QString, QList<const Linha*>> linhasDo;
   QStringList codigos;
-  for (const QStringList& fatia : fatiasSped(numeros)) {
-    for (const QChar origem : {QLatin1Char('V'), QLatin1Char('O'), QLatin1Char('M')}) {
-      const QString tabela = origem == QLatin1Char('V')   ? QStringLiteral("vendadet")
-                             : origem == QLatin1Char('O') ? QStringLiteral("osdet")
-                                                          : QStringLiteral("movdet");
-      // The columns the records take: the PIS and COFINS of the sales'
-      // lines, the tank of the fuel lines (which carry no unit).
-      QString colunas = QStringLiteral(
-          "recno,numero,codigo,empresa,tipo,natureza,sittrib,qtde,total,valorfrete,icms,ipi,vldesconto,reducaobase,"
-          "icmssubstituicao,reducaoicmssubstituicao,mva,vlipi");
-      if (origem == QLatin1Char('M'))
-        colunas += QStringLiteral(",tanque");
-      else
-        colunas += QStringLiteral(",unidade,despesaaduaneira");
-      if (origem == QLatin1Char('V'))
-        colunas += QStringLiteral(",pisvpis,cofvcofins,pisstvpis,cofstvcofins,piscst,pisvbc,pisppis,pisvaliqprod,cofcst,"
-                                  "cofvbc,cofpcofins,cofvaliqprod");
-      // Read without copying the rows (the month's lines are thousands).
-      TLeituraLinhas q(rede_, QStringLiteral("select ") + colunas + QStringLiteral(" from ") + tabela +
-                                  QStringLiteral(" where empresa=") + TextoSql(execucao_.EmpresaCaixa) +
-                                  QStringLiteral(" and numero in ") + listaSped(fatia) +
-                                  QStringLiteral(" order by recno"));
-      for (; !q.Eof(); q.Next()) {
-        Linha l;
-        l.Origem = origem;
-        l.Recno = q.Inteiro("recno");
-        l.Numero = q.Texto("numero");
-        l.Codigo = q.Texto("codigo");
-        l.Empresa = q.Texto("empresa");
-        l.Tipo = q.Texto("tipo");
-        l.Unidade = q.Texto("unidade");
-        l.Natureza = q.Texto("natureza");
-        l.SitTrib = q.Texto("sittrib");
-        l.Qtde = q.Numero("qtde");
-        l.Total = q.Numero("total");
-        l.Frete = q.Numero("valorfrete");
-        l.Icms = q.Numero("icms");
-        l.Ipi = q.Numero("ipi");
-        l.VlDesconto = q.Numero("vldesconto");
-        l.ReducaoBase = q.Numero("reducaobase");
-        l.IcmsSt = q.Numero("icmssubstituicao");
-        l.ReducaoSt = q.Numero("reducaoicmssubstituicao");
-        l.Mva = q.Numero("mva");
-        l.VlIpi = q.Numero("vlipi");
-        l.DespesaAduaneira = q.Numero("despesaaduaneira");
-        if (origem == QLatin1Char('V')) {
-          l.Pis = q.Numero("pisvpis");
-          l.Cofins = q.Numero("cofvcofins");
-          l.PisSt = q.Numero("pisstvpis");
-          l.CofinsSt = q.Numero("cofstvcofins");
-          l.PisCst = q.Texto("piscst");
-          l.PisBase = q.Numero("pisvbc");
-          l.PisAliquota = q.Numero("pisppis");
-          l.PisAliquotaValor = q.Numero("pisvaliqprod");
-          l.CofCst = q.Texto("cofcst");
-          l.CofBase = q.Numero("cofvbc");
-          l.CofAliquota = q.Numero("cofpcofins");
-          l.CofAliquotaValor = q.Numero("cofvaliqprod");
-        }
-        if (origem == QLatin1Char('M')) {
-          // A fuel line names its tank; the tank's product is the item.
-          const auto tanque =
-              tanquesPorNome_.value(chaveSped(l.Empresa.toUpper(), q.Texto("tanque").toUpper()));
-          l.Codigo = tanque.second;
-          l.Combustivel = true;
-        }
-        l.Tanque = tanquePorProduto_.value(chaveSped(l.Empresa.toUpper(), l.Codigo.toUpper()));
-        todas.push_back(std::move(l));
-        linhasDo[todas.back().Numero] << &todas.back();
-        codigos << todas.back().Codigo;
+  for (const QChar origem : {QLatin1Char('V'), QLatin1Char('O'), QLatin1Char('M')}) {
+    const QString tabela = origem == QLatin1Char('V')   ? QStringLiteral("vendadet")
+                           : origem == QLatin1Char('O') ? QStringLiteral("osdet")
+                                                        : QStringLiteral("movdet");
+    // The columns the records take: the PIS and COFINS of the sales'
+    // lines, the tank of the fuel lines (which carry no unit).
+    QString colunas = QStringLiteral(
+        "recno,numero,codigo,empresa,tipo,natureza,sittrib,qtde,total,valorfrete,icms,ipi,vldesconto,reducaobase,"
+        "icmssubstituicao,reducaoicmssubstituicao,mva,vlipi");
+    if (origem == QLatin1Char('M'))
+      colunas += QStringLiteral(",tanque");
+    else
+      colunas += QStringLiteral(",unidade,despesaaduaneira");
+    if (origem == QLatin1Char('V'))
+      colunas += QStringLiteral(",pisvpis,cofvcofins,pisstvpis,cofstvcofins,piscst,pisvbc,pisppis,pisvaliqprod,cofcst,"
+                                "cofvbc,cofpcofins,cofvaliqprod");
+    // Read without copying the rows (the month's lines are thousands).
+    QStringList colunasX;
+    for (const QString& c : colunas.split(QLatin1Char(','))) colunasX << QStringLiteral("x.") + c;
+    TLeituraLinhas q(rede_, QStringLiteral("select ") + colunasX.join(QLatin1Char(',')) + QStringLiteral(" from ") +
+                                tabela + QStringLiteral(" x") + numerosDoPeriodo + QStringLiteral(" order by x.recno"));
+    for (; !q.Eof(); q.Next()) {
+      Linha l;
+      l.Origem = origem;
+      l.Recno = q.Inteiro("recno");
+      l.Numero = q.Texto("numero");
+      l.Codigo = q.Texto("codigo");
+      l.Empresa = q.Texto("empresa");
+      l.Tipo = q.Texto("tipo");
+      l.Unidade = q.Texto("unidade");
+      l.Natureza = q.Texto("natureza");
+      l.SitTrib = q.Texto("sittrib");
+      l.Qtde = q.Numero("qtde");
+      l.Total = q.Numero("total");
+      l.Frete = q.Numero("valorfrete");
+      l.Icms = q.Numero("icms");
+      l.Ipi = q.Numero("ipi");
+      l.VlDesconto = q.Numero("vldesconto");
+      l.ReducaoBase = q.Numero("reducaobase");
+      l.IcmsSt = q.Numero("icmssubstituicao");
+      l.ReducaoSt = q.Numero("reducaoicmssubstituicao");
+      l.Mva = q.Numero("mva");
+      l.VlIpi = q.Numero("vlipi");
+      l.DespesaAduaneira = q.Numero("despesaaduaneira");
+      if (origem == QLatin1Char('V')) {
+        l.Pis = q.Numero("pisvpis");
+        l.Cofins = q.Numero("cofvcofins");
+        l.PisSt = q.Numero("pisstvpis");
+        l.CofinsSt = q.Numero("cofstvcofins");
+        l.PisCst = q.Texto("piscst");
+        l.PisBase = q.Numero("pisvbc");
+        l.PisAliquota = q.Numero("pisppis");
+        l.PisAliquotaValor = q.Numero("pisvaliqprod");
+        l.CofCst = q.Texto("cofcst");
+        l.CofBase = q.Numero("cofvbc");
+        l.CofAliquota = q.Numero("cofpcofins");
+        l.CofAliquotaValor = q.Numero("cofvaliqprod");
       }
+      if (origem == QLatin1Char('M')) {
+        // A fuel line names its tank; the tank's product is the item.
+        const auto tanque =
+            tanquesPorNome_.value(chaveSped(l.Empresa.toUpper(), q.Texto("tanque").toUpper()));
+        l.Codigo = tanque.second;
+        l.Combustivel = true;
+      }
+      l.Tanque = tanquePorProduto_.value(chaveSped(l.Empresa.toUpper(), l.Codigo.toUpper()));
+      todas.push_back(std::move(l));
+      linhasDo[todas.back().Numero] << &todas.back();
+      codigos << todas.back().Codigo;
     }
   }
   codigos.removeDuplicates();
@@ -913,11 +928,10 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
   QHash<QString, QString> chaves;            // number -> key
   QHash<QString, QStringList> autorizacoes;  // number -> the authority's answers to its sends
   QHash<QString, QStringList> titulos;       // number -> kinds of its titles
-  for (const QStringList& fatia : fatiasSped(numeros)) {
+  {
     TConsulta k(&rede_);
-    k.SetSQL(QStringLiteral("select numero,danfe,autorizacao from danfe where empresa=:empresa and numero in ") +
-             listaSped(fatia) + QStringLiteral(" order by recno"));
-    k.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
+    k.SetSQL(QStringLiteral("select x.numero,x.danfe,x.autorizacao from danfe x") + numerosDoPeriodo +
+             QStringLiteral(" order by x.recno"));
     k.Open();
     for (; !k.Eof(); k.Next()) {
       autorizacoes[k.Fields(0).AsString()] << k.Fields(2).AsString();
@@ -925,18 +939,20 @@ void TPreenchimentoSpedDados::PreencherBlocoC(const std::function<void(int, int)
         chaves.insert(k.Fields(0).AsString(), k.Fields(1).AsString().trimmed());
     }
   }
-  for (const QStringList& fatia : fatiasSped(numeros, 200)) {
+  {
     TConsulta t(&rede_);
     QStringList condicoes;
-    for (const QString& n : fatia) condicoes << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
+    for (const QString& n : numeros) condicoes << QStringLiteral("documento like ") + TextoSql(EscaparLike(n) + QLatin1Char('%'));
     t.SetSQL(QStringLiteral("select documento,tipo from recpag where empresa=:empresa and (") +
              condicoes.join(QStringLiteral(" or ")) + QStringLiteral(") order by recno"));
     t.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
     t.Open();
+    // A title belongs to every document whose number begins its own.
+    const QSet<QString> conjunto(numeros.begin(), numeros.end());
     for (; !t.Eof(); t.Next()) {
       const QString documento = t.Fields(0).AsString();
-      for (const QString& n : fatia)
-        if (documento.startsWith(n)) titulos[n] << t.Fields(1).AsString();
+      for (qsizetype tamanho = 0; tamanho <= documento.size(); ++tamanho)
+        if (const QString n = documento.left(tamanho); conjunto.contains(n)) titulos[n] << t.Fields(1).AsString();
     }
   }
 

@@ -1,10 +1,12 @@
 // Block 0 and the invoices of block C filled from a shop's month: every
 // file goes through the layout checker of the published EFD layout.
 #include <QDir>
+#include <QRegularExpression>
 
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "fiscal_files/dados/sped_banco_teste.h"
+#include "platform/sonda_banco.h"
 
 namespace {
 
@@ -244,6 +246,42 @@ TEST_F(PreenchimentoSped, VersaoDoLeiauteEEmpresaSemCadastro) {
   EXPECT_EQ(sped2.Bloco_0().Registro0001().Registro0150.Items(0).NOME, "D'AVILA");
   EXPECT_EQ(comCritica.Criticas,
             QStringList({"D'AVILA - Registro com CPF(11144477735) e CNPJ(11444777000161) preeenchido "}));
+}
+
+// A month of more invoices and products than a statement's list ever held:
+// each table of their lines, the electronic notes, the titles and the
+// products are read by one statement whatever the month's size, and every
+// invoice, line and product is in the file; one of them is an authorised
+// NF-e, its key found among the others.
+TEST_F(PreenchimentoSped, MesGrandeLidoPorTabelaEmUmComando) {
+  constexpr int kNotas = 1100;
+  Rede(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,nf,natureza,total,data,serie) select 'LOJA',"
+                      "concat('VN-',lpad(seq,5,'0')),'1','MARIA',seq,'5102',10,'2012-06-10','1' from seq_1_to_%1")
+           .arg(kNotas));
+  Rede("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto) select 'LOJA',"
+       "concat('P',lpad(seq,4,'0')),concat('PRODUTO ',seq),'UND',18,'22021000','Produto' from seq_1_to_600");
+  Rede(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
+                      "'LOJA',concat('VN-',lpad(seq,5,'0')),concat('P',lpad(1+seq mod 600,4,'0')),1,10,18,'000','1',"
+                      "'2012-06-10','UND' from seq_1_to_%1")
+           .arg(kNotas));
+  Rede("insert into danfe (empresa,numero,danfe,autorizacao) values "
+       "('LOJA','VN-00201','29120611222333000181550010000002011000002010','Autorizado')");
+  QStringList enviados;
+  SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) {
+    enviados << QString::fromLatin1(sql);
+  };
+  const QStringList linhas = Gerar("1");
+  SondaDoBanco().AoEnviar = nullptr;
+  for (const char* tabela : {"vendadet", "osdet", "movdet", "danfe", "recpag", "estoque"})
+    EXPECT_EQ(enviados.filter(QRegularExpression(QStringLiteral("^select [^(]* from %1 ").arg(QLatin1String(tabela)))).size(),
+              1)
+        << tabela;
+  const QStringList c100 = Registros(linhas, "C100");
+  EXPECT_EQ(c100.size(), kNotas);
+  // The own NF-e's sale goes without its items.
+  EXPECT_EQ(Registros(linhas, "C170").size(), kNotas - 1);
+  EXPECT_EQ(c100.filter("29120611222333000181550010000002011000002010").size(), 1);
+  EXPECT_EQ(Registros(linhas, "0200").filter("|P").size(), 600);
 }
 
 }  // namespace
