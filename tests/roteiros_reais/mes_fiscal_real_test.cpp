@@ -8,10 +8,13 @@
 // opened from that sale, its certificate imported and the state's emulated
 // authority named on its settings, the note authorised and its DANFE saved
 // as PDF from the preview (the sale paid in two boletos, which the note
-// bills), a correction letter registered for it, a second sale whose note
-// is authorised and then cancelled on the NF-e screen (the sale kept for a
-// new note); each typed by keys in its window and read back from the
-// database, the settings file, the files the program keeps or the PDF.
+// bills), a correction letter registered for it, the two boletos printed
+// from the movement window, a second sale whose note is authorised and then
+// cancelled on the NF-e screen (the sale kept for a new note), and the
+// day's remittance of the boletos to the bank from the receivables; each
+// typed by keys in its window and read back from the database, the settings
+// file, the files the program writes (checked against the bank's published
+// layouts) or the PDF.
 // (The in-process road MesFiscalInteiro walks the whole month; this one
 // goes as far as its steps here.)
 #include <QDir>
@@ -24,6 +27,7 @@
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/boleto_conferencia.h"
+#include "support/cnab400_conferencia.h"
 #include "support/certificados_teste.h"
 #include "support/pdf_lido.h"
 
@@ -508,6 +512,63 @@ protected:
     }
   }
 
+  // "Saída" on the movement's toolbar (Alt+T, Shift+Tab, Space), "Deseja
+  // Sair do Movimento de Estoque ?": Sim; the main menu has the keys.
+  void SairDoMovimento() {
+    Teclas(QStringLiteral("Alt+T"));
+    Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Financeiro, "Contas a Receber" (the panel's fifth tile): the open
+  // titles listed with the keys; Ctrl+Home, back along the toolbar to
+  // "Boleto" (six Shift+Tabs), Space: "Emitir Boleto Bancário" over the
+  // titles listed; two Tabs to "Arquivo de Lote", Space; "Siga" (Alt+S):
+  // "Arquivo de Lote Gerado com Sucesso na Pasta ..." (Enter). The file,
+  // LTddmmyy.rem in the program folder's "txt", read against Itaú's
+  // published CNAB 400 layout: header, one detail a title with its agency,
+  // account, due date, amount and payer, trailer.
+  void Remessa() {
+    AbrirNoModulo(Modulo::Financeiro, QStringList(4, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+    Teclas(QStringLiteral("Ctrl+Home"));
+    for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Emitir Boleto Bancário")));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção"), 60000));  // "ANA, Arquivo de Lote Gerado com Sucesso ..."
+    const QString arquivo = QStringLiteral("txt/LT%1.rem").arg(QDate::currentDate().toString(QStringLiteral("ddMMyy")));
+    ASSERT_TRUE(EsperarArquivo(arquivo));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+    QFile f(PastaDoPrograma() + QLatin1Char('/') + arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string bytes = f.readAll().toStdString();
+    for (const std::string& falta : conferencia_cnab400::Conferir(bytes, "341")) ADD_FAILURE() << falta;
+    const auto registros = conferencia_cnab400::linhas(bytes);
+    ASSERT_EQ(registros.size(), 4u);
+    const QStringList vencimentos =
+        Valor(QStringLiteral("select group_concat(date_format(datavencimento,'%d%m%y') order by datavencimento) from "
+                             "recpag where cliente='MERCADO BOA VISTA'"))
+            .split(QLatin1Char(','));
+    ASSERT_EQ(vencimentos.size(), 2);
+    for (int i = 1; i <= 2; ++i) {
+      SCOPED_TRACE(i);
+      const std::string& d = registros[size_t(i)];
+      EXPECT_EQ(d.substr(0, 1), "1");
+      EXPECT_EQ(conferencia_cnab400::campo(d, 18, 21), "0057");
+      EXPECT_EQ(conferencia_cnab400::campo(d, 24, 29), "123457");
+      EXPECT_EQ(conferencia_cnab400::campo(d, 121, 126), vencimentos[i - 1].toStdString());
+      EXPECT_EQ(conferencia_cnab400::campo(d, 127, 139), "0000000001000");
+      EXPECT_EQ(conferencia_cnab400::campo(d, 219, 234), "0211444777000161");
+    }
+  }
+
   // A second sale to the company: Alt+T, Tab to the documents, Insert, the
   // customer and Enter; "Novo Ítem" (Alt+I), the code, Enter past the unit,
   // one of it, Enter past the discounts and the price, which saves the line
@@ -738,6 +799,14 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // The first note stays as it was.
   EXPECT_EQ(Valor(QStringLiteral("select autorizacao from danfe where left(danfe,44)='%1'").arg(chave)),
             QStringLiteral("Autorizado"));
+
+  // The day's remittance to the bank, of the first sale's two boletos.
+  Passo(QStringLiteral("remessa"));
+  SairDaNfe();
+  ASSERT_FALSE(HasFatalFailure());
+  SairDoMovimento();
+  ASSERT_FALSE(HasFatalFailure());
+  Remessa();
 }
 
 }  // namespace
