@@ -290,8 +290,9 @@ TPreImprimeFast::TPreImprimeFast(QWidget* parent)
   barra->setMinimumHeight(53);
   auto* linha = new QHBoxLayout(barra);
   linha->setContentsMargins(4, 2, 4, 2);
+  // "Imprimir" by the key of the other preview's "Imprima" (Alt+P).
   ImprimirPreImpressao =
-      BotaoBarraPrevia(barra, "ImprimirPreImpressao", QStringLiteral("Imprimir"), QStringLiteral("Enviar para Impressora"));
+      BotaoBarraPrevia(barra, "ImprimirPreImpressao", QStringLiteral("Im&primir"), QStringLiteral("Enviar para Impressora"));
   BtEmail = BotaoBarraPrevia(barra, "BtEmail", QStringLiteral("E-mail"), QStringLiteral("Enviar Email"));
   BtMsDos = BotaoBarraPrevia(barra, "BtMsDos", QStringLiteral("TXT"), QStringLiteral("Gravar em Formato Texto"));
   BtPdf = BotaoBarraPrevia(barra, "BtPdf", QStringLiteral("PDF"), QStringLiteral("Grava em formato PDF"));

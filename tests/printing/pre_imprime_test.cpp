@@ -1,6 +1,8 @@
 // The print previews behind the hub's report set-up and template runs.
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProgressBar>
 #include <QSettings>
 
@@ -24,6 +26,7 @@
 #include "shared/print_dos.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
+#include "support/teclas_teste.h"
 #include "support/teste.h"
 
 namespace {
@@ -178,6 +181,30 @@ TEST_F(Previas, PreImpressaoPaginasZoomImpressaoEAjuda) {
   EXPECT_FALSE(PreImprime);
   EXPECT_EQ(SistemaImpressao::LerDispositivo().section(QLatin1Char(','), 0, 0), QStringLiteral("LASER"));
   Vizinhos().MontaHelp = nullptr;
+}
+
+// The report's preview prints by its key: Alt+P ("Imprimir", as the other
+// preview's "Imprima") sends its pages to the default printer at once.
+TEST_F(Previas, ModeloImpressoPeloTeclado) {
+  QDir(Pasta()).mkpath(QStringLiteral("frp"));
+  EscreverArquivo(QStringLiteral("frp/caixa.fr3"), "relatorio nome=\"Caixa\"\nbanda tipo=cabecalho altura=40\n"
+                                                   "rotulo left=0 top=0 width=400 height=20 texto=\"IMPRESSO\"\n");
+  const QString pdf = Pasta() + QStringLiteral("/impresso.pdf");
+  ImpressoraDesenho().SaidaPdf(pdf);
+  DefinirRoteiroModal([&](QDialog& d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    QCoreApplication::processEvents();
+    TeclaTeste(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_P, QString(), Qt::AltModifier);
+    QElapsedTimer espera;
+    espera.start();
+    while (!QFile::exists(pdf) && espera.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return 0;
+  });
+  EXPECT_TRUE(ImprimirFastReport(QStringLiteral("caixa.fr3"), QStringLiteral("Caixa"), QString(), QString(), nullptr));
+  ImpressoraDesenho().SaidaPdf(QString());
+  EXPECT_TRUE(QFile::exists(pdf)) << Roteiro.Textos().toStdString();
 }
 
 TEST_F(Previas, ModeloComTitulosZoomPdfJpegEEmail) {

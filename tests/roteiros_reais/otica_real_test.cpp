@@ -3,8 +3,12 @@
 // panel, registers a doctor in the window "Médico" (Alt+M) opens over it,
 // opens the customer's account over it ("Incluir" on the customers), and
 // types a prescription for the shop's customer: its doctor chosen by F3 in
-// the doctors' search, which opens over the register too, saved. Every step waits for its window, checks it is the
-// active one, wholly on the screen, and reads what it stored.
+// the doctors' search, which opens over the register too, its measures as
+// long as their fields hold, saved and printed on the shop's printer. Every
+// step waits for its window, checks it is the active one, wholly on the
+// screen, and reads what it stored and printed.
+#include <QFileInfo>
+
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -24,6 +28,11 @@ TEST_F(OticaReal, ReceitaComMedico) {
   OpcaoDaRede({QString(), QStringLiteral("m"), QStringLiteral("eeeeeeee")});
   SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{varnelfiscalvisivelotica}[T]')>0 from configgeral"),
                      QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The shop's file printer, the default (the prescription prints there).
+  Passo(QStringLiteral("impressora"));
+  ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
   ASSERT_FALSE(HasFatalFailure());
 
   // "Cadastro de medições óticas" (the panel's third tile): the customers'
@@ -73,6 +82,47 @@ TEST_F(OticaReal, ReceitaComMedico) {
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',d.nome,o.data=curdate(),c.fantasia) from otica o "
                                           "join dentista d on d.recno=o.medico join cliente c on c.recno=o.cliente"),
                            QStringLiteral("DR OLHO BOM|1|CLIENTE PADRAO")));
+  ASSERT_TRUE(JanelaAtiva(otica));
+
+  // The measures, each as long as its field holds (14 characters): from
+  // the doctor Enter walks on to the prescription's notes and the panel
+  // "Receita", row by row; "Salvar" (Alt+S).
+  Passo(QStringLiteral("medidas"));
+  QStringList medidas;
+  for (int i = 0; i < 28; ++i) medidas << QStringLiteral("-%1,75 +0,25XY").arg(10 + i);
+  Teclas(QStringLiteral("Return"));
+  DigitarEnter(QStringLiteral("LENTES ANTIRREFLEXO"));
+  for (const QString& m : medidas) DigitarEnter(m);
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',obs,olhodirlongeesferico,olhoesqpertoadicao) from otica"),
+                           QStringLiteral("LENTES ANTIRREFLEXO|%1|%2").arg(medidas.first(), medidas.last())));
+  ASSERT_TRUE(JanelaAtiva(otica));
+
+  // The prescription printed: "Preview" (Alt+P), the panel's first item
+  // "Histórico de Medições Oculares", Enter shows it in the report's
+  // preview; "Imprimir" (Alt+P) prints it on the shop's printer, whose file
+  // is read back: the customer, the doctor and every measure whole; Esc
+  // closes the preview.
+  Passo(QStringLiteral("receita impressa"));
+  Teclas(QStringLiteral("Alt+P"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Talcor®")));
+  Teclas(QStringLiteral("Alt+P"));
+  QString impresso;
+  ASSERT_TRUE(Esperar(
+      [&] {
+        if (!QFileInfo::exists(PastaDoPrograma() + QStringLiteral("/laser.txt.pdf"))) return false;
+        impresso = TextoDoPdfDoPrograma(QStringLiteral("laser.txt.pdf"));
+        return impresso.contains(QStringLiteral("DR OLHO BOM"));
+      },
+      QStringLiteral("the prescription printed on laser.txt.pdf")));
+  for (const QString& trecho : QStringList{QStringLiteral("Histórico de medições oculares"),
+                                           QStringLiteral("CLIENTE PADRAO"), QStringLiteral("LENTES ANTIRREFLEXO")} +
+                                   medidas)
+    EXPECT_TRUE(impresso.contains(trecho)) << trecho.toStdString() << "\n" << impresso.toStdString();
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Talcor®")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Talcor®")));
   ASSERT_TRUE(JanelaAtiva(otica));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(otica));
