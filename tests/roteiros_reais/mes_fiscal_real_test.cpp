@@ -10,11 +10,11 @@
 // as PDF from the preview (the sale paid in two boletos, which the note
 // bills), a correction letter registered for it, the two boletos printed
 // from the movement window, a second sale whose note is authorised and then
-// cancelled on the NF-e screen (the sale kept for a new note), and the
-// day's remittance of the boletos to the bank from the receivables; each
-// typed by keys in its window and read back from the database, the settings
-// file, the files the program writes (checked against the bank's published
-// layouts) or the PDF.
+// cancelled on the NF-e screen (the sale kept for a new note), the day's
+// remittance of the boletos to the bank from the receivables and the
+// bank's return settling the first of them; each typed by keys in its
+// window and read back from the database, the settings file, the files the
+// program writes (checked against the bank's published layouts) or the PDF.
 // (The in-process road MesFiscalInteiro walks the whole month; this one
 // goes as far as its steps here.)
 #include <QDir>
@@ -28,6 +28,7 @@
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/boleto_conferencia.h"
 #include "support/cnab400_conferencia.h"
+#include "support/cnab_retorno.h"
 #include "support/certificados_teste.h"
 #include "support/pdf_lido.h"
 
@@ -569,6 +570,66 @@ protected:
     }
   }
 
+  // The bank's return file, as Itaú writes it (CNAB 400), telling the first
+  // boleto paid today, put in the program folder's "banco". In "Contas a
+  // Receber": Ctrl+Home, back along the toolbar to "Baixa Múltipla" (eight
+  // Shift+Tabs), Space; Ctrl+Tab to "Baixa Automática", Tab to the file's
+  // path, typed; two Tabs to the bank, "Itaú"; past the account the window
+  // offers (the shop's at Itaú) to the result centre and the plan of
+  // accounts of the tariff and of the interest, typed; "Siga" (Alt+S). The
+  // first title is settled for its amount on the day of the return, the
+  // second stays open.
+  void Retorno() {
+    const QStringList titulos =
+        Valor(QStringLiteral("select group_concat(concat_ws('|',recno,numerodocumento,date_format(datavencimento,"
+                             "'%d%m%y')) order by datavencimento) from recpag where cliente='MERCADO BOA VISTA'"))
+            .split(QLatin1Char(','));
+    ASSERT_EQ(titulos.size(), 2);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyy"));
+    retorno_cnab::Titulo pago;
+    pago.NossoNumero = titulos[0].section(QLatin1Char('|'), 1, 1).toStdString();
+    pago.SeuNumero = pago.NumeroDocumento = pago.NossoNumero;
+    pago.Ocorrencia = "06";
+    pago.DataOcorrencia = pago.DataCredito = hoje.toStdString();
+    pago.Vencimento = titulos[0].section(QLatin1Char('|'), 2, 2).toStdString();
+    pago.Carteira = "I";
+    pago.Centavos = pago.Pago = 1000;
+    QDir(PastaDoPrograma()).mkpath(QStringLiteral("banco"));
+    const QString arquivo = PastaDoPrograma() + QStringLiteral("/banco/retorno.ret");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const std::string& linha :
+         retorno_cnab::Retorno({"341", "ANA MODAS LTDA", hoje.toStdString(), 1, "11222333000181", "0057", "12345", "7"},
+                               {pago}))
+      f.write((linha + "\r\n").c_str());
+    f.close();
+    Teclas(QStringLiteral("Ctrl+Home"));
+    for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(arquivo);
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("Itaú"));
+    Teclas(QStringLiteral("Tab"));
+    for (const char* texto : {"BANCO", "TARIFAS", "RECEITAS", "JUROS"}) {
+      Teclas(QStringLiteral("Tab"));
+      Digitar(QString::fromLatin1(texto));
+    }
+    Teclas(QStringLiteral("Alt+S"));
+    const QString recno = titulos[0].section(QLatin1Char('|'), 0, 0);
+    EXPECT_TRUE(EsperarValor(
+        QStringLiteral("select concat_ws('|',tipo,format(valorreal,2),date_format(datapagamento,'%d%m%y')) from recpag "
+                       "where recno=%1")
+            .arg(recno),
+        QStringLiteral("4|10.00|") + hoje));
+    EXPECT_EQ(Valor(QStringLiteral("select tipo from recpag where recno=%1")
+                        .arg(titulos[1].section(QLatin1Char('|'), 0, 0))),
+              QStringLiteral("2"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
+  }
+
   // A second sale to the company: Alt+T, Tab to the documents, Insert, the
   // customer and Enter; "Novo Ítem" (Alt+I), the code, Enter past the unit,
   // one of it, Enter past the discounts and the price, which saves the line
@@ -807,6 +868,11 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   SairDoMovimento();
   ASSERT_FALSE(HasFatalFailure());
   Remessa();
+
+  // The bank's return settling the first of them, read from Contas a
+  // Receber.
+  Passo(QStringLiteral("retorno"));
+  Retorno();
 }
 
 }  // namespace
