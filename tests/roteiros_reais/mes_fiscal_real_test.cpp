@@ -546,6 +546,7 @@ protected:
     const QString arquivo = QStringLiteral("txt/LT%1.rem").arg(QDate::currentDate().toString(QStringLiteral("ddMMyy")));
     ASSERT_TRUE(EsperarArquivo(arquivo));
     Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Emitir Boleto Bancário")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
     QFile f(PastaDoPrograma() + QLatin1Char('/') + arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -628,6 +629,42 @@ protected:
                         .arg(titulos[1].section(QLatin1Char('|'), 0, 0))),
               QStringLiteral("2"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
+  }
+
+  // Relatórios, "Gerar Sintegra" (the panel's fourth tile) on the period it
+  // offers, the month so far: "Siga" (Alt+S), "Arquivo (sintegra.txt)
+  // Gerado ..." (Enter); "Sair" (Alt+A). The file's record 50 of each note,
+  // by its number: the customer's CNPJ, model 55, CFOP 5102, the note's
+  // total, "N" for the regular note and "S" for the cancelled one.
+  void Sintegra(const QString& chave1, const QString& chave2) {
+    AbrirNoModulo(Modulo::Relatorios, QStringList(3, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Sintegra*")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
+    ASSERT_TRUE(EsperarArquivo(QStringLiteral("txt/sintegra.txt")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Sintegra*")));
+    QFile f(PastaDoPrograma() + QStringLiteral("/txt/sintegra.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList r50;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+      if (l.startsWith(QLatin1String("50"))) r50 << l;
+    ASSERT_EQ(r50.size(), 2) << r50.join(QLatin1Char('\n')).toStdString();
+    for (const auto& [chave, total, situacao] :
+         {std::tuple{chave1, "0000000002000", "N"}, std::tuple{chave2, "0000000001000", "S"}}) {
+      SCOPED_TRACE(chave.toStdString());
+      const QStringList daNota = r50.filter(QRegularExpression(QStringLiteral("^.{45}") + chave.mid(28, 6)));
+      ASSERT_EQ(daNota.size(), 1) << r50.join(QLatin1Char('\n')).toStdString();
+      const QString r = daNota.front();
+      EXPECT_EQ(r.size(), 126) << r.toStdString();
+      EXPECT_EQ(r.mid(2, 14), QStringLiteral("11444777000161"));
+      EXPECT_EQ(r.mid(40, 2), QStringLiteral("55"));
+      EXPECT_EQ(r.mid(51, 4), QStringLiteral("5102"));
+      EXPECT_EQ(r.mid(56, 13), QString::fromLatin1(total));
+      EXPECT_EQ(r.mid(125, 1), QString::fromLatin1(situacao)) << r.toStdString();
+    }
+    Teclas(QStringLiteral("Alt+A"));
+    ASSERT_TRUE(MenuAtivo());
   }
 
   // A second sale to the company: Alt+T, Tab to the documents, Insert, the
@@ -867,6 +904,13 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   ASSERT_FALSE(HasFatalFailure());
   SairDoMovimento();
   ASSERT_FALSE(HasFatalFailure());
+
+  // The month's Sintegra holding both notes, the second as cancelled.
+  Passo(QStringLiteral("sintegra"));
+  Sintegra(chave, chave2);
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("remessa"));
   Remessa();
 
   // The bank's return settling the first of them, read from Contas a
