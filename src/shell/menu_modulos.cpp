@@ -269,15 +269,18 @@ struct LugarBotao {
   QAbstractButton* Botao;
   int Linha, Coluna;
 };
+// The enabled, shown buttons of a panel's grid, or of the icon strip's one
+// row, in reading order.
 std::vector<LugarBotao> BotoesUsaveis(const QFrame* painel) {
   std::vector<LugarBotao> lugares;
-  auto* grade = painel ? qobject_cast<QGridLayout*>(painel->layout()) : nullptr;
-  if (!grade) return lugares;
-  for (int i = 0; i < grade->count(); ++i) {
-    auto* botao = qobject_cast<QAbstractButton*>(grade->itemAt(i)->widget());
+  QLayout* disposicao = painel ? painel->layout() : nullptr;
+  if (!disposicao) return lugares;
+  auto* grade = qobject_cast<QGridLayout*>(disposicao);
+  for (int i = 0; i < disposicao->count(); ++i) {
+    auto* botao = qobject_cast<QAbstractButton*>(disposicao->itemAt(i)->widget());
     if (!botao || !botao->isEnabled() || botao->isHidden()) continue;
-    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
-    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    int linha = 0, coluna = i, linhas = 0, colunas = 0;
+    if (grade) grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
     lugares.push_back({botao, linha, coluna});
   }
   std::sort(lugares.begin(), lugares.end(), [](const LugarBotao& a, const LugarBotao& b) {
@@ -376,7 +379,8 @@ TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) 
   auto* strip = new QFrame(this);
   strip->setObjectName(QStringLiteral("PnTelefone"));
   strip->setFrameShape(QFrame::StyledPanel);
-  strip->setStyleSheet(QStringLiteral("#PnTelefone { background-color: #1f4e8c; border-radius: 6px; }"));
+  strip->setStyleSheet(QStringLiteral("#PnTelefone { background-color: #1f4e8c; border-radius: 6px; }"
+                                     "QToolButton:focus { border: 2px solid #ffffff; border-radius: 4px; }"));
   auto* linha = new QHBoxLayout(strip);
   linha->setContentsMargins(4, 4, 4, 4);
   linha->setSpacing(2);
@@ -708,6 +712,8 @@ bool TMenuModulos::Tecla(QWidget* controle, int tecla) {
     if (abertos.empty()) return tecla != Qt::Key_Right;
     return focar(abertos.front().Botao, Qt::TabFocusReason);
   }
+  QFrame* strip = m_paineis.at(QStringLiteral("PnTelefone"));
+  if (controle->parentWidget() == strip) return TeclaNaFaixa(controle, tecla);
   if (!painel || controle->parentWidget() != painel) return false;
   const auto aqui = std::find_if(lugares.begin(), lugares.end(),
                                  [&](const LugarBotao& l) { return l.Botao == controle; });
@@ -738,8 +744,57 @@ bool TMenuModulos::Tecla(QWidget* controle, int tecla) {
       for (const LugarBotao& l : lugares)
         if (l.Linha == linha && (!melhor || std::abs(l.Coluna - aqui->Coluna) < std::abs(melhor->Coluna - aqui->Coluna)))
           melhor = &l;
-      return melhor ? focar(melhor->Botao, Qt::TabFocusReason) : true;
+      if (melhor) return focar(melhor->Botao, Qt::TabFocusReason);
+      // Below the panel's last row lies the icon strip.
+      const std::vector<LugarBotao> icones = BotoesUsaveis(strip->isHidden() ? nullptr : strip);
+      if (tecla == Qt::Key_Down && !icones.empty()) return focar(icones.front().Botao, Qt::TabFocusReason);
+      return true;
     }
+    default:
+      return false;
+  }
+}
+
+// The icon strip's pictures by keys: the arrows and Tab walk them, Enter
+// or Space opens one, Up goes back to the panel's last row and Esc to the
+// module list.
+bool TMenuModulos::TeclaNaFaixa(QWidget* controle, int tecla) {
+  const std::vector<LugarBotao> icones = BotoesUsaveis(m_paineis.at(QStringLiteral("PnTelefone")));
+  const auto aqui =
+      std::find_if(icones.begin(), icones.end(), [&](const LugarBotao& l) { return l.Botao == controle; });
+  if (aqui == icones.end()) return false;
+  const auto i = aqui - icones.begin();
+  const auto n = std::ssize(icones);
+  auto focar = [](QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    return true;
+  };
+  switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      aqui->Botao->click();
+      return true;
+    case Qt::Key_Escape:
+      return focar(MenuErp);
+    case Qt::Key_Tab:
+      return focar(icones[(i + 1) % n].Botao);
+    case Qt::Key_Backtab:
+      return focar(icones[(i + n - 1) % n].Botao);
+    case Qt::Key_Right:
+      return i + 1 < n ? focar(icones[i + 1].Botao) : true;
+    case Qt::Key_Left:
+      return i > 0 ? focar(icones[i - 1].Botao) : true;
+    case Qt::Key_Up: {
+      const std::vector<LugarBotao> lugares = BotoesUsaveis(PainelVisivel());
+      if (lugares.empty()) return focar(MenuErp);
+      const int ultima = lugares.back().Linha;
+      return focar(std::find_if(lugares.begin(), lugares.end(), [&](const LugarBotao& l) {
+                     return l.Linha == ultima;
+                   })->Botao);
+    }
+    case Qt::Key_Down:
+      return true;
     default:
       return false;
   }

@@ -95,8 +95,11 @@ public:
   // when it was used. Tab, Right or Enter on the tree go to the open panel's
   // first button (Enter opens the current entry first); in the panel the
   // arrows, Tab and Shift+Tab move between the buttons that can be used
-  // (before the first lies the tree) and Enter opens the button's module.
+  // (before the first lies the tree, below the last row the icon strip) and
+  // Enter opens the button's module.
   bool Tecla(QWidget* controle, int tecla);
+  // A key on a picture of the icon strip (see Tecla).
+  bool TeclaNaFaixa(QWidget* controle, int tecla);
 
   // A panel ("PnEstoque", ... "PnTelefone") or a control by name.
   QFrame* Painel(const QString& nome) const;

@@ -371,6 +371,93 @@ TEST_F(TesteMenuModulos, TecladoPercorreOMenu) {
   EXPECT_EQ(menu->PainelVisivel()->objectName(), "PnRelatorio");
 }
 
+// The icon strip by keys, on the screen the run gives (1024x768 and
+// 1366x768): Down from the panel's last row reaches its first picture, the
+// arrows walk the pictures, Enter or Space opens one, Up goes back to the
+// panel's last row and Esc to the module list.
+class FaixaDeIconesPeloTeclado : public TesteMenuModulos {};
+
+TEST_F(FaixaDeIconesPeloTeclado, AbreCadaFiguraEVolta) {
+  Entrar(kModulos, {"varnelfiscalvisivelcaixa"});
+  janela->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  janela->show();
+  QApplication::setActiveWindow(janela.get());
+  menu->MenuErp->setFocus();
+  auto tecla = [](int k) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent pressao(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QApplication::sendEvent(foco, &pressao);
+    QKeyEvent soltura(QEvent::KeyRelease, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QApplication::sendEvent(foco, &soltura);
+  };
+  auto focado = [] { return QApplication::focusWidget(); };
+  QFrame* strip = menu->Painel("PnTelefone");
+  QFrame* tabelas = menu->Painel("PnTabelas");
+  tecla(Qt::Key_Down);  // "Caixa"
+  tecla(Qt::Key_Down);  // "Tabelas"
+  ASSERT_EQ(menu->PainelVisivel(), tabelas);
+  tecla(Qt::Key_Tab);
+  ASSERT_EQ(focado()->parentWidget(), tabelas);
+  for (int i = 0; i < 10 && focado()->parentWidget() == tabelas; ++i) tecla(Qt::Key_Down);
+  ASSERT_EQ(focado()->parentWidget(), strip);
+  QWidget* primeiro = focado();
+  for (int i = 0; i < strip->layout()->count(); ++i) {
+    QWidget* w = strip->layout()->itemAt(i)->widget();
+    if (w && w->isEnabled() && !w->isHidden()) {
+      EXPECT_EQ(primeiro, w);
+      break;
+    }
+  }
+  EXPECT_TRUE(janela->rect().contains(strip->geometry()));
+  tecla(Qt::Key_Down);  // nothing below the strip
+  EXPECT_EQ(focado(), primeiro);
+  tecla(Qt::Key_Left);  // nor before its first picture
+  EXPECT_EQ(focado(), primeiro);
+
+  const struct {
+    const char* figura;
+    int tecla;
+    const char* entrada;
+  } casos[] = {
+      {"ImMenuTessara", Qt::Key_Return, "TTessaraOrganizerGestaoAtividade.MostraTela"},
+      {"ImMenuAgendaVisita", Qt::Key_Space, "TAgendaVisita.EditarCliente"},
+  };
+  for (const auto& c : casos) {
+    const int destino = strip->layout()->indexOf(menu->Controle(c.figura));
+    ASSERT_GE(destino, 0) << c.figura;
+    for (int i = 0; i < 20 && focado()->objectName() != c.figura; ++i)
+      tecla(strip->layout()->indexOf(focado()) < destino ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(focado()->objectName(), c.figura);
+    Modulos().LimparChamadas();
+    tecla(c.tecla);
+    ASSERT_EQ(Modulos().Chamadas().size(), 1u) << c.figura;
+    EXPECT_EQ(Modulos().Chamadas()[0].Entrada, c.entrada);
+    Modulos().FecharPendentes();
+    QApplication::setActiveWindow(janela.get());
+    menu->Controle(c.figura)->setFocus();
+  }
+
+  // Up: the panel's last row, its first button; Down again the strip.
+  tecla(Qt::Key_Up);
+  ASSERT_EQ(focado()->parentWidget(), tabelas);
+  auto* grade = static_cast<QGridLayout*>(tabelas->layout());
+  std::pair<int, int> ultimaLinha{-1, 0};  // (row, -column) of the usable buttons, the greatest
+  for (int i = 0; i < grade->count(); ++i) {
+    QWidget* w = grade->itemAt(i)->widget();
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    if (w && w->isEnabled() && !w->isHidden()) ultimaLinha = std::max(ultimaLinha, std::pair(linha, -coluna));
+  }
+  int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+  grade->getItemPosition(grade->indexOf(focado()), &linha, &coluna, &linhas, &colunas);
+  EXPECT_EQ(std::pair(linha, -coluna), ultimaLinha);
+  tecla(Qt::Key_Down);
+  EXPECT_EQ(focado(), primeiro);
+  tecla(Qt::Key_Escape);
+  EXPECT_EQ(focado(), menu->MenuErp);
+}
+
 // Renders the main menu; with VARNEL_CAPTURA set the picture is saved there.
 TEST_F(TesteMenuModulos, Captura) {
   Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
