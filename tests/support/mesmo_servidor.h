@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "platform/banco.h"
+#include "shared/escrita_rede.h"
 
 namespace mesmo_servidor_detalhe {
 // The server a connection is on and its number there; read straight on the
@@ -73,7 +74,9 @@ inline void DerrubarConexao(st_mysql* alvo, const TConexao& modelo) {
 // run again after a conflict (a deadlock, a lock wait time-out, a cluster's
 // certification conflict) as the program's writes are, but without the
 // program's event log, which belongs to the main thread. An open transaction
-// is rolled back before each new attempt; the last error is thrown.
+// is rolled back and the program's random pause waited before each new
+// attempt: stations that met at once and tried again at once would meet
+// again, every time, on a cluster's nodes. The last error is thrown.
 template <class Escrita>
 auto RepetirNaOutraEstacao(TConexao& c, Escrita&& escrita) {
   for (int tentativa = 1;; ++tentativa) {
@@ -85,6 +88,7 @@ auto RepetirNaOutraEstacao(TConexao& c, Escrita&& escrita) {
       } catch (const ErroBanco&) {
       }
       if (!ConflitoDeEscrita(e.Codigo) || tentativa == 20) throw;
+      PausarAposConflito(tentativa);
     }
   }
 }
