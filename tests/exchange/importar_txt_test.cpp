@@ -41,10 +41,13 @@ TEST(ImportacaoTxtRegras, LayoutCampoEDescarte) {
   } cortes[] = {{" 1234 CANETA AZUL  1.234,50", " 1234 "}, {" 12", " 12"}, {"", ""}};
   for (const auto& c : cortes) EXPECT_EQ(CortarCampo(c.linha, l.Campos[0]), c.campo);
   EXPECT_EQ(CortarCampo(" 1234 CANETA AZUL  1.234,50", l.Campos[1]), "CANETA AZU");
-  EXPECT_EQ(CodigoProdutoTxt(" 1234"), "01234");
-  EXPECT_EQ(CodigoProdutoTxt("ACME  "), "ACME");  // the padding is no part of the code
+  const struct {
+    const char *campo, *codigo;
+  } codigos[] = {{" 1234", "01234"}, {"ACME ", "ACME0"}, {"A 1  ", "A0100"}, {"123456789012345", "12345678901"},
+                 {"", ""}};
+  for (const auto& c : codigos) EXPECT_EQ(CodigoProdutoTxt(c.campo), c.codigo) << c.campo;
+  EXPECT_EQ(SemBrancos("A 1 "), "A010");
   EXPECT_EQ(SemBrancosAoFim(" AB  "), " AB");
-  EXPECT_EQ(CodigoProdutoTxt("123456789012345"), "12345678901");
   EXPECT_TRUE(LinhaDescartada("Pag. 2", l.Descartes));
   EXPECT_TRUE(LinhaDescartada("Total geral", l.Descartes));
   EXPECT_FALSE(LinhaDescartada(" Pag.", l.Descartes));
@@ -95,7 +98,7 @@ protected:
 };
 
 TEST_F(ImportarTxt, ProdutosClientesEFornecedoresPeloTeclado) {
-  Layout("estoque", "descartar[Pag.,Total]\n" + definicao("codigo", 1, 6) + "\n" + definicao("descricao", 7, 12) +
+  Layout("estoque", "descartar[Pag.,Total]\n" + definicao("codigo", 1, 5) + "\n" + definicao("descricao", 7, 12) +
                         "\n" + definicao("precovenda", 19, 9) + "\n" + definicao("codigofornecedor", 28, 5));
   // Every line is a record (no filler lines): six products, two discarded,
   // one blank.
@@ -117,7 +120,7 @@ TEST_F(ImportarTxt, ProdutosClientesEFornecedoresPeloTeclado) {
   EXPECT_EQ(V("select count(*) from estoque"), "6");
   EXPECT_EQ(V("select concat(descricao,'|',format(precovenda,2),'|',codigofornecedor,'|',unidade,'|',ativo,'|',"
               "tipoproduto) from estoque where codigo='01234'"),
-            "CANETA AZUL |1,234.50|A01|UND|S|Produto");  // the text field as it stands
+            "CANETA AZUL |1,234.50|A0100|UND|S|Produto");  // the text field as it stands
   EXPECT_EQ(V("select descricao from estoque where codigo='00500'"), QString::fromUtf8("RÉGUA 30CM  "));
   EXPECT_EQ(V("select count(*) from estoque where codigo='' or codigo is null"), "0");
   delete j;
@@ -161,17 +164,28 @@ TEST_F(ImportarTxt, ProdutosClientesEFornecedoresPeloTeclado) {
 }
 
 // A key seen again after the rows waiting with it were written (a flush)
-// updates its row, whichever key comes back; a code padded with blanks at
-// the end is the code itself, and a text field keeps its own blanks.
+// updates its row, whichever key comes back; a product code's blanks are
+// zeros, those at the end too ("ACME " is a new product "ACME0", "ACME"
+// stays as it was); a text field, a customer's key included, keeps its own
+// blanks, and the key padded finds the customer it names.
 TEST_F(ImportarTxt, ChaveRepetidaDepoisDaGravacaoNaoDuplica) {
   Rede("insert into estoque (codigo,descricao) values ('ACME','ANTIGA')");
-  Layout("estoque", definicao("codigo", 1, 6) + "\n" + definicao("descricao", 7, 8));
-  Arquivo("Estoque.TXT", QByteArray("A1    PRIMEIRA\r\nB2    SEGUNDA \r\nA1    TERCEIRA\r\nB2    QUARTA  \r\n"
-                                    "ACME  NOVA    \r\n"));
+  Layout("estoque", definicao("codigo", 1, 5) + "\n" + definicao("descricao", 6, 8));
+  Arquivo("Estoque.TXT", QByteArray("A1234PRIMEIRA\r\nB2345SEGUNDA \r\nA1234TERCEIRA\r\nB2345QUARTA  \r\n"
+                                    "ACME NOVA    \r\n"));
   TImportarTxt* j = Importar({0});
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select group_concat(concat(codigo,'=',descricao,'|') order by codigo separator '') from estoque"),
-            "A1=TERCEIRA|ACME=NOVA    |B2=QUARTA  |");
+            "A1234=TERCEIRA|ACME=ANTIGA|ACME0=NOVA    |B2345=QUARTA  |");
+  delete j;
+
+  Rede("insert into cliente (fantasia,cidade) values ('LUA','X')");
+  Layout("cliente", definicao("fantasia", 1, 6) + "\n" + definicao("cidade", 7, 8));
+  Arquivo("cliente.txt", QByteArray("SOL   SANTOS  \r\nLUA   CAMPINAS\r\nSOL   ITU     \r\n"));
+  j = Importar({1});
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select group_concat(concat('[',fantasia,']=[',cidade,']') order by fantasia separator '|') from cliente"),
+            "[LUA   ]=[CAMPINAS]|[SOL   ]=[ITU     ]");
   delete j;
 }
 

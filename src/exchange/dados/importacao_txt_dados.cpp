@@ -130,13 +130,16 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
       ++contados;
       const QString linha = QString(linhaCrua).remove(QLatin1Char('\r'));
       if (!LinhaDescartada(linha, layout.Descartes)) {
-        // The key without its padding: "ACME  " is the row "ACME".
-        QString valorChave = campoChave ? SemBrancosAoFim(CortarCampo(linha, *campoChave)) : QString();
-        if (tipo.Produto()) valorChave = CodigoProdutoTxt(valorChave);
+        // The key is stored as the line has it (a product's code with each
+        // blank a "0": "ACME " is the code "ACME0"); a customer's key is
+        // looked up without its padding, as the server compares it.
+        QString chaveGravada = campoChave ? CortarCampo(linha, *campoChave) : QString();
+        if (tipo.Produto()) chaveGravada = CodigoProdutoTxt(chaveGravada);
+        const QString valorChave = SemBrancosAoFim(chaveGravada);
         std::map<QString, QVariant> valores;
         for (const TCampoTxt& campo : layout.Campos) {
           QVariant v = valorDoCampo(colunas.value(campo.Coluna), CortarCampo(linha, campo));
-          if (campo.Coluna == chave) v = valorChave;
+          if (campo.Coluna == chave) v = chaveGravada;
           if (tipo.Produto() && campo.Coluna == QLatin1String("codigofornecedor") && !v.toString().isEmpty())
             v = SemBrancos(v.toString());
           valores[campo.Coluna] = v;

@@ -70,7 +70,7 @@ bool LinhaDescartada(const QString& linha, const QStringList& prefixos) {
 }
 
 QString SemBrancos(const QString& texto) {
-  QString t = SemBrancosAoFim(texto);
+  QString t = texto;
   t.replace(QLatin1Char(' '), QLatin1Char('0'));
   return t;
 }

@@ -48,14 +48,13 @@ TLayoutTxt LerLayoutTxt(const QString& texto);
 // where the line ends, as it stands ("  AB  " stays "  AB  "): a text
 // column takes it unchanged.
 QString CortarCampo(const QString& linha, const TCampoTxt& campo);
-// A text without the blanks that pad it at the end (a key's field:
-// "ACME  " -> "ACME", the row "ACME" found again).
+// A text without the blanks that pad it at the end: how the server compares
+// a customer's or supplier's key ("ACME  " finds the row "ACME").
 QString SemBrancosAoFim(const QString& texto);
 // True when the line begins with one of the prefixes (compared exactly).
 bool LinhaDescartada(const QString& linha, const QStringList& prefixos);
-// A product code as stored: its first 11 characters without the padding at
-// the end, each blank left a "0" (" 1234" -> "01234", "ACME  " -> "ACME").
+// A product code as stored: its first 11 characters, each blank a "0", those
+// at the end too (" 1234" -> "01234", "ACME " -> "ACME0").
 QString CodigoProdutoTxt(const QString& campo);
-// Every blank of a text a "0", the padding at the end dropped first (the
-// factory code of a product: "A 1  " -> "A01").
+// Every blank of a text a "0" (the factory code of a product: "A 1 " -> "A010").
 QString SemBrancos(const QString& texto);
