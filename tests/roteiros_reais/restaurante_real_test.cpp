@@ -3,20 +3,25 @@
 // number, the printer's model, the product's tax code, the payment forms
 // the printer knows), switches the Melvora module and the cancellation
 // slips on in the option tree, gives the program its kitchen's, bar's and
-// cashier's file printers, a drink made at the bar, and sets the pre-bill's
-// printer; then the hall from the main menu's Melvora panel (the day's
+// cashier's file printers, a drink made at the bar, sets the pre-bill's
+// printer, and switches the waiters' pocket devices on and registers one;
+// then the hall from the main menu's Melvora panel (the day's
 // opening balance first, its voucher on the cashier's printer): a table
 // typed and ordered, its slips each on its product's printer, the drink
 // cancelled with its slip, the table moved, a dish moved on to another
 // table under the supervisor's release, the table's pre-bill with the
 // service charge printed, its payment in two forms with a discount and its
 // fiscal coupon; the machine killed right after the payment and the hall
-// opened again clean, and left by Esc with the keys back on the menu; a
+// opened again clean, the pocket device ordering a drink for another table
+// while the hall is open, and the hall left by Esc with the keys back on
+// the menu; a
 // delivery: a customer with her phone and address, the delivery fee the
 // service product's price, the order by keys with its fee, paid with its
 // coupon, and its delivery slip; then
 // a product group made through its window and the fast food's sale, its
-// coupon with the consumer's CPF; the counter's sale and its coupon.
+// coupon with the consumer's CPF; the counter's sale and its coupon; a
+// pizza of two flavours with its kitchen slip, and the period's cash report
+// with its totals against the drawer's rows.
 // Every step reads back what it stored and printed.
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +29,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/handheld_emulado.h"
 #include "roteiros_reais/roteiro_loja.h"
 
 namespace {
@@ -260,11 +266,7 @@ protected:
                              QStringLiteral("L|")));
     SalaoPronto();
     ASSERT_FALSE(HasFatalFailure());
-    Teclas(QStringLiteral("Esc"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-    Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
-    ASSERT_TRUE(MenuAtivo());
+    SairDoSalao();
   }
 
   // Tables, "Tabela de cliente": Insert, the trade name (the legal name
@@ -385,10 +387,153 @@ protected:
     EXPECT_TRUE(ImpressoNa(QStringLiteral("caixa.txt")).contains(QStringLiteral("NUMERO :") + numero));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
     // The slip leaves the keys on the order list, where Esc leaves.
+    SairDoSalao();
+  }
+
+  // Table 008 typed in "Mesa" (Alt+M) and the dish ordered; F9, the pizza
+  // panel: the main flavour's code, Enter, its slices (two, typed over the
+  // one it offers), Enter; each flavour below the list by its code, its
+  // slice and an empty note (Enter after each), the dish's first, the
+  // pizza's second. With every slice listed, Enter along a new row asks
+  // "gostaria de efetivar agora ?": "Sim" posts the pizza as one row (under
+  // its first flavour's code) priced as its last flavour (without "maior
+  // valor") and one row a flavour with its half, on the table's sale. F12 sends them to the kitchen: the
+  // flavours on the kitchen's printer with the table.
+  void PizzaDeDoisSabores() {
+    Teclas(QStringLiteral("Alt+M"));
+    DigitarEnter(QStringLiteral("008"));
+    Teclas(QStringLiteral("Alt+C"));
+    DigitarEnter(QStringLiteral("1"));
+    const QString venda = QStringLiteral("select %1 from mesas m join vendadet d on d.numero=m.numerovenda where "
+                                         "m.mesa='008'");
+    ASSERT_TRUE(EsperarValor(venda.arg(QStringLiteral("group_concat(d.codigo)")), QStringLiteral("00001")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+    const int slipsAntes = PdfsNa(QStringLiteral("cozinha.txt")).size();
+    Teclas(QStringLiteral("F9"));
+    DigitarEnter(QStringLiteral("00003"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
+    DigitarEnter(QStringLiteral("2"));
+    for (const char* sabor : {"00001", "00003"}) {
+      DigitarEnter(QString::fromLatin1(sabor));
+      DigitarEnter(QStringLiteral("1"));
+      Teclas(QStringLiteral("Return"));
+    }
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "gostaria de efetivar agora ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(
+        venda.arg(QStringLiteral("group_concat(concat_ws(':',d.codigo,format(d.qtde,2),format(d.total,2),"
+                                 "if(d.lote='Master','pizza',if(ifnull(d.lote,'')='','','sabor'))) order by d.recno)")),
+        QStringLiteral("00001:1.00:10.00:,00001:1.00:30.00:pizza,00001:0.50:0.00:sabor,00003:0.50:0.00:sabor")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select format(v.total,2) from mesas m join venda v on "
+                                            "v.numero=m.numerovenda where m.mesa='008'"),
+                             QStringLiteral("40.00")));
+    SalaoPronto();
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("F12"));
+    EXPECT_TRUE(EsperarValor(venda.arg(QStringLiteral("sum(d.converte='C' and ifnull(d.lote,'')<>'Master')")), QStringLiteral("3")));
+    ASSERT_TRUE(Esperar([&] { return PdfsNa(QStringLiteral("cozinha.txt")).size() > slipsAntes; },
+                        QStringLiteral("the table's slip on the kitchen's printer")));
+    QString slip;
+    for (const QString& pdf : PdfsNa(QStringLiteral("cozinha.txt")).mid(slipsAntes)) slip += TextoDoPdfDoPrograma(pdf);
+    for (const char* trecho : {"Mesa:008", "PIZZA CALABRESA", "Teste de Produto"})
+      EXPECT_TRUE(slip.contains(QString::fromLatin1(trecho))) << trecho << "\n" << slip.toStdString();
+    EXPECT_FALSE(ImpressoNa(QStringLiteral("bar.txt")).contains(QStringLiteral("PIZZA")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  }
+
+  // Alt+R, the period's cash report over the hall: Enter through the
+  // period, the desk and the hall's operator runs it with the sections the
+  // new shop marks. The report's text, kept in the program folder, has
+  // each payment form at the sum of the drawer's rows in it, the opening
+  // balance and the deliveries' total as stored. Esc goes back to the
+  // selection, Esc closes the report.
+  void RelatorioDoPeriodo() {
+    Teclas(QStringLiteral("Alt+R"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Relatório de Movimento de Caixa")));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
+    const auto linhasDoRelatorio = [&] {
+      QStringList linhas;
+      for (const QString& l : ArquivoDoPrograma(QStringLiteral("txt/relg.txt")).split(QStringLiteral("\r\n")))
+        linhas << l.simplified();
+      return linhas;
+    };
+    ASSERT_TRUE(Esperar([&] { return linhasDoRelatorio().contains(QStringLiteral("Operador [ ANA ]")); },
+                        QStringLiteral("the report written")));
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Relatório de Movimento de Caixa")));
+    const QStringList relatorio = linhasDoRelatorio();
+    const auto valor = [](const QString& v) { return QString(v).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    QStringList esperadas;
+    const QString formas = Valor(QStringLiteral(
+        "select group_concat(concat(formapagamento,'=',format(s,2)) order by formapagamento separator ';') from "
+        "(select formapagamento,sum(valor) s from caixa where formapagamento not like '%INICIAL%' group by "
+        "formapagamento) f"));
+    ASSERT_FALSE(formas.isEmpty());
+    for (const QString& f : formas.split(QLatin1Char(';')))
+      esperadas << f.section(QLatin1Char('='), 0, 0) + QLatin1Char(' ') + valor(f.section(QLatin1Char('='), 1));
+    esperadas << QStringLiteral("Caixa Inicial ---- ") +
+                     valor(Valor(QStringLiteral("select format(sum(valor),2) from caixa where formapagamento like "
+                                                "'%INICIAL%'")));
+    esperadas << QStringLiteral("Total Delivery ----- ") +
+                     valor(Valor(QStringLiteral("select format(sum(total),2) from venda where tipo='6'")));
+    for (const QString& l : esperadas)
+      EXPECT_TRUE(relatorio.contains(l)) << l.toStdString() << "\n" << relatorio.join('\n').toStdString();
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Relatório de Movimento de Caixa")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Relatório de Movimento de Caixa")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  }
+
+  // A new product (see NovoProduto) whose kitchen printer, typed on
+  // "Melvora" (Alt+5) and left by Tab, is `impressora`; Alt+S saves, Esc
+  // closes the register.
+  void ProdutoNaImpressora(const QString& codigo, const QString& descricao, const QString& compra,
+                           const QString& venda, const QString& impressora) {
+    NovoProduto(codigo, descricao, compra, venda);
+    ASSERT_FALSE(HasFatalFailure());
+    Teclas(QStringLiteral("Alt+5"));
+    Digitar(impressora);
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigoimpfiscal,impressoramelvora,format(precovenda,2)) "
+                                            "from estoque where codigo='%1'")
+                                 .arg(codigo),
+                             QStringLiteral("T18|%1|%2").arg(impressora, QString(venda).replace(QLatin1Char(','), QLatin1Char('.')))));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
+  // has the keys again.
+  void SairDoSalao() {
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Melvora, "Aparelhos pocket e tablet dos garçons" (the panel's twelfth
+  // tile): a device named along a new row (Insert, the name, Enter on
+  // through the row's cells saves it); Esc closes the window.
+  void AparelhoDoGarcom(const QString& nome) {
+    AbrirNoModuloLigado(11);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Pocket*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(nome);
+    const QString sql =
+        QStringLiteral("select count(*) from pocketof where pocket='%1' and modulo='Melvora'").arg(nome);
+    for (int i = 0; i < 6 && Valor(sql) != QStringLiteral("1"); ++i) {
+      Teclas(QStringLiteral("Return"));
+      Esperar([&] { return Valor(sql) == QStringLiteral("1"); }, QStringLiteral("the device saved"), 700);
+    }
+    ASSERT_TRUE(EsperarValor(sql, QStringLiteral("1")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Pocket*")));
     ASSERT_TRUE(MenuAtivo());
   }
 
@@ -452,18 +597,9 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   // A drink made at the bar: a new product whose kitchen printer, typed
   // on "Melvora" (Alt+5) and left by Tab, is the bar's.
   Passo(QStringLiteral("produto do bar"));
-  NovoProduto(QStringLiteral("00002"), QStringLiteral("SUCO DE LARANJA"), QStringLiteral("2,00"), QStringLiteral("6,00"));
+  ProdutoNaImpressora(QStringLiteral("00002"), QStringLiteral("SUCO DE LARANJA"), QStringLiteral("2,00"),
+                      QStringLiteral("6,00"), QStringLiteral("BAR"));
   ASSERT_FALSE(HasFatalFailure());
-  Teclas(QStringLiteral("Alt+5"));
-  Digitar(QStringLiteral("BAR"));
-  Teclas(QStringLiteral("Tab"));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigoimpfiscal,impressoramelvora,format(precovenda,2)) "
-                                          "from estoque where codigo='00002'"),
-                           QStringLiteral("T18|BAR|6.00")));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
-  ASSERT_TRUE(MenuAtivo());
 
   // Utilities, Configuration, "Melvora": Tab to its tabs, the fourth,
   // "Pré-Conta": the pre-bill's printer (the cashier's) and its kind
@@ -487,6 +623,19 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   // through the configuration's saves.
   EXPECT_TRUE(EsperarValor(QStringLiteral("select motoboypadrao from configgrl"),
                            QStringLiteral("JOAO DA SILVA Garçom"), 1000));
+  // The waiters' pocket devices: "Tecnologia wireless" switched on in the
+  // machine's options ("Micro Local": "Melvora", its second "Geral"), read
+  // at the next login; the device registered by its name.
+  Passo(QStringLiteral("aparelho do garçom"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoNaArvore(QStringLiteral("Micro Local"), {QStringLiteral("m"), QStringLiteral("gg"), QStringLiteral("t")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracaolocal,'{tecnologiawireless}[T]')>0 from configgrl"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+  AparelhoDoGarcom(QStringLiteral("P1"));
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("salão"));
   AbrirSalao(QStringLiteral("50,00"));
   ASSERT_FALSE(HasFatalFailure());
@@ -699,14 +848,34 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                                           "mesa='006'"),
                            QStringLiteral("L|")));
 
-  // Esc leaves the hall ("Deseja Sair deste Módulo ?", "Sim"); the menu
-  // has the keys again.
+  // The waiter's pocket device orders the drink for table 009 while the
+  // hall is open (its request in the program folder's exchange folder, as
+  // the device writes it): the answer "Feito !!!", the table's sale opened
+  // with the drink under the waiter, its slip at the bar.
+  Passo(QStringLiteral("pedido do aparelho"));
+  {
+    using C = THandheldEmulado;
+    C aparelho(PastaDoPrograma(), C::TVariante::Pocket, QStringLiteral("P1"));
+    ASSERT_TRUE(aparelho.Pedir(QStringLiteral("ii"), {C::Campo(QStringLiteral("009"), 3) +
+                                                      C::Campo(QStringLiteral("JOAO DA SILVA Garçom"), 40) +
+                                                      C::Campo(QStringLiteral("1"), 6) +
+                                                      C::Campo(QStringLiteral("00002"), 11)}));
+    EXPECT_TRUE(Esperar([&] { return aparelho.Resposta(QStringLiteral("ii")) == QStringList{QStringLiteral("Feito !!!")}; },
+                        QStringLiteral("the device's answer"), 30000))
+        << aparelho.Resposta(QStringLiteral("ii")).value_or(QStringList{QStringLiteral("<none>")}).join('|').toStdString();
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',m.situacao,d.codigo,format(d.qtde,0),format(d.total,2),"
+                                            "d.vendedor) from mesas m join vendadet d on d.numero=m.numerovenda where "
+                                            "m.mesa='009'"),
+                             QStringLiteral("F|00002|1|6.00|JOAO DA SILVA Garçom")));
+    EXPECT_TRUE(EsperarNaImpressora(QStringLiteral("bar.txt"), QStringLiteral("Mesa:009")));
+    aparelho.ApagarResposta(QStringLiteral("ii"));
+  }
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
+  // Esc leaves the hall; the menu has the keys again.
   Passo(QStringLiteral("saída do salão"));
-  Teclas(QStringLiteral("Esc"));
-  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
-  Teclas(QStringLiteral("Alt+S"));
-  ASSERT_TRUE(JanelaFechada(QStringLiteral("Restaurante")));
-  ASSERT_TRUE(MenuAtivo());
+  SairDoSalao();
+  ASSERT_FALSE(HasFatalFailure());
 
   // A delivery: the customer with her address, the fee the service
   // product's price, the order by keys, paid with its coupon, its slip.
@@ -732,6 +901,24 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   // The counter's sale, paid at once.
   Passo(QStringLiteral("balcão"));
   Balcao(QString());
+  ASSERT_FALSE(HasFatalFailure());
+
+  // A pizza made in the kitchen, the second flavour of a pizza of two.
+  Passo(QStringLiteral("produto pizza"));
+  ProdutoNaImpressora(QStringLiteral("00003"), QStringLiteral("PIZZA CALABRESA"), QStringLiteral("8,00"),
+                      QStringLiteral("30,00"), QStringLiteral("COZINHA"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("pizza de dois sabores"));
+  AbrirSalao();
+  ASSERT_FALSE(HasFatalFailure());
+  PizzaDeDoisSabores();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("relatório do período"));
+  RelatorioDoPeriodo();
+  ASSERT_FALSE(HasFatalFailure());
+  SairDoSalao();
 }
 
 }  // namespace

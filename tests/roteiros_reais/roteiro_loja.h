@@ -411,13 +411,15 @@ protected:
     for (; posicao > 0; --posicao) Teclas(QStringLiteral("Shift+Tab"));
   }
 
-  // Utilities, Configuration, "Geral Rede": Tab into the option tree, Home
+  // Utilities, Configuration, "Geral Rede" (or another page of options,
+  // "Micro Local"): Tab into the option tree, Home
   // to its first node; down the path, each node opened by Right and its
   // child found by the letters given (a letter moves to the next node shown
   // starting with it, so a letter typed n times reaches the n-th); Enter on
   // the last switches the option.
-  void OpcaoDaRede(const QStringList& letras) {
-    PaginaDaConfiguracao(QStringLiteral("Geral Rede"));
+  void OpcaoDaRede(const QStringList& letras) { OpcaoNaArvore(QStringLiteral("Geral Rede"), letras); }
+  void OpcaoNaArvore(const QString& pagina, const QStringList& letras) {
+    PaginaDaConfiguracao(pagina);
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Home"));
     for (int i = 0; i < letras.size(); ++i) {
