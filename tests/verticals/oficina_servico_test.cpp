@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWindow>
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <algorithm>
@@ -63,6 +64,11 @@
 #include "pos/morte_no_comando.h"
 #include "pos/telas/caixa_balcao.h"
 #include "shared/variaveis.h"
+
+// A key as the window system hands it to a window: its shortcuts first, then
+// the widget that has the focus then.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
 
 namespace {
 
@@ -819,6 +825,44 @@ TEST_F(OficinaServicoTeste, RegistroDeVeiculos) {
   EXPECT_EQ(TListaVeiculos::DescricaoFiltro(), "Todo o Arquivo(Cliente=JO)");
   EXPECT_EQ(lista->Veiculos.Quantidade(), 2);
   lista->close();
+}
+
+// A row's cells typed without waiting for the window: on a busy machine the
+// keys come in faster than the program's queued work runs, all of them in one
+// go or with a round or two of that work between two keys. Each cell keeps
+// what was typed in it, and Enter walks on to the next.
+TEST_F(OficinaServicoTeste, VeiculoDigitadoAdiante) {
+  const auto tecla = [](int codigo, const QString& texto, int rodadas) {
+    QWindow* janela = QGuiApplication::focusWindow();
+    ASSERT_NE(janela, nullptr);
+    qt_handleKeyEvent(janela, QEvent::KeyPress, codigo, Qt::NoModifier, texto, false, 1);
+    qt_handleKeyEvent(janela, QEvent::KeyRelease, codigo, Qt::NoModifier, texto, false, 1);
+    for (int i = 0; i < rodadas; ++i) QCoreApplication::sendPostedEvents();
+  };
+  const struct {
+    int Rodadas;
+    const char* Placa;
+  } casos[] = {{0, "AAA0000"}, {1, "AAA1111"}, {2, "AAA2222"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Rodadas);
+    auto* lista = new TListaVeiculos;
+    lista->MostraVeiculo(QString::fromLatin1(caso.Placa), QStringLiteral("JOAO"), false, false, QStringLiteral("LOJA"),
+                         false);
+    Ativar(lista);
+    ASSERT_EQ(TListaVeiculos::CamposGrade().value(lista->DbgVeiculo->currentColumn()), "marca");
+    for (const char* valor : {"FIAT", "2020", "UNO", "PRATA"}) {
+      for (const QChar c : QString::fromLatin1(valor)) tecla(c.unicode(), QString(c), caso.Rodadas);
+      tecla(Qt::Key_Return, QStringLiteral("\r"), caso.Rodadas);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TListaVeiculos::CamposGrade().value(lista->DbgVeiculo->currentColumn()), "cliente");
+    EXPECT_TRUE(lista->SalvarClick()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V(QStringLiteral("select concat(marca,'|',ano,'|',modelo,'|',cor,'|',cliente) from veiculos where placa='") +
+                QString::fromLatin1(caso.Placa) + QLatin1Char('\'')),
+              "FIAT|2020|UNO|PRATA|JOAO");
+    lista->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 class OficinaRoteiro : public OficinaServicoTeste {};

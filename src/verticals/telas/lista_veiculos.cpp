@@ -73,7 +73,10 @@ QDate veiculosData(const QString& texto) {
   return {};
 }
 
-// The grid's cell editors hand their keys to the window's filter first.
+// The grid's cell editors hand their keys to the window's filter too. Enter
+// ends the cell at once: its text goes to the row and the grid walks on
+// before the next key is read, so the keys typed on without waiting go to
+// the next cell (the stock delegate commits from a queued call, after them).
 class VeiculosDelegado : public QStyledItemDelegate {
 public:
   VeiculosDelegado(QObject* filtro, QObject* pai) : QStyledItemDelegate(pai), m_filtro(filtro) {}
@@ -81,6 +84,20 @@ public:
     QWidget* e = QStyledItemDelegate::createEditor(pai, opcao, indice);
     if (e) e->installEventFilter(m_filtro);
     return e;
+  }
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* editor = qobject_cast<QWidget*>(objeto);
+    if (editor && evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
   }
 
 private:
@@ -283,19 +300,24 @@ void TListaVeiculos::criarTela() {
     m_textoDigitado = item->text();
     m_digitou = true;
   });
+  // Connected after the view's own: the view has let its editor go when the
+  // cell is applied (the rows are shown again).
   connect(DbgVeiculo->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
-            // Applied once the view let its editor go (the rows are shown again).
             const bool digitou = std::exchange(m_digitou, false);
-            QMetaObject::invokeMethod(
-                this,
-                [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {
-                  if (digitou) celulaDigitada(campo, texto);
-                  if (!isVisible()) return;
-                  DbgVeiculo->setFocus();
-                  if (dica == QAbstractItemDelegate::SubmitModelCache) enterNaGrade();
-                },
-                Qt::QueuedConnection);
+            const auto aplicar = [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {
+              if (digitou) celulaDigitada(campo, texto);
+              if (!isVisible()) return;
+              DbgVeiculo->setFocus();
+              if (dica == QAbstractItemDelegate::SubmitModelCache) enterNaGrade();
+            };
+            // Enter in the cell: applied and walked on now, before the next
+            // key. An editor closed otherwise (the focus leaving it, in the
+            // middle of the view's own work) is applied once that is over.
+            if (dica == QAbstractItemDelegate::SubmitModelCache)
+              aplicar();
+            else
+              QMetaObject::invokeMethod(this, aplicar, Qt::QueuedConnection);
           });
   connect(DbgVeiculo, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { EscolherLinha(linha); });
   connect(DbgVeiculo, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
@@ -811,8 +833,6 @@ bool TListaVeiculos::eventFilter(QObject* objeto, QEvent* evento) {
       ClienteF3();
       return true;
     }
-    // Enter ends the typing (the view commits it later); the grid walks on then.
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) m_enterDoEditor = true;
     return false;
   }
   if (objeto != DbgVeiculo) {
@@ -835,7 +855,7 @@ bool TListaVeiculos::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    if (!std::exchange(m_enterDoEditor, false)) enterNaGrade();
+    enterNaGrade();
     return true;
   }
   if (k->key() == Qt::Key_F3 && campo == QLatin1String("cliente")) {

@@ -87,8 +87,6 @@ private:
   QString m_placaAnterior;
   QString m_campoDigitado, m_textoDigitado;
   bool m_digitou = false;
-  // Enter typed in a cell's editor, passed on to the grid after it.
-  bool m_enterDoEditor = false;
   QStringList m_legendas;
   void criarTela();
   void abrir(const QString& sql);
