@@ -18,6 +18,7 @@
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/teclas_adiante.h"
 #include "shell/barra_titulo.h"
 #include "shell/controle_texto.h"
 #include "shell/modulos_pendentes.h"
@@ -128,14 +129,14 @@ QString TF3AjudaSql::VerTabelaNovoSql(const ArgumentosPesquisaF3& argumentos) {
                                            : (m_args.CampoDestino ? *m_args.CampoDestino : QString()));
   montarLayout(0);
   posicionarNoDigitado();
-  const QPointer<QWidget> anterior = QApplication::activeWindow();
+  m_anterior = QApplication::activeWindow();
   if (RoteiroExibir)
     RoteiroExibir(*this);
   else
     exec();
   // Without a window manager no window is active once this one closed: the
   // keys go back to the window that searched.
-  DevolverTeclas(anterior, *this);
+  DevolverTeclas(m_anterior, *this);
   if (m_args.Resultado) *m_args.Resultado = m_resultado;
   return m_resultado;
 }
@@ -360,6 +361,19 @@ void TF3AjudaSql::EditarClick() {
   abrir(texto.isEmpty() ? m_cmd.S1
                         : ComandoDigitacaoF3(m_cmd.Lista, m_args.Tabela, m_args.Condicao, coluna(0), texto, false));
   montarLayout(0);
+}
+
+void TF3AjudaSql::done(int resultado) {
+  const bool tinhaAsTeclas = isActiveWindow();
+  QDialog::done(resultado);
+  if (!tinhaAsTeclas) return;
+  // The window system goes on sending the keys typed after the one that
+  // closed the window here until the window it goes back to has them: they
+  // are held and handed to that one, in the order typed.
+  QWidget* volta = m_anterior && m_anterior != this && m_anterior->isVisible()
+                       ? m_anterior.data()
+                       : (parentWidget() ? parentWidget()->window() : nullptr);
+  ListaFechada(this, volta);
 }
 
 void TF3AjudaSql::EscClick() {

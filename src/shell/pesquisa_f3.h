@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 #include "platform/banco.h"
@@ -60,12 +61,18 @@ public:
   int ColunaDestacada() const { return m_destaque; }
   bool DuploCliquePermitido() const { return m_args.DuploClique; }
 
+  // Closes the window; the keys typed on meanwhile go to the window it goes
+  // back to, once that one has the keys.
+  void done(int resultado) override;
+
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
 
 private:
   ArgumentosPesquisaF3 m_args;
+  // The window that had the keys before this one.
+  QPointer<QWidget> m_anterior;
   ComandosPesquisaF3 m_cmd;
   TConsulta m_consulta;
   TConexao* m_conexao = nullptr;

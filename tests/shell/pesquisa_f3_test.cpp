@@ -1,11 +1,20 @@
 // The search-and-pick window driven offscreen from the hub's search routine.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include "shared/teclas_adiante.h"
 #include "shell/pesquisa_f3.h"
 #include "usuarios_teste.h"
+
+// A key as the window system hands it to a window.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
 
 namespace {
 
@@ -181,6 +190,55 @@ TEST_F(PesquisaF3, ListaVaziaEEditor) {
   Proceda->PesquisaF3(a);
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("Não existem Itens neste arquivo para selecionar")));
   EXPECT_TRUE(Resultado.isEmpty());
+}
+
+// The key that closes the search and the keys typed on after it reach the
+// program addressed to the search window (the window system sends them there
+// until the window the search goes back to has the keys): they are that
+// window's, in order, in the field that has its focus.
+TEST_F(PesquisaF3, TeclasDigitadasAoFecharVaoParaAJanelaDeVolta) {
+  const struct {
+    const char* Nome;
+    int Tecla;
+    const char* Texto;
+    Qt::KeyboardModifiers Modificadores;
+  } casos[] = {{"aceite", Qt::Key_A, "\x01", Qt::ControlModifier}, {"esc", Qt::Key_Escape, "\x1b", Qt::NoModifier}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    QWidget cadastro;
+    auto* v = new QVBoxLayout(&cadastro);
+    auto* campo = new QLineEdit(&cadastro);
+    v->addWidget(campo);
+    v->addWidget(new QLineEdit(&cadastro));
+    cadastro.show();
+    cadastro.activateWindow();
+    QApplication::setActiveWindow(&cadastro);
+    campo->setFocus();
+    const auto tecla = [](QWindow* janela, int codigo, const QString& texto, Qt::KeyboardModifiers mod) {
+      qt_handleKeyEvent(janela, QEvent::KeyPress, codigo, mod, texto, false, 1);
+      qt_handleKeyEvent(janela, QEvent::KeyRelease, codigo, mod, texto, false, 1);
+    };
+    TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& j) {
+      j.show();
+      j.activateWindow();
+      QApplication::setActiveWindow(&j);
+      QCoreApplication::processEvents();
+      QWindow* janela = j.windowHandle();
+      ASSERT_NE(janela, nullptr);
+      tecla(janela, caso.Tecla, QString::fromLatin1(caso.Texto), caso.Modificadores);
+      EXPECT_FALSE(j.isVisible());
+      for (const char* c : {"B", "E"}) tecla(janela, QChar::fromLatin1(*c).unicode(), QString::fromLatin1(c), {});
+    };
+    Proceda->PesquisaF3(Args(campo));
+    QElapsedTimer espera;
+    espera.start();
+    while ((TeclasAdianteRetidas() > 0 || campo->text() != QLatin1String("BE")) && espera.elapsed() < 2000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    EXPECT_EQ(campo->text(), QStringLiteral("BE"));
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+  }
 }
 
 }  // namespace
