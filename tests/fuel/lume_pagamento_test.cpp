@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/bemafi32.h"
@@ -33,6 +34,10 @@
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
 #include "support/cupons_jornal.h"
+
+// A key as the window system hands it to a window.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* janela, QEvent::Type tipo, int tecla, Qt::KeyboardModifiers mod,
+                                    const QString& texto, bool repetida, ushort vezes);
 
 namespace {
 
@@ -89,6 +94,22 @@ protected:
     if (!forma2.isEmpty()) t->Forma[2]->setCurrentIndex(t->Forma[2]->findText(forma2));
     if (!valor2.isEmpty()) t->Valor[2]->setText(valor2);
     t->Parcelas[2]->setText(parcelas2);
+  }
+  // A fuelling of 80,00, the screen on its nozzle over the whole screen
+  // and its payment panel opened by keys (F5), the plate and the odometer
+  // typed: the keys in cash. None when the panel did not open there.
+  TLumeCaixa* PainelPeloTeclado() {
+    Abastecer();
+    TLumeCaixa* t = AbrirNoBico03();
+    if (!t) return nullptr;
+    t->showMaximized();
+    Ativar(t);
+    TFormProceda::FocaControle(t->DbgBicos);
+    Tecla(Qt::Key_F5);
+    if (!t->PnForma->isVisible()) return nullptr;
+    DigitarEnter("ABC1D23");
+    DigitarEnter("45000");
+    return NomeFocado() == QLatin1String("Valor1") ? t : nullptr;
   }
   QString Caixa() {
     return V("select group_concat(concat(substring_index(documento,'-',-1),' ',coalesce(formapagamento,''),' ',"
@@ -191,17 +212,8 @@ TEST_F(PagamentoLume, PagamentoPeloTeclado) {
 // into cash keeps what was typed; after a discount "Total R$" shows what is
 // due and leaving a value fills the next with what is left net of it.
 TEST_F(PagamentoLume, TabDescontoERestante) {
-  Abastecer();
-  TLumeCaixa* t = AbrirNoBico03();
+  TLumeCaixa* t = PainelPeloTeclado();
   ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
-  t->showMaximized();
-  Ativar(t);
-  TFormProceda::FocaControle(t->DbgBicos);
-  Tecla(Qt::Key_F5);
-  ASSERT_TRUE(t->PnForma->isVisible()) << Roteiro.Textos().toStdString();
-  DigitarEnter("ABC1D23");
-  DigitarEnter("45000");
-  ASSERT_EQ(NomeFocado(), "Valor1");
   // A discount of 10,00 on 80,00.
   TFormProceda::FocaControle(t->DbDesconto);
   t->DbDesconto->selectAll();
@@ -238,6 +250,36 @@ TEST_F(PagamentoLume, TabDescontoERestante) {
               "order by recno separator '; ') from caixa"),
             "F01 DINHEIRO 30.00; F02 PRAZO 40.00")
       << Roteiro.Textos().toStdString();
+}
+
+// The discount typed on without waiting: Tab into "Desconto em R$", 5,00
+// and Enter reach the program in two batches, the program's queued work run
+// once between them, wherever the keys are split. The field holds what was
+// typed and the total is net of it.
+TEST_F(PagamentoLume, DescontoDigitadoAdiante) {
+  TLumeCaixa* t = PainelPeloTeclado();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  QWindow* janela = t->windowHandle();
+  ASSERT_NE(janela, nullptr);
+  const QList<std::pair<int, QString>> teclas{{Qt::Key_Tab, "\t"},  {Qt::Key_5, "5"}, {Qt::Key_Comma, ","},
+                                              {Qt::Key_0, "0"},      {Qt::Key_0, "0"}, {Qt::Key_Return, "\r"}};
+  for (int corte = 1; corte < teclas.size(); ++corte) {
+    SCOPED_TRACE(corte);
+    t->DbDesconto->setText("0,00");
+    t->DbDescontoExit();
+    TFormProceda::FocaControle(t->Parcelas[4]);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(NomeFocado(), "Parcelas4");
+    for (int i = 0; i < teclas.size(); ++i) {
+      if (i == corte) QCoreApplication::sendPostedEvents();
+      qt_handleKeyEvent(janela, QEvent::KeyPress, teclas[i].first, Qt::NoModifier, teclas[i].second, false, 1);
+      qt_handleKeyEvent(janela, QEvent::KeyRelease, teclas[i].first, Qt::NoModifier, teclas[i].second, false, 1);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t->DbDesconto->text(), "5,00");
+    EXPECT_EQ(t->ValorTotal->text(), "Total R$ 75,00");
+    EXPECT_EQ(NomeFocado(), "DescontoPercentual");
+  }
 }
 
 TEST_F(PagamentoLume, ChecagensDoPainel) {

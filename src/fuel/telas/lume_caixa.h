@@ -285,6 +285,9 @@ private:
   void mostrarTotalAPagar();
   bool m_arrastando = false;
   QPoint m_inicioArrasto;
+  // Keys read by the window's controls so far: what a field does a moment
+  // after it took the focus is not done once a key was typed into it.
+  quint64 m_teclasLidas = 0;
   double valorPagamento(int n) const;
   double totalMostrado() const;
   void pararPagamento(QWidget* foco, const QString& texto, const QString& titulo = QString());

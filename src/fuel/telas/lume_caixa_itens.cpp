@@ -765,6 +765,7 @@ void TLumeCaixa::corSaidaPagamento(int indice) {
 bool TLumeCaixa::eventFilter(QObject* objeto, QEvent* evento) {
   auto* w = qobject_cast<QWidget*>(objeto);
   if (!w || !m_db) return QWidget::eventFilter(objeto, evento);
+  if (evento->type() == QEvent::KeyPress) ++m_teclasLidas;
   try {
     switch (evento->type()) {
       case QEvent::MouseButtonPress:
@@ -795,14 +796,24 @@ bool TLumeCaixa::eventFilter(QObject* objeto, QEvent* evento) {
       case QEvent::MouseButtonRelease:
         if (w == LbPagamento) m_arrastando = false;
         break;
-      case QEvent::FocusIn:
-        if (w == Valor[1] && PnForma->isVisible()) QTimer::singleShot(0, this, [this] { Valor1Enter(); });
+      case QEvent::FocusIn: {
+        // The cash's proposal and the field's text selected once the focus
+        // settled, unless the cashier typed on meanwhile: a key read first
+        // keeps its place (selected after it, the next key replaced it).
+        const auto semTeclas = [this, lidas = m_teclasLidas] { return lidas == m_teclasLidas; };
+        if (w == Valor[1] && PnForma->isVisible())
+          QTimer::singleShot(0, this, [this, semTeclas] {
+            if (semTeclas()) Valor1Enter();
+          });
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
           pintarCampoLume(e, e->isReadOnly() ? kPrataItensLume : kEntradaItensLume);
-          QTimer::singleShot(0, e, [e] { e->selectAll(); });
+          QTimer::singleShot(0, e, [e, semTeclas] {
+            if (semTeclas()) e->selectAll();
+          });
         }
         if (w == DbgBicos || w == DbgLume) SetaVendaLumeNegro();
         break;
+      }
       case QEvent::FocusOut: {
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (auto* e = qobject_cast<QLineEdit*>(w))
