@@ -169,7 +169,7 @@ echo "proxy on 127.0.0.1:$proxy_porta"
 
 # Only the cluster and its proxy, until this script is stopped (Ctrl-C or
 # a TERM to its process): tests run against it by hand, e.g.
-#   cd build && VARNEL_DB_SOCKET= VARNEL_DB_PORT=3320 ctest -FA db -R ...
+#   cd build && VARNEL_DB_SOCKET= VARNEL_DB_PORT=3320 VARNEL_TELA_REAL_VAGAR=3 ctest -FA db -R ...
 if [ "${VARNEL_GALERA_SO_CLUSTER:-0}" = 1 ]; then
   echo "cluster up (script pid $$); stop it with: kill $$"
   while :; do sleep 2; done
@@ -333,7 +333,10 @@ if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
   # The build's own test server is not needed: the fixture that starts and
   # stops it is left out.
   # Every test once: a test that passes only when repeated is a failure.
+  # The real-display roads wait three times as long: the program's first
+  # start creates its tables through the cluster, each one on every node.
   (cd "$build" && QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta \
+    VARNEL_TELA_REAL_VAGAR="${VARNEL_TELA_REAL_VAGAR:-3}" \
     ctest -FA db -j "${VARNEL_JOBS:-2}" --timeout 900 "$@" >"$base/suite.log" 2>&1) || true
   grep -E 'tests passed|\*\*\*(Failed|Timeout|Exception)|\(Failed\)|\(Timeout\)' "$base/suite.log" | tail -n 40 || true
   echo "suite time: $(($(date +%s) - inicio)) s (output in $base/suite.log)"
