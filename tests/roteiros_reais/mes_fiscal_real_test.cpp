@@ -10,9 +10,11 @@
 // as PDF from the preview (the sale paid in two boletos, which the note
 // bills), a correction letter registered for it, the two boletos printed
 // from the movement window, a second sale whose note is authorised and then
-// cancelled on the NF-e screen (the sale kept for a new note), the day's
-// remittance of the boletos to the bank from the receivables and the
-// bank's return settling the first of them; each typed by keys in its
+// cancelled on the NF-e screen (the sale kept for a new note), the month's
+// Sintegra and EFD holding both notes (each file read back whole against
+// its published layout), the day's remittance of the boletos to the bank
+// from the receivables and the bank's return settling the first of them;
+// each typed by keys in its
 // window and read back from the database, the settings file, the files the
 // program writes (checked against the bank's published layouts) or the PDF.
 // (The in-process road MesFiscalInteiro walks the whole month; this one
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -31,6 +34,8 @@
 #include "support/cnab_retorno.h"
 #include "support/certificados_teste.h"
 #include "support/pdf_lido.h"
+#include "support/efd/verificador_efd.h"
+#include "support/sintegra/verificador_sintegra.h"
 
 namespace {
 
@@ -525,19 +530,17 @@ protected:
   }
 
   // Financeiro, "Contas a Receber" (the panel's fifth tile): the open
-  // titles listed with the keys; Ctrl+Home, back along the toolbar to
-  // "Boleto" (six Shift+Tabs), Space: "Emitir Boleto Bancário" over the
-  // titles listed; two Tabs to "Arquivo de Lote", Space; "Siga" (Alt+S):
-  // "Arquivo de Lote Gerado com Sucesso na Pasta ..." (Enter). The file,
+  // titles listed with the keys; "Boleto" (Alt+B): "Emitir Boleto
+  // Bancário" over the titles listed; two Tabs to "Arquivo de Lote",
+  // Space; "Siga" (Alt+S): "Arquivo de Lote Gerado com Sucesso na Pasta
+  // ..." (Enter). The file,
   // LTddmmyy.rem in the program folder's "txt", read against Itaú's
   // published CNAB 400 layout: header, one detail a title with its agency,
   // account, due date, amount and payer, trailer.
   void Remessa() {
     AbrirNoModulo(Modulo::Financeiro, QStringList(4, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
-    Teclas(QStringLiteral("Ctrl+Home"));
-    for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Shift+Tab"));
-    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+B"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Emitir Boleto Bancário")));
     for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("space"));
@@ -573,9 +576,8 @@ protected:
 
   // The bank's return file, as Itaú writes it (CNAB 400), telling the first
   // boleto paid today, put in the program folder's "banco". In "Contas a
-  // Receber": Ctrl+Home, back along the toolbar to "Baixa Múltipla" (eight
-  // Shift+Tabs), Space; Ctrl+Tab to "Baixa Automática", Tab to the file's
-  // path, typed; two Tabs to the bank, "Itaú"; past the account the window
+  // Receber": "Baixa Múltipla" (Alt+M); Ctrl+Tab to "Baixa Automática",
+  // Tab to the file's path, typed; two Tabs to the bank, "Itaú"; past the account the window
   // offers (the shop's at Itaú) to the result centre and the plan of
   // accounts of the tariff and of the interest, typed; "Siga" (Alt+S). The
   // first title is settled for its amount on the day of the return, the
@@ -604,9 +606,7 @@ protected:
                                {pago}))
       f.write((linha + "\r\n").c_str());
     f.close();
-    Teclas(QStringLiteral("Ctrl+Home"));
-    for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Shift+Tab"));
-    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+M"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
     Teclas(QStringLiteral("Ctrl+Tab"));
     Teclas(QStringLiteral("Tab"));
@@ -631,24 +631,45 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
   }
 
+  // "Arquivo (...) Gerado ..." ("Sucesso", Enter), back on `janela`: the
+  // file the program wrote (`relativo`, in its folder) read back whole
+  // against its published layout by `verificar`; its lines in `linhas`.
+  void ArquivoGerado(const QString& relativo, const QString& janela, QStringList (*verificar)(const QByteArray&),
+                     QStringList& linhas) {
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
+    ASSERT_TRUE(EsperarArquivo(relativo));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(janela));
+    QFile f(PastaDoPrograma() + QLatin1Char('/') + relativo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray arquivo = f.readAll();
+    EXPECT_EQ(verificar(arquivo).join(QLatin1Char('\n')), QString()) << relativo.toStdString();
+    linhas = QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+
   // Relatórios, "Gerar Sintegra" (the panel's fourth tile) on the period it
   // offers, the month so far: "Siga" (Alt+S), "Arquivo (sintegra.txt)
   // Gerado ..." (Enter); "Sair" (Alt+A). The file's record 50 of each note,
   // by its number: the customer's CNPJ, model 55, CFOP 5102, the note's
-  // total, "N" for the regular note and "S" for the cancelled one.
+  // total, "N" for the regular note and "S" for the cancelled one. The
+  // whole file follows the published layout (every line 126 characters,
+  // each record's fields, the totals of record 90), and holds the shop
+  // (10, 11), the notes (50), their lines (54) and the product (75).
   void Sintegra(const QString& chave1, const QString& chave2) {
     AbrirNoModulo(Modulo::Relatorios, QStringList(3, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Sintegra*")));
     Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
-    ASSERT_TRUE(EsperarArquivo(QStringLiteral("txt/sintegra.txt")));
-    Teclas(QStringLiteral("Return"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Sintegra*")));
-    QFile f(PastaDoPrograma() + QStringLiteral("/txt/sintegra.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList r50;
-    for (const QString& l : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-      if (l.startsWith(QLatin1String("50"))) r50 << l;
+    QStringList linhas;
+    ArquivoGerado(QStringLiteral("txt/sintegra.txt"), QStringLiteral("*Sintegra*"), VerificadorSintegra::Verificar,
+                  linhas);
+    ASSERT_FALSE(HasFatalFailure());
+    QMap<QString, int> registros;
+    for (const QString& l : linhas) ++registros[l.left(2)];
+    for (const char* tipo : {"10", "11", "50", "54", "75", "90"})
+      EXPECT_GT(registros.value(QString::fromLatin1(tipo)), 0) << tipo << "\n" << linhas.join('\n').toStdString();
+    EXPECT_EQ(registros.value(QStringLiteral("10")), 1);
+    EXPECT_EQ(registros.value(QStringLiteral("11")), 1);
+    const QStringList r50 = linhas.filter(QRegularExpression(QStringLiteral("^50")));
     ASSERT_EQ(r50.size(), 2) << r50.join(QLatin1Char('\n')).toStdString();
     for (const auto& [chave, total, situacao] :
          {std::tuple{chave1, "0000000002000", "N"}, std::tuple{chave2, "0000000001000", "S"}}) {
@@ -664,6 +685,56 @@ protected:
       EXPECT_EQ(r.mid(125, 1), QString::fromLatin1(situacao)) << r.toStdString();
     }
     Teclas(QStringLiteral("Alt+A"));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Relatórios, "Gerar Sped Fiscal" (the panel's third tile), on the whole
+  // month as the file is delivered: from its first day, Tab to "Fim", the
+  // month's last day typed over it; Tab to the kinds, "Venda" ticked
+  // (Space); Tab to the blocks, 0, C, E and 9 ticked (Down to each,
+  // Space); "Gerar" (Alt+G). ICMS owed with no obligation typed: the one
+  // the configuration's revenue code and day give is taken ("Sim");
+  // "Arquivo (SpedFiscal.txt) Gerado ..." (the days still to come told as a
+  // criticism; Enter); "Sair" (Alt+S). The file follows the published layout (each register's
+  // fields, their order, the counts of 9900 and 9999, E116 against E110);
+  // the C100 of each note, by its key: model 55, "00" for the regular note
+  // and "02" for the cancelled one.
+  void Sped(const QString& chave1, const QString& chave2) {
+    AbrirNoModulo(Modulo::Relatorios, QStringList(2, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Sped Fiscal*")));
+    const QDate hoje = QDate::currentDate();
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Ctrl+A"));
+    Digitar(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("ddMMyyyy")));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Tab"));
+    for (const int abaixo : {0, 1, 2, 3}) {
+      for (int i = 0; i < abaixo; ++i) Teclas(QStringLiteral("Down"));
+      Teclas(QStringLiteral("space"));
+    }
+    Teclas(QStringLiteral("Alt+G"));
+    ASSERT_TRUE(ResponderAte(
+        QStringLiteral("Responda-me"), QStringLiteral("Alt+S"),
+        [&] { return TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QStringLiteral("Sucesso")); },
+        QStringLiteral("the file written")));
+    QStringList linhas;
+    ArquivoGerado(QStringLiteral("txt/SpedFiscal.txt"), QStringLiteral("*Sped Fiscal*"), VerificadorEfd::Verificar,
+                  linhas);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString arquivo = linhas.join(QLatin1Char('\n'));
+    const QStringList c100 = linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|")));
+    ASSERT_EQ(c100.size(), 2) << arquivo.toStdString();
+    EXPECT_EQ(linhas.filter(QStringLiteral("|9900|C100|2|")).size(), 1) << arquivo.toStdString();
+    for (const auto& [chave, situacao] : {std::pair{chave1, "00"}, std::pair{chave2, "02"}}) {
+      const QStringList daChave = c100.filter(QLatin1Char('|') + chave + QLatin1Char('|'));
+      ASSERT_EQ(daChave.size(), 1) << chave.toStdString() << "\n" << c100.join(QLatin1Char('\n')).toStdString();
+      const QStringList c = daChave.front().split(QLatin1Char('|'));
+      EXPECT_EQ(c.value(5), QStringLiteral("55"));
+      EXPECT_EQ(c.value(6), QString::fromLatin1(situacao)) << daChave.front().toStdString();
+      EXPECT_EQ(c.value(9), chave);
+    }
+    Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(MenuAtivo());
   }
 
@@ -908,6 +979,11 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // The month's Sintegra holding both notes, the second as cancelled.
   Passo(QStringLiteral("sintegra"));
   Sintegra(chave, chave2);
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The month's EFD holding both notes, the second as cancelled.
+  Passo(QStringLiteral("sped"));
+  Sped(chave, chave2);
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("remessa"));

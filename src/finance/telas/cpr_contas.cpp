@@ -212,10 +212,10 @@ void TCprContas::montarTela() {
   botao(Distribuir, "Distribuir", "Distrib&uir", PnIconis, barra2, gancho("Distribuir"));
   botao(Clonar, "Clonar", "Clonar", PnIconis, barra2, gancho("Clonar"));
   botao(Comissao, "Comissao", "Comissão", PnIconis, barra2, gancho("Comissao"));
-  botao(BtBaixaMultipla, "BtBaixaMultipla", "Baixa Múltipla", PnIconis, barra2, gancho("BtBaixaMultipla"));
+  botao(BtBaixaMultipla, "BtBaixaMultipla", "Baixa &Múltipla", PnIconis, barra2, gancho("BtBaixaMultipla"));
   botao(Cheque, "Cheque", "Cheque", PnIconis, barra2, gancho("Cheque"));
   botao(BtRecibo, "BtRecibo", "Recibo", PnIconis, barra2, gancho("BtRecibo"));
-  botao(BtBoleto, "BtBoleto", "Boleto", PnIconis, barra2, gancho("BtBoleto"));
+  botao(BtBoleto, "BtBoleto", "&Boleto", PnIconis, barra2, gancho("BtBoleto"));
   botao(Custodia, "Custodia", "Custódia", PnIconis, barra2, gancho("Custodia"));
   botao(Perdido, "Perdido", "Perdido", PnIconis, barra2, gancho("Perdido"));
   botao(AtivarPerdido, "AtivarPerdido", "Reativar", PnIconis, barra2, gancho("AtivarPerdido"));

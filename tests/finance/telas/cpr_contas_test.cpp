@@ -6,9 +6,11 @@
 // closing with its marks and normalisation, and the screen's pictures, panel
 // drag, help, calendars and inactivity timer.
 #include "support/teste.h"
+#include "support/teclas_teste.h"
 
 #include <QComboBox>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -690,6 +692,36 @@ TEST_F(CprContasTela, TeclasDasGradesEDosPaineis) {
   ASSERT_TRUE(celula);
   EXPECT_EQ(celula->text(), ",");
   tecla(celula, Qt::Key_Escape);
+}
+
+// "Boleto" and "Baixa Múltipla" answer their keys from the listing, so the
+// receivables' batch and settlement need no walk along the toolbar.
+TEST_F(CprContasTela, BoletoEBaixaMultiplaPelasTeclas) {
+  Direitos({"cprverreceber", "cprverusuariologado", "financeirobaixamultipla"});
+  Titulo("2", "JOAO", 10);
+  for (const QSize tela : {QSize(1024, 768), QSize(1366, 768)}) {
+    SCOPED_TRACE(tela.width());
+    TCprContas* t = Abrir("Receber");
+    ASSERT_TRUE(t);
+    QStringList abertos;
+    for (const char* nome : {"BtBoleto", "BtBaixaMultipla"})
+      t->Ganchos.insert(QString::fromLatin1(nome), [&abertos, nome] { abertos << QString::fromLatin1(nome); });
+    t->resize(tela);
+    t->show();
+    QApplication::setActiveWindow(t);
+    t->DbgRecPag->setFocus();
+    for (const auto& [tecla, letra, botao] : {std::tuple{Qt::Key_B, "b", "BtBoleto"},
+                                              std::tuple{Qt::Key_M, "m", "BtBaixaMultipla"}}) {
+      abertos.clear();
+      TeclaTeste(QApplication::focusWidget(), tecla, QString::fromLatin1(letra), Qt::AltModifier);
+      // A button's key presses it as the mouse does: clicked a moment later.
+      QElapsedTimer espera;
+      espera.start();
+      while (abertos.isEmpty() && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      EXPECT_EQ(abertos, QStringList{QString::fromLatin1(botao)});
+    }
+    delete CprContas;
+  }
 }
 
 TEST_F(CprContasTela, Retrato) {
