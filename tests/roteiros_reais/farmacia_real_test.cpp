@@ -1,11 +1,12 @@
 // The pharmacy on the real display, from an empty folder: the owner
 // switches the pharmacy module ("Mirel") on, adds the programme's payment
-// form, registers the company with its
+// form, registers the company with its CNPJ and its
 // pharmacy page (the programme's user, password and environment, the form
 // the programme pays with, and the emulated programme's host, namespace
-// and CA, as `varnel-farmacia` prints them), and imports the medicines'
+// and CA, as `varnel-farmacia` prints them), imports the medicines'
 // price list (ABCFarma's text file, as the shop receives it in the
-// program's folder) from its panel. Every step waits for its window,
+// program's folder) from its panel, and gives the counter its machine's
+// number and the company as this machine's default. Every step waits for its window,
 // checks it is the active one, wholly on the screen, and reads what it
 // stored.
 #include <QFile>
@@ -96,7 +97,9 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   const QString empresas = QStringLiteral("*Empresas do Grupo*");
   ASSERT_TRUE(JanelaAtiva(empresas));
   Teclas(QStringLiteral("Insert"));
-  DigitarEnter(QStringLiteral("FARMACIA"));
+  Digitar(QStringLiteral("FARMACIA"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  DigitarEnter(QStringLiteral("11.222.333/0001-81"));
   Teclas(QStringLiteral("Ctrl+Shift+Tab"));
   for (const char* campo : {"FARMA01", "SENHA01", "Homologação"}) {
     Digitar(QString::fromUtf8(campo));
@@ -113,9 +116,9 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   ASSERT_TRUE(ResponderAte(QStringLiteral("Atenção"), QStringLiteral("Alt+S"),
                            [&] { return Valor(QStringLiteral("select count(*) from empresa")) == QLatin1String("1"); },
                            QStringLiteral("the company saved")));
-  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',descricao,farmaciausuario,farmaciasenha,farmaciaambiente,"
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',descricao,cnpj,farmaciausuario,farmaciasenha,farmaciaambiente,"
                                           "farmaciapagamento,farmaciahost,farmacianamespace,farmaciaca) from empresa"),
-                           QStringLiteral("FARMACIA|FARMA01|SENHA01|Homologação|FARMACIA POPULAR|%1|%2|farmacia-ca.pem")
+                           QStringLiteral("FARMACIA|11.222.333/0001-81|FARMA01|SENHA01|Homologação|FARMACIA POPULAR|%1|%2|farmacia-ca.pem")
                                .arg(m_host, m_espaco)));
   ASSERT_TRUE(JanelaAtiva(empresas));
   Teclas(QStringLiteral("Esc"));
@@ -153,6 +156,24 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(importacao));
   ASSERT_TRUE(MenuAtivo());
+
+  // The counter's machine and company: "Frente de Caixa", "Número do
+  // Caixa", saved; then "Micro Local", "Empresa Padrão"'s company (past the
+  // option tree and the tabs), whose list drops: the name and Enter choose
+  // it; saved.
+  Passo(QStringLiteral("caixa e empresa padrão"));
+  NumeroDoCaixa(QStringLiteral("01"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QStringLiteral("Micro Local"));
+  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+  DigitarEnter(QStringLiteral("FARMACIA"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
+  SalvarConfiguracao(QStringLiteral("select concat_ws('|',numerocaixa,empresalocal) from configgrl"),
+                     QStringLiteral("01|FARMACIA"));
+  ASSERT_FALSE(HasFatalFailure());
 }
 
 }  // namespace
