@@ -5,6 +5,7 @@
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -464,7 +465,7 @@ TEST_F(Composicao, ConectarSemDiscagemNoSistema) {
 }
 
 // The composer by keys, on the screen of the run: To, Cc and subject typed,
-// " Enviar" pressed with the space bar.
+// " Enviar" reached by Tab and pressed with its key, Alt+E.
 TEST_F(Composicao, EnvioPeloTeclado) {
   ServidorSmtpTeste smtp;
   ASSERT_TRUE(smtp.Iniciar(QStringLiteral("simples"), QStringLiteral("loja"), QStringLiteral("s3nha")));
@@ -503,7 +504,15 @@ TEST_F(Composicao, EnvioPeloTeclado) {
   for (int i = 0; i < 8 && QApplication::focusWidget() != f->BtEnviar; ++i)
     TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f->BtEnviar);
-  EXPECT_EQ(Enviar(f, [] { TeclaTeste(QApplication::focusWidget(), Qt::Key_Space, QStringLiteral(" ")); }),
+  // A button's key clicks it a moment later, as its pressed look ends.
+  EXPECT_EQ(Enviar(f,
+                   [f] {
+                     TeclaTeste(QApplication::focusWidget(), Qt::Key_E, QString(), Qt::AltModifier);
+                     QElapsedTimer espera;
+                     espera.start();
+                     while (!f->Cliente()->Ocupado() && f->isVisible() && espera.elapsed() < 2000)
+                       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                   }),
             "Envio completado !");
   EXPECT_TRUE(Fechou);
   const QJsonObject m = smtp.Mensagem(1);

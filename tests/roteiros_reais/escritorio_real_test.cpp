@@ -2,10 +2,15 @@
 // data kept by "Backup" and brought back by "Restaurar BackUp" from the
 // utilities, by keys: a city registered before the copy stays, one
 // registered after it is gone once the program, ended by the restore, is
-// started again.
+// started again. The accounts' column list previewed, saved as PDF and sent
+// by e-mail to the shop's own mail server (a loopback one with no login),
+// each read back.
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/servidor_smtp_teste.h"
 
 namespace {
 
@@ -104,6 +109,80 @@ TEST_F(EscritorioReal, CopiaERestauroPeloTeclado) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(cidade order by cidade) from cidade where cidade in "
                                           "('CAMPINAS','JUNDIAI')"),
                            QStringLiteral("CAMPINAS")));
+}
+
+// The shop's mail server on "Email" (its address and port, no account);
+// the shop's account at the bank typed in Financeiro, "Conta corrente",
+// whose "Preview" (Alt+P) lists the active accounts in columns, saved by
+// "PDF" (Alt+P) and read back; "E-mail" (Alt+E) opens the composer on the
+// list, the recipient, subject and reply address typed along its Tabs,
+// " Enviar" (Alt+E): the server holds the message, sent without a login.
+TEST_F(EscritorioReal, ListagemEmPdfEPorEmail) {
+  ServidorSmtpTeste smtp;
+  ASSERT_TRUE(smtp.Iniciar(QStringLiteral("simples"))) << smtp.Erros().toStdString();
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("servidor de e-mail"));
+  const QString porta = QString::number(smtp.Porta);
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  CamposDaPagina(QStringLiteral("Email"), {{1, QStringLiteral("127.0.0.1")}, {4, porta}});
+  SalvarConfiguracao(QStringLiteral("select concat_ws('|',servidor,emailporta) from configgeral"),
+                     QStringLiteral("127.0.0.1|") + porta);
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("conta no banco"));
+  ContaBancaria();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The window lists the active accounts: the one typed.
+  Passo(QStringLiteral("listagem das contas"));
+  const QStringList conta{QStringLiteral("ITAU LOJA"), QString::fromUtf8("ITAÚ"), QStringLiteral("12345-7"),
+                          QStringLiteral("0057")};
+  AbrirNoModulo(Modulo::Financeiro, QStringList(11, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+  Teclas(QStringLiteral("Alt+P"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000));
+  Teclas(QStringLiteral("Alt+P"));
+  DigitarEnter(QStringLiteral("contas"));
+  ASSERT_TRUE(EsperarArquivo(QStringLiteral("pdf/contas.pdf")));
+  const QString pdf = TextoDoPdfDoPrograma(QStringLiteral("pdf/contas.pdf"));
+  for (const QString& trecho : QStringList{QStringLiteral("Nome da Conta"), QStringLiteral("Nome do Banco"),
+                                           QStringLiteral("Número da Conta"), QStringLiteral("Agência")} +
+                                   conta)
+    EXPECT_TRUE(pdf.contains(trecho)) << trecho.toStdString() << "\n" << pdf.toStdString();
+
+  Passo(QStringLiteral("e-mail da listagem"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório")));
+  Teclas(QStringLiteral("Alt+E"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Enviar E-mail")));
+  Digitar(QStringLiteral("contador@escritorio.test"));
+  for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("Contas da loja"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Ctrl+A"));
+  Digitar(QStringLiteral("ana@loja.test"));
+  Teclas(QStringLiteral("Alt+E"));
+  ASSERT_TRUE(Esperar([&] { return !smtp.Mensagem(1).isEmpty(); }, QStringLiteral("the message at the server")))
+      << smtp.Erros().toStdString();
+  const QJsonObject m = smtp.Mensagem(1);
+  EXPECT_EQ(m[QStringLiteral("rcpt_tos")].toArray().toVariantList(), QVariantList{"contador@escritorio.test"});
+  EXPECT_EQ(m[QStringLiteral("subject")].toString(), QStringLiteral("Contas da loja"));
+  EXPECT_EQ(m[QStringLiteral("mail_from")].toString(), QStringLiteral("ana@loja.test"));
+  EXPECT_FALSE(m[QStringLiteral("autenticado")].toBool());
+  QString html;
+  for (const QJsonValue& v : m[QStringLiteral("partes")].toArray())
+    if (v.toObject()[QStringLiteral("tipo")] == QStringLiteral("text/html"))
+      html = v.toObject()[QStringLiteral("texto")].toString();
+  for (const QString& trecho : conta) EXPECT_TRUE(html.contains(trecho)) << trecho.toStdString() << "\n" << html.toStdString();
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Enviar E-mail")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

@@ -147,6 +147,48 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
   }
 
+  // Financeiro, "Conta corrente" (the panel's twelfth tile): the shop's
+  // account at Itaú typed along a new row (Enter walks the columns: the
+  // account, the bank, its number, the agency, two more, the kind, two more,
+  // the holder's kind), the bank chosen in its search (F3); the boleto's
+  // fields on "Dados Complementares" (Alt+D) by their Tabs; Alt+S.
+  void ContaBancaria() {
+    AbrirNoModulo(Modulo::Financeiro, QStringList(11, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("ITAU LOJA"));
+    Teclas(QStringLiteral("F3"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Bancos")));
+    DigitarEnter(QStringLiteral("ITAÚ"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("12345-7"));
+    DigitarEnter(QStringLiteral("0057"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("C"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    Digitar(QStringLiteral("J"));
+    Teclas(QStringLiteral("Alt+D"));
+    int posicao = 0;
+    for (const auto& [tabs, texto] : QList<QPair<int, QString>>{{0, "ANA MODAS LTDA"},
+                                                                {4, "2"},
+                                                                {5, "N"},
+                                                                {7, "109"},
+                                                                {14, "11.222.333/0001-81"},
+                                                                {18, "1"}}) {
+      for (; posicao < tabs; ++posicao) Teclas(QStringLiteral("Tab"));
+      Teclas(QStringLiteral("Ctrl+A"));
+      Digitar(texto);
+    }
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nomebanco,agencia,numeroconta,tipo,tipoinscricao,"
+                                            "carteira,nossonumero,cpfcnpj) from conta where clienteconta='ITAU LOJA'"),
+                             QStringLiteral("ITAÚ|0057|12345-7|C|J|109|1|11.222.333/0001-81")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Conta Corrente*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
+  }
+
   // The fiscal printer the shops' roads set.
   static constexpr const char* kModelo = "Bematech - MP4000 TH FI";
 

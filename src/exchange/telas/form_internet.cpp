@@ -139,7 +139,7 @@ void TFormInternet::montar() {
   Assunto = internetEdit(Dados, "Assunto");
   // The reply address: the user's own, and one typed here for this message.
   EmailAssinatura = internetEdit(Dados, "EmailAssinatura");
-  BtEnviar = internetBotao(Dados, "BtEnviar", QStringLiteral(" Enviar"));
+  BtEnviar = internetBotao(Dados, "BtEnviar", QStringLiteral(" &Enviar"));
   BtLista = internetBotao(Dados, "BtLista", QStringLiteral("Lista"));
   grade->addWidget(new QLabel(QStringLiteral("Destino: "), Dados), 0, 0, Qt::AlignTop);
   grade->addWidget(Destino, 0, 1);
