@@ -19,10 +19,15 @@ namespace {
 // The NF-e package inside the program's "Schemas" folder.
 const char kPacoteSchemasNFe[] = "nfe-2.00-PL_006/";
 
-// The schemas parsed so far, by file, for the life of the process.
+// The schemas parsed so far, by file, for the life of the process. The
+// cache owns them: at the process's end they are freed with it, where the
+// map alone went and left every parsed schema's tree behind.
 struct TSchemasCarregados {
   std::mutex trava;
   std::map<QString, xmlSchemaPtr> schemas;
+  ~TSchemasCarregados() {
+    for (auto& [arquivo, schema] : schemas) xmlSchemaFree(schema);
+  }
 };
 
 TSchemasCarregados& schemasCarregados() {
