@@ -95,7 +95,7 @@ void GravarVenda(benchmark::State& state) {
   produtosCriados = std::max(produtosCriados, g_itens);
   PrepararItens();
   TParPiso comum, paf, pafProprio;
-  double comandosComum = 0, comandosPiso = 0, comandosPaf = 0;
+  double comandosComum = 0, comandosPiso = 0, comandosPaf = 0, comandosPisoPaf = 0;
   TComandosDoPasso passoPaf;
   int vendas = 0;
   // The floor's connections, opened by a first sale replayed before the
@@ -129,6 +129,7 @@ void GravarVenda(benchmark::State& state) {
       comandosComum += double(venda.Comandos);
       comandosPiso += double(piso.Comandos);
       comandosPaf += double(vendaPaf.Comandos);
+      comandosPisoPaf += double(pisoPaf.Comandos);
     }
     state.SetIterationTime(comum.Caminho());
   }
@@ -138,6 +139,7 @@ void GravarVenda(benchmark::State& state) {
   state.counters["comandos_venda"] = comandosComum / vendas;
   state.counters["comandos_piso"] = comandosPiso / vendas;
   state.counters["comandos_venda_paf"] = comandosPaf / vendas;
+  state.counters["comandos_piso_paf"] = comandosPisoPaf / vendas;
 }
 
 BENCHMARK(GravarVenda)->Arg(TamanhoBench(50, 10))->Arg(TamanhoBench(500, 20))->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/integridade_registro.h"
 #include "support/mesmo_servidor.h"
 
@@ -284,6 +285,74 @@ TEST_F(GravacaoVendaTeste, EdicaoPafGravaCanceladoComoRComDigestos) {
     QString marcador = "x";
     VerificaIntegridadeRegistro(q.Fields(0).AsString(), QString(), q.Fields(1).AsInteger(), marcador);
     EXPECT_EQ(marcador, "") << q.Fields(0).AsString().toStdString() << q.Fields(1).AsInteger();
+  }
+}
+
+// A PAF sale of many lines sends the statements of the same sale in the
+// ordinary edition, each row's digest written by the statement that writes
+// the row, and its rows pass the period's integrity check: on a server that
+// numbers rows one apart and on a cluster's node numbering them a step apart.
+TEST_F(GravacaoVendaTeste, VendaPafDeMuitasLinhasComOsComandosDaComumEIntegra) {
+  Proceda->ReplicacaoLigada = false;
+  const auto numerar = [this](int passo, int inicio) {
+    Proceda->VarnelRede.Executar(
+        QStringLiteral("set auto_increment_increment=%1, auto_increment_offset=%2").arg(passo).arg(inicio));
+  };
+  const auto semPasso = qScopeGuard([&] { numerar(1, 1); });
+  const struct {
+    const char* nome;
+    int passo, inicio;
+  } servidores[] = {{"one apart", 1, 1}, {"a cluster's node", 3, 2}};
+  int venda = 42;
+  for (const auto& s : servidores) {
+    SCOPED_TRACE(s.nome);
+    numerar(s.passo, s.inicio);
+    Local("delete from itbalcao");
+    for (const char* t : {"venda", "vendadet", "estoque", "grademovimento"}) Local(QStringLiteral("delete from ") + t);
+    Produto("P", "01", 1000);
+    Produto("Q", "01", 1000);
+    Produto("SV", "01", 0, "Serviço");
+    for (int i = 1; i <= 60; ++i) Linha(i % 3 ? "P" : "Q", i, 1.25);
+    Linha("Q", 2, 3, "C", "01", "E");  // cancelled: an "R" row in the PAF edition
+    Linha("SV", 1, 40);
+    Linha("P", 3, 2);  // with grid rows: written alone
+    // The same sale in each edition, the PAF one last; the line with grid
+    // rows has them again for it.
+    qint64 comandos[2] = {0, 0};
+    for (const bool paf : {false, true}) {
+      Proceda->VersaoEspecial.Text = paf ? QStringLiteral("PAF") : QString();
+      Proceda->LastBuy.Text = QStringLiteral("VN-%1/26").arg(++venda, 8, 10, QLatin1Char('0'));
+      GradeDaLinha("P", "qtde=3 and precovenda=2");
+      TVendaGravar v = Venda();
+      SondaDoBanco() = SondaBanco{};
+      const bool gravada = GravarVenda(v);
+      comandos[paf] = SondaDoBanco().Comandos;
+      ASSERT_TRUE(gravada) << Roteiro.Textos().toStdString();
+    }
+    Proceda->VersaoEspecial.Text = QStringLiteral("PAF");
+    EXPECT_EQ(comandos[1], comandos[0]);
+    // The ordinary sale's rows carry no digest: only the PAF sale is checked.
+    const QString comum = QStringLiteral("VN-%1/26").arg(venda - 1, 8, 10, QLatin1Char('0'));
+    Local("delete from vendadet where numero='" + comum + "'");
+    Local("delete from venda where numero='" + comum + "'");
+    // Its rows a step apart, one of them the cancelled line's.
+    EXPECT_EQ(V(QStringLiteral("select concat(count(*),'/',(max(recno)-min(recno)) div %1+1,'/',sum(tipo='R')) from "
+                               "vendadet")
+                    .arg(s.passo)),
+              "63/63/1");
+    const QString dia = V("select date_format(data,'%d/%m/%Y') from venda");
+    for (const char* tabela : {"venda", "vendadet"})
+      EXPECT_TRUE(Proceda->VerificarIntegridadePaf(QLatin1String(tabela), dia, dia)) << tabela;
+    // Each item against its sale's header, each product moved against its
+    // balance as changed.
+    for (const char* tabela : {"vendadet", "estoque"})
+      EXPECT_EQ(V(QStringLiteral("select count(*) from %1%2 where (%1.md5 is null or %1.md5<>%3)%4")
+                      .arg(QLatin1String(tabela), JuncaoDigesto(QLatin1String(tabela)),
+                           ExpressaoDigesto(QLatin1String(tabela)),
+                           QLatin1String(tabela) == QLatin1String("estoque") ? QStringLiteral(" and codigo<>'SV'")
+                                                                              : QString())),
+                "0")
+          << tabela;
   }
 }
 
