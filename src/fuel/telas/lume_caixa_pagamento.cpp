@@ -855,7 +855,7 @@ void TLumeCaixa::VendedorClick() {
     return;
   }
   const QString numero = NumeroVenda();
-  const QString v = EscolherVendedorDaVenda();
+  const QString v = EscolherVendedorDaVenda(this);
   if (!v.isEmpty()) {
     NomeVendedor->setText(QLatin1Char(' ') + v);
     if (!numero.isEmpty()) {

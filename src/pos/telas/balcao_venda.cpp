@@ -337,7 +337,7 @@ void TBalcao::VendedorClick() {
   }
   // 2, 3. Employees not dismissed, sellers or without a kind, of the
   // default company or of none.
-  const QString escolhido = EscolherVendedorDaVenda();
+  const QString escolhido = EscolherVendedorDaVenda(this);
   if (!escolhido.isEmpty()) NomeVendedor->setText(QLatin1Char(' ') + escolhido);
   // 4.
   TFormProceda::FocaControle(DEntrada);

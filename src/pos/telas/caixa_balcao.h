@@ -364,6 +364,9 @@ private:
   void aplicarDireitos();
   // The grid edit of a quantity, price or total by the user's rights.
   void alteracaoNaGrade(int linha, int coluna);
+  // The sale's customer and then its seller, each asked in its window when
+  // the screen has none; true when the sale has both.
+  bool clienteEVendedorDaVenda();
   // Enter in the entry field: the quantity prefix or the code.
   void entradaEnter();
   // The row left in insert or edit state posted; false when refused.

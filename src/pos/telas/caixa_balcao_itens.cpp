@@ -196,19 +196,17 @@ void TCaixaBalcao::DEntradaKeyPress(QChar& tecla) {
     empresaEntradaBalcao = p.EmpresaPadrao.Text;
   }
   DbgVenda->setEnabled(true);
-  // 4. A sale has a customer and a seller before its first item.
-  if (NomeCliente->text().trimmed().isEmpty()) {
+  // 4. A sale has a customer and a seller before its first item. They are
+  // asked when a code is entered, not at its first key: a barcode's keys
+  // come faster than a window opens, and the code stays whole in the entry
+  // while they are chosen. Without both the code waits there.
+  const bool enter = tecla == QLatin1Char('\r');
+  if (enter && !DEntrada->text().trimmed().isEmpty() && !clienteEVendedorDaVenda()) {
     tecla = QChar();
-    GanchosDoBalcao().VerCliente(this);
-    return;
-  }
-  if (NomeVendedor->text().trimmed().isEmpty()) {
-    tecla = QChar();
-    VendedorClick();
+    TFormProceda::FocaControle(DEntrada);
     return;
   }
   // 5 to 7.
-  const bool enter = tecla == QLatin1Char('\r');
   if (enter) {
     tecla = QChar();
     entradaEnter();
@@ -223,6 +221,13 @@ void TCaixaBalcao::DEntradaKeyPress(QChar& tecla) {
   QtdeDisplay->setText(TextoQuantidade(e.QuantidadeMultiplicar));
   p.EmpresaCaptura.Text.clear();
   if (enter && DEntrada->text().isEmpty()) TFormProceda::FocaControle(DEntrada);
+}
+
+bool TCaixaBalcao::clienteEVendedorDaVenda() {
+  if (NomeCliente->text().trimmed().isEmpty()) GanchosDoBalcao().VerCliente(this);
+  if (NomeCliente->text().trimmed().isEmpty()) return false;
+  if (NomeVendedor->text().trimmed().isEmpty()) VendedorClick();
+  return !NomeVendedor->text().trimmed().isEmpty();
 }
 
 void TCaixaBalcao::entradaEnter() {
@@ -296,8 +301,9 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   TConsulta& estoque = db.Estoque;
   const QString extras =
       QStringLiteral(",") + SubconsultaPrecoTabelaCliente(QStringLiteral("estoque.codigo")) +
-      QStringLiteral(" as preco_tabela_cliente,(select coalesce(v.percentual,0) from vendedor v where v.empresa=:ep "
-                     "and v.nome=:vn limit 0,1) as percentual_vendedor") +
+      QStringLiteral(" as preco_tabela_cliente,(select coalesce(v.percentual,0) from vendedor v where "
+                     "(v.empresa=:ep or v.empresa is null or v.empresa='') and (v.nome=:vn or v.apelido=:vn) "
+                     "order by v.nome=:vn desc limit 0,1) as percentual_vendedor") +
       (ConverterDolar ? QString()
                       : QStringLiteral(",(select d.valor from dolar d where d.data=:dd limit 0,1) as cotacao_dolar"));
   // Whether the product's row came with the columns of the other reads (a
@@ -467,12 +473,15 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   const TCaixaDb::TLidoDoItem& local = localDaEntradaBalcao;
   const IcmsItem icms = IcmsDoItem(produtoTexto("cobraricms"), produtoNumero("icms"), produtoNumero("reducaobase"),
                                    local.TributoAchou, local.Icms, local.Reducao, e.IcmsEstadoCliente);
-  // 6. Commission of the seller.
+  // 6. Commission of the seller: the seller the search offers, an employee
+  // of no company selling for every company (the shop's first user, who
+  // logs in by her nickname, among them).
   Comissao comissao;
   const LinhaBalcao linhaVendedor =
       extrasLidos ? LinhaBalcao{!estoque.FieldByName(QStringLiteral("percentual_vendedor")).IsNull(),
                                 {produtoTexto("percentual_vendedor")}}
-                  : linhaBalcao(QStringLiteral("select percentual from vendedor where empresa=:e and nome=:n limit 0,1"),
+                  : linhaBalcao(QStringLiteral("select percentual from vendedor where (empresa=:e or empresa is null or "
+                                               "empresa='') and (nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
                                 {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
   if (!linhaVendedor.Achou)
     MostrarMensagem(QStringLiteral("Vendedor [") + vendedor +
@@ -864,7 +873,7 @@ void TCaixaBalcao::VendedorClick() {
     return;
   }
   // 3, 4. The seller chosen in the search, stored as chosen.
-  const QString escolhido = EscolherVendedorDaVenda();
+  const QString escolhido = EscolherVendedorDaVenda(this);
   if (!escolhido.isEmpty()) NomeVendedor->setText(QLatin1Char(' ') + escolhido);
   TFormProceda::FocaControle(DEntrada);
 }

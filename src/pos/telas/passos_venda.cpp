@@ -11,7 +11,7 @@
 #include "shared/sql_valores.h"
 #include "shared/vizinhos.h"
 
-QString EscolherVendedorDaVenda() {
+QString EscolherVendedorDaVenda(QWidget* dono) {
   TFormProceda& p = *FormProceda;
   QString escolhido;
   ArgumentosPesquisaF3 a;
@@ -25,6 +25,7 @@ QString EscolherVendedorDaVenda() {
                               "null) and (Empresa=") +
                TextoSql(p.EmpresaPadrao.Text) + QStringLiteral(" or empresa is null or empresa='')");
   a.Resultado = &escolhido;
+  a.Dono = dono;
   p.PesquisaF3(a);
   if (escolhido.trimmed().isEmpty()) return QString();
   ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set vendedor=:v"), {{QStringLiteral("v"), escolhido}});

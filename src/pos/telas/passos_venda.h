@@ -11,10 +11,13 @@
 
 #include "payment/regras/planos_pagamento.h"
 
+class QWidget;
+
 // The search on `vendedor` (not dismissed, of kind seller or none, of the
 // default company or of none); the name chosen is stored in the sale's
-// header `cfbalcao` as chosen. Empty when none was chosen.
-QString EscolherVendedorDaVenda();
+// header `cfbalcao` as chosen. Empty when none was chosen. The search stands
+// over `dono`, the sale's window, which has the keys back after it.
+QString EscolherVendedorDaVenda(QWidget* dono);
 
 // A key of the factory-code edit: Enter runs `siga`, Esc `saida` (the key
 // is consumed, null, for both).
