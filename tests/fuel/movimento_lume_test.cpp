@@ -397,6 +397,96 @@ TEST_F(MovimentosLume, CompraPagamentoDeixadoEDepoisOCaixa) {
   EXPECT_TRUE(caixa->isVisible());
 }
 
+// A saved purchase paid from its lines (Alt+S, "Sim") while the server that
+// answers the payment window has not yet the total its line saved (a
+// cluster node behind: the header's total reads 0,00 as the window opens).
+// F7 and F8 typed at once: when the total arrives meanwhile, F7 lays out
+// the purchase's own total and F8 records it; while it still reads 0,00, F7
+// says so and lays out nothing, and F8 records nothing.
+TEST_F(MovimentosLume, CompraPagamentoComTotalAtrasadoPeloTeclado) {
+  Db->CriaConta();
+  Local("insert into conta (clienteconta) values ('CAIXA')");
+  // The purchases' centre, account and form, given back as they were.
+  struct ContasDaCompra {
+    QString* Campos[4] = {&CompraCustoPrincipal, &CompraCustoSecundario, &CompraContaCliente, &CompraFormaPagamento};
+    QString Antes[4];
+    ContasDaCompra() {
+      const char* const novos[] = {"COMPRAS", "COMBUSTIVEL", "CAIXA", "DINHEIRO"};
+      for (int i = 0; i < 4; ++i) {
+        Antes[i] = *Campos[i];
+        *Campos[i] = QString::fromLatin1(novos[i]);
+      }
+    }
+    ~ContasDaCompra() {
+      for (int i = 0; i < 4; ++i) *Campos[i] = Antes[i];
+    }
+  } contas;
+  struct Caso {
+    const char* Nf;
+    bool TotalChega;
+    const char* Pago;      // the payable recorded
+    const char* Mensagem;  // what the payment window said
+  };
+  const Caso casos[] = {
+      {"21", true, "3|DISTRIBUIDORA|150.00|150.00|DINHEIRO|CAIXA", nullptr},
+      {"22", false, "", "o valor a distribuir do documento [CP-"},
+  };
+  AbrirCompraCombustivel();
+  TCompraCombustivel* t = CompraCombustivel;
+  ASSERT_NE(t, nullptr);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nf);
+    Roteiro.Limpar();
+    Ativar(t);
+    t->DbgMovimento->setFocus();
+    Tecla(Qt::Key_Insert);
+    for (const char* campo : {"10/12/2026", caso.Nf}) DigitarEnter(QString::fromLatin1(campo));
+    Tecla(Qt::Key_Return, "\r");
+    DigitarEnter("1");
+    Tecla(Qt::Key_Return, "\r");
+    for (const char* campo : {"distribuidora", "joao"}) DigitarEnter(QString::fromLatin1(campo));
+    Tecla(Qt::Key_Return, "\r");
+    Tecla(Qt::Key_Return, "\r");
+    ASSERT_FALSE(t->CabecalhoEmEdicao()) << Roteiro.Textos().toStdString();
+    ASSERT_EQ(Focado(), t->DbgMovDet) << NomeFocado().toStdString();
+    for (const char* campo : {"t1", "10/12/26", "300", "150"}) DigitarEnter(QString::fromLatin1(campo));
+    ASSERT_FALSE(t->LinhaEmEdicao()) << Roteiro.Textos().toStdString();
+    const QString nf = QStringLiteral("0000") + QString::fromLatin1(caso.Nf);
+    const QString documento = V("select numero from moviment where nf='" + nf + "'");
+    ASSERT_EQ(V("select cast(total as double) from moviment where nf='" + nf + "'"), "150");
+    // The node that answers next is behind: the header's total not there yet.
+    Local("update moviment set total=0 where nf='" + nf + "'");
+    Roteiro.ResponderA(QStringLiteral("Gostaria de Lançar o Pagamento Agora ?"), QStringLiteral("SIM"));
+    QString lido;
+    bool aberta = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      auto* modal = QApplication::activeModalWidget();
+      if (aberta || !modal || modal->objectName() != QLatin1String("PagamentoVenda") || !modal->isActiveWindow())
+        return;
+      aberta = true;
+      lido = modal->findChild<QLineEdit*>(QStringLiteral("ValorTotal"))->text();
+      if (caso.TotalChega) Local("update moviment set total=150 where nf='" + nf + "'");
+      Tecla(Qt::Key_F7);
+      Tecla(Qt::Key_F8);
+      if (modal->isVisible()) Tecla(Qt::Key_Escape);
+    });
+    vigia.start(20);
+    Tecla(Qt::Key_S, QString(), Qt::AltModifier);
+    vigia.stop();
+    ASSERT_TRUE(aberta) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(lido, "0,00");
+    EXPECT_EQ(V("select group_concat(concat_ws('|',tipo,cliente,format(valorprevisto,2),format(valorreal,2),"
+                "formapagamento,clienteconta)) from recpag where documento like '" + documento + "%'"),
+              QString::fromLatin1(caso.Pago))
+        << Roteiro.Textos().toStdString();
+    if (caso.Mensagem)
+      EXPECT_TRUE(Roteiro.Mostrou(QString::fromLatin1(caso.Mensagem))) << Roteiro.Textos().toStdString();
+    else
+      EXPECT_FALSE(Roteiro.Mostrou("zerad")) << Roteiro.Textos().toStdString();
+  }
+}
+
 // Without the alter right a purchase's header is not edited, yet its lines
 // are added and the totals follow them.
 TEST_F(MovimentosLume, CompraSemDireitoDeAlterar) {

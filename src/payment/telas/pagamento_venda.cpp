@@ -63,6 +63,10 @@ const char* const kCampoColuna[cColunas] = {"Cliente",       "DaTaVencimento", "
                                             "ValorReal",     "FormaPagamento", "Conciliado",      "ClienteConta",
                                             "NumeroDocumento", "CustoPrincipal", "CustoSecundario", "taxacartao"};
 
+// The reads of a document's total that still found 0,00 before F7 gives up
+// (200 ms apart).
+constexpr int kLeiturasDoTotal = 5;
+
 QString dinheiro(double v) { return N::TextoAgrupado(v, 2, 15); }
 QString dataTexto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -760,6 +764,20 @@ bool TPagamentoVenda::gravarLinhas(const TResultadoPlano& plano) {
 bool TPagamentoVenda::SigaPagamentoClick() {
   m_documentoLembrado.clear();
   esvaziar();
+  // The amount to distribute is the document's total as the window read it.
+  // A document whose total had not yet reached the server that answered
+  // (a cluster node behind the one that saved it) reads 0,00: it is read
+  // again for a moment, and nothing is distributed while it reads nothing.
+  for (int vez = 0; m_total <= 0 && vez < kLeiturasDoTotal; ++vez) {
+    if (vez > 0) Esperar(200);
+    lerDocumento();
+  }
+  if (m_total <= 0) {
+    MostrarMensagem(apelido() + QStringLiteral(", o valor a distribuir do documento [") + m_documentoArgumento +
+                        QStringLiteral("] está zerado, nada foi distribuído. Verifique o total do documento !!!"),
+                    kAtencao, QStringLiteral("OK"));
+    return false;
+  }
   if (CbPrincipal->text().trimmed().isEmpty()) {
     MostrarMensagem(apelido() + QStringLiteral(", centro de resultado não pode ficar em branco."), kAtencao,
                     QStringLiteral("OK"));
@@ -1108,6 +1126,13 @@ bool TPagamentoVenda::EnviarParaContasClick() {
   try {
     soma = TPagarTmpDados(p.Tmp).Soma();
   } catch (const ErroBanco&) {
+  }
+  // No payment of nothing is recorded.
+  if (soma <= 0) {
+    MostrarMensagem(apelido() + QStringLiteral(", Você precisa Distribuir os Pagamento com [ F7 ] antes de enviá-los "
+                                               "para as contas, nada foi gravado !!!"),
+                    kAtencao, QStringLiteral("OK"));
+    return false;
   }
   if (!abaCartao && SomaAbaixoDoTotal(soma, m_total)) {
     MostrarMensagem(apelido() + QStringLiteral(" O valor a ser distribuído para contas a pagar/receber é =") +
