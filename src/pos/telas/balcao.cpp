@@ -37,7 +37,6 @@
 #include "pos/telas/grade_itens_venda.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
-#include "shared/grade_dados.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
 #include "shared/mensagem.h"
@@ -264,7 +263,8 @@ void TBalcao::montarTela() {
   lp->setContentsMargins(kMargemBloco, kMargemBloco, kMargemBloco, kMargemBloco);
   // The item grid never shows a vertical scroll bar: the current item is
   // always brought into view.
-  DbgVenda = new TNoVertScrollDBGrid(PnProdutos);
+  DbgVenda = new TGradeItensVenda(PnProdutos);
+  DbgVenda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   DbgVenda->setColumnCount(int(std::size(kColunas)));
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
   QStringList titulos;

@@ -108,12 +108,14 @@ void lerLocalDaEntradaCaixa(const QString& codigo, const QString& tributaria) {
 
 // A text column compared as the database compares it (case and trailing
 // blanks aside); a null column is never equal nor different.
-std::optional<bool> iguaisNaTabelaCaixa(const TConsulta& q, const char* nome, const char* valor) {
-  const std::optional<TCampo> c = q.FindField(QString::fromLatin1(nome));
+std::optional<bool> iguaisNaTabelaCaixa(const std::optional<TCampo>& c, const char* valor) {
   if (!c || c->IsNull()) return std::nullopt;
   QString v = c->AsString();
   while (v.endsWith(QLatin1Char(' '))) v.chop(1);
   return v.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
+}
+std::optional<bool> iguaisNaTabelaCaixa(const TConsulta& q, const char* nome, const char* valor) {
+  return iguaisNaTabelaCaixa(q.FindField(QString::fromLatin1(nome)), valor);
 }
 
 // The row appended and not yet posted, with what its posting must settle:
@@ -963,16 +965,24 @@ void TBalcao::SomaTotal(bool pelasLinhas) {
     }
   };
   if (pelasLinhas) {
-    // The same sums over the rows held, in their order.
+    // The same sums over the rows held, in their order; the columns are
+    // found once, not on every row.
     TConsulta& q = CaixaDb->ItBalcao.Consulta;
     const int atual = q.RecNo();
+    const auto coluna = [&q](const char* nome) {
+      for (int i = 0; i < q.FieldCount(); ++i)
+        if (q.FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
+      return -1;
+    };
+    const int cImprimiu = coluna("imprimiu"), cTipo = coluna("tipo"), cTotal = coluna("total"),
+              cDesconto = coluna("vldesconto"), cQtde = coluna("qtde");
+    // A column's value when the row has it; none when null or absent.
+    const auto valor = [&q](int c) { return c < 0 ? std::optional<TCampo>() : std::optional<TCampo>(q.Fields(c)); };
     DescontoItensVenda = TotalItensVenda = TotalTroca = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-      const std::optional<bool> cancelado = iguaisNaTabelaCaixa(q, "imprimiu", "E"),
-                                devolvido = iguaisNaTabelaCaixa(q, "tipo", "D");
-      const std::optional<TCampo> total = q.FindField(QStringLiteral("total")),
-                                  desconto = q.FindField(QStringLiteral("vldesconto")),
-                                  qtde = q.FindField(QStringLiteral("qtde"));
+      const std::optional<bool> cancelado = iguaisNaTabelaCaixa(valor(cImprimiu), "E"),
+                                devolvido = iguaisNaTabelaCaixa(valor(cTipo), "D");
+      const std::optional<TCampo> total = valor(cTotal), desconto = valor(cDesconto), qtde = valor(cQtde);
       const bool vendido = cancelado == false && devolvido == false;
       if (vendido && total && !total->IsNull()) TotalItensVenda += total->AsFloat();
       if (vendido && desconto && qtde && !desconto->IsNull() && !qtde->IsNull() && desconto->AsFloat() > 0)

@@ -217,7 +217,7 @@ TCaixaBalcao::TCaixaBalcao(QWidget* parent) : QWidget(parent) {
 
   // The item grid and the product photo.
   auto* meio = new QHBoxLayout;
-  DbgVenda = new QTableWidget(0, 10, PnVenda);
+  DbgVenda = new TGradeItensVenda(0, 10, PnVenda);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
   DbgVenda->setHorizontalHeaderLabels({QStringLiteral("it"), QStringLiteral("código"), QStringLiteral("descrição do ítem"),
                                        QStringLiteral("un"), QStringLiteral("R$"), QStringLiteral("dsc"),

@@ -1,6 +1,8 @@
 #include "pos/telas/grade_itens_venda.h"
 
-#include <QTableWidget>
+#include <QEvent>
+#include <QHeaderView>
+#include <algorithm>
 
 #include "shared/registro_editavel.h"
 
@@ -33,4 +35,72 @@ void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64&
     for (q.First(); !q.Eof(); q.Next(), ++linha) preencher(linha);
   }
   geracao = itens.Geracao();
+}
+
+TGradeItensVenda::TGradeItensVenda(QWidget* pai) : QTableWidget(pai) { ligar(); }
+
+TGradeItensVenda::TGradeItensVenda(int linhas, int colunas, QWidget* pai) : QTableWidget(linhas, colunas, pai) {
+  ligar();
+}
+
+void TGradeItensVenda::ligar() {
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QAbstractItemModel* m = model();
+  connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primeira, int) {
+    linhasMudaram(primeira);
+  });
+  connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int primeira, int) {
+    linhasMudaram(primeira);
+  });
+  const auto inteira = [this] { m_inteira = true; };
+  connect(m, &QAbstractItemModel::modelReset, this, inteira);
+  connect(m, &QAbstractItemModel::layoutChanged, this, inteira);
+  connect(m, &QAbstractItemModel::rowsMoved, this, inteira);
+  connect(m, &QAbstractItemModel::columnsInserted, this, inteira);
+  connect(m, &QAbstractItemModel::columnsRemoved, this, inteira);
+  connect(m, &QAbstractItemModel::columnsMoved, this, inteira);
+}
+
+void TGradeItensVenda::linhasMudaram(int primeira) {
+  m_primeiraMudada = m_primeiraMudada < 0 ? primeira : std::min(m_primeiraMudada, primeira);
+}
+
+bool TGradeItensVenda::event(QEvent* evento) {
+  switch (evento->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::Show:
+      m_inteira = true;
+      break;
+    default:
+      break;
+  }
+  return QTableWidget::event(evento);
+}
+
+void TGradeItensVenda::doItemsLayout() {
+  const int primeira = m_primeiraMudada;
+  const bool inteira = m_inteira;
+  m_primeiraMudada = -1;
+  m_inteira = false;
+  const int deslocamento = horizontalHeader()->offset();
+  if (inteira || primeira < 0) {
+    QTableWidget::doItemsLayout();
+    return;
+  }
+  updateGeometries();
+  // Lines taken out hold back the line numbers' repainting until the
+  // geometry is right (as the table's own layout gives it back).
+  if (!verticalHeader()->updatesEnabled()) verticalHeader()->setUpdatesEnabled(true);
+  // A new width of the lines moved every column: all of them again.
+  if (horizontalHeader()->offset() != deslocamento) {
+    viewport()->update();
+    return;
+  }
+  const int linhas = rowCount();
+  const int topo = primeira < linhas   ? rowViewportPosition(primeira)
+                   : linhas > 0        ? rowViewportPosition(linhas - 1) + rowHeight(linhas - 1)
+                                       : 0;
+  viewport()->update(QRect(0, std::max(0, topo), viewport()->width(), viewport()->height()));
 }

@@ -1,12 +1,41 @@
-// The item grid of a sale screen (the register's and the counter's) brought
-// up to the item rows the screen holds.
+// The item grid of a sale screen (the register's and the counter's) and its
+// bringing up to the item rows the screen holds.
 #pragma once
 
+#include <QTableWidget>
 #include <QtGlobal>
 #include <functional>
 
-class QTableWidget;
 class TRegistroEditavel;
+
+// The grid of a sale's items. A line posted, changed or taken out repaints
+// that line and the lines under it (those that moved), never the lines
+// above it, whatever the sale's length: Qt's table repaints its whole
+// viewport whenever its number of lines changes. When the grid follows the
+// new line down, the scroll moves the lines already drawn and only the line
+// that came into view is drawn; it scrolls by pixels so that the lines move
+// by exactly their height (a scroll by lines realigns the last line with the
+// bottom on its own and would leave the lines drawn out of place). A change
+// of columns, font, style or the whole model repaints the whole grid.
+class TGradeItensVenda : public QTableWidget {
+public:
+  explicit TGradeItensVenda(QWidget* pai = nullptr);
+  TGradeItensVenda(int linhas, int colunas, QWidget* pai = nullptr);
+
+  void doItemsLayout() override;
+
+protected:
+  bool event(QEvent* evento) override;
+
+private:
+  void ligar();
+  void linhasMudaram(int primeira);
+
+  // The first line inserted or taken out since the last layout; -1 for none.
+  int m_primeiraMudada = -1;
+  // Something besides lines changed since the last layout: all of it again.
+  bool m_inteira = false;
+};
 
 // Right after one row was posted, changed or deleted in memory, only its
 // line, when the grid shows the generation just before that change;

@@ -26,6 +26,7 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/impressora_raw.h"
+#include "pos/telas/grade_itens_venda.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/modulo_restaurant.h"
@@ -465,7 +466,7 @@ void TRestaurante::montarVenda(QWidget* pai) {
   PnDescTotRotulo = rotuloSalao(pai, "PnDescTot");
   topo->addWidget(PnDescTotRotulo);
   l->addLayout(topo);
-  DbgVenda = new QTableWidget(0, 8, pai);
+  DbgVenda = new TGradeItensVenda(0, 8, pai);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
   DbgVenda->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição Resumida do Produto"),
                                        QStringLiteral("Trans"), QStringLiteral("Und"), QStringLiteral("Qtde"),

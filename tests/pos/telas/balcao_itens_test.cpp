@@ -5,6 +5,7 @@
 // the register with items (docs/caixa-itens.png, saved when VARNEL_CAPTURA
 // names a folder).
 #include "../caixa_teste.h"
+#include "celulas_pintadas_teste.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -493,6 +494,16 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
     lancar("2", 3);
     FecharCaixa();
   }
+}
+
+// A long sale at both screen sizes: an item typed paints its own line, not
+// the whole grid.
+TEST_F(ItensTeste, ItemPintaSoASuaLinha) {
+  TBalcao* b = AbrirForaDoPaf();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  ItensPintamSoASuaLinha(b, b->DbgVenda, [&] { Digitar(b, "1"); });
+  EXPECT_EQ(b->DbgVenda->rowCount(), 60);
+  EXPECT_EQ(Itens().count("1 x 1 = 0,5"), 60);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the own barcode reader on a serial line, the scale at the opening and for
 // a weighed product, the preview amounts and the grid opened by the rights.
 #include "../caixa_teste.h"
+#include "celulas_pintadas_teste.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -457,6 +458,17 @@ TEST_F(ItensBalcaoTeste, UmaLeituraPorItemComOsMesmosValores) {
     EXPECT_LE(comandos, 3);
   }
   EXPECT_EQ(b->TotalDisplay->text(), "26,00");
+}
+
+// A long sale at both screen sizes: an item typed paints its own line, not
+// the whole grid.
+TEST_F(ItensBalcaoTeste, ItemPintaSoASuaLinha) {
+  Produto("41", "LEITE", 4.35);
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr);
+  ItensPintamSoASuaLinha(b, b->DbgVenda, [&] { Digitar(b, "41"); });
+  EXPECT_EQ(b->DbgVenda->rowCount(), 60);
+  EXPECT_EQ(b->TotalDisplay->text(), "261,00");
 }
 
 }  // namespace
