@@ -27,9 +27,11 @@ public:
   QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     return m_propria->sizeHint(opcao, indice);
   }
-  // The cells painted by the pending work of the event loop.
-  int DoProximoDesenho() {
+  // The cells painted while `acao` runs (a screen's own turns of the event
+  // loop included) and by the work it left pending.
+  int DoProximoDesenho(const std::function<void()>& acao = {}) {
     Pintadas = 0;
+    if (acao) acao();
     QApplication::processEvents();
     QApplication::processEvents();
     return Pintadas;
@@ -67,8 +69,7 @@ inline void ItensPintamSoASuaLinha(QWidget* tela, QTableWidget* grade, const std
     CelulasPintadas celulas(grade);
     for (int i = 0; i < 30; ++i) {
       SCOPED_TRACE(i);
-      digitarItem();
-      const int pintadas = celulas.DoProximoDesenho();
+      const int pintadas = celulas.DoProximoDesenho(digitarItem);
       if (i < 25) continue;
       EXPECT_LE(pintadas, 2 * grade->columnCount());
       EXPECT_TRUE(TelaIgualAoDesenhoInteiro(grade));
