@@ -6,9 +6,13 @@
 // and CA, as `varnel-farmacia` prints them), imports the medicines'
 // price list (ABCFarma's text file, as the shop receives it in the
 // program's folder) from its panel, and gives the counter its machine's
-// number and the company as this machine's default. Every step waits for its window,
+// number and the company as this machine's default; then gives herself, the
+// pharmacist, her CPF and programme password, sells the medicine at the
+// counter (the customer and the seller asked at the barcode's Enter) and has
+// the emulated programme authorise it. Every step waits for its window,
 // checks it is the active one, wholly on the screen, and reads what it
 // stored.
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 
@@ -50,8 +54,16 @@ protected:
     ASSERT_TRUE(EsperarArquivo(QStringLiteral("farmacia-ca.pem")));
   }
 
+  // The emulated programme's log (every request it took, by its path and
+  // operation) holds `texto` within a few seconds.
+  bool NoRegistroDoPrograma(const QString& texto) {
+    for (int i = 0; i < 50 && !m_registro.contains(texto); ++i)
+      if (m_programa.waitForReadyRead(200)) m_registro += QString::fromLocal8Bit(m_programa.readAll());
+    return m_registro.contains(texto);
+  }
+
   QProcess m_programa;
-  QString m_host, m_espaco;
+  QString m_host, m_espaco, m_registro;
 };
 
 TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
@@ -174,6 +186,87 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   SalvarConfiguracao(QStringLiteral("select concat_ws('|',numerocaixa,empresalocal) from configgrl"),
                      QStringLiteral("01|FARMACIA"));
   ASSERT_FALSE(HasFatalFailure());
+
+  // The pharmacist at the counter, the shop's owner: in "Tabela de
+  // funcionário e vendedor" (the panel's fifth tile) on her row, Ctrl+Tab
+  // to "Operacional", whose function's list drops: hers ("VENDEDOR", who
+  // the sellers' search offers) chosen, which asks
+  // to change her ("Sim"); Ctrl+Shift+Tab back to "Complemento", her
+  // identity, Tab, her CPF; Ctrl+Shift+Tab back round to the last page,
+  // "Mirel Farmácia", her programme password; "Salvar".
+  Passo(QStringLiteral("farmacêutica"));
+  AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Ctrl+Tab"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
+  DigitarEnter(QStringLiteral("VENDEDOR"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Ctrl+Shift+Tab"));
+  Digitar(QStringLiteral("12.345.678-9"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("123.456.789-09"));
+  Teclas(QStringLiteral("Ctrl+Shift+Tab"));
+  Digitar(QStringLiteral("SENHAVEND"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',identidade,cpf,farmaciasenha,tipo) from vendedor where apelido='ANA'"),
+                           QStringLiteral("12.345.678-9|123.456.789-09|SENHAVEND|VENDEDOR")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+  ASSERT_TRUE(MenuAtivo());
+
+  // The counter ("Vendas de Balcão", the panel's fifth tile) of a shop with
+  // no default customer or seller: the medicine's barcode typed stays whole
+  // in the entry, nothing opens; Enter asks for the customer ("Vida do
+  // Cliente": the name and Enter list it, Enter shows the account, Enter
+  // chooses it), then for the seller ("Definição do Vendedor": the name,
+  // Enter), each over the counter, and the line is the medicine's.
+  Passo(QStringLiteral("balcão"));
+  AbrirNoModuloLigado(4);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão"), 60000));
+  Digitar(QStringLiteral("7896004700014"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Vida do Cliente*")));
+  DigitarEnter(QStringLiteral("CLIENTE PADRAO"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+  DigitarEnter(QStringLiteral("ANA"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigofornecedor,round(qtde),format(total,2)) from itbalcao"),
+                           QStringLiteral("7896004700014|1|11.50")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cliente,vendedor) from cfbalcao"),
+                           QStringLiteral("CLIENTE PADRAO|ANA")));
+
+  // "Autorização" (Alt+A): the authoriser over the counter, the keys on the
+  // medicine's prescription date; Left to the patient's CPF (the customer
+  // has none on record), typed; Enter on through the prescription's date
+  // and time, the doctor's CRM and its state, the prescribed and the
+  // requested quantities; "Enviar solicitação ao SUS" (Alt+E). The
+  // emulated programme authorises it ("SUCESSO", Enter) and the request's
+  // row is pre-authorised with the programme's number, the patient's and
+  // the pharmacist's CPF sent.
+  Passo(QStringLiteral("autorização"));
+  Teclas(QStringLiteral("Alt+A"));
+  const QString autorizador = QStringLiteral("Autorizador Farmácia Popular - SUS");
+  ASSERT_TRUE(JanelaAtiva(autorizador));
+  Teclas(QStringLiteral("Left"));
+  for (const QString& campo : {QStringLiteral("529.982.247-25"),
+                               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 09:30:00"),
+                               QStringLiteral("12345"), QStringLiteral("SP"), QStringLiteral("1"), QStringLiteral("1")})
+    DigitarEnter(campo);
+  Teclas(QStringLiteral("Alt+E"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("SUCESSO")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaFechada(autorizador));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',status,codigofornecedor,cpfcli,crm,crmuf,"
+                                          "format(qtdesolicitada,0),vendedor,length(codigoautsus)>0) from farmaciapopular"),
+                           QString::fromUtf8("Pré-Autorizado|7896004700014|52998224725|12345|SP|1|ANA|1")));
+  EXPECT_TRUE(NoRegistroDoPrograma(QStringLiteral("ServicoSolicitacaoWS")));
 }
 
 }  // namespace

@@ -208,6 +208,8 @@ protected:
       ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
       DigitarEnter(QString::fromLatin1(escolha));
     }
+    // The last list closed, the keys back on the payment window.
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
     Teclas(QStringLiteral("F7"));
     Teclas(QStringLiteral("F8"));
     // One paid payable (kind 3) of the supplier, in cash, today, on the
