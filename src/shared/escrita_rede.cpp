@@ -278,7 +278,7 @@ quint64 CopiarRegistros(EscritaRede& escrita, const QString& origem, const QStri
   const QStringList para = colunasDaCopia(escrita.Conexao(), destino);
   QStringList colunas, valores;
   for (const QString& c : para) {
-    if (c == QLatin1String("recno") || !(de.contains(c) || trocas.contains(c))) continue;
+    if (c == QLatin1String("recno") || !(de.contains(c) || trocas.contains(c)) || ColunaDoCarimbo(destino, c)) continue;
     colunas << c;
     valores << (trocas.contains(c) ? QStringLiteral(":novo_") + c : c);
   }

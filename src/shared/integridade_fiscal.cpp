@@ -104,6 +104,10 @@ bool CarimbaTabela(const QString& tabela) {
   return NucleoDados && NucleoDados->VersaoEspecial.Text == QLatin1String("PAF") && TabelaComDigesto(tabela);
 }
 
+bool ColunaDoCarimbo(const QString& tabela, const QString& coluna) {
+  return coluna.trimmed().compare(QLatin1String("md5"), Qt::CaseInsensitive) == 0 && CarimbaTabela(tabela);
+}
+
 QString ExpressaoDigesto(const QString& tabela, const QString& identificacaoFiscal) {
   const Digesto* d = digestoDe(tabela);
   if (!d) return {};
@@ -261,33 +265,52 @@ QString TLinhasFiscais::Carimbar() {
   if (!Ativo()) return {};
   const QString recno = m_tabela + QStringLiteral(".recno");
   QString local, remota;
+  bool remotaInteira = false;  // the remote stamp is a statement of its own
   switch (m_carimbo.Tipo()) {
     case TCarimboFiscal::TTipo::Inseridos: {
       if (!m_executou) semCarimbo(m_tabela, QStringLiteral("a gravação não disse quais linhas inseriu"));
       if (m_afetadas == 0) return {};
       if (m_primeiro == 0) semCarimbo(m_tabela, QStringLiteral("o servidor não informou o número do registro inserido"));
+      // The numbers the server generated: from the first, a step apart (a
+      // cluster's nodes number with a step of their count, each from its own
+      // offset), and not all of them this write's: a bulk insert on a cluster
+      // node takes its numbers one by one, interleaved with another
+      // terminal's concurrent insert. That terminal's rows were stamped
+      // before they were committed; only this write's rows have no digest
+      // yet, and the first `afetadas` of them from the first number are
+      // this write's.
+      const QString daEscrita =
+          QStringLiteral("%1>=%2 and mod(%1-%2,@@auto_increment_increment)=0 and (%3.md5 is null or %3.md5='')");
       if (m_afetadas == 1) {
+        // The one number generated is the row's, whatever it carries.
         local = recno + QLatin1Char('=') + QString::number(m_primeiro);
-      } else {
-        // The numbers the server generated: from the first, one per row, a
-        // step apart (a cluster's nodes number with a step of their count,
-        // each from its own offset), never assumed to follow each other: the
-        // first `afetadas` of that step from the first one, as this write
-        // sees them.
+        remota = recno + QStringLiteral("=last_insert_id()");
+        break;
+      }
+      {
+        // The first `afetadas` of them.
         TConsulta q(&m_conexao);
-        q.SetSQL(QStringLiteral("select recno from %1 where recno>=%2 and mod(recno-%2,@@auto_increment_increment)=0 "
-                                "order by recno limit %3")
-                     .arg(m_tabela)
-                     .arg(m_primeiro)
-                     .arg(m_afetadas));
+        q.SetSQL(QStringLiteral("select recno from ") + m_tabela + QStringLiteral(" where ") +
+                 daEscrita.arg(recno, QString::number(m_primeiro), m_tabela) +
+                 QStringLiteral(" order by recno limit ") + QString::number(m_afetadas));
         q.Open();
-        local = recno + QStringLiteral(" in (") + listaRecnos(q) + QLatin1Char(')');
+        const QString recnos = listaRecnos(q);
+        const qsizetype achadas = recnos.count(QLatin1Char(',')) + (recnos.isEmpty() ? 0 : 1);
+        if (quint64(achadas) < m_afetadas)
+          semCarimbo(m_tabela, QStringLiteral("o comando inseriu %1 linhas e só %2 delas foram encontradas sem carimbo")
+                                   .arg(m_afetadas)
+                                   .arg(achadas));
+        local = recno + QStringLiteral(" in (") + recnos + QLatin1Char(')');
       }
       // On the remote server the insert just replayed on the same connection
-      // numbered its own rows; an insert that failed there stamps nothing.
-      remota = QStringLiteral("%1 between last_insert_id() and last_insert_id()+(row_count()-1)*@@auto_increment_increment "
-                              "and mod(%1-last_insert_id(),@@auto_increment_increment)=0")
-                   .arg(recno);
+      // numbered its own rows there, the same way; an insert that failed
+      // there stops the replay before its stamp. A single-table update, which
+      // takes an order and a limit.
+      remota = QStringLiteral("update ") + m_tabela + QStringLiteral(" set ") + m_tabela + QStringLiteral(".md5=") +
+               ExpressaoDigestoDaLinha(m_tabela) + QStringLiteral(" where ") +
+               daEscrita.arg(recno, QStringLiteral("last_insert_id()"), m_tabela) + QStringLiteral(" order by ") +
+               recno + QStringLiteral(" limit ") + QString::number(m_afetadas);
+      remotaInteira = true;
       break;
     }
     case TCarimboFiscal::TTipo::Depois:
@@ -312,7 +335,7 @@ QString TLinhasFiscais::Carimbar() {
   if (carimbo.ExecSQL() == 0 && m_executou)
     semCarimbo(m_tabela, QStringLiteral("as linhas gravadas não foram encontradas pela chave da gravação (") +
                              m_carimbo.Condicao() + QLatin1Char(')'));
-  return comando + remota;
+  return remotaInteira ? remota : comando + remota;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,10 @@ bool TabelaComDigesto(const QString& tabela);
 // Whether the rows written to the table are stamped now: a table with
 // digests, in the PAF edition.
 bool CarimbaTabela(const QString& tabela);
+// Whether the column is the table's digest written by its stamp (CarimbaTabela):
+// a write that copies whole rows leaves it out, the rows inserted without a
+// digest, which is how the stamp tells them from other terminals' rows.
+bool ColunaDoCarimbo(const QString& tabela, const QString& coluna);
 // The digest of a row of the table, as an SQL expression over its columns
 // (qualified by table) and those of its join; empty for other tables.
 // `identificacaoFiscal` is the terminal's fiscal identification, the last

@@ -289,4 +289,95 @@ TEST_F(DigestoFiscal, NumeracaoComPassoDeUmNoDoCluster) {
   EXPECT_FALSE(Verificar("caixapaf"));
 }
 
+// A bulk insert on a cluster node takes its numbers one by one, interleaved
+// with another terminal's concurrent insert: the stamp, here and replayed on
+// the remote server, takes the write's own rows, never the other terminal's
+// committed (and stamped) row that sits between them.
+TEST_F(DigestoFiscal, InsercaoEntremeadaComOutroTerminalCarimbaSoAsSuasLinhas) {
+  const QString remoto = Nome() + QStringLiteral("tmp");
+  Sql(QStringLiteral("create database if not exists `") + remoto + QLatin1Char('`'));
+  Sql(QStringLiteral("create table caixapaf like `") + Nome() + QStringLiteral("`.caixapaf"), remoto);
+  const QString insere = QStringLiteral(
+      "insert into caixapaf (empresa,dataemissao,coo) values ('LOJA','2026-03-05','1'),('LOJA','2026-03-05','3')");
+  // Numbered 1 and 7 by a step of six; the other terminal's row, stamped in
+  // its own transaction, committed at 4 meanwhile; the node's step is three.
+  const auto outroTerminal = [](TConexao& c) {
+    c.Executar(QStringLiteral("set auto_increment_increment=3"));
+    TConexao outro;
+    outro.Database = c.Database;
+    outro.Executar(QStringLiteral("insert into caixapaf (recno,empresa,dataemissao,coo) values (4,'LOJA','2026-03-05','2')"));
+    outro.Executar(QStringLiteral("update caixapaf set md5=") + ExpressaoDigesto(QStringLiteral("caixapaf")) +
+                   QStringLiteral(" where recno=4"));
+  };
+  const QString digestos = QStringLiteral("select group_concat(concat(recno,':',coalesce(md5,'-')) order by recno) "
+                                          "from caixapaf");
+  const QString esperados = QStringLiteral("select group_concat(concat(recno,':',") +
+                            ExpressaoDigesto(QStringLiteral("caixapaf")) +
+                            QStringLiteral(") order by recno) from caixapaf");
+  // Each of the write's rows carries its digest, the other terminal's keeps
+  // its own.
+  const auto conferir = [&](const QString& banco) {
+    SCOPED_TRACE(banco.toStdString());
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from caixapaf"), banco), "1,4,7");
+    EXPECT_EQ(Valor(digestos, banco), Valor(esperados, banco));
+  };
+  TConexao& rede = Proceda->VarnelRede;
+  rede.Executar(QStringLiteral("set auto_increment_increment=6, auto_increment_offset=1"));
+  QString remota;
+  {
+    TTransacao transacao(rede);
+    TLinhasFiscais linhas(TCarimboFiscal::Inseridos(QStringLiteral("caixapaf")), rede);
+    linhas.Executou(rede.Executar(insere));
+    outroTerminal(rede);
+    remota = linhas.Carimbar();
+    transacao.Confirmar();
+  }
+  conferir(Nome());
+  // The replay on the remote server: the insert, then its stamp.
+  TConexao replay;
+  replay.Database = remoto;
+  replay.Executar(QStringLiteral("set auto_increment_increment=6, auto_increment_offset=1"));
+  replay.Executar(insere);
+  outroTerminal(replay);
+  replay.Executar(remota);
+  conferir(remoto);
+}
+
+// A copy of fiscal rows copies everything but their digest and is stamped; a
+// multi-row insert whose rows cannot all be told as its own (rows that arrive
+// carrying a digest) fails its write, the table named, nothing kept.
+TEST_F(DigestoFiscal, CarimboQueNaoAchaTodasAsLinhasInseridasFalhaAEscrita) {
+  ASSERT_TRUE(Inserir("caixapaf", "insert into caixapaf (empresa,dataemissao,coo) values ('LOJA','2026-03-05','1'),"
+                                  "('LOJA','2026-03-05','2')"));
+  RepetirEscrita([&](EscritaRede& e) {
+    EXPECT_EQ(CopiarRegistros(e, "caixapaf", "caixapaf", "empresa=:e", {{"e", "LOJA"}}, {{"denominacao", "CC"}}), 2u);
+  });
+  EXPECT_EQ(Valor("select count(*) from caixapaf where md5=" + ExpressaoDigesto("caixapaf"), Nome()), "4");
+  struct Caso {
+    const char* nome;
+    const char* valores;
+  } casos[] = {
+      {"one of two carries a digest", "('LOJA','2026-03-05','1',null),('LOJA','2026-03-05','2','x')"},
+      {"both carry one", "('LOJA','2026-03-05','1','x'),('LOJA','2026-03-05','2','')"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    bool lancou = false;
+    try {
+      RepetirEscrita([&](EscritaRede& e) {
+        e.Executar(QStringLiteral("insert into caixapaf (empresa,dataemissao,coo,md5) values ") +
+                       QLatin1String(c.valores),
+                   TCarimboFiscal::Inseridos("caixapaf"));
+      });
+    } catch (const ErroBanco& e) {
+      lancou = true;
+      EXPECT_TRUE(e.Mensagem.contains(QStringLiteral("de caixapaf")) &&
+                  e.Mensagem.contains(QStringLiteral("inseriu 2 linhas")))
+          << e.Mensagem.toStdString();
+    }
+    EXPECT_TRUE(lancou);
+    EXPECT_EQ(Valor("select count(*) from caixapaf", Nome()), "4");
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "schema/verificacoes_dados.h"
 #include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/rotinas_data.h"
 
 namespace {
@@ -98,7 +99,7 @@ Destino recepcaoDestino(TConexao& rede, const QString& tabela, const TabelaReceb
     q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
     q.Open();
     for (const QString& coluna : q.FieldNames()) {
-      if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) continue;
+      if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0 || ColunaDoCarimbo(tabela, coluna)) continue;
       const int i = recebida->Coluna(coluna);
       if (i < 0) faltando << coluna;
       d.Colunas << coluna;

@@ -4,6 +4,7 @@
 
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
 #include "stock/regras/clonagem_estoque.h"
 
 namespace {
@@ -22,7 +23,8 @@ qint64 UltimoIdInserido(TConexao& rede) {
 
 TClonagemEstoque::TClonagemEstoque(TConexao& rede, QStringList colunas) : m_rede(rede) {
   for (const QString& c : colunas)
-    if (c.compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0) m_colunas << c;
+    if (c.compare(QLatin1String("recno"), Qt::CaseInsensitive) != 0 && !ColunaDoCarimbo(QStringLiteral("estoque"), c))
+      m_colunas << c;
 }
 
 QString TClonagemEstoque::listaColunas() const { return m_colunas.join(QLatin1Char(',')); }
