@@ -315,4 +315,71 @@ TEST_F(EscritorioReal, MensagemEntreDuasUsuarias) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Ana")));
 }
 
+// The visits' agenda with a prospect: "Tabela de cliente potencial" (the
+// Tables' panel's second tile), Insert, the trade name and the legal name
+// (Enter after each), Alt+S. "Agenda de visita" on the icon strip opens on
+// the user's row of the week: Right to Tuesday, Enter opens "Dados da
+// Marcação" on the client, Tab to the prospect, the start of its name, Tab
+// to the start, Home, the moment typed; Alt+G refuses it without the
+// observation ("Atenção", Enter leaves the keys on it), typed; Alt+G books
+// it under the prospect's whole name. Esc closes the agenda. Back in the prospects, "Converte
+// Cliente" (Alt+C), "Sim": the prospect is a customer.
+TEST_F(EscritorioReal, VisitaAClientePotencialConvertido) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("cliente potencial"));
+  AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Potencia*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("BAR DO ZE"));
+  DigitarEnter(QStringLiteral("ZE BEBIDAS LTDA"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome) from clipot"),
+                           QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Potencia*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Potencia*")));
+
+  Passo(QStringLiteral("visita marcada"));
+  const QString inicio = Hoje().addDays(1).toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("0930");
+  AbrirNaFaixa(4);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("BAR DO"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Home"));
+  Digitar(inicio);
+  // Refused without the observation, whose page the notice leaves open
+  // with the keys on it.
+  Teclas(QStringLiteral("Alt+G"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from agenda")), QStringLiteral("0"));
+  Digitar(QStringLiteral("Levar o cardapio"));
+  Teclas(QStringLiteral("Alt+G"));
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select concat_ws('|',vendedor,fantasia,date_format(datainicio,'%d%m%Y%H%i'),observacao) from "
+                     "agenda"),
+      QStringLiteral("ANA|BAR DO ZE|%1|Levar o cardapio").arg(inicio)));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Agenda de Visita")));
+  // The keys back on the strip's picture: Up to the panel above it, whence
+  // the walk back to the module list goes.
+  Teclas(QStringLiteral("Up"));
+
+  Passo(QStringLiteral("convertido em cliente"));
+  AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Potencia*")));
+  Teclas(QStringLiteral("Alt+C"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome) from cliente where fantasia='BAR DO ZE'"),
+                           QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
+}
+
 }  // namespace
