@@ -368,8 +368,9 @@ TEST_F(EscritorioReal, VisitaAClientePotencialConvertido) {
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Agenda de Visita")));
-  // The keys back on the strip's picture: Up to the panel above it, whence
-  // the walk back to the module list goes.
+  // The keys back on the strip's picture once the main window has them: Up
+  // to the panel above it, whence the walk back to the module list goes.
+  ASSERT_TRUE(MenuAtivo());
   Teclas(QStringLiteral("Up"));
 
   Passo(QStringLiteral("convertido em cliente"));
