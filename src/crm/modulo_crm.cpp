@@ -66,11 +66,14 @@ void RegistrarModuloCrm(const DefinirEntradaCrm& definir) {
     return true;
   });
   // The messenger's user panel, brought back from the menus and the screens
-  // that hide it.
+  // that hide it. Asked for, it takes the keys on its list of users (shown
+  // at login it leaves them where the user is typing).
   const auto restaurarPainel = [](const QStringList&) {
     if (!QuorellUsuario) return false;
     QuorellUsuario->showNormal();
     QuorellUsuario->raise();
+    QuorellUsuario->activateWindow();
+    QuorellUsuario->Tree->setFocus(Qt::OtherFocusReason);
     return true;
   };
   definir(QStringLiteral("QuorellUsuario"), restaurarPainel);

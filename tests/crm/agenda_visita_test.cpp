@@ -357,6 +357,10 @@ TEST_F(AgendaVisitaTela, AgendaPeloTeclado) {
   TAgendaVisita* a = Abrir(QStringLiteral("BETO SILVA"));
   Ativar(a);
   const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  // The window fits the screen it is maximised on: nothing in it is wider.
+  if (tela.width() >= 1024) {
+    EXPECT_LE(a->minimumSizeHint().width(), tela.width());
+  }
   // Shown with the seller chosen: the board is built at once.
   EXPECT_EQ(a->DbgAgenda->rowCount(), 1);
   EXPECT_EQ(NomeFocado(), "DbgAgenda");

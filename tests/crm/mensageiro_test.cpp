@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
+#include <map>
 
 #include "crm/regras/mensageiro.h"
 #include "crm/telas/mensageiro.h"
@@ -213,6 +214,31 @@ TEST_F(Mensageiro, ConversaPeloTeclado) {
   aviso->close();
   painel->MontaX();
   EXPECT_EQ(Lista(painel), QStringList({"Ana:5", "Beto:2", "Kelvar1:2"}));
+}
+
+// Shown at login the panel leaves the keys on the main window; asked for
+// from the menu's "Quorell" it takes them on its list: Down to a user,
+// Enter opens the chat, Enter sends what is typed.
+TEST_F(Mensageiro, PainelPedidoTomaOTeclado) {
+  TQuorellUsuario* painel = Painel("ANA");
+  QWidget menu;
+  menu.setObjectName(QStringLiteral("menu"));
+  Ativar(&menu);
+  ASSERT_EQ(QApplication::activeWindow(), &menu);
+  std::map<QString, std::function<bool(const QStringList&)>> entradas;
+  RegistrarModuloCrm([&entradas](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
+  ASSERT_TRUE(entradas.at("QuorellUsuario.Restaurar")({}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), painel);
+  ASSERT_EQ(Focado(), painel->Tree) << NomeFocado().toStdString();
+  for (int i = 0; i < 5 && !(painel->Tree->currentItem() && painel->Tree->currentItem()->text(0) == "Bia"); ++i)
+    Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Return, "\r");
+  ASSERT_NE(QuorelDialogo, nullptr);
+  EXPECT_EQ(QuorelDialogo->windowTitle(), "Bia");
+  EXPECT_EQ(NomeFocado(), "MemoDigitacao");
+  DigitarEnter("Pelo teclado");
+  EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,assunto) from conversa"), "ANA|Bia|Pelo teclado");
 }
 
 // The panel stays where the program put it: a drag or a resize by the

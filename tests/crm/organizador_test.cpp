@@ -317,6 +317,27 @@ TEST_F(Organizador, ListasDaInclusaoSoComEntradasDaTabela) {
   QWidget* antesComTab = destino(Qt::Key_Backtab);
   EXPECT_EQ(depoisComTab, o->IncluirProblema);
   ASSERT_NE(antesComTab, o->IncluirAssunto);
+  // Come to an empty field by Tab or Shift+Tab, its list drops and a choice
+  // goes on the way the user was going.
+  struct Chegada {
+    QWidget* De;
+    int Tecla;
+    QLineEdit* Campo;
+    QWidget* Proximo;
+  };
+  for (const Chegada& c : {Chegada{antesComTab, Qt::Key_Tab, o->IncluirAssunto, depoisComTab},
+                           Chegada{o->IncluirDocumento, Qt::Key_Backtab, o->IncluirProblema, o->IncluirAssunto}}) {
+    SCOPED_TRACE(c.Campo->objectName().toStdString());
+    o->IncluirAssunto->setText(QStringLiteral("ASSUNTOS INTERNOS"));
+    o->IncluirProblema->setText(QStringLiteral("LIGACAO"));
+    c.Campo->clear();
+    TFormProceda::FocaControle(c.De);
+    listas.clear();
+    Tecla(c.Tecla, QString(), c.Tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_EQ(listas.front().ControleDestino, c.Campo);
+    EXPECT_EQ(listas.front().ProximoControle, c.Proximo) << listas.front().ProximoControle->objectName().toStdString();
+  }
   struct Caso {
     const char* Digitado;
     int Tecla;

@@ -618,6 +618,8 @@ TEST_F(OrganizadorTrabalho, CienteEConclusaoPeloTeclado) {
   EXPECT_FALSE(o->PnPrimeiroLembrete->isVisible()) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select ciente is not null from andamat where atendente='ANA'"), "1");
   EXPECT_EQ(Focado(), grade) << NomeFocado().toStdString();
+  // The cursor still on "Ciente": Right is "Conclusão".
+  EXPECT_EQ(grade->currentColumn(), 3);
   naCelula("ANA", 4);  // "Conclusão"
   ASSERT_FALSE(HasFatalFailure());
   Tecla(Qt::Key_Return);

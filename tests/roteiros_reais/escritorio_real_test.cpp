@@ -24,6 +24,21 @@ protected:
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cidades*")));
   }
 
+  // The main menu's icon strip (below the panel of a module): the first
+  // module's panel (Tab into it), Down past its rows onto the strip's first
+  // picture, then `direitas` Rights to the picture and Enter. The pictures:
+  // the phones, "Ponto Eletrônico", "Quorell", the phone book, the visits'
+  // agenda, the course, "Tessara", ...
+  void AbrirNaFaixa(int direitas) {
+    ASSERT_TRUE(MenuAtivo());
+    VoltarALista();
+    Teclas(QStringLiteral("Home"));
+    Teclas(QStringLiteral("Tab"));
+    for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Down"));
+    for (int i = 0; i < direitas; ++i) Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Return"));
+  }
+
   // Until `fim` holds: each box over the program answered "Sim" (Alt+S)
   // where it asks, and taken with Enter where it tells.
   ::testing::AssertionResult ResponderAte(const std::function<bool()>& fim, const QString& oQue) {
@@ -183,6 +198,189 @@ TEST_F(EscritorioReal, ListagemEmPdfEPorEmail) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Conta Corrente*")));
   ASSERT_TRUE(MenuAtivo());
+}
+
+// The organizer ("Tessara" on the icon strip), maximised with the keys on
+// its tree: Insert opens the inclusion, its fields typed along their Tabs
+// (the client, past "Privado" to the contact, the priority; the subject and
+// the activity's name each drop their table's list, the entry typed and
+// Enter chooses it and goes on to the next field; the relation, the
+// deadline, past the value to the description, the responsible), Alt+S
+// writes it; the tree walked to it (the sector, its
+// responsible, the activity), Shift+Tab from the tree to its progress grid:
+// on the entry's "Ciente" Enter opens the reminder, Alt+S acknowledges it;
+// on "Conclusão" Enter opens the conclusion, the solution typed, two Tabs to
+// "Retorno ao Cliente", Space stamps it, Alt+S: the activity is archived
+// and out of the tree's count. Esc closes the organizer.
+TEST_F(EscritorioReal, OrganizadorPeloTeclado) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("organizador"));
+  AbrirNaFaixa(6);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral(" 0 Atividade(s)*"), 60000));
+
+  Passo(QStringLiteral("atividade incluida"));
+  const QString prazo = Hoje().addDays(2).toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("1800");
+  Teclas(QStringLiteral("Insert"));
+  Digitar(QStringLiteral("PADARIA SOL"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("JOSE"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("N"));
+  Teclas(QStringLiteral("Tab"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+  const unsigned long assuntos = Tela.JanelaAtiva().Id;
+  DigitarEnter(QStringLiteral("ASSUNTOS INTERNOS"));
+  ASSERT_TRUE(Esperar([&] { return Tela.JanelaAtiva().Id != assuntos; }, QStringLiteral("the subjects' list to close")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
+  DigitarEnter(QString::fromUtf8("ATA DE REUNIÃO"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral(" 0 Atividade(s)*")));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(prazo);
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("Trocar a senha do caixa"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("A"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select concat_ws('|',numero,cliente,contato,prioridade,assunto,resumoproblema,"
+                     "date_format(PrazoConclusao,'%d%m%Y%H%i'),responsavel,problema) from atendcli"),
+      QStringLiteral("AT-00000001/%1|PADARIA SOL|JOSE|NORMAL|ASSUNTOS INTERNOS|%2|%3|ANA|Trocar a senha do caixa")
+          .arg(Hoje().toString(QStringLiteral("yy")), QString::fromUtf8("ATA DE REUNIÃO"), prazo)));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral(" 1 Atividade(s)*")));
+
+  Passo(QStringLiteral("ciente"));
+  for (const char* k : {"Down", "Right", "Down", "Down", "Right", "Down"}) Teclas(QString::fromLatin1(k));
+  Teclas(QStringLiteral("Shift+Tab"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Alt+S"));
+  // The responsible's entry (the creator's is concluded as it is made):
+  // acknowledged, its reminder at the deadline.
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),date_format(max(alerta),'%d%m%Y%H%i')) from "
+                                          "andamat where atendente='ANA' and fim is null and ciente is not null"),
+                           QStringLiteral("1|") + prazo));
+
+  Passo(QStringLiteral("conclusao"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  Digitar(QStringLiteral("Senha trocada"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("space"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',solucao,fim is not null,retornocliente is not null) "
+                                          "from concluid where cliente='PADARIA SOL'"),
+                           QStringLiteral("Senha trocada|1|1")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from atendcli"), QStringLiteral("0")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral(" 0 Atividade(s)*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Atividade(s)*")));
+  ASSERT_TRUE(MenuAtivo());
+}
+
+// The messenger between two users: ANA registers BIA (with her password),
+// changes user (Esc on the module list, "Sim"), BIA logs in; "Quorell" on
+// the icon strip gives her panel the keys, Down to Ana, Enter opens their
+// chat, the message typed and sent with Enter waits for Ana on the server.
+// Esc closes the chat.
+TEST_F(EscritorioReal, MensagemEntreDuasUsuarias) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("funcionaria"));
+  FuncionariaDoCaixa();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("troca de usuaria"));
+  VoltarALista();
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+  Teclas(QStringLiteral("Alt+S"));
+  Entrar(QStringLiteral("BIA"), QStringLiteral("1234"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("mensageiro"));
+  AbrirNaFaixa(2);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Quorel")));
+  Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Ana")));
+  DigitarEnter(QStringLiteral("Chegou o pedido?"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',usuarioorigem,usuariodestino,assunto) from conversa"),
+                           QStringLiteral("BIA|Ana|Chegou o pedido?")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Ana")));
+}
+
+// The visits' agenda with a prospect: "Tabela de cliente potencial" (the
+// Tables' panel's second tile), Insert, the trade name and the legal name
+// (Enter after each), Alt+S. "Agenda de visita" on the icon strip opens on
+// the user's row of the week: Right to Tuesday, Enter opens "Dados da
+// Marcação" on the client, Tab to the prospect, the start of its name, Tab
+// to the start, Home, the moment typed; Alt+G refuses it without the
+// observation ("Atenção", Enter leaves the keys on it), typed; Alt+G books
+// it under the prospect's whole name. Esc closes the agenda. Back in the prospects, "Converte
+// Cliente" (Alt+C), "Sim": the prospect is a customer.
+TEST_F(EscritorioReal, VisitaAClientePotencialConvertido) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("cliente potencial"));
+  AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Potencia*")));
+  Teclas(QStringLiteral("Insert"));
+  DigitarEnter(QStringLiteral("BAR DO ZE"));
+  DigitarEnter(QStringLiteral("ZE BEBIDAS LTDA"));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome) from clipot"),
+                           QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Potencia*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Potencia*")));
+
+  Passo(QStringLiteral("visita marcada"));
+  const QString inicio = Hoje().addDays(1).toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("0930");
+  AbrirNaFaixa(4);
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("BAR DO"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Home"));
+  Digitar(inicio);
+  // Refused without the observation, whose page the notice leaves open
+  // with the keys on it.
+  Teclas(QStringLiteral("Alt+G"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from agenda")), QStringLiteral("0"));
+  Digitar(QStringLiteral("Levar o cardapio"));
+  Teclas(QStringLiteral("Alt+G"));
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select concat_ws('|',vendedor,fantasia,date_format(datainicio,'%d%m%Y%H%i'),observacao) from "
+                     "agenda"),
+      QStringLiteral("ANA|BAR DO ZE|%1|Levar o cardapio").arg(inicio)));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Agenda de Visita")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Agenda de Visita")));
+  // The keys back on the strip's picture once the main window has them: Up
+  // to the panel above it, whence the walk back to the module list goes.
+  ASSERT_TRUE(MenuAtivo());
+  Teclas(QStringLiteral("Up"));
+
+  Passo(QStringLiteral("convertido em cliente"));
+  AbrirNoModulo(Modulo::Tabelas, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Potencia*")));
+  Teclas(QStringLiteral("Alt+C"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome) from cliente where fantasia='BAR DO ZE'"),
+                           QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
 }
 
 }  // namespace

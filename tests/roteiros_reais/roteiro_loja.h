@@ -147,6 +147,54 @@ protected:
     ASSERT_TRUE(EsperarValor(QStringLiteral("select cidadecodigo from cidade where cidade='%1'").arg(cidade), codigo));
   }
 
+  // Tables, "Tabela de funcionário e vendedor": Insert, her name, her
+  // nickname (her login), the code left empty, her sex; Ctrl+Tab to
+  // "Operacional", whose function list drops on its first field (the
+  // function typed is chosen). Ctrl+Tab on to "Direitos de uso no sistema":
+  // her password; "Direito Localizar" finds a right by its words and those
+  // of its branches ("caixa ver": first the menu's module "Caixa", then,
+  // searching again from it, the register's own "Ver" six finds on); Tab on
+  // to the tree, Enter grants the right found. Alt+S saves her with them.
+  // Her login: BIA, password 1234.
+  void FuncionariaDoCaixa() {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("Beatriz Souza"));
+    DigitarEnter(QStringLiteral("BIA"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("F"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
+    DigitarEnter(QString::fromUtf8("FUNCIONÁRIO"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Ctrl+Tab"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("1234"));
+    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Tab"));
+    DigitarEnter(QStringLiteral("caixa ver"));
+    const auto concederAchado = [this] {
+      for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+      Teclas(QStringLiteral("Return"));
+      for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Shift+Tab"));
+    };
+    concederAchado();
+    for (int i = 0; i < 6; ++i) Teclas(QStringLiteral("Return"));
+    concederAchado();
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',nome,apelido,sexo,tipo,tipousuario,direitosenha<>'') "
+                                            "from vendedor where apelido='BIA'"),
+                             QString::fromUtf8("Beatriz Souza|BIA|F|FUNCIONÁRIO|NORMAL|1")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',(length(direitos)-length(replace(direitos,'[T]',''))) div 3,"
+                                            "instr(direitos,'{varnelfiscalvisivelcaixa}[T]')>0,instr(direitos,"
+                                            "'{caixaver}[T]')>0) from vendedor where apelido='BIA'"),
+                             QStringLiteral("2|1|1")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
   // Financeiro, "Conta corrente" (the panel's twelfth tile): the shop's
   // account at Itaú typed along a new row (Enter walks the columns: the
   // account, the bank, its number, the agency, two more, the kind, two more,

@@ -142,8 +142,13 @@ void TAgendaVisita::montarTela() {
   auto* concluido = new QLabel(QStringLiteral("Concluído"), PNIconis);
   concluido->setStyleSheet(QStringLiteral("background:#00FF00;color:black;padding:2px"));
   cab->addWidget(TituloAgenda, 0, 0, 1, 4);
-  cab->addWidget(confirmado, 0, 8);
-  cab->addWidget(concluido, 0, 9);
+  // The colours' legend over the buttons' right end, in no column of its
+  // own: a column more made the window wider than a 1024 screen.
+  auto* legenda = new QHBoxLayout;
+  legenda->addStretch();
+  legenda->addWidget(confirmado);
+  legenda->addWidget(concluido);
+  cab->addLayout(legenda, 0, 4, 1, 5);
   cab->addWidget(new QLabel(QStringLiteral("Escolher dia"), PNIconis), 1, 0);
   cab->addWidget(LbVendedor, 1, 1);
   cab->addWidget(LbSetor, 1, 2);

@@ -551,6 +551,7 @@ void TTessaraOrganizerGestaoAtividade::keyPressEvent(QKeyEvent* evento) {
     // list checks what it holds (an entry, or the only one it begins, moves
     // on; another text is refused) and drops when empty, to choose from.
     if (const auto lista = listaInclusao(foco)) {
+      m_sentidoTabulacao = 0;
       abrirListaInclusao(*lista, !lista->Campo->text().trimmed().isEmpty());
       return;
     }
@@ -644,12 +645,8 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
         // On to where the key goes: the next (or previous) field the user
         // can reach by Tab.
         const bool frente = k == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
-        QWidget* vizinho = lista->Campo;
-        do
-          vizinho = frente ? vizinho->nextInFocusChain() : vizinho->previousInFocusChain();
-        while (vizinho != lista->Campo && !(vizinho->isVisible() && vizinho->isEnabled() &&
-                                            (vizinho->focusPolicy() & Qt::TabFocus) && !vizinho->focusProxy()));
-        abrirListaInclusao(*lista, true, vizinho);
+        m_sentidoTabulacao = frente ? 1 : -1;
+        abrirListaInclusao(*lista, true, vizinhoNaTabulacao(lista->Campo, frente));
         return true;
       }
     if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && tecla->modifiers() == Qt::NoModifier) {
@@ -725,8 +722,18 @@ bool TTessaraOrganizerGestaoAtividade::eventFilter(QObject* objeto, QEvent* even
       const bool doUsuario =
           razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason;
       const bool seguindo = m_seguindoComEnter || escolhaAntes;
-      if ((doUsuario && !seguindo) || (seguindo && lista->Campo->text().trimmed().isEmpty()))
-        abrirListaInclusao(*lista);
+      // Come to by Tab (or Shift+Tab), the choice goes on the way the user
+      // was going, not along the Enter path past the fields between.
+      // A choice there that leads to another empty list goes on the same way.
+      if (doUsuario && !seguindo) {
+        m_sentidoTabulacao = razao == Qt::TabFocusReason ? 1 : razao == Qt::BacktabFocusReason ? -1 : 0;
+        abrirListaInclusao(*lista, false,
+                           m_sentidoTabulacao ? vizinhoNaTabulacao(lista->Campo, m_sentidoTabulacao > 0) : nullptr);
+      } else if (seguindo && lista->Campo->text().trimmed().isEmpty()) {
+        if (!escolhaAntes) m_sentidoTabulacao = 0;
+        abrirListaInclusao(*lista, false,
+                           m_sentidoTabulacao ? vizinhoNaTabulacao(lista->Campo, m_sentidoTabulacao > 0) : nullptr);
+      }
     }
     if (auto* e = qobject_cast<QLineEdit*>(objeto); e && !e->isReadOnly()) {
       QPalette cores = e->palette();
@@ -759,6 +766,15 @@ std::optional<TTessaraOrganizerGestaoAtividade::TListaInclusao> TTessaraOrganize
   for (const TListaInclusao& l : listas)
     if (campo && campo == l.Campo) return l;
   return std::nullopt;
+}
+
+QWidget* TTessaraOrganizerGestaoAtividade::vizinhoNaTabulacao(QWidget* campo, bool frente) {
+  QWidget* vizinho = campo;
+  do
+    vizinho = frente ? vizinho->nextInFocusChain() : vizinho->previousInFocusChain();
+  while (vizinho != campo && !(vizinho->isVisible() && vizinho->isEnabled() &&
+                               (vizinho->focusPolicy() & Qt::TabFocus) && !vizinho->focusProxy()));
+  return vizinho;
 }
 
 void TTessaraOrganizerGestaoAtividade::abrirListaInclusao(const TListaInclusao& l, bool conferir, QWidget* proximo) {

@@ -308,6 +308,11 @@ private:
   // ArgumentosPesquisaCombo::ConfereCampo); `proximo`: where a choice moves
   // on, when not the field's next one.
   void abrirListaInclusao(const TListaInclusao& lista, bool conferir = false, QWidget* proximo = nullptr);
+  // The field Tab (`frente`) or Shift+Tab reaches from `campo`.
+  static QWidget* vizinhoNaTabulacao(QWidget* campo, bool frente);
+  // The way (1 Tab, -1 Shift+Tab, 0 Enter) the user came to the field whose
+  // list dropped last on arrival.
+  int m_sentidoTabulacao = 0;
   void mostrarVisao(const RegrasOrganizador::TTabelas& tabelas);
   void criarAndamentos();
   void criarPaineisConclusao();

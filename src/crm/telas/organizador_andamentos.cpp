@@ -297,6 +297,8 @@ void TTessaraOrganizerGestaoAtividade::recarregar(qint64 recnoEntrada) {
     hub().RegistraLog(QStringLiteral("Organizador"), e.Mensagem);
   }
   EmEdicao = false;
+  // The cursor stays on the column it was on (the list is made again).
+  const int coluna = std::max(0, DbgAcompanhamento->currentColumn());
   mostrarAtividade();
   MontaAndamento();
   if (PgInferior->currentWidget() == PgPagamento) Debitos();
@@ -307,7 +309,7 @@ void TTessaraOrganizerGestaoAtividade::recarregar(qint64 recnoEntrada) {
   if (recnoEntrada > 0) {
     for (int i = 0; i < int(Andamentos.size()); ++i)
       if (Andamentos[size_t(i)].Recno == recnoEntrada) {
-        DbgAcompanhamento->setCurrentCell(i, std::max(0, DbgAcompanhamento->currentColumn()));
+        DbgAcompanhamento->setCurrentCell(i, coluna);
         return;
       }
     TFormProceda::FocaControle(TreeAtividade);
