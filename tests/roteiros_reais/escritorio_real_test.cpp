@@ -383,4 +383,21 @@ TEST_F(EscritorioReal, VisitaAClientePotencialConvertido) {
                            QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
 }
 
+// Reports, "Gráficos" (the panel's second tile) and "Gerar Sped Fiscal"
+// (its third): each window opens with the keys and Esc closes it, the main
+// menu has the keys again.
+TEST_F(EscritorioReal, GraficosESpedFechamComEsc) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  for (const auto& [direitas, titulo] : QList<QPair<int, QString>>{
+           {1, QString::fromUtf8("Análise de Resultados por Gráficos")}, {2, QStringLiteral("*Sped*")}}) {
+    Passo(titulo);
+    AbrirNoModulo(Modulo::Relatorios, QStringList(direitas, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(titulo, 60000));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(titulo));
+    ASSERT_TRUE(MenuAtivo());
+  }
+}
+
 }  // namespace
