@@ -140,14 +140,15 @@ public:
   bool ItBalcaoBeforeDelete();
   // `LiberaAlteracao`: a quantity, price or total typed in the item grid.
   void LiberaAlteracao(const QString& campo, const QString& texto);
-  // Sells the current row on the open coupon; false when it was not sold.
-  bool ImpressaoConcumitante();
+  // Sells the current row (`recno`) on the open coupon and marks it
+  // printed; false when it was not sold.
+  bool ImpressaoConcumitante(qint64 recno);
   // Every row of the sale not yet on the coupon sold on it, in the order
   // they were written, the coupon opened first when this sale has none on
   // the printer (a coupon the printer holds that none of the sale's rows is
-  // on is settled before); `atual` is the row just posted (its caller marks
-  // it printed, and it is dropped when the coupon did not open). False
-  // when a row was not sold.
+  // on is settled before), each marked printed as the printer takes it;
+  // `atual` is the row just posted (dropped when the coupon did not open).
+  // False when a row was not sold.
   bool ImprimirItensPendentes(qint64 atual = 0);
   // This module's sale has its coupon open on the printer (set by the
   // opening of the coupon, cleared when the sale's rows are gone).

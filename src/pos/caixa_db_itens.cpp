@@ -206,7 +206,7 @@ void TCaixaDb::ItBalcaoAfterPost() {
   // The sale's first item on a coupon opens it, and sells with it the rows
   // a coupon lost earlier left unprinted.
   bool vendido =
-      m_cupomDaVenda && ItBalcao.Quantidade() > 1 ? ImpressaoConcumitante() : ImprimirItensPendentes(recno);
+      m_cupomDaVenda && ItBalcao.Quantidade() > 1 ? ImpressaoConcumitante(recno) : ImprimirItensPendentes(recno);
   if (!vendido && !m_itemDescartado && m_cupomDaVenda && GrImpFiscal && GrImpFiscal->CupomEmAberto() == false) {
     // The sale's coupon is gone (cancelled from the fiscal functions): a
     // new one takes the sale's rows.
@@ -217,10 +217,7 @@ void TCaixaDb::ItBalcaoAfterPost() {
   if (!vendido) {
     if (!m_itemDescartado) descartarItem(recno, false);
     if (Tela.FocarEntrada) Tela.FocarEntrada();
-    return;
   }
-  if (ItBalcao.Texto(QStringLiteral("codigo")).isEmpty()) return;
-  marcarImpresso(recno);
 }
 
 void TCaixaDb::marcarImpresso(qint64 recno) {
@@ -323,14 +320,12 @@ bool TCaixaDb::ImprimirItensPendentes(qint64 atual) {
       }
     }
   }
-  // The rows not on the coupon, in the order they were written; the row
-  // just posted is marked by its caller.
+  // The rows not on the coupon, in the order they were written.
   const QList<qint64> pendentes =
       soAtual ? QList<qint64>{atual} : recnosDaVenda(QStringLiteral("coalesce(imprimiu,'') not in ('*','E','T')"));
   for (qint64 r : pendentes) {
     if (!ItBalcao.IrPara(r)) continue;
-    if (!ImpressaoConcumitante()) return false;
-    if (r != atual) marcarImpresso(r);
+    if (!ImpressaoConcumitante(r)) return false;
   }
   if (atual > 0) ItBalcao.IrPara(atual);
   return true;
@@ -355,7 +350,7 @@ QList<qint64> TCaixaDb::recnosDaVenda(const QString& condicao) {
   return r;
 }
 
-bool TCaixaDb::ImpressaoConcumitante() {
+bool TCaixaDb::ImpressaoConcumitante(qint64 recno) {
   auto focar = [this] {
     if (Tela.FocarEntrada) Tela.FocarEntrada();
   };
@@ -372,6 +367,9 @@ bool TCaixaDb::ImpressaoConcumitante() {
       ItBalcao.Numero(QStringLiteral("qtde")), ItBalcao.Numero(QStringLiteral("precovenda")),
       ItBalcao.Numero(QStringLiteral("desconto")), ItBalcao.Numero(QStringLiteral("acrescimo")),
       ItBalcao.Numero(QStringLiteral("vldesconto")), ItBalcao.Numero(QStringLiteral("vlacrescimo")), QString());
+  // Marked the moment the printer took it, before the keys typed meanwhile
+  // are handled: a payment confirmed by them must not sell it again.
+  if (vendido) marcarImpresso(recno);
   habilitar(true);
   focar();
   QCoreApplication::processEvents();

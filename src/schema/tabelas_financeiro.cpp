@@ -572,8 +572,12 @@ void TGenericoDb::CriaRecPagEco(QObject*) {
 void TGenericoDb::CriaConta(QObject*) {
   DeclararTabela(kRede, QStringLiteral("conta"), kConta);
   indices(QStringLiteral("conta"), {{"ClienteConta", "Primary"}});
+  // A new shop's drawer comes as the clean-up below leaves every account:
+  // active and of a natural person, or the lists of active accounts
+  // (ativa<>'N') would miss it until the next start.
   if (SemearSeVazia(QStringLiteral("conta"), QStringLiteral("clienteconta"),
-                    {QStringLiteral("insert into conta (clienteconta,tipo,limite) VALUES ('CAIXA','C','0')")}))
+                    {QStringLiteral("insert into conta (clienteconta,tipo,limite,ativa,tipoinscricao) VALUES "
+                                    "('CAIXA','C','0','S','F')")}))
     return;
   ExecutaSqlSemReplicacao(QStringLiteral("update conta set ativa='S' where ativa='' or ativa is null"));
   ExecutaSqlSemReplicacao(QStringLiteral("update conta set tipoinscricao='F' where tipoinscricao='' or tipoinscricao is null"));

@@ -31,33 +31,6 @@ protected:
     SalvarConfiguracao(QStringLiteral("select concat_ws('|',tipotef,viatef) from configgrl"), QStringLiteral("Discado|1"));
   }
 
-  // A sale's first key with no seller chosen (none is the register's
-  // default, and a sale ended clears its own) opens the sellers' search
-  // over the register and is dropped; the seller typed and chosen goes with
-  // the sale.
-  void VendedorDaVenda() {
-    Digitar(QStringLiteral("*"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
-    DigitarEnter(QStringLiteral("JOAO"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select vendedor from cfbalcao"), QStringLiteral("JOAO DA SILVA")));
-  }
-
-  // A coupon's first item typed (the code and Enter): the consumer's
-  // document is asked, "Não".
-  void PrimeiroItem(const QString& digitado) {
-    Digitar(digitado + QLatin1Char('\r'));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
-    Teclas(QStringLiteral("Alt+N"));
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
-  }
-
-  // The register from the menu ("Caixa", "Venda de Caixa").
-  void AbrirCaixa() {
-    AbrirNoPainel(QStringLiteral("Caixa"), {});
-    ASSERT_TRUE(JanelaAberta(QStringLiteral("Frente de Caixa"), 60000));
-  }
-
 };
 
 TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {

@@ -13,8 +13,9 @@
 // cancelled on the NF-e screen (the sale kept for a new note), the month's
 // Sintegra and EFD holding both notes (each file read back whole against
 // its published layout), the day's remittance of the boletos to the bank
-// from the receivables and the bank's return settling the first of them;
-// each typed by keys in its
+// from the receivables and the bank's return settling the first of them,
+// and the register selling again after the month (a sale paid in cash, its
+// coupon closed on the emulated fiscal printer); each typed by keys in its
 // window and read back from the database, the settings file, the files the
 // program writes (checked against the bank's published layouts) or the PDF.
 // (The in-process road MesFiscalInteiro walks the whole month; this one
@@ -589,6 +590,67 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Baixa multipla")));
   }
 
+  // The register selling again once the month's work is done. "Baixa
+  // multipla" left by Esc ("deseja sair ...?": Sim), "Contas a Receber" by
+  // Esc; the register's fiscal set-up (the machine's number, the printer's
+  // model, its tax code, cash in the printer's form) and the product's
+  // printer code; the register, the day's opening balance, a seller, one of
+  // the product, and at once F5, its price in cash, F2. The coupon closed on the
+  // printer's journal with the cash paid, the sale stored with its coupon
+  // and seller, its cash row in the drawer.
+  void CaixaDepoisDoMes() {
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja sair da baixa multipla ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Contas a Receber*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(MenuAtivo());
+    CaixaComImpressora({{"DINHEIRO", "Dinheiro", ""}});
+    ASSERT_FALSE(HasFatalFailure());
+    Passo(QStringLiteral("tributo do produto"));
+    TributoDoProduto(QStringLiteral("00001"));
+    ASSERT_FALSE(HasFatalFailure());
+    Passo(QStringLiteral("caixa"));
+    const QString vendas = Valor(QStringLiteral("select coalesce(max(recno),0) from venda"));
+    AbrirCaixa();
+    ASSERT_FALSE(HasFatalFailure());
+    SaldoInicial(QStringLiteral("100,00"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    VendedorDaVenda();
+    ASSERT_FALSE(HasFatalFailure());
+    const int fita = Fita().size();
+    PrimeiroItem(QStringLiteral("00001"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("1")));
+    ASSERT_TRUE(EsperarNaFita(QStringLiteral("001 00001 Teste de Produto 1 x 10,00"), 20000, fita));
+    Passo(QStringLiteral("venda no caixa"));
+    Teclas(QStringLiteral("F5"));
+    Digitar(QStringLiteral("10,00"));
+    Teclas(QStringLiteral("F2"));
+    const QString daVenda = QStringLiteral(" from venda where recno>%1").arg(vendas);
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',count(*),format(sum(total),2),max(vendedor))") + daVenda,
+                             QStringLiteral("1|10.00|JOAO DA SILVA")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
+    const QString numero = Valor(QStringLiteral("select numero") + daVenda);
+    const QString coo = Valor(QStringLiteral("select cupomfiscal") + daVenda);
+    EXPECT_TRUE(EsperarNaFita(QStringLiteral("CUPOM FISCAL  COO:%1").arg(coo.trimmed().rightJustified(6, QLatin1Char('0'))),
+                              20000, fita))
+        << coo.toStdString();
+    EXPECT_TRUE(EsperarNaFita(QStringLiteral("TOTAL R$ 10,00"), 20000, fita));
+    EXPECT_TRUE(EsperarNaFita(QStringLiteral("DINHEIRO 10,00"), 20000, fita));
+    // The item went on the coupon once, though the keys of the payment came
+    // while the printer still printed it.
+    EXPECT_EQ(Fita().mid(fita).filter(QStringLiteral(" 00001 Teste de Produto ")).size(), 1)
+        << Fita().mid(fita).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(formapagamento,'|',format(valor,2))) from caixa "
+                                            "where documento like '%1%'")
+                                 .arg(numero),
+                             QStringLiteral("DINHEIRO|10.00")));
+    EXPECT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    EXPECT_TRUE(TodasNaTela());
+  }
+
   // "Arquivo (...) Gerado ..." ("Sucesso", Enter), back on `janela`: the
   // file the program wrote (`relativo`, in its folder) read back whole
   // against its published layout by `verificar`; its lines in `linhas`.
@@ -951,6 +1013,11 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   // Receber.
   Passo(QStringLiteral("retorno"));
   Retorno();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The register selling again after the month.
+  Passo(QStringLiteral("caixa depois do mes"));
+  CaixaDepoisDoMes();
 }
 
 }  // namespace

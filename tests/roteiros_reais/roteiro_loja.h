@@ -298,13 +298,15 @@ protected:
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
   // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
-  // tax situation on "Fiscal" (Alt+2), which brings the printer's code;
-  // Alt+S saves it.
+  // tax situation on "Fiscal" (Alt+2), typed over the one it may hold,
+  // which brings the printer's code; Alt+S saves it.
   void TributoDoProduto(const QString& codigo) {
     AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
     Teclas(QStringLiteral("Alt+A"));  // "Alterar"
     Teclas(QStringLiteral("Alt+2"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("Shift+Home"));
     DigitarEnter(QStringLiteral("000"));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(
@@ -541,6 +543,36 @@ protected:
     DigitarEnter(valor);
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
     Teclas(QStringLiteral("Alt+S"));
+  }
+
+  // --- The register ("Caixa", "Venda de Caixa").
+
+  // The register from the menu.
+  void AbrirCaixa() {
+    AbrirNoPainel(QStringLiteral("Caixa"), {});
+    ASSERT_TRUE(JanelaAberta(QStringLiteral("Frente de Caixa"), 60000));
+  }
+
+  // A sale's first key with no seller chosen (none is the register's
+  // default, and a sale ended clears its own) opens the sellers' search
+  // over the register and is dropped; the seller typed and chosen goes with
+  // the sale.
+  void VendedorDaVenda(const QString& digitado = QStringLiteral("JOAO"),
+                       const QString& vendedor = QStringLiteral("JOAO DA SILVA")) {
+    Digitar(QStringLiteral("*"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Definição do Vendedor")));
+    DigitarEnter(digitado);
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select vendedor from cfbalcao"), vendedor));
+  }
+
+  // A coupon's first item typed (the code and Enter): the consumer's
+  // document is asked, "Não".
+  void PrimeiroItem(const QString& digitado) {
+    Digitar(digitado + QLatin1Char('\r'));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "deseja informar CPF do consumidor ...?"
+    Teclas(QStringLiteral("Alt+N"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   }
 
   // Until `fim` holds: each question `pergunta` that comes over the

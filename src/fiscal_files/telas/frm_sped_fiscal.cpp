@@ -771,7 +771,10 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   const int criticas = MemoSpedValid->document()->isEmpty() ? 0 : MemoSpedValid->document()->blockCount();
   if (criticas > 0) mensagem += QStringLiteral(" com %1 crítica(s): veja a aba \"Obs\".").arg(criticas);
   if (execucao.MostrarObs || criticas > 0) selecionarAba(Validacao);
-  MostrarMensagem(mensagem, QStringLiteral("Sucesso"), QStringLiteral("OK"));
+  // The file is written: green when it is clean, yellow when "Obs" has
+  // criticisms to read; red is for a file that was not written.
+  MostrarMensagem(mensagem, QStringLiteral("Sucesso"), QStringLiteral("OK"), 0,
+                  criticas > 0 ? CorMensagem::Amarelo : CorMensagem::Verde);
   Progresso->setValue(0);
   Etapa->setValue(0);
   return true;

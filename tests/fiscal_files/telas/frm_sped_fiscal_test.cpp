@@ -52,6 +52,14 @@ protected:
     }
   }
 
+  // The colour the last "Arquivo (...) Gerado ..." was shown in (-1: none shown).
+  int CorDoArquivoGerado() const {
+    int cor = -1;
+    for (const MensagemMostrada& m : Roteiro.Mensagens())
+      if (m.Texto.contains(QStringLiteral("Gerado no Diretório"))) cor = m.Cor;
+    return cor;
+  }
+
   TFrmSpedFiscal* janela = nullptr;
 };
 
@@ -124,6 +132,7 @@ TEST_F(JanelaSped, PreValidacaoECriticas) {
   EXPECT_TRUE(QFile::exists(Arquivo()));
   EXPECT_TRUE(janela->MemoSpedValid->toPlainText().contains("11444777000162"));
   EXPECT_TRUE(Roteiro.Mostrou("crítica(s): veja a aba \"Obs\""));
+  EXPECT_EQ(CorDoArquivoGerado(), CorMensagem::Amarelo);
   // An item without its ICMS is an inconsistency: the question, and "NAO" stops.
   Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,data,tipo) values "
        "('LOJA','VN-0002','A',1,10,0,'000','2012-06-20','1')");
@@ -178,6 +187,7 @@ TEST_F(JanelaSped, GeracaoPeloTeclado) {
   janela->ImSiga->setFocus();
   Tecla(janela->ImSiga, Qt::Key_Space, " ");
   EXPECT_TRUE(Roteiro.Mostrou("Arquivo (SpedFiscal.txt) Gerado no Diretório")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(CorDoArquivoGerado(), CorMensagem::Verde) << Roteiro.Textos().toStdString();
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(Arquivo()).join('\n'), QString());
   EXPECT_EQ(Registros(Linhas(Arquivo()), "C100").size(), 1);
 }

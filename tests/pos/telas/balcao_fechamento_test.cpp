@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QToolButton>
 #include <functional>
@@ -243,6 +244,47 @@ TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
   EXPECT_DOUBLE_EQ(N("select saldo from estoque where codigo='00123'"), 100);
   EXPECT_EQ(V("select count(*) from itbalcao"), "1");
   EXPECT_EQ(V("select coalesce(cupomfechado,'') from cfbalcao"), "");
+}
+
+// A cashier who types the payment at once: F5, the cash and F2 come while
+// the printer still prints the sale's first item (handled as the register
+// lets the screen breathe after the printer's answer). The item goes on the
+// coupon once, the coupon closes paid and the sale is recorded; the next
+// sale, typed at the same pace, too.
+TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  for (int venda = 1; venda <= 2; ++venda) {
+    SCOPED_TRACE(venda);
+    const int chamadas = int(EcfEmulada().Chamadas.size());
+    // The payment's keys, handled as soon as the printer holds the item on
+    // an open coupon.
+    bool pago = false, fechou = false;
+    std::function<void()> pagar = [&] {
+      if (!EcfEmulada().CupomAberto() || EcfEmulada().Itens().isEmpty()) {
+        QMetaObject::invokeMethod(b, pagar, Qt::QueuedConnection);
+        return;
+      }
+      pago = true;
+      b->ComoPagarClick();
+      if (!b->PnForma->isVisible()) return;
+      b->Valor[1]->setText("10,00");
+      fechou = b->ExecutarPagamentoClick();
+    };
+    QMetaObject::invokeMethod(b, pagar, Qt::QueuedConnection);
+    DigitarNoCaixa(b, "00123");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pago);
+    EXPECT_TRUE(fechou) << Roteiro.Textos().toStdString();
+    const QStringList desta = EcfEmulada().Chamadas.mid(chamadas);
+    EXPECT_EQ(desta.filter(QRegularExpression("^VenderItem:")).size(), 1) << desta.join(",").toStdString();
+    EXPECT_TRUE(desta.contains("TerminarFechamento")) << desta.join(",").toStdString();
+    EXPECT_FALSE(EcfEmulada().CupomAberto());
+    EXPECT_EQ(V("select concat_ws('|',count(*),format(sum(total),2)) from venda"),
+              QStringLiteral("%1|%2").arg(venda).arg(venda * 10).append(".00"));
+    EXPECT_EQ(V("select count(*) from vendadet"), QString::number(venda));
+    EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+  }
 }
 
 // The printer refuses a command part-way through the closing and the coupon
