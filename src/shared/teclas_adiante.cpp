@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -228,4 +229,13 @@ void ListaFechada(QWidget* lista, QWidget* dona) {
 int TeclasAdianteRetidas() {
   TTeclasAdiante* a = Adiante();
   return a ? int(a->Fila.size()) : 0;
+}
+
+void SelecionarAoAssentar(QLineEdit* campo) {
+  if (!campo) return;
+  // A key that reached the field meanwhile changed its text or moved its
+  // cursor: then the selection's turn has passed.
+  QTimer::singleShot(0, campo, [campo, texto = campo->text(), cursor = campo->cursorPosition()] {
+    if (campo->hasFocus() && campo->text() == texto && campo->cursorPosition() == cursor) campo->selectAll();
+  });
 }

@@ -11,6 +11,7 @@
 // window that has them then, so nothing is lost when a list never shows.
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 // A list is on its way for `campo` (asked from its focus-in, opened a moment
@@ -27,3 +28,9 @@ void ListaAtiva(QWidget* lista);
 void ListaFechada(QWidget* lista, QWidget* dona);
 // Keys held now (none once they have all been handed on).
 int TeclasAdianteRetidas();
+
+// Selects the field's text once the focus has settled on it (a click's own
+// press clears a selection made at once), unless a key changed the field
+// meanwhile: typed at speed right after the focus came, that key keeps its
+// place instead of being selected and replaced by the next one.
+void SelecionarAoAssentar(QLineEdit* campo);

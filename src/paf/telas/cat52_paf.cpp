@@ -20,6 +20,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_validacao.h"
+#include "shared/teclas_adiante.h"
 #include "shared/variaveis.h"
 
 TCaixaGeralNotaPaulistaCat52::TCaixaGeralNotaPaulistaCat52(QWidget* parent)
@@ -152,7 +153,7 @@ bool TCaixaGeralNotaPaulistaCat52::eventFilter(QObject* objeto, QEvent* evento) 
   }
   if (evento->type() == QEvent::KeyPress) ReiniciarTempoFilme();
   if (evento->type() == QEvent::FocusIn)
-    if (auto* e = qobject_cast<QLineEdit*>(objeto)) QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+    if (auto* e = qobject_cast<QLineEdit*>(objeto)) SelecionarAoAssentar(e);
   return QDialog::eventFilter(objeto, evento);
 }
 

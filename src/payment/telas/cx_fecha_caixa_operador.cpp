@@ -19,6 +19,7 @@
 #include "platform/impressora_sistema.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "shared/teclas_adiante.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
 
@@ -94,7 +95,7 @@ bool TCxFechaCaixaOperador::eventFilter(QObject* objeto, QEvent* evento) {
   auto* edit = qobject_cast<QLineEdit*>(objeto);
   if (edit && evento->type() == QEvent::FocusIn) {
     edit->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
-    QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    SelecionarAoAssentar(edit);
   } else if (edit && evento->type() == QEvent::FocusOut) {
     edit->setStyleSheet(QString());
   } else if (evento->type() == QEvent::KeyPress) {

@@ -160,6 +160,32 @@ TEST_F(FechaCaixaOperador, SomaPorGrupoEEntregaAoFechamento) {
   EXPECT_EQ(V("select concat_ws('|',count(*),cast(sum(SaldoSistema) as double)) from apurado"), "1|150");
 }
 
+// Typed at speed: Enter on the day and the register's number right after
+// it, before the register field has selected its text (a split at each
+// point): every digit keeps its place.
+TEST_F(FechaCaixaOperador, CaixaDigitadoAdiante) {
+  const QList<std::pair<int, QString>> teclas{{Qt::Key_Return, "\r"}, {Qt::Key_0, "0"}, {Qt::Key_2, "2"}};
+  for (int corte = 1; corte <= teclas.size(); ++corte) {
+    SCOPED_TRACE(corte);
+    TCxFechaCaixaOperador d;
+    d.MostrarModal = [&] {
+      d.show();
+      d.activateWindow();
+      QApplication::setActiveWindow(&d);
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), d.FechamentoData);
+      for (int i = 0; i < teclas.size(); ++i) {
+        if (i == corte) QCoreApplication::sendPostedEvents();
+        Tecla(teclas[i].first, teclas[i].second);
+      }
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), d.FechamentoCaixa);
+      EXPECT_EQ(d.FechamentoCaixa->text(), "02");
+    };
+    d.executar();
+  }
+}
+
 TEST_F(FechaCaixaOperador, SemAberturaERecusas) {
   Caixa("D'ARC", "DINHEIRO", 12);
   Fechar("01/03/2024", "D'ARC");
