@@ -100,9 +100,10 @@ TEST_F(Tabelas, ServidorVazioRecebeAsTabelasDeclaradasUmaVezSo) {
     modulo.CriaTodosArquivos();
     modulo.CriaTodosArquivosLocais();
     // The new shop's drawer is an active account from the first start.
-    if (vez == 0)
+    if (vez == 0) {
       EXPECT_EQ(Valor("select concat(clienteconta,tipo,limite,ativa,tipoinscricao) from conta", Nome()),
                 "CAIXAC0.00SF");
+    }
   }
   for (const CasoTabela& c : kTabelasDoCadastro) {
     const QString t = QString::fromLatin1(c.tabela);
