@@ -377,6 +377,8 @@ private:
   void montarPainelPrevia();
   // Events of the panels' fields; true when the event was taken.
   bool eventoDosPaineis(QObject* objeto, QEvent* evento);
+  // An Alt key within the open preview; true when taken.
+  bool teclaAltDaPrevia(QEvent* evento);
   // The preview's amounts from the header.
   void mostrarPagamentosPrevia();
   // The current item deleted with the posting rules detached (an item not

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,7 +117,36 @@ QPushButton* botaoPreviaBalcao(QWidget* pai, const char* nome, const QString& te
   return b;
 }
 
+// The preview's button whose Alt key `k` is, if any.
+QPushButton* botaoDaTeclaPrevia(const QWidget* previa, const QKeyEvent* k) {
+  const QKeySequence tecla(QKeyCombination(Qt::AltModifier, Qt::Key(k->key())));
+  for (QPushButton* b : previa->findChildren<QPushButton*>())
+    if (QKeySequence::mnemonic(b->text()) == tecla) return b;
+  return nullptr;
+}
+
 }  // namespace
+
+// While the preview is open its own buttons own their Alt keys: a letter a
+// button of the bar carries as well (Alt+F, "Farmácia") runs the preview's
+// button alone, and the key of a greyed button, or of no button, types
+// nothing into the field. Other Alt keys go on to the bar's buttons.
+bool TCaixaBalcao::teclaAltDaPrevia(QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(evento);
+  const Qt::KeyboardModifiers mods =
+      k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+  if (mods != Qt::AltModifier || k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+  QPushButton* b = botaoDaTeclaPrevia(PnPrevia, k);
+  if (tipo == QEvent::ShortcutOverride) {
+    if (!b) return false;
+    k->accept();
+    return true;
+  }
+  if (b && b->isEnabled() && b->isVisible()) b->click();
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // The panels
@@ -357,6 +387,7 @@ bool TCaixaBalcao::eventoDosPaineis(QObject* objeto, QEvent* evento) {
     if (w == BtOrcamento && PnPrevia->isVisible()) TFormProceda::FocaControle(PreviaDescontoPercentual);
     return false;
   }
+  if (previa && teclaAltDaPrevia(evento)) return true;
   if (tipo != QEvent::KeyPress) return false;
   auto* k = static_cast<QKeyEvent*>(evento);
   if (impressao) {

@@ -16,6 +16,8 @@
 #include "pos/caixa_db.h"
 #include "pos/dados/transito_balcao.h"
 #include "pos/ganchos_balcao.h"
+#include "shared/variaveis.h"
+#include "support/teclas_teste.h"
 
 namespace {
 
@@ -305,6 +307,71 @@ TEST_F(PreviaBalcaoTeste, TermosDiasEClientePessoaFisica) {
   const QDate hoje = QDate::fromString(Proceda->DataDisplay.Text, "dd/MM/yyyy");
   EXPECT_EQ(b->PreviaPagamento->toPlainText(),
             "R$ 10,00 -  " + hoje.addDays(30).toString("dd/MM/yyyy") + " - F01 - CHEQUE");
+}
+
+TEST_F(PreviaBalcaoTeste, TeclasAltDaPreviaNaFarmacia) {
+  // At the pharmacy's counter the bar carries "&Farmácia" too: with the
+  // preview open Alt+F runs the preview alone, the key of the greyed
+  // "&Enviar Caixa" (or of no button) types nothing into the number, and
+  // Alt+E, once the preview is done, sends the sale to the register.
+  // The pharmacy is a company of its own, its products with it.
+  const QString empresa =
+      QStringLiteral("insert into empresa (descricao,farmaciapagamento) values ('FARMA','FARMACIA POPULAR')");
+  Proceda->VarnelRede.Executar(empresa);
+  Local(empresa);
+  Local("update estoque set empresa='FARMA'");
+  Local("update vendedor set empresa='FARMA'");
+  Proceda->MultiEmpresa.Text = QStringLiteral("S");
+  Proceda->EmpresaPadrao.Text = QStringLiteral("FARMA");
+  const QString sistema = Variaveis->SistemaAtivo;
+  struct Restaurar {
+    QString sistema;
+    ~Restaurar() { Variaveis->SistemaAtivo = sistema; }
+  } restaurar{sistema};
+  Variaveis->SistemaAtivo = QStringLiteral("Mirel Balcão");
+  int farmacia = 0;
+  GanchosDoBalcao().FarmaciaConsulta = [&](TCaixaBalcao*) { ++farmacia; };
+  const auto alt = [](QWidget* w, int tecla, const char* texto) {
+    TeclaTeste(w, tecla, QString::fromLatin1(texto), Qt::AltModifier);
+    QCoreApplication::processEvents();
+  };
+  for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
+    Local("delete from transito");
+    Local("delete from ittrans");
+    TCaixaBalcao* b = Vender();
+    ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+    ASSERT_FALSE(b->btFarmaConsulta->isHidden());
+    b->setWindowState(Qt::WindowNoState);
+    b->resize(tamanho);
+    b->show();
+    b->activateWindow();
+    QApplication::setActiveWindow(b);
+    QCoreApplication::processEvents();
+    Tecla(b->DEntrada, Qt::Key_F5);
+    ASSERT_TRUE(b->PnPrevia->isVisible()) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(b->NumeroBalcao->hasFocus());
+    const struct {
+      int tecla;
+      const char* texto;
+    } nada[] = {{Qt::Key_E, "e"}, {Qt::Key_X, "x"}};
+    for (const auto& c : nada) {
+      alt(b->NumeroBalcao, c.tecla, c.texto);
+      EXPECT_EQ(b->NumeroBalcao->text(), QString()) << c.texto << ' ' << tamanho.width();
+    }
+    EXPECT_EQ(V("select count(*) from transito"), "0");
+    alt(b->NumeroBalcao, Qt::Key_F, "f");
+    EXPECT_EQ(farmacia, 0) << tamanho.width();
+    ASSERT_TRUE(b->EnviarCaixa->isEnabled()) << tamanho.width() << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(b->PreviaPagamento->toPlainText().isEmpty());
+    Roteiro.Limpar();
+    Roteiro.Responder("SIM");
+    alt(QApplication::focusWidget(), Qt::Key_E, "e");
+    EXPECT_EQ(V("select concat(count(*),'|',min(origem),'|',round(sum(total),2)) from transito"), "1|B|25.00")
+        << tamanho.width() << Roteiro.Textos().toStdString();
+    EXPECT_FALSE(b->PnPrevia->isVisible());
+    EXPECT_EQ(farmacia, 0);
+    delete CaixaBalcao;
+  }
 }
 
 TEST_F(PreviaBalcaoTeste, TelaDaPrevia) {
