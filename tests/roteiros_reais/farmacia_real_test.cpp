@@ -267,6 +267,26 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
                                           "format(qtdesolicitada,0),vendedor,length(codigoautsus)>0) from farmaciapopular"),
                            QString::fromUtf8("Pré-Autorizado|7896004700014|52998224725|12345|SP|1|ANA|1")));
   EXPECT_TRUE(NoRegistroDoPrograma(QStringLiteral("ServicoSolicitacaoWS")));
+
+  // The sale to the register: F5 opens the payment preview over the counter
+  // (the keys on its number); "Fazer Prévia" (Alt+F, not the bar's
+  // "Farmácia") checks and lists the plan, "Enviar Caixa" (Alt+E) asks
+  // (Alt+S) and hands the sale over as a pre-sale of the counter, its number
+  // shown ("Atenção", Enter); the counter is empty again.
+  Passo(QStringLiteral("enviar ao caixa"));
+  Teclas(QStringLiteral("F5"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  Teclas(QStringLiteral("Alt+F"));
+  Teclas(QStringLiteral("Alt+E"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me*")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Balcão")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',origem,format(total,2),cliente,"
+                                          "(select count(*) from ittrans i where i.numero=t.numero)) from transito t"),
+                           QStringLiteral("B|11.50|CLIENTE PADRAO|1")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
 }
 
 }  // namespace
