@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -391,8 +392,10 @@ TEST_F(AgendaVisitaTela, AgendaPeloTeclado) {
     a->setGeometry(tela);
     a->grab().save(foto);
   }
+  // Esc closes the window, which deletes itself on close.
+  const QPointer<QWidget> janela(a);
   Tecla(Qt::Key_Escape);
-  EXPECT_FALSE(a->isVisible());
+  EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 // The filter panel by keys: the client's city (a potential client's too),

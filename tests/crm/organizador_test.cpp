@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -448,8 +449,10 @@ TEST_F(Organizador, JanelaPeloTeclado) {
     o->setGeometry(tela);
     o->grab().save(foto);
   }
+  // Esc closes the window, which deletes itself on close.
+  const QPointer<QWidget> janela(o);
   Tecla(Qt::Key_Escape);
-  EXPECT_FALSE(o->isVisible());
+  EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 }  // namespace

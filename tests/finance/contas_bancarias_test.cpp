@@ -214,7 +214,7 @@ TEST_F(ContasBancariasTela, ExtratoComSaldoCorrente) {
   EXPECT_FALSE(e->GerarExtrato());
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Informe a Conta para Extrato !!!"));
   TFormProceda::FocaControle(e->ComboConta);
-  Teclas(e, "C");
+  Teclas(e, "CX");
   e->Realizado->click();
   e->CkSaldoConciliado->setChecked(false);
   TFormProceda::FocaControle(e->Inicio);
