@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -280,8 +281,10 @@ TEST_F(ClientePotencialTela, CadastroPeloTeclado) {
   const QString foto = qEnvironmentVariable("VARNEL_FOTO_POTENCIAL");
   if (!foto.isEmpty()) c->grab().save(foto);
   c->DbgCliPot->setFocus();
+  // Esc closes the window, which deletes itself on close.
+  const QPointer<QWidget> janela(c);
   Tecla(Qt::Key_Escape);
-  EXPECT_FALSE(c->isVisible());
+  EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 TEST_F(ClientePotencialTela, FiltroPeloTecladoMostraSoOsFiltrados) {
