@@ -107,7 +107,8 @@ TEncerrante::TEncerrante(QWidget* parent) : QWidget(parent), m_dados(hub().Varne
   BtCancelar = botaoEncerra(this, "BtCancelar", QStringLiteral("Cancelar"));
   BtExcluir = botaoEncerra(this, "BtExcluir", QStringLiteral("Excluir"));
   BtRefresh = botaoEncerra(this, "BtRefresh", QStringLiteral("Refresh"));
-  BtPreview = botaoEncerra(this, "BtPreview", QStringLiteral("Preview"));
+  // Alt+P previews the listing from the grid, as the other windows' listings.
+  BtPreview = botaoEncerra(this, "BtPreview", QStringLiteral("&Preview"));
   BtFiltro = botaoEncerra(this, "BtFiltro", QStringLiteral("Filtro"));
   BtFiltroAtivo = botaoEncerra(this, "BtFiltroAtivo", QStringLiteral("Filtro (ativo)"));
   BtMenuPaf = botaoEncerra(this, "BtMenuPaf", QStringLiteral("PAF"));
@@ -462,7 +463,8 @@ void TEncerrante::ImprimirClick() {
   }
   FocoAposImpressao = DbgEncerra;
   const TDadosDaLista dados(*g.PrGenerico01, lista);
-  PreImpressaoRelatorio(this, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
+  // The preview closes the listing's template when it closes, not this window.
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
 }
 
 void TEncerrante::SaidaClick() { close(); }

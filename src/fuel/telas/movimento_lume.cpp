@@ -881,7 +881,8 @@ void TMovimentoLume::ImprimirClick() {
   }
   FocoAposImpressao = DbgMovimento;
   const TDadosDaLista dados(*g.PrGenerico01, lista);
-  PreImpressaoRelatorio(this, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
+  // The preview closes the listing's template when it closes, not this window.
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
 }
 
 void TMovimentoLume::DbgTitleClick(int coluna) {

@@ -570,7 +570,8 @@ void TTabelasLume::ImprimirClick() {
   }
   FocoAposImpressao = DbgTabela;
   const TDadosDaLista dados(*g.PrGenerico01, lista);
-  PreImpressaoRelatorio(this, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
+  // The preview closes the listing's template when it closes, not this window.
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
   if (!m_tanques.empty()) DbgTabela->setCurrentCell(0, 0);
 }
 
