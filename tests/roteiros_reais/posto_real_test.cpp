@@ -1,14 +1,17 @@
 // The fuel station on the real display, from an empty folder: the owner
 // gives the machine its number and sets the concentrator on the register's
-// page, switches the fuel module on in the option tree, types the tank of
-// the shop's product and a nozzle on it (its tank by F3, its price, its
-// concentrator number and how it measures), all by keys; then the pump
-// island's register, where each fuelling the emulated concentrator finishes
-// is recorded as its nozzle's sale: one paid in cash, one in two forms with
-// a discount, then the machine killed right after that payment and started
-// again, and the next fuelling sold with nothing lost or doubled; the
-// nozzle's day closed; a supplier registered, a purchase into the tank,
-// paid, and a pump calibration sold on its fiscal coupon.
+// page, switches the fuel module on in the option tree, sets the fiscal
+// printer, types the tank of the shop's product and a nozzle on it (its
+// tank by F3, its price, its concentrator number and how it measures), all
+// by keys; then the pump island's register, where each fuelling the
+// emulated concentrator finishes is recorded as its nozzle's sale and sold
+// on a fiscal coupon: one paid in cash, one in two forms with a discount
+// printed on its own line, then the machine killed right after that
+// payment and started again, and the next fuelling sold with nothing lost,
+// doubled or printed again; the nozzle's day closed and the day's report
+// of the closings read back from its PDF; a supplier registered, a
+// purchase into the tank, paid, and a pump calibration sold on its fiscal
+// coupon.
 // Every step waits for its window, checks it is the active one, wholly on
 // the screen, and reads what it stored and printed.
 #include <QDate>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/pdf_lido.h"
 
 namespace {
 
@@ -104,6 +108,19 @@ protected:
     Digitar(placa);
     Teclas(QStringLiteral("Tab"));
     Digitar(km);
+  }
+
+  // The coupon the last sale printed, from the journal's line `desde` on:
+  // its number is the one the sale keeps, its total the sale's stored total,
+  // and it holds each of `linhas`.
+  void CupomDaVenda(int desde, const QStringList& linhas) {
+    const QString cupom = Valor(QStringLiteral("select cupomfiscal from venda order by recno desc limit 1"));
+    ASSERT_FALSE(cupom.isEmpty());
+    const QString total = Valor(QStringLiteral("select format(total,2,'de_DE') from venda order by "
+                                               "recno desc limit 1"));
+    for (const QString& linha : QStringList{QStringLiteral("CUPOM FISCAL  COO:") + cupom, QStringLiteral("TOTAL R$ ") + total} +
+                                    linhas)
+      EXPECT_TRUE(EsperarNaFita(linha, 20000, desde)) << Fita().mid(desde).join(QLatin1Char('\n')).toStdString();
   }
 
   // The payments' rows in the drawer (the opening balance aside), in order.
@@ -285,6 +302,15 @@ TEST_F(PostoReal, DiaDoPosto) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(EsperarValor(QStringLiteral("select lumebombatimer from configlumenegro"), QStringLiteral("2")));
 
+  // Every fuelling is sold on a fiscal coupon: the printer's model, its tax
+  // code, the forms it takes (cash and cheque), the fuel's tax situation.
+  ImpressoraDoCaixa({{QStringLiteral("CHEQUE"), QStringLiteral("Cheque"), QString()},
+                     {QStringLiteral("DINHEIRO"), QStringLiteral("Dinheiro"), QString()}});
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo do combustível"));
+  TributoDoProduto(QStringLiteral("00001"));
+  ASSERT_FALSE(HasFatalFailure());
+
   // The tank of the shop's product, typed on a new row (Insert): name,
   // material, capacity, level, minimum and the product's code.
   Passo(QStringLiteral("tanque"));
@@ -333,12 +359,16 @@ TEST_F(PostoReal, DiaDoPosto) {
   Abastecer(QStringLiteral("11"), QStringLiteral("20.5"), QStringLiteral("122.79"));
   ASSERT_TRUE(VendaDoBico(1, QStringLiteral("122.79")));
 
-  // Paid in cash, which already holds the total: F2.
+  // Paid in cash, which already holds the total: F2; the coupon closes on
+  // the sale's total.
   Passo(QStringLiteral("pagamento"));
   PlacaEHodometro(QStringLiteral("ABC1D23"), QStringLiteral("45000"));
+  const int fitaDoPrimeiro = Fita().size();
   Teclas(QStringLiteral("F2"));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from recpag"), QStringLiteral("1")));
   ASSERT_TRUE(EsperarValor(Pagamentos(), QStringLiteral("DINHEIRO 122.79")));
+  CupomDaVenda(fitaDoPrimeiro, {QStringLiteral("DINHEIRO 122,79")});
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
 
   // The next fuelling paid in two forms with a discount: from the cash
@@ -359,22 +389,31 @@ TEST_F(PostoReal, DiaDoPosto) {
   Digitar(QStringLiteral("30,00"));
   Teclas(QStringLiteral("Tab"));
   Digitar(QStringLiteral("CH"));
+  const int fitaDoDesconto = Fita().size();
   Teclas(QStringLiteral("F2"));
   ASSERT_TRUE(EsperarValor(Pagamentos(), QStringLiteral("DINHEIRO 122.79; DINHEIRO 30.00; CHEQUE 24.90")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',cast(descontototal as decimal(12,2)),"
                                           "cast(total as decimal(12,2))) from venda order by recno desc limit 1"),
                            QStringLiteral("5.00|54.90")));
+  // The coupon: the subtotal of the fuelling, the discount on a line of
+  // its own, the total net of it (the sale's stored total) and the two forms.
+  CupomDaVenda(fitaDoDesconto, {QStringLiteral("SUBTOTAL R$ 59,90"), QStringLiteral("DESCONTO R$ 5,00"),
+                                QStringLiteral("DINHEIRO 30,00"), QStringLiteral("CHEQUE 24,90")});
+  ASSERT_FALSE(HasFatalFailure());
 
   // The machine goes down (kill -9) right after that payment and starts
   // again: the login tells of the improper end; the register opens with no
   // sale pending, the next fuelling is sold and paid, and no payment is
   // lost or written twice.
   Passo(QStringLiteral("queda"));
+  const int fitaNaQueda = Fita().size();
   QuedaEVolta(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   Passo(QStringLiteral("caixa depois da queda"));
   AbrirCaixaDaPista(QString());
   ASSERT_FALSE(HasFatalFailure());
+  // Nothing printed again on the way back.
+  EXPECT_EQ(Fita().mid(fitaNaQueda).join(QLatin1Char('\n')).toStdString(), "");
   Abastecer(QStringLiteral("11"), QStringLiteral("5"), QStringLiteral("29.95"));
   ASSERT_TRUE(VendaDoBico(3, QStringLiteral("29.95")));
   PlacaEHodometro(QStringLiteral("GHI7J89"), QStringLiteral("47000"));
@@ -384,6 +423,8 @@ TEST_F(PostoReal, DiaDoPosto) {
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(cast(total as decimal(12,2)) order by recno "
                                           "separator '|') from venda"),
                            QStringLiteral("122.79|54.90|29.95")));
+  CupomDaVenda(fitaNaQueda, {QStringLiteral("DINHEIRO 29,95")});
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lume Negro Caixa")));
 
   // Esc leaves the register after its question; the main menu has the keys.
@@ -414,6 +455,37 @@ TEST_F(PostoReal, DiaDoPosto) {
                                           "cast(totalvalor as double),cast(diferencalitros as double)) from encerra"),
                            QStringLiteral("01|ANA|1|0|35.5|35.5|212.64|0")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
+
+  // The day's report: "Preview" (Alt+P) lists the closings the window
+  // shows, saved by "PDF" (Alt+P) and read back: the nozzle's row and the
+  // sums of litres, money and differences as the closings stored them.
+  Passo(QStringLiteral("relatório do dia"));
+  Teclas(QStringLiteral("Alt+P"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000));
+  Teclas(QStringLiteral("Alt+P"));
+  DigitarEnter(QStringLiteral("encerrantes"));
+  ASSERT_TRUE(EsperarArquivo(QStringLiteral("pdf/encerrantes.pdf")));
+  {
+    const QString relatorio = TextoDoPdf(PastaDoPrograma() + QStringLiteral("/pdf/encerrantes.pdf"), true);
+    const QStringList somas =
+        Valor(QStringLiteral("select concat_ws('|',format(sum(totallitros),3,'de_DE'),format(sum(totalvalor),2,'de_DE'),"
+                             "format(sum(diferencalitros),3,'de_DE'),format(sum(diferencavalor),2,'de_DE')) from encerra"))
+            .split(QLatin1Char('|'));
+    const QString linhaDoTotal = relatorio.split(QLatin1Char('\n')).filter(QStringLiteral("Total...:")).value(0);
+    EXPECT_EQ(linhaDoTotal.simplified(), (QStringList{QStringLiteral("Total...:")} + somas).join(QLatin1Char(' ')))
+        << relatorio.toStdString();
+    const QString linhaDoBico = relatorio.split(QLatin1Char('\n')).filter(QStringLiteral(" ANA ")).value(0);
+    EXPECT_EQ(linhaDoBico.simplified(),
+              Valor(QStringLiteral("select concat_ws(' ',bomba,date_format(data,'%d/%m/%y'),funcionario,"
+                                   "format(iniciolitros,2,'de_DE'),format(fimlitrosreal,2,'de_DE'),"
+                                   "format(totallitros,2,'de_DE'),format(totalvalor,2,'de_DE'),"
+                                   "format(diferencalitros,2,'de_DE'),format(diferencavalor,2,'de_DE')) from encerra")))
+        << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("Encerramento de Bombas"))) << relatorio.toStdString();
+  }
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Encerrante de Bomba*")));
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QStringLiteral("Encerrante de Bomba*")));
   ASSERT_TRUE(MenuAtivo());
@@ -425,20 +497,7 @@ TEST_F(PostoReal, DiaDoPosto) {
   CompraNoTanque();
   ASSERT_FALSE(HasFatalFailure());
 
-  // A calibration prints its fiscal coupon: the printer's model, its tax
-  // code and cash form, the fuel's tax situation set first.
-  Passo(QStringLiteral("modelo da impressora"));
-  ModeloDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("tributo da impressora"));
-  TributoDaImpressora();
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("dinheiro na impressora"));
-  FormasNaImpressora({{QStringLiteral("DINHEIRO"), QStringLiteral("Dinheiro"), QString()}});
-  ASSERT_FALSE(HasFatalFailure());
-  Passo(QStringLiteral("tributo do combustível"));
-  TributoDoProduto(QStringLiteral("00001"));
-  ASSERT_FALSE(HasFatalFailure());
+  // A calibration prints its fiscal coupon too.
   Passo(QStringLiteral("aferição"));
   Afericao();
 }

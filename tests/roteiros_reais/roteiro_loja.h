@@ -440,6 +440,10 @@ protected:
     Passo(QStringLiteral("número do caixa"));
     NumeroDoCaixa(QStringLiteral("07"));
     if (HasFatalFailure()) return;
+    ImpressoraDoCaixa(formas);
+  }
+  // The printer's model, its tax code and the payment forms it knows.
+  void ImpressoraDoCaixa(const QList<FormaNaImpressora>& formas) {
     Passo(QStringLiteral("modelo da impressora"));
     ModeloDaImpressora();
     if (HasFatalFailure()) return;
