@@ -17,6 +17,7 @@
 #include "fiscal_printer/urano/urano_termica_imp.h"
 #include "fiscal_printer/dados/impfiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/regras/codigos_ecf.h"
 #include "fiscal_printer/regras/total_item_ecf.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -263,13 +264,5 @@ void TGrImpFiscal::AtualizaNumeroSerieBematech() {
   if (atual.isEmpty() || atual.size() > 15) return;
   TYancoImp driver(id.ImpressoraFiscal);
   id.NumeroSerieEcf = driver.PegaNumeroSerie().left(30).trimmed();
-  if (!FormProceda) return;
-  TConsulta q(&FormProceda->VarnelLocal);
-  try {
-    q.SetSQL(QStringLiteral("update configgrl set IdentificacaoFiscal=:serie limit 1"));
-    q.ParamByName(QStringLiteral("serie")) = id.NumeroSerieEcf;
-    q.ExecSQL();
-  } catch (const ErroBanco& e) {
-    FormProceda->RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("configgrl: ") + e.Mensagem);
-  }
+  GravarIdentificacaoFiscal();
 }

@@ -15,3 +15,8 @@ void RegistrarImpressoraEcf(const QString& numeroFabricacao, const QString& cont
 // the `IdentificacaoFiscal` of the terminal's configuration row. False, and
 // nothing written, for an empty serial number.
 bool GravarSerieTermica(const QString& serie);
+// `NumeroSerieEcf` written as the `IdentificacaoFiscal` of the terminal's
+// configuration row (a failure is logged). The identity is written the same
+// way by RegistrarImpressoraEcf: the day's stock snapshot, stamped with the
+// identification it replaces, is stamped again with it.
+void GravarIdentificacaoFiscal();

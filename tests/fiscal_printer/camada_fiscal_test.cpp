@@ -21,6 +21,7 @@
 #include "fiscal_printer/emulador/sign_bema.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "fiscal_printer/registro_ecf.h"
 #include "schema/generico_db.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/proceda.h"
@@ -250,6 +251,37 @@ TEST_F(CamadaFiscal, ImagemDoEstoqueNoPrimeiroInicioDoDia) {
   ConfiguracaoEcf().Otm = QStringLiteral("1");
   EXPECT_FALSE(camada->CriarImagemEstoque());
   EXPECT_EQ(Valor("select sum(saldo)=10.5 from estimgpaf", Nome()), "1");
+}
+
+// The first day of a printer: the day's snapshot is taken before the
+// printer's serial is known, and the serial then becomes the terminal's
+// identification; the snapshot's rows still verify with it. So does a new
+// serial later (a printer replaced), except a row changed meanwhile outside
+// the program, which stays shown as changed.
+TEST_F(CamadaFiscal, ImagemDoEstoqueVerificaComASerieDaImpressora) {
+  Preparar(QStringLiteral("Bematech - MP2100 TH FI"));
+  db->CriaEstoque();
+  db->CriaCaixa();
+  Sql("update configgrl set IdentificacaoFiscal=''", Nome());
+  Sql("delete from estoque", Nome());
+  Sql("insert into estoque (empresa,codigo,descricao,saldo,tributaria,icms,precovenda,unidade) values "
+      "('LOJA','1','ARROZ',10.5,'T',17,4.99,'KG'),('LOJA','2','FEIJAO',3,'T',17,8,'KG')",
+      Nome());
+  const auto verificam = [&](const QString& serie) {
+    return Valor("select group_concat(codigo order by codigo) from estimgpaf where md5=" +
+                     ExpressaoDigesto("estimgpaf", serie),
+                 Nome());
+  };
+  ASSERT_TRUE(camada->InicializaImpressora());
+  const QString serie = Valor("select IdentificacaoFiscal from configgrl", Nome());
+  ASSERT_FALSE(serie.isEmpty());
+  EXPECT_EQ(verificam(serie), "1,2");
+
+  Sql("update estimgpaf set saldo=99 where codigo='2'", Nome());
+  IdentidadeEcf().NumeroSerieEcf = QStringLiteral("OUTRA'SERIE");
+  GravarIdentificacaoFiscal();
+  EXPECT_EQ(Valor("select IdentificacaoFiscal from configgrl", Nome()), "OUTRA'SERIE");
+  EXPECT_EQ(verificam("OUTRA'SERIE"), "1");
 }
 
 TEST_F(CamadaFiscal, InformacoesIguaisAosContadores) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "fiscal_printer/emulador/dll1efc3.h"
 #include "fiscal_printer/emulador/dll32phi.h"
@@ -196,6 +197,50 @@ TEST_F(MenuFiscal, EntradaDoModulo) {
   Tecla(Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(vivo.isNull());
+}
+
+// The screen that opened the menu stays under it: when a form of the menu
+// closes, left with Esc or closed by its own work, the menu has the keys
+// again on the item that opened it (on the real display the window system
+// gave them to the screen under it). On the screen the run gives.
+TEST_F(MenuFiscal, TecladoDeVoltaAoMenuDepoisDoFormulario) {
+  PrepararPaf("Bematech - MP4000 TH FI");
+  QWidget caixa;
+  caixa.setWindowTitle("Frente de Caixa");
+  Ativar(&caixa);
+  auto m = Menu();
+  const struct {
+    const char* botao;
+    QList<int> teclas;  // in the form
+  } casos[] = {
+      {"Button4", {Qt::Key_Escape}},
+      {"BtMovimentoECF", {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return}},
+      {"btnVendasdoPeriodo", {Qt::Key_Escape}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.botao);
+    for (int i = 0; i < 20 && NomeFocado() != c.botao; ++i) Tecla(Qt::Key_Down);
+    ASSERT_EQ(NomeFocado(), c.botao);
+    QDialog* formulario = nullptr;
+    int tentativas = 0;
+    std::function<void()> dirigir = [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d) {
+        if (++tentativas < 200) QTimer::singleShot(0, dirigir);
+        return;
+      }
+      formulario = d;
+      for (int tecla : c.teclas) Tecla(tecla, tecla == Qt::Key_Return ? QStringLiteral("\r") : QString());
+      if (d->isVisible()) d->close();
+    };
+    QTimer::singleShot(0, dirigir);
+    Tecla(Qt::Key_Return, "\r");
+    ASSERT_NE(formulario, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), m.get());
+    EXPECT_EQ(NomeFocado(), c.botao);
+  }
+  EXPECT_EQ(FalhasArquivo(ArquivoMovimento()), QStringList{}) << Roteiro.Textos().toStdString();
 }
 
 // The keyboard road: from the menu to the movement file and back out, on

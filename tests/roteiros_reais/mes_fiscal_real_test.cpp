@@ -612,12 +612,7 @@ protected:
     ASSERT_FALSE(HasFatalFailure());
     Passo(QStringLiteral("caixa"));
     const QString vendas = Valor(QStringLiteral("select coalesce(max(recno),0) from venda"));
-    AbrirCaixa();
-    ASSERT_FALSE(HasFatalFailure());
-    SaldoInicial(QStringLiteral("100,00"));
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
-    VendedorDaVenda();
+    CaixaDoDia();
     ASSERT_FALSE(HasFatalFailure());
     const int fita = Fita().size();
     PrimeiroItem(QStringLiteral("00001"));
@@ -863,21 +858,7 @@ TEST_F(MesFiscalReal, EmpresaEArquivosFiscais) {
   Passo(QStringLiteral("empresa"));
   AbrirNoModulo(Modulo::Utilitarios, {});
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
-  CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"),
-                 {{1, "11.222.333/0001-81"},
-                  {2, "111.111.110.110"},
-                  {4, "ANA MODAS LTDA"},
-                  {5, "LOJA DA ANA"},
-                  {6, "RUA AUGUSTA"},
-                  {7, "500"},
-                  {9, "CONSOLACAO"},
-                  {10, "SAO PAULO"},
-                  {11, "01304000"},
-                  {12, "SP"},
-                  {13, "1133334444"},
-                  {16, "3"},
-                  {17, "3"},
-                  {18, "1"}});
+  EmpresaDaLoja();
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
   CamposDaPagina(QStringLiteral("Sped Fiscal dados contador"),
                  {{1, "CARLOS CONTADOR"},

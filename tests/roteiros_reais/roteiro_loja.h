@@ -267,7 +267,7 @@ protected:
   // Utilities, Configuration, "Impressora Fiscal": "Definir Modelo
   // (Técnico)", released by the supervisor with her password and a reason,
   // the model typed in its list; "Salvar".
-  void ModeloDaImpressora() {
+  void ModeloDaImpressora(const QString& modelo = QString::fromLatin1(kModelo)) {
     AbrirConfiguracao();
     ASSERT_FALSE(HasFatalFailure());
     PaginaDaConfiguracao(QStringLiteral("Impressora Fiscal"));
@@ -276,9 +276,9 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal [ SUPERVISOR ]")));
     Liberar(QStringLiteral("SEGREDO"), QStringLiteral("impressora nova"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Modelo da Impressora Fiscal - Técnico")));
-    DigitarEnter(QString::fromLatin1(kModelo));
+    DigitarEnter(modelo);
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Configuração Global")));
-    SalvarConfiguracao(QStringLiteral("select impressorafiscal from configgrl"), QString::fromLatin1(kModelo));
+    SalvarConfiguracao(QStringLiteral("select impressorafiscal from configgrl"), modelo);
   }
 
   // Stock, "Tabela de Tributos": on the row of "000" (the first) its
@@ -436,7 +436,8 @@ protected:
   // what it holds; Shift+Tab back to the list.
   // The register's fiscal set-up before a first sale: the machine's number,
   // the printer's model, its tax code and the payment forms it knows.
-  void CaixaComImpressora(const QList<FormaNaImpressora>& formas) {
+  void CaixaComImpressora(const QList<FormaNaImpressora>& formas,
+                          const QString& modelo = QString::fromLatin1(kModelo)) {
     Passo(QStringLiteral("número do caixa"));
     NumeroDoCaixa(QStringLiteral("07"));
     if (HasFatalFailure()) return;
@@ -445,7 +446,7 @@ protected:
   // The printer's model, its tax code and the payment forms it knows.
   void ImpressoraDoCaixa(const QList<FormaNaImpressora>& formas) {
     Passo(QStringLiteral("modelo da impressora"));
-    ModeloDaImpressora();
+    ModeloDaImpressora(modelo);
     if (HasFatalFailure()) return;
     Passo(QStringLiteral("tributo da impressora"));
     TributoDaImpressora();
@@ -493,6 +494,28 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Atenção")));  // "O Sistema foi Desligado de maneira Incorreta ..."
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(MenuAtivo());
+  }
+
+  // In the configuration window's page list: on "Sped, Sintegra e DMS" the
+  // shop's company (its CNPJ, state registration, names, address and phone)
+  // and its Sintegra codes (agreement, operations, purpose of the file);
+  // back on the page list.
+  void EmpresaDaLoja() {
+    CamposDaPagina(QStringLiteral("Sped, Sintegra e DMS"),
+                   {{1, "11.222.333/0001-81"},
+                    {2, "111.111.110.110"},
+                    {4, "ANA MODAS LTDA"},
+                    {5, "LOJA DA ANA"},
+                    {6, "RUA AUGUSTA"},
+                    {7, "500"},
+                    {9, "CONSOLACAO"},
+                    {10, "SAO PAULO"},
+                    {11, "01304000"},
+                    {12, "SP"},
+                    {13, "1133334444"},
+                    {16, "3"},
+                    {17, "3"},
+                    {18, "1"}});
   }
 
   void CamposDaPagina(const QString& pagina, const QList<QPair<int, QString>>& campos) {
@@ -555,6 +578,17 @@ protected:
   void AbrirCaixa() {
     AbrirNoPainel(QStringLiteral("Caixa"), {});
     ASSERT_TRUE(JanelaAberta(QStringLiteral("Frente de Caixa"), 60000));
+  }
+
+  // The register opened for the day with 100,00 in the drawer, its first
+  // sale's seller chosen (see VendedorDaVenda).
+  void CaixaDoDia() {
+    AbrirCaixa();
+    ASSERT_FALSE(HasFatalFailure());
+    SaldoInicial(QStringLiteral("100,00"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+    VendedorDaVenda();
   }
 
   // A sale's first key with no seller chosen (none is the register's

@@ -3,6 +3,7 @@
 
 #include "fiscal_printer/apoio_cupom.h"
 #include "fiscal_printer/cupom_fiscal.h"
+#include "fiscal_printer/registro_ecf.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
@@ -151,15 +152,7 @@ bool TBema2Imp::GravaNumeroSerie() {
   const QString serie = PegaNumeroSerie();
   if (serie.isEmpty()) return false;
   IdentidadeEcf().NumeroSerieEcf = serie.left(30).trimmed();
-  if (!FormProceda) return true;
-  try {
-    TConsulta q(&FormProceda->VarnelLocal);
-    q.SetSQL(QStringLiteral("update configgrl set IdentificacaoFiscal=:serie limit 1"));
-    q.ParamByName(QStringLiteral("serie")) = IdentidadeEcf().NumeroSerieEcf;
-    q.ExecSQL();
-  } catch (const ErroBanco& e) {
-    FormProceda->RegistraLog(QStringLiteral("Impressora Fiscal"), QStringLiteral("configgrl: ") + e.Mensagem);
-  }
+  GravarIdentificacaoFiscal();
   return true;
 }
 

@@ -174,11 +174,18 @@ void TMenuFiscalPAF::keyPressEvent(QKeyEvent* evento) {
 }
 
 // The menu stays on the screen, where it was: its own forms open over it
-// (their parent is the menu) and the module windows beside it.
+// (their parent is the menu) and the module windows beside it. When the
+// form closes the menu takes the keys back: the window system may give them
+// to the screen under it (the one that opened the menu), as the form's last
+// message and the form close together.
 void TMenuFiscalPAF::subFormulario(const std::function<void()>& abrir) {
   const QPoint antes = pos();
   abrir();
   move(antes);
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
 }
 
 // ---------------------------------------------------------------------------
