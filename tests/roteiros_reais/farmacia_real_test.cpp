@@ -9,9 +9,12 @@
 // number and the company as this machine's default; then gives herself, the
 // pharmacist, her CPF and programme password, sells the medicine at the
 // counter (the customer and the seller asked at the barcode's Enter) and has
-// the emulated programme authorise it. Every step waits for its window,
-// checks it is the active one, wholly on the screen, and reads what it
-// stored.
+// the emulated programme authorise it, and sends it to the register. The
+// register's machine gets its fiscal printer; the register takes the
+// pre-sale in (F9), the programme confirms and splits the payment, and the
+// coupon closes with its share and the rest in cash, the programme's
+// receipt linked to it. Every step waits for its window, checks it is the
+// active one, wholly on the screen, and reads what it stored and printed.
 #include <QDate>
 #include <QFile>
 #include <QProcess>
@@ -217,6 +220,17 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
   ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
   ASSERT_TRUE(MenuAtivo());
 
+  // The tax code the register's printer prints ("Tabela de Tributos") and
+  // the medicine's tax situation (the products' second row: the list is in
+  // the codes' order, the imported medicine after the shop's first product).
+  Passo(QStringLiteral("tributo da impressora"));
+  TributoDaImpressora();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("tributo do medicamento"));
+  const QString medicamento = Valor(QStringLiteral("select codigo from estoque where codigofornecedor='7896004700014'"));
+  TributoDoProduto(medicamento, 1, QStringLiteral("11.50"));
+  ASSERT_FALSE(HasFatalFailure());
+
   // The counter ("Vendas de Balcão", the panel's fifth tile) of a shop with
   // no default customer or seller: the medicine's barcode typed stays whole
   // in the entry, nothing opens; Enter asks for the customer ("Vida do
@@ -287,6 +301,83 @@ TEST_F(FarmaciaReal, TabelaDePrecosDosMedicamentos) {
                                           "(select count(*) from ittrans i where i.numero=t.numero)) from transito t"),
                            QStringLiteral("B|11.50|CLIENTE PADRAO|1")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("0")));
+
+  // The register's machine gets its fiscal printer (on a machine with one
+  // the counter warns it prints nothing): the model released by the
+  // supervisor, cash and the programme's form among the printer's forms.
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("Balcão")));
+  ASSERT_TRUE(MenuAtivo());
+  Passo(QStringLiteral("modelo da impressora"));
+  ModeloDaImpressora();
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("formas na impressora"));
+  FormasNaImpressora({{"DINHEIRO", "Dinheiro", ""}, {"FARMACIA POPULAR", "Cheque", ""}});
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The register ("Venda de Caixa Mirel", the panel's first tile): the
+  // day's opening balance; F9 lists the counter's pre-sales over it
+  // ("Capturar Balcão", the keys on its number): Down to the list, Enter
+  // takes the pre-sale in, its line printed on a new coupon (the consumer's
+  // document asked: "Não").
+  Passo(QStringLiteral("caixa"));
+  const QString preVenda = Valor(QStringLiteral("select numero from transito"));
+  AbrirNoModuloLigado(0);
+  SaldoInicial(QStringLiteral("50,00"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
+  Passo(QStringLiteral("pré-venda no caixa"));
+  Teclas(QStringLiteral("F9"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Capturar Balcão")));
+  Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me"), 60000));  // "deseja informar CPF do consumidor ...?"
+  Teclas(QStringLiteral("Alt+N"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',numero,codigofornecedor,round(qtde),format(total,2)) "
+                                          "from itbalcao"),
+                           preVenda + QStringLiteral("|7896004700014|1|11.50")));
+  ASSERT_TRUE(EsperarNaFita(QStringLiteral("AMOXICILINA 500MG CX 20 COMP 1 x 11,50")));
+
+  // F5: the programme confirms the authorisation ("SUCESSO", Enter) and
+  // splits the payment: its share in its form, the rest in cash, as the
+  // payment panel shows it; F2 closes the coupon with both forms, the
+  // programme's receipt printed linked to it ("SUCESSO" again).
+  Passo(QStringLiteral("pagamento do programa"));
+  Teclas(QStringLiteral("F5"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("SUCESSO"), 60000));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',forma2,format(pagamento1,2),format(pagamento2,2)) "
+                                          "from cfbalcao"),
+                           QStringLiteral("FARMACIA POPULAR|4.60|6.90")));
+  EXPECT_TRUE(NoRegistroDoPrograma(QStringLiteral("confirmarAutorizacao")));
+  const int fitaAntesDoPagamento = Fita().size();
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(ResponderAte(QStringLiteral("SUCESSO"), QStringLiteral("Return"),
+                           [&] {
+                             return Valor(QStringLiteral("select count(*) from venda")) == QLatin1String("1") &&
+                                    Fita().mid(fitaAntesDoPagamento).join('\n').contains(QStringLiteral("VALOR MS: 6.90"));
+                           },
+                           QStringLiteral("the sale recorded and the programme's receipt printed")));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
+  EXPECT_TRUE(TodasNaTela());
+  const QString venda = Valor(QStringLiteral("select numero from venda"));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',format(total,2),cliente,vendedor,cupomfiscal<>'') from venda"),
+                           QStringLiteral("11.50|CLIENTE PADRAO|ANA|1")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigo,round(qtde),format(total,2)) from vendadet"),
+                           medicamento + QStringLiteral("|1|11.50")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',numero,status,format(precovenda,2),format(vlsus,2),"
+                                          "format(vlpaciente,2)) from farmaciapopular"),
+                           venda + QString::fromUtf8("|Venda Fechada|11.50|6.90|4.60")));
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',(select count(*) from transito),"
+                                          "(select count(*) from ittrans),(select count(*) from itbalcao))"),
+                           QStringLiteral("0|0|0")));
+  for (const QString& linha : {QStringLiteral("TOTAL R$ 11,50"), QStringLiteral("DINHEIRO 4,60"),
+                               QStringLiteral("CHEQUE 6,90"), preVenda,
+                               QStringLiteral("PROGRAMA FARMACIA POPULAR DO BRASIL")})
+    EXPECT_TRUE(EsperarNaFita(linha, 20000, fitaAntesDoPagamento));
+  EXPECT_TRUE(NoRegistroDoPrograma(QStringLiteral("confirmarRecebimento")));
 }
 
 }  // namespace

@@ -297,12 +297,14 @@ protected:
   }
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
-  // (the list's first row), its change begun by "Alterar" (Alt+A), gets its
-  // tax situation on "Fiscal" (Alt+2), typed over the one it may hold,
-  // which brings the printer's code; Alt+S saves it.
-  void TributoDoProduto(const QString& codigo) {
+  // (the list's first row; another product by Downs from it), its change
+  // begun by "Alterar" (Alt+A), gets its tax situation on "Fiscal" (Alt+2),
+  // typed over the one it may hold, which brings the printer's code; Alt+S
+  // saves it, its price (`preco`) untouched.
+  void TributoDoProduto(const QString& codigo, int descidas = 0, const QString& preco = QStringLiteral("10.00")) {
     AbrirNoPainel(QStringLiteral("Estoque"), {"Right"});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+    for (int i = 0; i < descidas; ++i) Teclas(QStringLiteral("Down"));
     Teclas(QStringLiteral("Alt+A"));  // "Alterar"
     Teclas(QStringLiteral("Alt+2"));
     Teclas(QStringLiteral("End"));
@@ -313,7 +315,7 @@ protected:
         QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,format(precovenda,2)) from estoque where "
                        "codigo='%1'")
             .arg(codigo),
-        QStringLiteral("000|T18|10.00")));
+        QStringLiteral("000|T18|") + preco));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
   }

@@ -330,6 +330,9 @@ void TBalcao::FecharVenda() {
   ObservacaoCupomVenda.clear();
   venda.DescontoVenda = cf.Numero(QStringLiteral("desconto"));
   venda.NumeroCapturado = NumeroCapturado;
+  // The pharmacy programme's authorisation moves from the captured number
+  // to the sale's.
+  venda.FarmaciaPopular = !btFarmaConsulta->isHidden();
   venda.SemDocumento = capturandoOs;
   TFechamentoVenda f = fechamentoDaSessao();
   f.Numero = capturandoOs ? NumeroCapturado : numero;

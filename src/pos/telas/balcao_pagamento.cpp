@@ -465,7 +465,13 @@ void TBalcao::ComoPagarProdutos() {
     q.ParamByName(QStringLiteral("n")) = NumeroCapturado;
     q.ParamByName(QStringLiteral("m")) = p.NumeroCaixa.Text;
     q.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
-    if (achou(q)) GanchosDoPagamento().FarmaciaExecutarAcao(QStringLiteral("CONFIRMAR"), NumeroCapturado);
+    if (achou(q)) {
+      GanchosDoPagamento().FarmaciaExecutarAcao(QStringLiteral("CONFIRMAR"), NumeroCapturado);
+      // The programme's confirmation splits the payment in the header's
+      // table (what the programme pays in its form, the rest in cash): the
+      // panel shows the header as it now stands.
+      if (!cf.Editando()) cf.Atualizar();
+    }
   }
   // 2. Cash pre-filled with what is due.
   const auto preencherDinheiro = [&] {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "pos/caixa_db.h"
 #include "pos/dados/captura_dados.h"
+#include "pos/ganchos_pagamento.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_capturar.h"
 #include "shared/dados/configuracao.h"
@@ -302,6 +304,62 @@ TEST_F(CapturasPafTeste, PreVendaPagaNomeiaOCupomEDeixaOTransito) {
   EXPECT_EQ(V("select count(*) from ittrans"), "0");
   EXPECT_EQ(V("select count(*) from capturacaixa"), "0");
   EXPECT_TRUE(NumeroPreVendaCapturada.isEmpty());
+}
+
+// A pharmacy's register (its programme's button shown) takes in a counter
+// pre-sale whose medicine the programme authorised, by keys: F9,
+// Down to the list, Enter. F5 has the programme confirm the authorisation,
+// which splits the payment in the header (its part in its own form, the
+// rest in cash): the panel, wholly on the screen, shows that split, and F2
+// closes the coupon with both forms; the authorisation goes from the
+// pre-sale's number to the sale's and the linked receipt is asked for.
+TEST_F(CapturasPafTeste, PreVendaDaFarmaciaPagaNaDivisaoDoPrograma) {
+  Db->CriaFarmaciaPopular();
+  Local("insert into formapag (descricao,codigoformapagamento) values ('FARMACIA POPULAR','Cheque')");
+  Local("insert into farmaciapopular (empresa,maquina,numero,status) values ('','07','PV0000000123','Pré-Autorizado')");
+  PreVenda("PV0000000123", "MARIA", {"100 C 1 10 0"});
+  QStringList acoes;
+  GanchosPagamento& ganchos = GanchosDoPagamento();
+  const auto programa = ganchos.FarmaciaExecutarAcao;
+  ganchos.FarmaciaExecutarAcao = [&](const QString& acao, const QString& numero) {
+    acoes << acao + QLatin1Char(' ') + numero;
+    if (acao == QLatin1String("CONFIRMAR"))
+      Local("update cfbalcao set forma2='FARMACIA POPULAR',pagamento2=6,pagamento1=4");
+  };
+  struct Restaura {
+    std::function<void()> f;
+    ~Restaura() { f(); }
+  } restaura{[&] { ganchos.FarmaciaExecutarAcao = programa; }};
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  b->btFarmaConsulta->show();
+  NaJanelaDeCaptura([](TCaixaCapturar* j) {
+    TeclaTeste(j->BalcaoNumero, Qt::Key_Down);
+    TeclaTeste(j->DbgCapturarBalcao, Qt::Key_Return);
+  });
+  TeclaTeste(b->DEntrada, Qt::Key_F9);
+  ASSERT_EQ(Itens(), "100:C:*") << Roteiro.Textos().toStdString();
+
+  TeclaTeste(b->DEntrada, Qt::Key_F5);
+  ASSERT_TRUE(b->PnForma->isVisible()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(acoes, QStringList{"CONFIRMAR PV0000000123"});
+  const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(QRect(b->PnForma->mapToGlobal(QPoint(0, 0)), b->PnForma->size())));
+  EXPECT_EQ(b->Valor[1]->text(), "4,00");
+  EXPECT_EQ(b->Forma[2]->currentText(), "FARMACIA POPULAR");
+  EXPECT_EQ(b->Valor[2]->text(), "6,00");
+
+  TeclaTeste(b->Valor[1], Qt::Key_F2);
+  TEcfEmulada& e = EcfEmulada();
+  EXPECT_FALSE(e.CupomAberto()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(e.PagoNaForma("Dinheiro"), 400);
+  EXPECT_EQ(e.PagoNaForma("Cheque"), 600);
+  EXPECT_EQ(acoes, QStringList({"CONFIRMAR PV0000000123", "VINCULADO PV0000000123"}));
+  const QString venda = V("select numero from venda");
+  EXPECT_EQ(V("select format(total,2) from venda"), "10.00");
+  EXPECT_EQ(V("select numero from farmaciapopular"), venda);
+  EXPECT_EQ(V("select count(*) from transito"), "0");
+  EXPECT_EQ(V("select count(*) from ittrans"), "0");
 }
 
 TEST_F(CapturasPafTeste, DavComLinhaCanceladaNoFim) {
