@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <optional>
 
 #include "shared/integridade_fiscal.h"
@@ -160,9 +161,12 @@ namespace {
 std::function<void(int, int)> g_pausaEscrita;
 
 // Every workstation that met the same conflict waits a different time, so
-// that they do not meet again at once.
+// that they do not meet again at once; the wait doubles with each attempt
+// (20, 40, 80 ms ... up to 1.28 s, plus a random part up to four times it),
+// so that a write that keeps losing to a burst of others' writes waits the
+// burst out instead of meeting it again.
 int PausaDaTentativa(int tentativa) {
-  const int base = 20 * tentativa;
+  const int base = 20 << std::clamp(tentativa - 1, 0, 6);
   return base + int(QRandomGenerator::global()->bounded(base * 4));
 }
 }  // namespace

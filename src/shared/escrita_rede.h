@@ -143,14 +143,14 @@ quint64 ExecutarCarimbando(TConexao& conexao, const QString& sql, const TCarimbo
 // conflict (1213 at any statement or at the commit), an auto-increment the
 // engine could not read (1467) or a cluster node not yet ready (1047) rolls
 // everything back, logs the conflict ("Escrita Repetida") and, after a short
-// random pause, runs `escrita` again, at most `kTentativasEscrita` times in
-// all; then it throws ErroBanco with a Portuguese message (its `Codigo` the
+// random pause that doubles at each attempt, runs `escrita` again, at most
+// `kTentativasEscrita` times in all; then it throws ErroBanco with a Portuguese message (its `Codigo` the
 // conflict's number). Any other ErroBanco, and any other exception, goes to
 // the caller at once with everything rolled back.
 //
 // Called while another write is open on the connection, it joins that write
 // and runs `escrita` once: the outer write is the one run again.
-constexpr int kTentativasEscrita = 5;
+constexpr int kTentativasEscrita = 8;
 void RepetirEscritaRede(const std::function<void(EscritaRede&)>& escrita);
 
 //

@@ -146,6 +146,17 @@ TEST_F(EscritaRedeTeste, ConflitoDeCertificacaoRepeteOuAvisaSemTextoDoServidor) 
     }
     EXPECT_EQ(tentativas, caso.tentativas);
     EXPECT_EQ(Valor("select concat(count(*),'/',sum(valor)) from conta", Nome()), "1/1");
+    // The first conflict costs a moment; a write that keeps losing waits
+    // longer and longer, past a burst of other stations' writes (a few
+    // seconds in all), and is never held much longer than that.
+    EXPECT_LE(m_pausas.value(0), 100);
+    int esperou = 0;
+    for (int ms : m_pausas) esperou += ms;
+    if (!caso.gravou) {
+      EXPECT_GE(esperou, 2500);
+      EXPECT_LE(esperou, 13000);
+    }
+    m_pausas.clear();
   }
   int tentativas = 0;
   EXPECT_THROW(RepetirEscrita([&](EscritaRede& e) {
