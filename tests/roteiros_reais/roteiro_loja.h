@@ -433,9 +433,6 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
   }
 
-  // The page of the configuration window by its name typed in the page
-  // list; each field by the Tabs from the list to it, its text typed over
-  // what it holds; Shift+Tab back to the list.
   // The register's fiscal set-up before a first sale: the machine's number,
   // the printer's model, its tax code and the payment forms it knows.
   void CaixaComImpressora(const QList<FormaNaImpressora>& formas,
@@ -443,10 +440,11 @@ protected:
     Passo(QStringLiteral("número do caixa"));
     NumeroDoCaixa(QStringLiteral("07"));
     if (HasFatalFailure()) return;
-    ImpressoraDoCaixa(formas);
+    ImpressoraDoCaixa(formas, modelo);
   }
   // The printer's model, its tax code and the payment forms it knows.
-  void ImpressoraDoCaixa(const QList<FormaNaImpressora>& formas) {
+  void ImpressoraDoCaixa(const QList<FormaNaImpressora>& formas,
+                         const QString& modelo = QString::fromLatin1(kModelo)) {
     Passo(QStringLiteral("modelo da impressora"));
     ModeloDaImpressora(modelo);
     if (HasFatalFailure()) return;
