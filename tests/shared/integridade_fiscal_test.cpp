@@ -301,13 +301,24 @@ TEST_F(DigestoFiscal, InsercaoEntremeadaComOutroTerminalCarimbaSoAsSuasLinhas) {
       "insert into caixapaf (empresa,dataemissao,coo) values ('LOJA','2026-03-05','1'),('LOJA','2026-03-05','3')");
   // Numbered 1 and 7 by a step of six; the other terminal's row, stamped in
   // its own transaction, committed at 4 meanwhile; the node's step is three.
+  // A cluster's node keeps its own step (its sessions cannot change it):
+  // there the write's rows are its first number and the next of the node's
+  // step, and the other row comes between them from another node's numbers.
+  // Returns the numbers the table then holds.
   const auto outroTerminal = [](TConexao& c) {
+    TConsulta dada(&c);
+    dada.SetSQL(QStringLiteral("select last_insert_id(), @@auto_increment_increment"));
+    dada.Open();
+    const qint64 primeiro = dada.Fields(0).AsInteger(), passo = dada.Fields(1).AsInteger();
+    const qint64 meio = primeiro + qMax<qint64>(1, passo / 2);
     c.Executar(QStringLiteral("set auto_increment_increment=3"));
     TConexao outro;
     outro.Database = c.Database;
-    outro.Executar(QStringLiteral("insert into caixapaf (recno,empresa,dataemissao,coo) values (4,'LOJA','2026-03-05','2')"));
+    outro.Executar(QStringLiteral("insert into caixapaf (recno,empresa,dataemissao,coo) values (%1,'LOJA','2026-03-05','2')")
+                       .arg(meio));
     outro.Executar(QStringLiteral("update caixapaf set md5=") + ExpressaoDigesto(QStringLiteral("caixapaf")) +
-                   QStringLiteral(" where recno=4"));
+                   QStringLiteral(" where recno=%1").arg(meio));
+    return QStringLiteral("%1,%2,%3").arg(primeiro).arg(meio).arg(primeiro + passo);
   };
   const QString digestos = QStringLiteral("select group_concat(concat(recno,':',coalesce(md5,'-')) order by recno) "
                                           "from caixapaf");
@@ -316,31 +327,31 @@ TEST_F(DigestoFiscal, InsercaoEntremeadaComOutroTerminalCarimbaSoAsSuasLinhas) {
                             QStringLiteral(") order by recno) from caixapaf");
   // Each of the write's rows carries its digest, the other terminal's keeps
   // its own.
-  const auto conferir = [&](const QString& banco) {
+  const auto conferir = [&](const QString& banco, const QString& numeros) {
     SCOPED_TRACE(banco.toStdString());
-    EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from caixapaf"), banco), "1,4,7");
+    EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from caixapaf"), banco), numeros);
     EXPECT_EQ(Valor(digestos, banco), Valor(esperados, banco));
   };
   TConexao& rede = Proceda->VarnelRede;
   rede.Executar(QStringLiteral("set auto_increment_increment=6, auto_increment_offset=1"));
-  QString remota;
+  QString remota, numeros;
   {
     TTransacao transacao(rede);
     TLinhasFiscais linhas(TCarimboFiscal::Inseridos(QStringLiteral("caixapaf")), rede);
     linhas.Executou(rede.Executar(insere));
-    outroTerminal(rede);
+    numeros = outroTerminal(rede);
     remota = linhas.Carimbar();
     transacao.Confirmar();
   }
-  conferir(Nome());
+  conferir(Nome(), numeros);
   // The replay on the remote server: the insert, then its stamp.
   TConexao replay;
   replay.Database = remoto;
   replay.Executar(QStringLiteral("set auto_increment_increment=6, auto_increment_offset=1"));
   replay.Executar(insere);
-  outroTerminal(replay);
+  numeros = outroTerminal(replay);
   replay.Executar(remota);
-  conferir(remoto);
+  conferir(remoto, numeros);
 }
 
 // A copy of fiscal rows copies everything but their digest and is stamped; a

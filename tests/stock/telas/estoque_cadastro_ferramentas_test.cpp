@@ -306,7 +306,7 @@ TEST_F(FerramentasCadastroEstoque, Fotos) {
   const auto escolher = TEstoqueCadastro::EscolherArquivoFoto;
   for (const QString& arquivo : {jpeg, bmp}) {
     Rede("update estoque set fotoproduto=null,imgtablet=null");
-    TEstoqueCadastro::EscolherArquivoFoto = [&] { return arquivo; };
+    TEstoqueCadastro::EscolherArquivoFoto = [arquivo] { return arquivo; };
     Tela->findChild<QPushButton*>("CapturarFoto")->click();
     EXPECT_EQ(V("select isnull(fotoproduto) from estoque"), "0") << arquivo.toStdString();
     EXPECT_FALSE(Tela->ImLogo->pixmap().isNull());
