@@ -1,7 +1,8 @@
-// varnel-microterminal <gertec|rodiri|rodiri485|tr100> PROGRAM_FOLDER
+// varnel-microterminal <gertec|rodiri|rodiri485|tr100> PROGRAM_FOLDER [PORT]
 // Emulated waiters' micro-terminals for runs by hand. Writes the family's
 // configuration in the program folder (Cf100.ini, WTechLpt.ini; for Gertec
-// it reads the port of PMTG.ini, writing 127.0.0.1:5800 when there is none),
+// it reads the port of PMTG.ini, writing 127.0.0.1:5800 when there is none,
+// or 127.0.0.1:PORT when a port is given),
 // then reads lines from its standard input:
 //   N KEYS      keys typed on terminal N ("\r" Enter, "\e" Esc, "\b" Backspace)
 //   conectar N  (Gertec) terminal N connects to the program
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 3) {
-    std::fprintf(stderr, "usage: varnel-microterminal <gertec|rodiri|rodiri485|tr100> PROGRAM_FOLDER\n");
+    std::fprintf(stderr, "usage: varnel-microterminal <gertec|rodiri|rodiri485|tr100> PROGRAM_FOLDER [PORT]\n");
     return 2;
   }
   const QString familia = a[1], pasta = a[2];
@@ -57,8 +58,11 @@ int main(int argc, char** argv) {
     emulado = std::move(e);
   } else if (familia == QLatin1String("gertec")) {
     QSettings cfg(pasta + QStringLiteral("/PMTG.ini"), QSettings::IniFormat);
-    if (!cfg.contains(QStringLiteral("Servidor/Endereco")))
+    if (a.size() > 3)
+      cfg.setValue(QStringLiteral("Servidor/Endereco"), QStringLiteral("127.0.0.1:") + a[3]);
+    else if (!cfg.contains(QStringLiteral("Servidor/Endereco")))
       cfg.setValue(QStringLiteral("Servidor/Endereco"), QStringLiteral("127.0.0.1:5800"));
+    cfg.sync();
     portaGertec = quint16(cfg.value(QStringLiteral("Servidor/Endereco")).toString().section(':', -1).toUInt());
     auto e = std::make_unique<TGertecEmulado>();
     gertec = e.get();

@@ -99,4 +99,58 @@ TEST_F(BalancaSalao, ToledoFilizolaEErrosDeConexao) {
   EXPECT_EQ(Itens(), "007|00005|1.300;007|00005|0.750");
 }
 
+// A weighable product typed at the hall weighs on the scale of each model:
+// the weight is its quantity (the "C&F P15"'s frame taken off the panel);
+// a product not weighable, a scale that weighs nothing or does not answer,
+// or no scale at all, keep the quantity typed. A Filizola reading of
+// nothing does not take the weight read before it.
+TEST_F(BalancaSalao, ProdutoPesavelLevaOPesoDaBalanca) {
+  Local("update configgrl set codigopesagemautomatico=''");
+  Produto("00006", "SALADA KG", 50, "pesavel='S'");
+  Produto("00007", "SUCO", 6, "pesavel='N'");
+  TPtyComoCom pty;
+  ASSERT_TRUE(pty.Ligar(4));
+  PortaBalanca = 4;
+  struct Caso {
+    const char* modelo;
+    int gramas;
+    TBalancaEmulada::Estado estado;
+    QByteArray quadro;
+    const char* codigo;
+    const char* esperado;  // quantity|total
+  } casos[] = {
+      {"Toledo", 1250, TBalancaEmulada::Estado::Estavel, {}, "00006", "1.250|62.50"},
+      {"Filizola BP15", 750, TBalancaEmulada::Estado::Estavel, {}, "00006", "0.750|37.50"},
+      {"Filizola BP15", 0, TBalancaEmulada::Estado::Estavel, {}, "00006", "2.000|100.00"},
+      {"C&F P15", 0, TBalancaEmulada::Estado::Estavel, "0.520B 0.020T 0.500L N0\r", "00006", "0.500|25.00"},
+      {"Toledo", 1250, TBalancaEmulada::Estado::Estavel, {}, "00007", "2.000|12.00"},
+      {"Toledo", 1250, TBalancaEmulada::Estado::SemResposta, {}, "00006", "2.000|100.00"},
+      {"", 1250, TBalancaEmulada::Estado::Estavel, {}, "00006", "2.000|100.00"},
+  };
+  int linhas = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.modelo) + " " + std::to_string(c.gramas) + " " + c.codigo);
+    Balanca = QString::fromLatin1(c.modelo);
+    TRestaurante* r = Abrir();
+    ASSERT_NE(r, nullptr);
+    r->SetaMesaPerifericaNovo(QStringLiteral("005"));
+    // The Filizola's earlier reading stands on the panel.
+    if (Balanca.startsWith(QLatin1String("Filizola"))) r->PesoLiquido->setText(QStringLiteral("0,750"));
+    BalancaEmulada().Gramas = c.gramas;
+    BalancaEmulada().Situacao = c.estado;
+    if (!c.quadro.isEmpty()) {
+      ASSERT_TRUE(pty.Escrever(c.quadro));
+      ASSERT_TRUE(EsperarAte([&] { return r->PesoLiquido->text() == QLatin1String("0,500"); }));
+    }
+    r->QtdeProdutos->setText(QStringLiteral("2"));
+    r->DEntrada->setFocus();
+    DigitarTeste(r->DEntrada, QString::fromLatin1(c.codigo));
+    TeclaTeste(r->DEntrada, Qt::Key_Return, "\r");
+    ASSERT_EQ(V("select count(*) from vendadet"), QString::number(++linhas)) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select concat_ws('|',format(qtde,3),format(total,2)) from vendadet order by recno desc limit 1"),
+              QString::fromLatin1(c.esperado));
+    if (!c.quadro.isEmpty()) EXPECT_EQ(r->PesoLiquido->text(), "0,000");
+  }
+}
+
 }  // namespace

@@ -5,6 +5,9 @@
 // slips on in the option tree, gives the program its kitchen's, bar's and
 // cashier's file printers, a drink made at the bar, sets the pre-bill's
 // printer, and switches the waiters' pocket devices on and registers one;
+// gives the sample waiter his terminal password on his register, starts the
+// emulated Gertec terminals, sets their model and the kitchen printing at
+// the end of a terminal's order;
 // then the hall from the main menu's Melvora panel (the day's
 // opening balance first, its voucher on the cashier's printer): a table
 // typed and ordered, its slips each on its product's printer, the drink
@@ -13,29 +16,137 @@
 // service charge printed, its payment in two forms with a discount and its
 // fiscal coupon; the machine killed right after the payment and the hall
 // opened again clean, the pocket device ordering a drink for another table
-// while the hall is open, and the hall left by Esc with the keys back on
-// the menu; a
+// while the hall is open, the waiter at terminal 1 ordering dishes for that
+// same table (its one sale, the kitchen's slip), and the hall left by Esc
+// with the keys back on the menu; a
 // delivery: a customer with her phone and address, the delivery fee the
 // service product's price, the order by keys with its fee, paid with its
 // coupon, and its delivery slip; then
 // a product group made through its window and the fast food's sale, its
 // coupon with the consumer's CPF; the counter's sale and its coupon; a
-// pizza of two flavours with its kitchen slip, and the period's cash report
-// with its totals against the drawer's rows.
+// salad sold by weight and the hall's serial scale (C&F P15 on a COM port
+// the test writes its frames on) set by windows; a pizza of two flavours
+// with its kitchen slip and the salad on its table at the weight the scale
+// sent, its own slip; and the period's cash report with its totals against
+// the drawer's rows.
 // Every step reads back what it stored and printed.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/handheld_emulado.h"
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/pty_teste.h"
 
 namespace {
 
 class RestauranteReal : public RoteiroLoja {
 protected:
+  // The hall's serial scale ("C&F P15") on COM3 of a ports folder the
+  // program is started with: the test weighs by writing its frames.
+  void SetUp() override {
+    ASSERT_TRUE(m_balanca.Ligar(3));
+    RoteiroLoja::SetUp();
+  }
+  void TearDown() override {
+    RoteiroLoja::TearDown();
+    if (m_terminais.state() != QProcess::NotRunning) {
+      m_terminais.write("sair\n");
+      if (!m_terminais.waitForFinished(3000)) {
+        m_terminais.kill();
+        m_terminais.waitForFinished(3000);
+      }
+    }
+  }
+
+  // The emulated Gertec terminals run as the devices' guide runs them, on a
+  // loopback port free now: they write it in the program folder's PMTG.ini,
+  // where the program's server listens.
+  void LigarTerminais() {
+    quint16 porta = 0;
+    {
+      const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      socklen_t t = sizeof a;
+      if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+          ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &t) == 0)
+        porta = ntohs(a.sin_port);
+      if (s >= 0) ::close(s);
+    }
+    ASSERT_NE(porta, 0);
+    m_terminais.setProcessChannelMode(QProcess::MergedChannels);
+    m_terminais.start(ProgramaConstruido(QStringLiteral(VARNEL_MICROTERMINAL)),
+                      {QStringLiteral("gertec"), PastaDoPrograma(), QString::number(porta)});
+    ASSERT_TRUE(m_terminais.waitForStarted(10000));
+    ASSERT_TRUE(Esperar([&] { return ArquivoDoPrograma(QStringLiteral("PMTG.ini")).contains(QString::number(porta)); },
+                        QStringLiteral("the terminals' port in PMTG.ini")));
+  }
+  // What the emulator printed so far.
+  QString SaidaDosTerminais() {
+    m_saidaTerminais += QString::fromLatin1(m_terminais.readAll());
+    return m_saidaTerminais;
+  }
+  // A line typed on the emulator's input ("N KEYS", "conectar N").
+  void AosTerminais(const QString& linha) {
+    m_terminais.write(linha.toLatin1() + '\n');
+    m_terminais.waitForBytesWritten(3000);
+  }
+  // Terminal `n` connects to the program's server (again while the server
+  // is not up yet).
+  ::testing::AssertionResult ConectarTerminal(int n) {
+    return Esperar(
+        [&] {
+          const int antes = SaidaDosTerminais().size();
+          AosTerminais(QStringLiteral("conectar %1").arg(n));
+          QElapsedTimer t;
+          t.start();
+          while (t.elapsed() < 3000) {
+            m_terminais.waitForReadyRead(200);
+            const QString novo = SaidaDosTerminais().mid(antes);
+            if (novo.contains(QStringLiteral("could not connect"))) return false;
+            if (novo.contains(QStringLiteral("connected"))) return true;
+          }
+          return false;
+        },
+        QStringLiteral("terminal %1 connected to the program").arg(n), 60000);
+  }
+  // Terminal `n`'s display as the emulator last printed it ("line 1 | line 2").
+  QString VisorDoTerminal(int n) {
+    const QString marca = QStringLiteral("[%1] ").arg(n);
+    QString visor;
+    for (const QString& l : SaidaDosTerminais().split(QLatin1Char('\n')))
+      if (l.startsWith(marca)) visor = l.mid(marca.size());
+    return visor;
+  }
+  ::testing::AssertionResult EsperarVisor(int n, const QString& trecho, int ms = 20000) {
+    ::testing::AssertionResult r = Esperar(
+        [&] {
+          m_terminais.waitForReadyRead(50);
+          return VisorDoTerminal(n).contains(trecho);
+        },
+        QStringLiteral("\"%1\" on terminal %2's display").arg(trecho).arg(n), ms);
+    if (!r) return r << "\nthe display: " << VisorDoTerminal(n).toStdString();
+    return r;
+  }
+  // Keys typed on terminal `n` ("\r" Enter) once its display shows `trecho`.
+  ::testing::AssertionResult TeclarNoTerminal(int n, const QString& trecho, const QString& teclas) {
+    ::testing::AssertionResult r = EsperarVisor(n, trecho);
+    if (r) AosTerminais(QStringLiteral("%1 %2").arg(n).arg(teclas));
+    return r;
+  }
+  QProcess m_terminais;
+  QString m_saidaTerminais;
+  TPtyComoCom m_balanca;
+
   // A file of the program folder as it stands ("" when missing).
   QString ArquivoDoPrograma(const QString& relativo) {
     QFile f(PastaDoPrograma() + QLatin1Char('/') + relativo);
@@ -490,17 +601,19 @@ protected:
   // "Melvora" (Alt+5) and left by Tab, is `impressora`; Alt+S saves, Esc
   // closes the register.
   void ProdutoNaImpressora(const QString& codigo, const QString& descricao, const QString& compra,
-                           const QString& venda, const QString& impressora) {
-    NovoProduto(codigo, descricao, compra, venda);
+                           const QString& venda, const QString& impressora, bool pesavel = false) {
+    NovoProduto(codigo, descricao, compra, venda, QStringLiteral("UND"), pesavel);
     ASSERT_FALSE(HasFatalFailure());
     Teclas(QStringLiteral("Alt+5"));
     Digitar(impressora);
     Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Alt+S"));
-    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigoimpfiscal,impressoramelvora,format(precovenda,2)) "
-                                            "from estoque where codigo='%1'")
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',codigoimpfiscal,impressoramelvora,format(precovenda,2),"
+                                            "pesavel) from estoque where codigo='%1'")
                                  .arg(codigo),
-                             QStringLiteral("T18|%1|%2").arg(impressora, QString(venda).replace(QLatin1Char(','), QLatin1Char('.')))));
+                             QStringLiteral("T18|%1|%2|%3")
+                                 .arg(impressora, QString(venda).replace(QLatin1Char(','), QLatin1Char('.')),
+                                      pesavel ? QStringLiteral("S") : QStringLiteral("N"))));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
     ASSERT_TRUE(MenuAtivo());
@@ -534,6 +647,38 @@ protected:
     ASSERT_TRUE(EsperarValor(sql, QStringLiteral("1")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Pocket*")));
+    ASSERT_TRUE(MenuAtivo());
+  }
+
+  // Tables, "Tabela de funcionário e vendedor": the list by name (the
+  // supervisor, the sample seller, the sample waiter), Down to the waiter;
+  // Ctrl+Tab to "Operacional", whose function list drops (the waiter's
+  // function typed is chosen again), Ctrl+Tab twice on to "Ponto
+  // Eletrônico", Tab past its first field to "Senha pocket / Ponto", which
+  // asks to change the row ("Sim"); the password typed, Alt+S saves.
+  void SenhaDoGarcom(const QString& senha) {
+    AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Down"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
+    DigitarEnter(QString::fromUtf8("GARÇOM"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    Teclas(QStringLiteral("Ctrl+Tab"));
+    Teclas(QStringLiteral("Tab"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Deseja Realmente alterar este Arquivo ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Digitar(senha);
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(EsperarValor(QString::fromUtf8("select concat_ws('|',tipo,senha) from vendedor where "
+                                               "nome='JOAO DA SILVA Garçom'"),
+                             QString::fromUtf8("GARÇOM|") + senha));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
     ASSERT_TRUE(MenuAtivo());
   }
 
@@ -634,6 +779,35 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                      QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
   AparelhoDoGarcom(QStringLiteral("P1"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  // The waiters' micro-terminals: the waiter's password for them on his
+  // register; the emulated Gertec terminals started on the program folder;
+  // their model on the "Melvora" page's "Principal" tab (Tab to the tabs,
+  // Tab into the first field, eleven more down to "Modelo Micro Terminal",
+  // its first "Gertec" by its letter), and the orders they end printed in
+  // the kitchen at once ("Melvora", its second "Geral", "Terminal imp
+  // automatica").
+  Passo(QStringLiteral("senha do garçom"));
+  SenhaDoGarcom(QStringLiteral("4321"));
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("microterminais"));
+  LigarTerminais();
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QStringLiteral("Melvora"));
+  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 12; ++i) Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("G"));
+  Teclas(QStringLiteral("Tab"));
+  SalvarConfiguracao(QStringLiteral("select microterminal from configgrl"), QStringLiteral("Gertec GE750"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoDaRede({QStringLiteral("mm"), QStringLiteral("gg"), QStringLiteral("t")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{terminalimpautomatica}[T]')>0 from configgeral"),
+                     QStringLiteral("1"));
   ASSERT_FALSE(HasFatalFailure());
 
   Passo(QStringLiteral("salão"));
@@ -872,6 +1046,50 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   }
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
 
+  // The waiter at terminal 1 while the hall is open: Enter, his password
+  // (the terminal's own line editing), table 9, the dish by its short code
+  // and two of it, "." ends the order. The dish joins the table's one sale
+  // under the waiter, and its slip comes out in the kitchen at once.
+  Passo(QStringLiteral("pedido do microterminal"));
+  {
+    const QString vendas = Valor(QStringLiteral("select count(*) from venda"));
+    const int cozinhaAntes = ArquivoDoPrograma(QStringLiteral("cozinha.txt")).size();
+    ASSERT_TRUE(ConectarTerminal(1));
+    AosTerminais(QStringLiteral("1 \\r"));
+    ASSERT_TRUE(EsperarVisor(1, QStringLiteral("Senha do Garcom!")));
+    // The terminal edits the password once the program asked it to, right
+    // after the screen.
+    QElapsedTimer pausa;
+    pausa.start();
+    while (pausa.elapsed() < 500) m_terminais.waitForReadyRead(100);
+    AosTerminais(QStringLiteral("1 4321\\r"));
+    ASSERT_TRUE(TeclarNoTerminal(1, QStringLiteral("Informe a Mesa:"), QStringLiteral("9\\r")));
+    ASSERT_TRUE(TeclarNoTerminal(1, QStringLiteral("Prod:          Qt:"), QStringLiteral("1\\r")));
+    ASSERT_TRUE(TeclarNoTerminal(1, QStringLiteral("Prod:00001 Qt:1"), QStringLiteral("2\\r")));
+    const QString itens = QStringLiteral("select group_concat(concat_ws(':',d.codigo,format(d.qtde,0),format(d.total,2),"
+                                         "d.vendedor) order by d.recno) from mesas m join vendadet d on "
+                                         "d.numero=m.numerovenda where m.mesa='009'");
+    ASSERT_TRUE(EsperarValor(itens, QString::fromUtf8("00002:1:6.00:JOAO DA SILVA Garçom,"
+                                                      "00001:2:20.00:JOAO DA SILVA Garçom")));
+    ASSERT_TRUE(TeclarNoTerminal(1, QStringLiteral("Prod:          Qt:"), QStringLiteral(".\\r")));
+    EXPECT_TRUE(EsperarVisor(1, QStringLiteral("Senha do Garcom!")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from venda")), vendas);
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select format(v.total,2) from mesas m join venda v on "
+                                            "v.numero=m.numerovenda where m.mesa='009'"),
+                             QStringLiteral("26.00")));
+    EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(d.converte order by d.recno) from mesas m join "
+                                            "vendadet d on d.numero=m.numerovenda where m.mesa='009'"),
+                             QStringLiteral("C,C")));
+    // The terminal's slip goes to the kitchen's printer as text.
+    const auto slip = [&] { return ArquivoDoPrograma(QStringLiteral("cozinha.txt")).mid(cozinhaAntes); };
+    ASSERT_TRUE(Esperar([&] { return slip().contains(QStringLiteral("Teste de Produto")); },
+                        QStringLiteral("the terminal's order on the kitchen's printer")));
+    EXPECT_TRUE(slip().contains(QStringLiteral("Mesa:009"))) << slip().toStdString();
+    EXPECT_FALSE(slip().contains(QStringLiteral("SUCO"))) << slip().toStdString();
+    EXPECT_FALSE(ImpressoNa(QStringLiteral("bar.txt")).contains(QStringLiteral("Teste de Produto")));
+  }
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+
   // Esc leaves the hall; the menu has the keys again.
   Passo(QStringLiteral("saída do salão"));
   SairDoSalao();
@@ -909,11 +1127,58 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
                       QStringLiteral("30,00"), QStringLiteral("COZINHA"));
   ASSERT_FALSE(HasFatalFailure());
 
+  // A salad sold by weight, made in the kitchen, and the hall's scale on
+  // the "Balança" page: its model (the first starting with C, "C&F P15")
+  // and its port, past the baud rate.
+  Passo(QStringLiteral("produto pesado"));
+  ProdutoNaImpressora(QStringLiteral("00004"), QStringLiteral("SALADA KG"), QStringLiteral("10,00"),
+                      QStringLiteral("40,00"), QStringLiteral("COZINHA"), true);
+  ASSERT_FALSE(HasFatalFailure());
+  Passo(QStringLiteral("balança"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  PaginaDaConfiguracao(QString::fromUtf8("Balança"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("C"));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("3"));
+  Teclas(QStringLiteral("Tab"));
+  SalvarConfiguracao(QStringLiteral("select concat_ws('|',balanca,portabalanca) from configgrl"),
+                     QStringLiteral("C&F P15|3"));
+  ASSERT_FALSE(HasFatalFailure());
+
   Passo(QStringLiteral("pizza de dois sabores"));
   AbrirSalao();
   ASSERT_FALSE(HasFatalFailure());
   PizzaDeDoisSabores();
   ASSERT_FALSE(HasFatalFailure());
+
+  // The salad on the scale: its frame (gross, tare, net) read by the hall;
+  // the salad's code on table 008 takes the net weight as its quantity,
+  // and F12 sends it to the kitchen with the table.
+  Passo(QStringLiteral("item pesado"));
+  {
+    ASSERT_TRUE(m_balanca.Escrever(QByteArray("0.520B 0.020T 0.500L N0\r\n")));
+    const int slipsAntes = PdfsNa(QStringLiteral("cozinha.txt")).size();
+    Teclas(QStringLiteral("Alt+C"));
+    DigitarEnter(QStringLiteral("4"));
+    const QString item = QStringLiteral("select concat_ws(':',d.codigo,format(d.qtde,3),format(d.total,2),"
+                                        "ifnull(d.converte,'')) from mesas m join vendadet d on "
+                                        "d.numero=m.numerovenda where m.mesa='008' and d.codigo='00004'");
+    ASSERT_TRUE(EsperarValor(item, QStringLiteral("00004:0.500:20.00:")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+    Teclas(QStringLiteral("F12"));
+    EXPECT_TRUE(EsperarValor(item, QStringLiteral("00004:0.500:20.00:C")));
+    ASSERT_TRUE(Esperar([&] { return PdfsNa(QStringLiteral("cozinha.txt")).size() > slipsAntes; },
+                        QStringLiteral("the salad's slip on the kitchen's printer")));
+    QString slip;
+    for (const QString& pdf : PdfsNa(QStringLiteral("cozinha.txt")).mid(slipsAntes)) slip += TextoDoPdfDoPrograma(pdf);
+    for (const char* trecho : {"Mesa:008", "SALADA KG"})
+      EXPECT_TRUE(slip.contains(QString::fromLatin1(trecho))) << trecho << "\n" << slip.toStdString();
+    EXPECT_FALSE(slip.contains(QStringLiteral("PIZZA"))) << slip.toStdString();
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Restaurante")));
+  }
 
   Passo(QStringLiteral("relatório do período"));
   RelatorioDoPeriodo();

@@ -358,15 +358,21 @@ protected:
   // list drops (the unit typed is chosen); the prices by "R$ Venda"'s key
   // (Alt+V), the purchase price three fields before it; the tax situation
   // "000" on "Fiscal" (Alt+2). The window is left with the keys, the
-  // product not yet saved (Alt+S).
+  // product not yet saved (Alt+S). A product sold by weight has "S" typed
+  // in the row's "Pesar?" cell.
   void NovoProduto(const QString& codigo, const QString& descricao, const QString& compra, const QString& venda,
-                   const QString& unidade = QStringLiteral("UND")) {
+                   const QString& unidade = QStringLiteral("UND"), bool pesavel = false) {
     AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
     Teclas(QStringLiteral("Insert"));
     DigitarEnter(codigo);
     DigitarEnter(descricao);
-    for (int i = 0; i < 4; ++i) Teclas(QStringLiteral("Return"));
+    for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Return"));
+    if (pesavel)
+      DigitarEnter(QStringLiteral("S"));
+    else
+      Teclas(QStringLiteral("Return"));
+    Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
     DigitarEnter(unidade);
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));

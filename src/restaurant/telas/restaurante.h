@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "restaurant/regras/salao_regras.h"
@@ -131,6 +132,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The weight posted with the automatic weighing product on the table in
   // focus (table "001" when none), or only put in the quantity.
   void PesoConstante();
+  // The weight a weighable product takes as its quantity: the scale read
+  // once (the "C&F P15"'s last frame taken off the panel), nothing when
+  // there is no scale or it weighs nothing.
+  std::optional<double> PesoParaItem();
   TComm* CommBalanca = nullptr;
 
   // --- fast-food picture lists (restaurante_fast.cpp) ---------------------------------

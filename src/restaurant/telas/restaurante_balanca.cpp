@@ -105,3 +105,22 @@ void TRestaurante::PesoConstante() {
     QtdeProdutos->setText(PesoLiquido->text());
   }
 }
+
+std::optional<double> TRestaurante::PesoParaItem() {
+  const QString modelo = Configuracao().Terminal.Balanca.trimmed();
+  if (modelo.isEmpty()) return std::nullopt;
+  double peso = 0;
+  if (modelo == QLatin1String("C&F P15")) {
+    // The serial scale's weight is the last frame shown; the item takes it.
+    peso = RotinasNumero::TextoParaValor(PesoLiquido->text());
+    if (peso > 0) PesoLiquido->setText(QStringLiteral("0,000"));
+  } else {
+    // A Filizola reading of nothing leaves the panel as it was: no earlier
+    // weight is taken for this one.
+    if (filizolaSalao(modelo)) PesoLiquido->setText(QStringLiteral("0,000"));
+    TempoBalancaTimer(nullptr);
+    peso = RotinasNumero::TextoParaValor(PesoLiquido->text());
+  }
+  if (peso > 0) return peso;
+  return std::nullopt;
+}

@@ -149,6 +149,9 @@ void TRestaurante::LancarProduto() {
   if (!produto->Observacao.trimmed().isEmpty())
     MostrarMensagem(produto->Observacao, QStringLiteral("Informativo"), QStringLiteral("OK"));
   double qtde = RotinasNumero::TextoParaValor(QtdeProdutos->text());
+  // A weighable product weighs on the scale: its weight is the quantity.
+  if (produto->Pesavel.trimmed() == QLatin1String("S"))
+    if (const auto peso = PesoParaItem()) qtde = *peso;
   if (RegrasSalao::AvisaEstoqueMinimo(produto->Minimo, produto->Saldo, produto->TipoProduto,
                                       m_ajustes.AlertaSaldoNegativo))
     MostrarMensagem(apelido() + QStringLiteral(", Estoque abaixo do mínimo. Saldo [ ") +
