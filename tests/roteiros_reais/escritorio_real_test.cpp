@@ -8,6 +8,9 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/servidor_smtp_teste.h"
@@ -381,6 +384,113 @@ TEST_F(EscritorioReal, VisitaAClientePotencialConvertido) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome) from cliente where fantasia='BAR DO ZE'"),
                            QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
+}
+
+// The time clock: BIA registered (see NovaFuncionaria) with the clock on
+// ("Ponto Eletrônico" page, two Ctrl+Tabs from "Operacional": "S", her
+// pocket password, today's four times along the week's grid).
+// "Ponto Eletrônico" on the icon strip, her name (the first letter picks
+// it), Enter, her password, Enter: the punch waits on its "&Siga" (Space
+// records it, the window closes). Twice: the entry and the exit of the
+// morning. Again, Ctrl+Tab to "Acesso Completo", her name over the logged
+// user's, Enter, three Tabs to "Montar" (Space loads her month), Alt+I
+// previews the timesheet, Alt+P saves it as PDF: today's line holds the
+// planned times and the punches as stored. Esc closes the preview, back
+// on the time clock; Esc closes it.
+TEST_F(EscritorioReal, PontoComFolhaImpressa) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("funcionaria do ponto"));
+  const QDate hoje = Hoje();
+  NovaFuncionaria();
+  ASSERT_FALSE(HasFatalFailure());
+  for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Ctrl+Tab"));
+  Digitar(QStringLiteral("S"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("4321"));
+  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 4 * (hoje.dayOfWeek() - 1); ++i) Teclas(QStringLiteral("Tab"));
+  const QStringList horarios{QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("13:00"),
+                             QStringLiteral("18:00")};
+  for (const QString& h : horarios) {
+    Digitar(QString(h).remove(QLatin1Char(':')));
+    Teclas(QStringLiteral("Tab"));
+  }
+  Teclas(QStringLiteral("Alt+S"));
+  static const char* const kDias[] = {"Seg", "Ter", "Qua", "Qui", "Sex", "Sab", "Dom"};
+  const QString dia = QString::fromLatin1(kDias[hoje.dayOfWeek() - 1]);
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select concat_ws('|',registrapontoeletronico,senha,left(%1entradaturnoum,5),left(%1saidaturnoum,5),"
+                     "left(%1entradaturnodois,5),left(%1saidaturnodois,5)) from vendedor where apelido='BIA'")
+          .arg(dia),
+      QStringLiteral("S|4321|") + horarios.join(QLatin1Char('|'))));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+
+  const QString linhaDeHoje = QStringLiteral("from ponto where usuario='BIA' and data='%1'")
+                                  .arg(hoje.toString(QStringLiteral("yyyy-MM-dd")));
+  for (const char* coluna : {"entradaturnoum", "saidaturnoum"}) {
+    Passo(QString::fromLatin1(coluna));
+    AbrirNaFaixa(1);
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Ponto Eletrônico"), 60000));
+    Digitar(QStringLiteral("B"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("4321"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select %1 is not null ").arg(QString::fromLatin1(coluna)) + linhaDeHoje,
+                             QStringLiteral("1")));
+    ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Ponto Eletrônico")));
+    ASSERT_TRUE(MenuAtivo());
+    Teclas(QStringLiteral("Up"));
+  }
+  // The month was built from her week, today's row planned from it.
+  EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',left(entradaprevistaturnoum,5),left(saidaprevistaturnoum,5),"
+                                 "left(entradaprevistaturnodois,5),left(saidaprevistaturnodois,5),entradaturnodois is null) ") +
+                  linhaDeHoje),
+            horarios.join(QLatin1Char('|')) + QStringLiteral("|1"));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from ponto where usuario='BIA'")), QString::number(hoje.daysInMonth()));
+
+  Passo(QStringLiteral("folha de ponto"));
+  AbrirNaFaixa(1);
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Ponto Eletrônico"), 60000));
+  Teclas(QStringLiteral("Ctrl+Tab"));
+  Teclas(QStringLiteral("Ctrl+A"));
+  DigitarEnter(QStringLiteral("BIA"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("space"));
+  Teclas(QStringLiteral("Alt+I"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000));
+  Teclas(QStringLiteral("Alt+P"));
+  DigitarEnter(QStringLiteral("ponto"));
+  ASSERT_TRUE(EsperarArquivo(QStringLiteral("pdf/ponto.pdf")));
+  // The page in its columns: the day's line holds its times.
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), PastaDoPrograma() + QStringLiteral("/pdf/ponto.pdf"), QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Horas Trabalhadas de BIA M%1s/Ano=%2")
+                               .arg(QChar(0xea), hoje.toString(QStringLiteral("MM/yyyy")))))
+      << pdf.toStdString();
+  const QStringList batidas =
+      Valor(QStringLiteral("select concat_ws('|',left(entradaturnoum,5),left(saidaturnoum,5)) ") + linhaDeHoje)
+          .split(QLatin1Char('|'));
+  const QStringList linhas = pdf.split(QLatin1Char('\n'));
+  const QRegularExpression doDia(QStringLiteral("^\\s*%1\\s").arg(hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+  const auto linha =
+      std::find_if(linhas.begin(), linhas.end(), [&](const QString& l) { return doDia.match(l).hasMatch(); });
+  ASSERT_NE(linha, linhas.end()) << pdf.toStdString();
+  for (const QString& trecho : horarios + batidas)
+    EXPECT_TRUE(linha->contains(trecho)) << trecho.toStdString() << "\n" << linha->toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Ass: BIA"))) << pdf.toStdString();
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Ponto Eletrônico")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Ponto Eletrônico")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 // Reports, "Gráficos" (the panel's second tile) and "Gerar Sped Fiscal"
