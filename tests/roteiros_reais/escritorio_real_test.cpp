@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <tuple>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/servidor_smtp_teste.h"
@@ -40,6 +41,62 @@ protected:
     for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Down"));
     for (int i = 0; i < direitas; ++i) Teclas(QStringLiteral("Right"));
     Teclas(QStringLiteral("Return"));
+  }
+
+  // The machine's number (the movement window asks for it), a customer
+  // ("Tabela de cliente": Insert, her name, Alt+S) and, with `contas`, the
+  // accounts of the sales' instalments (see ContasDaLoja); Stock, the
+  // movement window (on sales): a new sale to her (Insert, her name),
+  // "Novo Ítem" (Alt+I), the product the new shop comes with by its code,
+  // Enter past the unit, two of it, Enter past the discounts and the price
+  // saves the line. The window is left open on the sale.
+  void VendaNoMovimento(bool contas) {
+    Passo(QStringLiteral("numero do caixa"));
+    NumeroDoCaixa(QStringLiteral("01"));
+    ASSERT_FALSE(HasFatalFailure());
+    Passo(QStringLiteral("cliente"));
+    AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("Padaria Sol"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(
+        EsperarValor(QStringLiteral("select count(*) from cliente where fantasia='PADARIA SOL'"), QStringLiteral("1")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+    if (contas) {
+      Passo(QStringLiteral("contas da loja"));
+      ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    Passo(QStringLiteral("venda"));
+    AbrirNoModulo(Modulo::Estoque, {});
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("PADARIA SOL"));
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    // The shop's state is not set: the customer's is taken, told (Enter).
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("2"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,format(d.qtde,3)) from venda v join "
+                                            "vendadet d on d.numero=v.numero where v.tipo='1'"),
+                             QStringLiteral("PADARIA SOL|00001|2.000")));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  }
+
+  // Esc leaves the movement window, once asked ("Deseja Sair do Movimento
+  // de Estoque ?": "Sim").
+  void FecharMovimento() {
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaFechada(QString::fromLatin1(kVenda)));
   }
 
   // Until `fim` holds: each box over the program answered "Sim" (Alt+S)
@@ -491,6 +548,110 @@ TEST_F(EscritorioReal, PontoComFolhaImpressa) {
   Teclas(QStringLiteral("Esc"));
   ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Ponto Eletrônico")));
   ASSERT_TRUE(MenuAtivo());
+}
+
+// Charts with a drill-down on a sale made by keys (see VendaNoMovimento),
+// paid in two boletos (see PagarAPrazo).
+// Reports, "Gráficos": "Distribuíção de Entradas" (Down twice), three Tabs
+// to the due dates' period, from today to 90 days on, Alt+S draws the pie
+// of the result centres and gives the keys to it; Right picks the slice,
+// Enter opens it into its plans, again into its titles (the pie and the
+// grid): the sale's two instalments. Esc leaves the chart, Esc the window.
+TEST_F(EscritorioReal, GraficoComExtratificacao) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  VendaNoMovimento(true);
+  ASSERT_FALSE(HasFatalFailure());
+  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
+              QStringLiteral("PADARIA SOL"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString titulos = QStringLiteral("select group_concat(recno order by recno) from recpag where cliente='PADARIA SOL' "
+                                         "and custoprincipal='VENDAS' and custosecundario='VENDA DE PRODUTOS'");
+  const QString recnos = Valor(titulos);
+  ASSERT_EQ(recnos.count(QLatin1Char(',')), 1) << recnos.toStdString();
+  const QString total = Valor(QStringLiteral("select round(sum(valorprevisto)) from recpag where cliente='PADARIA SOL'"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  FecharMovimento();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("grafico das entradas"));
+  const QString graficos = QString::fromUtf8("Análise de Resultados por Gráficos");
+  AbrirNoModulo(Modulo::Relatorios, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(graficos, 60000));
+  Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Down"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Home"));
+  Digitar(Hoje().toString(QStringLiteral("ddMMyyyy")));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Home"));
+  Digitar(Hoje().addDays(90).toString(QStringLiteral("ddMMyyyy")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(graficos));
+  // The drilled pie and its grid live in the work table of the machine's
+  // own database.
+  const QString extrate = NomeDoBanco() + QStringLiteral("tmp.extrate");
+  Passo(QStringLiteral("planos do centro"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select group_concat(concat(custosecundario,'=',round(saldo))) from ") + extrate,
+      QStringLiteral("VENDA DE PRODUTOS=") + total));
+  Passo(QStringLiteral("titulos do plano"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(registro order by registro) from ") + extrate, recnos));
+  EXPECT_EQ(Valor(QStringLiteral("select round(sum(saldo)) from ") + extrate), total);
+  ASSERT_TRUE(JanelaAtiva(graficos));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(graficos));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(graficos));
+  ASSERT_TRUE(MenuAtivo());
+}
+
+// Archiving: the day's sale (see VendaNoMovimento) sent to the history by
+// Utilities, "Enviar do ativo para histórico": the period's start and end
+// (today, Enter after each) lead to the pages' tabs, Right to "Estoque",
+// Tab into its list, End to "Venda", Space ticks it; Alt+S, "Sim" to the
+// warning, Enter on the success: the sale and its line are in the history,
+// no longer live. "Trazer do histórico para ativo" the same way brings
+// them back.
+TEST_F(EscritorioReal, VendaArquivadaETrazidaDeVolta) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  VendaNoMovimento(false);
+  ASSERT_FALSE(HasFatalFailure());
+  FecharMovimento();
+  ASSERT_FALSE(HasFatalFailure());
+  const QString onde = QStringLiteral(
+      "select concat_ws('|',(select count(*) from venda where cliente='PADARIA SOL'),(select count(*) from vendadet d "
+      "join venda v on v.numero=d.numero where v.cliente='PADARIA SOL'),(select count(*) from movihst where "
+      "cliente='PADARIA SOL'),(select count(*) from dethst where codigo='00001'))");
+  ASSERT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
+  const QString hoje = Hoje().toString(QStringLiteral("ddMMyyyy"));
+  for (const auto& [direitas, janela, esperado] :
+       QList<std::tuple<int, QString, QString>>{{4, QString::fromUtf8("Enviar para Histórico"), QStringLiteral("0|0|1|1")},
+                                                 {5, QString::fromUtf8("Trazer do Histórico"), QStringLiteral("1|1|0|0")}}) {
+    Passo(janela);
+    AbrirNoModulo(Modulo::Utilitarios, QStringList(direitas, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(janela));
+    DigitarEnter(hoje);
+    DigitarEnter(hoje);
+    Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));  // "... Posso Continuar ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso*"), 60000));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaFechada(janela));
+    EXPECT_EQ(Valor(onde), esperado);
+    ASSERT_TRUE(MenuAtivo());
+  }
 }
 
 // Reports, "Gráficos" (the panel's second tile) and "Gerar Sped Fiscal"
