@@ -6,8 +6,10 @@
 // its PDF; on the two screens.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include "exchange/telas/ponto_eletronico.h"
 #include "platform/impressora_desenho.h"
 #include "printing/pre_impressao_relatorio.h"
+#include "printing/telas/pre_imprime_novo.h"
 #include "reports/generico01.h"
 #include "schema/generico_db.h"
 #include "shared/dados/relogio_data_hora.h"
@@ -326,6 +329,47 @@ TEST_F(Ponto, CorrecoesEFolhaImpressa) {
   EXPECT_TRUE(dia14->contains("09:00")) << dia14->toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("Saldo = ") + p->LbDebito->text().trimmed())) << texto.toStdString();
   delete p;
+}
+
+// The administration page walked by keys as the clerk does it: Ctrl+Tab
+// from the name to "Acesso Completo", the employee typed over the logged
+// user, Enter, three Tabs to "Montar" (Space loads the month), Alt+I
+// previews the timesheet of that employee; the window fits the screen.
+TEST_F(Ponto, FolhaPeloTeclado) {
+  Direitos({"pontoeletronicoadministracao", "pontoeletronicoadministracaoalterar"});
+  Relogio(QDateTime(QDate(2026, 12, 14), QTime(8, 5)));
+  ASSERT_EQ(Bater("JOAO", "1234"), 0);
+  TPontoEletronico* p = Abrir();
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab, QString(), Qt::ControlModifier);
+  ASSERT_EQ(p->Pg->currentWidget(), p->PgAdministracao);
+  ASSERT_EQ(QApplication::focusWidget(), p->CbFuncionario);
+  TeclaTeste(p->CbFuncionario, Qt::Key_A, QString(), Qt::ControlModifier);
+  DigitarTeste(p->CbFuncionario, "JOAO");
+  TeclaTeste(p->CbFuncionario, Qt::Key_Return, "\r");
+  for (int i = 0; i < 3; ++i) TeclaTeste(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), p->BtMontarFolhaPonto);
+  TeclaTeste(p->BtMontarFolhaPonto, Qt::Key_Space, " ");
+  ASSERT_EQ(p->DbgPonto->rowCount(), 31);
+  QString titulo;
+  RelatorioMostrado() = [&](TRelatorio&) { titulo = p->UltimoRelatorio()->TituloPrincipal->text(); };
+  TeclaTeste(QApplication::focusWidget(), Qt::Key_I, QString(), Qt::AltModifier);
+  // A button's key clicks it a moment later, as its pressed look ends.
+  QElapsedTimer espera;
+  espera.start();
+  while (titulo.isEmpty() && espera.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(titulo, QString::fromUtf8("Horas Trabalhadas de JOAO Mês/Ano=12/2026"));
+  const QRect tela = p->screen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(p->frameGeometry())) << tela.width() << "x" << tela.height();
+  // Esc on the preview goes back to the time clock, which stays open.
+  ASSERT_TRUE(PreImprimeNovo && PreImprimeNovo->isVisible());
+  const QPointer<TPontoEletronico> ponto = p;
+  TeclaTeste(PreImprimeNovo, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(PreImprimeNovo && PreImprimeNovo->isVisible());
+  ASSERT_TRUE(ponto);
+  EXPECT_TRUE(ponto->isVisible());
+  delete ponto.data();
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+#include <tuple>
 
 #include "roteiros_reais/roteiro_loja.h"
 #include "support/servidor_smtp_teste.h"
@@ -37,6 +41,62 @@ protected:
     for (int i = 0; i < 8; ++i) Teclas(QStringLiteral("Down"));
     for (int i = 0; i < direitas; ++i) Teclas(QStringLiteral("Right"));
     Teclas(QStringLiteral("Return"));
+  }
+
+  // The machine's number (the movement window asks for it), a customer
+  // ("Tabela de cliente": Insert, her name, Alt+S) and, with `contas`, the
+  // accounts of the sales' instalments (see ContasDaLoja); Stock, the
+  // movement window (on sales): a new sale to her (Insert, her name),
+  // "Novo Ítem" (Alt+I), the product the new shop comes with by its code,
+  // Enter past the unit, two of it, Enter past the discounts and the price
+  // saves the line. The window is left open on the sale.
+  void VendaNoMovimento(bool contas) {
+    Passo(QStringLiteral("numero do caixa"));
+    NumeroDoCaixa(QStringLiteral("01"));
+    ASSERT_FALSE(HasFatalFailure());
+    Passo(QStringLiteral("cliente"));
+    AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("Padaria Sol"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(
+        EsperarValor(QStringLiteral("select count(*) from cliente where fantasia='PADARIA SOL'"), QStringLiteral("1")));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+    if (contas) {
+      Passo(QStringLiteral("contas da loja"));
+      ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    Passo(QStringLiteral("venda"));
+    AbrirNoModulo(Modulo::Estoque, {});
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+    Teclas(QStringLiteral("Insert"));
+    DigitarEnter(QStringLiteral("PADARIA SOL"));
+    Teclas(QStringLiteral("Alt+I"));
+    DigitarEnter(QStringLiteral("00001"));
+    // The shop's state is not set: the customer's is taken, told (Enter).
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("2"));
+    for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',v.cliente,d.codigo,format(d.qtde,3)) from venda v join "
+                                            "vendadet d on d.numero=v.numero where v.tipo='1'"),
+                             QStringLiteral("PADARIA SOL|00001|2.000")));
+    ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  }
+
+  // Esc leaves the movement window, once asked ("Deseja Sair do Movimento
+  // de Estoque ?": "Sim").
+  void FecharMovimento() {
+    Teclas(QStringLiteral("Esc"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaFechada(QString::fromLatin1(kVenda)));
   }
 
   // Until `fim` holds: each box over the program answered "Sim" (Alt+S)
@@ -381,6 +441,217 @@ TEST_F(EscritorioReal, VisitaAClientePotencialConvertido) {
   Teclas(QStringLiteral("Alt+S"));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',fantasia,nome) from cliente where fantasia='BAR DO ZE'"),
                            QStringLiteral("BAR DO ZE|ZE BEBIDAS LTDA")));
+}
+
+// The time clock: BIA registered (see NovaFuncionaria) with the clock on
+// ("Ponto Eletrônico" page, two Ctrl+Tabs from "Operacional": "S", her
+// pocket password, today's four times along the week's grid).
+// "Ponto Eletrônico" on the icon strip, her name (the first letter picks
+// it), Enter, her password, Enter: the punch waits on its "&Siga" (Space
+// records it, the window closes). Twice: the entry and the exit of the
+// morning. Again, Ctrl+Tab to "Acesso Completo", her name over the logged
+// user's, Enter, three Tabs to "Montar" (Space loads her month), Alt+I
+// previews the timesheet, Alt+P saves it as PDF: today's line holds the
+// planned times and the punches as stored. Esc closes the preview, back
+// on the time clock; Esc closes it.
+TEST_F(EscritorioReal, PontoComFolhaImpressa) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("funcionaria do ponto"));
+  const QDate hoje = Hoje();
+  NovaFuncionaria();
+  ASSERT_FALSE(HasFatalFailure());
+  for (int i = 0; i < 2; ++i) Teclas(QStringLiteral("Ctrl+Tab"));
+  Digitar(QStringLiteral("S"));
+  Teclas(QStringLiteral("Tab"));
+  Digitar(QStringLiteral("4321"));
+  Teclas(QStringLiteral("Tab"));
+  for (int i = 0; i < 4 * (hoje.dayOfWeek() - 1); ++i) Teclas(QStringLiteral("Tab"));
+  const QStringList horarios{QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("13:00"),
+                             QStringLiteral("18:00")};
+  for (const QString& h : horarios) {
+    Digitar(QString(h).remove(QLatin1Char(':')));
+    Teclas(QStringLiteral("Tab"));
+  }
+  Teclas(QStringLiteral("Alt+S"));
+  static const char* const kDias[] = {"Seg", "Ter", "Qua", "Qui", "Sex", "Sab", "Dom"};
+  const QString dia = QString::fromLatin1(kDias[hoje.dayOfWeek() - 1]);
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select concat_ws('|',registrapontoeletronico,senha,left(%1entradaturnoum,5),left(%1saidaturnoum,5),"
+                     "left(%1entradaturnodois,5),left(%1saidaturnodois,5)) from vendedor where apelido='BIA'")
+          .arg(dia),
+      QStringLiteral("S|4321|") + horarios.join(QLatin1Char('|'))));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QStringLiteral("*Funcionário*")));
+
+  const QString linhaDeHoje = QStringLiteral("from ponto where usuario='BIA' and data='%1'")
+                                  .arg(hoje.toString(QStringLiteral("yyyy-MM-dd")));
+  for (const char* coluna : {"entradaturnoum", "saidaturnoum"}) {
+    Passo(QString::fromLatin1(coluna));
+    AbrirNaFaixa(1);
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Ponto Eletrônico"), 60000));
+    Digitar(QStringLiteral("B"));
+    Teclas(QStringLiteral("Return"));
+    DigitarEnter(QStringLiteral("4321"));
+    Teclas(QStringLiteral("space"));
+    ASSERT_TRUE(EsperarValor(QStringLiteral("select %1 is not null ").arg(QString::fromLatin1(coluna)) + linhaDeHoje,
+                             QStringLiteral("1")));
+    ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Ponto Eletrônico")));
+    ASSERT_TRUE(MenuAtivo());
+    Teclas(QStringLiteral("Up"));
+  }
+  // The month was built from her week, today's row planned from it.
+  EXPECT_EQ(Valor(QStringLiteral("select concat_ws('|',left(entradaprevistaturnoum,5),left(saidaprevistaturnoum,5),"
+                                 "left(entradaprevistaturnodois,5),left(saidaprevistaturnodois,5),entradaturnodois is null) ") +
+                  linhaDeHoje),
+            horarios.join(QLatin1Char('|')) + QStringLiteral("|1"));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from ponto where usuario='BIA'")), QString::number(hoje.daysInMonth()));
+
+  Passo(QStringLiteral("folha de ponto"));
+  AbrirNaFaixa(1);
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Ponto Eletrônico"), 60000));
+  Teclas(QStringLiteral("Ctrl+Tab"));
+  Teclas(QStringLiteral("Ctrl+A"));
+  DigitarEnter(QStringLiteral("BIA"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("space"));
+  Teclas(QStringLiteral("Alt+I"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório"), 60000));
+  Teclas(QStringLiteral("Alt+P"));
+  DigitarEnter(QStringLiteral("ponto"));
+  ASSERT_TRUE(EsperarArquivo(QStringLiteral("pdf/ponto.pdf")));
+  // The page in its columns: the day's line holds its times.
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), PastaDoPrograma() + QStringLiteral("/pdf/ponto.pdf"), QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  const QString pdf = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Horas Trabalhadas de BIA M%1s/Ano=%2")
+                               .arg(QChar(0xea), hoje.toString(QStringLiteral("MM/yyyy")))))
+      << pdf.toStdString();
+  const QStringList batidas =
+      Valor(QStringLiteral("select concat_ws('|',left(entradaturnoum,5),left(saidaturnoum,5)) ") + linhaDeHoje)
+          .split(QLatin1Char('|'));
+  const QStringList linhas = pdf.split(QLatin1Char('\n'));
+  const QRegularExpression doDia(QStringLiteral("^\\s*%1\\s").arg(hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+  const auto linha =
+      std::find_if(linhas.begin(), linhas.end(), [&](const QString& l) { return doDia.match(l).hasMatch(); });
+  ASSERT_NE(linha, linhas.end()) << pdf.toStdString();
+  for (const QString& trecho : horarios + batidas)
+    EXPECT_TRUE(linha->contains(trecho)) << trecho.toStdString() << "\n" << linha->toStdString();
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Ass: BIA"))) << pdf.toStdString();
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Visualizador de Relatório")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Ponto Eletrônico")));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Ponto Eletrônico")));
+  ASSERT_TRUE(MenuAtivo());
+}
+
+// Charts with a drill-down on a sale made by keys (see VendaNoMovimento),
+// paid in two boletos (see PagarAPrazo).
+// Reports, "Gráficos": "Distribuíção de Entradas" (Down twice), three Tabs
+// to the due dates' period, from today to 90 days on, Alt+S draws the pie
+// of the result centres and gives the keys to it; Right picks the slice,
+// Enter opens it into its plans, again into its titles (the pie and the
+// grid): the sale's two instalments. Esc leaves the chart, Esc the window.
+TEST_F(EscritorioReal, GraficoComExtratificacao) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  VendaNoMovimento(true);
+  ASSERT_FALSE(HasFatalFailure());
+  PagarAPrazo(QStringLiteral("Lançar Recebimentos*"), QStringLiteral("2"), QStringLiteral("BOLETO"),
+              QStringLiteral("PADARIA SOL"));
+  ASSERT_FALSE(HasFatalFailure());
+  const QString titulos = QStringLiteral("select group_concat(recno order by recno) from recpag where cliente='PADARIA SOL' "
+                                         "and custoprincipal='VENDAS' and custosecundario='VENDA DE PRODUTOS'");
+  const QString recnos = Valor(titulos);
+  ASSERT_EQ(recnos.count(QLatin1Char(',')), 1) << recnos.toStdString();
+  const QString total = Valor(QStringLiteral("select round(sum(valorprevisto)) from recpag where cliente='PADARIA SOL'"));
+  ASSERT_TRUE(JanelaAtiva(QString::fromLatin1(kVenda)));
+  FecharMovimento();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("grafico das entradas"));
+  const QString graficos = QString::fromUtf8("Análise de Resultados por Gráficos");
+  AbrirNoModulo(Modulo::Relatorios, {QStringLiteral("Right")});
+  ASSERT_TRUE(JanelaAtiva(graficos, 60000));
+  Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Down"));
+  for (int i = 0; i < 3; ++i) Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Home"));
+  Digitar(Hoje().toString(QStringLiteral("ddMMyyyy")));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("Home"));
+  Digitar(Hoje().addDays(90).toString(QStringLiteral("ddMMyyyy")));
+  Teclas(QStringLiteral("Alt+S"));
+  ASSERT_TRUE(JanelaAtiva(graficos));
+  // The drilled pie and its grid live in the work table of the machine's
+  // own database.
+  const QString extrate = NomeDoBanco() + QStringLiteral("tmp.extrate");
+  Passo(QStringLiteral("planos do centro"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(
+      QStringLiteral("select group_concat(concat(custosecundario,'=',round(saldo))) from ") + extrate,
+      QStringLiteral("VENDA DE PRODUTOS=") + total));
+  Passo(QStringLiteral("titulos do plano"));
+  Teclas(QStringLiteral("Right"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select group_concat(registro order by registro) from ") + extrate, recnos));
+  EXPECT_EQ(Valor(QStringLiteral("select round(sum(saldo)) from ") + extrate), total);
+  ASSERT_TRUE(JanelaAtiva(graficos));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaAtiva(graficos));
+  Teclas(QStringLiteral("Esc"));
+  ASSERT_TRUE(JanelaFechada(graficos));
+  ASSERT_TRUE(MenuAtivo());
+}
+
+// Archiving: the day's sale (see VendaNoMovimento) sent to the history by
+// Utilities, "Enviar do ativo para histórico": the period's start and end
+// (today, Enter after each) lead to the pages' tabs, Right to "Estoque",
+// Tab into its list, End to "Venda", Space ticks it; Alt+S, "Sim" to the
+// warning, Enter on the success: the sale and its line are in the history,
+// no longer live. "Trazer do histórico para ativo" the same way brings
+// them back.
+TEST_F(EscritorioReal, VendaArquivadaETrazidaDeVolta) {
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+  VendaNoMovimento(false);
+  ASSERT_FALSE(HasFatalFailure());
+  FecharMovimento();
+  ASSERT_FALSE(HasFatalFailure());
+  const QString onde = QStringLiteral(
+      "select concat_ws('|',(select count(*) from venda where cliente='PADARIA SOL'),(select count(*) from vendadet d "
+      "join venda v on v.numero=d.numero where v.cliente='PADARIA SOL'),(select count(*) from movihst where "
+      "cliente='PADARIA SOL'),(select count(*) from dethst where codigo='00001'))");
+  ASSERT_EQ(Valor(onde), QStringLiteral("1|1|0|0"));
+  const QString hoje = Hoje().toString(QStringLiteral("ddMMyyyy"));
+  for (const auto& [direitas, janela, esperado] :
+       QList<std::tuple<int, QString, QString>>{{4, QString::fromUtf8("Enviar para Histórico"), QStringLiteral("0|0|1|1")},
+                                                 {5, QString::fromUtf8("Trazer do Histórico"), QStringLiteral("1|1|0|0")}}) {
+    Passo(janela);
+    AbrirNoModulo(Modulo::Utilitarios, QStringList(direitas, QStringLiteral("Right")));
+    ASSERT_TRUE(JanelaAtiva(janela));
+    DigitarEnter(hoje);
+    DigitarEnter(hoje);
+    Teclas(QStringLiteral("Right"));
+    Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("End"));
+    Teclas(QStringLiteral("space"));
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Atenção")));  // "... Posso Continuar ?"
+    Teclas(QStringLiteral("Alt+S"));
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso*"), 60000));
+    Teclas(QStringLiteral("Return"));
+    ASSERT_TRUE(JanelaFechada(janela));
+    EXPECT_EQ(Valor(onde), esperado);
+    ASSERT_TRUE(MenuAtivo());
+  }
 }
 
 // Reports, "Gráficos" (the panel's second tile) and "Gerar Sped Fiscal"

@@ -148,15 +148,10 @@ protected:
   }
 
   // Tables, "Tabela de funcionário e vendedor": Insert, her name, her
-  // nickname (her login), the code left empty, her sex; Ctrl+Tab to
+  // nickname (her login: BIA), the code left empty, her sex; Ctrl+Tab to
   // "Operacional", whose function list drops on its first field (the
-  // function typed is chosen). Ctrl+Tab on to "Direitos de uso no sistema":
-  // her password; "Direito Localizar" finds a right by its words and those
-  // of its branches ("caixa ver": first the menu's module "Caixa", then,
-  // searching again from it, the register's own "Ver" six finds on); Tab on
-  // to the tree, Enter grants the right found. Alt+S saves her with them.
-  // Her login: BIA, password 1234.
-  void FuncionariaDoCaixa() {
+  // function typed is chosen). The window is left on that field.
+  void NovaFuncionaria() {
     AbrirNoModulo(Modulo::Tabelas, QStringList(4, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
     Teclas(QStringLiteral("Insert"));
@@ -168,6 +163,17 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de funcao")));
     DigitarEnter(QString::fromUtf8("FUNCIONÁRIO"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Funcionário*")));
+  }
+
+  // A new employee (see NovaFuncionaria); Ctrl+Tab on to "Direitos de uso
+  // no sistema": her password; "Direito Localizar" finds a right by its
+  // words and those of its branches ("caixa ver": first the menu's module
+  // "Caixa", then, searching again from it, the register's own "Ver" six
+  // finds on); Tab on to the tree, Enter grants the right found. Alt+S
+  // saves her with them. Her login: BIA, password 1234.
+  void FuncionariaDoCaixa() {
+    NovaFuncionaria();
+    ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 5; ++i) Teclas(QStringLiteral("Ctrl+Tab"));
     Teclas(QStringLiteral("Tab"));
     Digitar(QStringLiteral("1234"));

@@ -219,7 +219,8 @@ TPontoEletronico::TPontoEletronico(QWidget* pai) : QDialog(pai) {
     botoes->addWidget(b);
     return b;
   };
-  Imprimir = botao(QStringLiteral("Imprimir"), "Imprimir");
+  // Alt+I: the grids keep Tab among their cells, the timesheet is a key away.
+  Imprimir = botao(QStringLiteral("&Imprimir"), "Imprimir");
   Gravar = botao(QStringLiteral("&Salvar"), "Gravar");
   Ocorrencia = botao(QStringLiteral("Ocorrência"), "Ocorrencia");
   Cancelar = botao(QStringLiteral("Cance&Lar"), "Cancelar");
@@ -836,7 +837,8 @@ void TPontoEletronico::PreviewClick(bool imprimir) {
   FocoAposImpressao = DbgPonto;
   QApplication::restoreOverrideCursor();
   const TDadosDaLista dadosLista(*g.PrGenerico01, impPonto);
-  PreImpressaoRelatorio(this, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
+  // The preview closes the template's form with it, not the time clock.
+  PreImpressaoRelatorio(&g, g.PrGenerico01, QString(), true, QStringLiteral("V"), QString());
 }
 
 // --- keys ----------------------------------------------------------------------------------------
@@ -856,6 +858,13 @@ bool TPontoEletronico::eventFilter(QObject* objeto, QEvent* evento) {
   auto* tecla = static_cast<QKeyEvent*>(evento);
   ReiniciarTempoFilme();
   const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+  // Ctrl+Tab (Ctrl+Shift+Tab back) turns the page from any field: the name
+  // box would take it as a letter of its search.
+  if ((tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) &&
+      (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) {
+    VirarPaginaPeloTeclado(Pg, tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier));
+    return true;
+  }
   if (tecla->key() == Qt::Key_Escape && objeto != DataInicio && objeto != DataFim) {
     reject();
     return true;
