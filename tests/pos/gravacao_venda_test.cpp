@@ -13,6 +13,7 @@
 
 #include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/integridade_registro.h"
@@ -292,13 +293,25 @@ TEST_F(GravacaoVendaTeste, EdicaoPafGravaCanceladoComoRComDigestos) {
 // ordinary edition, each row's digest written by the statement that writes
 // the row, and its rows pass the period's integrity check: on a server that
 // numbers rows one apart and on a cluster's node numbering them a step apart.
+// A cluster's node keeps its own step whatever a session asks: the rows are
+// read by the step the server really numbers with.
 TEST_F(GravacaoVendaTeste, VendaPafDeMuitasLinhasComOsComandosDaComumEIntegra) {
   Proceda->ReplicacaoLigada = false;
   const auto numerar = [this](int passo, int inicio) {
     Proceda->VarnelRede.Executar(
         QStringLiteral("set auto_increment_increment=%1, auto_increment_offset=%2").arg(passo).arg(inicio));
+    TConsulta dado(&Proceda->VarnelRede);
+    dado.SetSQL(QStringLiteral("select @@auto_increment_increment"));
+    dado.Open();
+    return int(dado.Fields(0).AsInteger());
   };
-  const auto semPasso = qScopeGuard([&] { numerar(1, 1); });
+  // The server's clock stands still: a recording that outlasts the reading
+  // kept of it would read it again, a statement neither edition asked for.
+  RelogioServidor() = [] { return QDateTime(QDate::currentDate(), QTime(10, 0)); };
+  const auto semPasso = qScopeGuard([&] {
+    numerar(1, 1);
+    RelogioServidor() = nullptr;
+  });
   const struct {
     const char* nome;
     int passo, inicio;
@@ -306,7 +319,7 @@ TEST_F(GravacaoVendaTeste, VendaPafDeMuitasLinhasComOsComandosDaComumEIntegra) {
   int venda = 42;
   for (const auto& s : servidores) {
     SCOPED_TRACE(s.nome);
-    numerar(s.passo, s.inicio);
+    const int passo = numerar(s.passo, s.inicio);
     Local("delete from itbalcao");
     for (const char* t : {"venda", "vendadet", "estoque", "grademovimento"}) Local(QStringLiteral("delete from ") + t);
     Produto("P", "01", 1000);
@@ -338,7 +351,7 @@ TEST_F(GravacaoVendaTeste, VendaPafDeMuitasLinhasComOsComandosDaComumEIntegra) {
     // Its rows a step apart, one of them the cancelled line's.
     EXPECT_EQ(V(QStringLiteral("select concat(count(*),'/',(max(recno)-min(recno)) div %1+1,'/',sum(tipo='R')) from "
                                "vendadet")
-                    .arg(s.passo)),
+                    .arg(passo)),
               "63/63/1");
     const QString dia = V("select date_format(data,'%d/%m/%Y') from venda");
     for (const char* tabela : {"venda", "vendadet"})

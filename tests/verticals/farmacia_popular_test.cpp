@@ -20,6 +20,7 @@
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 #include "shell/teclado_teste.h"
+#include "support/teclas_apressadas.h"
 #include "support/teste.h"
 #include "verticals/modulo_verticals.h"
 #include "shared/dados/relogio_data_hora.h"
@@ -200,6 +201,45 @@ TEST_F(FarmaciaPopularTeste, SolicitacaoDigitadaEPreAutorizada) {
   EXPECT_TRUE(Roteiro.Mostrou("ANA deseja desistir dos lançamentos ?"));
   EXPECT_EQ(V("select count(*) from farmaciapopular where status='Aberto'"), "0");
   EXPECT_EQ(V("select count(*) from farmaciapopular"), "2");
+}
+
+// The request typed without waiting for the window (a slow server holds it
+// while a row is saved, and the keys typed meanwhile are read all together):
+// each value stays in its own cell, and the send key typed right after the
+// last quantity sends the row as typed and leaves nothing to save after it.
+TEST_F(FarmaciaPopularTeste, SolicitacaoDigitadaAdianteDaJanela) {
+  const struct {
+    int Rodadas;
+    const char* Crm;
+  } casos[] = {{0, "11111"}, {1, "22222"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Rodadas);
+    Roteiro.Limpar();
+    QString codigo;
+    Acao("ABRIR", QString(), [&](TformFarmacia& f) {
+      ASSERT_EQ(Focado(), f.Grade);
+      codigo = f.Linhas().first().CodigoSolicitacao;
+      for (int linha = 0; linha < f.Grade->rowCount(); ++linha) {
+        for (const QString& texto : {QStringLiteral("10/12/2026 09:30:00"), QString::fromLatin1(caso.Crm),
+                                     QStringLiteral("sp"), QString::number(3 + linha), QString::number(2 + linha)})
+          DigitarEnterApressado(texto, caso.Rodadas);
+        if (linha + 1 < f.Grade->rowCount()) TeclaApressada(Qt::Key_Down, QString(), caso.Rodadas);
+      }
+      TeclaApressada(Qt::Key_E, QStringLiteral("e"), caso.Rodadas, Qt::AltModifier);
+      EsperarBotao(&f);
+    });
+    ASSERT_FALSE(codigo.isEmpty());
+    ASSERT_FALSE(Roteiro.Mensagens().empty());
+    EXPECT_EQ(Roteiro.Mensagens().back().Titulo, "SUCESSO") << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Roteiro.Mensagens().size(), 1u) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(V("select group_concat(concat_ws('|',crm,crmuf,format(qtdeprescrita,0),format(qtdesolicitada,0),"
+                "date_format(datareceita,'%d/%m/%Y %H:%i'),status) order by recno separator ';') from farmaciapopular "
+                "where codigosolicitafarmacia='" + codigo + "'"),
+              QStringLiteral("%1|SP|3|2|10/12/2026 09:30|Pré-Autorizado;%1|SP|4|3|10/12/2026 09:30|Pré-Autorizado")
+                  .arg(QLatin1String(caso.Crm)));
+    // Attached to a sale, so the next case asks for a new request.
+    Rede("update farmaciapopular set numero='PV-00000001'");
+  }
 }
 
 TEST_F(FarmaciaPopularTeste, ConferenciasAntesDoEnvio) {

@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "fiscal_printer/cupom_fiscal.h"
@@ -26,6 +25,7 @@
 #include "platform/impressora_sistema.h"
 #include "platform/servico_farmacia.h"
 #include "platform/transporte_soap.h"
+#include "shared/delegado_enter.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -87,10 +87,14 @@ TformFarmacia::TformFarmacia(QWidget* parent) : QDialog(parent), m_dados(hub().V
   Grade->setStyleSheet(QStringLiteral("QTableWidget::item:focus{background:yellow;color:black}"));
   Grade->installEventFilter(this);
   layout->addWidget(Grade, 1);
-  // The editor closed by Enter moves on as Enter on the list does.
+  // The editor closed by Enter moves on as Enter on the list does, before
+  // the next key is read: the quantities typed on without waiting go to
+  // their own cells, and a button's key typed right after the last one finds
+  // the row saved and the list on its next cell.
+  Grade->setItemDelegate(new TDelegadoEnterImediato(Grade));
   connect(Grade->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
-            if (dica == QAbstractItemDelegate::SubmitModelCache) QTimer::singleShot(0, this, [this] { avancarColuna(); });
+            if (dica == QAbstractItemDelegate::SubmitModelCache) avancarColuna();
           });
   connect(Grade, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarLinha(linha); });
   Mensagens = new QPlainTextEdit(this);

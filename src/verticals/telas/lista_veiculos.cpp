@@ -20,6 +20,7 @@
 #include "platform/impressora_sistema.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "reports/generico01.h"
+#include "shared/delegado_enter.h"
 #include "shared/escrita_rede.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/janelas_comum.h"
@@ -73,31 +74,16 @@ QDate veiculosData(const QString& texto) {
   return {};
 }
 
-// The grid's cell editors hand their keys to the window's filter too. Enter
-// ends the cell at once: its text goes to the row and the grid walks on
-// before the next key is read, so the keys typed on without waiting go to
-// the next cell (the stock delegate commits from a queued call, after them).
-class VeiculosDelegado : public QStyledItemDelegate {
+// The grid's cell editors hand their keys to the window's filter too; Enter
+// ends the cell at once, so the keys typed on without waiting go to the next
+// cell.
+class VeiculosDelegado : public TDelegadoEnterImediato {
 public:
-  VeiculosDelegado(QObject* filtro, QObject* pai) : QStyledItemDelegate(pai), m_filtro(filtro) {}
+  VeiculosDelegado(QObject* filtro, QObject* pai) : TDelegadoEnterImediato(pai), m_filtro(filtro) {}
   QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     QWidget* e = QStyledItemDelegate::createEditor(pai, opcao, indice);
     if (e) e->installEventFilter(m_filtro);
     return e;
-  }
-
-protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    auto* editor = qobject_cast<QWidget*>(objeto);
-    if (editor && evento->type() == QEvent::KeyPress) {
-      const int tecla = static_cast<QKeyEvent*>(evento)->key();
-      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-        return true;
-      }
-    }
-    return QStyledItemDelegate::eventFilter(objeto, evento);
   }
 
 private:
