@@ -333,11 +333,12 @@ if [ "${VARNEL_GALERA_SEM_SUITE:-0}" != 1 ]; then
   # The build's own test server is not needed: the fixture that starts and
   # stops it is left out.
   # Every test once: a test that passes only when repeated is a failure.
+  # A failing test's own output goes to the log, to be read after the run.
   # The real-display roads wait three times as long: the program's first
   # start creates its tables through the cluster, each one on every node.
   (cd "$build" && QT_QPA_PLATFORM=offscreen VARNEL_DB_SOCKET= VARNEL_DB_PORT=$proxy_porta \
     VARNEL_TELA_REAL_VAGAR="${VARNEL_TELA_REAL_VAGAR:-3}" \
-    ctest -FA db -j "${VARNEL_JOBS:-2}" --timeout 900 "$@" >"$base/suite.log" 2>&1) || true
+    ctest -FA db -j "${VARNEL_JOBS:-2}" --timeout 900 --output-on-failure "$@" >"$base/suite.log" 2>&1) || true
   grep -E 'tests passed|\*\*\*(Failed|Timeout|Exception)|\(Failed\)|\(Timeout\)' "$base/suite.log" | tail -n 40 || true
   echo "suite time: $(($(date +%s) - inicio)) s (output in $base/suite.log)"
 fi

@@ -159,6 +159,11 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
                                .arg(segunda),
                            QStringLiteral("DINHEIRO|10.00,VISA|10.00")));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa"), 60000));
+  // The payment is over once the register lets its pending closing go (the
+  // sale leaves the screen first): on a slow server that comes a few
+  // statements after the sale's rows.
+  EXPECT_TRUE(EsperarValor(QStringLiteral("select count(*) from cfbalcao where coalesce(cupomfechado,'')<>''"),
+                           QStringLiteral("0"), 60000));
   ASSERT_FALSE(HasFailure());
 
   // 6. The machine goes down right after that payment (kill -9): at the
