@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "shared/mensagem.h"
+#include "shared/moldura_janela.h"
 #include "shared/proceda.h"
 
 QColor CorDoValor(int valor) { return QColor(valor & 0xFF, (valor >> 8) & 0xFF, (valor >> 16) & 0xFF); }
@@ -131,6 +132,18 @@ void DevolverPainelMensageiro() {
     w->setProperty(kPainelRecolhido, QVariant());
     w->show();
   });
+}
+
+QSize MolduraDaJanela(const QWidget* janela) {
+  const QSize propria = janela->frameGeometry().size() - janela->size();
+  if (!propria.isEmpty()) return propria;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == janela || !w->isVisible() || w->isFullScreen() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+      continue;
+    const QSize outra = w->frameGeometry().size() - w->size();
+    if (!outra.isEmpty()) return outra;
+  }
+  return propria;
 }
 
 QWidget* VirarPaginaPeloTeclado(QTabWidget* paginas, bool voltar) {

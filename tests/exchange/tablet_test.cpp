@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QtCore/qtestsupport_core.h>
 #include <QProcess>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -25,6 +27,7 @@
 #include "support/leitor_tablet.h"
 #include "support/sem_internet.h"
 #include "support/servidor_ftp.h"
+#include "support/teclas_teste.h"
 #include "support/teste.h"
 
 namespace {
@@ -308,6 +311,51 @@ TEST_F(Tablet, CriadaPelaCargaUmaSoVezELiberadaNoLogin) {
                               "gerenciador de tablet !!!"));
   CriacaoFrmTablet() = nullptr;
   LiberacaoFrmTablet() = nullptr;
+}
+
+// The tablets' watcher made at the login (or when the settings are saved)
+// comes up in the screen's bottom left corner, frame and all, without taking
+// the keys from the window the user types in; a window opened over that one
+// and closed hands the keys back to it, not to the watcher nor to nothing.
+TEST_F(Tablet, VigiaNaoTomaAsTeclasPeloTeclado) {
+  CriacaoFrmTablet() = [] { TFrmTablet::Criar(); };
+  QWidget menu;
+  auto* campo = new QLineEdit(&menu);
+  menu.show();
+  menu.activateWindow();
+  campo->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == campo; }));
+  CriarFrmTablet();
+  TFrmTablet* vigia = TFrmTablet::Instancia();
+  ASSERT_TRUE(vigia && vigia->isVisible());
+  const auto teclasNoMenu = [&](const QString& letra) {
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &menu; }, 2000))
+      return ::testing::AssertionFailure() << "active: " << (QApplication::activeWindow() ? "another window" : "none");
+    TeclaTeste(QApplication::focusWidget(), letra.at(0).unicode(), letra);
+    return campo->text().endsWith(letra) ? ::testing::AssertionSuccess()
+                                         : ::testing::AssertionFailure() << campo->text().toStdString();
+  };
+  EXPECT_TRUE(teclasNoMenu(QStringLiteral("a")));
+  const QRect tela = vigia->screen()->availableGeometry();
+  EXPECT_TRUE(tela.contains(vigia->frameGeometry())) << vigia->frameGeometry().x() << "," << vigia->frameGeometry().y();
+  // A window over the menu (its own keys while open), closed: freed, or
+  // only hidden.
+  for (const bool apagada : {true, false}) {
+    SCOPED_TRACE(apagada ? "freed" : "hidden");
+    auto* sobre = new QWidget(&menu, Qt::Window);
+    sobre->setAttribute(Qt::WA_DeleteOnClose, apagada);
+    auto* seu = new QLineEdit(sobre);
+    sobre->show();
+    sobre->activateWindow();
+    seu->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == seu; }));
+    sobre->close();
+    EXPECT_TRUE(teclasNoMenu(apagada ? QStringLiteral("b") : QStringLiteral("c")));
+    if (!apagada) delete sobre;
+  }
+  TFrmTablet::Liberar();
+  CriacaoFrmTablet() = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The tablet for runs by hand: its request left in the tablets' folder (a

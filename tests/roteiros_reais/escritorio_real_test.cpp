@@ -6,14 +6,19 @@
 // by e-mail to the shop's own mail server (a loopback one with no login),
 // each read back.
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <tuple>
 
 #include "roteiros_reais/roteiro_loja.h"
+#include "support/servidor_ftp.h"
 #include "support/servidor_smtp_teste.h"
 
 namespace {
@@ -43,17 +48,8 @@ protected:
     Teclas(QStringLiteral("Return"));
   }
 
-  // The machine's number (the movement window asks for it), a customer
-  // ("Tabela de cliente": Insert, her name, Alt+S) and, with `contas`, the
-  // accounts of the sales' instalments (see ContasDaLoja); Stock, the
-  // movement window (on sales): a new sale to her (Insert, her name),
-  // "Novo Ítem" (Alt+I), the product the new shop comes with by its code,
-  // Enter past the unit, two of it, Enter past the discounts and the price
-  // saves the line. The window is left open on the sale.
-  void VendaNoMovimento(bool contas) {
-    Passo(QStringLiteral("numero do caixa"));
-    NumeroDoCaixa(QStringLiteral("01"));
-    ASSERT_FALSE(HasFatalFailure());
+  // Tables, "Tabela de cliente": Insert, her name, Alt+S; Esc.
+  void ClienteNovo() {
     Passo(QStringLiteral("cliente"));
     AbrirNoModulo(Modulo::Tabelas, QStringList(2, QStringLiteral("Right")));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
@@ -65,6 +61,21 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("*Cliente*")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("*Cliente*")));
+  }
+
+  // The machine's number (the movement window asks for it), a customer
+  // (see ClienteNovo) and, with `contas`, the
+  // accounts of the sales' instalments (see ContasDaLoja); Stock, the
+  // movement window (on sales): a new sale to her (Insert, her name),
+  // "Novo Ítem" (Alt+I), the product the new shop comes with by its code,
+  // Enter past the unit, two of it, Enter past the discounts and the price
+  // saves the line. The window is left open on the sale.
+  void VendaNoMovimento(bool contas) {
+    Passo(QStringLiteral("numero do caixa"));
+    NumeroDoCaixa(QStringLiteral("01"));
+    ASSERT_FALSE(HasFatalFailure());
+    ClienteNovo();
+    ASSERT_FALSE(HasFatalFailure());
     if (contas) {
       Passo(QStringLiteral("contas da loja"));
       ContasDaLoja(QStringLiteral("LASER"), QStringLiteral("laser.txt"));
@@ -652,6 +663,70 @@ TEST_F(EscritorioReal, VendaArquivadaETrazidaDeVolta) {
     EXPECT_EQ(Valor(onde), esperado);
     ASSERT_TRUE(MenuAtivo());
   }
+}
+
+// A tablet's load of customers over the shop's FTP server (a loopback one
+// with an account for the tablets; the machine's FTP accounts are its
+// installation's ftp.ini). In the configuration, each saved on its own: no probe of the internet before
+// the transfers ("Geral Rede": "Todos os Módulos", "Internet", "Sempre
+// faça verificação ..."), the tablets' folder on "Tablet" and the
+// machine's "Caixa tablet" on "Micro Local" (its third root starting with
+// T, "Caixa", its "Caixa tablet"): the tablets' watcher comes up as that
+// is saved, the menu keeps the keys: a customer registered by them (see
+// ClienteNovo). The tablet (varnel-tablet) asks for the customers' load:
+// the machine answers it on the server with her.
+TEST_F(EscritorioReal, CargaDeClientesParaOTablet) {
+  QTemporaryDir raiz;
+  ASSERT_TRUE(QDir(raiz.path()).mkpath(QStringLiteral("tablet")));
+  ServidorFtpTeste ftp(raiz.path(), QStringLiteral("tablet"), QStringLiteral("segredo"));
+  ASSERT_FALSE(ftp.Endereco().isEmpty());
+  {
+    QSettings contas(PastaDoPrograma() + QStringLiteral("/ftp.ini"), QSettings::IniFormat);
+    contas.setValue(QStringLiteral("tablet/servidor"), ftp.Endereco());
+    contas.setValue(QStringLiteral("tablet/usuario"), QStringLiteral("tablet"));
+    contas.setValue(QStringLiteral("tablet/senha"), QStringLiteral("segredo"));
+  }
+  AbrirLojaNova(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("tablet na configuracao"));
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoDaRede({QString(), QStringLiteral("i"), QStringLiteral("s")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracao,'{testeinternetligada}[F]')>0 from configgeral"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  CamposDaPagina(QStringLiteral("Tablet"), {{1, QStringLiteral("tablet")}});
+  SalvarConfiguracao(QStringLiteral("select pastausotablet from configtablet"), QStringLiteral("tablet"));
+  ASSERT_FALSE(HasFatalFailure());
+  AbrirConfiguracao();
+  ASSERT_FALSE(HasFatalFailure());
+  OpcaoNaArvore(QStringLiteral("Micro Local"), {QStringLiteral("ttt"), QStringLiteral("c"), QStringLiteral("c")});
+  SalvarConfiguracao(QStringLiteral("select instr(configuracaolocal,'{caixatablet}[T]')>0 from configgrl"),
+                     QStringLiteral("1"));
+  ASSERT_FALSE(HasFatalFailure());
+  // The watcher comes up as the settings are saved, beside the menu,
+  // which had the keys back when the configuration closed and keeps them.
+  ASSERT_TRUE(JanelaAberta(QStringLiteral("Tablet venda externa")));
+  ASSERT_TRUE(MenuAtivo());
+  ClienteNovo();
+  ASSERT_FALSE(HasFatalFailure());
+
+  Passo(QStringLiteral("carga do tablet"));
+  QProcess tablet;
+  tablet.start(QStringLiteral(VARNEL_TABLET),
+               {ftp.Endereco(), QStringLiteral("tablet"), QStringLiteral("segredo"), QStringLiteral("/tablet"),
+                QStringLiteral("7"), QStringLiteral("carga"), QStringLiteral("tbpcc")});
+  ASSERT_TRUE(tablet.waitForStarted());
+  ASSERT_TRUE(Esperar([&] { return tablet.state() == QProcess::NotRunning || tablet.waitForFinished(200); },
+                      QStringLiteral("the tablet's answer"), 90000))
+      << tablet.readAllStandardError().constData();
+  EXPECT_EQ(tablet.exitCode(), 0) << tablet.readAllStandardError().constData();
+  EXPECT_TRUE(QString::fromLatin1(tablet.readAllStandardOutput()).contains(QStringLiteral("PADARIA SOL")));
+  EXPECT_FALSE(QFile::exists(raiz.filePath(QStringLiteral("tablet/tbpcc7.txt"))));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 // Reports, "Gráficos" (the panel's second tile) and "Gerar Sped Fiscal"

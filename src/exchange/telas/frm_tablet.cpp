@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include "exchange/dados/tablet_dados.h"
@@ -23,6 +24,7 @@
 #include "platform/transferencia.h"
 #include "shared/dados/configuracao.h"
 #include "shared/escrita_rede.h"
+#include "shared/moldura_janela.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/regras/cp1252.h"
@@ -57,7 +59,61 @@ void TFrmTablet::Criar() {
   auto* t = new TFrmTablet;
   tabletAtual() = t;
   if (!t->FormCreate()) return;
+  // It watches the tablets in the background: the keys stay in the window
+  // the user works in (see DevolverTeclas).
+  t->m_ultimaAtiva = QGuiApplication::focusWindow();
+  if (t->m_ultimaAtiva) t->m_abaixoDaUltima = t->m_ultimaAtiva->transientParent();
+  t->setAttribute(Qt::WA_ShowWithoutActivating);
+  t->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  connect(qApp, &QGuiApplication::focusWindowChanged, t, [t](QWindow* janela) {
+    if (janela && janela != t->windowHandle()) {
+      t->m_ultimaAtiva = janela;
+      t->m_abaixoDaUltima = janela->transientParent();
+      return;
+    }
+    QTimer::singleShot(0, t, [t] { t->DevolverTeclas(); });
+  });
+  // A window hidden with the keys may leave them nowhere, with no change
+  // of the focused window told.
+  qApp->installEventFilter(t);
   t->show();
+  QTimer::singleShot(0, t, [t] { t->DevolverTeclas(); });
+}
+
+bool TFrmTablet::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Hide && o != this && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+    QTimer::singleShot(0, this, [this] { DevolverTeclas(); });
+  return QWidget::eventFilter(o, e);
+}
+
+void TFrmTablet::DevolverTeclas() {
+  const QWindow* ativa = QGuiApplication::focusWindow();
+  if (ativa && !ativa->isVisible()) ativa = nullptr;
+  if (ativa && ativa != windowHandle()) return;
+  // Nothing has the keys: the user went to another program (the window
+  // that had them is still there), or that window closed and the keys go
+  // to the one under it.
+  QWindow* ultima = m_ultimaAtiva;
+  if (ultima && ultima->isVisible()) {
+    if (!ativa) return;
+    ultima->requestActivate();
+    return;
+  }
+  QWidget* abaixo = QApplication::activeModalWidget();
+  if (!abaixo && m_abaixoDaUltima && m_abaixoDaUltima->isVisible()) {
+    m_abaixoDaUltima->requestActivate();
+    return;
+  }
+  // Else the program's largest window (the main one is maximized).
+  if (!abaixo) {
+    int area = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == this || !w->isVisible() || w->isMinimized() || w->width() * w->height() <= area) continue;
+      area = w->width() * w->height();
+      abaixo = w;
+    }
+  }
+  if (abaixo) abaixo->activateWindow();
 }
 
 void TFrmTablet::Liberar() {
@@ -134,8 +190,10 @@ void TFrmTablet::FormShow() {
   Painel->PedidoParada = false;
   Painel->Progresso->setValue(0);
   if (const QScreen* s = screen()) {
+    // The screen's bottom left corner, the frame wholly on the screen.
     const QRect r = s->availableGeometry();
-    move(r.left(), r.bottom() - height() - 30);
+    const QSize moldura = MolduraDaJanela(this);
+    move(r.left() + moldura.width() / 2, r.bottom() - height() - moldura.height() - 30);
   }
 }
 

@@ -7,7 +7,9 @@
 // runs; a 60-second watchdog puts polling back after a poll that ended early.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -41,6 +43,11 @@ public:
   void FormShow();
   // Stops a running transfer and closes the window once the poll ended.
   void PedidoParadaEFechar();
+  // The watcher never keeps the keys: when it got them, or nothing has them
+  // because the window that had them closed, they go to the window the user
+  // worked in, or to the one under the closed window (the open modal
+  // dialog, else the window it was opened over, else the main window).
+  void DevolverTeclas();
 
   // One poll.
   void AnalisaPocket();
@@ -80,6 +87,7 @@ public:
 protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
   void status(const QString& linha);
@@ -95,4 +103,6 @@ private:
   TTabletDados dados();
   QString m_pastaInicial;
   bool m_liberar = false;
+  // The window that had the keys last, and the one it was opened over.
+  QPointer<QWindow> m_ultimaAtiva, m_abaixoDaUltima;
 };

@@ -23,6 +23,7 @@
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
 #include "shared/janelas_botoes.h"
+#include "shared/moldura_janela.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_data.h"
@@ -315,22 +316,6 @@ void TEstoqueSaida::EscolherTipo(const QString& legenda) {
 // --- kind setup -------------------------------------------------------------
 
 namespace {
-// The frame the window manager draws around the window: its own once it
-// is framed; a moment after the show it is not framed yet, and the frame of
-// another framed window of the program stands for it (the manager frames
-// them alike).
-QSize molduraDe(const QWidget* janela) {
-  const QSize propria = janela->frameGeometry().size() - janela->size();
-  if (!propria.isEmpty()) return propria;
-  for (const QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == janela || !w->isVisible() || w->isFullScreen() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
-      continue;
-    const QSize outra = w->frameGeometry().size() - w->size();
-    if (!outra.isEmpty()) return outra;
-  }
-  return propria;
-}
-
 // The whole toolbar of the creation widened the window before the kind hid
 // the buttons it does not use, and a kind's own buttons widen it again:
 // once shown, and at each kind, the window is fitted to its screen, frame
@@ -338,7 +323,7 @@ QSize molduraDe(const QWidget* janela) {
 void caberNaTelaEstoqueSaida(QWidget* janela) {
   const QScreen* tela = janela->screen();
   if (!tela) return;
-  const QSize cabe = tela->availableGeometry().size() - molduraDe(janela);
+  const QSize cabe = tela->availableGeometry().size() - MolduraDaJanela(janela);
   if (janela->width() <= cabe.width() && janela->height() <= cabe.height()) return;
   janela->layout()->activate();
   janela->resize(std::min(janela->width(), cabe.width()), std::min(janela->height(), cabe.height()));
