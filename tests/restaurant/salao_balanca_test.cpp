@@ -149,7 +149,9 @@ TEST_F(BalancaSalao, ProdutoPesavelLevaOPesoDaBalanca) {
     ASSERT_EQ(V("select count(*) from vendadet"), QString::number(++linhas)) << Roteiro.Textos().toStdString();
     EXPECT_EQ(V("select concat_ws('|',format(qtde,3),format(total,2)) from vendadet order by recno desc limit 1"),
               QString::fromLatin1(c.esperado));
-    if (!c.quadro.isEmpty()) EXPECT_EQ(r->PesoLiquido->text(), "0,000");
+    if (!c.quadro.isEmpty()) {
+      EXPECT_EQ(r->PesoLiquido->text(), "0,000");
+    }
   }
 }
 
