@@ -5,7 +5,8 @@
 # e.g. g++:-O1 or clang++-14:-O2) compiles the precompiled headers the units
 # use (its own, apart from the build's) and then each unit, and the
 # processor time (user+sys) of every compile is printed, with the unit's
-# errors and warnings under that candidate. The level replaces the
+# errors and warnings under that candidate. The level (with any further
+# options, "g++:-O2 --param ggc-min-heapsize=1048576") replaces the
 # program's (the first -O of the command); a later one, the test code's
 # -O0, stays. Without units named, the five heaviest compiles of the last
 # bench/build_time.sh (build/clean-build.passos.txt). Numbers, not pass/fail.
@@ -51,15 +52,20 @@ comandos, work = args[0], args[1]
 sep = args.index('--')
 candidatos, unidades = args[2:sep], args[sep + 1:]
 cc = json.load(open(comandos))
+# A compile's object file (the generated sources of a target lie outside
+# its folder, its object inside).
+def saida_de(c):
+    a = shlex.split(c['command'])
+    return a[a.index('-o') + 1] if '-o' in a else ''
 pch, tarefas = [], []
-for cand in candidatos:
+for numero, cand in enumerate(candidatos):
     compilador, nivel = cand.split(':', 1)
     clang = 'clang' in compilador
-    pasta = os.path.join(work, cand.replace('/', '_').replace(':', '_'))
+    pasta = os.path.join(work, f'candidato{numero}')
     os.makedirs(pasta, exist_ok=True)
     feitos = {}
     for u in unidades:
-        lista = [c for c in cc if f'/CMakeFiles/{u}.dir/' in c['file'] and 'cmake_pch' not in c['file']]
+        lista = [c for c in cc if f'CMakeFiles/{u}.dir/' in saida_de(c) and 'cmake_pch' not in c['file']]
         if not lista:
             sys.exit(f'unit not in {comandos}: {u}')
         for n, c in enumerate(lista):
@@ -77,7 +83,7 @@ for cand in candidatos:
                     i += 1
                     continue
                 if a[i].startswith('-O') and not trocado:
-                    r.append(nivel)
+                    r.extend(shlex.split(nivel))
                     trocado = True
                 else:
                     r.append(a[i])
@@ -122,11 +128,12 @@ for fase in tarefas_pch tarefas_unidades; do
 done
 
 echo "CPU-s (user+sys) by unit and candidate; errors and warnings beside:"
-awk -F'\t' '{
+printf '%s\n' "$@" >"$work/candidatos"
+awk -F'\t' 'NR == FNR { cordem[++m] = $0; next }
+{
   split($3, t, " "); s = t[1] + t[2]
   chave = $1 SUBSEP $2; cpu[chave] += s; erros[chave] += $4; avisos[chave] += $5; total[$1] += s
   if (!($2 in vista)) { vista[$2] = 1; ordem[++n] = $2 }
-  if (!($1 in cvista)) { cvista[$1] = 1; cordem[++m] = $1 }
 } END {
   printf "%-28s", "unit"; for (j = 1; j <= m; ++j) printf "  %18s", cordem[j]; printf "\n"
   for (i = 1; i <= n; ++i) {
@@ -135,4 +142,4 @@ awk -F'\t' '{
     printf "\n"
   }
   printf "%-28s", "total"; for (j = 1; j <= m; ++j) printf "  %18.1f", total[cordem[j]]; printf "\n"
-}' "$work/resultados"
+}' "$work/candidatos" "$work/resultados"
