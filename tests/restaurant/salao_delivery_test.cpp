@@ -609,6 +609,13 @@ TEST_F(DeliverySalao, BalcaoPeloTeclado) {
   TeclaTeste(r->DEntrada, Qt::Key_R, QString(), Qt::AltModifier);
   EXPECT_TRUE(Chamados.value(0).startsWith("TMelvoraRelatorio.Executar|")) << Chamados.join(';').toStdString();
   Proceda->ListaConfigLocal.removeAll("gerarrelatorio");
+  // The kitchen's reprint by its key: on a table with nothing ordered it
+  // says so.
+  r->SetaMesaPerifericaNovo("005");
+  r->DEntrada->setFocus();
+  Roteiro.Limpar();
+  TeclaTeste(r->DEntrada, Qt::Key_E, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não existem ítens para Imprimir. Verifique !!!")) << Roteiro.Textos().toStdString();
 }
 
 }  // namespace
