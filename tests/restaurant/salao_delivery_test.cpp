@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "shared/dados/configuracao.h"
 #include "support/fotografia.h"
@@ -389,6 +390,48 @@ TEST_F(DeliverySalao, FormaRecusadaNoMeioDoPagamento) {
   EXPECT_EQ(Mesas(), mesas);
 }
 
+// The hall's window opened by each of its entries as the menu opens it (no
+// size given by the test): a window manager places a window at least as
+// wide as the minimum it asks when it shows, so the window shows with the
+// controls of its own way of serving only (another's, hidden a moment
+// later, carried the delivery's past a 1024-pixel screen's edge), and it
+// lies within the screen throughout.
+TEST_F(DeliverySalao, JanelaNaTelaDesdeQueAparece) {
+  Local("update configgrl set motoboypadrao='JOAO'");
+  // The minimum the window asked as it showed, and the widest it was or
+  // asked to be while shown, its frame with it.
+  struct TLargura : QObject {
+    int AoMostrar = -1, Maior = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == Restaurante && (e->type() == QEvent::Show || e->type() == QEvent::Resize)) {
+        const QWidget* w = Restaurante;
+        if (e->type() == QEvent::Show && AoMostrar < 0) AoMostrar = w->minimumWidth();
+        Maior = std::max(Maior, std::max(w->width(), w->minimumWidth()) + w->frameGeometry().width() - w->width());
+      }
+      return false;
+    }
+  };
+  const int tela = QGuiApplication::primaryScreen()->availableGeometry().width();
+  const struct {
+    const char* nome;
+    TRestaurante* (*abrir)();
+  } entradas[] = {{"mesas", &TRestaurante::AbrirMesas},
+                  {"balcao", &TRestaurante::AbrirBalcao},
+                  {"delivery", &TRestaurante::AbrirDelivery}};
+  for (const auto& e : entradas) {
+    delete Restaurante;
+    TLargura largura;
+    qApp->installEventFilter(&largura);
+    TRestaurante* r = e.abrir();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&largura);
+    ASSERT_NE(r, nullptr) << e.nome;
+    EXPECT_LE(largura.AoMostrar, r->minimumSizeHint().width()) << e.nome;
+    EXPECT_LE(largura.Maior, tela) << e.nome;
+    EXPECT_LE(r->frameGeometry().width(), tela) << e.nome;
+  }
+}
+
 // A new order by keys at the screen the test runs on: Alt+I on the order
 // list asks the customer (the default delivery man carries it) and leaves
 // the keys on the quantity for the first item.
@@ -566,6 +609,13 @@ TEST_F(DeliverySalao, BalcaoPeloTeclado) {
   TeclaTeste(r->DEntrada, Qt::Key_R, QString(), Qt::AltModifier);
   EXPECT_TRUE(Chamados.value(0).startsWith("TMelvoraRelatorio.Executar|")) << Chamados.join(';').toStdString();
   Proceda->ListaConfigLocal.removeAll("gerarrelatorio");
+  // The kitchen's reprint by its key: on a table with nothing ordered it
+  // says so.
+  r->SetaMesaPerifericaNovo("005");
+  r->DEntrada->setFocus();
+  Roteiro.Limpar();
+  TeclaTeste(r->DEntrada, Qt::Key_E, QString(), Qt::AltModifier);
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não existem ítens para Imprimir. Verifique !!!")) << Roteiro.Textos().toStdString();
 }
 
 }  // namespace

@@ -98,10 +98,20 @@ TEST_F(ConfiguracaoGeral, ImpressorasDoProgramaNasListas) {
   TConfiguracaoGlobal j;
   j.MontaTela();
   j.treeChange(QStringLiteral("Melvora"));
-  auto* preConta = j.Pagina(QStringLiteral("PgMelvora"))->findChild<QComboBox*>(QStringLiteral("Dbimpressorapadraopreconta"));
-  ASSERT_NE(preConta, nullptr);
-  EXPECT_NE(preConta->findText(QStringLiteral("Laser")), -1);
-  EXPECT_EQ(preConta->findText(QStringLiteral("COZINHA")), -1);
+  // The pre-bill's printer and the workstation's default one.
+  QList<QComboBox*> listas;
+  for (const char* nome : {"Dbimpressorapadraopreconta", "Dbimpressorapadraolocal"}) {
+    listas << j.Pagina(QStringLiteral("PgMelvora"))->findChild<QComboBox*>(QString::fromLatin1(nome));
+    ASSERT_NE(listas.last(), nullptr) << nome;
+  }
+  // The lists that offer the printer.
+  const auto oferecem = [&](const QString& impressora) {
+    int n = 0;
+    for (const QComboBox* c : listas) n += c->findText(impressora) != -1;
+    return n;
+  };
+  EXPECT_EQ(oferecem(QStringLiteral("Laser")), 2);
+  EXPECT_EQ(oferecem(QStringLiteral("COZINHA")), 0);
   j.treeChange(QStringLiteral("Impressoras"));
   auto* p = j.Pagina(QStringLiteral("PgImpressoras"))->findChild<TImpressorasPrograma*>();
   ASSERT_NE(p, nullptr);
@@ -125,7 +135,7 @@ TEST_F(ConfiguracaoGeral, ImpressorasDoProgramaNasListas) {
   EXPECT_EQ(SistemaImpressao::Nomes(), (QStringList{"COZINHA", "Laser"}));
   EXPECT_EQ(SistemaImpressao::Procurar(QStringLiteral("COZINHA")).Porta, QDir(Pasta()).filePath("cozinha.prn"));
   EXPECT_TRUE(Proceda->VerificarImpressora(QStringLiteral("cozinha"), QStringLiteral("N")));
-  EXPECT_NE(preConta->findText(QStringLiteral("COZINHA")), -1);
+  EXPECT_EQ(oferecem(QStringLiteral("COZINHA")), 2);
   EXPECT_EQ(p->GradeImpressoras->rowCount(), 2);
   EXPECT_EQ(p->GradeImpressoras->item(p->GradeImpressoras->currentRow(), 0)->text(), "COZINHA");
   // The default printer.
@@ -136,7 +146,7 @@ TEST_F(ConfiguracaoGeral, ImpressorasDoProgramaNasListas) {
   Roteiro.Responder(QStringLiteral("SIM"));
   EXPECT_TRUE(p->ExcluirClick());
   EXPECT_EQ(SistemaImpressao::Nomes(), QStringList{"Laser"});
-  EXPECT_EQ(preConta->findText(QStringLiteral("COZINHA")), -1);
+  EXPECT_EQ(oferecem(QStringLiteral("COZINHA")), 0);
   EXPECT_EQ(ImpressoraDesenho().Selecionada().Nome, "Laser");
   RestaurarImpressoras();
 }

@@ -634,6 +634,12 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The user, the waiters, the forms, the tables, the item buttons, the
   // payment scratch row and the screen shown (the counter and delivery entries).
   void prepararAtendimento();
+  // The delivery's controls: none of the tables' nor the pre-bill's, the
+  // delivery slip's button when the pre-bill is printed.
+  void controlesDoDelivery();
+  // The tables' controls a page without tables hides: the table and people
+  // fields, the scale's weight, the transfers.
+  void ocultarControlesDasMesas();
   // An entry's opening: a database failure logged, the hall left open.
   void abrirAtendimento(const std::function<void()>& atendimento);
   void abrirMesasDoSalao();

@@ -140,9 +140,13 @@ void TRestaurante::AtendimentoBalcao() {
   PnBalcao->show();
   LbProdutos->setText(QStringLiteral("Balcão"));
   ImpDelivery->hide();
+  // The counter moves no table; its buttons are set before the window
+  // shows, which a window manager makes as wide as they are then.
+  BtTransferenciaItem->hide();
+  BtTransferenciaMesa->hide();
+  BtPreConta->setVisible(a.EmitirPreConta);
   // 2.
   prepararAtendimento();
-  BtPreConta->setVisible(a.EmitirPreConta);
   if (a.VerPeriferica) {
     const QSignalBlocker bloqueio(Pagina_);
     Pagina_->setCurrentWidget(PgPeriferica);
@@ -171,8 +175,6 @@ void TRestaurante::AtendimentoBalcao() {
   }
   QApplication::restoreOverrideCursor();
   p.Aviso(QString());
-  BtTransferenciaItem->hide();
-  BtTransferenciaMesa->hide();
   const QPixmap logo(p.PastaPrograma() + QStringLiteral("/bmp/logomelvora.bmp"));
   if (!logo.isNull()) LogoMelvora->setPixmap(logo.scaledToHeight(48));
   db.Scroll();
@@ -183,7 +185,6 @@ void TRestaurante::AtendimentoBalcao() {
 void TRestaurante::AtendimentoDelivery() {
   TFormProceda& p = hub();
   TMelvoraDb& db = *MelvoraDb;
-  const RegrasSalao::TAjustesSalao& a = m_ajustes;
   ModoBalcao = false;
   PnBalcao->hide();
   PnMesas->show();
@@ -205,6 +206,9 @@ void TRestaurante::AtendimentoDelivery() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QPixmap logo(p.PastaPrograma() + QStringLiteral("/bmp/logomelvora.bmp"));
   if (!logo.isNull()) LogoMelvora->setPixmap(logo.scaledToHeight(48));
+  // The window shows with the delivery's own controls: a window manager
+  // makes it as wide as what it holds then.
+  controlesDoDelivery();
   prepararAtendimento();
   cancelarCupomDeixado();
   QApplication::restoreOverrideCursor();
@@ -216,12 +220,17 @@ void TRestaurante::AtendimentoDelivery() {
     Pagina_->setCurrentWidget(PgDelivery);
   }
   PaginaChange();
-  BtPreConta->hide();
-  ImpDelivery->setVisible(a.EmitirPreConta);
+  controlesDoDelivery();
   p.Aviso(QString());
   db.Scroll();
   DestacarDbgDelivery();
   TFormProceda::FocaControle(DbgDelivery);
+}
+
+void TRestaurante::controlesDoDelivery() {
+  ocultarControlesDasMesas();
+  BtPreConta->hide();
+  ImpDelivery->setVisible(m_ajustes.EmitirPreConta);
 }
 
 // ---------------------------------------------------------------------------

@@ -258,6 +258,12 @@ bool TRestaurante::DbMesaSaida() {
 // ---------------------------------------------------------------------------
 // Pages
 
+void TRestaurante::ocultarControlesDasMesas() {
+  for (QWidget* w : std::initializer_list<QWidget*>{PnPeso, LbPessoas, DbPessoas_, CkMesa, DbMesa,
+                                                    BtTransferenciaItem, BtTransferenciaMesa})
+    w->hide();
+}
+
 void TRestaurante::PaginaChange() {
   const RegrasSalao::TAjustesSalao& a = m_ajustes;
   BtServicoGeral->setEnabled(!a.DesativarServicoOpcional);
@@ -299,9 +305,7 @@ void TRestaurante::PaginaChange() {
     }
   } else if (pagina == PgDelivery) {
     LbProdutos->setText(QStringLiteral("Delivery Produtos"));
-    for (QWidget* w : std::initializer_list<QWidget*>{PnPeso, LbPessoas, DbPessoas_, CkMesa, DbMesa,
-                                                      BtTransferenciaItem, BtTransferenciaMesa})
-      w->hide();
+    ocultarControlesDasMesas();
     MontaDelivery(QString());
     TFormProceda::FocaControle(QtdeProdutos);
   }

@@ -17,6 +17,7 @@
 #include "tabelas/modulo_tabelas.h"
 #include "tabelas/telas/editor_teste.h"
 #include "tabelas/telas/tabela.h"
+#include "support/impressora_arquivo.h"
 
 namespace {
 
@@ -316,6 +317,24 @@ TEST_F(EditorDeTabelas, CorreioCarimbaEAjudaEArraste) {
   mouse(QEvent::MouseMove, {130, 110});
   mouse(QEvent::MouseButtonRelease, {140, 120});
   EXPECT_EQ(t->PnClonar->pos(), antes + QPoint(40, 20));
+}
+
+// The terminals' pre-bill printers are picked from the program's own
+// printers, the ones every other list of printers offers.
+TEST_F(EditorDeTabelas, ImpressorasDoProgramaNaPreContaDosTerminais) {
+  PrepararImpressoraArquivo(Pasta());
+  {
+    QSettings ini(SistemaImpressao::ArquivoConfiguracao(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("impressoras/CAIXA"), QStringLiteral("caixa.prn"));
+  }
+  struct TRestaura {
+    ~TRestaura() { RestaurarImpressoras(); }
+  } restaura;
+  TGenericoDb().CriaTermPreConta();
+  TTabelasAdmin* t = AbrirEntrada("EditarTermPreConta");
+  const TCampoTabela* impressora = t->Consulta() ? t->Consulta()->Campo(QStringLiteral("impressora")) : nullptr;
+  ASSERT_NE(impressora, nullptr);
+  EXPECT_EQ(impressora->Lista, (QStringList{QStringLiteral("CAIXA"), QStringLiteral("Laser")}));
 }
 
 // The neighbours open the editor on their own statement, for that call.
