@@ -226,6 +226,13 @@ void ListaFechada(QWidget* lista, QWidget* dona) {
     a->Chegou(lista);
 }
 
+void TeclasAntesDeFechar(QWidget* janela, QWidget* volta) {
+  if (!janela || !volta || volta == janela || !volta->isVisible() || !janela->isActiveWindow()) return;
+  // Asked while the closing window still has the keys, and of the window
+  // that owns it, the focus is moved there at once by the window system.
+  volta->activateWindow();
+}
+
 int TeclasAdianteRetidas() {
   TTeclasAdiante* a = Adiante();
   return a ? int(a->Fila.size()) : 0;

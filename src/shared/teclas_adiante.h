@@ -26,6 +26,12 @@ void ListaAtiva(QWidget* lista);
 // `lista` closed, the keys going back to `dona`: the keys still held (and
 // those typed until `dona` is active again) wait for it.
 void ListaFechada(QWidget* lista, QWidget* dona);
+// `janela`, which has the keys, is closing and gives them back to `volta`:
+// the window system is asked to move them there before `janela` goes.
+// Once a window with the keys is gone the window manager hands them on
+// only a moment later, and what is typed in that moment reaches no window
+// (a slow machine makes the moment long); moved first, they go straight on.
+void TeclasAntesDeFechar(QWidget* janela, QWidget* volta);
 // Keys held now (none once they have all been handed on).
 int TeclasAdianteRetidas();
 

@@ -365,14 +365,16 @@ void TF3AjudaSql::EditarClick() {
 
 void TF3AjudaSql::done(int resultado) {
   const bool tinhaAsTeclas = isActiveWindow();
+  QWidget* volta = m_anterior && m_anterior != this && m_anterior->isVisible()
+                       ? m_anterior.data()
+                       : (parentWidget() ? parentWidget()->window() : nullptr);
+  // The keys move to the window it goes back to before this one goes.
+  TeclasAntesDeFechar(this, volta);
   QDialog::done(resultado);
   if (!tinhaAsTeclas) return;
   // The window system goes on sending the keys typed after the one that
   // closed the window here until the window it goes back to has them: they
   // are held and handed to that one, in the order typed.
-  QWidget* volta = m_anterior && m_anterior != this && m_anterior->isVisible()
-                       ? m_anterior.data()
-                       : (parentWidget() ? parentWidget()->window() : nullptr);
   ListaFechada(this, volta);
 }
 

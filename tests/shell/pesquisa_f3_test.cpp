@@ -241,6 +241,73 @@ TEST_F(PesquisaF3, TeclasDigitadasAoFecharVaoParaAJanelaDeVolta) {
   }
 }
 
+// A key typed while the search goes, on a slow machine: the window system
+// hands each key to the window that has the focus as it is typed, and once
+// the search is hidden it moves the focus only as it was asked before (a
+// window manager hands it on a moment later, and a key typed in that moment
+// reaches no window). The search asks for the window it goes back to to
+// have the keys before it goes, so the key typed as it goes is that window's.
+TEST_F(PesquisaF3, TeclaDigitadaEnquantoAPesquisaFechaChegaAJanelaDeVolta) {
+  QWidget cadastro;
+  auto* v = new QVBoxLayout(&cadastro);
+  auto* campo = new QLineEdit(&cadastro);
+  v->addWidget(campo);
+  cadastro.show();
+  cadastro.activateWindow();
+  QApplication::setActiveWindow(&cadastro);
+  campo->setFocus();
+  int perdidas = 0;
+  // The key as the window system hands it: to the window with the focus,
+  // none while no window on the screen has it.
+  const auto digitar = [&perdidas](const QString& letra) {
+    QWindow* janela = QGuiApplication::focusWindow();
+    if (!janela || !janela->isVisible()) {
+      ++perdidas;
+      return;
+    }
+    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+      qt_handleKeyEvent(janela, tipo, letra.at(0).unicode(), Qt::NoModifier, letra, false, 1);
+  };
+  // When the search is hidden, the window system does what it was asked
+  // before, and the next letter is typed.
+  struct TAoEsconder : QObject {
+    std::function<void()> Acao;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Hide && Acao) std::exchange(Acao, nullptr)();
+      return false;
+    }
+  } aoEsconder;
+  aoEsconder.Acao = [&] {
+    QCoreApplication::processEvents();
+    digitar(QStringLiteral("B"));
+  };
+  TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& j) {
+    j.show();
+    j.activateWindow();
+    QApplication::setActiveWindow(&j);
+    QCoreApplication::processEvents();
+    j.installEventFilter(&aoEsconder);
+    ASSERT_EQ(QGuiApplication::focusWindow(), j.windowHandle());
+    // Ctrl+A, what was typed (nothing): the search closes.
+    for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+      qt_handleKeyEvent(j.windowHandle(), tipo, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), false, 1);
+    EXPECT_FALSE(j.isVisible());
+  };
+  Proceda->PesquisaF3(Args(campo));
+  // A moment later, when the window manager has handed the focus on.
+  QCoreApplication::processEvents();
+  digitar(QStringLiteral("E"));
+  QElapsedTimer espera;
+  espera.start();
+  while ((TeclasAdianteRetidas() > 0 || campo->text().size() < 2) && espera.elapsed() < 2000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(perdidas, 0);
+  EXPECT_EQ(campo->text(), QStringLiteral("BE"));
+  EXPECT_EQ(QApplication::focusWidget(), campo);
+}
+
 }  // namespace
 
 namespace {
