@@ -1,9 +1,12 @@
 // The version upgrade of a single machine over the whole table registry:
 // a new version on empty databases (every table created and seeded), and a
 // forced upgrade on databases already at the current structure, which must
-// change no table (no ALTER); each next to its floor, the statements it
-// sent replayed bare in turns with it (on emptied databases for the new
-// version).
+// change no table (no ALTER); each next to the statements it sent replayed
+// bare in turns with it (on emptied databases for the new version). The
+// forced upgrade's floor is its necessary work written bare: the catalogue
+// of each of its databases read once (columns and indexes) and the version
+// rows; its goals are within 1.5x of that floor and at most
+// kOrcamentoEmDia statements.
 //
 // Run against a private server:
 //   build/bin/varnel-dbserver start /tmp/benchdb --fast
@@ -17,6 +20,7 @@
 #include <memory>
 
 #include "bench_servidor.h"
+#include "servidor_dado_bench.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -33,6 +37,9 @@ struct Ambiente {
 };
 
 Ambiente* g_ambiente = nullptr;
+
+// The forced upgrade on a current database: at most this many statements.
+constexpr int kOrcamentoEmDia = 120;
 
 // Every connection the walks write through.
 QList<TConexao*> conexoes() {
@@ -94,18 +101,58 @@ void BM_AtualizacaoBancoNovo(benchmark::State& state) {
   state.counters["comandos"] = comandos;
 }
 
+// The forced upgrade's necessary work on current databases, bare: each
+// database's columns and indexes read from the catalogue, and the version
+// rows; the statements it sent into `quantos`.
+double pisoEmDia(int& quantos) {
+  TFormProceda& p = *FormProceda;
+  QStringList bancos;
+  for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal, &p.Tmp})
+    if (!bancos.contains(c->Database)) bancos << c->Database;
+  TConexao c;
+  c.Database = p.VarnelLocal.Database;
+  c.Connect();
+  return MedirSegundos([&] {
+    quantos = 0;
+    auto ler = [&](const QString& sql) {
+      TConsulta q(&c);
+      q.SetSQL(sql);
+      q.Open();
+      for (; !q.Eof(); q.Next()) {
+      }
+      ++quantos;
+    };
+    for (const QString& b : bancos) {
+      ler(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
+                         "information_schema.columns where table_schema=") +
+          TextoSql(b) + QStringLiteral(" order by table_name, ordinal_position"));
+      ler(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
+                         "table_schema=") +
+          TextoSql(b) + QStringLiteral(" order by table_name, index_name, seq_in_index"));
+    }
+    ler(QStringLiteral("select * from configgrl"));
+  });
+}
+
 void BM_AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   apagarBancos();
   g_ambiente->modulo->PrimeiroParametro.clear();
   atualizar(QStringLiteral("4.60.000-1"));
   g_ambiente->modulo->PrimeiroParametro = QStringLiteral("S");
   const int antes = alteracoes();
-  TParPiso par;
-  int comandos = 0;
-  for (auto _ : state) state.SetIterationTime(medirComPiso(state, par, false, comandos));
+  TParPiso par, necessario;
+  int comandos = 0, comandosPiso = 0;
+  for (auto _ : state) {
+    const double caminho = medirComPiso(state, par, false, comandos);
+    state.SetIterationTime(caminho);
+    necessario.Adicionar(caminho, pisoEmDia(comandosPiso));
+  }
   state.counters["alteracoes"] = alteracoes() - antes;
-  par.Relatar(state);
+  necessario.Relatar(state);
+  par.Relatar(state, "replay_");
   state.counters["comandos"] = comandos;
+  state.counters["piso_comandos"] = comandosPiso;
+  state.counters["orcamento_comandos"] = kOrcamentoEmDia;
 }
 
 BENCHMARK(BM_AtualizacaoBancoNovo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
@@ -116,15 +163,8 @@ BENCHMARK(BM_AtualizacaoForcadaBancoEmDia)->UseManualTime()->Unit(benchmark::kMi
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET")) {
-    fprintf(stderr, "VARNEL_DB_SOCKET must name the socket of a running server\n");
-    return 1;
-  }
   // Every question is answered "NAO" (so no stock recount after the walks).
-  DefinirRoteiroMensagens([](const MensagemMostrada& m) {
-    if (!m.Titulo.startsWith(QStringLiteral("Responda"))) fprintf(stderr, "%s: %s\n", qPrintable(m.Titulo), qPrintable(m.Texto));
-    return QStringLiteral("NAO");
-  });
+  if (!ServidorDadoBench()) return 1;
   Ambiente ambiente;
   g_ambiente = &ambiente;
   ambiente.pasta = ambiente.base.path() + QLatin1Char('/') + NomeBancoBench(QStringLiteral("benchversao"));

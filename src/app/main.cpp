@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/aplicacao.h"
+#include "platform/barramento_sessao.h"
 #include "printing/pre_imprime.h"
 #include "shell/aplicacao_varnel.h"
 #include "shell/configuracao_mysql.h"
@@ -9,6 +10,7 @@
 #include "shell/janelas_consulta.h"
 
 int main(int argc, char** argv) {
+  PrepararBarramentoSessao();
   TAplicacaoVarnel app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
   RegistrarJanelasImpressao();

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QLocale>
+#include <QMap>
 #include <QTextStream>
 
 #include "platform/aplicacao.h"
@@ -542,32 +543,36 @@ void TFormProceda::FormCreate() {
 void TFormProceda::ApagarTemporarios() {
   const QString legenda = Vizinhos().LegendaSplash();
   Vizinhos().MudarLegendaSplash(QStringLiteral("Apagando arquivos temporários"));
-  Vizinhos().MaximoSplash(600);
-  // The work tables of an earlier run, read from the server's own catalogue.
-  auto tabelasTmp = [this](const QString& banco) {
-    QStringList nomes;
-    TConsulta q(&Tmp);
-    q.SetSQL(QStringLiteral("select table_name from information_schema.tables where table_schema=") +
-             TextoSql(banco));
+  passoSplash();
+  // The work tables ("tmp..." names) an earlier run left in the tmp and the
+  // local databases, read from the server's own catalogue at once: one read
+  // where both databases live on the same server, and one drop a database.
+  const bool mesmoServidor = Tmp.EnderecoDestino() == VarnelLocal.EnderecoDestino();
+  auto tabelasTmp = [](TConexao& c, const QStringList& bancos) {
+    QMap<QString, QStringList> nomes;
+    QStringList literais;
+    for (const QString& b : bancos) literais << TextoSql(b);
+    TConsulta q(&c);
+    q.SetSQL(QStringLiteral("select table_schema, table_name from information_schema.tables where table_schema in (") +
+             literais.join(QLatin1Char(',')) + QStringLiteral(") and table_name like 'tmp%'"));
     try {
       q.Open();
-      for (; !q.Eof(); q.Next()) nomes << q.Fields(0).AsString();
+      for (; !q.Eof(); q.Next()) nomes[q.Fields(0).AsString()] << q.Fields(1).AsString();
     } catch (const ErroBanco&) {
     }
     return nomes;
   };
+  QMap<QString, QStringList> deixadas = tabelasTmp(Tmp, mesmoServidor ? QStringList{Tmp.Database, VarnelLocal.Database}
+                                                                       : QStringList{Tmp.Database});
+  if (!mesmoServidor) deixadas.insert(VarnelLocal.Database, tabelasTmp(VarnelLocal, {VarnelLocal.Database}).value(VarnelLocal.Database));
   auto nomeSql = [](QString nome) { return QLatin1Char('`') + nome.replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`'); };
-  for (const QString& tabela : tabelasTmp(Tmp.Database)) {
-    passoSplash();
-    Vizinhos().MudarLegendaSplash(legenda + QStringLiteral(" [ tmp/") + tabela + QStringLiteral(" ]"));
-    if (tabela.toLower().startsWith(QLatin1String("tmp")))
-      ExecutaSqlTmp(QStringLiteral("drop table ") + nomeSql(tabela), false);
-  }
-  for (const QString& tabela : tabelasTmp(VarnelLocal.Database)) {
-    passoSplash();
-    if (tabela.toLower().startsWith(QLatin1String("tmp")))
-      ExecutaSqlLocal(QStringLiteral("drop table ") + nomeSql(tabela), false, true);
-  }
-  Vizinhos().MudarLegendaSplash(QStringLiteral("Apagando arquivos temporários"));
+  auto comandoDrop = [&](const QString& banco) {
+    QStringList nomes;
+    for (const QString& t : deixadas.value(banco)) nomes << nomeSql(t);
+    return nomes.isEmpty() ? QString() : QStringLiteral("drop table if exists ") + nomes.join(QLatin1Char(','));
+  };
+  if (const QString sql = comandoDrop(Tmp.Database); !sql.isEmpty()) ExecutaSqlTmp(sql, false);
+  if (VarnelLocal.Database != Tmp.Database)
+    if (const QString sql = comandoDrop(VarnelLocal.Database); !sql.isEmpty()) ExecutaSqlLocal(sql, false, true);
   Vizinhos().MudarLegendaSplash(legenda);
 }

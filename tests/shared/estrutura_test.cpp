@@ -2,6 +2,7 @@
 // table to a changed declaration, keys, and record-number repair.
 #include "support/teste.h"
 
+#include "platform/sonda_banco.h"
 #include "shared/proceda.h"
 
 namespace {
@@ -227,6 +228,35 @@ TEST_F(Estrutura, NumeroDeRegistroRuimEhRefeitoSoNasLinhasRuins) {
     ASSERT_TRUE(Declarar(tabela, {{"recno", "int", ""}, {"nome", "varchar", "10"}}));
     EXPECT_TRUE(Eventos.isEmpty());
   }
+}
+
+// A run over many tables keyed by their record number asks them all for a
+// record number 0 in one statement, whatever their number, and mends only
+// the table that has one.
+TEST_F(Estrutura, ExecucaoConfereOsNumerosDeRegistroNumSoComando) {
+  const int tabelas = 6, ruim = 3;
+  for (int i = 0; i < tabelas; ++i) {
+    Sql(QStringLiteral("create table k%1 (recno int not null auto_increment primary key, nome varchar(10))").arg(i),
+        Nome());
+    Sql(QStringLiteral("insert into k%1 (nome) values ('a'),('b')").arg(i), Nome());
+  }
+  Sql(QStringLiteral("update k%1 set recno=0 where nome='b'").arg(ruim), Nome());
+  Eventos.clear();
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql; };
+  Proceda->IniciarVerificacaoEstrutura();
+  for (int i = 0; i < tabelas; ++i)
+    ASSERT_TRUE(Declarar(QStringLiteral("k%1").arg(i), {{"recno", "int", ""}, {"nome", "varchar", "10"}}));
+  Proceda->EncerrarVerificacaoEstrutura();
+  SondaDoBanco().AoEnviar = nullptr;
+
+  int perguntas = 0;
+  for (const QByteArray& sql : enviados)
+    if (sql.contains("recno=0") && sql.trimmed().toLower().startsWith("(select")) ++perguntas;
+  EXPECT_EQ(perguntas, 1) << QByteArrayList(enviados).join('\n').toStdString();
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from k%1").arg(ruim), Nome()), "1,2");
+  for (int i = 0; i < tabelas; ++i)
+    EXPECT_EQ(Registrou(QStringLiteral("[Arquivo k%1]").arg(i)), i == ruim) << i;
 }
 
 TEST_F(Estrutura, RegistroRecriaAsDeclaracoesDaChave) {

@@ -7,6 +7,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/servidor_privado.h"
+#include "platform/sonda_banco.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
 
@@ -26,17 +27,32 @@ TEST(InicioDoHub, PastaDoProgramaEIdentificadorDaMaquina) {
   EXPECT_EQ(TFormProceda::CodigoMaquina(QStringLiteral("A1")), QStringLiteral("6549"));
 }
 
+// The leftover work tables go whatever the number of tables beside them, in
+// one read of the catalogue and one splash step.
 TEST_F(TesteComBanco, ApagaSoAsTabelasDeTrabalhoDeixadas) {
   Conectar();
   for (const QString& banco : {Nome(), Nome() + QStringLiteral("tmp")})
-    for (const char* t : {"tmpvenda", "TmpCaixa", "vendatmp", "cliente"})
+    for (const char* t : {"tmpvenda", "TmpCaixa", "vendatmp", "cliente", "produto", "fornecedor"})
       Sql(QStringLiteral("create table %1 (a int)").arg(QLatin1String(t)), banco);
+  const ServicosVizinhos vizinhos = Vizinhos();
+  int passos = 0, legendas = 0;
+  Vizinhos().PassoSplash = [&] { ++passos; };
+  Vizinhos().MudarLegendaSplash = [&](const QString&) { ++legendas; };
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql; };
   Proceda->ApagarTemporarios();
+  SondaDoBanco().AoEnviar = nullptr;
+  Vizinhos() = vizinhos;
+  EXPECT_EQ(passos, 1);
+  EXPECT_LE(legendas, 2);
+  int leituras = 0;
+  for (const QByteArray& sql : enviados) leituras += sql.contains("information_schema") ? 1 : 0;
+  EXPECT_EQ(leituras, 1) << QByteArrayList(enviados).join('\n').toStdString();
   for (const QString& banco : {Nome(), Nome() + QStringLiteral("tmp")})
     EXPECT_EQ(Valor(QStringLiteral("select group_concat(table_name order by table_name) from "
                                    "information_schema.tables where table_schema='%1'")
                         .arg(banco)),
-              QStringLiteral("cliente,vendatmp"))
+              QStringLiteral("cliente,fornecedor,produto,vendatmp"))
         << banco.toStdString();
 }
 

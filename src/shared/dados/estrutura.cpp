@@ -157,6 +157,49 @@ bool chaveOculta(const TTabelaViva& viva) {
          !viva.Procurar(QStringLiteral("recno"));
 }
 
+// Whether the table is keyed by its record number alone.
+bool chaveNoRecno(const TTabelaViva& viva) {
+  const auto primaria = viva.Indices.find(QStringLiteral("primary"));
+  return primaria != viva.Indices.end() && primaria->second == QStringList{QStringLiteral("recno")};
+}
+
+// For each table of `tabelas` keyed by its record number, whether it holds a
+// record number 0, asked of all of them in one statement (each a lookup of
+// its key); nothing when the statement fails, and each table is then asked
+// alone.
+std::optional<std::map<QString, bool>> recnosZerados(TConexao& c, const QString& banco,
+                                               const std::map<QString, TTabelaViva>& tabelas) {
+  QString bancoSql = banco;
+  bancoSql.replace(QLatin1Char('`'), QStringLiteral("``"));
+  QStringList partes;
+  std::map<QString, bool> zerados;
+  for (const auto& [nome, viva] : tabelas) {
+    if (!chaveNoRecno(viva) || !viva.Procurar(QStringLiteral("recno"))) continue;
+    zerados[nome] = false;
+    QString t = nome;
+    t.replace(QLatin1Char('`'), QStringLiteral("``"));
+    partes << QStringLiteral("(select ") + TextoSql(nome) + QStringLiteral(" from `") + bancoSql +
+                  QStringLiteral("`.`") + t + QStringLiteral("` where recno=0 limit 1)");
+  }
+  if (partes.isEmpty()) return zerados;
+  try {
+    TConsulta q(&c);
+    q.SetSQL(partes.join(QStringLiteral(" union all ")));
+    q.Open();
+    for (; !q.Eof(); q.Next()) zerados[q.Fields(0).AsString()] = true;
+  } catch (const ErroBanco&) {
+    return std::nullopt;
+  }
+  return zerados;
+}
+
+// The answers of that statement during a structure-check run, by database
+// (the key of the live structure): emptied with what the run read.
+std::map<QString, std::map<QString, bool>>& recnosConferidos() {
+  static std::map<QString, std::map<QString, bool>> m;
+  return m;
+}
+
 void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
   if (andamento && andamento->Rotulo) andamento->Rotulo(texto);
 }
@@ -273,13 +316,17 @@ void TNucleoDados::LimparDefinicoes() {
   ConcluirCriacaoAdiada();
   Definicoes.Limpar();
   // A creation run keeps what it read of the live tables until it ends.
-  if (!m_verificacaoEmLote) EstruturaViva.Limpar();
+  if (!m_verificacaoEmLote) {
+    EstruturaViva.Limpar();
+    recnosConferidos().clear();
+  }
   QComparador.SetSQL(QString());
   QueryCriar.SetSQL(QString());
 }
 
 void TNucleoDados::IniciarVerificacaoEstrutura() {
   EstruturaViva.Limpar();
+  recnosConferidos().clear();
   m_verificacaoEmLote = true;
 }
 
@@ -287,6 +334,7 @@ void TNucleoDados::EncerrarVerificacaoEstrutura() {
   ConcluirCriacaoAdiada();
   m_verificacaoEmLote = false;
   EstruturaViva.Limpar();
+  recnosConferidos().clear();
 }
 
 QString TNucleoDados::ChaveEstrutura(const TConexao& c, const QString& banco) {
@@ -298,6 +346,8 @@ const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, c
   if (m_verificacaoEmLote && !EstruturaViva.Carregado(chave)) {
     EstruturaViva.Banco(chave) = lerEstrutura(c, banco, QString());
     EstruturaViva.MarcarCarregado(chave);
+    if (auto zerados = recnosZerados(c, banco, EstruturaViva.Banco(chave)))
+      recnosConferidos()[chave] = std::move(*zerados);
   } else if (!EstruturaViva.Carregado(chave)) {
     releTabela(c, banco, tabela);
   }
@@ -594,25 +644,32 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
 void TNucleoDados::corrigirRecno(TConexao& c, const QString& t, const TTabelaViva& viva) {
   const TCampoVivo* recno = viva.Procurar(QStringLiteral("recno"));
   if (!recno) return;
-  const auto primaria = viva.Indices.find(QStringLiteral("primary"));
-  const bool chave = primaria != viva.Indices.end() && primaria->second == QStringList{QStringLiteral("recno")};
+  const bool chave = chaveNoRecno(viva);
   const QString ruins = chave ? QStringLiteral("recno=0") : QStringLiteral("recno is null or recno=0");
   TConsulta q(&c);
   bool haRuins = false;
   std::vector<std::pair<qint64, qint64>> repetidos;
-  try {
-    q.SetSQL(QStringLiteral("select recno from ") + t + QStringLiteral(" where ") + ruins + QStringLiteral(" limit 1"));
-    q.Open();
-    haRuins = !q.Eof();
-    if (!chave) {
-      q.SetSQL(QStringLiteral("select recno, count(*) from ") + t +
-               QStringLiteral(" where recno is not null group by recno having count(*)>1"));
+  // A keyed table of a database read in one go was asked with the others.
+  const std::map<QString, bool>& conferidos = recnosConferidos()[ChaveEstrutura(c, c.Database)];
+  const auto conferido = conferidos.find(t);
+  if (chave && conferido != conferidos.end()) {
+    if (!conferido->second) return;
+    haRuins = true;
+  } else {
+    try {
+      q.SetSQL(QStringLiteral("select recno from ") + t + QStringLiteral(" where ") + ruins + QStringLiteral(" limit 1"));
       q.Open();
-      for (; !q.Eof(); q.Next()) repetidos.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsInteger());
+      haRuins = !q.Eof();
+      if (!chave) {
+        q.SetSQL(QStringLiteral("select recno, count(*) from ") + t +
+                 QStringLiteral(" where recno is not null group by recno having count(*)>1"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) repetidos.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsInteger());
+      }
+    } catch (const ErroBanco& e) {
+      RegistrarEvento(QStringLiteral("system open 1"), q.SQL() + kNl + e.Mensagem);
+      return;
     }
-  } catch (const ErroBanco& e) {
-    RegistrarEvento(QStringLiteral("system open 1"), q.SQL() + kNl + e.Mensagem);
-    return;
   }
   if (!haRuins && repetidos.empty()) return;
 
@@ -633,6 +690,8 @@ void TNucleoDados::corrigirRecno(TConexao& c, const QString& t, const TTabelaViv
   }
   for (const QString& sql : sqls)
     if (!ExecutaSqlSemReplicacao(sql, &c, false, true)) break;
+  // Asked alone should the run check it again.
+  recnosConferidos()[ChaveEstrutura(c, c.Database)].erase(t);
   RegistrarEvento(QStringLiteral("Reestruturação auto incremento"),
                   QStringLiteral("Restruturação de Campo [recno]") + kNl + QStringLiteral("[Arquivo ") + t +
                       QLatin1Char(']'));
