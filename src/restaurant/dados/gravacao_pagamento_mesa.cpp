@@ -12,6 +12,7 @@
 #include "restaurant/dados/venda_mesa_dados.h"
 #include "restaurant/regras/pagamento_mesa.h"
 #include "shared/escrita_rede.h"
+#include "shared/texto_like.h"
 
 namespace {
 
@@ -58,10 +59,12 @@ struct MesaEmAberto {
 };
 MesaEmAberto vendaEmAbertoMesa(EscritaRede& e, const TPagamentoMesa& p) {
   if (!p.Refazer) {
-    TConsulta c = abrirMesa(e,
-                            QStringLiteral("select documento from caixa where empresa=:e and left(documento,length(:n))"
-                                           "=:n and length(documento)=length(:n)+4 for update"),
-                            {{QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}});
+    // The sale's payment rows by the company and document index (a
+    // condition on a function of the document would read, and lock, every
+    // cash row of the company).
+    TConsulta c =
+        abrirMesa(e, QStringLiteral("select documento from caixa where empresa=:e and documento like :d for update"),
+                  {{QStringLiteral("e"), p.Empresa}, {QStringLiteral("d"), EscaparLike(p.Numero) + QStringLiteral("-F__")}});
     for (; !c.Eof(); c.Next())
       if (RegrasPagamentoMesa::DocumentoDoPagamento(p.Numero, c.Fields(0).AsString())) return {};
   }
