@@ -494,7 +494,10 @@ double TGenericoDb::ContagemCodigo(const QString& codigo, const QString& empresa
     leitura = lerRecontagem(c, leituraSql);
     falhou = !leitura.Lida;
     for (SaldoRecontado& l : leitura.Linhas) l.Novo = l.Saldo.value_or(0);
-  } else if (gravou && leitura.Lotes) {
+  } else if (gravou &&
+             (leitura.Lotes || (leitura.Linhas.empty() && presentes.contains(QStringLiteral("validade"))))) {
+    // (A code with no stock row tells nothing of its batches: they are
+    // rebuilt as they would be with one.)
     falhou = !ExecutaSqlSemReplicacao(atualizacaoDosLotes(linhasUnidas(selecoesDasFontes(r, presentes).DeLotes), r), &c);
   }
   if (mostrar) p.Aviso(QString());
