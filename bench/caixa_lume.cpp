@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "bench_servidor.h"
+#include "lume_bench.h"
 #include "fuel/dados/bicos_lume.h"
 #include "fuel/dados/lancamento_lume.h"
 #include "fuel/dados/lume_cx_db.h"
@@ -32,25 +33,13 @@ constexpr int kBicos = 16;
 constexpr int kVendas = 50000;
 constexpr int kPendentes = 20;
 QString g_pasta;
-TGenericoDb* g_db = nullptr;
 TConcentradorEmulado* g_emulado = nullptr;
 QTemporaryDir* g_portas = nullptr;
 
 void criarTabelas() {
   TFormProceda& p = *FormProceda;
-  g_db = new TGenericoDb;
-  TGenericoDb& d = *g_db;
-  for (auto cria : {&TGenericoDb::CriaContador, &TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet,
-                    &TGenericoDb::CriaMoviment, &TGenericoDb::CriaBomba, &TGenericoDb::CriaTanque,
-                    &TGenericoDb::CriaRecPag, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaEstoque,
-                    &TGenericoDb::CriaEmpresa})
-    (d.*cria)(nullptr);
+  CriarTabelasLumeBench();
   TConexao& c = p.VarnelRede;
-  c.Executar(QStringLiteral("insert into empresa (descricao) values ('LOJA')"));
-  c.Executar(QStringLiteral("insert into tanque (nome,material,capacidade,ocupacao,empresa,codigo) values "
-                            "('T1','GASOLINA',1000000,900000,'LOJA','100')"));
-  c.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,unidade,saldo,ativo) values "
-                            "('LOJA','100','GASOLINA',5.5,'LT',1000000,'S')"));
   QStringList bicos;
   for (int i = 1; i <= kBicos; ++i)
     bicos << QStringLiteral("('%1','T1',5.5,0,1000,0,'L','%2')").arg(i, 2, 10, QLatin1Char('0')).arg(i + 10);
@@ -77,25 +66,6 @@ void criarTabelas() {
   g_emulado = new TConcentradorEmulado;
   qputenv("VARNEL_PORTAS_SERIAIS", g_portas->path().toLocal8Bit());
   g_emulado->LigarPorta(g_portas->path(), 4);
-}
-
-TPedidoItemLume pedidoBench() {
-  TFormProceda& p = *FormProceda;
-  TPedidoItemLume r;
-  r.Bico = QStringLiteral("02");
-  r.Tipo = QStringLiteral("bomba");
-  r.Qtde = 10.5;
-  r.Valor = 57.75;
-  r.Codigo = QStringLiteral("100");
-  r.Empresa = p.EmpresaPadrao.Text;
-  r.Maquina = QStringLiteral("01");
-  r.Cliente = QStringLiteral("CONSUMIDOR");
-  r.Vendedor = QStringLiteral("JOAO");
-  r.Operador = QStringLiteral("BENCH");
-  r.Data = QDate::currentDate();
-  r.Emissao = QDateTime::currentDateTime();
-  r.MetodoAproximacao = QStringLiteral("A");
-  return r;
 }
 
 void TickOcioso(benchmark::State& state) {
@@ -134,7 +104,7 @@ void Lancamento(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     const double lancamento = MedirSegundos([&] {
-      if (!TLancamentoLume::Lancar(pedidoBench()).Lancado) state.SkipWithError("the launch was refused");
+      if (!TLancamentoLume::Lancar(PedidoLumeBench()).Lancado) state.SkipWithError("the launch was refused");
     });
     state.PauseTiming();
     // The same statements, replayed bare in one transaction.

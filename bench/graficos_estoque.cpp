@@ -2,9 +2,14 @@
 // half archived (movihst/dethst) and half current (venda/vendadet), 2,000
 // products in 40 groups. "Movimento no Ano por Mês" and the group pie are
 // computed and written to the work table as the window does; the floor is
-// one grouped select over the same rows (headers, lines and products
-// joined), in the same run by turns. Run with QT_QPA_PLATFORM=offscreen.
-#include "bench_servidor.h"
+// one grouped select per source the chart reads over the same rows
+// (headers, lines and products joined) and the rows written to the work
+// table in one transaction, in the same run by turns. Each prints the
+// statements it sent beside its floor's; goals: within 1.5x, and one
+// statement more than the floor (which tables exist).
+#include <map>
+
+#include "piso_grafico.h"
 #include "reports/dados/graficos_dados.h"
 #include "schema/generico_db.h"
 
@@ -68,45 +73,51 @@ RegrasGraficos::FiltroGrafico filtroBench(RegrasGraficos::TipoEstoque tipo) {
   return RegrasGraficos::MontarFiltro(e);
 }
 
-// The bare work: the same rows grouped once per source, read to the client.
-void PisoGrafico(const QString& rotulo) {
-  const std::pair<const char*, const char*> fontes[] = {{"movihst", "dethst"}, {"venda", "vendadet"}};
-  for (const auto& [cab, itens] : fontes) {
-    TConsulta q(&FormProceda->VarnelRede);
-    q.SetSQL(QStringLiteral("select ") + rotulo + QStringLiteral(" r,sum(i.Total),sum(i.Qtde) from ") +
-             QLatin1String(cab) + QStringLiteral(" h join ") + QLatin1String(itens) +
-             QStringLiteral(" i on i.Empresa=h.Empresa and i.Numero=h.Numero join estoque e on e.Codigo=i.Codigo and "
-                            "e.Empresa=i.Empresa where h.tipo in ('1','0','6') and h.Data>='2025-01-01' and "
-                            "h.Data<='2025-12-31' group by r"));
-    q.Open();
-    for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(1).AsFloat());
+// The bare work: the same rows grouped once per source the chart reads
+// (headers, items and products joined), read to the client, and the rows
+// drawn written to the scratch table.
+void PisoGrafico(const QString& rotulo, const std::vector<FonteGrafico>& fontes) {
+  std::map<QString, double> somas;
+  for (const FonteGrafico& f : fontes) {
+    std::vector<std::pair<QString, double>> lidas;
+    LerPisoGrafico(FormProceda->VarnelRede,
+                   QStringLiteral("select ") + rotulo + QStringLiteral(" r,sum(i.Total),sum(i.Qtde) from ") +
+                       f.Cabecalho + QStringLiteral(" h join ") + f.Itens +
+                       QStringLiteral(" i on i.Empresa=h.Empresa and i.Numero=h.Numero join estoque e on "
+                                      "e.Codigo=i.Codigo and e.Empresa=i.Empresa where h.tipo in ('1','0','6') and "
+                                      "h.Data>='2025-01-01' and h.Data<='2025-12-31' group by r"),
+                   lidas);
+    for (const auto& [r, v] : lidas) somas[r] += v;
   }
+  GravarPisoGrafico(FormProceda->Tmp, {somas.begin(), somas.end()});
 }
 
+// Goals: within 1.5x the floor, and at most one statement more than it (the
+// one that asks which source tables exist).
 void MovimentoNoAnoPorMes(benchmark::State& state) {
-  TParPiso par;
+  TParGrafico par;
   for (auto _ : state) {
     par.Medir(
         [] {
           TGraficosDados d(FormProceda->VarnelRede, FormProceda->Tmp);
           d.Gravar(d.MesAno(filtroBench(RegrasGraficos::TipoEstoque::MesAno)).Linhas);
         },
-        [] { PisoGrafico(QStringLiteral("month(h.Data)")); });
+        [] { PisoGrafico(QStringLiteral("month(h.Data)"), TGraficosDados::Fontes()); });
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, double(TGraficosDados::Fontes().size()) + 5);
 }
 
 void PizzaDeGrupos(benchmark::State& state) {
-  TParPiso par;
+  TParGrafico par;
   for (auto _ : state) {
     par.Medir(
         [] {
           TGraficosDados d(FormProceda->VarnelRede, FormProceda->Tmp);
           d.Gravar(d.Grupo(filtroBench(RegrasGraficos::TipoEstoque::Grupo), 10).Linhas);
         },
-        [] { PisoGrafico(QStringLiteral("e.Grupo")); });
+        [] { PisoGrafico(QStringLiteral("e.Grupo"), TGraficosDados::Fontes(true)); });
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, double(TGraficosDados::Fontes(true).size()) + 5);
 }
 
 BENCHMARK(MovimentoNoAnoPorMes)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);

@@ -2,9 +2,13 @@
 // `hstconta`, 12 main centres and 60 account plans, every kind. "Distribuíção
 // de Saídas" by main centre and "Saldo Líquido" are computed and written to
 // the work table as the window does; the floor is one grouped select per
-// ledger table over the same rows, in the same run by turns. Goal: within 3×
-// the floor, under 3 s each. Run with QT_QPA_PLATFORM=offscreen.
-#include "bench_servidor.h"
+// ledger table over the same rows and the rows written to the work table in
+// one transaction, in the same run by turns. Each prints the statements it
+// sent beside its floor's; goals: within 1.5x the floor and 7 statements
+// (one more than the floor: which tables exist), under 3 s each.
+#include <map>
+
+#include "piso_grafico.h"
 #include "reports/dados/graficos_dados.h"
 #include "reports/dados/graficos_financeiro_dados.h"
 #include "schema/generico_db.h"
@@ -50,20 +54,27 @@ RegrasGraficos::FiltroCpr filtroBench(RegrasGraficos::TipoFinanceiro tipo) {
   return RegrasGraficos::MontarFiltroCpr(e);
 }
 
-// The bare work: each ledger table's rows of the year grouped once, read to the client.
+// The bare work: each ledger table's rows of the year grouped once, read to
+// the client, and the rows drawn written to the scratch table.
 void PisoLedger(const QString& grupo) {
+  std::map<QString, double> somas;
   for (const char* tabela : {"recpag", "hstconta"}) {
-    TConsulta q(&FormProceda->VarnelRede);
-    q.SetSQL(QStringLiteral("select ") + grupo + QStringLiteral(",sum(valorprevisto),sum(valorreal) from ") +
-             QLatin1String(tabela) +
-             QStringLiteral(" where datavencimento>='2025-01-01' and datavencimento<='2025-12-31' group by ") + grupo);
-    q.Open();
-    for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(1).AsFloat());
+    std::vector<std::pair<QString, double>> lidas;
+    LerPisoGrafico(FormProceda->VarnelRede,
+                   QStringLiteral("select concat_ws('/',") + grupo +
+                       QStringLiteral(") r,sum(valorprevisto),sum(valorreal) from ") + QLatin1String(tabela) +
+                       QStringLiteral(" where datavencimento>='2025-01-01' and datavencimento<='2025-12-31' group by ") +
+                       grupo,
+                   lidas);
+    for (const auto& [r, v] : lidas) somas[r] += v;
   }
+  GravarPisoGrafico(FormProceda->Tmp, {somas.begin(), somas.end()});
 }
 
+// Goals: within 1.5x the floor, and one statement more than it (which ledger
+// tables exist): 7.
 void DistribuicaoDeSaidas(benchmark::State& state) {
-  TParPiso par;
+  TParGrafico par;
   for (auto _ : state) {
     par.Medir(
         [] {
@@ -74,11 +85,11 @@ void DistribuicaoDeSaidas(benchmark::State& state) {
         },
         [] { PisoLedger(QStringLiteral("custoprincipal,tipo")); });
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, 7);
 }
 
 void SaldoLiquido(benchmark::State& state) {
-  TParPiso par;
+  TParGrafico par;
   for (auto _ : state) {
     par.Medir(
         [] {
@@ -88,7 +99,7 @@ void SaldoLiquido(benchmark::State& state) {
         },
         [] { PisoLedger(QStringLiteral("tipo,year(datavencimento),month(datavencimento)")); });
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, 7);
 }
 
 BENCHMARK(DistribuicaoDeSaidas)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);

@@ -2,10 +2,13 @@
 // lines (`vendadet`) and 200,000 archived lines (`dethst`), on a private
 // database server of its own.
 //
-// - RecontagemDeUmProduto: `ContagemCodigo` of one product, what a sale
-//   screen waits on, next to the floor: its statements replayed bare in
-//   turns with it (goal within 2x); beside it one bare indexed sum of the
-//   same product's lines, and the statements per call.
+// - RecontagemDeUmProduto: `ContagemCodigo` of one product whose balance
+//   is off, what a sale screen waits on, next to the floor: the necessary
+//   work written bare (its row read with every source's counted lines summed
+//   by the product's index, the balance written by the row's key, the log's
+//   event row: 3 statements); goal within 1.5x and 3 statements a call.
+//   Beside it its statements replayed bare and one bare indexed sum of the
+//   product's sold lines, and the statements per call of both.
 // - ContagemCompleta: the whole maintenance run of the stock-count window,
 //   next to its statements replayed bare.
 //
@@ -21,6 +24,7 @@
 #include "bench_servidor.h"
 #include "platform/servidor_privado.h"
 #include "schema/generico_db.h"
+#include "schema/regras_estoque.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -80,25 +84,88 @@ void carregar() {
   sql(QStringLiteral("analyze table estoque,vendadet,dethst"));
 }
 
+// Puts the balances of the round's products off by one (untimed), so that
+// each recount, the path's or the floor's, writes its row.
+void desacertar() {
+  QStringList codigos;
+  for (int i = 0; i < kChamadas; ++i) codigos << TextoSql(codigo(i));
+  sql(QStringLiteral("update estoque set saldo=saldo+1 where empresa='MATRIZ' and codigo in (") +
+      codigos.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+
+// The necessary work of one product's recount written bare: one select of
+// its row with the balance its lines make (each source's counted kinds
+// summed through the product and company index), the balance written by
+// the row's key, and the event row of the log.
+struct PisoRecontagem {
+  QString leitura, escrita, log;
+  // `tabelaLog`: the month's event table the program writes.
+  explicit PisoRecontagem(const QString& tabelaLog) {
+    const QString sem = QString::fromLatin1(kTiposSemEstoquePadrao);
+    const QString somam = TiposSql(&EfeitoNaRecontagem, 1, sem), saem = TiposSql(&EfeitoNaRecontagem, -1, sem);
+    const QString servicoSai = TiposSql(&EfeitoNaRecontagemServico, -1, sem);
+    QStringList partes;
+    for (const char* t : {"vendadet", "dethst", "produtos", "prodthst"})
+      partes << QStringLiteral("(select coalesce(sum(if(tipo in (%1),-qtde,qtde)),0) from %2 where codigo=e.codigo and "
+                               "empresa=e.empresa and tipo in (%3,%4))")
+                    .arg(saem, QLatin1String(t), somam, saem);
+    for (const char* t : {"osdet", "osdethst", "matprima", "matphst"})
+      partes << QStringLiteral("-(select coalesce(sum(qtde),0) from %1 where codigo=e.codigo and empresa=e.empresa "
+                               "and tipo in (%2))")
+                    .arg(QLatin1String(t), servicoSai);
+    leitura = QStringLiteral("select recno,saldo,") + partes.join(QLatin1Char('+')) +
+              QStringLiteral(" from estoque e where codigo='%1' and empresa='MATRIZ'");
+    escrita = QStringLiteral("update estoque set saldo=%1 where recno=%2");
+    log = QStringLiteral("insert into ") + tabelaLog +
+          QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ('Bench',now(),'BENCH',"
+                         "'Contagem De Produto','código:%1 MATRIZ cadastro=%2 saldo depois=%3','MATRIZ')");
+  }
+  void Recontar(TConexao& c, const QString& cod) const {
+    TConsulta q(&c);
+    q.SetSQL(leitura.arg(cod));
+    q.Open();
+    const QString recno = q.Fields(0).AsString(), antes = q.Fields(1).AsString(), depois = q.Fields(2).AsString();
+    c.Executar(escrita.arg(depois, recno));
+    c.Executar(log.arg(cod, antes, depois));
+  }
+};
+
 void RecontagemDeUmProduto(benchmark::State& state) {
   TFormProceda& p = *g->proceda;
   g->modulo->ContagemCodigo(codigo(kChamadas), QStringLiteral("MATRIZ"), false, false);  // warm connection
-  TParPiso par, somaBare;
-  double comandos = 0;
+  TConsulta lg(&p.VarnelRede);
+  lg.SetSQL(QStringLiteral("select max(table_name) from information_schema.tables where table_schema=database() and "
+                           "table_name regexp '^lg[0-9]{6}$'"));
+  lg.Open();
+  const PisoRecontagem piso(lg.Fields(0).AsString());
+  TConexao bare;
+  bare.CopiarDe(p.VarnelRede);
+  bare.Connect();
+  TParPiso necessario, reproducao, somaBare;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
-    // One bare sum of each product's lines, for reference.
+    // One bare sum of each product's sold lines, for reference.
     const double soma = MedirSegundos([&] {
       for (int i = 0; i < kChamadas; ++i) {
-        TConsulta q(&p.VarnelRede);
+        TConsulta q(&bare);
         q.SetSQL(QStringLiteral("select sum(qtde) from vendadet where codigo=:c and empresa=:e"));
         q.ParamByName(QStringLiteral("c")) = codigo(i);
         q.ParamByName(QStringLiteral("e")) = QStringLiteral("MATRIZ");
         q.Open();
       }
     });
-    // The recounts, recorded; the floor: their statements replayed bare.
+    // The floor: the necessary work written bare.
+    desacertar();
+    qint64 antes = comandosNoServidor();
+    const double bareSegundos = MedirSegundos([&] {
+      for (int i = 0; i < kChamadas; ++i) piso.Recontar(bare, codigo(i));
+    });
+    comandosPiso = double(comandosNoServidor() - antes - 1) / kChamadas;
+    // The recounts, recorded (their statements replayed bare are the second
+    // figure).
+    desacertar();
     TComandosDoPasso gravados;
-    const qint64 antes = comandosNoServidor();
+    antes = comandosNoServidor();
     double recontagem = 0;
     gravados.Gravar([&] {
       recontagem = MedirSegundos([&] {
@@ -106,17 +173,22 @@ void RecontagemDeUmProduto(benchmark::State& state) {
       });
     });
     comandos = double(comandosNoServidor() - antes - 1) / kChamadas;
-    par.Adicionar(recontagem, gravados.Reproduzir());
+    desacertar();
+    reproducao.Adicionar(recontagem, gravados.Reproduzir());
+    necessario.Adicionar(recontagem, bareSegundos);
     somaBare.Adicionar(recontagem, soma);
     state.SetIterationTime(recontagem / kChamadas);
     if (recontagem / kChamadas > 0.05) state.SkipWithError("a one-product recount took more than 50 ms");
   }
-  // Per call: against the replay ("x_piso"), and against the one bare sum
-  // ("soma_x_piso", whose old limit was 2 x statements x that sum).
-  par.Relatar(state, std::string(), kChamadas);
+  // Per call: against the necessary floor ("x_piso"), the statements
+  // replayed ("reproducao_x_piso") and one bare indexed sum ("soma_x_piso").
+  necessario.Relatar(state, std::string(), kChamadas);
+  reproducao.Relatar(state, "reproducao_", kChamadas);
   somaBare.Relatar(state, "soma_", kChamadas);
   state.counters["comandos_por_chamada"] = comandos;
-  state.counters["limite_antigo_ms"] = 2 * comandos * somaBare.Piso() * 1000 / kChamadas;
+  state.counters["comandos_piso_por_chamada"] = comandosPiso;
+  state.counters["meta_x_piso"] = 1.5;
+  state.counters["meta_comandos_por_chamada"] = 3;
 }
 
 void ContagemCompleta(benchmark::State& state) {

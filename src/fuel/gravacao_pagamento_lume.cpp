@@ -20,27 +20,24 @@ const QString kOrigemPagamentoLume = QStringLiteral("LUME");
 QString documentoCaixaLume(const QString& numero) { return EscaparLike(numero) + QStringLiteral("-%"); }
 
 // The header locked for the write; its state read under the lock.
+// The sale's header locked for the write, with whether it already has cash
+// rows of its own (read in the same statement, their range locked too).
 TEstadoPagamentoLume estadoDaVendaLume(EscritaRede& escrita, const QString& empresa, const QString& numero,
                                        const QString& cupom) {
   TConsulta v(&escrita.Conexao());
-  v.SetSQL(QStringLiteral("select coalesce(cupomfiscal,'') from venda where empresa=:e and numero=:n for update"));
+  v.SetSQL(QStringLiteral("select coalesce(v.cupomfiscal,''),exists(select 1 from caixa c where c.documento like :d and "
+                          "c.empresa=:e) from venda v where v.empresa=:e and v.numero=:n for update"));
   v.ParamByName(QStringLiteral("e")) = empresa;
   v.ParamByName(QStringLiteral("n")) = numero;
+  v.ParamByName(QStringLiteral("d")) = documentoCaixaLume(numero);
   v.Open();
   if (v.Eof()) return TEstadoPagamentoLume::NaoEncontrado;
   const QString atual = v.Fields(0).AsString().trimmed();
-  // The coupon's number as the layer wrote it or as the mark kept it
-  // ("000124" and "124" are one coupon).
   bool n1 = false, n2 = false;
   const int lido = atual.toInt(&n1), guardado = cupom.trimmed().toInt(&n2);
   const bool mesmoCupom = atual == cupom.trimmed() || (n1 && n2 && lido == guardado && lido > 0);
   if (!atual.isEmpty() && !mesmoCupom) return TEstadoPagamentoLume::JaPago;
-  TConsulta c(&escrita.Conexao());
-  c.SetSQL(QStringLiteral("select 1 from caixa where documento like :d and empresa=:e limit 1 lock in share mode"));
-  c.ParamByName(QStringLiteral("d")) = documentoCaixaLume(numero);
-  c.ParamByName(QStringLiteral("e")) = empresa;
-  c.Open();
-  return c.Eof() ? TEstadoPagamentoLume::Gravado : TEstadoPagamentoLume::JaPago;
+  return v.Fields(1).AsInteger() == 0 ? TEstadoPagamentoLume::Gravado : TEstadoPagamentoLume::JaPago;
 }
 
 void executarLume(EscritaRede& escrita, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores,
@@ -186,45 +183,47 @@ TEstadoPagamentoLume GravarPagamentoLume(const TPagamentoLume& p) {
     if (estado != TEstadoPagamentoLume::Gravado) return;
     TRotinasMovimento r(escrita, p.Data, p.Maquina);
     const double desconto = p.Caixa.Desconto;
+    const QString cupom = p.Cupom.trimmed();
+    // The header's discount and net total, and the coupon's number with it.
     executarLume(escrita,
-                 QStringLiteral("update venda set descontototal=:d,total=total-:d where empresa=:e and numero=:n"),
-                 {{QStringLiteral("d"), desconto}, {QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}},
+                 QStringLiteral("update venda set descontototal=:d,total=total-:d") +
+                     (cupom.isEmpty() ? QString() : QStringLiteral(",cupomfiscal=:c,modelo='2D'")) +
+                     QStringLiteral(" where empresa=:e and numero=:n"),
+                 {{QStringLiteral("d"), desconto},
+                  {QStringLiteral("c"), cupom},
+                  {QStringLiteral("e"), p.Empresa},
+                  {QStringLiteral("n"), p.Numero}},
                  CarimboDocumento(QStringLiteral("venda"), p.Numero, p.Empresa));
     LancarCaixa(r, f, caixa);
     if (p.LancarRecPag) LancarRecPag(r, f);
-    // The fuelling: the printer, the vehicle and, with a coupon, its number.
     const qint64 km = RotinasNumero::TextoParaInteiro(p.Hodometro);
     TCarimboFiscal::Colunas fuelling{{QStringLiteral("numero"), p.Numero}};
     if (p.MultiEmpresa) fuelling.emplace_back(QStringLiteral("empresa"), p.Empresa);
-    const TCarimboFiscal abastecimento = TCarimboFiscal::Chave(QStringLiteral("moviment"), fuelling);
-    executarLume(escrita, QStringLiteral("update moviment set NumeroFabricacao=:f,placa=:p,km=:k where numero=:n") + empresa,
+    // The fuelling's printer, vehicle and, with a coupon, its number, in one
+    // statement.
+    executarLume(escrita,
+                 QStringLiteral("update moviment set NumeroFabricacao=:f,placa=:p,km=:k") +
+                     (cupom.isEmpty() ? QString() : QStringLiteral(",cupom=:c,statusabastecimento='EMITIDO CF'")) +
+                     QStringLiteral(" where numero=:n") + empresa,
                  {{QStringLiteral("f"), p.NumeroFabricacao},
                   {QStringLiteral("p"), p.Placa},
                   {QStringLiteral("k"), km},
+                  {QStringLiteral("c"), cupom},
                   {QStringLiteral("n"), p.Numero},
                   {QStringLiteral("e"), p.Empresa}},
-                 abastecimento);
-    // The nozzle free for its next fuelling, as the screen leaves it after a payment.
+                 TCarimboFiscal::Chave(QStringLiteral("moviment"), fuelling));
     if (!p.Bico.trimmed().isEmpty())
       executarLume(escrita, QStringLiteral("update bomba set status='L' where nome=:b"),
                    {{QStringLiteral("b"), p.Bico.trimmed()}});
-    const QString cupom = p.Cupom.trimmed();
-    if (!cupom.isEmpty()) {
-      executarLume(escrita,
-                   QStringLiteral("update moviment set cupom=:c,statusabastecimento='EMITIDO CF' where numero=:n") +
-                       empresa,
-                   {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}},
-                   abastecimento);
-      executarLume(escrita,
-                   QStringLiteral("update venda set cupomfiscal=:c,modelo='2D' where numero=:n and empresa=:e"),
-                   {{QStringLiteral("c"), cupom}, {QStringLiteral("n"), p.Numero}, {QStringLiteral("e"), p.Empresa}});
+    // The titles this write posted name the coupon (a sale paid here has no
+    // titles of an earlier payment: it would carry cash rows).
+    if (!cupom.isEmpty() && p.LancarRecPag)
       executarLume(escrita,
                    QStringLiteral("update recpag set historico=concat(coalesce(historico,''),:h) where documento like :d") +
                        empresa,
                    {{QStringLiteral("h"), QStringLiteral(" CP=") + cupom},
                     {QStringLiteral("d"), EscaparLike(p.Numero) + QLatin1Char('%')},
                     {QStringLiteral("e"), p.Empresa}});
-    }
     escrita.Confirmar();
   });
   return estado;

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QSet>
+#include <optional>
+#include <vector>
 
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -74,10 +76,6 @@ const Fonte kFontes[] = {
     {"prodthst", nullptr, Origem::Producao},    {"produtos", nullptr, Origem::Producao},
 };
 
-// The select of one source's counted lines, in the columns of the line work
-// table: code, stock company, document company, unit, batch, signed
-// quantity, whether the alternative units convert, whether batches count.
-// Empty when no kind of that source counts.
 // The quoted kind lists of a rule, worked out once per setting of the kinds
 // that never count.
 QString tiposSql(int (*efeito)(const QString&, const QString&), int valor, const QString& semEstoque) {
@@ -89,21 +87,36 @@ QString tiposSql(int (*efeito)(const QString&, const QString&), int valor, const
   return *i;
 }
 
-QString selecaoDaFonte(const Fonte& f, const TRecontagem& r) {
+// One source's counted lines (its line table `d`): the stock company a line
+// moves, its signed quantity, whether its alternative unit converts, its
+// batch and whether batches count, and the condition that picks the lines.
+// Empty when no kind of that source counts.
+struct LinhasDaFonte {
+  QString Empresa, Q, Conv, Lote, Lotes, Tabela, Condicao;
+  bool Vazia() const { return Tabela.isEmpty(); }
+  // In the columns of the line work table: code, stock company, document
+  // company, unit, batch, signed quantity, conversion, batches.
+  QString Selecao() const {
+    return QStringLiteral("select d.codigo as codigo,%1 as empresa,d.empresa as empresadoc,d.unidade as unidade,%2 as "
+                          "lote,%3 as q,%4 as conv,%5 as lotes from %6 d where %7")
+        .arg(Empresa, Lote, Q, Conv, Lotes, Tabela, Condicao);
+  }
+};
+
+LinhasDaFonte linhasDaFonte(const Fonte& f, const TRecontagem& r) {
   const QString semEstoque = tiposSemEstoque();
-  const QString t = QString::fromLatin1(f.linhas);
-  QString sql;
+  LinhasDaFonte l;
   if (f.origem == Origem::MateriaPrima || f.origem == Origem::Servico) {
     const QString saem = tiposSql(&EfeitoNaRecontagemServico, -1, semEstoque);
     if (saem.isEmpty()) return {};
-    const QString qtde = f.origem == Origem::Servico
-                             ? QStringLiteral("(case when d.metroquadrado>0 then d.metroquadrado*d.qtde else d.qtde end)")
-                             : QStringLiteral("d.qtde");
-    sql = QStringLiteral("select d.codigo as codigo,d.empresa as empresa,d.empresa as empresadoc,d.unidade as unidade,"
-                         "'' as lote,-") + qtde +
-          QStringLiteral(" as q,%1 as conv,0 as lotes from %2 d where d.tipo in (%3)")
-              .arg(f.origem == Origem::Servico ? 1 : 0)
-              .arg(t, saem);
+    l.Empresa = QStringLiteral("d.empresa");
+    l.Q = f.origem == Origem::Servico
+              ? QStringLiteral("-(case when d.metroquadrado>0 then d.metroquadrado*d.qtde else d.qtde end)")
+              : QStringLiteral("-d.qtde");
+    l.Conv = f.origem == Origem::Servico ? QStringLiteral("1") : QStringLiteral("0");
+    l.Lote = QStringLiteral("''");
+    l.Lotes = QStringLiteral("0");
+    l.Condicao = QStringLiteral("d.tipo in (") + saem + QLatin1Char(')');
   } else {
     const QString somam = tiposSql(&EfeitoNaRecontagem, 1, semEstoque);
     const QString saem = tiposSql(&EfeitoNaRecontagem, -1, semEstoque);
@@ -113,26 +126,30 @@ QString selecaoDaFonte(const Fonte& f, const TRecontagem& r) {
     // A line that takes another company's stock lowers that company, in its
     // own unit, without conversion.
     const QString deOutra = QLatin1Char('(') + emSaida + QStringLiteral(" and trim(coalesce(d.empresabaixa,''))<>'')");
-    sql = QStringLiteral("select d.codigo as codigo,if(%1,d.empresabaixa,d.empresa) as empresa,d.empresa as empresadoc,"
-                         "d.unidade as unidade,coalesce(d.lote,'') as lote,if(%2,-d.qtde,d.qtde) as q,if(%1,0,1) as conv,"
-                         "1 as lotes from %3 d where d.tipo in (%4)")
-              .arg(deOutra, emSaida, t, todos);
+    l.Empresa = QStringLiteral("if(%1,d.empresabaixa,d.empresa)").arg(deOutra);
+    l.Q = QStringLiteral("if(%1,-d.qtde,d.qtde)").arg(emSaida);
+    l.Conv = QStringLiteral("if(%1,0,1)").arg(deOutra);
+    l.Lote = QStringLiteral("coalesce(d.lote,'')");
+    l.Lotes = QStringLiteral("1");
+    l.Condicao = QStringLiteral("d.tipo in (") + todos + QLatin1Char(')');
     // An unfinished production item adds nothing yet.
-    if (f.origem == Origem::Producao) sql += QStringLiteral(" and (") + emSaida + QStringLiteral(" or d.dataconclusao is not null)");
+    if (f.origem == Origem::Producao)
+      l.Condicao += QStringLiteral(" and (") + emSaida + QStringLiteral(" or d.dataconclusao is not null)");
   }
-  sql += QStringLiteral(" and d.data<=") + TextoSql(r.Limite);
-  if (!r.Codigo.isEmpty()) sql += QStringLiteral(" and d.codigo=") + TextoSql(r.Codigo);
+  l.Tabela = QString::fromLatin1(f.linhas);
+  l.Condicao += QStringLiteral(" and d.data<=") + TextoSql(r.Limite);
+  if (!r.Codigo.isEmpty()) l.Condicao += QStringLiteral(" and d.codigo=") + TextoSql(r.Codigo);
   if (r.PorEmpresa) {
     const bool temBaixa = f.origem == Origem::Movimento || f.origem == Origem::Producao;
-    sql += temBaixa ? QStringLiteral(" and (d.empresa=%1 or d.empresabaixa=%1)").arg(TextoSql(r.Empresa))
-                    : QStringLiteral(" and d.empresa=") + TextoSql(r.Empresa);
+    l.Condicao += temBaixa ? QStringLiteral(" and (d.empresa=%1 or d.empresabaixa=%1)").arg(TextoSql(r.Empresa))
+                           : QStringLiteral(" and d.empresa=") + TextoSql(r.Empresa);
   }
-  if (!r.Condicao.isEmpty()) sql += QStringLiteral(" and ") + r.Condicao;
+  if (!r.Condicao.isEmpty()) l.Condicao += QStringLiteral(" and ") + r.Condicao;
   if (r.Fiscal && f.cabecalho)
-    sql += QStringLiteral(" and exists (select 1 from %1 h where h.numero=d.numero and h.empresa=d.empresa and "
-                          "(coalesce(h.nf,'')<>'' or coalesce(h.cupomfiscal,'')<>''))")
-               .arg(QLatin1String(f.cabecalho));
-  return sql;
+    l.Condicao += QStringLiteral(" and exists (select 1 from %1 h where h.numero=d.numero and h.empresa=d.empresa and "
+                                 "(coalesce(h.nf,'')<>'' or coalesce(h.cupomfiscal,'')<>''))")
+                      .arg(QLatin1String(f.cabecalho));
+  return l;
 }
 
 }  // namespace
@@ -170,6 +187,78 @@ void LegendaContagem(const QString& legenda) {
   QCoreApplication::processEvents();
 }
 
+namespace {
+
+// The tables a recount may read: every source's, the units and the batches.
+QStringList tabelasDaRecontagem() {
+  QStringList nomes{QStringLiteral("unidade"), QStringLiteral("validade")};
+  for (const Fonte& f : kFontes) {
+    nomes << QString::fromLatin1(f.linhas);
+    if (f.cabecalho) nomes << QString::fromLatin1(f.cabecalho);
+  }
+  return nomes;
+}
+
+// The counted lines' selects of the sources the database holds: every
+// source's, and those of the sources whose lines carry batches.
+struct SelecoesDaRecontagem {
+  QStringList Todas, DeLotes;
+  std::vector<LinhasDaFonte> Fontes;  // the parts of each of `Todas`
+};
+SelecoesDaRecontagem selecoesDasFontes(const TRecontagem& r, const QSet<QString>& presentes) {
+  SelecoesDaRecontagem s;
+  for (const Fonte& f : kFontes) {
+    if (!presentes.contains(QString::fromLatin1(f.linhas))) continue;
+    if (r.Fiscal && f.cabecalho && !presentes.contains(QString::fromLatin1(f.cabecalho))) continue;
+    const LinhasDaFonte linhas = linhasDaFonte(f, r);
+    if (linhas.Vazia()) continue;
+    const QString sql = linhas.Selecao();
+    s.Fontes.push_back(linhas);
+    s.Todas << sql;
+    if (f.origem == Origem::Movimento || f.origem == Origem::Producao) s.DeLotes << sql;
+  }
+  return s;
+}
+
+// The selects as one derived table `l`.
+QString linhasUnidas(const QStringList& l) {
+  return QLatin1Char('(') +
+         (l.isEmpty() ? QStringLiteral("select '' as codigo,'' as empresa,'' as empresadoc,'' as unidade,"
+                                       "'' as lote,0.0 as q,0 as conv,0 as lotes from dual where false")
+                      : l.join(QStringLiteral(" union all "))) +
+         QStringLiteral(") l");
+}
+
+// How many units of the product (its unit the SQL `produto`) one unit of
+// the line (its `unidade` and `conv`, those of the work row `l` unless
+// given) holds: the product's own unit counts as it is, an
+// alternative unit of `unidade` converts by its relation toward the
+// product's unit, any other unit does not count.
+QString fatorDaLinha(const QSet<QString>& presentes, const QString& produto,
+                     const QString& unidade = QStringLiteral("l.unidade"), const QString& conv = QStringLiteral("l.conv")) {
+  const QString relacao = presentes.contains(QStringLiteral("unidade"))
+                              ? QStringLiteral("coalesce((select max(u.relacao) from unidade u where "
+                                               "u.descricao=%1 and u.unidade=%2),0)")
+                                    .arg(unidade, produto)
+                              : QStringLiteral("0");
+  return QStringLiteral("case when %1=%2 then 1 when %3=1 then %4 else 0 end").arg(unidade, produto, conv, relacao);
+}
+
+// The rewrite of the batch balances of the scope from the lines `fonte`
+// (of the document's company).
+QString atualizacaoDosLotes(const QString& fonte, const TRecontagem& r) {
+  QString escopo = QStringLiteral(" where 1=1");
+  if (!r.Codigo.isEmpty()) escopo += QStringLiteral(" and v.codigo=") + TextoSql(r.Codigo);
+  if (r.PorEmpresa) escopo += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
+  return QStringLiteral("update validade v left join (select codigo,empresadoc,lote,sum(q) as q from %1 where "
+                        "lotes=1 and lote<>'' group by codigo,empresadoc,lote) b on b.codigo=v.codigo and "
+                        "b.empresadoc=v.empresa and b.lote=v.lote set v.saldo=coalesce(b.q,0)")
+             .arg(fonte) +
+         escopo;
+}
+
+}  // namespace
+
 void Recontar(TConexao& c, const TRecontagem& r) {
   TFormProceda& p = *FormProceda;
   const bool emTabela = r.Codigo.isEmpty();
@@ -198,52 +287,29 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   PassoContagem();
 
   // Every counted line of every source.
-  QStringList nomes{QStringLiteral("unidade"), QStringLiteral("validade")};
-  for (const Fonte& f : kFontes) {
-    nomes << QString::fromLatin1(f.linhas);
-    if (f.cabecalho) nomes << QString::fromLatin1(f.cabecalho);
-  }
-  const QSet<QString> presentes = TabelasPresentes(c, nomes);
-  QStringList selecoes, selecoesLotes;
-  for (const Fonte& f : kFontes) {
-    if (!presentes.contains(QString::fromLatin1(f.linhas))) continue;
-    if (r.Fiscal && f.cabecalho && !presentes.contains(QString::fromLatin1(f.cabecalho))) continue;
-    const QString s = selecaoDaFonte(f, r);
-    if (s.isEmpty()) continue;
-    selecoes << s;
-    if (f.origem == Origem::Movimento || f.origem == Origem::Producao) selecoesLotes << s;
-  }
+  const QSet<QString> presentes = TabelasPresentes(c, tabelasDaRecontagem());
+  const SelecoesDaRecontagem selecoes = selecoesDasFontes(r, presentes);
   // A recount of many products copies the lines into a work table first; the
   // few lines of one product are read straight from their tables (through
   // the product and company index) by the two statements that write, which
   // costs less than making and dropping a work table.
-  auto unir = [](const QStringList& l) {
-    return l.isEmpty() ? QStringLiteral("select '' as codigo,'' as empresa,'' as empresadoc,'' as unidade,"
-                                        "'' as lote,0.0 as q,0 as conv,0 as lotes from dual where false")
-                       : l.join(QStringLiteral(" union all "));
-  };
-  const QString uniao = unir(selecoes);
+  const QString uniao = linhasUnidas(selecoes.Todas);
   if (emTabela)
     executar(QStringLiteral("create temporary table %1 (codigo varchar(11),empresa varchar(15),empresadoc varchar(15),"
-                            "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM ")
+                            "unidade varchar(3),lote varchar(10),q double,conv tinyint,lotes tinyint) engine=MyISAM "
+                            "select * from ")
                  .arg(linhas) +
              uniao);
-  const QString fonte = emTabela ? linhas + QStringLiteral(" l") : QStringLiteral("(") + uniao + QStringLiteral(") l");
+  const QString fonte = emTabela ? linhas + QStringLiteral(" l") : uniao;
   PassoContagem();
 
-  // Sums per product row: the product's own unit counts as it is, an
-  // alternative unit of `unidade` converts by its relation toward the product
-  // unit it names, any other unit does not count.
-  const QString relacao = presentes.contains(QStringLiteral("unidade"))
-                              ? QStringLiteral("coalesce((select max(u.relacao) from unidade u where "
-                                               "u.descricao=g.unidade and u.unidade=p.unidade),0)")
-                              : QStringLiteral("0");
+  // Sums per product row, each line by its unit's factor.
   const QString somasSql =
-      QStringLiteral("select g.codigo as scodigo,g.empresa as sempresa,sum(g.q*case when g.unidade=p.unidade then 1 "
-                     "when g.conv=1 then %1 else 0 end) as ssaldo from (select codigo,empresa,unidade,conv,sum(q) as q "
-                     "from %2 group by codigo,empresa,unidade,conv) g inner join (select distinct codigo,empresa,unidade "
-                     "from %3%4) p on p.codigo=g.codigo and p.empresa=g.empresa group by g.codigo,g.empresa")
-          .arg(relacao, fonte, r.Alvo, escopo);
+      QStringLiteral("select l.codigo as scodigo,l.empresa as sempresa,sum(l.q*%1) as ssaldo from (select "
+                     "codigo,empresa,unidade,conv,sum(q) as q from %2 group by codigo,empresa,unidade,conv) l inner "
+                     "join (select distinct codigo,empresa,unidade from %3%4) p on p.codigo=l.codigo and "
+                     "p.empresa=l.empresa group by l.codigo,l.empresa")
+          .arg(fatorDaLinha(presentes, QStringLiteral("p.unidade")), fonte, r.Alvo, escopo);
   // The live stock table takes its sums straight from the statement that
   // writes them; a work copy (possibly a temporary table, which a statement
   // cannot open twice) takes them from a work table of their own.
@@ -261,16 +327,8 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   PassoContagem();
 
   // Batch balances of the scope, from the lines of the document's company.
-  if (r.Lotes && presentes.contains(QStringLiteral("validade"))) {
-    QString escopoLote = QStringLiteral(" where 1=1");
-    if (!r.Codigo.isEmpty()) escopoLote += QStringLiteral(" and v.codigo=") + TextoSql(r.Codigo);
-    if (r.PorEmpresa) escopoLote += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
-    executar(QStringLiteral("update validade v left join (select codigo,empresadoc,lote,sum(q) as q from %1 where "
-                            "lotes=1 and lote<>'' group by codigo,empresadoc,lote) b on b.codigo=v.codigo and "
-                            "b.empresadoc=v.empresa and b.lote=v.lote set v.saldo=coalesce(b.q,0)")
-                 .arg(emTabela ? fonte : QStringLiteral("(") + unir(selecoesLotes) + QStringLiteral(") l")) +
-             escopoLote);
-  }
+  if (r.Lotes && presentes.contains(QStringLiteral("validade")))
+    executar(atualizacaoDosLotes(emTabela ? fonte : linhasUnidas(selecoes.DeLotes), r));
   QStringList trabalho;
   if (emTabela) trabalho << linhas;
   if (!direto) trabalho << somas;
@@ -298,19 +356,107 @@ void TGenericoDb::ContagemNova(const QString& alvo, const QString& dataLimite, c
   Recontar(conexao ? *conexao : ConexaoDaContagem(), r);
 }
 
+namespace {
+
+// One stock row of a product as its recount reads it: the balance it holds
+// (none when null) and the balance its lines make.
+struct SaldoRecontado {
+  QString Recno;
+  std::optional<double> Saldo;
+  double Novo = 0;
+  bool SemIndicacao = false;  // never marked for production and rounding
+};
+struct LeituraRecontagem {
+  bool Lida = false;
+  std::vector<SaldoRecontado> Linhas;
+  bool Lotes = false;  // the product has batch rows in the scope
+  // The sum of the balances the rows hold, or of the new ones.
+  std::optional<double> Soma(bool novos) const {
+    std::optional<double> soma;
+    for (const SaldoRecontado& l : Linhas)
+      if (novos || l.Saldo) soma = soma.value_or(0) + (novos ? l.Novo : *l.Saldo);
+    return soma;
+  }
+};
+
+// The one statement that reads a product's rows with the balances their
+// lines make (services none), straight from the sources' indexes.
+QString leituraDaRecontagem(const TRecontagem& r, const QSet<QString>& presentes) {
+  QString lotes = QStringLiteral("0");
+  if (presentes.contains(QStringLiteral("validade"))) {
+    lotes = QStringLiteral("exists(select 1 from validade v where v.codigo=") + TextoSql(r.Codigo);
+    if (r.PorEmpresa) lotes += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
+    lotes += QLatin1Char(')');
+  }
+  // Each source summed apart, straight from its table through its index (a
+  // union of them would be copied into a work table first).
+  QStringList somas;
+  for (const LinhasDaFonte& f : selecoesDasFontes(r, presentes).Fontes)
+    somas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
+                 .arg(f.Q, fatorDaLinha(presentes, QStringLiteral("e.unidade"), QStringLiteral("d.unidade"), f.Conv),
+                      f.Tabela, f.Condicao, f.Empresa);
+  if (somas.isEmpty()) somas << QStringLiteral("0");
+  QString sql = QStringLiteral("select e.recno,e.saldo,round(if(e.tipoproduto='Serviço',0,%1),4),e.indic_producao is "
+                               "null,%2 from estoque e where e.codigo=%3")
+                    .arg(somas.join(QLatin1Char('+')), lotes, TextoSql(r.Codigo));
+  if (r.PorEmpresa) sql += QStringLiteral(" and e.empresa=") + TextoSql(r.Empresa);
+  return sql;
+}
+
+LeituraRecontagem lerRecontagem(TConexao& c, const QString& sql) {
+  LeituraRecontagem leitura;
+  TConsulta q;
+  if (!FormProceda->AbreQuery(q, &c, sql, false)) return leitura;
+  leitura.Lida = true;
+  for (; !q.Eof(); q.Next()) {
+    SaldoRecontado l;
+    l.Recno = q.Fields(0).AsString();
+    if (!q.Fields(1).IsNull()) l.Saldo = q.Fields(1).AsFloat();
+    l.Novo = q.Fields(2).AsFloat();
+    l.SemIndicacao = q.Fields(3).AsInteger() != 0;
+    leitura.Lotes = q.Fields(4).AsInteger() != 0;
+    leitura.Linhas.push_back(l);
+  }
+  return leitura;
+}
+
+// A double as the server reads it back to the same value.
+QString numeroExato(double v) { return QString::number(v, 'g', 17); }
+
+// Writes the rows whose balance changed (or that were never marked), each
+// only if it still holds the balance read: false when another terminal moved
+// one of them meanwhile (the rows written stay right), or a statement failed
+// (`falhou`).
+bool gravarRecontagem(TConexao& c, const LeituraRecontagem& leitura, bool& falhou) {
+  for (const SaldoRecontado& l : leitura.Linhas) {
+    if (l.Saldo && *l.Saldo == l.Novo && !l.SemIndicacao) continue;
+    const QString sql =
+        QStringLiteral("update estoque set indic_arredondamento=if(indic_producao is null,'T',indic_arredondamento),"
+                       "indic_producao=coalesce(indic_producao,'T'),saldo=%1 where recno=%2 and saldo")
+            .arg(numeroExato(l.Novo), TextoSql(l.Recno)) +
+        (l.Saldo ? QLatin1Char('=') + numeroExato(*l.Saldo) : QStringLiteral(" is null"));
+    quint64 afetadas = 0;
+    try {
+      afetadas = c.Executar(sql);
+    } catch (const ErroBanco& e) {
+      FormProceda->RegistrarEvento(QStringLiteral("Sql sem repl Temporary"), sql + QLatin1Char('\n') + e.Mensagem);
+      falhou = true;
+      return false;
+    }
+    if (afetadas == 0) return false;
+  }
+  return true;
+}
+
+// A balance as the user reads it ("12,5"); empty for none.
+QString saldoLegivel(const std::optional<double>& v) {
+  return v ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*v, 'g', 15) : QString();
+}
+
+}  // namespace
+
 double TGenericoDb::ContagemCodigo(const QString& codigo, const QString& empresa, bool perguntar, bool mostrar) {
   TFormProceda& p = *FormProceda;
-  QString chave = QStringLiteral(" where codigo=") + TextoSql(codigo);
-  if (!empresa.isEmpty()) chave += QStringLiteral(" and empresa=") + TextoSql(empresa);
-  // The balance as the user reads it ("12,5").
-  auto saldo = [&] {
-    TConsulta q;
-    if (!p.AbreQuery(q, &p.VarnelRede, QStringLiteral("select sum(saldo) from estoque") + chave, false) || q.Eof() ||
-        q.Fields(0).IsNull())
-      return QString();
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q.Fields(0).AsFloat(), 'g', 15);
-  };
-  const QString antes = saldo();
   if (perguntar &&
       MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", deseja que reconte o código [") + codigo +
                           QStringLiteral("] ?"),
@@ -326,18 +472,54 @@ double TGenericoDb::ContagemCodigo(const QString& codigo, const QString& empresa
   r.PorEmpresa = !empresa.isEmpty();
   r.Empresa = empresa;
   r.Lotes = true;
-  Recontar(ConexaoDaContagem(), r);
-
-  const QString depois = saldo();
+  TConexao& c = ConexaoDaContagem();
+  const QSet<QString> presentes = TabelasPresentes(c, tabelasDaRecontagem());
+  const QString leituraSql = leituraDaRecontagem(r, presentes);
+  // The rows and their lines' balances read at once, and each changed
+  // balance written only if its row still holds what was read, so that a
+  // sale on another terminal meanwhile is never lost: then it is read again.
+  // Under a stream of sales the balances are rebuilt in the statements that
+  // write them instead.
+  LeituraRecontagem leitura;
+  std::optional<double> antes;
+  bool falhou = false, gravou = false;
+  for (int tentativa = 0; tentativa < 3 && !falhou && !gravou; ++tentativa) {
+    leitura = lerRecontagem(c, leituraSql);
+    if (!leitura.Lida) falhou = true;
+    if (tentativa == 0) antes = leitura.Soma(false);
+    if (!falhou) gravou = gravarRecontagem(c, leitura, falhou);
+  }
+  if (!falhou && !gravou) {
+    Recontar(c, r);
+    leitura = lerRecontagem(c, leituraSql);
+    falhou = !leitura.Lida;
+    for (SaldoRecontado& l : leitura.Linhas) l.Novo = l.Saldo.value_or(0);
+  } else if (gravou &&
+             (leitura.Lotes || (leitura.Linhas.empty() && presentes.contains(QStringLiteral("validade"))))) {
+    // (A code with no stock row tells nothing of its batches: they are
+    // rebuilt as they would be with one.)
+    falhou = !ExecutaSqlSemReplicacao(atualizacaoDosLotes(linhasUnidas(selecoesDasFontes(r, presentes).DeLotes), r), &c);
+  }
   if (mostrar) p.Aviso(QString());
-  const bool mudou = antes != depois;
+  if (falhou) {
+    // (The statement that failed is in the event log.)
+    if (mostrar)
+      MostrarMensagem(p.ApelidoUsuario.Text + QStringLiteral(", não foi possível recontar o código [") + codigo +
+                          QStringLiteral("]: o servidor recusou a contagem."),
+                      QStringLiteral("Atenção"), QStringLiteral("ERRO"));
+    return 0;
+  }
+  const QString textoAntes = saldoLegivel(antes);
+  const QString depois = saldoLegivel(leitura.Linhas.empty() ? std::nullopt : leitura.Soma(true));
+  const bool mudou = textoAntes != depois;
   p.RegistraLog(mudou ? QStringLiteral("contagem de produto") : QStringLiteral("contagem correta"),
                 QStringLiteral("código:") + codigo + QStringLiteral("  ") + empresa + QStringLiteral(" cadastro=") +
-                    antes + QStringLiteral(" saldo depois=") + depois);
+                    textoAntes + QStringLiteral(" saldo depois=") + depois);
   if (mostrar)
     MostrarMensagem(p.ApelidoUsuario.Text +
                         (mudou ? QStringLiteral(", a contagem do produto foi concluída o novo saldo do produto é ") +
-                                     depois + QStringLiteral(" o saldo anterior era [") + antes + QStringLiteral("].")
+                                     depois + QStringLiteral(" o saldo anterior era [") + textoAntes +
+                                     QStringLiteral("].")
                                : QStringLiteral(", a contagem do produto estava correta não houve alteração no saldo.")),
                     QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   return QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(depois);

@@ -134,6 +134,32 @@ TEST_F(Recontagem, LotesServicosPrecosELog) {
   EXPECT_DOUBLE_EQ(db->ContagemCodigo(QStringLiteral("S1"), QStringLiteral("MATRIZ"), false, false), 0);
 }
 
+TEST_F(Recontagem, UmProdutoRecusadoPeloServidorENuncaDadoComoCerto) {
+  S("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data) values "
+    "('MATRIZ','CP-1','P1','2',10,'UN','2026-01-09')");
+  // The server refuses every change of a balance.
+  S("create trigger recusa_saldo before update on estoque for each row signal sqlstate '45000' set "
+    "message_text='saldo travado'");
+  db->ContagemCodigo(QStringLiteral("P1"), QStringLiteral("MATRIZ"), false, true);
+  S("drop trigger recusa_saldo");
+  EXPECT_TEXTO(Saldo("MATRIZ"), "99.0000");
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, não foi possível recontar o código [P1]")));
+  EXPECT_FALSE(Roteiro.Mostrou(QStringLiteral("a contagem do produto estava correta")));
+  EXPECT_TEXTO(Valor(QStringLiteral("select count(*) from ") + Log() + QStringLiteral(" where lower(operacao) like "
+                                                                                      "'contagem%'"),
+                     Nome()),
+               "0");
+
+  // Accepted, a row that never held a balance gets its lines' balance and
+  // the marks of a counted row.
+  S("update estoque set saldo=null,indic_producao=null,indic_arredondamento=null where empresa='MATRIZ' and "
+    "codigo='P1'");
+  EXPECT_DOUBLE_EQ(db->ContagemCodigo(QStringLiteral("P1"), QStringLiteral("MATRIZ"), false, false), 10);
+  EXPECT_TEXTO(V("select concat(saldo,indic_producao,indic_arredondamento) from estoque where empresa='MATRIZ' and "
+                 "codigo='P1'"),
+               "10.0000TT");
+}
+
 TEST_F(Recontagem, TodosOsProdutosFiscalEAteUmaData) {
   S("insert into venda (empresa,numero,tipo,nf,cupomfiscal) values ('MATRIZ','VN-1','1','',null),"
     "('MATRIZ','VN-2','1','123',''),('MATRIZ','VN-3','1','','000045')");

@@ -48,21 +48,27 @@ std::vector<FonteGrafico> TGraficosDados::Fontes(bool comProducao) {
 
 void TGraficosDados::cadaFonte(const std::vector<FonteGrafico>& fontes, bool comItens,
                                const std::function<void(const FonteGrafico&)>& ler) {
+  QStringList nomes;
+  for (const auto& f : fontes) nomes << f.Cabecalho << f.Itens;
+  const QSet<QString> existem = TabelasExistentesGrafico(m_rede, nomes);
   int passo = 0;
   for (const auto& f : fontes) {
     passar(++passo);
-    if (existe(f.Cabecalho) && (!comItens || existe(f.Itens))) ler(f);
+    if (existem.contains(f.Cabecalho) && (!comItens || existem.contains(f.Itens))) ler(f);
   }
 }
 
-bool TGraficosDados::existe(const QString& tabela) { return TabelaExisteGrafico(m_rede, tabela); }
-
-bool TabelaExisteGrafico(TConexao& conexao, const QString& tabela) {
+QSet<QString> TabelasExistentesGrafico(TConexao& conexao, const QStringList& tabelas) {
+  QStringList lista;
+  for (const QString& t : tabelas) lista << TextoSql(t);
   TConsulta q(&conexao);
-  q.SetSQL(QStringLiteral("select count(*) from information_schema.tables where table_schema=database() and table_name=:t"));
-  q.ParamByName(QStringLiteral("t")) = tabela;
+  q.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where table_schema=database() and "
+                          "table_name in (") +
+           lista.join(QLatin1Char(',')) + QLatin1Char(')'));
   q.Open();
-  return q.Fields(0).AsInteger() > 0;
+  QSet<QString> existem;
+  for (; !q.Eof(); q.Next()) existem.insert(q.Fields(0).AsString());
+  return existem;
 }
 
 ResultadoGrafico TGraficosDados::Dia(const FiltroGrafico& filtro) {
@@ -96,25 +102,27 @@ ResultadoGrafico TGraficosDados::MesAno(const FiltroGrafico& filtro) {
   std::map<int, bool> comItens;
   double descontos = 0, comDesconto = 0;
   cadaFonte(Fontes(), true, [&](const FonteGrafico& f) {
+    // The documents per month (k=0) and the items of registered products
+    // per month (k=1), in one statement.
     TConsulta q(&m_rede);
-    q.SetSQL(QStringLiteral("select month(Data),count(*),sum(Total),sum(DescontoTotal>0),"
+    q.SetSQL(QStringLiteral("select 0 k,month(Data),count(*),sum(Total),sum(DescontoTotal>0),"
                             "sum(case when DescontoTotal>0 then DescontoTotal else 0 end) from ") +
-             f.Cabecalho + QStringLiteral(" where ") + filtro.Condicao() + QStringLiteral(" group by month(Data)"));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-      documentos[int(q.Fields(0).AsInteger())] += double(q.Fields(1).AsInteger());
-      r.TotalDocumentos += q.Fields(2).AsFloat();
-      comDesconto += double(q.Fields(3).AsInteger());
-      descontos += q.Fields(4).AsFloat();
-    }
-    q.SetSQL(QStringLiteral("select month(h.Data),count(*),sum(i.Total)") + juncaoDados(f) + QStringLiteral("where ") +
-             filtro.Condicao(QStringLiteral("h.")) +
+             f.Cabecalho + QStringLiteral(" where ") + filtro.Condicao() +
+             QStringLiteral(" group by month(Data) union all select 1,month(h.Data),count(*),sum(i.Total),0,0") +
+             juncaoDados(f) + QStringLiteral("where ") + filtro.Condicao(QStringLiteral("h.")) +
              QStringLiteral(" and exists (select 1 from estoque e where e.Codigo=i.Codigo) group by month(h.Data)"));
     q.Open();
     for (; !q.Eof(); q.Next()) {
-      const int m = int(q.Fields(0).AsInteger());
-      comItens[m] = true;
-      entrada[m] += q.Fields(2).AsFloat();
+      const int m = int(q.Fields(1).AsInteger());
+      if (q.Fields(0).AsInteger() == 0) {
+        documentos[m] += double(q.Fields(2).AsInteger());
+        r.TotalDocumentos += q.Fields(3).AsFloat();
+        comDesconto += double(q.Fields(4).AsInteger());
+        descontos += q.Fields(5).AsFloat();
+      } else {
+        comItens[m] = true;
+        entrada[m] += q.Fields(3).AsFloat();
+      }
     }
   });
   if (comDesconto > 0) {
@@ -191,24 +199,28 @@ ResultadoGrafico TGraficosDados::pizzaItens(const FiltroGrafico& filtro, const s
   ResultadoGrafico r;
   double desconto = 0, comDesconto = 0;
   cadaFonte(fontes, true, [&](const FonteGrafico& f) {
+    // The documents' totals (k=0) and the items per label (k=1), in one
+    // statement.
     TConsulta q(&m_rede);
-    q.SetSQL(QStringLiteral("select sum(Total),sum(DescontoTotal>0),sum(case when DescontoTotal>0 then DescontoTotal "
-                            "else 0 end) from ") +
-             f.Cabecalho + QStringLiteral(" where ") + filtro.Condicao());
-    q.Open();
-    r.TotalDocumentos += q.Fields(0).AsFloat();
-    comDesconto += double(q.Fields(1).AsInteger());
-    desconto += q.Fields(2).AsFloat();
-    q.SetSQL(QStringLiteral("select r,sum(t),sum(n) from (select ") + rotulo + QStringLiteral(" r,i.Total t,i.Qtde n") +
-             juncaoDados(f) + QStringLiteral("where ") + filtro.Condicao(QStringLiteral("h.")) +
-             QStringLiteral(") x group by r"));
+    q.SetSQL(QStringLiteral("select 0 k,null r,sum(Total),sum(DescontoTotal>0),sum(case when DescontoTotal>0 then "
+                            "DescontoTotal else 0 end) from ") +
+             f.Cabecalho + QStringLiteral(" where ") + filtro.Condicao() +
+             QStringLiteral(" union all select 1,r,sum(t),sum(n),0 from (select ") + rotulo +
+             QStringLiteral(" r,i.Total t,i.Qtde n") + juncaoDados(f) + QStringLiteral("where ") +
+             filtro.Condicao(QStringLiteral("h.")) + QStringLiteral(") x group by r"));
     q.Open();
     for (; !q.Eof(); q.Next()) {
-      if (q.Fields(0).IsNull() && semRotulo.isNull()) continue;
-      QString nome = q.Fields(0).IsNull() ? semRotulo : q.Fields(0).AsString();
+      if (q.Fields(0).AsInteger() == 0) {
+        r.TotalDocumentos += q.Fields(2).AsFloat();
+        comDesconto += double(q.Fields(3).AsInteger());
+        desconto += q.Fields(4).AsFloat();
+        continue;
+      }
+      if (q.Fields(1).IsNull() && semRotulo.isNull()) continue;
+      QString nome = q.Fields(1).IsNull() ? semRotulo : q.Fields(1).AsString();
       LinhaGrafico& l = LinhaDoRotulo(r.Linhas, nome);
-      l.Entrada += q.Fields(1).AsFloat();
-      l.Saldo += q.Fields(2).AsFloat();
+      l.Entrada += q.Fields(2).AsFloat();
+      l.Saldo += q.Fields(3).AsFloat();
     }
   });
   if (descontos && comDesconto > 0) {
@@ -250,19 +262,24 @@ ResultadoGrafico TGraficosDados::Atividade(const FiltroGrafico& filtro, int peda
   ResultadoGrafico r;
   cadaFonte(Fontes(), true, [&](const FonteGrafico& f) {
     TConsulta q(&m_rede);
-    q.SetSQL(QStringLiteral("select sum(Total) from ") + f.Cabecalho + QStringLiteral(" where ") + filtro.Condicao());
-    q.Open();
-    r.TotalDocumentos += q.Fields(0).AsFloat();
-    q.SetSQL(QStringLiteral("select r,sum(t),sum(n) from (select coalesce((select c.Atividade from cliente c where "
-                            "c.Fantasia=h.Cliente limit 1),'') r,i.Total t,i.Qtde n") +
+    // The documents' total (k=0) and the items per activity (k=1), in one
+    // statement.
+    q.SetSQL(QStringLiteral("select 0 k,null r,sum(Total),0 from ") + f.Cabecalho + QStringLiteral(" where ") +
+             filtro.Condicao() +
+             QStringLiteral(" union all select 1,r,sum(t),sum(n) from (select coalesce((select c.Atividade from cliente "
+                            "c where c.Fantasia=h.Cliente limit 1),'') r,i.Total t,i.Qtde n") +
              juncaoDados(f) + QStringLiteral("where ") + filtro.Condicao(QStringLiteral("h.")) +
              QStringLiteral(" and exists (select 1 from estoque e where e.Codigo=i.Codigo and e.Empresa=i.Empresa)) x "
                             "group by r"));
     q.Open();
     for (; !q.Eof(); q.Next()) {
-      LinhaGrafico& l = LinhaDoRotulo(r.Linhas, q.Fields(0).AsString());
-      l.Entrada += q.Fields(1).AsFloat();
-      l.Saldo += q.Fields(2).AsFloat();
+      if (q.Fields(0).AsInteger() == 0) {
+        r.TotalDocumentos += q.Fields(2).AsFloat();
+        continue;
+      }
+      LinhaGrafico& l = LinhaDoRotulo(r.Linhas, q.Fields(1).AsString());
+      l.Entrada += q.Fields(2).AsFloat();
+      l.Saldo += q.Fields(3).AsFloat();
     }
   });
   PercentuaisDeQuantidade(r.Linhas);
@@ -292,11 +309,15 @@ ResultadoGrafico TGraficosDados::Midia(const QDate& inicio, const QDate& fim, co
       {"radioghst", marcados.contains(QStringLiteral("Tratamento")), QStringLiteral("(Tipo=2 or Tipo=3 or Tipo=4)")},
   };
   const QString semInformacao = QString::fromUtf8(kSemInformacao);
+  QStringList nomes;
+  for (const auto& p : passos)
+    if (p.roda) nomes << QString::fromLatin1(p.tabela);
+  const QSet<QString> existem = nomes.isEmpty() ? QSet<QString>() : TabelasExistentesGrafico(m_rede, nomes);
   int passo = 0;
   for (const auto& p : passos) {
     passar(++passo);
     const QString tabela = QString::fromLatin1(p.tabela);
-    if (!p.roda || !existe(tabela)) continue;
+    if (!p.roda || !existem.contains(tabela)) continue;
     TConsulta q(&m_rede);
     q.SetSQL(QStringLiteral("select coalesce(nullif((select c.indicacao from cliente c where c.fantasia=t.cliente "
                             "limit 1),''),") +
@@ -404,14 +425,17 @@ ResultadoGrafico TGraficosDados::MelhorVendedorPeriodo(const QDate& inicio, cons
   condicao += QStringLiteral(" data>=") + dataSqlDados(inicio) + QStringLiteral(" and data<=") + dataSqlDados(fim);
   const bool total = modo == QLatin1String("total") || modo == QLatin1String("ambos");
   const bool produto = modo == QLatin1String("produto") || modo == QLatin1String("ambos");
+  QStringList nomes;
+  for (const auto& f : Fontes()) nomes << f.Cabecalho << f.Itens;
+  const QSet<QString> existem = TabelasExistentesGrafico(m_rede, nomes);
   int passo = 0;
   for (const auto& f : Fontes()) {
     passar(++passo);
     QStringList consultas;
-    if (total && existe(f.Cabecalho))
+    if (total && existem.contains(f.Cabecalho))
       consultas << QStringLiteral("select sum(total),vendedor from ") + f.Cabecalho + QStringLiteral(" where ") +
                        condicao + QStringLiteral(" and tipo=1 and vendedor<>'' group by vendedor order by vendedor");
-    if (produto && existe(f.Itens))
+    if (produto && existem.contains(f.Itens))
       consultas << QStringLiteral("select sum(total),vendedor from ") + f.Itens + QStringLiteral(" where ") + condicao +
                        QStringLiteral(" and codigo<>'TXSERVICO' and tipo=1 and vendedor<>'' group by vendedor order by "
                                       "vendedor");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,9 +20,9 @@
 
 class TConexao;
 
-// Whether the database of `conexao` holds the table (a chart reads no rows
-// of a table that was never made).
-bool TabelaExisteGrafico(TConexao& conexao, const QString& tabela);
+// Which of `tabelas` (lower case) the database of `conexao` holds, asked in
+// one statement (a chart reads no rows of a table that was never made).
+QSet<QString> TabelasExistentesGrafico(TConexao& conexao, const QStringList& tabelas);
 
 // A header table and its item table.
 struct FonteGrafico {
@@ -88,9 +89,8 @@ public:
 private:
   TConexao& m_rede;
   TConexao& m_tmp;
-  bool existe(const QString& tabela);
   // Each source that exists (with its item table, when asked), the gauge
-  // told its pass.
+  // told its pass; which exist is asked once for all of them.
   void cadaFonte(const std::vector<FonteGrafico>& fontes, bool comItens,
                  const std::function<void(const FonteGrafico&)>& ler);
   void passar(int passo) {

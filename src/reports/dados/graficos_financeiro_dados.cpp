@@ -49,10 +49,13 @@ QString campoData(const FiltroCpr& f) {
 }  // namespace
 
 void TGraficosFinanceiroDados::cadaTabela(const std::function<void(const QString&)>& ler) {
+  QStringList nomes;
+  for (const char* t : kTabelasLedger) nomes << QString::fromLatin1(t);
+  const QSet<QString> existem = TabelasExistentesGrafico(m_rede, nomes);
   int passo = 0;
-  for (const char* t : kTabelasLedger) {
+  for (const QString& t : nomes) {
     passar(++passo);
-    if (TabelaExisteGrafico(m_rede, QString::fromLatin1(t))) ler(QString::fromLatin1(t));
+    if (existem.contains(t)) ler(t);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "restaurant/dados/venda_mesa_dados.h"
 #include "restaurant/regras/pagamento_mesa.h"
 #include "shared/escrita_rede.h"
+#include "shared/texto_like.h"
 
 namespace {
 
@@ -37,32 +38,41 @@ TConsulta abrirMesa(EscritaRede& e, const QString& sql, const ValoresGravacaoMes
 
 QVariant dataMesa(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
-// The sale's header locked for the write, and the terminal holding its
-// pending row (empty: none; null: the sale is gone).
+// The sale's header locked for the write, with the terminal holding its
+// pending row (empty: none; null: the sale is gone), in one statement.
 std::optional<QString> travarVendaMesa(EscritaRede& e, const QString& empresa, const QString& numero) {
-  const ValoresGravacaoMesa chave{{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}};
-  if (abrirMesa(e, QStringLiteral("select recno from venda where empresa=:e and numero=:n for update"), chave).Eof())
-    return std::nullopt;
-  TConsulta p = abrirMesa(
-      e, QStringLiteral("select maquina from pagamentomesa where empresa=:e and numero=:n limit 1 for update"), chave);
-  return p.Eof() ? QString() : p.Fields(0).AsString();
+  const TConsulta q = abrirMesa(e,
+                                QStringLiteral("select v.recno,coalesce(p.maquina,'') from venda v left join "
+                                               "pagamentomesa p on p.empresa=v.empresa and p.numero=v.numero where "
+                                               "v.empresa=:e and v.numero=:n limit 1 for update"),
+                                {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+  if (q.Eof()) return std::nullopt;
+  return q.Fields(1).AsString();
 }
 
-// The table still holds the sale (a delivery order: the sale has no cash
-// entries yet, unless they are being redone).
-bool vendaEmAbertoMesa(EscritaRede& e, const TPagamentoMesa& p) {
+// Whether the table still holds the sale (a delivery order: the sale has no
+// cash entries yet, unless they are being redone), and the table's row as
+// read and locked (none for a delivery order).
+struct MesaEmAberto {
+  bool Aberta = false;
+  std::optional<TMesaLida> Mesa;
+};
+MesaEmAberto vendaEmAbertoMesa(EscritaRede& e, const TPagamentoMesa& p) {
   if (!p.Refazer) {
-    TConsulta c = abrirMesa(e,
-                            QStringLiteral("select documento from caixa where empresa=:e and left(documento,length(:n))"
-                                           "=:n and length(documento)=length(:n)+4 for update"),
-                            {{QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}});
+    // The sale's payment rows by the company and document index (a
+    // condition on a function of the document would read, and lock, every
+    // cash row of the company).
+    TConsulta c =
+        abrirMesa(e, QStringLiteral("select documento from caixa where empresa=:e and documento like :d for update"),
+                  {{QStringLiteral("e"), p.Empresa}, {QStringLiteral("d"), EscaparLike(p.Numero) + QStringLiteral("-F__")}});
     for (; !c.Eof(); c.Next())
-      if (RegrasPagamentoMesa::DocumentoDoPagamento(p.Numero, c.Fields(0).AsString())) return false;
+      if (RegrasPagamentoMesa::DocumentoDoPagamento(p.Numero, c.Fields(0).AsString())) return {};
   }
-  if (p.Delivery) return true;
+  if (p.Delivery) return {true, std::nullopt};
   const auto lida = DadosSalao::MesaDaConsulta(
       abrirMesa(e, DadosSalao::SqlMesa(true), {{QStringLiteral("m"), p.Mesa}, {QStringLiteral("e"), p.Empresa}}));
-  return lida && lida->NumeroVenda == p.Numero;
+  if (!lida || lida->NumeroVenda != p.Numero) return {};
+  return {true, lida};
 }
 
 void abaterServicoMesa(EscritaRede& e, const QString& empresa, const QString& numero, double servico, double total) {
@@ -180,7 +190,7 @@ TPagamentoMesa TPagamentoMesa::DeTexto(const QString& texto) {
 TEstadoPagamentoMesa ReservarPagamentoMesa(const TPagamentoMesa& p) {
   return RepetirEscrita([&](EscritaRede& e) {
     const std::optional<QString> pendente = travarVendaMesa(e, p.Empresa, p.Numero);
-    if (!pendente || !pendente->isEmpty() || !vendaEmAbertoMesa(e, p)) {
+    if (!pendente || !pendente->isEmpty() || !vendaEmAbertoMesa(e, p).Aberta) {
       e.Desistir();
       return TEstadoPagamentoMesa::JaPago;
     }
@@ -227,7 +237,8 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
     // With a coupon the row is this terminal's; without one there is none.
     if (p.Cupom.isEmpty() ? !pendente->isEmpty() : *pendente != p.Maquina)
       return desistir(TEstadoPagamentoMesa::JaPago);
-    if (!vendaEmAbertoMesa(e, p)) return desistir(TEstadoPagamentoMesa::JaPago);
+    const MesaEmAberto aberta = vendaEmAbertoMesa(e, p);
+    if (!aberta.Aberta) return desistir(TEstadoPagamentoMesa::JaPago);
     if (p.Refazer && !RemoverLancamentosAnteriores(e, p.Numero, p.Empresa))
       return desistir(TEstadoPagamentoMesa::Quitado);
     const ValoresGravacaoMesa chave{{QStringLiteral("e"), p.Empresa}, {QStringLiteral("n"), p.Numero}};
@@ -273,10 +284,8 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
                                   ":h,:f,:dv,:dp,:nd,'NORMAL','NÃO',:conta,:op,:at,:vp,:vr)"),
                    v);
     }
-    // The cash entries, each after its fiscal payment record.
-    if (!p.Caixa.empty())
-      executarMesa(e, QStringLiteral("update venda set emissao=:t where numero=:n and empresa=:e"),
-                   {{QStringLiteral("t"), p.Emissao}, chave[0], chave[1]});
+    // The cash entries, each after its fiscal payment record (the sale's
+    // closing time is written with its stamps below).
     TCaixaDados caixa(e.Conexao());
     const auto lancar = [&](const QString& documento, const QString& forma, double valor, const QString& numeroDocumento,
                             std::optional<double> desconto) {
@@ -328,37 +337,36 @@ TEstadoPagamentoMesa GravarPagamentoMesa(const TPagamentoMesa& p) {
       stamp.emplace_back(QStringLiteral("i"), *p.IcmsFrete);
     }
     executarMesa(e, sql + QStringLiteral(" where numero=:n and empresa=:e"), stamp);
-    // The commission follows the service charge.
+    // The commission follows the service charge: whether the sale has
+    // commissioned items and the service item, what its other items add up
+    // to and its total, read at once.
     const QString daVenda = QStringLiteral(" where numero=:n and (empresa=:e or empresa is null)");
-    const bool comissionado =
-        !abrirMesa(e, QStringLiteral("select total from vendadet") + daVenda + QStringLiteral(" and vlcomissao>0 limit 0,1"),
-                   chave)
-             .Eof();
-    const bool servico = !abrirMesa(e, QStringLiteral("select total from vendadet") + daVenda +
-                                            QStringLiteral(" and codigo='TXSERVICO' limit 0,1"),
-                                    chave)
-                              .Eof();
-    if (comissionado && servico) {
-      TConsulta i = abrirMesa(e, QStringLiteral("select coalesce(sum(total),0) from vendadet") + daVenda +
-                                     QStringLiteral(" and coalesce(tipo,'')<>'R' and codigo<>'TXSERVICO'"),
-                              chave);
-      TConsulta v = abrirMesa(e, QStringLiteral("select total from venda where numero=:n and empresa=:e"), chave);
-      if (const auto pc = EP::ComissaoDoServico(v.Eof() ? 0 : v.Fields(0).AsFloat(), i.Fields(0).AsFloat())) {
+    const TConsulta itens =
+        abrirMesa(e,
+                  QStringLiteral("select coalesce(max(vlcomissao>0),0),coalesce(max(codigo='TXSERVICO'),0),"
+                                 "coalesce(sum(if(coalesce(tipo,'')<>'R' and codigo<>'TXSERVICO',total,0)),0),(select "
+                                 "total from venda where numero=:n and empresa=:e) from vendadet") +
+                      daVenda,
+                  chave);
+    if (itens.Fields(0).AsInteger() != 0 && itens.Fields(1).AsInteger() != 0) {
+      if (const auto pc = EP::ComissaoDoServico(itens.Fields(3).AsFloat(), itens.Fields(2).AsFloat())) {
         ValoresGravacaoMesa c = chave;
         c.emplace_back(QStringLiteral("p"), *pc);
-        executarMesa(e, QStringLiteral("update vendadet set comissao=:p") + daVenda + QStringLiteral(" and comissao>0"), c);
-        executarMesa(e, QStringLiteral("update vendadet set vlcomissao=comissao*total/100") + daVenda +
+        executarMesa(e, QStringLiteral("update vendadet set comissao=:p,vlcomissao=:p*total/100") + daVenda +
                             QStringLiteral(" and comissao>0"),
-                     chave);
+                     c);
       }
     }
-    // The table freed (held since the check above).
-    if (!p.Delivery && !p.Mesa.isEmpty()) {
+    // The table freed (read and held since the check above).
+    if (aberta.Mesa) {
       TContextoMelvora contexto;
       contexto.Empresa = p.Empresa;
-      TVendaMesaDados(e, contexto, {}).LiberarMesa(p.Mesa);
+      TVendaMesaDados(e, contexto, {}).LiberarMesaLida(aberta.Mesa->Recno);
     }
-    executarMesa(e, QStringLiteral("delete from pagamentomesa where empresa=:e and numero=:n"), chave);
+    // The terminal's pending row (a payment without a coupon has none: it
+    // was refused above otherwise).
+    if (!pendente->isEmpty())
+      executarMesa(e, QStringLiteral("delete from pagamentomesa where empresa=:e and numero=:n"), chave);
     return TEstadoPagamentoMesa::Gravado;
   });
 }

@@ -227,6 +227,8 @@ public:
   bool ReativarMesa(const QString& mesa, const QString& numero);
   // The table freed: "L", no sale, customer, waiter, times, commission or total.
   void LiberarMesa(const QString& mesa);
+  // The same for the table row already read (and locked) by this write.
+  void LiberarMesaLida(qint64 recno);
   // A customer given to the table: a free table becomes "F" with the
   // customer (and the waiter when it has none); an occupied one takes the
   // customer when it had another, and so does its sale (`numero`), whose

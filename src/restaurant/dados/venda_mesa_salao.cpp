@@ -88,10 +88,13 @@ bool TVendaMesaDados::ReativarMesa(const QString& mesa, const QString& numero) {
 void TVendaMesaDados::LiberarMesa(const QString& mesa) {
   const auto lida = DadosSalao::MesaDaConsulta(
       Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), m_ctx.Empresa}}));
-  if (!lida) return;
+  if (lida) LiberarMesaLida(lida->Recno);
+}
+
+void TVendaMesaDados::LiberarMesaLida(qint64 recno) {
   Executar(QStringLiteral("update mesas set situacao='L',cliente='',garcom='',semcomissaotmp='N',abertura=null,"
                           "numerovenda='',comissaoper=0,comissaors=0,total=0,ultimopedido=null where recno=:r"),
-           {{QStringLiteral("r"), lida->Recno}});
+           {{QStringLiteral("r"), recno}});
 }
 
 QString TVendaMesaDados::ReservarMesa(const QString& mesa, const QString& cliente, const QString& garcomPadrao,
