@@ -215,17 +215,21 @@ TEST_F(TesteInicio, PastaSemGravacaoDizPorQueESaiComErro) {
 }
 
 TEST_F(TesteInicio, FimNormalTiraATravaEFechaAsConexoes) {
+  // A server's process list holds its own sessions only: behind a cluster's
+  // proxy the program's connections sit on other nodes than the test's, so
+  // they are counted on a single server only.
+  const bool umServidor = Valor("select @@wsrep_on") != "1";
   auto conexoes = [&] {
     return Valor("select count(*) from information_schema.processlist where db like '" + Nome() + "%'").toInt();
   };
   TInicioPrograma inicio(Pasta());
   ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto);
   EXPECT_TRUE(QFile::exists(Pasta() + "/varnel.lck"));
-  EXPECT_GT(conexoes(), 0);
+  if (umServidor) EXPECT_GT(conexoes(), 0);
   inicio.Encerrar();
   EXPECT_EQ(FormProceda, nullptr);
   EXPECT_FALSE(QFile::exists(Pasta() + "/varnel.lck"));
-  EXPECT_TRUE(Aguardar([&] { return conexoes() == 0; }));
+  if (umServidor) EXPECT_TRUE(Aguardar([&] { return conexoes() == 0; }));
   // A later run starts as the only copy.
   TInicioPrograma outra(Pasta());
   EXPECT_EQ(outra.Iniciar(), FimInicio::Pronto);
