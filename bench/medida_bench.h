@@ -148,8 +148,15 @@ inline int RodarBenchmarks(int argc, char** argv) {
       ConsoleReporter::ReportRuns(runs);
     }
   };
-  for (benchmark::internal::Benchmark* b : BenchmarksGuardados()[FonteBenchEscolhida()])
-    benchmark::internal::RegisterBenchmarkInternal(b);
+  // The chosen source's benchmarks go to the library, which owns them from
+  // then on; the other sources' are not run and are freed here.
+  for (const auto& [fonte, benchmarks] : BenchmarksGuardados())
+    for (benchmark::internal::Benchmark* b : benchmarks) {
+      if (fonte == FonteBenchEscolhida())
+        benchmark::internal::RegisterBenchmarkInternal(b);
+      else
+        delete b;
+    }
   BenchmarksGuardados().clear();
   std::vector<char*> args(argv, argv + argc);
   static char minimo[] = "--benchmark_min_time=0.000000001";

@@ -75,10 +75,10 @@ void PagarLumeAteMorrer() {
   GrImpFiscal = nullptr;
 }
 
-class LumeMorto : public TesteLume {
+// The children are forked from a process made before the fuel terminal's
+// fixture, whose emulated concentrator runs a thread of its own from then on.
+class LumeMorto : protected TComFabricaDeFilhos, public TesteLume {
  protected:
-  // The children are forked from a process made with the fixture, before it connects.
-  TFabricaDeFilhos Filhos;
   void SetUp() override {
     TesteLume::SetUp();
     Local("update formapag set codigoformapagamento='Dinheiro' where descricao='DINHEIRO'");

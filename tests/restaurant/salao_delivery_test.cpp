@@ -141,6 +141,26 @@ TEST_F(DeliverySalao, PedidoNovoComFonesEHistorico) {
   EXPECT_EQ(V("select count(*) from venda where tipo='6'"), "2");
 }
 
+// The list as the delivery opens on a fresh screen: the open orders already
+// there, newest first, each cell filled.
+TEST_F(DeliverySalao, ListaAoAbrirComPedidosAbertos) {
+  Rede("insert into venda (empresa,numero,tipo,nf,cliente,placa,total,vendedor) values "
+       "('','PD-00000001/25','6','FAZENDO','MARIA','3333-9999',25.5,'PEDRO'),"
+       "('','PD-00000002/25','6','VIAJANDO','JOSÉ D''ÁVILA','3333-1111',40,'JOAO')");
+  TRestaurante* r = Delivery();
+  ASSERT_EQ(r->DbgDelivery->rowCount(), 2);
+  ASSERT_EQ(r->DbgDelivery->columnCount(), 6);
+  const QStringList linhas[] = {{"PD-00000002/25", "JOSÉ D'ÁVILA", "3333-1111", "40,00", "VIAJANDO", "JOAO"},
+                                {"PD-00000001/25", "MARIA", "3333-9999", "25,50", "FAZENDO", "PEDRO"}};
+  for (int l = 0; l < 2; ++l)
+    for (int c = 0; c < 6; ++c) {
+      const QTableWidgetItem* item = r->DbgDelivery->item(l, c);
+      ASSERT_NE(item, nullptr) << l << "," << c;
+      EXPECT_EQ(item->text().trimmed(), linhas[l][c]) << l << "," << c;
+    }
+  EXPECT_EQ(r->NumeroVendaAtual(), "PD-00000002/25");
+}
+
 TEST_F(DeliverySalao, EstadosEConclusao) {
   TRestaurante* r = Delivery();
   const QString jose = NovoPedido(r, "JOSÉ D'ÁVILA");

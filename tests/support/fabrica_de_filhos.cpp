@@ -7,17 +7,20 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QThreadPool>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <exception>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +76,40 @@ bool lerDisponivel(int fd, QByteArray& saida) {
   const ssize_t n = ::read(fd, bloco, sizeof bloco);
   if (n > 0) saida.append(bloco, n);
   return n > 0 || (n < 0 && errno == EINTR);
+}
+
+// The other threads of this process, by name ("" when there are none): no
+// fork here while one lives (support/fabrica_de_filhos.h says why).
+std::string outrasThreads() {
+  std::string nomes;
+  DIR* tarefas = ::opendir("/proc/self/task");
+  if (!tarefas) return nomes;
+  const long eu = ::syscall(SYS_gettid);
+  while (const dirent* t = ::readdir(tarefas)) {
+    if (t->d_name[0] == '.' || std::atol(t->d_name) == eu) continue;
+    char nome[64] = "?";
+    const std::string arquivo = std::string("/proc/self/task/") + t->d_name + "/comm";
+    if (FILE* f = std::fopen(arquivo.c_str(), "r")) {
+      if (std::fgets(nome, sizeof nome, f)) nome[std::strcspn(nome, "\n")] = '\0';
+      std::fclose(f);
+    }
+    nomes += (nomes.empty() ? "" : ", ") + std::string(nome) + " (" + t->d_name + ')';
+  }
+  ::closedir(tarefas);
+  return nomes;
+}
+
+// `outrasThreads` once Qt's pool of threads has let its threads go (they
+// end when their work is done; an earlier test may have left them idle), a
+// thread that has just been joined given a moment to leave the process's list.
+std::string threadsAntesDoFork() {
+  QThreadPool::globalInstance()->waitForDone();
+  std::string threads = outrasThreads();
+  for (int vez = 0; vez < 50 && !threads.empty(); ++vez) {
+    ::usleep(2000);
+    threads = outrasThreads();
+  }
+  return threads;
 }
 
 void usarAmbiente(const std::vector<QByteArray>& ambiente) {
@@ -154,8 +191,18 @@ void soltarSoquetes() {
       } catch (...) {
         ADD_FAILURE() << "the program's start stopped on an exception";
       }
+      const std::string threads = threadsAntesDoFork();
+      if (!threads.empty())
+        ADD_FAILURE() << "the program's start left threads running, from which no child can be forked: " << threads;
       std::fflush(nullptr);
       if (!escreverNumero(respostas, ::testing::Test::HasFailure() ? 1 : 0)) ::_exit(1);
+      continue;
+    }
+    if (const std::string threads = threadsAntesDoFork(); !threads.empty()) {
+      // No child: it ends at once with a failed check that says why.
+      const QByteArray porque = "the process the children are forked from runs other threads: " + QByteArray(threads.c_str());
+      if (!escreverNumero(respostas, 0) || !escreverNumero(respostas, 3 << 8) || !escreverTexto(respostas, porque))
+        ::_exit(1);
       continue;
     }
     int tubo[2];
@@ -193,6 +240,10 @@ void soltarSoquetes() {
 }  // namespace
 
 TFabricaDeFilhos::TFabricaDeFilhos() {
+  if (const std::string threads = threadsAntesDoFork(); !threads.empty()) {
+    ADD_FAILURE() << "the test forks the process its children come from while other threads run: " << threads;
+    return;
+  }
   int pedidos[2], respostas[2];
   if (::pipe2(pedidos, O_CLOEXEC) != 0) return;
   if (::pipe2(respostas, O_CLOEXEC) != 0) {
@@ -260,7 +311,7 @@ bool TFabricaDeFilhos::Filho(void (*corpo)(), QString* saida, int segundos) {
     r = ::poll(&p, 1, segundos * 1000);
   } while (r < 0 && errno == EINTR);
   const bool terminou = r > 0;
-  if (!terminou) ::kill(pid_t(filho), SIGKILL);
+  if (!terminou && filho > 0) ::kill(pid_t(filho), SIGKILL);
   qint64 estado = 0;
   QByteArray texto;
   if (!lerNumero(m_respostas, estado) || !lerTexto(m_respostas, texto)) {

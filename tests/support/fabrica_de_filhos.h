@@ -14,6 +14,14 @@
 // the server, so the program opens its connections again (`TFilhoDeMorte`
 // does so at once), and a kill closes them as it closes a program's. The
 // child runs the function it is given and is killed, or ends, on its own.
+//
+// Neither the test nor the waiting process forks while a second thread of
+// its own runs (an emulated device's, a pool's): the copy would hold only
+// the forking thread, and a lock another held at that moment (the
+// allocator's, a library's) would stay held in it for good. The factory
+// fails the test instead. A fixture whose base starts a thread when it is
+// made takes the factory as a base listed before that one
+// (`TComFabricaDeFilhos`), so that the waiting process is forked first.
 #pragma once
 
 #include <QString>
@@ -46,4 +54,9 @@ private:
   pid_t m_espera = -1;  // the waiting process
   int m_pedidos = -1;   // to it: one environment per child
   int m_respostas = -1; // from it: the child's id, then its end and output
+};
+
+// The factory as a fixture's first base: made before the bases after it.
+struct TComFabricaDeFilhos {
+  TFabricaDeFilhos Filhos;
 };

@@ -18,6 +18,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "payment/dados/tef_contador.h"
 #include "payment/telas/gr_tef_interno.h"
@@ -31,6 +34,15 @@
 using namespace TrocaTef;
 
 TGrTef* GrTef = nullptr;
+
+namespace {
+// The forms alive, in the order they were made: the current one is the last
+// (a form made and freed while another lives gives the other back).
+std::vector<TGrTef*>& formasVivas() {
+  static std::vector<TGrTef*> formas;
+  return formas;
+}
+}  // namespace
 
 TAjustesTef& AjustesTef() {
   static TAjustesTef ajustes;
@@ -104,6 +116,7 @@ bool redeDiscada(const QString& rede) { return GrupoDaRede(rede) == TGrupoTef::D
 
 TGrTef::TGrTef(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringLiteral("Rotinas Genéricas Fiscais"));
+  formasVivas().push_back(this);
   GrTef = this;
   TimerTef = new QTimer(this);
   TimerTef->setInterval(2000);
@@ -113,7 +126,9 @@ TGrTef::TGrTef(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOn
 
 TGrTef::~TGrTef() {
   TimerTef->stop();
-  if (GrTef == this) GrTef = nullptr;
+  std::vector<TGrTef*>& formas = formasVivas();
+  formas.erase(std::remove(formas.begin(), formas.end(), this), formas.end());
+  GrTef = formas.empty() ? nullptr : formas.back();
 }
 
 void TGrTef::montarTela() {
@@ -826,6 +841,8 @@ bool TGrTef::Transacao(const QString& Documento, QWidget* Forma, double Valor, c
 
 bool TransacaoTEF(const QString& Documento, int, QWidget* Forma, double Valor, const QString& Descricao,
                   const QString& Rede, const QString& Tipo) {
-  if (!GrTef) new TGrTef;
+  // With no form open, one made for this transaction alone.
+  std::unique_ptr<TGrTef> propria;
+  if (!GrTef) propria = std::make_unique<TGrTef>();
   return GrTef->Transacao(Documento, Forma, Valor, Descricao, Rede, Tipo);
 }

@@ -164,7 +164,8 @@ private:
   void montarTela();
 };
 
-// The current TEF form (the last one created and not yet freed).
+// The current TEF form: the last one made that is still alive (one made and
+// freed meanwhile gives it back). Nothing owns a form through it.
 extern TGrTef* GrTef;
 
 // One card payment ("Pagamento") or administrative function ("ADM") on the

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <memory>
 
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -260,7 +261,9 @@ void TGrTef::EfetuarNaoConfirmacaoTEF() {
 
 void LigarRecuperacaoTef() {
   VerificarCancelamentoTef = [](int limparVenda) {
-    if (!GrTef) new TGrTef;
+    // The open form answers; with none, one made for the check alone.
+    std::unique_ptr<TGrTef> propria;
+    if (!GrTef) propria = std::make_unique<TGrTef>();
     GrTef->verificarcancelamentoTEF(limparVenda != 0);
   };
 }

@@ -310,7 +310,9 @@ void TRestaurante::montarMesas(QWidget* pai) {
   PgDelivery = new QWidget;
   PgDelivery->setObjectName(QStringLiteral("PgDelivery"));
   auto* delivery = new QVBoxLayout(PgDelivery);
-  DbgDelivery = new QTableWidget(0, 0, PgDelivery);
+  // Its six columns from the start: a cell set beyond a table's columns is
+  // neither shown nor owned by it.
+  DbgDelivery = new QTableWidget(0, 6, PgDelivery);
   DbgDelivery->setObjectName(QStringLiteral("DbgDelivery"));
   DbgDelivery->installEventFilter(this);
   delivery->addWidget(DbgDelivery);

@@ -233,6 +233,31 @@ TEST_F(TefCartao, RecuperacaoDeTransacaoPendente) {
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
 }
 
+// The current form is the last one alive: a form made and freed while
+// another lives gives the other back; the pending check with no form open
+// answers on a form of its own and leaves none behind.
+TEST_F(TefCartao, FormaCorrenteEPropriaDaVerificacao) {
+  const auto formasAbertas = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<TGrTef*>(w) != nullptr;
+    return n;
+  };
+  ASSERT_EQ(GrTef, tef.get());
+  {
+    TGrTef passageira;
+    EXPECT_EQ(GrTef, &passageira);
+  }
+  EXPECT_EQ(GrTef, tef.get());
+
+  LigarRecuperacaoTef();
+  tef.reset();
+  ASSERT_EQ(GrTef, nullptr);
+  VerificarCancelamentoTef(0);
+  EXPECT_EQ(GrTef, nullptr);
+  EXPECT_EQ(formasAbertas(), 0);
+  EXPECT_EQ(cliente->TiposRecebidos(), QStringList({"ATV"}));
+}
+
 // The manager check answered only by its own status: the one the client
 // left for the card's request (read through its response, never removed)
 // says nothing of a manager that stopped since, and taken for the check's

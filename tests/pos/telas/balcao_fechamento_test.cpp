@@ -105,8 +105,6 @@ class FechamentoTeste : public TesteCaixa {
     FecharCaixa();
     BloqueiaEntrada(false);
     VerificarCancelamentoTef = nullptr;
-    // The card form the pending-card check made when the register opened.
-    delete GrTef;
     LimparVendaTef = nullptr;
     TipoTef.clear();
     ViaTef = 0;
