@@ -127,12 +127,12 @@ protected:
     ASSERT_TRUE(QFile::link(QStringLiteral(VARNEL_ONDARA), PastaDoPrograma() + QStringLiteral("/ondara")));
   }
 
-  // The program started again on its folder: the login and the main menu.
-  void Entrar(const QString& apelido, const QString& senha) {
+  // The program started again on its folder: the login (see Login), any
+  // box over it answered, the main menu.
+  void Reabrir(const QString& apelido, const QString& senha) {
     ASSERT_TRUE(IniciarPrograma());
-    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Acesso ao Varnel*"), 90000));
-    DigitarEnter(apelido);
-    DigitarEnter(senha);
+    Login(apelido, senha);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(ResponderAte(
         [&] { return TTelaVirtual::TituloCasa(Tela.JanelaAtiva().Titulo, QString::fromLatin1(kMenu)); },
         QStringLiteral("the main menu")));
@@ -934,7 +934,7 @@ TEST_F(EscritorioReal, PacoteDaFilialIncorporadoUmaVez) {
   Passo(QStringLiteral("o mesmo pacote outra vez"));
   ASSERT_TRUE(QFile::copy(copia, pacote));
   ASSERT_TRUE(MudarDeLoja(QString()));
-  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  Reabrir(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   ReceberDasFiliais(QStringLiteral("foi incorporado e n%o ser%"));
   ASSERT_FALSE(HasFatalFailure());
@@ -942,7 +942,7 @@ TEST_F(EscritorioReal, PacoteDaFilialIncorporadoUmaVez) {
 
   Passo(QStringLiteral("a filial envia de novo"));
   ASSERT_TRUE(MudarDeLoja(QStringLiteral("fl")));
-  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  Reabrir(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   EnviarMovimento();
   ASSERT_FALSE(HasFatalFailure());
@@ -950,7 +950,7 @@ TEST_F(EscritorioReal, PacoteDaFilialIncorporadoUmaVez) {
 
   Passo(QStringLiteral("a matriz recebe de novo"));
   ASSERT_TRUE(MudarDeLoja(QString()));
-  Entrar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+  Reabrir(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
   ASSERT_FALSE(HasFatalFailure());
   ReceberDasFiliais(QStringLiteral("Captura Internet conclu%da com Sucesso"));
   ASSERT_FALSE(HasFatalFailure());
