@@ -134,6 +134,32 @@ TEST_F(PrimeiroDiaCadastros, ProdutoPeloTeclado) {
       << Roteiro.Textos().toStdString();
 }
 
+// The unit's list, dropped on a new product's unit before anything is
+// typed, holds every unit of the shop in order: the arrows alone pick one.
+TEST_F(PrimeiroDiaCadastros, UnidadesNaListaAntesDaPrimeiraLetra) {
+  TMenuModulos* menu = AbrirPrograma("ANA", "SEGREDO");
+  ASSERT_EQ(FormProceda->ApelidoUsuario.Text, "ANA") << Roteiro.Textos().toStdString();
+  TEstoqueCadastro* cad = NovoProdutoAteAUnidade(menu, {"00010", "CAMISETA BASICA", "", "", "", ""});
+  ASSERT_NE(cad, nullptr);
+  TF3ComboSql* lista = TF3ComboSql::Aberta();
+  ASSERT_NE(lista, nullptr);
+  EXPECT_TRUE(lista->isVisible());
+  EXPECT_EQ(lista->Busca->text(), "");
+  QStringList mostradas;
+  for (int i = 0; i < lista->Lista->rowCount(); ++i)
+    mostradas << (lista->Lista->item(i, 0) ? lista->Lista->item(i, 0)->text() : QString());
+  const QStringList unidades = V("select group_concat(descricao order by descricao) from unidade").split(',');
+  ASSERT_GT(unidades.size(), 1);
+  EXPECT_EQ(mostradas, unidades);
+  // Down into the list, Down to its second unit, Enter takes it.
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(TF3ComboSql::Aberta(), nullptr);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("unidade"))->text(), unidades[1]);
+  EXPECT_EQ(Focado(), cad->Campo("observacao")) << NomeFocado().toStdString();
+}
+
 // A product sold in sizes and colours: its cells by keys on the "Grade"
 // tab, the sizes and the colour registered on the way.
 TEST_F(PrimeiroDiaCadastros, ProdutoComGrade) {

@@ -575,19 +575,19 @@ protected:
     EXPECT_EQ(CadastroCliente, nullptr);
   }
 
-  // Stock, "Cadastro de Produtos": a new product typed in the list's cells
-  // (code, description), Enter walking on to its kind and unit (the unit's
-  // list drops; the unit typed is chosen), then on through the page to the
-  // purchase and sale prices (the window kept as the picture `foto`); its
-  // tax situation on "Fiscal" when one is given; Alt+S saves it. The window
-  // stays open on the product.
   struct TProdutoDigitado {
     QString Codigo, Descricao, Unidade, Compra, Venda, Tributaria;
     QString Fabrica = QString(), Pesavel = QString();  // the barcode; "S" weighed on the scale
     QString Ncm = QString();                             // on "Fiscal"
     QString PisCofins = QString();                       // the sale PIS and COFINS situation, on "Fiscal"
   };
-  TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& foto = QString()) {
+
+  // Stock, "Cadastro de Produtos" (opened from the menu unless it is open):
+  // Insert, the product's code and description typed in the list's cells
+  // (and its barcode and "Pesar?" when given), Enter walking on to its kind
+  // and unit, whose list drops under the field with the keys. The window,
+  // with the list open; null when the register did not open.
+  TEstoqueCadastro* NovoProdutoAteAUnidade(TMenuModulos* menu, const TProdutoDigitado& p) {
     if (!EstoqueCadastro) AbrirPeloMenu(menu, QStringLiteral("Estoque"), QStringLiteral("ImMenuEstoque"));
     TEstoqueCadastro* cad = EstoqueCadastro;
     EXPECT_NE(cad, nullptr) << Roteiro.Textos().toStdString();
@@ -621,6 +621,18 @@ protected:
     Tecla(Qt::Key_Return, QStringLiteral("\r"));
     // The unit's list drops under its field.
     EXPECT_NE((Focado(), TF3ComboSql::Aberta()), nullptr) << NomeFocado().toStdString();
+    return cad;
+  }
+
+  // Stock, "Cadastro de Produtos": a new product typed in the list's cells
+  // (code, description), Enter walking on to its kind and unit (the unit's
+  // list drops; the unit typed is chosen), then on through the page to the
+  // purchase and sale prices (the window kept as the picture `foto`); its
+  // tax situation on "Fiscal" when one is given; Alt+S saves it. The window
+  // stays open on the product.
+  TEstoqueCadastro* CadastrarProduto(TMenuModulos* menu, const TProdutoDigitado& p, const QString& foto = QString()) {
+    TEstoqueCadastro* cad = NovoProdutoAteAUnidade(menu, p);
+    if (!cad) return nullptr;
     DigitarEnter(p.Unidade);
     EXPECT_EQ(qobject_cast<QLineEdit*>(cad->Campo("unidade"))->text(), p.Unidade);
     EXPECT_EQ(Focado(), cad->Campo("observacao")) << NomeFocado().toStdString();

@@ -560,8 +560,10 @@ bool TProgramaReal::Vivo() {
   return false;
 }
 
-QString TProgramaReal::RelatoriosDoSanitizador() const {
-  const QFileInfo base(baseDosRelatorios(QFileInfo(m_pasta).absolutePath()));
+namespace {
+// What the sanitizers reported on the programs started on a program folder.
+QString relatoriosDaPasta(const QString& pasta) {
+  const QFileInfo base(baseDosRelatorios(QFileInfo(pasta).absolutePath()));
   QString r;
   for (const QFileInfo& f : QDir(base.absolutePath()).entryInfoList({base.fileName() + QStringLiteral(".*")}, QDir::Files,
                                                                     QDir::Name)) {
@@ -570,6 +572,9 @@ QString TProgramaReal::RelatoriosDoSanitizador() const {
   }
   return r;
 }
+}  // namespace
+
+QString TProgramaReal::RelatoriosDoSanitizador() const { return relatoriosDaPasta(m_pasta); }
 
 QString TProgramaReal::Log() const {
   QFile f(QFileInfo(m_pasta).absolutePath() + QStringLiteral("/varnel.log"));
@@ -627,6 +632,8 @@ void TesteTelaReal::SetUp() {
   m_nome = QStringLiteral("x%1").arg(QRandomGenerator::system()->generate64() & 0xffffffffffffull, 12, 16,
                                      QLatin1Char('0'));
   m_pasta = m_base->path() + QLatin1Char('/') + m_nome;
+  m_nomeDaLoja = m_nome;
+  m_pastasDasLojas = {m_pasta};
   ASSERT_TRUE(QDir().mkpath(m_pasta));
   QDir(pastaFotos()).removeRecursively();
   QString erro;
@@ -650,6 +657,13 @@ void TesteTelaReal::TearDown() {
       QFile::remove(destino);
       QFile::copy(m_base->path() + QLatin1Char('/') + QLatin1String(log), destino);
     }
+    // The other shops' programs' logs, named after their shops.
+    for (const QString& pasta : m_pastasDasLojas.mid(1)) {
+      const QString destino =
+          pastaFotos() + QStringLiteral("/varnel-%1.log").arg(QFileInfo(QFileInfo(pasta).absolutePath()).fileName());
+      QFile::remove(destino);
+      QFile::copy(QFileInfo(pasta).absolutePath() + QStringLiteral("/varnel.log"), destino);
+    }
     const QString log = Programa.Log();
     std::printf("[ tela real ] screens kept in %s\n[ tela real ] the program's output (last lines):\n%s\n",
                 pastaFotos().toLocal8Bit().constData(), log.right(4000).toLocal8Bit().constData());
@@ -659,7 +673,8 @@ void TesteTelaReal::TearDown() {
   // A sanitized program's report (a use after free, a double delete,
   // undefined behaviour) fails the road, whether the program stopped on it
   // or went on.
-  const QString relatorios = Programa.RelatoriosDoSanitizador();
+  QString relatorios;
+  for (const QString& pasta : std::as_const(m_pastasDasLojas)) relatorios += relatoriosDaPasta(pasta);
   if (!relatorios.isEmpty()) {
     QDir().mkpath(pastaFotos());
     QFile copia(pastaFotos() + QStringLiteral("/sanitizador.log"));
@@ -675,13 +690,14 @@ void TesteTelaReal::TearDown() {
     m_base.reset();
     return;
   }
-  for (const QString& b : {m_nome, m_nome + QStringLiteral("tmp")}) {
-    try {
-      TConexao c;
-      c.Executar(QStringLiteral("drop database if exists `") + b + QStringLiteral("`"));
-    } catch (...) {
+  for (const QString& pasta : std::as_const(m_pastasDasLojas))
+    for (const QString& b : {QFileInfo(pasta).fileName(), QFileInfo(pasta).fileName() + QStringLiteral("tmp")}) {
+      try {
+        TConexao c;
+        c.Executar(QStringLiteral("drop database if exists `") + b + QStringLiteral("`"));
+      } catch (...) {
+      }
     }
-  }
   m_base.reset();
 }
 
@@ -809,6 +825,22 @@ void TesteTelaReal::pararServidor() { encerrarProcesso(m_servidor, 60000); }
   QString erro;
   if (!Programa.Iniciar(Tela.Display(), m_pasta, &erro)) return Falha(erro);
   m_programaIniciado = true;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TesteTelaReal::MudarDeLoja(const QString& loja) {
+  // The database's name is the folder's: at most 17 characters (see SetUp).
+  const QString nome = m_nomeDaLoja + loja;
+  if (nome.size() > 17 || std::any_of(loja.begin(), loja.end(), [](QChar c) { return c < u'a' || c > u'z'; }))
+    return Falha(QStringLiteral("a shop's name of up to four lower-case letters, not \"%1\"").arg(loja));
+  if (Programa.Vivo()) Programa.Encerrar(Prazo(5000));
+  m_programaIniciado = false;
+  const QString pasta = loja.isEmpty() ? m_base->path() + QLatin1Char('/') + nome
+                                       : m_base->path() + QLatin1Char('/') + loja + QLatin1Char('/') + nome;
+  if (!QDir().mkpath(pasta)) return Falha(QStringLiteral("the folder %1 was not made").arg(pasta));
+  m_pasta = pasta;
+  m_nome = nome;
+  if (!m_pastasDasLojas.contains(pasta)) m_pastasDasLojas << pasta;
   return ::testing::AssertionSuccess();
 }
 

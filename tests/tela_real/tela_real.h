@@ -225,6 +225,16 @@ protected:
   // The shop's today: the machine's, moved on by DiasDepois.
   QDate Hoje() const { return QDate::currentDate().addDays(m_dias); }
 
+  // --- a second shop
+  // Another shop on the same display and database server (a branch beside
+  // the head office), named by up to four lower-case letters (empty: the
+  // test's first shop). Its program folder lies in a folder of its own, with the
+  // machine's home, temporary folder and the program's log apart; its
+  // databases are dropped with the test's. From here on the program starts
+  // on its folder and the reads and waits look at its database. A program
+  // still running is ended first.
+  ::testing::AssertionResult MudarDeLoja(const QString& loja);
+
   // Names the step that follows: its screenshots and failure messages carry
   // it; the screen at the end of each step is kept for the last few steps.
   void Passo(const QString& nome);
@@ -294,6 +304,10 @@ private:
 
   std::unique_ptr<QTemporaryDir> m_base;
   QString m_pasta, m_nome, m_passo;
+  // The first shop's name, and the program folder of every shop the test
+  // has used (their databases go at the end).
+  QString m_nomeDaLoja;
+  QStringList m_pastasDasLojas;
   int m_numeroPasso = 0;
   bool m_programaIniciado = false;  // started, and not killed since
   pid_t m_servidor = 0;             // the road's own server, when it has one
