@@ -30,6 +30,7 @@
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "support/cupons_jornal.h"
+#include "support/teclas_apressadas.h"
 #include "platform/impressora_sistema.h"
 #include "schema/generico_db.h"
 #include "shared/contador.h"
@@ -978,6 +979,45 @@ TEST_F(OficinaRoteiro, OrdemDeServicoPeloTeclado) {
   Tecla(Qt::Key_F8);
   DefinirRoteiroModal(nullptr);
   EXPECT_EQ(pendentes, 1);
+}
+
+// The hours, then Enter past the price, discount and total to the
+// commissioned, and F3 there, all typed before the screen read them (a slow
+// server, a busy machine): each key goes to the cell the keys before led
+// to, and F3 searches the staff on "Comissionado".
+TEST_F(OficinaRoteiro, HorasEComissionadoDigitadosAdiante) {
+  Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
+       "('S2','LOJA','MAO DE OBRA','UN',0,'Serviço',80)");
+  const auto pesquisa = Vizinhos().PesquisaF3;
+  QStringList pesquisas;
+  Vizinhos().PesquisaF3 = [&](const ArgumentosPesquisaF3& a) {
+    pesquisas << a.Titulo + QLatin1Char('|') + Tela->CampoDaColuna(Tela->DbgVenda->currentColumn());
+    if (a.Resultado) *a.Resultado = QStringLiteral("JOAO DA SILVA");
+  };
+  TOficinaServico* t = Abrir();
+  OrdemSalva(QString());
+  // Between two keys: nothing of the queued work run, one round of it.
+  for (const int rodadas : {0, 1}) {
+    SCOPED_TRACE(rodadas);
+    pesquisas.clear();
+    t->DbgVenda->setFocus();
+    if (!t->Db().OsDetalhe.Novo()) Tecla(Qt::Key_Insert);
+    Produtos = {QStringLiteral("S2")};
+    Tecla(Qt::Key_F2);
+    ASSERT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "qtde") << Roteiro.Textos().toStdString();
+    DigitarEnterApressado(QStringLiteral("1,5"), rodadas);
+    for (int i = 0; i < 3; ++i) TeclaApressada(Qt::Key_Return, QStringLiteral("\r"), rodadas);
+    TeclaApressada(Qt::Key_F3, QString(), rodadas);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(pesquisas, QStringList{"Relação de Funcionários|vendedor"}) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "vendedor");
+    EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("codigo")), "S2");
+    EXPECT_DOUBLE_EQ(t->Db().OsDetalhe.Numero(QStringLiteral("qtde")), 1.5);
+    EXPECT_EQ(t->Db().OsDetalhe.Texto(QStringLiteral("vendedor")), "JOAO DA SILVA");
+    t->Db().OsDetalhe.Cancelar();
+    t->MostrarItens();
+  }
+  Vizinhos().PesquisaF3 = pesquisa;
 }
 
 // ---------------------------------------------------------------------------

@@ -629,12 +629,8 @@ bool TOficinaServico::eventFilter(QObject* objeto, QEvent* evento) {
       }
       // A cell editor of the grid: the screen's keys first, the rest typed.
       if (w != DbgVenda && DbgVenda->isAncestorOf(w)) {
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-          // The view commits the typing later; the grid walks on then.
-          m_enterDoEditor = true;
-          return false;
-        }
-        if (k->key() == Qt::Key_Escape) return false;
+        // Enter is the grid's delegate's (it applies the cell and walks on).
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) return false;
         if ((k->key() == Qt::Key_F3 || k->key() == Qt::Key_Down)) DbgVenda->setFocus();
         if (teclaCabecalho(DbgVenda, k)) return true;
         const QString campoGrade = CampoDaColuna(DbgVenda->currentColumn());

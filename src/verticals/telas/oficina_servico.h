@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -288,8 +289,9 @@ private:
   // A cell edited: field and text, applied when the editor closes.
   QString m_campoDigitado, m_textoDigitado;
   bool m_digitou = false;
-  // Enter typed in a cell's editor, passed on to the grid after it.
-  bool m_enterDoEditor = false;
+  // What a closed cell editor leaves to do (its cell applied, the walk on),
+  // until done.
+  std::function<void()> m_celulaFechada;
   // The grid's own insert allowed for the moment of the screen's append.
   bool m_incluindo = false;
   // The column a line starts on: 0 for a quote, 1 for an order.
@@ -316,6 +318,7 @@ private:
   void celulaDigitada(const QString& campo, const QString& texto);
   // Enter in the grid.
   void enterNaGrade();
+  void aplicarCelulaFechada();
   // A new line appended by the screen (the insert guard switched).
   bool acrescentarLinha();
   void preencherLinhaComProduto();

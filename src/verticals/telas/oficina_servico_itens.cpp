@@ -332,6 +332,10 @@ void TOficinaServico::celulaDigitada(const QString& campo, const QString& texto)
   MostrarItens();
 }
 
+void TOficinaServico::aplicarCelulaFechada() {
+  if (auto pendente = std::exchange(m_celulaFechada, nullptr)) pendente();
+}
+
 void TOficinaServico::enterNaGrade() {
   TRegistroEditavel& l = m_db->OsDetalhe;
   int coluna = DbgVenda->currentColumn();
@@ -362,7 +366,7 @@ bool TOficinaServico::teclaGrade(QKeyEvent* k) {
   const QString campo = CampoDaColuna(DbgVenda->currentColumn());
   TRegistroEditavel& l = m_db->OsDetalhe;
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    if (!std::exchange(m_enterDoEditor, false)) enterNaGrade();
+    enterNaGrade();
     return true;
   }
   if (k->key() == Qt::Key_Escape) {

@@ -109,17 +109,37 @@ QFrame* telaPainel(QWidget* pai, const char* nome) {
 }
 
 // The item grid's cell editors hand their keys to the screen's filter first.
+// Enter ends the typing at once: the cell is applied and the grid walks on
+// (`aoEnter`) before the next key is read, so keys typed ahead reach the
+// cell the Enter led to (a view's own Enter ends the editor only later).
 class TelaDelegadoGrade : public QStyledItemDelegate {
 public:
-  TelaDelegadoGrade(QObject* filtro, QObject* pai) : QStyledItemDelegate(pai), m_filtro(filtro) {}
+  TelaDelegadoGrade(QObject* filtro, std::function<void()> aoEnter, QObject* pai)
+      : QStyledItemDelegate(pai), m_filtro(filtro), m_aoEnter(std::move(aoEnter)) {}
   QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     QWidget* e = QStyledItemDelegate::createEditor(pai, opcao, indice);
     if (e) e->installEventFilter(m_filtro);
     return e;
   }
 
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* editor = qobject_cast<QWidget*>(objeto);
+    if (editor && evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        if (m_aoEnter) m_aoEnter();
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
+  }
+
 private:
   QObject* m_filtro;
+  std::function<void()> m_aoEnter;
 };
 
 }  // namespace
@@ -227,7 +247,7 @@ void TOficinaServico::criarTela() {
   DbgVenda = new QTableWidget(0, int(Colunas.size()), PnProdutosGeral);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
   DbgVenda->setHorizontalHeader(new CabecalhoItens(DbgVenda));
-  DbgVenda->setItemDelegate(new TelaDelegadoGrade(this, DbgVenda));
+  DbgVenda->setItemDelegate(new TelaDelegadoGrade(this, [this] { aplicarCelulaFechada(); }, DbgVenda));
   QStringList titulos;
   for (const ColunaGrade& c : Colunas) titulos << c.Titulo;
   DbgVenda->setHorizontalHeaderLabels(titulos);
@@ -532,19 +552,19 @@ void TOficinaServico::ligarCampos() {
   });
   connect(DbgVenda->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
-            // Applied once the view let its editor go (the rows are shown again).
+            // Applied once the view let its editor go (the rows are shown
+            // again): at once after an Enter, else from the event loop.
+            aplicarCelulaFechada();
             const bool digitou = std::exchange(m_digitou, false);
-            QMetaObject::invokeMethod(
-                this,
-                [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {
-                  if (digitou) celulaDigitada(campo, texto);
-                  if (PnEscolherPreco->isVisible()) return;
-                  // The grid keeps the keys; Enter that ended the typing walks on.
-                  if (QApplication::focusWidget() == nullptr || DbgVenda->isAncestorOf(QApplication::focusWidget()))
-                    DbgVenda->setFocus();
-                  if (dica == QAbstractItemDelegate::SubmitModelCache) enterNaGrade();
-                },
-                Qt::QueuedConnection);
+            m_celulaFechada = [this, digitou, dica, campo = m_campoDigitado, texto = m_textoDigitado] {
+              if (digitou) celulaDigitada(campo, texto);
+              if (PnEscolherPreco->isVisible()) return;
+              // The grid keeps the keys; Enter that ended the typing walks on.
+              if (QApplication::focusWidget() == nullptr || DbgVenda->isAncestorOf(QApplication::focusWidget()))
+                DbgVenda->setFocus();
+              if (dica == QAbstractItemDelegate::SubmitModelCache) enterNaGrade();
+            };
+            QMetaObject::invokeMethod(this, [this] { aplicarCelulaFechada(); }, Qt::QueuedConnection);
           });
   connect(DbgVenda->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int coluna) { DbgVendaTitleClick(coluna); });
