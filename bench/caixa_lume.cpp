@@ -11,20 +11,36 @@
 // - The pending sales of nozzle 01 (`MontaVendaLume`'s one `not exists`
 //   join) next to a bare select of the same rows (goal: within 1.5x, under
 //   300 ms).
+// - Shop products typed at the fuel sale screen (offscreen, the code in the
+//   entry and Enter, then the event loop's turn that shows it), 40 lines
+//   joining one pending sale of a nozzle, against the necessary work
+//   written bare: the product read by its code, the line written and the
+//   sale's total raised in one transaction, the sale's lines read again for
+//   the grid, and the line drawn into a grid of the screen's columns (6
+//   statements). Per item: the time, the part waiting on the server, the
+//   program's own (the rest; goal under 1 ms beside the floor's own), the
+//   statements sent beside the floor's, and line 40 over line 1.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstring>
 
 #include "bench_servidor.h"
 #include "lume_bench.h"
+#include "piso_itens.h"
 #include "fuel/dados/bicos_lume.h"
 #include "fuel/dados/lancamento_lume.h"
 #include "fuel/dados/lume_cx_db.h"
 #include "fuel/regras/caixa_lume_regras.h"
+#include "fuel/telas/lume_caixa.h"
 #include "platform/concentrador.h"
 #include "platform/concentrador_emulado.h"
 #include "schema/generico_db.h"
+#include "platform/sonda_banco.h"
 #include "shared/escrita_rede.h"
 
 namespace {
@@ -32,6 +48,8 @@ namespace {
 constexpr int kBicos = 16;
 constexpr int kVendas = 50000;
 constexpr int kPendentes = 20;
+constexpr int kProdutosLoja = 2000;
+constexpr int kLinhasLume = 40;
 QString g_pasta;
 TConcentradorEmulado* g_emulado = nullptr;
 QTemporaryDir* g_portas = nullptr;
@@ -62,6 +80,30 @@ void criarTabelas() {
       c.Executar(QStringLiteral("insert into recpag (documento,tipo,empresa,valorprevisto) values ") +
                  titulos.join(QLatin1Char(',')));
   }
+  // What the sale screen reads: the scratch sale, the settings, the seller,
+  // kits, tax codes, and 2,000 shop products (0001..).
+  QObject contexto;
+  for (auto cria : {&TGenericoDb::CriaLocCfBalcao, &TGenericoDb::CriaLocItBalcao, &TGenericoDb::CriaLocConfigGrL,
+                    &TGenericoDb::CriaLocTributo, &TGenericoDb::CriaGrupo, &TGenericoDb::CriaSubGrupo,
+                    &TGenericoDb::CriaSerie, &TGenericoDb::CriaSerieCp, &TGenericoDb::CriaEstado,
+                    &TGenericoDb::CriaCliente, &TGenericoDb::CriaUnidade, &TGenericoDb::CriaTmpSerialTmp,
+                    &TGenericoDb::CriaTmpPagarTmp})
+    (d.*cria)(nullptr);
+  d.CriaLocFormaPag(&contexto);
+  for (auto cria : {&TGenericoDb::CriaKit, &TGenericoDb::CriaVendedor, &TGenericoDb::CriaConfigLumeNegro,
+                    &TGenericoDb::CriaTribpiscofins, &TGenericoDb::CriaMovDet, &TGenericoDb::CriaCaixaPaf})
+    (d.*cria)(nullptr);
+  p.VarnelLocal.Executar(QStringLiteral("delete from configgrl"));
+  p.VarnelLocal.Executar(QStringLiteral("insert into configgrl (caixacliente,caixavendedor) values ('CONSUMIDOR','JOAO')"));
+  c.Executar(QStringLiteral("insert into vendedor (empresa,nome,percentual) values ('LOJA','JOAO',0)"));
+  QStringList produtos;
+  for (int i = 1; i <= kProdutosLoja; ++i)
+    produtos << QStringLiteral("('LOJA','%1','PRODUTO %1',%2,'UN',1000000,'S','Produto')")
+                    .arg(i, 4, 10, QLatin1Char('0'))
+                    .arg(1 + (i % 900) / 100.0);
+  c.Executar(QStringLiteral("insert into estoque (empresa,codigo,descricao,precovenda,unidade,saldo,ativo,tipoproduto) "
+                            "values ") +
+             produtos.join(QLatin1Char(',')));
   g_portas = new QTemporaryDir;
   g_emulado = new TConcentradorEmulado;
   qputenv("VARNEL_PORTAS_SERIAIS", g_portas->path().toLocal8Bit());
@@ -201,9 +243,123 @@ void VendasDoBico(benchmark::State& state) {
   par.Relatar(state);
 }
 
+// The necessary work of one shop product joining sale `numero`, bare: the
+// product read by its code, the line written and the total raised in one
+// transaction, the sale's lines read for the grid, and the line drawn into
+// `grade`. The line written is taken out afterwards, not timed.
+double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, QTableWidget& grade,
+                      double* noServidor) {
+  const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero);
+  const double servidor = SondaDoBanco().Segundos;
+  const double s = MedirSegundos([&] {
+    TConsulta q(&bare);
+    q.SetSQL(QStringLiteral("select * from estoque where codigo=") + TextoSql(codigo) + QStringLiteral(" and empresa=") + e +
+             QStringLiteral(" limit 0,1"));
+    q.Open();
+    bare.Executar(QStringLiteral("start transaction"));
+    bare.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,data,codigo,tipo,descricao,precovenda,"
+                                 "total,qtde,unidade) values (") +
+                  num + QLatin1Char(',') + e + QStringLiteral(",'01',curdate(),") + TextoSql(codigo) +
+                  QStringLiteral(",'1','PRODUTO',2.5,2.5,1,'UN')"));
+    bare.Executar(QStringLiteral("update venda set total=total+2.5 where numero=") + num + QStringLiteral(" and empresa=") +
+                  e);
+    bare.Executar(QStringLiteral("commit"));
+    q.SetSQL(QStringLiteral("select * from vendadet where numero=") + num + QStringLiteral(" and empresa=") + e +
+             QStringLiteral(" order by recno"));
+    q.Open();
+    DesenharLinhaPiso(grade, grade.rowCount());
+  });
+  if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
+  bare.Executar(QStringLiteral("delete from vendadet where numero=") + num + QStringLiteral(" and descricao='PRODUTO'"));
+  bare.Executar(QStringLiteral("update venda set total=total-2.5 where numero=") + num);
+  return s;
+}
+
+// Shop products typed at the screen, each a line of a nozzle's pending sale.
+void ItensNaTela(benchmark::State& state) {
+  TFormProceda& p = *FormProceda;
+  GanchosDaCaixaLume().SaldoInicial = [] {};
+  auto* tela = new TLumeCaixa;
+  tela->FormaAtende(QStringLiteral("CAIXA"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  TLumeCaixa* t = LumeCaixa.data();
+  if (!t) {
+    state.SkipWithError("the fuel sale screen did not open");
+    return;
+  }
+  t->resize(1366, 768);
+  t->show();
+  QCoreApplication::processEvents();
+  TConexao bare;
+  p.CopiarConexaoRede(bare);
+  QTableWidget grade;
+  grade.setColumnCount(t->DbgLume->columnCount());
+  grade.resize(t->DbgLume->size());
+  grade.show();
+  QCoreApplication::processEvents();
+  std::vector<double> nosso, piso, proprio, pisoProprio, cpu, comandos, primeiras, ultimas;
+  TParPiso par;
+  int serie = 0;
+  for (auto _ : state) {
+    // A nozzle of its own each round (05..): its one pending sale the one
+    // the lines join.
+    ++serie;
+    const QString bico = QStringLiteral("%1").arg(4 + serie, 2, 10, QLatin1Char('0'));
+    t->EdBico->setText(bico);
+    t->MontaVendaLume(bico);
+    t->PnNumeroVenda->clear();
+    grade.setRowCount(0);
+    double n = 0;
+    for (int i = 0; i < kLinhasLume; ++i) {
+      const QString codigo = QStringLiteral("%1").arg(1 + (serie * 97 + i * 37) % kProdutosLoja, 4, 10, QLatin1Char('0'));
+      t->DEntrada->setText(codigo);
+      int enviados = 0;
+      SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray&) { ++enviados; };
+      const double servidor = SondaDoBanco().Segundos;
+      const double cpuAntes = SegundosCpuDaThread();
+      const double s = MedirSegundos([&] {
+        QChar enter(QLatin1Char('\r'));
+        t->DEntradaKeyPress(enter);
+        QCoreApplication::processEvents();
+      });
+      cpu.push_back(SegundosCpuDaThread() - cpuAntes);
+      const double noServidor = SondaDoBanco().Segundos - servidor;
+      SondaDoBanco().AoEnviar = nullptr;
+      double pisoNoServidor = 0;
+      const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, grade, &pisoNoServidor);
+      par.Adicionar(s, f);
+      nosso.push_back(s);
+      piso.push_back(f);
+      proprio.push_back(s - noServidor);
+      pisoProprio.push_back(f - pisoNoServidor);
+      comandos.push_back(enviados);
+      if (i == 0) primeiras.push_back(s);
+      if (i == kLinhasLume - 1) ultimas.push_back(s);
+      n += s;
+    }
+    const QString linhas = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") + TextoSql(t->NumeroVenda()));
+    if (linhas != QString::number(kLinhasLume)) {
+      state.SkipWithError("not every line was posted");
+      break;
+    }
+    state.SetIterationTime(n);
+  }
+  par.Relatar(state);
+  state.counters["ms_proprio"] = Mediana(proprio) * 1000;
+  state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
+  state.counters["meta_ms_proprio_alem_do_piso"] = 1;
+  state.counters["cpu_ms"] = Mediana(cpu) * 1000;
+  state.counters["comandos_por_item"] = Mediana(comandos);
+  state.counters["comandos_piso_por_item"] = 6;
+  state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
+  delete t;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 BENCHMARK(TickOcioso)->Iterations(VezesBench(20))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Lancamento)->Iterations(VezesBench(50))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(VendasDoBico)->Iterations(VezesBench(20))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ItensNaTela)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

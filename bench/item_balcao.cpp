@@ -39,24 +39,6 @@ void criarTabelasBalcao() {
   InserirProdutosBench(kProdutosBalcao);
 }
 
-// The necessary work of `itens` items, bare: each product read by its code
-// (an indexed select, its row read whole) and its item row written; the
-// seconds it took. The rows written are taken out afterwards, not timed.
-double PisoNecessario(const QStringList& codigos) {
-  TFormProceda& p = *FormProceda;
-  const double s = MedirSegundos([&] {
-    for (const QString& codigo : codigos) {
-      p.VarnelRede.ExecutarLatin1(QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
-                                  QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
-      p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
-                                                     "total,tipo,imprimiu,empresa,vendedor) values ('") +
-                                   codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'B','','LOJA','JOAO')"));
-    }
-  });
-  p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
-  return s;
-}
-
 void ItensNoBalcao(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TCaixaBalcao* balcao = TCaixaBalcao::Abrir();
@@ -127,7 +109,7 @@ void ItensNoBalcao(benchmark::State& state) {
       break;
     }
     const TPisoItens piso = PisoDosItens(comandos, grade, kLinhasBalcao);
-    const double bare = PisoNecessario(codigos);
+    const double bare = PisoNecessarioDosItens(codigos);
     itens.Adicionar(total, piso.Total());
     necessario.Adicionar(total, bare + piso.Desenho);
     state.ResumeTiming();
@@ -142,8 +124,11 @@ void ItensNoBalcao(benchmark::State& state) {
     // The goal: at most (statements + 2) bare selects per item.
     state.counters["meta_ms_por_item"] = (comandosItem + 2) * select * 1000;
     state.counters["comandos_piso_replay_por_item"] = double(comandos.Quantos()) / kLinhasBalcao;
-    state.counters["comandos_piso_necessario_por_item"] = 2;
+    state.counters["comandos_piso_necessario_por_item"] = kComandosNecessariosPorItem;
     state.counters["meta_comandos_por_item"] = 3;
+    // What an item spends beside its statements' bare time: goal under 1 ms.
+    state.counters["ms_alem_dos_comandos_por_item"] = (total - piso.Banco) * 1000 / kLinhasBalcao;
+    state.counters["meta_ms_alem_dos_comandos"] = 1;
     state.counters["ultimas10_sobre_primeiras10"] = primeiras > 0 ? ultimas / primeiras : 0;
     state.counters["meta_ultimas_sobre_primeiras"] = 1.2;
   }

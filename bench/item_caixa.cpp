@@ -9,7 +9,11 @@
 // next to one bare primary-key select measured in the same run; and the
 // floor of an item, measured in the same round: the statements the items
 // sent, replayed bare, and the drawing of their lines into a grid of the
-// register's columns (goal: an item within 2x of it, under 5 ms). Beside
+// register's columns (goal: an item within 2x of it, under 5 ms); and the
+// necessary work written bare (each product read by its code and its item
+// row written: 2 statements, goal within 2x and 3 statements an item, 4 on
+// the printer, which marks the item sold), with the same drawing; what an
+// item spends beside its statements' bare time (goal under 1 ms). Beside
 // them, the writes an item sends and what one bare durable write of the item
 // table costs on this disk: the item's row is written before the printer
 // sells it and marked sold after, two commits the disk must take in turn.
@@ -104,7 +108,13 @@ void ItensNoCaixa(benchmark::State& state) {
   // same round, and the drawing of their lines into a grid of the
   // register's columns, a line at a time.
   TComandosDoPasso comandos;
-  TParPiso itens, programa;
+  TParPiso itens, programa, necessario;
+  // The products the entries find, by their own codes (the labels' 20012).
+  QStringList codigos;
+  for (int i = 0; i < kItens; ++i) {
+    const int n = BenchMini() ? 100 + i * 97 % 100 : 10000 + i * 997 % 9000;
+    codigos << (i % 3 == 2 ? QStringLiteral("20012") : QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+  }
   QTableWidget grade;
   PrepararGradePiso(grade, *caixa->DbgVenda);
   for (auto _ : state) {
@@ -138,6 +148,7 @@ void ItensNoCaixa(benchmark::State& state) {
       break;
     }
     const TPisoItens piso = PisoDosItens(comandos, grade, kItens);
+    const double bare = PisoNecessarioDosItens(codigos);
     // One durable write of the item table bare, what each of the item's
     // writes waits for the disk at least: a row written and taken out, ten
     // times, per statement.
@@ -159,6 +170,7 @@ void ItensNoCaixa(benchmark::State& state) {
     state.SetIterationTime(total);
     itens.Adicionar(total, piso.Total());
     programa.Adicionar(total - emulador, piso.Total());
+    necessario.Adicionar(total - emulador, bare + piso.Desenho);
     state.counters["ms_emulador_por_item"] = emulador * 1000 / kItens;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kItens;
     state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
@@ -169,12 +181,21 @@ void ItensNoCaixa(benchmark::State& state) {
     state.counters["comandos_servidor_por_item"] = double(recebidos) / kItens;
     state.counters["ms_piso_banco_por_item"] = piso.Banco * 1000 / kItens;
     state.counters["ms_piso_desenho_por_item"] = piso.Desenho * 1000 / kItens;
+    // What an item spends beside its statements' bare time (and the
+    // printer's): goal under 1 ms; and the statements against the floor's.
+    state.counters["ms_alem_dos_comandos_por_item"] = (total - emulador - piso.Banco) * 1000 / kItens;
+    state.counters["meta_ms_alem_dos_comandos"] = 1;
+    state.counters["comandos_piso_necessario_por_item"] = kComandosNecessariosPorItem;
+    state.counters["meta_comandos_por_item"] = paf ? 4 : 3;
   }
   // Per item: "ms" and "piso_ms", their ratio and the rounds' range.
   itens.Relatar(state, std::string(), kItens);
   // The same without the emulated printer's share ("programa_"): what the
   // program itself spends per item.
   if (paf) programa.Relatar(state, "programa_", kItens);
+  // The same against the necessary work written bare ("necessario_"; goal
+  // within 2x), the printer's share left out.
+  necessario.Relatar(state, "necessario_", kItens);
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   impressora(false);

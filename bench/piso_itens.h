@@ -26,6 +26,16 @@ inline void PrepararGradePiso(QTableWidget& grade, const QTableWidget& daTela) {
   QCoreApplication::processEvents();
 }
 
+// One line more drawn into the floor's grid, as the screen draws a line.
+inline void DesenharLinhaPiso(QTableWidget& grade, int i) {
+  const int linha = grade.rowCount();
+  grade.insertRow(linha);
+  for (int c = 0; c < grade.columnCount(); ++c)
+    grade.setItem(linha, c, new QTableWidgetItem(QStringLiteral("PRODUTO %1").arg(i)));
+  grade.viewport()->repaint();
+  grade.verticalScrollBar()->repaint();
+}
+
 inline TPisoItens PisoDosItens(TComandosDoPasso& comandos, QTableWidget& grade, int itens) {
   TFormProceda& p = *FormProceda;
   TPisoItens r;
@@ -34,14 +44,27 @@ inline TPisoItens PisoDosItens(TComandosDoPasso& comandos, QTableWidget& grade, 
   p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
   grade.setRowCount(0);
   r.Desenho = MedirSegundos([&] {
-    for (int i = 0; i < itens; ++i) {
-      const int linha = grade.rowCount();
-      grade.insertRow(linha);
-      for (int c = 0; c < grade.columnCount(); ++c)
-        grade.setItem(linha, c, new QTableWidgetItem(QStringLiteral("PRODUTO %1").arg(i)));
-      grade.viewport()->repaint();
-      grade.verticalScrollBar()->repaint();
-    }
+    for (int i = 0; i < itens; ++i) DesenharLinhaPiso(grade, i);
   });
   return r;
 }
+
+// The necessary work of items typed at a sale screen, bare: each product
+// read by its code (an indexed select, its row read whole) and its item row
+// written (2 statements an item); the seconds it took. The rows written are
+// taken out afterwards, not timed.
+inline double PisoNecessarioDosItens(const QStringList& codigos) {
+  TFormProceda& p = *FormProceda;
+  const double s = MedirSegundos([&] {
+    for (const QString& codigo : codigos) {
+      p.VarnelRede.ExecutarLatin1(QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
+                                  QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
+      p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
+                                                     "total,tipo,imprimiu,empresa,vendedor) values ('") +
+                                   codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'B','','LOJA','JOAO')"));
+    }
+  });
+  p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+  return s;
+}
+constexpr int kComandosNecessariosPorItem = 2;

@@ -30,6 +30,11 @@ inline QString sistema() {
 inline void aviso(const QString& texto) {
   if (FormProceda) FormProceda->Aviso(texto);
 }
+// A notice of a coupon's steps (opening, each item, totalling): painted at
+// most once a frame, without turning the event loop.
+inline void avisoDePasso(const QString& texto) {
+  if (FormProceda) FormProceda->AvisoDePasso(texto);
+}
 inline void log(const QString& operacao, const QString& detalhe) {
   if (FormProceda) FormProceda->RegistraLog(operacao, detalhe);
 }

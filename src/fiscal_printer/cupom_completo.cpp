@@ -22,6 +22,7 @@ namespace {
 
 using AtalhosHub::apelido;
 using ApoioDiaFiscal::aviso;
+using ApoioDiaFiscal::avisoDePasso;
 
 // Table names come from the callers' code; anything else is refused.
 bool nomeDeTabela(const QString& t) {
@@ -185,7 +186,7 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
         continue;
       }
     }
-    if (MostrarAviso) aviso(QStringLiteral("Imprimindo Item ") + l.Descricao);
+    if (MostrarAviso) avisoDePasso(QStringLiteral("Imprimindo Item ") + l.Descricao);
     ++posicao;
     totalImpresso += l.Total;
     if (!ImprimaItem(TabelaItens, l.Recno, QString(), QString(), QString(), QString(), QString(), QString(), 0, 0, 0,
@@ -231,7 +232,7 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
       FecharCupom(Numero, clienteCupom, vendedor, Formas, TabelaCabecalho, ControleFoco, SqlPagamentos, QString(),
                   QString());
   }
-  aviso(QString());
+  avisoDePasso(QString());
   return true;
 }
 

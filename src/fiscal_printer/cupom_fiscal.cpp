@@ -35,6 +35,7 @@ namespace {
 using AtalhosHub::apelido;
 using ApoioDiaFiscal::modelo;
 using ApoioDiaFiscal::aviso;
+using ApoioDiaFiscal::avisoDePasso;
 bool edicaoPaf() { return FormProceda && FormProceda->VersaoEspecial.Text == QLatin1String("PAF"); }
 
 QString campo(const TConsulta& q, const char* nome) {
@@ -201,7 +202,7 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
     }
   }
 
-  aviso(QStringLiteral("Abrindo Cupom Fiscal"));
+  avisoDePasso(QStringLiteral("Abrindo Cupom Fiscal"));
   using TAbreCupom = bool (*)(TGrImpFiscal&, const QString&, const QString&);
   static const TRotaEcf<TAbreCupom> rotas[] = {
       {ListasEcf::BematechCupom,
@@ -250,7 +251,7 @@ bool TGrImpFiscal::AbrirCupom(const QString& Cliente, const QString& PerguntaCpf
   };
   const TAbreCupom* rota = RotaEcf(modelo(), rotas);
   const bool abriu = rota && (*rota)(*this, nome, documento);
-  aviso(QString());
+  abriu ? avisoDePasso(QString()) : aviso(QString());
   if (!abriu) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível abrir cupom !!!"), QStringLiteral("Alerta"),
                     QStringLiteral("ERRO"));
@@ -481,7 +482,7 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
                                const QStringList& Formas, const QString& TabelaCabecalho, QWidget* ControleFoco,
                                const QString& SqlPagamentos, const QString& CodigoFormaPadrao,
                                const QString& Desconto) {
-  aviso(QStringLiteral("Totalizando Cupom Fiscal"));
+  avisoDePasso(QStringLiteral("Totalizando Cupom Fiscal"));
   QString cliente = Cliente, vendedor = Vendedor;
   double desconto = RotinasNumero::TextoParaValor(Desconto);
   if (FormProceda) {
@@ -593,7 +594,7 @@ bool TGrImpFiscal::FecharCupom(const QString& Numero, const QString& Cliente, co
   };
   const TFechaCupom* rota = RotaEcf(modelo(), rotas);
   const bool fechou = rota && (*rota)(*this, f);
-  aviso(QString());
+  fechou ? avisoDePasso(QString()) : aviso(QString());
   // A coupon the printer did not close is no sale: nothing is recorded and
   // the marker stays for the next start to find.
   if (!fechou) return false;

@@ -209,6 +209,11 @@ public:
   void MostrarProgresso(const QString& detalhe, const QString& titulo, int topo, int maximo);
   // Borderless notice; an empty text closes it.
   void Aviso(const QString& mensagem);
+  // The notice of one step of a quick series (an item of a coupon): the
+  // latest text is shown and painted at most once a frame, without turning
+  // the event loop; the loop's next turn paints what a frame left. The first
+  // of a series (the notice not up yet) comes up as `Aviso` brings it up.
+  void AvisoDePasso(const QString& mensagem);
   // The text viewer on a memo's text (a QPlainTextEdit or QTextEdit) or, with
   // none, on the file "txt/<arquivo>"; alignment "C" centres the lines.
   void MostrarMemo(QWidget* memo, const QString& arquivo, const QString& alinhamento, const QString& titulo);
@@ -281,6 +286,7 @@ private:
   std::vector<std::function<void()>> m_aoEncerrar;
   void mostrarPainel(QFrame* painel, bool borda, const QString& titulo, int largura, int altura, int topo,
                      int esquerda);
+  void colocarAviso(const QString& mensagem);
 
 public:
   // --- printers and printing ----------------------------------------------

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTableWidget>
 
 #include "platform/teclado.h"
@@ -186,32 +188,107 @@ static QPointer<QWidget>& JanelaAntesDoAviso() {
   return janela;
 }
 
+namespace {
+
+// A frame of the notices of a series: at most one is painted in each.
+constexpr qint64 kQuadroAvisoMs = 40;
+QElapsedTimer& UltimoAvisoPintado() {
+  static QElapsedTimer t;
+  return t;
+}
+// The latest text the notices of a series left for the event loop's next
+// turn, and the hub's timer that takes it there (null until a series first
+// leaves one).
+QString& AvisoPendente() {
+  static QString texto;
+  return texto;
+}
+QPointer<QTimer>& ProximoTurnoDoAviso() {
+  static QPointer<QTimer> t;
+  return t;
+}
+
+// The notice taken down, the keys back with the window that had them.
+void FecharAviso(TFormProceda& hub) {
+  if (ProximoTurnoDoAviso()) ProximoTurnoDoAviso()->stop();
+  hub.AlertaLabel->clear();
+  hub.PnAlerta->hide();
+  hub.close();
+  QPointer<QWidget>& antes = JanelaAntesDoAviso();
+  if (antes && antes != &hub && antes->isVisible() && !QApplication::activeModalWidget()) antes->activateWindow();
+  antes = nullptr;
+}
+
+}  // namespace
+
+// The notice's text put up, the window sized to it and shown; not painted.
+void TFormProceda::colocarAviso(const QString& mensagem) {
+  if (ProximoTurnoDoAviso()) ProximoTurnoDoAviso()->stop();
+  if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this) JanelaAntesDoAviso() = ativa;
+  QPalette p = AlertaLabel->palette();
+  p.setColor(QPalette::WindowText, Cores->palette().color(QPalette::WindowText));
+  AlertaLabel->setPalette(p);
+  AlertaLabel->setText(QLatin1Char(' ') + mensagem + QLatin1Char(' '));
+  AlertaLabel->adjustSize();
+  const int l = AlertaLabel->width() + 16, a = AlertaLabel->height() + 16;
+  PnAlerta->resize(l, a);
+  ImagemAlerta->setGeometry(0, 0, l, a);
+  const QSize tela = tamanhoTela();
+  mostrarPainel(PnAlerta, false, QString(), l, a, (tela.height() - a) / 2, (tela.width() - l) / 2);
+  show();
+}
+
 void TFormProceda::Aviso(const QString& mensagem) {
   MontaPaineis();
   if (mensagem.isEmpty()) {
-    AlertaLabel->clear();
-    PnAlerta->hide();
-    close();
-    QPointer<QWidget>& antes = JanelaAntesDoAviso();
-    if (antes && antes != this && antes->isVisible() && !QApplication::activeModalWidget()) antes->activateWindow();
-    antes = nullptr;
+    FecharAviso(*this);
   } else {
-    if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this) JanelaAntesDoAviso() = ativa;
-    QPalette p = AlertaLabel->palette();
-    p.setColor(QPalette::WindowText, Cores->palette().color(QPalette::WindowText));
-    AlertaLabel->setPalette(p);
-    AlertaLabel->setText(QLatin1Char(' ') + mensagem + QLatin1Char(' '));
-    AlertaLabel->adjustSize();
-    const int l = AlertaLabel->width() + 16, a = AlertaLabel->height() + 16;
-    PnAlerta->resize(l, a);
-    ImagemAlerta->setGeometry(0, 0, l, a);
-    const QSize tela = tamanhoTela();
-    mostrarPainel(PnAlerta, false, QString(), l, a, (tela.height() - a) / 2, (tela.width() - l) / 2);
-    show();
+    colocarAviso(mensagem);
     PnAlerta->repaint();
+    UltimoAvisoPintado().start();
   }
   QCoreApplication::processEvents();
   if (mensagem.toLower().contains(QLatin1String("criando"))) Esperar(1000);
+}
+
+void TFormProceda::AvisoDePasso(const QString& mensagem) {
+  MontaPaineis();
+  QPointer<QTimer>& turno = ProximoTurnoDoAviso();
+  const bool noAr = isVisible() && !PnAlerta->isHidden();
+  if (mensagem.isEmpty()) {
+    // A notice up is taken down as `Aviso` takes it down (the keys back with
+    // the window that had them by the loop's turn); a text left for that
+    // turn, never put up, goes with it.
+    if (turno) turno->stop();
+    if (noAr) Aviso(QString());
+    return;
+  }
+  QElapsedTimer& pintado = UltimoAvisoPintado();
+  if (!pintado.isValid() || pintado.hasExpired(kQuadroAvisoMs)) {
+    // A new frame: the text put up and painted now. A window up already is
+    // put on the screen by its painting alone; one just shown is painted
+    // when it is exposed, in a turn of the loop that leaves the keys typed
+    // meanwhile queued for their window.
+    colocarAviso(mensagem);
+    pintado.start();
+    if (noAr)
+      PnAlerta->repaint();
+    else
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return;
+  }
+  // Within the frame: left for the loop's next turn.
+  AvisoPendente() = mensagem;
+  if (!turno) {
+    turno = new QTimer(this);
+    turno->setSingleShot(true);
+    turno->callOnTimeout(this, [this] {
+      colocarAviso(AvisoPendente());
+      PnAlerta->update();
+      UltimoAvisoPintado().start();
+    });
+  }
+  if (!turno->isActive()) turno->start(0);
 }
 
 void TFormProceda::PedeObservacao(const QString& titulo, int cor, int topo) {

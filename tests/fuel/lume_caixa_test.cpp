@@ -14,6 +14,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/leitor_serial.h"
+#include "pos/telas/celulas_pintadas_teste.h"
 #include "shell/teclado_teste.h"
 #include "support/painel_mensageiro_teste.h"
 #include "support/pty_teste.h"
@@ -284,6 +285,20 @@ TEST_F(CaixaLume, CaixaLumePeloTeclado) {
   EXPECT_TRUE(mensageiro.isVisible());
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &menu);
+}
+
+// A long pending sale at both screen sizes: a product typed paints its own
+// line of the sale's grid, not the whole grid.
+TEST_F(CaixaLume, ItemPintaSoASuaLinha) {
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  ItensPintamSoASuaLinha(t, t->DbgLume, [&] {
+    t->DEntrada->setText(QStringLiteral("12"));
+    QChar enter('\r');
+    t->DEntradaKeyPress(enter);
+  });
+  EXPECT_EQ(t->DbgLume->rowCount(), 60) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + t->NumeroVenda() + "' and codigo='0012'"), "60");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/teste.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +256,52 @@ TEST_F(JanelasDoHub, AvisoMostraEFechaONotice) {
   Proceda->Aviso(QString());
   EXPECT_EQ(esperado, 1000);
   DefinirEspera(EsperaDeTeste);
+}
+
+// The notices of a quick series (a coupon's items): the first brings the
+// window up; the rest neither turn the event loop nor paint more than once a
+// frame; the loop's next turn puts up and paints the latest.
+TEST_F(JanelasDoHub, AvisosDeUmaSeriePintamUmaVezPorQuadro) {
+  Proceda->MontaPaineis();
+  struct Pinturas : QObject {
+    QStringList textos;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) textos << static_cast<QLabel*>(o)->text().trimmed();
+      return false;
+    }
+  } pinturas;
+  Proceda->AlertaLabel->installEventFilter(&pinturas);
+  Proceda->AvisoDePasso(QStringLiteral("Abrindo Cupom Fiscal"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Proceda->isVisible());
+  ASSERT_FALSE(pinturas.textos.isEmpty());
+  EXPECT_EQ(pinturas.textos.last(), QStringLiteral("Abrindo Cupom Fiscal"));
+
+  pinturas.textos.clear();
+  bool laco = false;
+  QTimer::singleShot(0, Proceda.get(), [&laco] { laco = true; });
+  QElapsedTimer relogio;
+  relogio.start();
+  for (int i = 1; i <= 30; ++i) Proceda->AvisoDePasso(QStringLiteral("Imprimindo Item PRODUTO %1").arg(i));
+  const qint64 quadros = relogio.elapsed() / 40 + 1;
+  EXPECT_FALSE(laco);
+  EXPECT_LE(pinturas.textos.size(), quadros);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(laco);
+  EXPECT_EQ(Proceda->AlertaLabel->text(), QStringLiteral(" Imprimindo Item PRODUTO 30 "));
+  EXPECT_EQ(Proceda->width(), Proceda->AlertaLabel->width() + 16);
+  ASSERT_FALSE(pinturas.textos.isEmpty());
+  EXPECT_EQ(pinturas.textos.last(), QStringLiteral("Imprimindo Item PRODUTO 30"));
+
+  // The closing takes the notice down at once, and with it a text left
+  // for the loop's turn.
+  Proceda->AvisoDePasso(QStringLiteral("Totalizando Cupom Fiscal"));
+  Proceda->AvisoDePasso(QString());
+  EXPECT_FALSE(Proceda->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Proceda->isVisible());
+  EXPECT_TRUE(Proceda->PnAlerta->isHidden());
+  Proceda->AlertaLabel->removeEventFilter(&pinturas);
 }
 
 TEST_F(JanelasDoHub, AbreProgressoComESemPassos) {

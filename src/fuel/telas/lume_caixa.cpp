@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QStyle>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +39,7 @@
 #include "fuel/regras/caixa_lume_regras.h"
 #include "pos/abertura_balcao.h"
 #include "pos/regras/caixa_regras.h"
+#include "pos/telas/grade_itens_venda.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "platform/aplicacao.h"
 #include "platform/leitor_serial.h"
@@ -110,8 +113,9 @@ QToolButton* botaoLume(QWidget* pai, const char* nome, const QString& texto, con
   return b;
 }
 
-QTableWidget* gradeLume(QWidget* pai, const char* nome) {
-  auto* g = new QTableWidget(pai);
+// A grid of the screen; the item grids repaint only the lines that change.
+QTableWidget* gradeLume(QWidget* pai, const char* nome, bool itens = false) {
+  auto* g = itens ? new TGradeItensVenda(pai) : new QTableWidget(pai);
   g->setObjectName(QString::fromLatin1(nome));
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -343,8 +347,8 @@ void TLumeCaixa::montarTela() {
   auto* mix = new QVBoxLayout(PnMix);
   mix->setContentsMargins(0, 0, 0, 0);
   DbgBicos = gradeLume(PnMix, "DbgBicos");
-  DbgLume = gradeLume(PnMix, "DbgLume");
-  DbgVenda = gradeLume(PnMix, "DbgVenda");
+  DbgLume = gradeLume(PnMix, "DbgLume", true);
+  DbgVenda = gradeLume(PnMix, "DbgVenda", true);
   QtTotalItens = rotuloLume(PnMix, "QtTotalItens");
   QtTotalItens->hide();
   mix->addWidget(DbgBicos, 2);
@@ -1208,15 +1212,35 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
                               const QStringList& titulos) {
   const int atual = dados.Ativo() ? dados.Consulta.RecNo() : 0;
   grade->blockSignals(true);
-  grade->clear();
-  grade->setColumnCount(int(campos.size()));
-  grade->setHorizontalHeaderLabels(titulos);
-  grade->setRowCount(dados.Quantidade());
+  // The grid keeps the lines it shows: a line whose cells read the same is
+  // neither written nor painted again, so that an item posted to a long sale
+  // paints its own line. Other columns make the whole grid again.
+  const QStringList colunasDaGrade = campos + titulos;
+  const bool mesmasColunas = grade->property("colunasLume").toStringList() == colunasDaGrade;
+  if (!mesmasColunas) {
+    grade->clear();
+    grade->setRowCount(0);
+    grade->setColumnCount(int(campos.size()));
+    grade->setHorizontalHeaderLabels(titulos);
+    grade->setProperty("colunasLume", colunasDaGrade);
+  }
+  const int linhas = dados.Ativo() ? dados.Quantidade() : 0;
+  if (grade->rowCount() > linhas) grade->setRowCount(linhas);
+  const bool pintar = grade != DbgVenda;
+  // Columns sized to their contents when made again, or when a cell written
+  // is wider than its column.
+  bool larguras = !mesmasColunas;
+  // The room a cell leaves on each side of its text (the style's).
+  const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
   if (dados.Ativo()) {
+    TConsulta& q = dados.Consulta;
+    std::vector<std::optional<TCampo>> colunas;
+    for (const QString& campo : campos) colunas.push_back(q.FindField(campo));
     int linha = 0;
-    for (dados.Consulta.First(); !dados.Consulta.Eof(); dados.Consulta.Next(), ++linha)
+    for (q.First(); !q.Eof(); q.Next(), ++linha) {
+      QStringList textos;
       for (int c = 0; c < campos.size(); ++c) {
-        const auto f = dados.Consulta.FindField(campos[c]);
+        const auto& f = colunas[size_t(c)];
         QString texto;
         if (f) {
           const TCampoInfo* info = f->Info();
@@ -1227,14 +1251,35 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
           else
             texto = f->AsString();
         }
-        auto* item = new QTableWidgetItem(texto);
-        if (f && f->Info() && f->Info()->Numerico) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (grade != DbgVenda) PintarLinhaLume(item, dados.Consulta);
-        grade->setItem(linha, c, item);
+        textos << texto;
       }
-    dados.Consulta.SetRecNo(std::max(1, atual));
+      const auto recno = pintar ? q.FindField(QStringLiteral("recno")) : std::nullopt;
+      const qint64 numeroLinha = recno ? recno->AsInteger() : 0;
+      if (linha >= grade->rowCount()) {
+        grade->insertRow(linha);
+      } else {
+        bool igual = true;
+        for (int c = 0; c < campos.size() && igual; ++c) {
+          const QTableWidgetItem* item = grade->item(linha, c);
+          igual = item && item->text() == textos[c] && item->data(Qt::UserRole).toLongLong() == numeroLinha;
+        }
+        if (igual) continue;
+      }
+      for (int c = 0; c < campos.size(); ++c) {
+        const auto& f = colunas[size_t(c)];
+        auto* item = new QTableWidgetItem(textos[c]);
+        item->setData(Qt::UserRole, numeroLinha);
+        if (f && f->Info() && f->Info()->Numerico) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (pintar) PintarLinhaLume(item, q);
+        grade->setItem(linha, c, item);
+        if (!larguras && !grade->isColumnHidden(c) &&
+            QFontMetrics(item->font()).horizontalAdvance(textos[c]) + 2 * margem > grade->columnWidth(c) + 1)
+          larguras = true;
+      }
+    }
+    q.SetRecNo(std::max(1, atual));
   }
-  grade->resizeColumnsToContents();
+  if (larguras) grade->resizeColumnsToContents();
   if (grade->rowCount() > 0) grade->selectRow(std::max(0, atual - 1));
   DestacarTitulosLume(grade);
   grade->blockSignals(false);
