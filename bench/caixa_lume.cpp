@@ -83,6 +83,7 @@ void criarTabelas() {
   // What the sale screen reads: the scratch sale, the settings, the seller,
   // kits, tax codes, and 2,000 shop products (0001..).
   QObject contexto;
+  TGenericoDb& d = GenericoLumeBench();
   for (auto cria : {&TGenericoDb::CriaLocCfBalcao, &TGenericoDb::CriaLocItBalcao, &TGenericoDb::CriaLocConfigGrL,
                     &TGenericoDb::CriaLocTributo, &TGenericoDb::CriaGrupo, &TGenericoDb::CriaSubGrupo,
                     &TGenericoDb::CriaSerie, &TGenericoDb::CriaSerieCp, &TGenericoDb::CriaEstado,

@@ -9,11 +9,17 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 
-// The tables a fuel sale, its fuelling and its payment write (the module
-// kept to the end of the process), with the company, tank T1 and its
-// product "100".
-inline void CriarTabelasLumeBench() {
+// The structure module the fuel benchmarks create their tables with, kept
+// to the end of the process.
+inline TGenericoDb& GenericoLumeBench() {
   static TGenericoDb* db = new TGenericoDb;
+  return *db;
+}
+
+// The tables a fuel sale, its fuelling and its payment write, with the
+// company, tank T1 and its product "100".
+inline void CriarTabelasLumeBench() {
+  TGenericoDb* db = &GenericoLumeBench();
   for (auto cria : {&TGenericoDb::CriaContador, &TGenericoDb::CriaVenda, &TGenericoDb::CriaVendaDet,
                     &TGenericoDb::CriaMoviment, &TGenericoDb::CriaBomba, &TGenericoDb::CriaTanque,
                     &TGenericoDb::CriaRecPag, &TGenericoDb::CriaCaixa, &TGenericoDb::CriaCaixaPaf,

@@ -225,11 +225,15 @@ TEST_F(TesteInicio, FimNormalTiraATravaEFechaAsConexoes) {
   TInicioPrograma inicio(Pasta());
   ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto);
   EXPECT_TRUE(QFile::exists(Pasta() + "/varnel.lck"));
-  if (umServidor) EXPECT_GT(conexoes(), 0);
+  if (umServidor) {
+    EXPECT_GT(conexoes(), 0);
+  }
   inicio.Encerrar();
   EXPECT_EQ(FormProceda, nullptr);
   EXPECT_FALSE(QFile::exists(Pasta() + "/varnel.lck"));
-  if (umServidor) EXPECT_TRUE(Aguardar([&] { return conexoes() == 0; }));
+  if (umServidor) {
+    EXPECT_TRUE(Aguardar([&] { return conexoes() == 0; }));
+  }
   // A later run starts as the only copy.
   TInicioPrograma outra(Pasta());
   EXPECT_EQ(outra.Iniciar(), FimInicio::Pronto);
