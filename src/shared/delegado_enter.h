@@ -23,9 +23,13 @@ protected:
       if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        depoisDoEnter();
         return true;
       }
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
   }
+  // Runs once the cell is in the row and its editor closed by Enter, still
+  // before the next key is read.
+  virtual void depoisDoEnter() {}
 };

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "shared/delegado_enter.h"
 #include "shared/janelas_ajudas.h"
 #include "verticals/telas/oficina_servico.h"
 
@@ -112,10 +113,10 @@ QFrame* telaPainel(QWidget* pai, const char* nome) {
 // Enter ends the typing at once: the cell is applied and the grid walks on
 // (`aoEnter`) before the next key is read, so keys typed ahead reach the
 // cell the Enter led to (a view's own Enter ends the editor only later).
-class TelaDelegadoGrade : public QStyledItemDelegate {
+class TelaDelegadoGrade : public TDelegadoEnterImediato {
 public:
   TelaDelegadoGrade(QObject* filtro, std::function<void()> aoEnter, QObject* pai)
-      : QStyledItemDelegate(pai), m_filtro(filtro), m_aoEnter(std::move(aoEnter)) {}
+      : TDelegadoEnterImediato(pai), m_filtro(filtro), m_aoEnter(std::move(aoEnter)) {}
   QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     QWidget* e = QStyledItemDelegate::createEditor(pai, opcao, indice);
     if (e) e->installEventFilter(m_filtro);
@@ -123,18 +124,8 @@ public:
   }
 
 protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    auto* editor = qobject_cast<QWidget*>(objeto);
-    if (editor && evento->type() == QEvent::KeyPress) {
-      const int tecla = static_cast<QKeyEvent*>(evento)->key();
-      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-        if (m_aoEnter) m_aoEnter();
-        return true;
-      }
-    }
-    return QStyledItemDelegate::eventFilter(objeto, evento);
+  void depoisDoEnter() override {
+    if (m_aoEnter) m_aoEnter();
   }
 
 private:
