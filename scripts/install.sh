@@ -7,7 +7,7 @@ PACKAGES=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config lld
   # Qt 6 (widgets, printing, network; OpenGL headers for Qt's Gui module)
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   # serial ports (the barcode reader test of the configuration window)
   qt6-serialport-dev
   # the management charts (bars, lines and pies; their CMake package needs Qt's OpenGL one)

@@ -8,11 +8,13 @@
 #include "shell/configuracao_mysql.h"
 #include "shell/inicio.h"
 #include "shell/janelas_consulta.h"
+#include "shared/teclas_adiante.h"
 
 int main(int argc, char** argv) {
   PrepararBarramentoSessao();
   TAplicacaoVarnel app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+  TeclasDeJanelasFechadas();
   RegistrarJanelasImpressao();
   RegistrarConfiguracaoMySql();
   RegistrarJanelasConsulta();

@@ -1,5 +1,6 @@
 #include "shared/teclas_adiante.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -9,6 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <deque>
+#include <memory>
+#include <vector>
+
+#include <xcb/xcb.h>
 
 // A key handed to a window as the window system hands it (its shortcuts
 // first, then the focused widget): QtGui's own entry for synthetic keys.
@@ -193,6 +198,49 @@ private:
   }
 };
 
+// Keys the window system addressed to a window of ours that is no longer
+// shown: typed while it had the keys (a list, a question) and read only
+// after it went (a slow statement kept them unread). Qt drops them there;
+// they belong to the window that has the keys now, or else to the last one
+// that had them and is still shown, and are readdressed to it before Qt
+// reads them (their order is kept: the window system hands them over in
+// order, and the keys held ahead wait as any others).
+class TTeclasDeJanelaFechada : public QAbstractNativeEventFilter {
+public:
+  // The windows that had the keys, the latest last.
+  void TeveAsTeclas(QWindow* janela) {
+    if (!janela) return;
+    std::erase_if(m_anteriores, [janela](const QPointer<QWindow>& w) { return !w || w == janela; });
+    m_anteriores.emplace_back(janela);
+    if (m_anteriores.size() > 8) m_anteriores.erase(m_anteriores.begin());
+  }
+
+  bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+    if (tipo != "xcb_generic_event_t") return false;
+    auto* evento = static_cast<xcb_generic_event_t*>(mensagem);
+    const auto t = evento->response_type & 0x7f;
+    if (t != XCB_KEY_PRESS && t != XCB_KEY_RELEASE) return false;
+    auto* tecla = reinterpret_cast<xcb_key_press_event_t*>(evento);
+    QWindow* origem = nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && w->winId() == tecla->event) {
+        origem = w;
+        break;
+      }
+    if (origem && origem->isVisible()) return false;
+    const auto serve = [origem](QWindow* w) { return w && w != origem && w->isVisible() && w->handle(); };
+    QWindow* destino = QGuiApplication::focusWindow();
+    for (auto i = m_anteriores.rbegin(); !serve(destino) && i != m_anteriores.rend(); ++i) destino = *i;
+    if (!serve(destino)) return false;
+    tecla->event = static_cast<xcb_window_t>(destino->winId());
+    tecla->child = XCB_NONE;
+    return false;
+  }
+
+private:
+  std::vector<QPointer<QWindow>> m_anteriores;
+};
+
 TTeclasAdiante* Adiante() {
   static QPointer<TTeclasAdiante> g;
   if (!g && qApp) g = new TTeclasAdiante(qApp);
@@ -231,6 +279,20 @@ void TeclasAntesDeFechar(QWidget* janela, QWidget* volta) {
   // Asked while the closing window still has the keys, and of the window
   // that owns it, the focus is moved there at once by the window system.
   volta->activateWindow();
+}
+
+void TeclasDeJanelasFechadas() {
+  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // One filter an application, gone with it.
+  auto* dono = qApp->findChild<QObject*>(QStringLiteral("TeclasDeJanelasFechadas"), Qt::FindDirectChildrenOnly);
+  if (dono) return;
+  dono = new QObject(qApp);
+  dono->setObjectName(QStringLiteral("TeclasDeJanelasFechadas"));
+  auto filtro = std::make_shared<TTeclasDeJanelaFechada>();
+  qApp->installNativeEventFilter(filtro.get());
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, dono, [filtro](QWindow* w) { filtro->TeveAsTeclas(w); });
+  QObject::connect(dono, &QObject::destroyed, [filtro] { if (qApp) qApp->removeNativeEventFilter(filtro.get()); });
+  filtro->TeveAsTeclas(QGuiApplication::focusWindow());
 }
 
 int TeclasAdianteRetidas() {

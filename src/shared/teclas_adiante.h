@@ -32,6 +32,10 @@ void ListaFechada(QWidget* lista, QWidget* dona);
 // only a moment later, and what is typed in that moment reaches no window
 // (a slow machine makes the moment long); moved first, they go straight on.
 void TeclasAntesDeFechar(QWidget* janela, QWidget* volta);
+// Keys the window system still addresses to a window of ours already
+// closed (typed before it went, read after) go to the window that has the
+// keys now instead of nowhere. Called once at start-up; X11 only.
+void TeclasDeJanelasFechadas();
 // Keys held now (none once they have all been handed on).
 int TeclasAdianteRetidas();
 

@@ -1,0 +1,95 @@
+// Keys typed into a window of ours while it had the keys and read only after
+// it closed, on a real X display: a drop-down list or a question answered
+// and gone while the program was busy (a slow statement), the keys typed on
+// meanwhile still addressed by the window system to its window. They go to
+// the window that has the keys now, in the order typed, not nowhere.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+#include "shared/teclas_adiante.h"
+#include "tela_real/tela_real.h"
+
+namespace {
+
+bool Esperar(const std::function<bool()>& condicao, int ms = 10000) {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (!condicao()) {
+    if (relogio.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+class TeclasDeJanelaFechada : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_logs.isValid());
+    QString erro;
+    ASSERT_TRUE(m_tela.Iniciar(QSize(1024, 768), m_logs.path(), &erro)) << erro.toStdString();
+    qputenv("DISPLAY", m_tela.Display().toLocal8Bit());
+    static char nome[] = "teclas", plataforma[] = "-platform", xcb[] = "xcb";
+    static char* argv[] = {nome, plataforma, xcb, nullptr};
+    static int argc = 3;
+    m_app = std::make_unique<QApplication>(argc, argv);
+    TeclasDeJanelasFechadas();
+  }
+  void TearDown() override {
+    m_app.reset();
+    m_tela.Parar();
+  }
+
+  QTemporaryDir m_logs;
+  TTelaVirtual m_tela;
+  std::unique_ptr<QApplication> m_app;
+};
+
+TEST_F(TeclasDeJanelaFechada, ChegamAJanelaQueFicouComAsTeclas) {
+  // The window that goes: a list over its field's window, or a question
+  // modal to it; each deleted once closed, as the program's are.
+  for (const bool pergunta : {false, true}) {
+    SCOPED_TRACE(pergunta ? "pergunta" : "lista");
+    QWidget dona;
+    dona.setWindowTitle(QStringLiteral("Dona"));
+    auto* campo = new QLineEdit(&dona);
+    dona.resize(400, 120);
+    dona.show();
+    dona.activateWindow();
+    ASSERT_TRUE(Esperar([&] { return dona.isActiveWindow() && m_tela.TemOTeclado(dona.winId()); }));
+    campo->setFocus();
+
+    auto* janela = pergunta ? new QWidget(&dona, Qt::Dialog) : new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    if (pergunta) janela->setWindowModality(Qt::ApplicationModal);
+    auto* busca = new QLineEdit(janela);
+    janela->setGeometry(50, 60, 200, 150);
+    janela->winId();
+    if (!pergunta) janela->windowHandle()->setTransientParent(dona.windowHandle());
+    janela->show();
+    janela->activateWindow();
+    busca->setFocus();
+    ASSERT_TRUE(Esperar([&] { return janela->isActiveWindow() && m_tela.TemOTeclado(janela->winId()); }));
+
+    // Typed while the program reads nothing (a statement running): the
+    // window system addresses every key to that window, which is closed and
+    // deleted before a key is read.
+    ASSERT_TRUE(m_tela.Digitar(QStringLiteral("abc")));
+    janela->hide();
+    delete janela;
+    dona.activateWindow();
+
+    EXPECT_TRUE(Esperar([&] { return campo->text() == QLatin1String("abc"); }, 5000))
+        << "the field read \"" << campo->text().toStdString() << "\"";
+  }
+}
+
+}  // namespace
