@@ -261,21 +261,16 @@ bool TGrImpFiscal::FecharCupomTef(const QString& Numero, const QString& Cliente,
       }
     }
   }
-  TCartaoTefCupom& tef = CartaoTefCupom();
-  if (!existeCartao || !tef.Transacao || !tef.ImprimirComprovante) return false;
+  const TCartaoTefCupom& tef = CartaoTefCupom();
+  if (!existeCartao || !tef.Cartao) return false;
 
   bool fechado = false;
   QString coo;
   for (size_t slot = 1; slot <= 5 && cartoes[slot]; ++slot) {
     const Cartao& c = *cartoes[slot];
     if (coo.isEmpty()) coo = RetornaInformacao(QStringLiteral("coofinal"));
-    struct FormTef {
-      TCartaoTefCupom& t;
-      ~FormTef() {
-        if (t.FecharForm) t.FecharForm();
-      }
-    } form{tef};
-    if (tef.CriarForm) tef.CriarForm(c.Rede);
+    // The card's form lives until the card is done.
+    const TCartaoTef cartao = tef.Cartao(c.Rede);
     // A card not approved (refused, or the card client not answering) ends
     // the operation; the receipt the earlier cards left open is closed, so
     // that the printer is not left inside it.
@@ -284,7 +279,7 @@ bool TGrImpFiscal::FecharCupomTef(const QString& Numero, const QString& Cliente,
     };
     bool aprovado = false;
     try {
-      aprovado = tef.Transacao(NumeroCupomFiscal, p.Decimais.Text.toInt(), c.Valor, c.Forma, c.Rede);
+      aprovado = cartao.Transacao(NumeroCupomFiscal, c.Valor, c.Forma);
     } catch (const EAbort&) {
       recusado();
       throw;
@@ -305,7 +300,7 @@ bool TGrImpFiscal::FecharCupomTef(const QString& Numero, const QString& Cliente,
     }
     const QString codigo = codigoImpressora(c.Forma);
     const bool outroCartao = slot < 5 && cartoes[slot + 1].has_value();
-    tef.ImprimirComprovante(codigo.isEmpty() ? c.Forma : codigo, coo, c.Valor, outroCartao, primeiro);
+    cartao.ImprimirComprovante(codigo.isEmpty() ? c.Forma : codigo, coo, c.Valor, outroCartao, primeiro);
   }
   return fechado;
 }

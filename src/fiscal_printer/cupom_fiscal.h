@@ -46,19 +46,22 @@ extern std::function<void(const QString& cliente)> PedirDocumentoConsumidor;
 // The pending card-transaction check of the TEF unit
 // (`TGrTef.verificarcancelamentoTEF`). Unset: nothing to check.
 extern std::function<void(int)> VerificarCancelamentoTef;
-// The card payments of a whole coupon through the TEF unit (set by it):
-// the card form made for a network, its transaction (`TransacaoTEF`:
-// approved, or the operation ended after its message), the printing of its
-// receipt in the linked receipt (`TGrTef.ImprimeImagemTEF`: `outroCartao`
-// keeps the receipt open for the next card, `abrir` opens it) and the form
-// closed. Unset: the coupon is closed without card transactions.
-struct TCartaoTefCupom {
-  std::function<void(const QString& rede)> CriarForm;
-  std::function<bool(const QString& cupom, int decimais, double valor, const QString& forma, const QString& rede)>
-      Transacao;
+// One card of a whole coupon on the card form the TEF unit made for it
+// (owned by these functions: freed with the last copy of them): its
+// transaction (`TGrTef.Transacao`: approved, or the operation ended after its
+// message) and the printing of its receipt in the linked receipt
+// (`TGrTef.ImprimeImagemTEF`: `outroCartao` keeps the receipt open for the
+// next card, `abrir` opens it).
+struct TCartaoTef {
+  std::function<bool(const QString& cupom, double valor, const QString& forma)> Transacao;
   std::function<bool(const QString& forma, const QString& cupom, double valor, bool outroCartao, bool abrir)>
       ImprimirComprovante;
-  std::function<void()> FecharForm;
+};
+// The card payments of a whole coupon through the TEF unit (set by it): a
+// card of a network, on a form of its own. Unset: the coupon is closed
+// without card transactions.
+struct TCartaoTefCupom {
+  std::function<TCartaoTef(const QString& rede)> Cartao;
 };
 TCartaoTefCupom& CartaoTefCupom();
 // The stock routines the last-coupon cancellation reverses its sale with

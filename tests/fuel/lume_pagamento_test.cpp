@@ -864,10 +864,13 @@ TEST_F(PagamentoLume, CartaoPeloTef) {
   ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
   Preencher(t, "30", "VISA", "50");
   int transacoes = 0;
-  const auto transacao = CartaoTefCupom().Transacao;
-  CartaoTefCupom().Transacao = [&](const QString& c, int d, double v, const QString& f, const QString& r) {
-    ++transacoes;
-    return transacao(c, d, v, f, r);
+  CartaoTefCupom().Cartao = [&, cartao = CartaoTefCupom().Cartao](const QString& rede) {
+    TCartaoTef c = cartao(rede);
+    c.Transacao = [&, transacao = c.Transacao](const QString& cupom, double valor, const QString& forma) {
+      ++transacoes;
+      return transacao(cupom, valor, forma);
+    };
+    return c;
   };
   t->ExecutarPagamentoClick();
   EXPECT_EQ(transacoes, 1) << Roteiro.Textos().toStdString();

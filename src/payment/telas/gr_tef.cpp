@@ -18,13 +18,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <memory>
-#include <vector>
 
 #include "payment/dados/tef_contador.h"
 #include "payment/telas/gr_tef_interno.h"
 #include "platform/aplicacao.h"
+#include "platform/bloqueio_entrada.h"
 #include "platform/tef_troca.h"
 #include "schema/carga_configuracao.h"
 #include "shared/mensagem.h"
@@ -33,25 +31,14 @@
 
 using namespace TrocaTef;
 
-TGrTef* GrTef = nullptr;
-
-namespace {
-// The forms alive, in the order they were made: the current one is the last
-// (a form made and freed while another lives gives the other back).
-std::vector<TGrTef*>& formasVivas() {
-  static std::vector<TGrTef*> formas;
-  return formas;
-}
-}  // namespace
-
 TAjustesTef& AjustesTef() {
   static TAjustesTef ajustes;
   return ajustes;
 }
 
-TEstadoTef& EstadoTef() {
-  static TEstadoTef estado;
-  return estado;
+QString& CancelamentoTef() {
+  static QString cancelamento;
+  return cancelamento;
 }
 
 // ---------------------------------------------------------------------------
@@ -109,6 +96,10 @@ bool processoAtivo(const QString& nome) {
 
 bool redeDiscada(const QString& rede) { return GrupoDaRede(rede) == TGrupoTef::Discado; }
 
+// The last identification the run took: without the database's counter the
+// exchange goes on with the next one.
+qint64 ultimaIdentificacao = 0;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -116,8 +107,6 @@ bool redeDiscada(const QString& rede) { return GrupoDaRede(rede) == TGrupoTef::D
 
 TGrTef::TGrTef(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringLiteral("Rotinas Genéricas Fiscais"));
-  formasVivas().push_back(this);
-  GrTef = this;
   TimerTef = new QTimer(this);
   TimerTef->setInterval(2000);
   connect(TimerTef, &QTimer::timeout, this, &TGrTef::TimerTefTimer);
@@ -126,9 +115,7 @@ TGrTef::TGrTef(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOn
 
 TGrTef::~TGrTef() {
   TimerTef->stop();
-  std::vector<TGrTef*>& formas = formasVivas();
-  formas.erase(std::remove(formas.begin(), formas.end(), this), formas.end());
-  GrTef = formas.empty() ? nullptr : formas.back();
+  if (m_bloqueio) BloqueiaEntrada(false);
 }
 
 void TGrTef::montarTela() {
@@ -265,7 +252,7 @@ QString TGrTef::ArquivoTroca(const char* relativo) const {
 QString TGrTef::ArquivoLocal(const QString& nome) const { return QDir(pastaPrograma()).filePath(nome); }
 
 TDadosRequisicaoTef TGrTef::dados() const {
-  const TEstadoTef& e = EstadoTef();
+  const TEstadoTef& e = Estado;
   TDadosRequisicaoTef d;
   d.Identificacao = e.IdentificacaoTef;
   d.Documento = NCupom->text();
@@ -295,7 +282,7 @@ void TGrTef::esperarMarcador(int limiteMs) {
       // No answer within the time set: the transaction ends unanswered.
       TimerTef->stop();
       QFile::remove(ArquivoLocal(kMarcador));
-      EstadoTef().Resposta.Status.clear();
+      Estado.Resposta.Status.clear();
       Registrar(QStringLiteral("TEF sem resposta"),
                 QStringLiteral("Sem resposta do cliente TEF em %1 ms, rede ").arg(limiteMs) + EdNomeRede->text());
       return;
@@ -304,20 +291,20 @@ void TGrTef::esperarMarcador(int limiteMs) {
 }
 
 void TGrTef::novaIdentificacao() {
-  TEstadoTef& e = EstadoTef();
   try {
     if (!FormProceda) throw ErroBanco(QStringLiteral("sem conexão"));
     TContadorTef contador(FormProceda->VarnelRede);
-    e.IdentificacaoTef = QString::number(contador.Proximo());
+    ultimaIdentificacao = contador.Proximo();
   } catch (const ErroBanco& erro) {
     // The exchange goes on with the next number this run knows.
     Registrar(QStringLiteral("TEF identificação"), erro.Mensagem);
-    e.IdentificacaoTef = QString::number(e.IdentificacaoTef.toLongLong() + 1);
+    ++ultimaIdentificacao;
   }
+  Estado.IdentificacaoTef = QString::number(ultimaIdentificacao);
 }
 
 bool TGrTef::identificacaoDifere() const {
-  const TEstadoTef& e = EstadoTef();
+  const TEstadoTef& e = Estado;
   return e.Resposta.Identificacao.trimmed().toLongLong() != e.IdentificacaoTef.trimmed().toLongLong();
 }
 
@@ -484,7 +471,7 @@ void TGrTef::GeraNaoConfirmacao() {
 }
 
 void TGrTef::TefDeletaArqTef(const char* manter) {
-  EstadoTef().LinhasComprovanteTef.clear();
+  Estado.LinhasComprovanteTef.clear();
   TEFBuffer.clear();
   TEFCupom.clear();
   for (const char* f : {DialSts, DialResp}) QFile::remove(ArquivoTroca(f));
@@ -501,14 +488,14 @@ void TGrTef::LimpaVariaveisTef() {
   EdNumeroTransacao->clear();
   NCupom->clear();
   ValorVenda->clear();
-  EstadoTef().ValorResposta.clear();
+  Estado.ValorResposta.clear();
 }
 
 // ---------------------------------------------------------------------------
 // Response
 
 bool TGrTef::LerRespostaTEF(const QString&) {
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = Estado;
   e.QtdeLinhasTef = 0;
   m_copiaFeita = false;
   const QString rede = EdNomeRede->text();
@@ -559,7 +546,7 @@ bool TGrTef::LerRespostaTEF(const QString&) {
 void TGrTef::TimerTefTimer() {
   Registrar(QStringLiteral("Timer inicio"), QStringLiteral("fim impressao "));
   PnVendaCartao->update();
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = Estado;
   const QString rede = EdNomeRede->text();
   if (rede == QLatin1String("HIPERCARD") || rede == QLatin1String("TECBAN")) {
     const bool hiper = rede == QLatin1String("HIPERCARD");
@@ -621,7 +608,7 @@ void TGrTef::TimerTefTimer() {
 // Card panel
 
 void TGrTef::AtivaPnVendaCartao(const QString& Modo) {
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = Estado;
   MensagemDados->hide();
   MensagemOperador->hide();
   MensagemCliente->hide();
@@ -691,7 +678,7 @@ void TGrTef::AtivaPnVendaCartao(const QString& Modo) {
 
 void TGrTef::ButOKClick() {
   PnVendaCartao->hide();
-  EstadoTef().ModoAdministrativoTef = false;
+  Estado.ModoAdministrativoTef = false;
 }
 
 void TGrTef::keyPressEvent(QKeyEvent* evento) {
@@ -741,8 +728,8 @@ bool TGrTef::trocaBanese(double valor, QWidget* forma) {
       GravarArquivo(ArquivoLocal(QStringLiteral("txt/banese.txt")), Conteudo(linhas));
       QFile::remove(ArquivoTroca(BaneseResposta));
       GeraConfirmacao();
-      EstadoTef().LinhasComprovanteTef = linhas;
-      EstadoTef().QtdeLinhasTef = int(linhas.size());
+      Estado.LinhasComprovanteTef = linhas;
+      Estado.QtdeLinhasTef = int(linhas.size());
       return !linhas.isEmpty();
     }
     if (MostrarMensagem(Apelido() + QStringLiteral(", Não consegui receber dados do Banese deseja Tentar outra Vez ?"),
@@ -756,7 +743,7 @@ bool TGrTef::trocaBanese(double valor, QWidget* forma) {
 
 bool TGrTef::Transacao(const QString& Documento, QWidget* Forma, double Valor, const QString& Descricao,
                        const QString& Rede, const QString& Tipo) {
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = Estado;
   bool numero = false;
   int documento = Documento.trimmed().toInt(&numero);
   if (!numero) documento = 0;
@@ -837,12 +824,4 @@ bool TGrTef::Transacao(const QString& Documento, QWidget* Forma, double Valor, c
     throw EAbort{};
   }
   return resultado;
-}
-
-bool TransacaoTEF(const QString& Documento, int, QWidget* Forma, double Valor, const QString& Descricao,
-                  const QString& Rede, const QString& Tipo) {
-  // With no form open, one made for this transaction alone.
-  std::unique_ptr<TGrTef> propria;
-  if (!GrTef) propria = std::make_unique<TGrTef>();
-  return GrTef->Transacao(Documento, Forma, Valor, Descricao, Rede, Tipo);
 }

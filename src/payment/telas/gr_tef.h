@@ -1,9 +1,14 @@
-// The TEF form `TGrTef` ("Rotinas Genéricas Fiscais", global `GrTef`): one
-// card payment, cheque query or administrative function through the TEF
-// clients' exchange files (platform/tef_troca.h), the card panel shown to the
-// operator, the printing of the card receipt on the fiscal printer with the
-// input block, the administrative panels and the recovery of a transaction
-// left pending.
+// The TEF form `TGrTef` ("Rotinas Genéricas Fiscais"): one card payment,
+// cheque query or administrative function through the TEF clients' exchange
+// files (platform/tef_troca.h), the card panel shown to the operator, the
+// printing of the card receipt on the fiscal printer with the input block,
+// the administrative panels and the recovery of a transaction left pending.
+//
+// Each user makes and owns its form: the register one for each card, the
+// fiscal layer one for each card of a whole coupon, the fiscal functions one
+// for the administrative panel, the recovery one for its check. A form keeps
+// its transaction's state and its blocking form to itself, so that two forms
+// alive at once never read or end each other's transaction.
 //
 // Files: gr_tef.cpp (form, exchange, transaction), gr_tef_impressao.cpp
 // (receipt printing, input block), gr_tef_administrativa.cpp (administrative
@@ -14,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "payment/regras/tef_regras.h"
 
@@ -47,7 +53,8 @@ struct TAjustesTef {
 };
 TAjustesTef& AjustesTef();
 
-// The TEF state of the program run, shared by every instance of the form.
+// The state of a form's transaction: its identification, the mode, the
+// receipt and the last response the form read.
 struct TEstadoTef {
   QString IdentificacaoTef;
   bool ModoAdministrativoTef = false;
@@ -55,9 +62,14 @@ struct TEstadoTef {
   int QtdeLinhasTef = 0;
   TRespostaTef Resposta;   // the last response read
   QString ValorResposta;   // its amount text
-  QString CancelamentoTef;  // "CANC" once the alternative panel cancelled
 };
-TEstadoTef& EstadoTef();
+
+// The cancellation mode of the program run: "CANC" once the alternative
+// panel's cancellation was used; every administrative request after it asks
+// for a cancellation.
+QString& CancelamentoTef();
+
+class TGrTefBloqueio;
 
 class TGrTef : public QWidget {
   Q_OBJECT
@@ -66,6 +78,7 @@ public:
   ~TGrTef() override;
 
   // --- state of the transaction in progress ------------------------------
+  TEstadoTef Estado;
   QLineEdit *EdNomeRede, *NCupom, *ValorVenda, *EdNumeroTransacao;
   QPlainTextEdit *msgoperador, *msgcliente;
   QStringList TEFBuffer, TEFCupom;  // raw response lines, receipt lines
@@ -90,6 +103,10 @@ public:
   // The check repeated until the manager answers (or the set number of
   // times); false when it never did.
   bool TefNoArRepetido();
+  // One card payment ("Pagamento") or administrative function ("ADM") on
+  // this form. True: approved, with the receipt in `LinhasComprovanteTef`.
+  // A payment not approved ends the calling operation silently (EAbort) after
+  // telling the operator; a manager that does not answer gives false.
   bool Transacao(const QString& Documento, QWidget* Forma, double Valor, const QString& Descricao,
                  const QString& Rede, const QString& Tipo);
   void GeraTransacaoCRT();
@@ -110,6 +127,13 @@ public:
   // --- receipt printing (gr_tef_impressao.cpp) ----------------------------------
   bool ImprimeImagemTEF(const QString& FormaPagamento, const QString& NaoUsado, const QString& Cupom, double Valor,
                         bool NaoAbrir, bool ManterAberto, bool Abrir, const QString& Tipo);
+  // The input block while the receipt prints: on, this program's keyboard
+  // and mouse input is held back, the cursor hidden and this form's blocking
+  // form shown; off, the input queued meanwhile is discarded and the
+  // blocking form freed. A form freed with its block on takes it off.
+  void BloqueiaEntrada(bool Ativar);
+  // The blocking form while this form's block is on; null otherwise.
+  TGrTefBloqueio* Bloqueio() const { return m_bloqueio.get(); }
 
   // --- administrative functions and recovery (gr_tef_administrativa.cpp) ----------
   // Shows the administrative panel modally (through `MostrarModal` when set).
@@ -145,6 +169,7 @@ protected:
 private:
   bool m_abandonado = false, m_rodapeImpresso = false;
   bool m_copiaFeita = false;
+  std::unique_ptr<TGrTefBloqueio> m_bloqueio;
 
   TDadosRequisicaoTef dados() const;
   void ligarTimer();
@@ -164,22 +189,8 @@ private:
   void montarTela();
 };
 
-// The current TEF form: the last one made that is still alive (one made and
-// freed meanwhile gives it back). Nothing owns a form through it.
-extern TGrTef* GrTef;
-
-// One card payment ("Pagamento") or administrative function ("ADM") on the
-// current form. True: approved, with the receipt in `LinhasComprovanteTef`.
-// A payment not approved ends the calling operation silently (EAbort) after
-// telling the operator; a manager that does not answer gives false.
-bool TransacaoTEF(const QString& Documento, int Decimais, QWidget* Forma, double Valor, const QString& Descricao,
-                  const QString& Rede, const QString& Tipo);
-
-// The input block while the receipt prints: on, this program's keyboard and
-// mouse input is held back, the cursor hidden and the blocking form shown;
-// off, the input queued meanwhile is discarded.
-void BloqueiaEntrada(bool Ativar);
-
+// The blocking form of a card form's input block (`TGrTef::BloqueiaEntrada`):
+// borderless, out of sight, taking every key.
 class TGrTefBloqueio : public QWidget {
   Q_OBJECT
 public:
@@ -190,14 +201,15 @@ protected:
   void keyPressEvent(QKeyEvent* evento) override;
   void keyReleaseEvent(QKeyEvent* evento) override;
 };
-extern TGrTefBloqueio* GrTefBloqueio;
 
 // Clears the register's sale in progress (`TBalcao.LimparDados`); set by the
 // register's module. Unset: nothing to clear.
 extern std::function<void()> LimparVendaTef;
 
-// Sets the fiscal layer's pending-transaction check to this form's recovery.
+// Sets the fiscal layer's pending-transaction check to the recovery, on a
+// form made for the check alone: it reads the pending transaction from the
+// exchange files, never from a form another window holds.
 void LigarRecuperacaoTef();
-// Sets the card payments of the fiscal layer's whole coupons to this form
-// (gr_tef_cupom.cpp).
+// Sets the card payments of the fiscal layer's whole coupons to this form,
+// one form made for each card (gr_tef_cupom.cpp).
 void LigarCartaoTefCupom();

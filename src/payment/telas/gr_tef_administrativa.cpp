@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
-#include <memory>
 
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -52,7 +51,7 @@ void TGrTef::GeraAdministrativa() {
   if (!TefNoArRepetido()) return;
   const QString rede = EdNomeRede->text();
   const QStringList linhas =
-      RequisicaoAdm(EstadoTef().IdentificacaoTef, EstadoTef().CancelamentoTef == QLatin1String("CANC"));
+      RequisicaoAdm(Estado.IdentificacaoTef, CancelamentoTef() == QLatin1String("CANC"));
   const TGrupoTef grupo = GrupoDaRede(rede);
   if (grupo == TGrupoTef::Discado) {
     gravarRequisicao(linhas, DialReq, true, true);
@@ -86,7 +85,7 @@ void TGrTef::GeraCancelamentoTEF(const QString& Identificacao, const QString& Do
     gravarRequisicao(RequisicaoCnc(d), DialReq, true, true);
   } else if (grupo == TGrupoTef::HiperTef || grupo == TGrupoTef::TecBan) {
     TefDeletaArqTef();
-    const TEstadoTef& e = EstadoTef();
+    const TEstadoTef& e = Estado;
     d.Identificacao = e.IdentificacaoTef;
     d.Documento = NCupom->text();
     d.Valor = centavosSemVirgula(ValorVenda->text());
@@ -140,7 +139,7 @@ void TGrTef::ReimpressaoSotechClick() {
 }
 
 void TGrTef::CancalamentoSotechClick() {
-  EstadoTef().CancelamentoTef = QStringLiteral("CANC");
+  CancelamentoTef() = QStringLiteral("CANC");
   ReimpressaoSotechClick();
 }
 
@@ -148,7 +147,7 @@ void TGrTef::CancalamentoSotechClick() {
 // Administrative functions
 
 void TGrTef::AdminCancTEFClick() {
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = Estado;
   move(-5000, y());
   if (!TefNoArRepetido()) return;
   TefDeletaArqTef();
@@ -159,7 +158,7 @@ void TGrTef::AdminCancTEFClick() {
   for (QLineEdit* c : {EdNumeroTransacao, NCupom, ValorVenda, EdNomeRede}) c->clear();
   e.ValorResposta.clear();
   e.ModoAdministrativoTef = true;
-  if (TransacaoTEF(QStringLiteral("ADM"), 2, nullptr, 0, QString(), QStringLiteral("REDECARD"), QStringLiteral("ADM"))) {
+  if (Transacao(QStringLiteral("ADM"), nullptr, 0, QString(), QStringLiteral("REDECARD"), QStringLiteral("ADM"))) {
     LerRespostaTEF();
     ImprimeImagemTEF(QString(), QString(), QString(), 0, true, true, false, QStringLiteral("gerencial"));
     PausarTef(AjustesTef().PausaPagamentoMs);
@@ -179,13 +178,13 @@ void TGrTef::AdminCancTEFClick() {
 namespace {
 
 void administrativaDoGrupo(TGrTef* f, const QString& rede, const char* requisicao) {
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = f->Estado;
   f->TefDeletaArqTef();
   f->msgoperador->clear();
   f->msgcliente->clear();
   for (QLineEdit* c : {f->EdNumeroTransacao, f->NCupom, f->ValorVenda}) c->clear();
   e.ModoAdministrativoTef = true;
-  if (TransacaoTEF(QStringLiteral("ADM"), 2, nullptr, 0, QString(), rede, QStringLiteral("ADM"))) {
+  if (f->Transacao(QStringLiteral("ADM"), nullptr, 0, QString(), rede, QStringLiteral("ADM"))) {
     if (rede == QLatin1String("TECBAN")) PausarTef(AjustesTef().PausaLongaMs);
     f->ImprimeImagemTEF(QString(), QString(), QString(), 0, true, true, false, QStringLiteral("gerencial"));
     e.ModoAdministrativoTef = false;
@@ -232,7 +231,7 @@ bool TGrTef::ConfirmarPendenteTEF() {
     if (!QFile::exists(ArquivoTroca(DialResp)) && !QFile::exists(ArquivoLocal(kCopiaDiscado))) return true;
     LerRespostaTEF();
     // The confirmation names the transaction of the kept answer.
-    EstadoTef().IdentificacaoTef = EstadoTef().Resposta.Identificacao;
+    Estado.IdentificacaoTef = Estado.Resposta.Identificacao;
     GeraConfirmacao();
     return true;
   } catch (...) {
@@ -251,7 +250,7 @@ void TGrTef::EfetuarNaoConfirmacaoTEF() {
   PausarTef(AjustesTef().PausaCurtaMs);
   AtivaPnVendaCartao(QStringLiteral("NCN"));
   LerRespostaTEF();
-  if (NCupom->text().trimmed().isEmpty()) NCupom->setText(EstadoTef().Resposta.Documento);
+  if (NCupom->text().trimmed().isEmpty()) NCupom->setText(Estado.Resposta.Documento);
   novaIdentificacao();
   GeraNaoConfirmacao();
   // Nothing more is awaited for this transaction.
@@ -261,9 +260,7 @@ void TGrTef::EfetuarNaoConfirmacaoTEF() {
 
 void LigarRecuperacaoTef() {
   VerificarCancelamentoTef = [](int limparVenda) {
-    // The open form answers; with none, one made for the check alone.
-    std::unique_ptr<TGrTef> propria;
-    if (!GrTef) propria = std::make_unique<TGrTef>();
-    GrTef->verificarcancelamentoTEF(limparVenda != 0);
+    TGrTef propria;
+    propria.verificarcancelamentoTEF(limparVenda != 0);
   };
 }

@@ -19,8 +19,6 @@
 
 using namespace TefInterno;
 
-TGrTefBloqueio* GrTefBloqueio = nullptr;
-
 // ---------------------------------------------------------------------------
 // Input block
 
@@ -30,24 +28,21 @@ TGrTefBloqueio::TGrTefBloqueio(QWidget* parent)
   setGeometry(-10, -10, 0, 0);
 }
 
-TGrTefBloqueio::~TGrTefBloqueio() {
-  if (GrTefBloqueio == this) GrTefBloqueio = nullptr;
-}
+TGrTefBloqueio::~TGrTefBloqueio() = default;
 
 void TGrTefBloqueio::keyPressEvent(QKeyEvent* evento) { evento->accept(); }
 void TGrTefBloqueio::keyReleaseEvent(QKeyEvent* evento) { evento->accept(); }
 
-void BloqueiaEntrada(bool Ativar) {
+void TGrTef::BloqueiaEntrada(bool Ativar) {
   if (Ativar) {
-    delete GrTefBloqueio;
-    GrTefBloqueio = new TGrTefBloqueio;
-    GrTefBloqueio->show();
+    m_bloqueio.reset();
+    m_bloqueio = std::make_unique<TGrTefBloqueio>();
+    m_bloqueio->show();
     BloquearEntradaSistema(true);
     return;
   }
   BloquearEntradaSistema(false);
-  delete GrTefBloqueio;
-  GrTefBloqueio = nullptr;
+  m_bloqueio.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -182,7 +177,7 @@ bool TGrTef::imprimirLinha(const QString& linha, bool vinculado, bool ManterAber
 
 bool TGrTef::ImprimeImagemTEF(const QString& FormaPagamento, const QString&, const QString& Cupom, double Valor,
                               bool NaoAbrir, bool ManterAberto, bool Abrir, const QString& Tipo) {
-  TEstadoTef& e = EstadoTef();
+  TEstadoTef& e = Estado;
   const QDateTime inicio = QDateTime::currentDateTime();
   BloqueiaEntrada(true);
   AtivaPnVendaCartao(QStringLiteral("CRT"));

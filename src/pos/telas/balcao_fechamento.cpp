@@ -429,8 +429,7 @@ void TBalcao::FecharVenda() {
         const double valor = RotinasNumero::Arredonda2(valorPagamento(n));
         const QString documento = NumeroCupomFiscal.isEmpty() ? CooVenda : NumeroCupomFiscal;
         // A manager that does not answer is a refusal too.
-        if (!TransacaoTEF(documento, RotinasNumero::DecimaisConfigurados(), Forma[n], valor, Forma[n]->currentText(),
-                          rede[n], QStringLiteral("Pagamento"))) {
+        if (!tef->Transacao(documento, Forma[n], valor, Forma[n]->currentText(), rede[n], QStringLiteral("Pagamento"))) {
           tef.reset();
           MostrarMensagem(apelido() + QStringLiteral(", a transação do cartão não foi aprovada, a venda continua na "
                                                      "tela !!!"),
@@ -478,7 +477,7 @@ void TBalcao::FecharVenda() {
     ultimoCartao.reset();
   };
   const auto falhou = [&] {
-    if (ultimoCartao) BloqueiaEntrada(false);
+    if (ultimoCartao) ultimoCartao->BloqueiaEntrada(false);
   };
 
   // 7. to 15. The sale recorded as one unit.

@@ -2,7 +2,8 @@
 // printer: the exchange files of a sale, approval and decline, the receipt
 // copies on the printer with their confirmation, a printer failing in the
 // middle of a receipt, the recovery of a pending transaction at the
-// register's start and an administrative function.
+// register's start, an administrative function, and two forms alive at once
+// each with its own transaction and input block.
 #include <QApplication>
 #include <functional>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "payment/telas/tef_teste.h"
 #include "platform/aplicacao.h"
+#include "platform/bloqueio_entrada.h"
 #include "platform/tef_troca.h"
 
 // Failures show lists of texts as texts.
@@ -44,7 +46,7 @@ protected:
   }
   QStringList FitaNova() const { return EcfEmulada().Fita().mid(inicioFita); }
   bool Pagar(double valor, const QString& rede = "REDECARD") {
-    return TransacaoTEF("123", 2, nullptr, valor, "Cartao", rede, "Pagamento");
+    return tef->Transacao("123", nullptr, valor, "Cartao", rede, "Pagamento");
   }
   // A paid card sale whose roll ends after `linhas` printed lines; at every
   // question the operator puts a new roll in and answers `resposta`.
@@ -88,7 +90,7 @@ TEST_F(TefCartao, VendaAprovadaImprimeDuasViasEConfirma) {
   EXPECT_EQ(Pedidos("CRT")[0].Linhas,
             QStringList({"000-000 = CRT", "001-000 = 42", "003-000 = 1234", "004-000 = 0", "999-999 = 0"}));
   EXPECT_EQ(Valor("select Tef from contador", Nome()), "42");
-  EXPECT_EQ(EstadoTef().LinhasComprovanteTef, kComprovante);
+  EXPECT_EQ(tef->Estado.LinhasComprovanteTef, kComprovante);
   EXPECT_TRUE(QFile::exists(tef->ArquivoLocal("intpos.999")));  // answered, not yet confirmed
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
   EXPECT_TRUE(Pedidos("CNF").isEmpty());
@@ -102,7 +104,8 @@ TEST_F(TefCartao, VendaAprovadaImprimeDuasViasEConfirma) {
   EXPECT_EQ(Pedidos("CNF")[0].Linhas, QStringList({"000-000 = CNF", "001-000 = 42", "010-000 = REDECARD",
                                                    "012-000 = 000123", "027-000 = 0001", "999-999 = 0"}));
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("intpos.999")));
-  EXPECT_FALSE(GrTefBloqueio);
+  EXPECT_FALSE(tef->Bloqueio());
+  EXPECT_FALSE(EntradaSistemaBloqueada());
 
   // No copies: the receipt is opened and closed empty, and still confirmed.
   ViaTef = 0;
@@ -135,7 +138,7 @@ TEST_F(TefCartao, DecisaoDaResposta) {
   // until the answer to this one.
   cliente->Roteirizar("CRT", TRoteiroTef(Acao::IdAnterior));
   EXPECT_TRUE(Pagar(10));
-  EXPECT_EQ(EstadoTef().Resposta.Identificacao, EstadoTef().IdentificacaoTef);
+  EXPECT_EQ(tef->Estado.Resposta.Identificacao, tef->Estado.IdentificacaoTef);
 
   // TecBan: status 25 ends the wait as not completed.
   cliente->Roteirizar("CRT", TRoteiroTef(Acao::Status25, "OPERACAO NAO CONCLUIDA"));
@@ -163,7 +166,7 @@ TEST_F(TefCartao, Banese) {
   ASSERT_TRUE(Pagar(12.34, "BANESE")) << Roteiro.Textos().toStdString();
   ASSERT_EQ(Pedidos("SP").size(), 1);
   EXPECT_EQ(Pedidos("SP")[0].Linhas, QStringList({"SPOOOOTTTTC000000001234"}));
-  const QStringList linhas = EstadoTef().LinhasComprovanteTef;
+  const QStringList linhas = tef->Estado.LinhasComprovanteTef;
   ASSERT_EQ(linhas.size(), 3);
   EXPECT_EQ(linhas[0], QString("REDE DE TESTE").leftJustified(40));
   EXPECT_EQ(TrocaTef::LerArquivo(tef->ArquivoLocal("txt/banese.txt")), linhas);
@@ -233,29 +236,100 @@ TEST_F(TefCartao, RecuperacaoDeTransacaoPendente) {
   EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("result.001")));
 }
 
-// The current form is the last one alive: a form made and freed while
-// another lives gives the other back; the pending check with no form open
-// answers on a form of its own and leaves none behind.
-TEST_F(TefCartao, FormaCorrenteEPropriaDaVerificacao) {
-  const auto formasAbertas = [] {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<TGrTef*>(w) != nullptr;
-    return n;
-  };
-  ASSERT_EQ(GrTef, tef.get());
-  {
-    TGrTef passageira;
-    EXPECT_EQ(GrTef, &passageira);
-  }
-  EXPECT_EQ(GrTef, tef.get());
+// Two card forms alive at once, the register's with a card approved and its
+// receipt still to print and a back-office one running an administrative
+// function, made in either order: each runs its transaction on its own
+// panel, prints its own receipt and confirms its own transaction.
+TEST_F(TefCartao, CadaFormaComSuaTransacao) {
+  ViaTef = 1;
+  for (const bool administrativaAntes : {false, true}) {
+    SCOPED_TRACE(administrativaAntes ? "administrativa aberta antes" : "administrativa aberta depois");
+    std::unique_ptr<TGrTef> administrativa;
+    if (administrativaAntes) {
+      administrativa = std::make_unique<TGrTef>();
+      tef = std::make_unique<TGrTef>();
+    } else {
+      tef = std::make_unique<TGrTef>();
+      administrativa = std::make_unique<TGrTef>();
+    }
+    cliente->LimparRecebidas();
+    TRoteiroTef venda;
+    venda.Comprovante = QStringList({"COMPROVANTE DA VENDA"});
+    venda.Nsu = "000111";
+    cliente->Roteirizar("CRT", venda);
+    TRoteiroTef relatorio;
+    relatorio.Comprovante = QStringList({"RELATORIO DA REDE"});
+    relatorio.Nsu = "000222";
+    cliente->Roteirizar("ADM", relatorio);
 
+    ASSERT_TRUE(Pagar(12.34)) << Roteiro.Textos().toStdString();
+    const QString idVenda = Pedidos("CRT").value(0).Campo("001");
+    const int inicioRelatorio = int(EcfEmulada().Fita().size());
+    administrativa->AdminCancTEFClick();
+    ASSERT_EQ(Pedidos("ADM").size(), 1);
+    const QString idRelatorio = Pedidos("ADM")[0].Campo("001");
+    EXPECT_NE(idRelatorio, idVenda);
+    EXPECT_EQ(EcfEmulada().Fita().mid(inicioRelatorio),
+              QStringList({"RELATORIO GERENCIAL", "RELATORIO DA REDE", "  ", "  ", "  ", "  ", "  ",
+                           QString::fromLatin1(LinhaCorteEcf)}));
+
+    // The register's panel still shows its sale, and its receipt, printed
+    // once its coupon closed, is its own.
+    EXPECT_EQ(tef->NCupom->text(), "000123");
+    EXPECT_EQ(tef->ValorVenda->text().trimmed(), "12,34");
+    EXPECT_EQ(tef->EdNumeroTransacao->text(), "000111");
+    EXPECT_EQ(administrativa->EdNumeroTransacao->text(), "000222");
+    CupomPagoNoCartao(1234);
+    ASSERT_TRUE(Imprimir(12.34));
+    EXPECT_EQ(FitaNova(), QStringList({"COMPROVANTE CREDITO OU DEBITO", "Cartao 12,34", "COMPROVANTE DA VENDA", "  ",
+                                       "  ", "  ", "  ", "  ", QString::fromLatin1(LinhaCorteEcf)}));
+    const QList<TRequisicaoTef> cnf = Pedidos("CNF");
+    ASSERT_EQ(cnf.size(), 2);
+    EXPECT_EQ(cnf[0].Campo("001") + " " + cnf[0].Campo("012"), idRelatorio + " 000222");
+    EXPECT_EQ(cnf[1].Campo("001") + " " + cnf[1].Campo("012"), idVenda + " 000111");
+  }
+}
+
+// A form freed with its input block on (a card approved whose receipt is
+// never printed) takes the block and its blocking form with it. The card
+// left pending is then answered by the pending check on a form of its own,
+// from the exchange files, whether another form is open or not: the open
+// form is neither used nor changed, and nothing is left behind.
+TEST_F(TefCartao, NadaFicaDeUmaFormaFechada) {
+  const auto janelas = [] {
+    int formas = 0, bloqueios = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      formas += qobject_cast<TGrTef*>(w) != nullptr;
+      bloqueios += qobject_cast<TGrTefBloqueio*>(w) != nullptr;
+    }
+    return std::make_pair(formas, bloqueios);
+  };
   LigarRecuperacaoTef();
-  tef.reset();
-  ASSERT_EQ(GrTef, nullptr);
-  VerificarCancelamentoTef(0);
-  EXPECT_EQ(GrTef, nullptr);
-  EXPECT_EQ(formasAbertas(), 0);
-  EXPECT_EQ(cliente->TiposRecebidos(), QStringList({"ATV"}));
+  for (const bool formaAberta : {false, true}) {
+    SCOPED_TRACE(formaAberta ? "com outra forma aberta" : "sem forma aberta");
+    tef = std::make_unique<TGrTef>();
+    ASSERT_TRUE(Pagar(12.34)) << Roteiro.Textos().toStdString();
+    EXPECT_TRUE(EntradaSistemaBloqueada());
+    EXPECT_EQ(janelas(), std::make_pair(1, 1));
+    tef.reset();
+    EXPECT_FALSE(EntradaSistemaBloqueada());
+    EXPECT_EQ(janelas(), std::make_pair(0, 0));
+
+    if (formaAberta) {
+      tef = std::make_unique<TGrTef>();
+      tef->EdNomeRede->setText("TECBAN");
+    }
+    cliente->LimparRecebidas();
+    VerificarCancelamentoTef(0);
+    const QList<TRequisicaoTef> ncn = Pedidos("NCN");
+    ASSERT_EQ(ncn.size(), 1) << cliente->TiposRecebidos().join(' ').toStdString();
+    EXPECT_EQ(ncn[0].Arquivo, TrocaTef::DialReq);
+    EXPECT_EQ(ncn[0].Campo("012"), "000123");
+    EXPECT_EQ(janelas(), std::make_pair(formaAberta ? 1 : 0, 0));
+    if (formaAberta) {
+      EXPECT_EQ(tef->EdNomeRede->text(), "TECBAN");
+    }
+  }
 }
 
 // The manager check answered only by its own status: the one the client
@@ -311,7 +385,7 @@ TEST_F(TefCartao, RespostaIncompletaEComoNenhumaResposta) {
     cliente->LimparRecebidas();
     EXPECT_THROW(Pagar(12.34), EAbort);
     EXPECT_TRUE(Pedidos("CNF").isEmpty());
-    EXPECT_FALSE(EstadoTef().Resposta.Aprovada());
+    EXPECT_FALSE(tef->Estado.Resposta.Aprovada());
     EXPECT_FALSE(QFile::exists(tef->ArquivoLocal("intpos.999")));
   }
   // A whole answer after them is approved as ever.
@@ -325,7 +399,7 @@ TEST_F(TefCartao, AdministrativaImpressaComoRelatorioGerencial) {
   EXPECT_EQ(EcfEmulada().Fita(), DuasVias({"RELATORIO GERENCIAL"}));
   EXPECT_FALSE(EcfEmulada().RelatorioAberto());
   EXPECT_EQ(Pedidos("CNF").size(), 1);
-  EXPECT_FALSE(EstadoTef().ModoAdministrativoTef);
+  EXPECT_FALSE(tef->Estado.ModoAdministrativoTef);
 }
 
 TEST_F(TefCartao, PainelAlternativoECancelamento) {

@@ -19,7 +19,7 @@
 
 // The TEF settings of a test terminal: the exchange folders under `raiz`, no
 // pauses, limits generous for a loaded machine (the client answers in
-// milliseconds), and no transaction in progress.
+// milliseconds), and no cancellation mode.
 inline void AjustarTefDeTeste(const QString& raiz) {
   TAjustesTef& a = AjustesTef();
   a = TAjustesTef{};
@@ -32,7 +32,7 @@ inline void AjustarTefDeTeste(const QString& raiz) {
   a.LimiteNaoConfirmacaoMs = 200;
   a.LimiteImpressoraMs = 200;
   a.RepeticoesGerenciador = 2;
-  EstadoTef() = TEstadoTef{};
+  CancelamentoTef().clear();
 }
 
 // The requests of a kind the client took (those still in the folders are
@@ -72,7 +72,6 @@ protected:
   void TearDown() override {
     cliente.reset();
     tef.reset();
-    BloqueiaEntrada(false);
     GrImpFiscal = nullptr;
     camada.reset();
     EcfEmulada().UsarArquivo(QString());
@@ -80,6 +79,7 @@ protected:
     ViaTef = 0;
     LimparVendaTef = nullptr;
     AjustesTef() = TAjustesTef{};
+    CancelamentoTef().clear();
     TesteComBanco::TearDown();
   }
   // The requests of a kind the client took.

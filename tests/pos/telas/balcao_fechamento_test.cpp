@@ -103,7 +103,6 @@ class FechamentoTeste : public TesteCaixa {
     TGravacaoVenda::AntesDoPasso = {};
     cliente.reset();
     FecharCaixa();
-    BloqueiaEntrada(false);
     VerificarCancelamentoTef = nullptr;
     LimparVendaTef = nullptr;
     TipoTef.clear();
