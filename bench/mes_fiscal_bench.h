@@ -8,6 +8,7 @@
 
 #include <mysql.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
@@ -247,7 +248,16 @@ inline double MedirArquivoDoMes(benchmark::State& state, const std::function<dou
   state.counters["recontagem_ms"] = Mediana(recontagens) * 1000;
   state.counters["memoria_inicio_mb"] = antes;
   state.counters["pico_memoria_mb"] = pico;
-  QFile f(g_pastaSped + QLatin1Char('/') + arquivo);
+  const QString caminho = g_pastaSped + QLatin1Char('/') + arquivo;
+  QFile f(caminho);
   state.counters["linhas"] = f.open(QIODevice::ReadOnly) ? double(f.readAll().count('\n')) : 0;
+  // VARNEL_BENCH_ARQUIVOS names a folder that keeps each size's file, to
+  // compare two builds' files byte for byte.
+  if (const QString guardar = qEnvironmentVariable("VARNEL_BENCH_ARQUIVOS"); !guardar.isEmpty()) {
+    QDir().mkpath(guardar);
+    const QString copia = guardar + QStringLiteral("/%1-%2x-%3").arg(g_cuponsCarregados).arg(g_vezesSped).arg(arquivo);
+    QFile::remove(copia);
+    QFile::copy(caminho, copia);
+  }
   return par.Caminho();
 }

@@ -7,7 +7,9 @@ void MontarInventarioFiscal(TConexao& privada, const QString& tabela, const QStr
   const auto executar = [&](const QString& sql) { privada.Executar(sql); };
   const bool totais = colunas == ColunasInventarioFiscal::ComTotais;
   executar(QStringLiteral("drop temporary table if exists ") + tabela);
-  executar(QStringLiteral("create temporary table %1 select ").arg(tabela) +
+  // The index the recount joins by is made with the table (adding it
+  // afterwards would copy the table again).
+  executar(QStringLiteral("create temporary table %1 (index codigoEmpx (codigo,empresa)) select ").arg(tabela) +
            (totais ? QStringLiteral("codigo,codigofornecedor,descricao,unidade,saldo,empresa,precocompra,precocusto,"
                                     "customedio as precocustomedio,precovenda,tipoproduto,saldo as TotalCompra,saldo as "
                                     "TotalCusto,saldo as TotalCustoMedio,saldo as TotalVenda,saldo as "
@@ -24,7 +26,6 @@ void MontarInventarioFiscal(TConexao& privada, const QString& tabela, const QStr
                           "precocustomedio>0").arg(tabela));
   if (totais)
     executar(QStringLiteral("update %1 set AliquotaSub='',aliquota='',nome='',BaseIcmsSubstituicao=0").arg(tabela));
-  executar(QStringLiteral("alter table %1 add index codigoEmpx (codigo,empresa)").arg(tabela));
   if (recontagem) recontagem(tabela, data, privada);
   executar(QStringLiteral("delete from %1 where saldo=0 or saldo is null").arg(tabela));
   executar(QStringLiteral("delete from %1 where tipoproduto='Serviço'").arg(tabela));

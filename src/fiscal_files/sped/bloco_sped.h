@@ -6,6 +6,7 @@
 #include <QString>
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "fiscal_files/sped/vnl_txt.h"
 
@@ -16,23 +17,43 @@ public:
 };
 
 // A repeated register's list: `Novo` appends an empty register and returns
-// it; references stay valid while the list lives.
+// it; references stay valid while the list lives. Most lists of a month's
+// registers stay empty (a document's or an item's child registers), so a
+// list holds no storage until its first register.
 template <class T>
 class TListaRegistrosSped {
 public:
-  T& Novo() { return itens_.emplace_back(); }
-  T& Items(int i) { return itens_.at(std::size_t(i)); }
-  const T& Items(int i) const { return itens_.at(std::size_t(i)); }
-  int Count() const { return int(itens_.size()); }
-  bool Vazia() const { return itens_.empty(); }
-  T& Ultimo() { return itens_.back(); }
-  auto begin() { return itens_.begin(); }
-  auto end() { return itens_.end(); }
-  auto begin() const { return itens_.begin(); }
-  auto end() const { return itens_.end(); }
+  TListaRegistrosSped() = default;
+  TListaRegistrosSped(const TListaRegistrosSped& o)
+      : itens_(o.itens_ ? std::make_unique<std::deque<T>>(*o.itens_) : nullptr) {}
+  TListaRegistrosSped(TListaRegistrosSped&&) noexcept = default;
+  TListaRegistrosSped& operator=(const TListaRegistrosSped& o) {
+    if (this != &o) itens_ = o.itens_ ? std::make_unique<std::deque<T>>(*o.itens_) : nullptr;
+    return *this;
+  }
+  TListaRegistrosSped& operator=(TListaRegistrosSped&&) noexcept = default;
+
+  T& Novo() {
+    if (!itens_) itens_ = std::make_unique<std::deque<T>>();
+    return itens_->emplace_back();
+  }
+  T& Items(int i) { return itens().at(std::size_t(i)); }
+  const T& Items(int i) const { return itens().at(std::size_t(i)); }
+  int Count() const { return itens_ ? int(itens_->size()) : 0; }
+  bool Vazia() const { return !itens_ || itens_->empty(); }
+  T& Ultimo() { return itens().back(); }
+  auto begin() { return itens().begin(); }
+  auto end() { return itens().end(); }
+  auto begin() const { return itens().begin(); }
+  auto end() const { return itens().end(); }
 
 private:
-  std::deque<T> itens_;
+  // An empty list walks the one shared empty deque (never written).
+  std::deque<T>& itens() const {
+    static std::deque<T> vazia;
+    return itens_ ? *itens_ : vazia;
+  }
+  std::unique_ptr<std::deque<T>> itens_;
 };
 
 // The three hooks of one register: before its lines, on each line, after.

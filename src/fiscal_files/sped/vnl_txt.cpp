@@ -35,10 +35,16 @@ void TVnlTXTClass::GravarConteudo() {
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
     throw ErroSped(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                        .arg(nomeArquivo_, arquivo.errorString()));
-  QByteArray bloco;
+  // The lines' Latin-1 bytes written straight into one block (a character
+  // outside Latin-1 as "?", as QString::toLatin1 writes it).
+  qsizetype tamanho = 0;
+  for (const QString& l : conteudo_) tamanho += l.size() + 2;
+  QByteArray bloco(tamanho, Qt::Uninitialized);
+  char* destino = bloco.data();
   for (const QString& l : conteudo_) {
-    bloco += l.toLatin1();
-    bloco += "\r\n";
+    for (const QChar c : l) *destino++ = c.unicode() > 0xff ? '?' : char(c.unicode());
+    *destino++ = '\r';
+    *destino++ = '\n';
   }
   if (arquivo.write(bloco) != bloco.size() || !arquivo.flush())
     throw ErroSped(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
