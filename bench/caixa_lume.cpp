@@ -14,12 +14,15 @@
 // - Shop products typed at the fuel sale screen (offscreen, the code in the
 //   entry and Enter, then the event loop's turn that shows it), 40 lines
 //   joining one pending sale of a nozzle, against the necessary work
-//   written bare: the product read by its code, the line written and the
-//   sale's total raised in one transaction, the sale's lines read again for
-//   the grid, and the line drawn into a grid of the screen's columns (6
-//   statements). Per item: the time, the part waiting on the server, the
-//   program's own (the rest; goal under 1 ms beside the floor's own), the
-//   statements sent beside the floor's, and line 40 over line 1.
+//   written bare: the product read by its code, the line written, the
+//   sale's total raised and the product's stock moved in one transaction,
+//   the sale's lines read again for the grid, and the line drawn into a grid
+//   of the screen's columns (7 statements). Per item: the time, the part
+//   waiting on the server, the program's own (the rest; goal under 1 ms
+//   beside the floor's own), the statements sent beside the floor's (goals:
+//   within 1.5x, 9 statements: the screen also reads the sale's header again
+//   and counts the product among the terminal's scratch items), and line 40
+//   over line 1.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -245,9 +248,10 @@ void VendasDoBico(benchmark::State& state) {
 }
 
 // The necessary work of one shop product joining sale `numero`, bare: the
-// product read by its code, the line written and the total raised in one
-// transaction, the sale's lines read for the grid, and the line drawn into
-// `grade`. The line written is taken out afterwards, not timed.
+// product read by its code, the line written, the total raised and the
+// stock moved in one transaction, the sale's lines read for the grid, and
+// the line drawn into `grade`. The line written is taken out and the stock
+// given back afterwards, not timed.
 double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, QTableWidget& grade,
                       double* noServidor) {
   const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero);
@@ -264,6 +268,8 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
                   QStringLiteral(",'1','PRODUTO',2.5,2.5,1,'UN')"));
     bare.Executar(QStringLiteral("update venda set total=total+2.5 where numero=") + num + QStringLiteral(" and empresa=") +
                   e);
+    bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + TextoSql(codigo) +
+                  QStringLiteral(" and empresa=") + e);
     bare.Executar(QStringLiteral("commit"));
     q.SetSQL(QStringLiteral("select * from vendadet where numero=") + num + QStringLiteral(" and empresa=") + e +
              QStringLiteral(" order by recno"));
@@ -273,6 +279,8 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
   if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where numero=") + num + QStringLiteral(" and descricao='PRODUTO'"));
   bare.Executar(QStringLiteral("update venda set total=total-2.5 where numero=") + num);
+  bare.Executar(QStringLiteral("update estoque set saldo=saldo+1 where codigo=") + TextoSql(codigo) +
+                QStringLiteral(" and empresa=") + e);
   return s;
 }
 
@@ -314,8 +322,8 @@ void ItensNaTela(benchmark::State& state) {
     for (int i = 0; i < kLinhasLume; ++i) {
       const QString codigo = QStringLiteral("%1").arg(1 + (serie * 97 + i * 37) % kProdutosLoja, 4, 10, QLatin1Char('0'));
       t->DEntrada->setText(codigo);
-      int enviados = 0;
-      SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray&) { ++enviados; };
+      QList<QByteArray> enviados;
+      SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados.append(sql); };
       const double servidor = SondaDoBanco().Segundos;
       const double cpuAntes = SegundosCpuDaThread();
       const double s = MedirSegundos([&] {
@@ -326,6 +334,8 @@ void ItensNaTela(benchmark::State& state) {
       cpu.push_back(SegundosCpuDaThread() - cpuAntes);
       const double noServidor = SondaDoBanco().Segundos - servidor;
       SondaDoBanco().AoEnviar = nullptr;
+      if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
+        for (const QByteArray& sql : enviados) fprintf(stderr, "SQL %s\n", sql.left(200).constData());
       double pisoNoServidor = 0;
       const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, grade, &pisoNoServidor);
       par.Adicionar(s, f);
@@ -333,7 +343,7 @@ void ItensNaTela(benchmark::State& state) {
       piso.push_back(f);
       proprio.push_back(s - noServidor);
       pisoProprio.push_back(f - pisoNoServidor);
-      comandos.push_back(enviados);
+      comandos.push_back(double(enviados.size()));
       if (i == 0) primeiras.push_back(s);
       if (i == kLinhasLume - 1) ultimas.push_back(s);
       n += s;
@@ -351,7 +361,8 @@ void ItensNaTela(benchmark::State& state) {
   state.counters["meta_ms_proprio_alem_do_piso"] = 1;
   state.counters["cpu_ms"] = Mediana(cpu) * 1000;
   state.counters["comandos_por_item"] = Mediana(comandos);
-  state.counters["comandos_piso_por_item"] = 6;
+  state.counters["comandos_piso_por_item"] = 7;
+  state.counters["meta_comandos_por_item"] = 9;
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   delete t;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -282,6 +282,8 @@ MedidaLinha medirLinhaNaTela(TConexao& bare, QListWidget& lista, const QIcon& ic
   m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
   SondaDoBanco().AoEnviar = nullptr;
   m.Comandos = int(gravados.size());
+  if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
+    for (const QByteArray& sql : gravados) fprintf(stderr, "SQL %s\n", sql.left(200).constData());
   pisoComLista(bare, gravados, lista, icone, m);
   return m;
 }

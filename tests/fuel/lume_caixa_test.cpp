@@ -14,6 +14,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/leitor_serial.h"
+#include "platform/sonda_banco.h"
 #include "pos/telas/celulas_pintadas_teste.h"
 #include "shell/teclado_teste.h"
 #include "support/painel_mensageiro_teste.h"
@@ -299,6 +300,88 @@ TEST_F(CaixaLume, ItemPintaSoASuaLinha) {
   });
   EXPECT_EQ(t->DbgLume->rowCount(), 60) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from vendadet where numero='" + t->NumeroVenda() + "' and codigo='0012'"), "60");
+}
+
+// Products joining the pending sale on screen: each shows its line in the
+// sale's grid and the sale's total on the screen and in the sale's line of
+// the nozzle's list, the list not read again (its lines kept) and the item
+// within its statements' budget; so after a line is removed, and when the
+// sale is chosen again after another.
+TEST_F(CaixaLume, ProdutosNaVendaPendenteSemLerALista) {
+  Produto("0013", "FILTRO", 9);
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  const auto digitar = [&](const QString& codigo) {
+    t->DEntrada->setText(codigo);
+    QChar enter('\r');
+    t->DEntradaKeyPress(enter);
+  };
+  const auto linhaDaLista = [&](const QString& numero) {
+    for (int i = 0; i < t->DbgBicos->rowCount(); ++i)
+      if (t->DbgBicos->item(i, 1) && t->DbgBicos->item(i, 1)->text() == numero) return i;
+    return -1;
+  };
+  const auto escolher = [&](const QString& numero) {
+    t->DbgBicos->setCurrentCell(linhaDaLista(numero), 0);
+    t->SetaVendaLumeNegro();
+    ASSERT_EQ(t->NumeroVenda(), numero);
+  };
+  // Two pending sales of nozzle 01; the first on screen again.
+  digitar("12");
+  const QString numero = t->NumeroVenda();
+  t->PnNumeroVenda->clear();
+  digitar("13");
+  const QString outra = t->NumeroVenda();
+  ASSERT_FALSE(numero.isEmpty());
+  ASSERT_NE(numero, outra);
+  escolher(numero);
+  for (int c = 0; c < 4; ++c) t->DbgBicos->item(linhaDaLista(numero), c)->setData(Qt::UserRole + 7, QStringLiteral("mantida"));
+  const auto conferir = [&](const QStringList& codigos, const QString& total) {
+    QStringList grade;
+    for (int i = 0; i < t->DbgLume->rowCount(); ++i) grade << t->DbgLume->item(i, 0)->text();
+    EXPECT_EQ(grade, codigos);
+    EXPECT_EQ(V("select group_concat(codigo order by recno) from vendadet where numero='" + numero + "'"),
+              codigos.join(','));
+    EXPECT_EQ(t->TotalDisplay->text().trimmed(), total);
+    EXPECT_EQ(RotinasNumero::TextoAgrupado(N("select total from venda where numero='" + numero + "'"), 2, 15).trimmed(),
+              total);
+    const int linha = linhaDaLista(numero);
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(t->DbgBicos->item(linha, 3)->text().trimmed(), total);
+  };
+  const struct {
+    const char* codigo;
+    QStringList linhas;
+    const char* total;
+  } casos[] = {{"13", {"0012", "0013"}, "29,00"},
+               {"12", {"0012", "0013", "0012"}, "49,00"},
+               {"13", {"0012", "0013", "0012", "0013"}, "58,00"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.total);
+    SondaDoBanco() = SondaBanco{};
+    digitar(QString::fromLatin1(c.codigo));
+    // The product read, the line written with the total raised and the
+    // stock moved, the scratch items' count, the sale's lines and header.
+    EXPECT_LE(SondaDoBanco().Comandos, 9);
+    conferir(c.linhas, QString::fromLatin1(c.total));
+    const int linha = linhaDaLista(numero);
+    ASSERT_GE(linha, 0);
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(t->DbgBicos->item(linha, col)->data(Qt::UserRole + 7).toString(), "mantida");
+    EXPECT_EQ(t->DbgBicos->rowCount(), 2);
+  }
+  // The second line removed.
+  t->DbgLume->setCurrentCell(1, 0);
+  Roteiro.Responder("SIM");
+  t->ExcluirClick();
+  conferir({"0012", "0012", "0013"}, "49,00");
+  digitar("13");
+  conferir({"0012", "0012", "0013", "0013"}, "58,00");
+  // The other sale and back: each with its own total.
+  escolher(outra);
+  EXPECT_EQ(t->TotalDisplay->text().trimmed(), "9,00");
+  escolher(numero);
+  conferir({"0012", "0012", "0013", "0013"}, "58,00");
+  EXPECT_EQ(N("select saldo from estoque where codigo='0013'"), 97);
 }
 
 }  // namespace

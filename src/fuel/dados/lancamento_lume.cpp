@@ -75,6 +75,25 @@ void desfazerLinhaLume(TRotinasMovimento& m, const QString& empresa, const QStri
 
 }  // namespace
 
+std::optional<TProdutoLume> ProdutoLumeDaConsulta(const TConsulta& q) {
+  if (q.Eof()) return std::nullopt;
+  TProdutoLume r;
+  r.Descricao = textoLume(q, "descricao");
+  r.CodigoFornecedor = textoLume(q, "codigofornecedor");
+  r.Detalhada = textoLume(q, "detalhada");
+  r.ClassificacaoFiscal = textoLume(q, "classificacaofiscal");
+  r.Tributaria = textoLume(q, "tributaria");
+  r.Unidade = textoLume(q, "unidade");
+  r.IndicArredondamento = textoLume(q, "indic_arredondamento");
+  r.IndicProducao = textoLume(q, "indic_producao");
+  r.PisCst = textoLume(q, "piscst");
+  r.CofinsCst = textoLume(q, "cofcst");
+  r.TipoProduto = textoLume(q, "tipoproduto");
+  r.PrecoVenda = numeroLume(q, "precovenda");
+  r.Icms = numeroLume(q, "icms");
+  return r;
+}
+
 QString AtendenteLume(const TPedidoItemLume& p) {
   for (const QString& nome : {p.Vendedor, p.OperadorNome, p.Operador})
     if (!nome.trimmed().isEmpty()) return nome.trimmed();
@@ -90,16 +109,22 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
     TRotinasMovimento m(escrita, p.Data, p.Maquina);
     TConexao& c = escrita.Conexao();
 
-    const TConsulta produto = lerLume(
-        c,
-        QStringLiteral("select precovenda,descricao,codigofornecedor,detalhada,classificacaofiscal,icms,tributaria,"
-                       "unidade,indic_arredondamento,indic_producao,piscst,cofcst from estoque where codigo=:c and "
-                       "empresa=:e limit 0,1"),
-        {{QStringLiteral("c"), p.Codigo}, {QStringLiteral("e"), p.Empresa}});
+    const std::optional<TProdutoLume> lido =
+        p.Produto ? p.Produto
+                  : ProdutoLumeDaConsulta(lerLume(
+                        c,
+                        QStringLiteral("select precovenda,descricao,codigofornecedor,detalhada,classificacaofiscal,icms,"
+                                       "tributaria,unidade,indic_arredondamento,indic_producao,piscst,cofcst,tipoproduto "
+                                       "from estoque where codigo=:c and empresa=:e limit 0,1"),
+                        {{QStringLiteral("c"), p.Codigo}, {QStringLiteral("e"), p.Empresa}}));
+    const TProdutoLume produto = lido.value_or(TProdutoLume{});
 
     // The tax situation of the line: a nozzle's own when it has one (a fuel
     // is taxed as its nozzle says), else the product's.
-    QString numero, tanque, situacao = textoLume(produto, "tributaria");
+    QString numero, tanque, situacao = produto.Tributaria;
+    // A new header is written with its one line's total; a pending sale's
+    // total is raised by the line.
+    double totalCabecalho = 0;
     double qtde = p.Qtde, valor = p.Valor, precoBico = 0, encerrante = 0;
     const auto cabecalho = [&](const QString& bico) {
       numero = NucleoDados->ProximoNumero(p.Empresa, QStringLiteral("VN"), QStringLiteral("venda"));
@@ -112,7 +137,7 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
                                           {QStringLiteral("Tipo"), QStringLiteral("1")},
                                           {QStringLiteral("placa"), PlacaDoBico(bico)},
                                           {QStringLiteral("Operador"), p.Operador.trimmed()},
-                                          {QStringLiteral("Total"), 0.0},
+                                          {QStringLiteral("Total"), totalCabecalho},
                                           {QStringLiteral("NumeroFabricacao"), p.NumeroFabricacao.trimmed()},
                                           {QStringLiteral("Numero_Usuario"), p.NumeroUsuario.trimmed()},
                                           {QStringLiteral("mf_adicional"), p.MfAdicional.trimmed()},
@@ -139,19 +164,25 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
       if (!textoLume(bomba, "sittrib").trimmed().isEmpty()) situacao = textoLume(bomba, "sittrib").trimmed();
     } else {
       numero = p.NumeroVenda.trimmed();
-      if (!numero.isEmpty()) {
-        if (vendaPendenteLume(c, p.Empresa, numero).Eof()) {
-          r.Recusa = QStringLiteral(", a venda [ ") + numero + QStringLiteral(" ] não está mais pendente !!!");
-          return r;
-        }
-        if (!p.PrecoDado) {
-          qtde = 1;
-          valor = numeroLume(produto, "precovenda");
-        }
+      if (!numero.isEmpty() && !p.PrecoDado) {
+        qtde = 1;
+        valor = produto.PrecoVenda;
       }
     }
     const TItemLumeCalculado item =
         CalcularItemLume(tipo, qtde, valor, precoBico, p.ModeloImpressora, p.MetodoAproximacao);
+    totalCabecalho = item.Total;
+    if (!combustivel && !numero.isEmpty()) {
+      // The line joins the sale only while it is pending: the statement
+      // that raises its total checks it (and holds the header to the end).
+      if (m.Executar(QStringLiteral("update venda set total=coalesce(total,0)+:t where numero=:n and empresa=:e and "
+                                    "tipo='1' and (cupomfiscal='' or cupomfiscal is null)"),
+                     {{QStringLiteral("t"), item.Total}, {QStringLiteral("n"), numero}, {QStringLiteral("e"), p.Empresa}},
+                     CarimboDocumento(QStringLiteral("venda"), numero, p.Empresa)) == 0) {
+        r.Recusa = QStringLiteral(", a venda [ ") + numero + QStringLiteral(" ] não está mais pendente !!!");
+        return r;
+      }
+    }
     if (combustivel) {
       // The tank gives the litres only while it holds them (a tank that is
       // not there holds none): the quantity asked is checked before it is
@@ -173,22 +204,24 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
       cabecalho(p.Bico);
     }
 
-    m.AtualizaSaldo(QString(), p.Empresa, QStringLiteral("codigo"), p.Codigo, item.Qtde, QStringLiteral("1"), false);
+    if (lido)
+      m.AtualizaSaldoLido(produto.TipoProduto, p.Empresa, QStringLiteral("codigo"), p.Codigo, item.Qtde,
+                          QStringLiteral("1"), false);
     ValoresLume linha{{QStringLiteral("Numero"), numero},
                       {QStringLiteral("Empresa"), p.Empresa},
                       {QStringLiteral("Maquina"), p.Maquina},
                       {QStringLiteral("Data"), p.Data},
                       {QStringLiteral("Codigo"), p.Codigo},
                       {QStringLiteral("Tipo"), QStringLiteral("1")},
-                      {QStringLiteral("Descricao"), textoLume(produto, "descricao")},
-                      {QStringLiteral("CodigoFornecedor"), textoLume(produto, "codigofornecedor")},
-                      {QStringLiteral("Detalhada"), textoLume(produto, "detalhada")},
-                      {QStringLiteral("ClassificacaoFiscal"), textoLume(produto, "classificacaofiscal")},
-                      {QStringLiteral("Icms"), numeroLume(produto, "icms")},
+                      {QStringLiteral("Descricao"), produto.Descricao},
+                      {QStringLiteral("CodigoFornecedor"), produto.CodigoFornecedor},
+                      {QStringLiteral("Detalhada"), produto.Detalhada},
+                      {QStringLiteral("ClassificacaoFiscal"), produto.ClassificacaoFiscal},
+                      {QStringLiteral("Icms"), produto.Icms},
                       {QStringLiteral("SitTrib"), situacao},
-                      {QStringLiteral("Unidade"), textoLume(produto, "unidade")},
-                      {QStringLiteral("indic_arrend_truc"), textoLume(produto, "indic_arredondamento")},
-                      {QStringLiteral("indic_producao"), textoLume(produto, "indic_producao")},
+                      {QStringLiteral("Unidade"), produto.Unidade},
+                      {QStringLiteral("indic_arrend_truc"), produto.IndicArredondamento},
+                      {QStringLiteral("indic_producao"), produto.IndicProducao},
                       {QStringLiteral("PrecoVenda"), item.Preco},
                       {QStringLiteral("Total"), item.Total},
                       {QStringLiteral("Qtde"), item.Qtde},
@@ -198,7 +231,7 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
                       {QStringLiteral("VlAcrescimo"), 0.0},
                       {QStringLiteral("converte"), combustivel ? QString() : QStringLiteral("P")}};
     if (PisCofins)
-      for (auto& coluna : PisCofins(textoLume(produto, "piscst"), textoLume(produto, "cofcst"), item.Qtde, item.Preco,
+      for (auto& coluna : PisCofins(produto.PisCst, produto.CofinsCst, item.Qtde, item.Preco,
                                     item.Total))
         linha.push_back(std::move(coluna));
     r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
@@ -223,7 +256,6 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
                                              {QStringLiteral("totallitros"), item.Qtde},
                                              {QStringLiteral("iniciolitros"), encerrante},
                                              {QStringLiteral("fimlitros"), encerrante + item.Qtde}});
-    totalDaVendaLume(m, p.Empresa, numero);
     r.Lancado = true;
     r.Numero = numero;
     r.Qtde = item.Qtde;

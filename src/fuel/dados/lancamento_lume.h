@@ -17,10 +17,18 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/banco.h"
+
+// The product columns a launched line takes.
+struct TProdutoLume {
+  QString Descricao, CodigoFornecedor, Detalhada, ClassificacaoFiscal, Tributaria, Unidade, IndicArredondamento,
+      IndicProducao, PisCst, CofinsCst, TipoProduto;
+  double PrecoVenda = 0, Icms = 0;
+};
 
 // What the screen launches (`LancarItemLume`) and who and where.
 struct TPedidoItemLume {
@@ -41,6 +49,9 @@ struct TPedidoItemLume {
   QString ModeloImpressora, MetodoAproximacao;
   // The fiscal printer's identity (empty without a printer).
   QString NumeroFabricacao, NumeroUsuario, MfAdicional, ModeloEcf;
+  // The product as the screen has just read it: the launch does not read
+  // it again (unset: read inside the write).
+  std::optional<TProdutoLume> Produto;
 };
 
 struct TResultadoItemLume {
@@ -56,6 +67,10 @@ struct TResultadoItemLume {
 // rule, set by the fuel module at start-up; unset: none written).
 using TColunasPisCofinsLume = std::function<std::vector<std::pair<QString, QVariant>>(
     const QString& situacaoPis, const QString& situacaoCofins, double qtde, double preco, double total)>;
+
+// The product columns of the current row of a read of `estoque` (a column
+// the read lacks stays empty); none at the end of the rows.
+std::optional<TProdutoLume> ProdutoLumeDaConsulta(const TConsulta& q);
 
 // The attendant a fuelling is recorded under: the seller the screen names,
 // else the logged user (full name, else nickname).

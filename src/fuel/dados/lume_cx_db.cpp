@@ -393,7 +393,9 @@ void TLumeCxDb::ScrollBico() {
   VendaDetX.Abrir(QStringLiteral("select * from vendadet where numero=") + TextoSql(numero) +
                   QStringLiteral(" and empresa=") + TextoSql(Ajustes.EmpresaPadrao) + QStringLiteral(" order by recno"));
   VendaX.Abrir(QStringLiteral("select * from venda where recno=") + QString::number(vazio ? 0 : VendaBico.Recno()));
+  // The total as the header just read holds it: the list's may be older (a
+  // product joins the sale on screen without the list read again).
   m_tela.MostrarVendaPendente(numero, vazio ? QString() : VendaBico.Texto(QStringLiteral("vendedor")),
                               vazio ? QString() : VendaBico.Texto(QStringLiteral("cliente")),
-                              vazio ? 0.0 : VendaBico.Numero(QStringLiteral("total")));
+                              VendaX.Vazio() ? 0.0 : VendaX.Numero(QStringLiteral("total")));
 }

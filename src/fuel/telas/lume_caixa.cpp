@@ -597,6 +597,7 @@ void TLumeCaixa::recusar(const QString& texto, const QString& titulo) {
 void TLumeCaixa::FormaAtende(const QString& modulo) {
   TFormProceda& p = hub();
   m_recusada = false;
+  m_tributos.clear();
   const QString modelo = Configuracao().Terminal.ImpressoraFiscal;
   const bool fiscal = !modelo.isEmpty();
   // 1.
@@ -1234,10 +1235,19 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
   const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
   if (dados.Ativo()) {
     TConsulta& q = dados.Consulta;
-    std::vector<std::optional<TCampo>> colunas;
-    for (const QString& campo : campos) colunas.push_back(q.FindField(campo));
+    // The columns' places looked up once; each row's values read on that
+    // row (a field taken from the query reads the row it was taken on).
+    const QStringList nomes = q.FieldNames();
+    std::vector<int> indices;
+    for (const QString& campo : campos) {
+      int i = 0;
+      while (i < nomes.size() && nomes[i].compare(campo, Qt::CaseInsensitive) != 0) ++i;
+      indices.push_back(i < nomes.size() ? i : -1);
+    }
     int linha = 0;
     for (q.First(); !q.Eof(); q.Next(), ++linha) {
+      std::vector<std::optional<TCampo>> colunas;
+      for (const int i : indices) colunas.push_back(i < 0 ? std::nullopt : std::optional(q.Fields(i)));
       QStringList textos;
       for (int c = 0; c < campos.size(); ++c) {
         const auto& f = colunas[size_t(c)];

@@ -19,8 +19,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
+#include "fuel/dados/lancamento_lume.h"
 #include "fuel/dados/lume_cx_db.h"
 
 class QComboBox;
@@ -105,7 +108,9 @@ public:
 
   // --- items (lume_caixa_itens.cpp) ------------------------------------------------
   // One item as a sale document; false when refused (the refusal shown).
-  bool LancarItemLume(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo);
+  // `produto`: the product's row as the screen has just read it.
+  bool LancarItemLume(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo,
+                      const std::optional<TProdutoLume>& produto = std::nullopt);
   void LumeKeyPress(QWidget* remetente, QChar& tecla);
   void DEntradaKeyPress(QChar& tecla);
   // True when the key was taken.
@@ -302,8 +307,28 @@ private:
   void fecharPortaLeitorSerial();
   void abrirComPort1(const QString& porta, const QString& velocidade, const QString& bits, const QString& paradas);
   TResultadoItemLume lancar(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo,
-                            bool precoDado = false);
-  bool produtoDaEntrada(const QString& texto, QString& codigo);
+                            bool precoDado = false, const std::optional<TProdutoLume>& produto = std::nullopt);
+  // The product a text names (its code padded with zeros, else its
+  // factory code): its code, put in the entry. With `linha`, the product's
+  // row whole is read into it, with whether a tank holds the product
+  // (`tanquelume`) and the commission rate of the seller on screen
+  // (`comissaovendedorlume`, null without that seller), in one read.
+  bool produtoDaEntrada(const QString& texto, QString& codigo, TConsulta* linha = nullptr);
+  // A product just launched into the pending sale on screen: that sale's
+  // lines and header read again, and its line of the nozzle's list given
+  // the new total, the list not read again. False when the sale is not
+  // the list's current one (the caller reads the list again).
+  bool mostrarLinhaNaVenda(const QString& numero);
+  // The tax codes' ICMS rate and base reduction read so far, by code
+  // (none: no such code); read again when the screen opens (`FormaAtende`).
+  std::map<QString, std::optional<std::pair<double, double>>> m_tributos;
+  // The type and balance of the product whose Enter is running, read with
+  // it: the stock check does not read them again. Set only meanwhile.
+  struct TSaldoLido {
+    QString Codigo, TipoProduto;
+    double Saldo = 0;
+  };
+  std::optional<TSaldoLido> m_saldoLido;
   // The pending sale of that number made the current one, in the data and
   // in the grid (nothing when the nozzle's list does not hold it).
   void selecionarVendaDoBico(const QString& numero);

@@ -142,6 +142,27 @@ void TLumeCaixa::MontaVendaLume(const QString& bico) {
   DbgBicos->blockSignals(false);
 }
 
+bool TLumeCaixa::mostrarLinhaNaVenda(const QString& numero) {
+  TLumeCxDb& db = Db();
+  if (db.VendaBico.Vazio() || db.VendaBico.Texto(QStringLiteral("numero")) != numero) return false;
+  try {
+    db.ScrollBico();
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    return false;
+  }
+  const qint64 recno = db.VendaBico.Recno();
+  for (int linha = 0; linha < DbgBicos->rowCount(); ++linha) {
+    const QTableWidgetItem* bico = DbgBicos->item(linha, 0);
+    QTableWidgetItem* total = DbgBicos->item(linha, 3);
+    if (!bico || !total || bico->data(Qt::UserRole).toLongLong() != recno) continue;
+    total->setText(RotinasNumero::TextoAgrupado(db.VendaX.Numero(QStringLiteral("total")), 2, 15));
+    DbgBicos->resizeColumnToContents(3);
+    return true;
+  }
+  return false;
+}
+
 void TLumeCaixa::selecionarVendaDoBico(const QString& numero) {
   TLumeCxDb& db = Db();
   if (numero.isEmpty() || db.VendaBico.Vazio()) return;

@@ -78,7 +78,7 @@ void pintarCampoLume(QLineEdit* e, const QColor& cor) {
 // Launching an item
 
 TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, double qtde, double valor,
-                                      const QString& codigo, bool precoDado) {
+                                      const QString& codigo, bool precoDado, const std::optional<TProdutoLume>& produto) {
   TFormProceda& p = hub();
   TPedidoItemLume pedido;
   pedido.Bico = bico;
@@ -88,6 +88,7 @@ TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, 
   pedido.Codigo = codigo;
   pedido.NumeroVenda = NumeroVenda();
   pedido.PrecoDado = precoDado;
+  pedido.Produto = produto;
   pedido.Empresa = p.EmpresaPadrao.Text;
   pedido.Maquina = p.NumeroCaixa.Text;
   pedido.Cliente = NomeCliente->text();
@@ -119,14 +120,18 @@ TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, 
 }
 
 bool TLumeCaixa::LancarItemLume(const QString& bico, const QString& tipo, double qtde, double valor,
-                                const QString& codigo) {
-  const TResultadoItemLume r = lancar(bico, tipo, qtde, valor, codigo);
+                                const QString& codigo, const std::optional<TProdutoLume>& produto) {
+  const QString naTela = NumeroVenda();
+  const TResultadoItemLume r = lancar(bico, tipo, qtde, valor, codigo, false, produto);
   if (!r.Lancado) avisoComFocoLume(apelido() + r.Recusa, EdBico, QStringLiteral("ERRO"));
-  if (tipo != QLatin1String("bomba")) {
-    MontaVendaLume(EdBico->text());
-    // The sale just written is the one shown.
-    selecionarVendaDoBico(r.Numero);
-  }
+  if (tipo == QLatin1String("bomba")) return true;
+  // A product joining the sale on screen changes that sale only; a new
+  // sale joins the nozzle's list, read again.
+  if (tipo == QLatin1String("produto") && !naTela.isEmpty() && r.Numero == naTela && mostrarLinhaNaVenda(r.Numero))
+    return true;
+  MontaVendaLume(EdBico->text());
+  // The sale just written is the one shown.
+  selecionarVendaDoBico(r.Numero);
   return true;
 }
 
@@ -258,9 +263,36 @@ void TLumeCaixa::VerificarBicoSaida() {
 // ---------------------------------------------------------------------------
 // Product entry
 
-bool TLumeCaixa::produtoDaEntrada(const QString& texto, QString& codigo) {
+bool TLumeCaixa::produtoDaEntrada(const QString& texto, QString& codigo, TConsulta* linha) {
   TFormProceda& p = hub();
   const QString empresa = p.EmpresaCaptura.Text.isEmpty() ? p.EmpresaPadrao.Text : p.EmpresaCaptura.Text;
+  const auto lerLinha = [&](const QStringList& codigos) {
+    QStringList marcas;
+    for (int i = 0; i < codigos.size(); ++i) marcas << QStringLiteral(":c%1").arg(i);
+    linha->SetSQL(QStringLiteral("select e.*,exists(select 1 from tanque t where t.codigo=e.codigo) as tanquelume,"
+                                 "(select v.percentual from vendedor v where v.empresa=:e and v.nome=:n limit 0,1) as "
+                                 "comissaovendedorlume from estoque e where e.codigo in (") +
+                  marcas.join(QLatin1Char(',')) + QStringLiteral(") and e.empresa=:e"));
+    for (int i = 0; i < codigos.size(); ++i) linha->ParamByName(marcas[i].mid(1)) = codigos[i];
+    linha->ParamByName(QStringLiteral("e")) = empresa;
+    linha->ParamByName(QStringLiteral("n")) = NomeVendedor->text().trimmed();
+    linha->Open();
+  };
+  if (linha) {
+    // Every padding at once; the first that names a product as long as it
+    // wins, as when each was asked in turn.
+    const QStringList candidatos = CodigosComZeros(texto);
+    lerLinha(candidatos);
+    for (const QString& candidato : candidatos)
+      for (linha->First(); !linha->Eof(); linha->Next()) {
+        const QString achado = linha->FieldByName(QStringLiteral("codigo")).AsString();
+        if (achado.size() == candidato.size() && achado.compare(candidato, Qt::CaseInsensitive) == 0) {
+          codigo = achado;
+          DEntrada->setText(codigo);
+          return true;
+        }
+      }
+  }
   const auto achar = [&](const char* coluna, const QString& valor) {
     TConsulta q(&p.VarnelRede);
     q.SetSQL(QStringLiteral("select %1 from estoque where %1=:v and empresa=:e limit 0,1").arg(QLatin1String(coluna)));
@@ -270,13 +302,14 @@ bool TLumeCaixa::produtoDaEntrada(const QString& texto, QString& codigo) {
     // A hit counts only when the stored code is as long as the one asked.
     return !q.Eof() && q.Fields(0).AsString().size() == valor.size() ? q.Fields(0).AsString() : QString();
   };
-  for (const QString& candidato : CodigosComZeros(texto)) {
-    codigo = achar("codigo", candidato);
-    if (!codigo.isEmpty()) {
-      DEntrada->setText(codigo);
-      return true;
+  if (!linha)
+    for (const QString& candidato : CodigosComZeros(texto)) {
+      codigo = achar("codigo", candidato);
+      if (!codigo.isEmpty()) {
+        DEntrada->setText(codigo);
+        return true;
+      }
     }
-  }
   const QString fabrica = achar("codigofornecedor", texto);
   if (fabrica.isEmpty()) return false;
   TConsulta q(&p.VarnelRede);
@@ -285,7 +318,11 @@ bool TLumeCaixa::produtoDaEntrada(const QString& texto, QString& codigo) {
   q.ParamByName(QStringLiteral("e")) = empresa;
   q.Open();
   codigo = q.Eof() ? QString() : q.Fields(0).AsString();
-  return !codigo.isEmpty();
+  if (codigo.isEmpty()) return false;
+  if (!linha) return true;
+  lerLinha({codigo});
+  linha->First();
+  return !linha->Eof();
 }
 
 void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
@@ -351,7 +388,8 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
   } else {
     // 8.
     QString codigo;
-    if (!produtoDaEntrada(texto, codigo)) {
+    TConsulta e(&p.VarnelRede);
+    if (!produtoDaEntrada(texto, codigo, &e)) {
       TConsulta kit(&p.VarnelRede);
       kit.SetSQL(QStringLiteral("select recno from kit where kitcodigo=:k limit 0,1"));
       kit.ParamByName(QStringLiteral("k")) = texto;
@@ -363,11 +401,6 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
         avisoLume(apelido() + QStringLiteral(", código do produto não existe, verifique !!!"));
       }
     } else {
-      TConsulta e(&p.VarnelRede);
-      e.SetSQL(QStringLiteral("select * from estoque where codigo=:c and empresa=:e limit 0,1"));
-      e.ParamByName(QStringLiteral("c")) = codigo;
-      e.ParamByName(QStringLiteral("e")) = empresa;
-      e.Open();
       const auto txt = [&e](const char* c) {
         const auto f = e.FindField(QString::fromLatin1(c));
         return f && !e.Eof() ? f->AsString() : QString();
@@ -376,8 +409,7 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
         const auto f = e.FindField(QString::fromLatin1(c));
         return f && !e.Eof() ? f->AsFloat() : 0.0;
       };
-      TBicosLume bicos(p.VarnelRede);
-      if (bicos.ProdutoDeTanque(codigo)) {
+      if (num("tanquelume") != 0) {
         DEntrada->clear();
         avisoComFocoLume(apelido() + QStringLiteral(", esse código de produto é utilizado para comercialização de "
                                                     "combustivel e só pode ser lançado pelo Bico, Verifique !!!"),
@@ -386,9 +418,18 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
       if (txt("ativo") == QLatin1String("N"))
         avisoComFocoLume(apelido() + QStringLiteral(", Produto Inativo. Verifique no Cadastro de Estoque !!!"), DEntrada);
       if (!txt("observacao").trimmed().isEmpty()) avisoLume(txt("observacao"), QStringLiteral("Informativo"));
-      if (!SaldoDisponivel(codigo, 0, QuantidadeMultiplicar)) {
-        TFormProceda::FocaControle(DEntrada);
-        return;
+      {
+        // The stock check takes the type and balance just read (of the
+        // company it checks).
+        struct FimSaldo {
+          std::optional<TSaldoLido>& s;
+          ~FimSaldo() { s.reset(); }
+        } fimSaldo{m_saldoLido};
+        if (empresa == p.EmpresaPadrao.Text) m_saldoLido = TSaldoLido{codigo, txt("tipoproduto"), num("saldo")};
+        if (!SaldoDisponivel(codigo, 0, QuantidadeMultiplicar)) {
+          TFormProceda::FocaControle(DEntrada);
+          return;
+        }
       }
       const double minimo = num("minimo"), saldo = num("saldo");
       const QString tipoProduto = txt("tipoproduto");
@@ -397,25 +438,30 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
         avisoLume(apelido() + QStringLiteral(", Estoque abaixo do mínimo. Saldo [ ") + RotinasNumero::TextoGeral(saldo) +
                   QStringLiteral(" ] Estoque Mínimo [ ") + RotinasNumero::TextoGeral(minimo) + QStringLiteral(" ] !!!"));
       // 5. The tax values for payment.
-      TConsulta trib(&p.VarnelLocal);
-      trib.SetSQL(QStringLiteral("select icms,reducao from tributo where codigo=:c limit 0,1"));
-      trib.ParamByName(QStringLiteral("c")) = txt("tributaria");
-      trib.Open();
-      const IcmsItem icms = IcmsDoItem(txt("cobraricms"), num("icms"), num("reducaobase"), !trib.Eof(),
-                                       trib.Eof() ? 0 : trib.Fields(0).AsFloat(), trib.Eof() ? 0 : trib.Fields(1).AsFloat(),
+      auto tributo = m_tributos.find(txt("tributaria"));
+      if (tributo == m_tributos.end()) {
+        TConsulta trib(&p.VarnelLocal);
+        trib.SetSQL(QStringLiteral("select icms,reducao from tributo where codigo=:c limit 0,1"));
+        trib.ParamByName(QStringLiteral("c")) = txt("tributaria");
+        trib.Open();
+        tributo = m_tributos
+                      .emplace(txt("tributaria"),
+                               trib.Eof() ? std::nullopt
+                                          : std::optional(std::pair(trib.Fields(0).AsFloat(), trib.Fields(1).AsFloat())))
+                      .first;
+      }
+      const auto& aliquota = tributo->second;
+      const IcmsItem icms = IcmsDoItem(txt("cobraricms"), num("icms"), num("reducaobase"), aliquota.has_value(),
+                                       aliquota ? aliquota->first : 0, aliquota ? aliquota->second : 0,
                                        IcmsEstadoCliente);
       AliquotaIcmsItem = icms.Icms;
       ReducaoBaseItem = icms.ReducaoBase;
       // 6. The seller's commission.
       const QString vendedor = NomeVendedor->text().trimmed();
-      TConsulta v(&p.VarnelRede);
-      v.SetSQL(QStringLiteral("select percentual from vendedor where empresa=:e and nome=:n limit 0,1"));
-      v.ParamByName(QStringLiteral("e")) = empresa;
-      v.ParamByName(QStringLiteral("n")) = vendedor;
-      v.Open();
-      if (!v.Eof())
+      const auto comissaoVendedor = e.FindField(QStringLiteral("comissaovendedorlume"));
+      if (comissaoVendedor && !comissaoVendedor->IsNull())
         ComissaoItem =
-            ComissaoDoItem(v.Fields(0).AsFloat(), num("comissaoproduto"), num("comissaovalorproduto")).Percentual;
+            ComissaoDoItem(comissaoVendedor->AsFloat(), num("comissaoproduto"), num("comissaovalorproduto")).Percentual;
       else
         MostrarMensagem(QStringLiteral("Vendedor [") + vendedor + QLatin1Char(']') +
                             (empresa.isEmpty() ? QString() : QStringLiteral(" Empresa [") + empresa + QLatin1Char(']')) +
@@ -423,7 +469,8 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
                         kAtencao, QStringLiteral("ERRO"));
       // 7.
       PrecoProduto = num("precovenda");
-      LancarItemLume(EdBico->text().trimmed(), QStringLiteral("produto"), QuantidadeMultiplicar, PrecoProduto, codigo);
+      LancarItemLume(EdBico->text().trimmed(), QStringLiteral("produto"), QuantidadeMultiplicar, PrecoProduto, codigo,
+                     ProdutoLumeDaConsulta(e));
       DEntrada->clear();
       QuantidadeMultiplicar = 1;
       TFormProceda::FocaControle(EdBico);

@@ -911,18 +911,25 @@ void TLumeCaixa::SomaTotalLume() {
 bool TLumeCaixa::SaldoDisponivelLume(const QString& codigo, qint64 recnoExcluido, double quantidade) {
   TFormProceda& p = hub();
   try {
-    TConsulta e(&p.VarnelRede);
-    e.SetSQL(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"));
-    e.ParamByName(QStringLiteral("c")) = codigo;
-    e.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
-    e.Open();
-    if (e.Eof()) return true;
+    QString tipo;
+    double saldo = 0;
+    if (m_saldoLido && m_saldoLido->Codigo == codigo) {
+      tipo = m_saldoLido->TipoProduto.trimmed();
+      saldo = m_saldoLido->Saldo;
+    } else {
+      TConsulta e(&p.VarnelRede);
+      e.SetSQL(QStringLiteral("select tipoproduto,saldo from estoque where codigo=:c and empresa=:e limit 0,1"));
+      e.ParamByName(QStringLiteral("c")) = codigo;
+      e.ParamByName(QStringLiteral("e")) = p.EmpresaPadrao.Text;
+      e.Open();
+      if (e.Eof()) return true;
+      tipo = e.Fields(0).AsString().trimmed();
+      saldo = e.Fields(1).AsFloat();
+    }
     if (Db().ItBalcao.Ativo() && !Db().ItBalcao.Vazio() && Db().ItBalcao.Texto(QStringLiteral("tipo")) == QLatin1String("D"))
       return true;
-    const QString tipo = e.Fields(0).AsString().trimmed();
     if (tipo != QLatin1String("Produto") && tipo != QStringLiteral("Matéria Prima")) return true;
     if (p.OpcaoAtiva(QStringLiteral("EstoqueNegativo"))) return true;
-    const double saldo = e.Fields(1).AsFloat();
     TConsulta q(&p.VarnelLocal);
     q.SetSQL(QStringLiteral("select coalesce(sum(case when tipo<>'D' and imprimiu<>'E' then qtde else 0 end),0)-"
                             "coalesce(sum(case when tipo='D' then qtde else 0 end),0) from itbalcao where codigo=:c "
