@@ -12,7 +12,7 @@
 // moved in one update, the package recorded: multi-row statements as large
 // as the server's packet allows. The merge's own statements replayed bare
 // are the second figure ("reproducao_").
-// Goals: the package within 2x its floor and at most 15 statements; the
+// Goals: the package within 2x its floor and at most 12 statements; the
 // merge within 1.5x its floor and at most 24 statements (its floor sends 18).
 #include <benchmark/benchmark.h>
 
@@ -130,7 +130,7 @@ void PacoteDaFilial(benchmark::State& state) {
   state.counters["comandos"] = double(comandos);
   state.counters["comandos_piso"] = double(comandosPiso);
   state.counters["meta_x_piso"] = 2;
-  state.counters["meta_comandos"] = 15;
+  state.counters["meta_comandos"] = 12;
 }
 
 // The month at the branch, written as its package; the head office holds an

@@ -469,9 +469,10 @@ TEST_F(TrocaFilial, FalhaNoMeioNaoDeixaMetade) {
   EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
 }
 
-// The merge of a month sends the same few statements whatever the month
-// holds: a month and one four times its size, each merged on the head
-// office's older copy, store the rules' rows and send as many statements.
+// The package of a month and its merge send the same few statements
+// whatever the month holds: a month and one four times its size, each
+// packed at the branch and merged on the head office's older copy, store
+// the rules' rows and send as many statements.
 // The fixed part: products matched by their code as the server compares it
 // ("p1" is P1), a line in another unit converted, a unit without
 // conversion and a product not registered moving nothing, the replaced
@@ -483,7 +484,7 @@ TEST_F(TrocaFilial, MesclaDoMesEmComandosQueNaoCrescem) {
   TGenericoDb db;
   db.CriaUnidade(nullptr);
   Rede("update unidade set Relacao=12 where descricao='CX'");
-  std::vector<qint64> comandos;
+  std::vector<qint64> comandos, comandosPacote;
   for (const int n : {1, 4}) {
     SCOPED_TRACE(n);
     for (const QString& t : kTabelasTroca) {
@@ -513,7 +514,9 @@ TEST_F(TrocaFilial, MesclaDoMesEmComandosQueNaoCrescem) {
     f("insert into apurado (Operador,Data,NumeroCaixa,Empresa) values ('ANA','2026-03-10','1','LOJA01')");
     f("insert into apuradodet (Operador,Data,NumeroCaixa,Empresa,FormaPagamento) values "
       "('ANA','2026-03-10','1','LOJA01','DINHEIRO'),('ANA','2026-03-10','1','LOJA01','CARTAO')");
+    const qint64 antesDoPacote = SondaDoBanco().Comandos;
     const QString pacote = PacoteDaFilial(QString("pacote-%1").arg(n));
+    comandosPacote.push_back(SondaDoBanco().Comandos - antesDoPacote);
     // The head office: the products at 100, an old copy of E1 selling 5 of
     // P1, PAGO1 settled and ABERTO1 open, an old count of three lines.
     Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',100),"
@@ -559,6 +562,9 @@ TEST_F(TrocaFilial, MesclaDoMesEmComandosQueNaoCrescem) {
   ASSERT_EQ(comandos.size(), 2u);
   EXPECT_EQ(comandos[0], comandos[1]);
   EXPECT_LE(comandos[1], 26);
+  // The branch's package: a select a member, its columns and tables read once.
+  EXPECT_EQ(comandosPacote[0], comandosPacote[1]);
+  EXPECT_LE(comandosPacote[1], 12);
 }
 
 // The capture from local packages by keys: a company chosen, the period,

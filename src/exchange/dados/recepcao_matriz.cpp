@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "exchange/dados/pacote_filial.h"
 #include "exchange/regras/pacote_troca.h"
 #include "platform/arquivos.h"
 #include "platform/banco.h"
@@ -99,28 +100,13 @@ struct Destino {
 std::map<QString, Destino> recepcaoDestinos(TConexao& rede,
                                             const std::vector<std::pair<QString, const TabelaRecebida*>>& tabelas) {
   std::map<QString, Destino> destinos;
-  QStringList partes{QStringLiteral("select -1,@@max_allowed_packet,0")};
-  std::vector<QString> nomes;
+  QStringList nomes;
   for (const auto& [tabela, recebida] : tabelas) {
     destinos[tabela].Tabela = tabela;
-    if (!recebida) continue;
-    partes << QStringLiteral("select %1,column_name,ordinal_position from information_schema.columns where "
-                             "table_schema=database() and table_name=%2")
-                  .arg(nomes.size())
-                  .arg(TextoSql(tabela));
-    nomes.push_back(tabela);
+    if (recebida) nomes << tabela;
   }
-  if (nomes.empty()) return destinos;
-  TConsulta q(&rede);
-  q.SetSQL(partes.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1,3"));
-  q.Open();
-  std::map<QString, QStringList> colunas;
   qint64 pacote = 0;
-  for (; !q.Eof(); q.Next()) {
-    const qint64 n = q.Fields(0).AsInteger();
-    if (n < 0) pacote = q.Fields(1).AsString().toLongLong();
-    else colunas[nomes[size_t(n)]] << q.Fields(1).AsString();
-  }
+  std::map<QString, QStringList> colunas = ColunasDasTabelasTroca(rede, nomes, &pacote);
   for (const auto& [tabela, recebida] : tabelas) {
     Destino& d = destinos[tabela];
     d.Lote = TamanhoLoteSql(pacote);
