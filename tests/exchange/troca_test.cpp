@@ -567,6 +567,38 @@ TEST_F(TrocaFilial, MesclaDoMesEmComandosQueNaoCrescem) {
   EXPECT_LE(comandosPacote[1], 12);
 }
 
+// With replication on, the merge's statements are queued for the remote
+// server whole: each within what the queue keeps, the customers of a
+// package of some hundred kilobytes split over several inserts.
+TEST_F(TrocaFilial, MesclaReplicadaEmComandosQueAFilaGuardaInteiros) {
+  CriarFilial();
+  QStringList clientes;
+  for (int i = 0; i < 300; ++i) clientes << QString("('%1 %2','LOJA01')").arg(QString(200, 'X')).arg(i);
+  Sql("insert into cliente (Fantasia,Empresa) values " + clientes.join(','), Filial());
+  Sql("insert into venda (Numero,Empresa,Data,Tipo) values ('1','LOJA01','2026-03-10','1')", Filial());
+  const QString pacote = PacoteDaFilial("pacote-r");
+  TGenericoDb().CriaSincronia(nullptr);
+  Proceda->ReplicacaoLigada = true;
+  const TResultadoRecepcao r = ReceberPacoteFilial({pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"});
+  Proceda->ReplicacaoLigada = false;
+  ASSERT_EQ(r.Situacao, TResultadoRecepcao::Estado::Recebido) << r.Motivo.toStdString();
+  EXPECT_EQ(V("select count(*) from cliente"), "300");
+  // The queue, in the hub's local database.
+  const auto local = [&](const QString& sql) {
+    TConsulta q(&Proceda->VarnelLocal);
+    q.SetSQL(sql);
+    q.Open();
+    return q.Fields(0).AsString();
+  };
+  EXPECT_GT(local("select count(*) from sincronia where arquivo='cliente' and conteudospesquisacomando like 'insert%'")
+                .toInt(),
+            1);
+  EXPECT_EQ(local("select count(*) from sincronia where length(conteudospesquisacomando)>=65535"), "0");
+  EXPECT_EQ(local("select count(*) from sincronia where conteudospesquisacomando like 'insert%' and "
+                  "conteudospesquisacomando not like '%)'"),
+            "0");
+}
+
 // The capture from local packages by keys: a company chosen, the period,
 // items ticked with their checks, each package merged once and deleted.
 TEST_F(TrocaFilial, CapturaLocalPeloTeclado) {

@@ -107,9 +107,11 @@ std::map<QString, Destino> recepcaoDestinos(TConexao& rede,
   }
   qint64 pacote = 0;
   std::map<QString, QStringList> colunas = ColunasDasTabelasTroca(rede, nomes, &pacote);
+  // Statements queued for replication keep to what the queue holds whole.
+  const bool replicada = NucleoDados && NucleoDados->ReplicacaoLigada;
   for (const auto& [tabela, recebida] : tabelas) {
     Destino& d = destinos[tabela];
-    d.Lote = TamanhoLoteSql(pacote);
+    d.Lote = replicada ? kTamanhoLoteReplicado : TamanhoLoteSql(pacote);
     if (!recebida) continue;
     if (!colunas.count(tabela)) {
       d.Falha = QStringLiteral("a tabela [") + tabela + QStringLiteral("] não existe no banco");

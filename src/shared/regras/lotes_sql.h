@@ -19,6 +19,10 @@
 // setting that could not be read: 256 KB, under any server's setting.
 // TamanhoLoteSql(16777216) == 4194304; TamanhoLoteSql(1048576) == 524288.
 qsizetype TamanhoLoteSql(qint64 pacote);
+// The size below which a statement queued for replication is kept: the
+// queue holds each statement in a text column of 65,535 bytes, and a longer
+// one would reach the remote server cut.
+inline constexpr qsizetype kTamanhoLoteReplicado = 60 * 1024;
 
 // The runs [inicio, fim) of `n` items, in order, whose texts (`tamanho(i)`
 // characters each, separator included) add up to at most `tamanhoMaximo`;
