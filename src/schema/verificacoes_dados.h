@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
+class EscritaRede;
 class TConexao;
 
 // Moves the product's balance by one posted line (kind, unit and quantity)
@@ -17,6 +19,22 @@ class TConexao;
 // stamp (for a write that queues its statements for replication).
 bool MoverSaldoEstoque(TConexao& conexao, const QString& empresa, const QString& codigo, const QString& tipo,
                        const QString& unidade, double quantidade, QStringList* comandos = nullptr);
+
+// One posted line's move of a product's balance, as MoverSaldoEstoque takes it.
+struct TMovimentoSaldo {
+  QString Codigo, Tipo, Unidade;
+  double Quantidade = 0;
+};
+// Moves the company's balances by many posted lines inside the write, each
+// line as MoverSaldoEstoque moves it (the same products found by their code,
+// the same conversion when the line's unit is not its product's, the same
+// lines moving nothing), in a few statements whatever their number: one read
+// of the products' rows, one of the conversions only when some line's unit
+// is not its product's, and one relative update by product code (a few when
+// the codes are many) that writes each row's digest itself (PAF edition).
+// Lines of one product add up in that update. Returns the rows it changed;
+// throws ErroBanco (the write's statement routine fails the write).
+quint64 MoverSaldosEstoque(EscritaRede& escrita, const QString& empresa, const std::vector<TMovimentoSaldo>& movimentos);
 
 // The group margin check of a product sold at `precoUnitario`: true when
 // the price earns less than the margin of the product's group.

@@ -21,6 +21,7 @@
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "platform/arquivos.h"
+#include "platform/sonda_banco.h"
 #include "support/leitor_pacote_troca.h"
 #include "support/servidor_ftp.h"
 #include "support/teclas_teste.h"
@@ -466,6 +467,136 @@ TEST_F(TrocaFilial, FalhaNoMeioNaoDeixaMetade) {
   EXPECT_EQ(ReceberPacoteFilial(pedido).Situacao, TResultadoRecepcao::Estado::JaRecebido);
   EXPECT_EQ(V("select count(*) from vendadet"), "2");
   EXPECT_EQ(V("select round(Saldo) from estoque"), "12");
+}
+
+// The package of a month and its merge send the same few statements
+// whatever the month holds: a month and one four times its size, each
+// packed at the branch and merged on the head office's older copy, store
+// the rules' rows and send as many statements.
+// The fixed part: products matched by their code as the server compares it
+// ("p1" is P1), a line in another unit converted, a unit without
+// conversion and a product not registered moving nothing, the replaced
+// sale's line back on the balance; titles told apart by letter case both
+// kept, the settled title of the head office kept, the open one replaced;
+// a cash count replacing the head office's with its lines.
+TEST_F(TrocaFilial, MesclaDoMesEmComandosQueNaoCrescem) {
+  CriarFilial();
+  TGenericoDb db;
+  db.CriaUnidade(nullptr);
+  Rede("update unidade set Relacao=12 where descricao='CX'");
+  std::vector<qint64> comandos, comandosPacote;
+  for (const int n : {1, 4}) {
+    SCOPED_TRACE(n);
+    for (const QString& t : kTabelasTroca) {
+      Rede("delete from " + t);
+      Sql("delete from " + t, Filial());
+    }
+    Rede("delete from pacoterecebido");
+    const auto f = [&](const QString& sql) { Sql(sql, Filial()); };
+    QStringList vendas, linhas, titulos, clientes;
+    for (int i = 0; i < 10 * n; ++i) {
+      vendas << QString("('V%1','LOJA01','2026-03-%2','1')").arg(i).arg(1 + i % 28);
+      for (int j = 0; j < 2; ++j)
+        linhas << QString("('V%1','LOJA01','B%2',1,'UN','1','2026-03-%3')").arg(i).arg((2 * i + j) % 7).arg(1 + i % 28);
+      titulos << QString("('T%1','2026-03-%2','C%1','LOJA01',null,'1/1')").arg(i).arg(1 + i % 28);
+    }
+    for (int i = 0; i < 5 * n; ++i) clientes << QString("('CLIENTE %1','LOJA01')").arg(i);
+    f("insert into venda (Numero,Empresa,Data,Tipo) values ('E1','LOJA01','2026-03-10','1')," + vendas.join(','));
+    f("insert into vendadet (Numero,Empresa,Codigo,Qtde,Unidade,Tipo,Data) values "
+      "('E1','LOJA01','P1',1,'UN','1','2026-03-10'),('E1','LOJA01','p1',2,'UN','1','2026-03-10'),"
+      "('E1','LOJA01','P2',1,'CX','1','2026-03-10'),('E1','LOJA01','P3',1,'PC','1','2026-03-10'),"
+      "('E1','LOJA01','NAOHA',1,'UN','1','2026-03-10')," + linhas.join(','));
+    f("insert into recpag (Documento,DataDocumento,Cliente,Empresa,DataPagamento,Historico) values "
+      "('NF5','2026-03-05','CLI','LOJA01',null,'1/2'),('nf5','2026-03-05','CLI','LOJA01',null,'2/2'),"
+      "('PAGO1','2026-03-06','CLI','LOJA01',null,'FILIAL'),('ABERTO1','2026-03-07','CLI','LOJA01',null,'FILIAL')," +
+      titulos.join(','));
+    f("insert into cliente (Fantasia,Empresa) values ('ANA','LOJA01')," + clientes.join(','));
+    f("insert into apurado (Operador,Data,NumeroCaixa,Empresa) values ('ANA','2026-03-10','1','LOJA01')");
+    f("insert into apuradodet (Operador,Data,NumeroCaixa,Empresa,FormaPagamento) values "
+      "('ANA','2026-03-10','1','LOJA01','DINHEIRO'),('ANA','2026-03-10','1','LOJA01','CARTAO')");
+    const qint64 antesDoPacote = SondaDoBanco().Comandos;
+    const QString pacote = PacoteDaFilial(QString("pacote-%1").arg(n));
+    comandosPacote.push_back(SondaDoBanco().Comandos - antesDoPacote);
+    // The head office: the products at 100, an old copy of E1 selling 5 of
+    // P1, PAGO1 settled and ABERTO1 open, an old count of three lines.
+    Rede("insert into estoque (Codigo,Empresa,Unidade,Saldo) values ('P1','LOJA01','UN',100),"
+         "('P2','LOJA01','UN',100),('P3','LOJA01','UN',100),('B0','LOJA01','UN',100),('B1','LOJA01','UN',100),"
+         "('B2','LOJA01','UN',100),('B3','LOJA01','UN',100),('B4','LOJA01','UN',100),('B5','LOJA01','UN',100),"
+         "('B6','LOJA01','UN',100)");
+    Rede("insert into venda (Numero,Empresa,Data,Tipo,Observacao) values ('E1','LOJA01','2026-03-10','1','VELHA')");
+    Rede("insert into vendadet (Numero,Empresa,Codigo,Qtde,Unidade,Tipo) values ('E1','LOJA01','P1',5,'UN','1')");
+    Rede("insert into recpag (Documento,DataDocumento,Cliente,Empresa,DataPagamento,Historico) values "
+         "('PAGO1','2026-03-06','CLI','LOJA01','2026-03-09','MATRIZ'),"
+         "('ABERTO1','2026-03-07','CLI','LOJA01',null,'MATRIZ')");
+    Rede("insert into apurado (Operador,Data,NumeroCaixa,Empresa) values ('ANA','2026-03-10','1','LOJA01')");
+    Rede("insert into apuradodet (Operador,Data,NumeroCaixa,Empresa,FormaPagamento) values "
+         "('ANA','2026-03-10','1','LOJA01','A'),('ANA','2026-03-10','1','LOJA01','B'),"
+         "('ANA','2026-03-10','1','LOJA01','C')");
+
+    const qint64 antes = SondaDoBanco().Comandos;
+    const TResultadoRecepcao r = ReceberPacoteFilial({pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"});
+    comandos.push_back(SondaDoBanco().Comandos - antes);
+    ASSERT_EQ(r.Situacao, TResultadoRecepcao::Estado::Recebido) << r.Motivo.toStdString();
+    EXPECT_TRUE(r.Falhas.isEmpty()) << r.Falhas.join('\n').toStdString();
+    EXPECT_EQ(V("select group_concat(concat(Codigo,'=',round(Saldo)) order by Codigo) from estoque where Codigo "
+                "like 'P%'"),
+              "P1=102,P2=88,P3=100");
+    EXPECT_EQ(V("select round(sum(Saldo)) from estoque where Codigo like 'B%'"), QString::number(700 - 20 * n));
+    EXPECT_EQ(V("select count(*) from estoque"), "10");
+    EXPECT_EQ(V("select count(*) from venda"), QString::number(1 + 10 * n));
+    EXPECT_EQ(V("select count(*) from venda where Observacao='VELHA'"), "0");
+    EXPECT_EQ(V("select count(*) from vendadet"), QString::number(5 + 20 * n));
+    EXPECT_EQ(V("select group_concat(concat(Documento,'/',Historico) order by binary Documento,Historico) from recpag "
+                "where Documento not like 'T%'"),
+              "ABERTO1/FILIAL,NF5/1/2,PAGO1/MATRIZ,nf5/2/2");
+    EXPECT_EQ(V("select count(*) from recpag"), QString::number(4 + 10 * n));
+    EXPECT_EQ(V("select count(*) from cliente"), QString::number(1 + 5 * n));
+    EXPECT_EQ(V("select count(*) from apurado"), "1");
+    EXPECT_EQ(V("select group_concat(FormaPagamento order by FormaPagamento) from apuradodet"), "CARTAO,DINHEIRO");
+    // Again: refused, nothing moves.
+    EXPECT_EQ(ReceberPacoteFilial({pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"}).Situacao,
+              TResultadoRecepcao::Estado::JaRecebido);
+    EXPECT_EQ(V("select round(Saldo) from estoque where Codigo='P1'"), "102");
+    EXPECT_EQ(V("select count(*) from recpag"), QString::number(4 + 10 * n));
+  }
+  ASSERT_EQ(comandos.size(), 2u);
+  EXPECT_EQ(comandos[0], comandos[1]);
+  EXPECT_LE(comandos[1], 26);
+  // The branch's package: a select a member, its columns and tables read once.
+  EXPECT_EQ(comandosPacote[0], comandosPacote[1]);
+  EXPECT_LE(comandosPacote[1], 12);
+}
+
+// With replication on, the merge's statements are queued for the remote
+// server whole: each within what the queue keeps, the customers of a
+// package of some hundred kilobytes split over several inserts.
+TEST_F(TrocaFilial, MesclaReplicadaEmComandosQueAFilaGuardaInteiros) {
+  CriarFilial();
+  QStringList clientes;
+  for (int i = 0; i < 300; ++i) clientes << QString("('%1 %2','LOJA01')").arg(QString(200, 'X')).arg(i);
+  Sql("insert into cliente (Fantasia,Empresa) values " + clientes.join(','), Filial());
+  Sql("insert into venda (Numero,Empresa,Data,Tipo) values ('1','LOJA01','2026-03-10','1')", Filial());
+  const QString pacote = PacoteDaFilial("pacote-r");
+  TGenericoDb().CriaSincronia(nullptr);
+  Proceda->ReplicacaoLigada = true;
+  const TResultadoRecepcao r = ReceberPacoteFilial({pacote, "LOJA01", "01/03/2026", "31/03/2026", "lg032026"});
+  Proceda->ReplicacaoLigada = false;
+  ASSERT_EQ(r.Situacao, TResultadoRecepcao::Estado::Recebido) << r.Motivo.toStdString();
+  EXPECT_EQ(V("select count(*) from cliente"), "300");
+  // The queue, in the hub's local database.
+  const auto local = [&](const QString& sql) {
+    TConsulta q(&Proceda->VarnelLocal);
+    q.SetSQL(sql);
+    q.Open();
+    return q.Fields(0).AsString();
+  };
+  EXPECT_GT(local("select count(*) from sincronia where arquivo='cliente' and conteudospesquisacomando like 'insert%'")
+                .toInt(),
+            1);
+  EXPECT_EQ(local("select count(*) from sincronia where length(conteudospesquisacomando)>=65535"), "0");
+  EXPECT_EQ(local("select count(*) from sincronia where conteudospesquisacomando like 'insert%' and "
+                  "conteudospesquisacomando not like '%)'"),
+            "0");
 }
 
 // The capture from local packages by keys: a company chosen, the period,

@@ -10,13 +10,24 @@
 #include "platform/banco.h"
 #include "platform/zip.h"
 
-bool TabelaExisteTroca(TConexao& conexao, const QString& tabela) {
+std::map<QString, QStringList> ColunasDasTabelasTroca(TConexao& conexao, const QStringList& tabelas, qint64* pacote) {
+  std::map<QString, QStringList> colunas;
+  if (tabelas.isEmpty()) return colunas;
+  QStringList partes{QStringLiteral("select -1,@@max_allowed_packet,0")};
+  for (qsizetype i = 0; i < tabelas.size(); ++i)
+    partes << QStringLiteral("select %1,column_name,ordinal_position from information_schema.columns where "
+                             "table_schema=database() and table_name=%2")
+                  .arg(i)
+                  .arg(TextoSql(tabelas[i]));
   TConsulta q(&conexao);
-  q.SetSQL(QStringLiteral(
-      "select 1 from information_schema.tables where table_schema=database() and table_name=:tabela"));
-  q.ParamByName(QStringLiteral("tabela")) = tabela;
+  q.SetSQL(partes.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1,3"));
   q.Open();
-  return !q.Eof();
+  for (; !q.Eof(); q.Next()) {
+    const qint64 n = q.Fields(0).AsInteger();
+    if (n >= 0) colunas[tabelas[qsizetype(n)]] << q.Fields(1).AsString();
+    else if (pacote) *pacote = q.Fields(1).AsString().toLongLong();
+  }
+  return colunas;
 }
 
 namespace {
@@ -24,13 +35,6 @@ namespace {
 QVariant pacoteDataParametro(const QString& texto) {
   const auto d = DataDoPeriodo(texto);
   return d ? QVariant(*d) : QVariant();
-}
-
-QStringList pacoteColunas(TConexao& conexao, const QString& tabela) {
-  TConsulta q(&conexao);
-  q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
-  q.Open();
-  return q.FieldNames();
 }
 
 // One snapshot for every member of a package: the lines match their
@@ -75,8 +79,12 @@ void TPacoteFilial::MontarMatriz(const QStringList& tabelas, const QString& inic
   m_membros.clear();
   m_documentos = 0;
   const PacoteLeituraConsistente leitura(m_rede);
-  for (const QString& t : OrdemPacoteMatriz()) {
-    if (!tabelas.contains(t) || !TabelaExisteTroca(m_rede, t)) continue;
+  QStringList escolhidas;
+  for (const QString& t : OrdemPacoteMatriz())
+    if (tabelas.contains(t)) escolhidas << t;
+  const auto existentes = ColunasDasTabelasTroca(m_rede, escolhidas);
+  for (const QString& t : std::as_const(escolhidas)) {
+    if (!existentes.count(t)) continue;
     QString sql = QStringLiteral("select * from ") + t;
     if (t == QLatin1String("vendadet"))
       sql += QStringLiteral(" d where exists (select 1 from venda v where v.Empresa=d.Empresa and v.Numero=d.Numero "
@@ -94,8 +102,15 @@ void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const 
   m_documentos = 0;
   const PacoteLeituraConsistente leitura(m_rede);
   const std::vector<TTabelaFilial>& tabelas = TabelasPacoteFilial();
+  // The tables that may be missing, those whose columns the lines' select
+  // names and the event log, in one catalogue read.
+  QStringList consultadas;
+  for (const TTabelaFilial& t : tabelas)
+    if (t.SoSeExistir || !t.LinhasDe.isEmpty()) consultadas << t.Origem;
+  if (!tabelaLog.isEmpty()) consultadas << tabelaLog;
+  const auto catalogo = ColunasDasTabelasTroca(m_rede, consultadas);
   for (const TTabelaFilial& t : tabelas) {
-    if (t.SoSeExistir && !TabelaExisteTroca(m_rede, t.Origem)) continue;
+    if (t.SoSeExistir && !catalogo.count(t.Origem)) continue;
     QString sql;
     if (!t.LinhasDe.isEmpty()) {
       // The lines of the documents kept, each line once (a number standing
@@ -104,7 +119,9 @@ void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const 
       const auto documento = std::find_if(tabelas.begin(), tabelas.end(),
                                           [&](const TTabelaFilial& o) { return o.Origem == t.LinhasDe; });
       QStringList lista;
-      for (const QString& coluna : pacoteColunas(m_rede, t.Origem)) {
+      const auto colunas = catalogo.find(t.Origem);
+      if (colunas == catalogo.end()) throw ErroBanco(QStringLiteral("A tabela ") + t.Origem + QStringLiteral(" não existe"));
+      for (const QString& coluna : colunas->second) {
         if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0)
           lista << QStringLiteral("null as recno");
         else if (ColunasLinhaPacote().contains(coluna, Qt::CaseInsensitive))
@@ -123,7 +140,7 @@ void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const 
     lerMembro(NomeMembroPacote(t.Origem), sql, empresa, inicio, fim);
     if (t.Origem == QLatin1String("venda")) m_documentos = m_membros.back().Linhas;
   }
-  if (!tabelaLog.isEmpty() && TabelaExisteTroca(m_rede, tabelaLog))
+  if (!tabelaLog.isEmpty() && catalogo.count(tabelaLog))
     lerMembro(NomeMembroPacote(tabelaLog), QStringLiteral("select * from ") + tabelaLog, empresa, inicio, fim);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <vector>
 
 #include "exchange/regras/pacote_troca.h"
@@ -23,7 +25,7 @@ class TPacoteFilial {
 public:
   explicit TPacoteFilial(TConexao& rede) : m_rede(rede) {}
 
-  // Reads every member of the package (Part order, the month's event log
+  // Reads every member of the package (in the archive's order, the month's event log
   // `tabelaLog` last when it exists) in one consistent read.
   void Montar(const QString& empresa, const QString& inicio, const QString& fim, const QString& tabelaLog);
   // The head office's package: the chosen tables (any order) in the
@@ -43,5 +45,9 @@ private:
                  const QString& fim);
 };
 
-// True when the table exists in the connection's database.
-bool TabelaExisteTroca(TConexao& conexao, const QString& tabela);
+// The columns of each of the tables in the connection's database, in their
+// order, read from the catalogue in one statement (each table looked up by
+// its name); a table missing has none. `pacote`, when given, receives the
+// server's max_allowed_packet. No tables, no statement. Throws ErroBanco.
+std::map<QString, QStringList> ColunasDasTabelasTroca(TConexao& conexao, const QStringList& tabelas,
+                                                     qint64* pacote = nullptr);

@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "exchange/dados/pacote_filial.h"
 #include "exchange/regras/pacote_troca.h"
 #include "platform/arquivos.h"
 #include "platform/banco.h"
@@ -18,6 +19,7 @@
 #include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
+#include "shared/regras/lotes_sql.h"
 #include "shared/rotinas_data.h"
 
 namespace {
@@ -88,73 +90,106 @@ struct Destino {
   QStringList Colunas;
   std::vector<int> Indices;
   QString Falha;  // why the stage cannot take the table; empty when it can
+  qsizetype Lote = TamanhoLoteSql(0);  // the size a statement of its rows keeps under
 };
 
-Destino recepcaoDestino(TConexao& rede, const QString& tabela, const TabelaRecebida* recebida) {
-  Destino d{tabela, {}, {}, {}};
-  if (!recebida) return d;
-  QStringList faltando;
-  try {
-    TConsulta q(&rede);
-    q.SetSQL(QStringLiteral("select * from ") + tabela + QStringLiteral(" limit 0"));
-    q.Open();
-    for (const QString& coluna : q.FieldNames()) {
+// The destinations of the received tables (`recebida` null: the package
+// lacks the table), their columns read from the catalogue in one statement
+// with the server's packet size. A table the head office lacks, or one
+// lacking a column of the head office's, cannot be taken (`Falha`).
+std::map<QString, Destino> recepcaoDestinos(TConexao& rede,
+                                            const std::vector<std::pair<QString, const TabelaRecebida*>>& tabelas) {
+  std::map<QString, Destino> destinos;
+  QStringList nomes;
+  for (const auto& [tabela, recebida] : tabelas) {
+    destinos[tabela].Tabela = tabela;
+    if (recebida) nomes << tabela;
+  }
+  qint64 pacote = 0;
+  std::map<QString, QStringList> colunas = ColunasDasTabelasTroca(rede, nomes, &pacote);
+  // Statements queued for replication keep to what the queue holds whole.
+  const bool replicada = NucleoDados && NucleoDados->ReplicacaoLigada;
+  for (const auto& [tabela, recebida] : tabelas) {
+    Destino& d = destinos[tabela];
+    d.Lote = replicada ? kTamanhoLoteReplicado : TamanhoLoteSql(pacote);
+    if (!recebida) continue;
+    if (!colunas.count(tabela)) {
+      d.Falha = QStringLiteral("a tabela [") + tabela + QStringLiteral("] não existe no banco");
+      continue;
+    }
+    QStringList faltando;
+    for (const QString& coluna : colunas[tabela]) {
       if (coluna.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0 || ColunaDoCarimbo(tabela, coluna)) continue;
       const int i = recebida->Coluna(coluna);
       if (i < 0) faltando << coluna;
       d.Colunas << coluna;
       d.Indices.push_back(i);
     }
-  } catch (const ErroBanco& e) {
-    d.Falha = QStringLiteral("a tabela [") + tabela + QStringLiteral("] não pôde ser lida: ") + e.Mensagem;
-    return d;
+    if (!faltando.isEmpty())
+      d.Falha = QStringLiteral("a tabela recebida [") + recebida->Dados.Nome + QStringLiteral("] não tem as colunas ") +
+                faltando.join(QLatin1Char(',')) + QStringLiteral(" de [") + tabela + QLatin1Char(']');
   }
-  if (!faltando.isEmpty())
-    d.Falha = QStringLiteral("a tabela recebida [") + recebida->Dados.Nome + QStringLiteral("] não tem as colunas ") +
-              faltando.join(QLatin1Char(',')) + QStringLiteral(" de [") + tabela + QLatin1Char(']');
-  return d;
+  return destinos;
 }
 
-// Inserts the rows into the destination within the write, a few hundred a
-// statement, each row with a new record number.
+// Inserts the rows into the destination within the write, as many a
+// statement as its size allows, each row with a new record number. The
+// statement is built as the Latin-1 bytes it is sent as.
 void recepcaoInserir(EscritaRede& e, const Destino& d, const std::vector<const LinhaRecebida*>& linhas) {
-  constexpr size_t kPorComando = 300;
-  const QString cabeca =
-      QStringLiteral("insert into ") + d.Tabela + QStringLiteral(" (") + d.Colunas.join(QLatin1Char(',')) +
-      QStringLiteral(") values ");
-  for (size_t inicio = 0; inicio < linhas.size(); inicio += kPorComando) {
-    QString sql = cabeca;
-    const size_t fim = std::min(linhas.size(), inicio + kPorComando);
-    for (size_t n = inicio; n < fim; ++n) {
-      if (n > inicio) sql += QLatin1Char(',');
-      sql += QLatin1Char('(');
-      for (size_t i = 0; i < d.Indices.size(); ++i) {
-        if (i) sql += QLatin1Char(',');
-        const auto& v = (*linhas[n])[size_t(d.Indices[i])];
-        sql += v ? TextoSql(QString::fromLatin1(*v)) : QStringLiteral("NULL");
-      }
-      sql += QLatin1Char(')');
+  const QByteArray cabeca = (QStringLiteral("insert into ") + d.Tabela + QStringLiteral(" (") +
+                             d.Colunas.join(QLatin1Char(',')) + QStringLiteral(") values "))
+                                .toLatin1();
+  QByteArray sql, linha;
+  const auto enviar = [&] {
+    if (sql.isEmpty()) return;
+    e.Executar(QString::fromLatin1(sql), TCarimboFiscal::Inseridos(d.Tabela));
+    sql.clear();
+  };
+  for (const LinhaRecebida* l : linhas) {
+    linha = "(";
+    for (size_t i = 0; i < d.Indices.size(); ++i) {
+      if (i) linha += ',';
+      const auto& v = (*l)[size_t(d.Indices[i])];
+      if (v) AnexarTextoSql(linha, QString::fromLatin1(*v));
+      else linha += "NULL";
     }
-    e.Executar(sql, TCarimboFiscal::Inseridos(d.Tabela));
+    linha += ')';
+    if (!sql.isEmpty() && sql.size() + 1 + linha.size() > d.Lote) enviar();
+    if (sql.isEmpty()) {
+      sql.reserve(std::min<qsizetype>(d.Lote, qsizetype(linhas.size()) * linha.size() * 2) + cabeca.size());
+      sql.append(cabeca);
+    } else {
+      sql += ',';
+    }
+    sql += linha;
   }
+  enviar();
 }
 
-// The quoted list of values for an "in (...)".
-QString recepcaoLista(const std::set<QString>& valores) {
+// SQL items (values, row tuples) joined by commas, in as few runs as keep
+// each statement within `lote` characters: the lists of "in (...)".
+QStringList recepcaoEmLotes(const QStringList& itens, qsizetype lote) {
+  QStringList listas;
+  const auto tamanho = [&](size_t i) { return itens[qsizetype(i)].size() + 1; };
+  for (const auto& [inicio, fim] : LotesSql(size_t(itens.size()), lote, tamanho))
+    listas << itens.mid(qsizetype(inicio), qsizetype(fim - inicio)).join(QLatin1Char(','));
+  return listas;
+}
+
+// The quoted values as a row tuple: ('a','b','c').
+QString recepcaoTupla(std::initializer_list<QString> valores) {
   QStringList l;
   for (const QString& v : valores) l << TextoSql(v);
-  return l.join(QLatin1Char(','));
+  return QLatin1Char('(') + l.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 using ChaveSaldo = std::tuple<QString, QString, QString, QString>;  // empresa, codigo, tipo, unidade
 
 void recepcaoMoverSaldos(EscritaRede& e, const std::map<ChaveSaldo, double>& somas) {
-  for (const auto& [chave, qtde] : somas) {
-    QStringList comandos;
-    if (MoverSaldoEstoque(e.Conexao(), std::get<0>(chave), std::get<1>(chave), std::get<2>(chave),
-                          std::get<3>(chave), qtde, &comandos))
-      for (const QString& c : comandos) e.Reter(c);
-  }
+  std::map<QString, std::vector<TMovimentoSaldo>> porEmpresa;
+  for (const auto& [chave, qtde] : somas)
+    porEmpresa[std::get<0>(chave)].push_back({std::get<1>(chave), std::get<2>(chave), std::get<3>(chave), qtde});
+  for (const auto& [empresa, movimentos] : porEmpresa) MoverSaldosEstoque(e, empresa, movimentos);
 }
 
 bool recepcaoEntre(const QString& valor, const std::optional<QString>& de, const std::optional<QString>& ate) {
@@ -180,12 +215,15 @@ public:
 
   // Reads the head office's table structures (before the write).
   void Preparar(TConexao& rede) {
+    std::vector<std::pair<QString, const TabelaRecebida*>> tabelas;
     for (const QString& tabela : {QStringLiteral("caixa"), QStringLiteral("recpag"), QStringLiteral("cliente"),
                                   QStringLiteral("fornec"), QStringLiteral("venda"), QStringLiteral("vendadet"),
                                   QStringLiteral("os"), QStringLiteral("osdet"), QStringLiteral("apurado"),
                                   QStringLiteral("apuradodet"), QStringLiteral("estoque"), QStringLiteral("precos"),
                                   m_p.TabelaLog})
-      m_destinos[tabela] = recepcaoDestino(rede, tabela, recebida(tabela));
+      tabelas.emplace_back(tabela, recebida(tabela));
+    m_destinos = recepcaoDestinos(rede, tabelas);
+    m_lote = m_destinos.begin()->second.Lote;
   }
 
   void Executar(EscritaRede& e) {
@@ -235,6 +273,7 @@ private:
   std::optional<QString> m_d1, m_d2, m_t1, m_t2;
   QString m_prefixo;
   std::map<QString, Destino> m_destinos;
+  qsizetype m_lote = TamanhoLoteSql(0);  // the size a statement of many rows keeps under
   QElapsedTimer m_relogio;
   bool m_vazio = false;    // the stage found nothing of the company
   bool m_captura = false;  // a capture from local packages, not a branch's package
@@ -349,29 +388,48 @@ private:
       porChave[{DocumentoLimpo(t->Texto(*l, QStringLiteral("Documento"))), t->Texto(*l, QStringLiteral("datadocumento")),
                 t->Texto(*l, QStringLiteral("cliente"))}]
           .push_back(l);
-    const Destino& d = m_destinos[QStringLiteral("recpag")];
-    for (const auto& [chave, recebidos] : porChave) {
-      TConsulta q(&e.Conexao());
-      // A title is settled at the head office when paid (a branch's
-      // package) or when an amount was received (a local capture).
-      q.SetSQL(QStringLiteral("select recno,datapagamento,valorreal from recpag where Documento=:doc and "
-                              "datadocumento=:data and Cliente=:cliente and Empresa=:x"));
-      q.ParamByName(QStringLiteral("doc")) = std::get<0>(chave);
-      q.ParamByName(QStringLiteral("data")) = std::get<1>(chave).isEmpty() ? QVariant() : QVariant(std::get<1>(chave));
-      q.ParamByName(QStringLiteral("cliente")) = std::get<2>(chave);
-      q.ParamByName(QStringLiteral("x")) = m_p.Filial;
-      q.Open();
-      std::set<QString> abertos;
-      bool pago = false;
-      for (q.First(); !q.Eof(); q.Next()) {
-        if (m_captura ? q.Fields(2).AsFloat() != 0 : TituloPago(q.Fields(1).AsString())) pago = true;
-        abertos.insert(q.Fields(0).AsString());
-      }
-      if (pago) continue;  // the head office keeps its settled title
-      if (!abertos.empty())
-        e.Executar(QStringLiteral("delete from recpag where recno in (") + recepcaoLista(abertos) + QLatin1Char(')'));
-      recepcaoInserir(e, d, recebidos);
+    // What the head office holds under every key, in one read (a few when
+    // the keys are many), each row told by the key the server matched it
+    // to. A title is settled at the head office when paid (a branch's
+    // package) or when an amount was received (a local capture).
+    std::vector<const std::vector<const LinhaRecebida*>*> recebidos;
+    QStringList chaves;
+    for (const auto& [chave, titulos] : porChave) {
+      const auto& [documento, data, cliente] = chave;
+      chaves << QStringLiteral("(%1,%2,%3,%4)")
+                    .arg(recebidos.size())
+                    .arg(TextoSql(documento), data.isEmpty() ? QStringLiteral("NULL") : TextoSql(data), TextoSql(cliente));
+      recebidos.push_back(&titulos);
     }
+    std::vector<bool> pago(recebidos.size());
+    std::set<qint64> abertos;
+    std::vector<std::vector<qint64>> daChave(recebidos.size());
+    for (const QString& lista : recepcaoEmLotes(chaves, m_lote)) {
+      TConsulta q(&e.Conexao());
+      q.SetSQL(QStringLiteral("with k(i,d,dt,c) as (values ") + lista +
+               QStringLiteral(") select k.i,r.recno,r.datapagamento,r.valorreal from k join recpag r on "
+                              "r.Documento=k.d and r.datadocumento=k.dt and r.Cliente=k.c where r.Empresa=") +
+               TextoSql(m_p.Filial));
+      q.Open();
+      for (; !q.Eof(); q.Next()) {
+        const size_t i = size_t(q.Fields(0).AsInteger());
+        if (m_captura ? q.Fields(3).AsFloat() != 0 : TituloPago(q.Fields(2).AsString())) pago[i] = true;
+        daChave[i].push_back(q.Fields(1).AsInteger());
+      }
+    }
+    // The head office keeps its settled titles; the open ones of the other
+    // keys give way to the received, in one delete and the inserts.
+    std::vector<const LinhaRecebida*> novos;
+    for (size_t i = 0; i < recebidos.size(); ++i) {
+      if (pago[i]) continue;
+      abertos.insert(daChave[i].begin(), daChave[i].end());
+      novos.insert(novos.end(), recebidos[i]->begin(), recebidos[i]->end());
+    }
+    QStringList registros;
+    for (const qint64 r : abertos) registros << QString::number(r);
+    for (const QString& lista : recepcaoEmLotes(registros, m_lote))
+      e.Executar(QStringLiteral("delete from recpag where recno in (") + lista + QLatin1Char(')'));
+    recepcaoInserir(e, m_destinos[QStringLiteral("recpag")], novos);
     fim(QStringLiteral(" Arquivo [Financeiro] ( Duração="));
   }
 
@@ -435,20 +493,22 @@ private:
         if (deX(*det, l) && numeros.count(det->Texto(l, QStringLiteral("Numero")))) itens.push_back(&l);
 
     std::map<ChaveSaldo, double> saldos;
-    const std::vector<QString> lista(numeros.begin(), numeros.end());
-    constexpr size_t kPorComando = 500;
-    for (size_t i = 0; i < lista.size(); i += kPorComando) {
-      const std::set<QString> parte(lista.begin() + qsizetype(i),
-                                    lista.begin() + qsizetype(std::min(lista.size(), i + kPorComando)));
+    // The replaced documents' lines summed and both deleted by the received
+    // numbers, in as few statements as the numbers fit.
+    QStringList daLista;
+    for (const QString& n : numeros) daLista << TextoSql(n);
+    for (const QString& lista : recepcaoEmLotes(daLista, m_lote)) {
       const QString onde = QStringLiteral(" where Empresa=") + TextoSql(m_p.Filial) + QStringLiteral(" and Numero in (") +
-                           recepcaoLista(parte) + QLatin1Char(')');
-      TConsulta antigos(&e.Conexao());
-      antigos.SetSQL(QStringLiteral("select codigo,tipo,unidade,sum(qtde) from ") + detalhe + onde +
-                     QStringLiteral(" group by codigo,tipo,unidade"));
-      if (contar) antigos.Open();
-      for (antigos.First(); contar && !antigos.Eof(); antigos.Next())
-        saldos[{m_p.Filial, antigos.Fields(0).AsString(), antigos.Fields(1).AsString(), antigos.Fields(2).AsString()}] -=
-            antigos.Fields(3).AsFloat();
+                           lista + QLatin1Char(')');
+      if (contar) {
+        TConsulta antigos(&e.Conexao());
+        antigos.SetSQL(QStringLiteral("select codigo,tipo,unidade,sum(qtde) from ") + detalhe + onde +
+                       QStringLiteral(" group by codigo,tipo,unidade"));
+        antigos.Open();
+        for (; !antigos.Eof(); antigos.Next())
+          saldos[{m_p.Filial, antigos.Fields(0).AsString(), antigos.Fields(1).AsString(), antigos.Fields(2).AsString()}] -=
+              antigos.Fields(3).AsFloat();
+      }
       e.Executar(QStringLiteral("delete from ") + detalhe + onde);
       e.Executar(QStringLiteral("delete from ") + cabeca + onde);
     }
@@ -479,23 +539,34 @@ private:
     if (falhou({QStringLiteral("apurado"), QStringLiteral("apuradodet")}, rotulo)) return;
     inicio(rotulo);
     const TabelaRecebida* det = recebida(QStringLiteral("apuradodet"));
+    // Each count (operator, day, register) replaces the head office's of
+    // its key with its lines; a key received twice keeps its last count.
+    using ChaveContagem = std::tuple<QString, QString, QString>;
+    const auto chaveDe = [&](const TabelaRecebida& tabela, const LinhaRecebida& l) {
+      return ChaveContagem{tabela.Texto(l, QStringLiteral("operador")), tabela.Texto(l, QStringLiteral("data")),
+                           tabela.Texto(l, QStringLiteral("NumeroCaixa"))};
+    };
+    std::map<ChaveContagem, const LinhaRecebida*> ultima;
+    for (const LinhaRecebida* c : contagens) ultima[chaveDe(*t, *c)] = c;
+    std::vector<const LinhaRecebida*> cabecas, linhas;
+    QStringList chaves;
     for (const LinhaRecebida* c : contagens) {
-      const QString op = t->Texto(*c, QStringLiteral("operador")), data = t->Texto(*c, QStringLiteral("data")),
-                    caixa = t->Texto(*c, QStringLiteral("NumeroCaixa"));
-      const QMap<QString, QVariant> chave{{"op", op}, {"data", data}, {"caixa", caixa}, {"x", m_p.Filial}};
-      const QString onde =
-          QStringLiteral(" where operador=:op and data=:data and NumeroCaixa=:caixa and Empresa=:x");
-      excluir(e, QStringLiteral("delete from apurado") + onde, chave);
-      excluir(e, QStringLiteral("delete from apuradodet") + onde, chave);
-      recepcaoInserir(e, m_destinos[QStringLiteral("apurado")], {c});
-      std::vector<const LinhaRecebida*> linhas;
-      if (det)
-        for (const LinhaRecebida& l : det->Dados.Linhas)
-          if (deX(*det, l) && det->Texto(l, QStringLiteral("operador")) == op &&
-              det->Texto(l, QStringLiteral("data")) == data && det->Texto(l, QStringLiteral("NumeroCaixa")) == caixa)
-            linhas.push_back(&l);
-      recepcaoInserir(e, m_destinos[QStringLiteral("apuradodet")], linhas);
+      const ChaveContagem chave = chaveDe(*t, *c);
+      if (ultima[chave] != c) continue;
+      cabecas.push_back(c);
+      chaves << recepcaoTupla({std::get<0>(chave), std::get<1>(chave), std::get<2>(chave)});
     }
+    if (det)
+      for (const LinhaRecebida& l : det->Dados.Linhas)
+        if (deX(*det, l) && ultima.count(chaveDe(*det, l))) linhas.push_back(&l);
+    for (const QString& lista : recepcaoEmLotes(chaves, m_lote)) {
+      const QString onde = QStringLiteral(" where Empresa=") + TextoSql(m_p.Filial) +
+                           QStringLiteral(" and (operador,data,NumeroCaixa) in (") + lista + QLatin1Char(')');
+      e.Executar(QStringLiteral("delete from apurado") + onde);
+      e.Executar(QStringLiteral("delete from apuradodet") + onde);
+    }
+    recepcaoInserir(e, m_destinos[QStringLiteral("apurado")], cabecas);
+    recepcaoInserir(e, m_destinos[QStringLiteral("apuradodet")], linhas);
     fim(QStringLiteral(" Arquivo [Apuração de Caixa] ( Duração="));
   }
 };
@@ -631,12 +702,14 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
       {"precos", "[Preços]", false},           {"subgrupo", "[SubGrupo de Estoque]", false},
       {"vendedor", "[Vendedor]", true},        {"fornec", "[Fornecedor]", false},
   };
-  std::map<QString, Destino> destinos;
+  std::vector<std::pair<QString, const TabelaRecebida*>> tabelasDestino;
   for (const QString& t : {QStringLiteral("estoque"), QStringLiteral("cliente"), QStringLiteral("formapag"),
                            QStringLiteral("grupo"), QStringLiteral("precos"), QStringLiteral("subgrupo"),
                            QStringLiteral("vendedor"), QStringLiteral("fornec"), QStringLiteral("recpag"),
                            QStringLiteral("venda"), QStringLiteral("vendadet")})
-    if (recebida(t)) destinos[t] = recepcaoDestino(rede, t, recebida(t));
+    tabelasDestino.emplace_back(t, recebida(t));
+  std::map<QString, Destino> destinos = recepcaoDestinos(rede, tabelasDestino);
+  const qsizetype lote = destinos.begin()->second.Lote;
   const auto podeReceber = [&](const QString& t) {
     const Destino& d = destinos[t];
     if (d.Falha.isEmpty()) return true;
@@ -672,17 +745,18 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
                     rec->Texto(l, QStringLiteral("Historico"))}]
               .push_back(&l);
       if (!porChave.empty()) tags += QStringLiteral("[Financeiro]");
-      for (const auto& [chave, titulos] : porChave) {
-        TConsulta apagar(&e.Conexao());
-        apagar.SetSQL(QStringLiteral("delete from recpag where Documento=:doc and Cliente=:cliente and "
-                                     "Historico=:historico and Empresa=:empresa"));
-        apagar.ParamByName(QStringLiteral("doc")) = std::get<0>(chave);
-        apagar.ParamByName(QStringLiteral("cliente")) = std::get<1>(chave);
-        apagar.ParamByName(QStringLiteral("historico")) = std::get<2>(chave);
-        apagar.ParamByName(QStringLiteral("empresa")) = pedido.Filial;
-        e.Executar(apagar);
-        recepcaoInserir(e, destinos[QStringLiteral("recpag")], titulos);
+      // The branch's titles of every key received give way in one delete
+      // (a few when the keys are many), then the received are inserted.
+      QStringList chaves;
+      std::vector<const LinhaRecebida*> titulos;
+      for (const auto& [chave, daChave] : porChave) {
+        chaves << recepcaoTupla({std::get<0>(chave), std::get<1>(chave), std::get<2>(chave)});
+        titulos.insert(titulos.end(), daChave.begin(), daChave.end());
       }
+      for (const QString& lista : recepcaoEmLotes(chaves, lote))
+        e.Executar(QStringLiteral("delete from recpag where Empresa=") + TextoSql(pedido.Filial) +
+                   QStringLiteral(" and (Documento,Cliente,Historico) in (") + lista + QLatin1Char(')'));
+      recepcaoInserir(e, destinos[QStringLiteral("recpag")], titulos);
     }
     if (const TabelaRecebida* docs = recebida(QStringLiteral("venda"));
         docs && podeReceber(QStringLiteral("venda")) && podeReceber(QStringLiteral("vendadet"))) {
@@ -700,10 +774,14 @@ TResultadoRecepcao ReceberPacoteMatriz(const TPedidoRecepcaoFilial& pedido) {
         for (const LinhaRecebida& l : det->Dados.Linhas)
           if (daFilial(*det, l) && numeros.count(det->Texto(l, QStringLiteral("Numero")))) itens.push_back(&l);
       if (!numeros.empty()) {
-        const QString onde = QStringLiteral(" where Empresa=") + TextoSql(pedido.Filial) +
-                             QStringLiteral(" and Numero in (") + recepcaoLista(numeros) + QLatin1Char(')');
-        e.Executar(QStringLiteral("delete from vendadet") + onde);
-        e.Executar(QStringLiteral("delete from venda") + onde);
+        QStringList daLista;
+        for (const QString& n : numeros) daLista << TextoSql(n);
+        for (const QString& lista : recepcaoEmLotes(daLista, lote)) {
+          const QString onde = QStringLiteral(" where Empresa=") + TextoSql(pedido.Filial) +
+                               QStringLiteral(" and Numero in (") + lista + QLatin1Char(')');
+          e.Executar(QStringLiteral("delete from vendadet") + onde);
+          e.Executar(QStringLiteral("delete from venda") + onde);
+        }
         recepcaoInserir(e, destinos[QStringLiteral("venda")], cabecas);
         recepcaoInserir(e, destinos[QStringLiteral("vendadet")], itens);
       }

@@ -103,6 +103,9 @@ void TNucleoDados::EnfileirarReplicacao(const QString& sql, const QString& tabel
 }
 
 void TNucleoDados::EnfileirarConfirmados(const QStringList& escritos) {
+  // Without replication nothing is queued: the statements (a merge's run to
+  // megabytes) are not read for their tables.
+  if (!ReplicacaoLigada) return;
   for (const QString& sql : escritos) EnfileirarReplicacao(sql, NomeTabelaSql(sql).trimmed().toLower());
 }
 

@@ -482,12 +482,13 @@ bool TNucleoDados::TabelaExiste(TConexao& conexao, const QString& sql) {
 // Table utilities
 
 QString TNucleoDados::NomeTabelaSql(const QString& sql) {
-  const QString s = sql.toLower();
+  // The words found without a lower-case copy of the whole statement (a
+  // multi-row insert runs to megabytes); only the name's stretch is lowered.
   QString resto;
   for (const char* palavra : {"from ", "into ", "update "}) {
-    const int p = int(s.indexOf(QLatin1String(palavra)));
+    const qsizetype p = sql.indexOf(QLatin1String(palavra), 0, Qt::CaseInsensitive);
     if (p >= 0) {
-      resto = s.mid(p + int(qstrlen(palavra))).left(1000);
+      resto = sql.mid(p + qsizetype(qstrlen(palavra)), 1000).toLower();
       break;
     }
   }
