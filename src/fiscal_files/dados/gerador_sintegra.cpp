@@ -529,21 +529,6 @@ public:
   QHash<QString, bool> comIss;
 
   void somar60R(const QString& empresa, const QDate& dataDoc, const LinhaSint& l) {
-    QString codigo;
-    if (l.sittrib.isEmpty() || l.sittrib.size() == 3) {
-      static const QSet<QString> substituicao = {"060", "010", "070", "170", "160", "260", "270", "110", "210"};
-      static const QSet<QString> isencao = {"040", "140", "240"};
-      if (substituicao.contains(l.sittrib)) codigo = QStringLiteral("F   ");
-      else if (isencao.contains(l.sittrib)) codigo = QStringLiteral("I   ");
-      else if (l.sittrib == QLatin1String("041")) codigo = QStringLiteral("N   ");
-    }
-    if (codigo.isEmpty()) {
-      if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
-          temIssMemo(l.codigo, empresa))
-        codigo = QStringLiteral("ISS ");
-      else
-        codigo = CamposSintegra::Aliquota(l.icms);
-    }
     const QString chave = l.codigo.toLower();
     auto it = indiceResumo60.constFind(chave);
     if (it == indiceResumo60.constEnd()) {
@@ -553,11 +538,27 @@ public:
     Resumo60& r = resumos60[*it];
     r.qtde += l.qtde;
     r.valor += l.total;
+    // The line's code is worked out only when the product's record takes it.
     if (l.icms > 0) {
       r.base += l.total;
-      r.aliquota = codigo;
+      r.aliquota = codigo60R(empresa, l);
     }
-    if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo;
+    if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo60R(empresa, l);
+  }
+  // The record-60R code of a coupon line: its situation's, else ISS for a
+  // service that carries it, else its rate's.
+  QString codigo60R(const QString& empresa, const LinhaSint& l) {
+    if (l.sittrib.isEmpty() || l.sittrib.size() == 3) {
+      static const QSet<QString> substituicao = {"060", "010", "070", "170", "160", "260", "270", "110", "210"};
+      static const QSet<QString> isencao = {"040", "140", "240"};
+      if (substituicao.contains(l.sittrib)) return QStringLiteral("F   ");
+      if (isencao.contains(l.sittrib)) return QStringLiteral("I   ");
+      if (l.sittrib == QLatin1String("041")) return QStringLiteral("N   ");
+    }
+    if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
+        temIssMemo(l.codigo, empresa))
+      return QStringLiteral("ISS ");
+    return CamposSintegra::Aliquota(l.icms);
   }
   bool temIssMemo(const QString& codigo, const QString& empresa) {
     const QString chave = (op.MultiEmpresa ? empresa : QString()) + QLatin1Char('|') + codigo;

@@ -152,29 +152,28 @@ void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
       pedidos.insert(c);
       faltam << c;
     }
-  // One statement for every code asked, however many.
+  // One statement for every code asked, however many; the month's thousands
+  // of rows read without copying them.
   if (!faltam.isEmpty()) {
-    TConsulta q(&rede_);
     QString sql = QStringLiteral(
         "select empresa,codigo,codigofornecedor,descricao,unidade,icms,ncm,codexipi,tipoproduto,codigoanp,"
         "BaseCalculoIcmsFixa from estoque where codigo in ");
     sql += listaSped(faltam);
     if (execucao_.MultiEmpresa) sql += QStringLiteral(" and empresa=") + TextoSql(execucao_.EmpresaCaixa);
-    q.SetSQL(sql + QStringLiteral(" order by recno"));
-    q.Open();
+    TLeituraLinhas q(rede_, sql + QStringLiteral(" order by recno"));
     for (; !q.Eof(); q.Next()) {
       Produto p;
-      p.Empresa = q.Fields(0).AsString();
-      p.Codigo = q.Fields(1).AsString();
-      p.CodigoBarras = q.Fields(2).AsString();
-      p.Descricao = q.Fields(3).AsString();
-      p.Unidade = q.Fields(4).AsString();
-      p.Icms = q.Fields(5).AsFloat();
-      p.Ncm = q.Fields(6).AsString();
-      p.ExIpi = q.Fields(7).AsString();
-      p.TipoProduto = q.Fields(8).AsString();
-      p.CodigoAnp = q.Fields(9).AsString();
-      p.BaseFixa = q.Fields(10).AsFloat();
+      p.Empresa = q.Texto(0);
+      p.Codigo = q.Texto(1);
+      p.CodigoBarras = q.Texto(2);
+      p.Descricao = q.Texto(3);
+      p.Unidade = q.Texto(4);
+      p.Icms = q.Numero(5);
+      p.Ncm = q.Texto(6);
+      p.ExIpi = q.Texto(7);
+      p.TipoProduto = q.Texto(8);
+      p.CodigoAnp = q.Texto(9);
+      p.BaseFixa = q.Numero(10);
       const QString chave = chaveSped(p.Empresa.toUpper(), p.Codigo.toUpper());
       if (produtos_.count(chave)) continue;
       if (!primeiraEmpresaDoProduto_.contains(p.Codigo.toUpper()))

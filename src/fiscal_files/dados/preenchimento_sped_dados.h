@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "fiscal_files/dados/inventario_fiscal.h"
 #include "fiscal_files/regras/preenchimento_sped.h"
@@ -166,7 +167,8 @@ private:
   QHash<QString, QList<QPair<QString, QString>>> cidades_;  // city (capitals, no accents) -> (code) rows
   bool cidadesLidas_ = false;
   QHash<QString, QString> paises_;
-  std::map<QString, Produto> produtos_;         // "empresa\ncodigo"
+  // "empresa\ncodigo"; looked up a few times for each line of the month
+  std::unordered_map<QString, Produto> produtos_;
   QHash<QString, QString> primeiraEmpresaDoProduto_;
   bool produtosTodos_ = false;
   std::map<QString, Parte> clientes_, fornecedores_;

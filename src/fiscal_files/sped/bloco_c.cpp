@@ -526,17 +526,16 @@ void TBloco_C::GerarFilhosC110(const TRegistroC110& reg) {
 }
 
 QString TBloco_C::LinhaC170(const TRegistroC170& r) const {
-  return CampoTexto(QStringLiteral("C170")) + CampoTexto(r.NUM_ITEM) + CampoTexto(r.COD_ITEM) +
-         CampoTexto(r.DESCR_COMPL) + CampoDecimal(r.QTD, 5) + CampoTexto(r.UNID) + CampoMoeda(r.VL_ITEM) +
-         CampoMoeda(r.VL_DESC) + CampoInteiro(r.IND_MOV) + CampoTexto(r.CST_ICMS, 3) + CampoTexto(r.CFOP, 4) +
-         CampoTexto(r.COD_NAT) + CampoMoeda(r.VL_BC_ICMS) + CampoMoeda(r.ALIQ_ICMS) + CampoMoeda(r.VL_ICMS) +
-         CampoMoeda(r.VL_BC_ICMS_ST) + CampoMoeda(r.ALIQ_ST) + CampoMoeda(r.VL_ICMS_ST) + CampoInteiro(r.IND_APUR) +
-         CampoTexto(r.CST_IPI) + CampoTexto(r.COD_ENQ) + CampoMoeda(r.VL_BC_IPI) + CampoMoeda(r.ALIQ_IPI) +
-         CampoMoeda(r.VL_IPI) + CampoTexto(r.CST_PIS) + CampoMoeda(r.VL_BC_PIS) + CampoMoeda(r.ALIQ_PIS_PERC) +
-         CampoDecimal(r.QUANT_BC_PIS, 3) + CampoDecimal(r.ALIQ_PIS_R, 4) + CampoMoeda(r.VL_PIS) +
-         CampoTexto(r.CST_COFINS) + CampoMoeda(r.VL_BC_COFINS) + CampoMoeda(r.ALIQ_COFINS_PERC) +
-         CampoDecimal(r.QUANT_BC_COFINS, 3) + CampoDecimal(r.ALIQ_COFINS_R, 4) + CampoMoeda(r.VL_COFINS) +
-         CampoTexto(r.COD_CTA);
+  TLinhaCamposSped l(*this);
+  l.Texto(QStringLiteral("C170")).Texto(r.NUM_ITEM).Texto(r.COD_ITEM).Texto(r.DESCR_COMPL).Decimal(r.QTD, 5);
+  l.Texto(r.UNID).Moeda(r.VL_ITEM).Moeda(r.VL_DESC).Inteiro(r.IND_MOV).Texto(r.CST_ICMS, 3).Texto(r.CFOP, 4);
+  l.Texto(r.COD_NAT).Moeda(r.VL_BC_ICMS).Moeda(r.ALIQ_ICMS).Moeda(r.VL_ICMS).Moeda(r.VL_BC_ICMS_ST);
+  l.Moeda(r.ALIQ_ST).Moeda(r.VL_ICMS_ST).Inteiro(r.IND_APUR).Texto(r.CST_IPI).Texto(r.COD_ENQ);
+  l.Moeda(r.VL_BC_IPI).Moeda(r.ALIQ_IPI).Moeda(r.VL_IPI).Texto(r.CST_PIS).Moeda(r.VL_BC_PIS);
+  l.Moeda(r.ALIQ_PIS_PERC).Decimal(r.QUANT_BC_PIS, 3).Decimal(r.ALIQ_PIS_R, 4).Moeda(r.VL_PIS).Texto(r.CST_COFINS);
+  l.Moeda(r.VL_BC_COFINS).Moeda(r.ALIQ_COFINS_PERC).Decimal(r.QUANT_BC_COFINS, 3).Decimal(r.ALIQ_COFINS_R, 4);
+  l.Moeda(r.VL_COFINS).Texto(r.COD_CTA);
+  return l.Linha();
 }
 
 void TBloco_C::GerarFilhosC170(const TRegistroC170& item) {

@@ -96,6 +96,38 @@ QString TVnlTXTClass::CampoData(const QDate& valor, const QString& mascara) cons
   return delimitador_ + valor.toString(m);
 }
 
+TLinhaCamposSped& TLinhaCamposSped::Texto(const QString& valor, int tamanho) {
+  if (tamanho > 0) {
+    linha_ += formato_.CampoTexto(valor, tamanho);
+    return *this;
+  }
+  linha_ += formato_.Delimitador();
+  linha_ += formato_.TrimString() ? QStringView(valor).trimmed() : QStringView(valor);
+  return *this;
+}
+
+TLinhaCamposSped& TLinhaCamposSped::Inteiro(qint64 valor) {
+  linha_ += formato_.Delimitador();
+  linha_ += QString::number(valor);
+  return *this;
+}
+
+TLinhaCamposSped& TLinhaCamposSped::Decimal(double valor, int decimais) {
+  linha_ += formato_.Delimitador();
+  linha_ += SpedNumero(valor, decimais);
+  return *this;
+}
+
+TLinhaCamposSped& TLinhaCamposSped::Moeda(TMoeda valor) {
+  if (formato_.CurMascara().isEmpty()) {
+    linha_ += formato_.CampoMoeda(valor);
+    return *this;
+  }
+  linha_ += formato_.Delimitador();
+  linha_ += SpedMoedaMascara(valor, formato_.CurMascara());
+  return *this;
+}
+
 void TVnlTXTClass::Verificar(bool condicao, const QString& mensagem) const {
   if (!condicao) RegistrarErro(mensagem);
 }

@@ -75,6 +75,24 @@ private:
   QStringList conteudo_;
 };
 
+// A register's line written field by field into one text, each field as
+// the TVnlTXTClass operation of the same name writes it (without a text of
+// its own for each field): for the registers a month writes by the
+// thousand.
+class TLinhaCamposSped {
+public:
+  explicit TLinhaCamposSped(const TVnlTXTClass& formato) : formato_(formato) { linha_.reserve(256); }
+  TLinhaCamposSped& Texto(const QString& valor, int tamanho = 0);
+  TLinhaCamposSped& Inteiro(qint64 valor);
+  TLinhaCamposSped& Decimal(double valor, int decimais);
+  TLinhaCamposSped& Moeda(TMoeda valor);
+  QString Linha() { return std::move(linha_); }
+
+private:
+  const TVnlTXTClass& formato_;
+  QString linha_;
+};
+
 // A number with `decimais` decimals, decimal comma, no thousands separator,
 // rounded half away from zero; no separator when `decimais` is 0.
 QString SpedNumero(double valor, int decimais);

@@ -222,6 +222,28 @@ TEST_F(SintegraBanco, Registro60DosCuponsDaReducao) {
   EXPECT_EQ(Em(r[0], 4, 6), "062012");
 }
 
+// Record 60R gives each product of the coupons its last taxed line's rate,
+// else the code of its first line: substitution, exempt, not taxed, ISS
+// of a service whose lines carry it, or the zero rate.
+TEST_F(SintegraBanco, Registro60RCodigoDeCadaProduto) {
+  Produto("C", "UN");
+  Produto("D", "UN");
+  Produto("E", "UN");
+  Cupom("VN-0201", "2012-06-10", 30, "BE0001");
+  Cupom("VN-0202", "2012-06-11", 20, "BE0001");
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,iss) values "
+       "('LOJA','VN-0201','B',1,10,0,'060','1','2012-06-10',0),('LOJA','VN-0202','B',1,10,12,'000','1','2012-06-11',0),"
+       "('LOJA','VN-0201','C',1,10,0,'040','1','2012-06-10',0),('LOJA','VN-0202','C',1,10,0,'040','1','2012-06-11',0),"
+       "('LOJA','VN-0201','D',1,10,0,'000','1','2012-06-10',0),('LOJA','VN-0202','D',1,10,0,'060','1','2012-06-11',0),"
+       "('LOJA','VN-0201','E',1,10,0,'041','1','2012-06-10',0),"
+       "('LOJA','VN-0201','SERV',1,10,0,'','1','2012-06-10',5),('LOJA','VN-0202','SERV',1,10,0,'','1','2012-06-11',5)");
+  CuponsNumericos();
+  QStringList codigos;
+  for (const QString& r : Tipo(Gerar(), "60R")) codigos << Em(r, 10, 14).trimmed() + QLatin1Char('=') + Em(r, 69, 4);
+  codigos.sort();
+  EXPECT_EQ(codigos, (QStringList{"A=1800", "B=1200", "C=I   ", "D=0000", "E=N   ", "SERV=ISS "}));
+}
+
 TEST_F(SintegraBanco, Registros54E74E75) {
   Documento("VN-0001", "1", "JOSE", "401", "5102", 30);
   Linha("VN-0001", "A", 1, 10, 18);

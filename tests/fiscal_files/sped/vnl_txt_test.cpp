@@ -93,6 +93,45 @@ TEST(EscritorSped, LinhasBufferGravaEmGruposEmCRLFLatin1) {
   }
 }
 
+// A register's line built field by field is the line the field operations
+// make, with and without trimming and a currency mask.
+TEST(EscritorSped, LinhaPorCamposComoOsCamposSoltos) {
+  for (const bool aparar : {true, false})
+    for (const QString& mascara : {QStringLiteral("#0.00"), QString()}) {
+      TVnlTXTClass t = EscritorDoArquivo();
+      t.SetTrimString(aparar);
+      t.SetCurMascara(mascara);
+      TLinhaCamposSped l(t);
+      l.Texto(QStringLiteral("C170")).Texto(QStringLiteral(" 001 ")).Texto(QString()).Texto(QStringLiteral("6"), 3);
+      l.Texto(QStringLiteral(" 5102"), 5).Inteiro(0).Inteiro(-12).Decimal(1.5, 5).Decimal(-0.125, 3).Decimal(2.4, 0);
+      l.Moeda(TMoeda::DeReal(12.5)).Moeda(TMoeda::DeReal(-0.3)).Moeda(TMoeda());
+      const QString soltos = t.CampoTexto(QStringLiteral("C170")) + t.CampoTexto(QStringLiteral(" 001 ")) +
+                             t.CampoTexto(QString()) + t.CampoTexto(QStringLiteral("6"), 3) +
+                             t.CampoTexto(QStringLiteral(" 5102"), 5) + t.CampoInteiro(0) + t.CampoInteiro(-12) +
+                             t.CampoDecimal(1.5, 5) + t.CampoDecimal(-0.125, 3) + t.CampoDecimal(2.4, 0) +
+                             t.CampoMoeda(TMoeda::DeReal(12.5)) + t.CampoMoeda(TMoeda::DeReal(-0.3)) +
+                             t.CampoMoeda(TMoeda());
+      EXPECT_EQ(l.Linha(), soltos) << aparar << mascara.toStdString();
+    }
+  TVnlTXTClass t = EscritorDoArquivo();
+  EXPECT_THROW(TLinhaCamposSped(t).Texto(QStringLiteral("1234"), 3), ErroCampoFixo);
+}
+
+// A character the file's Latin-1 cannot hold is written as "?", one for
+// each UTF-16 unit, as QString::toLatin1 writes it.
+TEST(EscritorSped, ForaDoLatin1GravaInterrogacao) {
+  QTemporaryDir pasta;
+  TVnlTXTClass t = EscritorDoArquivo();
+  t.SetNomeArquivo(pasta.filePath(QStringLiteral("s.txt")));
+  const QString linha = QStringLiteral("|0200|A|CAF\u00c9 \u20ac \U0001F600 \u00ff");
+  t.AdicionarLinha(linha, true);
+  t.GravarConteudo();
+  QFile f(t.NomeArquivo());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("|0200|A|CAF\xC9 ? ?? \xFF|\r\n"));
+  EXPECT_EQ(QByteArray("|0200|A|CAF\xC9 ? ?? \xFF|"), (linha + QLatin1Char('|')).toLatin1());
+}
+
 TEST(EscritorSped, MensagensSoChegamAoOnError) {
   TVnlTXTClass t = EscritorDoArquivo();
   t.Verificar(false, QStringLiteral("sem ouvinte"));  // dropped
