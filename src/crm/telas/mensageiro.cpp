@@ -199,11 +199,16 @@ void TQuorellUsuario::FormShow() {
   m_lugar = lugarNaTela();
   if (m_lugar.isValid()) setGeometry(m_lugar);
   // The window manager's frame comes a moment after the panel shows, with
-  // no event of the panel's own: its place is looked at again then.
-  for (const int ms : {250, 1000})
-    QTimer::singleShot(ms, this, [this] {
-      if (isVisible()) manterLugar(true);
-    });
+  // no event of the panel's own (later on a busy machine): its place is
+  // looked at again until the frame has come, for ten seconds at most.
+  auto* espera = new QTimer(this);
+  espera->setInterval(250);
+  connect(espera, &QTimer::timeout, this, [this, espera, vezes = 0]() mutable {
+    if (isVisible()) manterLugar(true);
+    const bool temMoldura = windowHandle() && !windowHandle()->frameMargins().isNull();
+    if ((temMoldura && vezes >= 3) || ++vezes >= 40) espera->deleteLater();
+  });
+  espera->start();
   Image1Click();
 }
 
