@@ -136,7 +136,7 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
     // 27 statements when each item opened the sale again; the people
     // typed anew are written by the opening's.
     if (!c.pessoas) {
-      EXPECT_LE(comandos, 18);
+      EXPECT_LE(comandos, 17);
     }
   }
   // Another station frees the table: the next item opens a sale of its own.
