@@ -14,26 +14,31 @@
 // stalls moves neither median). Goals: within 1.3x the floor, line 40
 // within 1.2x line 1, under 30 ms an item.
 // A fourth series types the items at the hall screen itself (the code in
-// the entry and Enter, with the 100 tables on its map rebuilt after each),
-// against the replay of its statements plus the map's select and a plain
-// list of 100 captioned icons. Goals: within 1.5x, under 40 ms an item,
-// line 40 within 1.2x line 1; the statements per item reported.
+// the entry and Enter), against the necessary work written bare: the
+// product read by its code, the line written, the sale's total raised, the
+// product's stock moved and the table's last order stamped in one
+// transaction (7 statements), and the line drawn into a grid of the
+// screen's columns. Goals: within 1.5x, 10 statements an item, under 40
+// ms an item, line 40 within 1.2x line 1. The replay of its own
+// statements plus the map's select and a plain list of 100 captioned icons
+// is the second figure (`x_replay`).
 // A fifth series launches the lines on the fast-food panel's "Mesas" page
-// (a product chosen, "Lançar", the table list and the table's lines built
-// again after each) on a free table, against the same kind of floor: the
-// replay of its statements plus the list's select and a plain list of as
-// many captioned icons. Same goals as the fourth. For these two also the
-// processor time of a line, ours and the floor's: the program's own work,
-// which the machine's other load hardly moves.
+// (a product chosen, "Lançar") on a free table, against the same necessary
+// floor and the same second figure over the panel's table list. Same goals
+// as the fourth. For these two also the processor time of a line, ours and
+// the floor's: the program's own work, which the machine's other load
+// hardly moves.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "bench_servidor.h"
 #include "fast_mesas_bench.h"
+#include "piso_itens.h"
 #include "platform/sonda_banco.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/dados/salao_dados.h"
@@ -116,6 +121,9 @@ void criarTabelasMesa() {
 // One line: ours, then the same statements replayed bare.
 struct MedidaLinha {
   double Nosso = 0, Piso = 0;
+  // The necessary work bare (the screens' series), and its part spent
+  // waiting for the server.
+  double Necessario = 0, NecessarioNoServidor = 0;
   // The part of each spent waiting for the server's answers.
   double NossoNoServidor = 0, PisoNoServidor = 0;
   // The processor time of each (this thread's).
@@ -268,10 +276,45 @@ void pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget
       &m.PisoNoServidor, &m.PisoCpu);
 }
 
-// A line typed or launched at a screen (`passo`), then its floor: the same
-// statements replayed, the table list's select and a plain list.
+// A line on a table's sale as it must be, bare: the product `codigo` read,
+// then in one transaction the line written on sale `numero`, its total
+// raised, the product's stock moved and table `recnoMesa` stamped with its
+// last order; the line drawn into `grade`. Then, untimed, all of it undone.
+constexpr int kComandosNecessariosMesa = 7;
+void pisoNecessarioMesa(TConexao& bare, const QString& numero, const QString& codigo, qint64 recnoMesa,
+                        QTableWidget& grade, MedidaLinha& m) {
+  const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero), cod = TextoSql(codigo);
+  const QString ultimo = FormProceda->ValorSql(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
+  const double servidor = SondaDoBanco().Segundos;
+  m.Necessario = MedirSegundos([&] {
+    TConsulta q(&bare);
+    q.SetSQL(QStringLiteral("select * from estoque where codigo=") + cod + QStringLiteral(" and empresa=") + e +
+             QStringLiteral(" limit 0,1"));
+    q.Open();
+    bare.Executar(QStringLiteral("start transaction"));
+    bare.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,descricao,unidade,qtde,precovenda,total,"
+                                 "tipo,data,inicioservico) values (") +
+                  e + QLatin1Char(',') + num + QLatin1Char(',') + cod +
+                  QStringLiteral(",'PRODUTO','UN',1,5,5,'1',curdate(),now())"));
+    bare.Executar(QStringLiteral("update venda set total=total+5 where numero=") + num + QStringLiteral(" and empresa=") + e);
+    bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
+    bare.Executar(QStringLiteral("update mesas set ultimopedido=now(),situacao='F' where recno=") +
+                  QString::number(recnoMesa));
+    bare.Executar(QStringLiteral("commit"));
+    DesenharLinhaPiso(grade, grade.rowCount());
+  });
+  m.NecessarioNoServidor = SondaDoBanco().Segundos - servidor;
+  bare.Executar(QStringLiteral("delete from vendadet where recno>") + ultimo);
+  bare.Executar(QStringLiteral("update venda set total=total-5 where numero=") + num + QStringLiteral(" and empresa=") + e);
+  bare.Executar(QStringLiteral("update estoque set saldo=saldo+1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
+}
+
+// A line typed or launched at a screen (`passo`), then its floors: the same
+// statements replayed, the table list's select and a plain list; and the
+// necessary work (`necessario`).
 MedidaLinha medirLinhaNaTela(TConexao& bare, QListWidget& lista, const QIcon& icone,
-                             const std::function<void()>& passo) {
+                             const std::function<void()>& passo,
+                             const std::function<void(MedidaLinha&)>& necessario) {
   QList<QByteArray> gravados;
   SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
   MedidaLinha m;
@@ -285,6 +328,7 @@ MedidaLinha medirLinhaNaTela(TConexao& bare, QListWidget& lista, const QIcon& ic
   if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
     for (const QByteArray& sql : gravados) fprintf(stderr, "SQL %s\n", sql.left(200).constData());
   pisoComLista(bare, gravados, lista, icone, m);
+  necessario(m);
   return m;
 }
 
@@ -294,10 +338,11 @@ MedidaLinha medirLinhaNaTela(TConexao& bare, QListWidget& lista, const QIcon& ic
 class TLinhasNaTela {
 public:
   void Adicionar(const MedidaLinha& m, bool primeira, bool ultima) {
-    m_par.Adicionar(m.Nosso, m.Piso);
+    m_par.Adicionar(m.Nosso, m.Necessario);
+    m_replay.Adicionar(m.Nosso, m.Piso);
     m_comandos.push_back(m.Comandos);
     m_proprio.push_back(m.Nosso - m.NossoNoServidor);
-    m_pisoProprio.push_back(m.Piso - m.PisoNoServidor);
+    m_pisoProprio.push_back(m.Necessario - m.NecessarioNoServidor);
     m_cpu.push_back(m.NossoCpu);
     m_pisoCpu.push_back(m.PisoCpu);
     if (primeira) m_primeiras.push_back(m.Nosso);
@@ -305,9 +350,13 @@ public:
   }
   void Relatar(benchmark::State& state) const {
     m_par.Relatar(state);
+    state.counters["replay_ms"] = m_replay.Piso() * 1000;
+    state.counters["x_replay"] = m_replay.Razao();
     state.counters["linha40_sobre_linha1"] =
         Mediana(m_primeiras) > 0 ? Mediana(m_ultimas) / Mediana(m_primeiras) : 0;
     state.counters["comandos_por_item"] = Mediana(m_comandos);
+    state.counters["comandos_piso_por_item"] = kComandosNecessariosMesa;
+    state.counters["meta_comandos_por_item"] = 10;
     state.counters["ms_proprio"] = Mediana(m_proprio) * 1000;
     state.counters["piso_ms_proprio"] = Mediana(m_pisoProprio) * 1000;
     state.counters["cpu_ms"] = Mediana(m_cpu) * 1000;
@@ -315,7 +364,7 @@ public:
   }
 
 private:
-  TParPiso m_par;
+  TParPiso m_par, m_replay;
   std::vector<double> m_comandos, m_proprio, m_pisoProprio, m_cpu, m_pisoCpu, m_primeiras, m_ultimas;
 };
 
@@ -335,14 +384,22 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);
+  QTableWidget grade;
+  PrepararGradePiso(grade, *salao.DbgVenda);
   int iteracao = 0;
   TLinhasNaTela linhas;
   for (auto _ : state) {
-    salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(81 + iteracao++, 3, 10, QLatin1Char('0')));
+    const QString mesa = QStringLiteral("%1").arg(81 + iteracao++, 3, 10, QLatin1Char('0'));
+    salao.SetaMesaPerifericaNovo(mesa);
+    const qint64 recnoMesa = p.ValorSql(QStringLiteral("select recno from mesas where mesa=") + TextoSql(mesa)).toLongLong();
+    grade.setRowCount(0);
     double n = 0;
     for (int i = 0; i < kLinhasMesa; ++i) {
-      salao.DEntrada->setText(QStringLiteral("%1").arg(2000 + i * 409 % 26000, 6, 10, QLatin1Char('0')));
-      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.LancarProduto(); });
+      const QString codigo = QStringLiteral("%1").arg(2000 + i * 409 % 26000, 6, 10, QLatin1Char('0'));
+      salao.DEntrada->setText(codigo);
+      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.LancarProduto(); }, [&](MedidaLinha& l) {
+        pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, l);
+      });
       linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
       n += m.Nosso;
     }
@@ -362,16 +419,24 @@ void LinhasNoFastMesas(benchmark::State& state) {
   // The floor's list is on the screen as the panel's is, at its size.
   QListWidget lista;
   const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
+  QTableWidget grade;
+  PrepararGradePiso(grade, *salao.DbgProdutos);
   int iteracao = 0;
   TLinhasNaTela linhas;
   for (auto _ : state) {
-    salao.FastMesa->setText(QStringLiteral("%1").arg(91 + iteracao++, 3, 10, QLatin1Char('0')));
+    const QString mesa = QStringLiteral("%1").arg(91 + iteracao++, 3, 10, QLatin1Char('0'));
+    salao.FastMesa->setText(mesa);
+    const qint64 recnoMesa = p.ValorSql(QStringLiteral("select recno from mesas where mesa=") + TextoSql(mesa)).toLongLong();
+    grade.setRowCount(0);
     double n = 0;
     for (int i = 0; i < kLinhasMesa; ++i) {
       salao.CodigoFast = QStringLiteral("%1").arg(3000 + i * 211 % 25000, 6, 10, QLatin1Char('0'));
       salao.PrecoFast = 7.5;
       salao.QtdeFast->setText(QStringLiteral("1"));
-      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.BtFastLancarClick(); });
+      const QString codigo = salao.CodigoFast;
+      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.BtFastLancarClick(); }, [&](MedidaLinha& l) {
+        pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, l);
+      });
       linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
       n += m.Nosso;
     }

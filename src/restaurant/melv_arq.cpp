@@ -12,6 +12,7 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "stock/produto_venda.h"
+#include "stock/regras/saldo_estoque.h"
 #include "stock/rotinas_estoque.h"
 
 TMelvoraDb* MelvoraDb = nullptr;
@@ -78,7 +79,10 @@ TMelvoraDb::~TMelvoraDb() {
   if (MelvoraDb == this) MelvoraDb = nullptr;
 }
 
-void TMelvoraDb::DefinirForm(IFormRestaurante* form) { m_form = form ? form : m_semSalao.get(); }
+void TMelvoraDb::DefinirForm(IFormRestaurante* form) {
+  m_form = form ? form : m_semSalao.get();
+  m_temKitPrima.reset();
+}
 
 QString TMelvoraDb::Sql(const QString& dataset) {
   static const QMap<QString, QString> sql = {
@@ -197,9 +201,14 @@ bool TMelvoraDb::escrever(const std::function<void(TVendaMesaDados&)>& passo) {
 }
 
 bool TMelvoraDb::temKitPrima() {
+  if (m_temKitPrima) return *m_temKitPrima;
   TConsulta q(&m_p.VarnelRede);
-  return m_p.AbreQueryAviso(q, &m_p.VarnelRede, QStringLiteral("select recno from kitprima limit 0,1"), false) &&
-         !q.Eof();
+  if (!m_p.AbreQueryAviso(q, &m_p.VarnelRede, QStringLiteral("select recno from kitprima limit 0,1"), false))
+    return false;
+  // Kept only while a screen is served: a terminal's lines without one run
+  // all day.
+  if (m_form != m_semSalao.get()) m_temKitPrima = !q.Eof();
+  return !q.Eof();
 }
 
 void TMelvoraDb::pedirImpressao(const QString& nome, const QStringList& argumentos) {
@@ -498,7 +507,20 @@ bool TMelvoraDb::VendaDetBeforePost() {
     return false;
   };
   if (!EstoqueNegativo && temKitPrima() && !VerificaSaldoMateriaPrima(baixa, codigo)) return recusar();
-  if (!VerificaSaldoProduto(QString(), baixa, codigo, qtdeTexto)) return recusar();
+  m_produtoDoItem.reset();
+  if (!EstoqueNegativo && !CodigoSemVerificacaoSaldo(codigo)) {
+    // The product read once for the check and for the save's own steps.
+    try {
+      m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
+    } catch (const ErroBanco& e) {
+      m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
+    }
+    if (!VerificaSaldoProdutoLido(m_produtoDoItem ? std::optional(m_produtoDoItem->Saldo) : std::nullopt, QString(),
+                                  baixa, codigo, qtdeTexto))
+      return recusar();
+  } else if (!VerificaSaldoProduto(QString(), baixa, codigo, qtdeTexto)) {
+    return recusar();
+  }
   if (!VerificaQuantidadeInteira(empresaItem, codigo, qtdeTexto)) {
     VendaDet.Cancelar();
     return false;
@@ -544,8 +566,12 @@ void TMelvoraDb::VendaDetAfterPost() {
   std::optional<TProdutoItemSalao> produto;
   const bool ok = escrever([&](TVendaMesaDados& d) {
     total = d.SomaTotalDoItem(numero, empresa, desconto);
-    // The product read once: its stock, printers and taxes.
-    produto = d.ProdutoItemSalao(codigo, baixa);
+    // The product read once: its stock, printers and taxes (by the stock
+    // check just before, when it read it).
+    produto = m_produtoDoItem && m_produtoDoItem->Codigo == codigo && m_produtoDoItem->Empresa == baixa
+                  ? std::optional(m_produtoDoItem->Produto)
+                  : d.ProdutoItemSalao(codigo, baixa);
+    m_produtoDoItem.reset();
     if (produto) d.MoverEstoque(*produto, codigo, baixa, qtde - antes);
     // PIS and COFINS of the item, within the same write, from the product
     // of the item's own company.

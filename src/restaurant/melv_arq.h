@@ -299,7 +299,13 @@ private:
   void aposGravar(std::function<void()> passo);
   QString apelido() const;
   bool mensagemParada(const QString& texto, const QString& titulo, const QString& tipo);
+  // Whether any product has a technical sheet of raw materials: read once
+  // for each screen the module serves (`DefinirForm`), each time without one.
   bool temKitPrima();
+  std::optional<bool> m_temKitPrima;
+  // The product of the item being saved, as its stock check read it: the
+  // save's later steps take it instead of reading it again.
+  std::optional<TProdutoDoItemSalao> m_produtoDoItem;
   void instalarRegras();
   void pedirImpressao(const QString& nome, const QStringList& argumentos);
   // The kitchen slips of a removed item (option `ImprimeCancelamento`):

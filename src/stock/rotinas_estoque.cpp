@@ -74,17 +74,23 @@ void AtualizaSaldoEstoque(const QString& recno, const QString& empresa, const QS
       mostrar ? Falha::Mostrar : Falha::Registrar, false);
 }
 
+namespace {
+
+// The item is inactive: told, and refused.
+bool inativo(const QString& e, const QString& c, const QString& titulo) {
+  MostrarMensagem(apelido() + QStringLiteral(", ítem [") + e + QLatin1Char(' ') + c +
+                      QStringLiteral("] Inativo. Verifique no cadastro de estoque !!!"),
+                  titulo, QStringLiteral("OK"));
+  return false;
+}
+
+}  // namespace
+
 bool VerificaSaldoProduto(const QString& recno, const QString& empresa, const QString& codigo,
                           const QString& quantidade, const QString&) {
   TFormProceda& p = hub();
   if (CodigoSemVerificacaoSaldo(codigo)) return true;
   const QString atencao = QStringLiteral("Atenção");
-  const auto inativo = [&](const QString& e, const QString& c, const QString& titulo) {
-    MostrarMensagem(apelido() + QStringLiteral(", ítem [") + e + QLatin1Char(' ') + c +
-                        QStringLiteral("] Inativo. Verifique no cadastro de estoque !!!"),
-                    titulo, QStringLiteral("OK"));
-    return false;
-  };
   std::optional<TProdutoSaldo> produto;
   try {
     if (EstoqueNegativo) {
@@ -102,6 +108,13 @@ bool VerificaSaldoProduto(const QString& recno, const QString& empresa, const QS
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
   }
+  return VerificaSaldoProdutoLido(produto, recno, empresa, codigo, quantidade);
+}
+
+bool VerificaSaldoProdutoLido(const std::optional<TProdutoSaldo>& produto, const QString& recno,
+                              const QString& empresa, const QString& codigo, const QString& quantidade) {
+  TFormProceda& p = hub();
+  const QString atencao = QStringLiteral("Atenção");
   if (!produto) {
     const QString chave = recno.trimmed().isEmpty() ? empresa + QLatin1Char(';') + codigo : recno.trimmed();
     MostrarMensagem(apelido() + QStringLiteral(", ítem [ ") + chave +

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "platform/sonda_banco.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -92,6 +93,60 @@ TEST_F(ItensSalao, GradeSegueCadaItemEOutroTerminal) {
   lancar("12");
   conferir({"0013|AGUA|1|3,00", "0012|SUCO|2|15,00", "0013|AGUA|1|3,00", "0012|SUCO|1|7,50"});
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 28.5);
+}
+
+// Items one after another on the table's open sale: each shows its line
+// and the sale's total without opening the sale again (within the item's
+// statements), the people typed afterwards stored with the next item, and
+// a table freed by another station meanwhile taking a sale of its own.
+TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
+  Produto("0012", "SUCO", 7.5);
+  Produto("0013", "AGUA", 3);
+  TRestaurante* r = NaMesa("005");
+  const auto lancar = [&](const QString& codigo) {
+    r->DEntrada->setFocus();
+    Lancar(r, codigo);
+  };
+  lancar("12");
+  const QString n = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_TRUE(n.startsWith("VN-"));
+  const struct {
+    const char* codigo;
+    const char* pessoas;  // typed before the item (null: left as it is)
+    QStringList linhas;
+    const char* total;
+    const char* frete;
+  } casos[] = {{"13", nullptr, {"0012|7,50", "0013|3,00"}, "10,50", "0"},
+               {"12", nullptr, {"0012|7,50", "0013|3,00", "0012|7,50"}, "18,00", "0"},
+               {"13", "4", {"0012|7,50", "0013|3,00", "0012|7,50", "0013|3,00"}, "21,00", "4"},
+               {"13", nullptr, {"0012|7,50", "0013|3,00", "0012|7,50", "0013|3,00", "0013|3,00"}, "24,00", "4"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.total);
+    if (c.pessoas) r->DefinirDbPessoas(QString::fromLatin1(c.pessoas));
+    SondaDoBanco() = SondaBanco{};
+    lancar(QString::fromLatin1(c.codigo));
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(LinhasDaGrade(r->DbgVenda, {0, 7}), c.linhas);
+    EXPECT_EQ(r->DbgVenda->currentRow(), int(c.linhas.size()) - 1);
+    EXPECT_EQ(r->TotalDisplayRotulo->text().trimmed(), c.total);
+    EXPECT_EQ(RotinasNumero::TextoAgrupado(N("select total from venda where numero='" + n + "'"), 2, 18).trimmed(), c.total);
+    EXPECT_EQ(V("select cast(frete as signed) from venda where numero='" + n + "'"), c.frete);
+    EXPECT_EQ(V("select numerovenda from mesas where mesa='005'"), n);
+    // 27 statements when each item opened the sale again; the people
+    // typed anew are written by the opening's.
+    if (!c.pessoas) {
+      EXPECT_LE(comandos, 17);
+    }
+  }
+  // Another station frees the table: the next item opens a sale of its own.
+  Rede("update mesas set situacao='L',numerovenda='',cliente='',garcom='' where mesa='005'");
+  lancar("12");
+  const QString outra = V("select numerovenda from mesas where mesa='005'");
+  EXPECT_NE(outra, n);
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + n + "'"), "5");
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + outra + "'"), "1");
+  EXPECT_EQ(LinhasDaGrade(r->DbgVenda, {0, 7}), QStringList{"0012|7,50"});
 }
 
 TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {

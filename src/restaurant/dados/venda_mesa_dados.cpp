@@ -360,25 +360,31 @@ int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
   return apagados;
 }
 
-void TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa,
-                                         std::optional<double> desconto) {
+std::optional<std::pair<double, double>> TVendaMesaDados::recalcularServico(const QString& numero,
+                                                                            const QString& empresa,
+                                                                            std::optional<double> desconto) {
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   const TConsulta q = Abrir(
       QStringLiteral("select (select count(*) from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or "
                      "empresa is null)),(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e "
                      "or empresa is null) and coalesce(tipo,'')<>'R' and coalesce(codigo,'') not in "
                      "('TXSERVICO','REPIQUE')),(select coalesce(descontototal,0) from venda where numero=:n and "
-                     "empresa=:e limit 0,1),(select tipo from venda where numero=:n and empresa=:e limit 0,1)"),
+                     "empresa=:e limit 0,1),(select tipo from venda where numero=:n and empresa=:e limit 0,1),"
+                     "(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa is null)") +
+          QLatin1String(kItemContado) + QStringLiteral(")"),
       chave);
+  if (q.IsEmpty()) return std::nullopt;
   // A delivery order's service row is its fee, a price of its own: it does
   // not follow the items.
-  if (q.IsEmpty() || q.Fields(0).AsInteger() == 0 || q.Fields(3).AsString() == QLatin1String("6")) return;
+  if (q.Fields(0).AsInteger() == 0 || q.Fields(3).AsString() == QLatin1String("6"))
+    return std::pair(q.Fields(4).AsFloat(), q.Fields(2).AsFloat());
   ValoresMesa valores = chave;
   valores.emplace_back(QStringLiteral("s"),
                        TaxaServico(q.Fields(1).AsFloat(), desconto.value_or(q.Fields(2).AsFloat())));
   const QString linhas = QStringLiteral("codigo='TXSERVICO' and numero=:n and (empresa=:e or empresa is null)");
   Executar(QStringLiteral("update vendadet set precovenda=:s,total=:s where ") + linhas, valores,
            TCarimboFiscal::Antes(QStringLiteral("vendadet"), linhas, chave));
+  return std::nullopt;
 }
 
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {
@@ -409,7 +415,12 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
 
 double TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto) {
   const QString empresa = empresaVenda.isEmpty() ? m_ctx.Empresa : empresaVenda;
-  recalcularServico(numero, empresa);
+  // No service row to follow the items: the sum and the discount its read
+  // found are the sale's.
+  if (const auto lida = recalcularServico(numero, empresa); lida && empresaVenda == empresa) {
+    desconto = lida->second;
+    return gravarTotal(numero, empresa, RotinasNumero::TextoGeral(desconto), lida->first);
+  }
   const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
                                               "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
                                               "numero=:n and (empresa=:e or empresa is null)") +
@@ -467,18 +478,50 @@ void TVendaMesaDados::MoverEstoque(const QString& codigo, const QString& empresa
   rotinas.AtualizaSaldo(QString(), empresa, QStringLiteral("codigo"), codigo, qtde, QStringLiteral("1"), false);
 }
 
-std::optional<TProdutoItemSalao> TVendaMesaDados::ProdutoItemSalao(const QString& codigo, const QString& empresa) {
-  const TConsulta q = Abrir(QStringLiteral("select tipoproduto,impressoramelvora,impressoramelvorarede,"
-                                           "impressoramelvorapapel,PISCST,COFCST from estoque where codigo=:c and "
-                                           "empresa=:e limit 0,1"),
-                            {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
-  if (q.IsEmpty()) return std::nullopt;
+namespace {
+
+TProdutoItemSalao produtoItemSalao(const TConsulta& q) {
   return TProdutoItemSalao{textoMesa(q, "tipoproduto"),
                            textoMesa(q, "impressoramelvora").trimmed().toUpper(),
                            textoMesa(q, "impressoramelvorarede").trimmed().toUpper(),
                            textoMesa(q, "impressoramelvorapapel"),
                            textoMesa(q, "PISCST"),
                            textoMesa(q, "COFCST")};
+}
+
+const char kColunasItemSalao[] = "tipoproduto,impressoramelvora,impressoramelvorarede,impressoramelvorapapel,PISCST,COFCST";
+
+}  // namespace
+
+std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
+                                                         const QString& empresa) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select recno,codigo,empresa,descricao,ativo,saldo,") + QLatin1String(kColunasItemSalao) +
+           QStringLiteral(" from estoque where codigo=:c and empresa=:e limit 0,1"));
+  q.ParamByName(QStringLiteral("c")) = codigo;
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  TProdutoDoItemSalao r;
+  r.Codigo = codigo;
+  r.Empresa = empresa;
+  r.Saldo.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+  r.Saldo.Codigo = textoMesa(q, "codigo");
+  r.Saldo.Empresa = textoMesa(q, "empresa");
+  r.Saldo.Descricao = textoMesa(q, "descricao");
+  r.Saldo.TipoProduto = textoMesa(q, "tipoproduto");
+  r.Saldo.Ativo = textoMesa(q, "ativo");
+  r.Saldo.Saldo = numeroMesa(q, "saldo");
+  r.Produto = produtoItemSalao(q);
+  return r;
+}
+
+std::optional<TProdutoItemSalao> TVendaMesaDados::ProdutoItemSalao(const QString& codigo, const QString& empresa) {
+  const TConsulta q = Abrir(QStringLiteral("select ") + QLatin1String(kColunasItemSalao) +
+                                QStringLiteral(" from estoque where codigo=:c and empresa=:e limit 0,1"),
+                            {{QStringLiteral("c"), codigo}, {QStringLiteral("e"), empresa}});
+  if (q.IsEmpty()) return std::nullopt;
+  return produtoItemSalao(q);
 }
 
 void TVendaMesaDados::MoverEstoque(const TProdutoItemSalao& produto, const QString& codigo, const QString& empresa,

@@ -20,6 +20,7 @@
 
 #include "fiscal_printer/regras/total_item_ecf.h"
 #include "shared/carimbo_fiscal.h"
+#include "stock/dados/rotinas_movimento.h"
 
 class EscritaRede;
 class TConexao;
@@ -60,6 +61,18 @@ struct TPedidoTerminal {
 struct TProdutoItemSalao {
   QString TipoProduto, Impressora, ImpressoraRede, Papel, PisCst, CofinsCst;
 };
+
+// An item's product by company and code, read once for the item's save:
+// what the stock check takes (`Saldo`) and what the save then needs (its
+// stock type, kitchen printers and taxes); none when there is no such
+// product. Throws ErroBanco.
+struct TProdutoDoItemSalao {
+  QString Codigo, Empresa;  // as asked
+  TProdutoSaldo Saldo;
+  TProdutoItemSalao Produto;
+};
+std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
+                                                         const QString& empresa);
 
 struct TItemLancado {
   bool Lancado = false;
@@ -356,7 +369,10 @@ private:
   // items (the tip and the service itself left out) less the sale's
   // discount (`desconto` when given, else the one the sale holds), in whole
   // centavos: what the payment panel shows, the pre-bill and the coupon print.
-  void recalcularServico(const QString& numero, const QString& empresa, std::optional<double> desconto = {});
+  // When it wrote nothing (no service row, or a delivery's), the sale's
+  // counted items' sum and its discount as its one read found them.
+  std::optional<std::pair<double, double>> recalcularServico(const QString& numero, const QString& empresa,
+                                                             std::optional<double> desconto = {});
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;

@@ -577,6 +577,7 @@ void TRestaurante::carregarGlifos() {
 
 void TRestaurante::AssimilaConfiguracao() {
   TFormProceda& p = hub();
+  m_aliquotas.clear();
   RegrasSalao::TAjustesSalao& a = m_ajustes;
   for (const auto& c : RegrasSalao::OpcoesLocaisSalao()) a.*c.Campo = p.EhConfigLocal(QString::fromLatin1(c.Chave));
   for (const auto& c : RegrasSalao::OpcoesRedeSalao()) a.*c.Campo = p.OpcaoAtiva(QString::fromLatin1(c.Chave));

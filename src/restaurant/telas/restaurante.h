@@ -22,11 +22,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "restaurant/regras/salao_regras.h"
 #include "restaurant/telas/form_restaurante.h"
+
+struct TMesaLida;
 
 class QCheckBox;
 class QComboBox;
@@ -688,8 +691,17 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The sale's header and items read and shown; `itensConferidos`: items
   // held for this same sale are kept (checked against the table by the
   // item's save that follows or has just run) instead of being read again.
-  void abrirVenda(const QString& numero, bool itensConferidos = false);
+  // `lerCabecalho` false: the header held is that sale's as it stands.
+  void abrirVenda(const QString& numero, bool itensConferidos = false, bool lerCabecalho = true);
   void apagarArquivosSaida();
+  // The ICMS rate of each tax code read so far, by code: read again when
+  // the hall opens (`AssimilaConfiguracao`).
+  std::map<QString, double> m_aliquotas;
+  double aliquotaIcms(const QString& tributaria);
+  // Whether an item typed on `mesa` (the table in focus as just read) goes
+  // to the sale the screen holds with nothing to open: the table holds that
+  // sale, it is not in pre-bill, and the people typed are the sale's.
+  bool vendaDaMesaNaTela(const std::optional<TMesaLida>& mesa);
 };
 
 extern TRestaurante* Restaurante;

@@ -600,12 +600,16 @@ void TRestaurante::BtFastLancarClick() {
       if (numero.isEmpty()) return;
     }
     DefinirNumeroVenda(numero);
-    db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
-                    QStringLiteral(" and empresa=") + TextoSql(empresa));
+    // The header held already when it is this sale's (read with the line
+    // before, or by the opening).
+    if (db.VendaX.Vazio() || db.VendaX.Texto(QStringLiteral("numero")) != numero ||
+        db.VendaX.Texto(QStringLiteral("empresa")) != empresa)
+      db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
+                      QStringLiteral(" and empresa=") + TextoSql(empresa));
     db.VendaDet.AbrirSeOutra(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
                              QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno"));
     TEntradaSalaoDados dados(p.VarnelRede);
-    UltimoIcms = dados.AliquotaIcms(produto->Tributaria);
+    UltimoIcms = aliquotaIcms(produto->Tributaria);
     const QString garcom = DbGarcomProduto->currentText().trimmed().isEmpty() ? FastGarcom->currentText().trimmed()
                                                                              : DbGarcomProduto->currentText().trimmed();
     const double percentual = garcom.isEmpty() ? 0 : dados.PercentualGarcom(garcom);

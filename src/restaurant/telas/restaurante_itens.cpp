@@ -106,7 +106,8 @@ void TRestaurante::LancarProduto() {
   }
   TSalaoDados salao(p.VarnelRede);
   std::optional<TMesaLida> mesa;
-  if (DbMesa->isVisible()) {
+  const bool mesaDigitada = DbMesa->isVisible();
+  if (mesaDigitada) {
     mesa = salao.LerMesa(DbMesa->text().trimmed(), empresa);
     if (!mesa) {
       MostrarMensagem(apelido() + QStringLiteral(", Mesa [") + DbMesa->text().trimmed() +
@@ -161,11 +162,17 @@ void TRestaurante::LancarProduto() {
   const double preco = RegrasSalao::PrecoMesa(mesa && mesa->PrecoPromocao == QLatin1String("S"),
                                               produto->PrecoVenda, produto->PrecoPromocao);
 
-  // The sale of the table, the map's refresh held meanwhile.
+  // The sale of the table, the map's refresh held meanwhile: the one on
+  // screen when the table (read once for the item) holds it as it is.
+  const bool delivery = Pagina() == TPagina::Delivery;
+  std::optional<TMesaLida> focada;
+  if (!delivery)
+    focada = mesaDigitada && mesa && mesa->Mesa == MesaFocada() ? mesa : salao.LerMesa(MesaFocada(), empresa);
   TempoRefresh.stop();
-  const bool pedidoAberto =
-      Pagina() == TPagina::Delivery && !NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio();
-  const QString numero = pedidoAberto ? NumeroVendaAtual() : CriaVenda();
+  const bool pedidoAberto = delivery && !NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio();
+  const bool naTela = !delivery && vendaDaMesaNaTela(focada);
+  if (naTela) abrirVenda(focada->NumeroVenda, true, false);
+  const QString numero = pedidoAberto || naTela ? NumeroVendaAtual() : CriaVenda();
   if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
   if (numero.isEmpty()) return;
 
@@ -177,7 +184,7 @@ void TRestaurante::LancarProduto() {
     }
   const double percentual = garcomItem.isEmpty() ? 0 : dados.PercentualGarcom(garcomItem);
   // The tip item takes the rate of the last product entered.
-  UltimoIcms = dados.AliquotaIcms(produto->Tributaria);
+  UltimoIcms = aliquotaIcms(produto->Tributaria);
   TItemSalao item;
   item.Numero = numero;
   item.Empresa = empresa;
@@ -200,9 +207,9 @@ void TRestaurante::LancarProduto() {
                   {QStringLiteral("comissao"), percentual},
                   {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(total, percentual)},
                   {QStringLiteral("empresabaixa"), produto->Empresa}};
-  const bool delivery = Pagina() == TPagina::Delivery;
   const bool mesaNumerada = !delivery && RotinasNumero::TextoParaInteiro(MesaFocada()) > 0;
-  const auto daMesa = salao.LerMesa(MesaFocada(), empresa);
+  // The table as it stands: opened just now, it is read again.
+  const auto daMesa = naTela ? focada : salao.LerMesa(MesaFocada(), empresa);
   if (mesaNumerada && daMesa) item.RecnoMesa = daMesa->Recno;
   // `garcomgeral`: the item's waiter becomes the sale's and the table's.
   if (m_ajustes.GarcomGeral && !garcomItem.isEmpty() &&

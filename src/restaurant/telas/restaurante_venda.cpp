@@ -17,6 +17,7 @@
 #include <QTableWidget>
 
 #include "pos/telas/grade_itens_venda.h"
+#include "restaurant/dados/entrada_salao_dados.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/telas/restaurante.h"
@@ -151,11 +152,12 @@ QString TRestaurante::CriaVenda() {
   return aberta.Numero;
 }
 
-void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos) {
+void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool lerCabecalho) {
   TMelvoraDb& db = *MelvoraDb;
   const QString empresa = TextoSql(hub().EmpresaPadrao.Text);
-  db.VendaX.Abrir(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
-                  QStringLiteral(" and Empresa=") + empresa);
+  if (lerCabecalho)
+    db.VendaX.Abrir(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
+                    QStringLiteral(" and Empresa=") + empresa);
   const QString itens = QStringLiteral("select * from vendadet where Empresa=") + empresa +
                         QStringLiteral(" and Numero=") + TextoSql(numero) + QStringLiteral(" order by recno");
   if (itensConferidos)
@@ -166,6 +168,29 @@ void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos) {
   // Items kept and shown as they stand: the grid stays as it is.
   if (!itensConferidos || m_geracaoVenda != db.VendaDet.Geracao() || DbgVenda->rowCount() != db.VendaDet.Quantidade())
     MontaVenda();
+}
+
+bool TRestaurante::vendaDaMesaNaTela(const std::optional<TMesaLida>& mesa) {
+  const TMelvoraDb& db = *MelvoraDb;
+  if (Pagina() == TPagina::Delivery || !mesa || mesa->Situacao.startsWith(QLatin1Char('C')) ||
+      mesa->NumeroVenda.isEmpty() || mesa->NumeroVenda != NumeroVendaAtual() || db.VendaX.Vazio() ||
+      db.VendaX.Texto(QStringLiteral("numero")) != mesa->NumeroVenda ||
+      db.VendaX.Texto(QStringLiteral("empresa")) != hub().EmpresaPadrao.Text)
+    return false;
+  // As `CriaVenda` would find it: the people a sale must have, and those
+  // typed already stored.
+  const int pessoas = RegrasSalao::PessoasDigitadas(DbPessoas());
+  if (!m_ajustes.QtdePessoasObrigatorio && !PnFastFoodVisivel() && pessoas <= 0) return false;
+  const QVariant guardadas = db.VendaX.Campo(QStringLiteral("frete"));
+  return !guardadas.isNull() && qRound(db.VendaX.Numero(QStringLiteral("frete"))) == pessoas;
+}
+
+double TRestaurante::aliquotaIcms(const QString& tributaria) {
+  const auto lida = m_aliquotas.find(tributaria);
+  if (lida != m_aliquotas.end()) return lida->second;
+  const double aliquota = TEntradaSalaoDados(hub().VarnelRede).AliquotaIcms(tributaria);
+  m_aliquotas.emplace(tributaria, aliquota);
+  return aliquota;
 }
 
 void TRestaurante::LiberarMesa(const QString& mesaDada) {
