@@ -402,6 +402,17 @@ TEST_F(ArquivosPaf, VendasDoPeriodo) {
   EXPECT_EQ(V("select count(*) from " + TFormProceda::TabelaLogDoMes(QDate(2024, 3, 15)) +
               " where operacao='Vendas do Periodo'"),
             "2");
+  // Each file is told done once signed, and only then (its generator tells
+  // nothing from the menu).
+  const QString dito = "Arquivo (" + nome + ") Gerado no Diretório";
+  EXPECT_EQ(Roteiro.Textos().count(dito), 1) << Roteiro.Textos().toStdString();
+  Roteiro.Limpar();
+  Roteiro.Responder("SIM");
+  f.BtnVendasPeriodoSigaClick();
+  EXPECT_EQ(Roteiro.Textos().count(dito), 1) << Roteiro.Textos().toStdString();
+  arquivo.close();
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ConferenciaPaf::FalhasEad(arquivo.readAll(), ConfiguracaoEcf().ChaveEadPublica), QStringList{});
 }
 
 TEST_F(ArquivosPaf, EncerrantesRelatorioEArquivo) {

@@ -490,9 +490,11 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
     return false;
   }
   QFile::remove(trabalho);
-  MostrarMensagem(QStringLiteral("Arquivo (") + saida + QStringLiteral(") Gerado no Diretório (") + pasta +
-                      QStringLiteral("/txt)"),
-                  QStringLiteral("Sucesso"), QStringLiteral("OK"), 0, CorMensagem::Verde);
+  // The fiscal menu's file is done only once signed: the menu tells then.
+  if (!automatico)
+    MostrarMensagem(QStringLiteral("Arquivo (") + saida + QStringLiteral(") Gerado no Diretório (") + pasta +
+                        QStringLiteral("/txt)"),
+                    QStringLiteral("Sucesso"), QStringLiteral("OK"), 0, CorMensagem::Verde);
   return true;
 }
 

@@ -772,9 +772,11 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
   if (criticas > 0) mensagem += QStringLiteral(" com %1 crítica(s): veja a aba \"Obs\".").arg(criticas);
   if (execucao.MostrarObs || criticas > 0) selecionarAba(Validacao);
   // The file is written: green when it is clean, yellow when "Obs" has
-  // criticisms to read; red is for a file that was not written.
-  MostrarMensagem(mensagem, QStringLiteral("Sucesso"), QStringLiteral("OK"), 0,
-                  criticas > 0 ? CorMensagem::Amarelo : CorMensagem::Verde);
+  // criticisms to read; red is for a file that was not written. The fiscal
+  // menu's file is done only once signed: the menu tells then.
+  if (!m_paf)
+    MostrarMensagem(mensagem, QStringLiteral("Sucesso"), QStringLiteral("OK"), 0,
+                    criticas > 0 ? CorMensagem::Amarelo : CorMensagem::Verde);
   Progresso->setValue(0);
   Etapa->setValue(0);
   return true;

@@ -206,7 +206,8 @@ void TMenuPafVendasDoPeriodo::BtnVendasPeriodoSigaClick() {
   // The inventory date is the period's end.
   ChamarModuloPaf(QStringLiteral("TFrmRelSintegraAtual.GerarSintegra"),
                   {inicio, fim, fim, FormProceda->EmpresaPadrao.Text, nome});
-  assinarGerado(nome);
+  // Told once signed: the file is whole then.
+  if (assinarGerado(nome)) InformarArquivoPaf(nome, QStringLiteral("Gerado no Diretório"));
   lblAndamento->hide();
 }
 
@@ -226,7 +227,10 @@ void TMenuPafVendasDoPeriodo::btnspeedfiscalClick() {
     FormProceda->Aviso(QStringLiteral("Assinando arquivo"));
     const bool assinado = assinarGerado(nome);
     FormProceda->Aviso(QString());
-    if (assinado) close();
+    if (assinado) {
+      InformarArquivoPaf(nome, QStringLiteral("Gerado no Diretório"));
+      close();
+    }
   }
   lblAndamento->hide();
 }

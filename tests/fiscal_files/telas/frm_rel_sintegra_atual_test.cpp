@@ -167,7 +167,8 @@ TEST_F(JanelaSintegra, ValorMaiorQueOCampo) {
 
 TEST_F(JanelaSintegra, MenuFiscalEEntregaQueFalha) {
   ASSERT_TRUE(EntradaGerarSintegra({"01/06/2012", "30/06/2012", "30/06/2012", "", "PAF_SINTEGRA.txt"}));
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (PAF_SINTEGRA.txt) Gerado no Diretório"));
+  // The fiscal menu's file is told once signed, by the menu: not here.
+  EXPECT_FALSE(Roteiro.Mostrou("Gerado no Diretório")) << Roteiro.Textos().toStdString();
   const QStringList l = Linhas(Txt("PAF_SINTEGRA.txt"));
   EXPECT_EQ(VerificadorSintegra::VerificarArquivo(Txt("PAF_SINTEGRA.txt")).join('\n'), QString());
   EXPECT_FALSE(l.filter(QRegularExpression("^75")).isEmpty());

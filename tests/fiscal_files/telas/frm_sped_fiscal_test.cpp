@@ -149,7 +149,8 @@ TEST_F(JanelaSped, EntradaDoMenuFiscal) {
   Linha("OS-0001", "B", 1, 40, 18);
   ASSERT_TRUE(EntradaGerarSpedPaf({"Paf_Sped.txt", "N", "30/06/2012", "30/06/2012", "01/06/2012"}));
   const QString arquivo = Pasta() + "/txt/Paf_Sped.txt";
-  EXPECT_TRUE(Roteiro.Mostrou("Arquivo (Paf_Sped.txt) Gerado no Diretório"));
+  // The fiscal menu's file is told once signed, by the menu: not here.
+  EXPECT_FALSE(Roteiro.Mostrou("Gerado no Diretório")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(VerificadorEfd::VerificarArquivo(arquivo).join('\n'), QString());
   const QStringList linhas = Linhas(arquivo);
   EXPECT_EQ(Registros(linhas, "C100").size(), 2);  // the sale and the service order
