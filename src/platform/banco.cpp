@@ -1021,8 +1021,9 @@ void TTransacao::ConfirmarSemFila() {
 }
 
 void TTransacao::Confirmar() {
-  ConfirmarSemFila();
-  if (!m_externa && !m_retidos.isEmpty() && m_conexao.FilaReplicacao) m_conexao.FilaReplicacao(m_retidos);
+  if (!m_externa && !m_retidos.isEmpty() && m_conexao.FilaReplicacao)
+    m_conexao.FilaReplicacao(m_retidos, [this] { ConfirmarSemFila(); });
+  if (!m_confirmada) ConfirmarSemFila();
 }
 
 void TTransacao::Reter(const QString& sql) {

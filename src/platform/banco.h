@@ -134,9 +134,11 @@ public:
   bool EmTransacao() const { return m_emTransacao || !m_falhaTransacao.isEmpty(); }
   // The scoped transaction open on this connection (the outermost one), if any.
   TTransacao* TransacaoAberta() const { return m_transacao; }
-  // Takes, right after a scoped transaction committed, the statements it
-  // held for replication (see TTransacao::Reter); unset, they are dropped.
-  std::function<void(const QStringList&)> FilaReplicacao;
+  // Takes the statements a scoped transaction held for replication (see
+  // TTransacao::Reter) with the transaction's commit, which it runs once it
+  // has them ready to be kept: a statement it cannot keep throws ErroBanco
+  // before the commit, so the write fails whole. Unset, they are dropped.
+  std::function<void(const QStringList&, const std::function<void()>& confirmar)> FilaReplicacao;
 
   void Connect();  // throws ErroBanco
   void Disconnect();
@@ -302,8 +304,8 @@ public:
   ~TTransacao();
   TTransacao(const TTransacao&) = delete;
   TTransacao& operator=(const TTransacao&) = delete;
-  // Commits, then hands the held statements to the connection's
-  // `FilaReplicacao`. Throws ErroBanco (nothing is committed or handed over).
+  // Commits through the connection's `FilaReplicacao`, which takes the held
+  // statements. Throws ErroBanco (nothing is committed or handed over).
   void Confirmar();
   // Commits and keeps the held statements for the caller (`Retidos()`).
   void ConfirmarSemFila();

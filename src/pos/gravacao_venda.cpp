@@ -483,9 +483,8 @@ void TGravacaoVenda::enfileirarPendentes() {
     if (p.TabelaSemReplicacao(tabela)) continue;
     passo();
     Executar(p.VarnelLocal,
-             QStringLiteral("insert into sincronia (RegistroOrigem,arquivo,funcao,campopesquisa,"
-                            "conteudospesquisacomando,quandoorigem,microorigem,microexecutor,microcapturou,"
-                            "escreveuservidor) values ('',:arquivo,'sql','',:comando,:quando,:micro,'',:marcador,:pendente)"),
+             TFormProceda::InsercaoNaFila() +
+                 QStringLiteral("('',:arquivo,'sql','',:comando,:quando,:micro,'',:marcador,:pendente)"),
              {{QStringLiteral("arquivo"), tabela.left(30)},
               {QStringLiteral("comando"), sql},
               {QStringLiteral("quando"), m_venda.Emissao.isValid() ? QVariant(m_venda.Emissao) : QVariant()},

@@ -13,7 +13,7 @@ const ColunaDeclarada kSincronia[] = {
     {"arquivo", "varchar", "30"},
     {"funcao", "varchar", "30"},
     {"campopesquisa", "varchar", "100"},
-    {"conteudospesquisacomando", "text", ""},
+    {"conteudospesquisacomando", "longtext", ""},
     {"quandoorigem", "datetime", ""},
     {"quandodestino", "datetime", ""},
     {"retorno", "text", ""},

@@ -74,3 +74,6 @@ bool TipoComComprimento(const QString& tipo);
 // The size of a declaration that the comparison uses: the whole-number value
 // of the size text for character types ("16,4" reads as 0), 0 otherwise.
 int TamanhoComparavel(const QString& tipo, const QString& tamanho);
+// Whether a declared text type holds more than the live one (tinytext <
+// text < mediumtext < longtext): the column is widened, never narrowed.
+bool TextoMaisLargo(const QString& declarado, const QString& vivo);

@@ -121,7 +121,11 @@ TEST_F(Transacao, ConexaoOciosaDerrubadaReabreNoProximoComando) {
 // one that gives up takes the outer one with it.
 TEST_F(Transacao, TransacaoDentroDeOutraSeJunta) {
   QStringList fila;
-  conexao.FilaReplicacao = [&](const QStringList& escritos) { fila << escritos; };
+  // The queue keeps what it took once the commit it runs went through.
+  conexao.FilaReplicacao = [&](const QStringList& escritos, const std::function<void()>& confirmar) {
+    confirmar();
+    fila << escritos;
+  };
   {
     TTransacao fora(conexao);
     conexao.Executar(QStringLiteral("insert into t values (1)"));
@@ -160,6 +164,23 @@ TEST_F(Transacao, TransacaoDentroDeOutraSeJunta) {
     t.Reter(QStringLiteral("d"));
   }
   EXPECT_TRUE(fila.isEmpty());
+}
+
+// A queue that cannot keep the held statements fails the write before its
+// commit: nothing is committed.
+TEST_F(Transacao, FilaQueRecusaDesfazATransacao) {
+  conexao.FilaReplicacao = [](const QStringList&, const std::function<void()>&) {
+    throw ErroBanco(QStringLiteral("Data too long for column"));
+  };
+  {
+    TTransacao t(conexao);
+    conexao.Executar(QStringLiteral("insert into t values (1)"));
+    t.Reter(QStringLiteral("insert into t values (1)"));
+    EXPECT_THROW(t.Confirmar(), ErroBanco);
+    EXPECT_FALSE(t.Confirmada());
+  }
+  EXPECT_EQ(Linhas(), 0);
+  EXPECT_EQ(conexao.TransacaoAberta(), nullptr);
 }
 
 }  // namespace

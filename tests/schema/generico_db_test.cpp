@@ -129,6 +129,23 @@ TEST_F(TesteGenericoDb, CadaPercursoRodaSuasEntradasComSeuRemetente) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// A replication queue made when it kept statements in a text column (cut at
+// 64 KB) gets the long one from the structure run, with its rows.
+TEST_F(TesteGenericoDb, FilaDeReplicacaoAntigaGanhaColunaLongaComSuasLinhas) {
+  Conectar();
+  Sql("create table sincronia (Recno int auto_increment primary key, RegistroOrigem varchar(15), arquivo varchar(30), "
+      "funcao varchar(30), campopesquisa varchar(100), conteudospesquisacomando text, quandoorigem datetime, "
+      "quandodestino datetime, retorno text, microorigem varchar(3), microexecutor varchar(3), "
+      "microcapturou varchar(200), escreveuservidor datetime) engine=InnoDB",
+      Nome());
+  Sql("insert into sincronia (arquivo,conteudospesquisacomando) values ('venda','delete from venda where numero=1')",
+      Nome());
+  TGenericoDb().CriaSincronia(nullptr);
+  EXPECT_EQ(Colunas(Nome(), "sincronia").section(',', 5, 5), "conteudospesquisacomando longtext");
+  EXPECT_EQ(Valor("select concat(count(*),' ',max(conteudospesquisacomando)) from sincronia", Nome()),
+            "1 delete from venda where numero=1");
+}
+
 TEST_F(TesteGenericoDb, CriacaoNoServidorVazioCriaOLogDoMesEAVersao) {
   Conectar();
   Variaveis->NomeModulo = QStringLiteral("VARNEL FISCAL");

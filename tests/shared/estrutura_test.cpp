@@ -306,6 +306,24 @@ TEST_F(Estrutura, ColunaEstreitadaNaoCortaValoresGravados) {
   }
 }
 
+// A text column declared of a larger text type is widened with its values
+// (tinytext < text < mediumtext < longtext); a larger live one is never
+// narrowed, and a table whose types agree gives the run nothing to do.
+TEST_F(Estrutura, TextoDeclaradoMaiorAlargaAColunaSemNuncaEstreitar) {
+  ASSERT_TRUE(Declarar(QStringLiteral("notas"), {{"Recno", "Int", ""}, {"a", "tinytext", ""}, {"b", "text", ""},
+                                                 {"c", "longtext", ""}, {"d", "varchar", "10"}}));
+  Sql(QStringLiteral("insert into notas (a, b, c, d) values ('A', 'B', 'C', 'D')"), Nome());
+  const int alteracoes = Contagem("Com_alter_table");
+  EXPECT_TRUE(Declarar(QStringLiteral("notas"), {{"Recno", "Int", ""}, {"a", "tinytext", ""}, {"b", "Text", ""},
+                                                 {"c", "longtext", ""}, {"d", "varchar", "10"}}));
+  EXPECT_EQ(Contagem("Com_alter_table"), alteracoes);
+  EXPECT_TRUE(Declarar(QStringLiteral("notas"), {{"Recno", "Int", ""}, {"a", "text", ""}, {"b", "longtext", ""},
+                                                 {"c", "text", ""}, {"d", "varchar", "10"}}));
+  EXPECT_EQ(ColunasVivas(QStringLiteral("notas")),
+            (QStringList{"recno int(11)", "a text", "b longtext", "c longtext", "d varchar(10)"}));
+  EXPECT_EQ(Valor(QStringLiteral("select concat(a, b, c, d) from notas"), Nome()), QStringLiteral("ABCD"));
+}
+
 // A declaration without a record number: the table shows exactly its
 // declared columns and is keyed by a hidden record number, whether the
 // engine creates it or finds it without a key (the event tables too); a

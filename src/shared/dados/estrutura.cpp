@@ -298,6 +298,19 @@ bool TipoComComprimento(const QString& tipo) {
          t == QLatin1String("varbinary");
 }
 
+bool TextoMaisLargo(const QString& declarado, const QString& vivo) {
+  const auto grau = [](const QString& tipo) {
+    const QString t = tipo.trimmed().toLower();
+    for (int i = 0; const char* nome : {"tinytext", "text", "mediumtext", "longtext"}) {
+      ++i;
+      if (t == QLatin1String(nome)) return i;
+    }
+    return 0;
+  };
+  const int d = grau(declarado), v = grau(vivo);
+  return d > 0 && v > 0 && d > v;
+}
+
 int TamanhoComparavel(const QString& tipo, const QString& tamanho) {
   if (!TipoComComprimento(tipo)) return 0;
   bool ok = false;
@@ -564,7 +577,8 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
   for (const TCampoDeclarado& campo : Definicoes.Campos()) {
     const TCampoVivo* vivo = viva.Procurar(campo.Nome);
     if (vivo) {
-      if (TamanhoComparavel(campo.Tipo, campo.Tamanho) != vivo->Tamanho) tamanhoDifere = true;
+      if (TamanhoComparavel(campo.Tipo, campo.Tamanho) != vivo->Tamanho || TextoMaisLargo(campo.Tipo, vivo->Tipo))
+        tamanhoDifere = true;
       continue;
     }
     mostrarRotulo(m_andamento, QStringLiteral("Adicionando Estrutura ") + arquivo + QStringLiteral(" [") + campo.Nome +
@@ -600,12 +614,13 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
                             arquivo);
       alterar(QStringLiteral("alter table ") + t + QStringLiteral(" drop ") + id(vivo.Nome));
     }
-    // Columns whose length changed are changed to the declared one.
+    // Columns whose length changed, and text columns declared of a larger
+    // text type, are changed to the declaration.
     if (tamanhoDifere) {
       for (const TCampoVivo& vivo : viva.Campos) {
         const TCampoDeclarado* campo = Definicoes.Procurar(vivo.Nome);
         if (!campo || vivo.Nome == QLatin1String("recno") ||
-            TamanhoComparavel(campo->Tipo, campo->Tamanho) == vivo.Tamanho)
+            (TamanhoComparavel(campo->Tipo, campo->Tamanho) == vivo.Tamanho && !TextoMaisLargo(campo->Tipo, vivo.Tipo)))
           continue;
         if (registra)
           RegistrarEvento(QStringLiteral("Reestruturação de Tamanho"),

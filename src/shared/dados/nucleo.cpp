@@ -121,9 +121,11 @@ TNucleoDados::TNucleoDados() {
   VarnelCaptura.ReadOnly = true;
   VarnelRede.AfterConnect = [this] { VarnelRedeAfterConnect(); };
   VarnelRede.AoPerderConexao = TmpRede.AoPerderConexao = [this](const ErroBanco& e) { AvisarServidorForaDoAr(e); };
-  // What a transaction held for replication goes to the queue once it committed.
+  // What a transaction held for replication is queued with its commit.
   for (TConexao* c : {&VarnelRede, &VarnelLocal, &Tmp, &TmpRede, &VarnelCaptura, &zCriar, &ZComparador})
-    c->FilaReplicacao = [this](const QStringList& escritos) { EnfileirarConfirmados(escritos); };
+    c->FilaReplicacao = [this](const QStringList& escritos, const std::function<void()>& confirmar) {
+      EnfileirarAoConfirmar(escritos, confirmar);
+    };
 }
 
 TNucleoDados::~TNucleoDados() {

@@ -226,6 +226,10 @@ public:
   // Queues statements already committed, each under the table it writes
   // (what a committed transaction held).
   void EnfileirarConfirmados(const QStringList& escritos);
+  // Queues what a transaction held and runs its commit `confirmar` in
+  // between (the connections' FilaReplicacao): a statement the queue refuses
+  // throws ErroBanco before the commit, and the write fails whole.
+  void EnfileirarAoConfirmar(const QStringList& escritos, const std::function<void()>& confirmar);
   bool ReplicacaoLigada = false;
   // Tables never queued, comma separated (the terminal configuration loader
   // sets it; a fiscal printer adds "tributo" and "formapag").
@@ -233,6 +237,11 @@ public:
   QString TabelasSemReplicacao = ListaTabelasSemReplicacao(false);
   // True when the table is one of that list (whole names only).
   bool TabelaSemReplicacao(const QString& tabela) const;
+  // The start of a queue row's insert, up to "values ": run under the strict
+  // mode, so that the server refuses a statement longer than the queue's
+  // column instead of cutting it (the connections run with sql_mode '').
+  static QString InsercaoNaFila();
+  // Queues one statement; a row the queue refuses is logged and shown.
   void RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
                           const QString& sql, const QString& registroOrigem);
   void RegistrarInclusao(TConsulta& dataset, const QString& tabela, const QString& recno);
@@ -303,6 +312,11 @@ private:
   void iniciarSondagem();
   // `alcancado`: what the probes had found when the replay began.
   void replicarFila(bool alcancado);
+  // The queue's insert of one statement.
+  QString linhaDaFila(const QString& funcao, const QString& tabela, const QString& campoPesquisa, const QString& sql,
+                      const QString& registroOrigem) const;
+  // Logs a statement the queue refused; the text that tells the user.
+  QString recusaDaFila(const QString& tabela, const QString& sql, const ErroBanco& e);
   bool m_semDireitoFlush = false;
   bool m_verificacaoEmLote = false;
   // Registry keys being rebuilt now (RecriarTabela).

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -109,32 +110,101 @@ void TNucleoDados::EnfileirarConfirmados(const QStringList& escritos) {
   for (const QString& sql : escritos) EnfileirarReplicacao(sql, NomeTabelaSql(sql).trimmed().toLower());
 }
 
+QString TNucleoDados::InsercaoNaFila() {
+  // The mode is part of the statement's own text, so that a cluster applies
+  // the same refusal on every node.
+  return QStringLiteral("SET STATEMENT sql_mode='STRICT_ALL_TABLES' FOR insert into sincronia (RegistroOrigem,arquivo,"
+                        "funcao,campopesquisa,conteudospesquisacomando,quandoorigem,microorigem,microexecutor,"
+                        "microcapturou,escreveuservidor) values ");
+}
+
+QString TNucleoDados::linhaDaFila(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
+                                  const QString& sql, const QString& registroOrigem) const {
+  // The statement is queued exactly as it ran here: turning its double
+  // quotes into single ones would store other values on the remote server.
+  return InsercaoNaFila() + QLatin1Char('(') + TextoSql(registroOrigem) + QLatin1Char(',') + TextoSql(tabela.left(30)) +
+         QLatin1Char(',') + TextoSql(funcao) + QLatin1Char(',') + TextoSql(campoPesquisa) + QLatin1Char(',') +
+         TextoSql(sql) + QLatin1Char(',') + RotinasData::DataHoraSql(DataHoraDisplay.Text) + QLatin1Char(',') +
+         TextoSql(NumeroCaixa.Text.left(3)) + QStringLiteral(",'','',null)");
+}
+
+QString TNucleoDados::recusaDaFila(const QString& tabela, const QString& sql, const ErroBanco& e) {
+  RegistrarEvento(QStringLiteral("Executa Sql Local"), sql.left(1000) + kNl + e.Mensagem);
+  return QStringLiteral("A fila de replicação recusou o comando da tabela ") + tabela + QStringLiteral(" (") +
+         QString::number(sql.toLatin1().size()) + QStringLiteral(" bytes): ") + e.Mensagem;
+}
+
+void TNucleoDados::EnfileirarAoConfirmar(const QStringList& escritos, const std::function<void()>& confirmar) {
+  struct Linha {
+    QString Tabela, Comando, Insercao;
+  };
+  std::vector<Linha> linhas;
+  if (ReplicacaoLigada) {
+    AcertarDataHora();
+    for (const QString& sql : escritos) {
+      const QString tabela = NomeTabelaSql(sql).trimmed().toLower();
+      if (!TabelaSemReplicacao(tabela))
+        linhas.push_back({tabela, sql, linhaDaFila(QStringLiteral("sql"), tabela, QString(), sql, QString())});
+    }
+  }
+  if (linhas.empty()) {
+    confirmar();
+    return;
+  }
+  // The queue rows are written in a local transaction committed right after
+  // the write's own: a statement the queue refuses fails the write before its
+  // commit, and a write that does not commit leaves no row.
+  for (bool criada = false;; criada = true) {
+    size_t i = 0;
+    std::optional<TTransacao> fila;
+    try {
+      fila.emplace(VarnelLocal);
+      for (; i < linhas.size(); ++i) VarnelLocal.Executar(linhas[i].Insercao);
+    } catch (const ErroBanco& e) {
+      fila.reset();
+      // The queue is created from its declaration on first use.
+      if (!criada && e.Codigo == CodigoErro::TabelaInexistente) {
+        RecriarTabela(QStringLiteral("sincronia"), m_contexto);
+        continue;
+      }
+      throw ErroBanco(recusaDaFila(linhas[i].Tabela, linhas[i].Comando, e), e.Codigo);
+    }
+    // A write that does not commit throws here, and its rows go back with
+    // the local transaction.
+    confirmar();
+    try {
+      fila->ConfirmarSemFila();
+    } catch (const ErroBanco& e) {
+      RegistrarEvento(QStringLiteral("Executa Sql Local"), e.Mensagem);
+      Notificar(QStringLiteral("A gravação foi feita, mas não entrou na fila de replicação: ") + e.Mensagem,
+                QStringLiteral("Atenção"), QStringLiteral("OK"));
+    }
+    return;
+  }
+}
+
 void TNucleoDados::RegistrarSincronia(const QString& funcao, const QString& tabela, const QString& campoPesquisa,
                                       const QString& sql, const QString& registroOrigem) {
   if (TabelaSemReplicacao(tabela)) return;
-  // The statement is queued exactly as it ran here: turning its double
-  // quotes into single ones would store other values on the remote server.
-  const QString& comando = sql;
   AcertarDataHora();
-  const QString insercao =
-      QStringLiteral("insert into sincronia (RegistroOrigem,arquivo,funcao,campopesquisa,conteudospesquisacomando,"
-                     "quandoorigem,microorigem,microexecutor,microcapturou,escreveuservidor) VALUES (") +
-      TextoSql(registroOrigem) + QLatin1Char(',') + TextoSql(tabela.left(30)) + QLatin1Char(',') +
-      TextoSql(funcao) + QLatin1Char(',') + TextoSql(campoPesquisa) + QLatin1Char(',') + TextoSql(comando) +
-      QLatin1Char(',') + RotinasData::DataHoraSql(DataHoraDisplay.Text) + QLatin1Char(',') + TextoSql(NumeroCaixa.Text.left(3)) +
-      QStringLiteral(",'','',null)");
-  try {
-    VarnelLocal.Executar(insercao);
-    return;
-  } catch (const ErroBanco& e) {
-    if (e.Codigo != CodigoErro::TabelaInexistente) {
-      RegistrarEvento(QStringLiteral("Executa Sql Local"), insercao + kNl + e.Mensagem);
+  const QString insercao = linhaDaFila(funcao, tabela, campoPesquisa, sql, registroOrigem);
+  for (bool criada = false;; criada = true) {
+    try {
+      VarnelLocal.Executar(insercao);
+      return;
+    } catch (const ErroBanco& e) {
+      // The queue is created from its declaration on first use.
+      if (!criada && e.Codigo == CodigoErro::TabelaInexistente) {
+        RecriarTabela(QStringLiteral("sincronia"), m_contexto);
+        continue;
+      }
+      // Refused (a statement longer than the queue keeps, say): never queued
+      // cut, and the user learns that the remote server will not get it.
+      Notificar(recusaDaFila(tabela, sql, e) + kNl + QStringLiteral("Ele não será repetido no servidor remoto."),
+                QStringLiteral("Atenção"), QStringLiteral("OK"));
       return;
     }
   }
-  // The queue is created from its declaration on first use.
-  RecriarTabela(QStringLiteral("sincronia"), m_contexto);
-  ExecutaSqlLocal(insercao, false, true);
 }
 
 void TNucleoDados::RegistrarInclusao(TConsulta& dataset, const QString& tabela, const QString& recno) {

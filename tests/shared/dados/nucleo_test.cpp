@@ -40,15 +40,22 @@ protected:
       c->Database = m_nome;
       c->CriarBanco = true;
     }
-    // The replication queue, declared through the core's own structure engine.
+    // The replication queue as databases made before it kept whole
+    // statements: the statement in a text column.
+    ASSERT_TRUE(DeclararFila("text"));
+    Nucleo->VarnelRede.Executar(kCriarVenda);
+  }
+
+  // The replication queue, declared through the core's own structure engine
+  // with the statement's column of the type given.
+  bool DeclararFila(const char* tipoComando) {
     for (const auto& [nome, tipo, tamanho] :
          {std::tuple{"Recno", "Int", ""}, {"RegistroOrigem", "varchar", "15"}, {"arquivo", "varchar", "30"},
-          {"funcao", "varchar", "30"}, {"campopesquisa", "varchar", "100"}, {"conteudospesquisacomando", "text", ""},
+          {"funcao", "varchar", "30"}, {"campopesquisa", "varchar", "100"}, {"conteudospesquisacomando", tipoComando, ""},
           {"quandoorigem", "datetime", ""}, {"microorigem", "varchar", "3"}, {"microexecutor", "varchar", "3"},
           {"microcapturou", "varchar", "200"}, {"escreveuservidor", "datetime", ""}})
       Nucleo->DefineCampo(QString::fromLatin1(nome), QString::fromLatin1(tipo), QString::fromLatin1(tamanho));
-    ASSERT_TRUE(Nucleo->AtualizaEstrutura(QStringLiteral("Local"), QStringLiteral("sincronia")));
-    Nucleo->VarnelRede.Executar(kCriarVenda);
+    return Nucleo->AtualizaEstrutura(QStringLiteral("Local"), QStringLiteral("sincronia"));
   }
 
   void TearDown() override {
@@ -56,6 +63,13 @@ protected:
     Notificador() = TNotificador{};
     TConexao c;
     c.Executar(QStringLiteral("drop database if exists `") + m_nome + QLatin1Char('`'));
+  }
+
+  // One statement of over 64 KB: a multi-row insert of 7,000 sales.
+  static QString InsercaoLonga() {
+    QStringList linhas;
+    for (int i = 0; i < 7000; ++i) linhas << QStringLiteral("('L%1')").arg(i, 8, 10, QLatin1Char('0'));
+    return QStringLiteral("insert into venda (numero) values ") + linhas.join(QLatin1Char(','));
   }
 
   int Contar(const QString& tabela) {
@@ -289,6 +303,66 @@ TEST_F(ReproducaoRemota, ServidorRemotoMortoNoMeioAplicaCadaLinhaUmaVez) {
   RecordProperty("mortes", mortes.load());
   EXPECT_EQ(Pendentes(), 0);
   EXPECT_EQ(Remotas(), esperadas.join(QLatin1Char(',')));
+}
+
+// A statement longer than the old queue's text column is refused by the
+// queue, never kept cut: in a transaction the write fails whole with the
+// queue's refusal; a statement run alone stands and the user is told that
+// the remote server will not get it.
+TEST_F(NucleoSemTela, ComandoLongoQueAFilaAntigaNaoGuardaFalhaOuAvisa) {
+  Nucleo->ReplicacaoLigada = true;
+  const QString longa = InsercaoLonga();
+  ASSERT_GT(longa.size(), 65535);
+  const QString recusa = QStringLiteral("A fila de replicação recusou o comando da tabela venda (%1 bytes)").arg(longa.size());
+  {
+    TTransacao t(Nucleo->VarnelRede);
+    EXPECT_TRUE(ExecutaSql(longa));
+    try {
+      t.Confirmar();
+      ADD_FAILURE() << "committed a write the queue cannot keep";
+    } catch (const ErroBanco& e) {
+      EXPECT_TRUE(e.Mensagem.startsWith(recusa)) << e.Mensagem.toStdString();
+      EXPECT_TRUE(e.Mensagem.contains(QStringLiteral("too long"), Qt::CaseInsensitive)) << e.Mensagem.toStdString();
+    }
+  }
+  EXPECT_EQ(Contar(QStringLiteral("venda")), 0);
+  EXPECT_EQ(Contar(QStringLiteral("sincronia")), 0);
+  EXPECT_TRUE(Mensagens.isEmpty());
+
+  EXPECT_TRUE(ExecutaSql(longa));
+  EXPECT_EQ(Contar(QStringLiteral("venda")), 7000);
+  EXPECT_EQ(Contar(QStringLiteral("sincronia")), 0);
+  ASSERT_EQ(Mensagens.size(), 1);
+  EXPECT_TRUE(Mensagens.front().startsWith(QStringLiteral("Atenção: ") + recusa)) << Mensagens.front().toStdString();
+}
+
+// The structure run widens the old queue's statement column, keeping its
+// rows; a statement of over 64 KB is then queued and replayed whole.
+TEST_F(ReproducaoRemota, FilaAlargadaGuardaEReproduzComandoLongoInteiro) {
+  Inserir(QStringLiteral("A"));
+  ASSERT_TRUE(DeclararFila("longtext"));
+  EXPECT_EQ(Nucleo->ValorSql(QStringLiteral("select data_type from information_schema.columns where "
+                                            "table_schema=database() and table_name='sincronia' and "
+                                            "column_name='conteudospesquisacomando'"),
+                             &Nucleo->VarnelLocal),
+            QStringLiteral("longtext"));
+  EXPECT_EQ(Nucleo->ValorSql(QStringLiteral("select conteudospesquisacomando from sincronia"), &Nucleo->VarnelLocal),
+            QStringLiteral("insert into venda (numero) values ('A')"));
+  const QString longa = InsercaoLonga();
+  {
+    TTransacao t(Nucleo->VarnelRede);
+    EXPECT_TRUE(ExecutaSql(longa));
+    t.Confirmar();
+  }
+  EXPECT_EQ(Nucleo->ValorSql(QStringLiteral("select max(length(conteudospesquisacomando)) from sincronia"),
+                             &Nucleo->VarnelLocal),
+            QString::number(longa.size()));
+  Reproduzir();
+  EXPECT_EQ(Pendentes(), 0);
+  EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(QLatin1Char('\n')).left(2000).toStdString();
+  EXPECT_EQ(ValorNoServidor(*Remoto, QStringLiteral("select concat(count(*),' ',max(numero)) from venda"),
+                            QStringLiteral("central")),
+            QStringLiteral("7001 L00006999"));
 }
 
 }  // namespace
