@@ -240,6 +240,9 @@ TEST_F(Estrutura, ExecucaoConfereOsNumerosDeRegistroNumSoComando) {
         Nome());
     Sql(QStringLiteral("insert into k%1 (nome) values ('a'),('b')").arg(i), Nome());
   }
+  // A cluster numbers with a step from each node's offset: the row kept is
+  // whatever number the server gave 'a', the mended one the next above it.
+  const qint64 primeiro = Valor(QStringLiteral("select recno from k%1 where nome='a'").arg(ruim), Nome()).toLongLong();
   Sql(QStringLiteral("update k%1 set recno=0 where nome='b'").arg(ruim), Nome());
   Eventos.clear();
   QList<QByteArray> enviados;
@@ -254,7 +257,8 @@ TEST_F(Estrutura, ExecucaoConfereOsNumerosDeRegistroNumSoComando) {
   for (const QByteArray& sql : enviados)
     if (sql.contains("recno=0") && sql.trimmed().toLower().startsWith("(select")) ++perguntas;
   EXPECT_EQ(perguntas, 1) << QByteArrayList(enviados).join('\n').toStdString();
-  EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from k%1").arg(ruim), Nome()), "1,2");
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(recno order by recno) from k%1").arg(ruim), Nome()),
+            QStringLiteral("%1,%2").arg(primeiro).arg(primeiro + 1));
   for (int i = 0; i < tabelas; ++i)
     EXPECT_EQ(Registrou(QStringLiteral("[Arquivo k%1]").arg(i)), i == ruim) << i;
 }
