@@ -142,7 +142,13 @@ TEST_F(Mensageiro, DuasInstanciasDoPrograma) {
   EXPECT_EQ(campo("TITULO"), "Ana");
   EXPECT_TRUE(campo("CONVERSA").contains(" Ana [ Escreve em 05/03/2025 10:00:00 ]|Oi Bia, chegou o pedido?"))
       << saida.toStdString();
-  EXPECT_EQ(campo("SONS"), "som1.wav,som2.wav");
+  // The arrival sound with each notice (the panel notices again at every
+  // pass while the message is unread, however slow the machine makes the
+  // click), then the chat's sound once, as it reads it.
+  const QStringList sons = campo("SONS").split(QLatin1Char(','));
+  EXPECT_EQ(sons.value(0), "som1.wav") << saida.toStdString();
+  EXPECT_EQ(sons.count("som2.wav"), 1) << saida.toStdString();
+  EXPECT_EQ(sons.count("som1.wav") + 1, sons.size()) << saida.toStdString();
   EXPECT_EQ(V("select count(*) from conversa"), "0");
   EXPECT_EQ(V("select concat_ws('|',usuarioorigem,usuariodestino,datahorarecebido,assunto) from conversahst"),
             "ANA|Bia|2025-03-05 10:00:00|Oi Bia, chegou o pedido?");

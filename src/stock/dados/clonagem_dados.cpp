@@ -5,6 +5,7 @@
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
+#include "shared/regras/lotes_sql.h"
 #include "stock/regras/clonagem_estoque.h"
 
 namespace {
@@ -92,12 +93,30 @@ int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QStr
     QStringList escritos;
     RepetirTransacao(m_rede, [&](TTransacao&) {
       escritos.clear();
+      // The rows are read and written back as listed values: an "insert ...
+      // select" of many rows has the server reserve record numbers in
+      // growing blocks and leave the unused ones as a gap, which the fiscal
+      // check of the product table takes for a deleted row.
       TConsulta q(&m_rede);
-      q.SetSQL(QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") select ") +
-               listaSelecao(QStringLiteral("Empresa")) + QStringLiteral(" from estoque where recno") + em +
-               QStringLiteral(" order by recno"));
+      q.SetSQL(QStringLiteral("select ") + listaSelecao(QStringLiteral("Empresa")) +
+               QStringLiteral(" from estoque where recno") + em + QStringLiteral(" order by recno"));
       q.ParamByName(QStringLiteral("valor")) = empresa;
-      ExecutarCarimbando(m_rede, q.TextoFinal(), TCarimboFiscal::Inseridos(QStringLiteral("estoque")), &escritos);
+      q.Open();
+      QStringList linhas;
+      for (; !q.Eof(); q.Next()) {
+        QStringList valores;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+          const TCampo c = q.Fields(i);
+          valores << (c.IsNull() ? QStringLiteral("NULL") : TextoSql(QString::fromLatin1(c.AsBytes())));
+        }
+        linhas << QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+      }
+      const QString cabeca = QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") values ");
+      // Each statement within what the replication queue keeps whole.
+      for (const auto& [de, ate] : LotesSql(size_t(linhas.size()), kTamanhoLoteReplicado - cabeca.size(),
+                                            [&](size_t i) { return linhas[qsizetype(i)].size() + 1; }))
+        ExecutarCarimbando(m_rede, cabeca + linhas.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')),
+                           TCarimboFiscal::Inseridos(QStringLiteral("estoque")), &escritos);
       // The copies are the destination's rows of the copied codes: it had none
       // of them before.
       TConsulta g(&m_rede);

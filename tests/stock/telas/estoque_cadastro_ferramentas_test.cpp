@@ -205,6 +205,36 @@ TEST_F(FerramentasCadastroEstoque, ClonesEntreEmpresasEAlinhamento) {
   EXPECT_TRUE(Tela->PnClonar->isHidden());
 }
 
+// The copies take the record numbers that follow the highest, none left
+// unused (the fiscal check of the product table reads a gap as a deleted
+// row), and every value as it was: quotes, backslashes, NULLs, the
+// decimals and the dates.
+TEST_F(FerramentasCadastroEstoque, ClonesSemLacunaNaNumeracao) {
+  Produtos(9);
+  Rede("update estoque set Descricao='D''agua \\\\ 1',Grupo=NULL,PrecoVenda=1234.5678,Atualizado='2025-12-31',"
+       "Saldo=7 where codigo='00002'");
+  const auto seguinteEhOProximo = [&] {
+    return V("select (select AUTO_INCREMENT from information_schema.TABLES where TABLE_SCHEMA=database() and "
+             "TABLE_NAME='estoque')=max(recno)+@@auto_increment_increment from estoque") == "1";
+  };
+  Abrir();
+  Clonar("CkClonarEmpresa", "", "1", "FILIAL");
+  EXPECT_EQ(Ultima(), "ANA, clonagem concluída com sucesso !!!");
+  EXPECT_EQ(V("select count(*) from estoque where empresa='FILIAL'"), "9");
+  EXPECT_TRUE(seguinteEhOProximo());
+  EXPECT_EQ(V("select count(*) from estoque o join estoque c on c.codigo=o.codigo and c.empresa='FILIAL' where "
+              "o.empresa='LOJA' and o.Descricao<=>c.Descricao and o.Grupo<=>c.Grupo and o.PrecoVenda<=>c.PrecoVenda "
+              "and o.Atualizado<=>c.Atualizado and o.Unidade<=>c.Unidade and c.Saldo=0"),
+            "9");
+  EXPECT_EQ(V("select concat(Descricao,'|',isnull(Grupo),'|',PrecoVenda) from estoque where empresa='FILIAL' and "
+              "codigo='00002'"),
+            "D'agua \\ 1|1|1234.5678");
+  Ir("00003");
+  Clonar("CkClonarUnico", "0100", "3");
+  EXPECT_EQ(V("select count(*) from estoque where codigo in ('0100','0101','0102')"), "3");
+  EXPECT_TRUE(seguinteEhOProximo());
+}
+
 TEST_F(FerramentasCadastroEstoque, SeriesEReferencias) {
   TGenericoDb db;
   db.CriaSerie();
