@@ -11,6 +11,8 @@
 // the X reading and the Z from the register's utilities. Every step waits
 // for its window and checks it is the active one, wholly on the screen,
 // and reads what it stored and printed.
+#include <QRegularExpression>
+
 #include "platform/tef_cliente_emulado.h"
 #include "roteiros_reais/roteiro_loja.h"
 
@@ -212,6 +214,7 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("LEITURA X"), 20000, fitaAntesDoX));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Rotinas Genéricas Fiscais")));
   Passo(QStringLiteral("redução z"));
+  const auto antesDoZ = ArquivosTxt();
   Teclas(QStringLiteral("F6"));
   ASSERT_TRUE(JanelaAtiva(QStringLiteral("Operação Perigosa")));
   Teclas(QStringLiteral("Alt+S"));
@@ -222,8 +225,24 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("REDUCAO Z"), 60000, fitaAntesDoX));
   EXPECT_TRUE(EsperarNaFita(QStringLiteral("VENDA BRUTA DIARIA: 90,00"), 20000, fitaAntesDoX));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select format(sum(vendabruta),2) from sint60a"), QStringLiteral("90.00"), 60000));
+  // After the Z the day's movement by ECF is written, signed and told
+  // ("Sucesso", Enter): the file of the model's code, the printer's serial
+  // and the day, with the Z and the day's three coupons.
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Sucesso"), 60000));
+  Teclas(QStringLiteral("Return"));
   EXPECT_TRUE(JanelaAtiva(QStringLiteral("Ferramentas uteis"), 60000));
   EXPECT_TRUE(TodasNaTela());
+  const QStringList movimento =
+      Escritos(antesDoZ).filter(QRegularExpression(QStringLiteral("^[0-9]{20}") +
+                                                   QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+                                                   QStringLiteral("\\.txt$")));
+  ASSERT_EQ(movimento.size(), 1) << Escritos(antesDoZ).join(' ').toStdString();
+  const QStringList registros = Registros(movimento.first());
+  EXPECT_EQ(registros.filter(QRegularExpression(QStringLiteral("^R02"))).size(), 1) << registros.join('\n').toStdString();
+  QStringList totais;
+  for (const QString& r : registros.filter(QRegularExpression(QStringLiteral("^R04")))) totais << ConferenciaPaf::Campos(r).value(13);
+  totais.sort();
+  EXPECT_EQ(totais.join(','), QStringLiteral("00000000001000,00000000002000,00000000006000")) << registros.join('\n').toStdString();
 }
 
 }  // namespace

@@ -23,38 +23,11 @@
 
 namespace {
 
-// The installation's public key (the modulus; the exponent is 65537), with
-// which the signature line of every file the program signs is checked.
-const char kChavePublica[] =
-    "C7E6FAB9634478BAD983A46310657D94811F5330A0AE0270C2BA0E18301F1E10"
-    "DF1597A1492C810B2FF66D0361814FC74D4DD5674C5B634F592D4D50403FA605"
-    "05DDE80254791BFB96A0405877521A3F8088C39777DAA88130C12A89BF6A9097"
-    "7DBBBEA405A622AC0AED08E831CB9C5955D7B9C4B62B39BFA17EEB8E18A35513";
-
 // A printer whose library reads the fiscal memory and gives the MFD.
 constexpr const char* kModeloComLeituras = "Bematech - MP2100 TH FI";
 
 class MenuFiscalReal : public RoteiroLoja {
 protected:
-  // The files of txt/ with the moment each was last written.
-  QMap<QString, QDateTime> ArquivosTxt() const {
-    QMap<QString, QDateTime> r;
-    const QDir txt(PastaDoPrograma() + QStringLiteral("/txt"));
-    for (const QFileInfo& f : txt.entryInfoList(QDir::Files)) r.insert(f.fileName(), f.lastModified());
-    return r;
-  }
-  // The files of txt/ written since `antes` was taken.
-  QStringList Escritos(const QMap<QString, QDateTime>& antes) const {
-    QStringList r;
-    const QMap<QString, QDateTime> agora = ArquivosTxt();
-    for (auto i = agora.begin(); i != agora.end(); ++i)
-      if (!antes.contains(i.key()) || antes.value(i.key()) != i.value()) r << i.key();
-    return r;
-  }
-  QByteArray Conteudo(const QString& nome) const {
-    QFile f(PastaDoPrograma() + QStringLiteral("/txt/") + nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
 
   // The menu has the keys: `descidas` Downs from the item that has the
   // focus, Enter.
@@ -82,19 +55,6 @@ protected:
     EXPECT_TRUE(QRegularExpression(QRegularExpression::wildcardToRegularExpression(nome)).match(escrito).hasMatch())
         << escrito.toStdString() << " / " << nome.toStdString();
     return escrito;
-  }
-  // A file of the PAF layouts: every record against its layout, the
-  // trailer's counts and the signature; no record marked as changed outside
-  // the program (the "?" fill of a row or table that fails its integrity
-  // check: nothing was); its records (without the EAD).
-  QStringList Registros(const QString& nome) {
-    const QString caminho = PastaDoPrograma() + QStringLiteral("/txt/") + nome;
-    EXPECT_EQ(ConferenciaPaf::Falhas(caminho, QString::fromLatin1(kChavePublica)).join('\n'), QString()) << nome.toStdString();
-    QStringList falhas;
-    QByteArray ead;
-    const QStringList registros = ConferenciaPaf::Linhas(Conteudo(nome), falhas, &ead);
-    for (const QString& r : registros) EXPECT_FALSE(r.contains(QLatin1Char('?'))) << nome.toStdString() << ": " << r.toStdString();
-    return registros;
   }
   // A file of the printer's library (its own layout): signed, and its
   // record types.
@@ -133,12 +93,6 @@ protected:
     ASSERT_TRUE(JanelaAtiva(titulo));
     Dia(d, formato);
     Teclas(QStringLiteral("Return"));
-  }
-  // The fields of the first record of `tipo`, split by its layout.
-  static QStringList Primeiro(const QStringList& registros, const QString& tipo) {
-    for (const QString& r : registros)
-      if (r.startsWith(tipo)) return ConferenciaPaf::Campos(r);
-    return {};
   }
   // The journal since `desde`, one text.
   QString Impresso(int desde) { return Fita().mid(desde).join('\n'); }

@@ -4,8 +4,14 @@
 // opens and checks it is the active one, wholly on the screen.
 #pragma once
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 
+#include "support/paf/conferencia_paf.h"
 #include "tela_real/tela_real.h"
 
 class RoteiroLoja : public TesteTelaReal {
@@ -443,6 +449,54 @@ protected:
     Digitar(texto);
     Teclas(QStringLiteral("Return"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
+  }
+
+  // The fiscal files, written to the program folder's txt/.
+  //
+  // The installation's public key (the modulus; the exponent is 65537), with
+  // which the signature line of every file the program signs is checked.
+  static constexpr const char kChavePublica[] =
+      "C7E6FAB9634478BAD983A46310657D94811F5330A0AE0270C2BA0E18301F1E10"
+      "DF1597A1492C810B2FF66D0361814FC74D4DD5674C5B634F592D4D50403FA605"
+      "05DDE80254791BFB96A0405877521A3F8088C39777DAA88130C12A89BF6A9097"
+      "7DBBBEA405A622AC0AED08E831CB9C5955D7B9C4B62B39BFA17EEB8E18A35513";
+  // The files of txt/ with the moment each was last written.
+  QMap<QString, QDateTime> ArquivosTxt() const {
+    QMap<QString, QDateTime> r;
+    const QDir txt(PastaDoPrograma() + QStringLiteral("/txt"));
+    for (const QFileInfo& f : txt.entryInfoList(QDir::Files)) r.insert(f.fileName(), f.lastModified());
+    return r;
+  }
+  // The files of txt/ written since `antes` was taken.
+  QStringList Escritos(const QMap<QString, QDateTime>& antes) const {
+    QStringList r;
+    const QMap<QString, QDateTime> agora = ArquivosTxt();
+    for (auto i = agora.begin(); i != agora.end(); ++i)
+      if (!antes.contains(i.key()) || antes.value(i.key()) != i.value()) r << i.key();
+    return r;
+  }
+  QByteArray Conteudo(const QString& nome) const {
+    QFile f(PastaDoPrograma() + QStringLiteral("/txt/") + nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A file of the PAF layouts: every record against its layout, the
+  // trailer's counts and the signature; no record marked as changed outside
+  // the program (the "?" fill of a row or table that fails its integrity
+  // check: nothing was); its records (without the EAD).
+  QStringList Registros(const QString& nome) {
+    const QString caminho = PastaDoPrograma() + QStringLiteral("/txt/") + nome;
+    EXPECT_EQ(ConferenciaPaf::Falhas(caminho, QString::fromLatin1(kChavePublica)).join('\n'), QString()) << nome.toStdString();
+    QStringList falhas;
+    QByteArray ead;
+    const QStringList registros = ConferenciaPaf::Linhas(Conteudo(nome), falhas, &ead);
+    for (const QString& r : registros) EXPECT_FALSE(r.contains(QLatin1Char('?'))) << nome.toStdString() << ": " << r.toStdString();
+    return registros;
+  }
+  // The fields of the first record of `tipo`, split by its layout.
+  static QStringList Primeiro(const QStringList& registros, const QString& tipo) {
+    for (const QString& r : registros)
+      if (r.startsWith(tipo)) return ConferenciaPaf::Campos(r);
+    return {};
   }
 
   // The register's fiscal set-up before a first sale: the machine's number,
