@@ -68,6 +68,8 @@ TMelvoraDb::TMelvoraDb(TFormProceda& p)
   // A sale's items are read once; each saved item is taken into them (the
   // rest read again only when another terminal changed the sale meanwhile).
   VendaDet.ConferirAposGravar = true;
+  // Counted by the after-save step's read of the sale's sums.
+  VendaDet.ContagemDepoisDeGravar = true;
   Numerar = [this](const QString& empresa, const QString& tipo) {
     return m_p.ProximoNumero(empresa, tipo, QStringLiteral("venda"));
   };
@@ -508,8 +510,9 @@ bool TMelvoraDb::VendaDetBeforePost() {
   };
   if (!EstoqueNegativo && temKitPrima() && !VerificaSaldoMateriaPrima(baixa, codigo)) return recusar();
   m_produtoDoItem.reset();
-  if (!EstoqueNegativo && !CodigoSemVerificacaoSaldo(codigo)) {
-    // The product read once for the check and for the save's own steps.
+  if (!CodigoSemVerificacaoSaldo(codigo)) {
+    // The product read once for the check (its balance, or with negative
+    // stock allowed only its active flag) and for the save's own steps.
     try {
       m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
     } catch (const ErroBanco& e) {
@@ -518,8 +521,6 @@ bool TMelvoraDb::VendaDetBeforePost() {
     if (!VerificaSaldoProdutoLido(m_produtoDoItem ? std::optional(m_produtoDoItem->Saldo) : std::nullopt, QString(),
                                   baixa, codigo, qtdeTexto))
       return recusar();
-  } else if (!VerificaSaldoProduto(QString(), baixa, codigo, qtdeTexto)) {
-    return recusar();
   }
   if (!VerificaQuantidadeInteira(empresaItem, codigo, qtdeTexto)) {
     VendaDet.Cancelar();
@@ -562,10 +563,13 @@ void TMelvoraDb::VendaDetAfterPost() {
   const qint64 recno = VendaDet.Recno();
   const QString converte = VendaDet.Texto(QStringLiteral("converte"));
   const double antes = QtdeAntesEdicao;
-  double total = 0, desconto = 0;
+  // The line as the save has just stored it.
+  const TValoresLinhaPisCofins linha{VendaDet.Texto(QStringLiteral("piscst")), qtde, preco, totalItem};
+  TVendaMesaDados::TTotalDoItem soma;
   std::optional<TProdutoItemSalao> produto;
+  SomaDoUltimoItem.reset();
   const bool ok = escrever([&](TVendaMesaDados& d) {
-    total = d.SomaTotalDoItem(numero, empresa, desconto);
+    soma = d.SomaTotalDoItem(numero, empresa);
     // The product read once: its stock, printers and taxes (by the stock
     // check just before, when it read it).
     produto = m_produtoDoItem && m_produtoDoItem->Codigo == codigo && m_produtoDoItem->Empresa == baixa
@@ -577,13 +581,22 @@ void TMelvoraDb::VendaDetAfterPost() {
     // of the item's own company.
     const QStringList pisCofins =
         baixa != empresa ? ComandosPisCofinsItem(recno, QStringLiteral("1"))
-        : produto        ? ComandosPisCofinsItem(recno, QStringLiteral("1"), {produto->PisCst, produto->CofinsCst})
+        : produto        ? ComandosPisCofinsItem(recno, QStringLiteral("1"), linha, {produto->PisCst, produto->CofinsCst})
                          : QStringList();
     for (const QString& comando : pisCofins) d.Executar(comando);
   });
   // Alone (not through GravarItem) a failure was told and nothing follows.
   if (!ok) return;
+  // The rows held against the sale's as the write's own read counted them:
+  // read again only when another terminal added or removed one meanwhile.
+  VendaDet.ConferirLinhas(soma.Linhas, soma.UltimoRecno);
   aposGravar([=, this] {
+    // The header held takes what the write stored instead of being read again.
+    const bool semDesconto = RotinasNumero::TextoGeral(soma.Desconto) == QLatin1String("0");
+    cabecalhoGravado(numero, empresa,
+                     {{"total", soma.Total}, {"descontototal", semDesconto ? 0.0 : soma.Desconto}});
+    if (semDesconto) cabecalhoGravado(numero, empresa, {{"serie", QString()}});
+    SomaDoUltimoItem = TSomaDoItem{numero, empresa, soma.Total, soma.Itens, soma.Desconto};
     if (m_p.EhConfigLocal(QStringLiteral("displaytorregertec")))
       EscreveTorre(1, 1, RegrasMelvora::LinhaTorreItem(descricao, preco, qtde, totalItem));
     m_form->LimparEdObsCozinha();
@@ -591,10 +604,18 @@ void TMelvoraDb::VendaDetAfterPost() {
         m_form->Pagina() != IFormRestaurante::TPagina::Delivery && !m_form->PnBalcaoVisivel() &&
         !produto->Impressora.isEmpty() && converte.isEmpty())
       m_form->ImprimirProduto(produto->Impressora, produto->ImpressoraRede, produto->Papel);
-    m_form->DefinirTotalDisplay(textoDecimais(total));
-    m_form->DefinirPnDescTot(desconto > 0 ? QStringLiteral("Desc ") + RotinasNumero::TextoSimples(desconto, 2)
-                                          : QString());
+    m_form->DefinirTotalDisplay(textoDecimais(soma.Total));
+    m_form->DefinirPnDescTot(soma.Desconto > 0 ? QStringLiteral("Desc ") + RotinasNumero::TextoSimples(soma.Desconto, 2)
+                                               : QString());
   });
+}
+
+void TMelvoraDb::cabecalhoGravado(const QString& numero, const QString& empresa,
+                                  std::initializer_list<std::pair<const char*, QVariant>> valores) {
+  if (VendaX.Editando() || VendaX.Vazio() || VendaX.Consulta.Eof() ||
+      VendaX.Texto(QStringLiteral("numero")) != numero || VendaX.Texto(QStringLiteral("empresa")) != empresa)
+    return;
+  for (const auto& [campo, valor] : valores) VendaX.Consulta.SetValor(QString::fromLatin1(campo), valor);
 }
 
 bool TMelvoraDb::GravarItem() {

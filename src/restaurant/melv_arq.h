@@ -135,8 +135,17 @@ public:
   // The hall's item: the row appended through `VendaDet`'s rules (stock
   // checks, total, stock, taxes, the sale's total), the table's last order
   // and open state and the sale's waiter (`garcomgeral`), in one write.
-  // False (nothing written) when a rule refused it or the write failed.
-  bool LancarItemSalao(const TItemSalao& item);
+  // The time it was posted at (the table's last order); none (nothing
+  // written) when a rule refused it or the write failed.
+  std::optional<QDateTime> LancarItemSalao(const TItemSalao& item);
+  // What the last item's save stored on its sale: the header's total and
+  // discount, and the counted items' sum, for a screen that shows them
+  // without reading the sale again. None before one, or when it failed.
+  struct TSomaDoItem {
+    QString Numero, Empresa;
+    double Total = 0, Itens = 0, Desconto = 0;
+  };
+  std::optional<TSomaDoItem> SomaDoUltimoItem;
   // The waiter chosen for a table: its sale's (when it has one), the
   // table's, and with `padrao` the table's default waiter too.
   // The kitchen orders of a sale's pending items by print group (kind
@@ -297,6 +306,10 @@ private:
   // (the user told) when it failed.
   bool escrever(const std::function<void(TVendaMesaDados&)>& passo);
   void aposGravar(std::function<void()> passo);
+  // The header held (`VendaX`), when it is sale `numero` of `empresa`,
+  // takes the values a write has just stored in it.
+  void cabecalhoGravado(const QString& numero, const QString& empresa,
+                        std::initializer_list<std::pair<const char*, QVariant>> valores);
   QString apelido() const;
   bool mensagemParada(const QString& texto, const QString& titulo, const QString& tipo);
   // Whether any product has a technical sheet of raw materials: read once

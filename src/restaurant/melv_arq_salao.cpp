@@ -44,8 +44,9 @@ bool TMelvoraDb::GarantirRepique() {
   return escrever([&](TVendaMesaDados& d) { d.GarantirRepique(); });
 }
 
-bool TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
+std::optional<QDateTime> TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
   bool gravou = false;
+  QDateTime agora;
   const bool ok = escrever([&](TVendaMesaDados& d) {
     // Run again after a conflict: the row typed again from its values.
     if (VendaDet.Editando()) VendaDet.Cancelar();
@@ -54,14 +55,15 @@ bool TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
     const bool inseriu = VendaDet.Inserir();
     VendaDet.AntesInserir = guarda;
     if (!inseriu) throw EAbort();
+    agora = contexto().Agora;
     for (const auto& [nome, valor] : item.Valores) VendaDet.DefinirValor(nome, valor);
-    VendaDet.DefinirValor(QStringLiteral("inicioservico"), contexto().Agora);
+    VendaDet.DefinirValor(QStringLiteral("inicioservico"), agora);
     QtdeAntesEdicao = 0;
     // The item's rules refused it (the user told): nothing of it stays.
     if (!VendaDet.Gravar()) throw EAbort();
     if (item.RecnoMesa > 0)
       d.Executar(QStringLiteral("update mesas set ultimopedido=:t,situacao='F' where recno=:r"),
-                 {{QStringLiteral("t"), contexto().Agora}, {QStringLiteral("r"), item.RecnoMesa}});
+                 {{QStringLiteral("t"), agora}, {QStringLiteral("r"), item.RecnoMesa}});
     if (!item.GarcomGeral.isEmpty()) {
       d.Executar(QStringLiteral("update venda set vendedor=:g where numero=:n and empresa=:e"),
                  {{QStringLiteral("g"), item.GarcomGeral},
@@ -74,7 +76,9 @@ bool TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
     gravou = true;
   });
   if (!ok && VendaDet.Editando()) VendaDet.Cancelar();
-  return ok && gravou;
+  if (!ok || !gravou) return std::nullopt;
+  if (!item.GarcomGeral.isEmpty()) cabecalhoGravado(item.Numero, item.Empresa, {{"vendedor", item.GarcomGeral}});
+  return agora;
 }
 
 bool TMelvoraDb::GravarGarcomMesa(qint64 recnoMesa, const QString& numero, const QString& garcom, bool padrao) {

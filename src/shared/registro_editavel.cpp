@@ -255,7 +255,7 @@ bool TRegistroEditavel::Gravar() {
     }
     transacao->Confirmar();
   }
-  if (tomada && !condicao.isEmpty() && !linhasConferem(condicao)) tomada = false;
+  if (tomada && !condicao.isEmpty() && !ContagemDepoisDeGravar && !linhasConferem(condicao)) tomada = false;
   m_estado = TEstado::Navegacao;
   m_original.clear();
   if (!tomada) lerDeNovo(recno);
@@ -338,10 +338,13 @@ bool TRegistroEditavel::LinhasDaTabela() const {
 }
 
 bool TRegistroEditavel::ConferirLinhas(qint64 quantidade, qint64 ultimoRecno) {
-  if (Editando() || !LinhasDaTabela()) return false;
+  if (Editando() || (!LinhasDaTabela() && condicaoConferivel().isEmpty())) return false;
   const qint64 ultimo = ultimoRecnoGuardado();
   if (Consulta.RecordCount() == quantidade && ultimo == ultimoRecno) return false;
-  Atualizar();
+  if (LinhasDaTabela())
+    Atualizar();
+  else
+    lerDeNovo(Recno());
   return true;
 }
 

@@ -106,11 +106,17 @@ public:
   // highest record number; when those differ from the rows held (a row
   // another route added or removed) every row is read again, as without it.
   bool ConferirAposGravar = false;
-  // The rows held checked against the table's row count and highest record
-  // number, as a read of the caller's own has just found them: when they
-  // differ (a row added or removed by another route) every row is read
-  // again. True when they were read again; nothing happens while editing or
-  // when the rows held are not the whole table.
+  // With `ConferirAposGravar`: the save sends nothing to count the rows;
+  // its after-save step reads the count and the highest record number of
+  // the same condition within a read of its own and hands them to
+  // `ConferirLinhas`.
+  bool ContagemDepoisDeGravar = false;
+  // The rows held checked against the row count and highest record number
+  // of the table (or of the condition of `ConferirAposGravar`), as a read of
+  // the caller's own has just found them: when they differ (a row added or
+  // removed by another route) every row is read again, the current row kept.
+  // True when they were read again; nothing happens while editing or when
+  // the rows held are neither the whole table nor under such a condition.
   bool ConferirLinhas(qint64 quantidade, qint64 ultimoRecno);
 
   // A row written by a route of the caller's own, as the server returns it

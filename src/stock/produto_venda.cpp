@@ -207,12 +207,15 @@ std::optional<TConsulta> linhaPisCofins(qint64 recnoItem, const TTabelaPisCofins
   return item;
 }
 
-QStringList comandosPisCofins(qint64 recnoItem, const QString& tabela, const TConsulta& item,
+TValoresLinhaPisCofins valoresPisCofins(const TConsulta& item) {
+  return {texto(item, "piscst"), campo(item, "qtde"), campo(item, "precovenda"), campo(item, "total")};
+}
+
+QStringList comandosPisCofins(qint64 recnoItem, const QString& tabela, const TValoresLinhaPisCofins& item,
                               const TSituacoesPisCofins& produto) {
   QStringList comandos;
   TRegrasPisCofinsLidas regras;
-  const auto colunas = ColunasPisCofins(produto.Pis, produto.Cofins, campo(item, "qtde"), campo(item, "precovenda"),
-                                        campo(item, "total"), regras);
+  const auto colunas = ColunasPisCofins(produto.Pis, produto.Cofins, item.Qtde, item.Preco, item.Total, regras);
   // One update per tax, each from its situation column on.
   QStringList sets;
   const auto gravar = [&] {
@@ -244,14 +247,21 @@ QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento
              {{QStringLiteral("empresa"), texto(*item, "empresa")}, {QStringLiteral("codigo"), texto(*item, "codigo")}}) ||
       produto.Eof())
     return {};
-  return comandosPisCofins(recnoItem, t.Tabela, *item, {produto.Fields(0).AsString(), produto.Fields(1).AsString()});
+  return comandosPisCofins(recnoItem, t.Tabela, valoresPisCofins(*item),
+                           {produto.Fields(0).AsString(), produto.Fields(1).AsString()});
 }
 
 QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento, const TSituacoesPisCofins& produto) {
   const TTabelaPisCofins t = tabelaPisCofins(tipoDocumento);
   const std::optional<TConsulta> item = linhaPisCofins(recnoItem, t);
   if (!item) return {};
-  return comandosPisCofins(recnoItem, t.Tabela, *item, produto);
+  return comandosPisCofins(recnoItem, t.Tabela, valoresPisCofins(*item), produto);
+}
+
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento, const TValoresLinhaPisCofins& linha,
+                                  const TSituacoesPisCofins& produto) {
+  if (!linha.PisCst.trimmed().isEmpty()) return {};
+  return comandosPisCofins(recnoItem, tabelaPisCofins(tipoDocumento).Tabela, linha, produto);
 }
 
 bool VerificaQuantidadeInteira(const QString& empresa, const QString& codigo, const QString& quantidade) {

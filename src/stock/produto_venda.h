@@ -77,6 +77,15 @@ struct TSituacoesPisCofins {
 // The same statements for a caller that read the product of the line's
 // company and code itself: only the line is read.
 QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento, const TSituacoesPisCofins& produto);
+// The line's own values as the write that has just stored it holds them.
+struct TValoresLinhaPisCofins {
+  QString PisCst;
+  double Qtde = 0, Preco = 0, Total = 0;
+};
+// The same for a caller that holds both the line (as stored) and its
+// product: nothing is read but the situations' rules.
+QStringList ComandosPisCofinsItem(qint64 recnoItem, const QString& tipoDocumento, const TValoresLinhaPisCofins& linha,
+                                  const TSituacoesPisCofins& produto);
 
 // False (after the message) when the product's unit is sold in whole
 // quantities (company setting `UnidadeInteira`) and the quantity has a fraction.

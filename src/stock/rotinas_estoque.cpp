@@ -84,35 +84,9 @@ bool inativo(const QString& e, const QString& c, const QString& titulo) {
   return false;
 }
 
-}  // namespace
-
-bool VerificaSaldoProduto(const QString& recno, const QString& empresa, const QString& codigo,
-                          const QString& quantidade, const QString&) {
-  TFormProceda& p = hub();
-  if (CodigoSemVerificacaoSaldo(codigo)) return true;
-  const QString atencao = QStringLiteral("Atenção");
-  std::optional<TProdutoSaldo> produto;
-  try {
-    if (EstoqueNegativo) {
-      // Negative stock allowed: only existence and the active flag count.
-      produto = LerProdutoSaldo(p.VarnelRede, QString(), empresa, QStringLiteral("codigo"), codigo);
-      if (produto) return produto->Ativo == QLatin1String("N") ? inativo(empresa, codigo, atencao + QStringLiteral(" (3)")) : true;
-      produto = LerProdutoSaldo(p.VarnelRede, QString(), empresa, QStringLiteral("codigofornecedor"), codigo);
-      if (produto) return produto->Ativo != QLatin1String("N");
-      MostrarMensagem(apelido() + QStringLiteral(", ítem [ ") + empresa + QLatin1Char(' ') + codigo +
-                          QStringLiteral(" ] não encontrado na tabela de estoque, verifique !!!"),
-                      atencao + QStringLiteral(" (2)"), QStringLiteral("ERRO"));
-      return false;
-    }
-    produto = LerProdutoSaldo(p.VarnelRede, recno, empresa, QStringLiteral("codigo"), codigo);
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
-  }
-  return VerificaSaldoProdutoLido(produto, recno, empresa, codigo, quantidade);
-}
-
-bool VerificaSaldoProdutoLido(const std::optional<TProdutoSaldo>& produto, const QString& recno,
-                              const QString& empresa, const QString& codigo, const QString& quantidade) {
+// The check of a product just read, negative stock not allowed.
+bool saldoLidoBasta(const std::optional<TProdutoSaldo>& produto, const QString& recno, const QString& empresa,
+                    const QString& codigo, const QString& quantidade) {
   TFormProceda& p = hub();
   const QString atencao = QStringLiteral("Atenção");
   if (!produto) {
@@ -151,6 +125,44 @@ bool VerificaSaldoProdutoLido(const std::optional<TProdutoSaldo>& produto, const
                                      "insuficiente ou ajustar o saldo do produto."),
                   QStringLiteral("Alerta Saldo"), QStringLiteral("OK"));
   return false;
+}
+
+}  // namespace
+
+bool VerificaSaldoProduto(const QString& recno, const QString& empresa, const QString& codigo,
+                          const QString& quantidade, const QString&) {
+  TFormProceda& p = hub();
+  if (CodigoSemVerificacaoSaldo(codigo)) return true;
+  const QString atencao = QStringLiteral("Atenção");
+  std::optional<TProdutoSaldo> produto;
+  try {
+    if (EstoqueNegativo) {
+      // Negative stock allowed: only existence and the active flag count.
+      produto = LerProdutoSaldo(p.VarnelRede, QString(), empresa, QStringLiteral("codigo"), codigo);
+      if (produto) return VerificaSaldoProdutoLido(produto, recno, empresa, codigo, quantidade);
+      produto = LerProdutoSaldo(p.VarnelRede, QString(), empresa, QStringLiteral("codigofornecedor"), codigo);
+      if (produto) return produto->Ativo != QLatin1String("N");
+      MostrarMensagem(apelido() + QStringLiteral(", ítem [ ") + empresa + QLatin1Char(' ') + codigo +
+                          QStringLiteral(" ] não encontrado na tabela de estoque, verifique !!!"),
+                      atencao + QStringLiteral(" (2)"), QStringLiteral("ERRO"));
+      return false;
+    }
+    produto = LerProdutoSaldo(p.VarnelRede, recno, empresa, QStringLiteral("codigo"), codigo);
+  } catch (const ErroBanco& e) {
+    p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
+  }
+  return saldoLidoBasta(produto, recno, empresa, codigo, quantidade);
+}
+
+bool VerificaSaldoProdutoLido(const std::optional<TProdutoSaldo>& produto, const QString& recno,
+                              const QString& empresa, const QString& codigo, const QString& quantidade) {
+  if (!EstoqueNegativo) return saldoLidoBasta(produto, recno, empresa, codigo, quantidade);
+  // Negative stock allowed: only existence and the active flag count; a
+  // code its product does not answer is looked for as the supplier's.
+  if (!produto) return VerificaSaldoProduto(recno, empresa, codigo, quantidade);
+  return produto->Ativo == QLatin1String("N")
+             ? inativo(empresa, codigo, QStringLiteral("Atenção") + QStringLiteral(" (3)"))
+             : true;
 }
 
 bool VerificaSaldoMateriaPrima(const QString& empresa, const QString& codigo, double quantidade) {

@@ -29,9 +29,9 @@ void AtualizaSaldoEstoque(const QString& recno, const QString& empresa, const QS
 // user why not.
 bool VerificaSaldoProduto(const QString& recno, const QString& empresa, const QString& codigo,
                           const QString& quantidade, const QString& naoUsado = QString());
-// The same, negative stock not allowed, for a caller that has just read the
-// product (`produto`; none: not found by `recno`, else `empresa` and
-// `codigo`) and checked `CodigoSemVerificacaoSaldo`.
+// The same for a caller that has just read the product by its code
+// (`produto`; none: not found by `recno`, else `empresa` and `codigo`) and
+// checked `CodigoSemVerificacaoSaldo`.
 bool VerificaSaldoProdutoLido(const std::optional<TProdutoSaldo>& produto, const QString& recno,
                               const QString& empresa, const QString& codigo, const QString& quantidade);
 

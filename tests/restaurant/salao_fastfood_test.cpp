@@ -25,6 +25,7 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/aplicacao.h"
+#include "platform/sonda_banco.h"
 #include "fiscal_printer/dados/fechamento_pendente.h"
 #include "restaurant/dados/gravacao_pagamento_mesa.h"
 #include "restaurant/dados/salao_dados.h"
@@ -200,12 +201,17 @@ TEST_F(FastFoodSalao, PaginaMesas) {
 
 // Lines launched one after another on "Mesas": the table list stays the
 // tables as the server orders them (a table taken moves among the open
-// ones), with the table in the field as its current item; the grid holds
-// the sale's lines in order, the last one current, a line another terminal
-// launched meanwhile or removed included, and the total follows.
+// ones, a table ordered on after those ordered before it), with the table
+// in the field as its current item; the grid holds the sale's lines in
+// order, the last one current, a line another terminal launched meanwhile
+// or removed included, and the total follows, each line on an open sale
+// within its statements.
 TEST_F(FastFoodSalao, MesasListaEGradeSeguemCadaLinha) {
   Produto("10", "X-BURGUER", 10, "grupo='LANCHES',imfast=1");
   Produto("11", "REFRIGERANTE", 5, "grupo='LANCHES',imfast=1");
+  // A minute between lines.
+  QDateTime agora(QDate(2025, 3, 14), QTime(12, 30));
+  Melvora->Relogio = [&agora] { return agora; };
   TRestaurante* r = Fast();
   r->PgFastGrid->setCurrentWidget(r->PgMesas);
   ASSERT_TRUE(r->ModoMesaFast());
@@ -224,28 +230,43 @@ TEST_F(FastFoodSalao, MesasListaEGradeSeguemCadaLinha) {
     EXPECT_EQ(LinhasDaGrade(r->DbgProdutos, {0, 1, 2}), linhas);
     EXPECT_EQ(r->DbgProdutos->currentRow(), int(linhas.size()) - 1);
     EXPECT_EQ(r->LbTotalGeral->text(), total);
+    EXPECT_EQ(RotinasNumero::TextoAgrupado(r->TotalAPagar, 2, 18).trimmed(), total);
+    const QString numero = V("select numerovenda from mesas where mesa='" + mesa + "'");
+    EXPECT_EQ(RotinasNumero::TextoAgrupado(N("select total from venda where numero='" + numero + "'"), 2, 18).trimmed(),
+              total);
+  };
+  // A line on the table's open sale, and the statements it sent.
+  const auto lancarNaVenda = [&](const QString& codigo, double preco, const QString& qtde) {
+    agora = agora.addSecs(60);
+    SondaDoBanco() = SondaBanco{};
+    Lancar(r, codigo, preco, qtde);
+    return SondaDoBanco().Comandos;
   };
   r->FastMesa->setText("005");
-  Lancar(r, "10", 10, "3");
+  lancarNaVenda("10", 10, "3");
   conferir("005", {"3|X-BURGUER|30,00"}, "30,00");
-  Lancar(r, "11", 5, "1");
+  // 15 statements when the line read the list, the header, its taxes, the
+  // lines' sum and the sale's rows again, and the product once more.
+  EXPECT_LE(lancarNaVenda("11", 5, "1"), 10);
   conferir("005", {"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00"}, "35,00");
   // Another table taken moves in the list; the list's current item with it.
   r->FastMesa->setText("006");
-  Lancar(r, "11", 5, "2");
+  lancarNaVenda("11", 5, "2");
   conferir("006", {"2|REFRIGERANTE|10,00"}, "10,00");
-  // Back on 005, where another terminal launches a line meanwhile.
+  // Back on 005, where another terminal launches a line meanwhile: 005
+  // goes after 006 with it.
   r->FastMesa->setText("005");
   EXPECT_EQ(LinhasDaGrade(r->DbgProdutos, {0, 1, 2}), QStringList({"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00"}));
   const QString numero = V("select numerovenda from mesas where mesa='005'");
   Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select empresa,numero,"
        "codigo,descricao,2,10,20,tipo from vendadet where numero='" + numero + "' and codigo='10'");
-  Lancar(r, "10", 10, "1");
+  lancarNaVenda("10", 10, "1");
   conferir("005", {"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00", "2|X-BURGUER|20,00", "1|X-BURGUER|10,00"},
            "65,00");
-  // One removed by another terminal: gone at the next line.
+  // One removed by another terminal: gone at the next line (the lines read
+  // again, for the sale's rows and for the grid's).
   Rede("delete from vendadet where numero='" + numero + "' and codigo='11'");
-  Lancar(r, "11", 5, "1");
+  EXPECT_LE(lancarNaVenda("11", 5, "1"), 12);
   conferir("005", {"3|X-BURGUER|30,00", "2|X-BURGUER|20,00", "1|X-BURGUER|10,00", "1|REFRIGERANTE|5,00"},
            "65,00");
   EXPECT_EQ(V("select count(*) from vendadet where numero='" + numero + "'"), "4");

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "platform/sonda_banco.h"
+#include "restaurant/dados/salao_dados.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -98,18 +99,40 @@ TEST_F(ItensSalao, GradeSegueCadaItemEOutroTerminal) {
 // Items one after another on the table's open sale: each shows its line
 // and the sale's total without opening the sale again (within the item's
 // statements), the people typed afterwards stored with the next item, and
-// a table freed by another station meanwhile taking a sale of its own.
+// a table freed by another station meanwhile taking a sale of its own. The
+// map follows each item as the server orders it: the table ordered on moves
+// after those ordered before it, a table taken among the open ones.
 TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
   Produto("0012", "SUCO", 7.5);
   Produto("0013", "AGUA", 3);
-  TRestaurante* r = NaMesa("005");
+  // A minute between orders.
+  QDateTime agora(QDate(2025, 3, 14), QTime(12, 30));
+  Melvora->Relogio = [&agora] { return agora; };
+  TRestaurante* r = NaMesa("006");
   const auto lancar = [&](const QString& codigo) {
+    agora = agora.addSecs(60);
     r->DEntrada->setFocus();
     Lancar(r, codigo);
   };
+  const auto mapaDoServidor = [&] {
+    QStringList servidor;
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(DadosSalao::SqlMapa(r->Ajustes().Filtro, false));
+    q.Open();
+    for (; !q.Eof(); q.Next()) servidor << q.Fields(2).AsString();
+    return servidor;
+  };
+  const auto mapa = [&] {
+    QStringList lista;
+    for (int i = 0; i < r->Arvore->count(); ++i) lista << r->Arvore->item(i)->text();
+    return lista;
+  };
+  lancar("12");
+  r->SetaMesaPerifericaNovo("005");
   lancar("12");
   const QString n = V("select numerovenda from mesas where mesa='005'");
   ASSERT_TRUE(n.startsWith("VN-"));
+  ASSERT_EQ(mapa().mid(0, 2), QStringList({"006", "005"}));
   const struct {
     const char* codigo;
     const char* pessoas;  // typed before the item (null: left as it is)
@@ -120,8 +143,17 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
                {"12", nullptr, {"0012|7,50", "0013|3,00", "0012|7,50"}, "18,00", "0"},
                {"13", "4", {"0012|7,50", "0013|3,00", "0012|7,50", "0013|3,00"}, "21,00", "4"},
                {"13", nullptr, {"0012|7,50", "0013|3,00", "0012|7,50", "0013|3,00", "0013|3,00"}, "24,00", "4"}};
+  bool primeiro = true;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.total);
+    // 006 ordered on in between: 005 goes after it again with its item.
+    if (!primeiro) {
+      r->SetaMesaPerifericaNovo("006");
+      lancar("13");
+      EXPECT_EQ(mapa(), mapaDoServidor());
+      r->SetaMesaPerifericaNovo("005");
+    }
+    primeiro = false;
     if (c.pessoas) r->DefinirDbPessoas(QString::fromLatin1(c.pessoas));
     SondaDoBanco() = SondaBanco{};
     lancar(QString::fromLatin1(c.codigo));
@@ -131,12 +163,19 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
     EXPECT_EQ(r->DbgVenda->currentRow(), int(c.linhas.size()) - 1);
     EXPECT_EQ(r->TotalDisplayRotulo->text().trimmed(), c.total);
     EXPECT_EQ(RotinasNumero::TextoAgrupado(N("select total from venda where numero='" + n + "'"), 2, 18).trimmed(), c.total);
+    // The header held is the sale's as stored.
+    EXPECT_EQ(RotinasNumero::TextoAgrupado(Melvora->VendaX.Numero("total"), 2, 18).trimmed(), c.total);
     EXPECT_EQ(V("select cast(frete as signed) from venda where numero='" + n + "'"), c.frete);
     EXPECT_EQ(V("select numerovenda from mesas where mesa='005'"), n);
-    // 27 statements when each item opened the sale again; the people
-    // typed anew are written by the opening's.
+    EXPECT_EQ(mapa(), mapaDoServidor());
+    EXPECT_EQ(mapa().indexOf("005"), mapa().indexOf("006") + 1);
+    // 10 for a code typed whole, here 12: "13" is looked for as "13" and
+    // "013" before "0013". 27 when each item opened the sale again, 17
+    // when it read the map, the header, the line's taxes and the sale's
+    // rows again and, with negative stock allowed, the product once more.
+    // The people typed anew are written by the opening's.
     if (!c.pessoas) {
-      EXPECT_LE(comandos, 17);
+      EXPECT_LE(comandos, 12);
     }
   }
   // Another station frees the table: the next item opens a sale of its own.
@@ -147,6 +186,8 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
   EXPECT_EQ(V("select count(*) from vendadet where numero='" + n + "'"), "5");
   EXPECT_EQ(V("select count(*) from vendadet where numero='" + outra + "'"), "1");
   EXPECT_EQ(LinhasDaGrade(r->DbgVenda, {0, 7}), QStringList{"0012|7,50"});
+  EXPECT_EQ(mapa(), mapaDoServidor());
+  EXPECT_EQ(r->QtAtivas->text(), "Ativo=2");
 }
 
 TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {

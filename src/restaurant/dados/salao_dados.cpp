@@ -1,5 +1,7 @@
 #include "restaurant/dados/salao_dados.h"
 
+#include <algorithm>
+
 #include "platform/banco.h"
 #include "shared/rotinas_numero.h"
 
@@ -37,7 +39,7 @@ QString CondicaoFiltro(const RegrasSalao::TFiltroMesas& f) {
 
 QString SqlMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao) {
   // A table opened without orders yet counts from its opening.
-  return QStringLiteral("select recno,situacao,mesa,coalesce(ultimopedido,abertura) from mesas") +
+  return QStringLiteral("select recno,situacao,mesa,coalesce(ultimopedido,abertura),ultimopedido from mesas") +
          CondicaoFiltro(filtro) + (balcao ? QStringLiteral(" and mesa='BLC'") : QStringLiteral(" and mesa<>'BLC'")) +
          QStringLiteral(" order by situacao,ultimopedido,Mesa");
 }
@@ -50,6 +52,31 @@ QString SqlMesa(bool travar) {
              "and (empresa=:e or empresa='' or empresa is null) order by coalesce(empresa,'')=:e desc "
              "limit 0,1") +
          (travar ? QStringLiteral(" for update") : QString());
+}
+
+bool PedidoNoMapa(std::vector<TMesaMapa>& mesas, qint64 recno, const QDateTime& pedido) {
+  const auto mesa = std::find_if(mesas.begin(), mesas.end(), [recno](const TMesaMapa& m) { return m.Recno == recno; });
+  if (mesa == mesas.end()) return false;
+  TMesaMapa m = *mesa;
+  mesas.erase(mesa);
+  // As the column stores it: whole seconds.
+  const QDateTime t = pedido.addMSecs(-pedido.time().msec());
+  m.Situacao = QStringLiteral("F");
+  m.UltimoPedido = t;
+  m.Pedido = t;
+  const auto lugar = [](const TMesaMapa& x) { return RegrasSalao::TLugarNoMapa{x.Situacao, x.Pedido, x.Mesa}; };
+  // The others keep the server's order: the table goes before the first
+  // that comes after it.
+  const auto depois = std::find_if(mesas.begin(), mesas.end(), [&](const TMesaMapa& x) {
+    return RegrasSalao::AntesNoMapa(lugar(m), lugar(x));
+  });
+  mesas.insert(depois, std::move(m));
+  return true;
+}
+
+void OciosaNoMapa(TMesaMapa& mesa) {
+  mesa.Situacao = QStringLiteral("D");
+  mesa.UltimoPedido = QDateTime();
 }
 
 std::optional<TMesaLida> MesaDaConsulta(const TConsulta& q) {
@@ -78,9 +105,10 @@ std::vector<TMesaMapa> TSalaoDados::MesasDoMapa(const RegrasSalao::TFiltroMesas&
   std::vector<TMesaMapa> r;
   r.reserve(size_t(q.RecordCount()));
   for (; !q.Eof(); q.Next()) {
-    TMesaMapa m{q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), {}};
+    TMesaMapa m{q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsString(), {}, {}};
     // Only an open table's time is ever compared.
     if (m.Situacao.startsWith(QLatin1Char('F'))) m.UltimoPedido = q.Fields(3).AsDateTime();
+    if (!q.Fields(4).IsNull()) m.Pedido = q.Fields(4).AsDateTime();
     r.push_back(std::move(m));
   }
   return r;

@@ -18,11 +18,12 @@
 class TConexao;
 class TConsulta;
 
-// One icon of the map (the time only of an open table).
+// One icon of the map (the time only of an open table: its last order,
+// else its opening), and its last order as the map's order takes it.
 struct TMesaMapa {
   qint64 Recno = 0;
   QString Situacao, Mesa;
-  QDateTime UltimoPedido;
+  QDateTime UltimoPedido, Pedido;
 };
 
 // A table row as the hall's checks read it.
@@ -45,11 +46,19 @@ namespace DadosSalao {
 // filter's (values escaped). A shared row is left out where the company
 // has its own row of that number.
 QString CondicaoFiltro(const RegrasSalao::TFiltroMesas& filtro);
-// The map's statement: the four columns of the visible tables (the time
-// of the last order, else of the opening), the
+// The map's statement: the five columns of the visible tables (the time
+// of the last order, else of the opening; the last order), the
 // counter's table left out (or, in counter mode, only it), by state, last
 // order and number.
 QString SqlMapa(const RegrasSalao::TFiltroMesas& filtro, bool balcao);
+// The map's rows as an item posted at `pedido` on table `recno` leaves
+// them: the table open, with its last order then, in its place by the
+// map's order (`RegrasSalao::AntesNoMapa`). False, and nothing changed,
+// when the rows do not hold that table.
+bool PedidoNoMapa(std::vector<TMesaMapa>& mesas, qint64 recno, const QDateTime& pedido);
+// A map's row as turning the table idle leaves it: state "D", no time (its
+// place is the server's at the next read).
+void OciosaNoMapa(TMesaMapa& mesa);
 // The statement of a table by number for a company (`:m`, `:e`), its own
 // row first; `travar` holds the row until the write ends.
 QString SqlMesa(bool travar);

@@ -360,9 +360,8 @@ int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
   return apagados;
 }
 
-std::optional<std::pair<double, double>> TVendaMesaDados::recalcularServico(const QString& numero,
-                                                                            const QString& empresa,
-                                                                            std::optional<double> desconto) {
+TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa,
+                                                                    std::optional<double> desconto) {
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   const TConsulta q = Abrir(
       QStringLiteral("select (select count(*) from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or "
@@ -371,20 +370,27 @@ std::optional<std::pair<double, double>> TVendaMesaDados::recalcularServico(cons
                      "('TXSERVICO','REPIQUE')),(select coalesce(descontototal,0) from venda where numero=:n and "
                      "empresa=:e limit 0,1),(select tipo from venda where numero=:n and empresa=:e limit 0,1),"
                      "(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa is null)") +
-          QLatin1String(kItemContado) + QStringLiteral(")"),
+          QLatin1String(kItemContado) +
+          QStringLiteral("),(select count(*) from vendadet where numero=:n and empresa=:e),(select "
+                         "coalesce(max(recno),0) from vendadet where numero=:n and empresa=:e)"),
       chave);
-  if (q.IsEmpty()) return std::nullopt;
+  TLeituraServico r;
+  if (q.IsEmpty()) return r;
+  r.Itens = q.Fields(4).AsFloat();
+  r.Desconto = q.Fields(2).AsFloat();
+  r.Linhas = q.Fields(5).AsInteger();
+  r.UltimoRecno = q.Fields(6).AsInteger();
   // A delivery order's service row is its fee, a price of its own: it does
   // not follow the items.
-  if (q.Fields(0).AsInteger() == 0 || q.Fields(3).AsString() == QLatin1String("6"))
-    return std::pair(q.Fields(4).AsFloat(), q.Fields(2).AsFloat());
+  if (q.Fields(0).AsInteger() == 0 || q.Fields(3).AsString() == QLatin1String("6")) return r;
   ValoresMesa valores = chave;
   valores.emplace_back(QStringLiteral("s"),
                        TaxaServico(q.Fields(1).AsFloat(), desconto.value_or(q.Fields(2).AsFloat())));
   const QString linhas = QStringLiteral("codigo='TXSERVICO' and numero=:n and (empresa=:e or empresa is null)");
   Executar(QStringLiteral("update vendadet set precovenda=:s,total=:s where ") + linhas, valores,
            TCarimboFiscal::Antes(QStringLiteral("vendadet"), linhas, chave));
-  return std::nullopt;
+  r.Escreveu = true;
+  return r;
 }
 
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {
@@ -413,21 +419,28 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
   return gravarTotal(numero, empresa, desconto, soma.Fields(0).AsFloat());
 }
 
-double TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto) {
+TVendaMesaDados::TTotalDoItem TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda) {
   const QString empresa = empresaVenda.isEmpty() ? m_ctx.Empresa : empresaVenda;
-  // No service row to follow the items: the sum and the discount its read
-  // found are the sale's.
-  if (const auto lida = recalcularServico(numero, empresa); lida && empresaVenda == empresa) {
-    desconto = lida->second;
-    return gravarTotal(numero, empresa, RotinasNumero::TextoGeral(desconto), lida->first);
+  const TLeituraServico lida = recalcularServico(numero, empresa);
+  TTotalDoItem r;
+  r.Linhas = lida.Linhas;
+  r.UltimoRecno = lida.UltimoRecno;
+  if (!lida.Escreveu && empresaVenda == empresa) {
+    // No service row to follow the items: the sum and the discount its
+    // read found are the sale's.
+    r.Itens = lida.Itens;
+    r.Desconto = lida.Desconto;
+  } else {
+    const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
+                                                "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
+                                                "numero=:n and (empresa=:e or empresa is null)") +
+                                     QLatin1String(kItemContado),
+                                 {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}, {QStringLiteral("ev"), empresaVenda}});
+    r.Itens = soma.Fields(0).AsFloat();
+    r.Desconto = soma.Fields(1).AsFloat();
   }
-  const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
-                                              "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
-                                              "numero=:n and (empresa=:e or empresa is null)") +
-                                   QLatin1String(kItemContado),
-                               {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}, {QStringLiteral("ev"), empresaVenda}});
-  desconto = soma.Fields(1).AsFloat();
-  return gravarTotal(numero, empresa, RotinasNumero::TextoGeral(desconto), soma.Fields(0).AsFloat());
+  r.Total = gravarTotal(numero, empresa, RotinasNumero::TextoGeral(r.Desconto), r.Itens);
+  return r;
 }
 
 double TVendaMesaDados::gravarTotal(const QString& numero, const QString& empresa, const QString& desconto,

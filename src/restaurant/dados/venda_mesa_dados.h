@@ -211,8 +211,15 @@ public:
   double SomaTotal(const QString& numero, const QString& empresa, const QString& desconto);
   // `SomaTotal` after an item was saved: the discount the sale holds (read
   // by `empresaVenda`, the item's company) kept, read in the same statement
-  // as the items' sum. Returns the total; `desconto` receives the discount.
-  double SomaTotalDoItem(const QString& numero, const QString& empresaVenda, double& desconto);
+  // as the items' sum. Returns the total, the items' sum and the discount,
+  // and the sale's rows of that company as the same read counted them (how
+  // many, the highest record number): a screen holding them checks its
+  // rows against these instead of counting them again.
+  struct TTotalDoItem {
+    double Total = 0, Itens = 0, Desconto = 0;
+    qint64 Linhas = 0, UltimoRecno = 0;
+  };
+  TTotalDoItem SomaTotalDoItem(const QString& numero, const QString& empresaVenda);
   // The sale's total from its items not removed (the discount not taken
   // off), as an item removal leaves it. Returns the sum.
   double TotalSemRemovidos(const QString& numero, const QString& empresa);
@@ -369,10 +376,16 @@ private:
   // items (the tip and the service itself left out) less the sale's
   // discount (`desconto` when given, else the one the sale holds), in whole
   // centavos: what the payment panel shows, the pre-bill and the coupon print.
-  // When it wrote nothing (no service row, or a delivery's), the sale's
-  // counted items' sum and its discount as its one read found them.
-  std::optional<std::pair<double, double>> recalcularServico(const QString& numero, const QString& empresa,
-                                                             std::optional<double> desconto = {});
+  // Its one read: the sale's counted items' sum and its discount (good for
+  // the total only when it wrote nothing: no service row, or a delivery's),
+  // and the sale's rows of `empresa`, how many and the highest record number.
+  struct TLeituraServico {
+    bool Escreveu = false;
+    double Itens = 0, Desconto = 0;
+    qint64 Linhas = 0, UltimoRecno = 0;
+  };
+  TLeituraServico recalcularServico(const QString& numero, const QString& empresa,
+                                    std::optional<double> desconto = {});
   EscritaRede& m_escrita;
   TContextoMelvora m_ctx;
   std::function<QString(const QString&, const QString&)> m_numerar;

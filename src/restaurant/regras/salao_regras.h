@@ -100,6 +100,18 @@ int IconeMesa(const QString& situacao);
 // with a limit of 0.
 bool MesaFicaOciosa(const QString& situacao, const QDateTime& ultimoPedido, const QDateTime& agora, qint64 limite);
 
+// A table's place on the map, as the server orders the map's rows: by
+// state, then by last order (none first), then by table, the texts compared
+// as the database's collation does (case and trailing spaces aside).
+struct TLugarNoMapa {
+  QString Situacao;
+  QDateTime UltimoPedido;
+  QString Mesa;
+};
+// Whether `a` comes before `b`: "F" 12:00 "005" before "F" 12:01 "003",
+// "F" without an order before "F" 08:00, "f" 12:00 "005" after "F" 12:00 "004".
+bool AntesNoMapa(const TLugarNoMapa& a, const TLugarNoMapa& b);
+
 // The legend's four counters.
 struct TContagemMesas {
   int Ativas = 0, PreConta = 0, Livres = 0, Inativas = 0;

@@ -26,10 +26,9 @@
 #include <optional>
 #include <vector>
 
+#include "restaurant/dados/salao_dados.h"
 #include "restaurant/regras/salao_regras.h"
 #include "restaurant/telas/form_restaurante.h"
-
-struct TMesaLida;
 
 class QCheckBox;
 class QComboBox;
@@ -99,6 +98,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // Rebuilds the map (and, on the linear page, repositions the grid); the
   // refresh timer as caller rebuilds quietly.
   void MontaMesa(QObject* chamador);
+  // The map after an item posted at `pedido` on table `recnoMesa`: the rows
+  // last read take the table's new state and order in place, quietly (read
+  // again when they do not hold it).
+  void MontaMesaComPedido(qint64 recnoMesa, const QDateTime& pedido);
   void SetaMesaPerifericaNovo(const QString& mesa);
   void PaginaChange();
   void ReservarMesa();
@@ -370,8 +373,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   void FastFoodMontaTela();
   void FastFoodMostraTotal() override;
   void PgFastGridChange();
-  // The tables of the "Mesas" page; the refresh timer as caller rebuilds quietly.
-  void MontaMesaFast(QObject* chamador);
+  // The tables of the "Mesas" page; the refresh timer as caller rebuilds
+  // quietly. With `pedido` (a line just posted on that table at that time)
+  // the rows last read take it in place, quietly, as the map does.
+  void MontaMesaFast(QObject* chamador, std::optional<std::pair<qint64, QDateTime>> pedido = std::nullopt);
   // The sale of the table typed in `FastMesa` (told when it does not exist).
   void MontaItensMesaFast();
   // The sale `numero` of the table in focus on the "Mesas" page: its
@@ -702,6 +707,17 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // to the sale the screen holds with nothing to open: the table holds that
   // sale, it is not in pre-bill, and the people typed are the sale's.
   bool vendaDaMesaNaTela(const std::optional<TMesaLida>& mesa);
+  // Whether the header held is sale `numero` of the hub's company.
+  bool cabecalhoDaVenda(const QString& numero) const;
+  // The map's and the "Mesas" page's rows as last read (or last updated
+  // in place), and the map rebuilt from its rows.
+  std::vector<TMesaMapa> m_mesasMapa, m_mesasFast;
+  void montarMapa(QObject* chamador, std::optional<std::pair<qint64, QDateTime>> pedido);
+  // The rows of a list of tables (`mostradas` of them on screen; -1: none
+  // yet): with `pedido` the table an item was posted on moved in place when
+  // they hold it all, else every row read (the counter's table with `balcao`).
+  void lerMesasDoMapa(std::vector<TMesaMapa>& mesas, int mostradas, bool balcao,
+                      const std::optional<std::pair<qint64, QDateTime>>& pedido);
 };
 
 extern TRestaurante* Restaurante;

@@ -439,16 +439,12 @@ void TRestaurante::PgFastGridChange() {
   FastFoodMostraTotal();
 }
 
-void TRestaurante::MontaMesaFast(QObject* chamador) {
+void TRestaurante::MontaMesaFast(QObject* chamador, std::optional<std::pair<qint64, QDateTime>> pedido) {
   TFormProceda& p = hub();
-  const bool quieto = chamador == &TempoRefresh;
+  const bool quieto = chamador == &TempoRefresh || pedido;
   if (!quieto) QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<TMesaMapa> mesas;
-  try {
-    mesas = TSalaoDados(p.VarnelRede).MesasDoMapa(m_ajustes.Filtro, false);
-  } catch (const ErroBanco& e) {
-    p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
-  }
+  std::vector<TMesaMapa>& mesas = m_mesasFast;
+  lerMesasDoMapa(mesas, MesasFast->count(), false, pedido);
   const QSignalBlocker semMudanca(MesasFast);
   // No table typed yet: the first of the list.
   if (!mesas.empty() && FastMesa->text().trimmed().isEmpty()) {
@@ -463,13 +459,14 @@ void TRestaurante::MontaMesaFast(QObject* chamador) {
   const QString focada = FastMesa->text().trimmed();
   QListWidgetItem* atual = nullptr;
   for (int i = 0; i < int(mesas.size()); ++i) {
-    const TMesaMapa& m = mesas[size_t(i)];
+    TMesaMapa& m = mesas[size_t(i)];
     int icone = RegrasSalao::IconeMesa(m.Situacao);
     contagem.Contar(icone);
     if (RegrasSalao::MesaFicaOciosa(m.Situacao, m.UltimoPedido, agora, m_ajustes.LimiteOcioso) &&
         MelvoraDb->MarcarOciosa(m.Recno)) {
       icone = 3;
       contagem.Contar(icone);
+      DadosSalao::OciosaNoMapa(m);
     }
     QListWidgetItem* item = ItemDaLista(MesasFast, i, m.Mesa, icone);
     if (m.Mesa == focada) atual = item;
@@ -529,17 +526,25 @@ void TRestaurante::MostraVendaMesaFast(const QString& numero, bool lancada) {
   if (!numero.isEmpty()) {
     const QString chave = QStringLiteral(" where empresa=") + TextoSql(empresa) + QStringLiteral(" and numero=") +
                           TextoSql(numero);
-    db.VendaX.Abrir(QStringLiteral("select * from venda") + chave);
+    // Just launched: the header held took what the line's write stored,
+    // and that write's read gave the sum of the lines.
+    const auto& soma = db.SomaDoUltimoItem;
+    const bool daLinha = lancada && soma && soma->Numero == numero && soma->Empresa == empresa;
+    if (!daLinha || !cabecalhoDaVenda(numero)) db.VendaX.Abrir(QStringLiteral("select * from venda") + chave);
     // The line just launched is the one row the lines held lack.
     if (!lancada || !db.DetFast.TomarGravadaPor(db.VendaDet))
       db.DetFast.Abrir(QStringLiteral("select * from vendadet") + chave + QStringLiteral(" order by recno"));
-    TConsulta q(&p.VarnelRede);
-    q.SetSQL(QStringLiteral("select sum(total) from vendadet where numero=:n and tipo<>'R' and (empresa=:e or "
-                            "empresa is null)"));
-    q.ParamByName(QStringLiteral("n")) = numero;
-    q.ParamByName(QStringLiteral("e")) = empresa;
-    q.Open();
-    TotalAPagar = q.Eof() ? 0 : N::Arredonda2(q.Fields(0).AsFloat());
+    if (daLinha) {
+      TotalAPagar = N::Arredonda2(soma->Itens);
+    } else {
+      TConsulta q(&p.VarnelRede);
+      q.SetSQL(QStringLiteral("select sum(total) from vendadet where numero=:n and coalesce(tipo,'')<>'R' and "
+                              "(empresa=:e or empresa is null)"));
+      q.ParamByName(QStringLiteral("n")) = numero;
+      q.ParamByName(QStringLiteral("e")) = empresa;
+      q.Open();
+      TotalAPagar = q.Eof() ? 0 : N::Arredonda2(q.Fields(0).AsFloat());
+    }
   } else {
     TotalAPagar = 0;
     db.VendaX.Abrir(QStringLiteral("select * from venda limit 0,0"));
@@ -602,8 +607,7 @@ void TRestaurante::BtFastLancarClick() {
     DefinirNumeroVenda(numero);
     // The header held already when it is this sale's (read with the line
     // before, or by the opening).
-    if (db.VendaX.Vazio() || db.VendaX.Texto(QStringLiteral("numero")) != numero ||
-        db.VendaX.Texto(QStringLiteral("empresa")) != empresa)
+    if (!cabecalhoDaVenda(numero))
       db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
                       QStringLiteral(" and empresa=") + TextoSql(empresa));
     db.VendaDet.AbrirSeOutra(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
@@ -639,12 +643,17 @@ void TRestaurante::BtFastLancarClick() {
     if (m_ajustes.GarcomGeral && !garcom.isEmpty() &&
         !(garcom == NomeVendedor->text().trimmed() && garcom == mesa->Garcom.trimmed()))
       item.GarcomGeral = garcom;
-    const bool lancada = db.LancarItemSalao(item);
+    db.SomaDoUltimoItem.reset();
+    const std::optional<QDateTime> pedido = db.LancarItemSalao(item);
+    const bool lancada = pedido.has_value();
     if (lancada && !item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
-    // The list again, quietly (as the refresh timer rebuilds it): clearing
-    // a notice never shown would have the whole panel drawn in the middle
-    // of the line.
-    MontaMesaFast(&TempoRefresh);
+    // The list quietly (as the refresh timer rebuilds it: clearing a notice
+    // never shown would have the whole panel drawn in the middle of the
+    // line), the table moved in place when the line was posted.
+    if (lancada)
+      MontaMesaFast(&TempoRefresh, std::pair(mesa->Recno, *pedido));
+    else
+      MontaMesaFast(&TempoRefresh);
     // The table's sale as it now stands: the table was read above.
     DefinirMesaFocada(FastMesa->text().trimmed());
     MostraVendaMesaFast(numero, lancada);

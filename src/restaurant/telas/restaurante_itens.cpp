@@ -215,7 +215,8 @@ void TRestaurante::LancarProduto() {
   if (m_ajustes.GarcomGeral && !garcomItem.isEmpty() &&
       !(garcomItem == NomeVendedor->text().trimmed() && daMesa && garcomItem == daMesa->Garcom.trimmed()))
     item.GarcomGeral = garcomItem;
-  if (!db.LancarItemSalao(item)) {
+  const std::optional<QDateTime> pedido = db.LancarItemSalao(item);
+  if (!pedido) {
     if (delivery)
       MontaDelivery(numero);
     else
@@ -225,15 +226,20 @@ void TRestaurante::LancarProduto() {
   const qint64 recno = db.VendaDet.Recno();
   if (!item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
   QtdeProdutos->setText(QStringLiteral("1"));
-  // The map again, quietly (as the refresh timer rebuilds it): a notice for
-  // every item would only flicker.
+  // The map quietly (as the refresh timer rebuilds it): a notice for every
+  // item would only flicker. The table posted on moves in place (the timer
+  // reads the map again).
   if (delivery) {
     // The order list again, on this order.
     MontaDelivery(numero);
   } else {
-    MontaMesa(&TempoRefresh);
-    // The item's save has just checked the items held against the table.
-    abrirVenda(numero, true);
+    if (item.RecnoMesa > 0)
+      MontaMesaComPedido(item.RecnoMesa, *pedido);
+    else
+      MontaMesa(&TempoRefresh);
+    // The item's save has just checked the items held against the sale's,
+    // and the header held took what it stored.
+    abrirVenda(numero, true, !cabecalhoDaVenda(numero));
   }
   // The grid on the item just posted (the last by record number).
   if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)

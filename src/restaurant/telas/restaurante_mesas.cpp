@@ -85,7 +85,13 @@ class TPinturaMesas : public QStyledItemDelegate {
 // ---------------------------------------------------------------------------
 // The map
 
-void TRestaurante::MontaMesa(QObject* chamador) {
+void TRestaurante::MontaMesa(QObject* chamador) { montarMapa(chamador, std::nullopt); }
+
+void TRestaurante::MontaMesaComPedido(qint64 recnoMesa, const QDateTime& pedido) {
+  montarMapa(&TempoRefresh, std::pair(recnoMesa, pedido));
+}
+
+void TRestaurante::montarMapa(QObject* chamador, std::optional<std::pair<qint64, QDateTime>> pedido) {
   TFormProceda& p = hub();
   const bool quieto = chamador == &TempoRefresh;
   const QString garcom = m_ajustes.PerfilLoja ? QStringLiteral("Vendedor") : QStringLiteral("Garçom");
@@ -103,12 +109,8 @@ void TRestaurante::MontaMesa(QObject* chamador) {
       Arvore->setUpdatesEnabled(false);
       PnGarcon->setText(garcom);
     }
-    std::vector<TMesaMapa> mesas;
-    try {
-      mesas = TSalaoDados(p.VarnelRede).MesasDoMapa(m_ajustes.Filtro, ModoBalcao);
-    } catch (const ErroBanco& e) {
-      p.RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
-    }
+    std::vector<TMesaMapa>& mesas = m_mesasMapa;
+    lerMesasDoMapa(mesas, m_mapaMontado ? Arvore->count() : -1, ModoBalcao, pedido);
     // The icons kept in place: a rebuild changes only what changed.
     while (Arvore->count() > int(mesas.size())) delete Arvore->takeItem(Arvore->count() - 1);
     m_contagem = {};
@@ -116,7 +118,7 @@ void TRestaurante::MontaMesa(QObject* chamador) {
                             : MelvoraDb && MelvoraDb->Relogio ? MelvoraDb->Relogio()
                                                               : QDateTime::currentDateTime();
     for (int i = 0; i < int(mesas.size()); ++i) {
-      const TMesaMapa& m = mesas[size_t(i)];
+      TMesaMapa& m = mesas[size_t(i)];
       int icone = RegrasSalao::IconeMesa(m.Situacao);
       m_contagem.Contar(icone);
       // An open table without orders for too long turns idle (it was
@@ -125,6 +127,7 @@ void TRestaurante::MontaMesa(QObject* chamador) {
           MelvoraDb->MarcarOciosa(m.Recno)) {
         icone = 3;
         m_contagem.Contar(icone);
+        DadosSalao::OciosaNoMapa(m);
       }
       QListWidgetItem* item = ItemDaLista(Arvore, i, m.Mesa, icone);
       // The table in focus stays the map's current one.
@@ -167,6 +170,20 @@ void TRestaurante::MontaMesa(QObject* chamador) {
         DbgMesas->setCurrentCell(i, 1);
   }
   MelvoraDb->Scroll();
+}
+
+void TRestaurante::lerMesasDoMapa(std::vector<TMesaMapa>& mesas, int mostradas, bool balcao,
+                                  const std::optional<std::pair<qint64, QDateTime>>& pedido) {
+  // An item's table moved in the rows held (the only change its write made
+  // to the list); else every row read.
+  if (pedido && mostradas == int(mesas.size()) && DadosSalao::PedidoNoMapa(mesas, pedido->first, pedido->second))
+    return;
+  mesas.clear();
+  try {
+    mesas = TSalaoDados(hub().VarnelRede).MesasDoMapa(m_ajustes.Filtro, balcao);
+  } catch (const ErroBanco& e) {
+    hub().RegistraLog(QStringLiteral("Melvora"), e.Mensagem);
+  }
 }
 
 QListWidgetItem* TRestaurante::ItemDaLista(QListWidget* lista, int linha, const QString& mesa, int icone) {

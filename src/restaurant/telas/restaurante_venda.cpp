@@ -158,8 +158,9 @@ void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool 
   if (lerCabecalho)
     db.VendaX.Abrir(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
                     QStringLiteral(" and Empresa=") + empresa);
-  const QString itens = QStringLiteral("select * from vendadet where Empresa=") + empresa +
-                        QStringLiteral(" and Numero=") + TextoSql(numero) + QStringLiteral(" order by recno");
+  // As the table's scroll reads them: items held by either are kept.
+  const QString itens = QStringLiteral("select * from vendadet where empresa=") + empresa +
+                        QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno");
   if (itensConferidos)
     db.VendaDet.AbrirSeOutra(itens);
   else
@@ -170,12 +171,17 @@ void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool 
     MontaVenda();
 }
 
+bool TRestaurante::cabecalhoDaVenda(const QString& numero) const {
+  const TMelvoraDb& db = *MelvoraDb;
+  return !numero.isEmpty() && !db.VendaX.Vazio() && !db.VendaX.Editando() &&
+         db.VendaX.Texto(QStringLiteral("numero")) == numero &&
+         db.VendaX.Texto(QStringLiteral("empresa")) == hub().EmpresaPadrao.Text;
+}
+
 bool TRestaurante::vendaDaMesaNaTela(const std::optional<TMesaLida>& mesa) {
   const TMelvoraDb& db = *MelvoraDb;
   if (Pagina() == TPagina::Delivery || !mesa || mesa->Situacao.startsWith(QLatin1Char('C')) ||
-      mesa->NumeroVenda.isEmpty() || mesa->NumeroVenda != NumeroVendaAtual() || db.VendaX.Vazio() ||
-      db.VendaX.Texto(QStringLiteral("numero")) != mesa->NumeroVenda ||
-      db.VendaX.Texto(QStringLiteral("empresa")) != hub().EmpresaPadrao.Text)
+      mesa->NumeroVenda != NumeroVendaAtual() || !cabecalhoDaVenda(mesa->NumeroVenda))
     return false;
   // As `CriaVenda` would find it: the people a sale must have, and those
   // typed already stored.

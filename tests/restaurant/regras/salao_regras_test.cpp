@@ -4,6 +4,7 @@
 // hall reads, each one in the catalogue the windows that set it are built on.
 #include <gtest/gtest.h>
 
+#include "restaurant/dados/salao_dados.h"
 #include "restaurant/regras/salao_regras.h"
 #include "shared/catalogos.h"
 
@@ -58,6 +59,65 @@ TEST(RegrasSalao, IconesContagemEInatividade) {
   EXPECT_EQ(DeslocamentoFumante(640), 3);
   EXPECT_EQ(DeslocamentoFumante(1024), 10);
   EXPECT_EQ(DeslocamentoFumante(700), std::nullopt);
+}
+
+// The map's order as the server gives it (state, last order with none
+// first, table; texts without case or trailing spaces), and an item's
+// table moved in the rows held to where a fresh read would put it.
+TEST(RegrasSalao, LugarNoMapaEPedidoNoLugar) {
+  const QDateTime t0(QDate(2025, 3, 14), QTime(12, 0));
+  const auto t = [&](int minutos) { return t0.addSecs(60 * minutos); };
+  const struct {
+    TLugarNoMapa a, b;
+    bool antes;
+  } ordem[] = {{{"C", t(9), "009"}, {"F", t(0), "001"}, true},
+               {{"F", t(1), "005"}, {"F", t(2), "003"}, true},
+               {{"F", {}, "009"}, {"F", t(0), "001"}, true},
+               {{"F", t(0), "001"}, {"F", {}, "009"}, false},
+               {{"F", t(0), "004"}, {"f", t(0), "005"}, true},
+               {{"f", t(0), "005"}, {"F ", t(0), "004"}, false},
+               {{"F", t(0), "abc"}, {"F", t(0), "ABD"}, true},
+               {{"F", t(0), "005"}, {"F", t(0), "005 "}, false},
+               {{"L", {}, "001"}, {"F", t(5), "099"}, false}};
+  for (const auto& c : ordem)
+    EXPECT_EQ(AntesNoMapa(c.a, c.b), c.antes) << qPrintable(c.a.Situacao + c.a.Mesa + " " + c.b.Situacao + c.b.Mesa);
+
+  // Rows in the server's order: two pre-bills, three open, two free.
+  const std::vector<TMesaMapa> lidas = {{1, "C", "002", t(1), t(1)}, {2, "C", "007", t(3), t(3)},
+                                        {3, "F", "004", t(0), {}},   {4, "F", "001", t(2), t(2)},
+                                        {5, "F", "003", t(2), t(2)}, {6, "L", "005", {}, {}},
+                                        {7, "L", "006", {}, {}}};
+  const struct {
+    qint64 recno;
+    QDateTime pedido;
+    std::vector<qint64> ordem;
+  } pedidos[] = {
+      // A free table taken goes to the open ones' end, an open one too.
+      {6, t(4), {1, 2, 3, 4, 5, 6, 7}},
+      {3, t(4), {1, 2, 4, 5, 3, 6, 7}},
+      // At the same minute as two others: among them by table number.
+      {3, t(2), {1, 2, 4, 5, 3, 6, 7}},
+      {4, t(2), {1, 2, 3, 4, 5, 6, 7}},
+      {7, t(2).addMSecs(700), {1, 2, 3, 4, 5, 7, 6}},
+      // A pre-bill table ordered on again: open, before those ordered later.
+      {2, t(1), {1, 3, 2, 4, 5, 6, 7}},
+  };
+  for (const auto& c : pedidos) {
+    SCOPED_TRACE(c.recno);
+    std::vector<TMesaMapa> mesas = lidas;
+    ASSERT_TRUE(DadosSalao::PedidoNoMapa(mesas, c.recno, c.pedido));
+    std::vector<qint64> ordemFinal;
+    for (const TMesaMapa& m : mesas) ordemFinal.push_back(m.Recno);
+    EXPECT_EQ(ordemFinal, c.ordem);
+    const auto m = std::find_if(mesas.begin(), mesas.end(), [&](const TMesaMapa& x) { return x.Recno == c.recno; });
+    EXPECT_EQ(m->Situacao, "F");
+    // Whole seconds, as the column keeps them; the idle rule's time too.
+    EXPECT_EQ(m->Pedido, c.pedido.addMSecs(-c.pedido.time().msec()));
+    EXPECT_EQ(m->UltimoPedido, m->Pedido);
+  }
+  std::vector<TMesaMapa> mesas = lidas;
+  EXPECT_FALSE(DadosSalao::PedidoNoMapa(mesas, 99, t(4)));
+  EXPECT_EQ(mesas.size(), lidas.size());
 }
 
 TEST(RegrasSalao, NotaDaCozinha) {
