@@ -61,9 +61,14 @@ std::optional<QDateTime> TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
     QtdeAntesEdicao = 0;
     // The item's rules refused it (the user told): nothing of it stays.
     if (!VendaDet.Gravar()) throw EAbort();
-    if (item.RecnoMesa > 0)
-      d.Executar(QStringLiteral("update mesas set ultimopedido=:t,situacao='F' where recno=:r"),
-                 {{QStringLiteral("t"), agora}, {QStringLiteral("r"), item.RecnoMesa}});
+    // The table must still hold the sale: another station may have paid or
+    // freed it since the screen read it, and an item then would land in a
+    // sale that is no longer the table's.
+    if (item.RecnoMesa > 0 &&
+        d.Executar(QStringLiteral("update mesas set ultimopedido=:t,situacao='F' where recno=:r and numerovenda=:n"),
+                   {{QStringLiteral("t"), agora}, {QStringLiteral("r"), item.RecnoMesa}, {QStringLiteral("n"), item.Numero}}) == 0)
+      throw ErroBanco(QStringLiteral("a mesa não está mais com a venda ") + item.Numero +
+                      QStringLiteral(" (fechada ou liberada em outro terminal); o item não foi lançado."));
     if (!item.GarcomGeral.isEmpty()) {
       d.Executar(QStringLiteral("update venda set vendedor=:g where numero=:n and empresa=:e"),
                  {{QStringLiteral("g"), item.GarcomGeral},

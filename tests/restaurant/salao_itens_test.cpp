@@ -13,6 +13,7 @@
 
 #include "platform/sonda_banco.h"
 #include "restaurant/dados/salao_dados.h"
+#include "support/mesmo_servidor.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -188,6 +189,36 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
   EXPECT_EQ(LinhasDaGrade(r->DbgVenda, {0, 7}), QStringList{"0012|7,50"});
   EXPECT_EQ(mapa(), mapaDoServidor());
   EXPECT_EQ(r->QtAtivas->text(), "Ativo=2");
+}
+
+// Another station pays and frees the table while this one posts an item
+// on it (after the screen read the table, before the item's write checks
+// it): the item is refused and told, nothing of it stays, and the table
+// stays free.
+TEST_F(ItensSalao, MesaLiberadaEmOutroTerminalDuranteOItem) {
+  Produto("0012", "SUCO", 7.5);
+  TRestaurante* r = NaMesa("005");
+  Lancar(r, "12");
+  const QString n = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_TRUE(n.startsWith("VN-"));
+  TConexao outra;
+  outra.CopiarDe(Proceda->VarnelRede);
+  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
+  ASSERT_FALSE(HasFatalFailure());
+  bool liberou = false;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (liberou || !sql.trimmed().toLower().startsWith("insert into vendadet")) return;
+    liberou = true;
+    outra.Executar(QStringLiteral("update mesas set situacao='L',numerovenda='' where mesa='005'"));
+  };
+  r->DEntrada->setFocus();
+  Lancar(r, "12");
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(liberou);
+  EXPECT_TRUE(Roteiro.Mostrou("a mesa não está mais com a venda " + n)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + n + "'"), "1");
+  EXPECT_EQ(Mesa("005", "situacao,numerovenda"), "L|");
+  EXPECT_EQ(Saldo("0012"), 99);
 }
 
 TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {
