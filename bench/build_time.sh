@@ -65,8 +65,9 @@ awk -F'\t' '{
   printf "%.1f\t%s\n", s, $2 }' "$work/passos-$jobs.txt" | sort -rn >"$work/passos.txt"
 printf 'compiles and links: %.0f CPU-s of the whole\n' "$(awk -F'\t' '{ s += $1 } END { print s }' "$work/passos.txt")"
 echo "10 heaviest steps (CPU-s, wall s under this load):"
+# sed, not head: head would end awk with a broken pipe, and with it the script.
 awk -F'\t' 'NR == FNR { if (FNR > 1) parede[$4] = ($2 - $1) / 1000; next }
-  { printf "%7.1f %7.1f  %s\n", $1, parede[$2], $2 }' build/.ninja_log "$work/passos.txt" | head -n 10
+  { printf "%7.1f %7.1f  %s\n", $1, parede[$2], $2 }' build/.ninja_log "$work/passos.txt" | sed -n 1,10p
 echo "CPU-s by part:"
 awk -F'\t' '{
   p = "libraries and programs"

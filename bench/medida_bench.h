@@ -129,6 +129,20 @@ private:
   std::vector<double> m_caminho, m_piso;
 };
 
+// The goals a benchmark states, beside what it measured against them, as
+// counters of its row (bench/todos.sh reads them): the statements one
+// operation sent ("comandos") and its necessary floor's ("comandos_piso"),
+// the ratio to that floor the path must stay within ("meta_x_piso", the row's
+// "x_piso" measured by TParPiso) and the statements it may send
+// ("meta_comandos"). With a prefix, those of a second pair of the same row.
+inline void RelatarMetas(benchmark::State& s, double metaRazao, double metaComandos, double comandos,
+                         double comandosPiso, const std::string& prefixo = std::string()) {
+  s.counters[prefixo + "comandos"] = comandos;
+  s.counters[prefixo + "comandos_piso"] = comandosPiso;
+  s.counters[prefixo + "meta_x_piso"] = metaRazao;
+  s.counters[prefixo + "meta_comandos"] = metaComandos;
+}
+
 // Work left for the end of the run (the test run's databases dropped).
 inline std::vector<std::function<void()>>& AoTerminarBench() {
   static std::vector<std::function<void()>> tarefas;
