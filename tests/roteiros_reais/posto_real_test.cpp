@@ -229,6 +229,12 @@ protected:
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
     Teclas(QStringLiteral("F7"));
     Teclas(QStringLiteral("F8"));
+    // A title due on a Saturday or a Sunday asks to move it to Monday; this
+    // one is paid in cash today and stays so.
+    if (QDate::currentDate().dayOfWeek() >= Qt::Saturday) {
+      ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));
+      Teclas(QStringLiteral("Alt+N"));
+    }
     // One paid payable (kind 3) of the supplier, in cash, today, on the
     // new shop's purchase centre and account, from the drawer's account.
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tipo,cliente,format(valorprevisto,2),format(valorreal,2),"
