@@ -14,4 +14,9 @@ cd "$build"
 # A test that fails is run once more before the run counts it failed: two
 # tests that kill and restart servers (the remote replay, the TEF power cut)
 # still depend on timing on a loaded machine.
-ctest --output-on-failure --repeat until-pass:2 -j "${VARNEL_JOBS:-$(nproc)}" "$@"
+# Two entries a core: most of an entry's time is spent waiting (a road on the
+# program it drives under Xvfb, a kill test on its children, a window test
+# on its server), so one entry a core leaves the processors half idle. The
+# longest entries start first (their COST, tests/CMakeLists.txt, until CTest
+# has timed a run of its own).
+ctest --output-on-failure --repeat until-pass:2 -j "$((2 * ${VARNEL_JOBS:-$(nproc)}))" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Measures the test run on two cores: every test through CTest with two jobs,
-# the process pinned to cores 0 and 1 (taskset), as a two-core machine runs
-# `scripts/test.sh`. Prints the wall time of the run, the load of the machine
+# Measures the test run on two cores: every test through CTest with four jobs
+# (two entries a core, as `scripts/test.sh` runs them), the process pinned to
+# cores 0 and 1 (taskset), as a two-core machine runs `scripts/test.sh`. Prints the wall time of the run, the load of the machine
 # before and after, the processor time the run's programs took (user and
 # system, CTest and every test process; the database server apart), the sum
 # of the entries' own times and that sum packed on two slots (the longest
@@ -30,7 +30,7 @@ carga() { cut -d' ' -f1-3 /proc/loadavg; }
 cd "$build"
 carga_antes=$(carga)
 inicio=$(date +%s.%N)
-taskset -c 0,1 ctest -j2 "$@" >"$log" 2>&1
+taskset -c 0,1 ctest -j4 "$@" >"$log" 2>&1
 rc=$?
 fim=$(date +%s.%N)
 carga_depois=$(carga)
@@ -54,7 +54,7 @@ awk -v inicio="$inicio" -v fim="$fim" -v antes="$carga_antes" -v depois="$carga_
     a = 0; b = 0
     for (i = 1; i <= n; ++i) { if (a <= b) a += t[i]; else b += t[i] }
     printf "entries: %d\n", n
-    printf "test run on 2 cores (taskset -c 0,1, ctest -j2): wall %.0f s (%.1f min)\n", fim - inicio, (fim - inicio) / 60
+    printf "test run on 2 cores (taskset -c 0,1, ctest -j4): wall %.0f s (%.1f min)\n", fim - inicio, (fim - inicio) / 60
     printf "load average before: %s, after: %s\n", antes, depois
     printf "processor time of the run (user+sys of CTest and the tests, the server apart): %s s\n", cpu
     printf "sum of the entries'"'"' own times: %.0f s; packed on 2 slots: %.0f s (%.1f min)\n", soma, (a > b ? a : b), (a > b ? a : b) / 60

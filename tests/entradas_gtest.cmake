@@ -8,7 +8,7 @@
 # ("test_stock/Suite#1", "test_stock/Suite#2"...) of even size, so that the
 # run's jobs stay well packed. The tests of the suites matching A_PARTE (a regular
 # expression) are entries of their own, named and run as the test framework
-# names them ("Suite.Test").
+# names them ("Suite.Test"), and start among the first (their COST).
 #
 # Variables: PROGRAMA (the test program), ARQUIVO, POR_ENTRADA, A_PARTE,
 # PROPRIEDADES (the entries' test properties, as written after PROPERTIES).
@@ -66,6 +66,9 @@ foreach(suite IN LISTS suites)
   if(suite MATCHES "${A_PARTE}")
     foreach(teste IN LISTS testes)
       entrada("${teste}" "${teste}")
+      # Among the longest of the run (tens of seconds each): started first,
+      # until CTest has times of its own.
+      string(APPEND script "set_tests_properties([==[${teste}]==] PROPERTIES COST 30)\n")
     endforeach()
     continue()
   endif()
