@@ -96,6 +96,7 @@ void CapturaDePreVenda(benchmark::State& state) {
   };
   // The floor: the same codes typed at the register one by one.
   TParPiso par;
+  double comandosCaptura = 0, comandosDigitacao = 0;
   for (auto _ : state) {
     state.PauseTiming();
     limpar();
@@ -103,7 +104,9 @@ void CapturaDePreVenda(benchmark::State& state) {
     // Unattended: the capture window captures the pre-sale as it opens.
     caixa->CapIntegraCupom->setText(QStringLiteral("1"));
     state.ResumeTiming();
+    qint64 antes = ComandosRecebidos(p.VarnelRede);
     const double captura = MedirSegundos([&] { caixa->CapturarBalcaoClick(); });
+    comandosCaptura = double(ComandosRecebidos(p.VarnelRede) - antes - 1) / kLinhasCaptura;
     state.PauseTiming();
     caixa->CapIntegraCupom->setText(QStringLiteral("0"));
     if (lancados() != kLinhasCaptura) {
@@ -111,9 +114,11 @@ void CapturaDePreVenda(benchmark::State& state) {
       break;
     }
     limpar();
+    antes = ComandosRecebidos(p.VarnelRede);
     const double digitacao = MedirSegundos([&] {
       for (const QString& c : codigos) caixa->LancarTexto(c);
     });
+    comandosDigitacao = double(ComandosRecebidos(p.VarnelRede) - antes - 1) / kLinhasCaptura;
     if (lancados() != kLinhasCaptura) {
       state.SkipWithError("not every code was keyed");
       break;
@@ -123,6 +128,9 @@ void CapturaDePreVenda(benchmark::State& state) {
     state.SetIterationTime(captura);
   }
   par.Relatar(state);
+  // The statements a line sent, captured and keyed.
+  state.counters["comandos_por_linha"] = comandosCaptura;
+  state.counters["comandos_digitacao_por_linha"] = comandosDigitacao;
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GrImpFiscal = nullptr;

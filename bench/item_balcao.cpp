@@ -2,21 +2,32 @@
 // own: 30,000 products, the counter offscreen, items typed into the entry
 // field by product code, by a short code found padded with zeros, by
 // barcode (factory code) and by priced scale label, each followed by the
-// event loop's turn that shows it, on a sale growing to 400 lines. Per item:
-// the total time and the statements sent, next to one bare primary-key
-// select measured in the same run; two floors of the items, in the same
-// round: the statements they sent replayed bare, and the necessary work
-// written bare (the product read by its code and the item row written: two
-// statements), each with their lines drawn into a grid of the counter's
-// columns (goal: within 2x, 3 statements an item); and the first ten lines
-// against the last ten (goal: the sale's last lines within 1.2x of its
-// first: a line's cost does not grow with the lines before it).
+// event loop's turn that shows it, on a sale growing to 400 lines.
+//
+// The floor, in the same round: the necessary work written bare
+// (bench/piso_venda.h): each product read by its code and its item row
+// written (2 statements an item), and the same number of lines drawn into a
+// grid of the counter's columns, each line alone (the grid follows it down:
+// the lines drawn move with the scroll, the new line and the scroll bar are
+// painted, nothing else). Goals: within 1.5x of that floor; 3 statements an
+// item: beside the floor's, one read of the terminal's own tables (the
+// product's quantity already in the sale for the stock check, the tax
+// code's rate and base reduction, and the count and highest number of the
+// item rows, against which the rows held are checked: the register window
+// beside the counter writes the same table); the sale's last ten lines
+// within 1.2x of its first ten (a line's cost does not grow with the lines
+// before it); under 1 ms an item of the program's own beside its
+// statements' bare time.
+//
+// Second figure: the items' own statements replayed bare with the same
+// drawing ("reproducao_"). Beside them, per item: the time waiting for the
+// server and one bare primary-key select.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 
 #include "bench_servidor.h"
-#include "piso_itens.h"
+#include "piso_venda.h"
 #include "tabelas_venda_bench.h"
 #include "platform/sonda_banco.h"
 #include "pos/caixa_db.h"
@@ -61,21 +72,21 @@ void ItensNoBalcao(benchmark::State& state) {
       default: entradas << QStringLiteral("2001200012509"); break;
     }
   }
-  // The floor of the items: the statements they sent, replayed bare in the
-  // same round, and their lines drawn into a grid of the counter's columns.
-  TComandosDoPasso comandos;
-  TParPiso itens, necessario;
   // The products the entries find, by their own codes.
   QStringList codigos;
   for (int i = 0; i < kLinhasBalcao; ++i)
     codigos << (BenchMini() ? QStringLiteral("%1").arg(100 + i * 97 % 100, 6, 10, QLatin1Char('0'))
                             : QStringLiteral("%1").arg(10000 + i * 997 % 9000, 6, 10, QLatin1Char('0')));
-  QTableWidget grade;
-  PrepararGradePiso(grade, *balcao->DbgVenda);
+  TComandosDoPasso comandos;
+  TParPiso necessario, reproducao;
+  TGradePiso grade(*balcao->DbgVenda);
+  double comandosCaminho = 0, comandosPiso = 0;
   for (auto _ : state) {
     state.PauseTiming();
     balcao->LimparDados();
+    QCoreApplication::processEvents();
     SondaDoBanco() = SondaBanco{};
+    const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
     state.ResumeTiming();
     double primeiras = 0, ultimas = 0, total = 0;
     comandos.Gravar([&] {
@@ -93,7 +104,18 @@ void ItensNoBalcao(benchmark::State& state) {
     });
     const SondaBanco banco = SondaDoBanco();
     state.PauseTiming();
-    // The floor: one bare primary-key select, the mean of fifty.
+    comandosCaminho = double(ComandosRecebidos(p.VarnelRede) - recebidosAntes - 1) / kLinhasBalcao;
+    const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
+    if (lancados != kLinhasBalcao) {
+      state.SkipWithError("not every item was posted");
+      break;
+    }
+    // The floors, after the path in the same round.
+    const double replay = ReproducaoDaVenda(comandos);
+    const TPisoNecessario bare = PisoNecessarioDaVenda(codigos, false);
+    comandosPiso = bare.ComandosPorItem;
+    const double desenho = grade.Desenhar(kLinhasBalcao);
+    // One bare primary-key select, the mean of fifty.
     const double select = MedirSegundos([&] {
                             for (int i = 0; i < 50; ++i) {
                               TConsulta q(&p.VarnelRede);
@@ -103,39 +125,27 @@ void ItensNoBalcao(benchmark::State& state) {
                             }
                           }) /
                           50;
-    const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
-    if (lancados != kLinhasBalcao) {
-      state.SkipWithError("not every item was posted");
-      break;
-    }
-    const TPisoItens piso = PisoDosItens(comandos, grade, kLinhasBalcao);
-    const double bare = PisoNecessarioDosItens(codigos);
-    itens.Adicionar(total, piso.Total());
-    necessario.Adicionar(total, bare + piso.Desenho);
     state.ResumeTiming();
     state.SetIterationTime(total);
-    state.counters["ms_piso_banco_por_item"] = piso.Banco * 1000 / kLinhasBalcao;
-    state.counters["ms_piso_desenho_por_item"] = piso.Desenho * 1000 / kLinhasBalcao;
-    const double comandosItem = double(banco.Comandos) / kLinhasBalcao;
+    necessario.Adicionar(total, bare.Segundos + desenho);
+    reproducao.Adicionar(total, replay + desenho);
     state.counters["ms_por_item"] = total * 1000 / kLinhasBalcao;
-    state.counters["comandos_por_item"] = comandosItem;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kLinhasBalcao;
     state.counters["ms_select_chave"] = select * 1000;
-    // The goal: at most (statements + 2) bare selects per item.
-    state.counters["meta_ms_por_item"] = (comandosItem + 2) * select * 1000;
-    state.counters["comandos_piso_replay_por_item"] = double(comandos.Quantos()) / kLinhasBalcao;
-    state.counters["comandos_piso_necessario_por_item"] = kComandosNecessariosPorItem;
-    state.counters["meta_comandos_por_item"] = 3;
+    state.counters["ms_piso_banco_por_item"] = bare.Segundos * 1000 / kLinhasBalcao;
+    state.counters["ms_reproducao_banco_por_item"] = replay * 1000 / kLinhasBalcao;
+    state.counters["ms_piso_desenho_por_item"] = desenho * 1000 / kLinhasBalcao;
     // What an item spends beside its statements' bare time: goal under 1 ms.
-    state.counters["ms_alem_dos_comandos_por_item"] = (total - piso.Banco) * 1000 / kLinhasBalcao;
+    state.counters["ms_alem_dos_comandos_por_item"] = (total - replay) * 1000 / kLinhasBalcao;
     state.counters["meta_ms_alem_dos_comandos"] = 1;
     state.counters["ultimas10_sobre_primeiras10"] = primeiras > 0 ? ultimas / primeiras : 0;
     state.counters["meta_ultimas_sobre_primeiras"] = 1.2;
   }
-  // Per item: "ms" and "piso_ms" (the replay), "necessario_ms" (the bare
-  // necessary work), their ratios and the rounds' range.
-  itens.Relatar(state, std::string(), kLinhasBalcao);
-  necessario.Relatar(state, "necessario_", kLinhasBalcao);
+  // Per item: against the necessary floor ("x_piso"), and against the
+  // items' statements replayed ("reproducao_x_piso").
+  necessario.Relatar(state, std::string(), kLinhasBalcao);
+  reproducao.Relatar(state, "reproducao_", kLinhasBalcao);
+  RelatarMetas(state, 1.5, 3, comandosCaminho, comandosPiso);
   delete balcao;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

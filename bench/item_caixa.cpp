@@ -1,22 +1,31 @@
 // Item entry at the register on a private database server of its own:
 // 30,000 products, the register offscreen, items typed into the entry field
 // by product code, by barcode (factory code) and by priced scale label, each
-// followed by the event loop's turn that shows it, once in the PAF edition on the emulated printer (each item sold on the
-// coupon) and once without a fiscal printer. Per item: the total time, the
-// time waiting for the server and the statements sent, the emulated
-// printer's share (what the device spent on the commands) and the program's
-// own time (total less the database and the printer),
-// next to one bare primary-key select measured in the same run; and the
-// floor of an item, measured in the same round: the statements the items
-// sent, replayed bare, and the drawing of their lines into a grid of the
-// register's columns (goal: an item within 2x of it, under 5 ms); and the
-// necessary work written bare (each product read by its code and its item
-// row written: 2 statements, goal within 2x and 3 statements an item, 4 on
-// the printer, which marks the item sold), with the same drawing; what an
-// item spends beside its statements' bare time (goal under 1 ms). Beside
-// them, the writes an item sends and what one bare durable write of the item
-// table costs on this disk: the item's row is written before the printer
-// sells it and marked sold after, two commits the disk must take in turn.
+// followed by the event loop's turn that shows it; once in the PAF edition
+// on the emulated printer (each item sold on the coupon) and once without a
+// fiscal printer.
+//
+// The floor, in the same round: the necessary work written bare
+// (bench/piso_venda.h): each product read by its code and its item row
+// written, 2 statements an item, 3 on the printer, which marks the row sold
+// once it took the item (the row is written before the printer sells it);
+// and the same number of lines drawn into a grid of the register's columns,
+// each line alone (the grid follows it down: the lines drawn move with the
+// scroll, the new line is painted, nothing else). The path's figure leaves
+// out what the emulated printer spent on its commands (the device's time,
+// not the program's). Goals: within 1.5x of that floor; 3 statements an item
+// without a printer, 4 on it: beside the floor's, one read of the terminal's
+// own tables (the product's quantity already on the coupon for the stock
+// check, the tax code's rate and base reduction, and the count and highest
+// number of the item rows, against which the rows held are checked: the
+// counter window beside the register writes the same table); under 3 ms an
+// item all in without a printer and under 8 ms on it; under 1 ms an item of
+// the program's own beside its statements' bare time and the printer's.
+//
+// Second figure: the items' own statements replayed bare with the same
+// drawing ("reproducao_"). Beside them, per item: the time waiting for the
+// server, the writes, the printer's share, what one bare durable write of
+// the item table costs on this disk and one bare primary-key select.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,7 +33,7 @@
 #include <QTableWidget>
 
 #include "bench_servidor.h"
-#include "piso_itens.h"
+#include "piso_venda.h"
 #include "tabelas_venda_bench.h"
 #include "ecf_bench.h"
 #include "fiscal_printer/cupom_fiscal.h"
@@ -104,23 +113,21 @@ void ItensNoCaixa(benchmark::State& state) {
       default: entradas << QStringLiteral("2001230001231"); break;
     }
   }
-  // The floor of the items: the statements they sent, replayed bare in the
-  // same round, and the drawing of their lines into a grid of the
-  // register's columns, a line at a time.
-  TComandosDoPasso comandos;
-  TParPiso itens, programa, necessario;
   // The products the entries find, by their own codes (the labels' 20012).
   QStringList codigos;
   for (int i = 0; i < kItens; ++i) {
     const int n = BenchMini() ? 100 + i * 97 % 100 : 10000 + i * 997 % 9000;
     codigos << (i % 3 == 2 ? QStringLiteral("20012") : QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
   }
-  QTableWidget grade;
-  PrepararGradePiso(grade, *caixa->DbgVenda);
+  TComandosDoPasso comandos;
+  TParPiso necessario, reproducao;
+  TGradePiso grade(*caixa->DbgVenda);
+  double comandosCaminho = 0, comandosPiso = 0;
   for (auto _ : state) {
     state.PauseTiming();
     caixa->LimparDados();
     if (paf) EcfEmulada().Zerar(), EcfEmulada().DefinirModelo(ImpressoraFiscal);
+    QCoreApplication::processEvents();
     SondaDoBanco() = SondaBanco{};
     const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
     const double emuladorAntes = EcfEmulada().SegundosEmComandos;
@@ -141,14 +148,17 @@ void ItensNoCaixa(benchmark::State& state) {
     // commands (none without a printer).
     const double emulador = EcfEmulada().SegundosEmComandos - emuladorAntes;
     state.PauseTiming();
-    const qint64 recebidos = ComandosRecebidos(p.VarnelRede) - recebidosAntes - 1;
+    comandosCaminho = double(ComandosRecebidos(p.VarnelRede) - recebidosAntes - 1) / kItens;
     const int lancados = int(p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt());
     if (lancados != kItens) {
       state.SkipWithError("not every item was posted");
       break;
     }
-    const TPisoItens piso = PisoDosItens(comandos, grade, kItens);
-    const double bare = PisoNecessarioDosItens(codigos);
+    // The floors, after the path in the same round.
+    const double replay = ReproducaoDaVenda(comandos);
+    const TPisoNecessario bare = PisoNecessarioDaVenda(codigos, paf);
+    comandosPiso = bare.ComandosPorItem;
+    const double desenho = grade.Desenhar(kItens);
     // One durable write of the item table bare, what each of the item's
     // writes waits for the disk at least: a row written and taken out, ten
     // times, per statement.
@@ -159,7 +169,6 @@ void ItensNoCaixa(benchmark::State& state) {
         p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao where recno=999999"));
       }
     });
-    const double escrita = escritas / 20;
     const double select = MedirSegundos([&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select descricao from estoque where recno=:r"));
@@ -168,34 +177,29 @@ void ItensNoCaixa(benchmark::State& state) {
     });
     state.ResumeTiming();
     state.SetIterationTime(total);
-    itens.Adicionar(total, piso.Total());
-    programa.Adicionar(total - emulador, piso.Total());
-    necessario.Adicionar(total - emulador, bare + piso.Desenho);
+    necessario.Adicionar(total - emulador, bare.Segundos + desenho);
+    reproducao.Adicionar(total - emulador, replay + desenho);
+    state.counters["ms_por_item"] = total * 1000 / kItens;
+    state.counters["meta_ms_por_item"] = paf ? 8 : 3;
     state.counters["ms_emulador_por_item"] = emulador * 1000 / kItens;
     state.counters["ms_banco_por_item"] = banco.Segundos * 1000 / kItens;
-    state.counters["comandos_por_item"] = double(banco.Comandos) / kItens;
     state.counters["escritas_por_item"] = double(comandos.Escritas()) / kItens;
-    state.counters["ms_escrita_duravel"] = escrita * 1000;
+    state.counters["ms_escrita_duravel"] = escritas / 20 * 1000;
     state.counters["ms_proprio_por_item"] = (total - banco.Segundos - emulador) * 1000 / kItens;
     state.counters["ms_select_chave"] = select * 1000;
-    state.counters["comandos_servidor_por_item"] = double(recebidos) / kItens;
-    state.counters["ms_piso_banco_por_item"] = piso.Banco * 1000 / kItens;
-    state.counters["ms_piso_desenho_por_item"] = piso.Desenho * 1000 / kItens;
+    state.counters["ms_piso_banco_por_item"] = bare.Segundos * 1000 / kItens;
+    state.counters["ms_reproducao_banco_por_item"] = replay * 1000 / kItens;
+    state.counters["ms_piso_desenho_por_item"] = desenho * 1000 / kItens;
     // What an item spends beside its statements' bare time (and the
-    // printer's): goal under 1 ms; and the statements against the floor's.
-    state.counters["ms_alem_dos_comandos_por_item"] = (total - emulador - piso.Banco) * 1000 / kItens;
+    // printer's): goal under 1 ms.
+    state.counters["ms_alem_dos_comandos_por_item"] = (total - emulador - replay) * 1000 / kItens;
     state.counters["meta_ms_alem_dos_comandos"] = 1;
-    state.counters["comandos_piso_necessario_por_item"] = kComandosNecessariosPorItem;
-    state.counters["meta_comandos_por_item"] = paf ? 4 : 3;
   }
-  // Per item: "ms" and "piso_ms", their ratio and the rounds' range.
-  itens.Relatar(state, std::string(), kItens);
-  // The same without the emulated printer's share ("programa_"): what the
-  // program itself spends per item.
-  if (paf) programa.Relatar(state, "programa_", kItens);
-  // The same against the necessary work written bare ("necessario_"; goal
-  // within 2x), the printer's share left out.
-  necessario.Relatar(state, "necessario_", kItens);
+  // Per item: against the necessary floor ("x_piso"), and against the
+  // items' statements replayed ("reproducao_x_piso").
+  necessario.Relatar(state, std::string(), kItens);
+  reproducao.Relatar(state, "reproducao_", kItens);
+  RelatarMetas(state, 1.5, paf ? 4 : 3, comandosCaminho, comandosPiso);
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   impressora(false);

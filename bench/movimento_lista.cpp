@@ -2,9 +2,17 @@
 // lines: the kind opened without and with "Mostrar 10 Registros", a
 // date-range filter, and scrolling 100 rows (each row's header, items and
 // ledger rows read; the ledger a page of rows at a time), next to the floor
-// measured in the same run: the same list statement read bare, and one bare
-// items query per scrolled row. Goal: within 2x of the floor; no query per
-// painted cell (a row's NF-e status is read once and kept).
+// measured in the same run: the necessary statements written bare and read
+// whole: the list's one select of the headers of the kind, as many as the
+// screen lists (the same statement the screen builds: one select, the
+// columns the list shows), on opening the kind with the items of the
+// document it selects, and one items select per scrolled row. Goals: within
+// 1.5x; 3 statements opening the kind (the ledger rows of the selected
+// document beside the floor's two), one a filter; a scrolled row its items
+// select,
+// and the instalments of a page of rows once for the page (at most 1.1 a
+// row); no query per painted cell (a row's NF-e status is read once and
+// kept).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "bench_servidor.h"
 #include "schema/generico_db.h"
@@ -49,14 +58,6 @@ void Povoar() {
   }
 }
 
-// Statements the hub's connection has sent so far, this reading included.
-qint64 Enviadas() {
-  TConsulta q(&FormProceda->VarnelRede);
-  q.SetSQL(QStringLiteral("show session status like 'Questions'"));
-  q.Open();
-  return q.Fields(1).AsInteger();
-}
-
 double Piso(const QString& sqlLista, const QString& sqlItens, int linhas) {
   TConexao& c = FormProceda->VarnelRede;
   return MedirSegundos([&] {
@@ -81,53 +82,67 @@ void ListaDeDocumentos(benchmark::State& state) {
   const QString itens = QStringLiteral(
       "select * from vendadet where empresa='LOJA' and numero='%1' and (maquina='01' or maquina='' or maquina is "
       "null)  order by Recno");
-  // Each step in turns with its floor, kVezes rounds. `preparar` runs
-  // untimed before each round (the scrolling starts on a list just read,
-  // nothing kept from the round before).
-  const auto medir = [](const std::function<void()>& nosso, const std::function<void()>& piso,
-                        const std::function<void()>& preparar = {}) {
-    TParPiso p;
-    for (int i = 0; i < kVezes; ++i) {
+  // Each step in turns with its floor, kVezes rounds, and the statements the
+  // step and its floor sent (the last round's). `preparar` runs untimed
+  // before each round (the scrolling starts on a list just read, nothing
+  // kept from the round before).
+  TConexao& rede = FormProceda->VarnelRede;
+  struct Medida {
+    TParPiso Par;
+    double Comandos = 0, ComandosPiso = 0;
+  };
+  const auto medir = [&](const std::function<void()>& nosso, const std::function<void()>& piso,
+                         const std::function<void()>& preparar = {}, int vezes = kVezes) {
+    Medida m;
+    for (int i = 0; i < vezes; ++i) {
       if (preparar) preparar();
-      p.Medir(nosso, piso);
+      // The step first: the floor reads the list statement the step built.
+      qint64 antes = ComandosRecebidos(rede);
+      const double n = MedirSegundos(nosso);
+      m.Comandos = double(ComandosRecebidos(rede) - antes - 1);
+      antes = ComandosRecebidos(rede);
+      const double p = MedirSegundos(piso);
+      m.ComandosPiso = double(ComandosRecebidos(rede) - antes - 1);
+      m.Par.Adicionar(n, p);
     }
-    return p;
+    return m;
   };
   for (auto _ : state) {
     janela->EscolherTipo(QStringLiteral("Venda"));
-    const TParPiso sem10 = medir([&] { janela->DefineNota(); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const Medida sem10 = medir([&] { janela->DefineNota(); }, [&] { Piso(janela->SqlLista, itens, 1); });
     const int linhasSem10 = janela->DbgVenda->rowCount();
     janela->Ck10->setChecked(true);
-    const TParPiso com10 = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    // Ten rows take about a millisecond: more rounds, for a median the
+    // machine's load does not move.
+    const Medida com10 =
+        medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 0); }, {}, VezesBench(21));
     janela->Ck10->setChecked(false);
     janela->InicioFiltro->setText(QStringLiteral("01/03/2025"));
     janela->FimFiltro->setText(QStringLiteral("30/04/2025"));
-    const TParPiso datas = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 1); });
+    const Medida datas = medir([&] { janela->FiltroSigaClick(nullptr); }, [&] { Piso(janela->SqlLista, itens, 0); });
     const int linhasDatas = janela->DbgVenda->rowCount();
     janela->InicioFiltro->clear();
     janela->FimFiltro->clear();
     janela->FiltroSigaClick(nullptr);
-    const TParPiso rolar = medir(
+    const Medida rolar = medir(
         [&] {
           for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
         },
         [&] { Piso(QString(), itens, kRolagem); }, [&] { janela->FiltroSigaClick(nullptr); });
-    // Statements per scrolled row: its items, and the instalments of a page
-    // of rows once for the page.
-    janela->FiltroSigaClick(nullptr);
-    const qint64 antes = Enviadas();
-    for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
-    const double porLinha = double(Enviadas() - antes - 1) / kRolagem;
-    const double nosso = sem10.Caminho() + com10.Caminho() + datas.Caminho() + rolar.Caminho();
-    const double piso = sem10.Piso() + com10.Piso() + datas.Piso() + rolar.Piso();
+    const double nosso = sem10.Par.Caminho() + com10.Par.Caminho() + datas.Par.Caminho() + rolar.Par.Caminho();
+    const double piso = sem10.Par.Piso() + com10.Par.Piso() + datas.Par.Piso() + rolar.Par.Piso();
     state.SetIterationTime(nosso);
     state.counters["linhas_sem10"] = linhasSem10;
     state.counters["linhas_datas"] = linhasDatas;
-    sem10.Relatar(state, "sem10_");
-    com10.Relatar(state, "com10_");
-    datas.Relatar(state, "datas_");
-    rolar.Relatar(state, "rolar100_");
-    state.counters["consultas_por_linha"] = porLinha;
+    // Opening the kind: beside the floor's two, the ledger rows of the
+    // document it selects; a filter lists the documents only.
+    for (const auto& [prefixo, m, meta] : {std::tuple<const char*, const Medida*, double>{"sem10_", &sem10, 3},
+                                           {"com10_", &com10, 1}, {"datas_", &datas, 1}}) {
+      m->Par.Relatar(state, prefixo);
+      RelatarMetas(state, 1.5, meta, m->Comandos, m->ComandosPiso, prefixo);
+    }
+    rolar.Par.Relatar(state, "rolar100_");
+    RelatarMetas(state, 1.5, 1.1, rolar.Comandos / kRolagem, rolar.ComandosPiso / kRolagem, "rolar100_");
     state.counters["x_piso_total"] = piso > 0 ? nosso / piso : 0;
   }
   delete janela;

@@ -224,10 +224,8 @@ void TCaixaDb::marcarImpresso(qint64 recno) {
   // Marked printed without running the post rules again; the row read
   // takes the mark without reading the rows again.
   if (ExecutaSqlLocal(QStringLiteral("update itbalcao set imprimiu='*' where recno=") + QString::number(recno), true) &&
-      ItBalcao.IrPara(recno)) {
-    ItBalcao.Consulta.SetValor(QStringLiteral("imprimiu"), QStringLiteral("*"));
+      ItBalcao.IrPara(recno) && ItBalcao.TomarValor(QStringLiteral("imprimiu"), QStringLiteral("*")))
     return;
-  }
   ItBalcao.Atualizar();
   ItBalcao.IrPara(recno);
 }

@@ -56,7 +56,10 @@ public:
 private:
   TConexao& m_conexao;
   void acertarAno();
-  qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde);
+  // The counter's value after it was advanced; `tambem` sets other columns
+  // of its row in the same statement (",col=value").
+  qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& tambem,
+                 const QString& onde);
   bool existe(const QString& sql);
   bool jaUsado(const TipoDocumento& tipo, const QString& numero, const QString& empresa, const QString& tabela);
 };

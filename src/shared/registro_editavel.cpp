@@ -293,6 +293,13 @@ bool TRegistroEditavel::TomarLinha(const TConsulta& origem) {
   return true;
 }
 
+bool TRegistroEditavel::TomarValor(const QString& nome, const QVariant& valor) {
+  if (Editando() || !Ativo() || Consulta.Eof()) return false;
+  Consulta.SetValor(nome, valor);
+  mudou(TMudanca::TTipo::Edicao, Consulta.RecNo());
+  return true;
+}
+
 bool TRegistroEditavel::TomarGravadaPor(TRegistroEditavel& outro) {
   if (Editando() || outro.Editando() || !Ativo() || !outro.Ativo() || m_sql != outro.m_sql ||
       outro.condicaoConferivel().isEmpty() || !TomarLinha(outro.Consulta))

@@ -134,6 +134,12 @@ public:
   // (as `outro`'s save checked them against the table); false otherwise,
   // and the caller reads the rows again.
   bool TomarGravadaPor(TRegistroEditavel& outro);
+  // A value the caller has just written into the current row's table row by
+  // a statement of its own, taken into the row held as a save of that row
+  // would take it (the change is recorded as an edit of that row: a screen
+  // that showed the rows before updates just that line). False, and nothing
+  // changed, while editing or on no row.
+  bool TomarValor(const QString& nome, const QVariant& valor);
 
   // What changed in the rows held: each change gives a new generation. A
   // change of one row kept in memory names its kind and its place (1-based)

@@ -93,7 +93,8 @@ QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo) {
 double PrecoVendaClienteLido(const std::optional<double>& precoTabela, const QDateTime& inicio, const QDateTime& fim,
                              double promocao, double padrao) {
   if (precoTabela && *precoTabela > 0) return *precoTabela;
-  if (PromocaoVigente(inicio, fim, promocao, agora())) return promocao;
+  // The clock is read only for a promotion price (none is in force without one).
+  if (promocao > 0 && PromocaoVigente(inicio, fim, promocao, agora())) return promocao;
   return padrao;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/no_de_cluster.h"
+#include "platform/sonda_banco.h"
 #include "shared/contador.h"
 #include "shared/escrita_rede.h"
 #include "shared/proceda.h"
@@ -117,6 +118,32 @@ TEST_F(Contador, VoltaPulaENumeraCadaForma) {
   EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("DC"), QStringLiteral("venda")),
             QStringLiteral("DC-00000002/") + Ano);
   EXPECT_TRUE(Proceda->ProximoNumero(QString(), QStringLiteral("ZZ"), QStringLiteral("venda")).isEmpty());
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// A number sends its necessary statements: the counter read and advanced
+// (its year with it) in one statement whose answer carries the value, and
+// the number looked up in its table; a per-company number reads the year
+// of the shared row first.
+TEST_F(Contador, UmNumeroEmDoisComandos) {
+  Rede(QStringLiteral("update contador set anoatual='19', Venda=7"));
+  Rede(QStringLiteral("insert into empresa (descricao,numerovenda) values ('LOJA2','70')"));
+  const struct {
+    bool porEmpresa;
+    const char* empresa;
+    const char* esperado;
+    qint64 comandos;
+  } casos[] = {{false, "", "VN-00000008/", 2}, {false, "", "VN-00000009/", 2}, {true, "LOJA2", "VN-00000071/", 3}};
+  for (const auto& c : casos) {
+    Proceda->NumeracaoPorEmpresa = c.porEmpresa;
+    SondaDoBanco() = SondaBanco{};
+    EXPECT_EQ(Proceda->ProximoNumero(QString::fromLatin1(c.empresa), QStringLiteral("VN"), QStringLiteral("venda")),
+              QString::fromLatin1(c.esperado) + Ano);
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandos) << c.empresa;
+  }
+  Proceda->NumeracaoPorEmpresa = false;
+  EXPECT_EQ(ValorRede(QStringLiteral("select concat(anoatual,'/',Venda) from contador")), Ano + QStringLiteral("/9"));
+  EXPECT_EQ(ValorRede(QStringLiteral("select numerovenda from empresa where descricao='LOJA2'")), QStringLiteral("71"));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 

@@ -371,6 +371,37 @@ TEST_F(RegistroEditavel, LinhaGravadaPorOutraRotaTomadaPeloNumero) {
   EXPECT_EQ(r.Geracao(), geracao);
 }
 
+// A value a route of the caller's own wrote into the current row's table
+// row, taken into the row held as an edit of that row (a screen updates just
+// its line); refused while editing or on no row.
+TEST_F(RegistroEditavel, ValorEscritaPorOutraRotaTomadoNaLinha) {
+  using Tipo = TRegistroEditavel::TMudanca::TTipo;
+  TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+  r.Abrir(QStringLiteral("select * from produto order by recno"));
+  ASSERT_TRUE(r.IrPara(Numero(QStringLiteral("B"))));
+  Rede(QStringLiteral("update produto set nome='B2' where nome='B'"));
+  const quint64 geracao = r.Geracao();
+  ASSERT_TRUE(r.TomarValor(QStringLiteral("nome"), QStringLiteral("B2")));
+  EXPECT_EQ(r.UltimaMudanca().Tipo, Tipo::Edicao);
+  EXPECT_EQ(r.UltimaMudanca().Linha, 2);
+  EXPECT_EQ(r.UltimaMudanca().Anterior, geracao);
+  EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("B2"));
+  TConsulta lida(&Proceda->VarnelRede);
+  lida.SetSQL(QStringLiteral("select * from produto order by recno"));
+  lida.Open();
+  EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+  // While editing, or past the last row: nothing taken, no change.
+  ASSERT_TRUE(r.Editar());
+  EXPECT_FALSE(r.TomarValor(QStringLiteral("nome"), QStringLiteral("X")));
+  r.Cancelar();
+  r.Consulta.Next();
+  r.Consulta.Next();
+  ASSERT_TRUE(r.Consulta.Eof());
+  const quint64 depois = r.Geracao();
+  EXPECT_FALSE(r.TomarValor(QStringLiteral("nome"), QStringLiteral("X")));
+  EXPECT_EQ(r.Geracao(), depois);
+}
+
 // Two sets over the same rows (a screen's grid beside the set it saves
 // through): the row one saves is taken by the other without reading every
 // row again while both hold the rows the table has; a row another terminal

@@ -13,6 +13,12 @@ TPaginasCaixa::TPaginasCaixa(TConexao& conexao, const QString& tabela, const QSt
 }
 
 int TPaginasCaixa::Quantidade() {
+  if (m_quantidade < 0 && m_limite > 0 && m_limite <= kTamanhoPagina) {
+    // A list of at most one page: the page read tells how many it holds.
+    m_paginas.clear();
+    m_paginas.emplace_front(0, LerRegistros(m_conexao, m_sql + QStringLiteral(" limit 0,%1").arg(m_limite)));
+    m_quantidade = int(m_paginas.front().second.size());
+  }
   if (m_quantidade < 0) {
     TConsulta c(&m_conexao);
     c.SetSQL(m_contagem);

@@ -149,4 +149,23 @@ QString MensagemSaldoInsuficiente(double solicitado, double disponivel) {
 
 double LimiteAposItem(double limite, double variacao) { return limite == 0 ? 0 : limite + variacao; }
 
+TSomasCaixa ParteDaLinhaCaixa(const std::optional<QString>& imprimiu, const std::optional<QString>& tipo,
+                              std::optional<double> total, std::optional<double> desconto,
+                              std::optional<double> qtde) {
+  // Equal as the database compares a text column; a null is neither.
+  const auto igual = [](const std::optional<QString>& v, QLatin1Char c) -> std::optional<bool> {
+    if (!v) return std::nullopt;
+    QString t = *v;
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t.compare(QString(c), Qt::CaseInsensitive) == 0;
+  };
+  const std::optional<bool> cancelado = igual(imprimiu, QLatin1Char('E')), devolvido = igual(tipo, QLatin1Char('D'));
+  TSomasCaixa s;
+  const bool vendido = cancelado == false && devolvido == false;
+  if (vendido && total) s.Vendido = *total;
+  if (vendido && desconto && qtde && *desconto > 0) s.Desconto = *desconto * *qtde;
+  if (devolvido == true && cancelado != true && total) s.Devolvido = *total;
+  return s;
+}
+
 bool SorteioMostraGrupo(int sorteio) { return sorteio % 11 != 0 || sorteio == 0 || sorteio == 1; }

@@ -102,6 +102,18 @@ QString LinhaTorre(const QString& descricao, double preco, double qtde, double t
 QString MensagemSaldoInsuficiente(double solicitado, double disponivel);
 // The remaining credit after an item: unchanged while it is exactly 0.
 double LimiteAposItem(double limite, double variacao);
+// A line's share of the sums under the register's grid: a sold line (its
+// print mark is not "E" and its kind not "D", both present; the texts
+// compared without trailing blanks or case) adds its total, and its
+// discount times its quantity when the discount is above 0; a line taken
+// back ("D") that was not removed ("E") adds its total to the goods taken
+// back. An absent value adds nothing, as the database's sums skip a null.
+struct TSomasCaixa {
+  double Vendido = 0, Desconto = 0, Devolvido = 0;
+};
+TSomasCaixa ParteDaLinhaCaixa(const std::optional<QString>& imprimiu, const std::optional<QString>& tipo,
+                              std::optional<double> total, std::optional<double> desconto,
+                              std::optional<double> qtde);
 
 // --- the random picture ------------------------------------------------------------
 // With a draw b in 0..n-1: the logo stays when b is a multiple of 11 other

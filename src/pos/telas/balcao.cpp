@@ -79,7 +79,17 @@ constexpr int kColunaEmpresa = 9, kColunaAltura = 10;
 // The inner margin of the item and total blocks as designed.
 constexpr int kMargemBloco = 4;
 
-QString dinheiro(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+// The place of a column in the item rows (any case); -1 when absent.
+int colunaDasLinhas(const TConsulta& q, const char* nome) {
+  for (int i = 0; i < q.FieldCount(); ++i)
+    if (q.FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString dinheiro(double v) {
+  static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  return brasil.toString(v, 'f', 2);
+}
 
 // One existence query (the network database by default).
 bool existe(const QString& sql, TConexao* conexao = nullptr) {
@@ -997,45 +1007,66 @@ void TBalcao::MontaTela() {
   ajustarColunasGrade();
   auto bgr = [](const QColor& c) { return (c.blue() << 16) | (c.green() << 8) | c.red(); };
   DestacarTituloGrade(DbgVenda, bgr(cor), bgr(letra), -1);
-  preencherGrade();
+  preencherGrade(true);
   TFormProceda::FocaControle(DEntrada);
 }
 
-void TBalcao::preencherGrade() {
+void TBalcao::preencherGrade(bool inteira) {
   if (!CaixaDb) return;
   TRegistroEditavel& it = CaixaDb->ItBalcao;
   const int linhasAntes = DbgVenda->rowCount(), linhaAntes = DbgVenda->currentRow();
   if (!it.Ativo()) {
     DbgVenda->setRowCount(0);
     m_geracaoGrade = 0;
+    m_somasLinhas.clear();
     return;
   }
   TConsulta& q = it.Consulta;
-  // The grid line of the query's current row.
-  const auto preencherLinha = [this, &q](int linha) {
-    // Cells the line lacks are made whole before they enter the grid.
-    QList<QTableWidgetItem*> itens;
-    for (int c = 0; c < int(std::size(kColunas)); ++c) {
-      const auto campo = q.FindField(QString::fromUtf8(kColunas[c].Campo));
-      QString texto = campo ? campo->AsString() : QString();
-      if (campo && campo->Info() && campo->Info()->Numerico && c != 0) texto = dinheiro(campo->AsFloat());
-      QTableWidgetItem* item = DbgVenda->item(linha, c);
-      if (item)
-        item->setText(texto);
-      else
-        item = new QTableWidgetItem(texto);
-      itens << item;
-    }
-    const auto texto = [&q](const char* c) {
-      const auto f = q.FindField(QString::fromUtf8(c));
-      return f ? f->AsString() : QString();
+  // The grid shows these rows already (the post's own step brought it up):
+  // no line is touched again.
+  const bool mostradas = !inteira && m_geracaoGrade != 0 && m_geracaoGrade == it.Geracao() &&
+                         linhasAntes == q.RecordCount() && m_somasLinhas.size() == size_t(linhasAntes);
+  if (!mostradas) {
+    // The columns, found once for the lines filled.
+    const auto coluna = [&q](const char* nome) { return colunaDasLinhas(q, nome); };
+    int indices[std::size(kColunas)];
+    for (size_t c = 0; c < std::size(kColunas); ++c) indices[c] = coluna(kColunas[c].Campo);
+    const int cImprimiu = coluna("imprimiu"), cTipoProduto = coluna("tipoproduto"), cTipo = coluna("tipo"),
+              cEmpresa = coluna("empresa"), cRecno = coluna("recno");
+    const TColunasSomas somas(q);
+    const auto texto = [&q](int c) { return c < 0 ? QString() : q.Fields(c).AsString(); };
+    const QFont fonte = DbgVenda->font();
+    // The grid line of the query's current row, and its share of the sums.
+    const auto preencherLinha = [&](int linha) {
+      // Cells the line lacks are made whole before they enter the grid.
+      QList<QTableWidgetItem*> itens;
+      for (int c = 0; c < int(std::size(kColunas)); ++c) {
+        QString valor;
+        if (indices[c] >= 0) {
+          const TCampo campo = q.Fields(indices[c]);
+          valor = campo.Info() && campo.Info()->Numerico && c != 0 ? dinheiro(campo.AsFloat()) : campo.AsString();
+        }
+        QTableWidgetItem* item = DbgVenda->item(linha, c);
+        if (item)
+          item->setText(valor);
+        else
+          item = new QTableWidgetItem(valor);
+        itens << item;
+      }
+      estiloDaLinha(itens, fonte, texto(cImprimiu), texto(cTipoProduto), texto(cTipo), texto(cEmpresa),
+                    texto(cRecno).toLongLong());
+      for (int c = 0; c < itens.size(); ++c)
+        if (DbgVenda->item(linha, c) != itens[c]) DbgVenda->setItem(linha, c, itens[c]);
+      if (linha >= 0 && size_t(linha) < m_somasLinhas.size())
+        m_somasLinhas[size_t(linha)] = somas.Parte(q);
     };
-    estiloDaLinha(itens, DbgVenda->font(), texto("imprimiu"), texto("tipoproduto"), texto("tipo"), texto("empresa"),
-                  texto("recno").toLongLong());
-    for (int c = 0; c < itens.size(); ++c)
-      if (DbgVenda->item(linha, c) != itens[c]) DbgVenda->setItem(linha, c, itens[c]);
-  };
-  AtualizarGradeItens(DbgVenda, it, m_geracaoGrade, true, preencherLinha);
+    // Each line's share follows its line.
+    const auto linhas = [this](int linha, int passo) { SeguirLinhasDaGrade(m_somasLinhas, linha, passo); };
+    AtualizarGradeItens(DbgVenda, it, m_geracaoGrade, !inteira, preencherLinha, linhas);
+    // Shares that lost step with the grid: every line again.
+    if (m_somasLinhas.size() != size_t(DbgVenda->rowCount()))
+      AtualizarGradeItens(DbgVenda, it, m_geracaoGrade, false, preencherLinha, linhas);
+  }
   q.First();
   // The grid has no vertical bar: a new item comes into view, otherwise the
   // row the cashier was on stays in view.
@@ -1043,6 +1074,37 @@ void TBalcao::preencherGrade() {
     DbgVenda->scrollToBottom();
   else
     DbgVenda->scrollToItem(DbgVenda->item(linhaAntes, 0));
+}
+
+TBalcao::TColunasSomas::TColunasSomas(const TConsulta& q)
+    : Imprimiu(colunaDasLinhas(q, "imprimiu")),
+      Tipo(colunaDasLinhas(q, "tipo")),
+      Total(colunaDasLinhas(q, "total")),
+      Desconto(colunaDasLinhas(q, "vldesconto")),
+      Qtde(colunaDasLinhas(q, "qtde")) {}
+
+TSomasCaixa TBalcao::TColunasSomas::Parte(const TConsulta& q) const {
+  // A column's value when the row has it; none when null or absent.
+  const auto texto = [&q](int c) {
+    return c < 0 || q.Fields(c).IsNull() ? std::optional<QString>() : std::optional<QString>(q.Fields(c).AsString());
+  };
+  const auto numero = [&q](int c) {
+    return c < 0 || q.Fields(c).IsNull() ? std::optional<double>() : std::optional<double>(q.Fields(c).AsFloat());
+  };
+  return ParteDaLinhaCaixa(texto(Imprimiu), texto(Tipo), numero(Total), numero(Desconto), numero(Qtde));
+}
+
+bool TBalcao::SomasDaGrade(TSomasCaixa& somas) const {
+  if (!CaixaDb || m_geracaoGrade == 0 || m_geracaoGrade != CaixaDb->ItBalcao.Geracao() ||
+      m_somasLinhas.size() != size_t(CaixaDb->ItBalcao.Quantidade()))
+    return false;
+  somas = TSomasCaixa{};
+  for (const TSomasCaixa& l : m_somasLinhas) {
+    somas.Vendido += l.Vendido;
+    somas.Desconto += l.Desconto;
+    somas.Devolvido += l.Devolvido;
+  }
+  return true;
 }
 
 void TBalcao::ajustarColunasGrade() {

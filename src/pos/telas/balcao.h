@@ -22,9 +22,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "pos/regras/balanca_caixa.h"
 #include "pos/regras/configuracao_caixa.h"
+#include "pos/regras/itens_caixa.h"
 
 class QCheckBox;
 class QComboBox;
@@ -476,12 +478,27 @@ private:
   QHBoxLayout* m_linhaProdutos = nullptr;
   QHBoxLayout* m_linhaTotal = nullptr;  // the total, as wide as the item panel above it
   int m_fonteGrade = 0;
-  // The item rows' generation the grid shows (0: none).
+  // The item rows' generation the grid shows (0: none), and each line's
+  // share of the sums under it, line by line as the grid shows them.
   quint64 m_geracaoGrade = 0;
+  std::vector<TSomasCaixa> m_somasLinhas;
   int larguraDaTela() const;
   void montarTela();
   void recusar(const QString& texto, const QString& titulo, const QString& tipo = QStringLiteral("OK"));
-  void preencherGrade();
+  // The grid brought up to the item rows: only the line a change of one
+  // row touched, nothing when it shows them already; `inteira` makes every
+  // line again (the screen's colours or font may have changed).
+  void preencherGrade(bool inteira = false);
+  // The sums of the lines the grid shows, when it shows the item rows as
+  // they are now (added in the rows' order); false otherwise.
+  bool SomasDaGrade(TSomasCaixa& somas) const;
+  // The columns of a line's share of the sums, found once in the item rows.
+  struct TColunasSomas {
+    int Imprimiu = -1, Tipo = -1, Total = -1, Desconto = -1, Qtde = -1;
+    explicit TColunasSomas(const TConsulta& q);
+    // The share of the current row.
+    TSomasCaixa Parte(const TConsulta& q) const;
+  };
   void gravarVendedorCliente(const QString& vendedor, const QString& cliente);
   void FormDestroy();
 

@@ -964,30 +964,24 @@ void TBalcao::SomaTotal(bool pelasLinhas) {
       return 0.0;
     }
   };
-  if (pelasLinhas) {
+  TSomasCaixa somas;
+  if (pelasLinhas && SomasDaGrade(somas)) {
+    // The shares of the lines the grid shows: an item costs its own line.
+    DescontoItensVenda = somas.Desconto;
+    TotalItensVenda = somas.Vendido;
+    TotalTroca = somas.Devolvido;
+  } else if (pelasLinhas) {
     // The same sums over the rows held, in their order; the columns are
     // found once, not on every row.
     TConsulta& q = CaixaDb->ItBalcao.Consulta;
     const int atual = q.RecNo();
-    const auto coluna = [&q](const char* nome) {
-      for (int i = 0; i < q.FieldCount(); ++i)
-        if (q.FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
-      return -1;
-    };
-    const int cImprimiu = coluna("imprimiu"), cTipo = coluna("tipo"), cTotal = coluna("total"),
-              cDesconto = coluna("vldesconto"), cQtde = coluna("qtde");
-    // A column's value when the row has it; none when null or absent.
-    const auto valor = [&q](int c) { return c < 0 ? std::optional<TCampo>() : std::optional<TCampo>(q.Fields(c)); };
+    const TColunasSomas colunas(q);
     DescontoItensVenda = TotalItensVenda = TotalTroca = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-      const std::optional<bool> cancelado = iguaisNaTabelaCaixa(valor(cImprimiu), "E"),
-                                devolvido = iguaisNaTabelaCaixa(valor(cTipo), "D");
-      const std::optional<TCampo> total = valor(cTotal), desconto = valor(cDesconto), qtde = valor(cQtde);
-      const bool vendido = cancelado == false && devolvido == false;
-      if (vendido && total && !total->IsNull()) TotalItensVenda += total->AsFloat();
-      if (vendido && desconto && qtde && !desconto->IsNull() && !qtde->IsNull() && desconto->AsFloat() > 0)
-        DescontoItensVenda += desconto->AsFloat() * qtde->AsFloat();
-      if (devolvido == true && cancelado != true && total && !total->IsNull()) TotalTroca += total->AsFloat();
+      const TSomasCaixa l = colunas.Parte(q);
+      TotalItensVenda += l.Vendido;
+      DescontoItensVenda += l.Desconto;
+      TotalTroca += l.Devolvido;
     }
     q.SetRecNo(atual);
   } else {

@@ -801,15 +801,7 @@ bool TCaixaBalcao::preencherGrade(bool soAMudanca) {
   const int antes = DbgVenda->rowCount();
   const int atual = q.RecNo();
   // Each line's share follows its line.
-  const auto linhas = [this](int linha, int passo) {
-    if (linha < 0)
-      m_somasLinhas.assign(size_t(passo), TSomasBalcao{});
-    else if (passo > 0)
-      m_somasLinhas.insert(m_somasLinhas.begin() + std::min<qsizetype>(linha, qsizetype(m_somasLinhas.size())),
-                           TSomasBalcao{});
-    else if (size_t(linha) < m_somasLinhas.size())
-      m_somasLinhas.erase(m_somasLinhas.begin() + linha);
-  };
+  const auto linhas = [this](int linha, int passo) { SeguirLinhasDaGrade(m_somasLinhas, linha, passo); };
   AtualizarGradeItens(DbgVenda, CaixaDb->ItBalcao, m_geracaoGrade, soAMudanca, preencherLinha, linhas);
   // Shares that lost step with the grid (its lines changed elsewhere): all
   // lines again.

@@ -4,7 +4,9 @@
 
 #include <QTableWidget>
 #include <QtGlobal>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 class TRegistroEditavel;
 
@@ -16,7 +18,9 @@ class TRegistroEditavel;
 // that came into view is drawn; it scrolls by pixels so that the lines move
 // by exactly their height (a scroll by lines realigns the last line with the
 // bottom on its own and would leave the lines drawn out of place). A change
-// of columns, font, style or the whole model repaints the whole grid.
+// of columns, font, style or the whole model repaints the whole grid. The
+// column titles are measured again only when they, the columns or the font
+// change, not at every line.
 class TGradeItensVenda : public QTableWidget {
 public:
   explicit TGradeItensVenda(QWidget* pai = nullptr);
@@ -49,3 +53,17 @@ private:
 void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64& geracao, bool soAMudanca,
                          const std::function<void(int)>& preencher,
                          const std::function<void(int linha, int passo)>& linhas = {});
+
+// What a caller keeps per grid line (`porLinha`) following the lines
+// `AtualizarGradeItens` reports to its `linhas`: a new value where a line
+// was inserted, the value of a line taken out removed, all of them made
+// again with every line.
+template <typename T>
+void SeguirLinhasDaGrade(std::vector<T>& porLinha, int linha, int passo) {
+  if (linha < 0)
+    porLinha.assign(size_t(passo), T{});
+  else if (passo > 0)
+    porLinha.insert(porLinha.begin() + std::min<qsizetype>(linha, qsizetype(porLinha.size())), T{});
+  else if (size_t(linha) < porLinha.size())
+    porLinha.erase(porLinha.begin() + linha);
+}

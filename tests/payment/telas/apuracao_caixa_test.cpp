@@ -13,6 +13,7 @@
 #include <QTableView>
 
 #include "payment/telas/apuracao_caixa.h"
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "payment/teste_pagamento.h"
@@ -118,6 +119,35 @@ TEST_F(ApuracaoCaixaTela, UltimosCinquentaEFiltro) {
     t.CancelaFiltroClick();
     EXPECT_EQ(t.Quantidade(), 61);
   });
+}
+
+// The opening's list holds at most 50 rows: it reads them in one statement,
+// which also tells how many there are (no count of the whole table), with
+// the payment forms of the panel's list; the rows are the newest, in the
+// screen's order, whether the table holds more rows than that or fewer.
+TEST_F(ApuracaoCaixaTela, AberturaLeAsLinhasNumComando) {
+  for (const int restantes : {60, 3}) {
+    SCOPED_TRACE(restantes);
+    if (restantes < 60)
+      Sql(QStringLiteral("delete from caixa where Documento not like 'CV(%' and Valor>") + QString::number(restantes),
+          Nome());
+    TConsulta esperadas(&Proceda->VarnelRede);
+    esperadas.SetSQL("select Documento from caixa where Documento not like 'CV(%' order by DataEmissao desc,recno "
+                     "limit 0,50");
+    esperadas.Open();
+    TApuracaoCaixa t;
+    SondaDoBanco() = SondaBanco{};
+    qint64 comandos = -1;
+    Abrir(t, [&] {
+      comandos = SondaDoBanco().Comandos;
+      ASSERT_EQ(t.Quantidade(), esperadas.RecordCount());
+      int i = 0;
+      for (esperadas.First(); !esperadas.Eof(); esperadas.Next(), ++i)
+        EXPECT_EQ(t.Texto(i, "documento"), esperadas.Fields(0).AsString()) << i;
+      EXPECT_EQ(SondaDoBanco().Comandos, comandos);
+    });
+    EXPECT_EQ(comandos, 2);
+  }
 }
 
 TEST_F(ApuracaoCaixaTela, SoSupervisorAltera) {

@@ -116,6 +116,35 @@ TEST(ItensCaixa, TotaisDaLinha) {
   EXPECT_DOUBLE_EQ(TotalDeEntrada(3, 0.335, false), 1.01);
 }
 
+// A line's share of the sums under the register's grid, as the database's
+// sums of the same rows give them (a null kind or mark counts nowhere).
+TEST(ItensCaixa, ParteDaLinhaNasSomas) {
+  using T = std::optional<QString>;
+  using N = std::optional<double>;
+  const struct {
+    T imprimiu, tipo;
+    N total, desconto, qtde;
+    double vendido, descontoTotal, devolvido;
+  } casos[] = {
+      {T(""), T("C"), N(10), N(0.5), N(2), 10, 1, 0},
+      {T("* "), T("c"), N(10), N(0), N(2), 10, 0, 0},
+      {T("e"), T("C"), N(10), N(0.5), N(2), 0, 0, 0},
+      {T(""), T("D "), N(7), N(0.5), N(1), 0, 0, 7},
+      {T("E"), T("D"), N(7), N(0), N(1), 0, 0, 0},
+      {T(), T("D"), N(7), N(0), N(1), 0, 0, 7},
+      {T(), T("C"), N(10), N(0.5), N(2), 0, 0, 0},
+      {T(""), T(), N(10), N(0.5), N(2), 0, 0, 0},
+      {T(""), T("C"), N(), N(0.5), N(), 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    const TSomasCaixa s = ParteDaLinhaCaixa(c.imprimiu, c.tipo, c.total, c.desconto, c.qtde);
+    SCOPED_TRACE(c.imprimiu.value_or("null").toStdString() + "/" + c.tipo.value_or("null").toStdString());
+    EXPECT_DOUBLE_EQ(s.Vendido, c.vendido);
+    EXPECT_DOUBLE_EQ(s.Desconto, c.descontoTotal);
+    EXPECT_DOUBLE_EQ(s.Devolvido, c.devolvido);
+  }
+}
+
 TEST(ItensCaixa, TextosDaTela) {
   EXPECT_EQ(LinhaDoItem("", "ARROZ", 2, 1234.5, false, "", 2), "  ARROZ x 2 = 1.234,50");
   EXPECT_EQ(LinhaDoItem("x [Troca] y", "ARROZ", 0.5, 3, false, "", 2), " [Troca] ARROZ x 0,5 = 3,00");

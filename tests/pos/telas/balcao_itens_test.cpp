@@ -457,6 +457,16 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
       lida.Open();
       EXPECT_EQ(LinhasDaConsulta(it.Consulta), LinhasDaConsulta(lida));
       EXPECT_EQ(b->DbgVenda->rowCount(), lida.RecordCount());
+      // Each line drawn with its row's print mark (the printer's "*" once
+      // it sold the item: italic).
+      int linha = 0;
+      for (lida.First(); !lida.Eof() && linha < b->DbgVenda->rowCount(); lida.Next(), ++linha) {
+        const QString marca = lida.FieldByName("imprimiu").AsString();
+        const QTableWidgetItem* celula = b->DbgVenda->item(linha, 2);
+        ASSERT_NE(celula, nullptr);
+        EXPECT_EQ(celula->data(TBalcao::PapelImprimiu).toString(), marca) << linha;
+        EXPECT_EQ(celula->font().italic(), marca == "*" || marca == "E") << linha;
+      }
       const double total = RotinasNumero::TextoParaValor(
           V("select sum(case when tipo='D' then -total when imprimiu<>'E' then total else 0 end) from itbalcao"));
       EXPECT_EQ(b->TotalDisplay->text(), TextoDinheiro(total, TFormProceda::DecimaisConfigurados()));

@@ -1,0 +1,131 @@
+// The floors of items typed at the register and the counter (a sale begun
+// empty).
+//
+// The necessary statements, written bare: each product read by its code (an
+// indexed select, its row read whole) and its item row written; on the fiscal
+// printer the row is marked sold once the printer took it (the row is written
+// before the printer sells it: a coupon cannot be taken back).
+//
+// The necessary drawing of the lines, written bare: each line's cells made
+// with the texts the screen shows on that line (one font and one pair of
+// colours for the line, as the screen styles a line) and put into a grid of
+// the screen's columns, widths, size, font and scroll bars; the grid's geometry brought up
+// to the new number of lines; the grid scrolled to its bottom, as the screen
+// follows the new line down (the lines already drawn move with the scroll,
+// only the strip that came into view is painted); then the new line and the
+// scroll bar at its new place painted, and nothing else of the grid. Qt's
+// own table repaints its whole viewport whenever its number of lines
+// changes: the floor's grid lays its lines out without that repaint, as a
+// careful hand writes it for a grid that only grows at the bottom.
+#pragma once
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "bench_servidor.h"
+#include "shared/proceda.h"
+
+// The necessary statements of the items bare, on the hub's connections; the
+// seconds they took and the statements the server received per item. The
+// rows written are taken out afterwards, not timed.
+struct TPisoNecessario {
+  double Segundos = 0, ComandosPorItem = 0;
+};
+inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool marcarVendido) {
+  TFormProceda& p = *FormProceda;
+  TPisoNecessario r;
+  const qint64 antes = ComandosRecebidos(p.VarnelRede);
+  r.Segundos = MedirSegundos([&] {
+    for (const QString& codigo : codigos) {
+      p.VarnelRede.ExecutarLatin1(QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
+                                  QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
+      p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
+                                                     "total,tipo,imprimiu,empresa,vendedor) values ('") +
+                                   codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'C','','LOJA','JOAO')"));
+      if (marcarVendido)
+        p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("update itbalcao set imprimiu='*' where recno=last_insert_id()"));
+    }
+  });
+  r.ComandosPorItem = codigos.isEmpty() ? 0 : double(ComandosRecebidos(p.VarnelRede) - antes - 1) / codigos.size();
+  p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+  return r;
+}
+
+// The items' own statements (recorded as they ran) replayed bare on an
+// emptied item table (their inserts carry the rows' numbers); the seconds it
+// took. The replay's rows are taken out afterwards, not timed.
+inline double ReproducaoDaVenda(TComandosDoPasso& comandos) {
+  TFormProceda& p = *FormProceda;
+  p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+  const double s = comandos.Reproduzir();
+  p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+  return s;
+}
+
+class TGradePiso : public QTableWidget {
+public:
+  // A grid like the screen's `daTela`, on the screen as the screen's is
+  // (shown and exposed: a window never exposed draws nothing).
+  explicit TGradePiso(const QTableWidget& daTela) : m_tela(daTela) {
+    setColumnCount(daTela.columnCount());
+    setFont(daTela.font());
+    setVerticalScrollMode(daTela.verticalScrollMode());
+    setVerticalScrollBarPolicy(daTela.verticalScrollBarPolicy());
+    setHorizontalScrollBarPolicy(daTela.horizontalScrollBarPolicy());
+    verticalHeader()->setVisible(!daTela.verticalHeader()->isHidden());
+    verticalHeader()->setDefaultSectionSize(daTela.verticalHeader()->defaultSectionSize());
+    horizontalHeader()->setVisible(!daTela.horizontalHeader()->isHidden());
+    for (int c = 0; c < daTela.columnCount(); ++c) {
+      setColumnWidth(c, daTela.columnWidth(c));
+      setColumnHidden(c, daTela.isColumnHidden(c));
+    }
+    resize(daTela.size());
+    show();
+    QCoreApplication::processEvents();
+    m_fonte = font();
+    m_fonte.setBold(true);
+  }
+  // The grid emptied (not timed), drawn whole once.
+  void Limpar() {
+    setRowCount(0);
+    viewport()->update();
+    QCoreApplication::processEvents();
+  }
+  // One line more, drawn as the necessary work draws it.
+  void DesenharLinha(int i) {
+    const int linha = rowCount();
+    insertRow(linha);
+    const QBrush fundo(linha % 2 ? QColor(0x57, 0x57, 0x57) : QColor(0, 0, 215)), letra(Qt::white);
+    for (int c = 0; c < columnCount(); ++c) {
+      // The texts the screen's grid shows on the same line, once the
+      // items were typed there.
+      const QTableWidgetItem* daTela = i < m_tela.rowCount() ? m_tela.item(i, c) : nullptr;
+      auto* item = new QTableWidgetItem(daTela ? daTela->text() : QStringLiteral("PRODUTO %1").arg(i));
+      item->setFont(m_fonte);
+      item->setBackground(fundo);
+      item->setForeground(letra);
+      setItem(linha, c, item);
+    }
+    // The geometry for the new count, and the scroll to the new line.
+    scrollToBottom();
+    const QRect r = visualRect(model()->index(linha, 0));
+    viewport()->repaint(QRect(0, r.top(), viewport()->width(), r.height()));
+  }
+  // The seconds `linhas` lines take to be drawn on the emptied grid.
+  double Desenhar(int linhas) {
+    Limpar();
+    return MedirSegundos([&] {
+      for (int i = 0; i < linhas; ++i) DesenharLinha(i);
+    });
+  }
+
+  // The layout of a grid that grows at the bottom: its geometry, no repaint
+  // of the lines already drawn.
+  void doItemsLayout() override { updateGeometries(); }
+
+private:
+  const QTableWidget& m_tela;
+  QFont m_fonte;
+};
