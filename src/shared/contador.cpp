@@ -122,13 +122,14 @@ void TNumerador::acertarAno() {
   m_conexao.Executar(QStringLiteral("update contador set anoatual=%1").arg(TextoSql(Ano)));
 }
 
-qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde) {
+qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde,
+                           const QString& tambem) {
   // One statement reads and advances the counter; the value it leaves is
   // this connection's LAST_INSERT_ID, out of reach of other terminals.
   const QString atual = QStringLiteral("coalesce(%1,0)+1").arg(coluna);
   const QString novo =
       maior > 0 ? QStringLiteral("if(%1>%2,1,%1)").arg(atual).arg(maior) : atual;
-  const QString sql = QStringLiteral("update %1 set %2=last_insert_id(%3)%4").arg(tabela, coluna, novo, onde);
+  const QString sql = QStringLiteral("update %1 set %2=last_insert_id(%3)%4%5").arg(tabela, coluna, novo, tambem, onde);
   // Terminals drawing numbers at once on the nodes of a cluster meet at the
   // counter's row: outside a transaction the refused statement changed
   // nothing and runs again by itself; inside one, the whole write does.
@@ -146,10 +147,15 @@ qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 
     }
   }
   if (linhas == 0) throw ErroBanco(QStringLiteral("%1: contador %2 não encontrado").arg(tabela, coluna));
+  // The statement's own answer carries the value it set (LAST_INSERT_ID of
+  // an expression): nothing is read. A server that does not give it there
+  // (a trigger on the counter's table keeps it to itself) is asked.
+  if (const quint64 valor = m_conexao.LastInsertId(); valor > 0) return qint64(valor);
   TConsulta c(&m_conexao);
   c.SetSQL(QStringLiteral("select last_insert_id()"));
   c.Open();
-  if (c.Eof()) throw ErroBanco(QStringLiteral("%1: contador %2 sem valor").arg(tabela, coluna));
+  if (c.Eof() || c.Fields(0).AsInteger() <= 0)
+    throw ErroBanco(QStringLiteral("%1: contador %2 sem valor").arg(tabela, coluna));
   return c.Fields(0).AsInteger();
 }
 
@@ -193,8 +199,9 @@ bool TNumerador::jaUsado(const TipoDocumento& tipo, const QString& numero, const
 QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const QString& tabela) {
   const TipoDocumento* t = TipoDeDocumento(tipo);
   if (!t) return {};
-  acertarAno();
   const bool daEmpresa = PorEmpresa && !empresa.isEmpty();
+  // The shared counter's row takes the year with the number it gives.
+  if (daEmpresa) acertarAno();
   for (;;) {
     QString numero;
     if (daEmpresa) {
@@ -209,7 +216,8 @@ QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const Q
     } else {
       // Without a company there is no company row to draw on: the shared
       // counter keeps such numbers unique too.
-      const qint64 v = avancar(QStringLiteral("contador"), ColunaDoContador(*t, tabela), MaiorValorDaForma(t->Forma), {});
+      const qint64 v = avancar(QStringLiteral("contador"), ColunaDoContador(*t, tabela), MaiorValorDaForma(t->Forma), {},
+                               QStringLiteral(",anoatual=") + TextoSql(Ano));
       numero = TextoDoNumero(*t, v, Ano);
       if (PorEmpresa && Registrar)
         Registrar(QStringLiteral("Contador Multi Empresa"), QStringLiteral("Tipo=%1  Valor=%2").arg(tipo).arg(v));

@@ -56,7 +56,9 @@ public:
 private:
   TConexao& m_conexao;
   void acertarAno();
-  qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde);
+  // `tambem`: more assignments of the same statement (",col=value").
+  qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde,
+                 const QString& tambem = QString());
   bool existe(const QString& sql);
   bool jaUsado(const TipoDocumento& tipo, const QString& numero, const QString& empresa, const QString& tabela);
 };
