@@ -1,28 +1,30 @@
 // The fuel sale screen on a private database server of its own: 16 nozzles
 // on the emulated pump concentrator (a pseudo-terminal bound to "COM4") and
 // 50,000 sales of nozzle 01, all but 20 paid (each paid one with its
-// receivable; the cash rows a payment also leaves are looked up too).
-// - The idle poll (one read per nozzle, nothing waiting) next to its floor,
-//   one bare select on `bomba` and the 16 reads through the library in the
-//   same iteration (goal: within 1.5x, under 100 ms).
-// - A fuelling launched as one business write next to its statements
-//   replayed by a bare client in one transaction (goal: within 2x, under
-//   200 ms).
-// - The pending sales of nozzle 01 (`MontaVendaLume`'s one `not exists`
-//   join) next to a bare select of the same rows (goal: within 1.5x, under
-//   300 ms).
-// - Shop products typed at the fuel sale screen (offscreen, the code in the
-//   entry and Enter, then the event loop's turn that shows it), 40 lines
-//   joining one pending sale of a nozzle, against the necessary work
-//   written bare: the product read by its code, the line written, the
-//   sale's total raised and the product's stock moved in one transaction,
-//   the sale's lines read again for the grid, and the line drawn into a grid
-//   of the screen's columns (7 statements). Per item: the time, the part
-//   waiting on the server, the program's own (the rest; goal under 1 ms
-//   beside the floor's own), the statements sent beside the floor's (goals:
-//   within 1.5x, 9 statements: the screen also reads the sale's header again
-//   and counts the product among the terminal's scratch items), and line 40
-//   over line 1.
+// receivable; the cash rows a payment also leaves are looked up too). Each
+// row prints the statements its step sent (the server's count around it)
+// beside its floor's; every goal is within 1.5x.
+// - TickOcioso: the idle poll (one read per nozzle, nothing waiting) next to
+//   its floor, one bare select on `bomba` and the 16 reads through the
+//   library (1 statement; goal 1 statement, under 100 ms).
+// - Lancamento: a fuelling launched as one business write next to the
+//   necessary work bare (`pisoLancamento`: 11 statements); goal 12 (the
+//   number drawn looked for among the sales), under 200 ms.
+// - VendasDoBico: the pending sales of nozzle 01 next to the necessary work
+//   bare (`pisoVendasDoBico`: 4 statements); goal 5 (the pending ones read
+//   again by record number into the list held), under 300 ms.
+// - ItensNaTela: shop products typed at the fuel sale screen (offscreen,
+//   the code in the entry and Enter, then the event loop's turns that paint
+//   it), 40 lines joining one pending sale of a nozzle, against the
+//   necessary work written bare: the product read by its code, then in one
+//   transaction the line written, the sale's total raised and the product's
+//   stock moved (6 statements), the line drawn into a grid of the screen's
+//   columns and size and the total into a label. Per item: the time, the
+//   part waiting on the server, the program's own (the rest; goal under
+//   1 ms beside the floor's own), the statements (goal 8: the floor's, the
+//   terminal's scratch items counted for the stock check, and the sale's
+//   total and lines read inside the write, against which the lines held are
+//   checked), and line 40 over line 1 (goal within 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -371,7 +373,7 @@ void ItensNaTela(benchmark::State& state) {
       const double s = MedirSegundos([&] {
         QChar enter(QLatin1Char('\r'));
         t->DEntradaKeyPress(enter);
-        QCoreApplication::processEvents();
+        PintarPendentesBench();
       });
       cpu.push_back(SegundosCpuDaThread() - cpuAntes);
       const double noServidor = SondaDoBanco().Segundos - servidor;
