@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <chrono>
 #include <cstdio>
@@ -32,11 +33,10 @@ inline TPassoContado MedirContando(TConexao& conexao, const std::function<void()
   return {s, double(ComandosRecebidos(conexao) - antes - 1)};
 }
 
-// The event loop's turns a step's drawing takes: the events posted, the
-// views' delayed layouts (a zero timer) and the paints those schedule.
-inline void PintarPendentesBench() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+// The event loop's turn that paints what a step changed (the screen's
+// steps and the floors' alike take one; what a view's delayed layout
+// paints after it is left to the untimed turns before the next step).
+inline void PintarPendentesBench() { QCoreApplication::processEvents(); }
 
 // Handles the events pending now and those of the views' timers due in a
 // few milliseconds (the paints and layouts another step scheduled), so that
@@ -66,6 +66,13 @@ inline void JanelaDoPisoBench(QWidget& janela) {
 inline void PrepararGradeTela(QTableWidget& grade, const QTableWidget& daTela, QLabel* total = nullptr) {
   grade.setColumnCount(daTela.columnCount());
   grade.resize(daTela.size());
+  // Its titles, row heights, column widths and font as the screen's grid has
+  // them (a header the screen hides is hidden here too).
+  grade.setFont(daTela.font());
+  grade.verticalHeader()->setVisible(daTela.verticalHeader()->isVisible());
+  grade.horizontalHeader()->setVisible(daTela.horizontalHeader()->isVisible());
+  grade.verticalHeader()->setDefaultSectionSize(daTela.verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < daTela.columnCount(); ++c) grade.setColumnWidth(c, daTela.columnWidth(c));
   JanelaDoPisoBench(grade);
   grade.show();
   if (total) {
