@@ -1,40 +1,43 @@
 // The fuel sale screen on a private database server of its own: 16 nozzles
 // on the emulated pump concentrator (a pseudo-terminal bound to "COM4") and
 // 50,000 sales of nozzle 01, all but 20 paid (each paid one with its
-// receivable; the cash rows a payment also leaves are looked up too).
-// - The idle poll (one read per nozzle, nothing waiting) next to its floor,
-//   one bare select on `bomba` and the 16 reads through the library in the
-//   same iteration (goal: within 1.5x, under 100 ms).
-// - A fuelling launched as one business write next to its statements
-//   replayed by a bare client in one transaction (goal: within 2x, under
-//   200 ms).
-// - The pending sales of nozzle 01 (`MontaVendaLume`'s one `not exists`
-//   join) next to a bare select of the same rows (goal: within 1.5x, under
-//   300 ms).
-// - Shop products typed at the fuel sale screen (offscreen, the code in the
-//   entry and Enter, then the event loop's turn that shows it), 40 lines
-//   joining one pending sale of a nozzle, against the necessary work
-//   written bare: the product read by its code, the line written, the
-//   sale's total raised and the product's stock moved in one transaction,
-//   the sale's lines read again for the grid, and the line drawn into a grid
-//   of the screen's columns (7 statements). Per item: the time, the part
-//   waiting on the server, the program's own (the rest; goal under 1 ms
-//   beside the floor's own), the statements sent beside the floor's (goals:
-//   within 1.5x, 9 statements: the screen also reads the sale's header again
-//   and counts the product among the terminal's scratch items), and line 40
-//   over line 1.
+// receivable; the cash rows a payment also leaves are looked up too). Each
+// row prints the statements its step sent (the server's count around it)
+// beside its floor's; every goal is within 1.5x.
+// - TickOcioso: the idle poll (one read per nozzle, nothing waiting) next to
+//   its floor, one bare select on `bomba` and the 16 reads through the
+//   library (1 statement; goal 1 statement, under 100 ms).
+// - Lancamento: a fuelling launched as one business write next to the
+//   necessary work bare (`pisoLancamento`: 11 statements); goal 12 (the
+//   number drawn looked for among the sales), under 200 ms.
+// - VendasDoBico: the pending sales of nozzle 01 next to the necessary work
+//   bare (`pisoVendasDoBico`: 4 statements); goal 5 (the pending ones read
+//   again by record number into the list held), under 300 ms.
+// - ItensNaTela: shop products typed at the fuel sale screen (offscreen,
+//   the code in the entry and Enter, then the event loop's turns that paint
+//   it), 40 lines joining one pending sale of a nozzle, against the
+//   necessary work written bare: the product read by its code, then in one
+//   transaction the line written, the sale's total raised and the product's
+//   stock moved (6 statements), the line drawn into a grid of the screen's
+//   columns and size and the total into a label. Per item: the time, the
+//   part waiting on the server, the program's own (the rest; goal under
+//   1 ms beside the floor's own), the statements (goal 8: the floor's, the
+//   terminal's scratch items counted for the stock check, and the sale's
+//   total and lines read inside the write, against which the lines held are
+//   checked), and line 40 over line 1 (goal within 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstring>
 
 #include "bench_servidor.h"
 #include "lume_bench.h"
-#include "piso_itens.h"
+#include "salao_bench.h"
 #include "fuel/dados/bicos_lume.h"
 #include "fuel/dados/lancamento_lume.h"
 #include "fuel/dados/lume_cx_db.h"
@@ -120,12 +123,13 @@ void TickOcioso(benchmark::State& state) {
   const TLancarAbastecimento nada = [](const QString&, double, double, const QString&) { return TResultadoItemLume{}; };
   TParPiso par;
   int ticks = 0;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
-    const double tick = MedirSegundos([&] {
+    const TPassoContado tick = MedirContando(p.VarnelRede, [&] {
       if (!CapturarAbastecimentos(bicos, 4, nada).Comunicou) state.SkipWithError("the concentrator did not answer");
     });
     state.PauseTiming();
-    const double piso = MedirSegundos([&] {
+    const TPassoContado piso = MedirContando(p.VarnelRede, [&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select count(*) from bomba where status<>'D' or status is null"));
       q.Open();
@@ -135,67 +139,76 @@ void TickOcioso(benchmark::State& state) {
       FechaSerial();
     });
     state.ResumeTiming();
-    state.SetIterationTime(tick);
-    par.Adicionar(tick, piso);
+    state.SetIterationTime(tick.Segundos);
+    par.Adicionar(tick.Segundos, piso.Segundos);
+    comandos.push_back(tick.Comandos);
+    comandosPiso.push_back(piso.Comandos);
     ++ticks;
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
   state.counters["leituras_por_tick"] = double(g_emulado->Pedidos()) / double(2 * ticks);
+}
+
+// The necessary work of a fuelling launched, bare: the product read, then in
+// one transaction the nozzle read under lock, the tank's litres taken while
+// it holds them, the sale's number drawn from the counter (its value the
+// statement's own answer), the header written with its total, the nozzle's
+// totalizers moved, the stock moved, the line and the forecourt row
+// written: 11 statements.
+constexpr int kComandosPisoLancamento = 11;
+void pisoLancamento(TConexao& c, const QString& numero) {
+  const QString e = TextoSql(FormProceda->EmpresaPadrao.Text), num = TextoSql(numero);
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select precovenda,descricao,codigofornecedor,detalhada,classificacaofiscal,icms,tributaria,"
+                          "unidade,piscst,cofcst,tipoproduto from estoque where codigo='100' and empresa=") +
+           e + QStringLiteral(" limit 0,1"));
+  q.Open();
+  c.Executar(QStringLiteral("start transaction"));
+  q.SetSQL(QStringLiteral("select status,tanque,encerrantefinal,preco,sittrib from bomba where nome='03' for update"));
+  q.Open();
+  c.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-10.5 where nome='T1' and ocupacao-10.5>=0"));
+  c.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1),anoatual='25'"));
+  c.Executar(QStringLiteral("insert into venda (numero,empresa,maquina,modelo,cliente,data,tipo,placa,operador,total,"
+                            "vendedor) values (") +
+             num + QLatin1Char(',') + e + QStringLiteral(",'01','2D','CONSUMIDOR',curdate(),'1','Bico 03','BENCH',57.75,"
+                                                        "'JOAO')"));
+  c.Executar(QStringLiteral("update bomba set status='A',EncerranteInicial=EncerranteFinal,MarcaLitros=MarcaLitros+10.5,"
+                            "EncerranteFinal=EncerranteFinal+10.5 where nome='03'"));
+  c.Executar(QStringLiteral("update estoque set saldo=saldo-10.5 where codigo='100' and empresa=") + e);
+  c.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,data,codigo,tipo,descricao,precovenda,total,"
+                            "qtde) values (") +
+             num + QLatin1Char(',') + e + QStringLiteral(",'01',curdate(),'100','1','GASOLINA',5.5,57.75,10.5)"));
+  c.Executar(QStringLiteral("insert into moviment (numero,empresa,maquina,statusabastecimento,data,tipo,bomba,tanque,"
+                            "precolitro,total,totallitros) values (") +
+             num + QLatin1Char(',') + e + QStringLiteral(",'01','PENDENTE',curdate(),'1','03','T1',5.5,57.75,10.5)"));
+  c.Executar(QStringLiteral("commit"));
 }
 
 void Lancamento(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
-  TConexao& c = p.VarnelRede;
+  TConexao bare;
+  p.CopiarConexaoRede(bare);
   TParPiso par;
+  std::vector<double> comandos, comandosPiso;
   int n = 0;
   for (auto _ : state) {
-    const double lancamento = MedirSegundos([&] {
+    const TPassoContado lancamento = MedirContando(p.VarnelRede, [&] {
       if (!TLancamentoLume::Lancar(PedidoLumeBench()).Lancado) state.SkipWithError("the launch was refused");
     });
     state.PauseTiming();
-    // The same statements, replayed bare in one transaction.
     const QString numero = QStringLiteral("VN-9%1/25").arg(++n, 7, 10, QLatin1Char('0'));
-    const double piso = MedirSegundos([&] {
-      const QString e = TextoSql(p.EmpresaPadrao.Text), num = TextoSql(numero);
-      c.Executar(QStringLiteral("start transaction"));
-      TConsulta q(&c);
-      q.SetSQL(QStringLiteral("select precovenda,descricao,unidade from estoque where codigo='100' and empresa=") + e);
-      q.Open();
-      q.SetSQL(QStringLiteral("select status,tanque,encerrantefinal,preco from bomba where nome='03' for update"));
-      q.Open();
-      c.Executar(QStringLiteral("update tanque set ocupacao=ocupacao-10.5 where nome='T1' and ocupacao-10.5>=0"));
-      q.SetSQL(QStringLiteral("select anoatual from contador limit 0,1"));
-      q.Open();
-      c.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1)"));
-      q.SetSQL(QStringLiteral("select last_insert_id()"));
-      q.Open();
-      q.SetSQL(QStringLiteral("select Numero from venda where Empresa=") + e + QStringLiteral(" and Numero=") + num +
-               QStringLiteral(" limit 0,1"));
-      q.Open();
-      c.Executar(QStringLiteral("insert into venda (numero,empresa,maquina,modelo,cliente,data,tipo,placa,operador,"
-                                "total,vendedor) values (") +
-                 num + QLatin1Char(',') + e + QStringLiteral(",'01','2D','CONSUMIDOR',curdate(),'1','Bico 03','BENCH',"
-                                                            "0,'JOAO')"));
-      c.Executar(QStringLiteral("update bomba set status='A',EncerranteInicial=EncerranteFinal,MarcaLitros=MarcaLitros+"
-                                "10.5,EncerranteFinal=EncerranteFinal+10.5 where nome='03'"));
-      c.Executar(QStringLiteral("update estoque set saldo=saldo-10.5 where codigo='100' and empresa=") + e);
-      c.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,data,codigo,tipo,descricao,precovenda,"
-                                "total,qtde) values (") +
-                 num + QLatin1Char(',') + e + QStringLiteral(",'01',curdate(),'100','1','GASOLINA',5.5,57.75,10.5)"));
-      c.Executar(QStringLiteral("insert into moviment (numero,empresa,maquina,statusabastecimento,data,tipo,bomba,"
-                                "tanque,precolitro,total,totallitros) values (") +
-                 num + QLatin1Char(',') + e + QStringLiteral(",'01','PENDENTE',curdate(),'1','03','T1',5.5,57.75,10.5)"));
-      c.Executar(QStringLiteral("update venda set total=(select coalesce(sum(d.total),0) from vendadet d where "
-                                "d.numero=") +
-                 num + QStringLiteral(" and d.empresa=") + e + QStringLiteral(") where numero=") + num +
-                 QStringLiteral(" and empresa=") + e);
-      c.Executar(QStringLiteral("commit"));
-    });
+    const TPassoContado piso = MedirContando(p.VarnelRede, [&] { pisoLancamento(bare, numero); });
     state.ResumeTiming();
-    state.SetIterationTime(lancamento);
-    par.Adicionar(lancamento, piso);
+    state.SetIterationTime(lancamento.Segundos);
+    par.Adicionar(lancamento.Segundos, piso.Segundos);
+    comandos.push_back(lancamento.Comandos);
+    comandosPiso.push_back(piso.Comandos);
   }
   par.Relatar(state);
+  // Beyond the floor: the number drawn looked for among the sales (one
+  // typed or brought in before may hold it).
+  RelatarMetas(state, 1.5, kComandosPisoLancamento + 1, Mediana(comandos), Mediana(comandosPiso));
 }
 
 class TelaBench : public TTelaLumeCx {
@@ -219,40 +232,71 @@ public:
   QString ProximoNumero(const QString&, const QString&, const QString&) override { return {}; }
 };
 
+// The necessary work of the nozzle's pending sales, bare: its sales without
+// a coupon read, the receivables and cash rows of their numbers looked up
+// in one statement by the numbers' prefixes (what the index serves), and
+// the first pending sale's lines and header read: 4 statements.
+constexpr int kComandosPisoVendasDoBico = 4;
+void pisoVendasDoBico(TConexao& c) {
+  TConsulta q(&c);
+  q.SetSQL(TLumeCxDb::SqlVendasDoBico(QStringLiteral("01")));
+  q.Open();
+  QStringList numeros, recnos, prefixos;
+  for (; !q.Eof(); q.Next()) {
+    recnos << q.Fields(0).AsString();
+    numeros << q.Fields(1).AsString();
+    prefixos << QStringLiteral("documento like ") + TextoSql(numeros.last() + QLatin1Char('%'));
+  }
+  q.SetSQL(QStringLiteral("select documento from recpag where ") + prefixos.join(QStringLiteral(" or ")) +
+           QStringLiteral(" union all select documento from caixa where ") + prefixos.join(QStringLiteral(" or ")));
+  q.Open();
+  QSet<QString> pagas;
+  for (; !q.Eof(); q.Next())
+    for (const QString& n : numeros)
+      if (q.Fields(0).AsString().startsWith(n)) pagas.insert(n);
+  int primeira = 0;
+  while (primeira < numeros.size() && pagas.contains(numeros[primeira])) ++primeira;
+  const QString numero = primeira < numeros.size() ? numeros[primeira] : QString();
+  q.SetSQL(QStringLiteral("select * from vendadet where numero=") + TextoSql(numero) +
+           QStringLiteral(" and empresa='LOJA' order by recno"));
+  q.Open();
+  q.SetSQL(QStringLiteral("select * from venda where recno=") + (primeira < recnos.size() ? recnos[primeira] : QStringLiteral("0")));
+  q.Open();
+}
+
 void VendasDoBico(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TelaBench tela;
   TLumeCxDb db(p.VarnelRede, p.VarnelLocal, p.Tmp, tela);
   db.Ajustes.EmpresaPadrao = p.EmpresaPadrao.Text;
+  TConexao bare;
+  p.CopiarConexaoRede(bare);
   TParPiso par;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
-    const double monta = MedirSegundos([&] { db.AbrirVendasDoBico(QStringLiteral("01")); });
+    const TPassoContado monta = MedirContando(p.VarnelRede, [&] { db.AbrirVendasDoBico(QStringLiteral("01")); });
     if (db.VendaBico.Quantidade() != kPendentes) state.SkipWithError("not the pending sales");
     state.PauseTiming();
-    const double piso = MedirSegundos([&] {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select recno,numero,data,total,cliente,placa,vendedor from venda where tipo=1 and "
-                              "data>='2010-05-01' and placa='Bico 01' and (cupomfiscal='' or cupomfiscal is null) "
-                              "order by recno"));
-      q.Open();
-      q.SetSQL(QStringLiteral("select * from vendadet where numero='x' and empresa='LOJA'"));
-      q.Open();
-      q.SetSQL(QStringLiteral("select * from venda where recno=1"));
-      q.Open();
-    });
+    const TPassoContado piso = MedirContando(p.VarnelRede, [&] { pisoVendasDoBico(bare); });
     state.ResumeTiming();
-    state.SetIterationTime(monta);
-    par.Adicionar(monta, piso);
+    state.SetIterationTime(monta.Segundos);
+    par.Adicionar(monta.Segundos, piso.Segundos);
+    comandos.push_back(monta.Comandos);
+    comandosPiso.push_back(piso.Comandos);
   }
   par.Relatar(state);
+  // Beyond the floor: the pending ones read again by their record numbers
+  // into the list the screen holds.
+  RelatarMetas(state, 1.5, kComandosPisoVendasDoBico + 1, Mediana(comandos), Mediana(comandosPiso));
 }
 
 // The necessary work of one shop product joining sale `numero`, bare: the
-// product read by its code, the line written, the total raised and the
-// stock moved in one transaction, the sale's lines read for the grid, and
-// the line drawn into `grade`. The line written is taken out and the stock
-// given back afterwards, not timed.
-double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, QTableWidget& grade,
+// product read by its code, then in one transaction the line written, the
+// sale's total raised and the product's stock moved (6 statements), and the
+// line drawn into `grade` with the sale's new total beside it. The line
+// written is taken out and the stock given back afterwards, not timed.
+constexpr int kComandosPisoItemNaTela = 6;
+double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, QTableWidget& grade, QLabel& total,
                       double* noServidor) {
   const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero);
   const double servidor = SondaDoBanco().Segundos;
@@ -261,6 +305,7 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
     q.SetSQL(QStringLiteral("select * from estoque where codigo=") + TextoSql(codigo) + QStringLiteral(" and empresa=") + e +
              QStringLiteral(" limit 0,1"));
     q.Open();
+    const double preco = q.FieldByName(QStringLiteral("precovenda")).AsFloat();
     bare.Executar(QStringLiteral("start transaction"));
     bare.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,data,codigo,tipo,descricao,precovenda,"
                                  "total,qtde,unidade) values (") +
@@ -271,10 +316,7 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
     bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + TextoSql(codigo) +
                   QStringLiteral(" and empresa=") + e);
     bare.Executar(QStringLiteral("commit"));
-    q.SetSQL(QStringLiteral("select * from vendadet where numero=") + num + QStringLiteral(" and empresa=") + e +
-             QStringLiteral(" order by recno"));
-    q.Open();
-    DesenharLinhaPiso(grade, grade.rowCount());
+    DesenharLinhaTela(grade, grade.rowCount(), &total, preco * (grade.rowCount() + 1));
   });
   if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where numero=") + num + QStringLiteral(" and descricao='PRODUTO'"));
@@ -302,11 +344,11 @@ void ItensNaTela(benchmark::State& state) {
   TConexao bare;
   p.CopiarConexaoRede(bare);
   QTableWidget grade;
-  grade.setColumnCount(t->DbgLume->columnCount());
-  grade.resize(t->DbgLume->size());
-  grade.show();
-  QCoreApplication::processEvents();
-  std::vector<double> nosso, piso, proprio, pisoProprio, cpu, comandos, primeiras, ultimas;
+  QLabel totalPiso;
+  totalPiso.resize(t->TotalDisplay->size());
+  totalPiso.setFont(t->TotalDisplay->font());
+  PrepararGradeTela(grade, *t->DbgLume, &totalPiso);
+  std::vector<double> proprio, pisoProprio, cpu, comandos, comandosPiso, primeiras, ultimas;
   TParPiso par;
   int serie = 0;
   for (auto _ : state) {
@@ -323,34 +365,38 @@ void ItensNaTela(benchmark::State& state) {
       const QString codigo = QStringLiteral("%1").arg(1 + (serie * 97 + i * 37) % kProdutosLoja, 4, 10, QLatin1Char('0'));
       t->DEntrada->setText(codigo);
       QList<QByteArray> enviados;
+      EsvaziarEventosBench();
+      qint64 antes = ComandosRecebidos(p.VarnelRede);
       SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados.append(sql); };
       const double servidor = SondaDoBanco().Segundos;
       const double cpuAntes = SegundosCpuDaThread();
       const double s = MedirSegundos([&] {
         QChar enter(QLatin1Char('\r'));
         t->DEntradaKeyPress(enter);
-        QCoreApplication::processEvents();
+        PintarPendentesBench();
       });
       cpu.push_back(SegundosCpuDaThread() - cpuAntes);
       const double noServidor = SondaDoBanco().Segundos - servidor;
       SondaDoBanco().AoEnviar = nullptr;
+      comandos.push_back(double(ComandosRecebidos(p.VarnelRede) - antes - 1));
       if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
-        for (const QByteArray& sql : enviados) fprintf(stderr, "SQL %s\n", sql.left(200).constData());
+        for (const QByteArray& sql : enviados) fprintf(stderr, "SQL %s\n", sql.left(2000).constData());
       double pisoNoServidor = 0;
-      const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, grade, &pisoNoServidor);
+      EsvaziarEventosBench();
+      antes = ComandosRecebidos(p.VarnelRede);
+      const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, grade, totalPiso, &pisoNoServidor);
+      // The floor's own statements, less the three that take its line out.
+      comandosPiso.push_back(double(ComandosRecebidos(p.VarnelRede) - antes - 1 - 3));
       par.Adicionar(s, f);
-      nosso.push_back(s);
-      piso.push_back(f);
       proprio.push_back(s - noServidor);
       pisoProprio.push_back(f - pisoNoServidor);
-      comandos.push_back(double(enviados.size()));
       if (i == 0) primeiras.push_back(s);
       if (i == kLinhasLume - 1) ultimas.push_back(s);
       n += s;
     }
     const QString linhas = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") + TextoSql(t->NumeroVenda()));
-    if (linhas != QString::number(kLinhasLume)) {
-      state.SkipWithError("not every line was posted");
+    if (linhas != QString::number(kLinhasLume) || t->DbgLume->rowCount() != kLinhasLume) {
+      state.SkipWithError("not every line was posted and shown");
       break;
     }
     state.SetIterationTime(n);
@@ -360,9 +406,7 @@ void ItensNaTela(benchmark::State& state) {
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["meta_ms_proprio_alem_do_piso"] = 1;
   state.counters["cpu_ms"] = Mediana(cpu) * 1000;
-  state.counters["comandos_por_item"] = Mediana(comandos);
-  state.counters["comandos_piso_por_item"] = 7;
-  state.counters["meta_comandos_por_item"] = 9;
+  RelatarMetas(state, 1.5, kComandosPisoItemNaTela + 2, Mediana(comandos), Mediana(comandosPiso));
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   delete t;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,21 +1,25 @@
 // The kitchen on a private database server of its own: 300 products with
-// preparation times, 60 open tables of 15 items each.
+// preparation times, 60 open tables of 15 items each. Each row reports the
+// statements its step sent (the server's count around it) beside its
+// floor's; goals within 1.5x and the statements of `kComandosCiclo` and
+// `kComandosGrupo`.
 // 1. One kitchen display cycle after the first (its rows refreshed, the
 //    cancelled ones looked for, the purge, the grid shown) against the
 //    floor: one bare select of the same items joined with their products,
-//    one of `cozinha`, and the same writes sent again bare. Goal: within 2x
-//    the floor, under 200 ms.
+//    one of `cozinha`, and the cycle's own writes sent again bare in their
+//    transaction (the rows it feeds, marks and purges are what it must
+//    write).
 // 2. The hall's run of a table of 20 items on 3 file printers against one
 //    bare select of the same rows, the same writes sent again bare and the
 //    same bytes handed as one job each to file printers of their own (the
-//    file replaced whole, as every file printer takes a job). Goal: within
-//    2x, under 300 ms.
+//    file replaced whole, as every file printer takes a job).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QSettings>
 
 #include "bench_servidor.h"
+#include "salao_bench.h"
 #include "platform/impressora_desenho.h"
 #include "platform/impressora_raw.h"
 #include "platform/impressora_sistema.h"
@@ -77,6 +81,12 @@ QList<QByteArray> escritasDe(const QList<QByteArray>& enviados) {
   return escritas;
 }
 
+// The statements a cycle and a run may send: the floor's (the cycle's 2
+// reads and the feed's writes in one transaction: 9; the run's items read
+// and its marks written: 4) and, for the run, the sale's waiter and the
+// table's sector read for the slips' heading.
+constexpr int kComandosCiclo = 9, kComandosGrupo = 6;
+
 void CicloDoDisplay(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   auto* display = new TVrDisplayCozinha;
@@ -86,16 +96,19 @@ void CicloDoDisplay(benchmark::State& state) {
   TConexao bare;
   p.CopiarConexaoRede(bare);
   TParPiso par;
-  std::vector<double> dadosMs;
+  std::vector<double> dadosMs, comandos, comandosPiso;
   for (auto _ : state) {
     QList<QByteArray> enviados;
     SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados.append(sql); };
-    const double nosso = MedirSegundos([&] { display->CicloTimer(); });
+    const TPassoContado passo = MedirContando(p.VarnelRede, [&] { display->CicloTimer(); });
+    const double nosso = passo.Segundos;
+    comandos.push_back(passo.Comandos);
     SondaDoBanco().AoEnviar = nullptr;
     const QList<QByteArray> escritas = escritasDe(enviados);
     if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
       for (const QByteArray& sql : enviados) fprintf(stderr, "SQL %s\n", sql.left(150).constData());
-    const double piso = MedirSegundos([&] {
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(p.VarnelRede, [&] { piso = MedirSegundos([&] {
       TConsulta itens(&bare);
       itens.SetSQL(QStringLiteral(
           "select m.mesa,d.recno,d.qtde,d.descricao,d.detalhada,d.inicioservico,d.vendedor,e.tempopreparo from mesas m "
@@ -111,7 +124,7 @@ void CicloDoDisplay(benchmark::State& state) {
         } catch (const ErroBanco&) {
         }
       }
-    });
+    }); }).Comandos);
     par.Adicionar(nosso, piso);
     // The database part of the cycle alone (feeding, purge, rows read).
     dadosMs.push_back(MedirSegundos([&] {
@@ -124,6 +137,7 @@ void CicloDoDisplay(benchmark::State& state) {
     state.SetIterationTime(nosso);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, kComandosCiclo, Mediana(comandos), Mediana(comandosPiso));
   state.counters["dados_ms"] = Mediana(dadosMs) * 1000;
   state.SetLabel(QStringLiteral("%1 linhas na cozinha").arg(display->Linhas().size()).toStdString());
   delete display;
@@ -162,7 +176,7 @@ void GrupoDoSalao(benchmark::State& state) {
   TConexao bare;
   p.CopiarConexaoRede(bare);
   TParPiso par;
-  std::vector<double> rawMs;
+  std::vector<double> rawMs, comandos, comandosPiso;
   const QStringList arquivos = {pasta + "/bar.prn", pasta + "/chapa.prn", pasta + "/cozinha.prn"};
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update vendadet set converte='' where numero='%1'").arg(numero));
@@ -172,7 +186,10 @@ void GrupoDoSalao(benchmark::State& state) {
     }
     QList<QByteArray> enviados;
     SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados.append(sql); };
-    const double nosso = MedirSegundos([&] { db.CriaGrupoImpressaoSalao(QStringLiteral("Salao"), QStringLiteral("100"), numero); });
+    const TPassoContado passo = MedirContando(
+        p.VarnelRede, [&] { db.CriaGrupoImpressaoSalao(QStringLiteral("Salao"), QStringLiteral("100"), numero); });
+    const double nosso = passo.Segundos;
+    comandos.push_back(passo.Comandos);
     SondaDoBanco().AoEnviar = nullptr;
     const QList<QByteArray> escritas = escritasDe(enviados);
     if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
@@ -183,7 +200,8 @@ void GrupoDoSalao(benchmark::State& state) {
       bytes << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
     p.VarnelRede.Executar(QStringLiteral("update vendadet set converte='' where numero='%1'").arg(numero));
-    const double piso = MedirSegundos([&] {
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(p.VarnelRede, [&] { piso = MedirSegundos([&] {
       TConsulta q(&bare);
       q.SetSQL(QStringLiteral("select d.recno,d.codigo,d.descricao,d.qtde,d.detalhada,d.vendedor,e.impressoramelvora,"
                               "e.impressoramelvorarede,e.impressoramelvorapapel from vendadet d join estoque e on "
@@ -194,7 +212,7 @@ void GrupoDoSalao(benchmark::State& state) {
       for (int i = 0; i < arquivos.size(); ++i)
         SistemaImpressao::EnviarRaw({QStringLiteral("PISO"), QStringLiteral("ARQUIVO"), arquivos[i] + QStringLiteral(".piso")},
                                     bytes[i]);
-    });
+    }); }).Comandos);
     par.Adicionar(nosso, piso);
     // The platform's own part: the same bytes as raw jobs on the same printers.
     const QStringList nomes = {QStringLiteral("BAR"), QStringLiteral("CHAPA"), QStringLiteral("COZINHA")};
@@ -211,6 +229,7 @@ void GrupoDoSalao(benchmark::State& state) {
     state.SetIterationTime(nosso);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, kComandosGrupo, Mediana(comandos), Mediana(comandosPiso));
   state.counters["jobs_raw_ms"] = Mediana(rawMs) * 1000;
   qint64 tamanho = 0;
   for (const QString& a : arquivos) tamanho += QFileInfo(a).size();

@@ -4,14 +4,19 @@
 // - A closing saved (its figures worked out from the nozzle, day and
 //   attendant's fuellings and the day's calibrations, the closing kept and
 //   the nozzle's reading moved, one business write) next to its floor: one
-//   bare select of the same fuellings and calibrations, and the same insert
-//   and update replayed bare in one transaction (goal: within 2x, under
-//   300 ms; the index on `moviment` (`Bomba`, `Data`) makes it so).
+//   bare select of the same fuellings, of the nozzle's last real reading
+//   before the day and of the day's calibrations, and the closing's insert
+//   and the nozzle's update in one transaction: 7 statements (goals: within
+//   1.5x, 8 statements, under 300 ms; the index on `moviment`
+//   (`Bomba`, `Data`) makes it so).
 // - The forecourt screen's 50 newest headers next to the bare select of the
-//   same rows (goal: within 1.5x).
+//   same rows (goals: within 1.5x, 1 statement).
+// Each prints the statements its step sent (the server's count around it)
+// beside its floor's.
 #include <benchmark/benchmark.h>
 
 #include "bench_servidor.h"
+#include "salao_bench.h"
 #include "fuel/dados/encerrante_dados.h"
 #include "fuel/dados/movimento_lume_dados.h"
 #include "schema/generico_db.h"
@@ -88,6 +93,7 @@ void Fechamento(benchmark::State& state) {
   TEncerranteDados dados(c);
   TParPiso par;
   int n = 0;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     state.PauseTiming();
     const QDate dia = diaEnc(n++);
@@ -99,18 +105,24 @@ void Fechamento(benchmark::State& state) {
     e.FimLitrosReal = 1000;
     const QString d = TextoSql(dia.toString(Qt::ISODate)), amanha = TextoSql(dia.addDays(1).toString(Qt::ISODate));
     state.ResumeTiming();
-    const double caminho = MedirSegundos([&] {
+    const TPassoContado passo = MedirContando(c, [&] {
       if (dados.Gravar(e, QStringLiteral("BENCH"), QDateTime::currentDateTime()) != TEncerranteDados::Resultado::Gravado)
         state.SkipWithError("the closing was not saved");
     });
+    const double caminho = passo.Segundos;
+    comandos.push_back(passo.Comandos);
     state.PauseTiming();
     c.Executar(QStringLiteral("delete from encerra"));
-    const double piso = MedirSegundos([&] {
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(c, [&] { piso = MedirSegundos([&] {
       c.Executar(QStringLiteral("start transaction"));
       TConsulta q(&c);
       q.SetSQL(QStringLiteral("select iniciolitros,fimlitros,totallitros,total,precolitro from moviment where tipo='1' "
                               "and bomba='01' and data=") +
                d + QStringLiteral(" and funcionario='JOAO' order by iniciolitros,recno"));
+      q.Open();
+      q.SetSQL(QStringLiteral("select fimlitrosreal from encerra where bomba='01' and data<") + d +
+               QStringLiteral(" and fimlitrosreal>0 order by data desc,recno desc limit 1"));
       q.Open();
       q.SetSQL(QStringLiteral("select coalesce(sum(litros),0) from afere where bomba='01' and data>=") + d +
                QStringLiteral(" and data<") + amanha);
@@ -120,34 +132,43 @@ void Fechamento(benchmark::State& state) {
                  d + QStringLiteral(",'JOAO',1,2,3,4,1000,'BENCH')"));
       c.Executar(QStringLiteral("update bomba set marcalitros=1000 where nome='01'"));
       c.Executar(QStringLiteral("commit"));
-    });
+    }); }).Comandos);
     c.Executar(QStringLiteral("delete from encerra"));
     state.ResumeTiming();
     state.SetIterationTime(caminho);
     par.Adicionar(caminho, piso);
   }
   par.Relatar(state);
+  // Beyond the floor: the closing of the same nozzle, attendant and day
+  // looked for (a second one is refused).
+  RelatarMetas(state, 1.5, 8, Mediana(comandos), Mediana(comandosPiso));
 }
 
 void Cinquenta(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TMovimentoLumeDados dados(p.VarnelRede, QStringLiteral("1"));
   TParPiso par;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     std::size_t linhas = 0;
-    const double caminho = MedirSegundos([&] { linhas = dados.Cabecalhos(QStringLiteral("Numero")).size(); });
+    const TPassoContado passo =
+        MedirContando(p.VarnelRede, [&] { linhas = dados.Cabecalhos(QStringLiteral("Numero")).size(); });
+    const double caminho = passo.Segundos;
+    comandos.push_back(passo.Comandos);
     if (linhas != 50) state.SkipWithError("not the 50 newest");
     state.PauseTiming();
-    const double piso = MedirSegundos([&] {
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(p.VarnelRede, [&] { piso = MedirSegundos([&] {
       TConsulta q(&p.VarnelRede);
       q.SetSQL(QStringLiteral("select * from moviment where tipo='1' order by numero desc, recno desc limit 0,50"));
       q.Open();
-    });
+    }); }).Comandos);
     state.ResumeTiming();
     state.SetIterationTime(caminho);
     par.Adicionar(caminho, piso);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
 }
 
 BENCHMARK(Fechamento)->Iterations(VezesBench(30))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "restaurant/telas/restaurante.h"
+#include "salao_bench.h"
 
 inline TRestaurante& FastNaPaginaMesas(benchmark::State& state) {
   TRestaurante& salao = *TRestaurante::AbrirFastFood();
@@ -23,6 +24,7 @@ inline QIcon ListaDoPiso(QListWidget& lista, const QListWidget& modelo) {
   lista.setViewMode(QListView::IconMode);
   lista.setIconSize(modelo.iconSize());
   lista.resize(modelo.size());
+  JanelaDoPisoBench(lista);
   lista.show();
   QPixmap figura(40, 40);
   figura.fill(Qt::green);

@@ -2,11 +2,11 @@
 // ten registered tablets, no request in the folder. One idle round of the
 // tablet exchange (its options, the register, a look for every code of every
 // device) against the floor: the same file tests and one bare select of the
-// register. Goal: within 1.5x the floor, under 5 ms.
+// register. Goals: within 1.5x the floor, 1 statement, under 5 ms.
 // A tablet's product load of 3,000 products, each with its picture, against
 // the floor: one bare select of those rows with their pictures, the same
 // pictures decoded and written as PNG under the same names, and the answer's
-// lines written. Goal: within 1.5x the floor.
+// lines written. Goals: within 1.5x the floor, 1 statement.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -19,6 +19,7 @@
 #include "shared/regras/cp1252.h"
 
 #include "bench_servidor.h"
+#include "salao_bench.h"
 #include "restaurant/handheld/troca_handheld.h"
 #include "schema/generico_db.h"
 
@@ -35,9 +36,13 @@ void RodadaOciosa(benchmark::State& state) {
   p.CopiarConexaoRede(bare);
   TParPiso par;
   int achados = 0;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
-    const double nosso = MedirSegundos([&] { troca.Rodada(); });
-    const double piso = MedirSegundos([&] {
+    const TPassoContado passo = MedirContando(p.VarnelRede, [&] { troca.Rodada(); });
+    const double nosso = passo.Segundos;
+    comandos.push_back(passo.Comandos);
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(p.VarnelRede, [&] { piso = MedirSegundos([&] {
       TConsulta q(&bare);
       q.SetSQL(QStringLiteral("select pocket from pocketof where modulo='Melvora' order by recno"));
       q.Open();
@@ -45,11 +50,12 @@ void RodadaOciosa(benchmark::State& state) {
         for (const QString& c : codigos)
           achados += QFile::exists(troca.Pasta() + QStringLiteral("/p") + c + q.Fields(0).AsString().trimmed() +
                                    QStringLiteral(".txt"));
-    });
+    }); }).Comandos);
     par.Adicionar(nosso, piso);
     state.SetIterationTime(nosso);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
   state.SetLabel(QStringLiteral("10 aparelhos, %1 pedidos").arg(achados).toStdString());
 }
 BENCHMARK(RodadaOciosa)->Iterations(VezesBench(200))->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -64,13 +70,17 @@ void CargaProdutosComFiguras(benchmark::State& state) {
   p.CopiarConexaoRede(bare);
   TParPiso par;
   int linhas = 0;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     QFile f(pedido);
     f.open(QIODevice::WriteOnly);
     f.write("\r\n");
     f.close();
-    const double nosso = MedirSegundos([&] { troca.CargaProdutoPocket(QStringLiteral("TAB1")); });
-    const double piso = MedirSegundos([&] {
+    const TPassoContado passo = MedirContando(p.VarnelRede, [&] { troca.CargaProdutoPocket(QStringLiteral("TAB1")); });
+    const double nosso = passo.Segundos;
+    comandos.push_back(passo.Comandos);
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(p.VarnelRede, [&] { piso = MedirSegundos([&] {
       TConsulta q(&bare);
       q.SetSQL(QStringLiteral("select codigo,descricao,precovenda,codimgtablet,imgtablet from estoque where "
                               "(tipoproduto='Produto' or tipoproduto='Serviço') and codigo<>'TXSERVICO' and "
@@ -85,11 +95,12 @@ void CargaProdutosComFiguras(benchmark::State& state) {
       }
       GravarArquivoInteiro(troca.Pasta() + QStringLiteral("/rcpPISO.txt"), ArquivoCp1252(resposta));
       linhas = int(resposta.size());
-    });
+    }); }).Comandos);
     par.Adicionar(nosso, piso);
     state.SetIterationTime(nosso);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
   state.SetLabel(QStringLiteral("%1 produtos na carga").arg(linhas).toStdString());
 }
 BENCHMARK(CargaProdutosComFiguras)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);

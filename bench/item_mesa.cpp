@@ -1,33 +1,46 @@
 // Items of a restaurant table on a private database server of its own:
 // 30,000 products, 200,000 sale headers (40 of them emptied restaurant
 // headers waiting to be reused), 60 open tables of 5 items and 40 free ones.
-// Three series of 40 lines each: terminal orders to a free table (line 1
-// opens its sale on an emptied header), terminal orders to an occupied
-// table, and items posted in the hall. Per line: our time, and the floor:
-// the same statements, recorded as they were sent, replayed by a bare
-// connection in the same run, its commit included: the floor writes what
-// ours wrote (the server's commits do not wait for the disk in this run, for
-// ours and for the floor alike), and the item rows it added are deleted after
-// it, untimed, so that each line finds the sale as ours left it. Per line also our own time and the floor's, outside the
-// server's answers, and the statements sent. Each line is a round of
-// the pair, judged on the medians of the lines (a line the machine's load
-// stalls moves neither median). Goals: within 1.3x the floor, line 40
-// within 1.2x line 1, under 30 ms an item.
-// A fourth series types the items at the hall screen itself (the code in
-// the entry and Enter), against the necessary work written bare: the
-// product read by its code, the line written, the sale's total raised, the
-// product's stock moved and the table's last order stamped in one
-// transaction (7 statements), and the line drawn into a grid of the
-// screen's columns. Goals: within 1.5x, 10 statements an item, under 40
-// ms an item, line 40 within 1.2x line 1. The replay of its own
-// statements plus the map's select and a plain list of 100 captioned icons
-// is the second figure (`x_replay`).
-// A fifth series launches the lines on the fast-food panel's "Mesas" page
-// (a product chosen, "Lançar") on a free table, against the same necessary
-// floor and the same second figure over the panel's table list. Same goals
-// as the fourth. For these two also the processor time of a line, ours and
-// the floor's: the program's own work, which the machine's other load
-// hardly moves.
+// Every series is judged line by line on the medians of its 40 lines, each
+// line a round of the pair (the path, then its floor), and reports the
+// statements a line sent (the server's count around it) beside its floor's.
+// The server's commits do not wait for the disk, for the path and the floors
+// alike; what a floor wrote is taken out after it, untimed.
+// - ItensDaMesa/0 and /1: terminal orders (`LancarVendaTerminal`) to a free
+//   table (line 1 opens its sale on an emptied header) and to an occupied
+//   one. Floor, the necessary work written bare: the table read for its
+//   sale, the product read by its code, then in one transaction the line
+//   written, the sale's total raised with the order's seller and customer
+//   where it has none, the product's stock moved and the table stamped
+//   while it holds the sale (8 statements). Goals: within 1.5x, 11
+//   statements a line (the floor's, the sale's header read under lock for
+//   its date and seller, its entry note written apart from its total, and
+//   the sale's sums read for its service row).
+// - ItensDaMesa/2: items posted in the hall through the data module
+//   (`GravarItem`, the product given). Floor: in one transaction the line
+//   written, the sale's total raised and the stock moved (5 statements).
+//   Goals: within 1.5x, 7 statements (the floor's, the sale's sums read for
+//   its service row and the rows held, and the product read for its stock
+//   kind, printers and taxes).
+//   For the three, the line's own statements replayed bare are the second
+//   figure (`reproducao_x_piso`).
+// - ItensDigitadosNoSalao: items typed at the hall screen (the code in the
+//   entry and Enter, then the event loop's turn that paints them). Floor:
+//   the product read by its code, then in one transaction the line written,
+//   the sale's total raised, the product's stock moved and the table's last
+//   order stamped (7 statements), the line drawn into a grid of the screen's
+//   columns and size and the total into a label. Goals: within 1.5x, 10
+//   statements an item (the floor's, the table read for its sale, state and
+//   prices before the write, the product read again inside the write for
+//   the stock check, and the sale's sums read inside the write, against
+//   which the grid's rows are checked), line 40 within 1.2x of line 1. The
+//   replay of its own statements plus the map's select and a plain list of
+//   100 captioned icons is the second figure (`reproducao_x_piso`).
+// - LinhasNoFastMesas: lines launched on the fast-food panel's "Mesas" page
+//   (a product chosen, "Lançar") on a free table, against the same floor and
+//   goals; the second figure over the panel's table list.
+// For these two also the program's own time of a line (outside the
+// server's answers) and its processor time, against the floor's.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -38,7 +51,7 @@
 
 #include "bench_servidor.h"
 #include "fast_mesas_bench.h"
-#include "piso_itens.h"
+#include "salao_bench.h"
 #include "platform/sonda_banco.h"
 #include "restaurant/melv_arq.h"
 #include "restaurant/dados/salao_dados.h"
@@ -118,17 +131,19 @@ void criarTabelasMesa() {
   p.VarnelRede.Executar(QStringLiteral("update contador set venda=%1").arg(kVendasMesa + 1000));
 }
 
-// One line: ours, then the same statements replayed bare.
+// One line: ours, its statements replayed bare, and its necessary work
+// written bare.
 struct MedidaLinha {
   double Nosso = 0, Piso = 0;
-  // The necessary work bare (the screens' series), and its part spent
-  // waiting for the server.
+  // The necessary work bare, and its part spent waiting for the server.
   double Necessario = 0, NecessarioNoServidor = 0;
   // The part of each spent waiting for the server's answers.
   double NossoNoServidor = 0, PisoNoServidor = 0;
   // The processor time of each (this thread's).
-  double NossoCpu = 0, PisoCpu = 0;
-  int Comandos = 0;
+  double NossoCpu = 0, NecessarioCpu = 0;
+  // The statements the line sent, and its necessary work's (the server's
+  // count around each).
+  double Comandos = 0, ComandosNecessarios = 0;
 };
 
 // The statements a line sent, replayed as they were sent by a bare
@@ -143,33 +158,123 @@ void repetirComandos(TConexao& bare, const QList<QByteArray>& gravados) {
 }
 
 // The floor `piso` timed (`noServidor`: the part spent waiting for the
-// server); then, untimed, the item rows it added deleted.
+// server; `comandos`: the statements it sent); then, untimed, the item rows
+// it added deleted.
 double medirPiso(TConexao& bare, const std::function<void()>& piso, double* noServidor = nullptr,
-                 double* cpu = nullptr) {
+                 double* cpu = nullptr, double* comandos = nullptr) {
   TConsulta q(&bare);
   q.SetSQL(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
   q.Open();
   const qint64 ultimo = q.Fields(0).AsInteger();
-  const double servidor = SondaDoBanco().Segundos;
-  const double cpuAntes = SegundosCpuDaThread();
-  const double segundos = MedirSegundos(piso);
-  if (cpu) *cpu = SegundosCpuDaThread() - cpuAntes;
-  if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
+  EsvaziarEventosBench();
+  const TPassoContado passo = MedirContando(FormProceda->VarnelRede, [&] {
+    const double servidor = SondaDoBanco().Segundos;
+    const double cpuAntes = SegundosCpuDaThread();
+    piso();
+    if (cpu) *cpu = SegundosCpuDaThread() - cpuAntes;
+    if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
+  });
+  if (comandos) *comandos = passo.Comandos;
   bare.Executar(QStringLiteral("delete from vendadet where recno>%1").arg(ultimo));
-  return segundos;
+  return passo.Segundos;
 }
 
-MedidaLinha medirLinha(TConexao& bare, const std::function<void()>& linha) {
+// A line (`linha`, painted within it when it draws), timed with its
+// statements counted and recorded; then the floors: its statements
+// replayed (`replay`, the recorded statements given) and the necessary
+// work (`necessario`).
+MedidaLinha medirLinha(const std::function<void()>& linha,
+                       const std::function<void(const QList<QByteArray>&, MedidaLinha&)>& replay,
+                       const std::function<void(MedidaLinha&)>& necessario) {
   QList<QByteArray> gravados;
-  SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
   MedidaLinha m;
-  const double servidor = SondaDoBanco().Segundos;
-  m.Nosso = MedirSegundos(linha);
-  m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
-  m.Comandos = int(gravados.size());
+  EsvaziarEventosBench();
+  SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
+  static int linhas = 0;
+  const bool vigiar = ++linhas % kLinhasMesa == 20;
+  const TPassoContado passo = MedirContando(FormProceda->VarnelRede, [&] {
+    TPinturasDoPasso pinturas(vigiar);
+    const double servidor = SondaDoBanco().Segundos;
+    const double cpu = SegundosCpuDaThread();
+    linha();
+    m.NossoCpu = SegundosCpuDaThread() - cpu;
+    m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
+  });
+  m.Nosso = passo.Segundos;
+  m.Comandos = passo.Comandos;
   SondaDoBanco().AoEnviar = nullptr;
-  m.Piso = medirPiso(bare, [&] { repetirComandos(bare, gravados); }, &m.PisoNoServidor);
+  // The statements counted and recorded: the count's own read is none of them.
+  while (!gravados.isEmpty() && gravados.last().startsWith("show global status")) gravados.removeLast();
+  while (!gravados.isEmpty() && gravados.first().startsWith("show global status")) gravados.removeFirst();
+  if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
+    for (const QByteArray& sql : gravados) fprintf(stderr, "SQL %s\n", sql.left(200).constData());
+  replay(gravados, m);
+  necessario(m);
   return m;
+}
+
+// What a line's necessary work moved, given back untimed: the sale's total
+// and the product's stock.
+void desfazerNecessario(TConexao& bare, const QString& numero, const QString& codigo, double total) {
+  const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero), cod = TextoSql(codigo);
+  bare.Executar(QStringLiteral("update venda set total=total-%1 where numero=").arg(total) + num +
+                QStringLiteral(" and empresa=") + e);
+  bare.Executar(QStringLiteral("update estoque set saldo=saldo+1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
+}
+
+// The product `codigo` read whole by its code, bare.
+void lerProdutoBare(TConexao& bare, const QString& codigo) {
+  TConsulta q(&bare);
+  q.SetSQL(QStringLiteral("select * from estoque where codigo=") + TextoSql(codigo) +
+           QStringLiteral(" and empresa='LOJA' limit 0,1"));
+  q.Open();
+}
+
+// A line's write bare, in one transaction: the line on sale `numero`, the
+// sale's total raised (with the order's seller and customer where it has
+// none, `doPedido`), the product's stock moved and, with `recnoMesa`, the
+// table stamped while it holds the sale.
+void escreverLinhaBare(TConexao& bare, const QString& numero, const QString& codigo, bool doPedido, qint64 recnoMesa) {
+  const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero), cod = TextoSql(codigo);
+  bare.Executar(QStringLiteral("start transaction"));
+  bare.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,descricao,unidade,qtde,precovenda,total,tipo,"
+                               "vendedor,data,inicioservico) values (") +
+                e + QLatin1Char(',') + num + QLatin1Char(',') + cod +
+                QStringLiteral(",'PRODUTO','UN',1,5,5,'1','JOAO',curdate(),now())"));
+  bare.Executar(QStringLiteral("update venda set total=total+5") +
+                (doPedido ? QStringLiteral(",vendedor=if(coalesce(vendedor,'')='','JOAO',vendedor),cliente=if("
+                                           "coalesce(cliente,'')='','CONSUMIDOR',cliente)")
+                          : QString()) +
+                QStringLiteral(" where numero=") + num + QStringLiteral(" and empresa=") + e);
+  bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
+  if (recnoMesa > 0)
+    bare.Executar(QStringLiteral("update mesas set ultimopedido=now(),situacao='F' where recno=") +
+                  QString::number(recnoMesa) + QStringLiteral(" and numerovenda=") + num);
+  bare.Executar(QStringLiteral("commit"));
+}
+
+// The necessary work of a line on sale `numero` bare (`comMesa`: a terminal
+// order, which finds the table's sale and the product first and stamps the
+// table; without it the hall's data module, the product given).
+constexpr int kComandosNecessariosTerminal = 8, kComandosNecessariosGravar = 5;
+void pisoNecessarioLinha(TConexao& bare, const QString& mesa, const QString& numero, const QString& codigo,
+                         bool comMesa, MedidaLinha& m) {
+  m.Necessario = medirPiso(
+      bare,
+      [&] {
+        qint64 recnoMesa = 0;
+        if (comMesa) {
+          TConsulta q(&bare);
+          q.SetSQL(QStringLiteral("select recno,numerovenda,situacao from mesas where mesa=") + TextoSql(mesa) +
+                   QStringLiteral(" and (empresa='LOJA' or empresa='' or empresa is null) limit 0,1"));
+          q.Open();
+          recnoMesa = q.Fields(0).AsInteger();
+          lerProdutoBare(bare, codigo);
+        }
+        escreverLinhaBare(bare, numero, codigo, comMesa, recnoMesa);
+      },
+      &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios);
+  desfazerNecessario(bare, numero, codigo, 5);
 }
 
 // The series `serie` (0 free table, 1 occupied table, 2 hall) of an
@@ -180,25 +285,34 @@ std::vector<MedidaLinha> rodarSerie(TMelvoraDb& db, TSalaoBench& salao, TConexao
     salao.Mesa = mesa;
     db.Scroll();
   }
+  const QString numeroMesa = QStringLiteral("select numerovenda from mesas where mesa=") + TextoSql(mesa);
   for (int i = 0; i < kLinhasMesa; ++i) {
     const QString codigo = QStringLiteral("%1").arg(1000 + i * 613 % 28000, 6, 10, QLatin1Char('0'));
-    linhas.push_back(medirLinha(bare, [&] {
-      if (serie < 2) {
-        db.LancarVendaTerminal(QStringLiteral("JOAO"), mesa, codigo, QStringLiteral("1"), QString(), QString(),
-                               QStringLiteral("01"), 0);
-        return;
-      }
-      TRegistroEditavel& d = db.VendaDet;
-      d.Inserir();
-      d.DefinirValor(QStringLiteral("empresa"), QStringLiteral("LOJA"));
-      d.DefinirValor(QStringLiteral("numero"), salao.Numero);
-      d.DefinirValor(QStringLiteral("codigo"), codigo);
-      d.DefinirValor(QStringLiteral("descricao"), QStringLiteral("PRODUTO"));
-      d.DefinirValor(QStringLiteral("qtde"), 1);
-      d.DefinirValor(QStringLiteral("precovenda"), 5);
-      d.DefinirValor(QStringLiteral("tipo"), QStringLiteral("1"));
-      db.GravarItem();
-    }));
+    linhas.push_back(medirLinha(
+        [&] {
+          if (serie < 2) {
+            db.LancarVendaTerminal(QStringLiteral("JOAO"), mesa, codigo, QStringLiteral("1"), QString(), QString(),
+                                   QStringLiteral("01"), 0);
+            return;
+          }
+          TRegistroEditavel& d = db.VendaDet;
+          d.Inserir();
+          d.DefinirValor(QStringLiteral("empresa"), QStringLiteral("LOJA"));
+          d.DefinirValor(QStringLiteral("numero"), salao.Numero);
+          d.DefinirValor(QStringLiteral("codigo"), codigo);
+          d.DefinirValor(QStringLiteral("descricao"), QStringLiteral("PRODUTO"));
+          d.DefinirValor(QStringLiteral("qtde"), 1);
+          d.DefinirValor(QStringLiteral("precovenda"), 5);
+          d.DefinirValor(QStringLiteral("tipo"), QStringLiteral("1"));
+          db.GravarItem();
+        },
+        [&](const QList<QByteArray>& gravados, MedidaLinha& m) {
+          m.Piso = medirPiso(bare, [&] { repetirComandos(bare, gravados); }, &m.PisoNoServidor);
+        },
+        [&](MedidaLinha& m) {
+          const QString numero = serie == 2 ? salao.Numero : FormProceda->ValorSql(numeroMesa);
+          pisoNecessarioLinha(bare, mesa, numero, codigo, serie < 2, m);
+        }));
   }
   return linhas;
 }
@@ -212,54 +326,45 @@ void ItensDaMesa(benchmark::State& state) {
   TConexao bare;
   p.CopiarConexaoRede(bare);
   int iteracao = 0;
-  std::vector<double> primeiras, ultimas, pisoPrimeiras, pisoUltimas, proprio, pisoProprio, comandos;
-  double nosso = 0, piso = 0;
-  TParPiso par;
+  std::vector<double> primeiras, ultimas, proprio, pisoProprio, comandos, comandosPiso;
+  TParPiso par, reproducao;
   for (auto _ : state) {
     // A free table (61..), an open one (1..) or an open one in the hall (21..).
     const int numeroMesa = serie == 0 ? 61 + iteracao : serie == 1 ? 1 + iteracao : 21 + iteracao;
     const QString mesa = QStringLiteral("%1").arg(numeroMesa, 3, 10, QLatin1Char('0'));
     ++iteracao;
     const std::vector<MedidaLinha> linhas = rodarSerie(db, salao, bare, serie, mesa);
-    double n = 0, f = 0;
+    double n = 0;
     for (const MedidaLinha& m : linhas) {
       n += m.Nosso;
-      f += m.Piso;
-      par.Adicionar(m.Nosso, m.Piso);
+      par.Adicionar(m.Nosso, m.Necessario);
+      reproducao.Adicionar(m.Nosso, m.Piso);
       proprio.push_back(m.Nosso - m.NossoNoServidor);
-      pisoProprio.push_back(m.Piso - m.PisoNoServidor);
+      pisoProprio.push_back(m.Necessario - m.NecessarioNoServidor);
       comandos.push_back(m.Comandos);
+      comandosPiso.push_back(m.ComandosNecessarios);
     }
-    nosso += n;
-    piso += f;
     for (int i = 0; i < 3; ++i) {
       primeiras.push_back(linhas[size_t(i)].Nosso);
       ultimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Nosso);
-      pisoPrimeiras.push_back(linhas[size_t(i)].Piso);
-      pisoUltimas.push_back(linhas[linhas.size() - 1 - size_t(i)].Piso);
     }
     state.SetIterationTime(n);
   }
-  const double itens = double(iteracao) * kLinhasMesa;
-  state.counters["ms_por_item"] = nosso * 1000 / itens;
-  state.counters["ms_piso_por_item"] = piso * 1000 / itens;
-  state.counters["soma_sobre_piso"] = piso > 0 ? nosso / piso : 0;
   par.Relatar(state);
+  reproducao.Relatar(state, "reproducao_");
   // Time of a line outside the server's answers: the program's own, and
-  // the bare replay's.
+  // the necessary work's.
   state.counters["ms_proprio"] = Mediana(proprio) * 1000;
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
-  state.counters["comandos_por_item"] = Mediana(comandos);
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  // The same for the floor: what the server itself takes more at line 40.
-  state.counters["piso_linha40_sobre_linha1"] =
-      Mediana(pisoPrimeiras) > 0 ? Mediana(pisoUltimas) / Mediana(pisoPrimeiras) : 0;
+  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal + 3 : kComandosNecessariosGravar + 2,
+               Mediana(comandos), Mediana(comandosPiso));
   const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
 }
 
 // The statements a line sent replayed by a bare connection, then the table
-// list's select and a plain list of its captioned icons.
+// list's select and a plain list of its captioned icons, painted.
 void pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget& lista, const QIcon& icone,
                   MedidaLinha& m) {
   const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
@@ -272,64 +377,28 @@ void pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget
         q.Open();
         lista.clear();
         for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
+        PintarPendentesBench();
       },
-      &m.PisoNoServidor, &m.PisoCpu);
+      &m.PisoNoServidor);
 }
 
 // A line on a table's sale as it must be, bare: the product `codigo` read,
 // then in one transaction the line written on sale `numero`, its total
 // raised, the product's stock moved and table `recnoMesa` stamped with its
-// last order; the line drawn into `grade`. Then, untimed, all of it undone.
+// last order; the line drawn into `grade` and the total into `total`. Then,
+// untimed, all of it undone.
 constexpr int kComandosNecessariosMesa = 7;
 void pisoNecessarioMesa(TConexao& bare, const QString& numero, const QString& codigo, qint64 recnoMesa,
-                        QTableWidget& grade, MedidaLinha& m) {
-  const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero), cod = TextoSql(codigo);
-  const QString ultimo = FormProceda->ValorSql(QStringLiteral("select coalesce(max(recno),0) from vendadet"));
-  const double servidor = SondaDoBanco().Segundos;
-  m.Necessario = MedirSegundos([&] {
-    TConsulta q(&bare);
-    q.SetSQL(QStringLiteral("select * from estoque where codigo=") + cod + QStringLiteral(" and empresa=") + e +
-             QStringLiteral(" limit 0,1"));
-    q.Open();
-    bare.Executar(QStringLiteral("start transaction"));
-    bare.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,descricao,unidade,qtde,precovenda,total,"
-                                 "tipo,data,inicioservico) values (") +
-                  e + QLatin1Char(',') + num + QLatin1Char(',') + cod +
-                  QStringLiteral(",'PRODUTO','UN',1,5,5,'1',curdate(),now())"));
-    bare.Executar(QStringLiteral("update venda set total=total+5 where numero=") + num + QStringLiteral(" and empresa=") + e);
-    bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
-    bare.Executar(QStringLiteral("update mesas set ultimopedido=now(),situacao='F' where recno=") +
-                  QString::number(recnoMesa));
-    bare.Executar(QStringLiteral("commit"));
-    DesenharLinhaPiso(grade, grade.rowCount());
-  });
-  m.NecessarioNoServidor = SondaDoBanco().Segundos - servidor;
-  bare.Executar(QStringLiteral("delete from vendadet where recno>") + ultimo);
-  bare.Executar(QStringLiteral("update venda set total=total-5 where numero=") + num + QStringLiteral(" and empresa=") + e);
-  bare.Executar(QStringLiteral("update estoque set saldo=saldo+1 where codigo=") + cod + QStringLiteral(" and empresa=") + e);
-}
-
-// A line typed or launched at a screen (`passo`), then its floors: the same
-// statements replayed, the table list's select and a plain list; and the
-// necessary work (`necessario`).
-MedidaLinha medirLinhaNaTela(TConexao& bare, QListWidget& lista, const QIcon& icone,
-                             const std::function<void()>& passo,
-                             const std::function<void(MedidaLinha&)>& necessario) {
-  QList<QByteArray> gravados;
-  SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
-  MedidaLinha m;
-  const double servidor = SondaDoBanco().Segundos;
-  const double cpu = SegundosCpuDaThread();
-  m.Nosso = MedirSegundos(passo);
-  m.NossoCpu = SegundosCpuDaThread() - cpu;
-  m.NossoNoServidor = SondaDoBanco().Segundos - servidor;
-  SondaDoBanco().AoEnviar = nullptr;
-  m.Comandos = int(gravados.size());
-  if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
-    for (const QByteArray& sql : gravados) fprintf(stderr, "SQL %s\n", sql.left(200).constData());
-  pisoComLista(bare, gravados, lista, icone, m);
-  necessario(m);
-  return m;
+                        QTableWidget& grade, QLabel& total, MedidaLinha& m) {
+  m.Necessario = medirPiso(
+      bare,
+      [&] {
+        lerProdutoBare(bare, codigo);
+        escreverLinhaBare(bare, numero, codigo, false, recnoMesa);
+        DesenharLinhaTela(grade, grade.rowCount(), &total, 5.0 * (grade.rowCount() + 1));
+      },
+      &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios);
+  desfazerNecessario(bare, numero, codigo, 5);
 }
 
 // The lines of a screen's series: the pair, the statements, line 40 over
@@ -341,22 +410,20 @@ public:
     m_par.Adicionar(m.Nosso, m.Necessario);
     m_replay.Adicionar(m.Nosso, m.Piso);
     m_comandos.push_back(m.Comandos);
+    m_comandosPiso.push_back(m.ComandosNecessarios);
     m_proprio.push_back(m.Nosso - m.NossoNoServidor);
     m_pisoProprio.push_back(m.Necessario - m.NecessarioNoServidor);
     m_cpu.push_back(m.NossoCpu);
-    m_pisoCpu.push_back(m.PisoCpu);
+    m_pisoCpu.push_back(m.NecessarioCpu);
     if (primeira) m_primeiras.push_back(m.Nosso);
     if (ultima) m_ultimas.push_back(m.Nosso);
   }
   void Relatar(benchmark::State& state) const {
     m_par.Relatar(state);
-    state.counters["replay_ms"] = m_replay.Piso() * 1000;
-    state.counters["x_replay"] = m_replay.Razao();
+    m_replay.Relatar(state, "reproducao_");
     state.counters["linha40_sobre_linha1"] =
         Mediana(m_primeiras) > 0 ? Mediana(m_ultimas) / Mediana(m_primeiras) : 0;
-    state.counters["comandos_por_item"] = Mediana(m_comandos);
-    state.counters["comandos_piso_por_item"] = kComandosNecessariosMesa;
-    state.counters["meta_comandos_por_item"] = 10;
+    RelatarMetas(state, 1.5, kComandosNecessariosMesa + 3, Mediana(m_comandos), Mediana(m_comandosPiso));
     state.counters["ms_proprio"] = Mediana(m_proprio) * 1000;
     state.counters["piso_ms_proprio"] = Mediana(m_pisoProprio) * 1000;
     state.counters["cpu_ms"] = Mediana(m_cpu) * 1000;
@@ -365,27 +432,30 @@ public:
 
 private:
   TParPiso m_par, m_replay;
-  std::vector<double> m_comandos, m_proprio, m_pisoProprio, m_cpu, m_pisoCpu, m_primeiras, m_ultimas;
+  std::vector<double> m_comandos, m_comandosPiso, m_proprio, m_pisoProprio, m_cpu, m_pisoCpu, m_primeiras, m_ultimas;
 };
 
 // The hall screen: 40 items typed on a free table (81..), each the code and
-// Enter; the floor replays the statements, then reads the map's rows and
-// lists 100 captioned icons.
+// Enter and the event loop's turn that paints it.
 void ItensDigitadosNoSalao(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   if (!Restaurante) TRestaurante::AbrirMesas();
   TRestaurante& salao = *Restaurante;
+  salao.show();
   TConexao bare;
   p.CopiarConexaoRede(bare);
   QListWidget lista;
   lista.setViewMode(QListView::IconMode);
   lista.resize(salao.Arvore->size());
+  JanelaDoPisoBench(lista);
   lista.show();
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);
   QTableWidget grade;
-  PrepararGradePiso(grade, *salao.DbgVenda);
+  QLabel total;
+  total.resize(salao.TotalDisplayRotulo->size());
+  PrepararGradeTela(grade, *salao.DbgVenda, &total);
   int iteracao = 0;
   TLinhasNaTela linhas;
   for (auto _ : state) {
@@ -397,9 +467,13 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
     for (int i = 0; i < kLinhasMesa; ++i) {
       const QString codigo = QStringLiteral("%1").arg(2000 + i * 409 % 26000, 6, 10, QLatin1Char('0'));
       salao.DEntrada->setText(codigo);
-      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.LancarProduto(); }, [&](MedidaLinha& l) {
-        pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, l);
-      });
+      const MedidaLinha m = medirLinha(
+          [&] {
+            salao.LancarProduto();
+            PintarPendentesBench();
+          },
+          [&](const QList<QByteArray>& gravados, MedidaLinha& l) { pisoComLista(bare, gravados, lista, icone, l); },
+          [&](MedidaLinha& l) { pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, total, l); });
       linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
       n += m.Nosso;
     }
@@ -410,17 +484,20 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
 }
 
 // The fast-food panel's "Mesas" page: 40 lines launched on a free table
-// (91..), each a product chosen and "Lançar".
+// (91..), each a product chosen and "Lançar" and the event loop's turn.
 void LinhasNoFastMesas(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TRestaurante& salao = FastNaPaginaMesas(state);
+  salao.show();
   TConexao bare;
   p.CopiarConexaoRede(bare);
   // The floor's list is on the screen as the panel's is, at its size.
   QListWidget lista;
   const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
   QTableWidget grade;
-  PrepararGradePiso(grade, *salao.DbgProdutos);
+  QLabel total;
+  total.resize(salao.LbFastTotal->size());
+  PrepararGradeTela(grade, *salao.DbgProdutos, &total);
   int iteracao = 0;
   TLinhasNaTela linhas;
   for (auto _ : state) {
@@ -434,19 +511,23 @@ void LinhasNoFastMesas(benchmark::State& state) {
       salao.PrecoFast = 7.5;
       salao.QtdeFast->setText(QStringLiteral("1"));
       const QString codigo = salao.CodigoFast;
-      const MedidaLinha m = medirLinhaNaTela(bare, lista, icone, [&] { salao.BtFastLancarClick(); }, [&](MedidaLinha& l) {
-        pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, l);
-      });
+      const MedidaLinha m = medirLinha(
+          [&] {
+            salao.BtFastLancarClick();
+            PintarPendentesBench();
+          },
+          [&](const QList<QByteArray>& gravados, MedidaLinha& l) { pisoComLista(bare, gravados, lista, icone, l); },
+          [&](MedidaLinha& l) { pisoNecessarioMesa(bare, salao.NumeroVendaAtual(), codigo, recnoMesa, grade, total, l); });
       linhas.Adicionar(m, i == 0, i == kLinhasMesa - 1);
       n += m.Nosso;
     }
     state.SetIterationTime(n);
   }
   linhas.Relatar(state);
-  const QString total = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") +
-                                   TextoSql(salao.NumeroVendaAtual()));
-  if (total != QString::number(kLinhasMesa)) state.SkipWithError("as linhas não foram todas lançadas");
-  state.SetLabel(QStringLiteral("%1 linhas na última mesa").arg(total).toStdString());
+  const QString total2 = p.ValorSql(QStringLiteral("select count(*) from vendadet where numero=") +
+                                    TextoSql(salao.NumeroVendaAtual()));
+  if (total2 != QString::number(kLinhasMesa)) state.SkipWithError("as linhas não foram todas lançadas");
+  state.SetLabel(QStringLiteral("%1 linhas na última mesa").arg(total2).toStdString());
 }
 
 BENCHMARK(ItensDaMesa)->Arg(0)->Arg(1)->Arg(2)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,19 +1,26 @@
 // The restaurant hall's table map and a table's sale opened, on a private
 // database server of its own: 100 tables (30 open, 10 in pre-bill, 60 free)
 // and 300,000 sale headers (10 of them emptied restaurant headers waiting to
-// be reused).
-// - The map's quiet rebuild (the refresh timer's) against its floor in the
-//   same run: the same select by a bare connection plus a plain list of 100
-//   captioned icons. Goals: within 1.5x, under 30 ms.
-// - A free table's sale opened (`CriaVenda`, the first 10 on an emptied
-//   header, the others on a new number) against the same statements,
-//   recorded as they were sent, replayed by a bare connection (the commit
-//   replayed as a rollback). Goals: within 2x, under 20 ms; the emptied
+// be reused). Each row reports the statements its step sent (the server's
+// count around it) beside its floor's.
+// - MapaQuieto: the map's quiet rebuild (the refresh timer's) against the
+//   necessary work bare in the same run: the map's select by a bare
+//   connection and a list of as many captioned icons kept, each caption set
+//   only when it changed, painted (1 statement). Goals: within 1.5x, 1
+//   statement.
+// - AbrirVendaDaMesa: a free table's sale opened (`CriaVenda`, the first 10
+//   on an emptied header, the others on a new number) against the necessary
+//   work bare, rolled back: in one transaction an emptied header claimed by
+//   one update (none left: a number drawn from the counter, its value the
+//   statement's answer, and the header written), the table claimed while it
+//   is free (6 statements for a new number). Goals: within 1.5x, 8
+//   statements (the floor's, the table read before the write for the
+//   screen's checks, and the number drawn looked for among the sales). The
+//   same statements replayed bare are the second figure; the emptied
 //   header found by the index on kind and plate (`TipoPlaca`).
-// - The fast-food panel's table list on its "Mesas" page (`MontaMesaFast`,
-//   the refresh timer's quiet rebuild) in turns with its floor through the
-//   shared helper: the same select by a bare connection plus a plain list of
-//   as many captioned icons. Goals: within 1.5x, under 30 ms.
+// - MesasDoFastFood: the fast-food panel's table list on its "Mesas" page
+//   (`MontaMesaFast`, the refresh timer's quiet rebuild) against the same
+//   necessary work over the panel's list. Goals: within 1.5x, 1 statement.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -24,6 +31,7 @@
 #include "bench_servidor.h"
 #include "fast_mesas_bench.h"
 #include "medida_bench.h"
+#include "salao_bench.h"
 #include "platform/sonda_banco.h"
 #include "restaurant/dados/salao_dados.h"
 #include "restaurant/melv_arq.h"
@@ -88,21 +96,31 @@ TRestaurante& salaoBench() {
   return *Restaurante;
 }
 
-// The floor of the quiet rebuild: the map's select by a bare connection and
-// a plain list of captioned icons.
+// The necessary work of the quiet rebuild, bare: the map's select by a bare
+// connection and `lista`'s captioned icons kept, a caption set only when it
+// changed (an icon more or less when the rows are), painted.
 double pisoDoMapa(TConexao& bare, QListWidget& lista, const QIcon& icone) {
   const RegrasSalao::TFiltroMesas filtro{QStringLiteral("LOJA"), QString(), QString()};
   return MedirSegundos([&] {
     TConsulta q(&bare);
     q.SetSQL(DadosSalao::SqlMapa(filtro, false));
     q.Open();
-    lista.clear();
-    for (; !q.Eof(); q.Next()) lista.addItem(new QListWidgetItem(icone, q.Fields(2).AsString()));
+    int i = 0;
+    for (; !q.Eof(); q.Next(), ++i) {
+      const QString mesa = q.Fields(2).AsString();
+      if (i >= lista.count())
+        lista.addItem(new QListWidgetItem(icone, mesa));
+      else if (lista.item(i)->text() != mesa)
+        lista.item(i)->setText(mesa);
+    }
+    while (lista.count() > i) delete lista.takeItem(lista.count() - 1);
+    PintarPendentesBench();
   });
 }
 
 void MapaQuieto(benchmark::State& state) {
   TRestaurante& salao = salaoBench();
+  salao.show();
   TConexao bare;
   FormProceda->CopiarConexaoRede(bare);
   // The floor's list is on the screen as the hall's map is.
@@ -110,37 +128,81 @@ void MapaQuieto(benchmark::State& state) {
   lista.setViewMode(QListView::IconMode);
   lista.setIconSize(QSize(40, 40));
   lista.resize(salao.Arvore->size());
+  JanelaDoPisoBench(lista);
   lista.show();
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);
   TParPiso par;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
-    const double nosso = MedirSegundos([&] { salao.MontaMesa(&salao.TempoRefresh); });
-    par.Adicionar(nosso, pisoDoMapa(bare, lista, icone));
-    state.SetIterationTime(nosso);
+    EsvaziarEventosBench();
+    const TPassoContado nosso = MedirContando(FormProceda->VarnelRede, [&] {
+      salao.MontaMesa(&salao.TempoRefresh);
+      PintarPendentesBench();
+    });
+    EsvaziarEventosBench();
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(FormProceda->VarnelRede, [&] { piso = pisoDoMapa(bare, lista, icone); }).Comandos);
+    par.Adicionar(nosso.Segundos, piso);
+    comandos.push_back(nosso.Comandos);
+    state.SetIterationTime(nosso.Segundos);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
   state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
+}
+
+// The necessary work of a free table's sale opened, bare, rolled back: an
+// emptied header claimed by one update; none left, a number drawn and the
+// header written; the table claimed while it is free.
+constexpr int kComandosPisoAbrirVenda = 6;
+void pisoAbrirVenda(TConexao& bare, int mesa, int& numero) {
+  const QString m = QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0'));
+  const QString placa = TextoSql(QStringLiteral("Mesa ") + m);
+  bare.Executar(QStringLiteral("start transaction"));
+  QString venda;
+  if (bare.Executar(QStringLiteral("update venda set placa=%1,cliente='CONSUMIDOR',frete=2,operador='BENCH',"
+                                   "data=curdate() where tipo='1' and (placa='' or placa is null) and "
+                                   "coalesce(empresa,'')='LOJA' order by recno limit 1")
+                        .arg(placa)) == 0) {
+    bare.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1),anoatual='26'"));
+    venda = QStringLiteral("VP-%1/26").arg(++numero, 8, 10, QLatin1Char('0'));
+    bare.Executar(QStringLiteral("insert into venda (empresa,operador,tipo,data,numero,placa,cliente,vendedor,frete,"
+                                 "maquina,observacao) values ('LOJA','BENCH','1',curdate(),%1,%2,'CONSUMIDOR','',2,'01',"
+                                 "'Entrada')")
+                      .arg(TextoSql(venda), placa));
+  }
+  bare.Executar(QStringLiteral("update mesas set situacao='F',numerovenda=%1,abertura=now(),garcom='' where mesa=%2 and "
+                               "coalesce(numerovenda,'')=''")
+                    .arg(TextoSql(venda), TextoSql(m)));
+  bare.Executar(QStringLiteral("rollback"));
 }
 
 void AbrirVendaDaMesa(benchmark::State& state) {
   TRestaurante& salao = salaoBench();
   TConexao bare;
   FormProceda->CopiarConexaoRede(bare);
-  int mesa = kAbertasSalao + kContaSalao;
-  TParPiso par;
-  std::vector<double> comandos;
+  int mesa = kAbertasSalao + kContaSalao, numero = 0;
+  TParPiso par, reproducao;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(++mesa, 3, 10, QLatin1Char('0')));
     salao.DefinirDbPessoas(QStringLiteral("2"));
+    // The floor first (rolled back), on the table the path opens next.
+    double piso = 0;
+    comandosPiso.push_back(
+        MedirContando(FormProceda->VarnelRede, [&] { piso = MedirSegundos([&] { pisoAbrirVenda(bare, mesa, numero); }); })
+            .Comandos);
     QList<QByteArray> gravados;
     SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
-    QString numero;
-    const double nosso = MedirSegundos([&] { numero = salao.CriaVenda(); });
+    QString numeroVenda;
+    const TPassoContado nosso = MedirContando(FormProceda->VarnelRede, [&] { numeroVenda = salao.CriaVenda(); });
     SondaDoBanco().AoEnviar = nullptr;
-    if (numero.isEmpty()) state.SkipWithError("a mesa não abriu");
-    const double piso = MedirSegundos([&] {
+    while (!gravados.isEmpty() && gravados.last().startsWith("show global status")) gravados.removeLast();
+    while (!gravados.isEmpty() && gravados.first().startsWith("show global status")) gravados.removeFirst();
+    if (numeroVenda.isEmpty()) state.SkipWithError("a mesa não abriu");
+    const double replay = MedirSegundos([&] {
       for (const QByteArray& sql : gravados) {
         try {
           bare.ExecutarLatin1(sql.trimmed().toLower() == "commit" ? QByteArray("rollback") : sql);
@@ -148,17 +210,19 @@ void AbrirVendaDaMesa(benchmark::State& state) {
         }
       }
     });
-    par.Adicionar(nosso, piso);
-    comandos.push_back(gravados.size());
-    state.SetIterationTime(nosso);
+    par.Adicionar(nosso.Segundos, piso);
+    reproducao.Adicionar(nosso.Segundos, replay);
+    comandos.push_back(nosso.Comandos);
+    state.SetIterationTime(nosso.Segundos);
   }
   par.Relatar(state);
-  state.counters["comandos"] = Mediana(comandos);
+  reproducao.Relatar(state, "reproducao_");
+  RelatarMetas(state, 1.5, kComandosPisoAbrirVenda + 2, Mediana(comandos), Mediana(comandosPiso));
   // The emptied header's search goes by the index on kind and plate.
   TConsulta plano(&bare);
   plano.SetSQL(
-      QStringLiteral("explain select recno,numero,empresa,data from venda where tipo='1' and (placa='' or "
-                     "placa is null) and coalesce(empresa,'')='LOJA' order by recno"));
+      QStringLiteral("explain select recno,numero,empresa,data from venda where tipo='1' and (placa='' or placa is null) "
+                     "and coalesce(empresa,'')='LOJA' order by recno"));
   plano.Open();
   const QString indice = plano.FieldByName(QStringLiteral("key")).AsString();
   state.SetLabel(QStringLiteral("cabeçalho vazio pelo índice %1").arg(indice).toStdString());
@@ -166,20 +230,30 @@ void AbrirVendaDaMesa(benchmark::State& state) {
 
 void MesasDoFastFood(benchmark::State& state) {
   TRestaurante& salao = FastNaPaginaMesas(state);
+  salao.show();
   TConexao bare;
   FormProceda->CopiarConexaoRede(bare);
   // The floor's list is on the screen as the panel's is, at its size.
   QListWidget lista;
   const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
   TParPiso par;
+  std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     // One turn: the floor, then the path.
-    const double piso = pisoDoMapa(bare, lista, icone);
-    const double nosso = MedirSegundos([&] { salao.MontaMesaFast(&salao.TempoRefresh); });
-    par.Adicionar(nosso, piso);
-    state.SetIterationTime(nosso);
+    EsvaziarEventosBench();
+    double piso = 0;
+    comandosPiso.push_back(MedirContando(FormProceda->VarnelRede, [&] { piso = pisoDoMapa(bare, lista, icone); }).Comandos);
+    EsvaziarEventosBench();
+    const TPassoContado nosso = MedirContando(FormProceda->VarnelRede, [&] {
+      salao.MontaMesaFast(&salao.TempoRefresh);
+      PintarPendentesBench();
+    });
+    par.Adicionar(nosso.Segundos, piso);
+    comandos.push_back(nosso.Comandos);
+    state.SetIterationTime(nosso.Segundos);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
   if (lista.count() != salao.MesasFast->count()) state.SkipWithError("listas de tamanhos diferentes");
   state.SetLabel(QStringLiteral("%1 mesas na lista").arg(salao.MesasFast->count()).toStdString());
 }

@@ -45,8 +45,5 @@ inline void MedirPagamentos(benchmark::State& state, int n, const TPagamentosBen
     par.Adicionar(caminho, piso);
   }
   par.Relatar(state, std::string(), n);
-  state.counters["comandos_por_pagamento"] = comandos;
-  state.counters["comandos_piso_por_pagamento"] = comandosPiso;
-  state.counters["meta_x_piso"] = 1.5;
-  state.counters["meta_comandos_por_pagamento"] = metaComandos;
+  RelatarMetas(state, 1.5, metaComandos, comandos, comandosPiso);
 }

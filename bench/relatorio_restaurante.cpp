@@ -3,12 +3,14 @@
 // the figures, the `fimdia` write and the 48-column text, next to the floor
 // measured in the same run (the same period's cash rows, sales and lines
 // read by three bare selects, plus the same `fimdia` rows written by one
-// bulk load). Goal: within 2x of the floor, under 3 s; a day's run under
-// 300 ms.
+// bulk load: 5 statements). Goals: within 1.5x of the floor, 6 statements
+// (`kComandosRelatorio`), under 3 s; a day's run under 300 ms. The run
+// prints its statements beside the floor's.
 #include <algorithm>
 #include <functional>
 
 #include "bench_servidor.h"
+#include "salao_bench.h"
 #include "restaurant/dados/relatorio_melvora_dados.h"
 #include "restaurant/regras/relatorio_melvora.h"
 #include "schema/generico_db.h"
@@ -91,6 +93,11 @@ RelatorioMelvora::TFiltro Filtro(const QDate& inicio, const QDate& fim) {
   return f;
 }
 
+// The statements a month's run may send: the floor's 5 (its three selects,
+// the `fimdia` rows emptied and loaded in bulk) and the tables still open
+// read with their sales' date and total.
+constexpr int kComandosRelatorio = 6;
+
 void Rodar(const RelatorioMelvora::TFiltro& f) {
   const auto e = DadosRelatorioMelvora::Executar(FormProceda->VarnelRede, FormProceda->Tmp, f, false);
   const QStringList texto = RelatorioMelvora::TextoRelatorio({}, f, e.Figuras, e.SemPagamento);
@@ -122,18 +129,23 @@ void RelatorioRestaurante(benchmark::State& state) {
   const RelatorioMelvora::TFiltro mes = Filtro(QDate(2025, 3, 1), QDate(2025, 3, 31));
   const RelatorioMelvora::TFiltro dia = Filtro(QDate(2025, 3, 10), QDate(2025, 3, 10));
   TParPiso par;
-  std::vector<double> dias;
+  std::vector<double> dias, comandos, comandosPiso;
+  TConexao& rede = FormProceda->VarnelRede;
   for (auto _ : state) {
     for (int i = 0; i < kVezes; ++i) {
-      const double nosso = MedirSegundos([&] { Rodar(mes); });
+      const TPassoContado nosso = MedirContando(rede, [&] { Rodar(mes); });
       const auto linhas = DadosRelatorioMelvora::Executar(FormProceda->VarnelRede, FormProceda->Tmp, mes, false)
                               .Figuras.Linhas;
-      par.Adicionar(nosso, MedirSegundos([&] { Piso(mes, linhas); }));
+      const TPassoContado piso = MedirContando(rede, [&] { Piso(mes, linhas); });
+      par.Adicionar(nosso.Segundos, piso.Segundos);
+      comandos.push_back(nosso.Comandos);
+      comandosPiso.push_back(piso.Comandos);
       dias.push_back(MedirSegundos([&] { Rodar(dia); }));
     }
     state.SetIterationTime(par.Caminho());
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, kComandosRelatorio, Mediana(comandos), Mediana(comandosPiso));
   state.counters["ms_dia"] = Mediana(dias) * 1e3;
 }
 

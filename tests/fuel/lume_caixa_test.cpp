@@ -303,10 +303,12 @@ TEST_F(CaixaLume, ItemPintaSoASuaLinha) {
 }
 
 // Products joining the pending sale on screen: each shows its line in the
-// sale's grid and the sale's total on the screen and in the sale's line of
-// the nozzle's list, the list not read again (its lines kept) and the item
-// within its statements' budget; so after a line is removed, and when the
-// sale is chosen again after another.
+// sale's grid (the lines before it kept, the line as stored) and the sale's
+// total on the screen and in the sale's line of the nozzle's list, the list
+// not read again (its lines kept) and the item within its statements'
+// budget, nothing read again after the write; so after a line is removed,
+// when another station posted a line meanwhile (the lines read again), and
+// when the sale is chosen again after another.
 TEST_F(CaixaLume, ProdutosNaVendaPendenteSemLerALista) {
   Produto("0013", "FILTRO", 9);
   TLumeCaixa* t = AbrirLume();
@@ -356,14 +358,35 @@ TEST_F(CaixaLume, ProdutosNaVendaPendenteSemLerALista) {
   } casos[] = {{"13", {"0012", "0013"}, "29,00"},
                {"12", {"0012", "0013", "0012"}, "49,00"},
                {"13", {"0012", "0013", "0012", "0013"}, "58,00"}};
+  const auto marcarGrade = [&] {
+    for (int i = 0; i < t->DbgLume->rowCount(); ++i)
+      for (int c = 0; c < t->DbgLume->columnCount(); ++c)
+        if (t->DbgLume->item(i, c)) t->DbgLume->item(i, c)->setData(Qt::UserRole + 7, QStringLiteral("mantida"));
+  };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.total);
+    marcarGrade();
+    const int antes = t->DbgLume->rowCount();
     SondaDoBanco() = SondaBanco{};
     digitar(QString::fromLatin1(c.codigo));
-    // The product read, the line written with the total raised and the
-    // stock moved, the scratch items' count, the sale's lines and header.
-    EXPECT_LE(SondaDoBanco().Comandos, 9);
+    // The product read, the scratch items' count, then in one write the
+    // total raised, the stock moved, the line written (given back as
+    // stored) and the sale's total and lines read: 8 (9 when the sale's
+    // lines and header were read again after the write).
+    EXPECT_LE(SondaDoBanco().Comandos, 8);
     conferir(c.linhas, QString::fromLatin1(c.total));
+    ASSERT_EQ(t->DbgLume->rowCount(), antes + 1);
+    for (int i = 0; i < antes; ++i)
+      EXPECT_EQ(t->DbgLume->item(i, 0)->data(Qt::UserRole + 7).toString(), "mantida") << i;
+    // The new line as the table stores it, the grid on the first line as
+    // after a reading.
+    const int nova = t->DbgLume->rowCount() - 1;
+    EXPECT_EQ(t->DbgLume->item(nova, 6)->text().trimmed(),
+              RotinasNumero::TextoAgrupado(N("select total from vendadet where numero='" + numero +
+                                             "' order by recno desc limit 1"),
+                                           2, 15)
+                  .trimmed());
+    EXPECT_EQ(t->DbgLume->currentRow(), 0);
     const int linha = linhaDaLista(numero);
     ASSERT_GE(linha, 0);
     for (int col = 0; col < 4; ++col) EXPECT_EQ(t->DbgBicos->item(linha, col)->data(Qt::UserRole + 7).toString(), "mantida");
@@ -376,12 +399,19 @@ TEST_F(CaixaLume, ProdutosNaVendaPendenteSemLerALista) {
   conferir({"0012", "0012", "0013"}, "49,00");
   digitar("13");
   conferir({"0012", "0012", "0013", "0013"}, "58,00");
+  // Another station's line on the same sale: the next product finds the
+  // sale's lines one more than held and reads them again.
+  Local("insert into vendadet (numero,empresa,codigo,descricao,qtde,precovenda,total,tipo,converte) values ('" +
+        numero + "','','0012','OLEO 20W50',1,20,20,'1','P')");
+  Local("update venda set total=total+20 where numero='" + numero + "'");
+  digitar("13");
+  conferir({"0012", "0012", "0013", "0013", "0012", "0013"}, "87,00");
   // The other sale and back: each with its own total.
   escolher(outra);
   EXPECT_EQ(t->TotalDisplay->text().trimmed(), "9,00");
   escolher(numero);
-  conferir({"0012", "0012", "0013", "0013"}, "58,00");
-  EXPECT_EQ(N("select saldo from estoque where codigo='0013'"), 97);
+  conferir({"0012", "0012", "0013", "0013", "0012", "0013"}, "87,00");
+  EXPECT_EQ(N("select saldo from estoque where codigo='0013'"), 96);
 }
 
 }  // namespace

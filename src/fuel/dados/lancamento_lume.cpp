@@ -234,7 +234,23 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
       for (auto& coluna : PisCofins(produto.PisCst, produto.CofinsCst, item.Qtde, item.Preco,
                                     item.Total))
         linha.push_back(std::move(coluna));
-    r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
+    const bool devolver = p.DevolverLinha && !combustivel && !p.NumeroVenda.trimmed().isEmpty();
+    if (devolver) {
+      r.Linha = m.InserirDevolvendo(QStringLiteral("vendadet"), linha);
+      r.RecnoItem = r.Linha->FieldByName(QStringLiteral("recno")).AsInteger();
+      // The sale as this write leaves it: a screen holding its lines takes
+      // the one just written when they were all the others.
+      const TConsulta venda = lerLume(
+          c,
+          QStringLiteral("select v.total,count(d.recno),coalesce(max(d.recno),0) from venda v left join vendadet d on "
+                         "d.numero=v.numero and d.empresa=v.empresa where v.numero=:n and v.empresa=:e group by v.recno"),
+          {{QStringLiteral("n"), numero}, {QStringLiteral("e"), p.Empresa}});
+      r.TotalVenda = venda.Eof() ? 0 : venda.Fields(0).AsFloat();
+      r.LinhasVenda = venda.Eof() ? 0 : venda.Fields(1).AsInteger();
+      r.UltimoRecno = venda.Eof() ? 0 : venda.Fields(2).AsInteger();
+    } else {
+      r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
+    }
     if (combustivel)
       m.Inserir(QStringLiteral("moviment"), {{QStringLiteral("Numero"), numero},
                                              {QStringLiteral("Empresa"), p.Empresa},

@@ -52,6 +52,10 @@ struct TPedidoItemLume {
   // The product as the screen has just read it: the launch does not read
   // it again (unset: read inside the write).
   std::optional<TProdutoLume> Produto;
+  // A product joining a pending sale that the screen holds: the line comes
+  // back as stored, with the sale's total and lines as the write leaves
+  // them (`TResultadoItemLume::Linha`), so that nothing is read again.
+  bool DevolverLinha = false;
 };
 
 struct TResultadoItemLume {
@@ -60,6 +64,12 @@ struct TResultadoItemLume {
   QString Numero;  // the sale the item went to
   qint64 RecnoItem = 0;
   double Qtde = 0, Preco = 0, Total = 0;
+  // With `DevolverLinha`, on a pending sale: the line as the table stores
+  // it, and the sale's total, how many lines it has and its highest line
+  // record number, read inside the write after the line.
+  std::optional<TConsulta> Linha;
+  double TotalVenda = 0;
+  qint64 LinhasVenda = 0, UltimoRecno = 0;
 };
 
 // The PIS and COFINS columns of a sale line from the product's two tax

@@ -1170,13 +1170,13 @@ void TLumeCaixa::MostrarQuantidade(const QString& texto) { QtdeDisplay->setText(
 
 void TLumeCaixa::MostrarVendaPendente(const QString& numero, const QString& vendedor, const QString& cliente,
                                       double total) {
-  PnNumeroVenda->clear();
   if (!vendedor.trimmed().isEmpty()) NomeVendedor->setText(QLatin1Char(' ') + vendedor);
   if (!cliente.trimmed().isEmpty()) NomeCliente->setText(QLatin1Char(' ') + cliente);
   mostrarGrade(DbgLume, m_db->VendaDetX, {"codigo", "descricao", "unidade", "qtde", "icms", "precovenda", "total"},
                {"Código", "Descrição Resumida do Produto [ F3 ]", "UN", "Qtde", "ICMS", "Preço", "Total R$"});
   MostrarTotal(total);
-  PnNumeroVenda->setText(numero);
+  // Painted again only when it changes.
+  if (PnNumeroVenda->text() != numero) PnNumeroVenda->setText(numero);
   PnNumeroVenda->setVisible(!numero.isEmpty());
 }
 
@@ -1227,6 +1227,13 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
   }
   const int linhas = dados.Ativo() ? dados.Quantidade() : 0;
   if (grade->rowCount() > linhas) grade->setRowCount(linhas);
+  // The grid showed the rows held up to their last change, a row taken in
+  // at the end: only that row is written (a line costs the same at the
+  // sale's end as at its start).
+  const TRegistroEditavel::TMudanca& mudanca = dados.UltimaMudanca();
+  const bool soUltima = mesmasColunas && mudanca.Tipo == TRegistroEditavel::TMudanca::TTipo::Insercao &&
+                        grade->property("geracaoLume").toULongLong() == mudanca.Anterior && mudanca.Linha == linhas &&
+                        grade->rowCount() + 1 == linhas;
   const bool pintar = grade != DbgVenda;
   // Columns sized to their contents when made again, or when a cell written
   // is wider than its column.
@@ -1244,8 +1251,8 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
       while (i < nomes.size() && nomes[i].compare(campo, Qt::CaseInsensitive) != 0) ++i;
       indices.push_back(i < nomes.size() ? i : -1);
     }
-    int linha = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++linha) {
+    int linha = soUltima ? linhas - 1 : 0;
+    for (q.SetRecNo(linha + 1); !q.Eof(); q.Next(), ++linha) {
       std::vector<std::optional<TCampo>> colunas;
       for (const int i : indices) colunas.push_back(i < 0 ? std::nullopt : std::optional(q.Fields(i)));
       QStringList textos;
@@ -1291,7 +1298,9 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
   }
   if (larguras) grade->resizeColumnsToContents();
   if (grade->rowCount() > 0) grade->selectRow(std::max(0, atual - 1));
-  DestacarTitulosLume(grade);
+  // The titles keep their colours while the columns stay.
+  if (!mesmasColunas) DestacarTitulosLume(grade);
+  grade->setProperty("geracaoLume", QVariant::fromValue(dados.Geracao()));
   grade->blockSignals(false);
 }
 

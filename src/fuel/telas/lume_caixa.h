@@ -307,18 +307,25 @@ private:
   void fecharPortaLeitorSerial();
   void abrirComPort1(const QString& porta, const QString& velocidade, const QString& bits, const QString& paradas);
   TResultadoItemLume lancar(const QString& bico, const QString& tipo, double qtde, double valor, const QString& codigo,
-                            bool precoDado = false, const std::optional<TProdutoLume>& produto = std::nullopt);
+                            bool precoDado = false, const std::optional<TProdutoLume>& produto = std::nullopt,
+                            bool devolverLinha = false);
   // The product a text names (its code padded with zeros, else its
   // factory code): its code, put in the entry. With `linha`, the product's
   // row whole is read into it, with whether a tank holds the product
   // (`tanquelume`) and the commission rate of the seller on screen
   // (`comissaovendedorlume`, null without that seller), in one read.
   bool produtoDaEntrada(const QString& texto, QString& codigo, TConsulta* linha = nullptr);
-  // A product just launched into the pending sale on screen: that sale's
-  // lines and header read again, and its line of the nozzle's list given
-  // the new total, the list not read again. False when the sale is not
-  // the list's current one (the caller reads the list again).
-  bool mostrarLinhaNaVenda(const QString& numero);
+  // A product just launched into the pending sale on screen (`r`): the
+  // line the write gave back joins the lines held and the grid, and the
+  // sale's total the write read is shown, when the lines held were all the
+  // sale's others; else that sale's lines and header are read again. Its
+  // line of the nozzle's list is given the new total, the list not read
+  // again. False when the sale is not the list's current one (the caller
+  // reads the list again).
+  bool mostrarLinhaNaVenda(const TResultadoItemLume& r);
+  // The line written (`r.Linha`) taken into the sale's lines held and its
+  // header's total set, when the lines held are all the others.
+  bool tomarLinhaDaVenda(const TResultadoItemLume& r);
   // The tax codes' ICMS rate and base reduction read so far, by code
   // (none: no such code); read again when the screen opens (`FormaAtende`).
   std::map<QString, std::optional<std::pair<double, double>>> m_tributos;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSerialPort>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "fuel/dados/bicos_lume.h"
@@ -142,22 +143,58 @@ void TLumeCaixa::MontaVendaLume(const QString& bico) {
   DbgBicos->blockSignals(false);
 }
 
-bool TLumeCaixa::mostrarLinhaNaVenda(const QString& numero) {
+bool TLumeCaixa::tomarLinhaDaVenda(const TResultadoItemLume& r) {
   TLumeCxDb& db = Db();
-  if (db.VendaBico.Vazio() || db.VendaBico.Texto(QStringLiteral("numero")) != numero) return false;
-  try {
-    db.ScrollBico();
-  } catch (const ErroBanco& e) {
-    hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+  TRegistroEditavel& linhas = db.VendaDetX;
+  if (!r.Linha || r.Linha->Eof() || linhas.Editando() || !linhas.Ativo() || db.VendaX.Editando() ||
+      db.VendaX.Vazio() || db.VendaX.Texto(QStringLiteral("numero")) != r.Numero)
     return false;
+  // The lines held are this sale's, all but the one written, when the write
+  // found one line more than they are and the new one last of all.
+  qint64 ultimo = 0;
+  TConsulta& q = linhas.Consulta;
+  if (!q.IsEmpty()) {
+    q.Last();
+    if (q.FieldByName(QStringLiteral("numero")).AsString() != r.Numero) return false;
+    ultimo = q.FieldByName(QStringLiteral("recno")).AsInteger();
+  }
+  if (linhas.Quantidade() + 1 != r.LinhasVenda || r.UltimoRecno != r.RecnoItem || ultimo >= r.RecnoItem ||
+      !linhas.TomarLinha(*r.Linha))
+    return false;
+  // As a reading of the lines leaves them: on the first.
+  q.First();
+  db.VendaX.Consulta.SetValor(QStringLiteral("total"), r.TotalVenda);
+  return true;
+}
+
+bool TLumeCaixa::mostrarLinhaNaVenda(const TResultadoItemLume& r) {
+  TLumeCxDb& db = Db();
+  if (db.VendaBico.Vazio() || db.VendaBico.Texto(QStringLiteral("numero")) != r.Numero) return false;
+  if (tomarLinhaDaVenda(r)) {
+    MostrarVendaPendente(r.Numero, db.VendaBico.Texto(QStringLiteral("vendedor")),
+                         db.VendaBico.Texto(QStringLiteral("cliente")), r.TotalVenda);
+  } else {
+    try {
+      db.ScrollBico();
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+      return false;
+    }
   }
   const qint64 recno = db.VendaBico.Recno();
+  const QString texto = RotinasNumero::TextoAgrupado(db.VendaX.Numero(QStringLiteral("total")), 2, 15);
   for (int linha = 0; linha < DbgBicos->rowCount(); ++linha) {
     const QTableWidgetItem* bico = DbgBicos->item(linha, 0);
     QTableWidgetItem* total = DbgBicos->item(linha, 3);
     if (!bico || !total || bico->data(Qt::UserRole).toLongLong() != recno) continue;
-    total->setText(RotinasNumero::TextoAgrupado(db.VendaX.Numero(QStringLiteral("total")), 2, 15));
-    DbgBicos->resizeColumnToContents(3);
+    // The list's cell repainted alone: its column widened only when the
+    // new total does not fit.
+    if (total->text() != texto) {
+      total->setText(texto);
+      const int margem = DbgBicos->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DbgBicos) + 1;
+      if (QFontMetrics(total->font()).horizontalAdvance(texto) + 2 * margem > DbgBicos->columnWidth(3) + 1)
+        DbgBicos->resizeColumnToContents(3);
+    }
     return true;
   }
   return false;

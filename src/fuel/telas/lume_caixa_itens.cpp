@@ -78,7 +78,8 @@ void pintarCampoLume(QLineEdit* e, const QColor& cor) {
 // Launching an item
 
 TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, double qtde, double valor,
-                                      const QString& codigo, bool precoDado, const std::optional<TProdutoLume>& produto) {
+                                      const QString& codigo, bool precoDado, const std::optional<TProdutoLume>& produto,
+                                      bool devolverLinha) {
   TFormProceda& p = hub();
   TPedidoItemLume pedido;
   pedido.Bico = bico;
@@ -89,6 +90,7 @@ TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, 
   pedido.NumeroVenda = NumeroVenda();
   pedido.PrecoDado = precoDado;
   pedido.Produto = produto;
+  pedido.DevolverLinha = devolverLinha;
   pedido.Empresa = p.EmpresaPadrao.Text;
   pedido.Maquina = p.NumeroCaixa.Text;
   pedido.Cliente = NomeCliente->text();
@@ -122,13 +124,13 @@ TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, 
 bool TLumeCaixa::LancarItemLume(const QString& bico, const QString& tipo, double qtde, double valor,
                                 const QString& codigo, const std::optional<TProdutoLume>& produto) {
   const QString naTela = NumeroVenda();
-  const TResultadoItemLume r = lancar(bico, tipo, qtde, valor, codigo, false, produto);
+  const bool produtoNaVenda = tipo == QLatin1String("produto") && !naTela.isEmpty();
+  const TResultadoItemLume r = lancar(bico, tipo, qtde, valor, codigo, false, produto, produtoNaVenda);
   if (!r.Lancado) avisoComFocoLume(apelido() + r.Recusa, EdBico, QStringLiteral("ERRO"));
   if (tipo == QLatin1String("bomba")) return true;
   // A product joining the sale on screen changes that sale only; a new
   // sale joins the nozzle's list, read again.
-  if (tipo == QLatin1String("produto") && !naTela.isEmpty() && r.Numero == naTela && mostrarLinhaNaVenda(r.Numero))
-    return true;
+  if (produtoNaVenda && r.Numero == naTela && mostrarLinhaNaVenda(r)) return true;
   MontaVendaLume(EdBico->text());
   // The sale just written is the one shown.
   selecionarVendaDoBico(r.Numero);

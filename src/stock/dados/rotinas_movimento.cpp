@@ -1,5 +1,6 @@
 #include "stock/dados/rotinas_movimento.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "shared/escrita_rede.h"
@@ -71,14 +72,16 @@ qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) { ret
 
 qint64 TRotinasMovimento::UltimoId() const { return qint64(m_escrita.UltimoId()); }
 
-qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
-  if (linhas.empty()) return 0;
-  // The columns of every row, in the order they first appear.
-  QStringList nomes, chaves;
+QString TRotinasMovimento::comandoInsercao(const QString& t, const std::vector<Valores>& linhas, Valores& valores,
+                                           bool& comDigesto) const {
+  // The columns of every row, in the order they first appear (by name in
+  // lower case, each with its place).
+  QStringList nomes;
+  QHash<QString, int> chaves;
   for (const Valores& linha : linhas)
     for (const auto& [nome, valor] : linha)
-      if (!chaves.contains(nome.toLower())) {
-        chaves << nome.toLower();
+      if (const QString chave = nome.toLower(); !chaves.contains(chave)) {
+        chaves.insert(chave, int(nomes.size()));
         nomes << coluna(nome);
       }
   // A fiscal table's rows carry their digest from the insert itself, the
@@ -87,23 +90,45 @@ qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valo
   const QString digesto = chaves.contains(QStringLiteral("md5")) || !CarimbaTabela(tabela(t))
                               ? QString()
                               : ExpressaoDigestoDaLinha(tabela(t));
-  if (!digesto.isEmpty()) nomes << QStringLiteral("md5");
+  comDigesto = !digesto.isEmpty();
+  if (comDigesto) nomes << QStringLiteral("md5");
   QStringList tuplas;
-  Valores valores;
   for (const Valores& linha : linhas) {
     QStringList marcas(chaves.size(), QStringLiteral("DEFAULT"));
     for (const auto& [nome, valor] : linha) {
       const QString marca = QStringLiteral("v%1").arg(valores.size());
-      marcas[chaves.indexOf(nome.toLower())] = QLatin1Char(':') + marca;
+      marcas[chaves.value(nome.toLower())] = QLatin1Char(':') + marca;
       valores.emplace_back(marca, valor);
     }
-    if (!digesto.isEmpty()) marcas << digesto;
+    if (comDigesto) marcas << digesto;
     tuplas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
   }
-  Executar(QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
-               QStringLiteral(") values ") + tuplas.join(QLatin1Char(',')),
-           valores, digesto.isEmpty() ? TCarimboFiscal::Inseridos(tabela(t)) : TCarimboFiscal());
+  return QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
+         QStringLiteral(") values ") + tuplas.join(QLatin1Char(','));
+}
+
+qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
+  if (linhas.empty()) return 0;
+  Valores valores;
+  bool comDigesto = false;
+  const QString sql = comandoInsercao(t, linhas, valores, comDigesto);
+  Executar(sql, valores, comDigesto ? TCarimboFiscal() : TCarimboFiscal::Inseridos(tabela(t)));
   return qint64(m_escrita.UltimoId());
+}
+
+TConsulta TRotinasMovimento::InserirDevolvendo(const QString& t, const Valores& campos) {
+  Valores valores;
+  bool comDigesto = false;
+  const QLatin1String devolvendo(" returning *");
+  TConsulta q(&Conexao());
+  q.SetSQL(comandoInsercao(t, {campos}, valores, comDigesto) + devolvendo);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.Open();
+  // The remote server runs the plain insert, as Inserir queues it.
+  m_escrita.Reter(q.TextoFinal().chopped(devolvendo.size()));
+  if (!comDigesto && CarimbaTabela(tabela(t)) && !q.Eof())
+    m_escrita.Carimbar(TCarimboFiscal::Registros(tabela(t), {q.FieldByName(QStringLiteral("recno")).AsInteger()}));
+  return q;
 }
 
 // --- balance ---------------------------------------------------------------

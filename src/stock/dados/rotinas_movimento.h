@@ -128,6 +128,10 @@ public:
   // Several rows in one statement, in order (a column a row does not give
   // takes its default); returns the record number of the first.
   qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas);
+  // One row as Inserir writes it, given back as the table stores it (its
+  // record number, the columns' defaults, the values as kept) by the insert
+  // itself: nothing is read again. Queued for replication as Inserir's.
+  TConsulta InserirDevolvendo(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
 
   // Copies an item into the cancelled sale, drawing that sale's number
   // (`numeroCancelada`, counter kind "CV") when it is still empty.
@@ -168,6 +172,10 @@ private:
   QString m_maquina;
   ListasTipoEstoque m_listas;
   TConsulta abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // The insert of `linhas` with its values bound as `valores`; `comDigesto`
+  // when the rows carry their fiscal digest from it.
+  QString comandoInsercao(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                          std::vector<std::pair<QString, QVariant>>& valores, bool& comDigesto) const;
   QVariant data() const;
   void excluirGrade(const QString& numero, const QString& codigo, const QString& empresa);
   bool excluirDocumento(const QString& empresa, const QString& numero,
