@@ -29,7 +29,7 @@
 
 namespace {
 
-double gerarSintegraBench(double& recontagem) {
+double gerarSintegraBench(double& inventario) {
   TFormProceda& p = *FormProceda;
   return MedirSegundos([&] {
     OpcoesSintegra op;
@@ -44,17 +44,17 @@ double gerarSintegraBench(double& recontagem) {
       return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
                                         QString::number(importacao), QString(), &conexao);
     };
-    g.Recontagem = [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
-      recontagem = MedirSegundos([&] {
-        TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
-                                   &c);
-      });
+    g.Saldos = [](const QDate& data, const QString& filtro, TConexao& c) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
     };
     QElapsedTimer relogio;
     relogio.start();
     QString etapa = QStringLiteral("coleta");
     g.AoMudarEtapa = [&](const QString& proxima) {
-      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", qPrintable(etapa), relogio.restart());
+      const qint64 ms = relogio.restart();
+      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", qPrintable(etapa), ms);
+      // The inventory's record 74, timed apart.
+      if (etapa == QLatin1String("Tipo 74")) inventario = double(ms) / 1000;
       etapa = proxima;
     };
     g.Gerar(g_pastaSped + QStringLiteral("/sintegra.txt"));
@@ -64,7 +64,7 @@ double gerarSintegraBench(double& recontagem) {
 void ArquivoDoMes(benchmark::State& state) {
   mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
-    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), 144);
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), kPisoSintegra, 144);
   }
 }
 

@@ -33,8 +33,8 @@
 namespace {
 
 // The month's file: blocks 0, C (invoices, printers, item summary), E, H
-// (with its recount timed into `recontagem`), 1 and 9.
-double gerarSped(double& recontagem) {
+// (the inventory, timed into `inventario`), 1 and 9.
+double gerarSped(double& inventario) {
   TFormProceda& p = *FormProceda;
   p.VarnelLocal.Executar(QStringLiteral("drop table if exists icmssttemp"));
   p.VarnelLocal.Executar(QStringLiteral("create table icmssttemp (recno int auto_increment primary key, uf varchar(2), "
@@ -68,10 +68,9 @@ double gerarSped(double& recontagem) {
     dados.PreencherBloco1();
     dados.PreencherBlocoE(false, false, false);
     etapa("blocos 1 e E");
-    dados.PreencherBlocoH(execucao.Fim, [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
-      recontagem = MedirSegundos([&] {
-        TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
-                                   &c);
+    inventario = MedirSegundos([&] {
+      dados.PreencherBlocoH(execucao.Fim, [](const QDate& data, const QString& filtro, TConexao& c) {
+        return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
       });
     });
     etapa("bloco H");
@@ -83,7 +82,7 @@ double gerarSped(double& recontagem) {
 void ArquivoDoMes(benchmark::State& state) {
   mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
-    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"), 80);
+    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"), kPisoSped, 80);
     if (arquivo > 10) state.SkipWithError("the month's file took more than 10 s");
   }
 }

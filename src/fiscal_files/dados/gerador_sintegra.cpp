@@ -208,9 +208,6 @@ struct TGeradorSintegra::Estado {
   QByteArray buffer;
   QString filtro;  // " where ..." of the period's documents
   bool temDanfe = false;
-  bool inventarioFeito = false;
-  QString tabelaInventario;
-  std::unique_ptr<TConexao> privada;
 
   Estado(TConexao& r, TConexao& t, OpcoesSintegra o) : rede(r), tmp(t), op(std::move(o)) {}
 };
@@ -1595,24 +1592,32 @@ public:
     return QStringLiteral(" where ") + f;
   }
 
+  // The inventory at its date: record 74 for each product with stock, and
+  // every product with a balance kept for record 75.
+  struct Inventariado {
+    QString codigo, descricao, unidade;
+  };
+  std::vector<Inventariado> inventariados;
+
   void registro74() {
     etapa(QStringLiteral("Tipo 74"));
-    e.privada = std::make_unique<TConexao>(QStringLiteral("InventarioSintegra"));
-    e.privada->CopiarDe(e.rede);
-    e.privada->Connect();
-    e.tabelaInventario = QStringLiteral("sintegrainventariotmp");
-    MontarInventarioFiscal(*e.privada, e.tabelaInventario, filtroEstoque(), op.DataInventario, g.Recontagem);
-    e.inventarioFeito = true;
-    TLeituraLinhas q(*e.privada, QStringLiteral("select * from ") + e.tabelaInventario + QStringLiteral(" where saldo>0") +
-                                   (op.Empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=") + TextoSql(op.Empresa)) +
-                                   QStringLiteral(" order by codigo"));
+    TLeituraLinhas q(e.rede, SelecaoInventarioFiscal(e.rede, filtroEstoque(), op.DataInventario, g.Saldos,
+                                                     op.Empresa.isEmpty() ? QString()
+                                                                          : QStringLiteral(" and empresa=") +
+                                                                                TextoSql(op.Empresa)));
+    const int codigo = q.Coluna("codigo"), descricao = q.Coluna("descricao"), unidade = q.Coluna("unidade"),
+              colunaSaldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
     int n = 0;
     for (; !q.Eof(); q.Next()) {
+      inventariados.push_back({q.Texto(codigo), q.Texto(descricao), q.Texto(unidade)});
+      const double saldo = q.Numero(colunaSaldo);
+      if (saldo <= 0) continue;
       progresso(++n, q.RecordCount());
-      const double saldo = numSint(q, "saldo");
-      escrever(QStringLiteral("74"), QStringLiteral("74") + CamposSintegra::Data(op.Fim) + codigoProduto(txtSint(q, "codigo")) +
-                                         CamposSintegra::Valor(saldo, 13, 3) + CamposSintegra::Valor(numSint(q, "precocusto") * saldo, 13) +
-                                         QStringLiteral("1") + CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
+      escrever(QStringLiteral("74"), QStringLiteral("74") + CamposSintegra::Data(op.Fim) +
+                                         codigoProduto(inventariados.back().codigo) +
+                                         CamposSintegra::Valor(saldo, 13, 3) +
+                                         CamposSintegra::Valor(q.Numero(custo) * saldo, 13) + QStringLiteral("1") +
+                                         CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
     }
   }
 
@@ -1621,14 +1626,10 @@ public:
   void registro75() {
     etapa(QStringLiteral("Tipo 75"));
     std::map<QString, Produto75> lista;
-    if (e.inventarioFeito) {
-      TLeituraLinhas q(*e.privada, QStringLiteral("select codigo,descricao,unidade from ") + e.tabelaInventario +
-                                     (op.Empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(op.Empresa)));
-      for (; !q.Eof(); q.Next()) {
-        Produto75& p = lista[txtSint(q, "codigo")];
-        p.descricao = txtSint(q, "descricao");
-        p.unidade = txtSint(q, "unidade");
-      }
+    for (const Inventariado& i : inventariados) {
+      Produto75& p = lista[i.codigo];
+      p.descricao = i.descricao;
+      p.unidade = i.unidade;
     }
     if (!op.Nao75) {
       // The products the documents' lines describe; then those only the
@@ -1736,7 +1737,5 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   linhasFixas.Concluir();
   x.descarregar();
   e.arquivo.close();
-  if (e.privada) e.privada->Disconnect();
-  e.privada.reset();
   return true;
 }

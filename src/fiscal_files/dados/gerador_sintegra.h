@@ -56,7 +56,7 @@ public:
   ~TGeradorSintegra();
 
   CalculoIcmsSintegra CalcularIcms;
-  RecontagemInventarioFiscal Recontagem;
+  SaldosInventarioFiscal Saldos;
   // The stage shown ("Tipo 50 ", "Tipo 60", ...) and the position in it.
   std::function<void(const QString& etapa)> AoMudarEtapa;
   std::function<void(int posicao, int maximo)> AoProgredir;

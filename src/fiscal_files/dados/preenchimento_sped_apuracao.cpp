@@ -11,6 +11,7 @@
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "shared/rotinas_texto.h"
 
 namespace {
@@ -374,31 +375,22 @@ TObrigacoesIcmsSped TPreenchimentoSpedDados::PreencherBlocoE(bool comE116, bool 
   return r;
 }
 
-void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const RecontagemInventarioSped& recontagem) {
-  // The work table lives on a connection of this run alone.
-  TConexao privada(QStringLiteral("InventarioSped"));
-  privada.CopiarDe(rede_);
-  privada.Connect();
-  const QString tabela = QStringLiteral("spedinventariotmp");
+void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos) {
   const QString& empresa = execucao_.EmpresaCaixa;
-  MontarInventarioFiscal(privada, tabela,
-                         empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(empresa), data,
-                         recontagem, ColunasInventarioFiscal::SoCusto);
-
   struct ItemInventario {
     QString codigo, unidade, descricao;
     double saldo = 0, custo = 0;
   };
   std::vector<ItemInventario> itens;
   {
-    TConsulta q(&privada);
-    q.SetSQL(QStringLiteral("select codigo,unidade,descricao,saldo,coalesce(precocusto,0) as custo from %1 where "
-                            "saldo>0 order by codigo").arg(tabela));
-    q.Open();
+    TLeituraLinhas q(rede_, SelecaoInventarioFiscal(rede_,
+                                                    empresa.isEmpty() ? QString()
+                                                                      : QStringLiteral(" where empresa=") + TextoSql(empresa),
+                                                    data, saldos, QStringLiteral(" and saldo>0")));
+    const int codigo = q.Coluna("codigo"), unidade = q.Coluna("unidade"), descricao = q.Coluna("descricao"),
+              saldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
     for (; !q.Eof(); q.Next())
-      itens.push_back({textoApuracaoSped(q, "codigo"), textoApuracaoSped(q, "unidade"),
-                       textoApuracaoSped(q, "descricao"), numeroApuracaoSped(q, "saldo"),
-                       numeroApuracaoSped(q, "custo")});
+      itens.push_back({q.Texto(codigo), q.Texto(unidade), q.Texto(descricao), q.Numero(saldo), q.Numero(custo)});
   }
   if (itens.empty()) return;
 

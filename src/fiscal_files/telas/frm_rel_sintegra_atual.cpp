@@ -419,12 +419,8 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
     return db.CalcularIcms(tabela, parte, emp, numero, QString::number(acrescimo, 'f', 4),
                            QString::number(importacao, 'f', 4), QString(), &conexao);
   };
-  gerador.Recontagem = [&p](const QString& tabela, const QDate& data, TConexao& conexao) {
-    p.AbreContagemEstoque(QStringLiteral("LUME"), 0, 0);
-    TGenericoDb db;
-    const QString dia = data.toString(QStringLiteral("yyyy-MM-dd"));
-    db.ContagemNova(tabela, dia, QString(), QString(), QStringLiteral("FISCAL"), &conexao);
-    db.ContagemLumeNegroNova(tabela, dia, QStringLiteral("FISCAL"));
+  gerador.Saldos = [](const QDate& data, const QString& filtro, TConexao& conexao) {
+    return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &conexao);
   };
   gerador.AoMudarEtapa = [this](const QString& t) {
     PnStatus->setText(t);

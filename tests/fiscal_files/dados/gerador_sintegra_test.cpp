@@ -32,9 +32,8 @@ protected:
       return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
                                         QString::number(importacao), QString(), &conexao);
     };
-    gerador->Recontagem = [](const QString& tabela, const QDate& data, TConexao& conexao) {
-      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
-                                 &conexao);
+    gerador->Saldos = [](const QDate& data, const QString& filtro, TConexao& conexao) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &conexao);
     };
     const QString arquivo = Pasta() + "/sintegra.txt";
     EXPECT_TRUE(gerador->Gerar(arquivo));
@@ -267,7 +266,14 @@ TEST_F(SintegraBanco, Registros54E74E75) {
        "d.numero='CP-0009'");
   op.Inventario = true;
   op.DataInventario = QDate(2012, 6, 15);
+  // Rows never marked for production and rounding, as a live table holds
+  // them until its own full recount.
+  Rede("update estoque set indic_producao=null,indic_arredondamento=null");
   const QStringList l = Gerar();
+  // The inventory reads the live stock table and writes nothing to it.
+  EXPECT_EQ(ValorRede("select count(*) from estoque where indic_producao is not null or indic_arredondamento is not "
+                      "null"),
+            "0");
   QStringList itens;
   for (const QString& r : Tipo(l, "54")) itens << Em(r, 22, 6) + Em(r, 35, 3);
   EXPECT_TRUE(itens.contains("000401001") && itens.contains("000401002") && itens.contains("000402001")) << itens.join(',').toStdString();
