@@ -262,6 +262,10 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
   Cupom("VN-0101", "2012-06-10", 60, "BE0001");
   Cupom("VN-0102", "2012-06-10", 40, "BE0001", true);
   Cupom("VN-0103", "2012-06-10", 50, "BE0002");
+  // A line that names its unit (another than its product's): no value, so
+  // the printers' days stay as they are.
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) values "
+       "('LOJA','VN-0103','B',2,0,18,'000','1','2012-06-10','LT')");
   const QStringList l = GerarCupons("1");
   EXPECT_EQ(Registros(l, "C400"), (QStringList{"|C400|2D|MP-2100|BE0001|1|", "|C400|2D|MP-2100|BE0002|2|",
                                                "|C400|2D|MP-4000|BE0003|3|"}));
@@ -276,9 +280,13 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
   EXPECT_EQ(Campo(Registros(l, "E110").value(0), 1), "27,00");
   // A shop of Bahia sums the month's coupon sales by item and rate.
   const QStringList c495 = Registros(l, "C495");
-  ASSERT_EQ(c495.size(), 1);
+  ASSERT_EQ(c495.size(), 2);
   EXPECT_EQ(c495.value(0).section('|', 2, 5), "18,00|A|3,000|0,000");
   EXPECT_EQ(c495.value(0).section('|', 7), "150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+  // The unit of the item's lines, or its product's when they carry none.
+  EXPECT_EQ(c495.value(0).section('|', 6, 6), ValorRede("select recno from unidade where descricao='UND'"));
+  EXPECT_EQ(c495.value(1).section('|', 2, 6),
+            "18,00|B|2,000|0,000|" + ValorRede("select recno from unidade where descricao='LT'"));
   // Without the printer kinds there is no printer at all.
   EXPECT_TRUE(Registros(GerarCupons("2"), "C400").isEmpty());
   // Elsewhere there is no item summary.
