@@ -150,7 +150,7 @@ inline void TamanhosDoMesSped(benchmark::internal::Benchmark* b) {
 // documents with an invoice or a coupon (the fiscal recount), only those
 // with stock (H010): 7 statements.
 inline const std::vector<const char*> kPisoSped = {
-    "select codigo,codigobarras,descricao,unidade,ncm,codexipi,tipoproduto,codigoanp,icms,basecalculoicmsfixa from "
+    "select codigo,codigofornecedor,descricao,unidade,ncm,codexipi,tipoproduto,codigoanp,icms,basecalculoicmsfixa from "
     "estoque where empresa='LOJA'",
     "select numero,cliente,tipo,nf,serie,natureza,data,total,acrescimototal,importacao,frete,cupomfiscal from venda "
     "where data between '2013-05-01' and '2013-05-31' and empresa='LOJA' and nf<>''",

@@ -284,7 +284,10 @@ public:
   // The catalogue is read once (its size, not the period's, bounds it).
   void lerProdutos() {
     produtosLidos = true;
-    TLeituraLinhas q(e.rede, QStringLiteral("select * from estoque"));
+    // The columns the records take, not the product register's hundred.
+    TLeituraLinhas q(e.rede, QStringLiteral("select empresa,codigo,basecalculoicmsfixa,icms,tipoproduto,"
+                                            "tributarapenassaida,descricao,unidade,tributaria,classificacaofiscal "
+                                            "from estoque"));
     for (; !q.Eof(); q.Next()) {
       ProdutoSint p;
       p.achado = true;
@@ -621,8 +624,13 @@ public:
                            "and binary coalesce(h.empresa,'')=binary coalesce(d.empresa,'') and "
                            "coalesce(d.tipo,'')<>'R' order by h.recno,d.natureza desc,d.recno"),
         TLeituraLinhas::Modo::EmFluxo);
+    // The sales by the columns the collection takes (the service orders'
+    // table has fewer of them: read whole).
+    const QString colunasDocumento =
+        origem == QLatin1String("venda") ? colunasVendaTmp + QStringLiteral(",emissao") : QStringLiteral("*");
     TLeituraLinhas q(conexaoDeFluxo(fluxoDocumentos, QStringLiteral("SintegraDocumentos")),
-                     QStringLiteral("select * from ") + origem + e.filtro + QStringLiteral(" order by recno"),
+                     QStringLiteral("select ") + colunasDocumento + QStringLiteral(" from ") + origem + e.filtro +
+                         QStringLiteral(" order by recno"),
                      TLeituraLinhas::Modo::EmFluxo);
     const int recnoLinha = linhas.Coluna("recnodocumento");
     std::vector<LinhaSint> doDocumento;
@@ -1119,7 +1127,12 @@ public:
     ajustarGrupos();
 
     etapa(QStringLiteral("Tipo 50 C"));
+    // The same walk of the groups gives records 51 and 53, written after
+    // the last 50.
     gruposPorCodigo([&](const TLeituraLinhas& m) {
+      if (!op.Nao51 && (numSint(m, "vn") > 0 || txtSint(m, "nf").startsWith(QLatin1String("US"))))
+        linhas51 << linha51(m);
+      if (!op.Nao53 && numSint(m, "baseicmssubstituicao") > 0) linhas53 << linha53(m);
       const double contabil = numSint(m, "totalvenda") + numSint(m, "acrescimo");
       escrever(QStringLiteral("50"),
                QStringLiteral("50") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
@@ -1192,33 +1205,36 @@ public:
     });
   }
 
+  // The lines of records 51 and 53, from the walk of record 50's groups.
+  QStringList linhas51, linhas53;
+
+  QString linha51(const TLeituraLinhas& m) const {
+    return QStringLiteral("51") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
+           CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) +
+           CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
+           CamposSintegra::Livre(txtSint(m, "natureza"), 4) + CamposSintegra::Valor(numSint(m, "totalvenda"), 13) +
+           CamposSintegra::Valor(numSint(m, "vn"), 13) + CamposSintegra::Zeros(0, 13) + CamposSintegra::Zeros(0, 13) +
+           QString(20, QLatin1Char(' ')) + CamposSintegra::Livre(txtSint(m, "tipo"), 1);
+  }
+
+  QString linha53(const TLeituraLinhas& m) const {
+    return QStringLiteral("53") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
+           CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) +
+           CamposSintegra::Zeros(txtSint(m, "modelo"), 2) + CamposSintegra::Serie(txtSint(m, "codigofornecedor")) +
+           CamposSintegra::NumeroDocumento(txtSint(m, "nf")) + CamposSintegra::Livre(txtSint(m, "natureza"), 4) +
+           QStringLiteral("P") + CamposSintegra::Valor(numSint(m, "baseicmssubstituicao"), 13) +
+           CamposSintegra::Valor(numSint(m, "icmssubstituicao"), 13) + CamposSintegra::Zeros(0, 13) +
+           CamposSintegra::Livre(txtSint(m, "tipo"), 1) + QStringLiteral(" ") + QString(29, QLatin1Char(' '));
+  }
+
   void registro51() {
     etapa(QStringLiteral("Tipo 51 os"));
-    gruposPorCodigo([&](const TLeituraLinhas& m) {
-      if (!(numSint(m, "vn") > 0 || txtSint(m, "nf").startsWith(QLatin1String("US")))) return;
-      escrever(QStringLiteral("51"),
-               QStringLiteral("51") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
-                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) +
-                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
-                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + CamposSintegra::Valor(numSint(m, "totalvenda"), 13) +
-                   CamposSintegra::Valor(numSint(m, "vn"), 13) + CamposSintegra::Zeros(0, 13) + CamposSintegra::Zeros(0, 13) + QString(20, QLatin1Char(' ')) +
-                   CamposSintegra::Livre(txtSint(m, "tipo"), 1));
-    });
+    for (const QString& l : linhas51) escrever(QStringLiteral("51"), l);
   }
 
   void registro53() {
     etapa(QStringLiteral("Tipo 53 os"));
-    gruposPorCodigo([&](const TLeituraLinhas& m) {
-      if (numSint(m, "baseicmssubstituicao") <= 0) return;
-      escrever(QStringLiteral("53"),
-               QStringLiteral("53") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
-                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) + CamposSintegra::Zeros(txtSint(m, "modelo"), 2) +
-                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
-                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + QStringLiteral("P") +
-                   CamposSintegra::Valor(numSint(m, "baseicmssubstituicao"), 13) + CamposSintegra::Valor(numSint(m, "icmssubstituicao"), 13) +
-                   CamposSintegra::Zeros(0, 13) + CamposSintegra::Livre(txtSint(m, "tipo"), 1) + QStringLiteral(" ") +
-                   QString(29, QLatin1Char(' ')));
-    });
+    for (const QString& l : linhas53) escrever(QStringLiteral("53"), l);
   }
 
   // --- record 54 --------------------------------------------------------------------
