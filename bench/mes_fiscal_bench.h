@@ -250,10 +250,10 @@ private:
   std::vector<std::pair<QByteArray, qint64>> m_comandos, m_tempos;
 };
 
-// A month's file next to the floor, in turns (three rounds; one in the
-// test run): the medians, their ratio and the range of the rounds' own
-// ratios (TParPiso), the statements sent beside the floor's, the recount
-// apart, the highest peak memory of the generation and the lines of the
+// A month's file next to its floor `selectsPiso`, in turns (three rounds;
+// one in the test run): the medians, their ratio and the range of the
+// rounds' own ratios (TParPiso), the statements sent beside the floor's,
+// the inventory's stage apart (timed by `gerar`), the highest peak memory of the generation and the lines of the
 // file `arquivo` (in the benchmark's folder) as the run's counters, with
 // the goals: within 1.5x the floor and `metaComandos` statements whatever
 // the month's size. Returns the median time of the file.

@@ -3,15 +3,25 @@
 // 2,000 invoices of five lines, coupons of two lines), with the inventory.
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
-//   then at 30,000 with four times the products and invoices, next to the
-//   floor: the same selects streamed to a file by a bare loop,
-//   in turns with it over three rounds. Reports the medians, their ratio
-//   and the range of the rounds' ratios (goals: within 1.5x the floor and
-//   144 statements at every size), the peak memory
-//   of the generation at each size (the period's documents and their lines
-//   are streamed, the work copy read in pages; the coupons' lines are kept
-//   as numbers, about 24 bytes a line, for records 60D and 60I), the
-//   statements sent beside the floor's and the inventory recount apart.
+//   then at 30,000 with four times the products and invoices, next to its
+//   necessary floor (kPisoSintegra in mes_fiscal_bench.h: the 5 selects a
+//   careful hand sends for the file, by the bare client, each row streamed
+//   field by field to a file), in turns with it over three rounds. Reports
+//   the medians, their ratio and the range of the rounds' ratios, the peak
+//   memory of the generation at each size (the period's documents and their
+//   lines are streamed, the work copy read in pages; the coupons' lines are
+//   kept as numbers, about 24 bytes a line, for records 60D and 60I), the
+//   statements sent beside the floor's and the inventory (record 74)
+//   apart. Goals: within 1.5x the floor and 16 statements at every size:
+//   the floor's 5 (products, documents, their lines, reductions, the
+//   inventory), and beside them, one each: the company (10, 11), the tax
+//   situations, whether there are NF-e rows and their answers, the service
+//   orders and their lines (2), the fuel table's check, the parties of the
+//   month (2, cached) and the printers' register (2 printers, cached), 16 in
+//   all. The work tables the file is collected into (made anew each run:
+//   44 statements of their structure; their rows written, read back in
+//   pages and grouped, which grow with the invoices) are not necessary
+//   work and stay over the budget.
 //   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
 //   statements that took longest.
 //
@@ -64,7 +74,7 @@ double gerarSintegraBench(double& inventario) {
 void ArquivoDoMes(benchmark::State& state) {
   mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
-    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), kPisoSintegra, 144);
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), kPisoSintegra, 16);
   }
 }
 
