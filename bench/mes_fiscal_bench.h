@@ -1,5 +1,6 @@
 // The month of May 2013 of a shop on a benchmark's private server, shared
-// by the fiscal-file benchmarks: 5,000 products, two fiscal printers with a
+// by the fiscal-file benchmarks: 5,000 products, a quarter of them bought
+// in April (the month ends with their stock), two fiscal printers with a
 // reduction Z a day, 2,000 invoices of five lines (sales and purchases) and
 // the coupons loaded on demand, two lines each.
 #pragma once
@@ -71,6 +72,17 @@ inline void criarBaseSped() {
   sqlSped(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto,saldo,precocusto) "
                          "select 'LOJA',lpad(seq,5,'0'),concat('PRODUTO ',seq),'UN',18,'22021000','Produto',100,2 "
                          "from seq_1_to_%1")
+              .arg(produtosSped()));
+  // The stock bought before the month: one purchase of April with 40 of
+  // every fourth product, so that the inventory at the month's end has
+  // positive balances (H005/H010, record 74) beside those the sales took
+  // below zero.
+  sqlSped(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,nf,serie,natureza,total,data) values ('LOJA',"
+                         "'NF-ESTOQUE','2','DISTRIBUIDORA','900000','1','1102',%1,'2013-04-30')")
+              .arg(produtosSped() / 4 * 80));
+  sqlSped(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
+                         "'LOJA','NF-ESTOQUE',lpad(seq,5,'0'),40,80,18,'000','2','2013-04-30','UN' from "
+                         "seq_4_to_%1_step_4")
               .arg(produtosSped()));
   sqlSped(QStringLiteral("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
                          "('LOJA','S1','BE0001','IF 500','1'),('LOJA','S2','BE0002','IF 500','2')"));
