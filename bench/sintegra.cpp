@@ -47,8 +47,8 @@ double gerarSintegraBench(double& inventario) {
     op.Fim = QDate(2013, 5, 31);
     op.Inventario = true;
     op.DataInventario = op.Fim;
-    PrepararTabelasSintegra(p.Tmp);
     TGeradorSintegra g(p.VarnelRede, p.Tmp, op);
+    g.PrepararLinhasDeTrabalho = [&p] { PrepararTabelasSintegra(p.Tmp); };
     g.CalcularIcms = [](const QString& tabela, const QString& parte, const QString& empresa, const QString& numero,
                         double acrescimo, double importacao, TConexao& conexao) {
       return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
