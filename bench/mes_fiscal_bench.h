@@ -160,7 +160,9 @@ inline void TamanhosDoMesSped(benchmark::internal::Benchmark* b) {
 // printer, day, situation and rate (C490) and by item and rate (C495); the
 // inventory at the month's end, each product's balance from the lines of
 // documents with an invoice or a coupon (the fiscal recount), only those
-// with stock (H010): 7 statements.
+// with stock (H010): 7 statements. The inventory sums the lines first and
+// then finds each product by its index (joined the other way round, the
+// server scans the sums for each product: twice the time).
 inline const std::vector<const char*> kPisoSped = {
     "select codigo,codigofornecedor,descricao,unidade,ncm,codexipi,tipoproduto,codigoanp,icms,basecalculoicmsfixa from "
     "estoque where empresa='LOJA'",
@@ -177,10 +179,11 @@ inline const std::vector<const char*> kPisoSped = {
     "select d.codigo,d.icms,sum(d.total),sum(d.qtde),sum(d.vldesconto),sum(d.vlacrescimo) from vendadet d inner join "
     "venda h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and "
     "h.empresa='LOJA' and h.cupomfiscal<>'' group by d.codigo,d.icms",
-    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from estoque e inner join (select d.codigo,d.empresa,"
-    "sum(if(d.tipo='2',d.qtde,-d.qtde)) as q from vendadet d inner join venda h on h.numero=d.numero and "
-    "h.empresa=d.empresa where d.data<='2013-05-31' and (h.nf<>'' or h.cupomfiscal<>'') group by d.codigo,d.empresa) "
-    "m on m.codigo=e.codigo and m.empresa=e.empresa where e.empresa='LOJA' and m.q>0 order by e.codigo"};
+    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from (select d.codigo,d.empresa,sum(if(d.tipo='2',d.qtde,"
+    "-d.qtde)) as q from vendadet d where d.data<='2013-05-31' and exists (select 1 from venda h where "
+    "h.numero=d.numero and h.empresa=d.empresa and (h.nf<>'' or h.cupomfiscal<>'')) group by d.codigo,d.empresa) m "
+    "straight_join estoque e on e.codigo=m.codigo and e.empresa=m.empresa where e.empresa='LOJA' and m.q>0 order by "
+    "m.codigo"};
 
 // The Sintegra file: every product (record 75 describes them, record 50 and
 // 54 take their tax data); the month's documents, coupons too (records 60D,
@@ -197,10 +200,10 @@ inline const std::vector<const char*> kPisoSintegra = {
     "d.vldesconto,d.vlacrescimo,d.icmssubstituicao,d.mva,d.natureza,d.sittrib,d.reducaobase from vendadet d inner "
     "join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31'",
     "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
-    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from estoque e inner join (select d.codigo,d.empresa,"
-    "sum(if(d.tipo='2',d.qtde,-d.qtde)) as q from vendadet d inner join venda h on h.numero=d.numero and "
-    "h.empresa=d.empresa where d.data<='2013-05-31' and (h.nf<>'' or h.cupomfiscal<>'') group by d.codigo,d.empresa) "
-    "m on m.codigo=e.codigo and m.empresa=e.empresa where m.q<>0 order by e.codigo"};
+    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from (select d.codigo,d.empresa,sum(if(d.tipo='2',d.qtde,"
+    "-d.qtde)) as q from vendadet d where d.data<='2013-05-31' and exists (select 1 from venda h where "
+    "h.numero=d.numero and h.empresa=d.empresa and (h.nf<>'' or h.cupomfiscal<>'')) group by d.codigo,d.empresa) m "
+    "straight_join estoque e on e.codigo=m.codigo and e.empresa=m.empresa where m.q<>0 order by m.codigo"};
 
 // One round of a floor: its seconds.
 inline double pisoSped(const std::vector<const char*>& selects) {

@@ -9,19 +9,17 @@
 //   field by field to a file), in turns with it over three rounds. Reports
 //   the medians, their ratio and the range of the rounds' ratios, the peak
 //   memory of the generation at each size (the period's documents and their
-//   lines are streamed, the work copy read in pages; the coupons' lines are
-//   kept as numbers, about 24 bytes a line, for records 60D and 60I), the
-//   statements sent beside the floor's and the inventory (record 74)
-//   apart. Goals: within 1.5x the floor and 16 statements at every size:
-//   the floor's 5 (products, documents, their lines, reductions, the
-//   inventory), and beside them, one each: the company (10, 11), the tax
-//   situations, whether there are NF-e rows and their answers, the service
-//   orders and their lines (2), the fuel table's check, the parties of the
-//   month (2, cached) and the printers' register (2 printers, cached), 16 in
-//   all. The work tables the file is collected into (made anew each run:
-//   44 statements of their structure; their rows written, read back in
-//   pages and grouped, which grow with the invoices) are not necessary
-//   work and stay over the budget.
+//   lines are streamed and the invoices' copy kept in memory, about 200
+//   bytes a line; the coupons' lines are kept as numbers, about 24 bytes a
+//   line, for records 60D and 60I), the statements sent beside the floor's
+//   and the inventory (record 74) apart. Goals: within 1.5x the floor and
+//   17 statements at every size: the floor's 5 (products, documents, their
+//   lines, reductions, the inventory), and beside them, one each: the
+//   company (10, 11), the tax situations, whether there are NF-e rows and
+//   their answers, the service orders and their lines (2), the fuel table's
+//   check, the parties of the month (2, cached), the printers' register (2
+//   printers, cached) and the tables the recount reads, 17 in all (the
+//   streamed reads' two connections are kept open between runs).
 //   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
 //   statements that took longest.
 //
@@ -74,7 +72,7 @@ double gerarSintegraBench(double& inventario) {
 void ArquivoDoMes(benchmark::State& state) {
   mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
-    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), kPisoSintegra, 16);
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), kPisoSintegra, 17);
   }
 }
 

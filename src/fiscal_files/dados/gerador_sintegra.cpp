@@ -679,17 +679,23 @@ public:
     it->second.ipi = CamposSintegra::Percentual5(l.ipi);
   }
 
-  // Connections of the run's own for the streamed reads of the network
-  // documents: the network connection stays free for the look-ups made
-  // while they are walked.
-  std::unique_ptr<TConexao> fluxoDocumentos, fluxoLinhas;
-  TConexao& conexaoDeFluxo(std::unique_ptr<TConexao>& c, const QString& nome) {
-    if (!c) {
-      c = std::make_unique<TConexao>(nome);
-      c->CopiarDe(e.rede);
-      c->Connect();
+  // Connections of the file's own for the streamed reads of the network
+  // documents (the network connection stays free for the look-ups made
+  // while they are walked), kept open between runs: a run does not pay for
+  // their opening. They follow the network connection when it changes.
+  enum Fluxo { FluxoDocumentos, FluxoLinhas };
+  TConexao& conexaoDeFluxo(Fluxo qual) {
+    static TConexao* conexoes[] = {new TConexao(QStringLiteral("SintegraDocumentos")),
+                                   new TConexao(QStringLiteral("SintegraLinhas"))};
+    TConexao& c = *conexoes[qual];
+    const TConexao& r = e.rede;
+    if (c.HostName != r.HostName || c.Database != r.Database || c.Port != r.Port || c.User != r.User ||
+        c.Password != r.Password || c.UsarServidorLocal != r.UsarServidorLocal) {
+      c.Disconnect();
+      c.CopiarDe(r);
     }
-    return *c;
+    c.Garantir();
+    return c;
   }
 
   // The period's documents of `origem` ("venda", "os") in record-number
@@ -702,7 +708,7 @@ public:
     QStringList colunas;
     for (const QString& c : kColunasLinha) colunas << QStringLiteral("d.") + c;
     TLeituraLinhas linhas(
-        conexaoDeFluxo(fluxoLinhas, QStringLiteral("SintegraLinhas")),
+        conexaoDeFluxo(FluxoLinhas),
         QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(",h.recno as recnodocumento from ") +
             origem + QStringLiteral("det d inner join (select recno,numero,empresa from ") + origem + e.filtro +
             QStringLiteral(") h on h.numero=d.numero where binary coalesce(h.numero,'')=binary coalesce(d.numero,'') "
@@ -713,7 +719,7 @@ public:
     // table has fewer of them: read whole).
     const QString colunasDocumento =
         origem == QLatin1String("venda") ? colunasVenda + QStringLiteral(",emissao") : QStringLiteral("*");
-    TLeituraLinhas q(conexaoDeFluxo(fluxoDocumentos, QStringLiteral("SintegraDocumentos")),
+    TLeituraLinhas q(conexaoDeFluxo(FluxoDocumentos),
                      QStringLiteral("select ") + colunasDocumento + QStringLiteral(" from ") + origem + e.filtro +
                          QStringLiteral(" order by recno"),
                      TLeituraLinhas::Modo::EmFluxo);
