@@ -1,5 +1,6 @@
 // The month of May 2013 of a shop on a benchmark's private server, shared
-// by the fiscal-file benchmarks: 5,000 products, two fiscal printers with a
+// by the fiscal-file benchmarks: 5,000 products, a quarter of them bought
+// in April (the month ends with their stock), two fiscal printers with a
 // reduction Z a day, 2,000 invoices of five lines (sales and purchases) and
 // the coupons loaded on demand, two lines each.
 #pragma once
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "fiscal_files/telas/tabelas_sped.h"
 #include "bench_servidor.h"
@@ -70,6 +72,17 @@ inline void criarBaseSped() {
   sqlSped(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,icms,ncm,tipoproduto,saldo,precocusto) "
                          "select 'LOJA',lpad(seq,5,'0'),concat('PRODUTO ',seq),'UN',18,'22021000','Produto',100,2 "
                          "from seq_1_to_%1")
+              .arg(produtosSped()));
+  // The stock bought before the month: one purchase of April with 40 of
+  // every fourth product, so that the inventory at the month's end has
+  // positive balances (H005/H010, record 74) beside those the sales took
+  // below zero.
+  sqlSped(QStringLiteral("insert into venda (empresa,numero,tipo,cliente,nf,serie,natureza,total,data) values ('LOJA',"
+                         "'NF-ESTOQUE','2','DISTRIBUIDORA','900000','1','1102',%1,'2013-04-30')")
+              .arg(produtosSped() / 4 * 80));
+  sqlSped(QStringLiteral("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) select "
+                         "'LOJA','NF-ESTOQUE',lpad(seq,5,'0'),40,80,18,'000','2','2013-04-30','UN' from "
+                         "seq_4_to_%1_step_4")
               .arg(produtosSped()));
   sqlSped(QStringLiteral("insert into impfiscal (empresa,numeroserie,numerofabricacao,modelo_ecf,numero_usuario) values "
                          "('LOJA','S1','BE0001','IF 500','1'),('LOJA','S2','BE0002','IF 500','2')"));
@@ -135,42 +148,83 @@ inline void TamanhosDoMesSped(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMillisecond);
 }
 
-// The floor: the selects the generation needs of the month, each sent by
-// the bare client and streamed row by row to a file (the fields as the
-// server sends them, no conversion through the program's query class): the
-// products, the documents and their lines, the reductions, the coupons'
-// sums by item and the inventory's balances at the month's end.
-inline const char* const kSelectsPisoSped[] = {
-    "select * from estoque where empresa='LOJA'",
-    "select * from venda where data between '2013-05-01' and '2013-05-31' and empresa='LOJA'",
-    "select d.* from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data "
-    "between '2013-05-01' and '2013-05-31'",
+// The floors: the selects a careful hand sends for each file, by the bare
+// client (`mysql_real_query`, `mysql_use_result`), only the columns the
+// file's records take, each row streamed field by field to a file as the
+// server sends it (the record's fields, in about the bytes the file takes).
+// Left out of both, as a few rows that cost the same at every size: the
+// company, its accountant and the documents' two participants.
+//
+// The SPED file: the company's products; the month's invoices (coupons are
+// no C100) and their lines; the reductions Z; the coupons' sales summed by
+// printer, day, situation and rate (C490) and by item and rate (C495); the
+// inventory at the month's end, each product's balance from the lines of
+// documents with an invoice or a coupon (the fiscal recount), only those
+// with stock (H010): 7 statements. The inventory sums the lines first and
+// then finds each product by its index (joined the other way round, the
+// server scans the sums for each product: twice the time).
+inline const std::vector<const char*> kPisoSped = {
+    "select codigo,codigofornecedor,descricao,unidade,ncm,codexipi,tipoproduto,codigoanp,icms,basecalculoicmsfixa from "
+    "estoque where empresa='LOJA'",
+    "select numero,cliente,tipo,nf,serie,natureza,data,total,acrescimototal,importacao,frete,cupomfiscal from venda "
+    "where data between '2013-05-01' and '2013-05-31' and empresa='LOJA' and nf<>''",
+    "select d.numero,d.codigo,d.tipo,d.unidade,d.natureza,d.sittrib,d.qtde,d.total,d.icms,d.ipi,d.vlipi,d.vldesconto,"
+    "d.reducaobase,d.icmssubstituicao,d.mva,d.pisvpis,d.cofvcofins,d.piscst,d.cofcst from vendadet d inner join venda "
+    "h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and "
+    "h.empresa='LOJA' and h.nf<>''",
     "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
-    "select d.codigo,d.icms,sum(d.total),sum(d.qtde) from vendadet d inner join venda h on h.numero=d.numero "
-    "and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and h.cupomfiscal<>'' group by "
-    "d.codigo,d.icms",
-    // The inventory at the month's end: each product's balance, its sold
-    // lines out and its bought lines in up to that day.
-    "select e.codigo,e.descricao,e.unidade,e.precocusto,e.saldo,coalesce(m.q,0) from estoque e left join (select "
-    "codigo,empresa,sum(if(tipo='2',qtde,-qtde)) as q from vendadet where data<='2013-05-31' group by codigo,empresa) "
-    "m on m.codigo=e.codigo and m.empresa=e.empresa where e.empresa='LOJA'"};
+    "select h.numerofabricacao,d.data,d.sittrib,d.icms,sum(d.total) from vendadet d inner join venda h on "
+    "h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and "
+    "h.empresa='LOJA' and h.cupomfiscal<>'' group by h.numerofabricacao,d.data,d.sittrib,d.icms",
+    "select d.codigo,d.icms,sum(d.total),sum(d.qtde),sum(d.vldesconto),sum(d.vlacrescimo) from vendadet d inner join "
+    "venda h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and "
+    "h.empresa='LOJA' and h.cupomfiscal<>'' group by d.codigo,d.icms",
+    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from (select d.codigo,d.empresa,sum(if(d.tipo='2',d.qtde,"
+    "-d.qtde)) as q from vendadet d where d.data<='2013-05-31' and exists (select 1 from venda h where "
+    "h.numero=d.numero and h.empresa=d.empresa and (h.nf<>'' or h.cupomfiscal<>'')) group by d.codigo,d.empresa) m "
+    "straight_join estoque e on e.codigo=m.codigo and e.empresa=m.empresa where e.empresa='LOJA' and m.q>0 order by "
+    "m.codigo"};
 
-inline double pisoSped() {
-  return MedirSegundos([] {
+// The Sintegra file: every product (record 75 describes them, record 50 and
+// 54 take their tax data); the month's documents, coupons too (records 60D,
+// 60I and 60R take each coupon's lines), and all their lines; the
+// reductions Z (60M, 60A); the inventory at the month's end (74, and 75 for
+// what the documents did not describe), every product with a balance: 5
+// statements.
+inline const std::vector<const char*> kPisoSintegra = {
+    "select empresa,codigo,descricao,unidade,icms,tipoproduto,classificacaofiscal,tributaria,basecalculoicmsfixa,"
+    "tributarapenassaida from estoque",
+    "select recno,numero,empresa,cliente,tipo,nf,serie,natureza,data,total,acrescimototal,descontototal,importacao,"
+    "cupomfiscal,numerofabricacao,observacao from venda where data between '2013-05-01' and '2013-05-31'",
+    "select d.numero,d.empresa,d.codigo,d.descricao,d.precovenda,d.icms,d.qtde,d.total,d.unidade,d.tipo,d.ipi,d.vlipi,"
+    "d.vldesconto,d.vlacrescimo,d.icmssubstituicao,d.mva,d.natureza,d.sittrib,d.reducaobase from vendadet d inner "
+    "join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31'",
+    "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
+    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from (select d.codigo,d.empresa,sum(if(d.tipo='2',d.qtde,"
+    "-d.qtde)) as q from vendadet d where d.data<='2013-05-31' and exists (select 1 from venda h where "
+    "h.numero=d.numero and h.empresa=d.empresa and (h.nf<>'' or h.cupomfiscal<>'')) group by d.codigo,d.empresa) m "
+    "straight_join estoque e on e.codigo=m.codigo and e.empresa=m.empresa where m.q<>0 order by m.codigo"};
+
+// One round of a floor: its seconds.
+inline double pisoSped(const std::vector<const char*>& selects) {
+  return MedirSegundos([&selects] {
     FILE* f = fopen(qPrintable(g_pastaSped + QStringLiteral("/piso.txt")), "wb");
     MYSQL* m = FormProceda->VarnelRede.Handle();
-    for (const char* sql : kSelectsPisoSped) {
-      if (mysql_real_query(m, sql, strlen(sql)) != 0) continue;
+    for (const char* sql : selects) {
+      if (mysql_real_query(m, sql, strlen(sql)) != 0) {
+        fprintf(stderr, "floor: %s\n", mysql_error(m));
+        continue;
+      }
       MYSQL_RES* r = mysql_use_result(m);
       if (!r) continue;
       const unsigned campos = mysql_num_fields(r);
       while (MYSQL_ROW linha = mysql_fetch_row(r)) {
         const unsigned long* tamanhos = mysql_fetch_lengths(r);
         for (unsigned i = 0; i < campos; ++i) {
-          if (linha[i]) fwrite(linha[i], 1, tamanhos[i], f);
           fputc('|', f);
+          if (linha[i]) fwrite(linha[i], 1, tamanhos[i], f);
         }
-        fputs("\r\n", f);
+        fputs("|\r\n", f);
       }
       mysql_free_result(r);
     }
@@ -211,41 +265,39 @@ private:
   std::vector<std::pair<QByteArray, qint64>> m_comandos, m_tempos;
 };
 
-// A month's file next to the floor, in turns (three rounds; one in the
-// test run): the medians, their ratio and the range of the rounds' own
-// ratios (TParPiso), the statements sent beside the floor's, the recount
-// apart, the highest peak memory of the generation and the lines of the
+// A month's file next to its floor `selectsPiso`, in turns (three rounds;
+// one in the test run): the medians, their ratio and the range of the
+// rounds' own ratios (TParPiso), the statements sent beside the floor's,
+// the inventory's stage apart (timed by `gerar`), the highest peak memory of the generation and the lines of the
 // file `arquivo` (in the benchmark's folder) as the run's counters, with
 // the goals: within 1.5x the floor and `metaComandos` statements whatever
 // the month's size. Returns the median time of the file.
-inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& recontagem)>& gerar,
-                                const QString& arquivo, int metaComandos) {
+inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& inventario)>& gerar,
+                                const QString& arquivo, const std::vector<const char*>& selectsPiso,
+                                int metaComandos) {
   TParPiso par;
-  std::vector<double> recontagens;
+  std::vector<double> inventarios;
   double antes = 0, pico = 0;
   qint64 comandos = 0;
   for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
-    const double piso = pisoSped();
-    double recontagem = 0;
+    const double piso = pisoSped(selectsPiso);
+    double inventario = 0;
     zerarPicoMemoria();
     antes = picoMemoriaMb();
     // The statements the server received for the file (every connection),
     // less the one that reads the count.
     const qint64 recebidos = ComandosRecebidos(FormProceda->VarnelRede);
     TempoDosComandos tempos;
-    par.Adicionar(gerar(recontagem), piso);
+    par.Adicionar(gerar(inventario), piso);
     tempos.Relatar();
     comandos = ComandosRecebidos(FormProceda->VarnelRede) - recebidos - 1;
     pico = std::max(pico, picoMemoriaMb());
-    recontagens.push_back(recontagem);
+    inventarios.push_back(inventario);
   }
   state.SetIterationTime(par.Caminho());
   par.Relatar(state);
-  state.counters["comandos"] = double(comandos);
-  state.counters["comandos_piso"] = double(std::size(kSelectsPisoSped));
-  state.counters["meta_comandos"] = metaComandos;
-  state.counters["meta_x_piso"] = 1.5;
-  state.counters["recontagem_ms"] = Mediana(recontagens) * 1000;
+  RelatarMetas(state, 1.5, metaComandos, double(comandos), double(selectsPiso.size()));
+  state.counters["inventario_ms"] = Mediana(inventarios) * 1000;
   state.counters["memoria_inicio_mb"] = antes;
   state.counters["pico_memoria_mb"] = pico;
   const QString caminho = g_pastaSped + QLatin1Char('/') + arquivo;

@@ -3,15 +3,23 @@
 // 2,000 invoices of five lines, coupons of two lines), with the inventory.
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
-//   then at 30,000 with four times the products and invoices, next to the
-//   floor: the same selects streamed to a file by a bare loop,
-//   in turns with it over three rounds. Reports the medians, their ratio
-//   and the range of the rounds' ratios (goals: within 1.5x the floor and
-//   144 statements at every size), the peak memory
-//   of the generation at each size (the period's documents and their lines
-//   are streamed, the work copy read in pages; the coupons' lines are kept
-//   as numbers, about 24 bytes a line, for records 60D and 60I), the
-//   statements sent beside the floor's and the inventory recount apart.
+//   then at 30,000 with four times the products and invoices, next to its
+//   necessary floor (kPisoSintegra in mes_fiscal_bench.h: the 5 selects a
+//   careful hand sends for the file, by the bare client, each row streamed
+//   field by field to a file), in turns with it over three rounds. Reports
+//   the medians, their ratio and the range of the rounds' ratios, the peak
+//   memory of the generation at each size (the period's documents and their
+//   lines are streamed and the invoices' copy kept in memory, about 200
+//   bytes a line; the coupons' lines are kept as numbers, about 24 bytes a
+//   line, for records 60D and 60I), the statements sent beside the floor's
+//   and the inventory (record 74) apart. Goals: within 1.5x the floor and
+//   17 statements at every size: the floor's 5 (products, documents, their
+//   lines, reductions, the inventory), and beside them, one each: the
+//   company (10, 11), the tax situations, whether there are NF-e rows and
+//   their answers, the service orders and their lines (2), the fuel table's
+//   check, the parties of the month (2, cached), the printers' register (2
+//   printers, cached) and the tables the recount reads, 17 in all (the
+//   streamed reads' two connections are kept open between runs).
 //   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
 //   statements that took longest.
 //
@@ -29,7 +37,7 @@
 
 namespace {
 
-double gerarSintegraBench(double& recontagem) {
+double gerarSintegraBench(double& inventario) {
   TFormProceda& p = *FormProceda;
   return MedirSegundos([&] {
     OpcoesSintegra op;
@@ -37,24 +45,24 @@ double gerarSintegraBench(double& recontagem) {
     op.Fim = QDate(2013, 5, 31);
     op.Inventario = true;
     op.DataInventario = op.Fim;
-    PrepararTabelasSintegra(p.Tmp);
     TGeradorSintegra g(p.VarnelRede, p.Tmp, op);
+    g.PrepararLinhasDeTrabalho = [&p] { PrepararTabelasSintegra(p.Tmp); };
     g.CalcularIcms = [](const QString& tabela, const QString& parte, const QString& empresa, const QString& numero,
                         double acrescimo, double importacao, TConexao& conexao) {
       return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
                                         QString::number(importacao), QString(), &conexao);
     };
-    g.Recontagem = [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
-      recontagem = MedirSegundos([&] {
-        TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
-                                   &c);
-      });
+    g.Saldos = [](const QDate& data, const QString& filtro, TConexao& c) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
     };
     QElapsedTimer relogio;
     relogio.start();
     QString etapa = QStringLiteral("coleta");
     g.AoMudarEtapa = [&](const QString& proxima) {
-      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", qPrintable(etapa), relogio.restart());
+      const qint64 ms = relogio.restart();
+      if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", qPrintable(etapa), ms);
+      // The inventory's record 74, timed apart.
+      if (etapa == QLatin1String("Tipo 74")) inventario = double(ms) / 1000;
       etapa = proxima;
     };
     g.Gerar(g_pastaSped + QStringLiteral("/sintegra.txt"));
@@ -64,7 +72,7 @@ double gerarSintegraBench(double& recontagem) {
 void ArquivoDoMes(benchmark::State& state) {
   mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
-    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), 144);
+    MedirArquivoDoMes(state, gerarSintegraBench, QStringLiteral("sintegra.txt"), kPisoSintegra, 17);
   }
 }
 

@@ -5,13 +5,27 @@
 //
 // - ArquivoDoMes: the whole generation at 15,000 and then 30,000 coupons,
 //   then at 30,000 with four times the products and invoices (20,000 and
-//   8,000; goal: under 5 s), next to the floor: the same selects streamed
-//   to a file by a bare loop, in turns with it over three rounds. Reports
-//   the medians, their ratio and the range of the rounds' ratios, the
-//   statements sent beside the floor's (goals: within 1.5x the floor and 80
-//   statements at every size; a run over 10 s fails), the peak memory of
-//   the generation at each size (it must not grow with the records: they
-//   are streamed, not held) and the inventory recount apart.
+//   8,000; goal: under 5 s), next to its necessary floor (kPisoSped in
+//   mes_fiscal_bench.h: the 7 selects a careful hand sends for the file,
+//   by the bare client, each row streamed field by field to a file), in
+//   turns with it over three rounds. Reports the medians, their ratio and
+//   the range of the rounds' ratios, the statements sent beside the floor's,
+//   the peak memory of the generation at each size (it must not grow with
+//   the records: they are streamed, not held) and the inventory (block H)
+//   apart. Goals: within 1.5x the floor (a run over 10 s fails) and 35
+//   statements at every size, none of them growing with the month: the
+//   floor's 7 (products, invoices, their lines, reductions, the two coupon
+//   sums, the inventory), the invoices and their lines read per table
+//   (`venda`, `os`, `moviment`: 4 more), and beside them, one each: the
+//   company, its SPED settings, its city's code and its
+//   accountant (4; block 0), the parties the invoices name in each of the
+//   three tables and their registers as customers and suppliers (5; 0150),
+//   the cities, countries, units, natures and tanks the records code (5),
+//   the invoices' NF-e keys and answers, their titles (the payment
+//   indicator), the company's tax options and its state's margin (4; C100),
+//   the printers (C400), the tanks of block 1, the ICMS-ST by state the
+//   block C wrote (E200) and the tables the recount reads (4), and the
+//   benchmark's own making of that ICMS-ST work table (2).
 //   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
 //   statements that took longest.
 //
@@ -33,8 +47,8 @@
 namespace {
 
 // The month's file: blocks 0, C (invoices, printers, item summary), E, H
-// (with its recount timed into `recontagem`), 1 and 9.
-double gerarSped(double& recontagem) {
+// (the inventory, timed into `inventario`), 1 and 9.
+double gerarSped(double& inventario) {
   TFormProceda& p = *FormProceda;
   p.VarnelLocal.Executar(QStringLiteral("drop table if exists icmssttemp"));
   p.VarnelLocal.Executar(QStringLiteral("create table icmssttemp (recno int auto_increment primary key, uf varchar(2), "
@@ -68,10 +82,9 @@ double gerarSped(double& recontagem) {
     dados.PreencherBloco1();
     dados.PreencherBlocoE(false, false, false);
     etapa("blocos 1 e E");
-    dados.PreencherBlocoH(execucao.Fim, [&recontagem](const QString& tabela, const QDate& data, TConexao& c) {
-      recontagem = MedirSegundos([&] {
-        TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
-                                   &c);
+    inventario = MedirSegundos([&] {
+      dados.PreencherBlocoH(execucao.Fim, [](const QDate& data, const QString& filtro, TConexao& c) {
+        return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
       });
     });
     etapa("bloco H");
@@ -83,7 +96,7 @@ double gerarSped(double& recontagem) {
 void ArquivoDoMes(benchmark::State& state) {
   mesSped(int(state.range(1)), int(state.range(0)));
   for (auto _ : state) {
-    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"), 80);
+    const double arquivo = MedirArquivoDoMes(state, gerarSped, QStringLiteral("SpedFiscal.txt"), kPisoSped, 35);
     if (arquivo > 10) state.SkipWithError("the month's file took more than 10 s");
   }
 }

@@ -257,6 +257,20 @@ QString atualizacaoDosLotes(const QString& fonte, const TRecontagem& r) {
          escopo;
 }
 
+// The balance each product row of `alvo` under `escopo` (" where ...") takes
+// from the counted lines `fonte` (a work table or the sources' union, as
+// `l`), each line by its unit's factor: one select of the row's code and
+// company and its balance (scodigo, sempresa, ssaldo), by names of their
+// own so that a statement joining it keeps the target's names.
+QString somasDaRecontagem(const QSet<QString>& presentes, const QString& fonte, const QString& alvo,
+                          const QString& escopo) {
+  return QStringLiteral("select l.codigo as scodigo,l.empresa as sempresa,sum(l.q*%1) as ssaldo from (select "
+                        "codigo,empresa,unidade,conv,sum(q) as q from %2 group by codigo,empresa,unidade,conv) l inner "
+                        "join (select distinct codigo,empresa,unidade from %3%4) p on p.codigo=l.codigo and "
+                        "p.empresa=l.empresa group by l.codigo,l.empresa")
+      .arg(fatorDaLinha(presentes, QStringLiteral("p.unidade")), fonte, alvo, escopo);
+}
+
 }  // namespace
 
 void Recontar(TConexao& c, const TRecontagem& r) {
@@ -280,7 +294,9 @@ void Recontar(TConexao& c, const TRecontagem& r) {
     executar(QStringLiteral("update estoque set precovenda=round(precovenda,%1),precopromocao=round(precopromocao,%1),"
                             "precorevenda=round(precorevenda,%1),precopromocaorevenda=round(precopromocaorevenda,%1)")
                  .arg(d));
-  } else {
+  } else if (direto) {
+    // The live rows recounted are marked; a work copy's recount (of a
+    // report) leaves the live table alone.
     executar(QStringLiteral("update estoque set indic_producao='T',indic_arredondamento='T'") + escopo +
              QStringLiteral(" and indic_producao is null"));
   }
@@ -304,12 +320,7 @@ void Recontar(TConexao& c, const TRecontagem& r) {
   PassoContagem();
 
   // Sums per product row, each line by its unit's factor.
-  const QString somasSql =
-      QStringLiteral("select l.codigo as scodigo,l.empresa as sempresa,sum(l.q*%1) as ssaldo from (select "
-                     "codigo,empresa,unidade,conv,sum(q) as q from %2 group by codigo,empresa,unidade,conv) l inner "
-                     "join (select distinct codigo,empresa,unidade from %3%4) p on p.codigo=l.codigo and "
-                     "p.empresa=l.empresa group by l.codigo,l.empresa")
-          .arg(fatorDaLinha(presentes, QStringLiteral("p.unidade")), fonte, r.Alvo, escopo);
+  const QString somasSql = somasDaRecontagem(presentes, fonte, r.Alvo, escopo);
   // The live stock table takes its sums straight from the statement that
   // writes them; a work copy (possibly a temporary table, which a statement
   // cannot open twice) takes them from a work table of their own.
@@ -338,6 +349,18 @@ void Recontar(TConexao& c, const TRecontagem& r) {
 }
 
 // ---------------------------------------------------------------------------
+
+QString TGenericoDb::SaldosRecontados(const QString& dataLimite, const QString& filtro, const QString& modo,
+                                      TConexao* conexao) {
+  TRecontagem r;
+  r.Limite = dataLimite.isEmpty() ? kSemLimite : dataLimite;
+  r.Fiscal = modo.compare(QLatin1String("FISCAL"), Qt::CaseInsensitive) == 0;
+  const QSet<QString> presentes = TabelasPresentes(conexao ? *conexao : ConexaoDaContagem(), tabelasDaRecontagem());
+  // The lines are summed straight from the sources' union: nothing is
+  // copied into a work table and nothing is written.
+  return somasDaRecontagem(presentes, linhasUnidas(selecoesDasFontes(r, presentes).Todas), QStringLiteral("estoque"),
+                           filtro.isEmpty() ? QStringLiteral(" where 1=1") : filtro);
+}
 
 void TGenericoDb::ContagemNova(const QString& alvo, const QString& dataLimite, const QString& codigo,
                                const QString& condicao, const QString& modo, TConexao* conexao) {

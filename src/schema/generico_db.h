@@ -343,6 +343,15 @@ public:
   // fiscal coupon. Work tables live on `conexao` (none: the recount's own).
   void ContagemNova(const QString& alvo, const QString& dataLimite, const QString& codigo,
                     const QString& condicao, const QString& modo, TConexao* conexao = nullptr);
+  // The balances the same recount (all the lines, `modo` as above) would give
+  // the rows of `estoque` under `filtro` (" where ..." on its own columns),
+  // as one select a statement can join: each row's code, company and
+  // balance as `scodigo`, `sempresa` and `ssaldo` (before the recount's
+  // write keeps it to the four decimals of `saldo`), rows without counted
+  // lines absent. Nothing is written. The tables present are asked on
+  // `conexao` (none: the recount's own).
+  QString SaldosRecontados(const QString& dataLimite, const QString& filtro, const QString& modo,
+                           TConexao* conexao = nullptr);
   // Recounts one product (of one company, or of every company when empty),
   // stores and returns its new balance; asks first and shows the outcome when
   // asked to. Any answer but "SIM" ends the calling operation (EAbort).

@@ -113,12 +113,34 @@ private:
   QByteArray m_cabeca, m_linhas;
 };
 
-// The documents of a page of headers: its lines read in one query and handed
-// out per document.
-struct ChaveDocSint {
-  QString empresa, numero;
-  bool operator<(const ChaveDocSint& o) const { return numero != o.numero ? numero < o.numero : empresa < o.empresa; }
-};
+// --- the work copy, kept in memory ------------------------------------------------
+
+// The copy holds what the rows of the tmp database's work tables held: a
+// text cut to its column's width, a number to the column's four decimals
+// as the server stores what it is sent (15 digits, rounded half to even).
+QString naColunaSint(const QString& texto, int largura) { return texto.size() > largura ? texto.left(largura) : texto; }
+double quatroCasasSint(double valor) {
+  double x = valor * 1e4;
+  // Next to a half, the digits sent decide.
+  if (std::fabs(x - std::floor(x) - 0.5) < 1e-6) x = QByteArray::number(valor, 'g', 15).toDouble() * 1e4;
+  return std::rint(x) / 1e4;
+}
+// A stored number after "coluna=coluna+parcela".
+double somadoSint(double guardado, double parcela) {
+  double x = (guardado + parcela) * 1e4;
+  if (std::fabs(x - std::floor(x) - 0.5) < 1e-6) x = (guardado + QByteArray::number(parcela, 'g', 15).toDouble()) * 1e4;
+  return std::rint(x) / 1e4;
+}
+// Texts compared and ordered as the server's columns are: a letter in
+// either case alike, trailing spaces left out.
+int compararSqlSint(const QString& a, const QString& b) {
+  qsizetype na = a.size(), nb = b.size();
+  while (na > 0 && a.at(na - 1) == QLatin1Char(' ')) --na;
+  while (nb > 0 && b.at(nb - 1) == QLatin1Char(' ')) --nb;
+  return QStringView(a).left(na).compare(QStringView(b).left(nb), Qt::CaseInsensitive);
+}
+bool igualSqlSint(const QString& a, const char* b) { return compararSqlSint(a, QLatin1String(b)) == 0; }
+bool vazioSqlSint(const QString& a) { return compararSqlSint(a, QString()) == 0; }
 
 struct LinhaSint {
   QString codigo, descricao, unidade, sittrib, natureza, tipo, classificacao, codigoFornecedor;
@@ -153,24 +175,6 @@ LinhaSint lerLinhaSint(const TLeituraLinhas& q) {
   return l;
 }
 
-// The lines of the documents of a page (`tabela` "vendadet", "osdet"),
-// their `colunas` ("*" or a list).
-std::map<ChaveDocSint, std::vector<LinhaSint>> linhasDaPaginaSint(TConexao& c, const QString& tabela, TLeituraLinhas& pagina,
-                                                                  const QString& ordem,
-                                                                  const QString& colunas = QStringLiteral("*")) {
-  std::map<ChaveDocSint, std::vector<LinhaSint>> r;
-  QStringList numeros;
-  for (pagina.First(); !pagina.Eof(); pagina.Next()) numeros << TextoSql(txtSint(pagina, "numero"));
-  pagina.First();
-  if (numeros.isEmpty()) return r;
-  numeros.removeDuplicates();
-  TLeituraLinhas q(c, QStringLiteral("select ") + colunas + QStringLiteral(" from ") + tabela + QStringLiteral(" where numero in (") +
-                          numeros.join(QLatin1Char(',')) + QStringLiteral(") and coalesce(tipo,'')<>'R' order by ") +
-                          ordem);
-  for (; !q.Eof(); q.Next()) r[{txtSint(q, "empresa"), txtSint(q, "numero")}].push_back(lerLinhaSint(q));
-  return r;
-}
-
 const QString kTiposSaidaSint = QStringLiteral("15DAC680U");
 const QString kTiposEntradaSint = QStringLiteral("27F4B");
 
@@ -190,7 +194,7 @@ struct TributoSint {
   QString codigoFiscal;
 };
 
-// One record-50 group of a document, before it joins the work table.
+// One record-50 group of a document, before it joins the period's.
 struct GrupoSint {
   QString cfop, aliquota, aliquotaSub, codigo, descricao, sittrib;
   double total = 0, base = 0, icms = 0, isento = 0, outras = 0, ipi = 0, baseSt = 0, icmsSt = 0;
@@ -208,9 +212,6 @@ struct TGeradorSintegra::Estado {
   QByteArray buffer;
   QString filtro;  // " where ..." of the period's documents
   bool temDanfe = false;
-  bool inventarioFeito = false;
-  QString tabelaInventario;
-  std::unique_ptr<TConexao> privada;
 
   Estado(TConexao& r, TConexao& t, OpcoesSintegra o) : rede(r), tmp(t), op(std::move(o)) {}
 };
@@ -287,7 +288,10 @@ public:
   // The catalogue is read once (its size, not the period's, bounds it).
   void lerProdutos() {
     produtosLidos = true;
-    TLeituraLinhas q(e.rede, QStringLiteral("select * from estoque"));
+    // The columns the records take, not the product register's hundred.
+    TLeituraLinhas q(e.rede, QStringLiteral("select empresa,codigo,basecalculoicmsfixa,icms,tipoproduto,"
+                                            "tributarapenassaida,descricao,unidade,tributaria,classificacaofiscal "
+                                            "from estoque"));
     for (; !q.Eof(); q.Next()) {
       ProdutoSint p;
       p.achado = true;
@@ -439,10 +443,8 @@ public:
                                      "vlacrescimo", "icmssubstituicao", "mva", "classificacaofiscal", "data",
                                      "natureza", "sittrib", "vlipi", "desconto", "reducaobase"};
 
-  // The work copy is read by the columns it was written with, and the
-  // document lines are read by the columns copied.
-  const QString colunasVendaTmp = QStringLiteral("recno,") + kColunasVenda.join(QLatin1Char(','));
-  const QString colunasLinha = kColunasLinha.join(QLatin1Char(','));
+  // The sales are read by the columns the copy takes.
+  const QString colunasVenda = QStringLiteral("recno,") + kColunasVenda.join(QLatin1Char(','));
 
   // A line as the work copy keeps it: a situation from 900 up as "000",
   // the IPI's value from its rate, numbers to the copy's four decimals.
@@ -460,6 +462,89 @@ public:
     return {numero, l.codigo, l.descricao, l.precovenda, l.icms, l.qtde, l.total, l.unidade, l.codigoFornecedor,
             empresa, l.tipo, l.ipi, l.vldesconto, l.vlacrescimo, l.icmsst, l.mva, l.classificacao,
             l.data.isValid() ? QVariant(l.data) : QVariant(), l.natureza, l.sittrib, l.vlipi, l.desconto, l.reducao};
+  }
+
+  // The copy of the period's documents that the records after the
+  // collection walk (invoices and the other documents; not the coupons),
+  // in the order they were met. The documents of one company and number
+  // share their lines, as the work table's rows did.
+  struct DocumentoSint {
+    QString numerofabricacao, numero, cliente, placa, vendedor, tipo, empresa, nf, cupomfiscal, serie, natureza,
+        destinatario, observacao;
+    QDate data;
+    double total = 0, importacao = 0, descontototal = 0, acrescimototal = 0;
+    size_t linhas = 0;  // into `linhasCopia`
+  };
+  std::vector<DocumentoSint> copia;
+  std::vector<std::vector<LinhaSint>> linhasCopia;
+  QHash<QString, size_t> listaPorDocumento;
+
+  size_t listaDe(const QString& empresa, const QString& numero) {
+    const QString chave = naColunaSint(empresa, 15) + QLatin1Char('\n') + naColunaSint(numero, 20);
+    auto it = listaPorDocumento.constFind(chave);
+    if (it == listaPorDocumento.constEnd()) {
+      it = listaPorDocumento.insert(chave, linhasCopia.size());
+      linhasCopia.emplace_back();
+    }
+    return *it;
+  }
+  // A line as its document's copy keeps it (`l` already as copied); the
+  // "R" lines were never read back.
+  void copiarLinha(const QString& numero, const QString& empresa, const LinhaSint& l) {
+    if (igualSqlSint(naColunaSint(l.tipo, 1), "R")) return;
+    LinhaSint c = l;
+    c.codigo = naColunaSint(l.codigo, 11);
+    c.descricao = naColunaSint(l.descricao, 80);
+    c.unidade = naColunaSint(l.unidade, 3);
+    c.sittrib = naColunaSint(l.sittrib, 4).trimmed();
+    c.natureza = naColunaSint(l.natureza, 5);
+    c.tipo = naColunaSint(l.tipo, 1);
+    c.classificacao = naColunaSint(l.classificacao, 10);
+    c.codigoFornecedor = naColunaSint(l.codigoFornecedor, 22);
+    linhasCopia[listaDe(empresa, numero)].push_back(std::move(c));
+  }
+  void copiarDocumento(DocumentoSint d) {
+    for (auto [texto, largura] : {std::pair{&d.numerofabricacao, 20}, {&d.numero, 20}, {&d.cliente, 60}, {&d.placa, 25},
+                                  {&d.vendedor, 40}, {&d.tipo, 1}, {&d.empresa, 15}, {&d.nf, 25}, {&d.cupomfiscal, 10},
+                                  {&d.serie, 5}, {&d.natureza, 5}, {&d.destinatario, 60}})
+      *texto = naColunaSint(*texto, largura);
+    for (double* v : {&d.total, &d.importacao, &d.descontototal, &d.acrescimototal}) *v = quatroCasasSint(*v);
+    d.linhas = listaDe(d.empresa, d.numero);
+    copia.push_back(std::move(d));
+  }
+  const std::vector<LinhaSint>& linhasDe(const DocumentoSint& d) const { return linhasCopia[d.linhas]; }
+  // What a document's row gives under the copy's names (the seller under
+  // `vendedor`).
+  static DocumentoSint documentoDaLinha(const TLeituraLinhas& q, const char* vendedor) {
+    DocumentoSint d;
+    d.numero = txtSint(q, "numero");
+    d.cliente = txtSint(q, "cliente");
+    d.vendedor = txtSint(q, vendedor);
+    d.total = numSint(q, "total");
+    d.tipo = txtSint(q, "tipo");
+    d.empresa = txtSint(q, "empresa");
+    d.descontototal = numSint(q, "descontototal");
+    d.acrescimototal = numSint(q, "acrescimototal");
+    d.nf = txtSint(q, "nf");
+    d.serie = txtSint(q, "serie");
+    d.natureza = txtSint(q, "natureza");
+    return d;
+  }
+
+  // The tmp database's work lines that the tax routine reads, written for
+  // the documents it computes only.
+  bool linhasDeTrabalhoProntas = false;
+  QSet<size_t> linhasDeTrabalhoGravadas;
+  void gravarLinhasDeTrabalho(const DocumentoSint& d) {
+    if (!linhasDeTrabalhoProntas) {
+      if (g.PrepararLinhasDeTrabalho) g.PrepararLinhasDeTrabalho();
+      linhasDeTrabalhoProntas = true;
+    }
+    if (linhasDeTrabalhoGravadas.contains(d.linhas)) return;
+    linhasDeTrabalhoGravadas.insert(d.linhas);
+    InsercaoSint linhas(e.tmp, QStringLiteral("vendadet"), kColunasLinha);
+    for (const LinhaSint& l : linhasDe(d)) linhas.Adicionar(valoresLinha(d.numero, d.empresa, l));
+    linhas.Descarregar();
   }
 
   // The authority's answers to the sends of each electronic note
@@ -594,17 +679,23 @@ public:
     it->second.ipi = CamposSintegra::Percentual5(l.ipi);
   }
 
-  // Connections of the run's own for the streamed reads of the network
-  // documents: the network connection stays free for the look-ups made
-  // while they are walked.
-  std::unique_ptr<TConexao> fluxoDocumentos, fluxoLinhas;
-  TConexao& conexaoDeFluxo(std::unique_ptr<TConexao>& c, const QString& nome) {
-    if (!c) {
-      c = std::make_unique<TConexao>(nome);
-      c->CopiarDe(e.rede);
-      c->Connect();
+  // Connections of the file's own for the streamed reads of the network
+  // documents (the network connection stays free for the look-ups made
+  // while they are walked), kept open between runs: a run does not pay for
+  // their opening. They follow the network connection when it changes.
+  enum Fluxo { FluxoDocumentos, FluxoLinhas };
+  TConexao& conexaoDeFluxo(Fluxo qual) {
+    static TConexao* conexoes[] = {new TConexao(QStringLiteral("SintegraDocumentos")),
+                                   new TConexao(QStringLiteral("SintegraLinhas"))};
+    TConexao& c = *conexoes[qual];
+    const TConexao& r = e.rede;
+    if (c.HostName != r.HostName || c.Database != r.Database || c.Port != r.Port || c.User != r.User ||
+        c.Password != r.Password || c.UsarServidorLocal != r.UsarServidorLocal) {
+      c.Disconnect();
+      c.CopiarDe(r);
     }
-    return *c;
+    c.Garantir();
+    return c;
   }
 
   // The period's documents of `origem` ("venda", "os") in record-number
@@ -617,15 +708,20 @@ public:
     QStringList colunas;
     for (const QString& c : kColunasLinha) colunas << QStringLiteral("d.") + c;
     TLeituraLinhas linhas(
-        conexaoDeFluxo(fluxoLinhas, QStringLiteral("SintegraLinhas")),
+        conexaoDeFluxo(FluxoLinhas),
         QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(",h.recno as recnodocumento from ") +
             origem + QStringLiteral("det d inner join (select recno,numero,empresa from ") + origem + e.filtro +
             QStringLiteral(") h on h.numero=d.numero where binary coalesce(h.numero,'')=binary coalesce(d.numero,'') "
                            "and binary coalesce(h.empresa,'')=binary coalesce(d.empresa,'') and "
                            "coalesce(d.tipo,'')<>'R' order by h.recno,d.natureza desc,d.recno"),
         TLeituraLinhas::Modo::EmFluxo);
-    TLeituraLinhas q(conexaoDeFluxo(fluxoDocumentos, QStringLiteral("SintegraDocumentos")),
-                     QStringLiteral("select * from ") + origem + e.filtro + QStringLiteral(" order by recno"),
+    // The sales by the columns the collection takes (the service orders'
+    // table has fewer of them: read whole).
+    const QString colunasDocumento =
+        origem == QLatin1String("venda") ? colunasVenda + QStringLiteral(",emissao") : QStringLiteral("*");
+    TLeituraLinhas q(conexaoDeFluxo(FluxoDocumentos),
+                     QStringLiteral("select ") + colunasDocumento + QStringLiteral(" from ") + origem + e.filtro +
+                         QStringLiteral(" order by recno"),
                      TLeituraLinhas::Modo::EmFluxo);
     const int recnoLinha = linhas.Coluna("recnodocumento");
     std::vector<LinhaSint> doDocumento;
@@ -638,7 +734,7 @@ public:
     }
   }
 
-  void coletarDocumentos(const QString& origem, InsercaoSint& cabecas, InsercaoSint& linhas) {
+  void coletarDocumentos(const QString& origem) {
     const bool os = origem == QLatin1String("os");
     const auto autorizacoes = os ? QHash<QPair<QString, QString>, QStringList>() : autorizacoesNfe();
     int lidos = 0;
@@ -703,7 +799,7 @@ public:
             if (!op.Nao75) somar75(lista75Cupons, tipo, l);
             continue;
           }
-          linhas.Adicionar(valoresLinha(numero, empresa, l));
+          copiarLinha(numero, empresa, l);
           if (d1) {
             Produto61& p = produtos61[{l.data.isValid() ? l.data : data, l.codigo}];
             p.qtde += l.qtde;
@@ -717,17 +813,21 @@ public:
         ++cuponsFora;
         return;
       }
-      cabecas.Adicionar({txtSint(q, "numerofabricacao"), numero, txtSint(q, "cliente"), txtSint(q, "placa"), dia,
-                         txtSint(q, "vendedor"), total, txtSint(q, "tipo"), empresa, numSint(q, "importacao"),
-                         numSint(q, "descontototal"), numSint(q, "acrescimototal"), nf, cupom, txtSint(q, "serie"),
-                         txtSint(q, "natureza"), txtSint(q, "destinatario"), observacao});
+      DocumentoSint d = documentoDaLinha(q, "vendedor");
+      d.numerofabricacao = txtSint(q, "numerofabricacao");
+      d.placa = txtSint(q, "placa");
+      d.data = dia;
+      d.total = total;
+      d.importacao = numSint(q, "importacao");
+      d.cupomfiscal = cupom;
+      d.destinatario = txtSint(q, "destinatario");
+      d.observacao = observacao;
+      copiarDocumento(std::move(d));
     });
-    cabecas.Descarregar();
-    linhas.Descarregar();
   }
 
   // The fuel movements of the fuel edition (network table `moviment`).
-  void coletarCombustivel(InsercaoSint& cabecas, InsercaoSint& linhas) {
+  void coletarCombustivel() {
     {
       TConsulta vazio(&e.rede);
       vazio.SetSQL(QStringLiteral("select recno from moviment limit 1"));
@@ -760,10 +860,10 @@ public:
         if (nf.trimmed().isEmpty()) continue;
         const QString numero = txtSint(q, "numero"), empresa = txtSint(q, "empresa");
         const QDate data = dataSint(q, "data");
-        cabecas.Adicionar({QString(), numero, txtSint(q, "cliente"), QString(), data, txtSint(q, "funcionario"),
-                           numSint(q, "total"), txtSint(q, "tipo"), empresa, 0.0, numSint(q, "descontototal"),
-                           numSint(q, "acrescimototal"), nf, QString(), txtSint(q, "serie"), txtSint(q, "natureza"),
-                           QString(), QStringLiteral("lume")});
+        DocumentoSint doc = documentoDaLinha(q, "funcionario");
+        doc.data = data;
+        doc.observacao = QStringLiteral("lume");
+        copiarDocumento(std::move(doc));
         const QString nomeTanque = txtSint(q, "tanque").trimmed();
         if (!nomeTanque.isEmpty()) {
           LinhaSint l;
@@ -776,7 +876,7 @@ public:
           l.tipo = txtSint(q, "tipo");
           l.natureza = txtSint(q, "natureza");
           completar(l);
-          linhas.Adicionar(valoresLinha(numero, empresa, comoCopiada(l)));
+          copiarLinha(numero, empresa, comoCopiada(l));
           continue;
         }
         TConsulta d(&e.rede);
@@ -794,22 +894,33 @@ public:
           l.total = numSint(d, "total");
           l.precovenda = l.qtde != 0 ? l.total / l.qtde : 0.0;
           completar(l);
-          linhas.Adicionar(valoresLinha(numero, empresa, comoCopiada(l)));
+          copiarLinha(numero, empresa, comoCopiada(l));
         }
       }
     });
-    cabecas.Descarregar();
-    linhas.Descarregar();
   }
 
+  // Records 61 and 61R as the collection summed them, each row as its
+  // work table kept it.
+  struct Linha61 {
+    QDate emissao;
+    QString inicial, final_;
+    double total = 0, base = 0, imposto = 0, isencao = 0, aliquota = 0;
+  };
+  struct Linha61R {
+    QDate emissao;
+    QString codigo;
+    double qtde = 0, valor = 0, base = 0, aliquota = 0;
+  };
+  std::vector<Linha61> linhas61;
+  std::vector<Linha61R> linhas61R;
+
   void coletar() {
-    InsercaoSint cabecas(e.tmp, QStringLiteral("venda"), kColunasVenda);
-    InsercaoSint linhas(e.tmp, QStringLiteral("vendadet"), kColunasLinha);
     etapa(QStringLiteral("Coletando vendas"));
-    coletarDocumentos(QStringLiteral("venda"), cabecas, linhas);
+    coletarDocumentos(QStringLiteral("venda"));
     etapa(QStringLiteral("Coletando ordens de serviço"));
-    coletarDocumentos(QStringLiteral("os"), cabecas, linhas);
-    coletarCombustivel(cabecas, linhas);
+    coletarDocumentos(QStringLiteral("os"));
+    coletarCombustivel();
     // The "D1" products' sums into their days.
     etapa(QStringLiteral("Sint 60os"));
     for (const auto& [chave, p] : produtos61) {
@@ -823,19 +934,17 @@ public:
         dia->second.isencao += p.base;
       }
     }
-    InsercaoSint s61(e.tmp, QStringLiteral("sint61"),
-                     {"emissao", "numeroinicial", "numerofinal", "total", "base", "valorimposto", "isencao", "outras",
-                      "aliquota"});
     for (const auto& [dia, d] : dias61)
-      s61.Adicionar({dia, QString::number(d.inicial), QString::number(d.final_), d.total, d.base, d.imposto, d.isencao,
-                     0.0, d.aliquota});
-    s61.Descarregar();
-    InsercaoSint s61r(e.tmp, QStringLiteral("sint61r"),
-                      {"emissao", "codigoproduto", "qtdeproduto", "valorproduto", "base", "aliquota"});
+      linhas61.push_back({dia, naColunaSint(QString::number(d.inicial), 6), naColunaSint(QString::number(d.final_), 6),
+                          quatroCasasSint(d.total), quatroCasasSint(d.base), quatroCasasSint(d.imposto),
+                          quatroCasasSint(d.isencao), quatroCasasSint(d.aliquota)});
     for (const auto& [chave, p] : produtos61)
-      s61r.Adicionar({chave.first.isValid() ? QVariant(chave.first) : QVariant(), chave.second, p.qtde, p.valor, p.base,
-                      p.aliquota});
-    s61r.Descarregar();
+      linhas61R.push_back({chave.first, naColunaSint(chave.second, 14), quatroCasasSint(p.qtde), quatroCasasSint(p.valor),
+                           quatroCasasSint(p.base), quatroCasasSint(p.aliquota)});
+    // In the day's order, and by product code within a day.
+    std::stable_sort(linhas61R.begin(), linhas61R.end(), [](const Linha61R& a, const Linha61R& b) {
+      return a.emissao != b.emissao ? a.emissao < b.emissao : compararSqlSint(a.codigo, b.codigo) < 0;
+    });
   }
 
   // --- records 50, 51 and 53 ------------------------------------------------------
@@ -845,18 +954,17 @@ public:
     QString cnpj, ie, uf, emitente = QStringLiteral("P");
   };
 
-  ParticipanteSint participante50(const TLeituraLinhas& q) {
+  ParticipanteSint participante50(const DocumentoSint& d) {
     ParticipanteSint r;
     r.cnpj = CamposSintegra::CnpjParticipante(QString());
     r.ie = QString(14, QLatin1Char(' '));
     r.uf = QStringLiteral("  ");
-    const QString tipo = txtSint(q, "tipo"), numero = txtSint(q, "numero"), cliente = txtSint(q, "cliente");
+    const QString &tipo = d.tipo, &numero = d.numero, &cliente = d.cliente;
     const bool saida = kTiposSaidaSint.contains(tipo) && !tipo.isEmpty();
     const bool entrada = kTiposEntradaSint.contains(tipo) && !tipo.isEmpty();
     if ((saida && op.NaoSaida50) || (!saida && !entrada)) return r;
     QString tabela = QStringLiteral("cliente");
-    if (saida && (tipo == QLatin1String("8") ||
-                  (tipo == QLatin1String("C") && txtSint(q, "placa").startsWith(QLatin1String("DF")))))
+    if (saida && (tipo == QLatin1String("8") || (tipo == QLatin1String("C") && d.placa.startsWith(QLatin1String("DF")))))
       tabela = QStringLiteral("fornec");
     if (entrada && QStringLiteral("2F4").contains(tipo)) {
       tabela = QStringLiteral("fornec");
@@ -871,7 +979,7 @@ public:
       r.cnpj = CamposSintegra::CnpjParticipante(inteiroSint(digitosSint(p.cgc)) != 0 ? p.cgc : p.cpf);
       r.ie = CamposSintegra::IeParticipante(p.ie);
     }
-    if (txtSint(q, "natureza").trimmed().isEmpty())
+    if (d.natureza.trimmed().isEmpty())
       g.Memo << QStringLiteral("Doc=%1 Natureza da Operação não pode ficar em Branco !!!").arg(numero);
     if (p.achada) {
       if (digitosSint(p.cgc).isEmpty() && digitosSint(p.cpf).isEmpty())
@@ -887,14 +995,15 @@ public:
   // The groups of one document (CFOP and rate), its discount and surcharge
   // shared among them in centavos in proportion to their values, the last
   // taking the rest, so the record-50 lines add up to the document.
-  bool agrupar(const TLeituraLinhas& q, const std::vector<LinhaSint>& linhas, const ParticipanteSint& parte) {
-    const QString tipo = txtSint(q, "tipo"), numero = txtSint(q, "numero"), empresa = txtSint(q, "empresa");
+  bool agrupar(const DocumentoSint& d, const std::vector<LinhaSint>& linhas, const ParticipanteSint& parte) {
+    const QString &tipo = d.tipo, &empresa = d.empresa;
     TotaisIcms totais;
     bool temSt = false;
     for (const LinhaSint& l : linhas) temSt = temSt || l.icmsst > 0;
     if (temSt && g.CalcularIcms) {
-      totais = g.CalcularIcms(QStringLiteral("vendadet"), txtSint(q, "cliente"), empresa, numero,
-                              numSint(q, "acrescimototal"), numSint(q, "importacao"), e.tmp);
+      gravarLinhasDeTrabalho(d);
+      totais = g.CalcularIcms(QStringLiteral("vendadet"), d.cliente, empresa, d.numero, d.acrescimototal, d.importacao,
+                              e.tmp);
       if (!totais.Calculado) return false;
     }
     std::vector<GrupoSint> grupos;
@@ -913,7 +1022,7 @@ public:
       } else if (l.icmsst == 0) {
         isento = l.total;
       }
-      const QString cfop = CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? txtSint(q, "natureza") : l.natureza);
+      const QString cfop = CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? d.natureza : l.natureza);
       auto grupo = std::find_if(grupos.begin(), grupos.end(),
                                 [&](const GrupoSint& x) { return x.cfop == cfop && x.aliquota == aliquota; });
       if (grupo == grupos.end()) {
@@ -944,12 +1053,10 @@ public:
       gr.outras += outras;
     }
     if (grupos.empty()) return true;
-    repartir(grupos, numSint(q, "descontototal"), &GrupoSint::desconto);
-    repartir(grupos, numSint(q, "acrescimototal"), &GrupoSint::acrescimo);
-    const QDate data = dataSint(q, "data");
-    if (!data.isValid()) return true;
-    const QString nf = txtSint(q, "nf");
-    for (const GrupoSint& gr : grupos) gravarGrupo(q, gr, parte, nf, data, tipo);
+    repartir(grupos, d.descontototal, &GrupoSint::desconto);
+    repartir(grupos, d.acrescimototal, &GrupoSint::acrescimo);
+    if (!d.data.isValid()) return true;
+    for (const GrupoSint& gr : grupos) gravarGrupo(d, gr, parte);
     return true;
   }
 
@@ -967,193 +1074,187 @@ public:
     }
   }
 
-  // The groups of a page of documents wait here and join the work table
-  // together: summed into the group of the same invoice, participant, CFOP
-  // and rate (found by its index), or appended.
+  // A record-50 group of the period: one invoice, participant, CFOP and
+  // rate, as its work-table row kept it.
+  struct Grupo50 {
+    QString tipomovimento, cliente, empresa, cgc, ie, modelo, serie, sittrib, uf, nf, natureza, nome, codigo, descricao,
+        tipo, aliquota, aliquotaSub, numero;
+    QDate data;
+    double acrescimo = 0, importacao = 0, totalvenda = 0, vn = 0, baseicms = 0, icms = 0, isento = 0, precocompra = 0,
+           baseSt = 0, icmsSt = 0;
+  };
+  std::vector<Grupo50> grupos50;
+  // The groups by invoice, participant, CFOP and rate.
+  QHash<QString, size_t> indiceGrupos50;
+  static QString chaveGrupo(const QString& nf, const QString& cgc, const QString& cfop, const QString& aliquota) {
+    return nf + QLatin1Char('|') + cgc + QLatin1Char('|') + cfop + QLatin1Char('|') + aliquota;
+  }
+
+  // The groups of a run of documents wait here, summed among themselves,
+  // then join the period's: summed into the group of the same invoice,
+  // participant, CFOP and rate, or appended.
   struct GrupoPendente {
-    QString nf, cgc, cfop, aliquota;
-    QVariantList linha;
-    double ipi = 0, total = 0, acrescimo = 0, base = 0, icms = 0, isento = 0, outras = 0, baseSt = 0, icmsSt = 0;
+    QString chave;
+    Grupo50 grupo;  // its values as summed, before they are kept
     bool temSt = false;
   };
   std::vector<GrupoPendente> pendentes;
 
-  void gravarGrupo(const TLeituraLinhas& q, const GrupoSint& gr, const ParticipanteSint& parte, const QString& nf,
-                   const QDate& data, const QString& tipo) {
+  void gravarGrupo(const DocumentoSint& d, const GrupoSint& gr, const ParticipanteSint& parte) {
     GrupoPendente p;
-    p.nf = nf;
-    p.cgc = parte.cnpj;
-    p.cfop = gr.cfop;
-    p.aliquota = gr.aliquota;
-    p.ipi = gr.ipi;
-    p.total = gr.total - gr.desconto;
-    p.acrescimo = gr.acrescimo;
-    p.base = gr.base;
-    p.icms = gr.icms;
-    p.isento = gr.isento;
-    p.outras = gr.outras;
-    p.baseSt = gr.baseSt;
-    p.icmsSt = gr.icmsSt;
+    p.chave = chaveGrupo(d.nf, parte.cnpj, gr.cfop, gr.aliquota);
     p.temSt = gr.temSt;
-    p.linha = {tipo, txtSint(q, "cliente"), txtSint(q, "empresa"), parte.cnpj, parte.ie, data,
-               modelo(gr.sittrib, nf), 0.0, numSint(q, "importacao"), txtSint(q, "serie"), gr.sittrib, parte.uf, nf,
-               gr.cfop, parte.emitente, gr.codigo, gr.descricao,
-               tipo == QLatin1String("C") ? QStringLiteral("S") : QStringLiteral("N"), 0.0, gr.aliquota,
-               gr.aliquotaSub, txtSint(q, "numero")};
+    Grupo50& n = p.grupo;
+    n.tipomovimento = d.tipo;
+    n.cliente = d.cliente;
+    n.empresa = d.empresa;
+    n.cgc = parte.cnpj;
+    n.ie = parte.ie;
+    n.data = d.data;
+    n.modelo = modelo(gr.sittrib, d.nf);
+    n.importacao = d.importacao;
+    n.serie = d.serie;
+    n.sittrib = gr.sittrib;
+    n.uf = parte.uf;
+    n.nf = d.nf;
+    n.natureza = gr.cfop;
+    n.nome = parte.emitente;
+    n.codigo = gr.codigo;
+    n.descricao = gr.descricao;
+    n.tipo = d.tipo == QLatin1String("C") ? QStringLiteral("S") : QStringLiteral("N");
+    n.aliquota = gr.aliquota;
+    n.aliquotaSub = gr.aliquotaSub;
+    n.numero = d.numero;
+    n.vn = gr.ipi;
+    n.totalvenda = gr.total - gr.desconto;
+    n.acrescimo = gr.acrescimo;
+    n.baseicms = gr.base;
+    n.icms = gr.icms;
+    n.isento = gr.isento;
+    n.precocompra = gr.outras;
+    n.baseSt = gr.baseSt;
+    n.icmsSt = gr.icmsSt;
     pendentes.push_back(std::move(p));
     if (pendentes.size() >= 500) gravarPendentes();
   }
 
+  static constexpr double Grupo50::*kSomados50[] = {&Grupo50::vn,      &Grupo50::totalvenda, &Grupo50::acrescimo,
+                                                    &Grupo50::baseicms, &Grupo50::icms,       &Grupo50::isento,
+                                                    &Grupo50::precocompra};
+
   void gravarPendentes() {
     if (pendentes.empty()) return;
-    // The page's own groups first.
+    // The run's own groups first.
     std::vector<GrupoPendente> unidos;
     QHash<QString, size_t> indice;
-    const auto chave = [](const GrupoPendente& p) {
-      return p.nf + QLatin1Char('|') + p.cgc + QLatin1Char('|') + p.cfop + QLatin1Char('|') + p.aliquota;
-    };
     for (GrupoPendente& p : pendentes) {
-      const auto it = indice.find(chave(p));
-      if (it == indice.end()) {
-        indice.insert(chave(p), unidos.size());
+      const auto it = indice.constFind(p.chave);
+      if (it == indice.constEnd()) {
+        indice.insert(p.chave, unidos.size());
         unidos.push_back(std::move(p));
         continue;
       }
       GrupoPendente& u = unidos[*it];
-      u.ipi += p.ipi;
-      u.total += p.total;
-      u.acrescimo += p.acrescimo;
-      u.base += p.base;
-      u.icms += p.icms;
-      u.isento += p.isento;
-      u.outras += p.outras;
+      for (double Grupo50::*v : kSomados50) u.grupo.*v += p.grupo.*v;
       if (p.temSt) {
         u.temSt = true;
-        u.baseSt = p.baseSt;
-        u.icmsSt = p.icmsSt;
+        u.grupo.baseSt = p.grupo.baseSt;
+        u.grupo.icmsSt = p.grupo.icmsSt;
       }
     }
     pendentes.clear();
-    // Then those of earlier pages.
-    QStringList nfs;
-    for (const GrupoPendente& u : unidos) nfs << TextoSql(u.nf);
-    nfs.removeDuplicates();
-    QHash<QString, qint64> gravados;
-    {
-      TLeituraLinhas b(e.tmp, QStringLiteral("select recno,nf,cgc,natureza,aliquota from moviment where nf in (") +
-                                  nfs.join(QLatin1Char(',')) + QLatin1Char(')'));
-      for (; !b.Eof(); b.Next())
-        gravados.insert(b.Texto(1) + QLatin1Char('|') + b.Texto(2) + QLatin1Char('|') + b.Texto(3) + QLatin1Char('|') +
-                            b.Texto(4),
-                        b.Inteiro(0));
-    }
-    InsercaoSint ins(e.tmp, QStringLiteral("moviment"),
-                     {"tipomovimento", "cliente", "empresa", "cgc", "inscricaoestadual", "data", "modelo", "acrescimo",
-                      "importacao", "codigofornecedor", "sittrib", "uf", "nf", "natureza", "nome", "codigo",
-                      "descricao", "tipo", "totalvenda", "aliquota", "aliquotasub", "numero", "vn", "baseicms", "icms",
-                      "isento", "precocompra", "baseicmssubstituicao", "icmssubstituicao"});
+    // Then those of earlier runs; the run's new groups join the index after
+    // it, as each run met only the groups kept before it.
+    std::vector<std::pair<QString, size_t>> novos;
     for (GrupoPendente& u : unidos) {
-      const auto recno = gravados.find(chave(u));
-      if (recno == gravados.end()) {
-        u.linha[7] = u.acrescimo;
-        u.linha[18] = u.total;
-        ins.Adicionar(u.linha + QVariantList{u.ipi, u.base, u.icms, u.isento, u.outras, u.baseSt, u.icmsSt});
+      const auto it = indiceGrupos50.constFind(u.chave);
+      if (it != indiceGrupos50.constEnd()) {
+        Grupo50& k = grupos50[*it];
+        for (double Grupo50::*v : kSomados50) k.*v = somadoSint(k.*v, u.grupo.*v);
+        if (u.temSt) {
+          k.baseSt = quatroCasasSint(u.grupo.baseSt);
+          k.icmsSt = quatroCasasSint(u.grupo.icmsSt);
+        }
         continue;
       }
-      TConsulta a(&e.tmp);
-      a.SetSQL(QStringLiteral("update moviment set vn=vn+:ipi,totalvenda=totalvenda+:total,acrescimo=acrescimo+:acr,"
-                              "baseicms=baseicms+:base,icms=icms+:icms,isento=isento+:isento,"
-                              "precocompra=precocompra+:outras") +
-               (u.temSt ? QStringLiteral(",baseicmssubstituicao=:bst,icmssubstituicao=:ist") : QString()) +
-               QStringLiteral(" where recno=:r"));
-      a.ParamByName(QStringLiteral("ipi")) = u.ipi;
-      a.ParamByName(QStringLiteral("total")) = u.total;
-      a.ParamByName(QStringLiteral("acr")) = u.acrescimo;
-      a.ParamByName(QStringLiteral("base")) = u.base;
-      a.ParamByName(QStringLiteral("icms")) = u.icms;
-      a.ParamByName(QStringLiteral("isento")) = u.isento;
-      a.ParamByName(QStringLiteral("outras")) = u.outras;
-      if (u.temSt) {
-        a.ParamByName(QStringLiteral("bst")) = u.baseSt;
-        a.ParamByName(QStringLiteral("ist")) = u.icmsSt;
-      }
-      a.ParamByName(QStringLiteral("r")) = *recno;
-      a.ExecSQL();
+      Grupo50 k = std::move(u.grupo);
+      for (auto [texto, largura] :
+           {std::pair{&k.tipomovimento, 1}, {&k.cliente, 60}, {&k.empresa, 15}, {&k.cgc, 30}, {&k.ie, 30},
+            {&k.modelo, 2}, {&k.serie, 60}, {&k.sittrib, 4}, {&k.uf, 2}, {&k.nf, 25}, {&k.natureza, 15},
+            {&k.nome, 60}, {&k.codigo, 11}, {&k.descricao, 70}, {&k.tipo, 10}, {&k.aliquota, 10},
+            {&k.aliquotaSub, 10}, {&k.numero, 20}})
+        *texto = naColunaSint(*texto, largura);
+      for (double Grupo50::*v : kSomados50) k.*v = quatroCasasSint(k.*v);
+      for (double Grupo50::*v : {&Grupo50::importacao, &Grupo50::baseSt, &Grupo50::icmsSt}) k.*v = quatroCasasSint(k.*v);
+      novos.emplace_back(chaveGrupo(k.nf, k.cgc, k.natureza, k.aliquota), grupos50.size());
+      grupos50.push_back(std::move(k));
     }
-    ins.Descarregar();
-  }
-
-  // Reads the work copy's documents page by page with their work lines.
-  // `where` narrows the documents read to those a record can use.
-  template <class F>
-  void documentosTmp(const QString& where, F&& porDocumento,
-                     const QString& ordemLinhas = QStringLiteral("natureza desc, recno"),
-                     const QString& ordem = QString()) {
-    paginasSint(
-        e.tmp, QStringLiteral("select ") + colunasVendaTmp + QStringLiteral(" from venda"), where,
-        [&](TLeituraLinhas& q) {
-          auto itens = linhasDaPaginaSint(e.tmp, QStringLiteral("vendadet"), q, ordemLinhas, colunasLinha);
-          for (; !q.Eof(); q.Next()) porDocumento(q, itens[{txtSint(q, "empresa"), txtSint(q, "numero")}]);
-        },
-        ordem);
+    for (const auto& [chave, i] : novos) indiceGrupos50.insert(chave, i);
   }
 
   bool registro50() {
     etapa(QStringLiteral("Tipo 50 "));
-    bool seguiu = true;
     int n = 0;
-    documentosTmp(QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1' and "
-                                 "coalesce(tipo,'') not in ('S','T')"),
-                  [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
+    std::vector<LinhaSint> linhas;
+    for (const DocumentoSint& d : copia) {
+      if (vazioSqlSint(d.nf) || igualSqlSint(d.serie, "D1") || igualSqlSint(d.tipo, "S") || igualSqlSint(d.tipo, "T"))
+        continue;
       progresso(++n, 0);
-      if (!seguiu) return;
-      const QString tipo = txtSint(q, "tipo");
-      if (txtSint(q, "serie").trimmed() == QLatin1String("D1") || txtSint(q, "nf").trimmed().isEmpty() ||
-          tipo == QLatin1String("S") || tipo == QLatin1String("T"))
-        return;
-      const ParticipanteSint p = participante50(q);
-      seguiu = agrupar(q, linhas, p);
-    });
-    if (!seguiu) return false;
+      if (d.serie.trimmed() == QLatin1String("D1") || d.nf.trimmed().isEmpty()) continue;
+      // The lines by nature, the highest first, each nature's in the order
+      // they were met.
+      linhas = linhasDe(d);
+      std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaSint& a, const LinhaSint& b) {
+        return compararSqlSint(a.natureza, b.natureza) > 0;
+      });
+      if (!agrupar(d, linhas, participante50(d))) return false;
+    }
     gravarPendentes();
 
     etapa(QStringLiteral("Tipo 50 B"));
-    e.tmp.Executar(QStringLiteral("delete from moviment where data is null"));
     ajustarGrupos();
 
     etapa(QStringLiteral("Tipo 50 C"));
-    gruposPorCodigo([&](const TLeituraLinhas& m) {
-      const double contabil = numSint(m, "totalvenda") + numSint(m, "acrescimo");
+    // The same walk of the groups gives records 51 and 53, written after
+    // the last 50.
+    for (const Grupo50* m : gruposPorCodigo()) {
+      if (!op.Nao51 && (m->vn > 0 || m->nf.startsWith(QLatin1String("US")))) linhas51 << linha51(*m);
+      if (!op.Nao53 && m->baseSt > 0) linhas53 << linha53(*m);
+      const double contabil = m->totalvenda + m->acrescimo;
       escrever(QStringLiteral("50"),
-               QStringLiteral("50") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
-                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) + CamposSintegra::Zeros(txtSint(m, "modelo"), 2) +
-                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
-                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + CamposSintegra::Livre(txtSint(m, "nome"), 1) + CamposSintegra::Valor(contabil, 13) +
-                   CamposSintegra::Valor(numSint(m, "baseicms"), 13) + CamposSintegra::Valor(numSint(m, "icms"), 13) +
-                   CamposSintegra::Valor(numSint(m, "isento"), 13) +
-                   CamposSintegra::Valor(op.SimplesNacional ? contabil : numSint(m, "acrescimo") + numSint(m, "precocompra"), 13) +
-                   CamposSintegra::Livre(txtSint(m, "aliquota"), 4) + CamposSintegra::Livre(txtSint(m, "tipo"), 1));
-    });
+               QStringLiteral("50") + m->cgc + CamposSintegra::Livre(m->ie.trimmed(), 14) + CamposSintegra::Data(m->data) +
+                   CamposSintegra::Livre(m->uf, 2) + CamposSintegra::Zeros(m->modelo, 2) + CamposSintegra::Serie(m->serie) +
+                   CamposSintegra::NumeroDocumento(m->nf) + CamposSintegra::Livre(m->natureza, 4) +
+                   CamposSintegra::Livre(m->nome, 1) + CamposSintegra::Valor(contabil, 13) +
+                   CamposSintegra::Valor(m->baseicms, 13) + CamposSintegra::Valor(m->icms, 13) +
+                   CamposSintegra::Valor(m->isento, 13) +
+                   CamposSintegra::Valor(op.SimplesNacional ? contabil : m->acrescimo + m->precocompra, 13) +
+                   CamposSintegra::Livre(m->aliquota, 4) + CamposSintegra::Livre(m->tipo, 1));
+    }
     return true;
   }
 
-  template <class F>
-  void gruposPorCodigo(F&& porGrupo) {
-    TLeituraLinhas m(e.tmp, QStringLiteral("select * from moviment order by codigo, recno"));
-    for (; !m.Eof(); m.Next()) porGrupo(m);
+  // The groups by product code, each code's in the order they were kept.
+  std::vector<Grupo50*> gruposPorCodigo() {
+    std::vector<Grupo50*> r;
+    r.reserve(grupos50.size());
+    for (Grupo50& m : grupos50) r.push_back(&m);
+    std::stable_sort(r.begin(), r.end(),
+                     [](const Grupo50* a, const Grupo50* b) { return compararSqlSint(a->codigo, b->codigo) < 0; });
+    return r;
   }
 
   // Purchases whose value came to nothing take the document's ICMS-ST;
   // products taxed on output only lose their ICMS.
   void ajustarGrupos() {
-    gruposPorCodigo([&](const TLeituraLinhas& m) {
-      const QString numero = txtSint(m, "numero"), empresa = txtSint(m, "empresa");
-      if (numero.isEmpty()) return;
-      const QString tipo = txtSint(m, "tipomovimento");
-      QStringList sets;
-      QVariantList valores;
+    for (Grupo50* m : gruposPorCodigo()) {
+      const QString &numero = m->numero, &empresa = m->empresa;
+      if (numero.isEmpty()) continue;
+      const QString& tipo = m->tipomovimento;
+      // The values set, in the order they are set.
+      std::vector<std::pair<double Grupo50::*, double>> valores;
       if ((tipo == QLatin1String("2") || tipo == QLatin1String("4") || tipo == QLatin1String("F")) &&
-          numSint(m, "totalvenda") == 0 && g.CalcularIcms) {
+          m->totalvenda == 0 && g.CalcularIcms) {
         TConsulta v(&e.rede);
         v.SetSQL(QStringLiteral("select acrescimototal,descontototal,cliente,importacao from venda where empresa=:e and "
                                 "numero=:n limit 1"));
@@ -1172,56 +1273,50 @@ public:
                                             acrescimo, numSint(v, "importacao"), e.rede);
         if (t.ValorIcmsSt > 0) {
           if (op.EmpresasIcmsRetido.contains(empresa)) {
-            sets << QStringLiteral("totalvenda") << QStringLiteral("baseicms");
-            valores << acrescimo + total + ipi + t.ValorIcmsSt - t.ValorIcms - desconto << t.ValorIcmsSt;
+            valores.emplace_back(&Grupo50::totalvenda, acrescimo + total + ipi + t.ValorIcmsSt - t.ValorIcms - desconto);
+            valores.emplace_back(&Grupo50::baseicms, t.ValorIcmsSt);
           } else {
-            sets << QStringLiteral("baseicmssubstituicao") << QStringLiteral("totalvenda");
-            valores << t.BaseIcmsSt << acrescimo + total + t.ValorIcmsSt + ipi - desconto;
-            if (QStringLiteral("010,060,070,110,160,170,210,260,270").split(QLatin1Char(',')).contains(txtSint(m, "sittrib")))
-              sets << QStringLiteral("icms"), valores << 0.0;
+            valores.emplace_back(&Grupo50::baseSt, t.BaseIcmsSt);
+            valores.emplace_back(&Grupo50::totalvenda, acrescimo + total + t.ValorIcmsSt + ipi - desconto);
+            if (QStringLiteral("010,060,070,110,160,170,210,260,270").split(QLatin1Char(',')).contains(m->sittrib))
+              valores.emplace_back(&Grupo50::icms, 0.0);
           }
         }
       }
-      if (produto(empresa, txtSint(m, "codigo")).apenasSaida == QLatin1String("T"))
-        sets << QStringLiteral("icms") << QStringLiteral("baseicms"), valores << 0.0 << 0.0;
-      if (sets.isEmpty()) return;
-      QStringList partes;
-      for (int i = 0; i < sets.size(); ++i) partes << sets[i] + QStringLiteral("=:v%1").arg(i);
-      TConsulta u(&e.tmp);
-      u.SetSQL(QStringLiteral("update moviment set ") + partes.join(QLatin1Char(',')) + QStringLiteral(" where recno=:r"));
-      for (int i = 0; i < valores.size(); ++i) u.ParamByName(QStringLiteral("v%1").arg(i)) = valores[i];
-      u.ParamByName(QStringLiteral("r")) = m.Inteiro("recno");
-      u.ExecSQL();
-    });
+      if (produto(empresa, m->codigo).apenasSaida == QLatin1String("T")) {
+        valores.emplace_back(&Grupo50::icms, 0.0);
+        valores.emplace_back(&Grupo50::baseicms, 0.0);
+      }
+      for (const auto& [campo, valor] : valores) m->*campo = quatroCasasSint(valor);
+    }
   }
 
+  // The lines of records 51 and 53, from the walk of record 50's groups.
+  QStringList linhas51, linhas53;
+
+  QString linha51(const Grupo50& m) const {
+    return QStringLiteral("51") + m.cgc + CamposSintegra::Livre(m.ie.trimmed(), 14) + CamposSintegra::Data(m.data) +
+           CamposSintegra::Livre(m.uf, 2) + CamposSintegra::Serie(m.serie) + CamposSintegra::NumeroDocumento(m.nf) +
+           CamposSintegra::Livre(m.natureza, 4) + CamposSintegra::Valor(m.totalvenda, 13) +
+           CamposSintegra::Valor(m.vn, 13) + CamposSintegra::Zeros(0, 13) + CamposSintegra::Zeros(0, 13) +
+           QString(20, QLatin1Char(' ')) + CamposSintegra::Livre(m.tipo, 1);
+  }
+
+  QString linha53(const Grupo50& m) const {
+    return QStringLiteral("53") + m.cgc + CamposSintegra::Livre(m.ie.trimmed(), 14) + CamposSintegra::Data(m.data) +
+           CamposSintegra::Livre(m.uf, 2) + CamposSintegra::Zeros(m.modelo, 2) + CamposSintegra::Serie(m.serie) +
+           CamposSintegra::NumeroDocumento(m.nf) + CamposSintegra::Livre(m.natureza, 4) + QStringLiteral("P") +
+           CamposSintegra::Valor(m.baseSt, 13) + CamposSintegra::Valor(m.icmsSt, 13) + CamposSintegra::Zeros(0, 13) +
+           CamposSintegra::Livre(m.tipo, 1) + QStringLiteral(" ") + QString(29, QLatin1Char(' '));
+  }
   void registro51() {
     etapa(QStringLiteral("Tipo 51 os"));
-    gruposPorCodigo([&](const TLeituraLinhas& m) {
-      if (!(numSint(m, "vn") > 0 || txtSint(m, "nf").startsWith(QLatin1String("US")))) return;
-      escrever(QStringLiteral("51"),
-               QStringLiteral("51") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
-                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) +
-                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
-                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + CamposSintegra::Valor(numSint(m, "totalvenda"), 13) +
-                   CamposSintegra::Valor(numSint(m, "vn"), 13) + CamposSintegra::Zeros(0, 13) + CamposSintegra::Zeros(0, 13) + QString(20, QLatin1Char(' ')) +
-                   CamposSintegra::Livre(txtSint(m, "tipo"), 1));
-    });
+    for (const QString& l : linhas51) escrever(QStringLiteral("51"), l);
   }
 
   void registro53() {
     etapa(QStringLiteral("Tipo 53 os"));
-    gruposPorCodigo([&](const TLeituraLinhas& m) {
-      if (numSint(m, "baseicmssubstituicao") <= 0) return;
-      escrever(QStringLiteral("53"),
-               QStringLiteral("53") + txtSint(m, "cgc") + CamposSintegra::Livre(txtSint(m, "inscricaoestadual").trimmed(), 14) +
-                   CamposSintegra::Data(dataSint(m, "data")) + CamposSintegra::Livre(txtSint(m, "uf"), 2) + CamposSintegra::Zeros(txtSint(m, "modelo"), 2) +
-                   CamposSintegra::Serie(txtSint(m, "codigofornecedor")) + CamposSintegra::NumeroDocumento(txtSint(m, "nf")) +
-                   CamposSintegra::Livre(txtSint(m, "natureza"), 4) + QStringLiteral("P") +
-                   CamposSintegra::Valor(numSint(m, "baseicmssubstituicao"), 13) + CamposSintegra::Valor(numSint(m, "icmssubstituicao"), 13) +
-                   CamposSintegra::Zeros(0, 13) + CamposSintegra::Livre(txtSint(m, "tipo"), 1) + QStringLiteral(" ") +
-                   QString(29, QLatin1Char(' ')));
-    });
+    for (const QString& l : linhas53) escrever(QStringLiteral("53"), l);
   }
 
   // --- record 54 --------------------------------------------------------------------
@@ -1235,23 +1330,30 @@ public:
     etapa(QStringLiteral("Tipo 54"));
     // Documents in type, number and invoice order; the item number restarts
     // with each document.
+    std::vector<const DocumentoSint*> documentos;
+    for (const DocumentoSint& d : copia)
+      if (!vazioSqlSint(d.nf) && !igualSqlSint(d.serie, "D1")) documentos.push_back(&d);
+    std::stable_sort(documentos.begin(), documentos.end(), [](const DocumentoSint* a, const DocumentoSint* b) {
+      int c = compararSqlSint(a->tipo, b->tipo);
+      if (c == 0) c = compararSqlSint(a->numero, b->numero);
+      if (c == 0) c = compararSqlSint(a->nf, b->nf);
+      return c < 0;
+    });
     QString lembrado;
     int item = 0;
-    documentosTmp(
-        QStringLiteral(" where coalesce(nf,'')<>'' and coalesce(serie,'')<>'D1'"),
-        [&](TLeituraLinhas& docs, const std::vector<LinhaSint>& linhas) {
-          const QString numero = txtSint(docs, "numero"), empresa = txtSint(docs, "empresa"),
-                        tipo = txtSint(docs, "tipo");
+    for (const DocumentoSint* doc : documentos) {
+          const DocumentoSint& docs = *doc;
+          const QString &numero = docs.numero, &empresa = docs.empresa, &tipo = docs.tipo;
           if (numero != lembrado) {
             lembrado = numero;
             item = 0;
           }
-          if (tipo.isEmpty() || !QStringLiteral("15D82B7A604U").contains(tipo)) return;
+          if (tipo.isEmpty() || !QStringLiteral("15D82B7A604U").contains(tipo)) continue;
           const QString cnpj =
               cnpjDe(parte(QStringLiteral("28F4").contains(tipo) ? QStringLiteral("fornec") : QStringLiteral("cliente"),
-                           txtSint(docs, "cliente")));
-          const QString nf = txtSint(docs, "nf");
-          for (const LinhaSint& l : linhas) {
+                           docs.cliente));
+          const QString& nf = docs.nf;
+          for (const LinhaSint& l : linhasDe(docs)) {
             double base = 0;
             if (l.icms > 0) {
               const ProdutoSint& p = produto(empresa, l.codigo);
@@ -1269,10 +1371,10 @@ public:
             }
             ++item;
             const QString cfop =
-                CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? txtSint(docs, "natureza") : l.natureza);
+                CamposSintegra::Cfop(digitosSint(l.natureza).isEmpty() ? docs.natureza : l.natureza);
             const QString cst = QString::number(inteiroSint(l.sittrib)).rightJustified(3, QLatin1Char('0')).left(3);
             escrever(QStringLiteral("54"),
-                     QStringLiteral("54") + cnpj + modelo(l.sittrib, nf) + CamposSintegra::Serie(txtSint(docs, "serie")) +
+                     QStringLiteral("54") + cnpj + modelo(l.sittrib, nf) + CamposSintegra::Serie(docs.serie) +
                          CamposSintegra::NumeroDocumento(nf) + cfop + cst + CamposSintegra::Zeros(item, 3) +
                          codigoProduto(l.codigo) + CamposSintegra::Valor(l.qtde, 11, 3) +
                          CamposSintegra::Valor(l.total, 12) + CamposSintegra::Valor(l.vldesconto, 12) +
@@ -1280,8 +1382,7 @@ public:
                          CamposSintegra::Valor(l.icmsst > 0 ? l.precovenda + l.precovenda * l.mva : 0.0, 12) +
                          CamposSintegra::Valor(l.vlipi, 12) + CamposSintegra::Aliquota(l.icms));
           }
-        },
-        QStringLiteral("recno"), QStringLiteral("tipo,numero,nf,recno"));
+    }
   }
 
   // --- records 60 and 61 ------------------------------------------------------------
@@ -1322,7 +1423,6 @@ public:
       }
     }
     if (!op.Nao60R) registro60R();
-    e.tmp.Executar(QStringLiteral("delete from moviment"));
   }
 
   // The printer's manufacturing serial of a reduction: its own column, else
@@ -1442,26 +1542,29 @@ public:
 
   void registro61() {
     etapa(QStringLiteral("Tipo 61"));
-    {
-      TLeituraLinhas q(e.tmp, QStringLiteral("select * from sint61 order by emissao"));
-      for (; !q.Eof(); q.Next())
-        escrever(QStringLiteral("61"), QStringLiteral("61") + QString(28, QLatin1Char(' ')) + CamposSintegra::Data(dataSint(q, "emissao")) +
-                                           QStringLiteral("02D    ") + CamposSintegra::Zeros(txtSint(q, "numeroinicial"), 6) +
-                                           CamposSintegra::Zeros(txtSint(q, "numerofinal"), 6) + CamposSintegra::Valor(numSint(q, "total"), 13) +
-                                           CamposSintegra::Valor(numSint(q, "base"), 13) + CamposSintegra::Valor(numSint(q, "valorimposto"), 12) +
-                                           CamposSintegra::Valor(numSint(q, "isencao"), 13) + CamposSintegra::Valor(numSint(q, "outras"), 13) +
-                                           CamposSintegra::Aliquota(numSint(q, "aliquota")) + QStringLiteral(" "));
-    }
-    TLeituraLinhas q(e.tmp, QStringLiteral("select * from sint61r order by emissao,codigoproduto"));
-    for (; !q.Eof(); q.Next())
-      escrever(QStringLiteral("61"), QStringLiteral("61R") + dataSint(q, "emissao").toString(QStringLiteral("MMyyyy")) +
-                                         codigoProduto(txtSint(q, "codigoproduto")) +
-                                         CamposSintegra::Valor(numSint(q, "qtdeproduto"), 13, 3) +
-                                         CamposSintegra::Valor(numSint(q, "valorproduto"), 16) + CamposSintegra::Valor(numSint(q, "base"), 16) +
-                                         CamposSintegra::Aliquota(numSint(q, "aliquota")) + QString(54, QLatin1Char(' ')));
+    for (const Linha61& d : linhas61)
+      escrever(QStringLiteral("61"), QStringLiteral("61") + QString(28, QLatin1Char(' ')) + CamposSintegra::Data(d.emissao) +
+                                         QStringLiteral("02D    ") + CamposSintegra::Zeros(d.inicial, 6) +
+                                         CamposSintegra::Zeros(d.final_, 6) + CamposSintegra::Valor(d.total, 13) +
+                                         CamposSintegra::Valor(d.base, 13) + CamposSintegra::Valor(d.imposto, 12) +
+                                         CamposSintegra::Valor(d.isencao, 13) + CamposSintegra::Valor(0.0, 13) +
+                                         CamposSintegra::Aliquota(d.aliquota) + QStringLiteral(" "));
+    for (const Linha61R& p : linhas61R)
+      escrever(QStringLiteral("61"), QStringLiteral("61R") + p.emissao.toString(QStringLiteral("MMyyyy")) +
+                                         codigoProduto(p.codigo) + CamposSintegra::Valor(p.qtde, 13, 3) +
+                                         CamposSintegra::Valor(p.valor, 16) + CamposSintegra::Valor(p.base, 16) +
+                                         CamposSintegra::Aliquota(p.aliquota) + QString(54, QLatin1Char(' ')));
   }
 
   // --- records 70, 71 and 74 -----------------------------------------------------
+
+  // The copy's documents that `escolhido` takes, in the order they were
+  // met, each with its lines.
+  template <class P, class F>
+  void documentosCopia(P&& escolhido, F&& porDocumento) {
+    for (const DocumentoSint& d : copia)
+      if (escolhido(d)) porDocumento(d, linhasDe(d));
+  }
 
   struct Parte70 {
     QString cnpj, ie, uf;
@@ -1486,16 +1589,18 @@ public:
     if (!op.Nao70) registro70(false);
   }
   void registro70(bool frete) {
-    documentosTmp(
-        frete ? QStringLiteral(" where tipo='S' and coalesce(nf,'')<>''") : QStringLiteral(" where tipo='T'"),
-        [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
-          const QString tipo = txtSint(q, "tipo");
-          const bool s = frete && tipo == QLatin1String("S") && !txtSint(q, "nf").trimmed().isEmpty();
+    documentosCopia(
+        [frete](const DocumentoSint& d) {
+          return frete ? igualSqlSint(d.tipo, "S") && !vazioSqlSint(d.nf) : igualSqlSint(d.tipo, "T");
+        },
+        [&](const DocumentoSint& q, const std::vector<LinhaSint>& linhas) {
+          const QString tipo = q.tipo;
+          const bool s = frete && tipo == QLatin1String("S") && !q.nf.trimmed().isEmpty();
           const bool t = !frete && tipo == QLatin1String("T");
           if (!s && !t) return;
-          const Parte70 p = parte70(s ? QStringLiteral("fornec") : QStringLiteral("cliente"), txtSint(q, "cliente"));
+          const Parte70 p = parte70(s ? QStringLiteral("fornec") : QStringLiteral("cliente"), q.cliente);
           double base = 0, icms = 0, isento = 0, outras = 0;
-          const QString natureza = txtSint(q, "natureza");
+          const QString natureza = q.natureza;
           for (const LinhaSint& l : linhas) {
             if (l.icms > 0) {
               base += l.total;
@@ -1508,15 +1613,15 @@ public:
             }
           }
           const QString documento =
-              s ? QStringLiteral("07") + CamposSintegra::Serie(txtSint(q, "serie")) + CamposSintegra::Zeros(digitosSint(txtSint(q, "nf").right(6)), 6)
-                : CamposSintegra::Livre(txtSint(q, "placa").remove(QLatin1Char('/')).trimmed(), 11);
-          const QString frete = s ? txtSint(q, "placa") : txtSint(q, "serie");
-          escrever(QStringLiteral("70"), QStringLiteral("70") + p.cnpj + p.ie + CamposSintegra::Data(dataSint(q, "data")) + p.uf +
-                                             documento + CamposSintegra::Cfop(natureza) + CamposSintegra::Valor(numSint(q, "total"), 13) +
+              s ? QStringLiteral("07") + CamposSintegra::Serie(q.serie) + CamposSintegra::Zeros(digitosSint(q.nf.right(6)), 6)
+                : CamposSintegra::Livre(QString(q.placa).remove(QLatin1Char('/')).trimmed(), 11);
+          const QString frete = s ? q.placa : q.serie;
+          escrever(QStringLiteral("70"), QStringLiteral("70") + p.cnpj + p.ie + CamposSintegra::Data(q.data) + p.uf +
+                                             documento + CamposSintegra::Cfop(natureza) + CamposSintegra::Valor(q.total, 13) +
                                              CamposSintegra::Valor(base, 14) + CamposSintegra::Valor(icms, 14) + CamposSintegra::Valor(isento, 14) +
                                              CamposSintegra::Valor(outras, 14) + CamposSintegra::Livre(frete.trimmed(), 1) + QStringLiteral("N"));
-        },
-        QStringLiteral("recno"));
+        }
+        );
   }
 
   // The invoices a transport document carried: one per bracketed line of its
@@ -1524,28 +1629,28 @@ public:
   // item.
   void registro71() {
     etapa(QStringLiteral("Tipo 71"));
-    documentosTmp(
-        QStringLiteral(" where tipo='T' and coalesce(nf,'')<>''"),
-        [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
-          if (txtSint(q, "tipo") != QLatin1String("T") || txtSint(q, "nf").trimmed().isEmpty()) return;
+    documentosCopia(
+        [](const DocumentoSint& d) { return igualSqlSint(d.tipo, "T") && !vazioSqlSint(d.nf); },
+        [&](const DocumentoSint& q, const std::vector<LinhaSint>& linhas) {
+          if (q.tipo != QLatin1String("T") || q.nf.trimmed().isEmpty()) return;
           std::vector<const LinhaSint*> itens;
           for (const LinhaSint& l : linhas)
             if (!l.classificacao.trimmed().isEmpty()) itens.push_back(&l);
           if (itens.empty()) return;
-          const QString cliente = txtSint(q, "cliente");
+          const QString cliente = q.cliente;
           const Parte70 tomador = parte70(QStringLiteral("cliente"), cliente);
-          const QString modalidade = txtSint(q, "serie").trimmed();
+          const QString modalidade = q.serie.trimmed();
           Parte70 outro = propria();
           if (modalidade == QLatin1String("1")) outro = tomador;
-          else if (modalidade == QLatin1String("2") && parte(QStringLiteral("cliente"), txtSint(q, "destinatario")).achada)
-            outro = parte70(QStringLiteral("cliente"), txtSint(q, "destinatario"));
+          else if (modalidade == QLatin1String("2") && parte(QStringLiteral("cliente"), q.destinatario).achada)
+            outro = parte70(QStringLiteral("cliente"), q.destinatario);
           QStringList notas;
-          const QString obs = txtSint(q, "observacao");
+          const QString obs = q.observacao;
           if (obs.contains(QLatin1Char('[')) && obs.contains(QLatin1Char(']')))
             for (const QString& l : obs.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
               if (l.contains(QLatin1Char('['))) notas << l.toUpper();
-          const QString cupom = txtSint(q, "cupomfiscal");
-          const QDate data = dataSint(q, "data");
+          const QString cupom = q.cupomfiscal;
+          const QDate data = q.data;
           const auto linha = [&](const LinhaSint& item, const QString& nota) {
             QString numero = item.classificacao;
             QDate dataNota = data;
@@ -1553,7 +1658,7 @@ public:
             lerNota(nota, numero, dataNota, valor);
             escrever(QStringLiteral("71"),
                      QStringLiteral("71") + tomador.cnpj + tomador.ie + CamposSintegra::Data(data) + tomador.uf +
-                         CamposSintegra::Livre(txtSint(q, "placa").remove(QLatin1Char('/')).trimmed(), 11) + outro.uf + outro.cnpj +
+                         CamposSintegra::Livre(QString(q.placa).remove(QLatin1Char('/')).trimmed(), 11) + outro.uf + outro.cnpj +
                          outro.ie + CamposSintegra::Data(dataNota) + CamposSintegra::Livre(cupom.left(2), 2) + CamposSintegra::Livre(cupom.mid(3, 3), 3) +
                          CamposSintegra::Zeros(numero, 6) + CamposSintegra::Valor(valor, 14) + QString(12, QLatin1Char(' ')));
           };
@@ -1561,8 +1666,8 @@ public:
             for (const LinhaSint* item : itens) linha(*item, QString());
           else
             for (int i = 0; i < notas.size(); ++i) linha(*itens[std::min<size_t>(size_t(i), itens.size() - 1)], notas[i]);
-        },
-        QStringLiteral("recno"));
+        }
+        );
   }
 
   static void lerNota(const QString& nota, QString& numero, QDate& data, double& valor) {
@@ -1595,24 +1700,32 @@ public:
     return QStringLiteral(" where ") + f;
   }
 
+  // The inventory at its date: record 74 for each product with stock, and
+  // every product with a balance kept for record 75.
+  struct Inventariado {
+    QString codigo, descricao, unidade;
+  };
+  std::vector<Inventariado> inventariados;
+
   void registro74() {
     etapa(QStringLiteral("Tipo 74"));
-    e.privada = std::make_unique<TConexao>(QStringLiteral("InventarioSintegra"));
-    e.privada->CopiarDe(e.rede);
-    e.privada->Connect();
-    e.tabelaInventario = QStringLiteral("sintegrainventariotmp");
-    MontarInventarioFiscal(*e.privada, e.tabelaInventario, filtroEstoque(), op.DataInventario, g.Recontagem);
-    e.inventarioFeito = true;
-    TLeituraLinhas q(*e.privada, QStringLiteral("select * from ") + e.tabelaInventario + QStringLiteral(" where saldo>0") +
-                                   (op.Empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=") + TextoSql(op.Empresa)) +
-                                   QStringLiteral(" order by codigo"));
+    TLeituraLinhas q(e.rede, SelecaoInventarioFiscal(e.rede, filtroEstoque(), op.DataInventario, g.Saldos,
+                                                     op.Empresa.isEmpty() ? QString()
+                                                                          : QStringLiteral(" and empresa=") +
+                                                                                TextoSql(op.Empresa)));
+    const int codigo = q.Coluna("codigo"), descricao = q.Coluna("descricao"), unidade = q.Coluna("unidade"),
+              colunaSaldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
     int n = 0;
     for (; !q.Eof(); q.Next()) {
+      inventariados.push_back({q.Texto(codigo), q.Texto(descricao), q.Texto(unidade)});
+      const double saldo = q.Numero(colunaSaldo);
+      if (saldo <= 0) continue;
       progresso(++n, q.RecordCount());
-      const double saldo = numSint(q, "saldo");
-      escrever(QStringLiteral("74"), QStringLiteral("74") + CamposSintegra::Data(op.Fim) + codigoProduto(txtSint(q, "codigo")) +
-                                         CamposSintegra::Valor(saldo, 13, 3) + CamposSintegra::Valor(numSint(q, "precocusto") * saldo, 13) +
-                                         QStringLiteral("1") + CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
+      escrever(QStringLiteral("74"), QStringLiteral("74") + CamposSintegra::Data(op.Fim) +
+                                         codigoProduto(inventariados.back().codigo) +
+                                         CamposSintegra::Valor(saldo, 13, 3) +
+                                         CamposSintegra::Valor(q.Numero(custo) * saldo, 13) + QStringLiteral("1") +
+                                         CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
     }
   }
 
@@ -1621,33 +1734,31 @@ public:
   void registro75() {
     etapa(QStringLiteral("Tipo 75"));
     std::map<QString, Produto75> lista;
-    if (e.inventarioFeito) {
-      TLeituraLinhas q(*e.privada, QStringLiteral("select codigo,descricao,unidade from ") + e.tabelaInventario +
-                                     (op.Empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(op.Empresa)));
-      for (; !q.Eof(); q.Next()) {
-        Produto75& p = lista[txtSint(q, "codigo")];
-        p.descricao = txtSint(q, "descricao");
-        p.unidade = txtSint(q, "unidade");
-      }
+    for (const Inventariado& i : inventariados) {
+      Produto75& p = lista[i.codigo];
+      p.descricao = i.descricao;
+      p.unidade = i.unidade;
     }
     if (!op.Nao75) {
       // The products the documents' lines describe; then those only the
       // coupons sold, which describe what no document did.
       QSet<QString> descritos;
-      documentosTmp(
-          QStringLiteral(" where (coalesce(nf,'')<>'' or serie='D1' or coalesce(cupomfiscal,'')<>'')"),
-          [&](TLeituraLinhas& q, const std::vector<LinhaSint>& linhas) {
-            const QString tipo = txtSint(q, "tipo");
-            const bool participa = (!txtSint(q, "nf").trimmed().isEmpty() && !op.Nao54) ||
-                                   txtSint(q, "serie").trimmed() == QLatin1String("D1") ||
-                                   (inteiroSint(txtSint(q, "cupomfiscal")) > 0 && tipo != QLatin1String("T"));
+      documentosCopia(
+          [](const DocumentoSint& d) {
+            return !vazioSqlSint(d.nf) || igualSqlSint(d.serie, "D1") || !vazioSqlSint(d.cupomfiscal);
+          },
+          [&](const DocumentoSint& q, const std::vector<LinhaSint>& linhas) {
+            const QString tipo = q.tipo;
+            const bool participa = (!q.nf.trimmed().isEmpty() && !op.Nao54) ||
+                                   q.serie.trimmed() == QLatin1String("D1") ||
+                                   (inteiroSint(q.cupomfiscal) > 0 && tipo != QLatin1String("T"));
             if (!participa) return;
             for (const LinhaSint& l : linhas) {
               somar75(lista, tipo, l);
               if (lista.count(l.codigo)) descritos.insert(l.codigo);
             }
-          },
-          QStringLiteral("recno"));
+          }
+          );
       for (const auto& [codigo, p] : lista75Cupons) {
         if (descritos.contains(codigo)) continue;
         auto it = lista.find(codigo);
@@ -1696,27 +1807,15 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   x.escrever(QStringLiteral("10"), CamposSintegra::Registro10(Empresa, e.op.Inicio, e.op.Fim));
   x.escrever(QStringLiteral("11"), CamposSintegra::Registro11(Empresa));
   x.montarFiltro();
-  // The work tables are written in one transaction: their thousands of rows
-  // wait for one commit, not one per statement.
-  TTransacao trabalho(e.tmp);
   x.coletar();
-  bool vazio = true;
-  {
-    TConsulta v(&e.tmp);
-    v.SetSQL(QStringLiteral("select recno from venda limit 1"));
-    v.Open();
-    // Coupons are kept out of the work tables.
-    vazio = v.Eof() && x.cuponsFora == 0;
-  }
-  if (!vazio) {
+  // Coupons are kept out of the copy.
+  if (!x.copia.empty() || x.cuponsFora > 0) {
     if (!x.registro50()) {
-      trabalho.ConfirmarSemFila();
       e.arquivo.close();
       return false;
     }
     if (!e.op.Nao51) x.registro51();
     if (!e.op.Nao53) x.registro53();
-    e.tmp.Executar(QStringLiteral("delete from moviment"));
     if (!e.op.Nao54) x.registro54();
     x.registro60();
     if (!e.op.Nao61) x.registro61();
@@ -1725,7 +1824,6 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
     if (e.op.Inventario) x.registro74();
     x.registro75();
   }
-  trabalho.ConfirmarSemFila();
   if (CamposSintegra::CnpjParticipante(Empresa.Cnpj) == QString(14, QLatin1Char('0')))
     Memo << QStringLiteral("Falta definir na Configuração/Tabela de Empresas o Número do CNPJ da sua Empresa!!!");
   std::vector<std::pair<QString, int>> contagens;
@@ -1736,7 +1834,5 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   linhasFixas.Concluir();
   x.descarregar();
   e.arquivo.close();
-  if (e.privada) e.privada->Disconnect();
-  e.privada.reset();
   return true;
 }

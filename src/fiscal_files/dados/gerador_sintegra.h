@@ -1,11 +1,12 @@
 // The Sintegra file of one company and period (Convênio ICMS 57/95): the
-// period's documents read once; the invoices and other documents copied
-// into work tables of the tmp database, the coupons (which only records 60
-// and 75 use) kept as numbers per day and summed per product as they are
-// read; then records 10, 11, 50, 51, 53, 54, 60M/A/D/I, 60R, 61, 61R, 70,
-// 71, 74, 75 and 90 written in that order. Problems found in the data
-// become lines of `Memo` and never stop the run. The work tables are
-// prepared by the window (`PrepararTabelasSintegra`).
+// period's documents read once; the invoices and other documents kept in
+// a copy in memory (about 200 bytes a line), the coupons (which only
+// records 60 and 75 use) kept as numbers per day and summed per product as
+// they are read; then records 10, 11, 50, 51, 53, 54, 60M/A/D/I, 60R, 61,
+// 61R, 70, 71, 74, 75 and 90 written in that order. Problems found in the
+// data become lines of `Memo` and never stop the run. The tmp database is
+// written only for the documents whose ICMS-ST the tax routine computes:
+// their lines, in its work table `vendadet`.
 #pragma once
 
 #include <QDate>
@@ -56,7 +57,10 @@ public:
   ~TGeradorSintegra();
 
   CalculoIcmsSintegra CalcularIcms;
-  RecontagemInventarioFiscal Recontagem;
+  // Prepares the tmp database's empty `vendadet` for `CalcularIcms`, before
+  // the first document it computes (none: already prepared).
+  std::function<void()> PrepararLinhasDeTrabalho;
+  SaldosInventarioFiscal Saldos;
   // The stage shown ("Tipo 50 ", "Tipo 60", ...) and the position in it.
   std::function<void(const QString& etapa)> AoMudarEtapa;
   std::function<void(int posicao, int maximo)> AoProgredir;

@@ -2,34 +2,25 @@
 
 #include "platform/banco.h"
 
-void MontarInventarioFiscal(TConexao& privada, const QString& tabela, const QString& filtro, const QDate& data,
-                            const RecontagemInventarioFiscal& recontagem, ColunasInventarioFiscal colunas) {
-  const auto executar = [&](const QString& sql) { privada.Executar(sql); };
-  const bool totais = colunas == ColunasInventarioFiscal::ComTotais;
-  executar(QStringLiteral("drop temporary table if exists ") + tabela);
-  // The index the recount joins by is made with the table (adding it
-  // afterwards would copy the table again).
-  executar(QStringLiteral("create temporary table %1 (index codigoEmpx (codigo,empresa)) select ").arg(tabela) +
-           (totais ? QStringLiteral("codigo,codigofornecedor,descricao,unidade,saldo,empresa,precocompra,precocusto,"
-                                    "customedio as precocustomedio,precovenda,tipoproduto,saldo as TotalCompra,saldo as "
-                                    "TotalCusto,saldo as TotalCustoMedio,saldo as TotalVenda,saldo as "
-                                    "BaseIcmsSubstituicao,ClassificacaoFiscal as aliquota,ClassificacaoFiscal as "
-                                    "AliquotaSub,fornecedor as nome")
-                   : QStringLiteral("codigo,descricao,unidade,saldo,empresa,precocusto,customedio as precocustomedio,"
-                                    "tipoproduto")) +
-           QStringLiteral(" from estoque") + filtro);
-  executar(QStringLiteral("delete from %1 where tipoproduto='Patrimonio'").arg(tabela));
-  // A null average cost reads as 0 in the totals (the cost below takes it
-  // only when positive, which a null is not).
-  if (totais) executar(QStringLiteral("update %1 set precocustomedio=0 where precocustomedio is null").arg(tabela));
-  executar(QStringLiteral("update %1 set precocusto=precocustomedio where coalesce(precocusto,0)=0 and "
-                          "precocustomedio>0").arg(tabela));
-  if (totais)
-    executar(QStringLiteral("update %1 set AliquotaSub='',aliquota='',nome='',BaseIcmsSubstituicao=0").arg(tabela));
-  if (recontagem) recontagem(tabela, data, privada);
-  executar(QStringLiteral("delete from %1 where saldo=0 or saldo is null").arg(tabela));
-  executar(QStringLiteral("delete from %1 where tipoproduto='Serviço'").arg(tabela));
-  if (totais)
-    executar(QStringLiteral("update %1 set TotalCompra=precocompra*saldo,TotalCusto=precocusto*saldo,"
-                            "TotalCustoMedio=precocustomedio*saldo,TotalVenda=precovenda*saldo").arg(tabela));
+QString SelecaoInventarioFiscal(TConexao& conexao, const QString& filtro, const QDate& data,
+                                const SaldosInventarioFiscal& saldos, const QString& condicao) {
+  // Assets never enter the inventory, not even among the rows whose units
+  // the recount converts by.
+  const QString produtos = (filtro.isEmpty() ? QStringLiteral(" where ") : filtro + QStringLiteral(" and ")) +
+                           QStringLiteral("coalesce(estoque.tipoproduto,'')<>'Patrimonio'");
+  // The recounted balance as the stock table's `saldo` (double(16,4)) keeps
+  // it: its whole part and its fraction rounded to four decimals, as the
+  // server stores a double in such a column, and written with them.
+  const QString soma = saldos ? QStringLiteral("coalesce(s.ssaldo,0)") : QStringLiteral("coalesce(estoque.saldo,0)");
+  QString sql = QStringLiteral("select * from (select estoque.codigo,estoque.descricao,estoque.unidade,estoque.empresa,"
+                               "cast(floor(%1)+round((%1-floor(%1))*10000)/10000 as decimal(16,4)) as saldo,"
+                               "coalesce(if(coalesce(estoque.precocusto,0)=0 and estoque.customedio>0,"
+                               "estoque.customedio,estoque.precocusto),0) as precocusto,estoque.recno from estoque")
+                    .arg(soma);
+  if (saldos)
+    sql += QStringLiteral(" left join (") + saldos(data, produtos, conexao) +
+           QStringLiteral(") s on s.scodigo=estoque.codigo and s.sempresa=estoque.empresa");
+  // Services carry no stock.
+  return sql + produtos + QStringLiteral(" and coalesce(estoque.tipoproduto,'')<>'Serviço') i where saldo<>0") +
+         condicao + QStringLiteral(" order by codigo,recno");
 }

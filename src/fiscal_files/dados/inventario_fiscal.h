@@ -1,7 +1,8 @@
-// The inventory work table of the fiscal files (SPED block H, Sintegra
-// record 74): the products of `estoque` under a filter copied into a
-// temporary table of a private connection, recounted up to a date, without
-// assets, services and zero balances, with their totals at each price.
+// The inventory of the fiscal files (SPED block H, Sintegra record 74): the
+// products of `estoque` under a filter with the balances a fiscal recount up
+// to a date gives them, without assets, services and zero balances, read by
+// one select. Nothing is copied and nothing is written: the live table is
+// only read.
 #pragma once
 
 #include <QDate>
@@ -10,19 +11,19 @@
 
 class TConexao;
 
-// The stock recount of the inventory work table `tabela` (on `conexao`, which
-// holds it) as of `data`, in the fiscal mode: the schema's routines, handed
-// in by the window.
-using RecontagemInventarioFiscal = std::function<void(const QString& tabela, const QDate& data, TConexao& conexao)>;
+// The balances of the fiscal recount as of `data` of the rows of `estoque`
+// under `filtro` (empty or " where ..."), as a select of `scodigo`,
+// `sempresa` and `ssaldo` that the inventory joins (the schema's routine,
+// handed in by the window; asked on `conexao`). Without one the stored
+// balances count.
+using SaldosInventarioFiscal = std::function<QString(const QDate& data, const QString& filtro, TConexao& conexao)>;
 
-// The columns the caller reads of the work table: all of them with the
-// totals at each price, or only each product's code, description, unit,
-// balance and cost (`precocusto`, the average cost where it has none).
-enum class ColunasInventarioFiscal { ComTotais, SoCusto };
-
-// Builds `tabela` on `privada` (a connection of the caller's run alone: the
-// table goes when it disconnects). `filtro` is empty or a condition on
-// `estoque` beginning with " where ". Throws ErroBanco.
-void MontarInventarioFiscal(TConexao& privada, const QString& tabela, const QString& filtro, const QDate& data,
-                            const RecontagemInventarioFiscal& recontagem,
-                            ColunasInventarioFiscal colunas = ColunasInventarioFiscal::ComTotais);
+// The inventory's select: each product of `estoque` under `filtro` (empty or
+// a condition on it beginning with " where ") that is neither an asset nor a
+// service and whose balance is not zero, with its code, description, unit,
+// company, balance (`saldo`, kept to the four decimals of the stock table)
+// and cost (`precocusto`, the average cost where it has none), in code
+// order; `condicao` (empty or " and ...", on those names) narrows it.
+// Throws ErroBanco when the balances cannot be had.
+QString SelecaoInventarioFiscal(TConexao& conexao, const QString& filtro, const QDate& data,
+                                const SaldosInventarioFiscal& saldos, const QString& condicao = QString());

@@ -11,6 +11,7 @@
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "shared/rotinas_texto.h"
 
 namespace {
@@ -374,31 +375,22 @@ TObrigacoesIcmsSped TPreenchimentoSpedDados::PreencherBlocoE(bool comE116, bool 
   return r;
 }
 
-void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const RecontagemInventarioSped& recontagem) {
-  // The work table lives on a connection of this run alone.
-  TConexao privada(QStringLiteral("InventarioSped"));
-  privada.CopiarDe(rede_);
-  privada.Connect();
-  const QString tabela = QStringLiteral("spedinventariotmp");
+void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos) {
   const QString& empresa = execucao_.EmpresaCaixa;
-  MontarInventarioFiscal(privada, tabela,
-                         empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(empresa), data,
-                         recontagem, ColunasInventarioFiscal::SoCusto);
-
   struct ItemInventario {
     QString codigo, unidade, descricao;
     double saldo = 0, custo = 0;
   };
   std::vector<ItemInventario> itens;
   {
-    TConsulta q(&privada);
-    q.SetSQL(QStringLiteral("select codigo,unidade,descricao,saldo,coalesce(precocusto,0) as custo from %1 where "
-                            "saldo>0 order by codigo").arg(tabela));
-    q.Open();
+    TLeituraLinhas q(rede_, SelecaoInventarioFiscal(rede_,
+                                                    empresa.isEmpty() ? QString()
+                                                                      : QStringLiteral(" where empresa=") + TextoSql(empresa),
+                                                    data, saldos, QStringLiteral(" and saldo>0")));
+    const int codigo = q.Coluna("codigo"), unidade = q.Coluna("unidade"), descricao = q.Coluna("descricao"),
+              saldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
     for (; !q.Eof(); q.Next())
-      itens.push_back({textoApuracaoSped(q, "codigo"), textoApuracaoSped(q, "unidade"),
-                       textoApuracaoSped(q, "descricao"), numeroApuracaoSped(q, "saldo"),
-                       numeroApuracaoSped(q, "custo")});
+      itens.push_back({q.Texto(codigo), q.Texto(unidade), q.Texto(descricao), q.Numero(saldo), q.Numero(custo)});
   }
   if (itens.empty()) return;
 
@@ -482,9 +474,12 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   std::map<std::pair<QString, QDate>, std::vector<TRegistroC490>> vendasDoDia;
   {
     const auto parte = [](const QString& cab, const QString& det) {
+      // The serial grouped by as a short binary text, as the remarks' blob
+      // compares (a blob would take the grouping to a table on disk); no
+      // printer's serial is that long.
       return QStringLiteral(
-                 "select coalesce(nullif(h.numerofabricacao,''),case when h.observacao like '%[%]%' then "
-                 "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as ecf,d.data,"
+                 "select binary cast(coalesce(nullif(h.numerofabricacao,''),case when h.observacao like '%[%]%' then "
+                 "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as char(255)) as ecf,d.data,"
                  "coalesce(d.sittrib,'') as sittrib,coalesce(nullif(h.natureza,''),'5.102') as natureza,"
                  "coalesce(d.icms,0) as icms,sum(coalesce(d.total,0)) as total from %1 d inner join %2 h on "
                  "h.numero=d.numero and h.empresa=d.empresa where d.data between :ini and :fim and d.tipo<>'' and "
@@ -565,20 +560,27 @@ void TPreenchimentoSpedDados::preencherResumoCupons() {
   q.SetSQL(QStringLiteral(
       "select d.codigo,coalesce(d.icms,0) as icms,sum(coalesce(d.vlacrescimo,0)) as acrescimo,"
       "sum(coalesce(d.vldesconto,0)) as desconto,sum(coalesce(d.total,0)) as total,sum(coalesce(d.qtde,0)) as qtde,"
-      "coalesce(nullif(max(d.unidade),''),(select max(e.unidade) from estoque e where e.codigo=d.codigo and "
-      "e.empresa=:empresa)) as unidade from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa "
+      "max(d.unidade) as unidade from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa "
       "where h.data between :ini and :fim and coalesce(h.cupomfiscal,'')<>'' and h.empresa=:empresa and d.tipo<>'R' "
       "group by d.codigo,icms order by d.codigo,icms"));
   ParametrosDoPeriodoSped(q, execucao_.Inicio, execucao_.Fim, execucao_.EmpresaCaixa);
   q.Open();
   QStringList codigos;
   std::vector<TRegistroC495> resumo;
+  // The units of the lines, and the items whose lines carry none (only
+  // blanks): those take their product's.
+  std::vector<QString> unidades;
+  QStringList semUnidade;
+  const auto emBranco = [](const QString& t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
+  };
   for (; !q.Eof(); q.Next()) {
     TRegistroC495 r;
     r.ALIQ_ICMS = ValorSped(numeroApuracaoSped(q, "icms"));
     r.COD_ITEM = textoApuracaoSped(q, "codigo");
     r.QTD = numeroApuracaoSped(q, "qtde");
-    r.UNID = codigoUnidade(textoApuracaoSped(q, "unidade"));
+    unidades.push_back(textoApuracaoSped(q, "unidade"));
+    if (emBranco(unidades.back())) semUnidade << r.COD_ITEM;
     r.VL_ITEM = ValorSped(numeroApuracaoSped(q, "total"));
     r.VL_DESC = ValorSped(numeroApuracaoSped(q, "desconto"));
     r.VL_ACMO = ValorSped(numeroApuracaoSped(q, "acrescimo"));
@@ -587,6 +589,25 @@ void TPreenchimentoSpedDados::preencherResumoCupons() {
   }
   if (resumo.empty()) return;
   lerUnidadesENaturezas();
+  // One read for the items without a unit, each code as the lines carry it
+  // matched to the company's products as the server compares codes.
+  QHash<QString, QString> unidadeDoProduto;
+  if (!semUnidade.isEmpty()) {
+    semUnidade.removeDuplicates();
+    QStringList codigosSql;
+    for (const QString& c : semUnidade)
+      codigosSql << QStringLiteral("select ") + TextoSql(c) + (codigosSql.isEmpty() ? QStringLiteral(" as codigo") : QString());
+    TConsulta u(&rede_);
+    u.SetSQL(QStringLiteral("select x.codigo,(select max(e.unidade) from estoque e where e.codigo=x.codigo and "
+                            "e.empresa=:empresa) from (") +
+             codigosSql.join(QStringLiteral(" union all ")) + QStringLiteral(") x"));
+    u.ParamByName(QStringLiteral("empresa")) = execucao_.EmpresaCaixa;
+    u.Open();
+    for (; !u.Eof(); u.Next()) unidadeDoProduto.insert(u.Fields(0).AsString(), u.Fields(1).AsString());
+  }
+  for (std::size_t i = 0; i < resumo.size(); ++i)
+    resumo[i].UNID =
+        codigoUnidade(emBranco(unidades[i]) ? unidadeDoProduto.value(resumo[i].COD_ITEM) : unidades[i]);
   if (!codigos.isEmpty()) lerProdutos(codigos);
   for (TRegistroC495& r : resumo) {
     AdicionarProduto(r.COD_ITEM);

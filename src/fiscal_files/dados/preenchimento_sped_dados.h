@@ -47,8 +47,8 @@ using CalculoIcmsPorFormula = std::function<TotaisIcms(const QString& tabela, co
                                                        const QString& empresa, const QString& numero,
                                                        double acrescimo, double importacao)>;
 
-// The stock recount of the inventory work table.
-using RecontagemInventarioSped = RecontagemInventarioFiscal;
+// The balances of the inventory's fiscal recount.
+using SaldosInventarioSped = SaldosInventarioFiscal;
 
 // The SQL condition of a consumer note (model 02) in the table or alias `h`:
 // series "D1" or "02", no coupon, not issued electronically and without an
@@ -116,10 +116,10 @@ public:
   // One E116 of `valor` (obligation "000", the configured revenue code and
   // due date, the period's month) under the E110 of block E.
   void AcrescentarE116(TMoeda valor, const TReceitaIcmsSped& receita);
-  // Block H: the inventory at `data` recounted on a private work table,
-  // H005 and an H010 per product with stock (its 0200 when missing).
-  // Throws ErroBanco.
-  void PreencherBlocoH(const QDate& data, const RecontagemInventarioSped& recontagem);
+  // Block H: the inventory at `data` with the balances `saldos` gives (one
+  // select; the stored balances without it), H005 and an H010 per product
+  // with stock (its 0200 when missing). Throws ErroBanco.
+  void PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos);
   // Book stock of each of the company's tanks at the end of `dia`: fuel
   // purchase lines minus fuellings up to that day.
   std::map<QString, double> SaldoTanque(const QDate& dia);

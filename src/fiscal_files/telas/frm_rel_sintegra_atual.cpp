@@ -419,12 +419,9 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
     return db.CalcularIcms(tabela, parte, emp, numero, QString::number(acrescimo, 'f', 4),
                            QString::number(importacao, 'f', 4), QString(), &conexao);
   };
-  gerador.Recontagem = [&p](const QString& tabela, const QDate& data, TConexao& conexao) {
-    p.AbreContagemEstoque(QStringLiteral("LUME"), 0, 0);
-    TGenericoDb db;
-    const QString dia = data.toString(QStringLiteral("yyyy-MM-dd"));
-    db.ContagemNova(tabela, dia, QString(), QString(), QStringLiteral("FISCAL"), &conexao);
-    db.ContagemLumeNegroNova(tabela, dia, QStringLiteral("FISCAL"));
+  gerador.PrepararLinhasDeTrabalho = [&p] { PrepararTabelasSintegra(p.Tmp); };
+  gerador.Saldos = [](const QDate& data, const QString& filtro, TConexao& conexao) {
+    return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &conexao);
   };
   gerador.AoMudarEtapa = [this](const QString& t) {
     PnStatus->setText(t);
@@ -456,7 +453,6 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
                           QStringLiteral("]. O arquivo não foi gerado."),
                       nullptr);
     }
-    PrepararTabelasSintegra(p.Tmp);
     feito = gerador.Gerar(trabalho);
   } catch (const ErroBanco& e) {
     p.Aviso(QString());
@@ -499,16 +495,8 @@ bool TFrmRelSintegraAtual::GerarSintegra(bool marcarInventario, bool automatico,
 }
 
 void PrepararTabelasSintegra(TConexao& tmp) {
-  TGenericoDb db;
-  db.CriaTmpVenda();
-  db.CriaTmpMoviment();
-  db.CriaTmpSint61();
-  db.CriaTmpSint61R();
-  db.CriaTmpTexto();
   tmp.Executar(QStringLiteral("drop table if exists vendadet"));
-  db.CriaTmpVendaDet();
-  for (const char* t : {"moviment", "venda", "sint61", "sint61r", "vendadet", "texto"})
-    tmp.Executar(QStringLiteral("delete from ") + QLatin1String(t));
+  TGenericoDb().CriaTmpVendaDet();
 }
 
 bool EntradaMostrarSintegra(const QStringList&) {

@@ -60,8 +60,8 @@ private:
 };
 
 extern QPointer<TFrmRelSintegraAtual> FrmRelSintegraAtual;
-// The empty work tables of a Sintegra run on the tmp database, declared when
-// missing; `vendadet` dropped and declared again.
+// The empty work lines that a Sintegra run's tax routine reads on the tmp
+// database (`vendadet`, dropped and declared again).
 class TConexao;
 void PrepararTabelasSintegra(TConexao& tmp);
 // The module entries: the window shown, and the fiscal menu's run (period

@@ -735,12 +735,9 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
       PnStatus->setText(QStringLiteral("Gerando Bloco H"));
       p.Aviso(QStringLiteral("Aguarde Gerando inventário fiscal, isso pode levar alguns minutos..."));
       dados.PreencherBlocoH(dataDoTextoSped(SpedDataInvent->text()),
-                            [&p](const QString& tabela, const QDate& data, TConexao& conexao) {
-                              p.AbreContagemEstoque(QStringLiteral("LUME"), 0, 0);
-                              TGenericoDb db;
-                              const QString dia = data.toString(QStringLiteral("yyyy-MM-dd"));
-                              db.ContagemNova(tabela, dia, QString(), QString(), QStringLiteral("FISCAL"), &conexao);
-                              db.ContagemLumeNegroNova(tabela, dia, QStringLiteral("FISCAL"));
+                            [](const QDate& data, const QString& filtro, TConexao& conexao) {
+                              return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro,
+                                                                    QStringLiteral("FISCAL"), &conexao);
                             });
       p.Aviso(QString());
     }

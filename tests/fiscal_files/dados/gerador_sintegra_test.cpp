@@ -8,6 +8,7 @@
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_files/telas/frm_rel_sintegra_atual.h"
 #include "fiscal_files/dados/sped_banco_teste.h"
+#include "platform/sonda_banco.h"
 #include "support/sintegra/verificador_sintegra.h"
 
 namespace {
@@ -25,16 +26,15 @@ protected:
 
   // Writes the file of `op`, checks it against the layout, gives its lines.
   QStringList Gerar(bool verificar = true) {
-    PrepararTabelasSintegra(Proceda->Tmp);
     gerador = std::make_unique<TGeradorSintegra>(Proceda->VarnelRede, Proceda->Tmp, op);
+    gerador->PrepararLinhasDeTrabalho = [this] { PrepararTabelasSintegra(Proceda->Tmp); };
     gerador->CalcularIcms = [](const QString& tabela, const QString& parte, const QString& empresa,
                                const QString& numero, double acrescimo, double importacao, TConexao& conexao) {
       return TGenericoDb().CalcularIcms(tabela, parte, empresa, numero, QString::number(acrescimo),
                                         QString::number(importacao), QString(), &conexao);
     };
-    gerador->Recontagem = [](const QString& tabela, const QDate& data, TConexao& conexao) {
-      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"),
-                                 &conexao);
+    gerador->Saldos = [](const QDate& data, const QString& filtro, TConexao& conexao) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &conexao);
     };
     const QString arquivo = Pasta() + "/sintegra.txt";
     EXPECT_TRUE(gerador->Gerar(arquivo));
@@ -55,7 +55,6 @@ protected:
   // The coupons of `Cupom` carry their document number; the printer's
   // counter is its digits.
   void CuponsNumericos() { Rede("update venda set cupomfiscal=right(numero,4) where cupomfiscal like 'VN-%'"); }
-  QString Tmp(const QString& sql) { return Valor(sql, Proceda->Tmp.Database); }
 
   OpcoesSintegra op;
   std::unique_ptr<TGeradorSintegra> gerador;
@@ -96,6 +95,31 @@ TEST_F(SintegraBanco, Registro50PorAliquotaSomaODocumento) {
   for (const QString& r : r50)
     EXPECT_EQ(Centavos(Em(r, 83, 13)), Em(r, 122, 4) == "1700" ? 3400 : 700);
   EXPECT_TRUE(Tipo(l, "51").isEmpty());  // no IPI
+}
+
+// The period's invoices cost no statement each: the same statements for 2
+// invoices as for 12, none of them on the tmp database (the documents were
+// copied into its work tables, read back in pages and grouped there).
+TEST_F(SintegraBanco, NotasDoPeriodoNaoSomamComandos) {
+  int feitas = 0;
+  const auto comandos = [&](int notas) {
+    for (; feitas < notas; ++feitas) {
+      const QString numero = QStringLiteral("VN-%1").arg(feitas + 1, 4, 10, QLatin1Char('0'));
+      Documento(numero, "1", "JOSE", QString::number(1000 + feitas), "5102", 300);
+      Linha(numero, "A", 1, 200, 17);
+      Linha(numero, "B", 1, 100, 7);
+    }
+    int rede = 0, tmp = 0;
+    SondaDoBanco().AoEnviar = [&](const TConexao& c, const QByteArray&) { ++(&c == &Proceda->Tmp ? tmp : rede); };
+    const QStringList l = Gerar();
+    SondaDoBanco().AoEnviar = nullptr;
+    EXPECT_EQ(Tipo(l, "50").size(), 2 * notas);
+    EXPECT_EQ(Tipo(l, "54").size(), 2 * notas);
+    EXPECT_EQ(tmp, 0);
+    return rede;
+  };
+  const int duas = comandos(2);
+  EXPECT_EQ(comandos(12), duas);
 }
 
 TEST_F(SintegraBanco, SituacoesBaseFixaEReducao) {
@@ -172,8 +196,11 @@ TEST_F(SintegraBanco, ServicosDeForaERegistro61) {
   }
   op.SemServicos = true;
   const QStringList l = Gerar();
-  EXPECT_EQ(Tmp("select total from venda where numero='VN-0001'").toDouble(), 100.0);
-  EXPECT_EQ(Tmp("select count(*) from vendadet where numero='VN-0001'"), "1");
+  // The service is out of the invoice's record 50 and of its 54.
+  const QStringList r50 = Tipo(l, "50");
+  ASSERT_EQ(r50.size(), 1);
+  EXPECT_EQ(Centavos(Em(r50[0], 57, 13)), 10000);
+  EXPECT_EQ(Tipo(l, "54").size(), 1);
   const QStringList r61 = Tipo(l, "61");
   ASSERT_EQ(r61.size(), 2);
   EXPECT_EQ(Em(r61[0], 46, 12), "000015000020");
@@ -267,7 +294,14 @@ TEST_F(SintegraBanco, Registros54E74E75) {
        "d.numero='CP-0009'");
   op.Inventario = true;
   op.DataInventario = QDate(2012, 6, 15);
+  // Rows never marked for production and rounding, as a live table holds
+  // them until its own full recount.
+  Rede("update estoque set indic_producao=null,indic_arredondamento=null");
   const QStringList l = Gerar();
+  // The inventory reads the live stock table and writes nothing to it.
+  EXPECT_EQ(ValorRede("select count(*) from estoque where indic_producao is not null or indic_arredondamento is not "
+                      "null"),
+            "0");
   QStringList itens;
   for (const QString& r : Tipo(l, "54")) itens << Em(r, 22, 6) + Em(r, 35, 3);
   EXPECT_TRUE(itens.contains("000401001") && itens.contains("000401002") && itens.contains("000402001")) << itens.join(',').toStdString();

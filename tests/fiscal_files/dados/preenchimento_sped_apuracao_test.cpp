@@ -7,6 +7,7 @@
 #include "fiscal_files/dados/sped_banco_teste.h"
 #include "fiscal_files/sped/vnl_sped_fiscal.h"
 #include "platform/banco.h"
+#include "platform/sonda_banco.h"
 
 namespace {
 
@@ -148,17 +149,19 @@ TEST_F(ApuracaoSped, InventarioDoQueTemSaldo) {
   Rede("insert into estoque (empresa,codigo,descricao,unidade,saldo,precocusto) values ('OUTRA','X','X','UN',9,1)");
   for (const QDate& inicio : {QDate(2012, 1, 1), QDate(2012, 7, 1)}) {
     SCOPED_TRACE(inicio.toString().toStdString());
-    QString tabelaRecontada;
+    QString filtroRecontado;
     const QStringList l = Gerar(
         [&](TPreenchimentoSpedDados& d, TExecucaoSped& e) {
-          d.PreencherBlocoH(e.Inicio.addDays(-1), [&](const QString& tabela, const QDate&, TConexao& c) {
-            tabelaRecontada = tabela;
-            // What the recount sees is this run's own table.
-            c.Executar(QStringLiteral("update %1 set saldo=saldo").arg(tabela));
+          d.PreencherBlocoH(e.Inicio.addDays(-1), [&](const QDate&, const QString& filtro, TConexao&) {
+            filtroRecontado = filtro;
+            // The balances stored, as a recount would give them.
+            return QStringLiteral("select codigo as scodigo,empresa as sempresa,saldo as ssaldo from estoque");
           });
         },
         inicio);
-    EXPECT_FALSE(tabelaRecontada.isEmpty());
+    // The recount counts the company's products, assets left out.
+    EXPECT_TRUE(filtroRecontado.contains("empresa='LOJA'")) << filtroRecontado.toStdString();
+    EXPECT_TRUE(filtroRecontado.contains("Patrimonio")) << filtroRecontado.toStdString();
     const QStringList h010 = Registros(l, "H010");
     ASSERT_EQ(h010.size(), 2);
     EXPECT_EQ(h010.value(0).section('|', 2, 2), "A");
@@ -259,6 +262,10 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
   Cupom("VN-0101", "2012-06-10", 60, "BE0001");
   Cupom("VN-0102", "2012-06-10", 40, "BE0001", true);
   Cupom("VN-0103", "2012-06-10", 50, "BE0002");
+  // A line that names its unit (another than its product's): no value, so
+  // the printers' days stay as they are.
+  Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) values "
+       "('LOJA','VN-0103','B',2,0,18,'000','1','2012-06-10','LT')");
   const QStringList l = GerarCupons("1");
   EXPECT_EQ(Registros(l, "C400"), (QStringList{"|C400|2D|MP-2100|BE0001|1|", "|C400|2D|MP-2100|BE0002|2|",
                                                "|C400|2D|MP-4000|BE0003|3|"}));
@@ -273,9 +280,13 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
   EXPECT_EQ(Campo(Registros(l, "E110").value(0), 1), "27,00");
   // A shop of Bahia sums the month's coupon sales by item and rate.
   const QStringList c495 = Registros(l, "C495");
-  ASSERT_EQ(c495.size(), 1);
+  ASSERT_EQ(c495.size(), 2);
   EXPECT_EQ(c495.value(0).section('|', 2, 5), "18,00|A|3,000|0,000");
   EXPECT_EQ(c495.value(0).section('|', 7), "150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+  // The unit of the item's lines, or its product's when they carry none.
+  EXPECT_EQ(c495.value(0).section('|', 6, 6), ValorRede("select recno from unidade where descricao='UND'"));
+  EXPECT_EQ(c495.value(1).section('|', 2, 6),
+            "18,00|B|2,000|0,000|" + ValorRede("select recno from unidade where descricao='LT'"));
   // Without the printer kinds there is no printer at all.
   EXPECT_TRUE(Registros(GerarCupons("2"), "C400").isEmpty());
   // Elsewhere there is no item summary.
@@ -301,14 +312,47 @@ TEST_F(ApuracaoSped, InventarioRecontadoNaData) {
   Rede("update vendadet set data='2012-05-20' where numero='VN-0001'");
   Documento("VN-0002", "1", "MARIA", "102", "5102", 2, "2012-06-20");
   Linha("VN-0002", "A", 1, 2, 18);
-  const QStringList l = Gerar([](TPreenchimentoSpedDados& d, TExecucaoSped&) {
-    d.PreencherBlocoH(QDate(2012, 5, 31), [](const QString& tabela, const QDate& data, TConexao& c) {
-      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"), &c);
+  // Rows never marked for production and rounding, as a live table holds
+  // them until its own full recount.
+  Rede("update estoque set indic_producao=null,indic_arredondamento=null");
+  // The inventory's statements, with one product bought and then with 40.
+  const auto inventario = [&] {
+    QList<QByteArray> enviados;
+    const QStringList l = Gerar([&](TPreenchimentoSpedDados& d, TExecucaoSped&) {
+      SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql.trimmed(); };
+      d.PreencherBlocoH(QDate(2012, 5, 31), [](const QDate& data, const QString& filtro, TConexao& c) {
+        return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
+      });
+      SondaDoBanco().AoEnviar = nullptr;
     });
-  });
+    // Only reads: no work table is made and no row is written.
+    for (const QByteArray& sql : enviados)
+      EXPECT_TRUE(sql.toLower().startsWith("select")) << sql.toStdString();
+    // The balances and the inventory in one statement, the products block
+    // 0 lacks in another, the units and natures block C did not read, and
+    // the tables the recount reads (before, the inventory was copied into a
+    // work table, recounted there and read back in some fifteen statements,
+    // one of them writing the live table).
+    EXPECT_LE(enviados.size(), 5);
+    return std::make_pair(l, enviados.size());
+  };
+  const auto [l, umProduto] = inventario();
   EXPECT_EQ(Registros(l, "H010").filter("|A|").value(0).section('|', 4, 4), "3,000");
-  // The stored balance is the shop's, untouched.
+  // The stored balance is the shop's, untouched, and so are its marks.
   EXPECT_EQ(ValorRede("select saldo from estoque where codigo='A'"), "99");
+  EXPECT_EQ(ValorRede("select count(*) from estoque where indic_producao is not null or indic_arredondamento is not "
+                      "null"),
+            "0");
+  for (int i = 1; i <= 40; ++i) {
+    const QString codigo = QStringLiteral("P%1").arg(i);
+    Produto(codigo, "UND");
+    Linha("CP-0001", codigo, i, 10, 18);
+  }
+  Rede("update vendadet set data='2012-05-10',tipo='2' where numero='CP-0001'");
+  const auto [todos, quarentaProdutos] = inventario();
+  EXPECT_EQ(Registros(todos, "H010").size(), 41);
+  EXPECT_EQ(Registros(todos, "H010").filter("|P40|").value(0).section('|', 4, 4), "40,000");
+  EXPECT_EQ(quarentaProdutos, umProduto);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
     d.PreencherBloco1();
     // The month leaves ICMS to pay: its obligation, as the window offers it.
     EXPECT_FALSE(ApurarComObrigacao(d).Conferem());
-    d.PreencherBlocoH(QDate(2013, 5, 31), [](const QString& tabela, const QDate& data, TConexao& c) {
-      TGenericoDb().ContagemNova(tabela, data.toString(Qt::ISODate), QString(), QString(), QStringLiteral("FISCAL"), &c);
+    d.PreencherBlocoH(QDate(2013, 5, 31), [](const QDate& data, const QString& filtro, TConexao& c) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
     });
   });
   ASSERT_FALSE(l.isEmpty());
