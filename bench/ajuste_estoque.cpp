@@ -1,11 +1,20 @@
 // Posting a stock adjustment worksheet of 5,000 rows (half above, half below
 // the system balance; 200 grid products with 10 staged cells each) as one
-// write, next to the floor measured in the same run: the same two headers,
-// the 5,000 lines and their relative stock updates sent bare in one
-// transaction. Goal: within 2x of the floor.
+// write, next to the floor, the necessary work written bare in the same run
+// on a connection of its own, in one transaction: the entry and exit
+// headers, the 5,000 lines in multi-row inserts, the staged cell rows put
+// under their products' lines by one insert-select, every product's balance
+// moved by one update joined to the lines, the touched cells' balances read
+// in one grouped select, the cells' adjustment header and lines (their
+// record numbers read back in one select for their grid rows, which are
+// written in one insert), the staging rows deleted. Goals: within 1.5x, and
+// the floor's statements plus 9 (each of the three headers' number drawn
+// from the counter, two statements, and its event row; the worksheet's
+// participants checked, three selects).
 #include <memory>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
 #include "stock/dados/ajuste_dados.h"
@@ -83,44 +92,114 @@ double Postar(TFormProceda& p) {
   });
 }
 
-// The same headers, lines and stock updates sent bare.
-double Piso(TFormProceda& p) {
-  TConexao& c = p.VarnelRede;
+// The floor: the posting's necessary work bare, on `c`.
+double Piso(TConexao& c, const QString& staging) {
+  const QString hoje = QDate::currentDate().toString(Qt::ISODate);
   return MedirSegundos([&] {
     TTransacao t(c);
     for (const char* tipo : {"4", "5"})
-      c.Executar(QStringLiteral("insert into venda (numero,operador,empresa,tipo,cliente,vendedor) values "
-                                "('P%1','ANA','LOJA','%1','AJUSTE DE ESTOQUE','VARNEL')")
-                     .arg(QLatin1String(tipo)));
+      c.Executar(QStringLiteral("insert into venda (numero,data,empresa,maquina,cliente,operador,tipo,vendedor) values "
+                                "('P%1','%2','LOJA','01','AJUSTE DE ESTOQUE','ANA','%1','VARNEL')")
+                     .arg(QLatin1String(tipo), hoje));
+    QStringList linhas;
+    const auto enviarLinhas = [&] {
+      if (linhas.isEmpty()) return;
+      c.Executar(QStringLiteral("insert into vendadet (tipo,empresa,numero,maquina,codigo,descricao,unidade,detalhada,"
+                                "data,qtde,codigofornecedor) values ") +
+                 linhas.join(QLatin1Char(',')));
+      linhas.clear();
+    };
     for (int i = 0; i < kLinhas; ++i) {
       const QString codigo = codigoBench(i);
-      const bool entrada = i % 2 == 0;
-      c.Executar(QStringLiteral("insert into vendadet (tipo,empresa,numero,codigo,descricao,unidade,detalhada,qtde) "
-                                "values ('%1','LOJA','P%1','%2','PRODUTO %2','UN','PRODUTO %2',%3)")
-                     .arg(entrada ? QStringLiteral("4") : QStringLiteral("5"), codigo)
-                     .arg(kCelulas));
-      c.Executar(QStringLiteral("update estoque set saldo=saldo%1%2 where empresa='LOJA' and codigo='%3'")
-                     .arg(entrada ? QLatin1Char('+') : QLatin1Char('-'))
-                     .arg(kCelulas)
-                     .arg(codigo));
+      const QString tipo = i % 2 == 0 ? QStringLiteral("4") : QStringLiteral("5");
+      linhas << QStringLiteral("('%1','LOJA','P%1','01','%2','PRODUTO %2','UN','PRODUTO %2','%3',%4,'')")
+                    .arg(tipo, codigo, hoje)
+                    .arg(kCelulas);
+      if (linhas.size() == 1000) enviarLinhas();
     }
+    enviarLinhas();
+    // The staged cells under their products' lines.
+    c.Executar(QStringLiteral("insert into grademovimento (empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde) "
+                              "select s.empresa,d.numero,'01',s.codigo,d.recno,s.id_grade,s.tipo,s.qtde from ") +
+               staging +
+               QStringLiteral(" s join vendadet d on d.numero in ('P4','P5') and d.empresa=s.empresa and "
+                              "d.codigo=s.codigo order by s.recno"));
+    c.Executar(QStringLiteral("update estoque e join vendadet d on d.empresa=e.empresa and d.codigo=e.codigo and "
+                              "d.numero in ('P4','P5') set e.saldo=coalesce(e.saldo,0)+if(d.tipo='4',d.qtde,-d.qtde) "
+                              "where e.tipoproduto<>'Serviço'"));
+    // Each touched cell ends at the quantity typed for it.
+    TConsulta saldos(&c);
+    saldos.SetSQL(QStringLiteral("select g.id_grade,g.empresa,g.codigo,s.qtde,sum(if(locate(g.tipo,'0158AP6MU')=0,"
+                                 "g.qtde,-g.qtde)) from grademovimento g join ") +
+                  staging + QStringLiteral(" s on s.id_grade=g.id_grade group by g.id_grade order by s.recno"));
+    saldos.Open();
+    QStringList celulas, cabecalhos;
+    std::vector<std::pair<QString, QString>> grade;  // cell, product code
+    for (; !saldos.Eof(); saldos.Next()) {
+      const qint64 acerto = qint64(saldos.Fields(3).AsFloat()) - qint64(saldos.Fields(4).AsFloat());
+      if (acerto <= 0) continue;  // the bench's cells all end above: entries
+      celulas << QStringLiteral("('I','LOJA','PG','01','%1','PRODUTO %1','UN','PRODUTO %1','%2',%3)")
+                     .arg(saldos.Fields(2).AsString(), hoje)
+                     .arg(acerto);
+      grade.emplace_back(saldos.Fields(0).AsString(), saldos.Fields(2).AsString());
+    }
+    if (!celulas.isEmpty()) {
+      c.Executar(QStringLiteral("insert into venda (numero,data,empresa,maquina,cliente,operador,tipo,vendedor) values "
+                                "('PG','%1','LOJA','01','AJUSTE DE ESTOQUE','ANA','I','VARNEL')")
+                     .arg(hoje));
+      c.Executar(QStringLiteral("insert into vendadet (tipo,empresa,numero,maquina,codigo,descricao,unidade,detalhada,"
+                                "data,qtde) values ") +
+                 celulas.join(QLatin1Char(',')));
+      TConsulta novas(&c);
+      novas.SetSQL(QStringLiteral("select recno,qtde from vendadet where numero='PG' and empresa='LOJA' order by recno"));
+      novas.Open();
+      QStringList linhasGrade;
+      for (size_t k = 0; k < grade.size() && !novas.Eof(); ++k, novas.Next())
+        linhasGrade << QStringLiteral("('LOJA','PG','01','%1',%2,%3,'I',%4)")
+                           .arg(grade[k].second, novas.Fields(0).AsString(), grade[k].first, novas.Fields(1).AsString());
+      c.Executar(QStringLiteral("insert into grademovimento (empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,"
+                                "qtde) values ") +
+                 linhasGrade.join(QLatin1Char(',')));
+    }
+    c.Executar(QStringLiteral("delete from ") + staging);
     t.Confirmar();
   });
 }
 
+// What the posting left: the products' balances and the cells' balances.
+QString Resultado(TConexao& c) {
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select (select sum(saldo*(1+codigo mod 7)) from estoque),(select sum(if(locate(tipo,"
+                          "'0158AP6MU')=0,qtde,-qtde)*(1+codigo mod 7)) from grademovimento),(select count(*) from "
+                          "vendadet)"));
+  q.Open();
+  return q.Fields(0).AsString() + QLatin1Char('|') + q.Fields(1).AsString() + QLatin1Char('|') + q.Fields(2).AsString();
+}
+
 void PostarPlanilha(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
+  TConexao bare;
+  bare.CopiarDe(p.VarnelRede);
+  bare.Connect();
+  const QString staging = p.TmpRede.Database + QStringLiteral(".grademovimento01");
   for (auto _ : state) {
     // Posting and floor in turns, each from the same sheet.
-    TParPiso par;
+    TParComandos par(p.VarnelRede);
+    QString doPiso, doCaminho;
     for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
       Preparar(p);
-      const double piso = Piso(p);
+      double piso = 0, caminho = 0;
+      const double comandosPiso = ComandosDaEtapa(p.VarnelRede, [&] { piso = Piso(bare, staging); });
+      doPiso = Resultado(p.VarnelRede);
       Preparar(p);
-      par.Adicionar(Postar(p), piso);
+      const double comandos = ComandosDaEtapa(p.VarnelRede, [&] { caminho = Postar(p); });
+      doCaminho = Resultado(p.VarnelRede);
+      par.Adicionar(caminho, piso, comandos, comandosPiso);
     }
-    state.SetIterationTime(par.Caminho());
-    par.Relatar(state);
+    if (doPiso != doCaminho)
+      state.SkipWithError(("the floor left other balances: " + doPiso + " against " + doCaminho).toStdString().c_str());
+    state.SetIterationTime(par.Par().Caminho());
+    par.Relatar(state, 1.5, par.ComandosPiso() + 9);
   }
 }
 

@@ -1,17 +1,20 @@
 // One key of the product search "em qualquer parte" on a stock table of
-// 30,000 products, next to the bare "select ... like '%x%' limit 50" on the
-// same server, in turns with it (the floor; "ms" and "piso_ms" per search). The window's time includes its
-// statement, the reading of the first page of rows and the filling of its
-// grid; the rows after it come as the grid is scrolled. The window's
-// statement alone stands beside them twice: as written (the server sorts
-// every match) and as the window gives it to the server (along the
-// description index, the condition tested on its entries).
+// 30,000 products: the window's statement, the reading of the first page of
+// rows and the filling of its grid (the rows after it come as the grid is
+// scrolled), next to the floor, the necessary work written bare on the same
+// server, in turns with it: the first 50 active products whose description
+// holds the letter, in the description's order, read along the description
+// index with the condition tested on its entries (1 statement), and their 13 shown columns put into a grid of the
+// window's size. Per search; goals: within 1.5x, and 1 statement. Beside
+// it, for reference, the window's statement as written, where the server
+// sorts every match ("ordenada_", against the bare statement alone).
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "platform/banco.h"
 #include "pos/regras/desconto_caixa.h"
 #include "pos/telas/lista_produtos_caixa.h"
@@ -47,72 +50,80 @@ void PrepararEstoque(TFormProceda& p) {
   }
 }
 
-int ConsultarEstoque(TConsulta& q, int i, const QString& antes, const QString& depois) {
-  q.SetSQL(antes + kLetrasBusca[i % 26] + depois);
-  q.Open();
-  return q.RecordCount();
-}
+// The columns the window shows.
+const QString kColunasMostradas = QStringLiteral(
+    "codigo,codigofornecedor,unidade,descricao,tributaria,saldo,precovenda,precopromocao,precorevenda,"
+    "precopromocaorevenda,fornecedor,indic_arredondamento,indic_producao");
 
-// Rounds of the searches, each next to the floor run right before it: the
-// same letters searched with the bare "like '%x%' limit 50" (`buscar(i)`
-// runs the i-th search and answers the rows it shows). Per search.
-void MedirBuscas(benchmark::State& state, const std::function<int(int)>& buscar) {
-  TConsulta piso(&FormProceda->VarnelRede);
-  TParPiso par;
-  int linhas = 0;
-  for (auto _ : state) {
-    for (int rodada = 0; rodada < VezesBench(5); ++rodada) {
-      linhas = 0;
-      par.Medir(
-          [&] {
-            for (int i = 0; i < kBuscas; ++i) linhas += buscar(i);
-          },
-          [&] {
-            for (int i = 0; i < kBuscas; ++i)
-              ConsultarEstoque(piso, i, QStringLiteral("select * from estoque where descricao like '%"),
-                               QStringLiteral("%' limit 50"));
-          });
-    }
-    state.SetIterationTime(par.Caminho());
-  }
-  par.Relatar(state, std::string(), kBuscas);
-  state.counters["linhas"] = double(linhas) / kBuscas;
+// The floor's statement for the i-th search.
+QString SqlPiso(int i) {
+  return QStringLiteral("select ") + kColunasMostradas +
+         QStringLiteral(" from estoque force index (DescricaoEmp) where descricao>='' and descricao like '%") +
+         kLetrasBusca[i % 26] +
+         QStringLiteral("%' and Ativo<>'N' order by descricao limit 50");
 }
 
 void JanelaUmaTecla(benchmark::State& state) {
   TListaProdutosCaixa janela;
   janela.ComoFiltrar->setCurrentIndex(1);  // "em qualquer parte"
   janela.Mostrar(QString(), QStringLiteral("Frente de Caixa"), QString(), QString(), false);
-  MedirBuscas(state, [&](int i) {
-    janela.DescricaoProduto->clear();
-    QKeyEvent k(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, QString(kLetrasBusca[i % 26]));
-    QCoreApplication::sendEvent(janela.DescricaoProduto, &k);
-    return janela.DbgProduto->rowCount();
-  });
+  TConexao bare;
+  bare.CopiarDe(FormProceda->VarnelRede);
+  bare.Connect();
+  QTableWidget grade;
+  grade.resize(janela.DbgProduto->size());
+  grade.show();
+  QCoreApplication::processEvents();
+  TParComandos par(FormProceda->VarnelRede, kBuscas);
+  TParPiso ordenada;
+  int linhas = 0, linhasPiso = 0;
+  for (auto _ : state) {
+    for (int rodada = 0; rodada < VezesBench(5); ++rodada) {
+      linhas = linhasPiso = 0;
+      par.Medir(
+          [&] {
+            for (int i = 0; i < kBuscas; ++i) {
+              janela.DescricaoProduto->clear();
+              QKeyEvent k(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, QString(kLetrasBusca[i % 26]));
+              QCoreApplication::sendEvent(janela.DescricaoProduto, &k);
+              linhas += janela.DbgProduto->rowCount();
+            }
+          },
+          [&] {
+            for (int i = 0; i < kBuscas; ++i) {
+              TConsulta q(&bare);
+              q.SetSQL(SqlPiso(i));
+              q.Open();
+              PreencherGradePiso(grade, q);
+              linhasPiso += grade.rowCount();
+            }
+          });
+      // The statement as written, against the bare statement alone.
+      ordenada.Medir(
+          [&] {
+            for (int i = 0; i < kBuscas; ++i) {
+              TConsulta q(&bare);
+              q.SetSQL(QStringLiteral("select * from estoque where Ativo<>'N' and descricao like '%") +
+                       kLetrasBusca[i % 26] + QStringLiteral("%' order by descricao limit 0,50"));
+              q.Open();
+            }
+          },
+          [&] {
+            for (int i = 0; i < kBuscas; ++i) {
+              TConsulta q(&bare);
+              q.SetSQL(SqlPiso(i));
+              q.Open();
+            }
+          });
+    }
+    state.SetIterationTime(par.Par().Caminho());
+  }
+  if (linhas != linhasPiso) state.SkipWithError("the floor showed other rows");
+  par.Relatar(state, 1.5, 1);
+  ordenada.Relatar(state, "ordenada_", kBuscas);
+  state.counters["linhas"] = double(linhas) / kBuscas;
 }
 
-void ConsultaOrdenada(benchmark::State& state) {
-  TConsulta q(&FormProceda->VarnelRede);
-  MedirBuscas(state, [&](int i) {
-    return ConsultarEstoque(q, i, QStringLiteral("select * from estoque where Ativo<>'N' and descricao like '%"),
-                            QStringLiteral("%' order by descricao limit 0,50"));
-  });
-}
-
-// The same statement as the window gives it to the server: along a range
-// of the description index, the condition tested on the index.
-void ConsultaPeloIndice(benchmark::State& state) {
-  TConsulta q(&FormProceda->VarnelRede);
-  const QString antes =
-      SqlPeloIndiceDaOrdem(QStringLiteral("select * from estoque where Ativo<>'N' and descricao like '%"),
-                           QStringLiteral("descricao"), CaminhoBusca::IndiceComFaixa);
-  MedirBuscas(state, [&](int i) {
-    return ConsultarEstoque(q, i, antes, QStringLiteral("%' order by descricao limit 0,50"));
-  });
-}
-
-BENCHMARK(ConsultaOrdenada)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ConsultaPeloIndice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(JanelaUmaTecla)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

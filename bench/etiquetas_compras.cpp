@@ -1,13 +1,16 @@
 // The label counts of the register's batch from purchases: 2,000 purchase
 // documents of 20 lines over 10,000 products, every product counted, next
-// to the floor: one bare grouped read of the same lines
-// ("select codigo,empresa,sum(qtde) ... group by"), on the same server in
-// the same run, right before each counting.
+// to the floor, its necessary work written bare: one update of the products
+// joined to the purchase lines summed per product and company (1
+// statement), on the same server in the same run, right before each
+// counting. Goals: within 1.5x, and 3 statements (the update, and the
+// begin and commit of the write the retry on a conflict runs again whole).
 #include <QStringList>
 #include <cstdlib>
 #include <vector>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "platform/banco.h"
 #include "schema/generico_db.h"
 #include "stock/dados/etiquetas_dados.h"
@@ -49,27 +52,38 @@ void PrepararEtiquetas(TFormProceda& p) {
   }
 }
 
-// The counting, each time next to the floor measured right before it (the
-// grouped sum of the sold quantities, bare), with the machine's load.
+// The counting, each time next to the floor measured right before it, each
+// from every count at zero, with the machine's load.
 void ContagemDasCompras(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
-  TParPiso par;
+  TConexao bare;
+  bare.CopiarDe(p.VarnelRede);
+  bare.Connect();
+  TParComandos par(p.VarnelRede);
+  const auto zerar = [&] { p.VarnelRede.Executar(QStringLiteral("update estoque set codbarra=0")); };
+  double etiquetasPiso = 0;
   for (auto _ : state) {
-    p.VarnelRede.Executar(QStringLiteral("update estoque set codbarra=0"));
-    const double piso = MedirSegundos([&] {
-      TConsulta q(&p.VarnelRede);
-      q.SetSQL(QStringLiteral("select codigo,empresa,sum(qtde) from vendadet group by codigo,empresa"));
-      q.Open();
-    });
-    const double t = MedirSegundos([&] {
+    zerar();
+    double piso = 0, caminho = 0;
+    const double comandosPiso = ComandosDaEtapa(bare, [&] {
+      bare.Executar(QStringLiteral(
+          "update estoque e left join (select d.codigo,d.empresa,sum(d.qtde) q from vendadet d join venda v on "
+          "v.numero=d.numero and v.empresa=d.empresa where v.Tipo='2' group by d.codigo,d.empresa) s on "
+          "s.codigo=e.codigo and s.empresa=e.empresa set e.codbarra=if(s.q is null,0,greatest(1,floor(s.q)))"));
+    }, &piso);
+    etiquetasPiso = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
+    zerar();
+    const double comandos = ComandosDaEtapa(p.VarnelRede, [&] {
       TEtiquetasDados dados(p.VarnelLocal, p.Tmp, p.VarnelRede);
       dados.ContarDocumentos(QString(), RegrasEtiquetas::CondicaoDocumentos(true, false, QString(), QString()));
-    });
-    par.Adicionar(t, piso);
-    state.SetIterationTime(t);
+    }, &caminho);
+    par.Adicionar(caminho, piso, comandos, comandosPiso);
+    state.SetIterationTime(caminho);
   }
-  state.counters["etiquetas"] = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
-  par.Relatar(state);
+  const double etiquetas = p.ValorSql(QStringLiteral("select sum(codbarra) from estoque")).toDouble();
+  state.counters["etiquetas"] = etiquetas;
+  if (etiquetas != etiquetasPiso) state.SkipWithError("the floor counted other labels");
+  par.Relatar(state, 1.5, 3);
   if (double carga[1]; getloadavg(carga, 1) == 1) state.counters["carga_1min"] = carga[0];
 }
 

@@ -1,13 +1,18 @@
 // The movement form's mailing labels: the label rows of 2,000 listed
 // documents of 500 customers (customers read in one statement, rows written
-// into the scratch table), next to the floor: the one read of the same
-// customers alone, on the same server in the same run, right before each
-// labelling.
+// into the scratch table), next to the floor, the necessary work written
+// bare on the same server in the same run, right before each labelling: the
+// customers' address columns read in one select, the labels across read
+// from the settings, the scratch table emptied and the label rows written
+// in one multi-row insert (4 statements; the label texts composed by the
+// same rules). Goals: within 1.5x, and 4 statements.
 #include <QStringList>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "platform/banco.h"
 #include "printing/dados/fatura_movimento_dados.h"
+#include "printing/regras/fatura_movimento_regras.h"
 #include "schema/generico_db.h"
 
 namespace {
@@ -36,18 +41,77 @@ void PrepararMala(TFormProceda& p) {
   p.VarnelLocal.Executar(QStringLiteral("update configgrl set EtqColuna=3"));
 }
 
-// The labels, each time next to the floor measured right before them (the
-// documents' customers read bare).
+// The floor: the labels' necessary work bare.
+void PisoEtiquetas(TConexao& rede, TConexao& tmp, TConexao& local, const QStringList& clientes) {
+  QStringList unicas = clientes;
+  unicas.removeDuplicates();
+  QStringList lista;
+  for (const QString& f : unicas) lista << TextoSql(f);
+  TConsulta q(&rede);
+  q.SetSQL(QStringLiteral("select fantasia,nome,apelido,enderecocob,bairrocob,cidadecob,ufcob,cepcob,logradouro,"
+                          "endereco,numero,bairro,cidade,uf,cep from cliente where fantasia in (") +
+           lista.join(QLatin1Char(',')) + QLatin1Char(')'));
+  q.Open();
+  QHash<QString, QString> textos;
+  for (; !q.Eof(); q.Next()) {
+    if (textos.contains(q.Fields(0).AsString().trimmed())) continue;
+    RegrasFaturaMovimento::TClienteEtiqueta c;
+    QString* campos[] = {&c.Nome,   &c.Apelido, &c.EnderecoCob, &c.BairroCob, &c.CidadeCob, &c.UfCob, &c.CepCob,
+                         &c.Logradouro, &c.Endereco, &c.Numero, &c.Bairro, &c.Cidade, &c.Uf, &c.Cep};
+    for (int i = 0; i < 14; ++i) *campos[i] = q.Fields(i + 1).AsString().trimmed();
+    textos.insert(q.Fields(0).AsString().trimmed(), RegrasFaturaMovimento::TextoEtiquetaCliente(c));
+  }
+  TConsulta config(&local);
+  config.SetSQL(QStringLiteral("select EtqColuna from configgrl limit 0,1"));
+  config.Open();
+  std::vector<std::optional<QString>> etiquetas;
+  for (const QString& c : clientes) {
+    const auto it = textos.constFind(c);
+    etiquetas.push_back(it == textos.cend() ? std::nullopt : std::optional<QString>(*it));
+  }
+  QStringList linhas;
+  for (const auto& l : RegrasFaturaMovimento::LinhasEtiquetasMovimento(etiquetas, config.Fields(0).AsInteger())) {
+    QStringList v;
+    for (const QString& t : l) v << TextoSql(t);
+    linhas << QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
+  }
+  tmp.Executar(QStringLiteral("delete from etiqueta"));
+  tmp.Executar(QStringLiteral("insert into etiqueta (Etiqueta1,Etiqueta2,Etiqueta3,Etiqueta4,Etiqueta5,Etiqueta6) "
+                              "values ") +
+               linhas.join(QLatin1Char(',')));
+}
+
+// The labels, each time next to the floor measured right before them.
 void EtiquetasDosDocumentos(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   const QStringList clientes = ClientesDosDocumentos();
-  TParPiso par;
+  TConexao rede, tmp, local;
+  rede.CopiarDe(p.VarnelRede);
+  tmp.CopiarDe(p.Tmp);
+  local.CopiarDe(p.VarnelLocal);
+  for (TConexao* c : {&rede, &tmp, &local}) c->Connect();
+  TParComandos par(p.VarnelRede);
+  // The rows the labels wrote, in order.
+  const auto gravadas = [&] {
+    QStringList r;
+    TConsulta q(&p.Tmp);
+    q.SetSQL(QStringLiteral("select Etiqueta1,Etiqueta2,Etiqueta3,Etiqueta4,Etiqueta5,Etiqueta6 from etiqueta order "
+                            "by recno"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      for (int i = 0; i < 6; ++i) r << q.Fields(i).AsString();
+    return r;
+  };
   for (auto _ : state) {
     par.Medir([&] { GravarEtiquetasMovimento(p.VarnelRede, p.Tmp, p.VarnelLocal, clientes); },
-              [&] { LerClientesEtiqueta(p.VarnelRede, clientes); });
-    state.SetIterationTime(par.Caminho());
+              [&] { PisoEtiquetas(rede, tmp, local, clientes); });
+    state.SetIterationTime(par.Par().Caminho());
   }
-  par.Relatar(state);
+  PisoEtiquetas(rede, tmp, local, clientes);
+  const QStringList doPiso = gravadas();
+  GravarEtiquetasMovimento(p.VarnelRede, p.Tmp, p.VarnelLocal, clientes);
+  if (gravadas() != doPiso) state.SkipWithError("the floor wrote other label rows");
+  par.Relatar(state, 1.5, 4);
   state.counters["linhas"] = p.ValorSql(QStringLiteral("select count(*) from etiqueta"), &p.Tmp).toDouble();
 }
 

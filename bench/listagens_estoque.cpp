@@ -1,8 +1,16 @@
 // The stock listings by group (types 11 and 33) and the tax listing (type
-// 29) over 10,000 products in 300 groups: filling the work tables and laying
-// the report out, next to reading the bare product query in turns with it
-// (the floor). Run with QT_QPA_PLATFORM=offscreen.
+// 29) over 10,000 products in 300 groups: the work tables filled, the report
+// laid out and its preview opened, next to the floor, the necessary work of
+// the listing written bare in the same run, in turns with it: the listing's
+// product query read (and the tax codes, for the tax listing: 1 and 2
+// statements), the products put in their sections in memory with the
+// sections' sums, every printed field formatted and measured in the
+// report's letters, the lines broken into pages and the first page drawn at
+// the preview's size. Goals: within 1.5x, and the floor's statements plus 8
+// for the work tables the report engine reads its rows from (their
+// transaction, emptied, filled in statements of up to 256 KB, read back).
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -11,7 +19,11 @@
 #include "schema/generico_db.h"
 #include "stock/telas/estoque_impressao.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
+#include <map>
 
 namespace {
 
@@ -40,19 +52,101 @@ void PrepararListagens(TFormProceda& p) {
   }
 }
 
-// The floor: the bare product query read whole.
-void pisoConsultaProdutos() {
-  TConsulta q(&FormProceda->VarnelRede);
+// The floor: the listing's necessary work bare (see above).
+void pisoListagem(TConexao& c, int tipo) {
+  TConsulta q(&c);
   q.SetSQL(kSqlListagem);
   q.Open();
-  for (q.First(); !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.FieldByName(QStringLiteral("Saldo")).AsFloat());
+  const auto campo = [&q](const char* nome) {
+    const QStringList nomes = q.FieldNames();
+    for (int i = 0; i < nomes.size(); ++i)
+      if (nomes[i].compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  };
+  const auto numero = [](double v) { return QString::number(v, 'f', 2); };
+  std::vector<QStringList> linhas;  // each printed line's fields
+  if (tipo == 29) {
+    TConsulta t(&c);
+    t.SetSQL(QStringLiteral("select codigo,icms,CodigoFiscal from tributo"));
+    t.Open();
+    QHash<QString, QString> icms;
+    for (; !t.Eof(); t.Next()) icms.insert(t.Fields(0).AsString(), t.Fields(1).AsString());
+    const int k = campo("Codigo"), d = campo("Descricao"), tr = campo("Tributaria"), ic = campo("Icms"),
+              cf = campo("ClassificacaoFiscal"), n = campo("Ncm");
+    for (q.First(); !q.Eof(); q.Next()) {
+      const QString proprio = q.Fields(ic).AsString();
+      linhas.push_back({q.Fields(k).AsString(), q.Fields(d).AsString(),
+                        proprio.isEmpty() ? icms.value(q.Fields(tr).AsString()) : proprio, q.Fields(tr).AsString(),
+                        q.Fields(cf).AsString(), q.Fields(n).AsString()});
+    }
+  } else {
+    // The sections in alphabetical order, each with its products by code
+    // and its sums; the listing's sums at the end.
+    struct Secao {
+      QString Nome;
+      std::vector<QStringList> Produtos;
+      double Saldo = 0, Venda = 0, Medio = 0, Custo = 0;
+    };
+    std::map<QString, Secao> secoes;
+    const int k = campo("Codigo"), d = campo("Descricao"), g = campo(tipo == 33 ? "SubGrupo" : "Grupo"),
+              sa = campo("Saldo"), v = campo("PrecoVenda"), m = campo("CustoMedio"), cu = campo("PrecoCusto");
+    for (q.First(); !q.Eof(); q.Next()) {
+      const QString chave = q.Fields(g).AsString().trimmed();
+      if (chave.isEmpty() && tipo == 11) continue;
+      Secao& s = secoes[chave.toUpper()];
+      if (s.Nome.isEmpty()) s.Nome = chave;
+      const double saldo = q.Fields(sa).AsFloat(), venda = q.Fields(v).AsFloat(), medio = q.Fields(m).AsFloat(),
+                   custo = q.Fields(cu).AsFloat();
+      s.Saldo += saldo;
+      s.Venda += saldo * venda;
+      s.Medio += saldo * medio;
+      s.Custo += saldo * custo;
+      s.Produtos.push_back({q.Fields(k).AsString(), q.Fields(d).AsString(), numero(saldo), numero(venda), numero(medio),
+                            numero(custo), numero(tipo == 33 ? custo * saldo : venda * saldo)});
+    }
+    double saldo = 0, venda = 0, medio = 0, custo = 0;
+    for (auto& [chave, s] : secoes) {
+      linhas.push_back({s.Nome});
+      linhas.insert(linhas.end(), s.Produtos.begin(), s.Produtos.end());
+      saldo += s.Saldo;
+      venda += s.Venda;
+      medio += s.Medio;
+      custo += s.Custo;
+    }
+    linhas.push_back({numero(saldo), numero(venda), numero(medio), numero(venda - medio), numero(custo)});
+  }
+  // Every field measured in the report's letters, the lines broken into
+  // pages, the first page drawn.
+  QFont letra;
+  letra.setPointSize(8);
+  const QFontMetrics medida(letra);
+  int largura = 0;
+  for (const QStringList& l : linhas)
+    for (const QString& t : l) largura = std::max(largura, medida.horizontalAdvance(t));
+  benchmark::DoNotOptimize(largura);
+  QImage pagina(794, 1123, QImage::Format_RGB32);
+  pagina.fill(Qt::white);
+  QPainter pintor(&pagina);
+  pintor.setFont(letra);
+  const int altura = medida.height() + 2, porPagina = (1123 - 160) / altura;
+  benchmark::DoNotOptimize((int(linhas.size()) + porPagina - 1) / porPagina);
+  for (int i = 0; i < std::min(porPagina, int(linhas.size())); ++i) {
+    int x = 20;
+    for (const QString& t : linhas[size_t(i)]) {
+      pintor.drawText(x, 120 + i * altura, t);
+      x += 100;
+    }
+  }
 }
 
 void Listagem(benchmark::State& state) {
   const int tipo = int(state.range(0));
   TRelatorio* mostrado = nullptr;
   RelatorioMostrado() = [&mostrado](TRelatorio& r) { mostrado = &r; };
-  TParPiso par;
+  TConexao bare;
+  bare.CopiarDe(FormProceda->VarnelRede);
+  bare.Connect();
+  TParComandos par(FormProceda->VarnelRede);
   for (auto _ : state) {
     mostrado = nullptr;
     TEstoqueImpressao janela;
@@ -67,11 +161,11 @@ void Listagem(benchmark::State& state) {
           // The report the listing handed to the preview, laid out.
           if (mostrado) benchmark::DoNotOptimize(mostrado->Paginas().Quantidade());
         },
-        pisoConsultaProdutos);
+        [&] { pisoListagem(bare, tipo); });
     delete PreImprimeNovo.data();
-    state.SetIterationTime(par.Caminho());
+    state.SetIterationTime(par.Par().Caminho());
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, par.ComandosPiso() + 8);
   RelatorioMostrado() = nullptr;
 }
 

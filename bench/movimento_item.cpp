@@ -1,12 +1,17 @@
 // Posting one line into a movement document of 10 and of 200 lines (the
 // line's checks against the registers and the document, then the line, its
-// stock and the header's totals, as one write), next to the floor
-// measured in the same run: the same line insert, one relative stock update
-// and one header update sent bare in one transaction. Goals: within 5x of the
-// floor at 200 lines, and the 200-line post within 2x of the 10-line post.
+// stock and the header's totals, as one write), next to the floor, the
+// necessary work written bare in the same run: the same line insert, one
+// relative stock update and one header update sent bare in one transaction
+// (5 statements). Goals: within 1.5x of the floor at 200 lines and 7
+// statements a line (the product read for the line's checks before the
+// write, and the customer's price kind), and the 200-line post within 1.2x
+// of the 10-line post and its statements (a line costs the same whatever
+// the document's length).
 #include <memory>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "schema/generico_db.h"
 #include "stock/estoque_arq.h"
 
@@ -85,26 +90,31 @@ void PostarUmaLinha(benchmark::State& state) {
     return n.Fields(0).AsInteger();
   };
   // The 200-line post against its floor, and against the 10-line post of
-  // the same round ("200_por_10_").
-  TParPiso piso200, crescimento;
+  // the same round ("200_por_10_"); the statements a line sends.
+  TParComandos piso200(c, kPostagens);
+  TParPiso crescimento;
+  double comandosDez = 0;
   qint64 esperadas = 0;
   for (auto _ : state) {
     Documento(arq, 10);
-    const double dez = PostarLinhas(arq);
+    double dez = 0;
+    comandosDez = ComandosDaEtapa(c, [&] { dez = PostarLinhas(arq); }) / kPostagens;
     Documento(arq, 200);
-    const double duzentos = PostarLinhas(arq);
+    double duzentos = 0, piso = 0;
+    const double comandos = ComandosDaEtapa(c, [&] { duzentos = PostarLinhas(arq); });
     esperadas += 210 + 2 * kPostagens;
     const qint64 antesPiso = linhasGravadas();
-    const double piso = Piso(arq.Venda.Numero, arq.Venda.Recno, produto);
+    const double comandosPiso = ComandosDaEtapa(c, [&] { piso = Piso(arq.Venda.Numero, arq.Venda.Recno, produto); });
     esperadas += kPostagens;
     // Every post passed its checks and wrote its line.
     if (antesPiso != esperadas - kPostagens) state.SkipWithError("linhas recusadas pelas checagens");
-    piso200.Adicionar(duzentos, piso);
+    piso200.Adicionar(duzentos * kPostagens, piso * kPostagens, comandos, comandosPiso);
     crescimento.Adicionar(duzentos, dez);
     state.SetIterationTime(duzentos);
   }
-  piso200.Relatar(state);
+  piso200.Relatar(state, 1.5, 7);
   crescimento.Relatar(state, "200_por_10_");
+  RelatarMetas(state, 1.2, comandosDez, piso200.Comandos(), comandosDez, "200_por_10_");
 }
 
 BENCHMARK(PostarUmaLinha)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,17 +1,21 @@
 // Narrowing the search-and-pick window by one typed character on a customer
-// table of 50,000 rows, next to the bare "select ... like 'x%' limit 50" on
-// the same server, in turns with it (the floor; per search). The window's time includes
-// its statement, the reading of the rows and the filling of its grid.
+// table of 50,000 rows (its statement, the reading of the rows and the
+// filling of its grid), next to the floor, the necessary work written bare
+// on the same server, in turns with it: the first 50 names that start with
+// the letter, in the names' order (1 statement), put into a grid of two
+// columns. Per search; goals: within 1.5x, and 1 statement.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <chrono>
 
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "platform/servidor_privado.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -75,24 +79,31 @@ struct Ambiente {
 Ambiente* g_ambiente = nullptr;
 const QString kLetras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// The floor: the same letters searched with the bare "like 'x%' limit 50".
-void pisoLikeLimit50(TConsulta& q) {
+// The floor: the same letters searched bare, each answer put into a grid.
+void pisoLikeLimit50(TConexao& c, QTableWidget& grade, int* linhas) {
   for (int i = 0; i < kBuscas; ++i) {
+    TConsulta q(&c);
     q.SetSQL(QStringLiteral("select fantasia,razaosocial from cliente where fantasia like '") + kLetras[i % 26] +
-             QStringLiteral("%' limit 50"));
+             QStringLiteral("%' order by fantasia limit 50"));
     q.Open();
+    PreencherGradePiso(grade, q);
+    *linhas += grade.rowCount();
   }
 }
 
 void JanelaUmaLetra(benchmark::State& state) {
-  TConsulta piso(&g_ambiente->proceda->VarnelRede);
-  TParPiso par;
-  int linhas = 0;
+  TConexao bare;
+  bare.CopiarDe(g_ambiente->proceda->VarnelRede);
+  bare.Connect();
+  QTableWidget grade;
+  TParComandos par(bare, kBuscas);
+  int linhas = 0, linhasPiso = 0;
   for (auto _ : state) {
     TF3AjudaSql::RoteiroExibir = [&](TF3AjudaSql& j) {
+      grade.resize(j.Grade->size());
       // Rounds of the window's searches, each next to the floor.
       for (int rodada = 0; rodada < VezesBench(5); ++rodada) {
-        linhas = 0;
+        linhas = linhasPiso = 0;
         par.Medir(
             [&] {
               for (int i = 0; i < kBuscas; ++i) {
@@ -101,7 +112,7 @@ void JanelaUmaLetra(benchmark::State& state) {
                 linhas += j.Linhas();
               }
             },
-            [&] { pisoLikeLimit50(piso); });
+            [&] { pisoLikeLimit50(bare, grade, &linhasPiso); });
       }
       j.EscClick();
     };
@@ -120,10 +131,11 @@ void JanelaUmaLetra(benchmark::State& state) {
     TF3AjudaSql janela;
     janela.VerTabelaNovoSql(a);
     TF3AjudaSql::RoteiroExibir = nullptr;
-    state.SetIterationTime(par.Caminho());
+    state.SetIterationTime(par.Par().Caminho());
   }
+  if (linhas != linhasPiso) state.SkipWithError("the floor showed other rows");
   // Per search.
-  par.Relatar(state, std::string(), kBuscas);
+  par.Relatar(state, 1.5, 1);
   state.counters["linhas"] = double(linhas) / kBuscas;
 }
 

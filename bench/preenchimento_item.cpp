@@ -1,13 +1,16 @@
 // A product put on a sale line by its code (ICMS by the party's state, no
 // price choice, the last price charged to the party offered) over 50,000
-// products and 1,000,000 item rows, next to the floor measured in the same
-// run: the bare selects the fill needs (product, customer, state, the last
-// document of the party with the product and its price) sent bound. Goal:
-// the fill within 3x of its floor. Then 200 lines of a consigned sale shown:
-// the consignment relation is rebuilt once for the document, not per line.
+// products and 1,000,000 item rows, next to the floor, the necessary work
+// written bare in the same run: the product by its code with the price of
+// the customer's price table, the customer with its state's rates, and the
+// price of the party's last line of the product (3 bound selects). Per
+// fill; goals: within 1.5x, and 3 statements.
+// Then 200 lines of a consigned sale shown: the consignment relation is
+// rebuilt once for the document, not per line.
 #include <memory>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "stock/estoque_arq.h"
@@ -61,8 +64,7 @@ double Preencher(TEstoqueArq& arq) {
   return total / kPreenchimentos;
 }
 
-double Piso() {
-  TConexao& c = FormProceda->VarnelRede;
+double Piso(TConexao& c) {
   const auto abrir = [&c](const QString& sql, const QMap<QString, QVariant>& valores) {
     TConsulta q(&c);
     q.SetSQL(sql);
@@ -73,17 +75,17 @@ double Piso() {
   return MedirSegundos([&] {
            for (int i = 0; i < kPreenchimentos; ++i) {
              const QString codigo = Codigo(i);
-             abrir(QStringLiteral("select * from estoque where codigo=:c and empresa='LOJA'"), {{"c", codigo}});
-             abrir(QStringLiteral("select * from cliente where fantasia=:f"), {{"f", QStringLiteral("CLIENTE 7")}});
-             abrir(QStringLiteral("select * from estado where descricao='PARANA'"), {});
-             TConsulta d =
-                 abrir(QStringLiteral("select venda.numero,venda.empresa from venda inner join vendadet on "
-                                      "venda.empresa=vendadet.empresa and venda.numero=vendadet.numero where "
-                                      "venda.cliente=:f and vendadet.codigo=:c order by venda.data desc limit 0,1"),
-                       {{"f", QStringLiteral("CLIENTE 7")}, {"c", codigo}});
-             if (!d.IsEmpty())
-               abrir(QStringLiteral("select precovenda from vendadet where numero=:n and empresa='LOJA' and codigo=:c"),
-                     {{"n", d.Fields(0).AsString()}, {"c", codigo}});
+             abrir(QStringLiteral("select e.*,(select ep.preco from cliente cl join estoquepreco ep on "
+                                  "ep.TabelaCodigo=cl.tabelapreco and ep.codigo=e.codigo where cl.fantasia=:f and "
+                                  "trim(cl.tabelapreco)<>'' limit 1) from estoque e where e.codigo=:c and "
+                                  "e.empresa='LOJA'"),
+                   {{"c", codigo}, {"f", QStringLiteral("CLIENTE 7")}});
+             abrir(QStringLiteral("select c.*,e.icmsvenda,e.icmscompra,e.icmssubstituicao from cliente c left join "
+                                  "estado e on e.descricao=c.estado where c.fantasia=:f limit 1"),
+                   {{"f", QStringLiteral("CLIENTE 7")}});
+             abrir(QStringLiteral("select d.precovenda from venda v join vendadet d on d.empresa=v.empresa and "
+                                  "d.numero=v.numero where v.cliente=:f and d.codigo=:c order by v.data desc limit 1"),
+                   {{"f", QStringLiteral("CLIENTE 7")}, {"c", codigo}});
            }
          }) /
          kPreenchimentos;
@@ -101,14 +103,19 @@ void PreencherPorCodigo(benchmark::State& state) {
   arq.Venda.Cliente = QStringLiteral("CLIENTE 7");
   arq.Venda.Data = QDate::currentDate();
   arq.Venda.Tipo = QStringLiteral("1");
+  TConexao bare;
+  bare.CopiarDe(FormProceda->VarnelRede);
+  bare.Connect();
   for (auto _ : state) {
-    TParPiso par;
+    TParComandos par(FormProceda->VarnelRede, kPreenchimentos);
     for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
-      const double piso = Piso();
-      par.Adicionar(Preencher(arq), piso);
+      double piso = 0, caminho = 0;
+      const double comandosPiso = ComandosDaEtapa(FormProceda->VarnelRede, [&] { piso = Piso(bare); });
+      const double comandos = ComandosDaEtapa(FormProceda->VarnelRede, [&] { caminho = Preencher(arq); });
+      par.Adicionar(caminho * kPreenchimentos, piso * kPreenchimentos, comandos, comandosPiso);
     }
-    state.SetIterationTime(par.Caminho());
-    par.Relatar(state);
+    state.SetIterationTime(par.Par().Caminho() / kPreenchimentos);
+    par.Relatar(state, 1.5, 3);
   }
   // 200 lines of a consigned sale shown: the relation once for the document.
   form.Legenda = QStringLiteral("Venda Consignada");

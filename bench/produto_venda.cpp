@@ -1,10 +1,14 @@
 // The product calls the register makes for every item, on a shop of 50,000
 // products (5,000 with a grid of 20 cells), 200,000 cell movements and a
-// price table, next to the bare one-row product read on the same server in
-// turns with it (the floor). Each benchmark reports its time per call and the
-// statements it sends per call (the server's own count of questions on the
-// network and local connections).
+// price table, each next to its floor, the necessary work written bare on
+// the same server in turns with it: the one bound select that answers it
+// (the product by its code or factory code, the cell by its bar code, the
+// product's four prices, the customer's table price with the product's
+// promotion, the cell's movements summed). Per call; goals: within 1.5x, and
+// 1 statement a call (the server's own count of the network and local
+// connections' statements).
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 
 #include "schema/carga_configuracao.h"
 #include "shared/localizar.h"
@@ -20,93 +24,140 @@ const int kMovimentos = TamanhoBench(200000, 2000);
 
 TFormProceda* g_p = nullptr;
 
-qint64 perguntas(TConexao& c) {
-  TConsulta q(&c);
-  q.SetSQL(QStringLiteral("show session status like 'Questions'"));
-  q.Open();
-  return q.Eof() ? 0 : q.Fields(1).AsInteger();
-}
-
 QString codigo(int n) { return QStringLiteral("%1").arg(n % kProdutos, 6, 10, QLatin1Char('0')); }
 
-// The floor of a call: the bare one-row product read.
-void piso(TConsulta& q, int i) {
-  q.SetSQL(QStringLiteral("select recno,descricao,precovenda from estoque where codigo=:c and empresa=:e"));
-  q.ParamByName(QStringLiteral("c")) = codigo(i * 7);
-  q.ParamByName(QStringLiteral("e")) = QStringLiteral("LOJA");
+// One bound select, read whole.
+void selecaoPiso(TConexao& c, const QString& sql, const std::map<QString, QVariant>& valores) {
+  TConsulta q(&c);
+  q.SetSQL(sql);
+  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
   q.Open();
-  benchmark::DoNotOptimize(q.RecordCount());
+  for (; !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(0).AsString());
 }
 
 // Rounds of `kChamadas` calls (`chamada(i)`), each next to as many floor
-// reads run right before it; per call: the medians, their ratio, the
-// rounds' range and the statements a call sends.
-void Medir(benchmark::State& state, const std::function<void(int)>& chamada) {
-  TConsulta q(&g_p->VarnelRede);
-  TParPiso par;
-  qint64 total = 0, chamadas = 0;
+// calls (`piso(bare, i)`) run right before it; per call: the medians,
+// their ratio, the rounds' range and the statements a call sends.
+void Medir(benchmark::State& state, const std::function<void(int)>& chamada,
+           const std::function<void(TConexao&, int)>& piso) {
+  TConexao bare;
+  bare.CopiarDe(g_p->VarnelRede);
+  bare.Connect();
+  TParComandos par(g_p->VarnelRede, kChamadas);
   int i = 0;
   for (auto _ : state) {
     const int inicio = i;
-    const double chao = MedirSegundos([&] {
-      for (int k = 0; k < kChamadas; ++k) piso(q, inicio + k);
-    });
-    const qint64 rede0 = perguntas(g_p->VarnelRede), local0 = perguntas(g_p->VarnelLocal);
-    const double nosso = MedirSegundos([&] {
-      for (int k = 0; k < kChamadas; ++k) chamada(i++);
-    });
-    // Each status read counts itself once.
-    total += perguntas(g_p->VarnelRede) - rede0 - 1 + perguntas(g_p->VarnelLocal) - local0 - 1;
-    chamadas += kChamadas;
-    par.Adicionar(nosso, chao);
-    state.SetIterationTime(nosso);
+    par.Medir(
+        [&] {
+          for (int k = 0; k < kChamadas; ++k) chamada(inicio + k);
+        },
+        [&] {
+          for (int k = 0; k < kChamadas; ++k) piso(bare, inicio + k);
+        });
+    i += kChamadas;
+    state.SetIterationTime(par.Par().Caminho() / kChamadas);
   }
-  par.Relatar(state, std::string(), kChamadas);
-  state.counters["statements"] = benchmark::Counter(double(total) / double(std::max<qint64>(chamadas, 1)));
+  par.Relatar(state, 1.5, 1);
 }
 
 void ProdutoPorCodigo(benchmark::State& state) {
-  Medir(state, [](int i) {
-    QString r;
-    LocalizarCampos(QStringLiteral("estoque"), g_p->VarnelRede, QStringLiteral("empresa;codigo"),
-                    QStringLiteral("LOJA;") + codigo(i * 7), QStringLiteral("recno,descricao,precovenda"), QString(), r);
-  });
+  Medir(
+      state,
+      [](int i) {
+        QString r;
+        LocalizarCampos(QStringLiteral("estoque"), g_p->VarnelRede, QStringLiteral("empresa;codigo"),
+                        QStringLiteral("LOJA;") + codigo(i * 7), QStringLiteral("recno,descricao,precovenda"),
+                        QString(), r);
+      },
+      [](TConexao& c, int i) {
+        selecaoPiso(c, QStringLiteral("select recno,descricao,precovenda from estoque where codigo=:c and empresa=:e"),
+                    {{QStringLiteral("c"), codigo(i * 7)}, {QStringLiteral("e"), QStringLiteral("LOJA")}});
+      });
 }
 
 void ProdutoPorCodigoFabrica(benchmark::State& state) {
-  Medir(state, [](int i) {
-    QString r;
-    LocalizarCampos(QStringLiteral("estoque"), g_p->VarnelRede, QStringLiteral("empresa;codigofornecedor"),
-                    QStringLiteral("LOJA;F") + codigo(i * 7), QStringLiteral("recno,descricao,precovenda"), QString(),
-                    r);
-  });
+  Medir(
+      state,
+      [](int i) {
+        QString r;
+        LocalizarCampos(QStringLiteral("estoque"), g_p->VarnelRede, QStringLiteral("empresa;codigofornecedor"),
+                        QStringLiteral("LOJA;F") + codigo(i * 7), QStringLiteral("recno,descricao,precovenda"),
+                        QString(), r);
+      },
+      [](TConexao& c, int i) {
+        selecaoPiso(c,
+                    QStringLiteral("select recno,descricao,precovenda from estoque where codigofornecedor=:c and "
+                                   "empresa=:e"),
+                    {{QStringLiteral("c"), QStringLiteral("F") + codigo(i * 7)}, {QStringLiteral("e"), QStringLiteral("LOJA")}});
+      });
 }
 
 void GradeCaixaSemCelula(benchmark::State& state) {
-  Medir(state, [](int i) {
-    benchmark::DoNotOptimize(LancaGradeCaixa(QStringLiteral("789") + codigo(i * 7), QStringLiteral("LOJA"),
-                                             QStringLiteral("1"), QStringLiteral("caixa")));
-  });
+  Medir(
+      state,
+      [](int i) {
+        benchmark::DoNotOptimize(LancaGradeCaixa(QStringLiteral("789") + codigo(i * 7), QStringLiteral("LOJA"),
+                                                 QStringLiteral("1"), QStringLiteral("caixa")));
+      },
+      [](TConexao& c, int i) {
+        selecaoPiso(c,
+                    QStringLiteral("select g.recno,e.codigo from grade g join estoque e on e.recno=g.id_estoque where "
+                                   "g.codigofornecedor=:c and e.empresa=:e limit 1"),
+                    {{QStringLiteral("c"), QStringLiteral("789") + codigo(i * 7)}, {QStringLiteral("e"), QStringLiteral("LOJA")}});
+      });
 }
 
 void EscolherPrecoTipo(benchmark::State& state) {
-  Medir(state, [](int i) { g_p->EscolherPreco(QString::number(i % kProdutos + 1), QString::number(i % 4 + 1)); });
+  Medir(
+      state, [](int i) { g_p->EscolherPreco(QString::number(i % kProdutos + 1), QString::number(i % 4 + 1)); },
+      [](TConexao& c, int i) {
+        selecaoPiso(c,
+                    QStringLiteral("select PrecoVenda,PrecoPromocao,PrecoRevenda,PrecoPromocaoRevenda from estoque "
+                                   "where recno=:r"),
+                    {{QStringLiteral("r"), i % kProdutos + 1}});
+      });
+}
+
+// The floor of a customer's price: the product's promotion and the price
+// of the customer's table, joined in one select.
+void pisoPrecoCliente(TConexao& c, const QString& cliente, int i) {
+  selecaoPiso(c,
+              QStringLiteral("select e.PromocaoInicio,e.PromocaoFim,e.PrecoPromocao,(select ep.preco from cliente cl "
+                             "join estoquepreco ep on ep.TabelaCodigo=cl.tabelapreco and ep.codigo=e.codigo where "
+                             "cl.fantasia=:f and trim(cl.tabelapreco)<>'' limit 1) from estoque e where e.codigo=:c and "
+                             "e.empresa=:e limit 1"),
+              {{QStringLiteral("f"), cliente}, {QStringLiteral("c"), codigo(i * 7)}, {QStringLiteral("e"), QStringLiteral("LOJA")}});
 }
 
 void PrecoClienteComTabela(benchmark::State& state) {
-  Medir(state, [](int i) {
-    benchmark::DoNotOptimize(PrecoVendaCliente(QStringLiteral("CLIENTE TABELA"), codigo(i * 7), QStringLiteral("LOJA"), 10));
-  });
+  Medir(
+      state,
+      [](int i) {
+        benchmark::DoNotOptimize(
+            PrecoVendaCliente(QStringLiteral("CLIENTE TABELA"), codigo(i * 7), QStringLiteral("LOJA"), 10));
+      },
+      [](TConexao& c, int i) { pisoPrecoCliente(c, QStringLiteral("CLIENTE TABELA"), i); });
 }
 
 void PrecoClienteSemTabela(benchmark::State& state) {
-  Medir(state, [](int i) {
-    benchmark::DoNotOptimize(PrecoVendaCliente(QStringLiteral("CLIENTE BALCAO"), codigo(i * 7), QStringLiteral("LOJA"), 10));
-  });
+  Medir(
+      state,
+      [](int i) {
+        benchmark::DoNotOptimize(
+            PrecoVendaCliente(QStringLiteral("CLIENTE BALCAO"), codigo(i * 7), QStringLiteral("LOJA"), 10));
+      },
+      [](TConexao& c, int i) { pisoPrecoCliente(c, QStringLiteral("CLIENTE BALCAO"), i); });
 }
 
 void SaldoCelula(benchmark::State& state) {
-  Medir(state, [](int i) { benchmark::DoNotOptimize(SaldoCelulaGrade(QString::number(i % (kComGrade * kCelulas) + 1))); });
+  Medir(
+      state, [](int i) { benchmark::DoNotOptimize(SaldoCelulaGrade(QString::number(i % (kComGrade * kCelulas) + 1))); },
+      [](TConexao& c, int i) {
+        selecaoPiso(c,
+                    QStringLiteral("select sum(if(tipo='1',qtde,0)),sum(if(tipo='2',qtde,0)) from grademovimento "
+                                   "where id_grade=:g"),
+                    {{QStringLiteral("g"), i % (kComGrade * kCelulas) + 1}});
+      });
 }
 
 void Preparar(TFormProceda& p) {

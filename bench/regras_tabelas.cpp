@@ -1,16 +1,24 @@
-// The register tables' rules over a shop's volume, each next to its floor
-// in the same run:
+// The register tables' rules over a shop's volume, each next to its floor,
+// the necessary work written bare in the same run, in turns with it:
 // - a unit renamed in the register (its notices shown) while 1,000,000
-//   `vendadet` and 20,000 `estoque` rows name it, against the same bare
-//   updates from a bare client in one transaction; goal within 1.2x;
+//   `vendadet` and 20,000 `estoque` rows name it, against the same four
+//   updates (the row, and the units that name it, the products' and the
+//   lines') from a bare client in one transaction (6 statements); goals
+//   within 1.2x, and 8 statements (the tables that keep a unit's name asked
+//   for in one catalogue read, as an installation may lack some; the row
+//   read back as stored, with its server-made columns, for the grid);
 // - the removal check of an unused group over those products, against one
-//   bare "select 1 ... limit 1"; goal within 1.5x;
+//   bare "select 1 ... limit 1"; goals within 1.5x, and 1 statement;
 // - the raw-material kits with 2,000 lines opened and every row's
-//   calculated columns shown: the statements they take (bounded, not three
-//   a row) and the time against one bare join of the same rows; goal 2x.
+//   calculated columns shown, against one bare join of the same rows with
+//   their products and the sums of their lines' costs, and the first row's
+//   lines (2 statements); goals within 1.5x, and 3 statements (the editor
+//   reads its rows as the table it writes back, and their products once for
+//   the calculated columns).
 #include <memory>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "schema/generico_db.h"
 #include "tabelas/telas/tabela.h"
 
@@ -49,27 +57,31 @@ void RenomearUnidade(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TConexao bare;
   bare.CopiarDe(p.VarnelRede);
-  TParPiso par;
+  bare.Connect();
+  TParComandos par(p.VarnelRede);
   int vez = 0;
   for (auto _ : state) {
     // The program renames UN to one name, the bare client back to UN.
     const QString novo = QStringLiteral("U%1").arg(++vez);
-    const double caminho = MedirSegundos([&] {
-      TConsultaTabela& q = abertaBench("Unidade");
-      q.Localizar(QStringLiteral("descricao"), QStringLiteral("UN"));
+    double caminho = 0, piso = 0;
+    TConsultaTabela& q = abertaBench("Unidade");
+    q.Localizar(QStringLiteral("descricao"), QStringLiteral("UN"));
+    const QString recno = q.Texto(QStringLiteral("recno"));
+    const double comandos = ComandosDaEtapa(p.VarnelRede, [&] {
       q.DefinirTexto(QStringLiteral("descricao"), novo);
       q.Gravar();
-    });
-    const double piso = MedirSegundos([&] {
+    }, &caminho);
+    const double comandosPiso = ComandosDaEtapa(p.VarnelRede, [&] {
       TTransacao t(bare);
+      bare.Executar(QStringLiteral("update unidade set descricao='UN' where recno=%1").arg(recno));
       for (const char* tabela : {"unidade", "estoque", "vendadet"})
         bare.Executar(QStringLiteral("update %1 set Unidade='UN' where Unidade=%2").arg(QLatin1String(tabela), TextoSql(novo)));
       t.Confirmar();
-    });
-    par.Adicionar(caminho, piso);
+    }, &piso);
+    par.Adicionar(caminho, piso, comandos, comandosPiso);
     state.SetIterationTime(caminho);
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.2, 8);
   state.counters["vendas"] = kVendas;
 }
 
@@ -77,9 +89,10 @@ void ExclusaoDeGrupoLivre(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TConexao bare;
   bare.CopiarDe(p.VarnelRede);
+  bare.Connect();
   TConsultaTabela& grupo = abertaBench("Grupo");
   grupo.Localizar(QStringLiteral("descricao"), QStringLiteral("VAZIO"));
-  TParPiso par;
+  TParComandos par(p.VarnelRede);
   for (auto _ : state) {
     for (int i = 0; i < VezesBench(5); ++i)
       par.Medir([&] { TabelaGarantida().ExclusaoImpedida(grupo); },
@@ -88,8 +101,8 @@ void ExclusaoDeGrupoLivre(benchmark::State& state) {
                   c.SetSQL(QStringLiteral("select 1 from estoque where grupo='VAZIO' limit 1"));
                   c.Open();
                 });
-    state.SetIterationTime(par.Caminho());
-    par.Relatar(state);
+    state.SetIterationTime(par.Par().Caminho());
+    par.Relatar(state, 1.5, 1);
   }
 }
 
@@ -97,27 +110,33 @@ void KitComColunasCalculadas(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TConexao bare;
   bare.CopiarDe(p.VarnelRede);
-  TParPiso par;
-  qint64 comandos = 0;
+  bare.Connect();
+  TParComandos par(p.VarnelRede);
   for (auto _ : state) {
     par.Medir(
         [&] {
-          const qint64 antes = ComandosRecebidos(bare);
           TConsultaTabela& q = abertaBench("KitPrima");
           const int campo = q.IndiceCampo(QStringLiteral("DescricaoVirtual"));
           for (int l = 0; l < q.Quantidade(); ++l) q.TextoNaLinha(l, campo);
-          comandos = ComandosRecebidos(bare) - antes - 1;
         },
         [&] {
           TConsulta c(&bare);
-          c.SetSQL(QStringLiteral("select k.*,e.descricao,e.precovenda,e.precopromocao,e.precorevenda from kitprima k "
-                                  "left join estoque e on e.empresa=k.empresa and e.codigo=k.codigoproduto"));
+          c.SetSQL(QStringLiteral("select k.*,e.descricao,e.precovenda,e.precopromocao,e.precorevenda,s.custo from "
+                                  "kitprima k "
+                                  "left join estoque e on e.empresa=k.empresa and e.codigo=k.codigoproduto left join "
+                                  "(select empresa,codigoproduto,sum(precocusto) custo from kitprima group by "
+                                  "empresa,codigoproduto) s on s.empresa=k.empresa and s.codigoproduto=k.codigoproduto "
+                                  "order by k.codigoproduto"));
           c.Open();
           for (; !c.Eof(); c.Next()) c.Fields(0).AsString();
+          c.First();
+          TConsulta linhas(&bare);
+          linhas.SetSQL(QStringLiteral("select * from kitprima where codigoproduto=") +
+                        TextoSql(c.FieldByName(QStringLiteral("codigoproduto")).AsString()));
+          linhas.Open();
         });
-    state.SetIterationTime(par.Caminho());
-    par.Relatar(state);
-    state.counters["comandos"] = double(comandos);
+    state.SetIterationTime(par.Par().Caminho());
+    par.Relatar(state, 1.5, 3);
     state.counters["linhas"] = kLinhasKit;
   }
 }

@@ -1,12 +1,16 @@
 // The register-table editor bound to the postal codes (50,000 rows):
 // `DefineTabela` (the rows read through the data module's query, the grid,
-// the columns sized, the window shown and painted) next to the bare
-// "select * from cep order by cep" of the same rows in the same run (the
-// floor). Also the statements the data module sends when it is created
-// (none: its queries open when a window binds them).
+// the columns sized, the window shown and painted) next to the floor, the
+// necessary work written bare in the same run: the bare "select * from cep
+// order by cep" of the same rows (1 statement) shown in a grid of the
+// window's size, painted once. Goals: within 1.5x, and 1 statement. Also the
+// statements the data module sends when it is created (none: its queries
+// open when a window binds them).
 #include <QApplication>
+#include <QTableView>
 
 #include "bench_servidor.h"
+#include "piso_estoque.h"
 #include "schema/generico_db.h"
 #include "tabelas/telas/tabela.h"
 #include "tabelas/telas/tabelas_admin.h"
@@ -16,11 +20,20 @@ namespace {
 constexpr int kLinhas = 50000;
 const QString kSqlCep = QStringLiteral("select * from cep order by cep");
 
-double pisoCep(TFormProceda& p) {
+QSize g_tamanhoCep(1000, 600);
+
+double pisoCep(TConexao& bare, int* linhas) {
   return MedirSegundos([&] {
-    TConsulta q(&p.VarnelRede);
+    TConsulta q(&bare);
     q.SetSQL(kSqlCep);
     q.Open();
+    TModeloPiso modelo;
+    modelo.Definir(&q);
+    QTableView grade;
+    grade.resize(g_tamanhoCep);
+    grade.setModel(&modelo);
+    PintarPiso(grade);
+    *linhas = modelo.rowCount();
   });
 }
 
@@ -34,21 +47,28 @@ double janelaCep(int* linhas) {
     t->repaint();
     QApplication::processEvents();
     *linhas = t->Linhas();
+    g_tamanhoCep = t->size();
     t->close();
   });
 }
 
 void DefineTabelaCep(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
-  TParPiso par;
-  int linhas = 0;
+  TConexao bare;
+  bare.CopiarDe(p.VarnelRede);
+  bare.Connect();
+  TParComandos par(p.VarnelRede);
+  int linhas = 0, linhasPiso = 0;
+  // Once first, untimed: the window's size for the floor's grid.
+  janelaCep(&linhas);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (auto _ : state) {
-    const double piso = pisoCep(p);
-    par.Adicionar(janelaCep(&linhas), piso);
+    par.Medir([&] { janelaCep(&linhas); }, [&] { pisoCep(bare, &linhasPiso); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.SetIterationTime(par.Caminho());
+    state.SetIterationTime(par.Par().Caminho());
   }
-  par.Relatar(state);
+  if (linhas != linhasPiso) state.SkipWithError("the floor showed other rows");
+  par.Relatar(state, 1.5, 1);
   state.counters["linhas"] = linhas;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,8 @@
 namespace {
 
 const QString kSufixo = QString::fromUtf8(kSemDireito);
+// How often a tree being built draws its progress, in milliseconds.
+constexpr qint64 kIntervaloProgressoArvore = 100;
 
 int tagDe(const QWidget* w) { return w ? w->property("Tag").toInt() : 0; }
 
@@ -135,7 +138,9 @@ void TFormProceda::MontaArvoreOpcoes(QTreeWidget* arvore, QProgressBar* progress
     const int j = int(l.indexOf(b, i + 1));
     return j < 0 ? QString() : l.mid(i + 1, j - i - 1);
   };
-  int numero = 0;
+  int numero = 0, feitas = 0;
+  QElapsedTimer desenho;
+  desenho.start();
   auto novo = [&](QTreeWidgetItem* pai, const QString& texto) {
     auto* n = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(arvore);
     n->setText(0, texto);
@@ -185,14 +190,19 @@ void TFormProceda::MontaArvoreOpcoes(QTreeWidget* arvore, QProgressBar* progress
     if (!(depois.isDigit() && depois != QLatin1Char('0')))
       linha += QLatin1Char('{') + QString::number(noLinha->data(0, Qt::UserRole).toInt()) + QLatin1Char('}');
     primeiro = false;
-    if (progresso) progresso->setValue(progresso->value() + 1);
-    // The progress is drawn every few lines, not at each (a tree of tens of
-    // thousands of lines spent most of its time there). Keys typed meanwhile
-    // wait for the whole tree: handled now they searched a tree half built,
-    // or built it again under this loop.
-    if (progresso ? progresso->value() % 64 == 0 : true)
+    ++feitas;
+    // The progress is drawn a few times a second, not at each line nor every
+    // few lines (a tree of tens of thousands of lines spent most of its time
+    // painting the window it grows in). Keys typed meanwhile wait for the
+    // whole tree: handled now they searched a tree half built, or built it
+    // again under this loop.
+    if (desenho.hasExpired(kIntervaloProgressoArvore)) {
+      if (progresso) progresso->setValue(feitas);
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      desenho.restart();
+    }
   }
+  if (progresso) progresso->setValue(feitas);
   if (painel) painel->hide();
   if (expandir) arvore->expandAll();
   QApplication::restoreOverrideCursor();

@@ -45,6 +45,34 @@ constexpr int kPapelDetalhesLista = Qt::UserRole + 1;
 // The server's answer to an index hint naming an index the table lacks.
 constexpr unsigned kIndiceInexistenteLista = 1176;
 
+// The product fields a page of the list reads: the grid's columns, the tax
+// and colour fields, the record number and the details. A search of the
+// product table alone asks for these, not for all of its columns (its
+// pictures and texts among them).
+QString CamposDaLista() {
+  static const QString campos = [] {
+    QStringList c;
+    const auto mais = [&c](const char* campo) {
+      if (!c.contains(QLatin1String(campo))) c << QLatin1String(campo);
+    };
+    for (size_t i = 0; i < std::size(kColunasLista); ++i)
+      if (int(i) != kColunaTribLista) mais(kColunasLista[i].first);
+    for (const char* campo : {"tipoproduto", "tributaria", "cobraricms", "cobraricmssubstituicao", "minimo", "recno"})
+      mais(campo);
+    for (const char* campo : kDetalhesLista) mais(campo);
+    return c.join(QLatin1Char(','));
+  }();
+  return campos;
+}
+// `sql` reading only the list's fields when it reads the product table
+// alone ("select * from estoque ..."); any other statement as it is.
+QString ComCamposDaLista(const QString& sql) {
+  static const QString todos = QStringLiteral("select * from estoque ");
+  if (!sql.startsWith(todos, Qt::CaseInsensitive) || sql.contains(QLatin1String(" join "), Qt::CaseInsensitive))
+    return sql;
+  return QStringLiteral("select ") + CamposDaLista() + sql.mid(8);
+}
+
 // The colours of a product's row, later rules winning: balance below the
 // minimum, then the product kind.
 struct CorDaLinha {
@@ -367,7 +395,7 @@ void TListaProdutosCaixa::lerPagina() {
   // A statement with its own limit is read whole.
   const bool limitado = m_sql.contains(QLatin1String(" limit "));
   const QString pagina = limitado ? QString() : QStringLiteral(" limit %1,%2").arg(m_lidas).arg(kPagina);
-  QString sql = SqlPeloIndiceDaOrdem(m_sql, m_ordem, m_caminho) + pagina;
+  QString sql = ComCamposDaLista(SqlPeloIndiceDaOrdem(m_sql, m_ordem, m_caminho)) + pagina;
   m_fim = true;
   DbgProduto->setUpdatesEnabled(false);
   try {
@@ -377,8 +405,8 @@ void TListaProdutosCaixa::lerPagina() {
       q.Open();
     } catch (const ErroBanco& e) {
       // A table that lacks the description index is read without it.
-      if (e.Codigo != kIndiceInexistenteLista || sql == m_sql + pagina) throw;
-      sql = m_sql + pagina;
+      if (e.Codigo != kIndiceInexistenteLista || sql == ComCamposDaLista(m_sql) + pagina) throw;
+      sql = ComCamposDaLista(m_sql) + pagina;
       q.SetSQL(sql);
       q.Open();
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/banco.h"
+#include "shared/regras/lotes_sql.h"
 #include "shared/rotinas_numero.h"
 #include "stock/regras/listagens_estoque.h"
 
@@ -96,8 +97,9 @@ private:
   const TConsulta& m_q;
 };
 
-// Rows of one table appended straight to the statement's bytes and sent a
-// few hundred at a time; the values are the literals the text routines make.
+// Rows of one table appended straight to the statement's bytes and sent as
+// statements of up to a size any server takes (the work tables are not
+// replicated); the values are the literals the text routines make.
 class TLoteBytesListagem {
 public:
   TLoteBytesListagem(TConexao& conexao, const char* inicio) : m_conexao(conexao), m_inicio(inicio) {}
@@ -123,7 +125,8 @@ public:
   }
   void Fim() {
     m_sql += ')';
-    if (++m_linhas >= 500) Enviar();
+    ++m_linhas;
+    if (m_sql.size() >= TamanhoLoteSql(0)) Enviar();
   }
   void Enviar() {
     if (m_linhas == 0) return;

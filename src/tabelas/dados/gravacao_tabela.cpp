@@ -1,5 +1,6 @@
 #include "tabelas/dados/gravacao_tabela.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "platform/banco.h"
@@ -83,10 +84,15 @@ void TGravacaoTabela::Alterar(const QString& tabela, qint64 recno, const Valores
     comandos.push_back({QStringLiteral("update ") + tabela + QStringLiteral(" set ") + partes.join(QLatin1Char(',')) +
                             QStringLiteral(" where recno=:recno"),
                         valores, recno, QString(), TCarimboFiscal::Registros(tabela, {recno})});
+  // A table this installation does not have keeps nothing to rename (the
+  // tables asked for in one read).
+  QStringList referidas;
+  if (renomeia)
+    for (const TColunaReferencia& r : renomear) referidas << r.Tabela;
+  const QSet<QString> existentes = TabelasExistentes(referidas);
   if (renomeia)
     for (const TColunaReferencia& r : renomear)
-      // A table this installation does not have keeps nothing to rename.
-      if (ExisteTabela(r.Tabela)) {
+      if (existentes.contains(r.Tabela.toLower())) {
         const QString condicao = r.Coluna + QStringLiteral("=:v1") +
                                  (r.Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + r.Condicao);
         comandos.push_back({QStringLiteral("update ") + r.Tabela + QStringLiteral(" set ") + r.Coluna +
@@ -120,11 +126,15 @@ bool TGravacaoTabela::Excluir(const QString& tabela, qint64 recno, const std::ve
                               const QString& chave) {
   QString sql = QStringLiteral("delete from ") + tabela + QStringLiteral(" where recno=:recno");
   ValoresLinha valores;
+  QStringList referidas;
+  if (!chave.isEmpty())
+    for (const TColunaReferencia& r : impede) referidas << r.Tabela;
+  const QSet<QString> existentes = TabelasExistentes(referidas);
   if (!chave.isEmpty())
     for (const TColunaReferencia& r : impede)
       // The table's own rows are looked at before (a removal cannot read
       // the table it removes from).
-      if (r.Tabela.compare(tabela, Qt::CaseInsensitive) != 0 && ExisteTabela(r.Tabela)) {
+      if (r.Tabela.compare(tabela, Qt::CaseInsensitive) != 0 && existentes.contains(r.Tabela.toLower())) {
         sql += QStringLiteral(" and not exists (select 1 from ") + r.Tabela + QStringLiteral(" where ") + r.Coluna +
                QStringLiteral("=:v0") + (r.Condicao.isEmpty() ? QString() : QStringLiteral(" and ") + r.Condicao) +
                QLatin1Char(')');
@@ -149,6 +159,24 @@ void TGravacaoTabela::ExcluirGrupo(const QString& tabela, const QString& coluna,
   executar({{QStringLiteral("delete from ") + tabela + QStringLiteral(" where ") + coluna + QStringLiteral("=:v0"),
              {{coluna, valor}}}},
            nullptr);
+}
+
+QSet<QString> TGravacaoTabela::TabelasExistentes(const QStringList& tabelas) {
+  QSet<QString> existentes;
+  QStringList nomes;
+  for (const QString& t : tabelas)
+    if (!nomes.contains(t.toLower())) nomes << t.toLower();
+  if (nomes.isEmpty()) return existentes;
+  QStringList marcas;
+  for (int i = 0; i < nomes.size(); ++i) marcas << QStringLiteral(":v") + QString::number(i);
+  TConsulta consulta(&m_conexao);
+  consulta.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where "
+                                 "table_schema=database() and table_name in (") +
+                  marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
+  for (int i = 0; i < nomes.size(); ++i) consulta.ParamByName(QStringLiteral("v") + QString::number(i)) = nomes[i];
+  consulta.Open();
+  for (; !consulta.Eof(); consulta.Next()) existentes.insert(consulta.Fields(0).AsString());
+  return existentes;
 }
 
 bool TGravacaoTabela::ExisteTabela(const QString& tabela) {

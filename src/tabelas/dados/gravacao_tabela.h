@@ -4,6 +4,7 @@
 // committed). Every failure throws ErroBanco.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -57,6 +58,9 @@ public:
   QString Primeiro(const QString& tabela, const QString& retorno, const QStringList& colunas,
                    const QStringList& valores, const QString& condicao = QString(), qint64 recno = 0);
   bool ExisteTabela(const QString& tabela);
+  // Which of `tabelas` the database has, in lower case, asked in one read
+  // (none asked: nothing read).
+  QSet<QString> TabelasExistentes(const QStringList& tabelas);
   bool ExisteColuna(const QString& tabela, const QString& coluna);
 
 private:

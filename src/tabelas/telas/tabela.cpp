@@ -492,15 +492,16 @@ bool TTabela::ExclusaoImpedida(TConsultaTabela& q) {
   for (const TImpedeExclusao& i : chave->Impede) {
     QString achado;
     try {
-      // A table this installation does not have names nothing; a lookup
-      // that fails otherwise stops the removal.
-      if (!consulta.ExisteTabela(QLatin1String(i.Tabela))) continue;
       const QString retorno = i.Lugar == LugarExclusao::Nenhum  ? QStringLiteral("1")
                               : i.Lugar == LugarExclusao::Valor ? QStringLiteral("descricao")
                                                                 : QStringLiteral("tipo");
       achado = consulta.Primeiro(QLatin1String(i.Tabela), retorno, {QLatin1String(i.Coluna)}, {valor},
                                  QString::fromLatin1(i.Condicao), q.Recno());
     } catch (const ErroBanco& e) {
+      // A table this installation does not have names nothing (the lookup
+      // itself finds that out); a lookup that fails otherwise stops the
+      // removal.
+      if (e.Codigo == CodigoErro::TabelaInexistente) continue;
       MostrarMensagem(apelidoTabela() + QStringLiteral(", não foi possível conferir se o registro é usado em ") +
                           QLatin1String(i.Tabela) + QStringLiteral(": ") + e.Mensagem + QStringLiteral(" !!!"),
                       kAtencao, QStringLiteral("ERRO"));

@@ -1,7 +1,10 @@
 #include "tabelas/telas/tabela_regras.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -84,6 +87,14 @@ Campo& campoRegras(TTabela& t, const char* consulta, const char* coluna) {
   return t.Regras(QLatin1String(consulta)).Campos[QString::fromLatin1(coluna).toLower()];
 }
 
+// The stock cost of a product's row: its cost, else its purchase price,
+// else its sale price (the first three fields of `c`).
+double custoDaLinhaRegras(const TConsulta& c) {
+  for (int i = 0; i < 3; ++i)
+    if (c.Fields(i).AsFloat() > 0) return c.Fields(i).AsFloat();
+  return 0;
+}
+
 // The stock cost of a raw material: its cost, else its purchase price, else its sale price.
 double custoDoEstoqueRegras(const QString& empresa, const QString& codigo, QString* descricao = nullptr) {
   if (!FormProceda) return 0;
@@ -96,8 +107,7 @@ double custoDoEstoqueRegras(const QString& empresa, const QString& codigo, QStri
     c.Open();
     if (c.Eof()) return 0;
     if (descricao) *descricao = c.Fields(3).AsString();
-    for (int i = 0; i < 3; ++i)
-      if (c.Fields(i).AsFloat() > 0) return c.Fields(i).AsFloat();
+    return custoDaLinhaRegras(c);
   } catch (const ErroBanco&) {
   }
   return 0;
@@ -325,31 +335,31 @@ void porRecnoRegras(TConsultaTabela& q, const char* id, const char* campo, const
                                                           {QStringLiteral("recno")}, {textoRegras(q, id)}));
 }
 
-// The raw-material kits' product figures, read once for all the rows the
-// query shows (a kit's products and the sum of their lines' costs).
-struct TFigurasKit {
-  QString Descricao;
-  double Venda = 0, Promocao = 0, Revenda = 0, Custo = 0;
-  bool Produto = false;
-};
-struct TCacheKit {
+// What a query's calculated columns read once for all the rows it shows,
+// kept until its rows change (read again, a row changed, added or
+// removed) or it goes.
+template <class T>
+struct TCacheConsulta {
   bool Lido = false;
-  std::map<std::pair<QString, QString>, TFigurasKit> Figuras;
+  T Dados;
   int Observador = 0;
 };
-std::map<const TConsultaTabela*, TCacheKit>& cachesKitRegras() {
-  static std::map<const TConsultaTabela*, TCacheKit> caches;
+template <class T>
+std::map<const TConsultaTabela*, TCacheConsulta<T>>& cachesRegras() {
+  static std::map<const TConsultaTabela*, TCacheConsulta<T>> caches;
   return caches;
 }
-
-TCacheKit& cacheKitRegras(TConsultaTabela& q) {
-  auto& caches = cachesKitRegras();
+// The cache of `q`, read by `ler` when it is not (a failed read leaves it
+// empty until the rows change).
+template <class T>
+T& cacheRegras(TConsultaTabela& q, const std::function<void(T&)>& ler) {
+  auto& caches = cachesRegras<T>();
   auto it = caches.find(&q);
   if (it == caches.end()) {
-    it = caches.emplace(&q, TCacheKit{}).first;
+    it = caches.emplace(&q, TCacheConsulta<T>{}).first;
     TConsultaTabela* consulta = &q;
     it->second.Observador = q.Observar([consulta](TConsultaTabela::Mudanca m, int) {
-      auto& todos = cachesKitRegras();
+      auto& todos = cachesRegras<T>();
       if (m == TConsultaTabela::Mudanca::Destruida) {
         todos.erase(consulta);
         return;
@@ -357,42 +367,111 @@ TCacheKit& cacheKitRegras(TConsultaTabela& q) {
       if (m == TConsultaTabela::Mudanca::Atual || m == TConsultaTabela::Mudanca::Estado) return;
       if (auto c = todos.find(consulta); c != todos.end()) {
         c->second.Lido = false;
-        c->second.Figuras.clear();
+        c->second.Dados = T{};
       }
     });
   }
-  TCacheKit& cache = it->second;
+  TCacheConsulta<T>& cache = it->second;
   if (!cache.Lido && FormProceda && q.Conexao) {
     cache.Lido = true;
     try {
-      TConsulta c(q.Conexao);
-      c.SetSQL(QStringLiteral("select k.empresa,k.codigoproduto,e.descricao,e.precovenda,e.precopromocao,e.precorevenda,"
-                              "s.custo,e.recno from (select distinct empresa,codigoproduto from (") +
-               q.SqlAberto() +
-               QStringLiteral(") x) k left join estoque e on e.empresa=k.empresa and e.codigo=k.codigoproduto left join "
-                              "(select empresa,codigoproduto,sum(precocusto) custo from kitprima group by "
-                              "empresa,codigoproduto) s on s.empresa=k.empresa and s.codigoproduto=k.codigoproduto"));
-      c.Open();
-      for (; !c.Eof(); c.Next()) {
-        TFigurasKit& f = cache.Figuras[{c.Fields(0).AsString(), c.Fields(1).AsString()}];
-        if (f.Produto) continue;
-        f.Produto = !c.Fields(7).AsString().isEmpty();
-        f.Descricao = c.Fields(2).AsString();
-        f.Venda = c.Fields(3).AsFloat();
-        f.Promocao = c.Fields(4).AsFloat();
-        f.Revenda = c.Fields(5).AsFloat();
-        f.Custo = c.Fields(6).AsFloat();
-      }
+      ler(cache.Dados);
     } catch (const ErroBanco&) {
     }
   }
-  return cache;
+  return cache.Dados;
+}
+
+// The raw-material kits' product figures, read once for all the rows the
+// query shows (a kit's products and the sum of their lines' costs).
+struct TFigurasKit {
+  QString Descricao;
+  double Venda = 0, Promocao = 0, Revenda = 0, Custo = 0;
+  bool Produto = false;
+};
+using TCacheKit = std::map<std::pair<QString, QString>, TFigurasKit>;
+
+TCacheKit& cacheKitRegras(TConsultaTabela& q) {
+  return cacheRegras<TCacheKit>(q, [&q](TCacheKit& figuras) {
+    TConsulta c(q.Conexao);
+    c.SetSQL(QStringLiteral("select k.empresa,k.codigoproduto,e.descricao,e.precovenda,e.precopromocao,e.precorevenda,"
+                            "s.custo,e.recno from (select distinct empresa,codigoproduto from (") +
+             q.SqlAberto() +
+             QStringLiteral(") x) k left join estoque e on e.empresa=k.empresa and e.codigo=k.codigoproduto left join "
+                            "(select empresa,codigoproduto,sum(precocusto) custo from kitprima group by "
+                            "empresa,codigoproduto) s on s.empresa=k.empresa and s.codigoproduto=k.codigoproduto"));
+    c.Open();
+    for (; !c.Eof(); c.Next()) {
+      TFigurasKit& f = figuras[{c.Fields(0).AsString(), c.Fields(1).AsString()}];
+      if (f.Produto) continue;
+      f.Produto = !c.Fields(7).AsString().isEmpty();
+      f.Descricao = c.Fields(2).AsString();
+      f.Venda = c.Fields(3).AsFloat();
+      f.Promocao = c.Fields(4).AsFloat();
+      f.Revenda = c.Fields(5).AsFloat();
+      f.Custo = c.Fields(6).AsFloat();
+    }
+  });
+}
+
+// The products of a kit's raw-material lines (the company that gives the
+// material out and its code), read once for all the lines the query shows:
+// each product's first row, as a lookup by company and code finds it. A
+// key is compared as the server compares it: letters in either case, the
+// spaces at its end left out.
+using TChaveMateria = std::pair<QString, QString>;
+TChaveMateria chaveMateriaRegras(const QString& empresa, const QString& codigo) {
+  const auto chave = [](QString t) {
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t.toUpper();
+  };
+  return {chave(empresa), chave(codigo)};
+}
+struct TMateriasPrimas {
+  struct Produto {
+    QString Descricao;
+    double Custo = 0;
+  };
+  std::map<TChaveMateria, Produto> Produtos;
+  std::set<TChaveMateria> Lidas;  // what the read covered, found or not
+};
+
+
+TMateriasPrimas& materiasRegras(TConsultaTabela& q) {
+  return cacheRegras<TMateriasPrimas>(q, [&q](TMateriasPrimas& m) {
+    const int iEmpresa = q.IndiceCampo(QStringLiteral("empresa")), iBaixa = q.IndiceCampo(QStringLiteral("empresabaixa")),
+              iCodigo = q.IndiceCampo(QStringLiteral("codigo"));
+    QStringList codigos;
+    QSet<QString> vistos;
+    for (int l = 0; l < q.Quantidade(); ++l) {
+      const QString codigo = q.TextoNaLinha(l, iCodigo);
+      if (codigo.isEmpty()) continue;
+      const QString baixa = q.TextoNaLinha(l, iBaixa);
+      m.Lidas.insert(chaveMateriaRegras(
+          RotinasTexto::TiraEspacos(baixa).isEmpty() ? q.TextoNaLinha(l, iEmpresa) : baixa, codigo));
+      if (!vistos.contains(codigo)) {
+        vistos.insert(codigo);
+        codigos << TextoSql(codigo);
+      }
+    }
+    if (codigos.isEmpty()) return;
+    TConsulta c(&FormProceda->VarnelRede);
+    c.SetSQL(QStringLiteral("select precocusto,precocompra,precovenda,descricao,empresa,codigo from estoque where "
+                            "codigo in (") +
+             codigos.join(QLatin1Char(',')) + QStringLiteral(") order by recno"));
+    c.Open();
+    for (; !c.Eof(); c.Next()) {
+      const TChaveMateria chave = chaveMateriaRegras(c.Fields(4).AsString(), c.Fields(5).AsString());
+      if (!m.Lidas.count(chave) || m.Produtos.count(chave)) continue;
+      m.Produtos.emplace(chave, TMateriasPrimas::Produto{c.Fields(3).AsString(), custoDaLinhaRegras(c)});
+    }
+  });
 }
 
 void calcularKitPrima(TConsultaTabela& q) {
   const TCacheKit& cache = cacheKitRegras(q);
-  const auto it = cache.Figuras.find({textoRegras(q, "EMPRESA"), textoRegras(q, "CODIGOPRODUTO")});
-  if (it == cache.Figuras.end() || !it->second.Produto) return;
+  const auto it = cache.find({textoRegras(q, "EMPRESA"), textoRegras(q, "CODIGOPRODUTO")});
+  if (it == cache.end() || !it->second.Produto) return;
   const TFigurasKit& f = it->second;
   q.DefinirCalculado(QStringLiteral("DescricaoVirtual"), f.Descricao);
   q.DefinirCalculado(QStringLiteral("PrecoVenda"), valorRegras(f.Venda));
@@ -404,9 +483,22 @@ void calcularKitPrima(TConsultaTabela& q) {
 void calculosDasColunas(TTabela& t) {
   t.Regras(QStringLiteral("KitPrima")).Calcular = calcularKitPrima;
   t.Regras(QStringLiteral("AuxkitPrima")).Calcular = [](TConsultaTabela& q) {
-    if (textoRegras(q, "codigo").isEmpty()) return;
+    const QString codigo = textoRegras(q, "codigo");
+    if (codigo.isEmpty()) return;
+    const QString empresa = empresaBaixaRegras(q);
+    const TMateriasPrimas& materias = materiasRegras(q);
     QString descricao;
-    const double custo = custoDoEstoqueRegras(empresaBaixaRegras(q), textoRegras(q, "codigo"), &descricao);
+    double custo = 0;
+    const TChaveMateria chave = chaveMateriaRegras(empresa, codigo);
+    if (materias.Lidas.count(chave)) {
+      const auto p = materias.Produtos.find(chave);
+      if (p == materias.Produtos.end()) return;
+      descricao = p->second.Descricao;
+      custo = p->second.Custo;
+    } else {
+      // A line the read did not cover (typed since) is looked up alone.
+      custo = custoDoEstoqueRegras(empresa, codigo, &descricao);
+    }
     if (descricao.isNull()) return;
     q.DefinirCalculado(QStringLiteral("DescricaoRelacionada"), descricao);
     q.DefinirCalculado(QStringLiteral("CustoEstoque"), valorRegras(custo));

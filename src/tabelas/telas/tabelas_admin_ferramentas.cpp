@@ -132,16 +132,36 @@ void TTabelasAdmin::MontaArvore(const QString& nome, const QString& condicao) {
     const QString sql = condicao == QLatin1String("*") ? campos + ordem + QStringLiteral(" limit 0,100")
                                                        : campos + condicao + ordem;
     ApoioTree.clear();
-    TConsulta q;
-    if (FormProceda->AbreQuery(q, &FormProceda->VarnelRede, sql, true)) {
-      Progresso->setMaximum(q.RecordCount());
-      Progresso->setValue(0);
-      for (q.First(); !q.Eof(); q.Next()) {
-        const QString grupo = m_gruposArvore.count(q.Fields(3).AsString()) ? m_gruposArvore[q.Fields(3).AsString()]
-                                                                            : QString();
-        ApoioTree << LinhaArvorePerfil({q.Fields(1).AsString(), q.Fields(5).AsString(), q.Fields(2).AsString(), grupo,
-                                        q.Fields(4).AsString(), q.Fields(0).AsString()});
-        Progresso->setValue(Progresso->value() + 1);
+    const auto linha = [this](const QString& recno, const QString& tipo, const QString& modulo, const QString& grupo,
+                              const QString& descricao, const QString& versao) {
+      const auto g = m_gruposArvore.find(grupo);
+      ApoioTree << LinhaArvorePerfil(
+          {tipo, versao, modulo, g != m_gruposArvore.end() ? g->second : QString(), descricao, recno});
+    };
+    // The grid read on the same condition in the tree's order holds the
+    // tree's rows as the server ordered them: they are not read again.
+    const TConsultaTabela* grade = Consulta();
+    const bool daGrade = condicao != QLatin1String("*") && grade && grade->Ativa() && !grade->Editando() &&
+                         grade->SqlAberto().simplified().compare(
+                             (QStringLiteral("select * from perfilbase ") + condicao + ordem).simplified(),
+                             Qt::CaseInsensitive) == 0;
+    if (daGrade) {
+      int c[6];
+      const char* nomes[] = {"recno", "tipo", "modulo", "id_grupo", "descricao", "versaoresumida"};
+      for (int i = 0; i < 6; ++i) c[i] = grade->IndiceCampo(QLatin1String(nomes[i]));
+      ApoioTree.reserve(grade->Quantidade());
+      for (int l = 0; l < grade->Quantidade(); ++l)
+        linha(grade->TextoNaLinha(l, c[0]), grade->TextoNaLinha(l, c[1]), grade->TextoNaLinha(l, c[2]),
+              grade->TextoNaLinha(l, c[3]), grade->TextoNaLinha(l, c[4]), grade->TextoNaLinha(l, c[5]));
+    } else {
+      TConsulta q;
+      if (FormProceda->AbreQuery(q, &FormProceda->VarnelRede, sql, true)) {
+        // The rows are turned into lines at once (the tree's building
+        // shows the progress).
+        ApoioTree.reserve(q.RecordCount());
+        for (q.First(); !q.Eof(); q.Next())
+          linha(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                q.Fields(4).AsString(), q.Fields(5).AsString());
       }
     }
   }

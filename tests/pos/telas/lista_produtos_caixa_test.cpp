@@ -68,6 +68,10 @@ TEST_F(ListaProdutosTeste, OrdemPeloTituloDetalhesGradeEFornecedor) {
   Teclar(janela.DescricaoProduto, "A");
   EXPECT_TRUE(janela.SqlLido().endsWith(" limit 0,50")) << janela.SqlLido().toStdString();
   EXPECT_TRUE(semOrdenar(janela.SqlLido())) << janela.SqlLido().toStdString();
+  // A page reads the fields the list shows and uses, not every column of
+  // the product (its pictures and long texts).
+  EXPECT_TRUE(janela.SqlLido().startsWith("select codigo,codigofornecedor,unidade,descricao,saldo,")) << janela.SqlLido().toStdString();
+  EXPECT_FALSE(janela.SqlLido().contains("*")) << janela.SqlLido().toStdString();
 
   // The details of the current product below the grid.
   janela.DbgProduto->setCurrentCell(1, 0);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "platform/sonda_banco.h"
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/pre_imprime.h"
@@ -275,6 +276,21 @@ TEST_F(EstoqueImpressaoTela, GruposSemDiferencaDeCaixa) {
   t = Listar(24);
   EXPECT_EQ(t.filter(QStringLiteral("Produto 004")).size(), 1);  // once, under an empty heading
   EXPECT_EQ(LinhasListadas(), 3 + 4);                          // three sections, four products
+}
+
+// The work rows of a long listing go in statements as large as any server
+// takes, not a few hundred rows each.
+TEST_F(EstoqueImpressaoTela, LinhasDeTrabalhoEmPoucosComandos) {
+  Rede("insert into estoque (Empresa,Codigo,Descricao,Unidade,Grupo,Saldo,PrecoVenda) select 'LOJA',lpad(seq,5,'0'),"
+       "concat('Produto ',seq),'UN',concat('G',seq mod 10),1,2 from seq_1_to_1500");
+  int insercoes = 0;
+  SondaDoBanco().AoEnviar = [&insercoes](const TConexao&, const QByteArray& sql) {
+    if (sql.startsWith("insert into moviment")) ++insercoes;
+  };
+  Listar(11);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(insercoes, 1);
+  EXPECT_EQ(LinhasListadas(), 10 + 1500);
 }
 
 TEST_F(EstoqueImpressaoTela, SecoesEmOrdemEListaDePrecoUmGrupoPorPagina) {

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_previa_rica.h"
 #include "shared/variaveis.h"
@@ -213,6 +214,43 @@ TEST_F(EntradasProprias, PerfilBaseCemLinhasEArvore) {
   t->BtTessaraClick();
   EXPECT_TRUE(Roteiro.Mostrou("é necessário gravar o registro com conteúdo para acessar o tessara"));
   EXPECT_TRUE(Chamadas.isEmpty());
+}
+
+// The tree of a filter whose rows the grid already holds in the tree's
+// order is built from them, without reading the rows again; with the grid
+// in another order the tree's rows are read in its own, and the tree is the
+// same.
+TEST_F(EntradasProprias, PerfilBaseArvoreDasLinhasDaGrade) {
+  TGenericoDb db;
+  db.CriaPerfilBase();
+  db.CriaPerfilGrupo();
+  Sql("insert into perfilgrupo (recno,descricao) values (3,'VENDAS'),(4,'CAIXA')", Nome());
+  Sql("insert into perfilbase (recno,tipo,versaoresumida,modulo,id_grupo,descricao) values "
+      "(1,'Info','4.50','Estoque',3,'Tela B'),(2,'Info','4.50',null,4,'Tela A'),(3,'Bug','4.50','Estoque',3,'Erro'),"
+      "(4,'Info','4.49','Caixa',null,'Tela C'),(5,'Info','4.50','Estoque',4,'Tela D')",
+      Nome());
+  Direitos({"corvexbaseperfilalterar"});
+  TTabelasAdmin* t = Entrada("EditarPerfilBase");
+  TConsultaTabela& q = *t->Consulta();
+  const QString filtro = QStringLiteral(" where tipo like 'Info%'");
+  int leituras = 0;
+  SondaDoBanco().AoEnviar = [&leituras](const TConexao&, const QByteArray& sql) {
+    if (sql.contains("from perfilbase")) ++leituras;
+  };
+  q.Sql = "select * from perfilbase" + filtro + " order by tipo,versaoresumida,modulo,id_grupo,descricao";
+  ASSERT_TRUE(q.Abrir(QString(), true));
+  t->MontaArvore("perfilbase", filtro);
+  EXPECT_EQ(leituras, 1);  // the grid's own
+  const QStringList daGrade = t->ApoioTree;
+  ASSERT_EQ(daGrade.size(), 4);
+  q.Sql = "select * from perfilbase" + filtro + " order by recno desc";
+  ASSERT_TRUE(q.Abrir(QString(), true));
+  t->MontaArvore("perfilbase", filtro);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(leituras, 3);
+  EXPECT_EQ(t->ApoioTree, daGrade);
+  EXPECT_EQ(t->TreeGeral->topLevelItemCount(), 1);
+  EXPECT_TRUE(daGrade.first().contains("<4.49>(Caixa)|vazio!&Tela C #4")) << daGrade.first().toStdString();
 }
 
 TEST_F(EntradasProprias, OrganizadorDaComunicacao) {

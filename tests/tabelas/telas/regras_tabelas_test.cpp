@@ -4,6 +4,7 @@
 // statement fails), a removal refused while the key is used, and the
 // calculated columns read from the other tables.
 #include "platform/aplicacao.h"
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -36,6 +37,9 @@ protected:
     TesteComBanco::SetUp();
     Conectar();
     Proceda->ApelidoUsuario.Text = QStringLiteral("ANA");
+    SondaDoBanco().AoEnviar = [this](const TConexao&, const QByteArray& sql) {
+      if (sql.contains("information_schema")) ++Catalogo;
+    };
   }
   TConsultaTabela& Aberta(const char* nome) {
     TConsultaTabela& q = TabelaGarantida().Consulta(QLatin1String(nome));
@@ -45,6 +49,7 @@ protected:
     return q;
   }
   void TearDown() override {
+    SondaDoBanco().AoEnviar = nullptr;
     if (HasFailure()) ADD_FAILURE() << Roteiro.Textos().toStdString();
     TesteComBanco::TearDown();
   }
@@ -58,6 +63,8 @@ protected:
   }
   JanelaDasRegras Janela;
   QStringList Avisos;
+  // The reads of the server's catalogue sent since it was last zeroed.
+  int Catalogo = 0;
 };
 
 // A field's rule runs as it is typed, not only when the row is saved.
@@ -107,8 +114,11 @@ TEST_F(RegrasTabelas, GrupoRenomeadoNasTabelasQueOGuardam) {
   Sql("insert into grusub (grupo,subgrupo) values ('A','X')", Nome());
   Replicar();
   TConsultaTabela& q = Aberta("Grupo");
+  Catalogo = 0;
   q.DefinirTexto("descricao", "B");
   q.Gravar();
+  // The tables that keep a group's name asked for in one read, not one each.
+  EXPECT_EQ(Catalogo, 1);
   EXPECT_EQ(V("select group_concat(grupo order by codigo) from estoque"), "B,B,C");
   EXPECT_EQ(V("select grupo from grusub"), "B");
   const QString fila = Fila();
@@ -235,7 +245,11 @@ TEST_F(RegrasTabelas, ExclusaoRecusadaEnquantoUsada) {
   EXPECT_TRUE(Roteiro.Mostrou("ANA, Impossível Excluir. Registro Usado em Estoque !!!"));
   ASSERT_TRUE(grupo.Localizar("descricao", "LIVRE"));
   const QString recno = grupo.Texto("recno");
+  Catalogo = 0;
   EXPECT_TRUE(grupo.Excluir());
+  // The check finds the tables it looks in by looking; the removal asks
+  // for the tables it names in one read.
+  EXPECT_EQ(Catalogo, 1);
   EXPECT_EQ(V("select group_concat(descricao) from grupo"), "USADO");
   // One statement, naming the table, the check of the products in it.
   const QString fila = Fila();
@@ -324,6 +338,46 @@ TEST_F(RegrasTabelas, ColunasCalculadas) {
   EXPECT_FALSE(processos.Texto("imagemtessara").isEmpty());
   ASSERT_TRUE(processos.Localizar("recno", "16"));
   EXPECT_EQ(processos.Texto("imagemtessara"), "");
+}
+
+// A kit's raw-material lines show their products' cost and description from
+// one read for all the lines, not one a line: each line's product of the
+// company that gives the material out (the line's own when it names none),
+// in either case of letters, a material the stock lacks left blank.
+TEST_F(RegrasTabelas, MateriasDoKitNumaLeitura) {
+  TGenericoDb db;
+  db.CriaKitPrima(nullptr);
+  db.CriaEstoque(nullptr);
+  Sql("insert into estoque (empresa,codigo,descricao,precocusto,precocompra,precovenda) values "
+      "('LOJA','M1','FARINHA',2,0,0),('LOJA','M2','OVO',0,0,0.5),('FILIAL','M2','OVO DA FILIAL',0,0.75,0),"
+      "('LOJA','m3','SAL',0,0,0),('LOJA','M1','FARINHA REPETIDA',9,0,0)",
+      Nome());
+  Sql("insert into kitprima (empresa,codigoproduto,codigo,qtde,empresabaixa) values ('LOJA','P','M1',1,''),"
+      "('LOJA','P','M2',1,null),('LOJA','P','M2',2,'FILIAL'),('LOJA','P','M3',1,'loja'),('LOJA','P','M9',1,'')",
+      Nome());
+  TConsultaTabela& linhas = Aberta("AuxkitPrima");
+  ASSERT_EQ(linhas.Quantidade(), 5);
+  int leituras = 0;
+  SondaDoBanco().AoEnviar = [&leituras](const TConexao&, const QByteArray& sql) {
+    if (sql.contains("from estoque")) ++leituras;
+  };
+  const int custo = linhas.IndiceCampo("CustoEstoque"), descricao = linhas.IndiceCampo("DescricaoRelacionada"),
+            codigo = linhas.IndiceCampo("codigo"), baixa = linhas.IndiceCampo("empresabaixa");
+  QStringList vistas;
+  for (int l = 0; l < linhas.Quantidade(); ++l)
+    vistas << linhas.TextoNaLinha(l, codigo) + "/" + linhas.TextoNaLinha(l, baixa) + "=" +
+                  linhas.TextoNaLinha(l, descricao) + ":" + linhas.TextoNaLinha(l, custo);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(leituras, 1);
+  vistas.sort();
+  EXPECT_EQ(vistas.join(" | ").toStdString(),
+            "M1/=FARINHA:2,00 | M2/=OVO:0,50 | M2/FILIAL=OVO DA FILIAL:0,75 | M3/loja=SAL: | M9/=:");
+  // A line typed since is looked up as it is shown.
+  linhas.Inserir();
+  linhas.DefinirTexto("codigo", "M2");
+  linhas.DefinirTexto("empresabaixa", "FILIAL");
+  EXPECT_EQ(linhas.Texto("DescricaoRelacionada"), "OVO DA FILIAL");
+  linhas.Cancelar();
 }
 
 // The save checks run on the rows the module writes: a restaurant table's
