@@ -128,6 +128,11 @@ public:
   // Several rows in one statement, in order (a column a row does not give
   // takes its default); returns the record number of the first.
   qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas);
+  // The same, the rows' digests taking the joined row's values as given
+  // (ExpressaoDigestoDaLinha with a join: an item's sale header, just
+  // written), not read per row.
+  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                       const std::vector<std::pair<QString, QVariant>>& juncao);
 
   // Copies an item into the cancelled sale, drawing that sale's number
   // (`numeroCancelada`, counter kind "CV") when it is still empty.
@@ -169,6 +174,8 @@ private:
   ListasTipoEstoque m_listas;
   TConsulta abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
   QVariant data() const;
+  qint64 inserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                       const std::vector<std::pair<QString, QVariant>>* juncao);
   void excluirGrade(const QString& numero, const QString& codigo, const QString& empresa);
   bool excluirDocumento(const QString& empresa, const QString& numero,
                         const std::function<void(const TConsulta& item)>& estoque);
