@@ -68,7 +68,10 @@ void NotaOficina(benchmark::State& state) {
     state.SetIterationTime(clique);
   }
   par.Relatar(state);
-  RelatarMetas(state, 1.5, comandos, comandos, comandosPiso);
+  // The budget is the floor's statements: what the click sends beyond them
+  // (its checks, the note's write, the work tables filled and read back) is
+  // not yet justified line by line.
+  RelatarMetas(state, 1.5, comandosPiso, comandos, comandosPiso);
   state.counters["paginas"] = paginas;
   RelatorioMostrado() = nullptr;
 }
