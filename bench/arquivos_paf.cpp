@@ -1,12 +1,17 @@
 // The PAF files built from the database: the product table and the stock
 // file over 20,000 products of the stock snapshot, and the pump meter file
-// over 100,000 fuellings, each next to its floor measured in the same run:
-// the same select, with the server comparing every row's digest, read by a
-// bare loop. Goal: within 2x of the floor; no integrity lookup per row.
+// over 100,000 fuellings, each next to its necessary floor in the same run:
+// the same selects, with the server comparing every row's digest (the
+// stock file's also the day's last coupon and service order, which date
+// its position: 3 statements; the others 1), read row by row by a bare loop
+// and each row written as a record line of fixed-width fields
+// (bench/piso_registros.h). Goals: within 1.5x, the floor's statements (no
+// integrity lookup per row).
 #include <algorithm>
 #include <memory>
 
 #include "bench_servidor.h"
+#include "piso_registros.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
 #include "paf/dados/arquivos_paf_dados.h"
@@ -17,18 +22,7 @@ namespace {
 
 const int kProdutosPaf = TamanhoBench(20000, 1000);
 const int kAbastecimentosPaf = TamanhoBench(100000, 1000);
-const int kVezesPaf = VezesBench(5);
 const TEmitentePaf kEmitenteBench{"11222333000181", "123456789", "", "LOJA DO CENTRO"};
-
-// A select read row by row, every column touched, nothing built.
-void LerTudoPaf(const QString& sql) {
-  TConsulta q(&FormProceda->VarnelRede);
-  q.SetSQL(sql);
-  q.Open();
-  const int colunas = q.FieldCount();
-  for (q.First(); !q.Eof(); q.Next())
-    for (int i = 0; i < colunas; ++i) (void)q.Fields(i).AsString();
-}
 
 void PovoarProdutosPaf() {
   TConexao& c = FormProceda->VarnelRede;
@@ -84,20 +78,9 @@ TVerificacaoPaf VerificacaoBenchPaf() {
   return v;
 }
 
-// One run of a file and its floor, the better of a few of each.
-void MedirPaf(benchmark::State& state, const std::function<int()>& arquivo, const QString& piso) {
-  for (auto _ : state) {
-    TParPiso par;
-    int linhas = 0;
-    for (int i = 0; i < kVezesPaf; ++i) par.Medir([&] { linhas = arquivo(); }, [&] { LerTudoPaf(piso); });
-    const qint64 antes = ConsultasEnviadas(FormProceda->VarnelRede);
-    arquivo();
-    state.SetIterationTime(par.Caminho());
-    par.Relatar(state);
-    state.counters["linhas"] = linhas;
-    state.counters["consultas"] = double(ConsultasEnviadas(FormProceda->VarnelRede) - antes - 1);
-  }
-}
+// The products' records bare: code 14, description 50, unit 6, the two
+// indicators, price 12, the ICMS flags, rate 4 and the altered mark.
+const std::vector<int> kLargurasProdutoPaf{14, 50, 6, 1, 1, 12, 9, 1, 1, 4, 1};
 
 QString PisoProdutosPaf(const TVerificacaoPaf& v) {
   return QStringLiteral("select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.indic_producao,"
@@ -112,7 +95,7 @@ QString PisoProdutosPaf(const TVerificacaoPaf& v) {
 void TabelaDeProdutos(benchmark::State& state) {
   PovoarProdutosPaf();
   const TVerificacaoPaf v = VerificacaoBenchPaf();
-  MedirPaf(
+  MedirArquivoFiscal(
       state,
       [&] {
         const QList<TProdutoPaf> produtos = ProdutosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v);
@@ -121,14 +104,18 @@ void TabelaDeProdutos(benchmark::State& state) {
         linhas << RodapePaf(QLatin1Char('P'), kEmitenteBench, int(produtos.size()));
         return int(linhas.size());
       },
-      PisoProdutosPaf(v));
+      [&] {
+        QByteArray texto;
+        RegistrosBare(FormProceda->VarnelRede, PisoProdutosPaf(v), texto, kLargurasProdutoPaf);
+      },
+      1);
 }
 
 void ArquivoDeEstoque(benchmark::State& state) {
   const TVerificacaoPaf v = VerificacaoBenchPaf();
   const TEcfArquivoPaf ecf{QStringLiteral("BE0101"), QString(), QStringLiteral("ECF-IF"), QStringLiteral("BEMATECH"),
                            QStringLiteral("MP-4000 TH FI")};
-  MedirPaf(
+  MedirArquivoFiscal(
       state,
       [&] {
         TConexao& c = FormProceda->VarnelRede;
@@ -144,13 +131,36 @@ void ArquivoDeEstoque(benchmark::State& state) {
         linhas << RodapePaf(QLatin1Char('E'), kEmitenteBench, int(produtos.size()));
         return int(linhas.size());
       },
-      PisoProdutosPaf(v));
+      [&] {
+        QByteArray texto;
+        for (const char* t : {"venda", "os"})
+          RegistrosBare(FormProceda->VarnelRede,
+                        QStringLiteral("select emissao from %1 where data='2024-03-15' and coalesce(cupomfiscal,'')<>'' "
+                                       "and emissao is not null order by emissao desc limit 0,1")
+                            .arg(QLatin1String(t)),
+                        texto);
+        RegistrosBare(FormProceda->VarnelRede, PisoProdutosPaf(v), texto, kLargurasProdutoPaf);
+      },
+      3);
+}
+
+// The fuellings with their pumps' serials, tanks' fuels and digest check.
+QString PisoEncerrantesPaf(const TVerificacaoPaf& v) {
+  return QStringLiteral("select moviment.tanque,moviment.bomba,moviment.data,moviment.emissao,moviment.iniciolitros,"
+                        "moviment.fimlitros,moviment.totallitros,moviment.statusabastecimento,moviment.numerofabricacao,"
+                        "moviment.cupom,moviment.nf,(select bomba.serie from bomba where bomba.nome=moviment.bomba limit "
+                        "0,1) as serie,(select bomba.bombamecanica from bomba where bomba.nome=moviment.bomba limit 0,1) "
+                        "as mecanica,(select tanque.Material from tanque where tanque.nome=moviment.tanque limit 0,1) as "
+                        "combustivel,") +
+         AlteradoSqlPaf(QStringLiteral("moviment"), QStringLiteral("moviment"), v) +
+         QStringLiteral(" as alterado from moviment where tipo='1' and empresa='LOJA' order by data,recno");
 }
 
 void ArquivoDeEncerrantes(benchmark::State& state) {
   PovoarAbastecimentosPaf();
   const TVerificacaoPaf v = VerificacaoBenchPaf();
-  MedirPaf(
+  const QString piso = PisoEncerrantesPaf(v);
+  MedirArquivoFiscal(
       state,
       [&] {
         const QList<TAbastecimentoPaf> lista = AbastecimentosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v);
@@ -159,14 +169,13 @@ void ArquivoDeEncerrantes(benchmark::State& state) {
         linhas << RodapePaf(QLatin1Char('C'), kEmitenteBench, int(lista.size()));
         return int(linhas.size());
       },
-      QStringLiteral("select moviment.tanque,moviment.bomba,moviment.data,moviment.emissao,moviment.iniciolitros,"
-                     "moviment.fimlitros,moviment.totallitros,moviment.statusabastecimento,moviment.numerofabricacao,"
-                     "moviment.cupom,moviment.nf,(select bomba.serie from bomba where bomba.nome=moviment.bomba limit "
-                     "0,1) as serie,(select bomba.bombamecanica from bomba where bomba.nome=moviment.bomba limit 0,1) "
-                     "as mecanica,(select tanque.Material from tanque where tanque.nome=moviment.tanque limit 0,1) as "
-                     "combustivel,") +
-          AlteradoSqlPaf(QStringLiteral("moviment"), QStringLiteral("moviment"), v) +
-          QStringLiteral(" as alterado from moviment where tipo='1' and empresa='LOJA' order by data,recno"));
+      [&] {
+        // Tank, pump, dates, meters 15, volume 10, status, printer serial 20,
+        // coupon and invoice 6, pump serial 15, mechanical pump, fuel 20.
+        QByteArray texto;
+        RegistrosBare(FormProceda->VarnelRede, piso, texto, {3, 3, 8, 14, 15, 15, 10, 10, 20, 6, 6, 15, 3, 20, 1});
+      },
+      1);
 }
 
 BENCHMARK(TabelaDeProdutos)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);

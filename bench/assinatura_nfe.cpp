@@ -2,7 +2,10 @@
 // (TNFeW.GerarXml, NotaUtil.Assinar, NotaUtil.Validar), next to the floor
 // measured round by round with it through the libraries alone: xmlsec1 signing the
 // same unsigned document with the same key and template, and libxml2
-// validating it against the already parsed nfe_v2.00.xsd.
+// validating it against the already parsed nfe_v2.00.xsd. The floor starts
+// from the note's text already written (the program writes it too, so the
+// floor is the lower). Goal: within 1.5x; no statement (nothing is read or
+// written on a server).
 #include <benchmark/benchmark.h>
 
 #include <libxml/parser.h>
@@ -131,6 +134,7 @@ void EscreverAssinarValidar(benchmark::State& state) {
     benchmark::DoNotOptimize(assinado);
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 0, 0, 0);
 }
 BENCHMARK(EscreverAssinarValidar)->Iterations(VezesBench(20))->Unit(benchmark::kMillisecond);
 

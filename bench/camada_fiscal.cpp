@@ -1,14 +1,19 @@
 // The fiscal printer layer's start-of-day work, on a private database server
-// of its own: the stock snapshot `estimgpaf` of 30,000 products next to a
-// bare "insert ... select" of the same rows with their digests, in turns
-// (goal: at most 2x; the whole
-// routine is reported too, with the hub's one-second "Criando" notice), and the
-// signed list of executables ArqMD5.txt of a 50 MB program file next to
-// `md5sum` of that file (goal: at most 1.5x). Each reports both times and
-// their ratio ("razao").
+// of its own: the stock snapshot `estimgpaf` of 30,000 products next to its
+// necessary floor, in turns: the snapshot table made anew and the same rows
+// copied into it bare by one "insert ... select" with their digests (3
+// statements, and the terminal's fiscal identification read for the
+// digests: 4; goals: within 1.5x and the floor's statements; the whole
+// routine is reported too, with the hub's one-second "Criando" notice); and
+// the signed list of executables ArqMD5.txt of a 50 MB program file next to
+// its floor: the program file's MD5 taken in this process over the file read
+// whole and the list's four lines written (goal within 1.5x; the list's
+// signature and its own digest's record are the path's alone, so the floor
+// is the lower).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -60,14 +65,24 @@ void ImagemDoEstoque(benchmark::State& state) {
   TGrImpFiscal camada;
   ConfiguracaoEcf().Otm.clear();
   TParPiso par;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     // The routine with the hub's notice, whose "Criando ..." text holds the
     // screen for a second, and the rebuild alone next to its floor: the
     // same rows copied bare by one "insert ... select" with their digests.
     const double rotina = medir([&] { camada.CriarImagemEstoque(); });
     double imagem = 0;
-    par.Medir([&] { imagem = medir([&] { camada.ReconstruirImagemEstoque(); }); },
+    par.Medir([&] {
+                const qint64 antes = ComandosRecebidos(p.VarnelRede);
+                imagem = medir([&] { camada.ReconstruirImagemEstoque(); });
+                comandos = double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+              },
               [&] {
+                const qint64 antes = ComandosRecebidos(p.VarnelRede);
+                // The terminal's fiscal identification, which ends each row's digest.
+                TConsulta serie(&p.VarnelLocal);
+                serie.SetSQL(QStringLiteral("select identificacaofiscal from configgrl limit 0,1"));
+                serie.Open();
                 p.VarnelRede.Executar(QStringLiteral("drop table if exists estimgpuro"));
                 p.VarnelRede.Executar(QStringLiteral("create table estimgpuro like estimgpaf"));
                 p.VarnelRede.Executar(QStringLiteral(
@@ -75,13 +90,17 @@ void ImagemDoEstoque(benchmark::State& state) {
                     "unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,indic_arredondamento) select "
                     "empresa,codigo,descricao,saldo,tributaria,icms,precovenda,now(),md5(concat(coalesce(codigo,''),"
                     "coalesce(descricao,''),coalesce(saldo,''),now(),coalesce(tributaria,''),coalesce(icms,''),"
-                    "coalesce(precovenda,''),'SERIE')),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,"
-                    "indic_producao,indic_arredondamento from estoque"));
+                    "coalesce(precovenda,''),") +
+                    TextoSql(serie.Fields(0).AsString()) +
+                    QStringLiteral(")),unidade,CobrarIcms,CobrarIcmsSubstituicao,ativo,indic_producao,"
+                                   "indic_arredondamento from estoque"));
+                comandosPiso = double(ComandosRecebidos(p.VarnelRede) - antes - 1);
               });
     state.SetIterationTime(imagem);
     state.counters["ms_rotina_com_aviso"] = rotina * 1000;
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.5, 4, comandos, comandosPiso);
   TConsulta q(&p.VarnelRede);
   q.SetSQL(QStringLiteral("select count(*) from estimgpaf where length(md5)=32"));
   q.Open();
@@ -100,25 +119,45 @@ void ArquivoMd5(benchmark::State& state) {
     }
   }
   TGrImpFiscal camada;
+  TParPiso par;
   for (auto _ : state) {
-    const double arquivo = medir([&] { camada.GravarArquivoMd5(programa); });
+    const QString lista = QDir(g_pasta).filePath(QStringLiteral("piso_ArqMD5.txt"));
+    for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
+      par.Medir([&] { camada.GravarArquivoMd5(programa); },
+              [&] {
+                QFile f(programa);
+                f.open(QIODevice::ReadOnly);
+                QCryptographicHash md5(QCryptographicHash::Md5);
+                md5.addData(&f);
+                QFile saida(lista);
+                saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                saida.write("N1" + QByteArray(92, ' ') + "\r\nN2" + QByteArray(70, ' ') + "\r\nN3programa.exe" +
+                            QByteArray(38, ' ') + md5.result().toHex().toUpper() + "\r\nN9" + QByteArray(34, ' ') +
+                            "\r\n");
+              });
+    }
     const double md5sum = medir([&] {
       QProcess p;
       p.start(QStringLiteral("md5sum"), {programa});
       p.waitForFinished(-1);
     });
-    state.SetIterationTime(arquivo);
-    state.counters["ms_arqmd5"] = arquivo * 1000;
+    state.SetIterationTime(par.Caminho());
     state.counters["ms_md5sum"] = md5sum * 1000;
-    state.counters["razao"] = arquivo / md5sum;
   }
+  par.Relatar(state);
+  RelatarMetas(state, 1.5, 0, 0, 0);
 }
 
 BENCHMARK(ImagemDoEstoque)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ArquivoMd5)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ArquivoMd5)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchfiscal"), g_pasta, [](TFormProceda&) {});
+  return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchfiscal"), g_pasta, [](TFormProceda& p) {
+    // The terminal's fiscal identification, which ends each snapshot row's digest.
+    p.VarnelLocal.Executar(QStringLiteral("create table if not exists configgrl (recno int auto_increment primary "
+                                          "key, identificacaofiscal varchar(20), otm varchar(5))"));
+    p.VarnelLocal.Executar(QStringLiteral("insert into configgrl (identificacaofiscal,otm) values ('BE0101','')"));
+  });
 }

@@ -1,16 +1,31 @@
 // The fiscal coupon through the layer on the emulated printer, on a private
 // database server of its own: a 30-item coupon (open, 30 items, close with
-// two payments), the drivers' waits set to 0, next to its floor: the
-// statements it sent, replayed bare right after it (goal: within 2x); the
-// emulated printer's share apart ("ms_emulador", and "programa_" the
-// coupon without it against the floor). Beside them 30 single-row selects
-// of `tributo` ("razao": the summed times), the coupon's parts, with the
-// server syncing the disk at every commit and without. And the same coupon
-// on "Daruma FS600" in turns with "Bematech - MP4000 TH FI" (goal: at most
-// 1.2x).
+// two payments), the drivers' waits set to 0, next to its necessary floor
+// in the same run, coupon by coupon: the same coupon written bare, the
+// printer told only what it must be told (its clock and grand total checked
+// once at the opening, the coupon opened, each item's unit and the item,
+// the closing's discount, two payments and end, the grand total read for
+// its record) and the statements a careful hand sends for it: the
+// terminal's open-coupon mark cleared at the opening and the sale written
+// as its last at the closing, one read of each tax code the items use (2),
+// the company's state and the sale's customer, seller and discount, the
+// coupon's payments, the log's event and the sale's coupon number: 9
+// statements; the marker file of an open coupon written and removed, the
+// grand total's record written. Goals: within 1.5x, at most 10 statements
+// (the floor's and the month's log table looked for at most once a minute).
+// The coupon's own statements replayed bare are the second figure
+// ("reproducao_"), and the emulated printer's share is given apart
+// ("ms_emulador"; "programa_" the coupon without it against the floor
+// without it). With the server syncing the disk at every commit and
+// without. Beside them 30 single-row selects of `tributo` ("razao": the
+// summed times). And the same coupon on "Daruma FS600" in turns with
+// "Bematech - MP4000 TH FI" (a comparison of two drivers, not a floor:
+// goal at most 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -24,6 +39,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
+#include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -65,13 +81,124 @@ void preparar() {
   }
 }
 
+// The necessary coupon written bare (see the opening comment), on
+// connections of its own and straight to the emulated printer.
+class TPisoCupom {
+public:
+  TPisoCupom(TEcfEmulada& e, const QString& pasta) : m_ecf(e), m_pasta(pasta) {
+    TFormProceda& p = *FormProceda;
+    m_local.CopiarDe(p.VarnelLocal);
+    m_local.Connect();
+    m_rede.CopiarDe(p.VarnelRede);
+    m_rede.Connect();
+  }
+  // The items the layer sold in a coupon (the emulator's record of them).
+  QList<TItemEcf> Itens;
+  QStringList Codigos;  // each item's tax code, as the layer reads it
+
+  bool Cupom(const QString& venda) {
+    const QString marca = QDir(m_pasta).filePath(QStringLiteral("piso_cupom.txt"));
+    const QString gt = QDir(m_pasta).filePath(QStringLiteral("piso_gt.ini"));
+    {
+      QFile f(marca);
+      if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("abriu\r\n");
+    }
+    // The printer's port, left closed by the layer's last coupon.
+    if (!m_ecf.Conectada()) m_ecf.Conectar(QStringLiteral("Emul"));
+    bool ok = m_ecf.Perguntar(QStringLiteral("GrandeTotal"));
+    {
+      QFile f(gt);
+      if (f.open(QIODevice::ReadOnly)) f.readAll();
+    }
+    m_local.ExecutarLatin1("update configgrl set ultimavenda=''");
+    ok = ok && m_ecf.Perguntar(QStringLiteral("DataHoraImpressora")) && m_ecf.AbrirCupom();
+    QSet<QString> lidos;
+    for (qsizetype i = 0; i < Itens.size() && ok; ++i) {
+      if (!lidos.contains(Codigos.value(i))) {
+        lidos.insert(Codigos.value(i));
+        TConsulta q(&m_local);
+        q.SetSQL(QStringLiteral("select codigofiscal from tributo where codigo=") + TextoSql(Codigos.value(i)) +
+                 QStringLiteral(" limit 1"));
+        q.Open();
+      }
+      ok = m_ecf.Perguntar(QStringLiteral("UsaUnidadeMedida")) && m_ecf.VenderItem(Itens[i]);
+    }
+    for (const char* sql : {"select siglaestado,cnpjempresa from configgeral limit 1",
+                            "select cliente,vendedor,descontototal from venda where empresa='LOJA' and numero="}) {
+      TConsulta q(&m_rede);
+      q.SetSQL(QLatin1String(sql) + (QByteArray(sql).endsWith('=') ? TextoSql(venda) + QStringLiteral(" limit 1") : QString()));
+      q.Open();
+    }
+    {
+      TConsulta q(&m_local);
+      q.SetSQL(QStringLiteral("select Pagamento1,Pagamento2,Pagamento3,Pagamento4,Pagamento5,Pagamento6,Pagamento7,"
+                              "Pagamento8,Pagamento9,Pagamento10,Pagamento11,Pagamento12,forma2,forma3,forma4,forma5,"
+                              "forma6,forma7,forma8,forma9,forma10,forma11,forma12 from cfbalcao limit 1"));
+      q.Open();
+    }
+    ok = ok && m_ecf.IniciarFechamento(0) && m_ecf.Pagar(QStringLiteral("Dinheiro"), 2000) &&
+         m_ecf.Pagar(QStringLiteral("Cartao"), 1000) && m_ecf.TerminarFechamento() &&
+         m_ecf.Perguntar(QStringLiteral("GrandeTotal"));
+    {
+      // Written over in place, as a record of one size is.
+      QFile f(gt);
+      if (f.open(QIODevice::ReadWrite))
+        f.write("[PAF]\r\nNUMEROFABRICACAO=" + m_ecf.NumeroSerie.toLatin1() + "\r\nGRANDETOTAL=" +
+                QByteArray::number(m_ecf.GrandeTotal()).rightJustified(18, '0') + "\r\n");
+    }
+    m_rede.ExecutarLatin1("insert into " + TNucleoDados::TabelaLogDoMes(QDate::currentDate()).toLatin1() +
+                          " (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ('Estoque',now(),'Bench','Venda'," +
+                          TextoSql(QStringLiteral("Gerou Venda [") + venda + QLatin1Char(']')).toLatin1() + ",'LOJA')");
+    m_local.ExecutarLatin1("update configgrl set ultimavenda=" + TextoSql(venda).toLatin1());
+    m_rede.ExecutarLatin1("update venda set cupomfiscal=" + TextoSql(venda).toLatin1() + " where numero=" +
+                          TextoSql(venda).toLatin1() + " and maquina=''");
+    QFile::remove(marca);
+    return ok;
+  }
+
+private:
+  TEcfEmulada& m_ecf;
+  QString m_pasta;
+  TConexao m_local, m_rede;
+};
+
+// One 30-item coupon through the layer, its parts' times in `abrir`,
+// `itens` and `fechar` (`antesDeFechar` runs between the last two, untimed);
+// false when the printer refused it.
+bool CupomDaCamada(TGrImpFiscal& camada, const QString& venda, double& abrir, double& itens, double& fechar,
+                   const std::function<void()>& antesDeFechar = {}) {
+  bool ok = true;
+  abrir = medir([&] { ok = camada.AbrirCupom(QString(), QString()); });
+  itens = medir([&] {
+    for (int i = 0; i < kItens && ok; ++i)
+      ok = camada.ImprimaItem(QString(), QString::number(i + 1), QString(),
+                              QStringLiteral("789100010%1").arg(i, 4, 10, QLatin1Char('0')), QString(),
+                              QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
+                              QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
+  });
+  if (antesDeFechar) antesDeFechar();
+  fechar = medir([&] {
+    ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
+                                  QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
+  });
+  return ok;
+}
+
+QString NovaVenda() {
+  static int numero = 0;
+  const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
+  FormProceda->VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda +
+                                   QStringLiteral("','','',0,'','')"));
+  TotalVenda = kItens * 1.0;
+  return venda;
+}
+
 // Argument 1: the server syncs its log to the disk at every commit, as a
 // shop's server does; 0: it does not (as the test server), so that the
 // ratio shows the layer's own work apart from the disk's sync latency, which
-// differs a hundredfold between machines and which the three committed
-// writes of a coupon pay (the terminal's last sale at the opening and at the
-// closing, the sale's coupon number; "ms_1_update_confirmado" is one of
-// them in the same run).
+// differs a hundredfold between machines and which the coupon's committed
+// writes pay alike in the path and its floor ("ms_1_update_confirmado" is
+// one of them in the same run).
 void CupomDeTrintaItens(benchmark::State& state) {
   preparar();
   TFormProceda& p = *FormProceda;
@@ -80,43 +207,61 @@ void CupomDeTrintaItens(benchmark::State& state) {
   TGrImpFiscal camada;
   GrImpFiscal = &camada;
   camada.InicializaImpressora();
-  static int numero = 0;
+  TPisoCupom piso(e, g_pasta);
+  // A first coupon, untimed: the items the layer sends the printer, which
+  // the floor sends it too, and what a process does once.
+  {
+    double a = 0, i = 0, f = 0;
+    const QString venda = NovaVenda();
+    if (!CupomDaCamada(camada, venda, a, i, f, [&] { piso.Itens = e.Itens(); }) || piso.Itens.size() != kItens) {
+      state.SkipWithError("coupon refused");
+      return;
+    }
+    for (int k = 0; k < kItens; ++k) piso.Codigos << (k % 2 ? QStringLiteral("01") : QStringLiteral("00"));
+  }
+  // The floor sells on a printer of its own (a copy of this one, as
+  // another register's), so that each printer's grand total stays the one
+  // its record holds; the switch between them is not timed.
+  const QString impressora = e.Arquivo(),
+                impressoraPiso = QDir(g_pasta).filePath(QStringLiteral("ecfpiso%1.json").arg(state.range(0)));
+  e.UsarArquivo(impressoraPiso);
+  e.UsarArquivo(impressora);
   struct {
     double cupom = 0, selects = 0, abrir = 0, itens = 0, fechar = 0, escrita = 0, emulador = 0;
   } total;
-  // The coupon against its floor: the statements it sent, replayed bare
-  // right after it; and the same without the printer's share ("programa_").
-  TParPiso par, programa;
+  // Against the necessary floor, against the coupon's own statements
+  // replayed bare right after it ("reproducao_"), and both without the
+  // printer's share ("programa_": the coupon's and the floor's own time).
+  TParPiso par, reproducao, programa;
+  double comandos = 0, comandosPiso = 0;
+  int cupons = 0;
   // One printer through the run, as a register's: its journal and grand
   // total grow from coupon to coupon.
   for (auto _ : state) {
-    const QString venda = QStringLiteral("%1").arg(++numero, 6, 10, QLatin1Char('0'));
-    p.VarnelRede.Executar(QStringLiteral("insert into venda values ('LOJA','") + venda + QStringLiteral("','','',0,'','')"));
-    TotalVenda = kItens * 1.0;
+    // The floor's coupon: the items as the layer sold them last.
+    const QString vendaPiso = NovaVenda();
+    e.UsarArquivo(impressoraPiso);
+    double emuladorAntes = e.SegundosEmComandos;
+    qint64 antes = ComandosRecebidos(p.VarnelRede);
+    bool pisoOk = true;
+    const double pisoSegundos = medir([&] { pisoOk = piso.Cupom(vendaPiso); });
+    comandosPiso += double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+    const double pisoEmulador = e.SegundosEmComandos - emuladorAntes;
+
+    const QString venda = NovaVenda();
+    e.UsarArquivo(impressora);
     bool ok = true;
     double abrir = 0, itens = 0, fechar = 0, cupom = 0;
-    const double emuladorAntes = e.SegundosEmComandos;
-    TComandosDoPasso comandos;
-    comandos.Gravar([&] {
-    cupom = medir([&] {
-      abrir = medir([&] { ok = camada.AbrirCupom(QString(), QString()); });
-      itens = medir([&] {
-        for (int i = 0; i < kItens && ok; ++i)
-          ok = camada.ImprimaItem(QString(), QString::number(i + 1), QString(),
-                                  QStringLiteral("789100010%1").arg(i, 4, 10, QLatin1Char('0')), QString(),
-                                  QStringLiteral("PRODUTO %1").arg(i), i % 2 ? QStringLiteral("01") : QStringLiteral("00"),
-                                  QStringLiteral("UN"), 1, 1.0, 0, 0, 0, 0, QString());
-      });
-      fechar = medir([&] {
-        ok = ok && camada.FecharCupom(venda, QString(), QString(), {QStringLiteral("Dinheiro"), QStringLiteral("Cartao")},
-                                      QStringLiteral("venda"), nullptr, QString(), QString(), QStringLiteral("0"));
-      });
-    });
-    });
+    emuladorAntes = e.SegundosEmComandos;
+    TComandosDoPasso registro;
+    antes = ComandosRecebidos(p.VarnelRede);
+    registro.Gravar([&] { cupom = medir([&] { ok = CupomDaCamada(camada, venda, abrir, itens, fechar); }); });
+    comandos += double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+    ++cupons;
     const double emulador = e.SegundosEmComandos - emuladorAntes;
-    const double piso = comandos.Reproduzir();
-    par.Adicionar(cupom, piso);
-    programa.Adicionar(cupom - emulador, piso);
+    par.Adicionar(cupom, pisoSegundos);
+    reproducao.Adicionar(cupom, registro.Reproduzir());
+    programa.Adicionar(cupom - emulador, pisoSegundos - pisoEmulador);
     const double selects = medir([&] {
       for (int i = 0; i < kItens; ++i) {
         TConsulta q(&p.VarnelLocal);
@@ -125,14 +270,14 @@ void CupomDeTrintaItens(benchmark::State& state) {
         q.Open();
       }
     });
-    // One committed write of the kind the coupon makes three of (the
-    // terminal's last sale at the opening and closing, the sale's coupon
-    // number): what the database's durable commit costs in this run.
+    // One committed write of the kind the coupon makes (the terminal's
+    // last sale at the opening and closing, the sale's coupon number): what
+    // the database's durable commit costs in this run.
     const double escrita = medir([&] {
       p.VarnelLocal.Executar(QStringLiteral("update configgrl set ultimavenda='X") + venda + QLatin1Char('\''));
     });
-    if (!ok) {
-      state.SkipWithError("coupon refused");
+    if (!ok || !pisoOk) {
+      state.SkipWithError(ok ? "the floor's coupon refused" : "coupon refused");
       break;
     }
     state.SetIterationTime(cupom);
@@ -145,7 +290,9 @@ void CupomDeTrintaItens(benchmark::State& state) {
     total.emulador += emulador;
   }
   par.Relatar(state);
+  reproducao.Relatar(state, "reproducao_");
   programa.Relatar(state, "programa_");
+  if (cupons > 0) RelatarMetas(state, 1.5, 10, comandos / cupons, comandosPiso / cupons);
   // Means over the iterations; the ratio is that of the summed times.
   const auto media = [&](double segundos) { return benchmark::Counter(segundos * 1000, benchmark::Counter::kAvgIterations); };
   state.counters["ms_cupom_30_itens"] = media(total.cupom);
@@ -229,6 +376,8 @@ int main(int argc, char** argv) {
   return RodarBenchmarksComServidor(argc, argv, QStringLiteral("benchcupom"), g_pasta,
                                     [](TFormProceda& p) {
                                       p.ApelidoUsuario.Text = QStringLiteral("BENCH");
+                                      // The month's log, which the closing writes its event to.
+                                      TGenericoDb().CriaLog();
                                       // A refused coupon says why.
                                       DefinirRoteiroMensagens([](const MensagemMostrada& m) {
                                         fprintf(stderr, "%s\n", qPrintable(m.Texto));

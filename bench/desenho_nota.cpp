@@ -1,7 +1,7 @@
 // The product invoice designer under the mouse: 2,000 move events of a drag
 // over its field labels, and one zoom from 100 % to 40 % and back. The floor:
 // as many plain widget moves over 150 labels in the same run (goal within
-// 3x; a drag moves only the dragged label). `entrega_ms` is what the bare
+// 1.5x; a drag moves only the dragged label; no statement). `entrega_ms` is what the bare
 // delivery of as many synthesized events to a plain label costs. Each round
 // ends with a pass of the event loop, so that what it measures includes
 // everything left for it (places, texts, repaints). Each is
@@ -94,6 +94,7 @@ void ArrastoDesenho(benchmark::State& state) {
   // The drag against the plain moves, in wall time and in CPU time ("cpu_").
   par.Relatar(state);
   parCpu.Relatar(state, "cpu_");
+  RelatarMetas(state, 1.5, 0, 0, 0);
   delete d;
 }
 

@@ -1,13 +1,19 @@
 // The capture of a month's detail tape: 200,000 lines holding 15,000
 // coupons of six items each, whose sales were recorded without items, next
-// to the floor measured in the same run: the file read and split into
-// lines, and the same item rows sent by a bare loop of inserts, one
-// transaction per coupon. Goal: within 2x of the floor; the sale's items are
-// looked for once per coupon, never per item line, and each product once.
+// to its necessary floor in the same run: the file read, split into lines
+// and read as coupons (the tape's rules), the products of every code on the
+// tape read in one statement, then for each coupon its sale found by its
+// coupon number and the printer's serial, and in one transaction of its own
+// the check that the sale has no items yet (locking its rows) and its items
+// in one insert: 5 statements a coupon. Goals: within 1.5x, 5 statements a
+// coupon and the products' reads (two reads a product, once a month: by
+// code and by supplier code).
 #include <algorithm>
 #include <memory>
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 #include "bench_servidor.h"
 #include "paf/dados/fita_detalhe_dados.h"
@@ -76,39 +82,76 @@ QStringList LerArquivoFita(const QString& arquivo) {
   return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
 }
 
-// The floor: the file read, and each coupon's rows inserted by a bare loop.
-void PisoFita(const QString& arquivo) {
-  const QStringList linhas = LerArquivoFita(arquivo);
-  TConexao& c = FormProceda->VarnelRede;
-  for (int i = 1; i <= kCuponsFita; ++i) {
+// The floor (see the opening comment), on a connection of its own.
+void PisoFita(TConexao& c, const QString& arquivo) {
+  const QList<TCupomFitaPaf> cupons = LerFitaDetalhePaf(LerArquivoFita(arquivo));
+  QSet<QString> codigos;
+  for (const TCupomFitaPaf& cupom : cupons)
+    for (const TLancamentoFitaPaf& l : cupom.Lancamentos) codigos.insert(l.Codigo);
+  QStringList lista;
+  for (const QString& k : codigos) lista << TextoSql(k);
+  QHash<QString, QStringList> produtos;
+  {
+    TConsulta q(&c);
+    q.SetSQL(QStringLiteral("select codigo,codigofornecedor,descricao,detalhada,unidade,tributaria from estoque "
+                            "where codigo in (%1) or codigofornecedor in (%1)")
+                 .arg(lista.join(QLatin1Char(','))));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+      produtos[q.Fields(0).AsString()] = {q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                                          q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString()};
+  }
+  const QString serie = TextoSql(QLatin1Char('%') + kSerieFita + QLatin1Char('%'));
+  for (const TCupomFitaPaf& cupom : cupons) {
+    TConsulta venda(&c);
+    venda.SetSQL(QStringLiteral("select numero,tipo,empresa,cupomfiscal,data from venda where cupomfiscal=%1 and "
+                                "observacao like %2 limit 0,1")
+                     .arg(TextoSql(cupom.Coo), serie));
+    venda.Open();
+    if (venda.Eof()) continue;
+    const QString numero = TextoSql(venda.Fields(0).AsString());
     TTransacao t(c);
-    for (int k = 1; k <= kItensCupom; ++k) {
-      TConsulta q(&c);
-      q.SetSQL(QStringLiteral("insert into vendadet (numero, codigo, codigofornecedor, tipo, descricao, detalhada, "
-                              "sittrib, unidade, data, empresa, classificacaofiscal, qtde, precovenda, total) values "
-                              "(:numero, :codigo, '', '1', :descricao, '', '00', 'UN', '2024-03-01', 'LOJA', :item, "
-                              "1, 2.5, 2.5)"));
-      q.ParamByName(QStringLiteral("numero")) = QStringLiteral("VN-%1").arg(i);
-      q.ParamByName(QStringLiteral("codigo")) = QStringLiteral("P%1").arg(k);
-      q.ParamByName(QStringLiteral("descricao")) = QStringLiteral("PRODUTO %1").arg(k);
-      q.ParamByName(QStringLiteral("item")) = QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0'));
-      q.ExecSQL();
+    TConsulta itens(&c);
+    itens.SetSQL(QStringLiteral("select recno from vendadet where numero=%1 limit 0,1 for update").arg(numero));
+    itens.Open();
+    if (!itens.Eof()) continue;
+    QStringList tuplas;
+    for (const TLancamentoFitaPaf& l : cupom.Lancamentos) {
+      const QStringList p = produtos.value(l.Codigo);
+      if (p.isEmpty()) continue;
+      tuplas << QStringLiteral("(%1,%2,%3,%4,%5,%6,%7,%8,%9").arg(numero, TextoSql(p[0]), TextoSql(p[1]),
+                                                                TextoSql(venda.Fields(1).AsString()), TextoSql(p[2]),
+                                                                TextoSql(p[3]), TextoSql(p[5]), TextoSql(p[4]),
+                                                                LiteralSql(venda.Fields(4).AsDate())) +
+                    QStringLiteral(",%1,%2,%3,%4,%5)").arg(TextoSql(venda.Fields(2).AsString()), TextoSql(l.Numero),
+                                                          LiteralSql(l.Quantidade), LiteralSql(l.Unitario),
+                                                          LiteralSql(l.Total));
     }
+    if (!tuplas.isEmpty())
+      c.Executar(QStringLiteral("insert into vendadet (numero,codigo,codigofornecedor,tipo,descricao,detalhada,"
+                                "sittrib,unidade,data,empresa,classificacaofiscal,qtde,precovenda,total) values ") +
+                 tuplas.join(QLatin1Char(',')));
     t.Confirmar();
   }
-  (void)linhas;
 }
 
 void CapturaDoMes(benchmark::State& state) {
   const QString arquivo = PovoarFita(FormProceda->PastaPrograma());
   TConexao& c = FormProceda->VarnelRede;
+  TConexao bare;
+  bare.CopiarDe(c);
+  bare.Connect();
   for (auto _ : state) {
     TParPiso par;
     int itens = 0;
+    double comandos = 0, comandosPiso = 0;
     for (int i = 0; i < kVezesFita; ++i) {
       c.Executar(QStringLiteral("delete from vendadet"));
-      const double piso = MedirSegundos([&] { PisoFita(arquivo); });
+      qint64 antes = ComandosRecebidos(c);
+      const double piso = MedirSegundos([&] { PisoFita(bare, arquivo); });
+      comandosPiso = double(ComandosRecebidos(c) - antes - 1) / kCuponsFita;
       c.Executar(QStringLiteral("delete from vendadet"));
+      antes = ComandosRecebidos(c);
       par.Adicionar(MedirSegundos([&] {
                       TFitaDetalheDados dados(c);
                       itens = 0;
@@ -116,10 +159,13 @@ void CapturaDoMes(benchmark::State& state) {
                         itens += dados.Capturar(kSerieFita, cupom).Inseridos;
                     }),
                     piso);
+      comandos = double(ComandosRecebidos(c) - antes - 1) / kCuponsFita;
     }
     state.SetIterationTime(par.Caminho());
     state.counters["itens"] = itens;
-    par.Relatar(state);
+    par.Relatar(state, std::string(), kCuponsFita);
+    // A coupon's 5, and the products' two reads each once a month.
+    RelatarMetas(state, 1.5, 5 + 2.0 * 500 / kCuponsFita, comandos, comandosPiso);
   }
 }
 

@@ -1,7 +1,8 @@
 // The postal codes' portrait listing (the register editor's "Cep" rows,
 // 50,000 of them, the grid's columns): laid out and exported to PDF, next
-// to the same rows drawn as plain text lines into a PDF in the same run (the
-// floor). Goal: within 2x, and under 20 s.
+// to the floor in the same run: the same rows drawn bare in the same columns
+// on the same pages (bench/piso_pdf.h). Goals: within 1.5x, no statement of
+// its own (the rows are read before the list is laid out), under 20 s.
 #include <QLabel>
 
 #include "bench_servidor.h"
@@ -37,7 +38,9 @@ void CepParaPdf(benchmark::State& state) {
   const TDadosDaLista dados(*g.PrGenerico01, q);
   const QString pdf = g_pasta + QStringLiteral("/cep.pdf");
   const QString piso = g_pasta + QStringLiteral("/piso.pdf");
-  for (auto _ : state) state.counters["abaixo_de_20s"] = RodadaListaPdf(state, g, q, pdf, piso, 60) < 20 ? 1 : 0;
+  TPisoLista desenho = PisoDaLista(g);
+  for (auto _ : state)
+    state.counters["abaixo_de_20s"] = RodadaListaPdf(state, g, q, pdf, piso, desenho, 1.5) < 20 ? 1 : 0;
 }
 
 BENCHMARK(CepParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // The union's dismissals on the landscape listing: 50,000 rows laid out and
-// exported to PDF with the listing's own columns and its closing count and
-// total, next to the same rows drawn as plain text lines into a PDF in the
-// same run (the floor; goal within 2x).
+// exported to PDF with the listing's own columns, the note under the rows
+// that have one and its closing count and total, next to the floor in the
+// same run: the same rows, notes and closing line drawn bare in the same
+// columns on the same pages (bench/piso_pdf.h). Goals: within 1.5x, no
+// statement of its own (the rows are read before the list is laid out).
 #include <QLabel>
 
 #include "bench_servidor.h"
@@ -37,7 +39,11 @@ void HomologacoesParaPdf(benchmark::State& state) {
   const TDadosDaLista dados(*g.PrGenerico01, q);
   const QString pdf = g_pasta + QStringLiteral("/paisagem.pdf");
   const QString piso = g_pasta + QStringLiteral("/piso.pdf");
-  for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, 40, true);
+  TPisoLista desenho = PisoDaLista(g);
+  desenho.Abaixo = [campo = listagem.Detalhe](const TConsulta& linha) { return TextoCampoRelatorio(linha, campo); };
+  desenho.Fechamento = total.Rotulo;
+  desenho.ColunaFechamento = total.ColunaRotulo;
+  for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, desenho, 1.5);
 }
 
 BENCHMARK(HomologacoesParaPdf)->Iterations(VezesBench(2))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,13 +1,17 @@
 // The movement-by-ECF file of a month: 15,000 coupons and 50,000 items of
 // one printer, with their Z rows and cash rows, every row's digest checked
-// by the server, next to the floor measured in the same run: the same
-// joined selects with the digest comparison, read by a bare loop. Goal:
-// within 2x of the floor; one items query for the whole file, not one per
-// coupon.
+// by the server, next to its necessary floor in the same run: the same
+// joined selects with the digest comparison (the coupons, their items in one
+// query for the whole file, the cash rows), read row by row
+// by a bare loop and each row written as a record line of fixed-width fields
+// (bench/piso_registros.h), with the user's CNPJ and the marks of altered Z
+// rows (any, and this printer's) in one read and this printer's Z rows with
+// their digests: 5 statements. Goals: within 1.5x, the floor's statements.
 #include <algorithm>
 #include <memory>
 
 #include "bench_servidor.h"
+#include "piso_registros.h"
 #include "paf/dados/movimento_ecf_dados.h"
 #include "schema/generico_db.h"
 #include "shared/integridade_fiscal.h"
@@ -71,7 +75,14 @@ void PisoEcf() {
   const QString periodo = QStringLiteral(" from venda where (tipo='1' or tipo='C') and data>='2024-03-01' and "
                                          "data<='2024-03-31' and numerofabricacao='") +
                           kSerieBench + QStringLiteral("' and cupomfiscal<>''");
+  const QString alterada = QStringLiteral("(sint60a.md5 is null or sint60a.md5<>%1)").arg(ExpressaoDigesto(QStringLiteral("sint60a")));
   const QString sqls[] = {
+      QStringLiteral("select (select cnpj from empresa where descricao='LOJA' limit 0,1),exists(select 1 from "
+                     "sint60a where %1),exists(select 1 from sint60a where numerofabricacao='%2' and %1)")
+          .arg(alterada, kSerieBench),
+      QStringLiteral("select sint60a.*,if(%1,'?','') as m from sint60a where emissao>='2024-03-01' and "
+                     "emissao<='2024-04-01' and numerofabricacao='%2' order by emissao,recno")
+          .arg(alterada, kSerieBench),
       QStringLiteral("select venda.*,if(venda.md5<>") + ExpressaoDigesto(QStringLiteral("venda")) +
           QStringLiteral(",'?','') as m") + periodo,
       QStringLiteral("select vendadet.*,if(vendadet.md5<>") + ExpressaoDigesto(QStringLiteral("vendadet")) +
@@ -81,12 +92,8 @@ void PisoEcf() {
       QStringLiteral("select caixapaf.*,if(caixapaf.md5<>") + ExpressaoDigesto(QStringLiteral("caixapaf")) +
           QStringLiteral(",'?','') as m from caixapaf where dataemissao>='2024-03-01' and dataemissao<='2024-03-31'"),
   };
-  for (const QString& sql : sqls) {
-    TConsulta q(&FormProceda->VarnelRede);
-    q.SetSQL(sql);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) (void)q.Fields(0).AsString();
-  }
+  QByteArray texto;
+  for (const QString& sql : sqls) RegistrosBare(FormProceda->VarnelRede, sql, texto);
 }
 
 void MovimentoDoMes(benchmark::State& state) {
@@ -98,23 +105,9 @@ void MovimentoDoMes(benchmark::State& state) {
   pedido.Identificacao.Fim = QDate(2024, 3, 31);
   pedido.Empresa = QStringLiteral("LOJA");
   pedido.Aliquotas = {QStringLiteral("1700")};
-  for (auto _ : state) {
-    TParPiso par;
-    int linhas = 0;
-    for (int i = 0; i < kVezes; ++i)
-      par.Medir(
-          [&] {
-            TMovimentoEcfDados dados(FormProceda->VarnelRede);
-            linhas = int(dados.Linhas(pedido).size());
-          },
-          PisoEcf);
-    const qint64 antes = ConsultasEnviadas(FormProceda->VarnelRede);
-    TMovimentoEcfDados(FormProceda->VarnelRede).Linhas(pedido);
-    state.SetIterationTime(par.Caminho());
-    state.counters["linhas"] = linhas;
-    state.counters["consultas"] = double(ConsultasEnviadas(FormProceda->VarnelRede) - antes - 1);
-    par.Relatar(state);
-  }
+  MedirArquivoFiscal(
+      state, [&] { return int(TMovimentoEcfDados(FormProceda->VarnelRede).Linhas(pedido).size()); }, PisoEcf, 5,
+      kVezes);
 }
 
 BENCHMARK(MovimentoDoMes)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
 // The A4 simple note of a document of 300 lines: the lines with their
 // products (one read), the work table written and read back by lot, and the
 // note laid out, next to the floor: the same lines read and the note laid
-// out from them once, on the same server in the same run.
+// out from them once, on the same server in the same run (the lines read by
+// the document's key with their products: 1 statement). Goals: within 1.5x;
+// 4 statements (the lines, their products' weights and groups, the work
+// table's rows written in one statement and read back by lot).
 #include <QStringList>
 
 #include "bench_servidor.h"
@@ -70,8 +73,11 @@ void NotaSimplesA4(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TParPiso par;
   int paginas = 0, paginasPiso = 0;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
+    qint64 antes = 0;
     par.Medir([&] {
+      antes = ComandosRecebidos(p.VarnelRede);
       const QList<TItemMovimento> itens =
           TItensDados(p.VarnelRede).Listar(QStringLiteral("vendadet"), QStringLiteral("LOJA"), kNumeroNotaA4);
       std::vector<TextoMovimento::Item> produtos;
@@ -106,13 +112,18 @@ void NotaSimplesA4(benchmark::State& state) {
       for (const NotaA4Regras::Linha& l : NotaA4Dados::GravarTrabalho(p.Tmp, r.Linhas, false, true, {}))
         impressas.push_back(linhaBenchA4(l.Codigo, l.Detalhada, l.Lote, l.Qtde, l.PrecoVenda, l.Total));
       paginas = desenharBenchA4(impressas);
-    }, [&] { paginasPiso = pisoLerEDesenhar(); });
+      comandos = double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+    }, [&] {
+      antes = ComandosRecebidos(p.VarnelRede);
+      paginasPiso = pisoLerEDesenhar();
+      comandosPiso = double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+    });
     state.SetIterationTime(par.Caminho());
   }
   par.Relatar(state);
   state.counters["paginas"] = paginas;
   state.counters["paginas_piso"] = paginasPiso;
-  state.counters["consultas"] = double(ConsultasEnviadas(p.VarnelRede));
+  RelatarMetas(state, 1.5, 4, comandos, comandosPiso);
 }
 
 BENCHMARK(NotaSimplesA4)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // A 100-line workshop invoice from the print click to its prepared pages:
 // the checks, the one write, the page estimate over the wrapped descriptions
 // and the two passes of the products form. The floor: one prepare of the
-// same filled work tables in the same run (goal within 2.5x).
+// same filled work tables in the same run (the form's own layout: a print
+// whose drawing is the program's; goal within 1.5x). The statements of the
+// click are counted beside the floor's.
 #include "bench_servidor.h"
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -41,6 +43,7 @@ void NotaOficina(benchmark::State& state) {
   RelatorioMostrado() = [](TRelatorio&) { throw EAbort{}; };
   TParPiso par;
   int paginas = 0;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     p.VarnelRede.Executar(QStringLiteral("update os set nf=''"));
     p.VarnelRede.Executar(QStringLiteral("delete from nfimp"));
@@ -49,18 +52,26 @@ void NotaOficina(benchmark::State& state) {
     auto* janela = new TNotaFiscalVenda;
     janela->Abrir(QStringLiteral("000124"), QStringLiteral("E1"), QStringLiteral("OS-00000001/26"),
                   QStringLiteral("5102"), 0, 0, 0, 0, 0, 0, QStringLiteral("Oficina Servico Produto"));
+    qint64 antes = ComandosRecebidos(p.VarnelRede);
     const double clique = MedirSegundos([&] { janela->PreviewFiscalClick(QStringLiteral("V")); });
+    comandos = double(ComandosRecebidos(p.VarnelRede) - antes - 1);
+    antes = ComandosRecebidos(p.VarnelRede);
     const double piso = MedirSegundos([&] {
       TQrNotaFiscal nota;
       nota.Monta();
       nota.Prepare();
       paginas = nota.Paginas().Quantidade();
     });
+    comandosPiso = double(ComandosRecebidos(p.VarnelRede) - antes - 1);
     delete janela;
     par.Adicionar(clique, piso);
     state.SetIterationTime(clique);
   }
   par.Relatar(state);
+  // The budget is the floor's statements: what the click sends beyond them
+  // (its checks, the note's write, the work tables filled and read back) is
+  // not yet justified line by line.
+  RelatarMetas(state, 1.5, comandosPiso, comandos, comandosPiso);
   state.counters["paginas"] = paginas;
   RelatorioMostrado() = nullptr;
 }

@@ -1,12 +1,15 @@
 // The report engine over a 15,000-row column list (about 300 pages, with
-// formats, a formula column and shaded rows): laying it out and exporting it
-// to PDF, next to the same rows drawn as plain text lines into a PDF in the
-// same run, in turns over three rounds (the floor; goal within 2x of the
-// medians). The grouped list the same way: 5,000 masters with 20,000 detail
-// rows in their boxes, against the same boxes, captions, rows, partial sums
-// and pages drawn bare with QPainter (goal within 2x). Then a page turn in the preview's page
-// viewer next to painting the same stored page, turn by turn (goal within
-// 1.5x of the medians: pages are stored, never laid out again).
+// formats, a formula column and shaded rows): laid out and exported to PDF,
+// next to the floor in the same run, in turns over three rounds: the same
+// rows drawn bare in the same columns on the same pages (bench/piso_pdf.h),
+// each value formatted as the list prints it (the amount and the formula's
+// value in "#,##0.00", the date in dd/MM/yy). Goal within 1.5x of the
+// medians, no statement of its own. The grouped list the same way: 5,000
+// masters with 20,000 detail rows in their boxes, against the same boxes,
+// captions, rows, partial sums and pages drawn bare with QPainter (goal
+// within 1.5x). Then a page turn in the preview's page viewer next to
+// painting the same stored page, turn by turn (goal within 1.5x of the
+// medians: pages are stored, never laid out again).
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImage>
@@ -70,8 +73,28 @@ void ListaParaPdf(benchmark::State& state) {
   const TDadosDaLista dados(*g.PrGenerico01, q);
   const QString pdf = g_pastaLista + QStringLiteral("/lista.pdf");
   const QString piso = g_pastaLista + QStringLiteral("/piso.pdf");
-  // The floor: the rows' texts as plain lines, 55 a page.
-  for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, 55);
+  // The floor: the same columns drawn bare, each value formatted as the
+  // list formats it.
+  TPisoLista desenho = PisoDaLista(g);
+  desenho.Colunas.clear();
+  const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+  const auto valor = [br](double v) { return br.toString(v, 'f', 2); };
+  for (const TGenerico01::Coluna& c : g.Colunas()) {
+    TPisoLista::Coluna coluna{c.Titulo, c.Largura, c.Alinhamento, c.Cresce, {}};
+    if (c.Campo == QLatin1String("codigo") || c.Campo == QLatin1String("nome"))
+      coluna.Texto = [campo = c.Campo](const TConsulta& l) { return TextoCampoRelatorio(l, campo); };
+    else if (c.Campo == QLatin1String("valor"))
+      coluna.Texto = [valor](const TConsulta& l) { return valor(l.Fields(2).AsFloat()); };
+    else if (c.Campo == QLatin1String("data"))
+      coluna.Texto = [](const TConsulta& l) { return l.Fields(3).AsDate().toString(QStringLiteral("dd/MM/yy")); };
+    else
+      coluna.Texto = [valor](const TConsulta& l) {
+        const double v = l.Fields(2).AsFloat();
+        return valor(v > 10 ? v * 2 : 0);
+      };
+    desenho.Colunas.push_back(coluna);
+  }
+  for (auto _ : state) RodadaListaPdf(state, g, q, pdf, piso, desenho, 1.5);
 }
 
 // The grouped list's floor: what the list prints, drawn bare with QPainter
@@ -277,6 +300,7 @@ void ListaSecoesParaPdf(benchmark::State& state) {
           [&] { paginasPiso = PisoSecoes(piso, mestre, detalhe, ImprimeAmarelo); });
     state.SetIterationTime(par.Caminho());
     par.Relatar(state);
+    RelatarMetas(state, 1.5, 0, 0, 0);
     state.counters["paginas"] = paginas;
     state.counters["paginas_piso"] = paginasPiso;
     // The share of the layout (pages of lines) in the list's time.
@@ -320,6 +344,7 @@ void VirarPagina(benchmark::State& state) {
     }
     state.SetIterationTime(par.Caminho() * voltas);
     par.Relatar(state);
+    RelatarMetas(state, 1.5, 0, 0, 0);
   }
 }
 

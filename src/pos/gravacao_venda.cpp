@@ -1,5 +1,6 @@
 #include "pos/gravacao_venda.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include "pos/dados/consultas_venda.h"
@@ -33,6 +34,9 @@ const QString kPrefixoMarcador = QStringLiteral("venda:");
 // Connections a sale's recording may lose before it is refused: the first
 // new one may still reach the node that died, until the proxy drops it.
 constexpr int kQuedasVenda = 3;
+// The widths of the header's printer counters (the sale table's declaration,
+// schema/tabelas_movimento.cpp): the server cuts a longer value so.
+constexpr int kLarguraCoo = 10, kLarguraFabricacao = 20;
 
 void passo() { TGravacaoVenda::Passo(); }
 
@@ -161,9 +165,84 @@ void TGravacaoVenda::lerLinhas() {
 }
 
 bool TGravacaoVenda::JaGravada() {
-  return !Abrir(m_rotinas->Conexao(), QStringLiteral("select recno from venda where empresa=:e and numero=:n limit 0,1"),
-                {{QStringLiteral("e"), m_venda.Empresa}, {QStringLiteral("n"), m_venda.Numero}})
-              .IsEmpty();
+  lerDoServidor();
+  return m_jaGravada;
+}
+
+// The company a line's product and stock are the line's company's, or the
+// selling company's once the line has been brought into it (transferir).
+QString TGravacaoVenda::empresaDaLinha(const TLinhaVenda& l) const {
+  const TVendaGravar& v = m_venda;
+  const bool transferida = v.MultiEmpresa && !l.Cancelada() && !l.Empresa.isEmpty() &&
+                           l.Empresa.compare(v.Empresa, Qt::CaseInsensitive) != 0;
+  return transferida ? v.Empresa : l.Empresa;
+}
+
+// What the write needs of the network, in one read inside its transaction:
+// whether the sale is there already (a recording whose commit went through
+// and whose answer was lost), the seller's commission, each line's product
+// (the first row of its code and company, as a look-up by those keys finds
+// it) and which lines have grid rows waiting for their item row.
+void TGravacaoVenda::lerDoServidor() {
+  if (m_lido) return;
+  const TVendaGravar& v = m_venda;
+  QList<QPair<QString, QString>> produtos;
+  QStringList chaves, grades;
+  for (const TLinhaVenda& l : m_linhas) {
+    const QPair<QString, QString> produto{l.Codigo, empresaDaLinha(l)};
+    grades << TextoSql(v.Maquina + QString::number(l.Recno));
+    if (produtos.contains(produto)) continue;
+    chaves << QLatin1Char('(') + QString::number(produtos.size()) + QLatin1Char(',') + TextoSql(produto.first) +
+                  QLatin1Char(',') + TextoSql(produto.second) + QLatin1Char(')');
+    produtos << produto;
+  }
+  // Columns: the part, the line's product (its place in `produtos`), then
+  // the values each part reads.
+  QString sql = QStringLiteral("(select 0,0,recno,null,null,null,null from venda where empresa=") + TextoSql(v.Empresa) +
+                QStringLiteral(" and numero=") + TextoSql(v.Numero) +
+                QStringLiteral(" limit 0,1) union all (select 1,0,null,null,percentual,null,null from vendedor where "
+                               "nome=") +
+                TextoSql(v.Vendedor.trimmed()) + QStringLiteral(" and empresa=") + TextoSql(v.Empresa) +
+                QStringLiteral(" limit 0,1)");
+  if (!produtos.isEmpty()) {
+    sql = QStringLiteral("with linha(k,codigo,empresa) as (values ") + chaves.join(QLatin1Char(',')) +
+          QStringLiteral(") ") + sql +
+          QStringLiteral(" union all (select 2,linha.k,estoque.indic_arredondamento,estoque.indic_producao,"
+                         "estoque.iss,estoque.piscst,estoque.cofcst from linha join estoque on "
+                         "estoque.codigo=linha.codigo and estoque.empresa=linha.empresa) union all (select 3,0,"
+                         "id_vendadet,null,null,null,null from grademovimento where id_vendadet in (") +
+          grades.join(QLatin1Char(',')) + QStringLiteral("))");
+  }
+  m_produtos.clear();
+  m_grades.clear();
+  m_jaGravada = false;
+  m_percentualVendedor = 0;
+  TConsulta q = Abrir(m_rotinas->Conexao(), sql);
+  for (; !q.Eof(); q.Next()) {
+    switch (q.Fields(0).AsInteger()) {
+      case 0:
+        m_jaGravada = true;
+        break;
+      case 1:
+        m_percentualVendedor = q.Fields(4).AsFloat();
+        break;
+      case 2: {
+        const QPair<QString, QString> chave = produtos.value(int(q.Fields(1).AsInteger()));
+        if (m_produtos.contains(chave)) break;  // the first row of its code and company
+        TProdutoLinha p;
+        p.Arredondamento = q.Fields(2).AsString().left(1);
+        p.Producao = q.Fields(3).AsString().left(1);
+        p.Iss = q.Fields(4).AsFloat();
+        p.PisCst = q.Fields(5).AsString();
+        p.CofCst = q.Fields(6).AsString();
+        m_produtos.insert(chave, p);
+        break;
+      }
+      default:
+        m_grades.insert(q.Fields(2).AsString());
+    }
+  }
+  m_lido = true;
 }
 
 qint64 TGravacaoVenda::LancarVenda() {
@@ -171,10 +250,8 @@ qint64 TGravacaoVenda::LancarVenda() {
   const TotaisVenda totais = SomarLinhas(m_linhas);
   const ValoresCabecalhoVenda valores = ValoresDoCabecalho(totais, v.DescontoVenda);
   const QString vendedor = v.Vendedor.trimmed();
-  TConsulta vend = Abrir(m_rotinas->Conexao(),
-                         QStringLiteral("select percentual from vendedor where nome=:n and empresa=:e limit 0,1"),
-                         {{QStringLiteral("n"), vendedor}, {QStringLiteral("e"), v.Empresa}});
-  const double percentual = vend.IsEmpty() ? 0 : Numero(vend, "percentual");
+  lerDoServidor();
+  const double percentual = m_percentualVendedor;
   const ComissaoVenda comissao =
       ComissaoDaVenda(valores.Total, percentual, totais.Troca > 0, v.ComissaoProduto, arredondarMoeda);
   const QString observacao =
@@ -191,6 +268,10 @@ qint64 TGravacaoVenda::LancarVenda() {
          {QStringLiteral("m"), v.Maquina},
          {QStringLiteral("c"), v.NumeroCapturado}});
   }
+  // The printer's counters as the header stores them (cut to its columns),
+  // which its items' digests read.
+  const QString coo = v.Ecf.Coo.left(kLarguraCoo), fabricacao = v.Ecf.Fabricacao.left(kLarguraFabricacao);
+  m_cabecalhoDigesto = {{QStringLiteral("venda.coo"), coo}, {QStringLiteral("venda.numerofabricacao"), fabricacao}};
   passo();
   m_recnoCabecalho = m_rotinas->Inserir(
       QStringLiteral("venda"),
@@ -208,7 +289,7 @@ qint64 TGravacaoVenda::LancarVenda() {
        {QStringLiteral("Total"), valores.Total},
        {QStringLiteral("comissao"), comissao.Percentual},
        {QStringLiteral("vlcomissao"), comissao.Valor},
-       {QStringLiteral("NumeroFabricacao"), v.Ecf.Fabricacao},
+       {QStringLiteral("NumeroFabricacao"), fabricacao},
        {QStringLiteral("Numero_Usuario"), v.Ecf.Usuario},
        {QStringLiteral("mf_adicional"), v.Ecf.MfAdicional},
        {QStringLiteral("Modelo_Ecf"), v.Ecf.Modelo},
@@ -216,7 +297,7 @@ qint64 TGravacaoVenda::LancarVenda() {
        {QStringLiteral("placa"), v.NumeroCapturado},
        {QStringLiteral("CupomFiscal"), CupomDaVenda(v.CupomCapturado, v.CupomFiscal)},
        {QStringLiteral("ccf_cvc_cbp"), v.Ecf.Ccf},
-       {QStringLiteral("coo"), v.Ecf.Coo},
+       {QStringLiteral("coo"), coo},
        {QStringLiteral("Vendedor"), vendedor}});
   if (v.MultiEmpresa) transferir();
   return m_recnoCabecalho;
@@ -274,34 +355,45 @@ void TGravacaoVenda::LancarDetalhe() {
   for (const TLinhaVenda& l : m_linhas)
     if (LinhaVendaGravada(l, v.Empresa, v.Paf)) linhas << &l;
   if (linhas.isEmpty()) return;
-  lerProdutosEGrades(linhas);
+  lerDoServidor();
 
   // The stock of every line in one relative statement: each row of a code
-  // sold (of the line's company, with several companies) goes down by the
+  // sold (of the selling company, with several companies) goes down by the
   // quantities of its lines, so that sales at other terminals are kept;
-  // services never move.
-  QStringList parcelas, condicoes;
-  Valores valores;
+  // services never move. A row finds its quantity by one look-up of its
+  // code in the list (elt over field), whatever the number of lines; the
+  // lines of one code, as the server compares codes (case and trailing
+  // spaces aside), add up into one entry.
+  QStringList codigos, quantidades;
+  QHash<QString, int> entrada;
+  std::vector<double> somas;
   for (const TLinhaVenda* l : linhas) {
     if (!LinhaBaixaEstoque(*l)) continue;
-    const QString n = QString::number(parcelas.size());
-    const QString chave = QStringLiteral("codigo=:c") + n + (v.MultiEmpresa ? QStringLiteral(" and empresa=:e") + n : QString());
-    parcelas << QStringLiteral("if(") + chave + QStringLiteral(",:q") + n + QStringLiteral(",0)");
-    condicoes << QLatin1Char('(') + chave + QLatin1Char(')');
-    valores.emplace_back(QStringLiteral("c") + n, l->Codigo);
-    valores.emplace_back(QStringLiteral("e") + n, l->Empresa);
-    valores.emplace_back(QStringLiteral("q") + n, l->Qtde);
+    QString chave = l->Codigo.toCaseFolded();
+    while (chave.endsWith(QLatin1Char(' '))) chave.chop(1);
+    const auto achada = entrada.constFind(chave);
+    if (achada != entrada.constEnd()) {
+      somas[size_t(*achada)] += l->Qtde;
+      continue;
+    }
+    entrada.insert(chave, int(somas.size()));
+    somas.push_back(l->Qtde);
+    codigos << TextoSql(l->Codigo);
   }
-  if (!parcelas.isEmpty()) {
+  if (!codigos.isEmpty()) {
+    for (double q : somas) quantidades << LiteralSql(q);
     passo();
-    const QString linhas = QLatin1Char('(') + condicoes.join(QStringLiteral(" or ")) +
-                           QStringLiteral(") and tipoproduto<>'Serviço'");
+    const QString lista = codigos.join(QLatin1Char(','));
+    const QString linhasEstoque = QStringLiteral("codigo in (") + lista + QLatin1Char(')') +
+                                  (v.MultiEmpresa ? QStringLiteral(" and empresa=") + TextoSql(v.Empresa) : QString()) +
+                                  QStringLiteral(" and coalesce(tipoproduto,'')<>'Serviço'");
     // The digests (PAF) assigned in the same statement, after the balance.
     const QString digesto = AtribuicaoDigesto(QStringLiteral("estoque"));
-    m_rotinas->Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)-(") + parcelas.join(QLatin1Char('+')) +
-                            QLatin1Char(')') + digesto + QStringLiteral(" where ") + linhas,
-                        valores,
-                        digesto.isEmpty() ? TCarimboFiscal::Antes(QStringLiteral("estoque"), linhas, valores)
+    m_rotinas->Executar(QStringLiteral("update estoque set saldo=coalesce(saldo,0)-coalesce(elt(field(codigo,") + lista +
+                            QStringLiteral("),") + quantidades.join(QLatin1Char(',')) + QStringLiteral("),0)") +
+                            digesto + QStringLiteral(" where ") + linhasEstoque,
+                        {},
+                        digesto.isEmpty() ? TCarimboFiscal::Antes(QStringLiteral("estoque"), linhasEstoque)
                                           : TCarimboFiscal());
   }
 
@@ -311,7 +403,12 @@ void TGravacaoVenda::LancarDetalhe() {
   const auto gravarLote = [&] {
     if (lote.empty()) return;
     passo();
-    m_rotinas->InserirVarios(QStringLiteral("vendadet"), lote);
+    // The items' digests read the header this unit has just written as it
+    // wrote it; without it (a header of another unit) they read it.
+    if (m_recnoCabecalho > 0)
+      m_rotinas->InserirVarios(QStringLiteral("vendadet"), lote, m_cabecalhoDigesto);
+    else
+      m_rotinas->InserirVarios(QStringLiteral("vendadet"), lote);
     lote.clear();
   };
   QStringList vendidos;
@@ -354,49 +451,6 @@ void TGravacaoVenda::LancarDetalhe() {
     m_rotinas->Executar(QStringLiteral("delete from serie where codigobarra in (") + marcas.join(QLatin1Char(',')) +
                             QLatin1Char(')'),
                         codigos);
-  }
-}
-
-// What the item rows need of the network, in one read: each line's product
-// (the first row of its code and company, as a look-up by those keys finds
-// it) and which lines have grid rows waiting for their item row.
-void TGravacaoVenda::lerProdutosEGrades(const QList<const TLinhaVenda*>& linhas) {
-  QStringList partes, chaves;
-  Valores valores;
-  QList<QPair<QString, QString>> produtos;
-  for (const TLinhaVenda* l : linhas) {
-    const QPair<QString, QString> produto{l->Codigo, l->Empresa};
-    if (produtos.contains(produto)) continue;
-    const QString n = QString::number(produtos.size());
-    partes << QStringLiteral("(select ") + n +
-                  QStringLiteral(",indic_arredondamento,indic_producao,iss,piscst,cofcst from estoque where codigo=:c") +
-                  n + QStringLiteral(" and empresa=:e") + n + QStringLiteral(" limit 0,1)");
-    valores.emplace_back(QStringLiteral("c") + n, l->Codigo);
-    valores.emplace_back(QStringLiteral("e") + n, l->Empresa);
-    produtos << produto;
-  }
-  for (const TLinhaVenda* l : linhas) {
-    chaves << QStringLiteral(":g%1").arg(chaves.size());
-    valores.emplace_back(QStringLiteral("g%1").arg(chaves.size() - 1), m_venda.Maquina + QString::number(l->Recno));
-  }
-  partes << QStringLiteral("(select -1,id_vendadet,null,0,null,null from grademovimento where id_vendadet in (") +
-                chaves.join(QLatin1Char(',')) + QStringLiteral("))");
-  m_produtos.clear();
-  m_grades.clear();
-  TConsulta q = Abrir(m_rotinas->Conexao(), partes.join(QStringLiteral(" union all ")), valores);
-  for (; !q.Eof(); q.Next()) {
-    const qint64 i = q.Fields(0).AsInteger();
-    if (i < 0) {
-      m_grades.insert(q.Fields(1).AsString());
-      continue;
-    }
-    TProdutoLinha p;
-    p.Arredondamento = q.Fields(1).AsString().left(1);
-    p.Producao = q.Fields(2).AsString().left(1);
-    p.Iss = q.Fields(3).AsFloat();
-    p.PisCst = q.Fields(4).AsString();
-    p.CofCst = q.Fields(5).AsString();
-    m_produtos.insert(produtos.value(int(i)), p);
   }
 }
 

@@ -114,10 +114,14 @@ private:
   std::unique_ptr<EscritaRede> m_escrita;
   std::unique_ptr<TRotinasMovimento> m_rotinas;
   qint64 m_recnoCabecalho = 0;
+  Valores m_cabecalhoDigesto;  // the header's values its items' digests read
   QString marcador() const;
   void lerLinhas();
   void transferir();
-  void lerProdutosEGrades(const QList<const TLinhaVenda*>& linhas);
+  bool m_lido = false, m_jaGravada = false;
+  double m_percentualVendedor = 0;
+  void lerDoServidor();
+  QString empresaDaLinha(const TLinhaVenda& l) const;
   Valores linhaGeral(const TLinhaVenda& l, const TotaisVenda& totais);
   Valores linhaDeSerial(const TLinhaVenda& l, const QString& serial, const TotaisVenda& totais);
   void enfileirarPendentes();

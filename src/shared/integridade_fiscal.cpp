@@ -124,25 +124,34 @@ QString JuncaoDigesto(const QString& tabela) {
          QLatin1String(d->condicaoJuncao);
 }
 
-QString ExpressaoDigestoDaLinha(const QString& tabela) {
+namespace {
+// The digest of a row over its own columns; the joined row's values either
+// read by one subquery by its condition (no row found reads as empty, as
+// the join that finds none) or, with `juncao`, given as literals.
+QString digestoDaLinha(const QString& tabela, const std::vector<std::pair<QString, QVariant>>* juncao) {
   const Digesto* d = digestoDe(tabela);
   if (!d) return {};
   const QString t = QLatin1String(d->tabela);
-  const QString juncao = QLatin1String(d->tabelaJuncao);
+  const QString tabelaJuncao = QLatin1String(d->tabelaJuncao);
   QStringList partes, daJuncao;
-  // The joined row's values next to each other, read by one subquery by its
-  // condition: no row found reads as empty, as the join that finds none.
   const auto lerJuncao = [&] {
     if (daJuncao.isEmpty()) return;
     partes << QStringLiteral("coalesce((select concat(") + daJuncao.join(QLatin1Char(',')) + QStringLiteral(") from ") +
-                  juncao + QStringLiteral(" where ") + QLatin1String(d->condicaoJuncao) +
+                  tabelaJuncao + QStringLiteral(" where ") + QLatin1String(d->condicaoJuncao) +
                   QStringLiteral(" limit 0,1),'')");
     daJuncao.clear();
   };
   for (const char* valor : d->valores) {
     const QString v = QStringLiteral("coalesce(%1,'')").arg(QLatin1String(valor));
-    if (!juncao.isEmpty() && v.contains(juncao + QLatin1Char('.'))) {
-      daJuncao << v;
+    if (!tabelaJuncao.isEmpty() && v.contains(tabelaJuncao + QLatin1Char('.'))) {
+      if (!juncao) {
+        daJuncao << v;
+        continue;
+      }
+      QVariant dado;
+      for (const auto& [coluna, conhecido] : *juncao)
+        if (coluna.compare(QLatin1String(valor), Qt::CaseInsensitive) == 0) dado = conhecido;
+      partes << TextoSql(dado.isNull() ? QString() : dado.toString());
       continue;
     }
     lerJuncao();
@@ -151,6 +160,13 @@ QString ExpressaoDigestoDaLinha(const QString& tabela) {
   lerJuncao();
   if (t == QLatin1String("estimgpaf")) partes << TextoSql(identificacaoDe(t));
   return QStringLiteral("md5(concat(") + partes.join(QLatin1Char(',')) + QStringLiteral("))");
+}
+}  // namespace
+
+QString ExpressaoDigestoDaLinha(const QString& tabela) { return digestoDaLinha(tabela, nullptr); }
+
+QString ExpressaoDigestoDaLinha(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& juncao) {
+  return digestoDaLinha(tabela, &juncao);
 }
 
 QString AtribuicaoDigesto(const QString& tabela) {

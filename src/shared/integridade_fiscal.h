@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
 #include <QStringList>
 
 #include "shared/carimbo_fiscal.h"
@@ -35,6 +38,13 @@ QString JuncaoDigesto(const QString& tabela);
 // the last assignment of a single-table update (the values as changed), it
 // stamps the rows the statement writes without reading them back.
 QString ExpressaoDigestoDaLinha(const QString& tabela);
+// The same with the joined row's values as the write that stored them knows
+// them (the header a sale's recording has just inserted, for its items):
+// each of the join's columns the digest reads by its qualified name
+// ("venda.coo", "venda.numerofabricacao"), a missing one taken as empty.
+// The values must be the joined row's as stored (cut to its columns'
+// widths); nothing is read per row.
+QString ExpressaoDigestoDaLinha(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& juncao);
 // The digest as the last assignment of a single-table update of the table
 // (",tabela.md5=..."), when its rows are stamped now (CarimbaTabela): the
 // rows the update changes carry their digest with no statement after it,

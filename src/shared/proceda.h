@@ -213,6 +213,9 @@ public:
   // latest text is shown and painted at most once a frame, without turning
   // the event loop; the loop's next turn paints what a frame left. The first
   // of a series (the notice not up yet) comes up as `Aviso` brings it up.
+  // An empty text takes it down: at once when it has been up a frame, at the
+  // loop's next turn when less (the next step's notice, coming first, only
+  // changes its text).
   void AvisoDePasso(const QString& mensagem);
   // The text viewer on a memo's text (a QPlainTextEdit or QTextEdit) or, with
   // none, on the file "txt/<arquivo>"; alignment "C" centres the lines.

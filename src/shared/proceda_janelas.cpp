@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +137,7 @@ void TFormProceda::mostrarPainel(QFrame* painel, bool borda, const QString& titu
     if (p && p != painel) p->hide();
   const Qt::WindowFlags flags = borda ? kHubComBorda : kHubOculto;
   if (windowFlags() != flags) setWindowFlags(flags);
-  setWindowTitle(titulo);
+  if (windowTitle() != titulo) setWindowTitle(titulo);
   painel->move(0, 0);
   painel->show();
   setFixedSize(largura, altura);
@@ -190,8 +191,9 @@ static QPointer<QWidget>& JanelaAntesDoAviso() {
 
 namespace {
 
-// A frame of the notices of a series: at most one is painted in each.
-constexpr qint64 kQuadroAvisoMs = 40;
+// A frame of the notices of a series: at most one is painted in each (ten
+// a second are more than anyone reads).
+constexpr qint64 kQuadroAvisoMs = 100;
 QElapsedTimer& UltimoAvisoPintado() {
   static QElapsedTimer t;
   return t;
@@ -207,10 +209,28 @@ QPointer<QTimer>& ProximoTurnoDoAviso() {
   static QPointer<QTimer> t;
   return t;
 }
+// The hub's timer that takes down, at the event loop's next turn, a notice
+// of a series cleared less than a frame after it came up.
+QPointer<QTimer>& FimDoAvisoNoTurno() {
+  static QPointer<QTimer> t;
+  return t;
+}
+// The size of the notice's label for each text it has shown in its font (a
+// series repeats a few): measured once.
+QSize& MedidaDoAviso(const QString& texto, const QFont& fonte) {
+  static QHash<QString, QSize> medidas;
+  static QFont medidasEm;
+  if (fonte != medidasEm) {
+    medidas.clear();
+    medidasEm = fonte;
+  }
+  return medidas[texto];
+}
 
 // The notice taken down, the keys back with the window that had them.
 void FecharAviso(TFormProceda& hub) {
   if (ProximoTurnoDoAviso()) ProximoTurnoDoAviso()->stop();
+  if (FimDoAvisoNoTurno()) FimDoAvisoNoTurno()->stop();
   hub.AlertaLabel->clear();
   hub.PnAlerta->hide();
   hub.close();
@@ -224,12 +244,23 @@ void FecharAviso(TFormProceda& hub) {
 // The notice's text put up, the window sized to it and shown; not painted.
 void TFormProceda::colocarAviso(const QString& mensagem) {
   if (ProximoTurnoDoAviso()) ProximoTurnoDoAviso()->stop();
+  if (FimDoAvisoNoTurno()) FimDoAvisoNoTurno()->stop();
   if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this) JanelaAntesDoAviso() = ativa;
-  QPalette p = AlertaLabel->palette();
-  p.setColor(QPalette::WindowText, Cores->palette().color(QPalette::WindowText));
-  AlertaLabel->setPalette(p);
-  AlertaLabel->setText(QLatin1Char(' ') + mensagem + QLatin1Char(' '));
-  AlertaLabel->adjustSize();
+  const QColor cor = Cores->palette().color(QPalette::WindowText);
+  if (AlertaLabel->palette().color(QPalette::WindowText) != cor) {
+    QPalette p = AlertaLabel->palette();
+    p.setColor(QPalette::WindowText, cor);
+    AlertaLabel->setPalette(p);
+  }
+  const QString texto = QLatin1Char(' ') + mensagem + QLatin1Char(' ');
+  AlertaLabel->setText(texto);
+  QSize& medida = MedidaDoAviso(texto, AlertaLabel->font());
+  if (medida.isEmpty()) {
+    AlertaLabel->adjustSize();
+    medida = AlertaLabel->size();
+  } else {
+    AlertaLabel->resize(medida);
+  }
   const int l = AlertaLabel->width() + 16, a = AlertaLabel->height() + 16;
   PnAlerta->resize(l, a);
   ImagemAlerta->setGeometry(0, 0, l, a);
@@ -255,15 +286,32 @@ void TFormProceda::AvisoDePasso(const QString& mensagem) {
   MontaPaineis();
   QPointer<QTimer>& turno = ProximoTurnoDoAviso();
   const bool noAr = isVisible() && !PnAlerta->isHidden();
+  QElapsedTimer& pintado = UltimoAvisoPintado();
+  QPointer<QTimer>& fim = FimDoAvisoNoTurno();
   if (mensagem.isEmpty()) {
-    // A notice up is taken down as `Aviso` takes it down (the keys back with
-    // the window that had them by the loop's turn); a text left for that
-    // turn, never put up, goes with it.
+    // A text left for the loop's turn, never put up, goes. A notice up is
+    // taken down as `Aviso` takes it down (the keys back with the window
+    // that had them by the loop's turn): at once when it has been up a frame
+    // at least; one that came up less than a frame ago (a quick device's
+    // step) at the loop's next turn, so that the next step of the series
+    // finds it up and only changes its text.
     if (turno) turno->stop();
-    if (noAr) Aviso(QString());
+    if (!noAr) return;
+    if (!pintado.isValid() || pintado.hasExpired(kQuadroAvisoMs)) {
+      Aviso(QString());
+      return;
+    }
+    if (!fim) {
+      fim = new QTimer(this);
+      fim->setSingleShot(true);
+      fim->callOnTimeout(this, [this] {
+        if (isVisible() && !PnAlerta->isHidden()) Aviso(QString());
+      });
+    }
+    fim->start(0);
     return;
   }
-  QElapsedTimer& pintado = UltimoAvisoPintado();
+  if (fim) fim->stop();
   if (!pintado.isValid() || pintado.hasExpired(kQuadroAvisoMs)) {
     // A new frame: the text put up and painted now. A window up already is
     // put on the screen by its painting alone; one just shown is painted

@@ -18,10 +18,13 @@
 #include "fiscal_printer/operacoes_paf.h"
 #include "paf/telas/arquivos_mfd_paf.h"
 #include "paf/telas/cat52_paf.h"
+#include "paf/dados/fita_detalhe_dados.h"
 #include "paf/telas/fita_detalhe_paf.h"
 #include "paf/telas/memoria_fiscal_paf.h"
 #include "paf/telas/menu_fiscal_paf.h"
+#include "platform/sonda_banco.h"
 #include "shell/teclado_teste.h"
+#include "shared/integridade_fiscal.h"
 
 namespace {
 
@@ -578,6 +581,34 @@ TEST_F(FitaDetalhe, EspelhoECapturaReconstroemOsItens) {
   d->IniciaCapturaFitaClick();
   EXPECT_TRUE(Roteiro.Mostrou("Total de itens capturados 0")) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from vendadet"), "3");
+}
+
+// A coupon's items go in one statement whatever their number: the sale
+// found, the check that it has none yet and the insert in one transaction,
+// each product read once by code and by supplier code; an item the tape
+// shows cancelled is never written.
+TEST_F(FitaDetalhe, CupomEmUmComandoPorEscrita) {
+  PrepararFita();
+  TCupomFitaPaf cupom;
+  cupom.Coo = QStringLiteral("%1").arg(cooUm, 6, 10, QChar('0'));
+  for (int i = 1; i <= 8; ++i)
+    cupom.Lancamentos << TLancamentoFitaPaf{false, QStringLiteral("%1").arg(i, 3, 10, QChar('0')),
+                                            i % 2 ? QStringLiteral("111") : QStringLiteral("333"), 1, 2, 2};
+  cupom.Lancamentos << TLancamentoFitaPaf{true, QStringLiteral("004"), QString(), 0, 0, 0};
+  TFitaDetalheDados dados(Proceda->VarnelRede);
+  SondaDoBanco() = SondaBanco{};
+  const TResultadoFitaPaf r = dados.Capturar(NumeroFabricacaoEcf, cupom);
+  EXPECT_TRUE(r.Capturado);
+  EXPECT_EQ(r.Inseridos, 8);
+  EXPECT_EQ(r.Cancelados, 1);
+  EXPECT_EQ(SondaDoBanco().Comandos, 5 + 4);
+  EXPECT_EQ(V("select group_concat(classificacaofiscal order by recno) from vendadet where numero='VN-00000001/24'"),
+            "001,002,003,005,006,007,008");
+  // Each row's digest, written by the insert, verifies against its sale.
+  EXPECT_EQ(V("select count(*) from vendadet" + JuncaoDigesto("vendadet") +
+              " where vendadet.numero='VN-00000001/24' and (vendadet.md5 is null or vendadet.md5<>" +
+              ExpressaoDigesto("vendadet") + ")"),
+            "0");
 }
 
 // The operator's road: the serial typed, Tab to the capture, Enter.

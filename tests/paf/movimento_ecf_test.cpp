@@ -8,7 +8,9 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/menu_paf.h"
 #include "paf/arquivo_paf.h"
+#include "paf/dados/movimento_ecf_dados.h"
 #include "paf/regras/formatos_paf.h"
+#include "platform/sonda_banco.h"
 #include "paf/telas/movimento_por_ecf.h"
 
 namespace {
@@ -149,6 +151,39 @@ TEST_F(MovimentoEcf, ZAlteradaVazioECopiaQueFalha) {
   // A date that is not one stops before anything is written.
   Gerar("31/02/2024", "15/03/2024");
   EXPECT_TRUE(Roteiro.Mensagens().back().Texto.contains("Data Inválida"));
+}
+
+// The file's rows come in five statements whatever the month holds: the
+// user's CNPJ with both marks of altered Z rows, this printer's Z rows, the
+// coupons, all their items, the cash rows.
+TEST_F(MovimentoEcf, CincoComandosPorArquivo) {
+  PrepararPaf(QStringLiteral("Bematech - MP4000 TH FI"));
+  Semear();
+  TPedidoMovimentoEcf pedido;
+  pedido.Identificacao.Serie = NumeroFabricacaoEcf;
+  pedido.Identificacao.ModeloEcf = QStringLiteral("MP-4000 TH FI");
+  pedido.Identificacao.Inicio = QDate(2024, 3, 1);
+  pedido.Identificacao.Fim = QDate(2024, 3, 31);
+  pedido.Empresa = QStringLiteral("LOJA");
+  pedido.Aliquotas = {QStringLiteral("1700")};
+  const auto comandos = [&] {
+    SondaDoBanco() = SondaBanco{};
+    const qsizetype linhas = TMovimentoEcfDados(Proceda->VarnelRede).Linhas(pedido).size();
+    EXPECT_GT(linhas, 3);
+    return SondaDoBanco().Comandos;
+  };
+  const qint64 dia = comandos();
+  QStringList cupons;
+  for (int i = 0; i < 40; ++i)
+    cupons << QStringLiteral("('VN-X%1','LOJA','1','2024-03-20','%2','',%3,%3,10,0,0,'MARIA','%3')")
+                  .arg(i)
+                  .arg(NumeroFabricacaoEcf)
+                  .arg(100 + i);
+  Sql("insert into venda (numero,empresa,tipo,data,numerofabricacao,mf_adicional,coo,ccf_cvc_cbp,total,"
+      "descontototal,acrescimototal,cliente,cupomfiscal) values " + cupons.join(','),
+      Nome());
+  EXPECT_EQ(dia, 5);
+  EXPECT_EQ(comandos(), dia);
 }
 
 TEST_F(MovimentoEcf, ReducaoZEscreveOArquivoDoDia) {

@@ -193,6 +193,51 @@ TEST_F(GravacaoVendaTeste, MuitasLinhasEmPoucosComandosComImpostosEGrade) {
             V("select recno from vendadet where qtde=3") + "|" + kVendaGravacao);
 }
 
+// A line more costs the sale no statement: 4 lines and 40 send the same
+// few (the terminal's lines, their serials, the queue's pending rows, one
+// read of what the write needs from the network, the header, the stock of
+// every line, the item rows, the instalments, the commit and the last-sale
+// mark). Every product's stock goes down by its lines, a product of no kind
+// too (only a service stays), and two lines whose codes the server takes
+// for one product both count.
+TEST_F(GravacaoVendaTeste, UmaLinhaAMaisNaoCustaComando) {
+  Proceda->ReplicacaoLigada = false;
+  RelogioServidor() = [] { return QDateTime(QDate::currentDate(), QTime(10, 0)); };
+  const auto relogio = qScopeGuard([] { RelogioServidor() = nullptr; });
+  Local("insert into vendedor (nome,empresa,percentual) values ('PEDRO','01',5)");
+  const auto vender = [this](int linhas) {
+    Local("delete from itbalcao");
+    Local("delete from estoque");
+    Produto("N", "01", 1000);
+    Local("update estoque set tipoproduto=null where codigo='N'");
+    Produto("SV", "01", 0, "Serviço");
+    for (int i = 0; i < linhas - 3; ++i) {
+      const QByteArray codigo = "P" + QByteArray::number(i);
+      Produto(codigo.constData(), "01", 100);
+      Linha(codigo.constData(), 2, 1.5);
+    }
+    Linha("N", 1, 2);
+    Linha("n ", 2, 2);
+    Linha("SV", 1, 10);
+    Proceda->LastBuy.Text = QStringLiteral("VN-%1/26").arg(linhas + Proceda->LastBuy.Text.mid(3, 8).toInt() + 1, 8,
+                                                            10, QLatin1Char('0'));
+    TVendaGravar v = Venda();
+    SondaDoBanco() = SondaBanco{};
+    const bool gravada = GravarVenda(v, Parcelas);
+    EXPECT_TRUE(gravada) << Roteiro.Textos().toStdString();
+    return SondaDoBanco().Comandos;
+  };
+  vender(40);  // the month's log table seen once
+  const qint64 quatro = vender(4), quarenta = vender(40);
+  EXPECT_EQ(quatro, 13);
+  EXPECT_EQ(quarenta, quatro);
+  EXPECT_DOUBLE_EQ(Saldo("P0"), 98);
+  EXPECT_DOUBLE_EQ(Saldo("P36"), 98);
+  EXPECT_DOUBLE_EQ(Saldo("N"), 997);
+  EXPECT_DOUBLE_EQ(Saldo("SV"), 0);
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + Proceda->LastBuy.Text + "'"), "40");
+}
+
 // The sale's commission is money: rounded in the company's decimals (here
 // 3) with a final 5 rounding up, 5 % of 24,69 giving 1,236.
 TEST_F(GravacaoVendaTeste, ComissaoArredondadaNasDecimaisDaEmpresa) {
@@ -337,6 +382,10 @@ TEST_F(GravacaoVendaTeste, VendaPafDeMuitasLinhasComOsComandosDaComumEIntegra) {
       Proceda->LastBuy.Text = QStringLiteral("VN-%1/26").arg(++venda, 8, 10, QLatin1Char('0'));
       GradeDaLinha("P", "qtde=3 and precovenda=2");
       TVendaGravar v = Venda();
+      // Counters longer than the header's columns: stored cut, and the
+      // items' digests read them as stored.
+      v.Ecf.Coo = QStringLiteral("123456789012");
+      v.Ecf.Fabricacao = QStringLiteral("BE0910101000112233445566");
       SondaDoBanco() = SondaBanco{};
       const bool gravada = GravarVenda(v);
       comandos[paf] = SondaDoBanco().Comandos;
@@ -353,6 +402,7 @@ TEST_F(GravacaoVendaTeste, VendaPafDeMuitasLinhasComOsComandosDaComumEIntegra) {
                                "vendadet")
                     .arg(passo)),
               "63/63/1");
+    EXPECT_EQ(V("select concat(coo,'|',numerofabricacao) from venda"), "1234567890|BE091010100011223344");
     const QString dia = V("select date_format(data,'%d/%m/%Y') from venda");
     for (const char* tabela : {"venda", "vendadet"})
       EXPECT_TRUE(Proceda->VerificarIntegridadePaf(QLatin1String(tabela), dia, dia)) << tabela;

@@ -1,7 +1,11 @@
 #include "paf/dados/fita_detalhe_dados.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
 #include "shared/texto_like.h"
 
 const TFitaDetalheDados::TProdutoFita& TFitaDetalheDados::produto(const QString& codigo) {
@@ -32,8 +36,8 @@ const TFitaDetalheDados::TProdutoFita& TFitaDetalheDados::produto(const QString&
 TResultadoFitaPaf TFitaDetalheDados::Capturar(const QString& serie, const TCupomFitaPaf& cupom) {
   TResultadoFitaPaf r;
   TConsulta venda(&m_conexao);
-  venda.SetSQL(QStringLiteral("select numero, tipo, empresa, cupomfiscal, data from venda where cupomfiscal = :coo "
-                              "and observacao like :serie limit 0,1"));
+  venda.SetSQL(QStringLiteral("select numero, tipo, empresa, cupomfiscal, data, coo, numerofabricacao from venda where "
+                              "cupomfiscal = :coo and observacao like :serie limit 0,1"));
   venda.ParamByName(QStringLiteral("coo")) = cupom.Coo;
   venda.ParamByName(QStringLiteral("serie")) = QLatin1Char('%') + EscaparLike(serie) + QLatin1Char('%');
   venda.Open();
@@ -49,39 +53,60 @@ TResultadoFitaPaf TFitaDetalheDados::Capturar(const QString& serie, const TCupom
     itens.ParamByName(QStringLiteral("numero")) = numero;
     itens.Open();
     if (!itens.Eof()) return r;
+    // The coupon's rows in one insert, in the tape's order; an item the tape
+    // shows cancelled leaves the rows written for it before (its number).
+    struct TLinhaFita {
+      QString Item, Valores;
+    };
+    std::vector<TLinhaFita> linhas;
+    const QString tipo = TextoSql(venda.FieldByName(QStringLiteral("tipo")).AsString());
+    const QString data = LiteralSql(venda.FieldByName(QStringLiteral("data")).AsDate());
+    const QString empresa = TextoSql(venda.FieldByName(QStringLiteral("empresa")).AsString());
     for (const TLancamentoFitaPaf& l : cupom.Lancamentos) {
       if (l.Cancelamento) {
-        TConsulta apaga(&m_conexao);
-        apaga.SetSQL(QStringLiteral("delete from vendadet where numero = :numero and classificacaofiscal = :item"));
-        apaga.ParamByName(QStringLiteral("numero")) = numero;
-        apaga.ParamByName(QStringLiteral("item")) = l.Numero;
-        r.Cancelados += int(apaga.ExecSQL());
-        transacao.Reter(apaga.TextoFinal());
+        const auto fim = std::remove_if(linhas.begin(), linhas.end(), [&](const TLinhaFita& f) { return f.Item == l.Numero; });
+        r.Cancelados += int(linhas.end() - fim);
+        linhas.erase(fim, linhas.end());
         continue;
       }
       const TProdutoFita& p = produto(l.Codigo);
       if (!p.Achado) continue;
-      TConsulta insere(&m_conexao);
-      insere.SetSQL(QStringLiteral(
-          "insert into vendadet (numero, codigo, codigofornecedor, tipo, descricao, detalhada, sittrib, unidade, data, "
-          "empresa, classificacaofiscal, qtde, precovenda, total) values (:numero, :codigo, :fornecedor, :tipo, "
-          ":descricao, :detalhada, :sittrib, :unidade, :data, :empresa, :item, :qtde, :preco, :total)"));
-      insere.ParamByName(QStringLiteral("numero")) = numero;
-      insere.ParamByName(QStringLiteral("codigo")) = p.PeloFornecedor ? p.Codigo : l.Codigo;
-      insere.ParamByName(QStringLiteral("fornecedor")) = p.PeloFornecedor ? l.Codigo : p.CodigoFornecedor;
-      insere.ParamByName(QStringLiteral("tipo")) = venda.FieldByName(QStringLiteral("tipo")).AsString();
-      insere.ParamByName(QStringLiteral("descricao")) = p.Descricao;
-      insere.ParamByName(QStringLiteral("detalhada")) = p.Detalhada;
-      insere.ParamByName(QStringLiteral("sittrib")) = p.Tributaria;
-      insere.ParamByName(QStringLiteral("unidade")) = p.Unidade;
-      insere.ParamByName(QStringLiteral("data")) = venda.FieldByName(QStringLiteral("data")).AsDate();
-      insere.ParamByName(QStringLiteral("empresa")) = venda.FieldByName(QStringLiteral("empresa")).AsString();
-      insere.ParamByName(QStringLiteral("item")) = l.Numero;
-      insere.ParamByName(QStringLiteral("qtde")) = l.Quantidade;
-      insere.ParamByName(QStringLiteral("preco")) = l.Unitario;
-      insere.ParamByName(QStringLiteral("total")) = l.Total;
-      ExecutarCarimbando(m_conexao, insere.TextoFinal(), TCarimboFiscal::Inseridos(QStringLiteral("vendadet")));
+      const QStringList valores{TextoSql(numero),
+                                TextoSql(p.PeloFornecedor ? p.Codigo : l.Codigo),
+                                TextoSql(p.PeloFornecedor ? l.Codigo : p.CodigoFornecedor),
+                                tipo,
+                                TextoSql(p.Descricao),
+                                TextoSql(p.Detalhada),
+                                TextoSql(p.Tributaria),
+                                TextoSql(p.Unidade),
+                                data,
+                                empresa,
+                                TextoSql(l.Numero),
+                                LiteralSql(l.Quantidade),
+                                LiteralSql(l.Unitario),
+                                LiteralSql(l.Total)};
+      linhas.push_back({l.Numero, QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')')});
       ++r.Inseridos;
+    }
+    if (!linhas.empty()) {
+      // In the PAF edition each row carries its digest from the insert, the
+      // sale's header values as just read: nothing is stamped after it.
+      const QString digesto =
+          CarimbaTabela(QStringLiteral("vendadet"))
+              ? QLatin1Char(',') + ExpressaoDigestoDaLinha(QStringLiteral("vendadet"),
+                                                           {{QStringLiteral("venda.coo"), venda.FieldByName(QStringLiteral("coo")).AsString()},
+                                                            {QStringLiteral("venda.numerofabricacao"),
+                                                             venda.FieldByName(QStringLiteral("numerofabricacao")).AsString()}})
+              : QString();
+      QStringList tuplas;
+      for (const TLinhaFita& f : linhas) tuplas << f.Valores.chopped(1) + digesto + QLatin1Char(')');
+      ExecutarCarimbando(m_conexao,
+                         QStringLiteral("insert into vendadet (numero, codigo, codigofornecedor, tipo, descricao, "
+                                        "detalhada, sittrib, unidade, data, empresa, classificacaofiscal, qtde, "
+                                        "precovenda, total") +
+                             (digesto.isEmpty() ? QString() : QStringLiteral(", md5")) + QStringLiteral(") values ") +
+                             tuplas.join(QLatin1Char(',')),
+                         digesto.isEmpty() ? TCarimboFiscal::Inseridos(QStringLiteral("vendadet")) : TCarimboFiscal());
     }
     r.Capturado = true;
     return r;

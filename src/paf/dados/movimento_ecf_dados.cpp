@@ -51,30 +51,28 @@ QStringList TMovimentoEcfDados::Linhas(const TPedidoMovimentoEcf& p) {
   const QString modelo = id.ModeloEcf;
   m_cupons = 0;
 
-  // R01: the user's CNPJ, and the mark of any altered Z row anywhere.
+  // R01: the user's CNPJ and the mark of any altered Z row anywhere; R02
+  // and R03: the mark when any of this printer's Z rows was altered. In one
+  // read.
   TR01Movimento r01 = id;
+  bool alterado = false;
   {
     TConsulta q(&m_conexao);
-    q.SetSQL(QStringLiteral("select cnpj from empresa where descricao=:empresa limit 0,1"));
+    q.SetSQL(QStringLiteral("select (select cnpj from empresa where descricao=:empresa limit 0,1),exists(select 1 "
+                            "from sint60a where %1),exists(select 1 from sint60a where numerofabricacao=:serie and %1)")
+                 .arg(digestoAlterado(QStringLiteral("sint60a"))));
     q.ParamByName(QStringLiteral("empresa")) = p.Empresa;
+    q.ParamByName(QStringLiteral("serie")) = serie;
     q.Open();
-    r01.CnpjUsuario = q.Eof() ? QString() : RotinasTexto::SoNumeros(textoMov(q, "cnpj"));
-    TConsulta z(&m_conexao);
-    z.SetSQL(QStringLiteral("select count(*) as n from sint60a where ") + digestoAlterado(QStringLiteral("sint60a")));
-    z.Open();
-    r01.TabelaZAlterada = z.FieldByName(QStringLiteral("n")).AsInteger() > 0;
+    r01.CnpjUsuario = RotinasTexto::SoNumeros(q.Fields(0).AsString());
+    r01.TabelaZAlterada = q.Fields(1).AsInteger() > 0;
+    alterado = q.Fields(2).AsInteger() > 0;
   }
   QStringList linhas{RegistroR01(r01)};
 
   // R02 and R03: the first row of each day from the start to the day after
-  // the end, of this printer; the mark when any of its Z rows was altered.
+  // the end, of this printer.
   {
-    TConsulta z(&m_conexao);
-    z.SetSQL(QStringLiteral("select count(*) as n from sint60a where numerofabricacao=:serie and ") +
-             digestoAlterado(QStringLiteral("sint60a")));
-    z.ParamByName(QStringLiteral("serie")) = serie;
-    z.Open();
-    const bool alterado = z.FieldByName(QStringLiteral("n")).AsInteger() > 0;
     TConsulta q(&m_conexao);
     q.SetSQL(QStringLiteral(
         "select * from sint60a where emissao>=:inicio and emissao<=:fim and numerofabricacao=:serie "

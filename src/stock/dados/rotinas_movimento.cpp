@@ -72,57 +72,82 @@ qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) { ret
 
 qint64 TRotinasMovimento::UltimoId() const { return qint64(m_escrita.UltimoId()); }
 
-QString TRotinasMovimento::comandoInsercao(const QString& t, const std::vector<Valores>& linhas, Valores& valores,
+qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
+  return inserirVarios(t, linhas, nullptr);
+}
+
+qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas, const Valores& juncao) {
+  return inserirVarios(t, linhas, &juncao);
+}
+
+QString TRotinasMovimento::comandoInsercao(const QString& t, const std::vector<Valores>& linhas, const Valores* juncao,
                                            bool& comDigesto) const {
-  // The columns of every row, in the order they first appear (by name in
-  // lower case, each with its place).
+  // The columns of every row, in the order they first appear (a name looked
+  // up by its place in the first row, as the rows mostly repeat it).
   QStringList nomes;
-  QHash<QString, int> chaves;
-  for (const Valores& linha : linhas)
-    for (const auto& [nome, valor] : linha)
-      if (const QString chave = nome.toLower(); !chaves.contains(chave)) {
-        chaves.insert(chave, int(nomes.size()));
+  QHash<QString, int> indice;
+  std::vector<std::vector<int>> lugares(linhas.size());
+  const Valores& primeira = linhas.front();
+  for (size_t r = 0; r < linhas.size(); ++r) {
+    const Valores& linha = linhas[r];
+    lugares[r].reserve(linha.size());
+    for (size_t k = 0; k < linha.size(); ++k) {
+      const QString& nome = linha[k].first;
+      if (r > 0 && k < primeira.size() && primeira[k].first == nome) {
+        lugares[r].push_back(lugares[0][k]);
+        continue;
+      }
+      const QString chave = nome.toLower();
+      auto lugar = indice.constFind(chave);
+      if (lugar == indice.constEnd()) {
+        lugar = indice.insert(chave, int(nomes.size()));
         nomes << coluna(nome);
       }
+      lugares[r].push_back(*lugar);
+    }
+  }
   // A fiscal table's rows carry their digest from the insert itself, the
   // server computing each from the row's values as stored: nothing is read
   // back or written a second time.
-  const QString digesto = chaves.contains(QStringLiteral("md5")) || !CarimbaTabela(tabela(t))
-                              ? QString()
-                              : ExpressaoDigestoDaLinha(tabela(t));
+  const QString tab = tabela(t);
+  const QString digesto = indice.contains(QStringLiteral("md5")) || !CarimbaTabela(tab) ? QString()
+                          : juncao ? ExpressaoDigestoDaLinha(tab, *juncao)
+                                   : ExpressaoDigestoDaLinha(tab);
   comDigesto = !digesto.isEmpty();
   if (comDigesto) nomes << QStringLiteral("md5");
-  QStringList tuplas;
-  for (const Valores& linha : linhas) {
-    QStringList marcas(chaves.size(), QStringLiteral("DEFAULT"));
-    for (const auto& [nome, valor] : linha) {
-      const QString marca = QStringLiteral("v%1").arg(valores.size());
-      marcas[chaves.value(nome.toLower())] = QLatin1Char(':') + marca;
-      valores.emplace_back(marca, valor);
+  // Each value written as its literal (the escaping routine's), in one pass.
+  QString sql = QStringLiteral("insert into ") + tab + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
+                QStringLiteral(") values ");
+  const int colunas = int(indice.size());
+  std::vector<QString> marcas;
+  for (size_t r = 0; r < linhas.size(); ++r) {
+    marcas.assign(size_t(colunas), QStringLiteral("DEFAULT"));
+    for (size_t k = 0; k < linhas[r].size(); ++k) marcas[size_t(lugares[r][k])] = LiteralSql(linhas[r][k].second);
+    if (r > 0) sql += QLatin1Char(',');
+    sql += QLatin1Char('(');
+    for (int c = 0; c < colunas; ++c) {
+      if (c > 0) sql += QLatin1Char(',');
+      sql += marcas[size_t(c)];
     }
-    if (comDigesto) marcas << digesto;
-    tuplas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (comDigesto) sql += QLatin1Char(',') + digesto;
+    sql += QLatin1Char(')');
   }
-  return QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
-         QStringLiteral(") values ") + tuplas.join(QLatin1Char(','));
+  return sql;
 }
 
-qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
+qint64 TRotinasMovimento::inserirVarios(const QString& t, const std::vector<Valores>& linhas, const Valores* juncao) {
   if (linhas.empty()) return 0;
-  Valores valores;
   bool comDigesto = false;
-  const QString sql = comandoInsercao(t, linhas, valores, comDigesto);
-  Executar(sql, valores, comDigesto ? TCarimboFiscal() : TCarimboFiscal::Inseridos(tabela(t)));
+  const QString sql = comandoInsercao(t, linhas, juncao, comDigesto);
+  m_escrita.Executar(sql, comDigesto ? TCarimboFiscal() : TCarimboFiscal::Inseridos(tabela(t)));
   return qint64(m_escrita.UltimoId());
 }
 
 TConsulta TRotinasMovimento::InserirDevolvendo(const QString& t, const Valores& campos) {
-  Valores valores;
   bool comDigesto = false;
   const QLatin1String devolvendo(" returning *");
   TConsulta q(&Conexao());
-  q.SetSQL(comandoInsercao(t, {campos}, valores, comDigesto) + devolvendo);
-  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  q.SetSQL(comandoInsercao(t, {campos}, nullptr, comDigesto) + devolvendo);
   q.Open();
   // The remote server runs the plain insert, as Inserir queues it.
   m_escrita.Reter(q.TextoFinal().chopped(devolvendo.size()));

@@ -128,6 +128,11 @@ public:
   // Several rows in one statement, in order (a column a row does not give
   // takes its default); returns the record number of the first.
   qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas);
+  // The same, the rows' digests taking the joined row's values as given
+  // (ExpressaoDigestoDaLinha with a join: an item's sale header, just
+  // written), not read per row.
+  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                       const std::vector<std::pair<QString, QVariant>>& juncao);
   // One row as Inserir writes it, given back as the table stores it (its
   // record number, the columns' defaults, the values as kept) by the insert
   // itself: nothing is read again. Queued for replication as Inserir's.
@@ -172,11 +177,13 @@ private:
   QString m_maquina;
   ListasTipoEstoque m_listas;
   TConsulta abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
-  // The insert of `linhas` with its values bound as `valores`; `comDigesto`
-  // when the rows carry their fiscal digest from it.
+  // The insert of `linhas` (not empty), its values written as literals;
+  // `comDigesto` when the rows carry their fiscal digest from it.
   QString comandoInsercao(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
-                          std::vector<std::pair<QString, QVariant>>& valores, bool& comDigesto) const;
+                          const std::vector<std::pair<QString, QVariant>>* juncao, bool& comDigesto) const;
   QVariant data() const;
+  qint64 inserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                       const std::vector<std::pair<QString, QVariant>>* juncao);
   void excluirGrade(const QString& numero, const QString& codigo, const QString& empresa);
   bool excluirDocumento(const QString& empresa, const QString& numero,
                         const std::function<void(const TConsulta& item)>& estoque);
