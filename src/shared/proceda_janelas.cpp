@@ -209,12 +209,6 @@ QPointer<QTimer>& ProximoTurnoDoAviso() {
   static QPointer<QTimer> t;
   return t;
 }
-// The hub's timer that takes down, at the event loop's next turn, a notice
-// of a series cleared less than a frame after it came up.
-QPointer<QTimer>& FimDoAvisoNoTurno() {
-  static QPointer<QTimer> t;
-  return t;
-}
 // The size of the notice's label for each text it has shown in its font (a
 // series repeats a few): measured once.
 QSize& MedidaDoAviso(const QString& texto, const QFont& fonte) {
@@ -230,7 +224,6 @@ QSize& MedidaDoAviso(const QString& texto, const QFont& fonte) {
 // The notice taken down, the keys back with the window that had them.
 void FecharAviso(TFormProceda& hub) {
   if (ProximoTurnoDoAviso()) ProximoTurnoDoAviso()->stop();
-  if (FimDoAvisoNoTurno()) FimDoAvisoNoTurno()->stop();
   hub.AlertaLabel->clear();
   hub.PnAlerta->hide();
   hub.close();
@@ -244,7 +237,6 @@ void FecharAviso(TFormProceda& hub) {
 // The notice's text put up, the window sized to it and shown; not painted.
 void TFormProceda::colocarAviso(const QString& mensagem) {
   if (ProximoTurnoDoAviso()) ProximoTurnoDoAviso()->stop();
-  if (FimDoAvisoNoTurno()) FimDoAvisoNoTurno()->stop();
   if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != this) JanelaAntesDoAviso() = ativa;
   const QColor cor = Cores->palette().color(QPalette::WindowText);
   if (AlertaLabel->palette().color(QPalette::WindowText) != cor) {
@@ -286,32 +278,16 @@ void TFormProceda::AvisoDePasso(const QString& mensagem) {
   MontaPaineis();
   QPointer<QTimer>& turno = ProximoTurnoDoAviso();
   const bool noAr = isVisible() && !PnAlerta->isHidden();
-  QElapsedTimer& pintado = UltimoAvisoPintado();
-  QPointer<QTimer>& fim = FimDoAvisoNoTurno();
   if (mensagem.isEmpty()) {
-    // A text left for the loop's turn, never put up, goes. A notice up is
-    // taken down as `Aviso` takes it down (the keys back with the window
-    // that had them by the loop's turn): at once when it has been up a frame
-    // at least; one that came up less than a frame ago (a quick device's
-    // step) at the loop's next turn, so that the next step of the series
-    // finds it up and only changes its text.
+    // A notice up is taken down as `Aviso` takes it down, at once: the keys
+    // typed meanwhile, queued for the window that had them, must find it
+    // shown again when the loop reads them. A text left for the loop's turn,
+    // never put up, goes with it.
     if (turno) turno->stop();
-    if (!noAr) return;
-    if (!pintado.isValid() || pintado.hasExpired(kQuadroAvisoMs)) {
-      Aviso(QString());
-      return;
-    }
-    if (!fim) {
-      fim = new QTimer(this);
-      fim->setSingleShot(true);
-      fim->callOnTimeout(this, [this] {
-        if (isVisible() && !PnAlerta->isHidden()) Aviso(QString());
-      });
-    }
-    fim->start(0);
+    if (noAr) Aviso(QString());
     return;
   }
-  if (fim) fim->stop();
+  QElapsedTimer& pintado = UltimoAvisoPintado();
   if (!pintado.isValid() || pintado.hasExpired(kQuadroAvisoMs)) {
     // A new frame: the text put up and painted now. A window up already is
     // put on the screen by its painting alone; one just shown is painted

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -294,32 +293,12 @@ TEST_F(JanelasDoHub, AvisosDeUmaSeriePintamUmaVezPorQuadro) {
   ASSERT_FALSE(pinturas.textos.isEmpty());
   EXPECT_EQ(pinturas.textos.last(), QStringLiteral("Imprimindo Item PRODUTO 30"));
 
-  // A notice painted less than a frame ago is taken down at the loop's
-  // next turn, and with it a text left for that turn: a quick step's notice
-  // comes and goes without the window going down and up in between.
+  // The closing takes the notice down at once, and with it a text left
+  // for the loop's turn: the keys typed meanwhile find their window shown.
   Proceda->AvisoDePasso(QStringLiteral("Totalizando Cupom Fiscal"));
   Proceda->AvisoDePasso(QString());
-  EXPECT_TRUE(Proceda->isVisible());
-  QCoreApplication::processEvents();
   EXPECT_FALSE(Proceda->isVisible());
-  EXPECT_TRUE(Proceda->PnAlerta->isHidden());
-  // The next step's notice, coming before that turn, finds the window up
-  // and only changes its text.
-  QThread::msleep(110);
-  Proceda->AvisoDePasso(QStringLiteral("Abrindo Cupom Fiscal"));
   QCoreApplication::processEvents();
-  Proceda->AvisoDePasso(QString());
-  QThread::msleep(110);
-  pinturas.textos.clear();
-  Proceda->AvisoDePasso(QStringLiteral("Totalizando Cupom Fiscal"));
-  EXPECT_EQ(pinturas.textos, QStringList{QStringLiteral("Totalizando Cupom Fiscal")});
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Proceda->isVisible());
-  EXPECT_EQ(Proceda->AlertaLabel->text(), QStringLiteral(" Totalizando Cupom Fiscal "));
-  EXPECT_EQ(Proceda->width(), Proceda->AlertaLabel->width() + 16);
-  // A notice up a frame goes at once.
-  QThread::msleep(110);
-  Proceda->AvisoDePasso(QString());
   EXPECT_FALSE(Proceda->isVisible());
   EXPECT_TRUE(Proceda->PnAlerta->isHidden());
   Proceda->AlertaLabel->removeEventFilter(&pinturas);

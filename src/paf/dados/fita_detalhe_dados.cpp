@@ -44,7 +44,7 @@ TResultadoFitaPaf TFitaDetalheDados::Capturar(const QString& serie, const TCupom
   if (venda.Eof()) return r;
   const QString numero = venda.FieldByName(QStringLiteral("numero")).AsString();
 
-  return RepetirTransacao(m_conexao, [&](TTransacao& transacao) {
+  return RepetirTransacao(m_conexao, [&](TTransacao&) {
     r = TResultadoFitaPaf{};
     // The sale's items are looked for inside the write: another terminal may
     // have rebuilt them meanwhile.
