@@ -650,16 +650,22 @@ public:
     double qtde = 0, valor = 0, base = 0;
   };
   std::vector<Resumo60> resumos60;
-  QHash<QString, size_t> indiceResumo60;
+  QHash<QString, size_t> indiceResumo60, indiceResumo60PorCodigo;
   QHash<QString, QString> codigo60PorSituacao;
   QHash<QString, bool> comIss;
 
   void somar60R(const QString& empresa, const QDate& dataDoc, const LinhaSint& l) {
-    const QString chave = l.codigo.toLower();
-    auto it = indiceResumo60.constFind(chave);
-    if (it == indiceResumo60.constEnd()) {
-      it = indiceResumo60.insert(chave, resumos60.size());
-      resumos60.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataDoc});
+    // The code as written finds its summary at once; in either case, the
+    // first time.
+    auto it = indiceResumo60PorCodigo.constFind(l.codigo);
+    if (it == indiceResumo60PorCodigo.constEnd()) {
+      const QString chave = l.codigo.toLower();
+      auto i = indiceResumo60.constFind(chave);
+      if (i == indiceResumo60.constEnd()) {
+        i = indiceResumo60.insert(chave, resumos60.size());
+        resumos60.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataDoc});
+      }
+      it = indiceResumo60PorCodigo.insert(l.codigo, *i);
     }
     Resumo60& r = resumos60[*it];
     r.qtde += l.qtde;
@@ -684,7 +690,15 @@ public:
     if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
         temIssMemo(l.codigo, empresa))
       return QStringLiteral("ISS ");
-    return CamposSintegra::Aliquota(l.icms);
+    return aliquota(l.icms);
+  }
+  // A rate's field, worked out once a rate.
+  QHash<qint64, QString> aliquotas;
+  const QString& aliquota(double icms) {
+    const qint64 chave = icms > 0 ? std::llround(icms * 100) : -1;
+    auto it = aliquotas.constFind(chave);
+    if (it == aliquotas.constEnd()) it = aliquotas.insert(chave, CamposSintegra::Aliquota(icms));
+    return *it;
   }
   bool temIssMemo(const QString& codigo, const QString& empresa) {
     const QString chave = (op.MultiEmpresa ? empresa : QString()) + QLatin1Char('|') + codigo;
@@ -1057,7 +1071,7 @@ public:
       QString aliquota = QStringLiteral("0000"), aliquotaSub = QStringLiteral("0000");
       if (l.icmsst > 0) aliquotaSub = CamposSintegra::Aliquota(l.icmsst);
       if (l.icms > 0) {
-        aliquota = CamposSintegra::Aliquota(l.icms);
+        aliquota = this->aliquota(l.icms);
         base = baseIcms(l, produto(empresa, l.codigo), true);
         icms = l.icms * base / 100;
       } else if (l.sittrib == QLatin1String("090") || l.sittrib == QLatin1String("060")) {
@@ -1423,7 +1437,7 @@ public:
                          CamposSintegra::Valor(l.total, 12) + CamposSintegra::Valor(l.vldesconto, 12) +
                          CamposSintegra::Valor(base, 12) +
                          CamposSintegra::Valor(l.icmsst > 0 ? l.precovenda + l.precovenda * l.mva : 0.0, 12) +
-                         CamposSintegra::Valor(l.vlipi, 12) + CamposSintegra::Aliquota(l.icms));
+                         CamposSintegra::Valor(l.vlipi, 12) + aliquota(l.icms));
           }
     }
   }
