@@ -221,6 +221,61 @@ struct GrupoSint {
 
 }  // namespace
 
+// A fixed-width line built straight as the Latin-1 bytes written, its
+// numbers as CamposSintegra writes them. A number wider than its field goes
+// through CamposSintegra (which keeps it for the line's check) and marks the
+// line, which is then checked as every line built as text is.
+class LinhaBytesSint {
+public:
+  explicit LinhaBytesSint(QByteArray& bytes) : m_b(bytes) { m_b.clear(); }
+  LinhaBytesSint& operator<<(const QByteArray& texto) {
+    m_b += texto;
+    return *this;
+  }
+  LinhaBytesSint& operator<<(const char* texto) {
+    m_b += texto;
+    return *this;
+  }
+  LinhaBytesSint& Espacos(int n) {
+    m_b.append(n, ' ');
+    return *this;
+  }
+  // CamposSintegra::Valor: whole hundredths (thousandths) of its size.
+  LinhaBytesSint& Valor(double valor, int largura, int decimais = 2) {
+    static constexpr double kEscalas[] = {1, 100, 1000};
+    const int casas = decimais == 3 ? 3 : decimais == 0 ? 0 : 2;
+    const double unidades = std::fabs(valor) * kEscalas[casas == 0 ? 0 : casas == 2 ? 1 : 2];
+    return digitos(quint64(std::llround(unidades)), largura,
+                   [&] { return CamposSintegra::Valor(valor, largura, decimais); });
+  }
+  // CamposSintegra::Zeros of a number.
+  LinhaBytesSint& Zeros(qint64 valor, int largura) {
+    return digitos(quint64(std::llabs(valor)), largura, [&] { return CamposSintegra::Zeros(valor, largura); });
+  }
+  bool Excedeu() const { return m_excedeu; }
+
+private:
+  template <class F>
+  LinhaBytesSint& digitos(quint64 u, int largura, F&& campo) {
+    char d[24];
+    int n = 0;
+    do {
+      d[n++] = char('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (n > largura) {
+      m_b += campo().toLatin1();
+      m_excedeu = true;
+      return *this;
+    }
+    m_b.append(largura - n, '0');
+    while (n > 0) m_b += d[--n];
+    return *this;
+  }
+  QByteArray& m_b;
+  bool m_excedeu = false;
+};
+
 struct TGeradorSintegra::Estado {
   TConexao& rede;
   TConexao& tmp;
@@ -276,6 +331,16 @@ public:
     for (const QChar c : linha) *d++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
     *d++ = '\r';
     *d = '\n';
+    contar(tipo);
+  }
+  // The same for a line built as bytes (`registro` its record, "60D").
+  void escrever(const QString& tipo, const char* registro, const LinhaBytesSint& linha, const QByteArray& bytes) {
+    if (linha.Excedeu()) TLinhasCampoFixo::ConferirPosicao(QLatin1String(registro), QString::fromLatin1(bytes));
+    e.buffer += bytes;
+    e.buffer += "\r\n";
+    contar(tipo);
+  }
+  void contar(const QString& tipo) {
     // Lines of a type come together: its counter is found once a run of them.
     if (!contagemDoTipo || tipo != tipoContado) {
       tipoContado = tipo;
@@ -1534,46 +1599,57 @@ public:
     for (const CupomSint& c : doDia->second)
       if (!c.serie.isEmpty() && (c.serie == serie || c.serie == numeroSerie)) cupons.push_back(&c);
     if (cupons.empty()) return;
-    const QString data = CamposSintegra::Data(dia), impressora = CamposSintegra::Livre(serie, 20);
+    // The day's printer and each line, built as the bytes written.
+    const QByteArray cabecaLinha = (CamposSintegra::Data(dia) + CamposSintegra::Livre(serie, 20)).toLatin1();
+    const QString tipo60 = QStringLiteral("60");
+    QByteArray bytes;
     if (!op.Nao60D)
       for (const CupomSint* c : cupons)
         for (size_t i = c->inicio; i < c->fim; ++i) {
           const LinhaCupom& l = linhasCupom[i];
-          const auto [codigo, aliquota] = codigoImpressora(l.situacao);
-          escrever(QStringLiteral("60"), QStringLiteral("60D") + data + impressora + codigoCupom(l.produto) +
-                                             CamposSintegra::Valor(l.qtde, 13, 3) + CamposSintegra::Valor(l.total, 16) +
-                                             CamposSintegra::Valor(l.total, 16) + codigo +
-                                             CamposSintegra::Valor(l.total * aliquota / 100, 13) +
-                                             QString(19, QLatin1Char(' ')));
+          const CodigoImpressora& codigo = codigoImpressora(l.situacao);
+          LinhaBytesSint b(bytes);
+          b << "60D" << cabecaLinha << codigoCupom(l.produto);
+          b.Valor(l.qtde, 13, 3).Valor(l.total, 16).Valor(l.total, 16) << codigo.bytes;
+          b.Valor(l.total * codigo.aliquota / 100, 13).Espacos(19);
+          escrever(tipo60, "60D", b, bytes);
         }
     if (!op.Nao60I)
       for (const CupomSint* c : cupons) {
-        const QString coo = QStringLiteral("2D") + CamposSintegra::Zeros(c->coo, 6);
         int item = 0;
         for (size_t i = c->inicio; i < c->fim; ++i) {
           const LinhaCupom& l = linhasCupom[i];
-          const auto [codigo, aliquota] = codigoImpressora(l.situacao);
-          escrever(QStringLiteral("60"), QStringLiteral("60I") + data + impressora + coo + CamposSintegra::Zeros(++item, 3) +
-                                             codigoCupom(l.produto) + CamposSintegra::Valor(l.qtde, 13, 3) +
-                                             CamposSintegra::Valor(l.total, 13) + CamposSintegra::Valor(l.total, 12) +
-                                             codigo + CamposSintegra::Valor(l.total * aliquota / 100, 12) +
-                                             QString(16, QLatin1Char(' ')));
+          const CodigoImpressora& codigo = codigoImpressora(l.situacao);
+          LinhaBytesSint b(bytes);
+          b << "60I" << cabecaLinha << "2D";
+          b.Zeros(c->coo, 6).Zeros(++item, 3) << codigoCupom(l.produto);
+          b.Valor(l.qtde, 13, 3).Valor(l.total, 13).Valor(l.total, 12) << codigo.bytes;
+          b.Valor(l.total * codigo.aliquota / 100, 12).Espacos(16);
+          escrever(tipo60, "60I", b, bytes);
         }
       }
   }
 
   // The file's code of a coupon line's product, worked out once a product.
-  QHash<int, QString> codigosCupomNoArquivo;
-  const QString& codigoCupom(int produto) {
+  QHash<int, QByteArray> codigosCupomNoArquivo;
+  const QByteArray& codigoCupom(int produto) {
     auto it = codigosCupomNoArquivo.find(produto);
-    if (it == codigosCupomNoArquivo.end()) it = codigosCupomNoArquivo.insert(produto, codigoProduto(codigosCupom[produto]));
+    if (it == codigosCupomNoArquivo.end())
+      it = codigosCupomNoArquivo.insert(produto, codigoProduto(codigosCupom[produto]).toLatin1());
     return *it;
   }
   // The printer's code of a tax situation and its rate, once a situation.
-  QHash<int, std::pair<QString, double>> codigosImpressora;
-  const std::pair<QString, double>& codigoImpressora(int situacao) {
+  struct CodigoImpressora {
+    QByteArray bytes;
+    double aliquota = 0;
+  };
+  QHash<int, CodigoImpressora> codigosImpressora;
+  const CodigoImpressora& codigoImpressora(int situacao) {
     auto it = codigosImpressora.find(situacao);
-    if (it == codigosImpressora.end()) it = codigosImpressora.insert(situacao, codigoImpressora(situacoesCupom[situacao]));
+    if (it == codigosImpressora.end()) {
+      const auto [codigo, aliquota] = codigoImpressora(situacoesCupom[situacao]);
+      it = codigosImpressora.insert(situacao, {codigo.toLatin1(), aliquota});
+    }
     return *it;
   }
 
