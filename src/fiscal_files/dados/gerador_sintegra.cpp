@@ -149,31 +149,48 @@ struct LinhaSint {
   QDate data;
 };
 
-LinhaSint lerLinhaSint(const TLeituraLinhas& q) {
-  LinhaSint l;
-  l.codigo = txtSint(q, "codigo");
-  l.descricao = txtSint(q, "descricao");
-  l.unidade = txtSint(q, "unidade");
-  l.sittrib = txtSint(q, "sittrib").trimmed();
-  l.natureza = txtSint(q, "natureza");
-  l.tipo = txtSint(q, "tipo");
-  l.classificacao = txtSint(q, "classificacaofiscal");
-  l.codigoFornecedor = txtSint(q, "codigofornecedor");
-  l.precovenda = numSint(q, "precovenda");
-  l.icms = numSint(q, "icms");
-  l.qtde = numSint(q, "qtde");
-  l.total = numSint(q, "total");
-  l.ipi = numSint(q, "ipi");
-  l.vlipi = numSint(q, "vlipi");
-  l.vldesconto = numSint(q, "vldesconto");
-  l.vlacrescimo = numSint(q, "vlacrescimo");
-  l.icmsst = numSint(q, "icmssubstituicao");
-  l.mva = numSint(q, "mva");
-  l.desconto = numSint(q, "desconto");
-  l.reducao = numSint(q, "reducaobase");
-  l.data = dataSint(q, "data");
-  return l;
-}
+// A document line of a read whose columns were looked up once.
+class LeitorLinhaSint {
+public:
+  explicit LeitorLinhaSint(const TLeituraLinhas& q)
+      : m_q(q), codigo(q.Coluna("codigo")), descricao(q.Coluna("descricao")), unidade(q.Coluna("unidade")),
+        sittrib(q.Coluna("sittrib")), natureza(q.Coluna("natureza")), tipo(q.Coluna("tipo")),
+        classificacao(q.Coluna("classificacaofiscal")), codigoFornecedor(q.Coluna("codigofornecedor")),
+        precovenda(q.Coluna("precovenda")), icms(q.Coluna("icms")), qtde(q.Coluna("qtde")), total(q.Coluna("total")),
+        ipi(q.Coluna("ipi")), vlipi(q.Coluna("vlipi")), vldesconto(q.Coluna("vldesconto")),
+        vlacrescimo(q.Coluna("vlacrescimo")), icmsst(q.Coluna("icmssubstituicao")), mva(q.Coluna("mva")),
+        desconto(q.Coluna("desconto")), reducao(q.Coluna("reducaobase")), data(q.Coluna("data")) {}
+  LinhaSint Ler() const {
+    LinhaSint l;
+    l.codigo = m_q.Texto(codigo);
+    l.descricao = m_q.Texto(descricao);
+    l.unidade = m_q.Texto(unidade);
+    l.sittrib = m_q.Texto(sittrib).trimmed();
+    l.natureza = m_q.Texto(natureza);
+    l.tipo = m_q.Texto(tipo);
+    l.classificacao = m_q.Texto(classificacao);
+    l.codigoFornecedor = m_q.Texto(codigoFornecedor);
+    l.precovenda = m_q.Numero(precovenda);
+    l.icms = m_q.Numero(icms);
+    l.qtde = m_q.Numero(qtde);
+    l.total = m_q.Numero(total);
+    l.ipi = m_q.Numero(ipi);
+    l.vlipi = m_q.Numero(vlipi);
+    l.vldesconto = m_q.Numero(vldesconto);
+    l.vlacrescimo = m_q.Numero(vlacrescimo);
+    l.icmsst = m_q.Numero(icmsst);
+    l.mva = m_q.Numero(mva);
+    l.desconto = m_q.Numero(desconto);
+    l.reducao = m_q.Numero(reducao);
+    l.data = m_q.Data(data);
+    return l;
+  }
+
+private:
+  const TLeituraLinhas& m_q;
+  const int codigo, descricao, unidade, sittrib, natureza, tipo, classificacao, codigoFornecedor, precovenda, icms,
+      qtde, total, ipi, vlipi, vldesconto, vlacrescimo, icmsst, mva, desconto, reducao, data;
+};
 
 const QString kTiposSaidaSint = QStringLiteral("15DAC680U");
 const QString kTiposEntradaSint = QStringLiteral("27F4B");
@@ -204,6 +221,61 @@ struct GrupoSint {
 
 }  // namespace
 
+// A fixed-width line built straight as the Latin-1 bytes written, its
+// numbers as CamposSintegra writes them. A number wider than its field goes
+// through CamposSintegra (which keeps it for the line's check) and marks the
+// line, which is then checked as every line built as text is.
+class LinhaBytesSint {
+public:
+  explicit LinhaBytesSint(QByteArray& bytes) : m_b(bytes) { m_b.clear(); }
+  LinhaBytesSint& operator<<(const QByteArray& texto) {
+    m_b += texto;
+    return *this;
+  }
+  LinhaBytesSint& operator<<(const char* texto) {
+    m_b += texto;
+    return *this;
+  }
+  LinhaBytesSint& Espacos(int n) {
+    m_b.append(n, ' ');
+    return *this;
+  }
+  // CamposSintegra::Valor: whole hundredths (thousandths) of its size.
+  LinhaBytesSint& Valor(double valor, int largura, int decimais = 2) {
+    static constexpr double kEscalas[] = {1, 100, 1000};
+    const int casas = decimais == 3 ? 3 : decimais == 0 ? 0 : 2;
+    const double unidades = std::fabs(valor) * kEscalas[casas == 0 ? 0 : casas == 2 ? 1 : 2];
+    return digitos(quint64(std::llround(unidades)), largura,
+                   [&] { return CamposSintegra::Valor(valor, largura, decimais); });
+  }
+  // CamposSintegra::Zeros of a number.
+  LinhaBytesSint& Zeros(qint64 valor, int largura) {
+    return digitos(quint64(std::llabs(valor)), largura, [&] { return CamposSintegra::Zeros(valor, largura); });
+  }
+  bool Excedeu() const { return m_excedeu; }
+
+private:
+  template <class F>
+  LinhaBytesSint& digitos(quint64 u, int largura, F&& campo) {
+    char d[24];
+    int n = 0;
+    do {
+      d[n++] = char('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (n > largura) {
+      m_b += campo().toLatin1();
+      m_excedeu = true;
+      return *this;
+    }
+    m_b.append(largura - n, '0');
+    while (n > 0) m_b += d[--n];
+    return *this;
+  }
+  QByteArray& m_b;
+  bool m_excedeu = false;
+};
+
 struct TGeradorSintegra::Estado {
   TConexao& rede;
   TConexao& tmp;
@@ -233,8 +305,12 @@ public:
   const OpcoesSintegra& op;
   // The run's look-ups, read once each.
   QHash<QString, ParteSint> partes;
-  QHash<QString, ProdutoSint> produtos;
+  // By company, then code; the products without a company, and the first
+  // product of each code, under the empty company.
+  QHash<QString, QHash<QString, ProdutoSint>> produtos;
   bool produtosLidos = false;
+  const QHash<QString, ProdutoSint>* produtosDaEmpresa = nullptr;
+  QString empresaDosProdutos;
   QHash<QString, TributoSint> tributos;
   QHash<QString, bool> danfes;
 
@@ -248,12 +324,34 @@ public:
   void escrever(const QString& tipo, const QString& linha) {
     // A number that did not fit its field (the line is longer): refused.
     TLinhasCampoFixo::ConferirPosicao(linha.size() > 2 && linha.at(2).isLetter() ? linha.left(3) : tipo, linha);
-    e.buffer += linha.toLatin1();
+    // In Latin-1, as toLatin1 writes it, without a copy of its own.
+    qsizetype n = e.buffer.size();
+    e.buffer.resize(n + linha.size() + 2);
+    char* d = e.buffer.data() + n;
+    for (const QChar c : linha) *d++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+    *d++ = '\r';
+    *d = '\n';
+    contar(tipo);
+  }
+  // The same for a line built as bytes (`registro` its record, "60D").
+  void escrever(const QString& tipo, const char* registro, const LinhaBytesSint& linha, const QByteArray& bytes) {
+    if (linha.Excedeu()) TLinhasCampoFixo::ConferirPosicao(QLatin1String(registro), QString::fromLatin1(bytes));
+    e.buffer += bytes;
     e.buffer += "\r\n";
-    ++g.Contagem[tipo];
+    contar(tipo);
+  }
+  void contar(const QString& tipo) {
+    // Lines of a type come together: its counter is found once a run of them.
+    if (!contagemDoTipo || tipo != tipoContado) {
+      tipoContado = tipo;
+      contagemDoTipo = &g.Contagem[tipo];
+    }
+    ++*contagemDoTipo;
     ++g.TotalLinhas;
     if (e.buffer.size() > (1 << 16)) descarregar();
   }
+  QString tipoContado;
+  int* contagemDoTipo = nullptr;
   void descarregar() {
     if (e.buffer.isEmpty()) return;
     if (e.arquivo.write(e.buffer) != e.buffer.size())
@@ -304,9 +402,10 @@ public:
       p.tributaria = txtSint(q, "tributaria");
       p.classificacao = txtSint(q, "classificacaofiscal");
       const QString codigo = txtSint(q, "codigo");
-      produtos.insert(txtSint(q, "empresa") + QLatin1Char('|') + codigo, p);
+      produtos[txtSint(q, "empresa")].insert(codigo, p);
       // Without a company, the first product of the code.
-      if (!produtos.contains(QLatin1Char('|') + codigo)) produtos.insert(QLatin1Char('|') + codigo, p);
+      QHash<QString, ProdutoSint>& semEmpresa = produtos[QString()];
+      if (!semEmpresa.contains(codigo)) semEmpresa.insert(codigo, p);
     }
   }
 
@@ -315,8 +414,15 @@ public:
   const ProdutoSint& produto(const QString& empresa, const QString& codigo) {
     if (!produtosLidos) lerProdutos();
     static const ProdutoSint kNenhum;
-    const auto it = produtos.constFind((empresa.isNull() ? QString() : empresa) + QLatin1Char('|') + codigo);
-    return it == produtos.constEnd() ? kNenhum : *it;
+    // Most look-ups ask the company of the one before.
+    if (!produtosDaEmpresa || empresa != empresaDosProdutos) {
+      empresaDosProdutos = empresa;
+      const auto it = produtos.constFind(empresa);
+      produtosDaEmpresa = it == produtos.constEnd() ? nullptr : &*it;
+      if (!produtosDaEmpresa) return kNenhum;
+    }
+    const auto it = produtosDaEmpresa->constFind(codigo);
+    return it == produtosDaEmpresa->constEnd() ? kNenhum : *it;
   }
 
   const TributoSint* tributo(const QString& codigo) const {
@@ -609,16 +715,22 @@ public:
     double qtde = 0, valor = 0, base = 0;
   };
   std::vector<Resumo60> resumos60;
-  QHash<QString, size_t> indiceResumo60;
+  QHash<QString, size_t> indiceResumo60, indiceResumo60PorCodigo;
   QHash<QString, QString> codigo60PorSituacao;
   QHash<QString, bool> comIss;
 
   void somar60R(const QString& empresa, const QDate& dataDoc, const LinhaSint& l) {
-    const QString chave = l.codigo.toLower();
-    auto it = indiceResumo60.constFind(chave);
-    if (it == indiceResumo60.constEnd()) {
-      it = indiceResumo60.insert(chave, resumos60.size());
-      resumos60.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataDoc});
+    // The code as written finds its summary at once; in either case, the
+    // first time.
+    auto it = indiceResumo60PorCodigo.constFind(l.codigo);
+    if (it == indiceResumo60PorCodigo.constEnd()) {
+      const QString chave = l.codigo.toLower();
+      auto i = indiceResumo60.constFind(chave);
+      if (i == indiceResumo60.constEnd()) {
+        i = indiceResumo60.insert(chave, resumos60.size());
+        resumos60.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataDoc});
+      }
+      it = indiceResumo60PorCodigo.insert(l.codigo, *i);
     }
     Resumo60& r = resumos60[*it];
     r.qtde += l.qtde;
@@ -643,7 +755,15 @@ public:
     if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
         temIssMemo(l.codigo, empresa))
       return QStringLiteral("ISS ");
-    return CamposSintegra::Aliquota(l.icms);
+    return aliquota(l.icms);
+  }
+  // A rate's field, worked out once a rate.
+  QHash<qint64, QString> aliquotas;
+  const QString& aliquota(double icms) {
+    const qint64 chave = icms > 0 ? std::llround(icms * 100) : -1;
+    auto it = aliquotas.constFind(chave);
+    if (it == aliquotas.constEnd()) it = aliquotas.insert(chave, CamposSintegra::Aliquota(icms));
+    return *it;
   }
   bool temIssMemo(const QString& codigo, const QString& empresa) {
     const QString chave = (op.MultiEmpresa ? empresa : QString()) + QLatin1Char('|') + codigo;
@@ -659,24 +779,25 @@ public:
     double baseSt = 0;
   };
   // The products of the coupons kept out of the work tables.
-  std::map<QString, Produto75> lista75Cupons;
+  QHash<QString, Produto75> lista75Cupons;
 
   // A line of a document of kind `tipo` into the list: a product not listed
   // yet comes only from the kinds that describe it.
-  void somar75(std::map<QString, Produto75>& lista, const QString& tipo, const LinhaSint& l) {
+  // Whether the product is listed.
+  bool somar75(QHash<QString, Produto75>& lista, const QString& tipo, const LinhaSint& l) {
     auto it = lista.find(l.codigo);
     if (it == lista.end()) {
-      if (tipo.isEmpty() || !QStringLiteral("1852B076A4DU").contains(tipo)) return;
-      Produto75& p = lista[l.codigo];
-      p.descricao = l.descricao;
-      p.unidade = l.unidade;
-      p.aliquota = CamposSintegra::Aliquota(l.icms);
-      p.reducao = CamposSintegra::Percentual5(reducaoDaLinha(l));
-      it = lista.find(l.codigo);
+      if (tipo.isEmpty() || !QStringLiteral("1852B076A4DU").contains(tipo)) return false;
+      it = lista.insert(l.codigo, Produto75());
+      it->descricao = l.descricao;
+      it->unidade = l.unidade;
+      it->aliquota = CamposSintegra::Aliquota(l.icms);
+      it->reducao = CamposSintegra::Percentual5(reducaoDaLinha(l));
     }
     // The product's ICMS-ST unit base and its IPI rate.
-    if (l.icmsst > 0) it->second.baseSt = l.precovenda + l.mva * l.precovenda;
-    it->second.ipi = CamposSintegra::Percentual5(l.ipi);
+    if (l.icmsst > 0) it->baseSt = l.precovenda + l.mva * l.precovenda;
+    it->ipi = CamposSintegra::Percentual5(l.ipi);
+    return true;
   }
 
   // Connections of the file's own for the streamed reads of the network
@@ -724,12 +845,13 @@ public:
                          QStringLiteral(" order by recno"),
                      TLeituraLinhas::Modo::EmFluxo);
     const int recnoLinha = linhas.Coluna("recnodocumento");
+    const LeitorLinhaSint linha(linhas);
     std::vector<LinhaSint> doDocumento;
     for (; !q.Eof(); q.Next()) {
       const qint64 recno = q.Inteiro("recno");
       doDocumento.clear();
       while (!linhas.Eof() && linhas.Inteiro(recnoLinha) < recno) linhas.Next();
-      for (; !linhas.Eof() && linhas.Inteiro(recnoLinha) == recno; linhas.Next()) doDocumento.push_back(lerLinhaSint(linhas));
+      for (; !linhas.Eof() && linhas.Inteiro(recnoLinha) == recno; linhas.Next()) doDocumento.push_back(linha.Ler());
       porDocumento(q, doDocumento);
     }
   }
@@ -1014,7 +1136,7 @@ public:
       QString aliquota = QStringLiteral("0000"), aliquotaSub = QStringLiteral("0000");
       if (l.icmsst > 0) aliquotaSub = CamposSintegra::Aliquota(l.icmsst);
       if (l.icms > 0) {
-        aliquota = CamposSintegra::Aliquota(l.icms);
+        aliquota = this->aliquota(l.icms);
         base = baseIcms(l, produto(empresa, l.codigo), true);
         icms = l.icms * base / 100;
       } else if (l.sittrib == QLatin1String("090") || l.sittrib == QLatin1String("060")) {
@@ -1380,7 +1502,7 @@ public:
                          CamposSintegra::Valor(l.total, 12) + CamposSintegra::Valor(l.vldesconto, 12) +
                          CamposSintegra::Valor(base, 12) +
                          CamposSintegra::Valor(l.icmsst > 0 ? l.precovenda + l.precovenda * l.mva : 0.0, 12) +
-                         CamposSintegra::Valor(l.vlipi, 12) + CamposSintegra::Aliquota(l.icms));
+                         CamposSintegra::Valor(l.vlipi, 12) + aliquota(l.icms));
           }
     }
   }
@@ -1477,46 +1599,57 @@ public:
     for (const CupomSint& c : doDia->second)
       if (!c.serie.isEmpty() && (c.serie == serie || c.serie == numeroSerie)) cupons.push_back(&c);
     if (cupons.empty()) return;
-    const QString data = CamposSintegra::Data(dia), impressora = CamposSintegra::Livre(serie, 20);
+    // The day's printer and each line, built as the bytes written.
+    const QByteArray cabecaLinha = (CamposSintegra::Data(dia) + CamposSintegra::Livre(serie, 20)).toLatin1();
+    const QString tipo60 = QStringLiteral("60");
+    QByteArray bytes;
     if (!op.Nao60D)
       for (const CupomSint* c : cupons)
         for (size_t i = c->inicio; i < c->fim; ++i) {
           const LinhaCupom& l = linhasCupom[i];
-          const auto [codigo, aliquota] = codigoImpressora(l.situacao);
-          escrever(QStringLiteral("60"), QStringLiteral("60D") + data + impressora + codigoCupom(l.produto) +
-                                             CamposSintegra::Valor(l.qtde, 13, 3) + CamposSintegra::Valor(l.total, 16) +
-                                             CamposSintegra::Valor(l.total, 16) + codigo +
-                                             CamposSintegra::Valor(l.total * aliquota / 100, 13) +
-                                             QString(19, QLatin1Char(' ')));
+          const CodigoImpressora& codigo = codigoImpressora(l.situacao);
+          LinhaBytesSint b(bytes);
+          b << "60D" << cabecaLinha << codigoCupom(l.produto);
+          b.Valor(l.qtde, 13, 3).Valor(l.total, 16).Valor(l.total, 16) << codigo.bytes;
+          b.Valor(l.total * codigo.aliquota / 100, 13).Espacos(19);
+          escrever(tipo60, "60D", b, bytes);
         }
     if (!op.Nao60I)
       for (const CupomSint* c : cupons) {
-        const QString coo = QStringLiteral("2D") + CamposSintegra::Zeros(c->coo, 6);
         int item = 0;
         for (size_t i = c->inicio; i < c->fim; ++i) {
           const LinhaCupom& l = linhasCupom[i];
-          const auto [codigo, aliquota] = codigoImpressora(l.situacao);
-          escrever(QStringLiteral("60"), QStringLiteral("60I") + data + impressora + coo + CamposSintegra::Zeros(++item, 3) +
-                                             codigoCupom(l.produto) + CamposSintegra::Valor(l.qtde, 13, 3) +
-                                             CamposSintegra::Valor(l.total, 13) + CamposSintegra::Valor(l.total, 12) +
-                                             codigo + CamposSintegra::Valor(l.total * aliquota / 100, 12) +
-                                             QString(16, QLatin1Char(' ')));
+          const CodigoImpressora& codigo = codigoImpressora(l.situacao);
+          LinhaBytesSint b(bytes);
+          b << "60I" << cabecaLinha << "2D";
+          b.Zeros(c->coo, 6).Zeros(++item, 3) << codigoCupom(l.produto);
+          b.Valor(l.qtde, 13, 3).Valor(l.total, 13).Valor(l.total, 12) << codigo.bytes;
+          b.Valor(l.total * codigo.aliquota / 100, 12).Espacos(16);
+          escrever(tipo60, "60I", b, bytes);
         }
       }
   }
 
   // The file's code of a coupon line's product, worked out once a product.
-  QHash<int, QString> codigosCupomNoArquivo;
-  const QString& codigoCupom(int produto) {
+  QHash<int, QByteArray> codigosCupomNoArquivo;
+  const QByteArray& codigoCupom(int produto) {
     auto it = codigosCupomNoArquivo.find(produto);
-    if (it == codigosCupomNoArquivo.end()) it = codigosCupomNoArquivo.insert(produto, codigoProduto(codigosCupom[produto]));
+    if (it == codigosCupomNoArquivo.end())
+      it = codigosCupomNoArquivo.insert(produto, codigoProduto(codigosCupom[produto]).toLatin1());
     return *it;
   }
   // The printer's code of a tax situation and its rate, once a situation.
-  QHash<int, std::pair<QString, double>> codigosImpressora;
-  const std::pair<QString, double>& codigoImpressora(int situacao) {
+  struct CodigoImpressora {
+    QByteArray bytes;
+    double aliquota = 0;
+  };
+  QHash<int, CodigoImpressora> codigosImpressora;
+  const CodigoImpressora& codigoImpressora(int situacao) {
     auto it = codigosImpressora.find(situacao);
-    if (it == codigosImpressora.end()) it = codigosImpressora.insert(situacao, codigoImpressora(situacoesCupom[situacao]));
+    if (it == codigosImpressora.end()) {
+      const auto [codigo, aliquota] = codigoImpressora(situacoesCupom[situacao]);
+      it = codigosImpressora.insert(situacao, {codigo.toLatin1(), aliquota});
+    }
     return *it;
   }
 
@@ -1733,7 +1866,7 @@ public:
 
   void registro75() {
     etapa(QStringLiteral("Tipo 75"));
-    std::map<QString, Produto75> lista;
+    QHash<QString, Produto75> lista;
     for (const Inventariado& i : inventariados) {
       Produto75& p = lista[i.codigo];
       p.descricao = i.descricao;
@@ -1753,28 +1886,31 @@ public:
                                    q.serie.trimmed() == QLatin1String("D1") ||
                                    (inteiroSint(q.cupomfiscal) > 0 && tipo != QLatin1String("T"));
             if (!participa) return;
-            for (const LinhaSint& l : linhas) {
-              somar75(lista, tipo, l);
-              if (lista.count(l.codigo)) descritos.insert(l.codigo);
-            }
+            for (const LinhaSint& l : linhas)
+              if (somar75(lista, tipo, l)) descritos.insert(l.codigo);
           }
           );
-      for (const auto& [codigo, p] : lista75Cupons) {
-        if (descritos.contains(codigo)) continue;
-        auto it = lista.find(codigo);
+      for (auto c = lista75Cupons.cbegin(); c != lista75Cupons.cend(); ++c) {
+        if (descritos.contains(c.key())) continue;
+        auto it = lista.find(c.key());
         if (it == lista.end()) {
-          lista.emplace(codigo, p);
+          lista.insert(c.key(), *c);
         } else {
-          if (p.baseSt > 0) it->second.baseSt = p.baseSt;
-          it->second.ipi = p.ipi;
+          if (c->baseSt > 0) it->baseSt = c->baseSt;
+          it->ipi = c->ipi;
         }
       }
     }
+    // In code order.
+    QStringList codigos = lista.keys();
+    std::sort(codigos.begin(), codigos.end());
     const QString datas = CamposSintegra::Data(op.Inicio) + CamposSintegra::Data(op.Fim);
-    for (const auto& [codigo, p] : lista)
+    for (const QString& codigo : codigos) {
+      const Produto75& p = lista[codigo];
       escrever(QStringLiteral("75"), QStringLiteral("75") + datas + codigoProduto(codigo) + QStringLiteral("00000000") +
                                          CamposSintegra::Livre(p.descricao, 53) + CamposSintegra::Livre(p.unidade, 6) + p.ipi + p.aliquota +
                                          p.reducao + CamposSintegra::Valor(p.baseSt, 13));
+    }
   }
 };
 

@@ -39,11 +39,16 @@ QString CampoFixoDigitos(const QString& digitos, int largura, const TCampoFixo& 
 }
 
 QString CampoFixoInteiro(qint64 valor, int largura, const TCampoFixo& onde) {
-  return CampoFixoDigitos(QString::number(std::llabs(valor)), largura, onde, QString::number(valor));
+  const QString digitos = QString::number(std::llabs(valor));
+  // The signed value shown is only for the message of one that does not fit.
+  if (digitos.size() <= largura) return digitos.rightJustified(largura, QLatin1Char('0'));
+  return CampoFixoDigitos(digitos, largura, onde, QString::number(valor));
 }
 
 QString CampoFixoValor(double valor, int largura, int casas, const TCampoFixo& onde) {
-  const qint64 unidades = std::llround(std::fabs(valor) * std::pow(10.0, casas));
+  static constexpr double kEscalas[] = {1, 10, 100, 1000, 10000};
+  const double escala = casas >= 0 && casas < 5 ? kEscalas[casas] : std::pow(10.0, casas);
+  const qint64 unidades = std::llround(std::fabs(valor) * escala);
   QString digitos = QString::number(unidades);
   // The value as the user reads it is only for the message of one that does
   // not fit: a file writes hundreds of thousands of values.

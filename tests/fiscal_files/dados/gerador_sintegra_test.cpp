@@ -249,6 +249,25 @@ TEST_F(SintegraBanco, Registro60DosCuponsDaReducao) {
   EXPECT_EQ(Em(r[0], 4, 6), "062012");
 }
 
+// A coupon line's value wider than its field of record 60I refuses the
+// file, naming the record and the field's position (record 60D's wider
+// field takes it).
+TEST_F(SintegraBanco, Registro60ValorQueNaoCabe) {
+  Rede("update estoque set tipoproduto='Produto'");
+  Cupom("VN-0101", "2012-06-10", 100000000000, "BE0001", false, 0);
+  Rede("insert into sint60a (empresa,numeroserie,datamovimento,numerosequencial,primeirocupom,ultimocupom,contadorz,"
+       "contadorreinicio,vendabruta,totalizadorgeral) values ('LOJA','BE0001','2012-06-10','1','101','101',25,1,1,1)");
+  CuponsNumericos();
+  try {
+    Gerar(false);
+    ADD_FAILURE() << "the file was written";
+  } catch (const ErroCampoFixo& e) {
+    EXPECT_EQ(e.Onde.Registro, "60I");
+    EXPECT_EQ(e.Onde.Campo, "da posição 70");
+    EXPECT_EQ(e.Valor, "100.000.000.000,00");
+  }
+}
+
 // Record 60R gives each product of the coupons its last taxed line's rate,
 // else the code of its first line: substitution, exempt, not taxed, ISS
 // of a service whose lines carry it, or the zero rate.
