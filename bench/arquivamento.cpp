@@ -2,9 +2,12 @@
 // back, and a year of sales (50,000 `venda` with 300,000 `vendadet`), slice
 // by slice, next to the floor measured in the same run: the same copy and
 // removal under the same condition run bare, slice by slice, each slice
-// committed ("x_piso"); the same statements over the whole period in one
-// transaction are reported beside it ("unico_x_piso"). Goal: within 2x of
-// the floor; the million titles each way under 5 minutes.
+// committed, the tables' columns read once ("x_piso"); the same statements
+// over the whole period in one transaction are reported beside it
+// ("unico_x_piso"). Goals, each way ("ida_", "volta_"): within 1.5x of the
+// floor, and the floor's statements and kOrcamentoPorFatia a slice (the
+// day counts the slices are cut from, the tables' catalogue read of the
+// archive's plan); the million titles each way under 5 minutes.
 #include <functional>
 #include <memory>
 
@@ -16,6 +19,7 @@
 namespace {
 
 const int kTitulos = TamanhoBench(1000000, 3000);
+constexpr double kOrcamentoPorFatia = 1;
 const int kVendas = TamanhoBench(50000, 500);
 const QDate kInicio(2024, 1, 1), kFim(2024, 12, 31);
 
@@ -28,17 +32,31 @@ QStringList colunas(TConexao& c, const QString& tabela) {
   return l;
 }
 
-// The copy and the removal of the rows under `condicao`, bare, in the order
-// of the pairs.
-void moverBare(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const QString& condicao) {
+// The copy of each pair: its target's columns and what is selected for them.
+using Copias = std::vector<std::pair<QString, QString>>;
+Copias copias(TConexao& c, const std::vector<std::pair<QString, QString>>& pares) {
+  Copias r;
   for (const auto& [origem, destino] : pares) {
     const QStringList alvo = colunas(c, destino);
-    c.Executar(QStringLiteral("insert into ") + destino + QStringLiteral(" (") + alvo.join(QLatin1Char(',')) +
-               QStringLiteral(") select ") + ColunasDeCopia(alvo, colunas(c, origem), true) + QStringLiteral(" from ") +
-               origem + QStringLiteral(" where ") + condicao);
+    r.emplace_back(alvo.join(QLatin1Char(',')), ColunasDeCopia(alvo, colunas(c, origem), true));
+  }
+  return r;
+}
+
+// The copy and the removal of the rows under `condicao`, bare, in the order
+// of the pairs.
+void moverBare(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const Copias& copia,
+               const QString& condicao) {
+  for (size_t i = 0; i < pares.size(); ++i) {
+    const auto& [origem, destino] = pares[i];
+    c.Executar(QStringLiteral("insert into ") + destino + QStringLiteral(" (") + copia[i].first +
+               QStringLiteral(") select ") + copia[i].second + QStringLiteral(" from ") + origem +
+               QStringLiteral(" where ") + condicao);
     c.Executar(QStringLiteral("delete from ") + origem + QStringLiteral(" where ") + condicao);
   }
 }
+
+double comandosDesde(qint64 antes) { return double(ComandosRecebidos(FormProceda->VarnelRede) - antes - 1); }
 
 using Plano = std::function<TPlanoArquivo(const QDate&, const QDate&)>;
 
@@ -46,23 +64,29 @@ using Plano = std::function<TPlanoArquivo(const QDate&, const QDate&)>;
 // bare in a transaction of its own and committed (the slicing is what keeps
 // the locks short and each write within what a cluster takes at once).
 // The slices are read before, outside the time.
-double pisoPorFatia(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const Plano& plano) {
+double pisoPorFatia(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const Plano& plano,
+                    double& comandos) {
   const std::vector<TFatiaArquivo> fatias =
       FatiasDoPeriodo(kInicio, kFim, LinhasPorDia(c, plano(kInicio, kFim)), kLinhasPorFatia);
-  return MedirSegundos([&] {
+  const qint64 antes = ComandosRecebidos(FormProceda->VarnelRede);
+  const double s = MedirSegundos([&] {
+    const Copias copia = copias(c, pares);
     for (const TFatiaArquivo& f : fatias) {
       c.Executar(QStringLiteral("start transaction"));
-      moverBare(c, pares, plano(f.Inicio, f.Fim).Condicao);
+      moverBare(c, pares, copia, plano(f.Inicio, f.Fim).Condicao);
       c.Executar(QStringLiteral("commit"));
     }
   });
+  comandos = comandosDesde(antes);
+  return s;
 }
 
 // The whole period's copy and removal in one transaction, rolled back
 // afterwards (not timed): the bare statements without slices.
 double pisoUnico(TConexao& c, const std::vector<std::pair<QString, QString>>& pares, const QString& condicao) {
+  const Copias copia = copias(c, pares);
   c.Executar(QStringLiteral("start transaction"));
-  const double s = MedirSegundos([&] { moverBare(c, pares, condicao); });
+  const double s = MedirSegundos([&] { moverBare(c, pares, copia, condicao); });
   c.Executar(QStringLiteral("rollback"));
   return s;
 }
@@ -73,6 +97,7 @@ struct SentidoArquivo {
   std::vector<std::pair<QString, QString>> Pares;
   TParPiso Par, Unico;
   qint64 Linhas = 0;
+  double Comandos = 0, ComandosPiso = 0, Fatias = 0;
 };
 
 // Rounds of the archive taken there and back. Each round, each way: the
@@ -93,12 +118,15 @@ void medir(benchmark::State& state, PaginaArquivo pagina, const QStringList& mar
     double unico[2], fatiado[2];
     for (int i = 0; i < 2; ++i) {
       unico[i] = pisoUnico(c, sentidos[i].Pares, plano(sentidos[i])(kInicio, kFim).Condicao);
-      fatiado[i] = pisoPorFatia(c, sentidos[i].Pares, plano(sentidos[i]));
+      fatiado[i] = pisoPorFatia(c, sentidos[i].Pares, plano(sentidos[i]), sentidos[i].ComandosPiso);
     }
     for (int i = 0; i < 2; ++i) {
       SentidoArquivo& sentido = sentidos[i];
       TResultadoArquivo r;
+      const qint64 antes = ComandosRecebidos(c);
       const double s = MedirSegundos([&] { r = ArquivarPorFatias(kInicio, kFim, plano(sentido), nullptr); });
+      sentido.Comandos = comandosDesde(antes);
+      sentido.Fatias = r.Fatias;
       sentido.Par.Adicionar(s, fatiado[i]);
       sentido.Unico.Adicionar(s, unico[i]);
       if (!r.Erro.isEmpty()) state.SkipWithError(r.Erro.toStdString().c_str());
@@ -112,6 +140,8 @@ void medir(benchmark::State& state, PaginaArquivo pagina, const QStringList& mar
     sentido.Par.Relatar(state, prefixo);
     sentido.Unico.Relatar(state, prefixo + "unico_");
     state.counters[prefixo + "linhas"] = double(sentido.Linhas);
+    RelatarMetas(state, 1.5, sentido.ComandosPiso + kOrcamentoPorFatia * sentido.Fatias, sentido.Comandos,
+                 sentido.ComandosPiso, prefixo);
   }
 }
 

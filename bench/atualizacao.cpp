@@ -1,16 +1,23 @@
-// The version upgrade of a single machine over the whole table registry:
-// a new version on empty databases (every table created and seeded), and a
-// forced upgrade on databases already at the current structure, which must
-// change no table (no ALTER); each next to the statements it sent replayed
-// bare in turns with it (on emptied databases for the new version). The
-// forced upgrade's floor is its necessary work written bare: the catalogue
-// of each of its databases read once (columns and indexes) and the version
-// rows; its goals are within 1.5x of that floor and at most
-// kOrcamentoEmDia statements.
+// The version upgrade of a single machine over the whole table registry, on
+// a database server of its own.
 //
-// Run against a private server:
-//   build/bin/varnel-dbserver start /tmp/benchdb --fast
-//   VARNEL_DB_SOCKET=/tmp/benchdb/mysqld.sock build/bin/bench_atualizacao
+// - AtualizacaoBancoNovo: a new version on empty databases (every table
+//   created and seeded). Its floor is the structure's CREATEs bare (every
+//   CREATE TABLE the upgrade sent, on one connection, each database created
+//   before its first table) and the version rows written (2 statements);
+//   the upgrade's own statements replayed on emptied databases are the
+//   second figure ("reproducao_"). Goals: within 1.5x of that floor; the
+//   floor's statements and kOrcamentoNovoPorTabela a table (a table's seed
+//   rows in one statement after the check that it is empty, the catalogue
+//   answers after a change of its structure).
+// - AtualizacaoForcadaBancoEmDia: a forced upgrade on databases already at
+//   the current structure, which must change no table (no ALTER). Its floor
+//   is its necessary work written bare: each database's catalogue read once
+//   (columns and indexes) and the version row: 5 statements; its own
+//   statements replayed are the second figure. Goals: within 1.5x of that
+//   floor and at most kOrcamentoEmDia statements.
+//
+//   build/bin/bench_atualizacao
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,9 +27,8 @@
 #include <memory>
 
 #include "bench_servidor.h"
-#include "servidor_dado_bench.h"
+#include "criacoes_bench.h"
 #include "schema/generico_db.h"
-#include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
 
@@ -40,6 +46,8 @@ Ambiente* g_ambiente = nullptr;
 
 // The forced upgrade on a current database: at most this many statements.
 constexpr int kOrcamentoEmDia = 120;
+// The new version's statements beyond its floor's, a table.
+constexpr double kOrcamentoNovoPorTabela = 1.5;
 
 // Every connection the walks write through.
 QList<TConexao*> conexoes() {
@@ -59,70 +67,85 @@ int alteracoes() {
   return total;
 }
 
-void apagarBancos() {
+QStringList bancos() {
   TFormProceda& p = *FormProceda;
-  QSet<QString> bancos;
-  for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal, &p.Tmp}) bancos.insert(c->Database);
+  QStringList r;
+  for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal, &p.Tmp})
+    if (!r.contains(c->Database)) r << c->Database;
+  return r;
+}
+
+void apagarBancos() {
   TConexao c;
-  for (const QString& b : bancos) c.Executar(QStringLiteral("drop database if exists `") + b + QLatin1Char('`'));
+  for (const QString& b : bancos()) c.Executar(QStringLiteral("drop database if exists `") + b + QLatin1Char('`'));
   for (TConexao* x : conexoes()) x->Disconnect();
+  TFormProceda& p = *FormProceda;
   for (TConexao* x : {&p.VarnelRede, &p.VarnelLocal, &p.Tmp}) x->Connect();
 }
 
-bool atualizar(const QString& versao) {
-  return g_ambiente->modulo->AtualizaVersao(QStringLiteral("VarnelPAF"), versao, QStringLiteral("configgrl"),
-                                            QStringLiteral("VersaoVarnelFi"), QStringLiteral("configversao"),
-                                            QStringLiteral("VersaoVarnelFi"), 400);
+bool atualizar() {
+  return g_ambiente->modulo->AtualizaVersao(QStringLiteral("VarnelPAF"), QStringLiteral("4.60.000-1"),
+                                            QStringLiteral("configgrl"), QStringLiteral("VersaoVarnelFi"),
+                                            QStringLiteral("configversao"), QStringLiteral("VersaoVarnelFi"), 400);
 }
 
-// The upgrade recorded, then its statements replayed bare (the floor); on
-// emptied databases each time when `novo`.
-double medirComPiso(benchmark::State& state, TParPiso& par, bool novo, int& comandos) {
-  if (novo) {
+// The statements the server received from `antes` on (the count's own read
+// left out).
+double comandosDesde(qint64 antes) { return double(ComandosRecebidos(FormProceda->VarnelRede) - antes - 1); }
+
+void AtualizacaoBancoNovo(benchmark::State& state) {
+  TParPiso necessario, reproducao;
+  double comandos = 0, comandosPiso = 0, tabelas = 0;
+  for (auto _ : state) {
     apagarBancos();
     g_ambiente->modulo->PrimeiroParametro.clear();
+    TComandosDoPasso gravados;
+    double caminho = 0;
+    bool ok = false;
+    qint64 antes = ComandosRecebidos(FormProceda->VarnelRede);
+    std::vector<TCriacao> criacoes;
+    gravados.Gravar([&] {
+      criacoes = GravarCriacoes([&] { caminho = MedirSegundos([&] { ok = atualizar(); }); });
+    });
+    comandos = comandosDesde(antes);
+    if (!ok) state.SkipWithError("upgrade refused");
+    tabelas = double(criacoes.size());
+    // The floor on emptied databases: the creates and the version rows.
+    apagarBancos();
+    TConexao bare;
+    bare.Connect();
+    antes = ComandosRecebidos(FormProceda->VarnelRede);
+    const double piso = MedirSegundos([&] {
+      EnviarCriacoes(bare, criacoes);
+      bare.Executar(QStringLiteral("insert into configgrl (VersaoVarnelFi) values ('4.60.000-001')"));
+      bare.Executar(QStringLiteral("insert into configversao (VersaoVarnelFi) values ('4.60.000-001')"));
+    });
+    comandosPiso = comandosDesde(antes);
+    apagarBancos();
+    necessario.Adicionar(caminho, piso);
+    reproducao.Adicionar(caminho, gravados.Reproduzir());
+    state.SetIterationTime(caminho);
   }
-  TComandosDoPasso gravados;
-  double caminho = 0;
-  bool ok = false;
-  gravados.Gravar([&] { caminho = MedirSegundos([&] { ok = atualizar(QStringLiteral("4.60.000-1")); }); });
-  if (!ok) state.SkipWithError("upgrade refused");
-  if (novo) apagarBancos();
-  par.Adicionar(caminho, gravados.Reproduzir());
-  comandos = gravados.Quantos();
-  return caminho;
-}
-
-void BM_AtualizacaoBancoNovo(benchmark::State& state) {
-  TParPiso par;
-  int comandos = 0;
-  for (auto _ : state) state.SetIterationTime(medirComPiso(state, par, true, comandos));
-  par.Relatar(state);
-  state.counters["comandos"] = comandos;
+  necessario.Relatar(state);
+  reproducao.Relatar(state, "reproducao_");
+  state.counters["tabelas"] = tabelas;
+  RelatarMetas(state, 1.5, comandosPiso + kOrcamentoNovoPorTabela * tabelas, comandos, comandosPiso);
 }
 
 // The forced upgrade's necessary work on current databases, bare: each
 // database's columns and indexes read from the catalogue, and the version
-// rows; the statements it sent into `quantos`.
-double pisoEmDia(int& quantos) {
-  TFormProceda& p = *FormProceda;
-  QStringList bancos;
-  for (TConexao* c : {&p.VarnelRede, &p.VarnelLocal, &p.Tmp})
-    if (!bancos.contains(c->Database)) bancos << c->Database;
-  TConexao c;
-  c.Database = p.VarnelLocal.Database;
-  c.Connect();
+// row.
+double pisoEmDia(TConexao& c) {
+  const QStringList nomes = bancos();
   return MedirSegundos([&] {
-    quantos = 0;
     auto ler = [&](const QString& sql) {
       TConsulta q(&c);
       q.SetSQL(sql);
       q.Open();
       for (; !q.Eof(); q.Next()) {
       }
-      ++quantos;
     };
-    for (const QString& b : bancos) {
+    for (const QString& b : nomes) {
       ler(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
                          "information_schema.columns where table_schema=") +
           TextoSql(b) + QStringLiteral(" order by table_name, ordinal_position"));
@@ -134,39 +157,53 @@ double pisoEmDia(int& quantos) {
   });
 }
 
-void BM_AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
+void AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   apagarBancos();
   g_ambiente->modulo->PrimeiroParametro.clear();
-  atualizar(QStringLiteral("4.60.000-1"));
+  atualizar();
   g_ambiente->modulo->PrimeiroParametro = QStringLiteral("S");
   const int antes = alteracoes();
-  TParPiso par, necessario;
-  int comandos = 0, comandosPiso = 0;
+  TConexao bare;
+  bare.Database = FormProceda->VarnelLocal.Database;
+  bare.Connect();
+  TParPiso necessario, reproducao;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
-    const double caminho = medirComPiso(state, par, false, comandos);
+    qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
+    const double piso = pisoEmDia(bare);
+    comandosPiso = comandosDesde(inicio);
+    TComandosDoPasso gravados;
+    double caminho = 0;
+    bool ok = false;
+    inicio = ComandosRecebidos(FormProceda->VarnelRede);
+    gravados.Gravar([&] { caminho = MedirSegundos([&] { ok = atualizar(); }); });
+    comandos = comandosDesde(inicio);
+    if (!ok) state.SkipWithError("upgrade refused");
+    necessario.Adicionar(caminho, piso);
+    reproducao.Adicionar(caminho, gravados.Reproduzir());
     state.SetIterationTime(caminho);
-    necessario.Adicionar(caminho, pisoEmDia(comandosPiso));
   }
   state.counters["alteracoes"] = alteracoes() - antes;
   necessario.Relatar(state);
-  par.Relatar(state, "replay_");
-  state.counters["comandos"] = comandos;
-  state.counters["piso_comandos"] = comandosPiso;
-  state.counters["orcamento_comandos"] = kOrcamentoEmDia;
+  reproducao.Relatar(state, "reproducao_");
+  RelatarMetas(state, 1.5, kOrcamentoEmDia, comandos, comandosPiso);
 }
 
-BENCHMARK(BM_AtualizacaoBancoNovo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
-BENCHMARK(BM_AtualizacaoForcadaBancoEmDia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(5));
+BENCHMARK(AtualizacaoBancoNovo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
+BENCHMARK(AtualizacaoForcadaBancoEmDia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(5));
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // Every question is answered "NAO" (so no stock recount after the walks).
-  if (!ServidorDadoBench()) return 1;
+  // The program's first argument is its own (a forced upgrade): the
+  // benchmark's options are not the program's.
+  int argcPrograma = 1;
+  QApplication app(argcPrograma, argv);
   Ambiente ambiente;
   g_ambiente = &ambiente;
+  ServidorPrivado servidor(PastaServidorBench(ambiente.base.filePath(QStringLiteral("servidor"))));
+  if (!IniciarServidorDoBench(servidor)) return 1;
   ambiente.pasta = ambiente.base.path() + QLatin1Char('/') + NomeBancoBench(QStringLiteral("benchversao"));
   QDir().mkpath(ambiente.pasta);
   Variaveis = &ambiente.variaveis;
@@ -176,11 +213,13 @@ int main(int argc, char** argv) {
   ambiente.modulo = std::make_unique<TGenericoDb>();
 
   const int rc = RodarBenchmarks(argc, argv);
-  apagarBancos();
-  TConexao c;
-  for (TConexao* x : {&ambiente.proceda->VarnelRede, &ambiente.proceda->VarnelLocal, &ambiente.proceda->Tmp})
-    c.Executar(QStringLiteral("drop database if exists `") + x->Database + QLatin1Char('`'));
+  const QStringList nomes = bancos();
+  {
+    TConexao c;
+    for (const QString& b : nomes) c.Executar(QStringLiteral("drop database if exists `") + b + QLatin1Char('`'));
+  }
   ambiente.modulo.reset();
   ambiente.proceda.reset();
+  PararServidorBench(servidor);
   return rc;
 }

@@ -1,9 +1,13 @@
 // The backup of 1,000,000 `recpag` rows into its zip archive and its
-// restore, next to the floor measured in the same run: a bare
-// `mariadb-dump --single-transaction` of the table zipped at the same level,
-// and a bare `mariadb` load of that dump. Goal: within 1.2x each way.
+// restore, next to the floor measured in the same run: the dump a careful
+// hand would take of the table with the same durability and bytes (a bare
+// `mariadb-dump --single-transaction` with the options the data needs:
+// blobs in hexadecimal, the full character set, no locks, no triggers)
+// zipped at the same level, and a bare `mariadb` load of that dump. Goals:
+// within 1.2x each way, and the floor's statements (the same client's).
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <memory>
 
 #include "bench_servidor.h"
@@ -41,9 +45,18 @@ bool rodar(const QString& programa, const QStringList& args, const QString& entr
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The statements the server received during `passo`.
+double comandosDe(const std::function<void()>& passo) {
+  TConexao& c = FormProceda->VarnelRede;
+  const qint64 antes = ComandosRecebidos(c);
+  passo();
+  return double(ComandosRecebidos(c) - antes - 1);
+}
+
 void Backup(benchmark::State& state) {
   const TAcessoFerramentas a = TAcessoFerramentas::DaConexao(FormProceda->VarnelRede);
   TParPiso par;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     const QString sql = g_pasta + QStringLiteral("/piso/recpag.sql"), zip = g_pasta + QStringLiteral("/piso/recpag.zip");
     QDir().mkpath(g_pasta + QStringLiteral("/piso"));
@@ -51,31 +64,51 @@ void Backup(benchmark::State& state) {
     QString erro;
     bool ok = false;
     par.Medir([&] {
-      ok = CopiarTabela(a, QStringLiteral("recpag"), g_pasta + QStringLiteral("/backup"), g_pasta + QStringLiteral("/tmp"), &erro);
+      comandos = comandosDe([&] {
+        ok = CopiarTabela(a, QStringLiteral("recpag"), g_pasta + QStringLiteral("/backup"), g_pasta + QStringLiteral("/tmp"),
+                          &erro);
+      });
     }, [&] {
-      rodar(QStringLiteral("mariadb-dump"), {opcoes(a), QStringLiteral("--single-transaction"), a.Banco, QStringLiteral("recpag")},
-            QString(), sql);
+      comandosPiso = comandosDe([&] {
+        rodar(QStringLiteral("mariadb-dump"),
+              {opcoes(a), QStringLiteral("--single-transaction"), QStringLiteral("--hex-blob"),
+               QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("--skip-lock-tables"),
+               QStringLiteral("--skip-triggers"), a.Banco, QStringLiteral("recpag")},
+              QString(), sql);
+      });
       ZipAdicionar(zip, sql);
     });
     if (!ok) state.SkipWithError(erro.toStdString().c_str());
     state.SetIterationTime(par.Caminho());
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.2, comandosPiso, comandos, comandosPiso);
 }
 
 void Restaura(benchmark::State& state) {
   const TAcessoFerramentas a = TAcessoFerramentas::DaConexao(FormProceda->VarnelRede);
   TParPiso par;
+  double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     QString erro;
     bool ok = false;
     par.Medir(
-        [&] { ok = RestaurarTabela(a, g_pasta + QStringLiteral("/backup/recpag.zip"), g_pasta + QStringLiteral("/tmp"), &erro); },
-        [&] { rodar(QStringLiteral("mariadb"), {opcoes(a), a.Banco}, g_pasta + QStringLiteral("/piso/recpag.sql"), QString()); });
+        [&] {
+          comandos = comandosDe([&] {
+            ok = RestaurarTabela(a, g_pasta + QStringLiteral("/backup/recpag.zip"), g_pasta + QStringLiteral("/tmp"), &erro);
+          });
+        },
+        [&] {
+          comandosPiso = comandosDe([&] {
+            rodar(QStringLiteral("mariadb"), {opcoes(a), QStringLiteral("--batch"), a.Banco},
+                  g_pasta + QStringLiteral("/piso/recpag.sql"), QString());
+          });
+        });
     if (!ok) state.SkipWithError(erro.toStdString().c_str());
     state.SetIterationTime(par.Caminho());
   }
   par.Relatar(state);
+  RelatarMetas(state, 1.2, comandosPiso, comandos, comandosPiso);
 }
 
 BENCHMARK(Backup)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,12 +1,17 @@
 // The start-up structure check over a registry of 500 table declarations of
-// 10 to 110 columns: creating every table on an empty database, and checking
-// every table when all are up to date; each next to its floor, the
-// statements the check sent replayed bare in turns with it (on an emptied
-// database for the creation).
+// 10 to 110 columns, on a database server of its own:
+// - CriarTodasNoBancoVazio: every table created on an empty database. Its
+//   floor is the structure's CREATEs bare (every CREATE TABLE the check
+//   sent, on one connection); the check's statements replayed on an emptied
+//   database are the second figure ("reproducao_"). Goals: within 1.5x; the
+//   floor's statements and one more (the event table's catalogue answer).
+// - VerificarTodasEmDia: every table checked when all are up to date,
+//   which must change none. Its floor is the database's catalogue read bare
+//   (columns and indexes: 2 statements); its replay the second figure.
+//   Goals: within 1.5x; 3 statements (the floor's and one look at every
+//   keyed table for a record number 0, which the check repairs).
 //
-// Run against a private server:
-//   build/bin/varnel-dbserver start /tmp/benchdb --fast
-//   VARNEL_DB_SOCKET=/tmp/benchdb/mysqld.sock build/bin/bench_estrutura
+//   build/bin/bench_estrutura
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +21,7 @@
 #include <memory>
 
 #include "bench_servidor.h"
+#include "criacoes_bench.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -32,7 +38,6 @@ struct Ambiente {
   std::unique_ptr<TFormProceda> proceda;
   std::unique_ptr<TGenericoDb> modulo;
   int falhas = 0;
-  int comandos = 0;  // the statements of the last check
 };
 
 Ambiente* g_ambiente = nullptr;
@@ -98,44 +103,90 @@ void recriarBanco() {
   FormProceda->VarnelRede.Connect();
 }
 
-// The check's run recorded, then its statements replayed bare (the floor):
-// the creation each time on an emptied database.
-double medirComPiso(TParPiso& par, bool esvaziar) {
-  if (esvaziar) recriarBanco();
-  TComandosDoPasso comandos;
+double comandosDesde(qint64 antes) { return double(ComandosRecebidos(FormProceda->VarnelRede) - antes - 1); }
+
+// The check's run, its statements counted and recorded for the replay, and
+// its CREATE TABLEs; the seconds it took.
+double verificar(TComandosDoPasso& gravados, std::vector<TCriacao>* criacoes, double& comandos) {
   double caminho = 0;
-  comandos.Gravar([&] { caminho = MedirSegundos([&] { g_ambiente->modulo->CriaTodosArquivos(); }); });
-  if (esvaziar) recriarBanco();
-  par.Adicionar(caminho, comandos.Reproduzir());
-  g_ambiente->comandos = comandos.Quantos();
+  const qint64 antes = ComandosRecebidos(FormProceda->VarnelRede);
+  gravados.Gravar([&] {
+    std::vector<TCriacao> feitas =
+        GravarCriacoes([&] { caminho = MedirSegundos([&] { g_ambiente->modulo->CriaTodosArquivos(); }); });
+    if (criacoes) *criacoes = std::move(feitas);
+  });
+  comandos = comandosDesde(antes);
   return caminho;
 }
 
-void BM_CriarTodasNoBancoVazio(benchmark::State& state) {
-  TParPiso par;
+void CriarTodasNoBancoVazio(benchmark::State& state) {
+  TParPiso necessario, reproducao;
   g_ambiente->falhas = 0;
-  for (auto _ : state) state.SetIterationTime(medirComPiso(par, true));
-  par.Relatar(state);
+  double comandos = 0, comandosPiso = 0;
+  for (auto _ : state) {
+    recriarBanco();
+    TComandosDoPasso gravados;
+    std::vector<TCriacao> criacoes;
+    const double caminho = verificar(gravados, &criacoes, comandos);
+    recriarBanco();
+    TConexao bare;
+    bare.Connect();
+    const qint64 antes = ComandosRecebidos(FormProceda->VarnelRede);
+    const double piso = MedirSegundos([&] { EnviarCriacoes(bare, criacoes); });
+    comandosPiso = comandosDesde(antes);
+    recriarBanco();
+    necessario.Adicionar(caminho, piso);
+    reproducao.Adicionar(caminho, gravados.Reproduzir());
+    state.SetIterationTime(caminho);
+  }
+  necessario.Relatar(state);
+  reproducao.Relatar(state, "reproducao_");
   state.counters["tabelas"] = kTabelas;
-  state.counters["comandos"] = g_ambiente->comandos;
   state.counters["falhas"] = g_ambiente->falhas;
+  RelatarMetas(state, 1.5, comandosPiso + 1, comandos, comandosPiso);
 }
 
-void BM_VerificarTodasEmDia(benchmark::State& state) {
+void VerificarTodasEmDia(benchmark::State& state) {
   recriarBanco();
   g_ambiente->modulo->CriaTodosArquivos();
   const int antes = alteracoes();
   g_ambiente->falhas = 0;
-  TParPiso par;
-  for (auto _ : state) state.SetIterationTime(medirComPiso(par, false));
-  par.Relatar(state);
-  state.counters["comandos"] = g_ambiente->comandos;
+  TConexao bare;
+  bare.Connect();
+  const QString banco = TextoSql(FormProceda->VarnelRede.Database);
+  TParPiso necessario, reproducao;
+  double comandos = 0, comandosPiso = 0;
+  for (auto _ : state) {
+    const qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
+    const double piso = MedirSegundos([&] {
+      for (const QString& sql :
+           {QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
+                           "information_schema.columns where table_schema=%1 order by table_name, ordinal_position"),
+            QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
+                           "table_schema=%1 order by table_name, index_name, seq_in_index")}) {
+        TConsulta q(&bare);
+        q.SetSQL(sql.arg(banco));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+        }
+      }
+    });
+    comandosPiso = comandosDesde(inicio);
+    TComandosDoPasso gravados;
+    const double caminho = verificar(gravados, nullptr, comandos);
+    necessario.Adicionar(caminho, piso);
+    reproducao.Adicionar(caminho, gravados.Reproduzir());
+    state.SetIterationTime(caminho);
+  }
+  necessario.Relatar(state);
+  reproducao.Relatar(state, "reproducao_");
   state.counters["alteracoes"] = alteracoes() - antes;
   state.counters["falhas"] = g_ambiente->falhas;
+  RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
 }
 
-BENCHMARK(BM_CriarTodasNoBancoVazio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
-BENCHMARK(BM_VerificarTodasEmDia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(7));
+BENCHMARK(CriarTodasNoBancoVazio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(3));
+BENCHMARK(VerificarTodasEmDia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(VezesBench(7));
 
 class TModuloSintetico : public TGenericoDb {
 public:
@@ -154,16 +205,10 @@ public:
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (qEnvironmentVariableIsEmpty("VARNEL_DB_SOCKET")) {
-    fprintf(stderr, "VARNEL_DB_SOCKET must name the socket of a running server\n");
-    return 1;
-  }
-  DefinirRoteiroMensagens([](const MensagemMostrada& m) {
-    fprintf(stderr, "%s: %s\n", qPrintable(m.Titulo), qPrintable(m.Texto));
-    return QStringLiteral("NAO");
-  });
   Ambiente ambiente;
   g_ambiente = &ambiente;
+  ServidorPrivado servidor(PastaServidorBench(ambiente.base.filePath(QStringLiteral("servidor"))));
+  if (!IniciarServidorDoBench(servidor)) return 1;
   ambiente.pasta = ambiente.base.path() + QLatin1Char('/') + NomeBancoBench(QStringLiteral("benchestrutura"));
   QDir().mkpath(ambiente.pasta);
   Variaveis = &ambiente.variaveis;
@@ -178,5 +223,6 @@ int main(int argc, char** argv) {
   c.Executar(QStringLiteral("drop database if exists `") + FormProceda->VarnelRede.Database + QLatin1Char('`'));
   ambiente.modulo.reset();
   ambiente.proceda.reset();
+  PararServidorBench(servidor);
   return rc;
 }

@@ -3,12 +3,19 @@
 // - An order growing to 50 lines, each line typed and posted through the
 //   screen's routines (a new line, its code and quantity typed, saved with
 //   its stock and the order's total as one write), next to its floor: the
-//   same statements replayed by a bare client. Goal: per line within 1.5x
-//   of the floor; line 50 within 1.2x of line 1 (the last five lines of
-//   an order against the first five of a fresh one, posted in turns). The
-//   statements a line sends and the rows the server reads for it, and for
-//   its floor, are counted at both ends of the order: the same at line 50
-//   as at line 1. The server's commits do not wait for the disk in this run.
+//   necessary work of a line written bare (the product read by its code,
+//   then in one transaction the line inserted, the product's stock moved by
+//   its key and the order's total raised: 6 statements) and the line drawn
+//   into a grid of the screen's columns; the line's own statements replayed
+//   bare are the second figure ("reproducao_"). Goals: per line within 1.5x
+//   of the floor and kOrcamentoLinha statements (the floor's and, line by
+//   line: the product read again inside the write for its checks, its unit's
+//   conversion, the order and the line read back for the screen); line 50
+//   within 1.2x of line 1 (the last five lines of an order against the first
+//   five of a fresh one, posted in turns). The statements a line sends and
+//   the rows the server reads for it, and for its floor, are counted at both
+//   ends of the order: the same at line 50 as at line 1. The server's
+//   commits do not wait for the disk in this run.
 // - The plate suggestion over the 20,000 vehicles: one statement.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +23,7 @@
 
 #include "bench_servidor.h"
 #include "medida_bench.h"
+#include "piso_itens.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/regras/sessao.h"
@@ -26,6 +34,10 @@ namespace {
 
 TGenericoDb* g_db = nullptr;
 QString g_pasta;
+
+constexpr int kOrcamentoLinha = 10;
+// The order the floor's lines go to.
+const QString kOrdemPiso = QStringLiteral("OS-99999999/26");
 
 void criarTabelasOficina() {
   TFormProceda& p = *FormProceda;
@@ -55,6 +67,8 @@ void criarTabelasOficina() {
                             : QStringLiteral("('ABC%1','JOAO')").arg(i, 5, 10, QLatin1Char('0')));
     c.Executar(QStringLiteral("insert into veiculos (placa,cliente) values ") + linhas.join(QLatin1Char(',')));
   }
+  c.Executar(QStringLiteral("insert into os (empresa,numero,tipo,data,cliente,total) values ('LOJA','") + kOrdemPiso +
+             QStringLiteral("','0',curdate(),'JOAO',0)"));
   Sessao().ListaDireitos = {QStringLiteral("aeivercliente"), QStringLiteral("oficinaordemservicoalterar"),
                             QStringLiteral("oficinaordemservicoincluir"), QStringLiteral("servicoitensincluir")};
   ConverterDolar = true;
@@ -74,9 +88,32 @@ TOficinaServico* novaOrdem() {
 // its floor's wall time; the statements it sent and the rows the server read
 // for it and for its floor.
 struct MedidaLinha {
-  double Caminho = 0, Cpu = 0, Piso = 0;
-  double Comandos = 0, Lidas = 0, PisoLidas = 0;
+  double Caminho = 0, Cpu = 0, Piso = 0, Necessario = 0;
+  double Comandos = 0, ComandosNecessario = 0, Lidas = 0, PisoLidas = 0;
 };
+
+// A line's necessary work bare on a connection of its own: the product read
+// by its code, the line, the stock and the order's total written in one
+// transaction, and the line drawn into `grade`.
+void pisoDaLinha(TConexao& bare, QTableWidget& grade, int n) {
+  TConsulta p(&bare);
+  p.SetSQL(QStringLiteral("select recno,descricao,unidade,precovenda,piscst,cofcst from estoque where "
+                          "codigo='P%1' and empresa='LOJA' limit 1")
+               .arg(n));
+  p.Open();
+  const QString recno = p.Fields(0).AsString();
+  bare.Executar(QStringLiteral("start transaction"));
+  bare.Executar(QStringLiteral("insert into osdet (empresa,numero,maquina,codigo,descricao,precovenda,qtde,vldesconto,"
+                               "total,unidade,tipo,converte,data,piscst,cofcst) values ('LOJA','") +
+                kOrdemPiso + QStringLiteral("','01','P%1',").arg(n) + TextoSql(p.Fields(1).AsString()) +
+                QStringLiteral(",10,1,0,10,'UN','0','P',curdate(),") + TextoSql(p.Fields(4).AsString()) +
+                QLatin1Char(',') + TextoSql(p.Fields(5).AsString()) + QLatin1Char(')'));
+  bare.Executar(QStringLiteral("update estoque set saldo=saldo-1,atualizado=curdate() where recno=") + recno);
+  bare.Executar(QStringLiteral("update os set total=coalesce(total,0)+10 where empresa='LOJA' and numero='") +
+                kOrdemPiso + QLatin1Char('\''));
+  bare.Executar(QStringLiteral("commit"));
+  DesenharLinhaPiso(grade, n);
+}
 
 // The rows two readings of the server's counters cost with nothing between.
 qint64 leiturasDaContagem() {
@@ -88,10 +125,25 @@ qint64 leiturasDaContagem() {
 // Line `n` typed and posted on `t`, next to its floor (the statements it
 // sent, replayed bare right after it on connections kept from line to line).
 MedidaLinha postarLinha(benchmark::State& state, TOficinaServico* t, int n, TParPiso& linhas,
-                        TComandosDoPasso& comandos) {
+                        TComandosDoPasso& comandos, TParPiso& necessarios) {
   static const qint64 contagem = leiturasDaContagem();
+  static TConexao* bare = [] {
+    auto* c = new TConexao;
+    c->CopiarDe(FormProceda->VarnelRede);
+    c->Connect();
+    return c;
+  }();
+  static QTableWidget* grade = [t] {
+    auto* g = new QTableWidget;
+    PrepararGradePiso(*g, *t->DbgVenda);
+    return g;
+  }();
   TConexao& servidor = FormProceda->VarnelRede;
   MedidaLinha m;
+  qint64 antes = ComandosRecebidos(servidor);
+  m.Necessario = MedirSegundos([&] { pisoDaLinha(*bare, *grade, n); });
+  m.ComandosNecessario = double(ComandosRecebidos(servidor) - antes - 1);
+  antes = ComandosRecebidos(servidor);
   qint64 lidas = FilasLidas(servidor);
   comandos.Gravar([&] {
     const double cpu = SegundosCpuDaThread();
@@ -106,12 +158,14 @@ MedidaLinha postarLinha(benchmark::State& state, TOficinaServico* t, int n, TPar
     m.Cpu = SegundosCpuDaThread() - cpu;
   });
   m.Lidas = double(FilasLidas(servidor) - lidas - contagem);
-  m.Comandos = comandos.Quantos();
+  // Less the two readings of the rows and the count's own.
+  m.Comandos = double(ComandosRecebidos(servidor) - antes - 3);
   comandos.Conectar();
   lidas = FilasLidas(servidor);
   m.Piso = comandos.Reproduzir();
   m.PisoLidas = double(FilasLidas(servidor) - lidas - contagem);
   linhas.Adicionar(m.Caminho, m.Piso);
+  necessarios.Adicionar(m.Caminho, m.Necessario);
   return m;
 }
 
@@ -124,22 +178,22 @@ void LinhasDaOrdem(benchmark::State& state) {
   DefinirRoteiroMensagens([](const MensagemMostrada&) { return QStringLiteral("SIM"); });
   const int linhas = TamanhoBench(50, 5);
   const int pares = linhas >= 10 ? 5 : 1;
-  TParPiso porLinha, crescimento, crescimentoCpu, crescimentoPiso;
+  TParPiso porLinha, necessario, crescimento, crescimentoCpu, crescimentoPiso;
   TComandosDoPasso comandos;
   // What the first and the last lines of the last round sent and read.
   MedidaLinha contadaPrimeira, contadaUltima;
   for (auto _ : state) {
     TOficinaServico* longa = novaOrdem();
-    for (int n = 1; n <= linhas - pares; ++n) postarLinha(state, longa, n, porLinha, comandos);
+    for (int n = 1; n <= linhas - pares; ++n) postarLinha(state, longa, n, porLinha, comandos, necessario);
     TOficinaServico* curta = novaOrdem();
     for (int k = 1; k <= pares; ++k) {
       MedidaLinha primeira, ultima;
       if (k % 2) {
-        primeira = postarLinha(state, curta, k, porLinha, comandos);
-        ultima = postarLinha(state, longa, linhas - pares + k, porLinha, comandos);
+        primeira = postarLinha(state, curta, k, porLinha, comandos, necessario);
+        ultima = postarLinha(state, longa, linhas - pares + k, porLinha, comandos, necessario);
       } else {
-        ultima = postarLinha(state, longa, linhas - pares + k, porLinha, comandos);
-        primeira = postarLinha(state, curta, k, porLinha, comandos);
+        ultima = postarLinha(state, longa, linhas - pares + k, porLinha, comandos, necessario);
+        primeira = postarLinha(state, curta, k, porLinha, comandos, necessario);
       }
       crescimento.Adicionar(ultima.Caminho, primeira.Caminho);
       crescimentoCpu.Adicionar(ultima.Cpu, primeira.Cpu);
@@ -161,7 +215,9 @@ void LinhasDaOrdem(benchmark::State& state) {
   // ("cpu_ultimas_", what the program itself does more on a longer order,
   // hardly moved by the machine's load) and for the floors
   // ("piso_ultimas_", what the server takes more).
-  porLinha.Relatar(state);
+  necessario.Relatar(state);
+  porLinha.Relatar(state, "reproducao_");
+  RelatarMetas(state, 1.5, kOrcamentoLinha, contadaUltima.Comandos, contadaUltima.ComandosNecessario);
   crescimento.Relatar(state, "ultimas_primeiras_");
   crescimentoCpu.Relatar(state, "cpu_ultimas_primeiras_");
   crescimentoPiso.Relatar(state, "piso_ultimas_primeiras_");

@@ -12,8 +12,10 @@
 // moved in one update, the package recorded: multi-row statements as large
 // as the server's packet allows. The merge's own statements replayed bare
 // are the second figure ("reproducao_").
-// Goals: the package within 2x its floor and at most 12 statements; the
-// merge within 1.5x its floor and at most 24 statements (its floor sends 18).
+// Goals: the package within 1.5x its floor and at most 12 statements (the
+// snapshot's start and end and one catalogue read beside its floor's 9
+// selects); the merge within 1.5x its floor and at most 24 statements (its
+// floor sends 18).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -85,15 +87,15 @@ void PacoteDaFilial(benchmark::State& state) {
     qint64 antes = 0;
     par.Medir(
         [&] {
-          antes = SondaDoBanco().Comandos;
+          antes = ComandosRecebidos(rede);
           TPacoteFilial p(rede);
           p.Montar(QStringLiteral("LOJA01"), QStringLiteral("01/03/2025"), QStringLiteral("31/03/2025"), QString());
           QString erro;
           p.Gravar(arquivo, {QStringLiteral("LOJA01"), kModoFilialEnviar, {}, {}, QStringLiteral("b"), {}}, &erro);
-          comandos = SondaDoBanco().Comandos - antes;
+          comandos = ComandosRecebidos(rede) - antes - 1;
         },
         [&] {
-          antes = SondaDoBanco().Comandos;
+          antes = ComandosRecebidos(rede);
           // The same rows by bare selects, each member's text added to the zip.
           QTemporaryDir d;
           const QString zip = d.filePath(QStringLiteral("piso.zip"));
@@ -123,14 +125,11 @@ void PacoteDaFilial(benchmark::State& state) {
           membro(QStringLiteral("ftpvendadet"),
                  QStringLiteral("select d.* from vendadet d join venda v on v.Empresa=d.Empresa and v.Numero=d.Numero "
                                 "where v.Empresa='LOJA01' and v.Data between '2025-03-01' and '2025-03-31'"));
-          comandosPiso = SondaDoBanco().Comandos - antes;
+          comandosPiso = ComandosRecebidos(rede) - antes - 1;
         });
   }
   par.Relatar(state);
-  state.counters["comandos"] = double(comandos);
-  state.counters["comandos_piso"] = double(comandosPiso);
-  state.counters["meta_x_piso"] = 2;
-  state.counters["meta_comandos"] = 12;
+  RelatarMetas(state, 1.5, 12, double(comandos), double(comandosPiso));
 }
 
 // The month at the branch, written as its package; the head office holds an
@@ -409,17 +408,17 @@ void MescladoNaMatriz(benchmark::State& state) {
     // The floor, then the merge on the same head office, which must store
     // the same rows; then the merge's own statements replayed bare.
     trocaRepor();
-    qint64 antes = SondaDoBanco().Comandos;
+    qint64 antes = ComandosRecebidos(rede);
     const double piso = MedirSegundos([&] { pisoMescla(bare, arquivo); });
-    comandosPiso = SondaDoBanco().Comandos - antes;
+    comandosPiso = ComandosRecebidos(rede) - antes - 1;
     const QString conteudoPiso = trocaConteudo();
     trocaRepor();
     TComandosDoPasso gravados;
     TResultadoRecepcao r;
     double caminho = 0;
-    antes = SondaDoBanco().Comandos;
+    antes = ComandosRecebidos(rede);
     gravados.Gravar([&] { caminho = MedirSegundos([&] { r = ReceberPacoteFilial(pedido); }); });
-    comandos = SondaDoBanco().Comandos - antes;
+    comandos = ComandosRecebidos(rede) - antes - 1;
     if (r.Situacao != TResultadoRecepcao::Estado::Recebido || !r.Falhas.isEmpty()) {
       state.SkipWithError("the package was not merged");
       break;
@@ -435,10 +434,7 @@ void MescladoNaMatriz(benchmark::State& state) {
   }
   necessario.Relatar(state);
   reproducao.Relatar(state, "reproducao_");
-  state.counters["comandos"] = double(comandos);
-  state.counters["comandos_piso"] = double(comandosPiso);
-  state.counters["meta_x_piso"] = 1.5;
-  state.counters["meta_comandos"] = 24;
+  RelatarMetas(state, 1.5, 24, double(comandos), double(comandosPiso));
 }
 
 BENCHMARK(PacoteDaFilial)->Iterations(VezesBench(3))->Unit(benchmark::kMillisecond);

@@ -391,6 +391,24 @@ void marcarNoDeCluster(const st_mysql* m, bool no) {
     g_noDeCluster.erase(m);
 }
 
+// The servers, by the address a connection dialled, found not to be cluster
+// nodes: their later sessions need not ask again. An address is asked anew
+// once a connection to it was lost (the server there may have been started
+// again in another way).
+std::set<QByteArray> g_foraDeCluster;
+
+QByteArray enderecoDaSessao(const st_mysql* m) {
+  const char* host = m->host ? m->host : "";
+  const char* socket = m->unix_socket ? m->unix_socket : "";
+  return QByteArray(host) + ':' + QByteArray::number(m->port) + ':' + socket;
+}
+
+void esquecerForaDeCluster(const st_mysql* m) {
+  if (!m) return;
+  std::lock_guard<std::mutex> trava(g_mutexCluster);
+  g_foraDeCluster.erase(enderecoDaSessao(m));
+}
+
 }  // namespace
 
 TConexao::~TConexao() { Disconnect(); }
@@ -413,6 +431,19 @@ QString TConexao::EnderecoDestino() const {
 
 bool TConexao::Connected() const { return m_mysql != nullptr; }
 
+namespace {
+// The fields a connection is opened with, and the local server they reach.
+QString dadosDeConexao(const TConexao& c) {
+  const EnderecoServidor local = ServidorLocal();
+  return QStringList{c.HostName, QString::number(c.Port), c.User, c.Password, c.Database,
+                     c.UsarServidorLocal ? QStringLiteral("1") : QStringLiteral("0"), local.Socket,
+                     QString::number(local.Porta)}
+      .join(QChar(0));
+}
+}  // namespace
+
+bool TConexao::ConectadaComoEsta() const { return m_mysql && m_conectadaComo == dadosDeConexao(*this); }
+
 void TConexao::Disconnect() {
   if (m_mysql) {
     // Closing the connection ends its transaction on the server: what it
@@ -424,6 +455,7 @@ void TConexao::Disconnect() {
     marcarNoDeCluster(m_mysql, false);
     mysql_close(m_mysql);
     m_mysql = nullptr;
+    m_conectadaComo.clear();
   }
 }
 
@@ -443,8 +475,14 @@ namespace {
 // program's on another connection the proxy sent elsewhere) may not be there
 // yet. On such a node the session's reads, updates, deletes and inserts
 // first wait until every commit of the cluster before them is applied here.
-// A server without the cluster (or without the variable) is left as it is.
+// A server without the cluster (or without the variable) is left as it is,
+// and is not asked again at its next sessions.
 bool prepararSessaoDeCluster(st_mysql* m) {
+  const QByteArray endereco = enderecoDaSessao(m);
+  {
+    std::lock_guard<std::mutex> trava(g_mutexCluster);
+    if (g_foraDeCluster.count(endereco)) return false;
+  }
   static const char pergunta[] = "show variables like 'wsrep_on'";
   if (mysql_real_query(m, pergunta, sizeof pergunta - 1) != 0) return false;
   MYSQL_RES* r = mysql_store_result(m);
@@ -452,7 +490,11 @@ bool prepararSessaoDeCluster(st_mysql* m) {
   MYSQL_ROW linha = mysql_fetch_row(r);
   const bool ligado = linha && linha[1] && qstricmp(linha[1], "ON") == 0;
   mysql_free_result(r);
-  if (!ligado) return false;
+  if (!ligado) {
+    std::lock_guard<std::mutex> trava(g_mutexCluster);
+    g_foraDeCluster.insert(endereco);
+    return false;
+  }
   static const char causal[] = "SET SESSION wsrep_sync_wait=7";
   return mysql_real_query(m, causal, sizeof causal - 1) == 0;
 }
@@ -532,6 +574,7 @@ void TConexao::conectarInterno() {
         }
         if (pronto) {
           m_mysql = m;
+          m_conectadaComo = dadosDeConexao(*this);
           m_emTransacao = false;
           marcarNoDeCluster(m, cluster);
           return;
@@ -544,6 +587,7 @@ void TConexao::conectarInterno() {
     throw ErroBanco(erro, cod);
   }
   m_mysql = m;
+  m_conectadaComo = dadosDeConexao(*this);
   m_emTransacao = false;
   marcarNoDeCluster(m, prepararSessaoDeCluster(m));
 }
@@ -578,6 +622,7 @@ void TConexao::falhar() {
   if (ErroDeConexao(codigo)) {
     // Dead: the next use opens it again (inside a transaction, only once
     // the transaction has ended).
+    esquecerForaDeCluster(m_mysql);
     Disconnect();
     if (AoPerderConexao) AoPerderConexao(erro);
   } else if (m_emTransacao && (!t_falhaDeLeitura || ConflitoDeEscrita(codigo)) && m_falhaTransacao.isEmpty()) {
@@ -654,7 +699,10 @@ void TConexao::Enviar(const QByteArray& sql) {
   if (SondaDoBanco().AoEnviar) SondaDoBanco().AoEnviar(*this, sql);
   // Outside a transaction an idle connection the server closed meanwhile is
   // opened again before the statement is sent, so it reaches the server.
-  if (m_mysql && !m_emTransacao && fechadaPeloServidor(m_mysql)) Disconnect();
+  if (m_mysql && !m_emTransacao && fechadaPeloServidor(m_mysql)) {
+    esquecerForaDeCluster(m_mysql);
+    Disconnect();
+  }
   const bool jaAberta = m_mysql != nullptr;
   Garantir();
   if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {
@@ -669,6 +717,7 @@ void TConexao::Enviar(const QByteArray& sql) {
   const unsigned codigo = mysql_errno(m_mysql);
   if (jaAberta && !m_emTransacao &&
       (codigo == CodigoErro::ServidorSumiu || (codigo == CodigoErro::ConexaoPerdida && somenteLeitura(sql)))) {
+    esquecerForaDeCluster(m_mysql);
     Disconnect();
     Garantir();
     if (mysql_real_query(m_mysql, sql.constData(), sql.size()) == 0) {
@@ -717,6 +766,7 @@ namespace {
   const unsigned codigo = mysql_errno(m);
   const ErroBanco erro(erroDe(m), codigo);
   if (ErroDeConexao(codigo)) {
+    esquecerForaDeCluster(m);
     conexao.Disconnect();
     if (conexao.AoPerderConexao) conexao.AoPerderConexao(erro);
   }

@@ -143,6 +143,9 @@ public:
   void Connect();  // throws ErroBanco
   void Disconnect();
   bool Connected() const;
+  // Connected to the server, login and database its fields name now (none of
+  // them changed since it connected).
+  bool ConectadaComoEsta() const;
   // True when the connection goes to the program's own server of this
   // machine (whose data folder the program knows), false for any other server.
   bool NoServidorLocal() const;
@@ -167,6 +170,8 @@ public:
 private:
   friend class TTransacao;
   st_mysql* m_mysql = nullptr;
+  // What the live connection was opened with (see ConectadaComoEsta).
+  QString m_conectadaComo;
   quint64 m_lastInsertId = 0;
   bool m_emTransacao = false;
   // Why the transaction open on the connection can no longer commit (the

@@ -186,13 +186,26 @@ bool SemearTabela(const QString& tabela, const QString& coluna, const QString& i
 
 bool SemearValores(const QString& tabela, const QString& coluna, const QString& inicio,
                    const QList<QVariantList>& linhas) {
-  QStringList comandos;
+  QStringList grupos;
   for (const QVariantList& valores : linhas) {
     QStringList literais;
     for (const QVariant& v : valores) literais << LiteralSql(v);
-    comandos << inicio + QLatin1Char('(') + literais.join(QLatin1Char(',')) + QLatin1Char(')');
+    grupos << QLatin1Char('(') + literais.join(QLatin1Char(',')) + QLatin1Char(')');
   }
-  return SemearSeVazia(tabela, coluna, comandos);
+  if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) return false;
+  // Every row in one statement. One the server refuses leaves the table as
+  // it was (a transactional table: every seeded one), and the rows then go
+  // one at a time, each failure logged.
+  if (grupos.size() > 1) {
+    const QString todas = inicio + grupos.join(QLatin1Char(','));
+    if (ExecutaSqlSemReplicacao(todas, nullptr, false, false)) return true;
+    if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) {
+      FormProceda->RegistrarEvento(QStringLiteral("Sql sem repl Rede"), todas);
+      return true;
+    }
+  }
+  for (const QString& g : grupos) ExecutaSqlSemReplicacao(inicio + g);
+  return true;
 }
 
 void IndiceTabela(const QString& classe, const QString& tabela, const char* nome, const char* colunas) {

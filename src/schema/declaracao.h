@@ -125,10 +125,11 @@ void MotorSemSincronia(const QString& classe, const QString& tabela);
 // rows kept; a failure only logged.
 void MotorDeTrabalho(const QString& classe, const QString& tabela);
 // Seed rows of a network table: only when the table yields no row for
-// `coluna`, runs one insert per row, in order and without replication: the
-// statement `inicio` followed by the row's values as quoted texts in
-// parentheses. A failing insert is logged and the next one still runs. True
-// when the table was found empty and seeded.
+// `coluna`, inserts the rows, in order and without replication, in one
+// statement: `inicio` followed by each row's values as quoted texts in
+// parentheses. When the server refuses it (nothing is kept), one insert per
+// row: a failing one is logged and the next one still runs. True when the
+// table was found empty and seeded.
 bool SemearTabela(const QString& tabela, const QString& coluna, const QString& inicio,
                   const QList<QStringList>& linhas);
 // The same with values of any kind (texts, numbers, pictures), each written

@@ -376,7 +376,11 @@ public:
   static QString VersaoNumerica(const QString& versao);
   // Sets NumeroVersaoMaior from the module version columns of the first row
   // of the table; a row that cannot be read declares the local `configgrl`.
-  void MaiorVersaoModulo(TConexao& conexao, const QString& tabela);
+  // With `coluna`, the same read brings that column of the first row into
+  // `valor` (true when it did; a table that cannot answer it is read
+  // without it).
+  bool MaiorVersaoModulo(TConexao& conexao, const QString& tabela, const QString& coluna = QString(),
+                         QString* valor = nullptr);
   // The version upgrade of the main window's first show: brings the network,
   // local and scratch tables up to the running version as the machine role
   // asks and records it. False when the program must end (a network database

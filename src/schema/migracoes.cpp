@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDate>
 
+#include <QSet>
+#include <optional>
+
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 
@@ -110,17 +113,40 @@ void TGenericoDb::AjustarEmpresa() {
 
 void TGenericoDb::AjustarNumero() {
   TFormProceda& p = *FormProceda;
-  // A table takes part when the local database has it and it holds rows.
-  const auto participa = [&p](const QString& tabela, const QString& coluna) {
+  // Which of the tables the local database has, asked of the catalogue at
+  // once; should that fail, each table is asked alone.
+  std::optional<QSet<QString>> existentes;
+  {
+    QStringList nomes{TextoSql(QStringLiteral("agenda"))};
+    for (const TabelaNumeracao& t : kTabelasNumeracao) nomes << TextoSql(QLatin1String(t.tabela));
+    for (const auto& d : kTabelasDocumento) nomes << TextoSql(QLatin1String(d[0]));
     TConsulta q(&p.VarnelLocal);
-    q.SetSQL(QStringLiteral("select count(*) from information_schema.tables where table_schema=database() and "
-                            "table_name=:tabela"));
-    q.ParamByName(QStringLiteral("tabela")) = tabela;
+    q.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where table_schema=database() "
+                            "and table_name in (") +
+             nomes.join(QLatin1Char(',')) + QLatin1Char(')'));
     try {
       q.Open();
-      if (q.Fields(0).AsString().toInt() == 0) return false;
+      QSet<QString> lidas;
+      for (; !q.Eof(); q.Next()) lidas.insert(q.Fields(0).AsString());
+      existentes = std::move(lidas);
     } catch (const ErroBanco&) {
-      return false;
+    }
+  }
+  // A table takes part when the local database has it and it holds rows.
+  const auto participa = [&p, &existentes](const QString& tabela, const QString& coluna) {
+    if (existentes) {
+      if (!existentes->contains(tabela.toLower())) return false;
+    } else {
+      TConsulta q(&p.VarnelLocal);
+      q.SetSQL(QStringLiteral("select count(*) from information_schema.tables where table_schema=database() and "
+                              "table_name=:tabela"));
+      q.ParamByName(QStringLiteral("tabela")) = tabela;
+      try {
+        q.Open();
+        if (q.Fields(0).AsString().toInt() == 0) return false;
+      } catch (const ErroBanco&) {
+        return false;
+      }
     }
     return !p.TabelaVazia(tabela, QStringLiteral("Local"), coluna);
   };

@@ -85,26 +85,37 @@ QString TGenericoDb::VersaoNumerica(const QString& versao) {
   return texto.left(traco + 1) + QStringLiteral("%1").arg(build.left(n).toInt(), 3, 10, QLatin1Char('0'));
 }
 
-void TGenericoDb::MaiorVersaoModulo(TConexao& conexao, const QString& tabela) {
+bool TGenericoDb::MaiorVersaoModulo(TConexao& conexao, const QString& tabela, const QString& coluna,
+                                    QString* valor) {
   TFormProceda& p = *FormProceda;
   NumeroVersaoMaior = 0;
   TConsulta q;
   const QString colunas =
       QStringLiteral("VersaoEstoque,VersaoOficina,VersaoMelvora,VersaoProducao,VersaoSolvetra,VersaoCinelor,"
                      "VersaoLumeNegro");
-  if (!p.AbreQueryAviso(q, &conexao, QStringLiteral("select %1 from %2 limit 0,1").arg(colunas, tabela), false)) {
+  constexpr int kModulos = 7;
+  bool comColuna = !coluna.isEmpty() &&
+                   p.AbreQueryAviso(q, &conexao,
+                                    QStringLiteral("select %1,%2 from %3 limit 0,1").arg(colunas, coluna, tabela), false);
+  if (!comColuna &&
+      !p.AbreQueryAviso(q, &conexao, QStringLiteral("select %1 from %2 limit 0,1").arg(colunas, tabela), false)) {
     CriaLocConfigGrL(nullptr);
     informarRegistro();
-    return;
+    return false;
   }
-  if (!q.Eof())
-    for (int i = 0; i < q.FieldCount(); ++i) {
+  if (!q.Eof()) {
+    for (int i = 0; i < kModulos && i < q.FieldCount(); ++i) {
       const QString texto = q.Fields(i).AsString().trimmed();
       if (texto.isEmpty()) continue;
       NumeroVersaoMaior = std::max(NumeroVersaoMaior, NumeroDaVersao(VersaoNumerica(texto)));
     }
+    if (comColuna && valor) *valor = q.Fields(kModulos).AsString();
+  } else if (valor) {
+    valor->clear();
+  }
   q.Close();
   informarRegistro();
+  return comColuna;
 }
 
 bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, const QString& tabelaLocal,
@@ -115,7 +126,9 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
   ModuloRelatorios = EhModuloRelatorios(nomeModulo);
   const QString v = VersaoNumerica(versao);
   const qint64 vn = NumeroDaVersao(v);
-  MaiorVersaoModulo(p.VarnelLocal, tabelaLocal);
+  // This machine's own version, read with the modules' (one row).
+  QString versaoLocal;
+  const bool versaoLocalLida = MaiorVersaoModulo(p.VarnelLocal, tabelaLocal, colunaLocal, &versaoLocal);
   NumeroVersaoPrograma = vn;
   informarRegistro();
 
@@ -148,12 +161,16 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
   QString s;
   const QString papel = p.TipoMicro.Text;
   if (papel == QLatin1String("UNICO") || papel == QLatin1String("SERVIDOR")) {
-    TConsulta q;
-    if (p.AbreQueryAviso(q, &p.VarnelLocal, QStringLiteral("select %1 from %2").arg(colunaLocal, tabelaLocal),
-                         false) &&
-        !q.Eof())
-      s = VersaoNumerica(q.Fields(0).AsString());
-    q.Close();
+    if (versaoLocalLida) {
+      s = VersaoNumerica(versaoLocal);
+    } else {
+      TConsulta q;
+      if (p.AbreQueryAviso(q, &p.VarnelLocal, QStringLiteral("select %1 from %2").arg(colunaLocal, tabelaLocal),
+                           false) &&
+          !q.Eof())
+        s = VersaoNumerica(q.Fields(0).AsString());
+      q.Close();
+    }
     const qint64 sn = NumeroDaVersao(s), sm = NumeroPrincipalDaVersao(s), vm = NumeroPrincipalDaVersao(v);
     const bool nada = !forcada && vn <= sn && vn <= NumeroVersaoMaior;
     if (!nada && (sm < vm || forcada || vn > sn)) {

@@ -240,6 +240,9 @@ void TFormProceda::PrepararConexoes() {
   // login of the program's own does not meet "Access denied for root".
   VarnelLocal.User = UsuarioLocal.Text;
   auto conectar = [this](QString* erro) {
+    // The connection the server check opened serves when it went where this
+    // one goes.
+    if (VarnelLocal.ConectadaComoEsta()) return true;
     try {
       VarnelLocal.Connect();
       return true;

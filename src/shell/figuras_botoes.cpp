@@ -136,13 +136,31 @@ const struct {
 
 TLojaFiguras::TLojaFiguras(const QString& nome, QObject* parent) : QObject(parent) { setObjectName(nome); }
 
-const TFigura& TLojaFiguras::Slot(const QString& nome) const {
-  static const TFigura vazia;
-  const auto i = m_slots.constFind(nome);
-  return i == m_slots.cend() ? vazia : *i;
+TFigura& TLojaFiguras::pronto(const QString& nome, TSlot& slot) const {
+  switch (slot.Falta) {
+    case Desenho::Feito:
+      break;
+    case Desenho::DoPar: {
+      // The icon theme's picture of the button's meaning, else a drawn one.
+      const QPixmap tema = FiguraTema(nome, 32, nome.endsWith(QLatin1Char('1')));
+      slot.Figura.Picture = tema.isNull() ? desenhar(objectName() + QLatin1Char('.') + nome) : tema;
+      break;
+    }
+    case Desenho::DeFundo:
+      slot.Figura.Picture = desenharFundo(objectName() + QLatin1Char('.') + nome);
+      break;
+  }
+  slot.Falta = Desenho::Feito;
+  return slot.Figura;
 }
 
-TFigura& TLojaFiguras::Slot(const QString& nome) { return m_slots[nome]; }
+const TFigura& TLojaFiguras::Slot(const QString& nome) const {
+  static const TFigura vazia;
+  const auto i = m_slots.find(nome);
+  return i == m_slots.end() ? vazia : pronto(nome, *i);
+}
+
+TFigura& TLojaFiguras::Slot(const QString& nome) { return pronto(nome, m_slots[nome]); }
 
 void TLojaFiguras::Copiar(const QString& destino, const TLojaFiguras& de, const QString& origem) {
   // A deep copy: a later change of the source never reaches this slot.
@@ -157,15 +175,18 @@ void TLojaFiguras::CopiarPar(const QString& destino, const TLojaFiguras& de, con
 void TLojaFiguras::CriarPares(const QStringList& lista) {
   for (const QString& n : lista)
     for (const char* estado : {"0", "1"}) {
-      const QString slot = n + QLatin1String(estado);
-      // The icon theme's picture of the button's meaning, else a drawn one.
-      const QPixmap tema = FiguraTema(slot, 32, *estado == '1');
-      m_slots[slot].Picture = tema.isNull() ? desenhar(objectName() + QLatin1Char('.') + slot) : tema;
+      TSlot& slot = m_slots[n + QLatin1String(estado)];
+      slot.Figura.Picture = QPixmap();
+      slot.Falta = Desenho::DoPar;
     }
 }
 
 void TLojaFiguras::CriarFiguras(const QStringList& lista) {
-  for (const QString& n : lista) m_slots[n].Picture = desenharFundo(objectName() + QLatin1Char('.') + n);
+  for (const QString& n : lista) {
+    TSlot& slot = m_slots[n];
+    slot.Figura.Picture = QPixmap();
+    slot.Falta = Desenho::DeFundo;
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -20,7 +20,9 @@ struct TFigura {
   QString Hint;
 };
 
-// A store of picture slots by name.
+// A store of picture slots by name. A slot's picture is drawn the first time
+// it is asked for (or copied into another store): a start draws only the
+// pictures its first screens show.
 class TLojaFiguras : public QObject {
   Q_OBJECT
 public:
@@ -46,7 +48,15 @@ protected:
   void CriarFiguras(const QStringList& nomes);
 
 private:
-  QHash<QString, TFigura> m_slots;
+  // How a slot's picture is still to be drawn.
+  enum class Desenho { Feito, DoPar, DeFundo };
+  struct TSlot {
+    TFigura Figura;
+    Desenho Falta = Desenho::Feito;
+  };
+  // The slot with its picture drawn.
+  TFigura& pronto(const QString& nome, TSlot& slot) const;
+  mutable QHash<QString, TSlot> m_slots;
 };
 
 // The register, main-menu and sub-menu pictures.

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -324,6 +325,53 @@ bool RecarregaFundoPadrao(const QString& sistemaAnterior) {
   return sistemaAnterior.isEmpty() || !QStringLiteral("Estoque,Frente de Caixa,Financeiro").contains(sistemaAnterior);
 }
 
+namespace {
+
+// An icon whose picture is drawn the first time the icon is painted or asked
+// for: the panels' many buttons stay hidden until a module panel opens, so
+// the start draws none of their pictures.
+class TIconeAdiado : public QIconEngine {
+public:
+  explicit TIconeAdiado(std::function<QPixmap()> desenhar) : m_desenhar(std::move(desenhar)) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icone().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icone().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icone().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icone().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icone().availableSizes(mode, state);
+  }
+  bool isNull() override { return icone().isNull(); }
+  QString key() const override { return QStringLiteral("TIconeAdiado"); }
+  QIconEngine* clone() const override {
+    auto* copia = new TIconeAdiado(m_desenhar);
+    copia->m_icone = m_icone;
+    copia->m_feito = m_feito;
+    return copia;
+  }
+
+private:
+  const QIcon& icone() {
+    if (!m_feito) {
+      m_icone = QIcon(m_desenhar());
+      m_feito = true;
+    }
+    return m_icone;
+  }
+  std::function<QPixmap()> m_desenhar;
+  QIcon m_icone;
+  bool m_feito = false;
+};
+
+}  // namespace
+
 std::pair<QString, QString> FigurasHover(const QString& controle) {
   for (const char* nome : kHoverProprios)
     if (controle == QLatin1String(nome)) return {controle + QLatin1Char('0'), controle + QLatin1Char('1')};
@@ -436,8 +484,12 @@ QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, b
     medirBotao(botao, c.Dica, kLarguraBotao);
     botao->setFocusPolicy(Qt::StrongFocus);
   }
+  // The menu's own picture of the name (the shell sets its source after the
+  // menu is made), drawn when the button is first shown.
   const auto hover = FigurasHover(c.Nome);
-  mostrarFigura(botao, hover.first.isEmpty() ? c.Nome : hover.first);
+  const QString figura = hover.first.isEmpty() ? c.Nome : hover.first;
+  botao->setIcon(QIcon(new TIconeAdiado([desenhar = Figura, figura] { return desenhar ? desenhar(figura) : QPixmap(); })));
+  botao->setProperty("Figura", figura);
   botao->installEventFilter(this);
   const QString nome = c.Nome;
   connect(botao, &QToolButton::clicked, this, [this, nome, titulo = c.Dica] {

@@ -366,13 +366,16 @@ void TSenhaEntrada::prepararLogo() {
       q, &p.VarnelRede,
       QStringLiteral("select logomarca,logodefinida,EnderecoServidorLoginRede from configgeral limit 0,1"), false);
   QPixmap logo;
+  QString definida;
   if (aberta && !q.IsEmpty()) {
     m_enderecoRede = q.FieldByName(QStringLiteral("EnderecoServidorLoginRede")).AsString();
     logo.loadFromData(q.FieldByName(QStringLiteral("logomarca")).AsBytes());
+    definida = q.FieldByName(QStringLiteral("logodefinida")).AsString();
   }
-  if (aberta)
-    p.ExecutaSqlSemReplicar(QStringLiteral("update configgeral set logodefinida=") +
-                                (logo.isNull() ? QStringLiteral("'N'") : QStringLiteral("'S'")),
+  // Whether the company has its logo, written when the row says otherwise.
+  const QString marca = logo.isNull() ? QStringLiteral("N") : QStringLiteral("S");
+  if (aberta && !q.IsEmpty() && definida != marca)
+    p.ExecutaSqlSemReplicar(QStringLiteral("update configgeral set logodefinida='") + marca + QLatin1Char('\''),
                             &p.VarnelRede, false, true);
   if (logo.isNull()) logo.load(bmp + QStringLiteral("lg.bmp"));
   p.LogoEmpresa = logo;

@@ -2,6 +2,7 @@
 #include "support/teste.h"
 
 #include "platform/banco.h"
+#include "platform/no_de_cluster.h"
 #include "support/mesmo_servidor.h"
 #include "shared/proceda.h"
 
@@ -115,6 +116,40 @@ TEST_F(Transacao, ConexaoOciosaDerrubadaReabreNoProximoComando) {
     EXPECT_NO_THROW(conexao.Executar(QString::fromLatin1(comando))) << comando;
   }
   EXPECT_EQ(Linhas(), 1);
+}
+
+// A connection's session statements so far (this read counted).
+int PerguntasDaSessao(TConexao& c) {
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("show session status like 'Questions'"));
+  q.Open();
+  return int(q.Fields(1).AsInteger());
+}
+
+// Whether a server is a cluster node is asked at its first session only
+// (and again after a connection to it was lost); a connection knows whether
+// its fields still name what it connected to.
+TEST_F(Transacao, ServidorForaDeClusterEhPerguntadoUmaVez) {
+  conexao.Garantir();
+  if (NoDeCluster(conexao)) GTEST_SKIP() << "a cluster node's sessions all set their wait";
+  // Its login's sql_mode, and this read.
+  EXPECT_EQ(PerguntasDaSessao(conexao), 2);
+  // Opened again after the server dropped it: asked again.
+  DerrubarConexao(conexao.Handle(), conexao);
+  EXPECT_NO_THROW(conexao.Executar(QStringLiteral("select 1")));
+  EXPECT_EQ(PerguntasDaSessao(conexao), 4);
+  TConexao outra;
+  outra.Database = Nome();
+  outra.Connect();
+  EXPECT_EQ(PerguntasDaSessao(outra), 2);
+
+  EXPECT_TRUE(outra.ConectadaComoEsta());
+  outra.Database = QStringLiteral("mysql");
+  EXPECT_FALSE(outra.ConectadaComoEsta());
+  outra.Database = Nome();
+  EXPECT_TRUE(outra.ConectadaComoEsta());
+  outra.Disconnect();
+  EXPECT_FALSE(outra.ConectadaComoEsta());
 }
 
 // A transaction opened inside another joins it: one commit for both, and

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -92,8 +93,15 @@ TEST_F(Migracoes, NumerosAntigosEAnoEmBranco) {
   Local("insert into ittrans (numero) values ('TR-00000001/ '),('TR-54321/09')");
   Local("insert into recpag (documento,datadocumento) values ('VN-12345/10-F01','2010-01-01'),"
         "('VN-00000001/ -F02','2013-02-02')");
-  // `os` is empty and `oshst` absent: both skipped without notice.
+  // `os` is empty and `oshst` absent: both skipped without notice. Which of
+  // the tables there are is asked of the catalogue once.
+  int catalogo = 0;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (sql.contains("information_schema.tables")) ++catalogo;
+  };
   m_db->AjustarNumero();
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(catalogo, 1);
   EXPECT_EQ(L("select group_concat(concat(numero,'|',placa,'|',empresa) order by recno) from venda"),
             "VN-00012345/10|OS-00000001/09|,VN-00000077/11||LOJA,VN-00000078/12||LOJA,VN-00000079/ ||LOJA");
   const QString ano = QDate::currentDate().toString("yy");

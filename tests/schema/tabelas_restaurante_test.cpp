@@ -1,5 +1,7 @@
 // The restaurant tables: the hundred default tables, and the states of the
 // tables restored from the day's open sales.
+#include "platform/sonda_banco.h"
+#include "schema/declaracao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -54,6 +56,43 @@ TEST_F(Mesas, EstadosRestauradosDasVendasAbertasDoDia) {
   for (const auto& c : casos) EXPECT_EQ(Mesa(c.mesa), QLatin1String(c.estado)) << c.mesa;
   EXPECT_EQ(Valor("select count(*) from mesas", Nome()), QStringLiteral("101"));
   EXPECT_EQ(Valor("select count(*) from mesas where situacao='L'", Nome()), QStringLiteral("98"));
+}
+
+// The seed rows go in one statement, in their order; a statement the server
+// refuses (a repeated key) leaves the rows to one insert each, as before.
+TEST_F(Mesas, SementesNumSoComandoOuUmaAUmaQuandoRecusadas) {
+  Conectar();
+  CriarMovimento();
+  int insercoes = 0;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (sql.trimmed().toLower().startsWith("insert into mesas")) ++insercoes;
+  };
+  TGenericoDb modulo;
+  modulo.CriaMesas();
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(insercoes, 1);
+  EXPECT_EQ(Valor("select count(*) from mesas", Nome()), QStringLiteral("100"));
+  // Numbered by the server in the rows' order.
+  EXPECT_EQ(Valor("select count(*) from mesas a join mesas b on a.recno<b.recno and a.mesa>b.mesa", Nome()),
+            QStringLiteral("0"));
+  EXPECT_EQ(Valor("select group_concat(mesa order by recno) from (select recno,mesa from mesas order by recno "
+                  "limit 3) x",
+                  Nome()),
+            QStringLiteral("001,002,003"));
+
+  Sql("create table sementes (codigo varchar(5) primary key)", Nome());
+  int enviadas = 0;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (sql.trimmed().toLower().startsWith("insert into sementes")) ++enviadas;
+  };
+  EXPECT_TRUE(SemearTabela(QStringLiteral("sementes"), QStringLiteral("codigo"),
+                           QStringLiteral("insert into sementes (codigo) values "), {{"A"}, {"B"}, {"A"}, {"C"}}));
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(enviadas, 5);  // all four at once, then one at a time
+  EXPECT_EQ(Valor("select group_concat(codigo order by codigo) from sementes", Nome()), QStringLiteral("A,B,C"));
+  // A table with rows is left alone.
+  EXPECT_FALSE(SemearTabela(QStringLiteral("sementes"), QStringLiteral("codigo"),
+                            QStringLiteral("insert into sementes (codigo) values "), {{"D"}}));
 }
 
 TEST_F(Mesas, TabelaComUmaLinhaNaoRecebeSementeNemRestauracao) {

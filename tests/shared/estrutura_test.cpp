@@ -135,6 +135,28 @@ TEST_F(Estrutura, TabelaAusenteNasceComSeusIndicesNumaSoCriacao) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+TEST_F(Estrutura, IndiceNovoNumaTabelaLidaCustaSoSuaAlteracao) {
+  ASSERT_TRUE(Declarar(QStringLiteral("clientek"), kCliente));
+  // A later run reads the live tables once; the index it adds to one of them
+  // is its one statement, and known afterwards without asking again.
+  Proceda->IniciarVerificacaoEstrutura();
+  ASSERT_TRUE(Declarar(QStringLiteral("clientek"), kCliente));
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql; };
+  for (int vez = 0; vez < 2; ++vez)
+    Proceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("clientek"), QStringLiteral("inome"),
+                         QStringLiteral("nome,valor"));
+  SondaDoBanco().AoEnviar = nullptr;
+  Proceda->EncerrarVerificacaoEstrutura();
+  ASSERT_EQ(enviados.size(), 1) << QByteArrayList(enviados).join('\n').toStdString();
+  EXPECT_TRUE(enviados.front().toLower().contains("add index inome")) << enviados.front().toStdString();
+  EXPECT_EQ(Valor(QStringLiteral("select group_concat(column_name order by seq_in_index) from "
+                                 "information_schema.statistics where table_schema='%1' and table_name='clientek' "
+                                 "and index_name='inome'")
+                      .arg(Nome())),
+            QStringLiteral("nome,valor"));
+}
+
 TEST_F(Estrutura, DeclaracaoMudadaLevaATabelaVivaAEla) {
   // The event tables change silently; every other table logs what changed.
   for (const QString& tabela : {QStringLiteral("clientey"), QStringLiteral("lg011999")}) {

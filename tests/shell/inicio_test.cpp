@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QLabel>
+#include <algorithm>
 
 #include "platform/sistema_windows.h"
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shared/vizinhos.h"
@@ -20,7 +22,9 @@
 #include "shell/inicio.h"
 #include "platform/aplicacao.h"
 #include "shell/marketing.h"
+#include "shell/ligacao_shell.h"
 #include "shell/menu_principal.h"
+#include "shell/senha_entrada.h"
 
 namespace {
 
@@ -237,6 +241,44 @@ TEST_F(TesteInicio, FimNormalTiraATravaEFechaAsConexoes) {
   // A later run starts as the only copy.
   TInicioPrograma outra(Pasta());
   EXPECT_EQ(outra.Iniciar(), FimInicio::Pronto);
+}
+
+// A start with the server running and the structure current, up to its
+// login window: each statement it needs once, the settings it already holds
+// not written again.
+TEST_F(TesteInicio, PartidaComEstruturaEmDiaChegaAoLoginSoComSeusComandos) {
+  bool login = false;
+  TSenhaEntrada::RoteiroExibir = [&](TSenhaEntrada&) { login = true; };
+  const auto partir = [&](const std::function<void()>& noLogin) {
+    login = false;
+    TInicioPrograma inicio(Pasta());
+    ASSERT_EQ(inicio.Iniciar(), FimInicio::Pronto);
+    // The test program's own arguments are not the program's (one would
+    // force the upgrade).
+    GenericoDb->PrimeiroParametro.clear();
+    LigarShell(*MenuPrincipal);
+    MenuPrincipal->show();
+    EXPECT_TRUE(Aguardar([&] { return login; }));
+    if (noLogin) noLogin();
+    inicio.Encerrar();
+  };
+  // The first start creates the structure; the shop then has its supervisor.
+  partir([] { CriarPrimeiroSupervisor(QStringLiteral("ANA"), QStringLiteral("1234")); });
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql.trimmed().toLower(); };
+  partir([&] { SondaDoBanco().AoEnviar = nullptr; });
+  TSenhaEntrada::RoteiroExibir = nullptr;
+  const auto quantos = [&](const char* inicio) {
+    return std::count_if(enviados.begin(), enviados.end(), [&](const QByteArray& s) { return s.startsWith(inicio); });
+  };
+  const QString todos = QString::fromLatin1(QByteArrayList(enviados).join('\n'));
+  EXPECT_EQ(quantos("flush hosts"), 1) << todos.toStdString();
+  EXPECT_EQ(quantos("select localtimestamp"), 1) << todos.toStdString();
+  EXPECT_EQ(quantos("update configgeral"), 0) << todos.toStdString();
+  EXPECT_EQ(std::count_if(enviados.begin(), enviados.end(), [](const QByteArray& s) { return s.contains("from configgrl"); }),
+            2)
+      << todos.toStdString();
+  EXPECT_LE(enviados.size(), 13) << todos.toStdString();
 }
 
 TEST_F(TesteInicio, SplashSaiDaFrenteDeQuemPergunta) {

@@ -220,6 +220,15 @@ std::function<void()> g_concluirCriacao;
 // columns.
 QList<QPair<QString, QString>> g_indicesNaCriacao;
 
+// The columns of an index as the catalogue lists them ("codigo,empresa(5)"
+// gives codigo and empresa).
+QStringList colunasDoIndice(const QString& colunas) {
+  QStringList lista;
+  for (const QString& c : colunas.split(QLatin1Char(',')))
+    lista << c.section(QLatin1Char('('), 0, 0).trimmed().remove(QLatin1Char('`')).toLower();
+  return lista;
+}
+
 // What a table created by the engine's own statement is, as reading it back
 // would find it: the declared columns, the record-number key (or the hidden
 // one) and the indexes created with it.
@@ -229,12 +238,7 @@ TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool co
     t.Campos.push_back({campos[i].Nome, campos[i].Tipo, TamanhoComparavel(campos[i].Tipo, campos[i].Tamanho),
                         i == 0 && comRecno});
   if (comRecno || semRecno) t.Indices[QStringLiteral("primary")] = QStringList{QStringLiteral("recno")};
-  for (const auto& [nome, colunas] : g_indicesNaCriacao) {
-    QStringList lista;
-    for (const QString& c : colunas.split(QLatin1Char(',')))
-      lista << c.section(QLatin1Char('('), 0, 0).trimmed().remove(QLatin1Char('`')).toLower();
-    t.Indices[nome.trimmed().toLower()] = lista;
-  }
+  for (const auto& [nome, colunas] : g_indicesNaCriacao) t.Indices[nome.trimmed().toLower()] = colunasDoIndice(colunas);
   return t;
 }
 
@@ -758,7 +762,14 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
   }
   QString erro;
   if (executarDdl(*c, sql, &erro)) {
-    releTabela(*c, c->Database, t);
+    // An index added to a table already read is known without reading the
+    // table again; a key changes more than itself.
+    auto& tabelas = EstruturaViva.Banco(ChaveEstrutura(*c, c->Database));
+    const auto lida = tabelas.find(t);
+    if (!primaria && lida != tabelas.end())
+      lida->second.Indices[nome.trimmed().toLower()] = colunasDoIndice(colunas);
+    else
+      releTabela(*c, c->Database, t);
   } else if (!erro.contains(QLatin1String("Duplicate key"))) {
     RegistrarEvento(QStringLiteral("Indexa Sql"), t + QLatin1Char(' ') + sql + kNl + erro);
   }

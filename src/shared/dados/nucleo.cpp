@@ -44,7 +44,7 @@ QString TNucleoDados::ConsultaServidor(TConexao& conexao, const QString& tipo, c
   TConsulta q(&conexao);
   q.SetSQL(sql);
   QString resultado;
-  auto fechar = [this] { FlushHosts(); };
+  auto fechar = [this] { FlushHosts(true); };
   try {
     q.Open();
     if (!q.Eof() && q.FieldCount() > 0) resultado = q.Fields(0).AsString();

@@ -140,8 +140,11 @@ public:
   int EscritasQueRetomam = 0;
   bool ServidorForaDoAr() const { return m_servidorForaDoAr; }
   // "flush hosts" on the network database, only while the login holds the
-  // right to it (a refusal is remembered and not tried again).
-  void FlushHosts();
+  // right to it (a refusal is remembered and not tried again), and only on a
+  // connection already open (none is opened for it). `umaVezPorConexao`: not
+  // again on the same connection (a routine that runs often, the server's
+  // clock read).
+  void FlushHosts(bool umaVezPorConexao = false);
   // The listening mode of this machine's server from the data-location line:
   // the server of a network listens on its network addresses, on the port
   // the line names after "SERVIDOR IP" (3306 when none); otherwise 0, the
@@ -318,6 +321,7 @@ private:
   // Logs a statement the queue refused; the text that tells the user.
   QString recusaDaFila(const QString& tabela, const QString& sql, const ErroBanco& e);
   bool m_semDireitoFlush = false;
+  bool m_flushNestaConexao = false;  // the network connection had its flush
   bool m_verificacaoEmLote = false;
   // Registry keys being rebuilt now (RecriarTabela).
   QSet<QString> m_recriando;

@@ -28,6 +28,7 @@ void TNucleoDados::VarnelRedeAfterConnect() {
   const bool voltou = m_servidorForaDoAr;
   m_redeJaConectou = true;
   m_servidorForaDoAr = false;
+  m_flushNestaConexao = false;
   m_dataHoraServidor = QDateTime();  // read the clock again
   AcertarDataHora();
   if (voltou || (primeira && TipoMicro.Text == QLatin1String("ESTACAO"))) enviarEventosGuardados();
@@ -44,11 +45,13 @@ void TNucleoDados::AvisarServidorForaDoAr(const ErroBanco& erro) {
                   QStringLiteral("OK"));
 }
 
-void TNucleoDados::FlushHosts() {
+void TNucleoDados::FlushHosts(bool umaVezPorConexao) {
   // A flush commits the open transaction: never inside a business write.
-  if (m_semDireitoFlush || ServidorForaDoAr() || VarnelRede.EmTransacao()) return;
+  if (m_semDireitoFlush || ServidorForaDoAr() || VarnelRede.EmTransacao() || !VarnelRede.Connected()) return;
+  if (umaVezPorConexao && m_flushNestaConexao) return;
   try {
     VarnelRede.Executar(QStringLiteral("flush hosts"));
+    m_flushNestaConexao = true;
   } catch (const ErroBanco& e) {
     // 1227: the login lacks the RELOAD right (a workstation's own login).
     if (e.Codigo == 1227 || e.Codigo == 1044 || e.Codigo == CodigoErro::AcessoNegado) m_semDireitoFlush = true;

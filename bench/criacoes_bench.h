@@ -1,0 +1,98 @@
+// What the start-up and structure benchmarks share: a database server of
+// the benchmark's own for the program to find (as a server named by the
+// environment), and the floor of a structure's creation: every CREATE
+// DATABASE and CREATE TABLE a step sent, recorded as it runs and sent again
+// bare on one connection.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench_servidor.h"
+#include "platform/servidor_privado.h"
+#include "platform/sonda_banco.h"
+#include "shared/mensagem.h"
+
+// Starts the benchmark's server in `pasta` (the test run's shared one in its
+// run) and names it to the program (VARNEL_DB_SOCKET) and to the
+// benchmark's own connections; every question the program asks is answered
+// "NAO" and every other message printed. VARNEL_BENCH_LOG_GERAL names a file
+// for every statement the server runs. False, having said why, when it does
+// not start.
+inline bool IniciarServidorDoBench(ServidorPrivado& servidor) {
+  DefinirRoteiroMensagens([](const MensagemMostrada& m) {
+    if (!m.Titulo.startsWith(QStringLiteral("Responda")))
+      fprintf(stderr, "%s: %s\n", qPrintable(m.Titulo), qPrintable(m.Texto));
+    return QStringLiteral("NAO");
+  });
+  QString erro;
+  if (!servidor.Iniciar(&erro)) {
+    fprintf(stderr, "%s\n", qPrintable(erro));
+    return false;
+  }
+  DefinirServidorLocal(servidor.Endereco());
+  qputenv("VARNEL_DB_SOCKET", servidor.Socket().toLocal8Bit());
+  qunsetenv("VARNEL_DB_PORT");
+  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_GERAL"); !log.isEmpty() && ServidorProprioBench()) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global general_log_file=") + TextoSql(log));
+    c.Executar(QStringLiteral("set global log_output='FILE'"));
+    c.Executar(QStringLiteral("set global general_log=1"));
+  }
+  return true;
+}
+
+// A CREATE a step sent: its connection's database (where a CREATE TABLE
+// goes) and its text.
+struct TCriacao {
+  QString Banco;
+  QByteArray Sql;
+};
+
+inline bool EhCriacaoDeTabela(const QByteArray& sql) { return sql.trimmed().left(12).toLower() == "create table"; }
+
+// Runs `passo` recording its CREATE TABLE statements (each with its
+// database); a recording already under way (TComandosDoPasso) goes on.
+inline std::vector<TCriacao> GravarCriacoes(const std::function<void()>& passo) {
+  std::vector<TCriacao> criacoes;
+  const auto anterior = SondaDoBanco().AoEnviar;
+  SondaDoBanco().AoEnviar = [&](const TConexao& c, const QByteArray& sql) {
+    if (anterior) anterior(c, sql);
+    if (EhCriacaoDeTabela(sql)) criacoes.push_back({c.Database, sql});
+  };
+  passo();
+  SondaDoBanco().AoEnviar = anterior;
+  return criacoes;
+}
+
+// The tables of `criacoes` created bare on `c`, each database created before
+// its first table (as the program's own databases are made on first use) and
+// entered when the next table is another database's; the statements sent.
+inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
+  int enviados = 0;
+  QStringList feitos;
+  QString atual;
+  for (const TCriacao& k : criacoes) {
+    if (k.Banco != atual) {
+      if (!feitos.contains(k.Banco)) {
+        c.Executar(QStringLiteral("create database if not exists `") + k.Banco +
+                   QStringLiteral("` character set latin1"));
+        feitos << k.Banco;
+        ++enviados;
+      }
+      c.Executar(QStringLiteral("use `") + k.Banco + QLatin1Char('`'));
+      ++enviados;
+      atual = k.Banco;
+    }
+    try {
+      c.ExecutarLatin1(k.Sql);
+    } catch (const ErroBanco&) {
+    }
+    ++enviados;
+  }
+  return enviados;
+}
