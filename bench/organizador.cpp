@@ -233,9 +233,10 @@ void AberturaAtividade(benchmark::State& state) {
     p.VarnelRede.Executar(QStringLiteral("update andamat set Lido=null,Andamento='<- Acompanhe -> ' where Numero=") +
                           TextoSql(kNumeroAberto));
   };
-  TConexao bare;
-  bare.CopiarDe(p.VarnelRede);
-  bare.Connect();
+  // The floor on the hub's connection too: a statement's round trip is the
+  // same on every connection, save for the server thread's place on a
+  // shared machine.
+  TConexao& bare = p.VarnelRede;
   QTableWidget grade(0, 8);
   grade.resize(o->DbgAcompanhamento->size());
   QPlainTextEdit texto;

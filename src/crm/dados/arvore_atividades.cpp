@@ -1,38 +1,21 @@
 #include "crm/dados/arvore_atividades.h"
 
+#include "crm/dados/consultas_crm.h"
 #include "platform/banco.h"
 
 namespace {
-
-// The server's 'yyyy-mm-dd hh:mm:ss' read as the wall clock says it, with
-// no time zone worked out: thousands of rows are read at each build, and the
-// tree only compares and subtracts moments of that one clock. None for null
-// and zero dates.
-QDateTime momentoArvore(const TCampo& c) {
-  if (c.IsNull()) return {};
-  const QByteArray b = c.AsBytes();
-  const auto n = [&b](int de, int tamanho) {
-    int v = 0;
-    for (int i = de; i < de + tamanho && i < b.size(); ++i) v = v * 10 + (b[i] - '0');
-    return v;
-  };
-  const QDate d(n(0, 4), n(5, 2), n(8, 2));
-  if (b.size() < 10 || !d.isValid() || d.year() <= 1) return {};
-  const QTime t = b.size() >= 19 ? QTime(n(11, 2), n(14, 2), n(17, 2)) : QTime(0, 0);
-  return QDateTime(d, t.isValid() ? t : QTime(0, 0), Qt::UTC);
-}
 
 // numero, inicio, cliente, prazo, privado, fim from column `primeira` on;
 // late when the deadline is before `limite` (a moment of the same clock).
 TAtividadeArvore atividadeArvore(const TConsulta& q, int primeira, const QDateTime& limite) {
   TAtividadeArvore a;
   a.Numero = q.Fields(primeira).AsString();
-  a.Inicio = momentoArvore(q.Fields(primeira + 1));
+  a.Inicio = ConsultasCrm::MomentoDeParede(q.Fields(primeira + 1));
   a.Cliente = q.Fields(primeira + 2).AsString();
-  const QDateTime prazo = momentoArvore(q.Fields(primeira + 3));
+  const QDateTime prazo = ConsultasCrm::MomentoDeParede(q.Fields(primeira + 3));
   a.Vencida = prazo.isValid() && prazo < limite;
   a.Privada = q.Fields(primeira + 4).AsString().trimmed() == QLatin1String("T");
-  a.Concluida = momentoArvore(q.Fields(primeira + 5)).isValid();
+  a.Concluida = ConsultasCrm::MomentoDeParede(q.Fields(primeira + 5)).isValid();
   return a;
 }
 
