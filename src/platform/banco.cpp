@@ -1,4 +1,5 @@
 #include "platform/banco.h"
+#include "platform/catalogo_banco.h"
 #include "platform/leitura_linhas.h"
 #include "platform/antes_do_comando.h"
 
@@ -1150,4 +1151,18 @@ QDate TLeituraLinhas::Data(int coluna) const { return IsNull(coluna) ? QDate() :
 
 QDateTime TLeituraLinhas::DataHora(int coluna) const {
   return IsNull(coluna) ? QDateTime() : dataHoraDoServidor(Bytes(coluna));
+}
+
+QStringList TabelasNoBanco(TConexao& conexao, const QStringList& nomes) {
+  if (nomes.isEmpty()) return {};
+  QStringList lista;
+  for (const QString& n : nomes) lista << TextoSql(n);
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where table_schema=database() and "
+                          "table_name in (") +
+           lista.join(QLatin1Char(',')) + QLatin1Char(')'));
+  q.Open();
+  QStringList presentes;
+  for (; !q.Eof(); q.Next()) presentes << q.Fields(0).AsString();
+  return presentes;
 }

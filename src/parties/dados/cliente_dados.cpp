@@ -7,6 +7,7 @@
 
 #include "parties/dados/linha_dados.h"
 #include "platform/banco.h"
+#include "platform/catalogo_banco.h"
 
 using RegrasCliente::TCliente;
 
@@ -288,17 +289,8 @@ void TClientesDados::cascata(const QString& antigo, const QString& novo, bool co
     for (const RegrasCliente::TAtualizacaoNome& a : passo.Atualizacoes) nomes << a.Tabela.toLower();
   }
   nomes.removeDuplicates();
-  QSet<QString> existentes;
-  {
-    QStringList literais;
-    for (const QString& n : nomes) literais << LiteralSql(n);
-    TConsulta q(&m_conexao);
-    q.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where table_schema=database() "
-                            "and table_name in (") +
-             literais.join(QLatin1Char(',')) + QLatin1Char(')'));
-    q.Open();
-    for (; !q.Eof(); q.Next()) existentes.insert(q.Fields(0).AsString());
-  }
+  const QStringList presentes = TabelasNoBanco(m_conexao, nomes);
+  const QSet<QString> existentes(presentes.begin(), presentes.end());
   QStringList guardas;
   for (const RegrasCliente::TPassoCascata& passo : passos)
     if (!passo.Guarda.isEmpty() && existentes.contains(passo.Guarda.toLower())) guardas << passo.Guarda.toLower();
