@@ -5,7 +5,8 @@
 // settlement (its date and amount) in one update joined to the file's
 // values, the counter's year read and the interest rows' numbers drawn at
 // once (advanced and read back), the interest rows in one insert, and the
-// log's entry: 9 statements whatever the file's length. Goals: within 1.5x,
+// log's entry with the report: 9 statements whatever the file's length; the
+// file's lines read for each paid line's number, amount, interest and date. Goals: within 1.5x,
 // 11 statements: the log's entry takes the server's clock as the hub keeps
 // it, read again (with the hub's "flush hosts" after it) when its reading
 // is older than a second.
@@ -78,8 +79,21 @@ QStringList RetornoBradesco() {
   return r;
 }
 
-// The settlement's necessary work, bare (the same rows as the path's).
-void PisoRetorno(TConexao& c, const QString& tabelaLog) {
+// The settlement's necessary work, bare: the file's lines read (each paid
+// line's number, amount, interest and date), the same rows written, the
+// same log entry (`relatorio`: the report the settlement logs).
+void PisoRetorno(TConexao& c, const QStringList& arquivo, const QString& tabelaLog, const QString& relatorio) {
+  struct Pago {
+    qint64 Numero, Centavos, Juros;
+    QString Data;
+  };
+  std::vector<Pago> pagos;
+  pagos.reserve(size_t(arquivo.size()));
+  for (const QString& l : arquivo)
+    if (l.startsWith(QLatin1Char('1')) && l.mid(107, 3) == QLatin1String("906"))
+      pagos.push_back({l.mid(70, 11).toLongLong(), l.mid(152, 13).toLongLong(), l.mid(266, 13).toLongLong(),
+                       QStringLiteral("20") + l.mid(299, 2) + QLatin1Char('-') + l.mid(297, 2) + QLatin1Char('-') +
+                           l.mid(295, 2)});
   c.Executar(QStringLiteral("start transaction"));
   QHash<qint64, qint64> recnos;
   {
@@ -91,9 +105,12 @@ void PisoRetorno(TConexao& c, const QString& tabelaLog) {
     for (; !q.Eof(); q.Next()) recnos.insert(q.Fields(6).AsString().toLongLong(), q.Fields(0).AsInteger());
   }
   QByteArray baixa("update recpag r join (select 0 as recno,null as pagamento,0 as valor union all values ");
-  for (int seq = 1; seq <= kPagos; ++seq) {
-    if (seq > 1) baixa += ',';
-    baixa += '(' + QByteArray::number(recnos.value(seq)) + ",'2027-01-05'," + QByteArray::number((1000 + seq % 8900) / 100.0, 'g', 15) + ')';
+  int comJuros = 0;
+  for (const Pago& pago : pagos) {
+    if (&pago != &pagos.front()) baixa += ',';
+    baixa += '(' + QByteArray::number(recnos.value(pago.Numero)) + ",'" + pago.Data.toLatin1() + "'," +
+             QByteArray::number(pago.Centavos / 100.0, 'g', 15) + ')';
+    comJuros += pago.Juros > 0;
   }
   baixa += ") v on r.recno=v.recno set r.tipo='4',r.datapagamento=v.pagamento,r.conciliado='SIM',"
            "r.valorreal=v.valor where r.tipo='2'";
@@ -101,26 +118,30 @@ void PisoRetorno(TConexao& c, const QString& tabelaLog) {
   TConsulta q(&c);
   q.SetSQL(QStringLiteral("select anoatual from contador limit 0,1"));
   q.Open();
-  c.Executar(QStringLiteral("update contador set NumDocumento=last_insert_id(coalesce(NumDocumento,0)+%1)").arg(kPagos / 5));
+  c.Executar(QStringLiteral("update contador set NumDocumento=last_insert_id(coalesce(NumDocumento,0)+%1)").arg(comJuros));
   q.SetSQL(QStringLiteral("select last_insert_id()"));
   q.Open();
-  qint64 numero = q.Fields(0).AsInteger() - kPagos / 5;
+  qint64 numero = q.Fields(0).AsInteger() - comJuros;
   QByteArray juros("insert into recpag (Empresa,cliente,Documento,DataDocumento,DataVencimento,DataPagamento,"
                    "ValorPrevisto,ValorReal,Conciliado,Tipo,CustoSecundario,CustoPrincipal,FormaPagamento,operador,"
                    "datahoraatualizado,ClienteConta,TipoLancamento,NumeroDocumento,Historico) values ");
-  for (int seq = 5; seq <= kPagos; seq += 5) {
-    if (seq > 5) juros += ',';
-    juros += "('LOJA','CLIENTE " + QByteArray::number(1 + seq % 200) + "','DC-" +
-             QByteArray::number(++numero).rightJustified(8, '0') +
-             "/27','2027-01-06','2027-01-06','2027-01-06',1.23,1.23,'SIM','4','JUROS','BANCO','DINHEIRO','ANA',"
-             "'2027-01-06 09:00:00','BRADESCO','NORMAL','RT-" + QByteArray::number(seq) +
-             "','Juros pago por cliente lançada por Baixa Automática')";
+  bool primeiro = true;
+  for (const Pago& pago : pagos) {
+    if (pago.Juros <= 0) continue;
+    if (!primeiro) juros += ',';
+    primeiro = false;
+    juros += "('LOJA','CLIENTE " + QByteArray::number(1 + pago.Numero % 200) + "','DC-" +
+             QByteArray::number(++numero).rightJustified(8, '0') + "/27','2027-01-06','2027-01-06','2027-01-06'," +
+             QByteArray::number(pago.Juros / 100.0, 'g', 15) + ',' + QByteArray::number(pago.Juros / 100.0, 'g', 15) +
+             ",'SIM','4','JUROS','BANCO','DINHEIRO','ANA','2027-01-06 09:00:00','BRADESCO','NORMAL','" +
+             QByteArray::number(pago.Numero) + "','Juros pago por cliente lançada por Baixa Automática')";
   }
   c.ExecutarLatin1(juros);
   c.Executar(QStringLiteral("commit"));
   c.Executar(QStringLiteral("insert into ") + tabelaLog +
              QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ('Estoque',now(),'ANA',"
-                            "'Baixa Banco Automática','Arquivo:retorno.ret','LOJA')"));
+                            "'Baixa Banco Automática',") +
+             TextoSql(relatorio) + QStringLiteral(",'LOJA')"));
 }
 
 void BaixaRetornoBradesco(benchmark::State& state) {
@@ -136,9 +157,10 @@ void BaixaRetornoBradesco(benchmark::State& state) {
   pedido.Usuario = QStringLiteral("ANA");
   pedido.Hoje = QDate(2027, 1, 6);
   pedido.Agora = QDateTime(pedido.Hoje, QTime(9, 0));
-  // Once untimed: the month's log table made.
+  // Once untimed: the month's log table made, the report the floor logs.
   ReabrirRetorno(c);
-  TBaixaRetornoDados(c).Baixar(pedido);
+  const QString relatorio = QStringLiteral("[Versão:] [Micro:]\r\nArquivo:retorno.ret\r\n") +
+                            TBaixaRetornoDados(c).Baixar(pedido).Relatorio.join(QStringLiteral("\n"));
   const QString tabelaLog = p.ValorSql(QStringLiteral("select max(table_name) from information_schema.tables where "
                                                       "table_schema=database() and table_name regexp '^lg[0-9]{6}$'"),
                                        &c);
@@ -150,7 +172,7 @@ void BaixaRetornoBradesco(benchmark::State& state) {
       ReabrirRetorno(c);
       const double nosso = par.contar([&] { baixados = TBaixaRetornoDados(c).Baixar(pedido).Baixados; }, comandos, 1);
       ReabrirRetorno(c);
-      const double piso = par.contar([&] { PisoRetorno(c, tabelaLog); }, comandosPiso, 1);
+      const double piso = par.contar([&] { PisoRetorno(c, pedido.Linhas, tabelaLog, relatorio); }, comandosPiso, 1);
       par.Adicionar(nosso, piso, comandos, comandosPiso);
     }
     state.SetIterationTime(par.Caminho());
