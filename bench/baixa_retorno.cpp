@@ -1,13 +1,21 @@
-// The settlement from a Bradesco return of 10,000 paid titles among 200,000
-// `recpag` rows, next to its floor measured in the same run: the same
-// settling updates and interest inserts sent by a bare loop in one
-// transaction, after the same one read of the account's numbered titles.
-// Reports both times and their ratio; the goal is within 2x of the floor.
+// The settlement from a Bradesco return of 10,000 paid titles (one in five
+// with interest) among 200,000 `recpag` rows, next to its necessary floor
+// written bare, in turns, with the statements of both. Floor, in one
+// transaction: the account's numbered titles read once and held, every
+// settlement (its date and amount) in one update joined to the file's
+// values, the counter's year read and the interest rows' numbers drawn at
+// once (the advance's answer carries the last), the interest rows in one
+// insert, and the log's entry with the report: 8 statements whatever the
+// file's length; the file's lines read for each paid line's number, amount,
+// interest and date. Goals: within 1.5x, 10 statements: the log's entry
+// takes the server's clock as the hub keeps it, read again (with the hub's
+// "flush hosts" after it) when its reading is older than a second.
 #include <benchmark/benchmark.h>
 
 #include <QHash>
 
 #include "bench_servidor.h"
+#include "par_comandos.h"
 
 #include "finance/dados/baixa_retorno_dados.h"
 #include "schema/generico_db.h"
@@ -71,6 +79,69 @@ QStringList RetornoBradesco() {
   return r;
 }
 
+// The settlement's necessary work, bare: the file's lines read (each paid
+// line's number, amount, interest and date), the same rows written, the
+// same log entry (`relatorio`: the report the settlement logs).
+void PisoRetorno(TConexao& c, const QStringList& arquivo, const QString& tabelaLog, const QString& relatorio) {
+  struct Pago {
+    qint64 Numero, Centavos, Juros;
+    QString Data;
+  };
+  std::vector<Pago> pagos;
+  pagos.reserve(size_t(arquivo.size()));
+  for (const QString& l : arquivo)
+    if (l.startsWith(QLatin1Char('1')) && l.mid(107, 3) == QLatin1String("906"))
+      pagos.push_back({l.mid(70, 11).toLongLong(), l.mid(152, 13).toLongLong(), l.mid(266, 13).toLongLong(),
+                       QStringLiteral("20") + l.mid(299, 2) + QLatin1Char('-') + l.mid(297, 2) + QLatin1Char('-') +
+                           l.mid(295, 2)});
+  c.Executar(QStringLiteral("start transaction"));
+  QHash<qint64, qint64> recnos;
+  {
+    TConsulta q(&c);
+    q.SetSQL(QStringLiteral("select recno,empresa,cliente,clienteconta,tipo,valorprevisto,numerodocumento from recpag "
+                            "where clienteconta='BRADESCO' and (tipo='2' or tipo='4') and numerodocumento<>'' order by "
+                            "recno for update"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) recnos.insert(q.Fields(6).AsString().toLongLong(), q.Fields(0).AsInteger());
+  }
+  QByteArray baixa("update recpag r join (select 0 as recno,null as pagamento,0 as valor union all values ");
+  int comJuros = 0;
+  for (const Pago& pago : pagos) {
+    if (&pago != &pagos.front()) baixa += ',';
+    baixa += '(' + QByteArray::number(recnos.value(pago.Numero)) + ",'" + pago.Data.toLatin1() + "'," +
+             QByteArray::number(pago.Centavos / 100.0, 'g', 15) + ')';
+    comJuros += pago.Juros > 0;
+  }
+  baixa += ") v on r.recno=v.recno set r.tipo='4',r.datapagamento=v.pagamento,r.conciliado='SIM',"
+           "r.valorreal=v.valor where r.tipo='2'";
+  c.ExecutarLatin1(baixa);
+  TConsulta q(&c);
+  q.SetSQL(QStringLiteral("select anoatual from contador limit 0,1"));
+  q.Open();
+  c.Executar(QStringLiteral("update contador set NumDocumento=last_insert_id(coalesce(NumDocumento,0)+%1)").arg(comJuros));
+  qint64 numero = qint64(c.LastInsertId()) - comJuros;
+  QByteArray juros("insert into recpag (Empresa,cliente,Documento,DataDocumento,DataVencimento,DataPagamento,"
+                   "ValorPrevisto,ValorReal,Conciliado,Tipo,CustoSecundario,CustoPrincipal,FormaPagamento,operador,"
+                   "datahoraatualizado,ClienteConta,TipoLancamento,NumeroDocumento,Historico) values ");
+  bool primeiro = true;
+  for (const Pago& pago : pagos) {
+    if (pago.Juros <= 0) continue;
+    if (!primeiro) juros += ',';
+    primeiro = false;
+    juros += "('LOJA','CLIENTE " + QByteArray::number(1 + pago.Numero % 200) + "','DC-" +
+             QByteArray::number(++numero).rightJustified(8, '0') + "/27','2027-01-06','2027-01-06','2027-01-06'," +
+             QByteArray::number(pago.Juros / 100.0, 'g', 15) + ',' + QByteArray::number(pago.Juros / 100.0, 'g', 15) +
+             ",'SIM','4','JUROS','BANCO','DINHEIRO','ANA','2027-01-06 09:00:00','BRADESCO','NORMAL','" +
+             QByteArray::number(pago.Numero) + "','Juros pago por cliente lançada por Baixa Automática')";
+  }
+  c.ExecutarLatin1(juros);
+  c.Executar(QStringLiteral("commit"));
+  c.Executar(QStringLiteral("insert into ") + tabelaLog +
+             QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ('Estoque',now(),'ANA',"
+                            "'Baixa Banco Automática',") +
+             TextoSql(relatorio) + QStringLiteral(",'LOJA')"));
+}
+
 void BaixaRetornoBradesco(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TConexao& c = p.VarnelRede;
@@ -84,51 +155,28 @@ void BaixaRetornoBradesco(benchmark::State& state) {
   pedido.Usuario = QStringLiteral("ANA");
   pedido.Hoje = QDate(2027, 1, 6);
   pedido.Agora = QDateTime(pedido.Hoje, QTime(9, 0));
+  // Once untimed: the month's log table made, the report the floor logs.
+  ReabrirRetorno(c);
+  const QString relatorio = QStringLiteral("[Versão:] [Micro:]\r\nArquivo:retorno.ret\r\n") +
+                            TBaixaRetornoDados(c).Baixar(pedido).Relatorio.join(QStringLiteral("\n"));
+  const QString tabelaLog = p.ValorSql(QStringLiteral("select max(table_name) from information_schema.tables where "
+                                                      "table_schema=database() and table_name regexp '^lg[0-9]{6}$'"),
+                                       &c);
+  TParComandos par(c);
+  double comandos = 0, comandosPiso = 0;
+  int baixados = 0;
   for (auto _ : state) {
-    TParPiso par;
-    int baixados = 0;
     for (int i = 0; i < kVezesRetorno; ++i) {
       ReabrirRetorno(c);
-      const double nosso = MedirSegundos([&] { baixados = TBaixaRetornoDados(c).Baixar(pedido).Baixados; });
+      const double nosso = par.contar([&] { baixados = TBaixaRetornoDados(c).Baixar(pedido).Baixados; }, comandos, 1);
       ReabrirRetorno(c);
-      const double piso = MedirSegundos([&] {
-        c.Executar(QStringLiteral("start transaction"));
-        QHash<qint64, qint64> recnos;
-        {
-          TConsulta q(&c);
-          q.SetSQL(
-              QStringLiteral("select recno,numerodocumento from recpag where "
-                             "clienteconta='BRADESCO' and (tipo='2' or tipo='4') and "
-                             "numerodocumento<>''"));
-          q.Open();
-          for (; !q.Eof(); q.Next()) recnos.insert(q.Fields(1).AsString().toLongLong(), q.Fields(0).AsInteger());
-        }
-        TConsulta baixa(&c);
-        baixa.SetSQL(
-            QStringLiteral("update recpag set tipo='4',datapagamento='2027-01-06',"
-                           "conciliado='SIM',valorreal=valorprevisto where recno=:r and "
-                           "tipo='2'"));
-        TConsulta juros(&c);
-        juros.SetSQL(
-            QStringLiteral("insert into recpag (Empresa,Tipo,ValorPrevisto,ValorReal,"
-                           "ClienteConta,Documento) values ('LOJA','4',1.23,1.23,"
-                           "'BRADESCO',:d)"));
-        for (int seq = 1; seq <= kPagos; ++seq) {
-          baixa.ParamByName(QStringLiteral("r")) = recnos.value(seq);
-          baixa.ExecSQL();
-          if (seq % 5 == 0) {
-            juros.ParamByName(QStringLiteral("d")) = QStringLiteral("JR-%1").arg(seq);
-            juros.ExecSQL();
-          }
-        }
-        c.Executar(QStringLiteral("commit"));
-      });
-      par.Adicionar(nosso, piso);
+      const double piso = par.contar([&] { PisoRetorno(c, pedido.Linhas, tabelaLog, relatorio); }, comandosPiso, 1);
+      par.Adicionar(nosso, piso, comandos, comandosPiso);
     }
     state.SetIterationTime(par.Caminho());
-    state.counters["baixados"] = baixados;
-    par.Relatar(state);
   }
+  par.Relatar(state, 1.5, 10);
+  state.counters["baixados"] = baixados;
 }
 
 BENCHMARK(BaixaRetornoBradesco)->Iterations(VezesBench(1))->UseManualTime()->Unit(benchmark::kMillisecond);

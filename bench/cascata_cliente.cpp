@@ -1,7 +1,12 @@
 // The rename cascade of a customer over 200,000 `venda` and 200,000 `recpag`
-// rows (half of them naming the customer), next to the same updates sent
-// bare in one transaction in the same run: the floor. Reports both times and
-// their ratio; the goal is within 1.5x of the floor.
+// rows (half of them naming the customer), next to its necessary floor
+// written bare, in turns, with the statements of both. Floor: the updates
+// of the tables there are (the titles of the kinds that follow the name,
+// the sales but those that keep it, the branches' head office), in one
+// transaction: 5 statements. Goals: within 1.5x, 7 statements: which of the
+// cascade's tables there are (one read of the catalogue) and which of its
+// guards hold rows (one read of them), for the program does not know the
+// database's modules.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,6 +17,7 @@
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
 #include "bench_servidor.h"
+#include "par_comandos.h"
 
 namespace {
 
@@ -39,7 +45,7 @@ void CascataDeNome(benchmark::State& state) {
   TConexao conexao;
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_cascata"))) return;
   Preparar(conexao);
-  TParPiso par;
+  TParComandos par(conexao);
   for (auto _ : state) {
     TClientesDados dados(conexao);
     // The floor: the same updates, bare, in one transaction (naming the
@@ -54,7 +60,7 @@ void CascataDeNome(benchmark::State& state) {
     });
     state.SetIterationTime(par.Caminho());
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, 7);
   PararServidorBench(servidor);
 }
 

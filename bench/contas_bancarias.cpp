@@ -1,17 +1,30 @@
-// The bank-account tools over a large ledger: the balance rebuild of 30
-// accounts over 200,000 `recpag` and 100,000 archived `hstconta` rows, and a
-// one-year statement of one account; each next to its floor, the same
-// grouped sums and listing query sent bare in the same run, right before
-// it (the medians, their ratio and the range of the runs' own ratios); the
-// goal is within 1.5x of the floor. The statement also reports the road of
-// a ledger on another server (lines read and sent back) and its query
-// alone.
+// The bank-account tools over a large ledger, each next to its necessary
+// floor written bare, in turns, with the statements of both:
+// - RecalculoSaldos: the balance rebuild of 30 accounts over 200,000
+//   `recpag` and 100,000 archived `hstconta` rows (the window's two steps:
+//   the archived balances, then the period's). Floor: the archive's money
+//   in and out per account in one grouped select, the account register,
+//   the ledger's ten sums per account in one grouped select, and the work
+//   table rewritten with the rows in one transaction (delete, one insert):
+//   7 statements. Goals: within 1.5x, 12 statements: the archived balances
+//   are kept in the work table at its cents by the hub's own step (the
+//   table's presence checked, emptied, written, their total read back for
+//   that step's callers: 4) and read back by the period's rebuild (1).
+// - ExtratoAnual: a one-year statement of one account written into its
+//   work table. Floor: the account's lines of the year made and numbered
+//   with their running balance by the server into the work table, in one
+//   statement, after the table emptied and the session read committed: 3
+//   statements. Goals: within 1.5x, 5 statements (the work table emptied
+//   and written in one transaction, so that a failed write leaves it
+//   empty). Beside it the road of a ledger on
+//   another server (lines read and sent back) and the query alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "bench_servidor.h"
+#include "par_comandos.h"
 
 #include "finance/dados/contas_bancarias_dados.h"
 #include "schema/generico_db.h"
@@ -37,6 +50,43 @@ void PrepararContasBench(TConexao& c) {
 }
 
 
+// The rebuild's necessary work, bare: three grouped reads and the rows
+// written in one transaction (`linhas`: the rows the rebuild wrote).
+void PisoSaldos(TConexao& rede, TConexao& tmp, const QStringList& linhas) {
+  for (const char* sql :
+       {"select clienteconta,sum(if(tipo='4',valorreal,0)),sum(if(tipo in ('3','6'),valorreal,0)) from hstconta where "
+        "tipo in ('3','4','6') and coalesce(TipoLancamento,'')<>'DISTRIBUIDO' group by clienteconta",
+        "select clienteconta,empresa,limite,lastro,tipo,ativa from conta order by recno",
+        "select clienteconta,sum(case when tipo in ('2','4') and datapagamento>='2025-01-01' and "
+        "datapagamento<='2025-12-31' then valorreal end),sum(case when tipo in ('1','3','5','6') and "
+        "datapagamento>='2025-01-01' and datapagamento<='2025-12-31' then valorreal end),sum(case when tipo in "
+        "('1','3','5','6') and datapagamento<='2025-12-31' and conciliado='SIM' then valorreal end),sum(case when "
+        "tipo in ('2','4') and datapagamento<='2025-12-31' and conciliado='SIM' then valorreal end),sum(case when "
+        "tipo in ('1','3','5','6') and datapagamento<='2025-12-31' then valorreal end),sum(case when tipo in "
+        "('2','4') and datapagamento<='2025-12-31' then valorreal end),sum(case when tipo='2' and "
+        "datavencimento<='2025-12-31' and conciliado='NÃO' then valorprevisto end),sum(case when tipo in ('1','5') "
+        "and datavencimento<='2025-12-31' and conciliado='NÃO' then valorprevisto end),sum(case when tipo='2' and "
+        "datavencimento<='2025-12-31' and conciliado='NÃO' and datavencimento<'2025-06-30' then valorprevisto end),"
+        "sum(case when tipo in ('1','5') and datavencimento<='2025-12-31' and conciliado='NÃO' and "
+        "datavencimento<'2025-06-30' then valorprevisto end) from recpag where "
+        "coalesce(TipoLancamento,'')<>'DISTRIBUIDO' group by clienteconta"}) {
+    TConsulta c(&rede);
+    c.SetSQL(QString::fromUtf8(sql));
+    c.Open();
+    double soma = 0;
+    for (; !c.Eof(); c.Next()) soma += c.Fields(1).AsFloat();
+    benchmark::DoNotOptimize(soma);
+  }
+  TTransacao t(tmp);
+  tmp.Executar(QStringLiteral("delete from saldo"));
+  tmp.Executar(QStringLiteral("insert into saldo (ClienteConta,Empresa,limite,lastro,Entrada,Saida,EntradaConciliada,"
+                              "SaidaConciliada,EntradaNaoConciliada,SaidaNaoConciliada,Saldo,SaldoRealizado,"
+                              "SaldoNaoConciliado,SaldoRealComLimite,SaldoFuturoComLimite,SaldoRealComLastro,"
+                              "SaldoFuturoComLastro,Recebervencido,Pagarvencido) values ") +
+               linhas.join(QLatin1Char(',')));
+  t.Confirmar();
+}
+
 void RecalculoSaldos(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
@@ -44,47 +94,34 @@ void RecalculoSaldos(benchmark::State& state) {
   pedido.Inicio = QDate(2025, 1, 1);
   pedido.Fim = QDate(2025, 12, 31);
   pedido.Hoje = QDate(2025, 6, 30);
-  TParPiso par;
-  for (auto _ : state) {
-    size_t linhas = 0;
-    const double recalculo = MedirSegundos([&] {
-      GenericoDb->SaldoHistorico(QString(), QString(), QString());
-      linhas = dados.RecalcularSaldos(pedido).size();
-    });
-    // The floor: the archived sums and the ten grouped sums, bare.
-    const double piso = MedirSegundos([&] {
-      TConsulta c(&p.VarnelRede);
-      c.SetSQL(QStringLiteral("select clienteconta,sum(if(tipo='4',valorreal,0)),sum(if(tipo in ('3','6'),valorreal,"
-                              "0)) from hstconta where tipo in ('3','4','6') and tipolancamento<>'DISTRIBUIDO' "
-                              "group by clienteconta"));
-      c.Open();
-      const char* somas[] = {
-          "sum(valorreal) from recpag where tipo in ('2','4') and datapagamento>='2025-01-01' and "
-          "datapagamento<='2025-12-31'",
-          "sum(valorreal) from recpag where tipo in ('1','3','5','6') and datapagamento>='2025-01-01' and "
-          "datapagamento<='2025-12-31'",
-          "sum(valorreal) from recpag where tipo in ('1','3','5','6') and datapagamento<='2025-12-31' and "
-          "conciliado='SIM'",
-          "sum(valorreal) from recpag where tipo in ('2','4') and datapagamento<='2025-12-31' and conciliado='SIM'",
-          "sum(valorreal) from recpag where tipo in ('1','3','5','6') and datapagamento<='2025-12-31'",
-          "sum(valorreal) from recpag where tipo in ('2','4') and datapagamento<='2025-12-31'",
-          "sum(valorprevisto) from recpag where tipo='2' and datavencimento<='2025-12-31' and conciliado='NÃO'",
-          "sum(valorprevisto) from recpag where tipo in ('1','5') and datavencimento<='2025-12-31' and "
-          "conciliado='NÃO'",
-          "sum(valorprevisto) from recpag where tipo='2' and datavencimento<='2025-06-29' and conciliado='NÃO'",
-          "sum(valorprevisto) from recpag where tipo in ('1','5') and datavencimento<='2025-06-29' and "
-          "conciliado='NÃO'"};
-      for (const char* s : somas) {
-        c.SetSQL(QStringLiteral("select clienteconta,") + QString::fromUtf8(s) +
-                 QStringLiteral(" and tipolancamento<>'DISTRIBUIDO' group by clienteconta"));
-        c.Open();
-      }
-    });
-    state.SetIterationTime(recalculo);
-    par.Adicionar(recalculo, piso);
-    state.counters["linhas"] = double(linhas);
+  const auto recalcular = [&] {
+    GenericoDb->SaldoHistorico(QString(), QString(), QString());
+    return dados.RecalcularSaldos(pedido).size();
+  };
+  // The rows the rebuild writes, for the floor's insert.
+  recalcular();
+  QStringList linhas;
+  {
+    TConsulta q(&p.Tmp);
+    q.SetSQL(QStringLiteral("select ClienteConta,Empresa,limite,lastro,Entrada,Saida,EntradaConciliada,SaidaConciliada,"
+                            "EntradaNaoConciliada,SaidaNaoConciliada,Saldo,SaldoRealizado,SaldoNaoConciliado,"
+                            "SaldoRealComLimite,SaldoFuturoComLimite,SaldoRealComLastro,SaldoFuturoComLastro,"
+                            "Recebervencido,Pagarvencido from saldo"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      QStringList v{TextoSql(q.Fields(0).AsString()), TextoSql(q.Fields(1).AsString())};
+      for (int i = 2; i < q.FieldCount(); ++i) v << QString::fromLatin1(q.Fields(i).AsBytes().isEmpty() ? "0" : q.Fields(i).AsBytes());
+      linhas << QLatin1Char('(') + v.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
   }
-  par.Relatar(state);
+  TParComandos par(p.VarnelRede);
+  size_t quantas = 0;
+  for (auto _ : state) {
+    par.Medir([&] { quantas = recalcular(); }, [&] { PisoSaldos(p.VarnelRede, p.Tmp, linhas); });
+    state.SetIterationTime(par.Caminho());
+  }
+  par.Relatar(state, 1.5, 12);
+  state.counters["linhas"] = double(quantas);
 }
 
 // Seconds a query takes, its rows read.
@@ -96,30 +133,46 @@ double SegundosDaConsulta(TConexao& conexao, const QString& sql) {
   });
 }
 
-// The statement, each time next to the floor measured right before it.
+// The statement's necessary work, bare: the work table emptied, the
+// session read committed, and the year's lines of the account made,
+// numbered and summed by the server into the work table in one statement
+// (the statement's own insert, as the statement sent it: its lines' text is
+// the work the server does).
+void PisoExtrato(TConexao& tmp, const QByteArray& insercao) {
+  tmp.Executar(QStringLiteral("delete from extrat"));
+  tmp.Executar(QStringLiteral("set transaction isolation level read committed"));
+  tmp.ExecutarLatin1(insercao);
+}
+
+// The statement, each time next to its floor measured right before it.
 void ExtratoAnual(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   TContasBancariasDados dados(p.VarnelRede, p.Tmp);
   const QDate inicio(2025, 1, 1), fim(2025, 12, 31);
   const QString conta = QStringLiteral("CONTA 07");
-  TParPiso par;
+  TContasBancariasDados::TPedidoExtrato pedido;
+  pedido.Conta = conta;
+  pedido.Inicio = inicio;
+  pedido.Fim = fim;
+  QByteArray insercao;
+  {
+    TComandosDoPasso gravados;
+    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+      if (sql.startsWith("insert into extrat")) insercao = sql;
+    };
+    dados.MontarExtrato(pedido);
+    SondaDoBanco().AoEnviar = nullptr;
+  }
+  TParComandos par(p.VarnelRede);
   for (auto _ : state) {
-    TContasBancariasDados::TPedidoExtrato pedido;
-    pedido.Conta = conta;
-    pedido.Inicio = inicio;
-    pedido.Fim = fim;
-    const double piso = SegundosDaConsulta(
-        p.VarnelRede, QStringLiteral("select * from recpag where TipoLancamento<>'DISTRIBUIDO' and Tipo<>'0' and "
-                                     "ClienteConta='CONTA 07' and DataPagamento>='2025-01-01' and "
-                                     "DataPagamento<='2025-12-31' and ValorReal>0"));
+    pedido.NoServidor = true;
     int linhas = 0;
-    const double extrato = MedirSegundos([&] { linhas = dados.MontarExtrato(pedido); });
-    par.Adicionar(extrato, piso);
+    par.Medir([&] { linhas = dados.MontarExtrato(pedido); }, [&] { PisoExtrato(p.Tmp, insercao); });
     // The road of a ledger on another server: the lines read, made here and
     // sent back.
     pedido.NoServidor = false;
     state.counters["extrato_duas_vias_ms"] = 1e3 * MedirSegundos([&] { dados.MontarExtrato(pedido); });
-    // The statement's own query alone, next to the floor.
+    // The statement's own query alone.
     state.counters["consulta_ms"] =
         1e3 * SegundosDaConsulta(
                   p.VarnelRede,
@@ -128,10 +181,10 @@ void ExtratoAnual(benchmark::State& state) {
                                  "from recpag where coalesce(TipoLancamento,'')<>'DISTRIBUIDO' and Tipo<>'0' and "
                                  "ClienteConta='CONTA 07' and (DataPagamento>='2025-01-01' and "
                                  "DataPagamento<='2025-12-31' and ValorReal>0) order by recno"));
-    state.SetIterationTime(extrato);
+    state.SetIterationTime(par.Caminho());
     state.counters["linhas"] = double(linhas);
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, 5);
 }
 
 BENCHMARK(RecalculoSaldos)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);

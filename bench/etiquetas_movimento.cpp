@@ -45,12 +45,10 @@ void PrepararMala(TFormProceda& p) {
 void PisoEtiquetas(TConexao& rede, TConexao& tmp, TConexao& local, const QStringList& clientes) {
   QStringList unicas = clientes;
   unicas.removeDuplicates();
-  QStringList lista;
-  for (const QString& f : unicas) lista << TextoSql(f);
   TConsulta q(&rede);
   q.SetSQL(QStringLiteral("select fantasia,nome,apelido,enderecocob,bairrocob,cidadecob,ufcob,cepcob,logradouro,"
                           "endereco,numero,bairro,cidade,uf,cep from cliente where fantasia in (") +
-           lista.join(QLatin1Char(',')) + QLatin1Char(')'));
+           TextosSql(unicas) + QLatin1Char(')'));
   q.Open();
   QHash<QString, QString> textos;
   for (; !q.Eof(); q.Next()) {

@@ -2,8 +2,9 @@
 // `hstconta`, 12 main centres and 60 account plans, every kind. "Distribuíção
 // de Saídas" by main centre and "Saldo Líquido" are computed and written to
 // the work table as the window does; the floor is one grouped select per
-// ledger table over the same rows and the rows written to the work table in
-// one transaction, in the same run by turns. Each prints the statements it
+// ledger table over the same rows (the year's titles of the chart's kinds,
+// distributed payments aside) and the rows written to the work table in one
+// transaction, in the same run by turns. Each prints the statements it
 // sent beside its floor's; goals: within 1.5x the floor and 7 statements
 // (one more than the floor: which tables exist), under 3 s each.
 #include <map>
@@ -54,17 +55,18 @@ RegrasGraficos::FiltroCpr filtroBench(RegrasGraficos::TipoFinanceiro tipo) {
   return RegrasGraficos::MontarFiltroCpr(e);
 }
 
-// The bare work: each ledger table's rows of the year grouped once, read to
-// the client, and the rows drawn written to the scratch table.
-void PisoLedger(const QString& grupo) {
+// The bare work: each ledger table's rows of the year and of the chart's
+// kinds (distributed payments aside) grouped once, read to the client, and
+// the rows drawn written to the scratch table.
+void PisoLedger(const QString& grupo, const QString& tipos) {
   std::map<QString, double> somas;
   for (const char* tabela : {"recpag", "hstconta"}) {
     std::vector<std::pair<QString, double>> lidas;
     LerPisoGrafico(FormProceda->VarnelRede,
                    QStringLiteral("select concat_ws('/',") + grupo +
                        QStringLiteral(") r,sum(valorprevisto),sum(valorreal) from ") + QLatin1String(tabela) +
-                       QStringLiteral(" where datavencimento>='2025-01-01' and datavencimento<='2025-12-31' group by ") +
-                       grupo,
+                       QStringLiteral(" where datavencimento>='2025-01-01' and datavencimento<='2025-12-31' and tipo in (") + tipos +
+                       QStringLiteral(") and TipoLancamento<>'DISTRIBUIDOR' group by ") + grupo,
                    lidas);
     for (const auto& [r, v] : lidas) somas[r] += v;
   }
@@ -83,7 +85,7 @@ void DistribuicaoDeSaidas(benchmark::State& state) {
           TGraficosDados(FormProceda->VarnelRede, FormProceda->Tmp)
               .Gravar(RegrasGraficos::CortarPizzaCpr(linhas, true, false, 10));
         },
-        [] { PisoLedger(QStringLiteral("custoprincipal,tipo")); });
+        [] { PisoLedger(QStringLiteral("custoprincipal,tipo"), QStringLiteral("'1','3','5','6'")); });
   }
   par.Relatar(state, 1.5, 7);
 }
@@ -97,7 +99,10 @@ void SaldoLiquido(benchmark::State& state) {
           TGraficosDados(FormProceda->VarnelRede, FormProceda->Tmp)
               .Gravar(d.SaldoLiquido(filtroBench(RegrasGraficos::TipoFinanceiro::SaldoLiquido)));
         },
-        [] { PisoLedger(QStringLiteral("tipo,year(datavencimento),month(datavencimento)")); });
+        [] {
+          PisoLedger(QStringLiteral("tipo,year(datavencimento),month(datavencimento)"),
+                     QStringLiteral("'1','2','3','4','5','6'"));
+        });
   }
   par.Relatar(state, 1.5, 7);
 }

@@ -1,16 +1,20 @@
 // The ledger listing over 200,000 `recpag` rows filtered by a due-date range
 // and one company: the count, the total and the first 50 rows with their
-// late charges (the customers' rates read once per customer), next to the
-// same three statements sent bare, in turns over three rounds (the floor).
-// Reports the medians, their ratio and the rounds' range; the goal is
-// within 1.5x of the floor.
+// late charges, next to its necessary floor written bare, in turns over
+// three rounds, with the statements of both. Floor: the count, the total,
+// the first 50 rows read whole, and the rates of their customers read by
+// one select, each row's late charge worked out: 4 statements. Goals:
+// within 1.5x, 4 statements.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QHash>
+#include <array>
 #include <QTemporaryDir>
 #include <chrono>
 
 #include "bench_servidor.h"
+#include "par_comandos.h"
 
 #include "finance/dados/contas_dados.h"
 #include "finance/regras/contas_tela.h"
@@ -50,6 +54,47 @@ void Preparar(TConexao& c) {
                  .arg(kClientes));
 }
 
+// The listing's necessary work, bare: the count, the total, the rows read
+// whole, their customers' rates in one select, each row's late charge.
+void PisoListagem(TConexao& c, const TSqlListagem& sql, const QDate& hoje) {
+  for (const QString& s : {sql.Contagem, sql.Total}) {
+    TConsulta q(&c);
+    q.SetSQL(s);
+    q.Open();
+  }
+  TConsulta q(&c);
+  q.SetSQL(sql.Linhas);
+  q.Open();
+  std::vector<QStringList> linhas;
+  QStringList clientes;
+  const int cliente = q.FieldNames().indexOf(QStringLiteral("Cliente"));
+  for (; !q.Eof(); q.Next()) {
+    QStringList l;
+    for (int i = 0; i < q.FieldCount(); ++i) l << q.Fields(i).AsString();
+    if (!clientes.contains(l[cliente])) clientes << l[cliente];
+    linhas.push_back(l);
+  }
+  QStringList nomes;
+  for (const QString& n : clientes) nomes << TextoSql(n);
+  QHash<QString, std::array<double, 3>> taxas;
+  TConsulta t(&c);
+  t.SetSQL(QStringLiteral("select fantasia,juros,multa,diasjuros from cliente where fantasia in (") +
+           nomes.join(QLatin1Char(',')) + QLatin1Char(')'));
+  t.Open();
+  for (; !t.Eof(); t.Next())
+    taxas.insert(t.Fields(0).AsString().toUpper(), {t.Fields(1).AsFloat(), t.Fields(2).AsFloat(), t.Fields(3).AsFloat()});
+  const int vencimento = q.FieldNames().indexOf(QStringLiteral("DaTaVencimento"));
+  const int previsto = q.FieldNames().indexOf(QStringLiteral("ValorPrevisto"));
+  double encargos = 0;
+  for (const QStringList& l : linhas) {
+    const auto x = taxas.value(l[cliente].toUpper());
+    const qint64 dias = QDate::fromString(l[vencimento], QStringLiteral("dd/MM/yyyy")).daysTo(hoje);
+    const double valor = l[previsto].toDouble();
+    if (dias > x[2]) encargos += valor * x[1] / 100 + valor * x[0] / 100 * double(dias) / 30;
+  }
+  benchmark::DoNotOptimize(encargos);
+}
+
 void ListagemFiltrada(benchmark::State& state) {
   QTemporaryDir pasta;
   ServidorPrivado servidor(PastaServidorBench(pasta.path()));
@@ -70,7 +115,7 @@ void ListagemFiltrada(benchmark::State& state) {
   const QDate hoje(2024, 7, 15);
   for (auto _ : state) {
     int linhas = 0, leituras = 0;
-    TParPiso par;
+    TParComandos par(conexao);
     for (int rodada = 0; rodada < VezesBench(3); ++rodada)
       par.Medir(
           [&] {
@@ -80,16 +125,9 @@ void ListagemFiltrada(benchmark::State& state) {
             linhas = int(dados.Linhas(sql.Linhas, hoje, 2, 0.33, true).size());
             leituras = dados.LeiturasDeTaxas();
           },
-          // The floor: the same three statements, bare.
-          [&] {
-            for (const QString& s : {sql.Contagem, sql.Total, sql.Linhas}) {
-              TConsulta c(&conexao);
-              c.SetSQL(s);
-              c.Open();
-            }
-          });
+          [&] { PisoListagem(conexao, sql, hoje); });
     state.SetIterationTime(par.Caminho());
-    par.Relatar(state);
+    par.Relatar(state, 1.5, 4);
     state.counters["linhas"] = linhas;
     state.counters["leituras_taxas"] = leituras;
   }

@@ -1,7 +1,10 @@
 // A reseller's rename over 300,000 movement rows (a fifth of them naming the
-// reseller) through the register's save, next to the same updates run bare
-// in one transaction: the floor. Reports both medians and their ratio; the
-// goal is within 2x of the floor.
+// reseller) through the register's save, next to its necessary floor
+// written bare, in turns, with the statements of both. Floor, in one
+// transaction: the register's row written and one update of each table
+// naming the reseller: 17 statements. Goals: within 1.5x, 18 statements
+// (which of those tables there are, one read of the catalogue: the program
+// does not know the database's modules).
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -10,6 +13,7 @@
 #include "crm/dados/revenda_dados.h"
 #include "crm/regras/revenda_regras.h"
 #include "medida_bench.h"
+#include "par_comandos.h"
 #include "platform/banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -39,7 +43,7 @@ void RenomeiaRevenda(benchmark::State& state) {
   Preparar(c);
   TRevendasDados dados(c);
   TLinhaCadastro r = dados.Listar(QStringLiteral("fantasia='A'"), {}, QString(), 0).front();
-  TParPiso par;
+  TParComandos par(c);
   for (auto _ : state) {
     par.Medir(
         [&] {
@@ -59,7 +63,7 @@ void RenomeiaRevenda(benchmark::State& state) {
         });
     state.SetIterationTime(par.Caminho());
   }
-  par.Relatar(state);
+  par.Relatar(state, 1.5, 18);
 }
 
 BENCHMARK(RenomeiaRevenda)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,9 +1,15 @@
 // The customer account screen's name search and credit analysis for one
-// customer among 50,000 customers and 500,000 `recpag` rows, next to the
-// same queries sent bare in the same run: the floor. The routine and the
-// floor take turns, call by call, so both meet the same load on the
-// machine; the medians of the calls are reported with their ratio. The goal
-// is within 1.5x of the floor.
+// customer among 50,000 customers and 500,000 `recpag` rows, each next to
+// its necessary floor written bare, call by call in turns, with the
+// statements of both:
+// - PesquisaPorNome: the customers whose trade name begins so, and the six
+//   columns of each that the customer list shows. Floor: the same indexed
+//   select, those columns of each row read: 1 statement. Goals: within
+//   1.5x, 1 statement.
+// - AnalisaCredito: the customer's open titles and the credit analysis over
+//   them. Floor: the same select of the titles by the customer and kind
+//   index, each title's columns read and its value and due date analysed:
+//   1 statement. Goals: within 1.5x, 1 statement.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -17,6 +23,7 @@
 #include "platform/banco.h"
 #include "platform/servidor_privado.h"
 #include "bench_servidor.h"
+#include "par_comandos.h"
 
 namespace {
 
@@ -61,14 +68,14 @@ void Medir(benchmark::State& state, const std::function<void(TConexao&)>& rotina
   if (!ServidorComBanco(state, servidor, conexao, QStringLiteral("bench_vida"))) return;
   Preparar(conexao);
   for (auto _ : state) {
-    TParPiso par;
+    TParComandos par(conexao);
     std::vector<double> anteriores;
     for (int i = 0; i < kRepeticoes; ++i) {
       par.Medir([&] { rotina(conexao); }, [&] { piso(conexao); });
       if (antes) anteriores.push_back(MedirSegundos([&] { antes(conexao); }));
     }
     state.SetIterationTime(par.Caminho() * kRepeticoes);
-    par.Relatar(state);
+    par.Relatar(state, 1.5, 1);
     if (antes) {
       state.counters["antes_ms"] = Mediana(anteriores) * 1e3;
       state.counters["razao_antes"] = par.Piso() > 0 ? Mediana(anteriores) / par.Piso() : 0;
@@ -97,6 +104,9 @@ void PesquisaPorNome(benchmark::State& state) {
         q.SetSQL(QStringLiteral("select ") + TVidaClienteDados::ColunasCliente() +
                  QStringLiteral(" from cliente where Fantasia like 'CLIENTE 0123%'"));
         q.Open();
+        // fantasia, nome, identidade, cpf, cgc, codigo
+        for (; !q.Eof(); q.Next())
+          for (int coluna : {3, 2, 25, 6, 9, 32}) benchmark::DoNotOptimize(q.Fields(coluna).AsString());
       },
       [pesquisar](TConexao& c) {
         const TListaClientes lista = pesquisar(c);
@@ -122,6 +132,15 @@ void AnalisaCredito(benchmark::State& state) {
                                 "custosecundario,tipolancamento,valororiginal from recpag where Cliente='") +
                  cliente + QStringLiteral("' and (Tipo='8' or Tipo='2') order by DataVencimento,recno"));
         q.Open();
+        QList<RegrasVida::TTituloAberto> abertos;
+        std::vector<QStringList> titulos;
+        for (; !q.Eof(); q.Next()) {
+          QStringList t;
+          for (int i = 0; i < q.FieldCount(); ++i) t << q.Fields(i).AsString();
+          titulos.push_back(t);
+          abertos.push_back({q.Fields(11).AsFloat(), q.Fields(10).AsDate()});
+        }
+        benchmark::DoNotOptimize(RegrasVida::AnalisarCredito(abertos, QDate(2024, 3, 20), 2, 0.1, 5, 500));
       });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/banco.h"
+#include "platform/catalogo_banco.h"
 #include "platform/leitura_linhas.h"
 #include "platform/antes_do_comando.h"
 
@@ -347,6 +348,13 @@ void AnexarLiteralSql(QByteArray& sql, const QDate& data) {
 }
 
 QString TextoSql(const QString& texto) { return QLatin1Char('\'') + EscaparSql(texto) + QLatin1Char('\''); }
+
+QString TextosSql(const QStringList& textos) {
+  QStringList literais;
+  literais.reserve(textos.size());
+  for (const QString& t : textos) literais << TextoSql(t);
+  return literais.join(QLatin1Char(','));
+}
 
 QString LiteralSql(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return QStringLiteral("NULL");
@@ -1200,4 +1208,16 @@ QDate TLeituraLinhas::Data(int coluna) const { return IsNull(coluna) ? QDate() :
 
 QDateTime TLeituraLinhas::DataHora(int coluna) const {
   return IsNull(coluna) ? QDateTime() : dataHoraDoServidor(Bytes(coluna));
+}
+
+QStringList TabelasNoBanco(TConexao& conexao, const QStringList& nomes) {
+  if (nomes.isEmpty()) return {};
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where table_schema=database() and "
+                          "table_name in (") +
+           TextosSql(nomes) + QLatin1Char(')'));
+  q.Open();
+  QStringList presentes;
+  for (; !q.Eof(); q.Next()) presentes << q.Fields(0).AsString();
+  return presentes;
 }

@@ -87,6 +87,8 @@ QString SemSenhas(const QString& sql);
 QString EscaparSql(const QString& texto);
 // The quoted literal of a text: 'text' with its quotes escaped.
 QString TextoSql(const QString& texto);
+// The texts as a list of quoted literals, "'a','b'", for an "in (...)".
+QString TextosSql(const QStringList& textos);
 // The SQL literal of a value: NULL, a number with a decimal point, a quoted
 // date, date-time or text.
 QString LiteralSql(const QVariant& valor);

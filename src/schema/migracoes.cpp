@@ -15,7 +15,11 @@ namespace {
 
 // Paid and unpaid titles (the two overlap: a payment date with a value of 0
 // is both, so the order of the steps decides).
-const QString kPagoMigracao = QStringLiteral("(DataPagamento is not null or valorreal>0)");
+// Paid, written so that the index on kind and payment reads only the paid
+// titles of a kind (the same titles as "DataPagamento is not null or
+// valorreal>0").
+const QString kPagoMigracao =
+    QStringLiteral("(DataPagamento is not null or (DataPagamento is null and valorreal>0))");
 const QString kAbertoMigracao = QStringLiteral("(DataPagamento is null or valorreal=0 or valorreal is null)");
 
 // Movement tables in their order, with the column of the row's year.
@@ -81,6 +85,21 @@ void TGenericoDb::Translacao() {
       {QStringLiteral("5"), kAbertoMigracao + QStringLiteral(" and Tipo in ('6','Y')")},
       {QStringLiteral("4"), kPagoMigracao + QStringLiteral(" and Tipo='8'")},
   };
+  // A ledger already normalised (every close of the ledger window) has
+  // nothing for any step: one read asks them all, and only a ledger with
+  // titles in an older form goes through the steps, each asked again after
+  // the one before it ran.
+  try {
+    QStringList perguntas;
+    for (const auto& passo : passos)
+      perguntas << QStringLiteral("exists(select 1 from recpag where ") + passo[1] + QLatin1Char(')');
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select greatest(") + perguntas.join(QLatin1Char(',')) + QLatin1Char(')'));
+    q.Open();
+    if (!q.Eof() && q.Fields(0).AsInteger() == 0) return;
+  } catch (const ErroBanco&) {
+    // The statement itself logs what fails; the steps run as ever.
+  }
   int passo = 0;
   for (const auto& [tipo, condicao] : passos) {
     p.Aviso(QStringLiteral("Transferindo lançamentos financeiro, Aguarde  %1/9").arg(++passo));

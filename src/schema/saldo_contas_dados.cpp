@@ -1,6 +1,6 @@
 // Account balances from the ledger: the archived titles (`hstconta`) and the
-// live ones paid up to a date (`recpag`), summed per account in a temporary
-// table on a private connection and kept in the scratch table `saldo`.
+// live ones paid up to a date (`recpag`), summed per account by one grouped
+// select each and kept in the scratch table `saldo`.
 #include "schema/generico_db.h"
 #include "schema/saldo_contas.h"
 #include "shared/proceda.h"
@@ -16,30 +16,23 @@ QString condicaoComum(const QString& conta, const QString& soConciliados) {
   return c;
 }
 
-// Money in (kind 4) and out (kinds 3 and 6) per account of a ledger table.
-// A failing statement is logged and leaves the sums it could not read out.
+// Money in (kind 4) and out (kinds 3 and 6) per account of a ledger table,
+// in one grouped select on the network connection. A failing statement is
+// logged and leaves the sums it could not read out.
 QList<MovimentoConta> somasPorConta(const QString& tabela, const QString& condicao) {
   TFormProceda& p = *FormProceda;
   QList<MovimentoConta> somas;
-  TConexao privada(QStringLiteral("SaldoContas"));
-  p.CopiarConexaoRede(privada);
-  const QString temporaria = p.NomeTabelaTmp();
   try {
-    privada.Executar(QStringLiteral("create temporary table %1 ENGINE=MyISAM select clienteconta,"
-                                    "sum(if(tipo='4',valorreal,0)) as entrada,"
-                                    "sum(if(tipo in ('3','6'),valorreal,0)) as saida from %2 "
-                                    "where tipo in ('3','4','6')%3 group by clienteconta")
-                         .arg(temporaria, tabela, condicao));
-    TConsulta q(&privada);
-    q.SetSQL(QStringLiteral("select clienteconta,entrada,saida from %1 order by clienteconta").arg(temporaria));
+    TConsulta q(&p.VarnelRede);
+    q.SetSQL(QStringLiteral("select clienteconta,sum(if(tipo='4',valorreal,0)),sum(if(tipo in ('3','6'),valorreal,0)) "
+                            "from %1 where tipo in ('3','4','6')%2 group by clienteconta order by clienteconta")
+                 .arg(tabela, condicao));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
       somas << MovimentoConta{q.Fields(0).AsString(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()};
-    privada.Executar(QStringLiteral("drop temporary table if exists ") + temporaria);
   } catch (const ErroBanco& erro) {
     p.RegistrarEvento(QStringLiteral("Saldo de Contas"), tabela + QStringLiteral("\r\n") + erro.Mensagem);
   }
-  privada.Disconnect();
   return somas;
 }
 

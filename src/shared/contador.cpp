@@ -1,6 +1,7 @@
 #include "shared/contador.h"
 
 #include <QDate>
+#include <QMap>
 
 #include "platform/aplicacao.h"
 #include "shared/dados/notificador.h"
@@ -123,13 +124,16 @@ void TNumerador::acertarAno() {
 }
 
 qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& tambem,
-                           const QString& onde) {
+                           const QString& onde, qint64 passos) {
   // One statement reads and advances the counter; the value it leaves is
   // this connection's LAST_INSERT_ID, out of reach of other terminals, and
-  // comes back in the statement's own answer.
-  const QString atual = QStringLiteral("coalesce(%1,0)+1").arg(coluna);
-  const QString novo =
-      maior > 0 ? QStringLiteral("if(%1>%2,1,%1)").arg(atual).arg(maior) : atual;
+  // comes back in the statement's own answer. Past the form's largest value
+  // the numbers start again at 1; a counter already at or past it gives
+  // 1, 2, ... as single steps would.
+  const QString atual = QStringLiteral("coalesce(%1,0)").arg(coluna);
+  QString novo = QStringLiteral("%1+%2").arg(atual).arg(passos);
+  if (maior > 0)
+    novo = QStringLiteral("if(%1>=%3,%2,if(%4>%3,%4-%3,%4))").arg(atual).arg(passos).arg(maior).arg(novo);
   const QString sql =
       QStringLiteral("update %1 set %2=last_insert_id(%3)%4%5").arg(tabela, coluna, novo, tambem, onde);
   // Terminals drawing numbers at once on the nodes of a cluster meet at the
@@ -228,27 +232,96 @@ QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const Q
   }
 }
 
+QStringList TNumerador::Proximos(const QStringList& empresas, const QString& tipo, const QString& tabela) {
+  const TipoDocumento* t = TipoDeDocumento(tipo);
+  if (!t) return QStringList(empresas.size(), QString());
+  // A kind checked against its table's documents may skip numbers, and a
+  // company's number drawn on the shared counter is logged number by
+  // number: one at a time.
+  const bool semConferencia = q(t->Tipo) == QLatin1String("DC") || (tabela.isEmpty() && q(t->Tipo) != QLatin1String("NFE"));
+  const auto daEmpresa = [this](const QString& empresa) { return PorEmpresa && !empresa.isEmpty(); };
+  bool umAUm = !semConferencia;
+  for (const QString& e : empresas) umAUm = umAUm || (PorEmpresa && !daEmpresa(e) && Registrar);
+  QStringList numeros;
+  if (umAUm) {
+    for (const QString& e : empresas) numeros << Proximo(e, tipo, tabela);
+    return numeros;
+  }
+  if (empresas.isEmpty()) return numeros;
+  acertarAno();
+  // The entries of each counter drawn on (a company's own, or the shared
+  // one), in order.
+  QMap<QString, QList<qsizetype>> porContador;
+  for (qsizetype i = 0; i < empresas.size(); ++i)
+    porContador[daEmpresa(empresas[i]) ? empresas[i] : QString()] << i;
+  numeros = QStringList(empresas.size(), QString());
+  for (auto it = porContador.cbegin(); it != porContador.cend(); ++it) {
+    const qint64 n = it.value().size();
+    qint64 ultimo = 0, maior = 0;
+    if (!it.key().isEmpty()) {
+      const QString coluna = ColunaDaEmpresa(*t, tabela);
+      maior = t->Tipo == QLatin1String("DC") ? 0 : MaiorValorDaForma(t->Forma);
+      ultimo = avancar(QStringLiteral("empresa"), coluna, maior, {},
+                       QStringLiteral(" where descricao=%1").arg(TextoSql(it.key())), n);
+      if (Replicar)
+        Replicar(QStringLiteral("update empresa set %1='%2' where descricao=%3").arg(coluna).arg(ultimo).arg(TextoSql(it.key())));
+    } else {
+      maior = MaiorValorDaForma(t->Forma);
+      ultimo = avancar(QStringLiteral("contador"), ColunaDoContador(*t, tabela), maior, {}, {}, n);
+    }
+    // The block's first number, and each after it as single steps go.
+    qint64 v = ultimo - n + 1;
+    if (maior > 0 && v < 1) v += maior;
+    for (qsizetype i : it.value()) {
+      numeros[i] = TextoDoNumero(*t, v, Ano);
+      v = ValorSeguinte(v, maior);
+    }
+  }
+  return numeros;
+}
+
 // ---------------------------------------------------------------------------
 // The data core's routine
 
-QString TNucleoDados::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
-  TNumerador numerador(VarnelRede);
-  numerador.PorEmpresa = NumeracaoPorEmpresa;
-  numerador.Ano = RotinasData::AnoDoisDigitos(QDate::fromString(DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
-  numerador.Registrar = [this](const QString& operacao, const QString& detalhe) { RegistraLog(operacao, detalhe); };
+namespace {
+
+// The hub's numerator, its settings and hooks.
+TNumerador numeradorDoNucleo(TNucleoDados& p) {
+  TNumerador numerador(p.VarnelRede);
+  numerador.PorEmpresa = p.NumeracaoPorEmpresa;
+  numerador.Ano = RotinasData::AnoDoisDigitos(QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
+  numerador.Registrar = [&p](const QString& operacao, const QString& detalhe) { p.RegistraLog(operacao, detalhe); };
   // Per-company counters reach the remote server through the queue.
-  numerador.Replicar = [this](const QString& sql) { EnfileirarReplicacao(sql, QStringLiteral("empresa")); };
+  numerador.Replicar = [&p](const QString& sql) { p.EnfileirarReplicacao(sql, QStringLiteral("empresa")); };
+  return numerador;
+}
+
+// The numbers `tirar` draws with the hub's numerator; a counter that cannot
+// be read or advanced is logged and told, and the document waits.
+template <class F>
+auto numerarNoNucleo(TNucleoDados& p, const QString& tipo, F&& tirar) {
   try {
-    return numerador.Proximo(empresa, tipo, tabela);
+    TNumerador numerador = numeradorDoNucleo(p);
+    return tirar(numerador);
   } catch (const ErroBanco& e) {
     // A conflict inside a write undid the write: the write runs again whole,
     // its number with it (RepetirEscrita).
-    if (ConflitoDeEscrita(e.Codigo) && VarnelRede.EmTransacao()) throw;
+    if (ConflitoDeEscrita(e.Codigo) && p.VarnelRede.EmTransacao()) throw;
     // Never restart a counter on a failed read: the document waits instead.
-    RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
+    p.RegistraLog(QStringLiteral("Contador"), tipo + QLatin1Char('\n') + e.Mensagem);
     Notificar(QStringLiteral("Não foi possível obter o número do documento ") + tipo +
                   QStringLiteral(", tente novamente !!!"),
               QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     throw EAbort{};
   }
+}
+
+}  // namespace
+
+QString TNucleoDados::ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela) {
+  return numerarNoNucleo(*this, tipo, [&](TNumerador& n) { return n.Proximo(empresa, tipo, tabela); });
+}
+
+QStringList TNucleoDados::ProximosNumeros(const QStringList& empresas, const QString& tipo, const QString& tabela) {
+  return numerarNoNucleo(*this, tipo, [&](TNumerador& n) { return n.Proximos(empresas, tipo, tabela); });
 }

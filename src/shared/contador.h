@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/banco.h"
@@ -52,14 +53,21 @@ public:
   // The next free number; empty for an unknown kind. Throws ErroBanco when
   // the counter cannot be read or advanced.
   QString Proximo(const QString& empresa, const QString& tipo, const QString& tabela);
+  // One number for each entry of `empresas` (its company), in order: the
+  // numbers `Proximo` would give them one after the other. A kind whose
+  // numbers need no check against its table's documents ("DC", or no
+  // table) draws each counter's numbers in one statement; any other takes
+  // them one by one. Throws as `Proximo`.
+  QStringList Proximos(const QStringList& empresas, const QString& tipo, const QString& tabela);
 
 private:
   TConexao& m_conexao;
   void acertarAno();
-  // The counter's value after it was advanced; `tambem` sets other columns
-  // of its row in the same statement (",col=value").
+  // Advances the counter by `passos` numbers (wrapping past `maior` as one
+  // step at a time would) and returns its new value; `tambem` sets other
+  // columns of its row in the same statement (",col=value").
   qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& tambem,
-                 const QString& onde);
+                 const QString& onde, qint64 passos = 1);
   bool existe(const QString& sql);
   bool jaUsado(const TipoDocumento& tipo, const QString& numero, const QString& empresa, const QString& tabela);
 };

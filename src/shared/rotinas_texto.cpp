@@ -1,5 +1,7 @@
 #include "shared/rotinas_texto.h"
 
+#include <array>
+
 
 TArquivoTexto ArquivoTexto;
 
@@ -167,25 +169,51 @@ QString RotinasTexto::PrimeiraMaiuscula(const QString& texto) {
   return RetirarCaracteresSql(r);
 }
 
+namespace {
+
+// The accented letters TirarAcento knows and what each becomes.
+const QString kComAcento = QStringLiteral("áãâàÁÃÂÀéêÉÊíìÍÎóõôòÓÕÔÒúùüÚÙÜçÇ`~");
+const QString kSemAcento = QStringLiteral("aaaaAAAAeeEEiiIIooooOOOOuuuUUUcC  ");
+
+}  // namespace
+
 QString RotinasTexto::TirarAcento(const QString& texto) {
-  static const QString de = QStringLiteral("áãâàÁÃÂÀéêÉÊíìÍÎóõôòÓÕÔÒúùüÚÙÜçÇ`~");
-  static const QString para = QStringLiteral("aaaaAAAAeeEEiiIIooooOOOOuuuUUUcC  ");
-  QString r = mapear(semCaracteres(texto, u"'"), de, para);
+  QString r = mapear(semCaracteres(texto, u"'"), kComAcento, kSemAcento);
   qsizetype i = 0;
   while (i < r.size() && r[i].unicode() <= 32) ++i;
   return r.mid(i);
 }
 
 QString FiltrarCaracteres(const QString& texto) {
-  // Kept: a blank, "@", ".", "-", "_", an ASCII digit or letter.
-  const auto valido = [](char16_t u) {
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u' ' ||
-           u == u'@' || u == u'.' || u == u'-' || u == u'_';
-  };
-  QString r = RotinasTexto::TirarAcento(texto);
-  for (QChar& c : r)
-    if (!valido(c.unicode())) c = QLatin1Char(' ');
-  return RotinasTexto::TiraEspacos(r);
+  // TirarAcento, then everything but a blank, "@", ".", "-", "_", an ASCII
+  // digit or letter made a blank, and the blanks at both ends taken off: in
+  // one pass through a table of the Latin-1 characters (0: dropped), every
+  // other character a blank. The tablet loads run it on every field of
+  // every row.
+  static const std::array<char16_t, 256> tabela = [] {
+    std::array<char16_t, 256> t{};
+    for (char16_t u = 0; u < 256; ++u) {
+      const bool valido = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                          u == u' ' || u == u'@' || u == u'.' || u == u'-' || u == u'_';
+      t[u] = valido ? u : u' ';
+    }
+    for (qsizetype i = 0; i < kComAcento.size(); ++i) t[kComAcento[i].unicode()] = kSemAcento[i].unicode();
+    t[u'\''] = 0;
+    return t;
+  }();
+  QString r(texto.size(), Qt::Uninitialized);
+  QChar* d = r.data();
+  qsizetype n = 0;
+  for (const QChar c : texto) {
+    const char16_t u = c.unicode();
+    const char16_t m = u < 256 ? tabela[u] : u' ';
+    if (m) d[n++] = QChar(m);
+  }
+  qsizetype i = 0;
+  while (i < n && d[i] == QLatin1Char(' ')) ++i;
+  while (n > i && d[n - 1] == QLatin1Char(' ')) --n;
+  r.truncate(n);
+  return i ? r.mid(i) : r;
 }
 
 QString RotinasTexto::CampoTextoFixo(const QString& texto, int largura, bool alinhadoEsquerda, QChar preenchimento) {

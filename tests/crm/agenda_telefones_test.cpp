@@ -71,8 +71,15 @@ TEST_F(AgendaTelefones, PesquisaReabrePorPrefixoOuSoMove) {
 TEST_F(AgendaTelefones, ParceirosIncluiRenomeiaEExclui) {
   TAgenda a;
   a.Preparar();
+  Rede("update amigos set nascimento='1980-05-17'");
   a.AbrirTipo("amigo");
   ASSERT_EQ(a.Linhas().size(), 1u);
+  // Every column by its lower-case name, a date as the book shows it, an
+  // empty one empty, the record number kept.
+  EXPECT_EQ(a.Linhas()[0].Valor("NASCIMENTO"), "17/05/1980");
+  EXPECT_EQ(a.Linhas()[0].Valor("email"), "c@x");
+  EXPECT_TRUE(a.Linhas()[0].Campos.contains("nascimento"));
+  EXPECT_EQ(a.Linhas()[0].Recno, V("select recno from amigos").toLongLong());
   // A non-supervisor cannot rename a friend.
   a.DbgLista->item(0, 0)->setText("CARLOS S");
   EXPECT_TRUE(Roteiro.Mostrou("Só quem pode alterar o nome é o supervisor !!!"));

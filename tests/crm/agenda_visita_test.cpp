@@ -20,6 +20,7 @@
 #include "support/mesmo_servidor.h"
 
 #include "agenda_visita_teste.h"
+#include "platform/sonda_banco.h"
 #include "comando_observado.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "platform/impressora_relatorio.h"
@@ -67,7 +68,10 @@ TEST_F(AgendaVisitaTela, SemanaMontadaComLinhasCoresEVendedoresOciosos) {
   QStringList combo;
   for (int i = 0; i < a->CbVendedor->count(); ++i) combo << a->CbVendedor->itemText(i);
   EXPECT_EQ(combo, (QStringList{"ANA PAULA", "BETO SILVA", "CARLA DIAS", "REVENDA NORTE"}));
+  // The board is one read, and the print's list of sellers another.
+  SondaDoBanco() = SondaBanco{};
   a->BtMontarClick();
+  EXPECT_EQ(SondaDoBanco().Comandos, 2);
   QStringList titulos;
   for (int c = 0; c < a->DbgAgenda->columnCount(); ++c) titulos << a->DbgAgenda->horizontalHeaderItem(c)->text();
   EXPECT_EQ(titulos, (QStringList{"Vendedor / Funcionário", "Hora", "Seg 16/06/2025", "Ter 17/06/2025", "Qua 18/06/2025",
@@ -104,7 +108,7 @@ TEST_F(AgendaVisitaTela, SemanaMontadaComLinhasCoresEVendedoresOciosos) {
   a->CbVendedor->setCurrentText(QStringLiteral("BETO SILVA"));
   a->BtMontarClick();
   EXPECT_EQ(a->DbgAgenda->rowCount(), 1);
-  // The work table is the window's own: it never reaches the replication queue.
+  // The board writes nothing: nothing reaches the replication queue.
   EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select count(*) from sincronia"), &Proceda->VarnelLocal), "0");
 }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "agenda_visita_teste.h"
+#include "platform/sonda_banco.h"
 #include "crm/telas/clipot_paineis.h"
 #include "parties/telas/vida_cliente.h"
 #include "shared/vizinhos.h"
@@ -136,7 +137,8 @@ TEST_F(ClientePotencialTela, GravacaoConfereDigitosDuplicadoEAniversario) {
 
 TEST_F(ClientePotencialTela, RenomearAlcancaVisitasOrcamentosVendasEContratos) {
   Rede("insert into clipot (fantasia,nome) values ('D''ÁVILA','D''ÁVILA LTDA')");
-  Rede("insert into agenda (vendedor,fantasia,datainicio) values ('ANA PAULA','D''ÁVILA','2025-06-16 09:00:00')");
+  Rede("insert into agenda (vendedor,fantasia,datainicio) values ('ANA PAULA','D''ÁVILA','2025-06-16 09:00:00'),"
+       "('CARLA DIAS','D''ÁVILA','2025-06-10 08:00:00'),('BETO SILVA','D''ÁVILA','2025-06-20 10:00:00')");
   Rede("insert into os (numero,cliente) values ('OR-00000001/25','D''ÁVILA')");
   Rede("insert into venda (numero,cliente) values ('PD-00000001/25','D''ÁVILA')");
   // Service contracts are kept where the internet services are on.
@@ -146,7 +148,12 @@ TEST_F(ClientePotencialTela, RenomearAlcancaVisitasOrcamentosVendasEContratos) {
   Ativar(c);
   Selecionar(c, "D'ÁVILA");
   c->PgCliente->setCurrentWidget(c->PgVisitas);
-  EXPECT_EQ(c->DbgAgenda->rowCount(), 1);
+  // The prospect's visits by start, read in one statement.
+  SondaDoBanco() = SondaBanco{};
+  c->Scroll();
+  EXPECT_EQ(SondaDoBanco().Comandos, 1);
+  ASSERT_EQ(c->DbgAgenda->rowCount(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(c->DbgAgenda->item(r, 0)->text(), QStringList({"CARLA DIAS", "ANA PAULA", "BETO SILVA"})[r]);
   Roteiro.Responder("SIM");  // "Deseja Realmente alterar este Arquivo ?"
   c->Edit("Fantasia")->setFocus();
   c->Edit("Fantasia")->selectAll();
@@ -157,7 +164,7 @@ TEST_F(ClientePotencialTela, RenomearAlcancaVisitasOrcamentosVendasEContratos) {
   for (const char* sql : {"select fantasia from clipot", "select fantasia from agenda", "select cliente from os",
                           "select cliente from venda", "select cliente from clicont"})
     EXPECT_EQ(V(QString::fromLatin1(sql)), "D'ÁVILA E FILHOS") << sql;
-  EXPECT_EQ(c->DbgAgenda->rowCount(), 1);
+  EXPECT_EQ(c->DbgAgenda->rowCount(), 3);
   // An edit answered "NAO" keeps the stored values.
   c->Edit("Apelido")->setFocus();
   Digitar("Z");

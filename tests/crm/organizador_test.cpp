@@ -22,6 +22,7 @@
 
 #include <mysql.h>
 
+#include "platform/sonda_banco.h"
 #include "support/mesmo_servidor.h"
 
 #include "comando_observado.h"
@@ -187,28 +188,38 @@ TEST_F(Organizador, ArvorePorSetorComPrivacidadeAtrasoEDuracao) {
   Atividade("AT-00000002/25", "ABC MERCADO", "ANA", "SUPORTE", "BETO", "T");  // private, ANA responsible
   Atividade("AT-00000003/25", "ABC PADARIA", "CARLA", "VENDAS", "BETO", "F", 93784, "'2025-03-04 00:00:00'");
   Atividade("AT-00000004/25", "XYZ", "DUDA", "VENDAS");
+  // The same sector and responsible to the server, in other letters.
+  Atividade("AT-00000005/25", "ABC LOJA", "carla", "vendas ", "BETO", "F", 120);
   TTessaraOrganizerGestaoAtividade* o = Abrir();
   o->FtCliente->setText(QStringLiteral("ABC"));
   o->CkFiltrar50->setChecked(true);
   o->BtFiltroSigaClick();
-  EXPECT_EQ(o->windowTitle(), " 2 Atividade(s) [Cliente = ABC]");
+  EXPECT_EQ(o->windowTitle(), " 3 Atividade(s) [Cliente = ABC]");
+  const QString esperada = "Setor\n"
+                           "  SUPORTE ( 1 )\n"
+                           "    Atrasado ( 0 )\n"
+                           "    Ana ( 1 )\n"
+                           "      AT-00000002/25 - Abc Mercado ( 01m 00s )\n"
+                           "  VENDAS ( 2 )\n"
+                           "    Atrasado ( 1 )\n"
+                           "      AT-00000003/25 - Abc Padaria ( 01d 02h 03m 04s )\n"
+                           "    Carla ( 2 )\n"
+                           "      AT-00000003/25 - Abc Padaria ( 01d 02h 03m 04s )\n"
+                           "      AT-00000005/25 - Abc Loja ( 02m 00s )";
   o->TreeAtividade->expandAll();
-  EXPECT_EQ(Arvore(o), "Setor\n"
-                       "  SUPORTE ( 1 )\n"
-                       "    Atrasado ( 0 )\n"
-                       "    Ana ( 1 )\n"
-                       "      AT-00000002/25 - Abc Mercado ( 01m 00s )\n"
-                       "  VENDAS ( 1 )\n"
-                       "    Atrasado ( 1 )\n"
-                       "      AT-00000003/25 - Abc Padaria ( 01d 02h 03m 04s )\n"
-                       "    Carla ( 1 )\n"
-                       "      AT-00000003/25 - Abc Padaria ( 01d 02h 03m 04s )");
+  EXPECT_EQ(Arvore(o), esperada);
+  // Built again, the tree is one read of the filtered activities.
+  SondaDoBanco() = SondaBanco{};
+  o->MontaTree();
+  EXPECT_EQ(SondaDoBanco().Comandos, 1);
+  o->TreeAtividade->expandAll();
+  EXPECT_EQ(Arvore(o), esperada);
   EXPECT_EQ(No(o, "AT-00000002/25")->data(0, Qt::UserRole).toInt(), RegrasOrganizador::kImagemPrivada);
   EXPECT_EQ(No(o, "AT-00000003/25")->data(0, Qt::UserRole).toInt(), RegrasOrganizador::kImagemAtrasada);
   // A supervisor with no field sees everything, "Exibir 50" notwithstanding.
   Proceda->TipoUsuario.Text = QStringLiteral("SUPERVISOR");
   o->BtAnulaFiltroClick();
-  EXPECT_EQ(o->windowTitle(), " 4 Atividade(s) ");
+  EXPECT_EQ(o->windowTitle(), " 5 Atividade(s) ");
   EXPECT_TRUE(o->FtRecno->text().isEmpty());
 }
 

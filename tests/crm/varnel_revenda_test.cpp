@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "crm/regras/revenda_regras.h"
+#include "platform/sonda_banco.h"
 #include "crm/dados/revenda_dados.h"
 #include "crm/telas/varnel_revenda.h"
 #include "parties/tabelas_pessoas.h"
@@ -105,7 +107,10 @@ TEST_F(Revendas, RenomeiaEmTodasAsTabelasOuEmNenhuma) {
   EXPECT_EQ(V("select count(*) from agenda where vendedor='JOAO'"), "1");
   Rede("drop trigger falha");
   QStringList avisos;
+  // The register's row, which tables there are (one read), one update a table.
+  SondaDoBanco() = SondaBanco{};
   dados.Gravar(r, "JOAO", [&](const QString& a) { avisos << a; });
+  EXPECT_EQ(SondaDoBanco().Comandos, qint64(RegrasRevenda::Renomeacoes().size()) + 4);
   for (const char* sql :
        {"select count(*) from venda where vendedor='JOAO S'", "select count(*) from vendadet where vendedor='JOAO S'",
         "select count(*) from os where vendedor='JOAO S'", "select count(*) from osdet where vendedor='JOAO S'",

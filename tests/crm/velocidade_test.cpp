@@ -15,6 +15,7 @@
 #include "crm/dados/velocidade_dados.h"
 #include "crm/telas/velocidade.h"
 #include "mensageiro_teste.h"
+#include "platform/sonda_banco.h"
 #include "shared/rotinas_data.h"
 #include "shell/teclado_teste.h"
 
@@ -81,6 +82,21 @@ TEST_F(Velocidade, PeriodoMediaERanking) {
   EXPECT_EQ(chaves(e.NaoVisto), QStringList({"DUDA=1"}));
   // Read only: the archive's empty totals stay empty.
   EXPECT_EQ(V("select count(*) from concluid where total is null"), "6");
+}
+
+// Whatever the ranking's length, the statistics send the same statements:
+// one grouped select a figure, the measured activities, and the ranking
+// rewritten by one delete and one insert in one transaction.
+TEST_F(Velocidade, RankingNumaSoEscrita) {
+  Rede("update icatividade set pontuacao=3 where nomeatividade='LIGACAO'");
+  SondaDoBanco() = SondaBanco{};
+  const auto e = VelocidadeDados::Calcular(Proceda->VarnelRede, Proceda->Tmp, M("01/03/2025 00:00:01"),
+                                           M("10/03/2025 10:00:00"), m_agora);
+  EXPECT_EQ(SondaDoBanco().Comandos, 12);
+  ASSERT_EQ(e.Ranking.size(), 2u);
+  EXPECT_EQ(T("select group_concat(concat_ws('|',apelido,posicao,pendente,concluido,naociente,criacao,pontuacao,"
+              "mediageral) order by posicao) from velocidade"),
+            "BETO|1|0|2|0|1|18|2.0000,CARLA|2|0|2|0|0|3|0.3333");
 }
 
 // "Not seen" is a progress entry with no moment of reading, null or the

@@ -2,6 +2,7 @@
 // CNAB 400 returns come from the bank-side producer, the CNAB 240 return is
 // typed from the published segment T/U layout.
 #include "support/teste.h"
+#include "platform/sonda_banco.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -186,6 +187,47 @@ TEST_F(BaixaRetorno, RetornosCnab400LiquidamUmaVezSo) {
   const qint64 t = Titulo("555", 10);
   EXPECT_EQ(Baixar(RegrasRetorno::Banco::Bradesco, linhas400("237", {pago400("555", "06", 1000, "06")})).Baixados, 0);
   EXPECT_EQ(Campos(t, "tipo"), "2");
+}
+
+// A return costs the same statements whatever its length: the account's
+// titles read once, every settlement in one statement, the interest rows'
+// numbers drawn at once and the rows in one insert, and the log's entry;
+// each title settled with what was paid, each interest row with a number
+// of its own, in file order.
+TEST_F(BaixaRetorno, RetornoLongoNosMesmosComandos) {
+  // The write's statements, up to its commit (the log's entry follows).
+  const auto comandos = [&](int titulos, int primeiro) {
+    std::vector<retorno_cnab::Titulo> pagos;
+    for (int i = 0; i < titulos; ++i) {
+      const QString nosso = QString::number(primeiro + i);
+      Titulo(nosso, 10 + i);
+      pagos.push_back(pago400(nosso.toLatin1().constData(), "06", (10 + i) * 100, "09", 50));
+    }
+    int enviados = 0;
+    bool confirmou = false;
+    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+      if (confirmou) return;
+      ++enviados;
+      confirmou = sql == "commit";
+    };
+    const auto r = Baixar(RegrasRetorno::Banco::Bradesco, linhas400("237", pagos));
+    SondaDoBanco().AoEnviar = nullptr;
+    EXPECT_EQ(r.Baixados, titulos);
+    return enviados;
+  };
+  // begin, the titles, the settlements, the counter's year, its advance and
+  // its value, the interest rows, commit
+  EXPECT_EQ(comandos(3, 1000), 8);
+  EXPECT_EQ(comandos(60, 2000), 8);
+  EXPECT_EQ(V("select count(*) from recpag where numerodocumento>='2000' and numerodocumento<'3000' and tipo='4' and "
+              "valorreal*100=round(valorprevisto*100) and datapagamento='2027-01-06'"),
+            "60");
+  EXPECT_EQ(V("select concat_ws('|',count(*),count(distinct documento),sum(valorreal)*1e0) from recpag where "
+              "custosecundario='JUROS'"),
+            "63|63|31.5");
+  EXPECT_EQ(V("select group_concat(numerodocumento order by documento) = group_concat(numerodocumento order by recno) "
+              "from recpag where custosecundario='JUROS'"),
+            "1");
 }
 
 // A Bradesco return whose titles were paid with another amount: each

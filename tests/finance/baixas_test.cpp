@@ -17,11 +17,14 @@
 #include <QTextEdit>
 
 #include "finance/cpr_arquivos.h"
+#include "finance/dados/baixas_dados.h"
 #include "finance/dados/contas_dados.h"
+#include "finance/dados/titulos_dados.h"
 #include "finance/telas/baixa_multipla.h"
 #include "finance/telas/cpr_baixa_unica.h"
 #include "finance/telas/cpr_cheque.h"
 #include "platform/impressora_desenho.h"
+#include "platform/sonda_banco.h"
 #include "printing/cheque_impressao.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
@@ -228,6 +231,55 @@ TEST_F(BaixasFinanceiro, BaixaMultiplaPorFiltro) {
   w->SigaMultiBaixaClick();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Campos(comissao, "tipo,valorreal*1e0"), "6|12");
+}
+
+// However many titles a batch settles, it sends the same statements: the
+// selection read, one settling statement by their record numbers, in one
+// transaction; a title settled meanwhile is left alone and not counted, and
+// the boleto rows of the titles go in one statement with their customers
+// read once.
+TEST_F(BaixasFinanceiro, BaixaMultiplaEmPoucosComandos) {
+  Rede("insert into recpag (Tipo,ValorPrevisto,ValorReal,Cliente,Documento,DataVencimento) select '2',10+seq,0,"
+       "'JOAO',concat('LT-',seq),curdate() from seq_1_to_300");
+  Rede("insert into cliente (fantasia,nome,cgc) values ('MARIA','MARIA LTDA','12345678000190')");
+  Rede("update recpag set cliente='MARIA' where documento in ('LT-1','LT-2')");
+  RegrasBaixa::TFiltroBaixa filtro;
+  filtro.Tipo = QStringLiteral("2");
+  filtro.VencimentoInicio = filtro.VencimentoFim = QDate::currentDate();
+  // Another station settles one between the selection and the settlement.
+  m_generico->CriaTmpBoleto();
+  TConexao estacao;
+  estacao.CopiarDe(Proceda->VarnelRede);
+  int daEscrita = 0;
+  SondaDoBanco().AoEnviar = [&](const TConexao& c, const QByteArray& sql) {
+    if (&c != &Proceda->VarnelRede) return;
+    if (++daEscrita == 3)
+      estacao.Executar(QStringLiteral("update recpag set valorreal=valorprevisto,tipo='4' where documento='LT-7'"));
+    EXPECT_EQ(daEscrita == 3, sql.startsWith("update recpag")) << sql.left(60).toStdString();
+  };
+  const auto r = TBaixasDados(Proceda->VarnelRede, Proceda->Tmp)
+                     .BaixarPorFiltro(filtro, RegrasBaixa::TCompletarBaixa{}, "ANA", QDateTime::currentDateTime());
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(daEscrita, 4);  // begin, the selection, the settlement, commit
+  EXPECT_EQ(r.Baixados, 299);
+  EXPECT_EQ(V("select count(*) from recpag where documento like 'LT-%' and tipo='4' and operador='ANA'"), "299");
+  EXPECT_EQ(V("select concat_ws('|',tipo,coalesce(operador,'-')) from recpag where documento='LT-7'"), "4|-");
+
+  std::vector<TTitulo> titulos;
+  {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(QStringLiteral("select * from recpag where documento like 'LT-%' order by recno"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) titulos.push_back(TTitulosDados::DaLinha(q));
+  }
+  Proceda->ExecutaSqlTmp(QStringLiteral("insert into boleto (documento) values ('VELHO')"));
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_EQ(TBaixasDados(Proceda->VarnelRede, Proceda->Tmp).GravarBoletos(titulos), 300);
+  EXPECT_EQ(SondaDoBanco().Comandos, 3);  // the customers, the delete, the rows
+  EXPECT_EQ(Proceda->ValorSqlSeguro(QStringLiteral("select count(*) from boleto"), &Proceda->Tmp), "300");
+  EXPECT_TRUE(Proceda->ValorSqlSeguro(QStringLiteral("select complemento from boleto where documento='LT-1'"),
+                                      &Proceda->Tmp)
+                  .startsWith("MARIA LTDA"));
 }
 
 TEST_F(BaixasFinanceiro, ChequeImpressoNasPosicoesDoBanco) {

@@ -1,5 +1,6 @@
 // Data of older versions: ledger kinds normalised, null companies emptied,
 // five-digit document numbers widened and blank years filled.
+#include "platform/sonda_banco.h"
 #include "support/teste.h"
 
 #include <QDate>
@@ -78,6 +79,15 @@ TEST_F(Migracoes, TiposDosTitulos) {
   // A second run changes nothing.
   m_db->Translacao();
   EXPECT_EQ(Valor("select group_concat(tipo order by recno) from recpag", Nome()), esperado.join(','));
+  // Without the titles that are paid and unpaid at once (taken by step 1
+  // and given back by step 2 at every run), no step has anything: every
+  // step is asked in one read, with no notice.
+  Sql("delete from recpag where tipo='1' and (datapagamento is not null or valorreal>0)", Nome());
+  Avisos.clear();
+  SondaDoBanco() = SondaBanco{};
+  m_db->Translacao();
+  EXPECT_EQ(SondaDoBanco().Comandos, 1);
+  EXPECT_TRUE(Avisos.isEmpty()) << Avisos.join('|').toStdString();
 }
 
 TEST_F(Migracoes, NumerosAntigosEAnoEmBranco) {

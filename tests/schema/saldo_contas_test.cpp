@@ -1,5 +1,6 @@
 // Account balances: the merge of the per-account sums, and the history and
 // opening balances over the ledger.
+#include "platform/sonda_banco.h"
 #include "schema/saldo_contas.h"
 
 #include "schema/generico_db.h"
@@ -71,6 +72,16 @@ TEST_F(SaldoNoBanco, HistoricoPorContaEConciliados) {
   EXPECT_EQ(Linha("CX2"), "0.00/0.00/-200.00/-200.00/-200.00/0.00/0.00");
   EXPECT_DOUBLE_EQ(modulo->SaldoHistorico("NENHUMA' or '1'='1", "", "NÃO"), 0);
   EXPECT_EQ(Valor("select count(*) from saldo", Proceda->Tmp.Database), "0");
+  // The archive summed by one grouped read on the network connection (no
+  // connection nor table of its own), the work table emptied and written,
+  // its total read.
+  SondaDoBanco() = SondaBanco{};
+  std::vector<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados.push_back(sql.left(40)); };
+  EXPECT_DOUBLE_EQ(modulo->SaldoHistorico("", "", "NÃO"), 600);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(enviados.size(), 5u);
+  EXPECT_TRUE(enviados.front().startsWith("select clienteconta,sum(")) << enviados.front().toStdString();
 }
 
 TEST_F(SaldoNoBanco, SaldoAnteriorContaPagosAteODiaAnterior) {

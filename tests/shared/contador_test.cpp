@@ -180,6 +180,38 @@ TEST_F(Contador, NumeracaoPorEmpresa) {
   EXPECT_EQ(ValorRede(QStringLiteral("select Venda from contador")), QStringLiteral("3"));
 }
 
+// Many numbers at once are the numbers single draws give, in order: a kind
+// that needs no check draws each counter's numbers in one statement (its
+// answer carries the value), after the year's, wrapping past its largest value; a
+// kind checked against its documents draws them one at a time, skipping
+// those in use.
+TEST_F(Contador, VariosNumerosDeUmaVez) {
+  Rede(QStringLiteral("update contador set NumDocumento=99999998"));
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_EQ(Proceda->ProximosNumeros({"A", "B", "A"}, QStringLiteral("DC"), QStringLiteral("recpag")),
+            QStringList({"DC-99999999/" + Ano, "DC-00000001/" + Ano, "DC-00000002/" + Ano}));
+  EXPECT_EQ(SondaDoBanco().Comandos, 2);  // the year, the counter advanced
+  EXPECT_EQ(ValorRede(QStringLiteral("select NumDocumento from contador")), QStringLiteral("2"));
+  EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("DC"), QString()), "DC-00000003/" + Ano);
+
+  // Per company: each company's own counter, once each.
+  Proceda->NumeracaoPorEmpresa = true;
+  Rede(QStringLiteral("insert into empresa (descricao,numeronumdocumento) values ('LOJA1','7'),('LOJA2',null)"));
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_EQ(Proceda->ProximosNumeros({"LOJA1", "LOJA2", "LOJA1", "LOJA1"}, QStringLiteral("DC"), QString()),
+            QStringList({"DC-00000008/" + Ano, "DC-00000001/" + Ano, "DC-00000009/" + Ano, "DC-00000010/" + Ano}));
+  EXPECT_EQ(SondaDoBanco().Comandos, 3);
+  EXPECT_EQ(ValorRede(QStringLiteral("select group_concat(numeronumdocumento order by descricao) from empresa")),
+            QStringLiteral("10,1"));
+
+  // Checked against the sales: one at a time, the stored one skipped.
+  Proceda->NumeracaoPorEmpresa = false;
+  Rede(QStringLiteral("insert into venda (empresa,numero) values ('','VN-00000002/%1')").arg(Ano));
+  EXPECT_EQ(Proceda->ProximosNumeros({"", ""}, QStringLiteral("VN"), QStringLiteral("venda")),
+            QStringList({"VN-00000001/" + Ano, "VN-00000003/" + Ano}));
+  EXPECT_EQ(Proceda->ProximosNumeros({}, QStringLiteral("DC"), QString()), QStringList());
+}
+
 TEST_F(Contador, LeituraQueFalhaParaANumeracao) {
   Rede(QStringLiteral("update contador set Venda=41"));
   // A company without its row, then a counter table that cannot be read.

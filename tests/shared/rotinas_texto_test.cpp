@@ -66,6 +66,11 @@ TEST(RotinasTexto, CaixaEAcentos) {
   EXPECT_EQ(T::TirarAcento(u("ÁÃÂÀ éê ÉÊ íì ÍÎ óõôò ÓÕÔÒ úùü ÚÙÜ çÇ")), u("AAAA ee EE ii II oooo OOOO uuu UUU cC"));
   EXPECT_EQ(T::TirarAcento(u("d'a`b~c èÈÌñÑ")), u("da b c èÈÌñÑ"));
   EXPECT_EQ(FiltrarCaracteres(u(" São Paulo/SP #1 e-mail_x@y.com ")), u("Sao Paulo SP  1 e-mail_x@y.com"));
+  // The apostrophe dropped, controls and characters beyond Latin-1 blanks,
+  // the blanks at both ends off.
+  for (const auto& [texto, filtrado] : {std::pair{"d'Ávila", "dAvila"}, std::pair{"\t ção\x01x€ñ ", "cao x"},
+                                        std::pair{"`~ñ", ""}, std::pair{"", ""}, std::pair{"ÇA'", "CA"}})
+    EXPECT_EQ(FiltrarCaracteres(u(texto)), u(filtrado)) << texto;
 
   struct {
     const char* texto;

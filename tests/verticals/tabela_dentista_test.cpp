@@ -18,6 +18,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "shell/teclado_teste.h"
@@ -118,6 +119,24 @@ TEST_F(TabelaDentistaTeste, GeraHorariosLivresPorCadeira) {
   EXPECT_EQ(V("select date_format(data,'%Y-%m-%d') from domingo limit 1"), "2026-12-13");
   EXPECT_EQ(Linhas("quarta"), "14:00,14:00,14:00");
   EXPECT_EQ(V("select count(*) from terca"), "0");
+}
+
+// A quarter costs the statements of a week: the dentist's row held, each
+// weekday table's free rows deleted, the starts' rows counted in one read,
+// each weekday table's new rows in one insert.
+TEST_F(TabelaDentistaTeste, TrimestreNosComandosDeUmaSemana) {
+  TSemana s{};
+  for (int d = 0; d < 6; ++d) s[size_t(d)][0] = {480, 600, 30, 2};  // Monday to Saturday 08:00-10:00
+  const auto comandos = [&](int dias) {
+    SondaDoBanco() = SondaBanco{};
+    const TResultadoGeracao r = Gerar(s, kSegunda, kSegunda.addDays(dias - 1));
+    EXPECT_EQ(r.Criadas, dias / 7 * 6 * 5 * 2);
+    return SondaDoBanco().Comandos;
+  };
+  EXPECT_EQ(comandos(7), 17);  // begin, the lock, 7 deletes, the counts, 6 inserts, commit
+  EXPECT_EQ(comandos(91), 17);
+  EXPECT_EQ(V("select count(*) from sexta"), "130");
+  EXPECT_EQ(Linhas("sabado").left(29), "08:00,08:00,08:30,08:30,09:00");
 }
 
 TEST_F(TabelaDentistaTeste, GeracaoQueFalhaNaoDeixaNada) {

@@ -30,19 +30,23 @@ std::vector<TLinhaCadastro> TAgendaTelefonesDados::Listar(const QString& tabela,
   q.SetSQL(comNomes);
   for (int i = 0; i < valores.size(); ++i) q.ParamByName(QStringLiteral("p%1").arg(i)) = valores[i];
   q.Open();
+  // The columns by position, their lower-case names and the record
+  // number's place found once; a date comes as "dd/mm/yyyy" (its text).
+  QStringList nomes = q.FieldNames();
+  int recno = -1;
+  for (int i = 0; i < nomes.size(); ++i) {
+    nomes[i] = nomes[i].toLower();
+    if (recno < 0 && nomes[i] == QLatin1String("recno")) recno = i;
+  }
   std::vector<TLinhaCadastro> linhas;
-  const QStringList nomes = q.FieldNames();
+  linhas.reserve(size_t(q.RecordCount()));
   for (q.First(); !q.Eof(); q.Next()) {
-    TLinhaCadastro l;
-    for (const QString& nome : nomes) {
-      const TCampo c = q.FieldByName(nome);
-      if (nome.compare(QLatin1String("recno"), Qt::CaseInsensitive) == 0) l.Recno = c.AsInteger();
-      QString texto = c.IsNull() ? QString() : c.AsString();
-      if (!c.IsNull() && c.Value().typeId() == QMetaType::QDate)
-        texto = c.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
-      l.Definir(nome, texto);
+    TLinhaCadastro& l = linhas.emplace_back();
+    for (int i = 0; i < nomes.size(); ++i) {
+      const TCampo c = q.Fields(i);
+      if (i == recno) l.Recno = c.AsInteger();
+      l.Campos.insert(nomes[i], c.AsString());
     }
-    linhas.push_back(l);
   }
   return linhas;
 }

@@ -1,7 +1,5 @@
 #include "crm/dados/agenda_visita_dados.h"
 
-#include <QRegularExpression>
-
 #include "crm/dados/consultas_crm.h"
 #include "crm/regras/agenda_visita.h"
 #include "platform/banco.h"
@@ -45,13 +43,6 @@ TVisita visitaDaLinha(const TConsulta& q) {
   return v;
 }
 
-// A work table's name comes from the hub ("tmp" and digits): anything else
-// is refused before it reaches a statement.
-void conferirTabelaAgenda(const QString& tabela) {
-  static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
-  if (!nome.match(tabela).hasMatch()) throw ErroBanco(QStringLiteral("Nome de tabela de trabalho inválido: ") + tabela);
-}
-
 const QString kVendedorAtivoAgenda = QStringLiteral("(exibiragendavisita<>'N' or exibiragendavisita is null) and "
                                       "(demissao='' or demissao is null)");
 
@@ -78,12 +69,6 @@ QStringList TAgendaVisitaDados::Setores(bool medico) {
   return coluna(QStringLiteral("select distinct setor from vendedor where (demissao='' or demissao is null)") +
                 (medico ? QStringLiteral(" and tipo='medico'") : QString()) +
                 QStringLiteral(" and setor<>'' order by setor"));
-}
-
-void TAgendaVisitaDados::DescartarTabela(const QString& tabela) {
-  if (tabela.isEmpty()) return;
-  conferirTabelaAgenda(tabela);
-  m_conexao.Executar(QStringLiteral("drop temporary table if exists ") + tabela);
 }
 
 bool TFiltroQuadro::Ativo() const {
@@ -134,95 +119,75 @@ QString condicaoFiltroAgenda(const TFiltroQuadro& f, ValoresAgenda& valores) {
 
 }  // namespace
 
-std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const QString& tabela, const TPedidoQuadro& pedido) {
-  conferirTabelaAgenda(tabela);
-  const auto& sufixos = RegrasAgendaVisita::SufixosDias();
-  DescartarTabela(tabela);
-  QStringList colunas{QStringLiteral("linha int auto_increment primary key"), QStringLiteral("vendedor varchar(40)"),
-                      QStringLiteral("hora varchar(20)"), QStringLiteral("datainicio datetime"),
-                      QStringLiteral("datahoraconfirmado datetime"), QStringLiteral("datafim datetime"),
-                      QStringLiteral("recno int")};
-  for (const QString& s : sufixos) colunas << QStringLiteral("Cli%1 varchar(60) not null default ''").arg(s);
-  for (const QString& s : sufixos) colunas << QStringLiteral("confirmado%1 datetime").arg(s);
-  for (const QString& s : sufixos) colunas << QStringLiteral("concluido%1 datetime").arg(s);
-  m_conexao.Executar(QStringLiteral("create temporary table ") + tabela + QStringLiteral(" (") +
-                     colunas.join(QLatin1Char(',')) + QLatin1Char(')'));
-
+std::vector<TLinhaQuadro> TAgendaVisitaDados::MontarQuadro(const TPedidoQuadro& pedido) {
   const QDateTime inicio(pedido.Segunda, QTime(0, 0));
   const QDateTime fim = inicio.addDays(7);
   const QString vendedor = pedido.Vendedor.trimmed();
   const QString doVendedor = vendedor.isEmpty() ? QString() : QStringLiteral(" and vendedor=:vendedor");
   ValoresAgenda valores{{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}};
   if (!vendedor.isEmpty()) valores.push_back({QStringLiteral("vendedor"), vendedor});
-  ValoresAgenda filtrados = valores;
-  const QString filtro = condicaoFiltroAgenda(pedido.Filtro, filtrados);
+  const QString filtro = condicaoFiltroAgenda(pedido.Filtro, valores);
 
   // One row per seller and time of day; of two appointments at the same
   // start the one booked last holds the slot. MySQL's weekday() counts
-  // Monday 0 ... Sunday 6, the board's column order.
-  QStringList destino{QStringLiteral("vendedor"), QStringLiteral("hora"), QStringLiteral("datainicio"),
-                      QStringLiteral("datahoraconfirmado"), QStringLiteral("datafim"), QStringLiteral("recno")};
-  QStringList origem{QStringLiteral("a.vendedor"), QStringLiteral("time_format(a.datainicio,'%H:%i:%s')"),
-                     QStringLiteral("min(a.datainicio)"), QStringLiteral("max(a.datahoraconfirmado)"),
-                     QStringLiteral("max(a.datafim)"), QStringLiteral("min(a.recno)")};
+  // Monday 0 ... Sunday 6, the board's column order. Columns: seller, time
+  // of day, first start, first record, each day's client, confirmation and
+  // end.
+  QStringList colunas{QStringLiteral("a.vendedor"), QStringLiteral("time_format(a.datainicio,'%H:%i:%s')"),
+                      QStringLiteral("min(a.datainicio) as datainicio"), QStringLiteral("min(a.recno)")};
+  QStringList vazias{QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("null")};
   for (int d = 0; d < 7; ++d) {
-    destino << QStringLiteral("Cli") + sufixos[size_t(d)];
-    origem << QStringLiteral("coalesce(max(case when weekday(a.datainicio)=%1 then a.fantasia end),'')").arg(d);
+    colunas << QStringLiteral("coalesce(max(case when weekday(a.datainicio)=%1 then a.fantasia end),'')").arg(d);
+    vazias << QStringLiteral("''");
   }
-  for (const char* par : {"datahoraconfirmado|confirmado", "datafim|concluido"}) {
-    const QStringList p = QString::fromLatin1(par).split(QLatin1Char('|'));
+  for (const char* coluna : {"datahoraconfirmado", "datafim"})
     for (int d = 0; d < 7; ++d) {
-      destino << p[1] + sufixos[size_t(d)];
-      origem << QStringLiteral("max(case when weekday(a.datainicio)=%1 then a.%2 end)").arg(d).arg(p[0]);
+      colunas << QStringLiteral("max(case when weekday(a.datainicio)=%1 then a.%2 end)").arg(d).arg(QLatin1String(coluna));
+      vazias << QStringLiteral("null");
     }
-  }
-  {
-    TConsulta q(&m_conexao);
-    q.SetSQL(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + destino.join(QLatin1Char(',')) +
-             QStringLiteral(") select ") + origem.join(QLatin1Char(',')) +
-             QStringLiteral(" from agenda a join (select max(recno) as ultimo from agenda where datainicio>=:inicio "
-                            "and datainicio<:fim") +
-             doVendedor + filtro +
-             QStringLiteral(" group by vendedor,datainicio) u on a.recno=u.ultimo group by a.vendedor,"
-                            "time_format(a.datainicio,'%H:%i:%s')"));
-    for (const auto& [nome, valor] : filtrados) q.ParamByName(nome) = valor;
-    q.ExecSQL();
-  }
+  QString sql = QStringLiteral("select ") + colunas.join(QLatin1Char(',')) +
+                QStringLiteral(" from agenda a join (select max(recno) as ultimo from agenda where datainicio>=:inicio "
+                               "and datainicio<:fim") +
+                doVendedor + filtro +
+                QStringLiteral(" group by vendedor,datainicio) u on a.recno=u.ultimo group by a.vendedor,"
+                               "time_format(a.datainicio,'%H:%i:%s')");
   if (!pedido.Filtro.Ativo()) {
     // The active sellers without a visit in the week, one empty row each.
-    TConsulta q(&m_conexao);
-    ValoresAgenda ociosos = valores;
-    QString sql = QStringLiteral("insert into ") + tabela +
-                  QStringLiteral(" (vendedor) select nome from vendedor where ") + kVendedorAtivoAgenda +
-                  (pedido.Medico ? QStringLiteral(" and tipo='medico'") : QString()) +
-                  (vendedor.isEmpty() ? QString() : QStringLiteral(" and nome=:vendedor"));
+    sql += QStringLiteral(" union all select nome,") + vazias.join(QLatin1Char(',')) +
+           QStringLiteral(" from vendedor where ") + kVendedorAtivoAgenda +
+           (pedido.Medico ? QStringLiteral(" and tipo='medico'") : QString()) +
+           (vendedor.isEmpty() ? QString() : QStringLiteral(" and nome=:vendedor"));
     if (!pedido.Setor.trimmed().isEmpty()) {
       sql += QStringLiteral(" and setor=:setor");
-      ociosos.push_back({QStringLiteral("setor"), pedido.Setor.trimmed()});
+      valores.push_back({QStringLiteral("setor"), pedido.Setor.trimmed()});
     }
     sql += QStringLiteral(" and nome not in (select vendedor from agenda where datainicio>=:inicio and "
                           "datainicio<:fim and vendedor is not null) group by nome");
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : ociosos) q.ParamByName(nome) = valor;
-    q.ExecSQL();
   }
-
   TConsulta q(&m_conexao);
-  ConsultasCrm::Abrir(q, QStringLiteral("select * from ") + tabela + QStringLiteral(" order by vendedor,datainicio,linha"));
+  ConsultasCrm::Abrir(q, sql + QStringLiteral(" order by 1,datainicio"), valores);
   std::vector<TLinhaQuadro> linhas;
   linhas.reserve(size_t(q.RecordCount()));
+  const auto momento = [&q](int i) {
+    const QDateTime v = q.Fields(i).IsNull() ? QDateTime() : q.Fields(i).AsDateTime();
+    return v.isValid() && v.date().year() > 1 ? v : QDateTime();
+  };
+  // A confirmation or an end is there or not (its date is enough).
+  const auto ha = [&q](int i) {
+    const QDate d = q.Fields(i).AsDate();
+    return d.isValid() && d.year() > 1;
+  };
   for (q.First(); !q.Eof(); q.Next()) {
-    TLinhaQuadro l;
-    l.Vendedor = textoAgenda(q, QStringLiteral("vendedor"));
-    l.Hora = textoAgenda(q, QStringLiteral("hora"));
-    l.Inicio = momentoAgenda(q, QStringLiteral("datainicio"));
-    l.Recno = textoAgenda(q, QStringLiteral("recno")).toLongLong();
-    for (size_t d = 0; d < 7; ++d) {
-      l.Clientes[d] = textoAgenda(q, QStringLiteral("Cli") + sufixos[d]);
-      l.Confirmados[d] = momentoAgenda(q, QStringLiteral("confirmado") + sufixos[d]).isValid();
-      l.Concluidos[d] = momentoAgenda(q, QStringLiteral("concluido") + sufixos[d]).isValid();
+    TLinhaQuadro& l = linhas.emplace_back();
+    l.Vendedor = q.Fields(0).AsString();
+    l.Hora = q.Fields(1).AsString();
+    l.Inicio = momento(2);
+    l.Recno = q.Fields(3).AsInteger();
+    for (int d = 0; d < 7; ++d) {
+      l.Clientes[size_t(d)] = q.Fields(4 + d).AsString();
+      l.Confirmados[size_t(d)] = ha(11 + d);
+      l.Concluidos[size_t(d)] = ha(18 + d);
     }
-    linhas.push_back(std::move(l));
   }
   return linhas;
 }
@@ -243,6 +208,16 @@ std::optional<TVisita> TAgendaVisitaDados::VisitaPorRecno(qint64 recno) {
   ConsultasCrm::Abrir(q, QStringLiteral("select * from agenda where recno=:r"), {{QStringLiteral("r"), recno}});
   if (q.Eof()) return std::nullopt;
   return visitaDaLinha(q);
+}
+
+std::vector<TVisita> TAgendaVisitaDados::VisitasDoCliente(const QString& fantasia) {
+  TConsulta q(&m_conexao);
+  ConsultasCrm::Abrir(q, QStringLiteral("select * from agenda where Fantasia=:f order by DataInicio,recno"),
+                      {{QStringLiteral("f"), fantasia}});
+  std::vector<TVisita> r;
+  r.reserve(size_t(q.RecordCount()));
+  for (q.First(); !q.Eof(); q.Next()) r.push_back(visitaDaLinha(q));
+  return r;
 }
 
 bool TAgendaVisitaDados::Duplicada(const QString& vendedor, const QDateTime& inicio, qint64 recno) {

@@ -73,19 +73,19 @@ public:
   // The distinct sectors of the active sellers (doctors: their specialities).
   QStringList Setores(bool medico);
 
-  // Builds the board of the week into the temporary work table `tabela`
-  // (dropped first; a name from the code only) and returns its rows by
-  // seller and start: one row per seller and time of day holding each day's
-  // client (the last booked when two share day and time) with its
-  // confirmation and end; idle active sellers of the sector get one empty
-  // row. The week runs from Monday 00:00:00 to the next Monday; the filter
-  // keeps only the appointments it describes.
-  std::vector<TLinhaQuadro> MontarQuadro(const QString& tabela, const TPedidoQuadro& pedido);
-  void DescartarTabela(const QString& tabela);
+  // The board of the week by seller and start, read in one select: one row
+  // per seller and time of day holding each day's client (the last booked
+  // when two share day and time) with its confirmation and end; idle active
+  // sellers of the sector get one empty row. The week runs from Monday
+  // 00:00:00 to the next Monday; the filter keeps only the appointments it
+  // describes.
+  std::vector<TLinhaQuadro> MontarQuadro(const TPedidoQuadro& pedido);
 
   // The appointment of a seller and client at a start (the board's cell).
   std::optional<TVisita> Visita(const QString& vendedor, const QString& fantasia, const QDateTime& inicio);
   std::optional<TVisita> VisitaPorRecno(qint64 recno);
+  // Every appointment of a client, by start, in one read.
+  std::vector<TVisita> VisitasDoCliente(const QString& fantasia);
   // Another appointment (not `recno`) of the seller at that very start.
   bool Duplicada(const QString& vendedor, const QDateTime& inicio, qint64 recno);
   // The client is a registered customer (else a potential client).

@@ -1,18 +1,15 @@
-// The activity tree of the organizer read from the filter: the filtered
-// activities copied once into a work table, the counts per sector and per
-// responsible grouped from it, the late activities of each sector and the
-// activities of each responsible.
-//
-// The work tables are session temporary tables on a connection of the
-// window's own (so they reach neither the replication queue nor other
-// cluster nodes and vanish with the connection); each build drops the
-// previous build's. Throws ErroBanco.
+// The activity tree of the organizer read from the filter in one select:
+// the filtered activities, each with the server's rank of its sector and of
+// its responsible (so the groups and their order are the server's, whatever
+// the case and trailing blanks of a name) and whether it repeats an earlier
+// one; the counts per sector and per responsible, the late activities of
+// each sector and the activities of each responsible are made from those
+// rows. A plain read: nothing is written, on any connection. Throws
+// ErroBanco.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <vector>
 
 class TConexao;
@@ -43,23 +40,8 @@ struct TArvoreAtividades {
   std::vector<TSetorArvore> Setores;  // by name
 };
 
-class TMontagemArvore {
-public:
-  // `conexao` is the window's private connection; `nomeTabela` gives fresh
-  // work-table names.
-  TMontagemArvore(TConexao& conexao, std::function<QString()> nomeTabela)
-      : m_conexao(conexao), m_nomeTabela(std::move(nomeTabela)) {}
-
-  // The tree of the activities of table `tabela` ("atendcli" or "concluid")
-  // under the filter's text (`CondicaoFiltro`); late means a deadline
-  // before `agora`.
-  TArvoreAtividades Montar(const QString& tabela, const QString& condicao, const QDateTime& agora);
-  // Drops the work tables of the last build (errors ignored: a lost
-  // connection took them along).
-  void Descartar();
-
-private:
-  TConexao& m_conexao;
-  std::function<QString()> m_nomeTabela;
-  QStringList m_tabelas;
-};
+// The tree of the activities of table `tabela` ("atendcli" or "concluid")
+// under the filter's text (`CondicaoFiltro`, which may end in a limit);
+// late means a deadline before `agora`.
+TArvoreAtividades MontarArvoreAtividades(TConexao& conexao, const QString& tabela, const QString& condicao,
+                                         const QDateTime& agora);

@@ -8,6 +8,7 @@
 #include "parties/dados/vendedor_dados.h"
 #include "parties/regras/vendedor_regras.h"
 #include "platform/banco.h"
+#include "platform/catalogo_banco.h"
 #include "shared/escrita_rede.h"
 
 namespace RR = RegrasRevenda;
@@ -75,8 +76,13 @@ qint64 TRevendasDados::Gravar(const TLinhaCadastro& r, const QString& nomeAntigo
     escrita.Executar(q);
     if (n == 0) n = qint64(escrita.UltimoId());
     if (!renomeia) return n;
+    // The tables there are, in one read of the catalogue (a module not in
+    // use has none).
+    QStringList tabelas;
+    for (const RR::TRenomeacao& p : RR::Renomeacoes()) tabelas << p.Tabela;
+    const QStringList presentes = TabelasNoBanco(escrita.Conexao(), tabelas);
     for (const RR::TRenomeacao& p : RR::Renomeacoes()) {
-      if (!TabelaExistente(escrita.Conexao(), p.Tabela)) continue;  // a module not in use
+      if (!presentes.contains(p.Tabela.toLower())) continue;
       if (aviso) aviso(p.Aviso);
       QString sql = "update " + p.Tabela + " set " + p.Coluna + "=:novo where " + p.Coluna + "=:antigo";
       if (!p.SoTipos.isEmpty()) sql += " and Tipo in ('" + p.SoTipos.join(QStringLiteral("','")) + "')";

@@ -4,6 +4,7 @@
 
 #include <QMap>
 
+#include "crm/dados/consultas_crm.h"
 #include "platform/banco.h"
 #include "shared/rotinas_texto.h"
 
@@ -137,8 +138,9 @@ TEstatisticasVelocidade Calcular(TConexao& rede, TConexao& tmp, const QDateTime&
       a.Empresa = q.Fields(2).AsString();
       a.Responsavel = q.Fields(3).AsString();
       a.Aberto = int(q.Fields(4).AsInteger());
-      a.Inicio = q.Fields(5).AsDateTime();
-      a.Retorno = q.Fields(6).AsDateTime();
+      // Only shown: read as the wall clock says them.
+      a.Inicio = ConsultasCrm::MomentoDeParede(q.Fields(5));
+      a.Retorno = ConsultasCrm::MomentoDeParede(q.Fields(6));
       a.Duracao = q.Fields(7).AsInteger();
       soma += a.Duracao;
       e.Atendimentos.push_back(a);
@@ -182,22 +184,22 @@ TEstatisticasVelocidade Calcular(TConexao& rede, TConexao& tmp, const QDateTime&
   }
   if (!e.Ranking.empty()) e.MediaRanking = somaMedias / double(e.Ranking.size());
 
-  // The workstation's ranking table holds this run only.
+  // The workstation's ranking table holds this run only: its rows in one
+  // insert.
   TTransacao transacao(tmp);
   tmp.Executar(QStringLiteral("delete from velocidade"));
-  TConsulta v(&tmp);
-  v.SetSQL(QStringLiteral("insert into velocidade (Apelido,Posicao,Pendente,Concluido,naociente,Criacao,Pontuacao,"
-                          "MediaGeral) values (:a,:po,:pe,:co,:nc,:cr,:pt,:mg)"));
-  for (const TRankingVelocidade& p : e.Ranking) {
-    v.ParamByName(QStringLiteral("a")) = p.Apelido;
-    v.ParamByName(QStringLiteral("po")) = p.Posicao;
-    v.ParamByName(QStringLiteral("pe")) = p.Pendente;
-    v.ParamByName(QStringLiteral("co")) = p.Concluido;
-    v.ParamByName(QStringLiteral("nc")) = p.NaoCiente;
-    v.ParamByName(QStringLiteral("cr")) = p.Criacao;
-    v.ParamByName(QStringLiteral("pt")) = p.Pontuacao;
-    v.ParamByName(QStringLiteral("mg")) = p.MediaGeral;
-    v.ExecSQL();
+  if (!e.Ranking.empty()) {
+    QStringList linhas;
+    for (const TRankingVelocidade& p : e.Ranking) {
+      QStringList valores;
+      for (const QVariant& v : {QVariant(p.Apelido), QVariant(p.Posicao), QVariant(p.Pendente), QVariant(p.Concluido),
+                                QVariant(p.NaoCiente), QVariant(p.Criacao), QVariant(p.Pontuacao), QVariant(p.MediaGeral)})
+        valores << LiteralSql(v);
+      linhas << QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    tmp.Executar(QStringLiteral("insert into velocidade (Apelido,Posicao,Pendente,Concluido,naociente,Criacao,Pontuacao,"
+                                "MediaGeral) values ") +
+                 linhas.join(QLatin1Char(',')));
   }
   transacao.Confirmar();
   return e;

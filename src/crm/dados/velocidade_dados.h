@@ -25,7 +25,7 @@ struct TContagemVelocidade {
 struct TAtendimentoMedido {
   QString Numero, Cliente, Empresa, Responsavel;
   int Aberto = 0;
-  QDateTime Inicio, Retorno;
+  QDateTime Inicio, Retorno;  // as the wall clock says them (shown only)
   qint64 Duracao = 0;
 };
 

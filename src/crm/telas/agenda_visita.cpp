@@ -95,18 +95,9 @@ TAgendaVisita::TAgendaVisita(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Agenda de Visita"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   montarTela();
-  if (FormProceda) m_tabelaQuadro = hub().NomeTabelaTmp();
 }
 
-TAgendaVisita::~TAgendaVisita() {
-  if (FormProceda && !m_tabelaQuadro.isEmpty()) {
-    try {
-      TAgendaVisitaDados(hub().VarnelRede).DescartarTabela(m_tabelaQuadro);
-    } catch (const ErroBanco&) {
-      // A work table of a connection gone is gone with it.
-    }
-  }
-}
+TAgendaVisita::~TAgendaVisita() = default;
 
 bool TAgendaVisita::Medico() const { return TipoClinica == QStringLiteral("Médica"); }
 
@@ -469,7 +460,7 @@ void TAgendaVisita::BtMontarClick() {
   TPedidoQuadro pedido{Dias[0], CbVendedor->currentText().trimmed(), CbSetor->currentText().trimmed(), Medico(), Filtro};
   try {
     TAgendaVisitaDados dados(hub().VarnelRede);
-    Linhas = dados.MontarQuadro(m_tabelaQuadro, pedido);
+    Linhas = dados.MontarQuadro(pedido);
     CbVendedorImpressao->clear();
     CbVendedorImpressao->addItems(dados.Funcionarios(Medico()));
   } catch (const ErroBanco& e) {

@@ -126,7 +126,6 @@ protected:
   void closeEvent(QCloseEvent* evento) override;
 
 private:
-  QString m_tabelaQuadro;
   QString m_subtitulo = QStringLiteral("Todo o Arquivo");
   bool m_mostrada = false;
   bool m_concluida = false;

@@ -663,13 +663,7 @@ void TClientePotencial::Scroll() {
   const QString fantasia = Atual().value(QStringLiteral("Fantasia"));
   if (Estado != TEstado::Inserindo && m_linha >= 0) {
     try {
-      TConsulta q(&hub().VarnelRede);
-      q.SetSQL(QStringLiteral("select recno from agenda where Fantasia=:f order by DataInicio"));
-      q.ParamByName(QStringLiteral("f")) = fantasia;
-      q.Open();
-      TAgendaVisitaDados agenda(hub().VarnelRede);
-      for (q.First(); !q.Eof(); q.Next())
-        if (auto v = agenda.VisitaPorRecno(q.Fields(0).AsString().toLongLong())) Visitas.push_back(*v);
+      Visitas = TAgendaVisitaDados(hub().VarnelRede).VisitasDoCliente(fantasia);
     } catch (const ErroBanco& e) {
       hub().RegistraLog(QStringLiteral("Cliente Potencial"), e.Mensagem);
     }

@@ -104,10 +104,7 @@ TTessaraOrganizerGestaoAtividade::TTessaraOrganizerGestaoAtividade(QWidget* pare
   FormCreate();
 }
 
-TTessaraOrganizerGestaoAtividade::~TTessaraOrganizerGestaoAtividade() {
-  if (m_montagem) m_montagem->Descartar();
-  m_privada.Disconnect();
-}
+TTessaraOrganizerGestaoAtividade::~TTessaraOrganizerGestaoAtividade() = default;
 
 QDateTime TTessaraOrganizerGestaoAtividade::agora() const {
   const QDateTime v = QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
@@ -526,8 +523,6 @@ void TTessaraOrganizerGestaoAtividade::showEvent(QShowEvent* evento) {
 
 void TTessaraOrganizerGestaoAtividade::closeEvent(QCloseEvent* evento) {
   hub().Aviso(QStringLiteral("Transferindo para Concluído"));
-  if (m_montagem) m_montagem->Descartar();
-  m_privada.Disconnect();
   AtividadeAtual.reset();
   Andamentos.clear();
   hub().Aviso(QString());
@@ -834,14 +829,10 @@ void TTessaraOrganizerGestaoAtividade::MontaTree() {
   TreeAtividade->clear();
   AtividadeAtual.reset();
   m_preenchendo = false;
-  if (!m_montagem) {
-    p.CopiarConexaoRede(m_privada);
-    m_montagem = std::make_unique<TMontagemArvore>(m_privada, [&p] { return p.NomeTabelaTmp(); });
-  }
   const QDateTime momento = agora();
   TArvoreAtividades arvore;
   try {
-    arvore = m_montagem->Montar(TabelaAtividade(), CondicaoFiltro, momento);
+    arvore = MontarArvoreAtividades(p.VarnelRede, TabelaAtividade(), CondicaoFiltro, momento);
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Executa Sql Temporary"), CondicaoFiltro + QStringLiteral("\r\n") + e.Mensagem);
     QApplication::restoreOverrideCursor();

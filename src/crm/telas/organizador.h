@@ -43,7 +43,6 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
-class TMontagemArvore;
 
 class TTessaraOrganizerGestaoAtividade : public QWidget {
   Q_OBJECT
@@ -347,8 +346,6 @@ private:
   RegrasOrganizador::TLinhasInclusao linhasInclusao() const;
   TAtividadesDados dados() const;
 
-  TConexao m_privada{QStringLiteral("OrganizadorArvore")};
-  std::unique_ptr<TMontagemArvore> m_montagem;
   bool m_arvoreMontada = false;
   // The activities the tree shows (the caption's count).
   int m_totalArvore = 0;

@@ -35,6 +35,37 @@ bool TBaixaRetornoDados::LerArquivo(const QString& caminho, QStringList& linhas)
   return true;
 }
 
+namespace {
+
+// Rows of values to a statement up to half a megabyte, well under the
+// server's packet limit.
+constexpr qsizetype kBytesPorComando = 512 * 1024;
+
+// Runs `cabeca` + rows + `cauda` for every batch of `linhas`; the rows the
+// statements changed.
+quint64 executarEmLotes(EscritaRede& escrita, const QString& cabeca, const QStringList& linhas,
+                        const QString& cauda = QString()) {
+  quint64 afetadas = 0;
+  QString sql;
+  for (qsizetype i = 0; i < linhas.size(); ++i) {
+    sql += sql.isEmpty() ? cabeca : QStringLiteral(",");
+    sql += linhas[i];
+    if (i + 1 == linhas.size() || sql.size() >= kBytesPorComando) {
+      afetadas += escrita.Executar(sql + cauda);
+      sql.clear();
+    }
+  }
+  return afetadas;
+}
+
+QString valoresRetorno(const QVariantList& valores) {
+  QStringList l;
+  for (const QVariant& v : valores) l << LiteralSql(v);
+  return QLatin1Char('(') + l.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+}  // namespace
+
 TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
   using RegrasRetorno::TEvento;
   TResultado r;
@@ -44,13 +75,15 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
     RepetirEscrita([&](EscritaRede& escrita) {
       r = TResultado{};
       TConexao& c = escrita.Conexao();
-      // The account's numbered titles, read once.
+      // The account's numbered titles, read once and held until the commit:
+      // what this write decides on them no other station changes meanwhile
+      // (one settled before shows as settled here).
       QHash<QString, std::vector<TTituloRetorno>> titulos;
       {
         TConsulta q(&c);
         q.SetSQL(QStringLiteral("select recno,empresa,cliente,clienteconta,tipo,valorprevisto,numerodocumento from "
                                 "recpag where clienteconta=:conta and (tipo='2' or tipo='4') and numerodocumento<>'' "
-                                "order by recno"));
+                                "order by recno for update"));
         q.ParamByName(QStringLiteral("conta")) = p.Conta;
         q.Open();
         for (; !q.Eof(); q.Next()) {
@@ -61,45 +94,25 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
                                     qRound64(q.Fields(5).AsFloat() * 100.0)});
         }
       }
-      TConsulta baixa(&c);
-      baixa.SetSQL(QStringLiteral("update recpag set tipo='4',datapagamento=:pagamento,conciliado='SIM',"
-                                  "valorreal=:valor where recno=:r and tipo='2'"));
-      TConsulta lancamento(&c);
-      lancamento.SetSQL(QStringLiteral(
-          "insert into recpag (Empresa,cliente,Documento,DataDocumento,DataVencimento,DataPagamento,ValorPrevisto,"
-          "ValorReal,Conciliado,Tipo,CustoSecundario,CustoPrincipal,FormaPagamento,operador,datahoraatualizado,"
-          "ClienteConta,TipoLancamento,NumeroDocumento,Historico) values (:empresa,:cliente,:documento,:hoje,:data,"
-          ":data,:valor,:valor,'SIM',:tipo,:secundario,:principal,'DINHEIRO',:operador,:agora,:conta,'NORMAL',"
-          ":numero,:historico)"));
-      const auto lancar = [&](const TTituloRetorno& t, const TEvento& e, bool tarifa) {
-        const qint64 centavos = tarifa ? e.Tarifa : e.Juros;
-        if (centavos <= 0) return;
-        lancamento.ParamByName(QStringLiteral("empresa")) = t.Empresa;
-        lancamento.ParamByName(QStringLiteral("cliente")) = t.Cliente;
-        lancamento.ParamByName(QStringLiteral("documento")) =
-            NucleoDados->ProximoNumero(t.Empresa, QStringLiteral("DC"), QStringLiteral("recpag"));
-        lancamento.ParamByName(QStringLiteral("hoje")) = p.Hoje;
-        lancamento.ParamByName(QStringLiteral("data")) = brasil ? e.Pagamento : p.Hoje;
-        lancamento.ParamByName(QStringLiteral("valor")) = double(centavos) / 100.0;
-        lancamento.ParamByName(QStringLiteral("tipo")) = tarifa ? QStringLiteral("3") : QStringLiteral("4");
-        lancamento.ParamByName(QStringLiteral("secundario")) = tarifa ? p.TarifaPlano : p.JurosPlano;
-        lancamento.ParamByName(QStringLiteral("principal")) = tarifa ? p.TarifaCentro : p.JurosCentro;
-        lancamento.ParamByName(QStringLiteral("operador")) = p.Usuario;
-        lancamento.ParamByName(QStringLiteral("agora")) = p.Agora;
-        lancamento.ParamByName(QStringLiteral("conta")) = t.Conta;
-        lancamento.ParamByName(QStringLiteral("numero")) = e.Documento;
-        lancamento.ParamByName(QStringLiteral("historico")) = tarifa ? kTarifaHistoricoRetorno : kJurosHistoricoRetorno;
-        escrita.Executar(lancamento);
+      // The settlements (record number, payment date, amount) and the
+      // tariff and interest rows, in file order, written after the file
+      // is read.
+      QStringList baixas;
+      struct TLancamentoRetorno {
+        TTituloRetorno Titulo;
+        const TEvento* Evento;
+        bool Tarifa;
       };
-      // Settles an open title; false when another station settled it meanwhile.
+      std::vector<TLancamentoRetorno> lancamentos;
+      const auto lancar = [&](const TTituloRetorno& t, const TEvento& e, bool tarifa) {
+        if ((tarifa ? e.Tarifa : e.Juros) > 0) lancamentos.push_back({t, &e, tarifa});
+      };
+      // Settles an open title.
       const auto baixar = [&](TTituloRetorno& t, const TEvento& e, qint64 valor) {
-        baixa.ParamByName(QStringLiteral("pagamento")) = e.Pagamento;
-        baixa.ParamByName(QStringLiteral("valor")) = double(valor) / 100.0;
-        baixa.ParamByName(QStringLiteral("r")) = t.Recno;
-        const bool feito = escrita.Executar(baixa) == 1;
+        baixas << valoresRetorno({t.Recno, e.Pagamento, double(valor) / 100.0});
         t.Tipo = QStringLiteral("4");
-        if (feito) ++r.Baixados;
-        return feito;
+        ++r.Baixados;
+        return true;
       };
       // The two amounts of a line, told only where they differ.
       const auto diferenca = [&r](const QString& rotulo, qint64 lido, qint64 esperado) {
@@ -127,9 +140,8 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
           } else if (e.Centavos < t.Previsto) {
             // Paid short: reported, the title stays open.
             diferenca(QStringLiteral(" Valor Previsto "), e.Centavos, t.Previsto);
-          } else if (!baixar(t, e, e.Centavos)) {
-            r.Relatorio << QStringLiteral(" ja baixado ") + e.Chave;
           } else {
+            baixar(t, e, e.Centavos);
             r.Relatorio << QStringLiteral(" Localizado ") + e.Chave;
             diferenca(QStringLiteral(" Valor Pago "), e.Centavos, t.Previsto);
             lancar(t, e, true);
@@ -161,6 +173,40 @@ TBaixaRetornoDados::TResultado TBaixaRetornoDados::Baixar(const TPedido& p) {
         }
         if (!ultimoBaixado && ultimo) diferenca(QStringLiteral(" Valor Previsto "), e.Centavos, ultimo->Previsto);
       }
+
+      // Every settlement in one statement, its title still open (held since
+      // the read, so each one settles).
+      if (executarEmLotes(escrita,
+                          QStringLiteral("update recpag r join (select 0 as recno,null as pagamento,0 as valor union "
+                                         "all values "),
+                          baixas,
+                          QStringLiteral(") v on r.recno=v.recno set r.tipo='4',r.datapagamento=v.pagamento,"
+                                         "r.conciliado='SIM',r.valorreal=v.valor where r.tipo='2'")) !=
+          quint64(baixas.size()))
+        throw ErroBanco(QStringLiteral("Baixa Banco Automática: um título do retorno mudou durante a baixa"));
+      // The tariff and interest rows, numbered in file order, in one insert.
+      QStringList empresas;
+      for (const TLancamentoRetorno& l : lancamentos) empresas << l.Titulo.Empresa;
+      const QStringList documentos = NucleoDados->ProximosNumeros(empresas, QStringLiteral("DC"), QStringLiteral("recpag"));
+      QStringList linhas;
+      for (size_t i = 0; i < lancamentos.size(); ++i) {
+        const TTituloRetorno& t = lancamentos[i].Titulo;
+        const TEvento& e = *lancamentos[i].Evento;
+        const bool tarifa = lancamentos[i].Tarifa;
+        const QDate data = brasil ? e.Pagamento : p.Hoje;
+        const double valor = double(tarifa ? e.Tarifa : e.Juros) / 100.0;
+        linhas << valoresRetorno({t.Empresa, t.Cliente, documentos[qsizetype(i)], p.Hoje, data, data, valor, valor,
+                                  QStringLiteral("SIM"), tarifa ? QStringLiteral("3") : QStringLiteral("4"),
+                                  tarifa ? p.TarifaPlano : p.JurosPlano, tarifa ? p.TarifaCentro : p.JurosCentro,
+                                  QStringLiteral("DINHEIRO"), p.Usuario, p.Agora, t.Conta, QStringLiteral("NORMAL"),
+                                  e.Documento, tarifa ? kTarifaHistoricoRetorno : kJurosHistoricoRetorno});
+      }
+      executarEmLotes(escrita,
+                      QStringLiteral("insert into recpag (Empresa,cliente,Documento,DataDocumento,DataVencimento,"
+                                     "DataPagamento,ValorPrevisto,ValorReal,Conciliado,Tipo,CustoSecundario,"
+                                     "CustoPrincipal,FormaPagamento,operador,datahoraatualizado,ClienteConta,"
+                                     "TipoLancamento,NumeroDocumento,Historico) values "),
+                      linhas);
     });
   }
   if (!r.Relatorio.isEmpty())

@@ -1,5 +1,7 @@
 #include "finance/dados/baixas_dados.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QSet>
 
@@ -17,6 +19,10 @@ void ligarValoresBaixa(TConsulta& q, const QVariantMap& valores) {
 // meanwhile is not touched again.
 // An empty date goes as null.
 QVariant dataBaixa(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// Titles a settling statement names (a record number is at most eleven
+// characters: a statement stays well under the server's packet limit).
+constexpr size_t kTitulosPorBaixa = 20000;
 
 const QString kAindaAbertoBaixa = QStringLiteral(" and (recpag.valorreal<=0 or recpag.valorreal is null) and recpag.tipo=:s_tipo");
 
@@ -41,15 +47,25 @@ TBaixasDados::TResultadoMultipla TBaixasDados::BaixarPorFiltro(const RegrasBaixa
     recnos.reserve(size_t(q.RecordCount()));
     for (; !q.Eof(); q.Next()) recnos.push_back(q.Fields(0).AsInteger());
     q.Close();
-    // One statement per title, its values rendered once; only the record
-    // number changes.
+    // The titles settled by their record numbers, many to a statement (so
+    // that only they are locked, not every title the selection scanned),
+    // each still open when the statement reaches it; its values rendered
+    // once.
     TConsulta u;
     u.SetSQL(QStringLiteral("update recpag ") + set.Condicao + QStringLiteral(" where") + kAindaAbertoBaixa.mid(4) +
-             QStringLiteral(" and recpag.recno="));
+             QStringLiteral(" and recpag.recno in ("));
     ligarValoresBaixa(u, set.Valores);
     u.ParamByName(QStringLiteral("s_tipo")) = tipos->first;
     const QString prefixo = u.TextoFinal();
-    for (qint64 recno : recnos) r.Baixados += int(escrita.Executar(prefixo + QString::number(recno)));
+    for (size_t inicio = 0; inicio < recnos.size(); inicio += kTitulosPorBaixa) {
+      QString sql = prefixo;
+      const size_t fim = std::min(recnos.size(), inicio + kTitulosPorBaixa);
+      for (size_t i = inicio; i < fim; ++i) {
+        if (i > inicio) sql += QLatin1Char(',');
+        sql += QString::number(recnos[i]);
+      }
+      r.Baixados += int(escrita.Executar(sql + QLatin1Char(')')));
+    }
   });
   TConsulta texto;
   texto.SetSQL(QStringLiteral("update recpag ") + selecao.Juncao + QLatin1Char(' ') + set.Condicao +
@@ -160,12 +176,10 @@ int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista, const std::fu
   for (const TTitulo& t : lista) nomes.insert(t.Cliente);
   QHash<QString, RegrasBaixa::TSacado> sacados;
   if (!nomes.isEmpty()) {
-    QStringList literais;
-    for (const QString& n : nomes) literais << LiteralSql(n);
     TConsulta q(&m_rede);
     q.SetSQL(QStringLiteral("select fantasia,cgc,nome,cpf,enderecocob,bairrocob,cidadecob,ufcob,cepcob,endereco,"
                             "numero,bairro,cidade,uf,cep from cliente where fantasia in (") +
-             literais.join(QLatin1Char(',')) + QLatin1Char(')'));
+             TextosSql(QStringList(nomes.cbegin(), nomes.cend())) + QLatin1Char(')'));
     q.Open();
     for (; !q.Eof(); q.Next()) {
       const auto c = [&q](int i) { return q.Fields(i).AsString(); };
@@ -187,6 +201,7 @@ int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista, const std::fu
     w.ExecSQL();
     linhas.clear();
   };
+  qsizetype tamanho = 0;
   for (const TTitulo& t : lista) {
     const RegrasBaixa::TSacado s = sacados.value(t.Cliente.toUpper());
     const QVariantList v{dataBaixa(t.DataDocumento), t.NumeroDocumento, dataBaixa(t.DataVencimento), t.Nf,
@@ -195,7 +210,13 @@ int TBaixasDados::GravarBoletos(const std::vector<TTitulo>& lista, const std::fu
     QStringList l;
     for (const QVariant& x : v) l << LiteralSql(x);
     linhas << QLatin1Char('(') + l.join(QLatin1Char(',')) + QLatin1Char(')');
-    if (linhas.size() >= 500) gravarLote();
+    // Rows to a statement up to half a megabyte, well under the server's
+    // packet limit.
+    tamanho += linhas.back().size() + 1;
+    if (tamanho >= 512 * 1024) {
+      gravarLote();
+      tamanho = 0;
+    }
     if (progresso) progresso(int(&t - lista.data()) + 1);
   }
   gravarLote();

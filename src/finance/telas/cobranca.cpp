@@ -454,6 +454,8 @@ void TCobranca::RefreshClick() {
     return;
   }
   const int atual = LinhaAtual();
+  // A history or contact being typed is saved on its own title first.
+  GravarClick();
   CobrancaArquivos->AbrirRecPag(Selecao, CampoOrdem, TCobrancaArquivos::Hoje());
   mostrarLinhas();
   if (atual >= 0 && atual < DbgCobranca->rowCount()) Posicionar(atual);
@@ -626,9 +628,11 @@ void TCobranca::mostrarLinhas() {
       DbgCobranca->setItem(i, c, item);
     }
   }
-  m_preenchendo = false;
   MontaDbg();
+  // The cursor on the current title, whose customer and contacts were read
+  // with the list (or are those shown): not read again.
   if (!linhas.empty()) DbgCobranca->setCurrentCell(qMax(0, CobrancaArquivos->Atual), 0);
+  m_preenchendo = false;
   mostrarBloco();
   mostrarOcorrencias();
 }
@@ -666,6 +670,8 @@ void TCobranca::DbgCobrancaTitleClick(int coluna) {
   CampoOrdem = campo == QLatin1String("diasatraso") || campo == QLatin1String("corrigido")
                    ? QStringLiteral("recpag.DATAVENCIMENTO")
                    : QStringLiteral("recpag.") + campo;
+  // A history or contact being typed is saved on its own title first.
+  GravarClick();
   try {
     CobrancaArquivos->AbrirRecPag(Selecao, CampoOrdem, TCobrancaArquivos::Hoje());
   } catch (const ErroBanco& e) {

@@ -1,10 +1,13 @@
 #include "parties/dados/cliente_dados.h"
 
+#include <QSet>
+
 #include <QDate>
 #include <QDateTime>
 
 #include "parties/dados/linha_dados.h"
 #include "platform/banco.h"
+#include "platform/catalogo_banco.h"
 
 using RegrasCliente::TCliente;
 
@@ -276,10 +279,45 @@ QStringList TClientesDados::AtualizarERenomear(const TCliente& cliente, const QS
 
 void TClientesDados::cascata(const QString& antigo, const QString& novo, bool contrato,
                              const std::function<void(const QString&)>& aviso, QStringList& escritos) {
-  for (const RegrasCliente::TPassoCascata& passo : RegrasCliente::PassosCascata(contrato)) {
-    if (!passo.Guarda.isEmpty() && TabelaVazia(passo.Guarda)) continue;
+  const std::vector<RegrasCliente::TPassoCascata>& passos = RegrasCliente::PassosCascata(contrato);
+  // Which of the cascade's tables there are, in one read of the catalogue,
+  // and which of its guards hold rows, in one read of them: a step runs
+  // behind a guard that holds rows and writes only the tables there are.
+  QStringList nomes;
+  for (const RegrasCliente::TPassoCascata& passo : passos) {
+    if (!passo.Guarda.isEmpty()) nomes << passo.Guarda.toLower();
+    for (const RegrasCliente::TAtualizacaoNome& a : passo.Atualizacoes) nomes << a.Tabela.toLower();
+  }
+  nomes.removeDuplicates();
+  const QStringList presentes = TabelasNoBanco(m_conexao, nomes);
+  const QSet<QString> existentes(presentes.begin(), presentes.end());
+  QStringList guardas;
+  for (const RegrasCliente::TPassoCascata& passo : passos)
+    if (!passo.Guarda.isEmpty() && existentes.contains(passo.Guarda.toLower())) guardas << passo.Guarda.toLower();
+  guardas.removeDuplicates();
+  QSet<QString> comLinhas;
+  if (!guardas.isEmpty()) {
+    QStringList perguntas;
+    for (const QString& g : guardas) perguntas << QStringLiteral("exists(select 1 from ") + g + QLatin1Char(')');
+    try {
+      TConsulta q(&m_conexao);
+      q.SetSQL(QStringLiteral("select ") + perguntas.join(QLatin1Char(',')));
+      q.Open();
+      for (int i = 0; i < guardas.size(); ++i)
+        if (q.Fields(i).AsInteger() != 0) comLinhas.insert(guardas[i]);
+    } catch (const ErroBanco& e) {
+      // A table the catalogue names and the server does not open (another
+      // letter case on a case-sensitive server): each guard asked alone.
+      if (e.Codigo != kTabelaInexistente) throw;
+      for (const QString& g : guardas)
+        if (!TabelaVazia(g)) comLinhas.insert(g);
+    }
+  }
+  for (const RegrasCliente::TPassoCascata& passo : passos) {
+    if (!passo.Guarda.isEmpty() && !comLinhas.contains(passo.Guarda.toLower())) continue;
     if (aviso && !passo.Aviso.isEmpty()) aviso(passo.Aviso);
     for (const RegrasCliente::TAtualizacaoNome& a : passo.Atualizacoes) {
+      if (!existentes.contains(a.Tabela.toLower())) continue;  // a module not in use
       QString sql = "update " + a.Tabela + " set " + a.Coluna + "=:novo where " + a.Coluna + "=:antigo";
       if (!a.SoTipos.isEmpty()) sql += " and Tipo in ('" + a.SoTipos.join(QStringLiteral("','")) + "')";
       for (const QString& t : a.ExcetoTipos) sql += " and Tipo<>'" + t + "'";
@@ -290,8 +328,7 @@ void TClientesDados::cascata(const QString& antigo, const QString& novo, bool co
       try {
         q.ExecSQL();
       } catch (const ErroBanco& e) {
-        // A table of a module not in use (behind a guard that holds rows,
-        // such as the weekday agendas of the dental step).
+        // A table the catalogue names that the server does not open.
         if (e.Codigo == kTabelaInexistente) continue;
         throw;
       }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/banco.h"
+#include "platform/catalogo_banco.h"
 #include "shared/rotinas_data.h"
 
 using namespace RegrasGraficos;
@@ -59,16 +60,8 @@ void TGraficosDados::cadaFonte(const std::vector<FonteGrafico>& fontes, bool com
 }
 
 QSet<QString> TabelasExistentesGrafico(TConexao& conexao, const QStringList& tabelas) {
-  QStringList lista;
-  for (const QString& t : tabelas) lista << TextoSql(t);
-  TConsulta q(&conexao);
-  q.SetSQL(QStringLiteral("select lower(table_name) from information_schema.tables where table_schema=database() and "
-                          "table_name in (") +
-           lista.join(QLatin1Char(',')) + QLatin1Char(')'));
-  q.Open();
-  QSet<QString> existem;
-  for (; !q.Eof(); q.Next()) existem.insert(q.Fields(0).AsString());
-  return existem;
+  const QStringList presentes = TabelasNoBanco(conexao, tabelas);
+  return QSet<QString>(presentes.begin(), presentes.end());
 }
 
 ResultadoGrafico TGraficosDados::Dia(const FiltroGrafico& filtro) {

@@ -209,7 +209,7 @@ std::vector<LinhaGrafico> TGraficosFinanceiroDados::Diario(const QDate& inicio, 
   TConsulta q(&m_rede);
   q.SetSQL(QStringLiteral(
       "select day(datapagamento),sum(valorreal) from recpag where datapagamento>=:inicio and datapagamento<=:fim "
-      "and (tipo=3 or tipo=6) and tipolancamento<>'DISTRIBUIDOR' group by day(datapagamento) order by 1"));
+      "and tipo in ('3','6') and tipolancamento<>'DISTRIBUIDOR' group by day(datapagamento) order by 1"));
   q.ParamByName(QStringLiteral("inicio")) = inicio.toString(QStringLiteral("yyyy-MM-dd"));
   q.ParamByName(QStringLiteral("fim")) = fim.toString(QStringLiteral("yyyy-MM-dd"));
   q.Open();
@@ -319,7 +319,7 @@ std::vector<LinhaVariacao> TGraficosFinanceiroDados::CalculaVariacaoMedia(ModoVa
     TConsulta q(&m_rede);
     q.SetSQL(QStringLiteral("select month(datapagamento),max(year(datapagamento)),sum(valorreal) from recpag where ") +
              porCentro +
-             QStringLiteral(" and tipo=3 and datapagamento between :inicio and :fim group by month(datapagamento) "
+             QStringLiteral(" and tipo='3' and datapagamento between :inicio and :fim group by month(datapagamento) "
                             "order by 1"));
     q.ParamByName(QStringLiteral("principal")) = l.Principal;
     q.ParamByName(QStringLiteral("secundario")) = l.Secundario;

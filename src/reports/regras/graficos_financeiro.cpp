@@ -77,9 +77,11 @@ FiltroCpr MontarFiltroCpr(const EntradaCpr& e, const QString& empresasGrafico) {
   MontagemCpr m;
   const TipoFinanceiro k = e.Tipo;
   const bool umAlvo = e.Alvo == AlvoFinanceiro::UmCentro || e.Alvo == AlvoFinanceiro::UmPlano;
-  if (k == TipoFinanceiro::ComparativoAnual) m.Tipos("(tipo=1 or tipo=2 or tipo=3 or tipo=4 or tipo=5 or tipo=6)");
-  if (k == TipoFinanceiro::Saidas && !umAlvo) m.Tipos("(tipo=1 or tipo=3 or tipo=5 or tipo=6)");
-  if (k == TipoFinanceiro::Entradas && !umAlvo) m.Tipos("(tipo=2 or tipo=4)");
+  // Kinds are compared as the one-character texts they are: a number would
+  // have the server convert every title's kind before comparing it.
+  if (k == TipoFinanceiro::ComparativoAnual) m.Tipos("tipo in ('1','2','3','4','5','6')");
+  if (k == TipoFinanceiro::Saidas && !umAlvo) m.Tipos("tipo in ('1','3','5','6')");
+  if (k == TipoFinanceiro::Entradas && !umAlvo) m.Tipos("tipo in ('2','4')");
   // Each period given narrows the titles; the title names the last one, and
   // the month charts group on its column.
   const auto periodo = [&](const PeriodoCpr& p, const char* coluna, const char* campo, const char* nome) {
@@ -104,8 +106,8 @@ FiltroCpr MontarFiltroCpr(const EntradaCpr& e, const QString& empresasGrafico) {
     if (!Distribuicao(k) || nome.trimmed().isEmpty()) return;
     f.TituloGrafico += QLatin1Char('(') + QString::fromUtf8(titulo) + QLatin1Char('=') + nome + QLatin1Char(')');
     const char* tipos = k == TipoFinanceiro::Saidas
-                            ? (vencimentoOuEmissao ? "(tipo=1 or tipo=3 or tipo=5 or tipo=6)" : "(tipo=3 or tipo=6)")
-                            : (vencimentoOuEmissao ? "(tipo=2 or tipo=4)" : "(tipo=4)");
+                            ? (vencimentoOuEmissao ? "tipo in ('1','3','5','6')" : "tipo in ('3','6')")
+                            : (vencimentoOuEmissao ? "tipo in ('2','4')" : "tipo in ('4')");
     m.Clausulas << QString::fromLatin1(tipos) + QStringLiteral(" and ") + QString::fromLatin1(coluna) +
                        QLatin1Char('=') + m.Valor(nome) + QStringLiteral(" and ") + QString::fromLatin1(kSemDistribuidor);
   };
@@ -113,12 +115,12 @@ FiltroCpr MontarFiltroCpr(const EntradaCpr& e, const QString& empresasGrafico) {
   alvo(e.Plano, "CustoSecundario", "Plano de Contas");
   if (k == TipoFinanceiro::PrevisaoLucro) {
     f.TituloGrafico = QStringLiteral("(Previsão de Lucro)");
-    m.Tipos("(tipo=1 or tipo=2 or tipo=3 or tipo=4 or tipo=5 or tipo=6)");
+    m.Tipos("tipo in ('1','2','3','4','5','6')");
   }
   if (k == TipoFinanceiro::SaldoLiquido || k == TipoFinanceiro::ComparativoEmpresas) {
     f.TituloGrafico = QStringLiteral("(Saldo Líquido)");
-    m.Tipos(vencimentoOuEmissao ? "(tipo=1 or tipo=2 or tipo=3 or tipo=4 or tipo=5 or tipo=6)"
-                                : "(tipo=3 or tipo=4 or tipo=6)");
+    m.Tipos(vencimentoOuEmissao ? "tipo in ('1','2','3','4','5','6')"
+                                : "tipo in ('3','4','6')");
   }
   if (e.EmpresasVisiveis) {
     QStringList empresas;
@@ -170,8 +172,8 @@ FiltroCpr FiltroEmpresaCpr(const EntradaCpr& e, const QString& centro) {
   }
   if (e.Alvo == AlvoFinanceiro::TodosCentros && Distribuicao(e.Tipo))
     m.Clausulas << QStringLiteral("CustoPrincipal=") + m.Valor(centro) +
-                       (e.Tipo == TipoFinanceiro::Saidas ? QStringLiteral(" and (tipo=3 or tipo=6) and ")
-                                                         : QStringLiteral(" and tipo=4 and ")) +
+                       (e.Tipo == TipoFinanceiro::Saidas ? QStringLiteral(" and tipo in ('3','6') and ")
+                                                         : QStringLiteral(" and tipo in ('4') and ")) +
                        QString::fromLatin1(kSemDistribuidor);
   f.Condicao = m.Clausulas.isEmpty() ? QString() : QStringLiteral(" where ") + m.Clausulas.join(QStringLiteral(" and "));
   f.Parametros = std::move(m.Parametros);

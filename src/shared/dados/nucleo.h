@@ -219,6 +219,10 @@ public:
   // A counter that cannot be read or advanced stops the numbering: the
   // message is shown and the calling operation ends with EAbort.
   QString ProximoNumero(const QString& empresa, const QString& tipo, const QString& tabela);
+  // One number for each entry of `empresas` (its company), in order, each
+  // counter drawn on in one statement where the kind allows
+  // (TNumerador::Proximos); stops the same way.
+  QStringList ProximosNumeros(const QStringList& empresas, const QString& tipo, const QString& tabela);
 
   // --- the replication queue ------------------------------------------------
   // After a successful statement of ExecutaSql: queues it for replication

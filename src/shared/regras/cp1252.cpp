@@ -37,10 +37,19 @@ QString DeCp1252(const QByteArray& bytes) {
 }
 
 QByteArray ArquivoCp1252(const QStringList& linhas) {
-  QByteArray r;
+  // The file's size known first, each character written in its place (a
+  // tablet load is tens of thousands of lines).
+  qsizetype tamanho = 0;
+  for (const QString& l : linhas) tamanho += l.size() + 2;
+  QByteArray r(tamanho, Qt::Uninitialized);
+  char* d = r.data();
   for (const QString& l : linhas) {
-    r += ParaCp1252(l);
-    r += "\r\n";
+    for (const QChar c : l) {
+      const char16_t u = c.unicode();
+      *d++ = u < 0x80 ? char(u) : ByteCp1252(c);
+    }
+    *d++ = '\r';
+    *d++ = '\n';
   }
   return r;
 }

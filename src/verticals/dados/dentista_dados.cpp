@@ -189,46 +189,57 @@ TResultadoGeracao TDentistasDados::Gerar(const QString& dentista, const TSemana&
       r.Excluidas += int(e.Executar(c));
     }
     // The rows each start already has in the period (booked ones too), one
-    // read a table: the dentist's row held, nobody else adds to them now.
+    // read of every table with a turn: the dentist's row held, nobody else
+    // adds to them now.
     std::array<QHash<QDateTime, int>, kDias> existentes;
+    std::array<bool, kDias> temTurno{};
+    QStringList contagens;
     for (int d = 0; d < kDias; ++d) {
-      bool temTurno = false;
-      for (const TTurno& turno : semana[size_t(d)]) temTurno = temTurno || !Inicios(turno).empty();
-      if (!temTurno) continue;
+      for (const TTurno& turno : semana[size_t(d)]) temTurno[size_t(d)] = temTurno[size_t(d)] || !Inicios(turno).empty();
+      if (temTurno[size_t(d)])
+        contagens << QStringLiteral("select %1,Data,count(recno) from %2 where Dentista=:d and Data>=:i and Data<=:f "
+                                    "group by Data")
+                         .arg(d)
+                         .arg(TabelaDia(d));
+    }
+    if (!contagens.isEmpty()) {
       TConsulta q(&e.Conexao());
-      q.SetSQL(QStringLiteral("select Data,count(recno) from ") + TabelaDia(d) +
-               QStringLiteral(" where Dentista=:d and Data>=:i and Data<=:f group by Data"));
+      q.SetSQL(contagens.join(QStringLiteral(" union all ")));
       q.ParamByName(QStringLiteral("d")) = dentista;
       q.ParamByName(QStringLiteral("i")) = QDateTime(inicio, QTime(0, 0));
       q.ParamByName(QStringLiteral("f")) = QDateTime(fim, QTime(23, 59, 59));
       q.Open();
-      for (; !q.Eof(); q.Next()) existentes[size_t(d)][q.Fields(0).AsDateTime()] = int(q.Fields(1).AsInteger());
+      for (; !q.Eof(); q.Next())
+        existentes[size_t(q.Fields(0).AsInteger())][q.Fields(1).AsDateTime()] = int(q.Fields(2).AsInteger());
     }
-    // Each day's missing rows in one statement.
+    // Each weekday table's missing rows of the period, day by day, in one
+    // statement (or a few, each well under the server's packet limit).
+    const QString dentistaSql = LiteralSql(dentista), usuarioSql = LiteralSql(usuario), agoraSql = LiteralSql(agora);
+    std::array<QString, kDias> linhas;
+    const auto gravar = [&](int d) {
+      if (linhas[size_t(d)].isEmpty()) return;
+      r.Criadas += int(e.Executar(QStringLiteral("insert into ") + TabelaDia(d) +
+                                  QStringLiteral(" (dentista,data,datahoraconfirmado,quemgerou,datahoragerou) values ") +
+                                  linhas[size_t(d)]));
+      linhas[size_t(d)].clear();
+    };
     for (QDate data = inicio; data.isValid() && data <= fim; data = data.addDays(1)) {
       if (dia) dia(data);
       const int d = DiaDaData(data);
-      QStringList linhas;
-      std::vector<QDateTime> vagas;
+      QString& l = linhas[size_t(d)];
       for (const TTurno& turno : semana[size_t(d)])
         for (const int minutos : Inicios(turno)) {
           const QDateTime vaga(data, QTime(minutos / 60, minutos % 60));
+          const QString vagaSql = LiteralSql(vaga);
           for (int faltam = turno.Cadeiras - existentes[size_t(d)].value(vaga); faltam > 0; --faltam) {
-            linhas << QStringLiteral("(:d,:s%1,null,:q,:g)").arg(vagas.size());
-            vagas.push_back(vaga);
+            if (!l.isEmpty()) l += QLatin1Char(',');
+            l += QLatin1Char('(') + dentistaSql + QLatin1Char(',') + vagaSql + QStringLiteral(",null,") + usuarioSql +
+                 QLatin1Char(',') + agoraSql + QLatin1Char(')');
           }
         }
-      if (linhas.isEmpty()) continue;
-      TConsulta ins(&e.Conexao());
-      ins.SetSQL(QStringLiteral("insert into ") + TabelaDia(d) +
-                 QStringLiteral(" (dentista,data,datahoraconfirmado,quemgerou,datahoragerou) values ") +
-                 linhas.join(QLatin1Char(',')));
-      ins.ParamByName(QStringLiteral("d")) = dentista;
-      ins.ParamByName(QStringLiteral("q")) = usuario;
-      ins.ParamByName(QStringLiteral("g")) = agora;
-      for (size_t k = 0; k < vagas.size(); ++k) ins.ParamByName(QStringLiteral("s%1").arg(k)) = vagas[k];
-      r.Criadas += int(e.Executar(ins));
+      if (l.size() >= 512 * 1024) gravar(d);
     }
+    for (int d = 0; d < kDias; ++d) gravar(d);
     return r;
   });
 }

@@ -3,6 +3,7 @@
 // its checks and archive, the renegotiation into instalments (and a failed
 // one that leaves everything in place), the letters and the
 // debt-composition form, and the road walked by keys on the two screens.
+#include "platform/sonda_banco.h"
 #include "support/teste.h"
 
 #include <QApplication>
@@ -202,6 +203,20 @@ TEST_F(CobrancaTela, ListagemContagemFaixasCoresEMarcas) {
   t->GravarClick();
   EXPECT_EQ(V(QStringLiteral("select historico from recpag where recno=%1").arg(q45)), "PROMETEU PAGAR DIA 10");
   EXPECT_EQ(t->Status[0]->text(), "Gravado");
+  // A history being typed when the list is ordered again is saved on its
+  // own title, not on the one the cursor lands on; the listing read anew
+  // reads the current customer once.
+  t->DbHistorico->setPlainText("PAGA NA SEXTA");
+  int clientesLidos = 0;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    clientesLidos += sql.startsWith("select * from cliente where");
+  };
+  t->DbgCobrancaTitleClick(4);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(clientesLidos, 1);
+  EXPECT_EQ(V(QStringLiteral("select historico from recpag where recno=%1").arg(q45)), "PAGA NA SEXTA");
+  EXPECT_EQ(V(QStringLiteral("select count(*) from recpag where historico='PAGA NA SEXTA'")), "1");
+  EXPECT_EQ(t->DbHistorico->toPlainText(), t->Linhas().front().Titulo.Historico);
   // Titles are neither added nor deleted here.
   t->DbgCobranca->setFocus();
   t->ExcluirClick();

@@ -5,6 +5,7 @@
 
 #include "parties/dados/cliente_dados.h"
 #include "parties/tabelas_cliente.h"
+#include "platform/sonda_banco.h"
 #include "shared/proceda.h"
 
 using namespace RegrasCliente;
@@ -99,6 +100,28 @@ TEST_F(ClientesDados, CascataTudoOuNada) {
   Sql("insert into vendedor (nome) values ('V')", Nome());
   EXPECT_THROW(Dados().RenomearEmCascata("A", "B", false), ErroBanco);
   EXPECT_EQ(V("select cliente from recpag"), "A");
+}
+
+// A step whose guard holds rows writes only the tables there are: the dental
+// module's radiographs and Monday agenda renamed, its absent tables passed
+// by. Which tables there are and which guards hold rows are two reads, not
+// one a table.
+TEST_F(ClientesDados, CascataSoNasTabelasQueHa) {
+  Novo("A");
+  Sql("insert into recpag (cliente,tipo) values ('A','2')", Nome());
+  Sql("create table radiog (recno int auto_increment primary key, cliente varchar(60))", Nome());
+  Sql("create table segunda (recno int auto_increment primary key, paciente varchar(60))", Nome());
+  Sql("insert into radiog (cliente) values ('A'),('OUTRO')", Nome());
+  Sql("insert into segunda (paciente) values ('A')", Nome());
+  int leituras = 0;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { leituras += sql.startsWith("select"); };
+  const QStringList escritos = Dados().RenomearEmCascata("A", "B", false);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(leituras, 2);
+  EXPECT_EQ(V("select cliente from recpag"), "B");
+  EXPECT_EQ(V("select group_concat(cliente order by recno) from radiog"), "B,OUTRO");
+  EXPECT_EQ(V("select paciente from segunda"), "B");
+  EXPECT_EQ(escritos.size(), 3);
 }
 
 TEST_F(ClientesDados, CloneComNomeProvisorio) {

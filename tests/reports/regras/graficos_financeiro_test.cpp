@@ -36,30 +36,30 @@ TEST(FiltroCprRegras, CondicaoETituloPorTipoEPeriodo) {
     const char* campo;
   } casos[] = {
       {TipoFinanceiro::Saidas, AlvoFinanceiro::TodosCentros, true, false, "",
-       " where (tipo=1 or tipo=3 or tipo=5 or tipo=6) and TipoLancamento<>'DISTRIBUIDOR' and "
+       " where tipo in ('1','3','5','6') and TipoLancamento<>'DISTRIBUIDOR' and "
        "DataVencimento>='2026-03-01' and DataVencimento<='2026-03-31'",
        "(Vencimento>=01/03/2026)(Vencimento<=31/03/2026)(Centro de Resultado)", "datavencimento"},
       // Due and payment periods: both ranges, the payment one named, only
       // titles settled by a positive amount.
       {TipoFinanceiro::Entradas, AlvoFinanceiro::TodosPlanos, true, true, "",
-       " where (tipo=2 or tipo=4) and TipoLancamento<>'DISTRIBUIDOR' and DataVencimento>='2026-03-01' and "
+       " where tipo in ('2','4') and TipoLancamento<>'DISTRIBUIDOR' and DataVencimento>='2026-03-01' and "
        "DataVencimento<='2026-03-31' and DataPagamento>='2026-03-01' and DataPagamento<='2026-03-31' and ValorReal>0",
        "(Pagamento>=01/03/2026)(Pagamento<=31/03/2026)(Plano de Contas)", "datapagamento"},
       // One centre with a payment period only: the settled kinds of that
       // centre, its name bound (a quote in it stays a value).
       {TipoFinanceiro::Saidas, AlvoFinanceiro::UmCentro, false, true, "D'ÁGUA",
-       " where DataPagamento>='2026-03-01' and DataPagamento<='2026-03-31' and (tipo=3 or tipo=6) and "
+       " where DataPagamento>='2026-03-01' and DataPagamento<='2026-03-31' and tipo in ('3','6') and "
        "CustoPrincipal='D'ÁGUA' and TipoLancamento<>'DISTRIBUIDOR' and ValorReal>0",
        "(Pagamento>=01/03/2026)(Pagamento<=31/03/2026)(Centro de Resultado=D'ÁGUA)", "datapagamento"},
       {TipoFinanceiro::SaldoLiquido, AlvoFinanceiro::TodosCentros, false, true, "",
-       " where DataPagamento>='2026-03-01' and DataPagamento<='2026-03-31' and (tipo=3 or tipo=4 or tipo=6) and "
+       " where DataPagamento>='2026-03-01' and DataPagamento<='2026-03-31' and tipo in ('3','4','6') and "
        "TipoLancamento<>'DISTRIBUIDOR' and ValorReal>0",
        "(Saldo Líquido)", "datapagamento"},
       // A centre's name left in a hidden edit of another kind: ignored, no
       // dangling joiner.
       {TipoFinanceiro::PrevisaoLucro, AlvoFinanceiro::TodosCentros, true, false, "ADMIN",
-       " where DataVencimento>='2026-03-01' and DataVencimento<='2026-03-31' and (tipo=1 or tipo=2 or tipo=3 or "
-       "tipo=4 or tipo=5 or tipo=6) and TipoLancamento<>'DISTRIBUIDOR'",
+       " where DataVencimento>='2026-03-01' and DataVencimento<='2026-03-31' and tipo in ('1','2','3',"
+       "'4','5','6') and TipoLancamento<>'DISTRIBUIDOR'",
        "(Previsão de Lucro)", "datavencimento"},
   };
   for (const auto& c : casos) {
