@@ -9,6 +9,24 @@ QString textoArq(const TConsulta& q, const char* campo) { return q.FieldByName(Q
 double valorArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
 bool marcadoArq(const TConsulta& q) { return q.FieldByName(QStringLiteral("alterado")).AsInteger() != 0; }
 
+// The time of day of a date-time field as AsDateTime reads it (none for a
+// null or a field without a date), without the local date-time itself: a
+// file reads one per row, and each local one asks the system for its time
+// zone. The digits of "YYYY-MM-DD HH:MM:SS"; anything else through AsDateTime.
+QTime horaArq(const TConsulta& q, const char* campo) {
+  const TCampo c = q.FieldByName(QLatin1String(campo));
+  const QByteArray b = c.AsBytes();
+  if (b.size() >= 19 && b[13] == ':' && b[16] == ':') {
+    const auto dois = [&b](int de) {
+      return b[de] < '0' || b[de] > '9' || b[de + 1] < '0' || b[de + 1] > '9' ? -1 : (b[de] - '0') * 10 + (b[de + 1] - '0');
+    };
+    const QTime t(dois(11), dois(14), dois(17));
+    if (t.isValid()) return c.AsDate().isValid() ? t : QTime();
+  }
+  const QDateTime d = c.AsDateTime();
+  return d.isValid() ? d.time() : QTime();
+}
+
 // " and <coluna> in (:<prefixo>0,...)" with each value bound.
 QString condicaoListaArq(const QString& coluna, const QString& prefixo, const QStringList& valores) {
   QStringList nomes;
@@ -299,7 +317,7 @@ QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& emp
     a.Cupom = textoArq(q, "cupom");
     a.NotaFiscal = textoArq(q, "nf");
     a.Data = q.FieldByName(QStringLiteral("data")).AsDate();
-    a.Emissao = q.FieldByName(QStringLiteral("emissao")).AsDateTime();
+    a.Hora = horaArq(q, "emissao");
     a.InicioLitros = valorArq(q, "iniciolitros");
     a.FimLitros = valorArq(q, "fimlitros");
     a.Volume = valorArq(q, "totallitros");

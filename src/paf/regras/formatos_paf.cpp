@@ -15,6 +15,10 @@ QString FormatarNumeroPaf(const QString& texto, int largura) {
 
 QString FormatarDataPaf(const QDateTime& dataHora) { return dataHora.date().toString(QStringLiteral("yyyyMMdd")); }
 
+// The date alone, with no local date-time made of it: a file writes one per
+// record, and each local one asks the system for its time zone.
+QString FormatarDataPaf(const QDate& data) { return data.toString(QStringLiteral("yyyyMMdd")); }
+
 QString FormatarHoraPaf(const QDateTime& dataHora) { return dataHora.time().toString(QStringLiteral("HHmmss")); }
 
 QString RetiraPontuacao(const QString& texto) {

@@ -216,16 +216,18 @@ QStringList LinhasEncerrantesPaf(const QList<TBicoPaf>& bicos) {
 }
 
 QString RegistroC2(const TEmitentePaf& e, const TAbastecimentoPaf& a) {
-  const QString data = FormatarDataPaf(a.Data), hora = FormatarHoraPaf(a.Emissao);
-  const QString r = QStringLiteral("C2");
-  return r + CampoDigitosPaf({r, "CNPJ"}, e.Cnpj, 14) + CampoTextoPaf(a.SerieBomba, 15) + CampoTextoPaf(a.Tanque, 3) +
+  const QString data = FormatarDataPaf(a.Data), hora = a.Hora.toString(QStringLiteral("HHmmss"));
+  // The fields' names made once: a file writes one record per fuelling.
+  static const QString r = QStringLiteral("C2");
+  static const TCampoFixo cnpj{r, QStringLiteral("CNPJ")}, inicial{r, QStringLiteral("Encerrante Inicial")},
+      final{r, QStringLiteral("Encerrante Final")}, coo{r, QStringLiteral("COO")},
+      nota{r, QStringLiteral("Número da Nota Fiscal")}, volume{r, QStringLiteral("Volume")};
+  return r + CampoDigitosPaf(cnpj, e.Cnpj, 14) + CampoTextoPaf(a.SerieBomba, 15) + CampoTextoPaf(a.Tanque, 3) +
          CampoTextoPaf(a.BombaMecanica, 3) + CampoTextoPaf(a.Bico, 3) +
          CampoTextoPaf(a.Combustivel.trimmed(), 20, PreenchimentoPaf(a.Alterado)) + data + hora +
-         CampoValorPaf({r, "Encerrante Inicial"}, a.InicioLitros, 15) +
-         CampoValorPaf({r, "Encerrante Final"}, a.FimLitros, 15) + CampoTextoPaf(a.Status, 10) +
-         CampoTextoPaf(a.SerieEcf, 20) + data + hora + CampoDigitosPaf({r, "COO"}, a.Cupom, 6) +
-         CampoDigitosPaf({r, "Número da Nota Fiscal"}, a.NotaFiscal, 6) +
-         CampoValorPaf({r, "Volume"}, a.Volume, 10, 3);
+         CampoValorPaf(inicial, a.InicioLitros, 15) + CampoValorPaf(final, a.FimLitros, 15) +
+         CampoTextoPaf(a.Status, 10) + CampoTextoPaf(a.SerieEcf, 20) + data + hora +
+         CampoDigitosPaf(coo, a.Cupom, 6) + CampoDigitosPaf(nota, a.NotaFiscal, 6) + CampoValorPaf(volume, a.Volume, 10, 3);
 }
 
 // ---------------------------------------------------------------------------
