@@ -7,14 +7,25 @@ namespace {
 
 QString textoArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 double valorArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
+
+// A column's position, found once for a file that reads it on every row
+// (a lookup by name compares the names of the columns before it).
+int colunaArq(const TConsulta& q, const char* nome) {
+  const QLatin1String n(nome);
+  for (int i = 0; i < q.FieldCount(); ++i)
+    if (q.FieldInfo(i).Nome.compare(n, Qt::CaseInsensitive) == 0) return i;
+  throw ErroBanco(q.Name + QStringLiteral(": Campo ") + n + QStringLiteral(" não encontrado"));
+}
+QString textoArq(const TConsulta& q, int coluna) { return q.Fields(coluna).AsString(); }
+double valorArq(const TConsulta& q, int coluna) { return q.Fields(coluna).AsFloat(); }
 bool marcadoArq(const TConsulta& q) { return q.FieldByName(QStringLiteral("alterado")).AsInteger() != 0; }
 
 // The time of day of a date-time field as AsDateTime reads it (none for a
 // null or a field without a date), without the local date-time itself: a
 // file reads one per row, and each local one asks the system for its time
 // zone. The digits of "YYYY-MM-DD HH:MM:SS"; anything else through AsDateTime.
-QTime horaArq(const TConsulta& q, const char* campo) {
-  const TCampo c = q.FieldByName(QLatin1String(campo));
+QTime horaArq(const TConsulta& q, int coluna) {
+  const TCampo c = q.Fields(coluna);
   const QByteArray b = c.AsBytes();
   if (b.size() >= 19 && b[13] == ':' && b[16] == ':') {
     const auto dois = [&b](int de) {
@@ -112,20 +123,26 @@ QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const 
   else
     vincularListaArq(q, QStringLiteral("d"), porDescricao);
   q.Open();
+  const int codigo = colunaArq(q, "codigo"), descricao = colunaArq(q, "descricao"), unidade = colunaArq(q, "unidade"),
+            producao = colunaArq(q, "indic_producao"), arredondamento = colunaArq(q, "indic_arredondamento"),
+            preco = colunaArq(q, "PrecoVenda"), saldo = colunaArq(q, "saldo"), icms = colunaArq(q, "CobrarIcms"),
+            substituicao = colunaArq(q, "CobrarIcmsSubstituicao"), aliquota = colunaArq(q, "aliquota"),
+            alterado = colunaArq(q, "alterado");
   QList<TProdutoPaf> r;
+  r.reserve(q.RecordCount());
   for (; !q.Eof(); q.Next()) {
     TProdutoPaf p;
-    p.Codigo = textoArq(q, "codigo");
-    p.Descricao = textoArq(q, "descricao");
-    p.Unidade = textoArq(q, "unidade");
-    p.IndicProducao = textoArq(q, "indic_producao");
-    p.IndicArredondamento = textoArq(q, "indic_arredondamento");
-    p.Preco = valorArq(q, "PrecoVenda");
-    p.Saldo = valorArq(q, "saldo");
-    p.CobrarIcms = textoArq(q, "CobrarIcms");
-    p.CobrarIcmsSubstituicao = textoArq(q, "CobrarIcmsSubstituicao");
-    p.Aliquota = valorArq(q, "aliquota");
-    p.Alterado = marcadoArq(q);
+    p.Codigo = textoArq(q, codigo);
+    p.Descricao = textoArq(q, descricao);
+    p.Unidade = textoArq(q, unidade);
+    p.IndicProducao = textoArq(q, producao);
+    p.IndicArredondamento = textoArq(q, arredondamento);
+    p.Preco = valorArq(q, preco);
+    p.Saldo = valorArq(q, saldo);
+    p.CobrarIcms = textoArq(q, icms);
+    p.CobrarIcmsSubstituicao = textoArq(q, substituicao);
+    p.Aliquota = valorArq(q, aliquota);
+    p.Alterado = q.Fields(alterado).AsInteger() != 0;
     r << p;
   }
   return r;
@@ -304,24 +321,31 @@ QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& emp
            QStringLiteral(" order by moviment.data,moviment.recno"));
   if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
   q.Open();
+  const int serie = colunaArq(q, "serie"), tanque = colunaArq(q, "tanque"), mecanica = colunaArq(q, "bombamecanica"),
+            bico = colunaArq(q, "bomba"), combustivel = colunaArq(q, "combustivel"),
+            status = colunaArq(q, "statusabastecimento"), ecf = colunaArq(q, "numerofabricacao"),
+            cupom = colunaArq(q, "cupom"), nota = colunaArq(q, "nf"), data = colunaArq(q, "data"),
+            emissao = colunaArq(q, "emissao"), inicio = colunaArq(q, "iniciolitros"), fim = colunaArq(q, "fimlitros"),
+            volume = colunaArq(q, "totallitros"), alterado = colunaArq(q, "alterado");
   QList<TAbastecimentoPaf> r;
+  r.reserve(q.RecordCount());
   for (; !q.Eof(); q.Next()) {
     TAbastecimentoPaf a;
-    a.SerieBomba = textoArq(q, "serie");
-    a.Tanque = textoArq(q, "tanque");
-    a.BombaMecanica = textoArq(q, "bombamecanica");
-    a.Bico = textoArq(q, "bomba");
-    a.Combustivel = textoArq(q, "combustivel");
-    a.Status = textoArq(q, "statusabastecimento");
-    a.SerieEcf = textoArq(q, "numerofabricacao");
-    a.Cupom = textoArq(q, "cupom");
-    a.NotaFiscal = textoArq(q, "nf");
-    a.Data = q.FieldByName(QStringLiteral("data")).AsDate();
-    a.Hora = horaArq(q, "emissao");
-    a.InicioLitros = valorArq(q, "iniciolitros");
-    a.FimLitros = valorArq(q, "fimlitros");
-    a.Volume = valorArq(q, "totallitros");
-    a.Alterado = marcadoArq(q);
+    a.SerieBomba = textoArq(q, serie);
+    a.Tanque = textoArq(q, tanque);
+    a.BombaMecanica = textoArq(q, mecanica);
+    a.Bico = textoArq(q, bico);
+    a.Combustivel = textoArq(q, combustivel);
+    a.Status = textoArq(q, status);
+    a.SerieEcf = textoArq(q, ecf);
+    a.Cupom = textoArq(q, cupom);
+    a.NotaFiscal = textoArq(q, nota);
+    a.Data = q.Fields(data).AsDate();
+    a.Hora = horaArq(q, emissao);
+    a.InicioLitros = valorArq(q, inicio);
+    a.FimLitros = valorArq(q, fim);
+    a.Volume = valorArq(q, volume);
+    a.Alterado = q.Fields(alterado).AsInteger() != 0;
     r << a;
   }
   return r;

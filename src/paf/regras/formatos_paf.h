@@ -21,6 +21,7 @@ QString FormatarNumeroPaf(const QString& texto, int largura);
 QString FormatarDataPaf(const QDateTime& dataHora);
 QString FormatarHoraPaf(const QDateTime& dataHora);
 QString FormatarDataPaf(const QDate& data);
+QString FormatarHoraPaf(const QTime& hora);  // "" for an invalid time
 // The text without its "," and "." characters.
 QString RetiraPontuacao(const QString& texto);
 

@@ -216,7 +216,7 @@ QStringList LinhasEncerrantesPaf(const QList<TBicoPaf>& bicos) {
 }
 
 QString RegistroC2(const TEmitentePaf& e, const TAbastecimentoPaf& a) {
-  const QString data = FormatarDataPaf(a.Data), hora = a.Hora.toString(QStringLiteral("HHmmss"));
+  const QString data = FormatarDataPaf(a.Data), hora = FormatarHoraPaf(a.Hora);
   // The fields' names made once: a file writes one record per fuelling.
   static const QString r = QStringLiteral("C2");
   static const TCampoFixo cnpj{r, QStringLiteral("CNPJ")}, inicial{r, QStringLiteral("Encerrante Inicial")},
