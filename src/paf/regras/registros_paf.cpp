@@ -31,13 +31,14 @@ QString SituacaoTributariaPaf(const TProdutoPaf& p) {
 
 QString RegistroP2(const TEmitentePaf& e, const TProdutoPaf& p) {
   const QString situacao = SituacaoTributariaPaf(p);
-  const QString r = QStringLiteral("P2");
+  // The fields' names made once: a file writes one record per product.
+  static const QString r = QStringLiteral("P2");
+  static const TCampoFixo aliquota{r, QStringLiteral("Alíquota")}, preco{r, QStringLiteral("Valor Unitário")};
   return r + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
          CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) + CampoTextoPaf(p.IndicArredondamento.left(1), 1) +
          CampoTextoPaf(p.IndicProducao.left(1), 1) + situacao +
-         (situacao == QLatin1String("T") ? CampoValorPaf({r, "Alíquota"}, p.Aliquota, 4)
-                                         : QStringLiteral("0000")) +
-         CampoValorPaf({r, "Valor Unitário"}, p.Preco, 12);
+         (situacao == QLatin1String("T") ? CampoValorPaf(aliquota, p.Aliquota, 4) : QStringLiteral("0000")) +
+         CampoValorPaf(preco, p.Preco, 12);
 }
 
 QString RegistroE1(const TEmitentePaf& e, bool tabelaAlterada, const TEcfArquivoPaf& ecf, bool produtoAlterado,
@@ -49,10 +50,11 @@ QString RegistroE1(const TEmitentePaf& e, bool tabelaAlterada, const TEcfArquivo
 }
 
 QString RegistroE2(const TEmitentePaf& e, const TProdutoPaf& p) {
+  static const TCampoFixo quantidade{QStringLiteral("E2"), QStringLiteral("Quantidade em Estoque")};
   return QStringLiteral("E2") + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
          CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) +
          (p.Saldo < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-         CampoValorPaf({"E2", "Quantidade em Estoque"}, std::fabs(p.Saldo), 9);
+         CampoValorPaf(quantidade, std::fabs(p.Saldo), 9);
 }
 
 QDateTime PosicaoEstoquePaf(const QDateTime& ultimoCupom, const QDateTime& ultimaOs, const QDateTime& agora) {

@@ -18,10 +18,19 @@ char ByteCp1252(QChar c) {
   return '?';
 }
 
+namespace {
+
+// The bytes of `texto` written at `d`, one per character; past the last.
+char* escreverCp1252(char* d, const QString& texto) {
+  for (QChar c : texto) *d++ = ByteCp1252(c);
+  return d;
+}
+
+}  // namespace
+
 QByteArray ParaCp1252(const QString& texto) {
-  QByteArray r;
-  r.reserve(texto.size());
-  for (QChar c : texto) r += ByteCp1252(c);
+  QByteArray r(texto.size(), Qt::Uninitialized);
+  escreverCp1252(r.data(), texto);
   return r;
 }
 
@@ -37,10 +46,16 @@ QString DeCp1252(const QByteArray& bytes) {
 }
 
 QByteArray ArquivoCp1252(const QStringList& linhas) {
-  QByteArray r;
+  // Sized once and written in place: a file may hold hundreds of thousands
+  // of lines.
+  qsizetype n = 0;
+  for (const QString& l : linhas) n += l.size() + 2;
+  QByteArray r(n, Qt::Uninitialized);
+  char* d = r.data();
   for (const QString& l : linhas) {
-    r += ParaCp1252(l);
-    r += "\r\n";
+    d = escreverCp1252(d, l);
+    *d++ = '\r';
+    *d++ = '\n';
   }
   return r;
 }
