@@ -197,7 +197,7 @@ void ArquivoDeEstoque(benchmark::State& state) {
         const QDateTime posicao = PosicaoEstoquePaf(UltimaEmissaoPaf(c, QStringLiteral("venda"), hoje),
                                                     UltimaEmissaoPaf(c, QStringLiteral("os"), hoje),
                                                     QDateTime(hoje, QTime(18, 0)));
-        const QList<TProdutoPaf> produtos = ProdutosPaf(c, QStringLiteral("LOJA"), v);
+        const QList<TProdutoPaf> produtos = ProdutosPaf(c, QStringLiteral("LOJA"), v, {}, {}, false);
         bool alterado = false;
         for (const TProdutoPaf& p : produtos) alterado = alterado || p.Alterado;
         QStringList linhas{RegistroE1(kEmitenteBench, false, ecf, alterado, posicao)};

@@ -99,13 +99,14 @@ TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString&
 }
 
 QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
-                               const QStringList& codigos, const QStringList& descricoes) {
+                               const QStringList& codigos, const QStringList& descricoes, bool tributacao) {
   const QStringList porCodigo = preenchidasArq(codigos), porDescricao = preenchidasArq(descricoes);
-  QString sql = QStringLiteral(
-                    "select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.indic_producao,"
-                    "estimgpaf.indic_arredondamento,estimgpaf.PrecoVenda,estimgpaf.saldo,estimgpaf.CobrarIcms,"
-                    "estimgpaf.CobrarIcmsSubstituicao,(select tributo.icms from tributo where "
-                    "tributo.codigo=estimgpaf.tributaria limit 0,1) as aliquota,") +
+  QString sql = QStringLiteral("select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.saldo,") +
+                (tributacao ? QStringLiteral("estimgpaf.indic_producao,estimgpaf.indic_arredondamento,"
+                                             "estimgpaf.PrecoVenda,estimgpaf.CobrarIcms,estimgpaf.CobrarIcmsSubstituicao,"
+                                             "(select tributo.icms from tributo where "
+                                             "tributo.codigo=estimgpaf.tributaria limit 0,1) as aliquota,")
+                            : QString()) +
                 AlteradoSqlPaf(QStringLiteral("estimgpaf"), QStringLiteral("estimgpaf"), v) +
                 QStringLiteral(" as alterado from estimgpaf where coalesce(estimgpaf.Ativo,'')<>'N' and "
                                "estimgpaf.codigo<>'TXSERVICO' and estimgpaf.codigo<>'COUVERT'");
@@ -124,10 +125,16 @@ QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const 
     vincularListaArq(q, QStringLiteral("d"), porDescricao);
   q.Open();
   const int codigo = colunaArq(q, "codigo"), descricao = colunaArq(q, "descricao"), unidade = colunaArq(q, "unidade"),
-            producao = colunaArq(q, "indic_producao"), arredondamento = colunaArq(q, "indic_arredondamento"),
-            preco = colunaArq(q, "PrecoVenda"), saldo = colunaArq(q, "saldo"), icms = colunaArq(q, "CobrarIcms"),
-            substituicao = colunaArq(q, "CobrarIcmsSubstituicao"), aliquota = colunaArq(q, "aliquota"),
-            alterado = colunaArq(q, "alterado");
+            saldo = colunaArq(q, "saldo"), alterado = colunaArq(q, "alterado");
+  int producao = -1, arredondamento = -1, preco = -1, icms = -1, substituicao = -1, aliquota = -1;
+  if (tributacao) {
+    producao = colunaArq(q, "indic_producao");
+    arredondamento = colunaArq(q, "indic_arredondamento");
+    preco = colunaArq(q, "PrecoVenda");
+    icms = colunaArq(q, "CobrarIcms");
+    substituicao = colunaArq(q, "CobrarIcmsSubstituicao");
+    aliquota = colunaArq(q, "aliquota");
+  }
   QList<TProdutoPaf> r;
   r.reserve(q.RecordCount());
   for (; !q.Eof(); q.Next()) {
@@ -135,13 +142,15 @@ QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const 
     p.Codigo = textoArq(q, codigo);
     p.Descricao = textoArq(q, descricao);
     p.Unidade = textoArq(q, unidade);
-    p.IndicProducao = textoArq(q, producao);
-    p.IndicArredondamento = textoArq(q, arredondamento);
-    p.Preco = valorArq(q, preco);
     p.Saldo = valorArq(q, saldo);
-    p.CobrarIcms = textoArq(q, icms);
-    p.CobrarIcmsSubstituicao = textoArq(q, substituicao);
-    p.Aliquota = valorArq(q, aliquota);
+    if (tributacao) {
+      p.IndicProducao = textoArq(q, producao);
+      p.IndicArredondamento = textoArq(q, arredondamento);
+      p.Preco = valorArq(q, preco);
+      p.CobrarIcms = textoArq(q, icms);
+      p.CobrarIcmsSubstituicao = textoArq(q, substituicao);
+      p.Aliquota = valorArq(q, aliquota);
+    }
     p.Alterado = q.Fields(alterado).AsInteger() != 0;
     r << p;
   }
