@@ -1,7 +1,7 @@
 #include "shared/rotinas_texto.h"
 
+#include <algorithm>
 #include <array>
-
 
 TArquivoTexto ArquivoTexto;
 
@@ -256,10 +256,14 @@ QString RotinasTexto::CampoTextoFixo(const QString& texto, int largura, bool ali
 // Character filters
 
 QString RotinasTexto::SoNumeros(const QString& texto, int tamanho) {
+  // A text with no letter (a CNPJ, a counter: the files ask for thousands)
+  // holds no "ISENTO" and is spared its capitals.
+  const bool letras = std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter(); });
   QString r;
-  if (texto.toUpper().contains(QLatin1String("ISENTO"))) {
+  if (letras && texto.toUpper().contains(QLatin1String("ISENTO"))) {
     r = texto;
   } else {
+    r.reserve(texto.size());
     for (QChar c : texto)
       if (ehDigito(c)) r += c;
   }

@@ -7,7 +7,36 @@ namespace {
 
 QString textoArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 double valorArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
+
+// A column's position, found once for a file that reads it on every row
+// (a lookup by name compares the names of the columns before it).
+int colunaArq(const TConsulta& q, const char* nome) {
+  const QLatin1String n(nome);
+  for (int i = 0; i < q.FieldCount(); ++i)
+    if (q.FieldInfo(i).Nome.compare(n, Qt::CaseInsensitive) == 0) return i;
+  throw ErroBanco(q.Name + QStringLiteral(": Campo ") + n + QStringLiteral(" não encontrado"));
+}
+QString textoArq(const TConsulta& q, int coluna) { return q.Fields(coluna).AsString(); }
+double valorArq(const TConsulta& q, int coluna) { return q.Fields(coluna).AsFloat(); }
 bool marcadoArq(const TConsulta& q) { return q.FieldByName(QStringLiteral("alterado")).AsInteger() != 0; }
+
+// The time of day of a date-time field as AsDateTime reads it (none for a
+// null or a field without a date), without the local date-time itself: a
+// file reads one per row, and each local one asks the system for its time
+// zone. The digits of "YYYY-MM-DD HH:MM:SS"; anything else through AsDateTime.
+QTime horaArq(const TConsulta& q, int coluna) {
+  const TCampo c = q.Fields(coluna);
+  const QByteArray b = c.AsBytes();
+  if (b.size() >= 19 && b[13] == ':' && b[16] == ':') {
+    const auto dois = [&b](int de) {
+      return b[de] < '0' || b[de] > '9' || b[de + 1] < '0' || b[de + 1] > '9' ? -1 : (b[de] - '0') * 10 + (b[de + 1] - '0');
+    };
+    const QTime t(dois(11), dois(14), dois(17));
+    if (t.isValid()) return c.AsDate().isValid() ? t : QTime();
+  }
+  const QDateTime d = c.AsDateTime();
+  return d.isValid() ? d.time() : QTime();
+}
 
 // " and <coluna> in (:<prefixo>0,...)" with each value bound.
 QString condicaoListaArq(const QString& coluna, const QString& prefixo, const QStringList& valores) {
@@ -70,13 +99,14 @@ TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString&
 }
 
 QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
-                               const QStringList& codigos, const QStringList& descricoes) {
+                               const QStringList& codigos, const QStringList& descricoes, bool tributacao) {
   const QStringList porCodigo = preenchidasArq(codigos), porDescricao = preenchidasArq(descricoes);
-  QString sql = QStringLiteral(
-                    "select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.indic_producao,"
-                    "estimgpaf.indic_arredondamento,estimgpaf.PrecoVenda,estimgpaf.saldo,estimgpaf.CobrarIcms,"
-                    "estimgpaf.CobrarIcmsSubstituicao,(select tributo.icms from tributo where "
-                    "tributo.codigo=estimgpaf.tributaria limit 0,1) as aliquota,") +
+  QString sql = QStringLiteral("select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.saldo,") +
+                (tributacao ? QStringLiteral("estimgpaf.indic_producao,estimgpaf.indic_arredondamento,"
+                                             "estimgpaf.PrecoVenda,estimgpaf.CobrarIcms,estimgpaf.CobrarIcmsSubstituicao,"
+                                             "(select tributo.icms from tributo where "
+                                             "tributo.codigo=estimgpaf.tributaria limit 0,1) as aliquota,")
+                            : QString()) +
                 AlteradoSqlPaf(QStringLiteral("estimgpaf"), QStringLiteral("estimgpaf"), v) +
                 QStringLiteral(" as alterado from estimgpaf where coalesce(estimgpaf.Ativo,'')<>'N' and "
                                "estimgpaf.codigo<>'TXSERVICO' and estimgpaf.codigo<>'COUVERT'");
@@ -94,20 +124,34 @@ QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const 
   else
     vincularListaArq(q, QStringLiteral("d"), porDescricao);
   q.Open();
+  const int codigo = colunaArq(q, "codigo"), descricao = colunaArq(q, "descricao"), unidade = colunaArq(q, "unidade"),
+            saldo = colunaArq(q, "saldo"), alterado = colunaArq(q, "alterado");
+  int producao = -1, arredondamento = -1, preco = -1, icms = -1, substituicao = -1, aliquota = -1;
+  if (tributacao) {
+    producao = colunaArq(q, "indic_producao");
+    arredondamento = colunaArq(q, "indic_arredondamento");
+    preco = colunaArq(q, "PrecoVenda");
+    icms = colunaArq(q, "CobrarIcms");
+    substituicao = colunaArq(q, "CobrarIcmsSubstituicao");
+    aliquota = colunaArq(q, "aliquota");
+  }
   QList<TProdutoPaf> r;
+  r.reserve(q.RecordCount());
   for (; !q.Eof(); q.Next()) {
     TProdutoPaf p;
-    p.Codigo = textoArq(q, "codigo");
-    p.Descricao = textoArq(q, "descricao");
-    p.Unidade = textoArq(q, "unidade");
-    p.IndicProducao = textoArq(q, "indic_producao");
-    p.IndicArredondamento = textoArq(q, "indic_arredondamento");
-    p.Preco = valorArq(q, "PrecoVenda");
-    p.Saldo = valorArq(q, "saldo");
-    p.CobrarIcms = textoArq(q, "CobrarIcms");
-    p.CobrarIcmsSubstituicao = textoArq(q, "CobrarIcmsSubstituicao");
-    p.Aliquota = valorArq(q, "aliquota");
-    p.Alterado = marcadoArq(q);
+    p.Codigo = textoArq(q, codigo);
+    p.Descricao = textoArq(q, descricao);
+    p.Unidade = textoArq(q, unidade);
+    p.Saldo = valorArq(q, saldo);
+    if (tributacao) {
+      p.IndicProducao = textoArq(q, producao);
+      p.IndicArredondamento = textoArq(q, arredondamento);
+      p.Preco = valorArq(q, preco);
+      p.CobrarIcms = textoArq(q, icms);
+      p.CobrarIcmsSubstituicao = textoArq(q, substituicao);
+      p.Aliquota = valorArq(q, aliquota);
+    }
+    p.Alterado = q.Fields(alterado).AsInteger() != 0;
     r << p;
   }
   return r;
@@ -286,24 +330,31 @@ QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& emp
            QStringLiteral(" order by moviment.data,moviment.recno"));
   if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
   q.Open();
+  const int serie = colunaArq(q, "serie"), tanque = colunaArq(q, "tanque"), mecanica = colunaArq(q, "bombamecanica"),
+            bico = colunaArq(q, "bomba"), combustivel = colunaArq(q, "combustivel"),
+            status = colunaArq(q, "statusabastecimento"), ecf = colunaArq(q, "numerofabricacao"),
+            cupom = colunaArq(q, "cupom"), nota = colunaArq(q, "nf"), data = colunaArq(q, "data"),
+            emissao = colunaArq(q, "emissao"), inicio = colunaArq(q, "iniciolitros"), fim = colunaArq(q, "fimlitros"),
+            volume = colunaArq(q, "totallitros"), alterado = colunaArq(q, "alterado");
   QList<TAbastecimentoPaf> r;
+  r.reserve(q.RecordCount());
   for (; !q.Eof(); q.Next()) {
     TAbastecimentoPaf a;
-    a.SerieBomba = textoArq(q, "serie");
-    a.Tanque = textoArq(q, "tanque");
-    a.BombaMecanica = textoArq(q, "bombamecanica");
-    a.Bico = textoArq(q, "bomba");
-    a.Combustivel = textoArq(q, "combustivel");
-    a.Status = textoArq(q, "statusabastecimento");
-    a.SerieEcf = textoArq(q, "numerofabricacao");
-    a.Cupom = textoArq(q, "cupom");
-    a.NotaFiscal = textoArq(q, "nf");
-    a.Data = q.FieldByName(QStringLiteral("data")).AsDate();
-    a.Emissao = q.FieldByName(QStringLiteral("emissao")).AsDateTime();
-    a.InicioLitros = valorArq(q, "iniciolitros");
-    a.FimLitros = valorArq(q, "fimlitros");
-    a.Volume = valorArq(q, "totallitros");
-    a.Alterado = marcadoArq(q);
+    a.SerieBomba = textoArq(q, serie);
+    a.Tanque = textoArq(q, tanque);
+    a.BombaMecanica = textoArq(q, mecanica);
+    a.Bico = textoArq(q, bico);
+    a.Combustivel = textoArq(q, combustivel);
+    a.Status = textoArq(q, status);
+    a.SerieEcf = textoArq(q, ecf);
+    a.Cupom = textoArq(q, cupom);
+    a.NotaFiscal = textoArq(q, nota);
+    a.Data = q.Fields(data).AsDate();
+    a.Hora = horaArq(q, emissao);
+    a.InicioLitros = valorArq(q, inicio);
+    a.FimLitros = valorArq(q, fim);
+    a.Volume = valorArq(q, volume);
+    a.Alterado = q.Fields(alterado).AsInteger() != 0;
     r << a;
   }
   return r;

@@ -36,9 +36,12 @@ TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString&
 
 // The active products of the stock snapshot (not the service charge and
 // cover pseudo-products), of `empresa` when it is set, by code; only the
-// `codigos` or else the `descricoes` given, when any is.
+// `codigos` or else the `descricoes` given, when any is. Their taxation
+// (the indicators, price, ICMS flags and rate) only with `tributacao`: the
+// stock file writes none of it.
 QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
-                               const QStringList& codigos = {}, const QStringList& descricoes = {});
+                               const QStringList& codigos = {}, const QStringList& descricoes = {},
+                               bool tributacao = true);
 // The latest emission of the day's documents printed on the printer, in
 // `tabela` ("venda" or "os"); invalid when there is none.
 QDateTime UltimaEmissaoPaf(TConexao& conexao, const QString& tabela, const QDate& dia);

@@ -15,6 +15,38 @@ QString FormatarNumeroPaf(const QString& texto, int largura) {
 
 QString FormatarDataPaf(const QDateTime& dataHora) { return dataHora.date().toString(QStringLiteral("yyyyMMdd")); }
 
+namespace {
+
+// `valor`'s last `n` digits, zero-filled, written at `d`.
+void digitosPaf(QChar* d, int valor, int n) {
+  for (int i = n - 1; i >= 0; --i, valor /= 10) d[i] = QLatin1Char(char('0' + valor % 10));
+}
+
+}  // namespace
+
+// The date and the time of day alone, digit by digit: a file writes one per
+// record, and a local date-time made of each asks the system for its time
+// zone (and the locale's formatter is far more than six digits need).
+QString FormatarDataPaf(const QDate& data) {
+  int ano = 0, mes = 0, dia = 0;
+  data.getDate(&ano, &mes, &dia);
+  if (!data.isValid() || ano < 1 || ano > 9999) return data.toString(QStringLiteral("yyyyMMdd"));
+  QString r(8, Qt::Uninitialized);
+  digitosPaf(r.data(), ano, 4);
+  digitosPaf(r.data() + 4, mes, 2);
+  digitosPaf(r.data() + 6, dia, 2);
+  return r;
+}
+
+QString FormatarHoraPaf(const QTime& hora) {
+  if (!hora.isValid()) return {};
+  QString r(6, Qt::Uninitialized);
+  digitosPaf(r.data(), hora.hour(), 2);
+  digitosPaf(r.data() + 2, hora.minute(), 2);
+  digitosPaf(r.data() + 4, hora.second(), 2);
+  return r;
+}
+
 QString FormatarHoraPaf(const QDateTime& dataHora) { return dataHora.time().toString(QStringLiteral("HHmmss")); }
 
 QString RetiraPontuacao(const QString& texto) {

@@ -20,7 +20,8 @@ QString FormatarNumeroPaf(const QString& texto, int largura);
 // "YYYYMMDD" and "HHmmSS".
 QString FormatarDataPaf(const QDateTime& dataHora);
 QString FormatarHoraPaf(const QDateTime& dataHora);
-inline QString FormatarDataPaf(const QDate& data) { return FormatarDataPaf(QDateTime(data, QTime(0, 0))); }
+QString FormatarDataPaf(const QDate& data);
+QString FormatarHoraPaf(const QTime& hora);  // "" for an invalid time
 // The text without its "," and "." characters.
 QString RetiraPontuacao(const QString& texto);
 

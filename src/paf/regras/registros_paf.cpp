@@ -1,6 +1,7 @@
 #include "paf/regras/registros_paf.h"
 
 #include <QMap>
+#include <QStringBuilder>
 #include <cmath>
 
 #include "shared/regras/calculo_expressao.h"
@@ -31,13 +32,15 @@ QString SituacaoTributariaPaf(const TProdutoPaf& p) {
 
 QString RegistroP2(const TEmitentePaf& e, const TProdutoPaf& p) {
   const QString situacao = SituacaoTributariaPaf(p);
-  const QString r = QStringLiteral("P2");
-  return r + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
-         CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) + CampoTextoPaf(p.IndicArredondamento.left(1), 1) +
-         CampoTextoPaf(p.IndicProducao.left(1), 1) + situacao +
-         (situacao == QLatin1String("T") ? CampoValorPaf({r, "Alíquota"}, p.Aliquota, 4)
-                                         : QStringLiteral("0000")) +
-         CampoValorPaf({r, "Valor Unitário"}, p.Preco, 12);
+  // The fields' names made once and the record joined in one allocation
+  // (%): a file writes one record per product.
+  static const QString r = QStringLiteral("P2");
+  static const TCampoFixo aliquota{r, QStringLiteral("Alíquota")}, preco{r, QStringLiteral("Valor Unitário")};
+  return r % cnpjSPaf(e) % CampoTextoPaf(p.Codigo, 14) % CampoTextoPaf(p.Descricao, 50) %
+         CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) % CampoTextoPaf(p.IndicArredondamento.left(1), 1) %
+         CampoTextoPaf(p.IndicProducao.left(1), 1) % situacao %
+         (situacao == QLatin1String("T") ? CampoValorPaf(aliquota, p.Aliquota, 4) : QStringLiteral("0000")) %
+         CampoValorPaf(preco, p.Preco, 12);
 }
 
 QString RegistroE1(const TEmitentePaf& e, bool tabelaAlterada, const TEcfArquivoPaf& ecf, bool produtoAlterado,
@@ -49,10 +52,11 @@ QString RegistroE1(const TEmitentePaf& e, bool tabelaAlterada, const TEcfArquivo
 }
 
 QString RegistroE2(const TEmitentePaf& e, const TProdutoPaf& p) {
-  return QStringLiteral("E2") + cnpjSPaf(e) + CampoTextoPaf(p.Codigo, 14) + CampoTextoPaf(p.Descricao, 50) +
-         CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) +
-         (p.Saldo < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-         CampoValorPaf({"E2", "Quantidade em Estoque"}, std::fabs(p.Saldo), 9);
+  static const TCampoFixo quantidade{QStringLiteral("E2"), QStringLiteral("Quantidade em Estoque")};
+  return QStringLiteral("E2") % cnpjSPaf(e) % CampoTextoPaf(p.Codigo, 14) % CampoTextoPaf(p.Descricao, 50) %
+         CampoTextoPaf(p.Unidade, 6, PreenchimentoPaf(p.Alterado)) %
+         (p.Saldo < 0 ? QLatin1Char('-') : QLatin1Char('+')) %
+         CampoValorPaf(quantidade, std::fabs(p.Saldo), 9);
 }
 
 QDateTime PosicaoEstoquePaf(const QDateTime& ultimoCupom, const QDateTime& ultimaOs, const QDateTime& agora) {
@@ -216,16 +220,19 @@ QStringList LinhasEncerrantesPaf(const QList<TBicoPaf>& bicos) {
 }
 
 QString RegistroC2(const TEmitentePaf& e, const TAbastecimentoPaf& a) {
-  const QString data = FormatarDataPaf(a.Data), hora = FormatarHoraPaf(a.Emissao);
-  const QString r = QStringLiteral("C2");
-  return r + CampoDigitosPaf({r, "CNPJ"}, e.Cnpj, 14) + CampoTextoPaf(a.SerieBomba, 15) + CampoTextoPaf(a.Tanque, 3) +
-         CampoTextoPaf(a.BombaMecanica, 3) + CampoTextoPaf(a.Bico, 3) +
-         CampoTextoPaf(a.Combustivel.trimmed(), 20, PreenchimentoPaf(a.Alterado)) + data + hora +
-         CampoValorPaf({r, "Encerrante Inicial"}, a.InicioLitros, 15) +
-         CampoValorPaf({r, "Encerrante Final"}, a.FimLitros, 15) + CampoTextoPaf(a.Status, 10) +
-         CampoTextoPaf(a.SerieEcf, 20) + data + hora + CampoDigitosPaf({r, "COO"}, a.Cupom, 6) +
-         CampoDigitosPaf({r, "Número da Nota Fiscal"}, a.NotaFiscal, 6) +
-         CampoValorPaf({r, "Volume"}, a.Volume, 10, 3);
+  const QString data = FormatarDataPaf(a.Data), hora = FormatarHoraPaf(a.Hora);
+  // The fields' names made once and the record joined in one allocation
+  // (%): a file writes one record per fuelling.
+  static const QString r = QStringLiteral("C2");
+  static const TCampoFixo cnpj{r, QStringLiteral("CNPJ")}, inicial{r, QStringLiteral("Encerrante Inicial")},
+      final{r, QStringLiteral("Encerrante Final")}, coo{r, QStringLiteral("COO")},
+      nota{r, QStringLiteral("Número da Nota Fiscal")}, volume{r, QStringLiteral("Volume")};
+  return r % CampoDigitosPaf(cnpj, e.Cnpj, 14) % CampoTextoPaf(a.SerieBomba, 15) % CampoTextoPaf(a.Tanque, 3) %
+         CampoTextoPaf(a.BombaMecanica, 3) % CampoTextoPaf(a.Bico, 3) %
+         CampoTextoPaf(a.Combustivel.trimmed(), 20, PreenchimentoPaf(a.Alterado)) % data % hora %
+         CampoValorPaf(inicial, a.InicioLitros, 15) % CampoValorPaf(final, a.FimLitros, 15) %
+         CampoTextoPaf(a.Status, 10) % CampoTextoPaf(a.SerieEcf, 20) % data % hora %
+         CampoDigitosPaf(coo, a.Cupom, 6) % CampoDigitosPaf(nota, a.NotaFiscal, 6) % CampoValorPaf(volume, a.Volume, 10, 3);
 }
 
 // ---------------------------------------------------------------------------

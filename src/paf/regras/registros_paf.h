@@ -113,7 +113,7 @@ struct TBicoPaf {
 QStringList LinhasEncerrantesPaf(const QList<TBicoPaf>& bicos);
 struct TAbastecimentoPaf {
   QString SerieBomba, Tanque, BombaMecanica, Bico, Combustivel, Status, SerieEcf, Cupom, NotaFiscal;
-  QDateTime Emissao;
+  QTime Hora;  // the emission's time of day (invalid: none, the field is left empty)
   QDate Data;
   double InicioLitros = 0, FimLitros = 0, Volume = 0;
   bool Alterado = false;

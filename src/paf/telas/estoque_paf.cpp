@@ -137,7 +137,7 @@ void TMenuPafEstoque::BtEstoqueTotalClick(QPushButton* botao) {
     }
     posicao = PosicaoEstoquePaf(UltimaEmissaoPaf(p.VarnelRede, QStringLiteral("venda"), hoje),
                                 UltimaEmissaoPaf(p.VarnelRede, QStringLiteral("os"), hoje), agora);
-    produtos = ProdutosPaf(p.VarnelRede, empresa, VerificacaoDoTerminalPaf(), codigos, descricoes);
+    produtos = ProdutosPaf(p.VarnelRede, empresa, VerificacaoDoTerminalPaf(), codigos, descricoes, false);
   } catch (const ErroBanco& e) {
     AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
     return;

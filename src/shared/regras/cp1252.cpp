@@ -18,10 +18,19 @@ char ByteCp1252(QChar c) {
   return '?';
 }
 
+namespace {
+
+// The bytes of `texto` written at `d`, one per character; past the last.
+char* escreverCp1252(char* d, const QString& texto) {
+  for (QChar c : texto) *d++ = ByteCp1252(c);
+  return d;
+}
+
+}  // namespace
+
 QByteArray ParaCp1252(const QString& texto) {
-  QByteArray r;
-  r.reserve(texto.size());
-  for (QChar c : texto) r += ByteCp1252(c);
+  QByteArray r(texto.size(), Qt::Uninitialized);
+  escreverCp1252(r.data(), texto);
   return r;
 }
 
@@ -37,17 +46,14 @@ QString DeCp1252(const QByteArray& bytes) {
 }
 
 QByteArray ArquivoCp1252(const QStringList& linhas) {
-  // The file's size known first, each character written in its place (a
-  // tablet load is tens of thousands of lines).
-  qsizetype tamanho = 0;
-  for (const QString& l : linhas) tamanho += l.size() + 2;
-  QByteArray r(tamanho, Qt::Uninitialized);
+  // Sized once and written in place: a file may hold hundreds of thousands
+  // of lines.
+  qsizetype n = 0;
+  for (const QString& l : linhas) n += l.size() + 2;
+  QByteArray r(n, Qt::Uninitialized);
   char* d = r.data();
   for (const QString& l : linhas) {
-    for (const QChar c : l) {
-      const char16_t u = c.unicode();
-      *d++ = u < 0x80 ? char(u) : ByteCp1252(c);
-    }
+    d = escreverCp1252(d, l);
     *d++ = '\r';
     *d++ = '\n';
   }

@@ -23,6 +23,20 @@ TEST(FormatosPaf, Formatadores) {
   EXPECT_EQ(FormatarDataPaf(dh), "20240305");
   EXPECT_EQ(FormatarHoraPaf(dh), "070809");
   EXPECT_EQ(FormatarHoraPaf(QDateTime(QDate(2024, 3, 5), QTime(23, 0))), "230000");
+  // The date and the time alone write what the date-time writes, and
+  // nothing for one that is not valid.
+  const struct {
+    QDate data;
+    QTime hora;
+  } casos[] = {{QDate(2024, 3, 5), QTime(7, 8, 9)},   {QDate(2024, 2, 29), QTime(0, 0)},
+               {QDate(24, 12, 31), QTime(23, 59, 59)}, {QDate(9999, 1, 1), QTime(12, 0, 1)},
+               {QDate(-5, 1, 1), QTime(1, 2, 3)},      {QDate(), QTime()}};
+  for (const auto& c : casos) {
+    const QDateTime junto(c.data, c.hora.isValid() ? c.hora : QTime(0, 0));
+    EXPECT_EQ(FormatarDataPaf(c.data), FormatarDataPaf(junto)) << c.data.toString().toStdString();
+    EXPECT_EQ(FormatarHoraPaf(c.hora), c.hora.isValid() ? FormatarHoraPaf(junto) : QString());
+  }
+  EXPECT_EQ(FormatarDataPaf(QDate(24, 12, 31)), "00241231");
 }
 
 TEST(FormatosPaf, CabecalhoERodapeDoEmitente) {

@@ -193,7 +193,7 @@ TEST(RegistrosPaf, EncerrantesEManutencao) {
   a.Bico = "2";
   a.Combustivel = " GASOLINA ";
   a.Data = QDate(2024, 3, 15);
-  a.Emissao = QDateTime(a.Data, QTime(8, 30, 5));
+  a.Hora = QTime(8, 30, 5);
   a.InicioLitros = 12345.678;
   a.FimLitros = 12380.878;
   a.Volume = 35.2;
