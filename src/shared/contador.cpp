@@ -122,13 +122,15 @@ void TNumerador::acertarAno() {
   m_conexao.Executar(QStringLiteral("update contador set anoatual=%1").arg(TextoSql(Ano)));
 }
 
-qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde) {
+qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde,
+                           const QString& tambem) {
   // One statement reads and advances the counter; the value it leaves is
-  // this connection's LAST_INSERT_ID, out of reach of other terminals.
+  // this connection's LAST_INSERT_ID, out of reach of other terminals, which
+  // the server's answer to the statement carries.
   const QString atual = QStringLiteral("coalesce(%1,0)+1").arg(coluna);
   const QString novo =
       maior > 0 ? QStringLiteral("if(%1>%2,1,%1)").arg(atual).arg(maior) : atual;
-  const QString sql = QStringLiteral("update %1 set %2=last_insert_id(%3)%4").arg(tabela, coluna, novo, onde);
+  const QString sql = QStringLiteral("update %1 set %2=last_insert_id(%3)%4%5").arg(tabela, coluna, novo, tambem, onde);
   // Terminals drawing numbers at once on the nodes of a cluster meet at the
   // counter's row: outside a transaction the refused statement changed
   // nothing and runs again by itself; inside one, the whole write does.
@@ -146,6 +148,9 @@ qint64 TNumerador::avancar(const QString& tabela, const QString& coluna, qint64 
     }
   }
   if (linhas == 0) throw ErroBanco(QStringLiteral("%1: contador %2 não encontrado").arg(tabela, coluna));
+  if (const qint64 valor = qint64(m_conexao.LastInsertId()); valor > 0) return valor;
+  // A statement that fired a trigger may answer without the value: it is
+  // read then.
   TConsulta c(&m_conexao);
   c.SetSQL(QStringLiteral("select last_insert_id()"));
   c.Open();
@@ -193,8 +198,10 @@ bool TNumerador::jaUsado(const TipoDocumento& tipo, const QString& numero, const
 QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const QString& tabela) {
   const TipoDocumento* t = TipoDeDocumento(tipo);
   if (!t) return {};
-  acertarAno();
   const bool daEmpresa = PorEmpresa && !empresa.isEmpty();
+  // The shared counter's row keeps the year of its numbers in the statement
+  // that draws one; a company's counter leaves it to a statement apart.
+  if (daEmpresa) acertarAno();
   for (;;) {
     QString numero;
     if (daEmpresa) {
@@ -209,7 +216,8 @@ QString TNumerador::Proximo(const QString& empresa, const QString& tipo, const Q
     } else {
       // Without a company there is no company row to draw on: the shared
       // counter keeps such numbers unique too.
-      const qint64 v = avancar(QStringLiteral("contador"), ColunaDoContador(*t, tabela), MaiorValorDaForma(t->Forma), {});
+      const qint64 v = avancar(QStringLiteral("contador"), ColunaDoContador(*t, tabela), MaiorValorDaForma(t->Forma), {},
+                               QStringLiteral(",anoatual=") + TextoSql(Ano));
       numero = TextoDoNumero(*t, v, Ano);
       if (PorEmpresa && Registrar)
         Registrar(QStringLiteral("Contador Multi Empresa"), QStringLiteral("Tipo=%1  Valor=%2").arg(tipo).arg(v));

@@ -56,7 +56,11 @@ public:
 private:
   TConexao& m_conexao;
   void acertarAno();
-  qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde);
+  // The counter `coluna` of the rows of `tabela` under `onde` advanced by
+  // one (from 1 again past `maior`), with the assignments `tambem`
+  // (",col=value") in the same statement; its new value.
+  qint64 avancar(const QString& tabela, const QString& coluna, qint64 maior, const QString& onde,
+                 const QString& tambem = QString());
   bool existe(const QString& sql);
   bool jaUsado(const TipoDocumento& tipo, const QString& numero, const QString& empresa, const QString& tabela);
 };

@@ -7,6 +7,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/no_de_cluster.h"
+#include "platform/sonda_banco.h"
 #include "shared/contador.h"
 #include "shared/escrita_rede.h"
 #include "shared/proceda.h"
@@ -125,6 +126,22 @@ TEST_F(Contador, AnoNovoSoTrocaOSufixo) {
   EXPECT_EQ(Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda")),
             QStringLiteral("VN-00000458/") + Ano);
   EXPECT_EQ(ValorRede(QStringLiteral("select anoatual from contador")), Ano);
+}
+
+TEST_F(Contador, NumeroDoContadorEmDoisComandos) {
+  // The draw carries the year and answers with the value; one look at the
+  // documents checks the number unused. The same in a new year.
+  for (const char* anoGuardado : {"", "19"}) {
+    SCOPED_TRACE(anoGuardado);
+    if (*anoGuardado) Rede(QStringLiteral("update contador set anoatual='%1'").arg(QLatin1String(anoGuardado)));
+    const QString antes = ValorRede(QStringLiteral("select coalesce(Venda,0) from contador"));
+    SondaDoBanco() = SondaBanco{};
+    const QString numero = Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_EQ(comandos, 2);
+    EXPECT_EQ(numero, QStringLiteral("VN-%1/").arg(antes.toLongLong() + 1, 8, 10, QLatin1Char('0')) + Ano);
+    EXPECT_EQ(ValorRede(QStringLiteral("select anoatual from contador")), Ano);
+  }
 }
 
 TEST_F(Contador, NumeracaoPorEmpresa) {
