@@ -1,9 +1,11 @@
 #include "stock/dados/rotinas_movimento.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
+#include "shared/regras/lotes_sql.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -71,7 +73,7 @@ qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) { ret
 
 qint64 TRotinasMovimento::UltimoId() const { return qint64(m_escrita.UltimoId()); }
 
-qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
+qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas, qsizetype tamanhoMaximo) {
   if (linhas.empty()) return 0;
   // The columns of every row, in the order they first appear.
   QStringList nomes, chaves;
@@ -88,22 +90,26 @@ qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valo
                               ? QString()
                               : ExpressaoDigestoDaLinha(tabela(t));
   if (!digesto.isEmpty()) nomes << QStringLiteral("md5");
+  // Each row's values as the literals a bound value becomes.
   QStringList tuplas;
-  Valores valores;
+  tuplas.reserve(qsizetype(linhas.size()));
   for (const Valores& linha : linhas) {
     QStringList marcas(chaves.size(), QStringLiteral("DEFAULT"));
-    for (const auto& [nome, valor] : linha) {
-      const QString marca = QStringLiteral("v%1").arg(valores.size());
-      marcas[chaves.indexOf(nome.toLower())] = QLatin1Char(':') + marca;
-      valores.emplace_back(marca, valor);
-    }
+    for (const auto& [nome, valor] : linha) marcas[chaves.indexOf(nome.toLower())] = LiteralSql(valor);
     if (!digesto.isEmpty()) marcas << digesto;
     tuplas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
   }
-  Executar(QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
-               QStringLiteral(") values ") + tuplas.join(QLatin1Char(',')),
-           valores, digesto.isEmpty() ? TCarimboFiscal::Inseridos(tabela(t)) : TCarimboFiscal());
-  return qint64(m_escrita.UltimoId());
+  const QString cabeca =
+      QStringLiteral("insert into ") + tabela(t) + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) + QStringLiteral(") values ");
+  const qsizetype limite = tamanhoMaximo > 0 ? tamanhoMaximo - cabeca.size() : std::numeric_limits<qsizetype>::max();
+  qint64 primeiro = 0;
+  for (const auto& [de, ate] :
+       LotesSql(size_t(tuplas.size()), limite, [&](size_t i) { return tuplas[qsizetype(i)].size() + 1; })) {
+    Executar(cabeca + tuplas.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')), {},
+             digesto.isEmpty() ? TCarimboFiscal::Inseridos(tabela(t)) : TCarimboFiscal());
+    if (primeiro == 0) primeiro = qint64(m_escrita.UltimoId());
+  }
+  return primeiro;
 }
 
 // --- balance ---------------------------------------------------------------

@@ -126,8 +126,11 @@ public:
   // fiscal table are stamped as they go in.
   qint64 Inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
   // Several rows in one statement, in order (a column a row does not give
-  // takes its default); returns the record number of the first.
-  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas);
+  // takes its default); returns the record number of the first. With
+  // `tamanhoMaximo` the rows go in as few statements as keep under that
+  // many characters each (shared/regras/lotes_sql.h), still in order.
+  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                       qsizetype tamanhoMaximo = 0);
 
   // Copies an item into the cancelled sale, drawing that sale's number
   // (`numeroCancelada`, counter kind "CV") when it is still empty.
