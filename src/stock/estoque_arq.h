@@ -420,6 +420,17 @@ private:
   };
   std::optional<CustoCompraLinha> m_custoLinha;
   bool m_semPisCofins = false;
+  // The line's product as its checks read it (code, company and the line's
+  // unit of that read): an exit's write moves its balance with no read of
+  // its own.
+  struct ProdutoDaChecagem {
+    QString Codigo, Empresa, UnidadeLinha;
+    TProdutoChecado Produto;
+  };
+  std::optional<ProdutoDaChecagem> m_produtoChecado;
+  // The customer whose price table was read for this document's lines
+  // (none: read again at the next line).
+  std::optional<QString> m_precoLidoDe;
   // The key a new line's size/colour rows were written under before the
   // line had its record number; re-keyed to it in the line's write.
   QString m_chaveGradeNova;
