@@ -57,9 +57,10 @@ bool TEstoqueArq::VendaDetAfterInsert() {
   try {
     TItensDados dados(hub().VarnelRede);
     // 2. The customer's price table, read once for the document's lines.
-    if (hub().PrecoCliente.Text.isEmpty() && m_precoLidoDe != Venda.Cliente) {
+    const QString precoDe = Venda.Cliente + QLatin1Char('\n') + Venda.Numero;
+    if (hub().PrecoCliente.Text.isEmpty() && m_precoLidoDe != precoDe) {
       hub().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
-      m_precoLidoDe = Venda.Cliente;
+      m_precoLidoDe = precoDe;
     }
     // 3.
     if (Form.PainelVendaVisivel()) {
