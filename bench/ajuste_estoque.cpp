@@ -1,22 +1,26 @@
 // Posting a stock adjustment worksheet of 5,000 rows (half above, half below
 // the system balance; 200 grid products with 10 staged cells each) as one
 // write, next to the floor, the necessary work written bare in the same run
-// on a connection of its own, in one transaction: the entry and exit
-// headers, the 5,000 lines in multi-row inserts, the staged cell rows put
-// under their products' lines by one insert-select, every product's balance
-// moved by one update joined to the lines, the touched cells' balances read
-// in one grouped select, the cells' adjustment header and lines (their
-// record numbers read back in one select for their grid rows, which are
-// written in one insert), the staging rows deleted. Goals: within 1.5x, and
-// the floor's statements plus 9 (each of the three headers' number drawn
-// from the counter, two statements, and its event row; the worksheet's
-// participants checked, three selects).
+// on connections of its own: the worksheet read; in one transaction the
+// entry and exit headers, the 5,000 lines in multi-row inserts as long as
+// the server's packet allows, the staged cell rows put under their
+// products' lines by one insert-select, every product's balance moved by
+// one update joined to the lines, the touched cells' balances (with their
+// products' description and unit) read in one grouped select, the cells'
+// adjustment header and lines (their record numbers read back in one select
+// for their grid rows, which are written in one insert), the staging rows
+// deleted; then the worksheet emptied. Goals: within 1.5x, and the floor's
+// statements plus 11: each of the three headers' number drawn from the
+// counter and checked unused (two statements) and its event row; one read
+// before writing (the staging rows, the placeholder parties, the packet
+// size); the server's clock read for the event rows (once a second).
 #include <memory>
 
 #include "bench_servidor.h"
 #include "piso_estoque.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
+#include "shared/regras/lotes_sql.h"
 #include "stock/dados/ajuste_dados.h"
 
 namespace {
@@ -29,7 +33,8 @@ QString codigoBench(int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Ch
 void Preparar(TFormProceda& p) {
   TConexao& rede = p.VarnelRede;
   TConexao& local = p.VarnelLocal;
-  for (const char* t : {"estoque", "grade", "grademovimento", "venda", "vendadet", "cliente", "fornec", "vendedor"})
+  // The placeholder parties stay from the first posting on, as in a shop.
+  for (const char* t : {"estoque", "grade", "grademovimento", "venda", "vendadet"})
     rede.Executar(QStringLiteral("delete from ") + QLatin1String(t));
   local.Executar(QStringLiteral("delete from ajuste"));
   rede.Executar(QStringLiteral("delete from ") + p.TmpRede.Database + QStringLiteral(".grademovimento01"));
@@ -92,32 +97,38 @@ double Postar(TFormProceda& p) {
   });
 }
 
-// The floor: the posting's necessary work bare, on `c`.
-double Piso(TConexao& c, const QString& staging) {
+// The floor: the posting's necessary work bare, on `c` (the worksheet read
+// from and emptied on `local`); statements of many rows keep under the
+// size the server's packet allows (`lote`), as the path's do.
+double Piso(TConexao& c, TConexao& local, const QString& staging, qsizetype lote) {
   const QString hoje = QDate::currentDate().toString(Qt::ISODate);
   return MedirSegundos([&] {
+    TConsulta planilha(&local);
+    planilha.SetSQL(QStringLiteral("select empresa,codigo,descricao,unidade,codigofornecedor,saldodiferenca from ajuste "
+                                   "order by codigo,recno"));
+    planilha.Open();
     TTransacao t(c);
     for (const char* tipo : {"4", "5"})
       c.Executar(QStringLiteral("insert into venda (numero,data,empresa,maquina,cliente,operador,tipo,vendedor) values "
                                 "('P%1','%2','LOJA','01','AJUSTE DE ESTOQUE','ANA','%1','VARNEL')")
                      .arg(QLatin1String(tipo), hoje));
     QStringList linhas;
-    const auto enviarLinhas = [&] {
-      if (linhas.isEmpty()) return;
-      c.Executar(QStringLiteral("insert into vendadet (tipo,empresa,numero,maquina,codigo,descricao,unidade,detalhada,"
-                                "data,qtde,codigofornecedor) values ") +
-                 linhas.join(QLatin1Char(',')));
-      linhas.clear();
-    };
-    for (int i = 0; i < kLinhas; ++i) {
-      const QString codigo = codigoBench(i);
-      const QString tipo = i % 2 == 0 ? QStringLiteral("4") : QStringLiteral("5");
-      linhas << QStringLiteral("('%1','LOJA','P%1','01','%2','PRODUTO %2','UN','PRODUTO %2','%3',%4,'')")
-                    .arg(tipo, codigo, hoje)
-                    .arg(kCelulas);
-      if (linhas.size() == 1000) enviarLinhas();
-    }
-    enviarLinhas();
+    for (const bool entrada : {true, false})
+      for (planilha.First(); !planilha.Eof(); planilha.Next()) {
+        const double diferenca = planilha.Fields(5).AsFloat();
+        if (entrada ? diferenca <= 0 : diferenca >= 0) continue;
+        const QString tipo = entrada ? QStringLiteral("4") : QStringLiteral("5");
+        const QString descricao = TextoSql(planilha.Fields(2).AsString());
+        linhas << QStringLiteral("('%1',%2,'P%1','01',%3,%4,%5,%4,'%6',%7,%8)")
+                      .arg(tipo, TextoSql(planilha.Fields(0).AsString()), TextoSql(planilha.Fields(1).AsString()),
+                           descricao, TextoSql(planilha.Fields(3).AsString()), hoje,
+                           QString::number(entrada ? diferenca : -diferenca), TextoSql(planilha.Fields(4).AsString()));
+      }
+    const QString cabeca = QStringLiteral("insert into vendadet (tipo,empresa,numero,maquina,codigo,descricao,unidade,"
+                                          "detalhada,data,qtde,codigofornecedor) values ");
+    for (const auto& [de, ate] : LotesSql(size_t(linhas.size()), lote - cabeca.size(),
+                                          [&](size_t i) { return linhas[qsizetype(i)].size() + 1; }))
+      c.Executar(cabeca + linhas.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')));
     // The staged cells under their products' lines.
     c.Executar(QStringLiteral("insert into grademovimento (empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde) "
                               "select s.empresa,d.numero,'01',s.codigo,d.recno,s.id_grade,s.tipo,s.qtde from ") +
@@ -130,16 +141,19 @@ double Piso(TConexao& c, const QString& staging) {
     // Each touched cell ends at the quantity typed for it.
     TConsulta saldos(&c);
     saldos.SetSQL(QStringLiteral("select g.id_grade,g.empresa,g.codigo,s.qtde,sum(if(locate(g.tipo,'0158AP6MU')=0,"
-                                 "g.qtde,-g.qtde)) from grademovimento g join ") +
-                  staging + QStringLiteral(" s on s.id_grade=g.id_grade group by g.id_grade order by s.recno"));
+                                 "g.qtde,-g.qtde)),e.descricao,e.unidade from grademovimento g join ") +
+                  staging +
+                  QStringLiteral(" s on s.id_grade=g.id_grade join estoque e on e.empresa=s.empresa and "
+                                 "e.codigo=s.codigo group by g.id_grade order by s.recno"));
     saldos.Open();
-    QStringList celulas, cabecalhos;
+    QStringList celulas;
     std::vector<std::pair<QString, QString>> grade;  // cell, product code
     for (; !saldos.Eof(); saldos.Next()) {
       const qint64 acerto = qint64(saldos.Fields(3).AsFloat()) - qint64(saldos.Fields(4).AsFloat());
       if (acerto <= 0) continue;  // the bench's cells all end above: entries
-      celulas << QStringLiteral("('I','LOJA','PG','01','%1','PRODUTO %1','UN','PRODUTO %1','%2',%3)")
-                     .arg(saldos.Fields(2).AsString(), hoje)
+      celulas << QStringLiteral("('I','LOJA','PG','01',%1,%2,%3,%2,'%4',%5)")
+                     .arg(TextoSql(saldos.Fields(2).AsString()), TextoSql(saldos.Fields(5).AsString()),
+                          TextoSql(saldos.Fields(6).AsString()), hoje)
                      .arg(acerto);
       grade.emplace_back(saldos.Fields(0).AsString(), saldos.Fields(2).AsString());
     }
@@ -163,6 +177,7 @@ double Piso(TConexao& c, const QString& staging) {
     }
     c.Executar(QStringLiteral("delete from ") + staging);
     t.Confirmar();
+    local.Executar(QStringLiteral("delete from ajuste"));
   });
 }
 
@@ -178,10 +193,16 @@ QString Resultado(TConexao& c) {
 
 void PostarPlanilha(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
-  TConexao bare;
+  TConexao bare, bareLocal;
   bare.CopiarDe(p.VarnelRede);
   bare.Connect();
+  bareLocal.CopiarDe(p.VarnelLocal);
+  bareLocal.Connect();
   const QString staging = p.TmpRede.Database + QStringLiteral(".grademovimento01");
+  TConsulta pacote(&bare);
+  pacote.SetSQL(QStringLiteral("select @@max_allowed_packet"));
+  pacote.Open();
+  const qsizetype lote = TamanhoLoteSql(pacote.Fields(0).AsInteger());
   for (auto _ : state) {
     // Posting and floor in turns, each from the same sheet.
     TParComandos par(p.VarnelRede);
@@ -189,7 +210,7 @@ void PostarPlanilha(benchmark::State& state) {
     for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
       Preparar(p);
       double piso = 0, caminho = 0;
-      const double comandosPiso = ComandosDaEtapa(p.VarnelRede, [&] { piso = Piso(bare, staging); });
+      const double comandosPiso = ComandosDaEtapa(p.VarnelRede, [&] { piso = Piso(bare, bareLocal, staging, lote); });
       doPiso = Resultado(p.VarnelRede);
       Preparar(p);
       const double comandos = ComandosDaEtapa(p.VarnelRede, [&] { caminho = Postar(p); });
@@ -199,7 +220,7 @@ void PostarPlanilha(benchmark::State& state) {
     if (doPiso != doCaminho)
       state.SkipWithError(("the floor left other balances: " + doPiso + " against " + doCaminho).toStdString().c_str());
     state.SetIterationTime(par.Par().Caminho());
-    par.Relatar(state, 1.5, par.ComandosPiso() + 9);
+    par.Relatar(state, 1.5, par.ComandosPiso() + 11);
   }
 }
 

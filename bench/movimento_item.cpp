@@ -1,13 +1,15 @@
 // Posting one line into a movement document of 10 and of 200 lines (the
 // line's checks against the registers and the document, then the line, its
 // stock and the header's totals, as one write), next to the floor, the
-// necessary work written bare in the same run: the same line insert, one
-// relative stock update and one header update sent bare in one transaction
-// (5 statements). Goals: within 1.5x of the floor at 200 lines and 7
-// statements a line (the product read for the line's checks before the
-// write, and the customer's price kind), and the 200-line post within 1.2x
-// of the 10-line post and its statements (a line costs the same whatever
-// the document's length).
+// necessary work written bare in the same run: the same line row (the posts'
+// own insert), one relative stock update and one header update sent bare in
+// one transaction (5 statements). Goals: within 1.5x of the floor at 200
+// lines and 7 statements a line: the product read for the line's checks
+// before the write, and the document's sums read inside it (the header's
+// total is written whole from its lines once the line's taxes are
+// computed; the customer's price kind is read once a document); and the
+// 200-line post within 1.2x of the 10-line post and its statements (a line
+// costs the same whatever the document's length).
 #include <memory>
 
 #include "bench_servidor.h"
@@ -39,7 +41,17 @@ void Documento(TEstoqueArq& arq, int linhas) {
                    .arg(arq.Venda.Numero));
 }
 
+// The line row as the posts wrote it (their insert's text), which the floor
+// writes bare: the same row.
+QByteArray g_linhaGravada;
+
 double PostarLinhas(TEstoqueArq& arq) {
+  SondaDoBanco().AoEnviar = [](const TConexao&, const QByteArray& sql) {
+    if (sql.startsWith("insert into vendadet")) g_linhaGravada = sql;
+  };
+  struct Fim {
+    ~Fim() { SondaDoBanco().AoEnviar = nullptr; }
+  } fim;
   return MedirSegundos([&] {
     for (int i = 0; i < kPostagens; ++i) {
       arq.VendaDetAfterInsert();
@@ -54,14 +66,13 @@ double PostarLinhas(TEstoqueArq& arq) {
   }) / kPostagens;
 }
 
-double Piso(const QString& numero, qint64 recnoVenda, qint64 recnoProduto) {
+double Piso(qint64 recnoVenda, qint64 recnoProduto) {
   TConexao& c = FormProceda->VarnelRede;
+  const QString linha = QString::fromLatin1(g_linhaGravada);
   return MedirSegundos([&] {
     for (int i = 0; i < kPostagens; ++i) {
       TTransacao t(c);
-      c.Executar(QStringLiteral("insert into vendadet (empresa,numero,codigo,unidade,qtde,precovenda,total) values "
-                                "('LOJA','%1','A','UN',1,10,10)")
-                     .arg(numero));
+      c.Executar(linha);
       c.Executar(QStringLiteral("update estoque set saldo=saldo-1 where recno=%1").arg(recnoProduto));
       c.Executar(QStringLiteral("update venda set total=total+10 where recno=%1").arg(recnoVenda));
       t.Confirmar();
@@ -104,7 +115,7 @@ void PostarUmaLinha(benchmark::State& state) {
     const double comandos = ComandosDaEtapa(c, [&] { duzentos = PostarLinhas(arq); });
     esperadas += 210 + 2 * kPostagens;
     const qint64 antesPiso = linhasGravadas();
-    const double comandosPiso = ComandosDaEtapa(c, [&] { piso = Piso(arq.Venda.Numero, arq.Venda.Recno, produto); });
+    const double comandosPiso = ComandosDaEtapa(c, [&] { piso = Piso(arq.Venda.Recno, produto); });
     esperadas += kPostagens;
     // Every post passed its checks and wrote its line.
     if (antesPiso != esperadas - kPostagens) state.SkipWithError("linhas recusadas pelas checagens");

@@ -4,7 +4,11 @@
 // written bare in the same run: the product by its code with the price of
 // the customer's price table, the customer with its state's rates, and the
 // price of the party's last line of the product (3 bound selects). Per
-// fill; goals: within 1.5x, and 3 statements.
+// fill; goals: within 1.5x, and 3 statements. Past them on a round: the
+// company's ICMS option, read at the document's first fill, and a fill
+// whose product the party bought before, which asks whether to take the
+// last price, a question the message log writes down (4 statements, the
+// log's own, as for every question asked).
 // Then 200 lines of a consigned sale shown: the consignment relation is
 // rebuilt once for the document, not per line.
 #include <memory>

@@ -873,6 +873,8 @@ void TEstoqueArq::LerDebitosDe(const QList<TCabecalhoMovimento>& documentos) {
 
 void TEstoqueArq::ScrollVenda() {
   hub().PrecoCliente.Text.clear();
+  m_precoLidoDe.reset();
+  m_icmsEstadoCliente.reset();
   Debitos(Form.ColunaDebitos());
   hub().ClienteLiberado.Text = QStringLiteral("F");
   if (Form.ItensVisiveis()) Form.MontaDetalhe();

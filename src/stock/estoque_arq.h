@@ -420,6 +420,17 @@ private:
   };
   std::optional<CustoCompraLinha> m_custoLinha;
   bool m_semPisCofins = false;
+  // The line's product as its checks read it (code, company and the line's
+  // unit of that read): an exit's write moves its balance with no read of
+  // its own.
+  struct ProdutoDaChecagem {
+    QString Codigo, Empresa, UnidadeLinha;
+    TProdutoChecado Produto;
+  };
+  std::optional<ProdutoDaChecagem> m_produtoChecado;
+  // The customer and document whose price table was read for the lines
+  // ("customer\nnumber"; none: read again at the next line).
+  std::optional<QString> m_precoLidoDe;
   // The key a new line's size/colour rows were written under before the
   // line had its record number; re-keyed to it in the line's write.
   QString m_chaveGradeNova;
@@ -459,7 +470,19 @@ private:
   QHash<qint64, DebitosLidos> m_debitosLidos;
   bool m_navegando = false;
   QString m_relacaoFeita;  // company and number of the last relation rebuilt
+  // The product of the company by its code into ProdutoAtual, with the
+  // document customer's price.
   bool carregarProduto(const QString& codigo, const QString& empresa);
+  // The product the code's fill read a moment ago (its code and company),
+  // which the description's fill takes instead of reading it again.
+  std::optional<QPair<QString, QString>> m_produtoRecemLido;
+  // The customer's price of the line's product: from the product's read
+  // when it came with it, else read.
+  double precoDoCliente(double padrao);
+  // The company option "icmsvendaestadocliente" for this document's lines
+  // (the company and document it was read for, "company\nnumber", and its
+  // value).
+  std::optional<QPair<QString, bool>> m_icmsEstadoCliente;
   bool entradaTerminada(const QString& texto, const QString& titulo = QStringLiteral("Atenção"));
   // A supervisor release; true when granted.
   bool liberar(const QString& titulo, const QString& direito, const QString& motivo);

@@ -35,6 +35,7 @@ bool TEstoqueArq::recusarColuna(const QString& coluna, const QString& texto, con
 
 bool TEstoqueArq::VendaDetBeforePost() {
   m_custoLinha.reset();
+  m_produtoChecado.reset();
   const QString l = legenda();
   TItemMovimento& i = Item;
   // 1. History is read-only: nothing of the line is kept.
@@ -137,6 +138,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
     if (i.Codigo.trimmed().isEmpty())
       return recusarColuna(QStringLiteral("Codigo"), QStringLiteral("Código do Produto não pode Ficar em Branco !!!"));
     if (!produto) return recusarColuna(QStringLiteral("Codigo"), QStringLiteral("Código de Produto não Existe !!!"));
+    m_produtoChecado = ProdutoDaChecagem{i.Codigo, Venda.Empresa, i.Unidade, *produto};
     // 16. A consigned line is not lowered below what was returned of it.
     if ((l == QStringLiteral("Venda Consignada") || l == QStringLiteral("Locação")) && i.Recno > 0) {
       const QString devolucao = QString(Venda.Destinatario).remove(QLatin1Char('[')).remove(QLatin1Char(']')).trimmed();

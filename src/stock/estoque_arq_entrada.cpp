@@ -4,6 +4,7 @@
 // supervisor release past the maximum, increase, import value, typed price,
 // unit, IPI, and the calculated columns of consigned and rented lines.
 #include <QColor>
+#include <QScopeGuard>
 
 #include "platform/aplicacao.h"
 #include "schema/carga_configuracao.h"
@@ -56,9 +57,17 @@ bool TEstoqueArq::entradaTerminada(const QString& texto, const QString& titulo) 
 }
 
 bool TEstoqueArq::carregarProduto(const QString& codigo, const QString& empresa) {
-  ProdutoAtual = buscarEntrada([&](TEntradaItemDados& d) { return d.ProdutoPorCodigo(codigo, empresa); },
+  ProdutoAtual = buscarEntrada([&](TEntradaItemDados& d) { return d.ProdutoPorCodigo(codigo, empresa, Venda.Cliente); },
                                std::optional<TProdutoMovimento>());
   return ProdutoAtual.has_value();
+}
+
+double TEstoqueArq::precoDoCliente(double padrao) {
+  const std::optional<TProdutoMovimento>& p = ProdutoAtual;
+  if (p && p->PrecoLido && p->Codigo == Item.Codigo && p->EmpresaLida == Item.Empresa &&
+      p->ClienteLido == Venda.Cliente.trimmed())
+    return PrecoVendaClienteLido(p->PrecoTabelaCliente, p->PromocaoInicio, p->PromocaoFim, p->PrecoPromocao, padrao);
+  return PrecoVendaCliente(Venda.Cliente, Item.Codigo, Item.Empresa, padrao);
 }
 
 void TEstoqueArq::TotalizarLinha() {
@@ -84,6 +93,8 @@ bool TEstoqueArq::VendaDetCODIGOSetText(const QString& texto) {
   // 2 to 6.
   if (carregarProduto(codigo, empresa)) {
     const TProdutoMovimento p = *ProdutoAtual;
+    m_produtoRecemLido = QPair<QString, QString>(p.Codigo, empresa);
+    const auto esquecer = qScopeGuard([this] { m_produtoRecemLido.reset(); });
     if (p.Ativo == QStringLiteral("N"))
       return entradaTerminada(usuarioEntrada() + QStringLiteral(", Produto [") + p.Codigo +
                               QStringLiteral("] Inativo. Verifique no Cadastro de Estoque !!!"));
@@ -170,9 +181,10 @@ bool TEstoqueArq::VendaDetDESCRICAOValidate() {
                     QStringLiteral("Operação Incorreta !!!"), QStringLiteral("ERRO"), 0, CorMensagem::Vermelho);
     return false;
   }
-  // 3. Lookup.
+  // 3. Lookup (the product the code's fill has just read is the one).
   if (Item.Descricao.trimmed().isEmpty() || !Item.Codigo.isEmpty()) {
-    if (!carregarProduto(Item.Codigo, Venda.Empresa)) return true;
+    const bool lido = ProdutoAtual && m_produtoRecemLido == QPair<QString, QString>(Item.Codigo, Venda.Empresa);
+    if (!lido && !carregarProduto(Item.Codigo, Venda.Empresa)) return true;
     if (Item.Descricao.trimmed().isEmpty()) Item.Descricao = ProdutoAtual->Descricao;
   } else {
     ProdutoAtual =
@@ -205,7 +217,7 @@ bool TEstoqueArq::VendaDetDESCRICAOValidate() {
       Item.PrecoVenda = RegrasLinha::PrecoSaidaInterna({p.PrecoCusto, p.PrecoVenda, p.CustoMedio, p.PrecoCompra},
                                                        SaidaInternaPrecoCusto, SaidaInternaPrecoVenda, decimais);
     } else if (ConverterDolar) {
-      Item.PrecoVenda = PrecoVendaCliente(Venda.Cliente, Item.Codigo, Item.Empresa, p.PrecoVenda);
+      Item.PrecoVenda = precoDoCliente(p.PrecoVenda);
     } else {
       const std::optional<double> dolar =
           buscarEntrada([&](TEntradaItemDados& d) { return d.Dolar(Venda.Data); }, std::optional<double>());
@@ -219,7 +231,7 @@ bool TEstoqueArq::VendaDetDESCRICAOValidate() {
   }
   // 6. Entries.
   if (l == QStringLiteral("Devolução do Cliente")) {
-    Item.PrecoVenda = PrecoVendaCliente(Venda.Cliente, Item.Codigo, Item.Empresa, p.PrecoVenda);
+    Item.PrecoVenda = precoDoCliente(p.PrecoVenda);
   } else if (QStringList{"Compra", "Frete / Remessa", "Pedido para Fornecedor", "Entrada Interna",
                          "Transferência Entrada", "Devolução para Fornecedor"}
                  .contains(l)) {
@@ -246,7 +258,7 @@ bool TEstoqueArq::VendaDetDESCRICAOValidate() {
   TotalizarLinha();
   // 12. The price choice of a product with other prices.
   if (RegrasLinha::EscolhePreco(l) && (p.PrecoPromocaoRevenda > 0 || p.PrecoPromocao > 0 || p.PrecoRevenda > 0) &&
-      PrecoVendaCliente(Venda.Cliente, Item.Codigo, Item.Empresa, 0) == 0) {
+      precoDoCliente(0) == 0) {
     ProcedaEntrada().PrecoEscolhido.Text = QStringLiteral("0");
     EscolherPrecoItem(QString::number(p.Recno), QString(), Venda.Data.toString(QStringLiteral("dd/MM/yyyy")));
     const double escolhido = RotinasNumero::TextoParaValor(ProcedaEntrada().PrecoEscolhido.Text);
@@ -290,16 +302,19 @@ void TEstoqueArq::Icms(const QString& empresa) {
   RegrasLinha::EntradaIcms e;
   buscarEntrada(
       [&](TEntradaItemDados& d) {
-        // 1. The party's state.
+        // 1. The party's state (a customer's read with its rates).
+        bool estadoLido = false;
         if (RegrasLinha::ParteClienteNoIcms(l)) {
-          if (const auto c = d.Cliente(Venda.Cliente)) {
-            EstadoParte = c->Estado;
-            ProcedaEntrada().PrecoCliente.Text = c->Preco;
+          if (const auto c = d.ClienteComEstado(Venda.Cliente)) {
+            EstadoParte = c->Cliente.Estado;
+            ProcedaEntrada().PrecoCliente.Text = c->Cliente.Preco;
+            e.DoEstado = c->Estado;
+            estadoLido = true;
           }
         } else if (const auto estado = d.EstadoFornecedor(Venda.Cliente)) {
           EstadoParte = *estado;
         }
-        e.DoEstado = d.Estado(EstadoParte);
+        if (!estadoLido) e.DoEstado = d.Estado(EstadoParte);
         e.TemTributo = !p.Tributaria.isEmpty();
         if (e.TemTributo)
           if (const auto t = d.TributoDe(p.Tributaria)) {
@@ -318,7 +333,12 @@ void TEstoqueArq::Icms(const QString& empresa) {
   e.MvaProduto = p.Mva;
   e.ReducaoProduto = p.ReducaoBase;
   e.SubstituicaoVisivel = Form.IcmsSubstituicaoVisivel();
-  e.EstadoPrimeiro = ProcedaEntrada().OpcaoAtiva(QStringLiteral("icmsvendaestadocliente"), empresa);
+  // The company's option, read once for the document's lines.
+  const QString chave = empresa + QLatin1Char('\n') + Venda.Numero;
+  if (!m_icmsEstadoCliente || m_icmsEstadoCliente->first != chave)
+    m_icmsEstadoCliente =
+        QPair<QString, bool>(chave, ProcedaEntrada().OpcaoAtiva(QStringLiteral("icmsvendaestadocliente"), empresa));
+  e.EstadoPrimeiro = m_icmsEstadoCliente->second;
   e.IcmsLinha = Item.Icms;
   const RegrasLinha::ResultadoIcms r = RegrasLinha::CalcularIcmsLinha(e);
   for (const QString& aviso : r.Avisos) avisarEntrada(aviso);

@@ -56,8 +56,12 @@ bool TEstoqueArq::VendaDetAfterInsert() {
   TItemMovimento novo;
   try {
     TItensDados dados(hub().VarnelRede);
-    // 2. The customer's price table.
-    if (hub().PrecoCliente.Text.isEmpty()) hub().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
+    // 2. The customer's price table, read once for the document's lines.
+    const QString precoDe = Venda.Cliente + QLatin1Char('\n') + Venda.Numero;
+    if (hub().PrecoCliente.Text.isEmpty() && m_precoLidoDe != precoDe) {
+      hub().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
+      m_precoLidoDe = precoDe;
+    }
     // 3.
     if (Form.PainelVendaVisivel()) {
       Form.MostrarStatus(QStringLiteral("Inclusão"));
@@ -319,6 +323,16 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
     itens.CriarLote(empresaEstoque, linha.Codigo, lote);
 
   const int direcao = DirecaoEstoque(l);
+  // The product and unit the line's checks read, when they read this line's.
+  const ProdutoDaChecagem* checado =
+      m_produtoChecado && m_produtoChecado->Codigo == linha.Codigo && m_produtoChecado->Empresa == empresaEstoque &&
+              m_produtoChecado->UnidadeLinha == linha.Unidade
+          ? &*m_produtoChecado
+          : nullptr;
+  const auto relacao = [&]() -> std::optional<double> {
+    if (!checado) return itens.Relacao(linha.Unidade);
+    return checado->Produto.UnidadeAchada ? std::optional<double>(checado->Produto.Relacao) : std::nullopt;
+  };
   const auto moverEstoque = [&](const TProdutoLinha& produto) {
     LinhaEstoque e;
     e.Legenda = l;
@@ -327,7 +341,7 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
     e.UnidadeLinha = linha.Unidade;
     e.UnidadeProduto = produto.Unidade;
     e.Servico = produto.Servico();
-    e.Relacao = linha.Unidade == produto.Unidade ? std::optional<double>(1.0) : itens.Relacao(linha.Unidade);
+    e.Relacao = linha.Unidade == produto.Unidade ? std::optional<double>(1.0) : relacao();
     const MovimentoEstoque m = MovimentoDaLinha(e);
     if (m.Resultado == ResultadoEstoque::UnidadeNaoCadastrada) throw UnidadeAusente{};
     if (m.Resultado != ResultadoEstoque::Move) return;
@@ -379,8 +393,21 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
       moverEstoque(*produto);
     }
   } else if (TratadoComoSaida(l)) {
-    // 8. Exits and quotes.
-    if (const std::optional<TProdutoLinha> produto = itens.Produto(linha.Codigo, empresaEstoque)) {
+    // 8. Exits and quotes: the product as the checks read it (an exit
+    // writes nothing on the product before its balance).
+    std::optional<TProdutoLinha> produto;
+    if (checado) {
+      produto.emplace();
+      produto->Recno = checado->Produto.Recno;
+      produto->Unidade = checado->Produto.Unidade;
+      produto->TipoProduto = checado->Produto.TipoProduto;
+      produto->Descricao = checado->Produto.Descricao;
+      produto->Saldo = checado->Produto.Saldo;
+      produto->ComissaoProduto = checado->Produto.ComissaoProduto;
+    } else {
+      produto = itens.Produto(linha.Codigo, empresaEstoque);
+    }
+    if (produto) {
       const QString serial = SerialDaLinha(linha.CodigoFornecedor, DescartarDigitos);
       if (!serial.isEmpty()) itens.ExcluirSerie(empresaEstoque, serial);
       if (direcao < 0) moverEstoque(*produto);

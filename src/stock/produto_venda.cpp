@@ -82,14 +82,6 @@ double CalculaCustoItem(const TConsulta& h, const TConsulta& i, const TConsulta&
   return CustoDoItem(cab, linha, produto, base, mva, relacao);
 }
 
-QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo) {
-  // The customer's first row names his table (a blank name: none); the
-  // product's first row in that table gives the price.
-  return QStringLiteral("(select ep.preco from estoquepreco ep where ep.codigo=") + colunaCodigo +
-         QStringLiteral(" and ep.TabelaCodigo=(select nullif(trim(cl.tabelapreco),'') from cliente cl where "
-                        "cl.fantasia=:cliente_tabela limit 0,1) limit 0,1)");
-}
-
 double PrecoVendaClienteLido(const std::optional<double>& precoTabela, const QDateTime& inicio, const QDateTime& fim,
                              double promocao, double padrao) {
   if (precoTabela && *precoTabela > 0) return *precoTabela;

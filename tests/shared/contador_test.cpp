@@ -154,6 +154,22 @@ TEST_F(Contador, AnoNovoSoTrocaOSufixo) {
   EXPECT_EQ(ValorRede(QStringLiteral("select anoatual from contador")), Ano);
 }
 
+TEST_F(Contador, NumeroDoContadorEmDoisComandos) {
+  // The draw carries the year and answers with the value; one look at the
+  // documents checks the number unused. The same in a new year.
+  for (const char* anoGuardado : {"", "19"}) {
+    SCOPED_TRACE(anoGuardado);
+    if (*anoGuardado) Rede(QStringLiteral("update contador set anoatual='%1'").arg(QLatin1String(anoGuardado)));
+    const QString antes = ValorRede(QStringLiteral("select coalesce(Venda,0) from contador"));
+    SondaDoBanco() = SondaBanco{};
+    const QString numero = Proceda->ProximoNumero(QString(), QStringLiteral("VN"), QStringLiteral("venda"));
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_EQ(comandos, 2);
+    EXPECT_EQ(numero, QStringLiteral("VN-%1/").arg(antes.toLongLong() + 1, 8, 10, QLatin1Char('0')) + Ano);
+    EXPECT_EQ(ValorRede(QStringLiteral("select anoatual from contador")), Ano);
+  }
+}
+
 TEST_F(Contador, NumeracaoPorEmpresa) {
   Proceda->NumeracaoPorEmpresa = true;
   Rede(QStringLiteral("insert into empresa (descricao,numerovenda) values ('LOJA1','99999999'),('LOJA2','')"));

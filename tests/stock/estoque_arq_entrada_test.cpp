@@ -5,6 +5,7 @@
 // the line total, rental days, the last price to the party and the refusal to
 // change a posted line's product.
 #include "linha_digitada_teste.h"
+#include "platform/sonda_banco.h"
 
 namespace {
 
@@ -259,6 +260,45 @@ TEST_F(LinhaDigitada, DiasDeLocacaoEUnidade) {
   EXPECT_EQ(arq->VendaDetCalcFields(arq->Item)->Dias, "");
   form.Legenda = "Venda";
   EXPECT_FALSE(arq->VendaDetCalcFields(arq->Item));
+}
+
+TEST_F(LinhaDigitada, PreenchimentoPorCodigoEmTresLeituras) {
+  // A product put on a sale line by its code reads three times: the product
+  // with the customer's table price and its promotion, the customer with
+  // his state's rates, the party's last price. The price follows the
+  // table, else a promotion running, else the product's own price (a
+  // promotion over would open the price choice).
+  EstoqueNegativo = true;
+  UltimoPrecoVenda = true;
+  modulo->CriaEstoquePreco();
+  Rede("insert into cliente (fantasia,estado,tabelapreco) values ('JOAO','PARANA','T1')");
+  Rede("update estado set icmsvenda=17,icmssubstituicao=5");
+  Rede("insert into estoquepreco (tabelacodigo,codigo,preco) values ('T1','A',7.5)");
+  ProdutoCom("A", "cobraricms='T',icms=0,saldo=10,precovenda=10");
+  ProdutoCom("B", "cobraricms='T',icms=0,saldo=10,precovenda=10,precopromocao=9,promocaoinicio=now()-interval 1 day,"
+                  "promocaofim=now()+interval 1 day");
+  ProdutoCom("C", "cobraricms='T',icms=0,saldo=10,precovenda=10");
+  NovaLinhaDe("Venda");
+  ASSERT_TRUE(arq->VendaDetCODIGOSetText("C")) << Roteiro.Textos().toStdString();
+  arq->CancelarItem();
+  const struct {
+    const char* codigo;
+    double preco;
+  } casos[] = {{"A", 7.5}, {"B", 9}, {"C", 10}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    ASSERT_TRUE(arq->VendaDetAfterInsert());
+    SondaDoBanco() = SondaBanco{};
+    ASSERT_TRUE(arq->VendaDetCODIGOSetText(QString::fromLatin1(c.codigo))) << Roteiro.Textos().toStdString();
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_EQ(comandos, 3);
+    EXPECT_DOUBLE_EQ(arq->Item.PrecoVenda, c.preco);
+    EXPECT_DOUBLE_EQ(arq->Item.Icms, 17);
+    EXPECT_DOUBLE_EQ(arq->Item.IcmsSubstituicao, 5);
+    EXPECT_EQ(arq->EstadoParte, "PARANA");
+    arq->CancelarItem();
+  }
+  SondaDoBanco() = SondaBanco{};
 }
 
 TEST_F(LinhaDigitada, UltimoPrecoProdutoRepetidoELinhaGravada) {

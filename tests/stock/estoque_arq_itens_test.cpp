@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "movimento_teste.h"
+#include "platform/sonda_banco.h"
 #include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
 #include "shared/rotinas_data.h"
@@ -103,6 +104,31 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   EXPECT_TRUE(Roteiro.Mostrou("Unidade não Cadastrada !!!"));
   EXPECT_EQ(ValorRede("select count(*) from vendadet"), linhas);
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
+}
+
+TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
+  // From the second line on, a sold line costs the same statements whatever
+  // the document's length and the line's unit: the product read by the
+  // checks (with the unit's relation), then the write (the line, the
+  // document's sums, the balance, the header). The customer's price table
+  // is read once. (With the size/colour register, which the checks read
+  // with the product.)
+  modulo->CriaGrade();
+  Rede("update unidade set relacao=12,unidade='UN' where descricao='CX'");
+  Produto("A", 1000);
+  NovoDocumento();
+  QList<qint64> comandos;
+  for (int i = 0; i < 12; ++i) {
+    SondaDoBanco() = SondaBanco{};
+    ASSERT_TRUE(NovaLinha("A", 1, i % 2 ? "CX" : "UN")) << Roteiro.Textos().toStdString();
+    comandos << SondaDoBanco().Comandos;
+  }
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 7));
+  EXPECT_EQ(comandos.first(), 8);
+  EXPECT_DOUBLE_EQ(Saldo("A"), 1000 - 6 - 6 * 12);
+  EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), 120);
+  EXPECT_EQ(ValorRede("select count(*) from vendadet"), "12");
 }
 
 // A tax calculation refused (told by the calculation itself, as with custom

@@ -1,13 +1,16 @@
 #include "stock/dados/ajuste_dados.h"
 
 #include <QHash>
-#include <array>
 #include <algorithm>
+#include <cmath>
 #include <QSet>
 #include <QRegularExpression>
 #include <utility>
 
+#include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
+#include "shared/integridade_fiscal.h"
+#include "shared/regras/lotes_sql.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/grade_dados.h"
 #include "stock/dados/rotinas_movimento.h"
@@ -265,12 +268,44 @@ TConsulta TAjusteDados::Listagem(TListagemAjuste listagem, const QString& inicio
 
 namespace {
 
+// A statement's literal table of many rows, joined as a derived table: the
+// first row names the columns, the others follow as a table value list.
+// The rows are given as their literals ("(v1,v2,...)" and the first as its
+// values), so that a caller can split them by their length.
+QString tabelaLiteral(const QStringList& nomes, const std::vector<QStringList>& linhas, size_t de, size_t ate) {
+  QStringList primeira;
+  for (qsizetype c = 0; c < nomes.size(); ++c) primeira << linhas[de][c] + QLatin1Char(' ') + nomes[c];
+  QString sql = QStringLiteral("(select ") + primeira.join(QLatin1Char(','));
+  if (ate > de + 1) {
+    QStringList resto;
+    for (size_t i = de + 1; i < ate; ++i) resto << QLatin1Char('(') + linhas[i].join(QLatin1Char(',')) + QLatin1Char(')');
+    sql += QStringLiteral(" union all values ") + resto.join(QLatin1Char(','));
+  }
+  return sql + QLatin1Char(')');
+}
+
 // A grid cell touched by the adjustment and the quantity typed for it.
 struct TCelulaAjuste {
   QString Empresa, Codigo, Celula;
   qint64 Qtde = 0;
 };
 
+// A grid row to write under a document line, the line by its place among
+// the lines of one insert (`Linha`): empresa, numero, codigo, celula, tipo
+// and quantity.
+struct TGradeAjuste {
+  size_t Linha = 0;
+  QString Empresa, Numero, Codigo, Celula, Tipo;
+  QVariant Qtde;
+};
+
+// The posting in one business write, its statements as few as the rows
+// allow: one read of what it needs before writing (the server's packet
+// size, the placeholder parties, the terminal's staged grid rows and their
+// products' descriptions), the documents' lines in multi-row inserts, every
+// balance moved by one relative update joined to the quantities, one read
+// of the new lines' record numbers with the touched cells' sums, the cell
+// adjustments' lines in one insert and the grid rows of both in another.
 class TPostagemAjuste {
 public:
   TPostagemAjuste(EscritaRede& escrita, const TParametrosAjuste& p)
@@ -281,140 +316,86 @@ public:
   }
 
   TResultadoAjuste Postar(const std::vector<TLinhaAjuste>& linhas) {
-    lerStaging();
-    lerProdutos(linhas);
+    ler();
     participantes();
     TResultadoAjuste r;
-    r.Entrada = documento(linhas, true);
-    r.Saida = documento(linhas, false);
+    documentos(linhas, r);
+    moverSaldos();
     celulas(r);
-    // The staged rows of every worksheet product leave the staging table,
-    // also those of a product left out (a zero difference), which would
-    // otherwise be attached to a later adjustment of the same product.
-    for (const TLinhaAjuste& l : linhas)
-      if (m_staged.contains(l.Codigo)) m_apagar.insert(l.Codigo);
-    QStringList marcas;
-    ValoresAjuste codigos;
-    for (const QString& codigo : std::as_const(m_apagar)) {
-      marcas << QStringLiteral(":c%1").arg(marcas.size());
-      codigos.insert(marcas.last().mid(1), codigo);
-    }
-    if (!marcas.isEmpty())
-      executarAjuste(conexao(),
-                     QStringLiteral("delete from ") + m_p.TabelaTerminal + QStringLiteral(" where id_vendadet in (") +
-                         marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
-                     codigos);
+    gravarGrade();
+    apagarStaging(linhas);
     return r;
   }
 
 private:
   const TParametrosAjuste& m_p;
   TRotinasMovimento m_rotinas;
-  std::vector<TCelulaAjuste> m_celulas;
-  // The terminal's staged grid rows by product code.
+  // Statements of many rows keep under this size: the server's packet, or
+  // what the replication queue keeps whole when it is on.
+  qsizetype m_lote = TamanhoLoteSql(0);
+  bool m_temCliente = false, m_temFornecedor = false, m_temVendedor = false;
+  // The terminal's staged grid rows by the code of the product they count.
   struct TLinhaStaging {
     QString Celula, Tipo, Empresa, Codigo;
     double Qtde = 0;
   };
   QHash<QString, std::vector<TLinhaStaging>> m_staged;
-  // The products whose staged rows leave the staging table.
-  QSet<QString> m_apagar;
-
-  // The staging table is the terminal's own scratch table on the network
-  // server: read and emptied inside the write, never replicated.
-  void lerStaging() {
-    TConsulta q = abrirAjuste(conexao(), QStringLiteral("select id_vendadet,id_grade,tipo,qtde,empresa,codigo from ") +
-                                             m_p.TabelaTerminal + QStringLiteral(" order by recno"));
-    for (q.First(); !q.Eof(); q.Next())
-      m_staged[textoAjuste(q, "id_vendadet")].push_back({textoAjuste(q, "id_grade"), textoAjuste(q, "tipo"),
-                                                        textoAjuste(q, "empresa"), textoAjuste(q, "codigo"),
-                                                        numeroAjuste(q, "qtde")});
-  }
-
-  // The worksheet's products (every company's row of each code), read
-  // together instead of once per line.
-  QHash<QString, std::vector<TProdutoSaldo>> m_produtos;
+  QSet<QString> m_codigosStaged;
   QHash<QString, std::pair<QString, QString>> m_descricoes;  // "empresa|codigo": description, unit
-
-  void lerProdutos(const std::vector<TLinhaAjuste>& linhas) {
-    QStringList codigos;
-    for (const TLinhaAjuste& l : linhas)
-      if (!codigos.contains(l.Codigo)) codigos << l.Codigo;
-    constexpr int kPorConsulta = 500;
-    for (int inicio = 0; inicio < codigos.size(); inicio += kPorConsulta) {
-      QStringList marcas;
-      ValoresAjuste valores;
-      for (int i = inicio; i < std::min(int(codigos.size()), inicio + kPorConsulta); ++i) {
-        marcas << QStringLiteral(":k%1").arg(i - inicio);
-        valores.insert(marcas.last().mid(1), codigos.at(i));
-      }
-      TConsulta q = abrirAjuste(conexao(),
-                                QStringLiteral("select recno,codigo,empresa,tipoproduto,descricao,unidade from estoque "
-                                               "where codigo in (") +
-                                    marcas.join(QLatin1Char(',')) + QStringLiteral(") order by recno"),
-                                valores);
-      for (q.First(); !q.Eof(); q.Next()) {
-        TProdutoSaldo p;
-        p.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
-        p.Codigo = textoAjuste(q, "codigo");
-        p.Empresa = textoAjuste(q, "empresa");
-        p.TipoProduto = textoAjuste(q, "tipoproduto");
-        m_produtos[p.Codigo].push_back(p);
-        m_descricoes.insert(p.Empresa + QLatin1Char('|') + p.Codigo,
-                            {textoAjuste(q, "descricao"), textoAjuste(q, "unidade")});
-      }
-    }
-  }
-
-  // The balance of the line's product moves by the line's type: the
-  // company's row, or every row of the code without a company; a service
-  // never moves.
-  void moverSaldo(const TLinhaAjuste& l, const QString& tipo, double qtde) {
-    const double delta = DirecaoSaldo(tipo, false, m_p.Listas) * qtde;
-    if (delta == 0) return;
-    const auto produtos = m_produtos.constFind(l.Codigo);
-    if (produtos == m_produtos.constEnd()) return;
-    std::vector<const TProdutoSaldo*> rows;
-    for (const TProdutoSaldo& p : *produtos)
-      if (l.Empresa.isEmpty() || p.Empresa.compare(l.Empresa, Qt::CaseInsensitive) == 0) rows.push_back(&p);
-    if (rows.empty() || rows.front()->Servico()) return;
-    for (const TProdutoSaldo* p : rows) m_rotinas.MoverSaldo(p->Recno, delta);
-  }
-
-  // Grid rows written many at a time (they carry no record number anyone
-  // reads back): empresa, numero, maquina, codigo, id_vendadet, id_grade,
-  // tipo, qtde.
-  std::vector<std::array<QVariant, 8>> m_gradePendente;
-
-  void gravarGrade(const QString& empresa, const QString& numero, const QString& codigo, qint64 recnoLinha,
-                   const QString& celula, const QString& tipo, double qtde) {
-    m_gradePendente.push_back({empresa, numero, m_p.Terminal, codigo, QString::number(recnoLinha), celula, tipo, qtde});
-  }
-
-  void descarregarGrade() {
-    constexpr size_t kPorComando = 200;
-    for (size_t inicio = 0; inicio < m_gradePendente.size(); inicio += kPorComando) {
-      QStringList linhas;
-      std::vector<std::pair<QString, QVariant>> valores;
-      for (size_t i = inicio; i < std::min(m_gradePendente.size(), inicio + kPorComando); ++i) {
-        QStringList marcas;
-        for (size_t k = 0; k < 8; ++k) {
-          marcas << QStringLiteral(":g%1_%2").arg(i - inicio).arg(k);
-          valores.emplace_back(marcas.last().mid(1), m_gradePendente[i][k]);
-        }
-        linhas << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
-      }
-      m_rotinas.Executar(QStringLiteral("insert into grademovimento (empresa,numero,maquina,codigo,id_vendadet,id_grade,"
-                                        "tipo,qtde) values ") +
-                             linhas.join(QLatin1Char(',')),
-                         valores);
-    }
-    m_gradePendente.clear();
-  }
+  // The cells of the staged rows attached, in order, and what those rows
+  // add to and take from each cell.
+  std::vector<TCelulaAjuste> m_celulas;
+  QHash<qint64, std::pair<double, double>> m_somasStaged;
+  // The balance the worksheet lines move, summed by product: code and
+  // company (as first typed; keyed in lower case, as the server compares
+  // them), an empty company: every row of the code.
+  std::vector<std::pair<QString, QString>> m_produtos;
+  QHash<QString, double> m_saldos;
+  // The grid rows under the worksheet lines and under the cell lines.
+  std::vector<TGradeAjuste> m_gradeLinhas, m_gradeCelulas;
+  QString m_numeroEntrada, m_numeroSaida;
+  qint64 m_primeiraLinha = 0, m_primeiraCelula = 0;
+  QStringList m_recnosLinhas, m_recnosCelulas;
 
   TConexao& conexao() { return m_rotinas.Conexao(); }
-  bool existe(const QString& sql, const QString& valor) {
-    return !abrirAjuste(conexao(), sql, {{QStringLiteral("v"), valor}}).IsEmpty();
+
+  // What the posting needs before it writes, in one statement. The staging
+  // table is the terminal's own scratch table on the network server: read
+  // and emptied inside the write, never replicated.
+  void ler() {
+    const QString staging = m_p.TabelaTerminal;
+    TConsulta q = abrirAjuste(
+        conexao(),
+        QStringLiteral("select 0 k,@@max_allowed_packet a,exists(select 1 from cliente where fantasia=:c) b,"
+                       "exists(select 1 from fornec where fantasia=:c) c,exists(select 1 from vendedor where "
+                       "apelido=:v) d,null e,null f,0 o union all select 1,id_vendadet,id_grade,tipo,qtde,empresa,"
+                       "codigo,recno from ") +
+            staging +
+            QStringLiteral(" union all select 2,empresa,codigo,descricao,unidade,null,null,recno from estoque where "
+                           "codigo in (select codigo from ") +
+            staging + QStringLiteral(") order by k,o"),
+        {{QStringLiteral("c"), kClienteAjuste}, {QStringLiteral("v"), kVendedorAjuste.toLower()}});
+    for (q.First(); !q.Eof(); q.Next()) {
+      switch (q.Fields(0).AsInteger()) {
+        case 0: {
+          const bool replicada = NucleoDados && NucleoDados->ReplicacaoLigada;
+          m_lote = replicada ? kTamanhoLoteReplicado : TamanhoLoteSql(q.Fields(1).AsInteger());
+          m_temCliente = q.Fields(2).AsInteger() != 0;
+          m_temFornecedor = q.Fields(3).AsInteger() != 0;
+          m_temVendedor = q.Fields(4).AsInteger() != 0;
+          break;
+        }
+        case 1:
+          m_staged[q.Fields(1).AsString()].push_back(
+              {q.Fields(2).AsString(), q.Fields(3).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
+               q.Fields(4).AsFloat()});
+          m_codigosStaged.insert(q.Fields(1).AsString());
+          break;
+        default:
+          m_descricoes.insert(q.Fields(1).AsString() + QLatin1Char('|') + q.Fields(2).AsString(),
+                              {q.Fields(3).AsString(), q.Fields(4).AsString()});
+      }
+    }
   }
 
   void participantes() {
@@ -425,18 +406,18 @@ private:
     const Campos local{{QStringLiteral("Cidade"), QStringLiteral("INTERNA")},
                        {QStringLiteral("UF"), QStringLiteral("--")},
                        {QStringLiteral("Estado"), QStringLiteral("INTERNO")}};
-    if (!existe(QStringLiteral("select recno from cliente where fantasia=:v limit 0,1"), kClienteAjuste)) {
+    if (!m_temCliente) {
       Campos c = nome;
       c.insert(c.end(), local.begin(), local.end());
       m_rotinas.Inserir(QStringLiteral("cliente"), c);
     }
-    if (!existe(QStringLiteral("select recno from fornec where fantasia=:v limit 0,1"), kClienteAjuste)) {
+    if (!m_temFornecedor) {
       Campos f = nome;
       f.emplace_back(QStringLiteral("Contato"), QStringLiteral("AJUSTE"));
       f.insert(f.end(), local.begin(), local.end());
       m_rotinas.Inserir(QStringLiteral("fornec"), f);
     }
-    if (!existe(QStringLiteral("select recno from vendedor where apelido=:v limit 0,1"), kVendedorAjuste.toLower()))
+    if (!m_temVendedor)
       m_rotinas.Inserir(QStringLiteral("vendedor"),
                         {{QStringLiteral("nome"), kVendedorAjuste}, {QStringLiteral("apelido"), kVendedorAjuste.toLower()}});
   }
@@ -454,8 +435,10 @@ private:
   }
 
   // A document line: prices, costs and taxes stay empty.
-  qint64 linha(const QString& empresa, const QString& numero, const QString& tipo, const QString& codigo,
-               const QString& descricao, const QString& unidade, const std::optional<QString>& fabrica, double qtde) {
+  std::vector<std::pair<QString, QVariant>> linha(const QString& empresa, const QString& numero, const QString& tipo,
+                                                  const QString& codigo, const QString& descricao,
+                                                  const QString& unidade, const std::optional<QString>& fabrica,
+                                                  double qtde) const {
     std::vector<std::pair<QString, QVariant>> campos{{QStringLiteral("TIPO"), tipo},
                                                      {QStringLiteral("EMPRESA"), empresa},
                                                      {QStringLiteral("NUMERO"), numero},
@@ -468,45 +451,144 @@ private:
                                                      {QStringLiteral("QTDE"), qtde}};
     // The factory code goes on entry and exit lines only.
     if (fabrica) campos.emplace_back(QStringLiteral("CODIGOFORNECEDOR"), *fabrica);
-    return m_rotinas.Inserir(QStringLiteral("vendadet"), campos);
+    return campos;
   }
 
-  // The internal entry (above zero) or exit (below zero) of the rows.
-  QString documento(const std::vector<TLinhaAjuste>& linhas, bool entrada) {
-    QString numero;
+  // The internal entry of the rows above zero (type "4", kind "EI") and
+  // the internal exit of those below (type "5", kind "SI"): both headers,
+  // then every line of both in order.
+  void documentos(const std::vector<TLinhaAjuste>& linhas, TResultadoAjuste& r) {
+    std::vector<const TLinhaAjuste*> entradas, saidas;
     for (const TLinhaAjuste& l : linhas) {
-      if (entrada ? !(l.SaldoDiferenca > 0) : !(l.SaldoDiferenca < 0)) continue;
-      const QString tipo = TipoAjuste(l.SaldoDiferenca);
-      if (numero.isEmpty())
-        numero = cabecalho(l.Empresa, entrada ? QStringLiteral("EI") : QStringLiteral("SI"), tipo).Numero;
-      const double qtde = entrada ? l.SaldoDiferenca : -l.SaldoDiferenca;
-      const qint64 recno = linha(l.Empresa, numero, tipo, l.Codigo, l.Descricao, l.Unidade, l.CodigoFornecedor, qtde);
-      moverSaldo(l, tipo, qtde);
-      anexarGrade(l.Codigo, numero, recno);
+      if (l.SaldoDiferenca > 0) entradas.push_back(&l);
+      else if (l.SaldoDiferenca < 0) saidas.push_back(&l);
     }
-    return numero;
+    if (!entradas.empty()) r.Entrada = cabecalho(entradas.front()->Empresa, QStringLiteral("EI"), QStringLiteral("4")).Numero;
+    if (!saidas.empty()) r.Saida = cabecalho(saidas.front()->Empresa, QStringLiteral("SI"), QStringLiteral("5")).Numero;
+    m_numeroEntrada = r.Entrada;
+    m_numeroSaida = r.Saida;
+    std::vector<std::vector<std::pair<QString, QVariant>>> novas;
+    for (const bool entrada : {true, false}) {
+      const QString& numero = entrada ? r.Entrada : r.Saida;
+      const QString tipo = entrada ? QStringLiteral("4") : QStringLiteral("5");
+      for (const TLinhaAjuste* l : entrada ? entradas : saidas) {
+        const double qtde = entrada ? l->SaldoDiferenca : -l->SaldoDiferenca;
+        novas.push_back(linha(l->Empresa, numero, tipo, l->Codigo, l->Descricao, l->Unidade, l->CodigoFornecedor, qtde));
+        somarSaldo(*l, tipo, qtde);
+        anexarGrade(l->Codigo, numero, novas.size() - 1);
+      }
+    }
+    m_primeiraLinha = m_rotinas.InserirVarios(QStringLiteral("vendadet"), novas, m_lote);
   }
 
-  // The staged grid rows of a product move under its new line.
-  void anexarGrade(const QString& codigo, const QString& numero, qint64 recnoLinha) {
+  // The balance of the line's product moves by the line's type: the
+  // company's row, or every row of the code without a company.
+  void somarSaldo(const TLinhaAjuste& l, const QString& tipo, double qtde) {
+    const double delta = DirecaoSaldo(tipo, false, m_p.Listas) * qtde;
+    if (delta == 0) return;
+    const QString chave = l.Codigo + QLatin1Char('\n') + l.Empresa.toLower();
+    const auto it = m_saldos.find(chave);
+    if (it != m_saldos.end()) {
+      *it += delta;
+      return;
+    }
+    m_saldos.insert(chave, delta);
+    m_produtos.emplace_back(l.Codigo, l.Empresa);
+  }
+
+  // Every balance in one relative statement (a few when they are many):
+  // each row of a product goes by what its lines moved, so that sales at
+  // other terminals are kept; a service never moves. The rows of a code
+  // without a company go by a statement of their own.
+  void moverSaldos() {
+    for (const bool comEmpresa : {true, false}) {
+      std::vector<QStringList> valores;
+      for (const auto& [codigo, empresa] : m_produtos)
+        if (empresa.isEmpty() != comEmpresa)
+          valores.push_back({TextoSql(codigo), TextoSql(empresa),
+                             LiteralSql(m_saldos.value(codigo + QLatin1Char('\n') + empresa.toLower()))});
+      if (valores.empty()) continue;
+      const QString juncao = comEmpresa ? QStringLiteral("e.codigo=t.ajc and e.empresa=t.aje") : QStringLiteral("e.codigo=t.ajc");
+      const QString servico = QStringLiteral("coalesce(e.tipoproduto,'')<>'Serviço'");
+      for (const auto& [de, ate] : LotesSql(valores.size(), m_lote - 300, [&](size_t i) {
+             return valores[i].join(QLatin1Char(',')).size() + 4;
+           })) {
+        TCarimboFiscal carimbo;
+        if (CarimbaTabela(QStringLiteral("estoque"))) {
+          // The rows the statement moves, named before it runs.
+          QStringList chaves;
+          for (size_t i = de; i < ate; ++i)
+            chaves << (comEmpresa ? QLatin1Char('(') + valores[i][0] + QLatin1Char(',') + valores[i][1] + QLatin1Char(')')
+                                  : valores[i][0]);
+          carimbo = TCarimboFiscal::Antes(
+              QStringLiteral("estoque"),
+              QStringLiteral("coalesce(tipoproduto,'')<>'Serviço' and ") +
+                  (comEmpresa ? QStringLiteral("(codigo,empresa) in (") : QStringLiteral("codigo in (")) +
+                  chaves.join(QLatin1Char(',')) + QLatin1Char(')'));
+        }
+        m_rotinas.Executar(QStringLiteral("update estoque e join ") +
+                               tabelaLiteral({QStringLiteral("ajc"), QStringLiteral("aje"), QStringLiteral("ajd")},
+                                             valores, de, ate) +
+                               QStringLiteral(" t on ") + juncao +
+                               QStringLiteral(" set e.saldo=coalesce(e.saldo,0)+t.ajd where ") + servico,
+                           {}, carimbo);
+      }
+    }
+  }
+
+  // The staged grid rows of a product move under its new line (the line's
+  // place among the lines written).
+  void anexarGrade(const QString& codigo, const QString& numero, size_t linha) {
     // A product counted on two rows has its staged rows attached once.
     const std::vector<TLinhaStaging> staged = m_staged.take(codigo);
-    if (!staged.empty()) m_apagar.insert(codigo);
     for (const TLinhaStaging& g : staged) {
       m_celulas.push_back({g.Empresa, g.Codigo, g.Celula, qint64(g.Qtde)});
-      gravarGrade(g.Empresa, numero, g.Codigo, recnoLinha, g.Celula, g.Tipo, g.Qtde);
+      auto& [soma, tira] = m_somasStaged[g.Celula.toLongLong()];
+      (TiraDaCelula(g.Tipo) ? tira : soma) += g.Qtde;
+      m_gradeLinhas.push_back({linha, g.Empresa, numero, g.Codigo, g.Celula, g.Tipo, g.Qtde});
     }
   }
 
-  // Every touched cell ends at the quantity typed for it.
+  // The record numbers of the lines one insert wrote (from `primeiro`, of
+  // the documents `numeros` of this terminal), as a part of a select of
+  // four columns and its order, "select 0,recno,null,null,recno".
+  QString recnosDasLinhas(qint64 primeiro, const QStringList& numeros) const {
+    QStringList marcas;
+    for (const QString& n : numeros)
+      if (!n.isEmpty()) marcas << TextoSql(n);
+    return QStringLiteral("select 0,recno,null,null,recno from vendadet where recno>=") + QString::number(primeiro) +
+           QStringLiteral(" and maquina=") + TextoSql(m_p.Terminal) + QStringLiteral(" and numero in (") +
+           marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+  }
+
+  // Every touched cell ends at the quantity typed for it: its sums as they
+  // stand with the staged rows attached (read with the record numbers of
+  // the lines they go under), and a grid entry ("I", "GE") or exit ("M",
+  // "GS") line for each difference.
   void celulas(TResultadoAjuste& r) {
-    // The cells are read after the rows just attached.
-    descarregarGrade();
-    QList<qint64> tocadas;
-    for (const TCelulaAjuste& c : m_celulas) tocadas << c.Celula.toLongLong();
-    const QHash<qint64, qint64> saldos = TGradeDados(conexao()).SaldosCelulas(tocadas);
+    if (m_celulas.empty()) return;
+    QStringList tocadas;
+    for (const TCelulaAjuste& c : m_celulas) tocadas << QString::number(c.Celula.toLongLong());
+    tocadas.removeDuplicates();
+    TConsulta q = abrirAjuste(conexao(), recnosDasLinhas(m_primeiraLinha, {m_numeroEntrada, m_numeroSaida}) +
+                                             QStringLiteral(" union all select 1,id_grade,") + SomasCelulaSql() +
+                                             QStringLiteral(",0 from grademovimento where id_grade in (") +
+                                             tocadas.join(QLatin1Char(',')) +
+                                             QStringLiteral(") group by id_grade order by 1,5"));
+    QHash<qint64, std::pair<double, double>> somas = m_somasStaged;
+    for (q.First(); !q.Eof(); q.Next()) {
+      if (q.Fields(0).AsInteger() == 0) {
+        m_recnosLinhas << q.Fields(1).AsString();
+        continue;
+      }
+      auto& [soma, tira] = somas[q.Fields(1).AsInteger()];
+      if (!q.Fields(2).IsNull()) soma += q.Fields(2).AsFloat();
+      if (!q.Fields(3).IsNull()) tira += q.Fields(3).AsFloat();
+    }
+    std::vector<std::vector<std::pair<QString, QVariant>>> novas;
     for (const TCelulaAjuste& c : m_celulas) {
-      const qint64 acerto = AcertoCelulaAjuste(saldos.value(c.Celula.toLongLong()), c.Qtde);
+      const auto [soma, tira] = somas.value(c.Celula.toLongLong());
+      const qint64 acerto = AcertoCelulaAjuste(SomaInteiraCelula(soma) - SomaInteiraCelula(tira), c.Qtde);
       if (acerto == 0) continue;
       const bool entrada = acerto > 0;
       const QString tipo = entrada ? QStringLiteral("I") : QStringLiteral("M");
@@ -515,10 +597,53 @@ private:
         numero = cabecalho(c.Empresa, entrada ? QStringLiteral("GE") : QStringLiteral("GS"), tipo).Numero;
       const auto [descricao, unidade] = m_descricoes.value(c.Empresa + QLatin1Char('|') + c.Codigo);
       const double qtde = double(entrada ? acerto : -acerto);
-      const qint64 recno = linha(c.Empresa, numero, tipo, c.Codigo, descricao, unidade, std::nullopt, qtde);
-      gravarGrade(c.Empresa, numero, c.Codigo, recno, c.Celula, tipo, qtde);
+      novas.push_back(linha(c.Empresa, numero, tipo, c.Codigo, descricao, unidade, std::nullopt, qtde));
+      m_gradeCelulas.push_back({novas.size() - 1, c.Empresa, numero, c.Codigo, c.Celula, tipo, qtde});
     }
-    descarregarGrade();
+    if (novas.empty()) return;
+    m_primeiraCelula = m_rotinas.InserirVarios(QStringLiteral("vendadet"), novas, m_lote);
+    TConsulta n = abrirAjuste(conexao(), recnosDasLinhas(m_primeiraCelula, {r.GradeEntrada, r.GradeSaida}) +
+                                             QStringLiteral(" order by recno"));
+    for (n.First(); !n.Eof(); n.Next()) m_recnosCelulas << n.Fields(1).AsString();
+  }
+
+  // The grid rows under the worksheet lines, then those under the cell
+  // lines, in one insert (a few when they are many).
+  void gravarGrade() {
+    std::vector<std::vector<std::pair<QString, QVariant>>> linhas;
+    for (const bool celula : {false, true})
+      for (const TGradeAjuste& g : celula ? m_gradeCelulas : m_gradeLinhas) {
+        const QStringList& recnos = celula ? m_recnosCelulas : m_recnosLinhas;
+        if (qsizetype(g.Linha) >= recnos.size())
+          throw ErroBanco(QStringLiteral("a linha do ajuste não foi encontrada depois de gravada"));
+        linhas.push_back({{QStringLiteral("empresa"), g.Empresa},
+                          {QStringLiteral("numero"), g.Numero},
+                          {QStringLiteral("maquina"), m_p.Terminal},
+                          {QStringLiteral("codigo"), g.Codigo},
+                          {QStringLiteral("id_vendadet"), recnos[qsizetype(g.Linha)]},
+                          {QStringLiteral("id_grade"), g.Celula},
+                          {QStringLiteral("tipo"), g.Tipo},
+                          {QStringLiteral("qtde"), g.Qtde}});
+      }
+    if (!linhas.empty()) m_rotinas.InserirVarios(QStringLiteral("grademovimento"), linhas, m_lote);
+  }
+
+  // The staged rows of every worksheet product leave the staging table,
+  // also those of a product left out (a zero difference), which would
+  // otherwise be attached to a later adjustment of the same product.
+  void apagarStaging(const std::vector<TLinhaAjuste>& linhas) {
+    QStringList codigos;
+    QSet<QString> vistos;
+    for (const TLinhaAjuste& l : linhas)
+      if (m_codigosStaged.contains(l.Codigo) && !vistos.contains(l.Codigo)) {
+        vistos.insert(l.Codigo);
+        codigos << TextoSql(l.Codigo);
+      }
+    const QString cabeca = QStringLiteral("delete from ") + m_p.TabelaTerminal + QStringLiteral(" where id_vendadet in (");
+    for (const auto& [de, ate] : LotesSql(size_t(codigos.size()), TamanhoLoteSql(0) - cabeca.size(),
+                                          [&](size_t i) { return codigos[qsizetype(i)].size() + 1; }))
+      conexao().Executar(cabeca + codigos.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')) +
+                         QLatin1Char(')'));
   }
 };
 

@@ -109,11 +109,13 @@ struct TResultadoAjuste {
 // Posts the worksheet rows inside the business write: the placeholder
 // parties when missing; one internal entry document (type "4", kind "EI")
 // for the rows above zero and one internal exit (type "5", kind "SI") for
-// those below, each line moving the balance through the movement routines;
-// the terminal's staged grid rows of each posted product moved under its
-// line; then grid entry ("I", "GE") and exit ("M", "GS") lines that bring
-// every touched cell to the quantity typed for it. The staged rows of every
-// worksheet product leave the staging table. The caller confirms the write
-// and then empties the worksheet.
+// those below, every product's balance moved by what its lines moved (one
+// relative statement; a service never moves); the terminal's staged grid
+// rows of each posted product moved under its line; then grid entry ("I",
+// "GE") and exit ("M", "GS") lines that bring every touched cell to the
+// quantity typed for it. The staged rows of every worksheet product leave
+// the staging table. The statements are as few as the rows allow, the same
+// number for a long worksheet as for a short one. The caller confirms the
+// write and then empties the worksheet.
 TResultadoAjuste PostarAjuste(EscritaRede& escrita, const std::vector<TLinhaAjuste>& linhas,
                               const TParametrosAjuste& parametros);

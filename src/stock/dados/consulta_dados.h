@@ -49,3 +49,9 @@ inline std::optional<QDate> LerData(const TConsulta& q, const QString& campo) {
   const QDate d = f->AsDate();
   return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
+
+// The price of the customer's table as a column of a statement that reads
+// the product: a subquery on the product code `colunaCodigo` (a column or a
+// parameter) and the parameter `:cliente_tabela` (the customer's trade
+// name, trimmed); null when he has no table or the product no price in it.
+QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo);

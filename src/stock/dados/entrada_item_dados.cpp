@@ -6,6 +6,14 @@
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
 
+QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo) {
+  // The customer's first row names his table (a blank name: none); the
+  // product's first row in that table gives the price.
+  return QStringLiteral("(select ep.preco from estoquepreco ep where ep.codigo=") + colunaCodigo +
+         QStringLiteral(" and ep.TabelaCodigo=(select nullif(trim(cl.tabelapreco),'') from cliente cl where "
+                        "cl.fantasia=:cliente_tabela limit 0,1) limit 0,1)");
+}
+
 namespace {
 const QString kCamposProdutoEntrada = QStringLiteral(
     "recno,codigo,codigofornecedor,descricao,detalhada,observacao,ativo,tipoproduto,classificacaofiscal,natureza,"
@@ -52,17 +60,52 @@ TProdutoMovimento produtoDaConsulta(const TConsulta& q) {
 
 std::optional<TProdutoMovimento> TEntradaItemDados::produto(const QString& coluna, const QString& valor,
                                                             const QString& empresa) {
-  TConsulta q =
-      AbrirConsulta(m_conexao,
-                    QStringLiteral("select ") + kCamposProdutoEntrada + QStringLiteral(" from estoque where ") +
-                        coluna + QStringLiteral("=:v and empresa=:e limit 1"),
-                    {{"v", valor}, {"e", empresa}});
-  if (q.IsEmpty()) return std::nullopt;
-  return produtoDaConsulta(q);
+  return produtoOnde(coluna + QStringLiteral("=:v and empresa=:e limit 1"), {{"v", valor}, {"e", empresa}}, empresa,
+                     std::nullopt);
 }
 
-std::optional<TProdutoMovimento> TEntradaItemDados::ProdutoPorCodigo(const QString& codigo, const QString& empresa) {
-  if (auto p = produto(QStringLiteral("codigo"), codigo, empresa)) return p;
+std::optional<TProdutoMovimento> TEntradaItemDados::produtoOnde(const QString& condicao,
+                                                                const QMap<QString, QVariant>& valores,
+                                                                const QString& empresa,
+                                                                const std::optional<QString>& cliente) {
+  const QString de = QStringLiteral(" from estoque where ") + condicao;
+  std::optional<TConsulta> lida;
+  if (cliente) {
+    // The customer's price with the product; without it when the price
+    // table cannot be read, the price then read on its own.
+    QMap<QString, QVariant> comCliente = valores;
+    comCliente.insert(QStringLiteral("cliente_tabela"), cliente->trimmed());
+    try {
+      lida = AbrirConsulta(m_conexao,
+                           QStringLiteral("select ") + kCamposProdutoEntrada + QStringLiteral(",") +
+                               SubconsultaPrecoTabelaCliente(QStringLiteral("estoque.codigo")) +
+                               QStringLiteral(" as preco_tabela_cliente,promocaoinicio,promocaofim") + de,
+                           comCliente);
+    } catch (const ErroBanco&) {
+      lida.reset();
+    }
+  }
+  const bool comPreco = lida.has_value();
+  if (!lida) lida = AbrirConsulta(m_conexao, QStringLiteral("select ") + kCamposProdutoEntrada + de, valores);
+  if (lida->IsEmpty()) return std::nullopt;
+  TProdutoMovimento p = produtoDaConsulta(*lida);
+  if (comPreco) {
+    p.PrecoLido = true;
+    p.EmpresaLida = empresa;
+    p.ClienteLido = cliente->trimmed();
+    const TCampo tabela = lida->FieldByName(QStringLiteral("preco_tabela_cliente"));
+    if (!tabela.IsNull()) p.PrecoTabelaCliente = tabela.AsFloat();
+    p.PromocaoInicio = lida->FieldByName(QStringLiteral("promocaoinicio")).AsDateTime();
+    p.PromocaoFim = lida->FieldByName(QStringLiteral("promocaofim")).AsDateTime();
+  }
+  return p;
+}
+
+std::optional<TProdutoMovimento> TEntradaItemDados::ProdutoPorCodigo(const QString& codigo, const QString& empresa,
+                                                                     const std::optional<QString>& cliente) {
+  if (auto p = produtoOnde(QStringLiteral("codigo=:v and empresa=:e limit 1"), {{"v", codigo}, {"e", empresa}}, empresa,
+                           cliente))
+    return p;
   // A numeric code typed without the zeros the register suggests codes with
   // ("2" for "00002"): the same number at every width up to 14, the shortest
   // stored one first.
@@ -77,13 +120,9 @@ std::optional<TProdutoMovimento> TEntradaItemDados::ProdutoPorCodigo(const QStri
     nomes << QStringLiteral(":c%1").arg(largura);
     valores.insert(QStringLiteral("c%1").arg(largura), c);
   }
-  TConsulta q = AbrirConsulta(m_conexao,
-                              QStringLiteral("select ") + kCamposProdutoEntrada +
-                                  QStringLiteral(" from estoque where codigo in (") + nomes.join(QLatin1Char(',')) +
-                                  QStringLiteral(") and empresa=:e order by length(codigo) limit 1"),
-                              valores);
-  if (q.IsEmpty()) return std::nullopt;
-  return produtoDaConsulta(q);
+  return produtoOnde(QStringLiteral("codigo in (") + nomes.join(QLatin1Char(',')) +
+                         QStringLiteral(") and empresa=:e order by length(codigo) limit 1"),
+                     valores, empresa, cliente);
 }
 
 std::optional<TProdutoMovimento> TEntradaItemDados::ProdutoPorDescricao(const QString& descricao,
@@ -112,18 +151,12 @@ std::optional<double> TEntradaItemDados::Dolar(const QDate& data) {
 }
 
 std::optional<double> TEntradaItemDados::UltimoPreco(const QString& cliente, const QString& codigo) {
-  TConsulta doc = AbrirConsulta(
-      m_conexao,
-      QStringLiteral("select venda.numero,venda.empresa from venda inner join vendadet on "
-                     "venda.empresa=vendadet.empresa and venda.numero=vendadet.numero where venda.cliente=:c and "
-                     "vendadet.codigo=:k order by venda.data desc limit 0,1"),
-      {{"c", cliente}, {"k", codigo}});
-  if (doc.IsEmpty()) return std::nullopt;
   TConsulta q = AbrirConsulta(
-      m_conexao, QStringLiteral("select precovenda from vendadet where numero=:n and empresa=:e and codigo=:k limit 1"),
-      {{"n", doc.FieldByName(QStringLiteral("numero")).AsString()},
-       {"e", doc.FieldByName(QStringLiteral("empresa")).AsString()},
-       {"k", codigo}});
+      m_conexao,
+      QStringLiteral("select vendadet.precovenda from venda inner join vendadet on venda.empresa=vendadet.empresa and "
+                     "venda.numero=vendadet.numero where venda.cliente=:c and vendadet.codigo=:k order by venda.data "
+                     "desc limit 0,1"),
+      {{"c", cliente}, {"k", codigo}});
   if (q.IsEmpty()) return std::nullopt;
   return q.FieldByName(QStringLiteral("precovenda")).AsFloat();
 }
@@ -176,6 +209,36 @@ std::optional<TClienteParte> TEntradaItemDados::Cliente(const QString& fantasia)
   const auto s = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
   return TClienteParte{s("preco"),    s("limitecredito"), s("estado"), s("zona"),
                        s("vendedor"), s("historico"),     s("empresa")};
+}
+
+std::optional<TEntradaItemDados::ClienteEstado> TEntradaItemDados::ClienteComEstado(const QString& fantasia) {
+  std::optional<TConsulta> lida;
+  try {
+    lida = AbrirConsulta(m_conexao,
+                         QStringLiteral("select c.preco,c.limitecredito,c.estado,c.zona,c.vendedor,c.historico,c.empresa,"
+                                        "e.descricao is not null as tem_estado,e.icmscompra,e.icmsvenda,"
+                                        "e.icmssubstituicao,e.margemlucropresumida from cliente c left join estado e "
+                                        "on e.descricao=c.estado where c.fantasia=:f limit 1"),
+                         {{"f", fantasia}});
+  } catch (const ErroBanco&) {
+    const std::optional<TClienteParte> c = Cliente(fantasia);
+    if (!c) return std::nullopt;
+    return ClienteEstado{*c, Estado(c->Estado)};
+  }
+  const TConsulta& q = *lida;
+  if (q.IsEmpty()) return std::nullopt;
+  const auto s = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
+  ClienteEstado r{{s("preco"), s("limitecredito"), s("estado"), s("zona"), s("vendedor"), s("historico"), s("empresa")},
+                  std::nullopt};
+  if (q.FieldByName(QStringLiteral("tem_estado")).AsInteger() != 0) {
+    RegrasLinha::EstadoIcms e;
+    e.IcmsCompra = q.FieldByName(QStringLiteral("icmscompra")).AsFloat();
+    e.IcmsVenda = q.FieldByName(QStringLiteral("icmsvenda")).AsFloat();
+    e.IcmsSubstituicao = q.FieldByName(QStringLiteral("icmssubstituicao")).AsFloat();
+    e.MargemLucroPresumida = q.FieldByName(QStringLiteral("margemlucropresumida")).AsFloat();
+    r.Estado = e;
+  }
+  return r;
 }
 
 std::optional<QString> TEntradaItemDados::EstadoFornecedor(const QString& fantasia) {

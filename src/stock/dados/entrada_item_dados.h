@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -24,6 +25,13 @@ struct TProdutoMovimento {
          PrecoPromocao = 0, PrecoPromocaoRevenda = 0, ReducaoBase = 0, Ipi = 0, Iss = 0, ComissaoProduto = 0, Icms = 0,
          Mva = 0;
   bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
+  // Read with the product for a customer (`PrecoLido`): the company of the
+  // row, the customer, his table's price of the product (none: null) and
+  // the promotion's period, what the customer's price is taken from.
+  bool PrecoLido = false;
+  QString EmpresaLida, ClienteLido;
+  std::optional<double> PrecoTabelaCliente;
+  QDateTime PromocaoInicio, PromocaoFim;
 };
 
 struct TClienteParte {
@@ -46,12 +54,17 @@ class TEntradaItemDados {
   explicit TEntradaItemDados(TConexao& conexao) : m_conexao(conexao) {}
 
   // --- products --------------------------------------------------------------
-  std::optional<TProdutoMovimento> ProdutoPorCodigo(const QString& codigo, const QString& empresa);
+  // With `cliente` the product's row comes with what the customer's price
+  // is taken from (TProdutoMovimento::PrecoLido; not when that cannot be
+  // read, a table missing).
+  std::optional<TProdutoMovimento> ProdutoPorCodigo(const QString& codigo, const QString& empresa,
+                                                    const std::optional<QString>& cliente = std::nullopt);
   std::optional<TProdutoMovimento> ProdutoPorDescricao(const QString& descricao, const QString& empresa);
   bool DescricaoExiste(const QString& descricao, const QString& empresa);
   bool KitExiste(const QString& codigo, const QString& empresa);
   std::optional<double> Dolar(const QDate& data);
-  // The price of the product in the newest document of the party holding it.
+  // The price of the product in the newest document of the party holding
+  // it, in one read.
   std::optional<double> UltimoPreco(const QString& cliente, const QString& codigo);
   // A live line of the document with the product.
   bool ItemLancado(const QString& tabela, const QString& empresa, const QString& numero, const QString& codigo);
@@ -68,6 +81,13 @@ class TEntradaItemDados {
 
   // --- parties --------------------------------------------------------------------
   std::optional<TClienteParte> Cliente(const QString& fantasia);
+  // The customer and the rates of his state in one read (the state absent:
+  // nullopt); a state table that cannot be read leaves it to a read apart.
+  struct ClienteEstado {
+    TClienteParte Cliente;
+    std::optional<RegrasLinha::EstadoIcms> Estado;
+  };
+  std::optional<ClienteEstado> ClienteComEstado(const QString& fantasia);
   std::optional<QString> EstadoFornecedor(const QString& fantasia);
   bool Revenda(const QString& fantasia);
   // The seller of a potential client; nullopt when the name is none (or the
@@ -90,4 +110,8 @@ class TEntradaItemDados {
  private:
   TConexao& m_conexao;
   std::optional<TProdutoMovimento> produto(const QString& coluna, const QString& valor, const QString& empresa);
+  // The product under `condicao` (with "empresa" its company), with the
+  // customer's price when `cliente` is given.
+  std::optional<TProdutoMovimento> produtoOnde(const QString& condicao, const QMap<QString, QVariant>& valores,
+                                               const QString& empresa, const std::optional<QString>& cliente);
 };

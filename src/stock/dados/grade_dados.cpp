@@ -4,24 +4,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/regras/lotes_sql.h"
 #include "shared/rotinas_numero.h"
 
 namespace {
 
 // A whole-number sum as the cell balance reads it: empty or fractional is 0.
-qint64 somaInteira(const TCampo& f) {
-  if (f.IsNull()) return 0;
-  const double v = f.AsFloat();
-  return std::floor(v) == v ? qint64(v) : 0;
-}
+qint64 somaInteira(const TCampo& f) { return f.IsNull() ? 0 : SomaInteiraCelula(f.AsFloat()); }
 
-}  // namespace
-
-namespace {
+const QString kTiposQueTiram = QStringLiteral("0158AP6MU");
 // What a cell's movements add and take.
-const QString kSomasCelula = QStringLiteral("sum(if(locate(tipo,'0158AP6MU')=0,qtde,null)),"
-                                            "sum(if(locate(tipo,'0158AP6MU')>0,qtde,null))");
+const QString kSomasCelula = QStringLiteral("sum(if(locate(tipo,'") + kTiposQueTiram +
+                             QStringLiteral("')=0,qtde,null)),sum(if(locate(tipo,'") + kTiposQueTiram +
+                             QStringLiteral("')>0,qtde,null))");
+
 }  // namespace
+
+QString SomasCelulaSql() { return kSomasCelula; }
+
+bool TiraDaCelula(const QString& tipo) { return kTiposQueTiram.contains(tipo, Qt::CaseInsensitive); }
+
+qint64 SomaInteiraCelula(double soma) { return std::floor(soma) == soma ? qint64(soma) : 0; }
 
 qint64 TGradeDados::SaldoCelula(const QString& celula) {
   TConsulta c(&m_conexao);
@@ -33,15 +36,16 @@ qint64 TGradeDados::SaldoCelula(const QString& celula) {
 
 QHash<qint64, qint64> TGradeDados::SaldosCelulas(const QList<qint64>& celulas) {
   QHash<qint64, qint64> saldos;
-  constexpr int kPorConsulta = 500;
-  for (int inicio = 0; inicio < celulas.size(); inicio += kPorConsulta) {
-    QStringList numeros;
-    for (int i = inicio; i < std::min(int(celulas.size()), inicio + kPorConsulta); ++i)
-      numeros << QString::number(celulas.at(i));
+  QStringList numeros;
+  for (const qint64 c : celulas) numeros << QString::number(c);
+  const QString cabeca = QStringLiteral("select id_grade,") + kSomasCelula +
+                         QStringLiteral(" from grademovimento where id_grade in () group by id_grade");
+  // As many cells a statement as one takes.
+  for (const auto& [de, ate] : LotesSql(size_t(numeros.size()), TamanhoLoteSql(0) - cabeca.size(),
+                                        [&](size_t i) { return numeros[qsizetype(i)].size() + 1; })) {
     TConsulta c(&m_conexao);
-    c.SetSQL(QStringLiteral("select id_grade,") + kSomasCelula +
-             QStringLiteral(" from grademovimento where id_grade in (") + numeros.join(QLatin1Char(',')) +
-             QStringLiteral(") group by id_grade"));
+    c.SetSQL(QStringLiteral("select id_grade,") + kSomasCelula + QStringLiteral(" from grademovimento where id_grade in (") +
+             numeros.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')) + QStringLiteral(") group by id_grade"));
     c.Open();
     for (c.First(); !c.Eof(); c.Next())
       saldos.insert(c.Fields(0).AsInteger(), somaInteira(c.Fields(1)) - somaInteira(c.Fields(2)));

@@ -8,6 +8,15 @@
 
 #include "platform/banco.h"
 
+// The two sums of a cell's movements in a select over `grademovimento`:
+// what adds, then what takes away; each null when there is none.
+QString SomasCelulaSql();
+// Whether a movement of that type takes away from its cell, as those sums
+// count it.
+bool TiraDaCelula(const QString& tipo);
+// A sum of a cell's movements as its balance takes it: one not whole is 0.
+qint64 SomaInteiraCelula(double soma);
+
 struct TCelulaGrade {
   qint64 Recno = 0;
   QString IdDesc1, IdDesc2, Descricao, Descricao2, CodigoFornecedor;

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
+#include "shared/regras/lotes_sql.h"
 #include "shared/dados/nucleo.h"
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -72,16 +74,16 @@ qint64 TRotinasMovimento::Inserir(const QString& t, const Valores& campos) { ret
 
 qint64 TRotinasMovimento::UltimoId() const { return qint64(m_escrita.UltimoId()); }
 
-qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas) {
-  return inserirVarios(t, linhas, nullptr);
+qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas, qsizetype tamanhoMaximo) {
+  return inserirVarios(t, linhas, nullptr, tamanhoMaximo);
 }
 
 qint64 TRotinasMovimento::InserirVarios(const QString& t, const std::vector<Valores>& linhas, const Valores& juncao) {
-  return inserirVarios(t, linhas, &juncao);
+  return inserirVarios(t, linhas, &juncao, 0);
 }
 
 QString TRotinasMovimento::comandoInsercao(const QString& t, const std::vector<Valores>& linhas, const Valores* juncao,
-                                           bool& comDigesto) const {
+                                           bool& comDigesto, QStringList* tuplas) const {
   // The columns of every row, in the order they first appear (a name looked
   // up by its place in the first row, as the rows mostly repeat it).
   QStringList nomes;
@@ -115,32 +117,53 @@ QString TRotinasMovimento::comandoInsercao(const QString& t, const std::vector<V
                                    : ExpressaoDigestoDaLinha(tab);
   comDigesto = !digesto.isEmpty();
   if (comDigesto) nomes << QStringLiteral("md5");
-  // Each value written as its literal (the escaping routine's), in one pass.
+  // Each value written as its literal (the escaping routine's), in one pass:
+  // into the statement itself, or each row's tuple apart when the caller
+  // splits the rows into statements.
   QString sql = QStringLiteral("insert into ") + tab + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
                 QStringLiteral(") values ");
   const int colunas = int(indice.size());
   std::vector<QString> marcas;
+  QString tupla;
+  if (tuplas) tuplas->reserve(qsizetype(linhas.size()));
   for (size_t r = 0; r < linhas.size(); ++r) {
     marcas.assign(size_t(colunas), QStringLiteral("DEFAULT"));
     for (size_t k = 0; k < linhas[r].size(); ++k) marcas[size_t(lugares[r][k])] = LiteralSql(linhas[r][k].second);
-    if (r > 0) sql += QLatin1Char(',');
-    sql += QLatin1Char('(');
+    QString& destino = tuplas ? tupla : sql;
+    if (tuplas) tupla.clear();
+    else if (r > 0) sql += QLatin1Char(',');
+    destino += QLatin1Char('(');
     for (int c = 0; c < colunas; ++c) {
-      if (c > 0) sql += QLatin1Char(',');
-      sql += marcas[size_t(c)];
+      if (c > 0) destino += QLatin1Char(',');
+      destino += marcas[size_t(c)];
     }
-    if (comDigesto) sql += QLatin1Char(',') + digesto;
-    sql += QLatin1Char(')');
+    if (comDigesto) destino += QLatin1Char(',') + digesto;
+    destino += QLatin1Char(')');
+    if (tuplas) *tuplas << tupla;
   }
   return sql;
 }
 
-qint64 TRotinasMovimento::inserirVarios(const QString& t, const std::vector<Valores>& linhas, const Valores* juncao) {
+qint64 TRotinasMovimento::inserirVarios(const QString& t, const std::vector<Valores>& linhas, const Valores* juncao,
+                                        qsizetype tamanhoMaximo) {
   if (linhas.empty()) return 0;
   bool comDigesto = false;
-  const QString sql = comandoInsercao(t, linhas, juncao, comDigesto);
-  m_escrita.Executar(sql, comDigesto ? TCarimboFiscal() : TCarimboFiscal::Inseridos(tabela(t)));
-  return qint64(m_escrita.UltimoId());
+  const auto carimbo = [&] { return comDigesto ? TCarimboFiscal() : TCarimboFiscal::Inseridos(tabela(t)); };
+  if (tamanhoMaximo <= 0) {
+    const QString sql = comandoInsercao(t, linhas, juncao, comDigesto);
+    m_escrita.Executar(sql, carimbo());
+    return qint64(m_escrita.UltimoId());
+  }
+  QStringList tuplas;
+  const QString cabeca = comandoInsercao(t, linhas, juncao, comDigesto, &tuplas);
+  const qsizetype limite = std::max<qsizetype>(tamanhoMaximo - cabeca.size(), 1);
+  qint64 primeiro = 0;
+  for (const auto& [de, ate] :
+       LotesSql(size_t(tuplas.size()), limite, [&](size_t i) { return tuplas[qsizetype(i)].size() + 1; })) {
+    m_escrita.Executar(cabeca + tuplas.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')), carimbo());
+    if (primeiro == 0) primeiro = qint64(m_escrita.UltimoId());
+  }
+  return primeiro;
 }
 
 TConsulta TRotinasMovimento::InserirDevolvendo(const QString& t, const Valores& campos) {

@@ -126,11 +126,14 @@ public:
   // fiscal table are stamped as they go in.
   qint64 Inserir(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
   // Several rows in one statement, in order (a column a row does not give
-  // takes its default); returns the record number of the first.
-  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas);
-  // The same, the rows' digests taking the joined row's values as given
-  // (ExpressaoDigestoDaLinha with a join: an item's sale header, just
-  // written), not read per row.
+  // takes its default); returns the record number of the first. With
+  // `tamanhoMaximo` the rows go in as few statements as keep under that
+  // many characters each (shared/regras/lotes_sql.h), still in order.
+  qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
+                       qsizetype tamanhoMaximo = 0);
+  // The same in one statement, the rows' digests taking the joined row's
+  // values as given (ExpressaoDigestoDaLinha with a join: an item's sale
+  // header, just written), not read per row.
   qint64 InserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
                        const std::vector<std::pair<QString, QVariant>>& juncao);
   // One row as Inserir writes it, given back as the table stores it (its
@@ -177,13 +180,15 @@ private:
   QString m_maquina;
   ListasTipoEstoque m_listas;
   TConsulta abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
-  // The insert of `linhas` (not empty), its values written as literals;
+  // The insert of `linhas` (not empty), its values written as literals:
+  // its head ("insert into t (...) values ") and each row's tuple;
   // `comDigesto` when the rows carry their fiscal digest from it.
   QString comandoInsercao(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
-                          const std::vector<std::pair<QString, QVariant>>* juncao, bool& comDigesto) const;
+                          const std::vector<std::pair<QString, QVariant>>* juncao, bool& comDigesto,
+                          QStringList* tuplas = nullptr) const;
   QVariant data() const;
   qint64 inserirVarios(const QString& tabela, const std::vector<std::vector<std::pair<QString, QVariant>>>& linhas,
-                       const std::vector<std::pair<QString, QVariant>>* juncao);
+                       const std::vector<std::pair<QString, QVariant>>* juncao, qsizetype tamanhoMaximo);
   void excluirGrade(const QString& numero, const QString& codigo, const QString& empresa);
   bool excluirDocumento(const QString& empresa, const QString& numero,
                         const std::function<void(const TConsulta& item)>& estoque);

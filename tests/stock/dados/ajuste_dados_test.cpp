@@ -3,6 +3,10 @@
 // and exit documents with the grid cells brought to the quantities typed.
 #include "../ajuste_teste.h"
 
+#include <memory>
+
+#include "platform/sonda_banco.h"
+#include "shared/dados/relogio_data_hora.h"
 #include "shared/escrita_rede.h"
 #include "stock/dados/ajuste_dados.h"
 
@@ -194,6 +198,69 @@ TEST_F(AjusteDados, FalhaNoMeioNaoMudaNada) {
   EXPECT_DOUBLE_EQ(Saldo("002"), 10);
   EXPECT_EQ(ValorTmp("select count(*) from grademovimentoA1"), QStringLiteral("1"));
   EXPECT_EQ(ValorLocal("select count(*) from ajuste"), QStringLiteral("2"));
+}
+
+TEST_F(AjusteDados, PostagemEmComandosQueNaoCrescemComAPlanilha) {
+  // A worksheet of n products, half above and half below their balance,
+  // the first with two grid cells staged: the posting's statements are the
+  // same for 4 rows and for 40, and what it stored follows the rows.
+  Rede("insert into cliente (fantasia) values ('AJUSTE DE ESTOQUE')");
+  Rede("insert into fornec (fantasia) values ('AJUSTE DE ESTOQUE')");
+  Rede("insert into vendedor (apelido) values ('varnel')");
+  // The server's clock as a test sets it: the event rows read it not.
+  RelogioServidor() = [] { return QDateTime(QDate(2026, 12, 13), QTime(10, 0)); };
+  const std::unique_ptr<void, void (*)(void*)> relogio(this, [](void*) { RelogioServidor() = nullptr; });
+  qint64 comandos[2] = {0, 0};
+  for (const int n : {4, 40}) {
+    SCOPED_TRACE(n);
+    for (const char* t : {"estoque", "grade", "grademovimento", "venda", "vendadet"}) Rede(QStringLiteral("delete from ") + t);
+    Local("delete from ajuste");
+    QStringList linhas;
+    for (int i = 0; i < n; ++i) {
+      const QString codigo = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+      Produto(codigo, 10, 2, QStringLiteral("F") + codigo);
+      linhas << QStringLiteral("('LOJA','%1','PRODUTO %1','UN',10,%2,%3,'F%1')").arg(codigo).arg(i % 2 ? 7 : 12).arg(i % 2 ? -3 : 2);
+    }
+    Local("insert into ajuste (empresa,codigo,descricao,unidade,saldoatual,saldodesejado,saldodiferenca,codigofornecedor) "
+          "values " + linhas.join(','));
+    const QString produto = ValorRede("select recno from estoque where codigo='000'");
+    const QString celula = Celula(produto, 3), outra = Celula(produto, 0);
+    Sql("insert into grademovimentoA1 (id_vendadet,id_grade,tipo,qtde,codigo,empresa,numero,maquina) values ('000'," +
+            celula + ",'4',1,'000','LOJA','000','A1'),('000'," + outra + ",'4',1,'000','LOJA','000','A1')",
+        Nome() + "tmp");
+    const std::vector<TLinhaAjuste> planilha = Dados().Linhas();
+    SondaDoBanco() = SondaBanco{};
+    TResultadoAjuste r;
+    {
+      EscritaRede escrita;
+      r = PostarAjuste(escrita, planilha, Parametros());
+      escrita.Confirmar();
+    }
+    comandos[n == 40] = SondaDoBanco().Comandos;
+    SondaDoBanco() = SondaBanco{};
+    EXPECT_EQ(ValorRede("select concat(count(*),'|',cast(sum(qtde) as signed)) from vendadet where numero='" + r.Entrada +
+                        "'"),
+              QStringLiteral("%1|%2").arg(n / 2).arg(n));
+    EXPECT_EQ(ValorRede("select concat(count(*),'|',cast(sum(qtde) as signed)) from vendadet where numero='" + r.Saida +
+                        "'"),
+              QStringLiteral("%1|%2").arg(n / 2).arg(3 * n / 2));
+    EXPECT_EQ(ValorRede("select concat(sum(saldo=12),'|',sum(saldo=7)) from estoque"), QStringLiteral("%1|%1").arg(n / 2));
+    // The staged rows under the first entry line, the cell at 3 brought down
+    // to 1 by a grid exit line.
+    EXPECT_EQ(ValorRede("select group_concat(concat_ws('|',g.tipo,cast(g.qtde as signed),d.codigo,d.numero=g.numero) "
+                        "order by g.recno) from grademovimento g join vendadet d on d.recno=g.id_vendadet where g.tipo<>'2'"),
+              QStringLiteral("4|1|000|1,4|1|000|1,M|3|000|1"));
+    EXPECT_EQ(SaldoCelula(celula), QStringLiteral("1"));
+    EXPECT_EQ(SaldoCelula(outra), QStringLiteral("1"));
+    EXPECT_EQ(ValorTmp("select count(*) from grademovimentoA1"), QStringLiteral("0"));
+  }
+  // The transaction's two, one read before writing, three headers of four
+  // (the number drawn, checked unused, the header, its event row), the
+  // lines, the balances, one read of the lines' numbers with the cells'
+  // sums, the cell's line and its number read back, the grid rows and the
+  // staged rows deleted.
+  EXPECT_EQ(comandos[0], comandos[1]);
+  EXPECT_LE(comandos[1], 22);
 }
 
 }  // namespace
