@@ -185,10 +185,7 @@ void RecontagemDeUmProduto(benchmark::State& state) {
   necessario.Relatar(state, std::string(), kChamadas);
   reproducao.Relatar(state, "reproducao_", kChamadas);
   somaBare.Relatar(state, "soma_", kChamadas);
-  state.counters["comandos_por_chamada"] = comandos;
-  state.counters["comandos_piso_por_chamada"] = comandosPiso;
-  state.counters["meta_x_piso"] = 1.5;
-  state.counters["meta_comandos_por_chamada"] = 3;
+  RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
 }
 
 void ContagemCompleta(benchmark::State& state) {

@@ -215,10 +215,10 @@ TEST_F(BaixaRetorno, RetornoLongoNosMesmosComandos) {
     EXPECT_EQ(r.Baixados, titulos);
     return enviados;
   };
-  // begin, the titles, the settlements, the counter's year, its advance and
-  // its value, the interest rows, commit
-  EXPECT_EQ(comandos(3, 1000), 8);
-  EXPECT_EQ(comandos(60, 2000), 8);
+  // begin, the titles, the settlements, the counter's year, its advance
+  // (whose answer carries its value), the interest rows, commit
+  EXPECT_EQ(comandos(3, 1000), 7);
+  EXPECT_EQ(comandos(60, 2000), 7);
   EXPECT_EQ(V("select count(*) from recpag where numerodocumento>='2000' and numerodocumento<'3000' and tipo='4' and "
               "valorreal*100=round(valorprevisto*100) and datapagamento='2027-01-06'"),
             "60");
