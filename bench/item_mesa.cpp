@@ -12,10 +12,10 @@
 //   sale, the product read by its code, then in one transaction the line
 //   written, the sale's total raised with the order's seller and customer
 //   where it has none, the product's stock moved and the table stamped
-//   while it holds the sale (8 statements). Goals: within 1.5x, 11
-//   statements a line (the floor's, the sale's header read under lock for
-//   its date and seller, its entry note written apart from its total, and
-//   the sale's sums read for its service row).
+//   while it holds the sale (8 statements). Goals: within 1.5x, 9
+//   statements a line (the floor's and the sale's sums read for its service
+//   row; the sale's header is read with the table, under its lock, and given
+//   its defaults with its total).
 // - ItensDaMesa/2: items posted in the hall through the data module
 //   (`GravarItem`, the product given). Floor: in one transaction the line
 //   written, the sale's total raised and the stock moved (5 statements).
@@ -29,11 +29,12 @@
 //   the product read by its code, then in one transaction the line written,
 //   the sale's total raised, the product's stock moved and the table's last
 //   order stamped (7 statements), the line drawn into a grid of the screen's
-//   columns and size and the total into a label. Goals: within 1.5x, 10
-//   statements an item (the floor's, the table read for its sale, state and
-//   prices before the write, the product read again inside the write for
-//   the stock check, and the sale's sums read inside the write, against
-//   which the grid's rows are checked), line 40 within 1.2x of line 1. The
+//   columns and size and the total into a label. Goals: within 1.5x, 8
+//   statements an item (the floor's and the sale's sums read inside the
+//   write, against which the grid's rows are checked; the product comes
+//   with its PIS and COFINS rules and, on the table the last item left, the
+//   table is not read but checked by its stamp, first in the write), line
+//   40 within 1.2x of line 1. The
 //   replay of its own statements plus the map's select and a plain list of
 //   100 captioned icons is the second figure (`reproducao_x_piso`).
 // - LinhasNoFastMesas: lines launched on the fast-food panel's "Mesas" page
@@ -357,7 +358,7 @@ void ItensDaMesa(benchmark::State& state) {
   state.counters["ms_proprio"] = Mediana(proprio) * 1000;
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal + 3 : kComandosNecessariosGravar + 2,
+  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal + 1 : kComandosNecessariosGravar + 2,
                Mediana(comandos), Mediana(comandosPiso));
   const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
@@ -423,7 +424,7 @@ public:
     m_replay.Relatar(state, "reproducao_");
     state.counters["linha40_sobre_linha1"] =
         Mediana(m_primeiras) > 0 ? Mediana(m_ultimas) / Mediana(m_primeiras) : 0;
-    RelatarMetas(state, 1.5, kComandosNecessariosMesa + 3, Mediana(m_comandos), Mediana(m_comandosPiso));
+    RelatarMetas(state, 1.5, kComandosNecessariosMesa + 1, Mediana(m_comandos), Mediana(m_comandosPiso));
     state.counters["ms_proprio"] = Mediana(m_proprio) * 1000;
     state.counters["piso_ms_proprio"] = Mediana(m_pisoProprio) * 1000;
     state.counters["cpu_ms"] = Mediana(m_cpu) * 1000;

@@ -509,15 +509,20 @@ bool TMelvoraDb::VendaDetBeforePost() {
     return false;
   };
   if (!EstoqueNegativo && temKitPrima() && !VerificaSaldoMateriaPrima(baixa, codigo)) return recusar();
+  // The product the screen read for this item, when it is the one the item
+  // moves; otherwise read here once for the check (its balance, or with
+  // negative stock allowed only its active flag) and for the save's own
+  // steps.
   m_produtoDoItem.reset();
+  if (m_produtoDado && m_produtoDado->Codigo == codigo && m_produtoDado->Empresa == baixa)
+    m_produtoDoItem = std::move(m_produtoDado);
+  m_produtoDado.reset();
   if (!CodigoSemVerificacaoSaldo(codigo)) {
-    // The product read once for the check (its balance, or with negative
-    // stock allowed only its active flag) and for the save's own steps.
-    try {
-      m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
-    } catch (const ErroBanco& e) {
-      m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
-    }
+    if (!m_produtoDoItem) try {
+        m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
+      } catch (const ErroBanco& e) {
+        m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
+      }
     if (!VerificaSaldoProdutoLido(m_produtoDoItem ? std::optional(m_produtoDoItem->Saldo) : std::nullopt, QString(),
                                   baixa, codigo, qtdeTexto))
       return recusar();
@@ -532,6 +537,16 @@ bool TMelvoraDb::VendaDetBeforePost() {
                         RegrasMelvora::TotalItem(qtde, VendaDet.Numero(QStringLiteral("precovenda")),
                                                  VendaDet.Numero(QStringLiteral("vldesconto")),
                                                  VendaDet.Numero(QStringLiteral("vlacrescimo")), contexto().ModoTotal));
+  // PIS and COFINS of a line of the product's own company are written with
+  // it, from the rules read with the product (a line that has them keeps
+  // them).
+  if (m_produtoDoItem && baixa == empresaItem && VendaDet.Texto(QStringLiteral("piscst")).trimmed().isEmpty()) {
+    TRegrasPisCofinsLidas regras = m_produtoDoItem->RegrasPisCofins;
+    for (const auto& [coluna, valor] :
+         ColunasPisCofins(m_produtoDoItem->Produto.PisCst, m_produtoDoItem->Produto.CofinsCst, qtde,
+                          VendaDet.Numero(QStringLiteral("precovenda")), VendaDet.Numero(QStringLiteral("total")), regras))
+      VendaDet.DefinirValor(coluna, valor);
+  }
   if (VendaDet.Texto(QStringLiteral("numero")).trimmed().isEmpty())
     VendaDet.DefinirValor(QStringLiteral("numero"), VendaX.Texto(QStringLiteral("numero")));
   if (VendaDet.Texto(QStringLiteral("numero")).trimmed().isEmpty()) {

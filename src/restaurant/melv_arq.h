@@ -52,6 +52,10 @@ struct TItemSalao {
   std::vector<std::pair<QString, QVariant>> Valores;
   qint64 RecnoMesa = 0;
   QString Numero, Empresa, GarcomGeral;
+  std::optional<TProdutoDoItemSalao> Produto;
+  bool MesaDoUltimoItem = false;
+  // The table's promotional-price switch as the item was priced by.
+  QString PromocaoDaMesa;
 };
 
 class TMelvoraDb {
@@ -137,7 +141,13 @@ public:
   // and open state and the sale's waiter (`garcomgeral`), in one write.
   // The time it was posted at (the table's last order); none (nothing
   // written) when a rule refused it or the write failed.
-  std::optional<QDateTime> LancarItemSalao(const TItemSalao& item);
+  // `Produto`, when given, is the item's product as the screen read it (of
+  // the stock's company): the save takes it instead of reading it again.
+  // With `MesaDoUltimoItem` the table is taken as the screen's last item
+  // left it: its stamp goes first and checks that it still holds the sale,
+  // is not in pre-bill and prices as the item was priced; when not,
+  // nothing is written and `mesaMudou` tells the screen to read the table.
+  std::optional<QDateTime> LancarItemSalao(const TItemSalao& item, bool* mesaMudou = nullptr);
   // What the last item's save stored on its sale: the header's total and
   // discount, and the counted items' sum, for a screen that shows them
   // without reading the sale again. None before one, or when it failed.
@@ -316,9 +326,10 @@ private:
   // for each screen the module serves (`DefinirForm`), each time without one.
   bool temKitPrima();
   std::optional<bool> m_temKitPrima;
-  // The product of the item being saved, as its stock check read it: the
-  // save's later steps take it instead of reading it again.
-  std::optional<TProdutoDoItemSalao> m_produtoDoItem;
+  // The product of the item being saved, as its stock check read it (or
+  // the screen gave it): the save's later steps take it instead of reading
+  // it again.
+  std::optional<TProdutoDoItemSalao> m_produtoDoItem, m_produtoDado;
   void instalarRegras();
   void pedirImpressao(const QString& nome, const QStringList& argumentos);
   // The kitchen slips of a removed item (option `ImprimeCancelamento`):

@@ -44,29 +44,46 @@ bool TMelvoraDb::GarantirRepique() {
   return escrever([&](TVendaMesaDados& d) { d.GarantirRepique(); });
 }
 
-std::optional<QDateTime> TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
-  bool gravou = false;
+std::optional<QDateTime> TMelvoraDb::LancarItemSalao(const TItemSalao& item, bool* mesaMudou) {
+  bool gravou = false, mudou = false;
   QDateTime agora;
+  const auto carimbarMesa = [&](TVendaMesaDados& d, bool comoOUltimo) {
+    std::vector<std::pair<QString, QVariant>> valores = {
+        {QStringLiteral("t"), agora}, {QStringLiteral("r"), item.RecnoMesa}, {QStringLiteral("n"), item.Numero}};
+    if (comoOUltimo) valores.emplace_back(QStringLiteral("pp"), item.PromocaoDaMesa);
+    return d.Executar(QStringLiteral("update mesas set ultimopedido=:t,situacao='F' where recno=:r and numerovenda=:n") +
+                          (comoOUltimo ? QStringLiteral(" and coalesce(situacao,'') not like 'C%' and "
+                                                        "coalesce(precopromocao,'')=:pp")
+                                       : QString()),
+                      valores);
+  };
   const bool ok = escrever([&](TVendaMesaDados& d) {
     // Run again after a conflict: the row typed again from its values.
     if (VendaDet.Editando()) VendaDet.Cancelar();
+    agora = contexto().Agora;
+    // The table as the last item left it: checked before anything is
+    // written (and held to the end).
+    if (item.RecnoMesa > 0 && item.MesaDoUltimoItem && carimbarMesa(d, true) == 0) {
+      mudou = true;
+      throw EAbort();
+    }
     const auto guarda = VendaDet.AntesInserir;
     VendaDet.AntesInserir = nullptr;
     const bool inseriu = VendaDet.Inserir();
     VendaDet.AntesInserir = guarda;
     if (!inseriu) throw EAbort();
-    agora = contexto().Agora;
     for (const auto& [nome, valor] : item.Valores) VendaDet.DefinirValor(nome, valor);
     VendaDet.DefinirValor(QStringLiteral("inicioservico"), agora);
     QtdeAntesEdicao = 0;
+    m_produtoDado = item.Produto;
     // The item's rules refused it (the user told): nothing of it stays.
-    if (!VendaDet.Gravar()) throw EAbort();
+    const bool salvo = VendaDet.Gravar();
+    m_produtoDado.reset();
+    if (!salvo) throw EAbort();
     // The table must still hold the sale: another station may have paid or
     // freed it since the screen read it, and an item then would land in a
     // sale that is no longer the table's.
-    if (item.RecnoMesa > 0 &&
-        d.Executar(QStringLiteral("update mesas set ultimopedido=:t,situacao='F' where recno=:r and numerovenda=:n"),
-                   {{QStringLiteral("t"), agora}, {QStringLiteral("r"), item.RecnoMesa}, {QStringLiteral("n"), item.Numero}}) == 0)
+    if (item.RecnoMesa > 0 && !item.MesaDoUltimoItem && carimbarMesa(d, false) == 0)
       throw ErroBanco(QStringLiteral("a mesa não está mais com a venda ") + item.Numero +
                       QStringLiteral(" (fechada ou liberada em outro terminal); o item não foi lançado."));
     if (!item.GarcomGeral.isEmpty()) {
@@ -81,6 +98,7 @@ std::optional<QDateTime> TMelvoraDb::LancarItemSalao(const TItemSalao& item) {
     gravou = true;
   });
   if (!ok && VendaDet.Editando()) VendaDet.Cancelar();
+  if (mesaMudou) *mesaMudou = mudou;
   if (!ok || !gravou) return std::nullopt;
   if (!item.GarcomGeral.isEmpty()) cabecalhoGravado(item.Numero, item.Empresa, {{"vendedor", item.GarcomGeral}});
   return agora;

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "stock/dados/regras_pis_cofins.h"
+
 class TConsulta;
 
 // The balance of a grid cell (`grade.recno`) as whole-number text: entries
@@ -51,9 +53,6 @@ QString SubconsultaPrecoTabelaCliente(const QString& colunaCodigo);
 double PrecoVendaClienteLido(const std::optional<double>& precoTabela, const QDateTime& inicio, const QDateTime& fim,
                              double promocao, double padrao);
 
-// The rules of table `tribpiscofins` by situation code, read once each (none:
-// the situation has no rule).
-using TRegrasPisCofinsLidas = std::map<QString, std::optional<QMap<QString, QPair<QString, double>>>>;
 // The PIS and COFINS columns of an item line from the product's two tax
 // situations and the line's quantity, price and total, as column and value
 // (PIS first, each from its situation column on); a situation without a

@@ -11,6 +11,7 @@
 
 #include "platform/antes_do_comando.h"
 #include "platform/banco.h"
+#include "platform/sonda_banco.h"
 #include "restaurant/dados/venda_mesa_dados.h"
 #include "shared/contador.h"
 #include "shared/dados/nucleo.h"
@@ -43,10 +44,25 @@ TEST_F(MelvoraTerminal, PedidoReusaCabecalhoEsvaziadoEOcupaAMesa) {
   EXPECT_TRUE(nova.startsWith("VN-")) << nova.toStdString();
   EXPECT_NE(nova, "VN-00000077/25");
   EXPECT_EQ(V("select detalhada from vendadet where numero='" + nova + "'"), "HAMBURGUER { D'Avila }");
-  // The occupied table takes the next item into its sale.
+  // The occupied table takes the next item into its sale, and its header
+  // the order's waiter, customer and entry note where it has none, with
+  // its total: the product (its tax row and the waiter's commission with
+  // it), the table with the header held, the table occupied, the item,
+  // the sale's sums for its service row, its total and the stock (the
+  // product's row, the code's only one), 9 statements with the write's own
+  // two (12 when the header was read and given its defaults apart and the
+  // stock row looked for again).
+  Rede("update venda set vendedor='',cliente='',observacao='' where numero='VN-00000077/25'");
+  SondaDoBanco() = SondaBanco{};
   ASSERT_TRUE(Pedir("005", "12"));
+  EXPECT_EQ(SondaDoBanco().Comandos, 9);
   EXPECT_EQ(V("select count(*) from vendadet where numero='VN-00000077/25'"), "2");
-  EXPECT_EQ(N("select total from venda where numero='VN-00000077/25'"), 10.5);
+  EXPECT_EQ(V("select concat_ws('|',vendedor,cliente,observacao,total) from venda where numero='VN-00000077/25'"),
+            "JOAO|CONSUMIDOR|Entrada:[14/03/2025 12:30:00]|10.5000");
+  EXPECT_EQ(V("select concat_ws('|',situacao,garcom) from mesas where mesa='005'"), "F|JOAO");
+  EXPECT_EQ(V("select concat_ws('|',data,vendedor,total) from vendadet where numero='VN-00000077/25' order by recno "
+              "desc limit 1"),
+            "2025-03-14|JOAO|3.5000");
 
   // "7" is no table "007", an unknown product is no product: nothing posted.
   const QString recno = Proceda->RecnoMelvora.Text;

@@ -4,6 +4,7 @@
 #include "melvora_teste.h"
 
 #include "fiscal_printer/torre.h"
+#include "platform/sonda_banco.h"
 
 namespace {
 
@@ -103,8 +104,21 @@ TEST_F(MelvoraSalao, ItemComImpressoraEstoqueEPisCofinsDoProduto) {
   EXPECT_TRUE(Salao.Chamadas.contains("ImprimirProduto BAR|REDE1|80"));
 
   Salao.Chamadas.clear();
-  ASSERT_TRUE(Lancar("50", "CHOPP", 2, 10)) << Roteiro.Textos().toStdString();
+  // Of its own company, the rules are read with the product and the columns
+  // written with the line: the product (in the write, for its stock check),
+  // the line, the sale's sums and total and the stock, 7 statements with
+  // the write's own two; 11 when each rule was read and each tax written
+  // apart.
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados << sql; };
+  const bool lancou = Lancar("50", "CHOPP", 2, 10);
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(lancou) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(enviados.size(), 7) << enviados.join('\n').toStdString();
+  for (const QByteArray& sql : enviados) EXPECT_FALSE(sql.startsWith("update vendadet")) << sql.toStdString();
   EXPECT_EQ(linha("piscst,format(pisvpis,2),cofcst,format(cofvcofins,2)", ""), "01|0.33|02|1.00");
+  EXPECT_EQ(linha("tipodecalculopis,format(pisvbc,2),format(pisppis,2),tipodecalculocofins,format(cofvaliqprod,2)", ""),
+            "Percentual|20.00|1.65|Em Valor|0.50");
   EXPECT_EQ(saldo(""), 98);
   EXPECT_TRUE(Salao.Chamadas.contains("ImprimirProduto COZINHA||"));
   EXPECT_EQ(N("select total from venda where numero='" + Salao.Numero + "'"), 33.5);

@@ -32,6 +32,7 @@ protected:
     Db->CriaContador();
     Db->CriaKitPrima();
     Db->CriaTributo();
+    Db->CriaTribpiscofins();
     Db->CriaVendedor();
     Db->CriaRecPag();
     Db->CriaLocItBalcao();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <memory>
 
 #include "platform/sonda_banco.h"
 #include "restaurant/dados/salao_dados.h"
@@ -147,7 +148,9 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
   bool primeiro = true;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.total);
-    // 006 ordered on in between: 005 goes after it again with its item.
+    // 006 ordered on in between: 005 goes after it again with its item
+    // (chosen again, the table is read).
+    const bool comoOUltimo = primeiro;
     if (!primeiro) {
       r->SetaMesaPerifericaNovo("006");
       lancar("13");
@@ -170,13 +173,18 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
     EXPECT_EQ(V("select numerovenda from mesas where mesa='005'"), n);
     EXPECT_EQ(mapa(), mapaDoServidor());
     EXPECT_EQ(mapa().indexOf("005"), mapa().indexOf("006") + 1);
-    // 10 for a code typed whole, here 12: "13" is looked for as "13" and
-    // "013" before "0013". 27 when each item opened the sale again, 17
-    // when it read the map, the header, the line's taxes and the sale's
-    // rows again and, with negative stock allowed, the product once more.
-    // The people typed anew are written by the opening's.
+    // On the table as the last item left it, 8 for a code typed whole
+    // (the product with its taxes' rules; the table's stamp checking it,
+    // the line, the sale's sums, its total and the stock in one write),
+    // here 10: "13" is looked for as "13" and "013" before "0013"; one more
+    // when the table was chosen again and is read. 27 when each item
+    // opened the sale again, 17 when it read the map, the header, the
+    // line's taxes and the sale's rows again and, with negative stock
+    // allowed, the product once more, 12 when it read the table and the
+    // product again inside the write. The people typed anew are written by
+    // the opening's.
     if (!c.pessoas) {
-      EXPECT_LE(comandos, 12);
+      EXPECT_LE(comandos, comoOUltimo ? 10 : 11);
     }
   }
   // Another station frees the table: the next item opens a sale of its own.
@@ -192,9 +200,11 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
 }
 
 // Another station pays and frees the table while this one posts an item
-// on it (after the screen read the table, before the item's write checks
-// it): the item is refused and told, nothing of it stays, and the table
-// stays free.
+// on it. After the screen read the table, before the item's write checks
+// it: the item is refused and told, nothing of it stays, and the table
+// stays free. On a table the screen's last item left holding the sale
+// (not read again), the write checks it first: the table is then read as
+// it stands and the item opens a sale of its own, as after any freeing.
 TEST_F(ItensSalao, MesaLiberadaEmOutroTerminalDuranteOItem) {
   Produto("0012", "SUCO", 7.5);
   TRestaurante* r = NaMesa("005");
@@ -205,20 +215,49 @@ TEST_F(ItensSalao, MesaLiberadaEmOutroTerminalDuranteOItem) {
   outra.CopiarDe(Proceda->VarnelRede);
   AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
   ASSERT_FALSE(HasFatalFailure());
-  bool liberou = false;
-  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-    if (liberou || !sql.trimmed().toLower().startsWith("insert into vendadet")) return;
-    liberou = true;
-    outra.Executar(QStringLiteral("update mesas set situacao='L',numerovenda='' where mesa='005'"));
+  const auto liberarEm = [&](const char* comando) {
+    auto liberou = std::make_shared<bool>(false);
+    SondaDoBanco().AoEnviar = [&outra, liberou, comando](const TConexao&, const QByteArray& sql) {
+      if (*liberou || !sql.trimmed().toLower().startsWith(comando)) return;
+      *liberou = true;
+      outra.Executar(QStringLiteral("update mesas set situacao='L',numerovenda='' where mesa='005'"));
+    };
+    return liberou;
   };
+
+  // The table chosen again: the next item reads it.
+  r->SetaMesaPerifericaNovo("005");
+  auto liberou = liberarEm("insert into vendadet");
   r->DEntrada->setFocus();
   Lancar(r, "12");
   SondaDoBanco().AoEnviar = nullptr;
-  ASSERT_TRUE(liberou);
+  ASSERT_TRUE(*liberou);
   EXPECT_TRUE(Roteiro.Mostrou("a mesa não está mais com a venda " + n)) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from vendadet where numero='" + n + "'"), "1");
   EXPECT_EQ(Mesa("005", "situacao,numerovenda"), "L|");
   EXPECT_EQ(Saldo("0012"), 99);
+
+  // Items one after another on the sale opened now (the refused item's code
+  // left in the entry taken away): freed before the second one's write.
+  Roteiro.Limpar();
+  r->DEntrada->clear();
+  r->DEntrada->setFocus();
+  Lancar(r, "12");
+  const QString nova = V("select numerovenda from mesas where mesa='005'");
+  ASSERT_TRUE(nova.startsWith("VN-") && nova != n) << nova.toStdString();
+  liberou = liberarEm("start transaction");
+  r->DEntrada->setFocus();
+  Lancar(r, "12");
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(*liberou);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  const QString terceira = V("select numerovenda from mesas where mesa='005'");
+  EXPECT_NE(terceira, nova);
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + nova + "'"), "1");
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + terceira + "'"), "1");
+  EXPECT_EQ(Mesa("005", "situacao"), "F");
+  EXPECT_EQ(Saldo("0012"), 97);
+  EXPECT_EQ(LinhasDaGrade(r->DbgVenda, {0, 7}), QStringList{"0012|7,50"});
 }
 
 TEST_F(ItensSalao, EtiquetaDaBalancaEPrecoPromocional) {

@@ -2,6 +2,7 @@
 
 #include "platform/banco.h"
 #include "restaurant/regras/melvora_regras.h"
+#include "stock/dados/regras_pis_cofins.h"
 
 namespace {
 
@@ -32,10 +33,11 @@ std::optional<TProdutoEntrada> TEntradaSalaoDados::Produto(const RegrasSalao::TB
   const QString coluna = QLatin1String(busca.Coluna) == QLatin1String("codigofornecedor")
                              ? QStringLiteral("codigofornecedor")
                              : QStringLiteral("codigo");
-  q.SetSQL(QStringLiteral(
-               "select recno,codigo,codigofornecedor,descricao,unidade,detalhada,tributaria,empresa,empresabaixa,"
-               "observacao,pesavel,tipoproduto,precovenda,precopromocao,minimo,saldo from estoque where ") +
-           coluna + QStringLiteral("=:c and empresa=:e limit 0,1"));
+  // With it, in the same statement, what the item's save takes of it.
+  q.SetSQL(QStringLiteral("select e.codigofornecedor,e.unidade,e.detalhada,e.tributaria,e.empresabaixa,e.observacao,"
+                          "e.pesavel,e.precovenda,e.precopromocao,e.minimo,") +
+           ColunasProdutoDoItemSalao() + QStringLiteral(" from estoque e") + JuncaoRegrasPisCofins(QStringLiteral("e")) +
+           QStringLiteral(" where e.") + coluna + QStringLiteral("=:c and e.empresa=:e limit 0,1"));
   q.ParamByName(QStringLiteral("c")) = busca.Codigo;
   q.ParamByName(QStringLiteral("e")) = empresa;
   q.Open();
@@ -57,6 +59,7 @@ std::optional<TProdutoEntrada> TEntradaSalaoDados::Produto(const RegrasSalao::TB
   p.PrecoPromocao = numeroEntrada(q, "precopromocao");
   p.Minimo = numeroEntrada(q, "minimo");
   p.Saldo = numeroEntrada(q, "saldo");
+  p.DoItem = ProdutoDoItemSalaoDaConsulta(q, p.Codigo, p.Empresa);
   return p;
 }
 

@@ -9,16 +9,19 @@
 #include <QStringList>
 #include <optional>
 
+#include "restaurant/dados/venda_mesa_dados.h"
 #include "restaurant/regras/entrada_salao.h"
 
 class TConexao;
 
-// A product row as item entry reads it.
+// A product row as item entry reads it, with what the item's save takes of
+// it (its stock check, kitchen printers and taxes) read in the same statement.
 struct TProdutoEntrada {
   qint64 Recno = 0;
   QString Codigo, CodigoFornecedor, Descricao, Unidade, Detalhada, Tributaria, Empresa, EmpresaBaixa, Observacao,
       Pesavel, TipoProduto;
   double PrecoVenda = 0, PrecoPromocao = 0, Minimo = 0, Saldo = 0;
+  TProdutoDoItemSalao DoItem;
 };
 
 class TEntradaSalaoDados {

@@ -188,20 +188,23 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   TItemLancado r;
   // The product first: without it nothing is written. Read with it, in one
   // statement: its tax row's rate and the waiter's commission.
-  const QString colunasProduto = QStringLiteral(
-      "select recno,saldo,tipoproduto,detalhada,empresa,unidade,precovenda,tributaria,codigo,codigofornecedor,"
-      "descricao,exists(select 1 from tributo t where t.codigo=coalesce(estoque.tributaria,'')) as tem_tributo,"
-      "(select t.icms from tributo t where t.codigo=coalesce(estoque.tributaria,'') limit 0,1) as icms_tributo,"
-      "(select t.reducao from tributo t where t.codigo=coalesce(estoque.tributaria,'') limit 0,1) as reducao_tributo,"
-      "(select v.percentual from vendedor v where v.nome=:g limit 0,1) as percentual_garcom "
-      "from estoque where empresa=:e and ");
+  const QString colunasProduto =
+      QStringLiteral(
+      "select e.recno,e.saldo,e.tipoproduto,e.detalhada,e.empresa,e.unidade,e.precovenda,e.tributaria,e.codigo,"
+      "e.codigofornecedor,e.descricao,t.codigo is not null as tem_tributo,t.icms as icms_tributo,t.reducao as "
+      "reducao_tributo,(select v.percentual from vendedor v where v.nome=:g limit 0,1) as percentual_garcom") +
+      // With one company the stock moved is the code's row whatever its
+      // company: this one, when it is the code's only row.
+      (m_ctx.MultiEmpresa ? QString()
+                          : QStringLiteral(",(select count(*) from estoque s where s.codigo=e.codigo) as linhas_codigo")) +
+      QStringLiteral(" from estoque e left join tributo t on t.codigo=coalesce(e.tributaria,'') where e.empresa=:e and ");
   const ValoresMesa chaveProduto = {
       {QStringLiteral("e"), empresa}, {QStringLiteral("c"), p.Produto}, {QStringLiteral("g"), p.Garcom}};
   bool porCodigo = true;
-  TConsulta produto = Abrir(colunasProduto + QStringLiteral("codigo=:c limit 0,1"), chaveProduto);
+  TConsulta produto = Abrir(colunasProduto + QStringLiteral("e.codigo=:c limit 0,1"), chaveProduto);
   if (produto.IsEmpty()) {
     porCodigo = false;
-    produto = Abrir(colunasProduto + QStringLiteral("codigofornecedor=:c limit 0,1"), chaveProduto);
+    produto = Abrir(colunasProduto + QStringLiteral("e.codigofornecedor=:c limit 0,1"), chaveProduto);
   }
   if (produto.IsEmpty()) return r;
   const double icms = produto.FieldByName(QStringLiteral("tem_tributo")).AsInteger() != 0
@@ -241,9 +244,10 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
     return r;
   }
 
-  // The table, held until the write ends: a second device ordering for it
-  // waits here and then finds the sale this one opened.
-  const TConsulta mesa = Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), p.Mesa}, {QStringLiteral("e"), empresa}});
+  // The table and the header of the sale it names, held until the write
+  // ends: a second device ordering for it waits here and then finds the
+  // sale this one opened.
+  const TConsulta mesa = Abrir(SqlMesaComVenda(), {{QStringLiteral("m"), p.Mesa}, {QStringLiteral("e"), empresa}});
   if (mesa.IsEmpty() || textoMesa(mesa, "mesa") != p.Mesa) return r;
   const QString vendaDaMesa = textoMesa(mesa, "numerovenda").trimmed();
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
@@ -252,20 +256,14 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   QString numeroVenda, vendedor = p.Garcom;
   QDate data = m_ctx.Hoje();
   if (!vendaDaMesa.isEmpty()) {
-    const TConsulta venda = vendaDaMesaTravada(QStringLiteral("recno,numero,vendedor,data"), vendaDaMesa, empresa);
-    if (!venda.IsEmpty()) {
-      recnoVenda = venda.FieldByName(QStringLiteral("recno")).AsInteger();
+    // Its header's defaults (the order's waiter and customer where it has
+    // none, the entry note) go with its total below.
+    if (!mesa.FieldByName(QStringLiteral("venda_recno")).IsNull()) {
+      recnoVenda = mesa.FieldByName(QStringLiteral("venda_recno")).AsInteger();
       numeroVenda = vendaDaMesa;
-      if (!textoMesa(venda, "vendedor").trimmed().isEmpty()) vendedor = textoMesa(venda, "vendedor");
-      if (venda.FieldByName(QStringLiteral("data")).AsDate().isValid())
-        data = venda.FieldByName(QStringLiteral("data")).AsDate();
-      Executar(QStringLiteral("update venda set vendedor=if(coalesce(vendedor,'')='',:g,vendedor),"
-                              "cliente=if(coalesce(cliente,'')='',:c,cliente),"
-                              "observacao=if(coalesce(observacao,'') like '%Entrada%',observacao,:o) where recno=:r"),
-               {{QStringLiteral("g"), p.Garcom},
-                {QStringLiteral("c"), m_ctx.ClientePadrao},
-                {QStringLiteral("o"), entrada},
-                {QStringLiteral("r"), recnoVenda}});
+      if (!textoMesa(mesa, "venda_vendedor").trimmed().isEmpty()) vendedor = textoMesa(mesa, "venda_vendedor");
+      if (mesa.FieldByName(QStringLiteral("venda_data")).AsDate().isValid())
+        data = mesa.FieldByName(QStringLiteral("venda_data")).AsDate();
     }
   } else {
     // An emptied header is reused, with its number.
@@ -311,11 +309,15 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   r.Numero = numeroVenda;
   r.Lancado = true;
 
-  // The terminal item's after-post rule: the total, then the stock.
-  SomaTotalTerminal(numeroVenda, empresa);
+  // The terminal item's after-post rule: the total (with the header's
+  // defaults), then the stock.
+  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada});
   // The stock row moved is the one read above when that read named the same
-  // row (by its code, of this company); otherwise it is looked for.
-  const bool mesmaLinha = porCodigo && m_ctx.MultiEmpresa && empresa == m_ctx.Empresa;
+  // row (by its code, of this company; with one company, the code's only
+  // row); otherwise it is looked for.
+  const bool mesmaLinha =
+      porCodigo && (m_ctx.MultiEmpresa ? empresa == m_ctx.Empresa
+                                       : produto.FieldByName(QStringLiteral("linhas_codigo")).AsInteger() == 1);
   const QString daEmpresa = m_ctx.MultiEmpresa ? QStringLiteral(" and empresa=:e") : QString();
   std::optional<TConsulta> lida;
   if (!mesmaLinha)
@@ -363,16 +365,16 @@ int TVendaMesaDados::ApagarItensTerminal(const QList<qint64>& recnos) {
 TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QString& numero, const QString& empresa,
                                                                     std::optional<double> desconto) {
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  // The sale's rows gone over once: its service rows, the items the
+  // service follows, the counted items, and its rows of the company (how
+  // many, the highest record number).
   const TConsulta q = Abrir(
-      QStringLiteral("select (select count(*) from vendadet where codigo='TXSERVICO' and numero=:n and (empresa=:e or "
-                     "empresa is null)),(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e "
-                     "or empresa is null) and coalesce(tipo,'')<>'R' and coalesce(codigo,'') not in "
-                     "('TXSERVICO','REPIQUE')),(select coalesce(descontototal,0) from venda where numero=:n and "
-                     "empresa=:e limit 0,1),(select tipo from venda where numero=:n and empresa=:e limit 0,1),"
-                     "(select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa is null)") +
-          QLatin1String(kItemContado) +
-          QStringLiteral("),(select count(*) from vendadet where numero=:n and empresa=:e),(select "
-                         "coalesce(max(recno),0) from vendadet where numero=:n and empresa=:e)"),
+      QStringLiteral("select coalesce(sum(codigo='TXSERVICO'),0),coalesce(sum(if(coalesce(tipo,'')<>'R' and "
+                     "coalesce(codigo,'') not in ('TXSERVICO','REPIQUE'),total,0)),0),(select "
+                     "coalesce(descontototal,0) from venda where numero=:n and empresa=:e limit 0,1),(select tipo from "
+                     "venda where numero=:n and empresa=:e limit 0,1),coalesce(sum(if(coalesce(tipo,'')<>'R',total,0)),"
+                     "0),coalesce(sum(empresa=:e),0),coalesce(max(if(empresa=:e,recno,null)),0) from vendadet where "
+                     "numero=:n and (empresa=:e or empresa is null)"),
       chave);
   TLeituraServico r;
   if (q.IsEmpty()) return r;
@@ -393,12 +395,32 @@ TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QStrin
   return r;
 }
 
-void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa) {
+void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa,
+                                        const std::optional<TPadroesCabecalho>& padroes) {
   recalcularServico(numero, empresa);
+  ValoresMesa valores = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+  if (padroes)
+    valores.insert(valores.end(), {{QStringLiteral("g"), padroes->Garcom},
+                                   {QStringLiteral("c"), padroes->Cliente},
+                                   {QStringLiteral("o"), padroes->Entrada}});
   Executar(QStringLiteral("update venda set total=round((select coalesce(sum(d.total),0) from vendadet d where "
                           "d.numero=:n and (d.empresa=:e or d.empresa is null) and coalesce(d.tipo,'')<>'R'),2)-"
-                          "round(coalesce(descontototal,0),2) where numero=:n and empresa=:e"),
-           {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}}, CarimboDocumento(QStringLiteral("venda"), numero, empresa));
+                          "round(coalesce(descontototal,0),2)") +
+               (padroes ? QStringLiteral(",vendedor=if(coalesce(vendedor,'')='',:g,vendedor),cliente=if(coalesce("
+                                         "cliente,'')='',:c,cliente),observacao=if(coalesce(observacao,'') like "
+                                         "'%Entrada%',observacao,:o)")
+                        : QString()) +
+               QStringLiteral(" where numero=:n and empresa=:e"),
+           valores, CarimboDocumento(QStringLiteral("venda"), numero, empresa));
+}
+
+QString TVendaMesaDados::SqlMesaComVenda() {
+  return QStringLiteral(
+      "select m.recno,m.mesa,m.situacao,m.numerovenda,m.garcom,m.garcompadrao,m.cliente,m.empresa,m.precopromocao,"
+      "m.cobrarservicos,m.semcomissaotmp,v.recno as venda_recno,v.vendedor as venda_vendedor,v.data as venda_data "
+      "from mesas m left join venda v on v.empresa=:e and v.numero=trim(m.numerovenda) and trim(m.numerovenda)<>'' "
+      "where m.mesa=:m and (m.empresa=:e or m.empresa='' or m.empresa is null) order by coalesce(m.empresa,'')=:e "
+      "desc limit 0,1 for update");
 }
 
 // ---------------------------------------------------------------------------
@@ -506,15 +528,15 @@ const char kColunasItemSalao[] = "tipoproduto,impressoramelvora,impressoramelvor
 
 }  // namespace
 
-std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
-                                                         const QString& empresa) {
-  TConsulta q(&conexao);
-  q.SetSQL(QStringLiteral("select recno,codigo,empresa,descricao,ativo,saldo,") + QLatin1String(kColunasItemSalao) +
-           QStringLiteral(" from estoque where codigo=:c and empresa=:e limit 0,1"));
-  q.ParamByName(QStringLiteral("c")) = codigo;
-  q.ParamByName(QStringLiteral("e")) = empresa;
-  q.Open();
-  if (q.IsEmpty()) return std::nullopt;
+QString ColunasProdutoDoItemSalao() {
+  QStringList colunas;
+  for (const QString& c : (QStringLiteral("recno,codigo,empresa,descricao,ativo,saldo,") + QLatin1String(kColunasItemSalao))
+                              .split(QLatin1Char(',')))
+    colunas << QStringLiteral("e.") + c;
+  return colunas.join(QLatin1Char(',')) + ColunasRegrasPisCofins();
+}
+
+TProdutoDoItemSalao ProdutoDoItemSalaoDaConsulta(const TConsulta& q, const QString& codigo, const QString& empresa) {
   TProdutoDoItemSalao r;
   r.Codigo = codigo;
   r.Empresa = empresa;
@@ -526,7 +548,20 @@ std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, cons
   r.Saldo.Ativo = textoMesa(q, "ativo");
   r.Saldo.Saldo = numeroMesa(q, "saldo");
   r.Produto = produtoItemSalao(q);
+  r.RegrasPisCofins = RegrasPisCofinsDaConsulta(q, r.Produto.PisCst, r.Produto.CofinsCst);
   return r;
+}
+
+std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
+                                                         const QString& empresa) {
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select ") + ColunasProdutoDoItemSalao() + QStringLiteral(" from estoque e") +
+           JuncaoRegrasPisCofins(QStringLiteral("e")) + QStringLiteral(" where e.codigo=:c and e.empresa=:e limit 0,1"));
+  q.ParamByName(QStringLiteral("c")) = codigo;
+  q.ParamByName(QStringLiteral("e")) = empresa;
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  return ProdutoDoItemSalaoDaConsulta(q, codigo, empresa);
 }
 
 std::optional<TProdutoItemSalao> TVendaMesaDados::ProdutoItemSalao(const QString& codigo, const QString& empresa) {

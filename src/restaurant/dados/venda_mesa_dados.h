@@ -21,6 +21,7 @@
 #include "fiscal_printer/regras/total_item_ecf.h"
 #include "shared/carimbo_fiscal.h"
 #include "stock/dados/rotinas_movimento.h"
+#include "stock/dados/regras_pis_cofins.h"
 
 class EscritaRede;
 class TConexao;
@@ -64,15 +65,22 @@ struct TProdutoItemSalao {
 
 // An item's product by company and code, read once for the item's save:
 // what the stock check takes (`Saldo`) and what the save then needs (its
-// stock type, kitchen printers and taxes); none when there is no such
-// product. Throws ErroBanco.
+// stock type, kitchen printers and taxes, the rules of its PIS and COFINS
+// situations read with it); none when there is no such product. Throws
+// ErroBanco.
 struct TProdutoDoItemSalao {
   QString Codigo, Empresa;  // as asked
   TProdutoSaldo Saldo;
   TProdutoItemSalao Produto;
+  TRegrasPisCofinsLidas RegrasPisCofins;
 };
 std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
                                                          const QString& empresa);
+// The columns of `estoque` (as `e`) a hall item's save takes of its product,
+// for a statement that reads it ("e.recno,...,cof_r.aliquotacofinsst") with
+// JuncaoRegrasPisCofins("e"); and the product they read on a row.
+QString ColunasProdutoDoItemSalao();
+TProdutoDoItemSalao ProdutoDoItemSalaoDaConsulta(const TConsulta& q, const QString& codigo, const QString& empresa);
 
 struct TItemLancado {
   bool Lancado = false;
@@ -197,8 +205,14 @@ public:
   // moved (a delivery order "PD-..." only gets its item). Nothing is
   // written when the table or the product is not found (`Lancado` false).
   TItemLancado LancarVendaTerminal(const TPedidoTerminal& p);
-  // The sale's total from its items not removed, less its discount.
-  void SomaTotalTerminal(const QString& numero, const QString& empresa);
+  // The sale's total from its items not removed, less its discount; with
+  // `padroes`, in the same statement, the order's waiter and customer where
+  // the header has none and the entry note where it has none.
+  struct TPadroesCabecalho {
+    QString Garcom, Cliente, Entrada;
+  };
+  void SomaTotalTerminal(const QString& numero, const QString& empresa,
+                         const std::optional<TPadroesCabecalho>& padroes = std::nullopt);
   // Items a terminal posted (their recnos) taken back while not yet sent to
   // the kitchen: the rows removed, their stock returned, each sale's total
   // recomputed. The number removed.
@@ -370,6 +384,9 @@ public:
   TConsulta Abrir(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
 
 private:
+  // The table (as DadosSalao::SqlMesa, held) and the header of the sale it
+  // names ("venda_recno", "venda_vendedor", "venda_data"; null without one).
+  static QString SqlMesaComVenda();
   double gravarTotal(const QString& numero, const QString& empresa, const QString& desconto, double itens);
   // The sale's service row, when it has one, follows its items whenever
   // they change (in the hall, from a terminal or a handheld): 10 % of the

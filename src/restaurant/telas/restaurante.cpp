@@ -3,6 +3,8 @@
 #include "restaurant/telas/restaurante.h"
 
 #include <QApplication>
+#include <QBitArray>
+#include <QItemSelectionModel>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -53,6 +55,37 @@ using AtalhosHub::apelido;
 using AtalhosHub::hub;
 
 namespace {
+
+// The item grid's titles: a title shows whether its column meets the
+// selection (and whether the whole column is selected); moving the
+// selected line from one line to another changes neither, and the titles
+// are not painted again for it (Qt's header repaints every title the
+// selection touches on each change).
+class TTitulosGradeVenda : public QHeaderView {
+public:
+  using QHeaderView::QHeaderView;
+
+protected:
+  void selectionChanged(const QItemSelection& selecionadas, const QItemSelection& desmarcadas) override {
+    const QBitArray agora = marcas();
+    if (agora == m_marcas) return;
+    m_marcas = agora;
+    QHeaderView::selectionChanged(selecionadas, desmarcadas);
+  }
+
+private:
+  QBitArray marcas() const {
+    QBitArray r(2 * count());
+    const QItemSelectionModel* s = selectionModel();
+    if (!s) return r;
+    for (int c = 0; c < count(); ++c) {
+      r.setBit(2 * c, s->columnIntersectsSelection(c, rootIndex()));
+      r.setBit(2 * c + 1, s->isColumnSelected(c, rootIndex()));
+    }
+    return r;
+  }
+  QBitArray m_marcas;
+};
 
 // Light yellow of a field in use ($80FFFF) and the silver of a fixed table.
 const QString kCampoEmUso = QStringLiteral("background-color: #FFFF80;");
@@ -470,6 +503,13 @@ void TRestaurante::montarVenda(QWidget* pai) {
   l->addLayout(topo);
   DbgVenda = new TGradeItensVenda(0, 8, pai);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
+  {
+    // As a table's own titles: clicked and highlighted.
+    auto* titulos = new TTitulosGradeVenda(Qt::Horizontal, DbgVenda);
+    titulos->setSectionsClickable(true);
+    titulos->setHighlightSections(true);
+    DbgVenda->setHorizontalHeader(titulos);
+  }
   DbgVenda->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição Resumida do Produto"),
                                        QStringLiteral("Trans"), QStringLiteral("Und"), QStringLiteral("Qtde"),
                                        QStringLiteral("Desc %"), QStringLiteral("Preço"), QStringLiteral("Total R$")});
@@ -1117,7 +1157,10 @@ void TRestaurante::DefinirPnDescTot(const QString& desconto) { PnDescTotRotulo->
 QString TRestaurante::DbPessoas() const { return DbPessoas_->text(); }
 void TRestaurante::DefinirDbPessoas(const QString& pessoas) { DbPessoas_->setText(pessoas); }
 QString TRestaurante::EdObsCozinha() const { return EdObsCozinha_->toPlainText(); }
-void TRestaurante::LimparEdObsCozinha() { EdObsCozinha_->clear(); }
+void TRestaurante::LimparEdObsCozinha() {
+  // An empty note stays as it is (clearing it lays out and paints it again).
+  if (!EdObsCozinha_->document()->isEmpty()) EdObsCozinha_->clear();
+}
 void TRestaurante::AcrescentarEdObsCozinha(const QString& linha) { EdObsCozinha_->appendPlainText(linha); }
 void TRestaurante::DefinirGarcomProduto(const QString& garcom) { PnGarcomProduto->setText(garcom); }
 

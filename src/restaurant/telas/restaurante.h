@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +36,7 @@ class QComboBox;
 class QBoxLayout;
 class QFrame;
 class TComm;
+struct TItemSalao;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -595,6 +597,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The rows' generations the item grids show (hall, fast-food order,
   // fast-food table).
   quint64 m_geracaoVenda = 0, m_geracaoGradeFast = 0, m_geracaoGradeMesaFast = 0;
+  // The item grid's column widths as last worked out, for the viewport's
+  // width and the titles' font the key names.
+  QString m_chaveLargurasVenda;
+  std::array<int, 8> m_largurasVenda{};
   // The scale label the last item was posted from (`EdBalanca`).
   QString m_etiquetaBalanca;
   // The scale's frame being received, the last Toledo weight taken and the
@@ -707,6 +713,19 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // to the sale the screen holds with nothing to open: the table holds that
   // sale, it is not in pre-bill, and the people typed are the sale's.
   bool vendaDaMesaNaTela(const std::optional<TMesaLida>& mesa);
+  // The table an item of this screen was last posted on, as that item left
+  // it (holding its sale, open): the next item on it and that sale takes it
+  // without reading it, its write checking it instead. Forgotten when a
+  // table is chosen.
+  std::optional<TMesaLida> m_mesaDoUltimoItem;
+  // The table an item goes on (`mesa` for a table, as shown): the one the
+  // last item left when it is that table and sale and nothing asks for more
+  // (`daUltimoItem` true), else read.
+  std::optional<TMesaLida> mesaDoItem(const QString& mesa, bool podeSerDoUltimo, bool& daUltimoItem);
+  // After an item's write: the table (`mostrada` as the screen names it) as
+  // the item left it when it was posted on it, else forgotten.
+  void lembrarMesaDoUltimoItem(bool lancado, const std::optional<TMesaLida>& mesa, const QString& mostrada,
+                               const TItemSalao& item);
   // Whether the header held is sale `numero` of the hub's company.
   bool cabecalhoDaVenda(const QString& numero) const;
   // The map's and the "Mesas" page's rows as last read (or last updated

@@ -590,61 +590,81 @@ void TRestaurante::BtFastLancarClick() {
       parar(QStringLiteral(", Valor não pode ficar zerado !!!"), QStringLiteral("OK"));
     if (FastMesa->text().trimmed().isEmpty())
       parar(QStringLiteral(", Mesa não pode ficar em branco !!!"), QStringLiteral("OK"));
-    const auto mesa = TSalaoDados(p.VarnelRede).LerMesa(FastMesa->text().trimmed(), empresa);
-    if (!mesa)
-      parar(QStringLiteral(", mesa [") + FastMesa->text().trimmed() +
-                QStringLiteral("] não existe ou não está disponível em tela. Verifique !!!"),
-            QStringLiteral("ERRO"));
-    DefinirMesaFocada(FastMesa->text().trimmed().rightJustified(3, QLatin1Char('0')));
-    // The table's sale, opened when it has none.
-    QString numero = mesa->NumeroVenda;
-    if (numero.isEmpty() || db.DetFast.Vazio()) {
-      PararTimer(TempoRefresh);
-      numero = CriaVenda();
-      AtivarTimerPorTag(TempoRefresh);
-      if (numero.isEmpty()) return;
-    }
-    DefinirNumeroVenda(numero);
-    // The header held already when it is this sale's (read with the line
-    // before, or by the opening).
-    if (!cabecalhoDaVenda(numero))
-      db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
-                      QStringLiteral(" and empresa=") + TextoSql(empresa));
-    db.VendaDet.AbrirSeOutra(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
-                             QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno"));
-    TEntradaSalaoDados dados(p.VarnelRede);
-    UltimoIcms = aliquotaIcms(produto->Tributaria);
+    // The table typed: as the last line left it (its line's write checks
+    // it), else read.
+    const QString mesaFast = FastMesa->text().trimmed().rightJustified(3, QLatin1Char('0'));
     const QString garcom = DbGarcomProduto->currentText().trimmed().isEmpty() ? FastGarcom->currentText().trimmed()
                                                                              : DbGarcomProduto->currentText().trimmed();
-    const double percentual = garcom.isEmpty() ? 0 : dados.PercentualGarcom(garcom);
+    const bool garcomGeral = m_ajustes.GarcomGeral && !garcom.isEmpty();
+    bool daUltimoItem = m_mesaDoUltimoItem && m_mesaDoUltimoItem->Mesa == mesaFast && !garcomGeral &&
+                        !db.DetFast.Vazio();
+    std::optional<TMesaLida> mesa =
+        daUltimoItem ? m_mesaDoUltimoItem : TSalaoDados(p.VarnelRede).LerMesa(FastMesa->text().trimmed(), empresa);
+    std::optional<QDateTime> pedido;
+    QString numero;
     TItemSalao item;
-    item.Numero = numero;
-    item.Empresa = empresa;
-    item.RecnoMesa = mesa->Recno;
-    item.Valores = {{QStringLiteral("icms"), UltimoIcms},
-                    {QStringLiteral("empresa"), empresa},
-                    {QStringLiteral("numero"), numero},
-                    {QStringLiteral("maquina"), db.VendaX.Campo(QStringLiteral("maquina"))},
-                    {QStringLiteral("data"), db.VendaX.Campo(QStringLiteral("data"))},
-                    {QStringLiteral("tipo"), db.VendaX.Texto(QStringLiteral("tipo"))},
-                    {QStringLiteral("codigo"), produto->Codigo},
-                    {QStringLiteral("codigofornecedor"), produto->CodigoFornecedor},
-                    {QStringLiteral("descricao"), produto->Descricao},
-                    {QStringLiteral("sittrib"), produto->Tributaria},
-                    {QStringLiteral("unidade"), produto->Unidade},
-                    {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
-                    {QStringLiteral("precovenda"), unitario},
-                    {QStringLiteral("qtde"), qtde},
-                    {QStringLiteral("total"), totalLinha},
-                    {QStringLiteral("vendedor"), garcom},
-                    {QStringLiteral("comissao"), percentual},
-                    {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(totalLinha, percentual)},
-                    {QStringLiteral("empresabaixa"), produto->Empresa}};
-    if (m_ajustes.GarcomGeral && !garcom.isEmpty() &&
-        !(garcom == NomeVendedor->text().trimmed() && garcom == mesa->Garcom.trimmed()))
-      item.GarcomGeral = garcom;
-    db.SomaDoUltimoItem.reset();
-    const std::optional<QDateTime> pedido = db.LancarItemSalao(item);
+    for (;;) {
+      if (!mesa)
+        parar(QStringLiteral(", mesa [") + FastMesa->text().trimmed() +
+                  QStringLiteral("] não existe ou não está disponível em tela. Verifique !!!"),
+              QStringLiteral("ERRO"));
+      DefinirMesaFocada(mesaFast);
+      // The table's sale, opened when it has none.
+      numero = mesa->NumeroVenda;
+      if (numero.isEmpty() || db.DetFast.Vazio()) {
+        PararTimer(TempoRefresh);
+        numero = CriaVenda();
+        AtivarTimerPorTag(TempoRefresh);
+        if (numero.isEmpty()) return;
+      }
+      DefinirNumeroVenda(numero);
+      // The header held already when it is this sale's (read with the line
+      // before, or by the opening).
+      if (!cabecalhoDaVenda(numero))
+        db.VendaX.Abrir(QStringLiteral("select * from venda where numero=") + TextoSql(numero) +
+                        QStringLiteral(" and empresa=") + TextoSql(empresa));
+      db.VendaDet.AbrirSeOutra(QStringLiteral("select * from vendadet where empresa=") + TextoSql(empresa) +
+                               QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno"));
+      TEntradaSalaoDados dados(p.VarnelRede);
+      UltimoIcms = aliquotaIcms(produto->Tributaria);
+      const double percentual = garcom.isEmpty() ? 0 : dados.PercentualGarcom(garcom);
+      item = TItemSalao{};
+      item.Numero = numero;
+      item.Empresa = empresa;
+      item.RecnoMesa = mesa->Recno;
+      item.Valores = {{QStringLiteral("icms"), UltimoIcms},
+                      {QStringLiteral("empresa"), empresa},
+                      {QStringLiteral("numero"), numero},
+                      {QStringLiteral("maquina"), db.VendaX.Campo(QStringLiteral("maquina"))},
+                      {QStringLiteral("data"), db.VendaX.Campo(QStringLiteral("data"))},
+                      {QStringLiteral("tipo"), db.VendaX.Texto(QStringLiteral("tipo"))},
+                      {QStringLiteral("codigo"), produto->Codigo},
+                      {QStringLiteral("codigofornecedor"), produto->CodigoFornecedor},
+                      {QStringLiteral("descricao"), produto->Descricao},
+                      {QStringLiteral("sittrib"), produto->Tributaria},
+                      {QStringLiteral("unidade"), produto->Unidade},
+                      {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
+                      {QStringLiteral("precovenda"), unitario},
+                      {QStringLiteral("qtde"), qtde},
+                      {QStringLiteral("total"), totalLinha},
+                      {QStringLiteral("vendedor"), garcom},
+                      {QStringLiteral("comissao"), percentual},
+                      {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(totalLinha, percentual)},
+                      {QStringLiteral("empresabaixa"), produto->Empresa}};
+      item.Produto = produto->DoItem;
+      item.MesaDoUltimoItem = daUltimoItem && numero == m_mesaDoUltimoItem->NumeroVenda;
+      item.PromocaoDaMesa = mesa->PrecoPromocao;
+      if (garcomGeral && !(garcom == NomeVendedor->text().trimmed() && garcom == mesa->Garcom.trimmed()))
+        item.GarcomGeral = garcom;
+      db.SomaDoUltimoItem.reset();
+      bool mesaMudou = false;
+      pedido = db.LancarItemSalao(item, &mesaMudou);
+      lembrarMesaDoUltimoItem(pedido.has_value(), mesa, mesaFast, item);
+      if (!mesaMudou) break;
+      // Another station changed the table since the last line: as it stands.
+      mesa = TSalaoDados(p.VarnelRede).LerMesa(FastMesa->text().trimmed(), empresa);
+      daUltimoItem = false;
+    }
     const bool lancada = pedido.has_value();
     if (lancada && !item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
     // The list quietly (as the refresh timer rebuilds it: clearing a notice

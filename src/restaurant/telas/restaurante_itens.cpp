@@ -105,10 +105,17 @@ void TRestaurante::LancarProduto() {
     return;
   }
   TSalaoDados salao(p.VarnelRede);
+  const QString garcomItem = DbGarcomProduto->currentText().trimmed();
+  // `garcomgeral`: the item's waiter becomes the sale's and the table's,
+  // as the table stands (read).
+  const bool garcomGeral = m_ajustes.GarcomGeral && !garcomItem.isEmpty();
+  // The table typed (and the one in focus below), once for the item: as the
+  // last item left it (the item's write checks it), else read.
+  bool daUltimoItem = false;
   std::optional<TMesaLida> mesa;
   const bool mesaDigitada = DbMesa->isVisible();
   if (mesaDigitada) {
-    mesa = salao.LerMesa(DbMesa->text().trimmed(), empresa);
+    mesa = mesaDoItem(DbMesa->text().trimmed(), !garcomGeral, daUltimoItem);
     if (!mesa) {
       MostrarMensagem(apelido() + QStringLiteral(", Mesa [") + DbMesa->text().trimmed() +
                           QStringLiteral("] não existe ou não está disponível em tela. Verifique !!!"),
@@ -141,7 +148,6 @@ void TRestaurante::LancarProduto() {
     if (auto outra = dados.Produto({"codigo", produto->Codigo}, produto->EmpresaBaixa)) produto = outra;
 
   // Checks.
-  const QString garcomItem = DbGarcomProduto->currentText().trimmed();
   if (DbGarcomProduto->isVisible() && garcomItem.isEmpty() && m_ajustes.GarcomPorProdutoBranco) {
     MostrarMensagem(apelido() + QStringLiteral(", Defina o nome do Garçom !!!"), kAtencao, QStringLiteral("OK"));
     TFormProceda::FocaControle(DbGarcomProduto);
@@ -162,60 +168,74 @@ void TRestaurante::LancarProduto() {
   const double preco = RegrasSalao::PrecoMesa(mesa && mesa->PrecoPromocao == QLatin1String("S"),
                                               produto->PrecoVenda, produto->PrecoPromocao);
 
-  // The sale of the table, the map's refresh held meanwhile: the one on
-  // screen when the table (read once for the item) holds it as it is.
-  const bool delivery = Pagina() == TPagina::Delivery;
-  std::optional<TMesaLida> focada;
-  if (!delivery)
-    focada = mesaDigitada && mesa && mesa->Mesa == MesaFocada() ? mesa : salao.LerMesa(MesaFocada(), empresa);
-  TempoRefresh.stop();
-  const bool pedidoAberto = delivery && !NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio();
-  const bool naTela = !delivery && vendaDaMesaNaTela(focada);
-  if (naTela) abrirVenda(focada->NumeroVenda, true, false);
-  const QString numero = pedidoAberto || naTela ? NumeroVendaAtual() : CriaVenda();
-  if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
-  if (numero.isEmpty()) return;
-
   double total = qtde * preco;
   if (etiqueta)
     if (const auto valor = ValorEtiquetaBalanca(entrada)) {
       total = *valor;
       qtde = TFormProceda::QuantidadePorValor(total, preco);
     }
-  const double percentual = garcomItem.isEmpty() ? 0 : dados.PercentualGarcom(garcomItem);
-  // The tip item takes the rate of the last product entered.
-  UltimoIcms = aliquotaIcms(produto->Tributaria);
+  std::optional<double> percentual;
+  const bool delivery = Pagina() == TPagina::Delivery;
+  std::optional<TMesaLida> focada;
+  if (!delivery)
+    focada = mesaDigitada && mesa && mesa->Mesa == MesaFocada() ? mesa
+                                                                : mesaDoItem(MesaFocada(), !garcomGeral, daUltimoItem);
   TItemSalao item;
-  item.Numero = numero;
-  item.Empresa = empresa;
-  item.Valores = {{QStringLiteral("empresa"), empresa},
-                  {QStringLiteral("numero"), numero},
-                  {QStringLiteral("maquina"), db.VendaX.Campo(QStringLiteral("maquina"))},
-                  {QStringLiteral("data"), db.VendaX.Campo(QStringLiteral("data"))},
-                  {QStringLiteral("codigo"), produto->Codigo},
-                  {QStringLiteral("codigofornecedor"), produto->CodigoFornecedor},
-                  {QStringLiteral("descricao"), produto->Descricao},
-                  {QStringLiteral("unidade"), produto->Unidade},
-                  {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
-                  {QStringLiteral("icms"), UltimoIcms},
-                  {QStringLiteral("sittrib"), produto->Tributaria},
-                  {QStringLiteral("precovenda"), preco},
-                  {QStringLiteral("qtde"), qtde},
-                  {QStringLiteral("total"), total},
-                  {QStringLiteral("tipo"), db.VendaX.Texto(QStringLiteral("tipo"))},
-                  {QStringLiteral("vendedor"), garcomItem},
-                  {QStringLiteral("comissao"), percentual},
-                  {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(total, percentual)},
-                  {QStringLiteral("empresabaixa"), produto->Empresa}};
-  const bool mesaNumerada = !delivery && RotinasNumero::TextoParaInteiro(MesaFocada()) > 0;
-  // The table as it stands: opened just now, it is read again.
-  const auto daMesa = naTela ? focada : salao.LerMesa(MesaFocada(), empresa);
-  if (mesaNumerada && daMesa) item.RecnoMesa = daMesa->Recno;
-  // `garcomgeral`: the item's waiter becomes the sale's and the table's.
-  if (m_ajustes.GarcomGeral && !garcomItem.isEmpty() &&
-      !(garcomItem == NomeVendedor->text().trimmed() && daMesa && garcomItem == daMesa->Garcom.trimmed()))
-    item.GarcomGeral = garcomItem;
-  const std::optional<QDateTime> pedido = db.LancarItemSalao(item);
+  std::optional<QDateTime> pedido;
+  QString numero;
+  for (;;) {
+    // The sale of the table, the map's refresh held meanwhile: the one on
+    // screen when the table holds it as it is.
+    TempoRefresh.stop();
+    const bool pedidoAberto = delivery && !NumeroVendaAtual().isEmpty() && !db.VendaX.Vazio();
+    const bool naTela = !delivery && vendaDaMesaNaTela(focada);
+    if (naTela) abrirVenda(focada->NumeroVenda, true, false);
+    numero = pedidoAberto || naTela ? NumeroVendaAtual() : CriaVenda();
+    if (TempoRefresh.property("Tag").toInt() == 1) TempoRefresh.start();
+    if (numero.isEmpty()) return;
+    if (!percentual) percentual = garcomItem.isEmpty() ? 0 : dados.PercentualGarcom(garcomItem);
+    // The tip item takes the rate of the last product entered.
+    UltimoIcms = aliquotaIcms(produto->Tributaria);
+    item = TItemSalao{};
+    item.Numero = numero;
+    item.Empresa = empresa;
+    item.Valores = {{QStringLiteral("empresa"), empresa},
+                    {QStringLiteral("numero"), numero},
+                    {QStringLiteral("maquina"), db.VendaX.Campo(QStringLiteral("maquina"))},
+                    {QStringLiteral("data"), db.VendaX.Campo(QStringLiteral("data"))},
+                    {QStringLiteral("codigo"), produto->Codigo},
+                    {QStringLiteral("codigofornecedor"), produto->CodigoFornecedor},
+                    {QStringLiteral("descricao"), produto->Descricao},
+                    {QStringLiteral("unidade"), produto->Unidade},
+                    {QStringLiteral("detalhada"), RegrasSalao::DetalhadaComNota(produto->Detalhada, EdObsCozinha())},
+                    {QStringLiteral("icms"), UltimoIcms},
+                    {QStringLiteral("sittrib"), produto->Tributaria},
+                    {QStringLiteral("precovenda"), preco},
+                    {QStringLiteral("qtde"), qtde},
+                    {QStringLiteral("total"), total},
+                    {QStringLiteral("tipo"), db.VendaX.Texto(QStringLiteral("tipo"))},
+                    {QStringLiteral("vendedor"), garcomItem},
+                    {QStringLiteral("comissao"), *percentual},
+                    {QStringLiteral("vlcomissao"), RegrasMelvora::ComissaoItem(total, *percentual)},
+                    {QStringLiteral("empresabaixa"), produto->Empresa}};
+    item.Produto = produto->DoItem;
+    const bool mesaNumerada = !delivery && RotinasNumero::TextoParaInteiro(MesaFocada()) > 0;
+    // The table as it stands: opened just now, it is read again.
+    const auto daMesa = naTela ? focada : salao.LerMesa(MesaFocada(), empresa);
+    if (mesaNumerada && daMesa) item.RecnoMesa = daMesa->Recno;
+    item.MesaDoUltimoItem = naTela && daUltimoItem;
+    item.PromocaoDaMesa = daMesa ? daMesa->PrecoPromocao : QString();
+    if (garcomGeral &&
+        !(garcomItem == NomeVendedor->text().trimmed() && daMesa && garcomItem == daMesa->Garcom.trimmed()))
+      item.GarcomGeral = garcomItem;
+    bool mesaMudou = false;
+    pedido = db.LancarItemSalao(item, &mesaMudou);
+    lembrarMesaDoUltimoItem(pedido && item.RecnoMesa > 0, daMesa, MesaFocada(), item);
+    if (!mesaMudou) break;
+    // Another station changed the table since the last item: as it stands.
+    focada = salao.LerMesa(MesaFocada(), empresa);
+    daUltimoItem = false;
+  }
   if (!pedido) {
     if (delivery)
       MontaDelivery(numero);
@@ -245,6 +265,27 @@ void TRestaurante::LancarProduto() {
   if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)
     DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);
   terminar();
+}
+
+void TRestaurante::lembrarMesaDoUltimoItem(bool lancado, const std::optional<TMesaLida>& mesa,
+                                           const QString& mostrada, const TItemSalao& item) {
+  if (!lancado || !mesa) {
+    m_mesaDoUltimoItem.reset();
+    return;
+  }
+  m_mesaDoUltimoItem = *mesa;
+  m_mesaDoUltimoItem->Mesa = mostrada;
+  m_mesaDoUltimoItem->NumeroVenda = item.Numero;
+  m_mesaDoUltimoItem->Situacao = QStringLiteral("F");
+  if (!item.GarcomGeral.isEmpty()) m_mesaDoUltimoItem->Garcom = item.GarcomGeral;
+}
+
+std::optional<TMesaLida> TRestaurante::mesaDoItem(const QString& mesa, bool podeSerDoUltimo, bool& daUltimoItem) {
+  daUltimoItem = podeSerDoUltimo && m_mesaDoUltimoItem && m_mesaDoUltimoItem->Mesa == mesa &&
+                 m_mesaDoUltimoItem->NumeroVenda == NumeroVendaAtual();
+  if (daUltimoItem) return m_mesaDoUltimoItem;
+  TFormProceda& p = hub();
+  return TSalaoDados(p.VarnelRede).LerMesa(mesa, p.EmpresaPadrao.Text);
 }
 
 // ---------------------------------------------------------------------------
@@ -525,6 +566,7 @@ void TRestaurante::ArvoreItem(QListWidgetItem* item) {
   if (!item || !MelvoraDb) return;
   const QString mesa = item->data(Qt::UserRole).toString();
   if (mesa == MesaFocada()) return;
+  m_mesaDoUltimoItem.reset();
   TFormProceda& p = hub();
   DefinirMesaFocada(mesa);
   const auto lida = TSalaoDados(p.VarnelRede).LerMesa(mesa, p.EmpresaPadrao.Text);

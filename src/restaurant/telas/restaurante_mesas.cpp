@@ -238,6 +238,7 @@ void TRestaurante::MontaGradeMesas() {
 // The table in focus
 
 void TRestaurante::SetaMesaPerifericaNovo(const QString& mesa) {
+  m_mesaDoUltimoItem.reset();
   DefinirMesaFocada(mesa);
   if (MelvoraDb) MelvoraDb->Scroll();
   DefineBotaoServico(mesa);
@@ -264,6 +265,7 @@ bool TRestaurante::DbMesaSaida() {
     FocarDbMesa();
     return false;
   }
+  m_mesaDoUltimoItem.reset();
   DefinirMesaFocada(mesa);
   MelvoraDb->Scroll();
   DefineBotaoServico(mesa);

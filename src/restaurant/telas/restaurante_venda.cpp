@@ -314,18 +314,23 @@ void TRestaurante::MontaVenda() {
   // The layout: columns by share of the grid's width, each at least as wide
   // as its title (a narrow screen's grid would cut "Desc %" and "Total R$");
   // the description gives back what the titles took beyond their shares.
+  // Worked out again only when the width or the titles' font changed.
   const int largura = DbgVenda->viewport()->width();
   const QHeaderView* titulos = DbgVenda->horizontalHeader();
-  std::array<int, 8> larguras{};
-  int soma = 0;
-  for (int c = 0; c < 8; ++c) {
-    larguras[size_t(c)] = std::max(largura * RegrasSalao::kLargurasVenda[size_t(c)] / 100,
-                                   titulos->sectionSizeHint(c));
-    soma += larguras[size_t(c)];
+  const QString chave = QString::number(largura) + QLatin1Char('|') + titulos->font().key();
+  if (chave != m_chaveLargurasVenda) {
+    m_chaveLargurasVenda = chave;
+    int soma = 0;
+    for (int c = 0; c < 8; ++c) {
+      m_largurasVenda[size_t(c)] =
+          std::max(largura * RegrasSalao::kLargurasVenda[size_t(c)] / 100, titulos->sectionSizeHint(c));
+      soma += m_largurasVenda[size_t(c)];
+    }
+    if (soma > largura)
+      m_largurasVenda[1] = std::max(titulos->sectionSizeHint(1) / 2, m_largurasVenda[1] - (soma - largura));
   }
-  if (soma > largura)
-    larguras[1] = std::max(titulos->sectionSizeHint(1) / 2, larguras[1] - (soma - largura));
-  for (int c = 0; c < 8; ++c) DbgVenda->setColumnWidth(c, larguras[size_t(c)]);
+  for (int c = 0; c < 8; ++c)
+    if (DbgVenda->columnWidth(c) != m_largurasVenda[size_t(c)]) DbgVenda->setColumnWidth(c, m_largurasVenda[size_t(c)]);
 }
 
 void TRestaurante::DbgVendaEnter() {
