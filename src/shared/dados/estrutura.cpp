@@ -232,7 +232,8 @@ TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool co
   for (const auto& [nome, colunas] : g_indicesNaCriacao) {
     QStringList lista;
     for (const QString& c : colunas.split(QLatin1Char(',')))
-      lista << c.section(QLatin1Char('('), 0, 0).trimmed().remove(QLatin1Char('`')).toLower();
+      // A column's prefix length and its direction ("DataEmissao desc") are no part of its name.
+      lista << c.section(QLatin1Char('('), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('`')).toLower();
     t.Indices[nome.trimmed().toLower()] = lista;
   }
   return t;
