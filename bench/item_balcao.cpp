@@ -9,15 +9,19 @@
 // written (2 statements an item), and the same number of lines drawn into a
 // grid of the counter's columns, each line alone (the grid follows it down:
 // the lines drawn move with the scroll, the new line and the scroll bar are
-// painted, nothing else). Goals: within 1.5x of that floor; 3 statements an
-// item: beside the floor's, one read of the terminal's own tables (the
-// product's quantity already in the sale for the stock check, the tax
-// code's rate and base reduction, and the count and highest number of the
-// item rows, against which the rows held are checked: the register window
-// beside the counter writes the same table); the sale's last ten lines
-// within 1.2x of its first ten (a line's cost does not grow with the lines
-// before it); under 1 ms an item of the program's own beside its
-// statements' bare time.
+// painted, nothing else), with the labels beside it (the item's line, the
+// sale's total, its count of items, the quantity for the next) each painted
+// when its text changed and the entry field cleared and painted. Goals:
+// within 1.5x of that floor; 3 statements an item at most: beside the
+// floor's, the read of the terminal's own tables an item makes while the sale
+// has not read its tax code (the product's quantity already in the sale for
+// the stock check, the tax code's rate and base reduction, and the count and
+// highest number of the item rows); the other items send the floor's two,
+// their insert checking the rows held against the table (the register window
+// beside the counter writes the same table); the sale's last ten lines within
+// 1.2x of its first ten (a line's cost does not grow with the lines before
+// it); under 1 ms an item of the program's own beside its statements' bare
+// time.
 //
 // Second figure: the items' own statements replayed bare with the same
 // drawing ("reproducao_"). Beside them, per item: the time waiting for the
@@ -25,6 +29,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "bench_servidor.h"
 #include "piso_venda.h"
@@ -80,11 +86,19 @@ void ItensNoBalcao(benchmark::State& state) {
   TComandosDoPasso comandos;
   TParPiso necessario, reproducao;
   TGradePiso grade(*balcao->DbgVenda);
+  // The labels the counter shows after an item (the item's line, the
+  // sale's total, its count of items, the quantity for the next) and its
+  // entry field.
+  const QList<const QLabel*> daTela{balcao->PnProduto, balcao->TotalDisplay, balcao->TotalItens, balcao->QtdeDisplay};
+  TRotulosPiso rotulos(daTela, *balcao->DEntrada);
+  const auto textosDaTela = [&daTela] { return TRotulosPiso::Textos(daTela); };
+  std::vector<QStringList> mostrados(kLinhasBalcao);
   double comandosCaminho = 0, comandosPiso = 0;
   for (auto _ : state) {
     state.PauseTiming();
     balcao->LimparDados();
     QCoreApplication::processEvents();
+    const QStringList iniciais = textosDaTela();
     SondaDoBanco() = SondaBanco{};
     const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
     state.ResumeTiming();
@@ -96,6 +110,7 @@ void ItensNoBalcao(benchmark::State& state) {
           const double s = MedirSegundos([&] {
             balcao->LancarTexto(entradas[i]);
             QCoreApplication::processEvents();
+            mostrados[i] = textosDaTela();
           });
           if (i < 10) primeiras += s;
           if (i >= entradas.size() - 10) ultimas += s;
@@ -114,7 +129,8 @@ void ItensNoBalcao(benchmark::State& state) {
     const double replay = ReproducaoDaVenda(comandos);
     const TPisoNecessario bare = PisoNecessarioDaVenda(codigos, false);
     comandosPiso = bare.ComandosPorItem;
-    const double desenho = grade.Desenhar(kLinhasBalcao);
+    rotulos.Iniciar(iniciais);
+    const double desenho = grade.Desenhar(kLinhasBalcao, [&](int i) { rotulos.Mostrar(mostrados[i], entradas[i]); });
     // One bare primary-key select, the mean of fifty.
     const double select = MedirSegundos([&] {
                             for (int i = 0; i < 50; ++i) {

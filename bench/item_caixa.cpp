@@ -8,19 +8,23 @@
 // The floor, in the same round: the necessary work written bare
 // (bench/piso_venda.h): each product read by its code and its item row
 // written, 2 statements an item, 3 on the printer, which marks the row sold
-// once it took the item (the row is written before the printer sells it);
-// and the same number of lines drawn into a grid of the register's columns,
-// each line alone (the grid follows it down: the lines drawn move with the
-// scroll, the new line is painted, nothing else). The path's figure leaves
-// out what the emulated printer spent on its commands (the device's time,
-// not the program's). Goals: within 1.5x of that floor; 3 statements an item
-// without a printer, 4 on it: beside the floor's, one read of the terminal's
-// own tables (the product's quantity already on the coupon for the stock
-// check, the tax code's rate and base reduction, and the count and highest
-// number of the item rows, against which the rows held are checked: the
-// counter window beside the register writes the same table); under 3 ms an
-// item all in without a printer and under 8 ms on it; under 1 ms an item of
-// the program's own beside its statements' bare time and the printer's.
+// once it took the item (the row is written before the printer sells it); and
+// the same number of lines drawn into a grid of the register's columns, each
+// line alone (the grid follows it down: the lines drawn move with the scroll,
+// the new line is painted, nothing else), with the labels beside it (the
+// item's line, the sale's total, the quantity for the next) each painted when
+// its text changed and the entry field cleared and painted. The path's figure
+// leaves out what the emulated printer spent on its commands (the device's
+// time, not the program's). Goals: within 1.5x of that floor; 3 statements an
+// item at most without a printer, 4 on it: beside the floor's, the read of
+// the terminal's own tables an item makes while the sale has not read its tax
+// code (the product's quantity already on the coupon for the stock check, the
+// tax code's rate and base reduction, and the count and highest number of the
+// item rows); the other items send the floor's, their insert checking the
+// rows held against the table (the counter window beside the register writes
+// the same table); under 3 ms an item all in without a printer and under 8 ms
+// on it; under 1 ms an item of the program's own beside its statements' bare
+// time and the printer's.
 //
 // Second figure: the items' own statements replayed bare with the same
 // drawing ("reproducao_"). Beside them, per item: the time waiting for the
@@ -29,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -122,12 +127,19 @@ void ItensNoCaixa(benchmark::State& state) {
   TComandosDoPasso comandos;
   TParPiso necessario, reproducao;
   TGradePiso grade(*caixa->DbgVenda);
+  // The labels the register shows after an item (the item's line, the
+  // sale's total, the quantity for the next) and its entry field.
+  const QList<const QLabel*> daTela{caixa->PnProduto, caixa->TotalDisplay, caixa->QtdeDisplay};
+  TRotulosPiso rotulos(daTela, *caixa->DEntrada);
+  const auto textosDaTela = [&daTela] { return TRotulosPiso::Textos(daTela); };
+  std::vector<QStringList> mostrados(kItens);
   double comandosCaminho = 0, comandosPiso = 0;
   for (auto _ : state) {
     state.PauseTiming();
     caixa->LimparDados();
     if (paf) EcfEmulada().Zerar(), EcfEmulada().DefinirModelo(ImpressoraFiscal);
     QCoreApplication::processEvents();
+    const QStringList iniciais = textosDaTela();
     SondaDoBanco() = SondaBanco{};
     const qint64 recebidosAntes = ComandosRecebidos(p.VarnelRede);
     const double emuladorAntes = EcfEmulada().SegundosEmComandos;
@@ -137,9 +149,10 @@ void ItensNoCaixa(benchmark::State& state) {
       total = MedirSegundos([&] {
         // Each item as typed: the entry, then the event loop's turn that
         // shows it on the screen.
-        for (const QString& e : entradas) {
-          caixa->LancarTexto(e);
+        for (int i = 0; i < kItens; ++i) {
+          caixa->LancarTexto(entradas[i]);
           QCoreApplication::processEvents();
+          mostrados[i] = textosDaTela();
         }
       });
     });
@@ -158,7 +171,8 @@ void ItensNoCaixa(benchmark::State& state) {
     const double replay = ReproducaoDaVenda(comandos);
     const TPisoNecessario bare = PisoNecessarioDaVenda(codigos, paf);
     comandosPiso = bare.ComandosPorItem;
-    const double desenho = grade.Desenhar(kItens);
+    rotulos.Iniciar(iniciais);
+    const double desenho = grade.Desenhar(kItens, [&](int i) { rotulos.Mostrar(mostrados[i], entradas[i]); });
     // One durable write of the item table bare, what each of the item's
     // writes waits for the disk at least: a row written and taken out, ten
     // times, per statement.

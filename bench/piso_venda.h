@@ -21,8 +21,12 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "bench_servidor.h"
 #include "shared/proceda.h"
@@ -113,11 +117,15 @@ public:
     const QRect r = visualRect(model()->index(linha, 0));
     viewport()->repaint(QRect(0, r.top(), viewport()->width(), r.height()));
   }
-  // The seconds `linhas` lines take to be drawn on the emptied grid.
-  double Desenhar(int linhas) {
+  // The seconds `linhas` lines take to be drawn on the emptied grid, with
+  // what else the screen shows after each (`depois`, given the line).
+  double Desenhar(int linhas, const std::function<void(int)>& depois = {}) {
     Limpar();
     return MedirSegundos([&] {
-      for (int i = 0; i < linhas; ++i) DesenharLinha(i);
+      for (int i = 0; i < linhas; ++i) {
+        DesenharLinha(i);
+        if (depois) depois(i);
+      }
     });
   }
 
@@ -128,4 +136,74 @@ public:
 private:
   const QTableWidget& m_tela;
   QFont m_fonte;
+};
+
+
+// The labels a sale screen shows beside its grid after an item (the item's
+// line, the sale's total, the quantity for the next item, the count of
+// items) and its entry field, drawn bare: copies of the screen's with their
+// fonts, sizes, frames and colours, in a window of their own, each painted
+// only when its text changed, and the entry field, holding the code typed,
+// cleared and painted.
+class TRotulosPiso : public QWidget {
+public:
+  TRotulosPiso(const QList<const QLabel*>& daTela, const QLineEdit& entrada) {
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    for (const QLabel* t : daTela) {
+      auto* r = new QLabel(this);
+      r->setFont(t->font());
+      r->setAlignment(t->alignment());
+      r->setPalette(t->palette());
+      r->setAutoFillBackground(t->autoFillBackground());
+      r->setFrameShape(t->frameShape());
+      r->setFrameShadow(t->frameShadow());
+      r->setLineWidth(t->lineWidth());
+      r->setMargin(t->margin());
+      r->setIndent(t->indent());
+      r->setWordWrap(t->wordWrap());
+      r->setStyleSheet(t->styleSheet());
+      r->setText(t->text());
+      r->setFixedSize(t->size());
+      l->addWidget(r);
+      m_rotulos << r;
+    }
+    m_entrada = new QLineEdit(this);
+    m_entrada->setFont(entrada.font());
+    m_entrada->setPalette(entrada.palette());
+    m_entrada->setStyleSheet(entrada.styleSheet());
+    m_entrada->setPlaceholderText(entrada.placeholderText());
+    m_entrada->setFixedSize(entrada.size());
+    l->addWidget(m_entrada);
+    show();
+    QCoreApplication::processEvents();
+  }
+  // The texts the labels show now.
+  static QStringList Textos(const QList<const QLabel*>& rotulos) {
+    QStringList t;
+    for (const QLabel* l : rotulos) t << l->text();
+    return t;
+  }
+  // The labels back to `textos` (not timed).
+  void Iniciar(const QStringList& textos) {
+    for (int i = 0; i < m_rotulos.size() && i < textos.size(); ++i) m_rotulos[i]->setText(textos[i]);
+    QCoreApplication::processEvents();
+  }
+  // After an item: the labels' texts as the screen showed them, and the
+  // code typed into the entry field cleared.
+  void Mostrar(const QStringList& textos, const QString& digitado) {
+    for (int i = 0; i < m_rotulos.size() && i < textos.size(); ++i) {
+      if (m_rotulos[i]->text() == textos[i]) continue;
+      m_rotulos[i]->setText(textos[i]);
+      m_rotulos[i]->repaint();
+    }
+    m_entrada->setText(digitado);
+    m_entrada->clear();
+    m_entrada->repaint();
+  }
+
+private:
+  QList<QLabel*> m_rotulos;
+  QLineEdit* m_entrada = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "schema/carga_configuracao.h"
+#include "stock/produto_venda.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
@@ -442,11 +443,84 @@ QString TCaixaDb::SqlNoCupom(bool daEmpresa) {
                         "from itbalcao where codigo=:c)");
 }
 
+namespace {
+
+// Two texts as the server compares the item columns: case and trailing
+// blanks aside.
+bool iguaisNaTabela(QString a, QString b) {
+  while (a.endsWith(QLatin1Char(' '))) a.chop(1);
+  while (b.endsWith(QLatin1Char(' '))) b.chop(1);
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+qint64 TCaixaDb::ultimoDasLinhas() {
+  TConsulta& itens = ItBalcao.Consulta;
+  if (!itens.Active() || itens.IsEmpty()) return 0;
+  const int atual = itens.RecNo();
+  itens.Last();
+  const qint64 ultimo = itens.FieldByName(QStringLiteral("recno")).AsInteger();
+  itens.SetRecNo(atual);
+  return ultimo;
+}
+
+double TCaixaDb::NoCupomDasLinhas(const QString& codigo, const std::optional<QString>& empresa, qint64 excluido) {
+  TConsulta& q = ItBalcao.Consulta;
+  if (!q.Active() || q.IsEmpty()) return 0;
+  const QStringList nomes = q.FieldNames();
+  int cCodigo = -1, cTipo = -1, cImprimiu = -1, cEmpresa = -1, cRecno = -1, cQtde = -1;
+  for (int i = 0; i < nomes.size(); ++i) {
+    const QString n = nomes[i].toLower();
+    if (n == QLatin1String("codigo")) cCodigo = i;
+    else if (n == QLatin1String("tipo")) cTipo = i;
+    else if (n == QLatin1String("imprimiu")) cImprimiu = i;
+    else if (n == QLatin1String("empresa")) cEmpresa = i;
+    else if (n == QLatin1String("recno")) cRecno = i;
+    else if (n == QLatin1String("qtde")) cQtde = i;
+  }
+  if (cCodigo < 0 || cQtde < 0) return 0;
+  // A null column reads as empty, as the statement's coalesce takes it.
+  const auto texto = [&q](int c) { return c < 0 ? QString() : q.Fields(c).AsString(); };
+  double vendido = 0, devolvido = 0;
+  const int atual = q.RecNo();
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (!iguaisNaTabela(texto(cCodigo), codigo)) continue;
+    const double qtde = q.Fields(cQtde).AsFloat();
+    if (cTipo >= 0 && q.Fields(cTipo).IsNull() == false && iguaisNaTabela(texto(cTipo), QStringLiteral("D"))) {
+      devolvido += qtde;
+      continue;
+    }
+    if (iguaisNaTabela(texto(cImprimiu), QStringLiteral("E"))) continue;
+    if (empresa && !iguaisNaTabela(texto(cEmpresa), *empresa)) continue;
+    if (cRecno >= 0 && q.Fields(cRecno).AsInteger() == excluido) continue;
+    vendido += qtde;
+  }
+  q.SetRecNo(atual);
+  return vendido - devolvido;
+}
+
 TCaixaDb::TLidoDoItem TCaixaDb::LerLidoDoItem(const QString& codigo, const std::optional<QString>& empresa,
                                               const QString& tributaria) {
   TLidoDoItem l;
   l.Codigo = codigo;
   l.Empresa = empresa;
+  const auto sabido = LidoDaVenda.Tributos.find(tributaria);
+  if (sabido != LidoDaVenda.Tributos.end() && ItBalcao.ConferirNaInsercao && ItBalcao.LinhasDaTabela() &&
+      !ItBalcao.Editando()) {
+    // The rows held are the table's as the last insert found it; should
+    // another route have changed it since, the next insert finds out.
+    l.NoCupom = NoCupomDasLinhas(codigo, empresa, 0);
+    l.Linhas = ItBalcao.Quantidade();
+    l.Ultimo = ultimoDasLinhas();
+    l.TributoAchou = sabido->second.Achou;
+    l.Icms = sabido->second.Icms;
+    l.Reducao = sabido->second.Reducao;
+    l.CodigoFiscal = sabido->second.CodigoFiscal;
+    l.Lido = l.DasLinhas = true;
+    if (l.TributoAchou) SituacaoLida = tributaria;
+    return l;
+  }
   try {
     TConsulta q(&m_proceda.VarnelLocal);
     q.SetSQL(QStringLiteral("select ") + SqlNoCupom(empresa.has_value()) +
@@ -466,6 +540,7 @@ TCaixaDb::TLidoDoItem TCaixaDb::LerLidoDoItem(const QString& codigo, const std::
     l.CodigoFiscal = q.Fields(5).AsString().trimmed();
     l.Linhas = q.Fields(6).AsInteger();
     l.Lido = true;
+    LidoDaVenda.Tributos[tributaria] = {l.TributoAchou, l.Icms, l.Reducao, l.CodigoFiscal};
   } catch (const ErroBanco& e) {
     m_proceda.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
     l.Ultimo = UltimoValor(QStringLiteral("itbalcao"), QStringLiteral("local"));
@@ -473,4 +548,80 @@ TCaixaDb::TLidoDoItem TCaixaDb::LerLidoDoItem(const QString& codigo, const std::
   if (l.Lido) ItBalcao.ConferirLinhas(l.Linhas, l.Ultimo);
   if (l.TributoAchou) SituacaoLida = tributaria;
   return l;
+}
+
+std::optional<double> TCaixaDb::NoCupomConferido(TLidoDoItem& lido) {
+  if (!lido.DasLinhas) return std::nullopt;
+  lido.DasLinhas = false;
+  try {
+    TConsulta q(&m_proceda.VarnelLocal);
+    q.SetSQL(QStringLiteral("select count(*),coalesce(max(recno),0) from itbalcao"));
+    q.Open();
+    if (!ItBalcao.ConferirLinhas(q.Fields(0).AsInteger(), q.Fields(1).AsInteger())) return std::nullopt;
+  } catch (const ErroBanco& e) {
+    m_proceda.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    return std::nullopt;
+  }
+  // The item about to be written follows the rows as they are now.
+  lido.Linhas = ItBalcao.Quantidade();
+  lido.Ultimo = ultimoDasLinhas();
+  lido.NoCupom = NoCupomDasLinhas(lido.Codigo, lido.Empresa, 0);
+  return lido.NoCupom;
+}
+
+// --- what the items of one sale read once ---------------------------------------
+
+namespace {
+QString chaveVendedor(const QString& empresa, const QString& vendedor) { return empresa + QLatin1Char('\n') + vendedor; }
+}  // namespace
+
+QString TCaixaDb::ColunasDaVenda(const QString& colunaCodigo, const QString& cliente, const QString& empresa,
+                                 const QString& vendedor) const {
+  QString c;
+  if (LidoDaVenda.Cliente != cliente)
+    c += QStringLiteral(",") + SubconsultaPrecoTabelaCliente(colunaCodigo) +
+         QStringLiteral(" as preco_tabela_cliente,(select nullif(trim(cl.tabelapreco),'') from cliente cl where "
+                        "cl.fantasia=:cliente_tabela limit 0,1) as tabela_cliente");
+  else if (!LidoDaVenda.Tabela.isNull())
+    c += QStringLiteral(",(select ep.preco from estoquepreco ep where ep.codigo=") + colunaCodigo +
+         QStringLiteral(" and ep.TabelaCodigo=:tabela_cliente limit 0,1) as preco_tabela_cliente");
+  if (LidoDaVenda.Vendedor != chaveVendedor(empresa, vendedor))
+    c += QStringLiteral(",(select coalesce(v.percentual,0) from vendedor v where (v.empresa=:ep or v.empresa is null "
+                        "or v.empresa='') and (v.nome=:vn or v.apelido=:vn) order by v.nome=:vn desc limit 0,1) "
+                        "as percentual_vendedor");
+  return c;
+}
+
+void TCaixaDb::VincularDaVenda(TConsulta& q, const QString& cliente, const QString& empresa,
+                               const QString& vendedor) const {
+  q.ParamByName(QStringLiteral("cliente_tabela")) = cliente;
+  q.ParamByName(QStringLiteral("tabela_cliente")) = LidoDaVenda.Tabela.toString();
+  q.ParamByName(QStringLiteral("ep")) = empresa;
+  q.ParamByName(QStringLiteral("vn")) = vendedor;
+}
+
+void TCaixaDb::GuardarDaVenda(const TConsulta& produto, const QString& cliente, const QString& empresa,
+                              const QString& vendedor) {
+  if (!produto.Active() || produto.Eof()) return;
+  if (const std::optional<TCampo> tabela = produto.FindField(QStringLiteral("tabela_cliente"))) {
+    LidoDaVenda.Cliente = cliente;
+    LidoDaVenda.Tabela = tabela->IsNull() ? QVariant() : QVariant(tabela->AsString());
+  }
+  if (const std::optional<TCampo> percentual = produto.FindField(QStringLiteral("percentual_vendedor"))) {
+    LidoDaVenda.Vendedor = chaveVendedor(empresa, vendedor);
+    LidoDaVenda.Percentual = percentual->IsNull() ? QVariant() : QVariant(percentual->AsString());
+  }
+}
+
+std::optional<double> TCaixaDb::PrecoTabelaLido(const TConsulta& produto) {
+  const std::optional<TCampo> preco = produto.FindField(QStringLiteral("preco_tabela_cliente"));
+  if (!preco || preco->IsNull()) return std::nullopt;
+  return preco->AsFloat();
+}
+
+QVariant TCaixaDb::PercentualVendedor(const TConsulta& produto, const QString& empresa,
+                                      const QString& vendedor) const {
+  if (const std::optional<TCampo> percentual = produto.FindField(QStringLiteral("percentual_vendedor")))
+    return percentual->IsNull() ? QVariant() : QVariant(percentual->AsString());
+  return LidoDaVenda.Vendedor == chaveVendedor(empresa, vendedor) ? LidoDaVenda.Percentual : QVariant();
 }

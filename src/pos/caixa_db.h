@@ -16,7 +16,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "platform/banco.h"
@@ -195,6 +197,8 @@ public:
   // window) are read again there.
   struct TLidoDoItem {
     bool Lido = false;
+    // Taken from the rows held, not read (see below).
+    bool DasLinhas = false;
     QString Codigo;
     std::optional<QString> Empresa;
     double NoCupom = 0;
@@ -203,10 +207,63 @@ public:
     double Icms = 0, Reducao = 0;
     QString CodigoFiscal;
   };
+  // Once the sale's rows held are checked by each insert
+  // (`TRegistroEditavel::ConferirNaInsercao`) and the tax code was read for
+  // this sale, nothing is read: the rows held give the quantity, the
+  // highest number and the count.
   TLidoDoItem LerLidoDoItem(const QString& codigo, const std::optional<QString>& empresa, const QString& tributaria);
   // The quantity of a code (`:c`) on the sale as a column, leaving out the
   // row `:x` (0: none), for the company `:e` or for any.
   static QString SqlNoCupom(bool daEmpresa);
+  // A stock check that the rows held refuse is confirmed against the
+  // table: its count and highest number read, and the rows read again when
+  // another route changed them (goods taken back written by another window).
+  // The item's quantity on the sale then again from the rows held; none when
+  // they were already the table's.
+  std::optional<double> NoCupomConferido(TLidoDoItem& lido);
+  // The same quantity over the item rows held, compared as the server
+  // compares the columns (case and trailing blanks aside).
+  double NoCupomDasLinhas(const QString& codigo, const std::optional<QString>& empresa, qint64 excluido);
+
+  // --- what the items of one sale read once ---------------------------------
+  // The customer's price table and the seller's commission come with the
+  // product read of the sale's first item (and again when the customer or
+  // the seller changes): the next items' product reads ask for the
+  // product's price in that table only (nothing without a table) and not for
+  // the commission. The tax codes' rows read for the sale's items are kept
+  // too (forgotten too when the printer refuses an item: its tax code may be
+  // mended before the next). All of it is forgotten when the sale is cleared.
+  struct TLidoDaVenda {
+    struct Tributo {
+      bool Achou = false;
+      double Icms = 0, Reducao = 0;
+      QString CodigoFiscal;
+    };
+    std::map<QString, Tributo> Tributos;
+    // The customer whose table is known, and the table (null: none).
+    std::optional<QString> Cliente;
+    QVariant Tabela;
+    // The company and seller whose commission is known (null: no seller).
+    std::optional<QString> Vendedor;
+    QVariant Percentual;
+  } LidoDaVenda;
+  void EsquecerLidoDaVenda() { LidoDaVenda = TLidoDaVenda{}; }
+  // The columns a product read adds for the customer's price in his table
+  // ("preco_tabela_cliente", for the product's code column `colunaCodigo`)
+  // and the seller's commission ("percentual_vendedor"), as far as the sale
+  // does not know them; bound as `VincularDaVenda` binds them (the customer
+  // `:cliente_tabela`, the company `:ep`, the seller `:vn`).
+  QString ColunasDaVenda(const QString& colunaCodigo, const QString& cliente, const QString& empresa,
+                         const QString& vendedor) const;
+  void VincularDaVenda(TConsulta& q, const QString& cliente, const QString& empresa, const QString& vendedor) const;
+  // What the product read of the first item told, kept for the sale.
+  void GuardarDaVenda(const TConsulta& produto, const QString& cliente, const QString& empresa,
+                      const QString& vendedor);
+  // The customer's price in his table as the product read gave it (none:
+  // no table or no price there).
+  static std::optional<double> PrecoTabelaLido(const TConsulta& produto);
+  // The seller's commission: null when no seller of that name is known.
+  QVariant PercentualVendedor(const TConsulta& produto, const QString& empresa, const QString& vendedor) const;
 
 private:
   TFormProceda& m_proceda;
@@ -216,6 +273,8 @@ private:
   bool m_cupomDaVenda = false;
   // `aberto`: what the printer said of an open coupon (none: nothing to settle).
   bool abrirCupomDaVenda(std::optional<bool> aberto);
+  // The record number of the last item row held (0: none).
+  qint64 ultimoDasLinhas();
   void marcarImpresso(qint64 recno);
   // The item rows meeting `condicao`, by record number.
   QList<qint64> recnosDaVenda(const QString& condicao);

@@ -645,6 +645,7 @@ void TGenericoDb::CriaCaixaHst(QObject*) {
   DeclararTabela(kRede, QStringLiteral("caixahst"), kCaixaHst);
   // Brought back by a period of issue dates.
   IndiceTabela(kRede, QStringLiteral("caixahst"), "CaixaData", "DataEmissao");
+  IndiceTabela(kRede, QStringLiteral("caixahst"), "CaixaRecentes", "DataEmissao desc,recno");
 }
 void TGenericoDb::CriaApurado(QObject*) { DeclararTabela(kRede, QStringLiteral("apurado"), kApurado); }
 void TGenericoDb::CriaApuradoDet(QObject*) { DeclararTabela(kRede, QStringLiteral("apuradodet"), kApuradoDet); }

@@ -267,6 +267,9 @@ void TGenericoDb::CriaCaixa(QObject*) {
   DeclararTabela(kRede, t, kCaixa);
   IndiceTabela(kRede, t, "CaixaEmpDoc", "Empresa,Documento");
   IndiceTabela(kRede, t, "CaixaData", "DataEmissao");
+  // The cash browser's order (newest date first, ties by record number)
+  // read straight from the index: the 50 newest rows are the index's first.
+  IndiceTabela(kRede, t, "CaixaRecentes", "DataEmissao desc,recno");
 }
 
 void TGenericoDb::CriaDanfe(QObject*) {

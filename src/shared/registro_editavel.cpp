@@ -211,14 +211,41 @@ bool TRegistroEditavel::Gravar() {
   const bool emMemoria = LinhasDaTabela() || !condicao.isEmpty();
   bool tomada = false;
   if (Novo()) {
-    gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
-                  QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')') +
-                  (emMemoria ? QStringLiteral(" returning *") : QString()));
-    vincular();
+    const auto inserir = [&](bool conferida) {
+      gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+                    (conferida ? QStringLiteral(") select ") + valores.join(QLatin1Char(',')) +
+                                     QStringLiteral(" from (select 1) um where (select count(*) from ") + Tabela +
+                                     QStringLiteral(")=:c_linhas and (select coalesce(max(recno),0) from ") + Tabela +
+                                     QStringLiteral(")=:c_ultimo")
+                               : QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')')) +
+                    (emMemoria ? QStringLiteral(" returning *") : QString()));
+      vincular();
+      if (conferida) {
+        gravar.ParamByName(QStringLiteral("c_linhas")) = Consulta.RecordCount();
+        gravar.ParamByName(QStringLiteral("c_ultimo")) = ultimoRecnoGuardado();
+      }
+    };
+    if (emMemoria && ConferirNaInsercao && LinhasDaTabela()) {
+      inserir(true);
+      gravar.Open();
+      if (gravar.Eof()) {
+        // Another route changed the table: the rows as it holds them now,
+        // and the row written after them.
+        lerDeNovo(Consulta.Eof() ? 0 : Consulta.FieldByName(QStringLiteral("recno")).AsInteger());
+        const qint64 ultimo = ultimoRecnoGuardado();
+        if (recnoDado && Recno() <= ultimo) parametros[QStringLiteral("v_recno")] = ultimo + 1;
+        inserir(false);
+        gravar.Open();
+      }
+    } else if (emMemoria) {
+      inserir(false);
+      gravar.Open();
+    } else {
+      inserir(false);
+    }
     if (emMemoria) {
       // The row comes back with the insert, as the table holds it (its
       // number, the columns' defaults, the values as stored).
-      gravar.Open();
       recno = gravar.FieldByName(QStringLiteral("recno")).AsString().toLongLong();
       tomada = TomarLinha(gravar);
     } else {

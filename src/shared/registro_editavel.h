@@ -99,6 +99,14 @@ public:
   // Whether the rows held are the whole table as it stands, kept so by each
   // save (the case above).
   bool LinhasDaTabela() const;
+  // With `SoEscritaPorAqui`: a new row is written only while the table
+  // still holds the rows held (as many, up to the same record number), the
+  // check made by the insert itself, so that no read before it is needed to
+  // find a row another route added or removed. When the table has changed
+  // the rows are read again, a record number given to the new row that is
+  // no longer above the highest follows the new highest, and the row is
+  // written then (as without the check).
+  bool ConferirNaInsercao = false;
   // The rows held are those of the table under a condition of literal
   // values, in record-number order ("select * from <table> where
   // <condition> order by recno"): a save takes the row it wrote into them

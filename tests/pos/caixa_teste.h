@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QProcess>
+#include <QTableWidget>
 #include <QPixmap>
 #include <QTimer>
 #include <csignal>
@@ -24,14 +25,17 @@
 
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "fiscal_printer/identidade_ecf.h"
+#include "platform/sonda_banco.h"
 #include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
 #include "shared/proceda.h"
+#include "shared/registro_editavel.h"
 #include "shared/variaveis.h"
 #include "shared/vizinhos.h"
+#include "support/linhas_teste.h"
 
 // The tables the register reads, from their declarations, and the
 // terminal's settings row (default customer and seller).
@@ -205,6 +209,31 @@ protected:
     Local("update vendedor set percentual=5 where nome='JOAO'");
     Local("insert into cliente (fantasia,tabelapreco) values ('CONSUMIDOR','7')");
     Local("insert into estoquepreco (TabelaCodigo,Codigo,Preco) values (7,'00200',9)");
+  }
+  // Items typed one after another by `digitar`, each after the rows another
+  // window wrote (`DeOutraJanela`: the values of an insert into the item
+  // table's `colunas`; null: none): each sends at most its statements and
+  // leaves the rows held (`itens`) and the grid's lines the table's.
+  struct ItemSeguido {
+    const char* Entrada;
+    const char* DeOutraJanela;
+    int Comandos;
+  };
+  void ItensSeguidos(std::initializer_list<ItemSeguido> casos, const QString& colunas, TRegistroEditavel& itens,
+                     const QTableWidget& grade, const std::function<void(const QString&)>& digitar) {
+    for (const ItemSeguido& c : casos) {
+      SCOPED_TRACE(c.Entrada);
+      if (c.DeOutraJanela)
+        Local(QStringLiteral("insert into itbalcao (") + colunas + QStringLiteral(") values ") + c.DeOutraJanela);
+      SondaDoBanco() = SondaBanco{};
+      digitar(QString::fromUtf8(c.Entrada));
+      EXPECT_LE(SondaDoBanco().Comandos, c.Comandos);
+      TConsulta lida(&Proceda->VarnelLocal);
+      lida.SetSQL("select * from itbalcao order by recno");
+      lida.Open();
+      EXPECT_EQ(LinhasDaConsulta(itens.Consulta), LinhasDaConsulta(lida));
+      EXPECT_EQ(grade.rowCount(), lida.RecordCount());
+    }
   }
   // The last item row: its codes, then price, total, ICMS, base reduction,
   // commission and commission value as general numbers ("8,5|...").

@@ -959,6 +959,8 @@ void TBalcao::LimparDados() {
   if (!db.CfBalcao.Vazio()) LimparCabecalhoVenda(p, db.CfBalcao);
   // 4. The item table is dropped and created again, never emptied row by row.
   db.ItBalcao.Fechar();
+  // What the last sale's items read once is read again for the next.
+  db.EsquecerLidoDaVenda();
   ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
   ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
   // 5.

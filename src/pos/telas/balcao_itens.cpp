@@ -234,8 +234,11 @@ void TBalcao::ligarItens() {
   // the whole sale read again. The routes that write the sale's rows by
   // statements of their own (an item cancelled on the coupon, goods taken
   // back, a kit, a capture) read them again after; a row that came another
-  // way is found by the next item's read of the terminal's tables.
+  // way (the counter window beside it writes the same table) is found by
+  // the next item's insert, which checks that the table still holds the
+  // rows held: no read of the terminal's tables before it.
   db.ItBalcao.SoEscritaPorAqui = true;
+  db.ItBalcao.ConferirNaInsercao = true;
   TCaixaDb::TelaDosItens& t = db.Tela;
   t.SaldoDisponivel = [this](const QString& codigo, qint64 excluido, double qtde) {
     return SaldoDisponivel(codigo, excluido, qtde);
@@ -445,6 +448,98 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   // read that fails with them, a table missing, is made without them, and
   // each is then read on its own).
   bool comExtras = true;
+  // The columns read with the product besides its row: the customer's
+  // price and the seller's commission as far as the sale does not know
+  // them, whether it has a grid, the day's dollar rate, whether it is sold
+  // by serial.
+  const auto colunasExtras = [&] {
+    return db.ColunasDaVenda(QStringLiteral("estoque.codigo"), cliente, p.EmpresaPadrao.Text, vendedor) +
+           QStringLiteral(",(select g.recno from grade g where g.id_estoque=estoque.recno limit 0,1) as grade_produto") +
+           (ConverterDolar ? QString()
+                           : QStringLiteral(",(select d.valor from dolar d where d.data=:dd limit 0,1) as cotacao_dolar")) +
+           (conferirSerial ? QStringLiteral(",(select s.recno from serie s where s.codigo=:c and s.empresa=:ep limit 0,1) "
+                                            "as serial_do_produto")
+                           : QString());
+  };
+  // The usual entry first, in one read through the product's own indexes:
+  // the code typed as a product code (up to four zeros in front) or a
+  // factory code, or the scale label's keys, each row saying which it
+  // matched, with whether a size/colour cell or a one-time reference has the
+  // code (those come first). Only when neither does and a product matched is
+  // it taken from here; otherwise the look-up below decides, step by step.
+  {
+    etiqueta = EhEtiquetaBalanca(codigo, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico);
+    const QString c5 = codigo.left(5), c7 = codigo.left(7);
+    const QStringList codigos = CodigosComZeros(codigo);
+    const QString ordem =
+        etiqueta ? QStringLiteral("case when estoque.codigo=:c5 then 2 when estoque.codigo=:c7 then 3 when "
+                                  "estoque.codigofornecedor=:c5 then 4 when estoque.codigofornecedor=:c7 then 5 end")
+                 : QStringLiteral("null");
+    const QString onde = etiqueta ? QStringLiteral("(estoque.codigo in (:c5,:c7) or estoque.codigofornecedor in (:c5,:c7))")
+                                  : QStringLiteral("(estoque.codigofornecedor=:c or estoque.codigo in (:z0,:z1,:z2,:z3,:z4))");
+    try {
+      estoque.SetSQL(QStringLiteral("select (select grade.recno from grade inner join estoque e on "
+                                    "grade.id_estoque=e.recno where grade.codigofornecedor=:c and "
+                                    "e.empresa=:grade_empresa limit 0,1) as celula_grade,(select r.id_estoque from "
+                                    "estoquereferencia r where r.codigobarra=:c limit 0,1) as id_referencia,") +
+                     ordem + QStringLiteral(" as ordem_busca,") +
+                     (etiqueta ? QStringLiteral("0") : QStringLiteral("estoque.codigofornecedor=:c")) +
+                     QStringLiteral(" as por_fabrica,estoque.*") + colunasExtras() +
+                     QStringLiteral(" from estoque where estoque.empresa=:e and ") + onde);
+      estoque.ParamByName(QStringLiteral("c")) = codigo;
+      estoque.ParamByName(QStringLiteral("e")) = empresa;
+      estoque.ParamByName(QStringLiteral("grade_empresa")) = p.EmpresaPadrao.Text;
+      estoque.ParamByName(QStringLiteral("dd")) = RotinasData::DataIso(p.DataDisplay.Text);
+      estoque.ParamByName(QStringLiteral("c5")) = c5;
+      estoque.ParamByName(QStringLiteral("c7")) = c7;
+      for (int i = 0; i < codigos.size(); ++i) estoque.ParamByName(QStringLiteral("z%1").arg(i)) = codigos[i];
+      db.VincularDaVenda(estoque, cliente, p.EmpresaPadrao.Text, vendedor);
+      estoque.Open();
+      // The steps' order: the label's keys (2 to 5), else the factory code
+      // (its first product by record number, taken only when as long as the
+      // entry), then the padded codes (the code typed first); within a step
+      // the first product by record number.
+      int escolhida = 0, fabrica = 0;
+      qint64 melhor = 0, recnoFabrica = 0;
+      int posto = 999;
+      bool outraBusca = false;
+      for (estoque.First(); !estoque.Eof(); estoque.Next()) {
+        if (!estoque.FieldByName(QStringLiteral("celula_grade")).IsNull() ||
+            !estoque.FieldByName(QStringLiteral("id_referencia")).IsNull()) {
+          outraBusca = true;
+          break;
+        }
+        const qint64 r = estoque.FieldByName(QStringLiteral("recno")).AsInteger();
+        if (estoque.FieldByName(QStringLiteral("por_fabrica")).AsInteger() == 1 && (!fabrica || r < recnoFabrica)) {
+          fabrica = estoque.RecNo();
+          recnoFabrica = r;
+        }
+        // A padded code counts as it is stored, the code typed first.
+        const TCampo o = estoque.FieldByName(QStringLiteral("ordem_busca"));
+        const int i = etiqueta ? -1 : int(codigos.indexOf(campoBalcaoItens(estoque, "codigo")));
+        if (o.IsNull() && i < 0) continue;
+        const int n = etiqueta ? int(o.AsInteger()) : 70 + i;
+        if (n < posto || (n == posto && r < melhor)) {
+          posto = n;
+          melhor = r;
+          escolhida = estoque.RecNo();
+        }
+      }
+      if (!outraBusca && fabrica) {
+        estoque.SetRecNo(fabrica);
+        if (campoBalcaoItens(estoque, "codigofornecedor").trimmed().size() == codigo.size() && 60 < posto)
+          escolhida = fabrica;
+      }
+      if (!outraBusca && escolhida) {
+        estoque.SetRecNo(escolhida);
+        db.GuardarDaVenda(estoque, cliente, p.EmpresaPadrao.Text, vendedor);
+        recno = campoBalcaoItens(estoque, "recno");
+        produtoLido = true;
+      }
+    } catch (const ErroBanco& e) {
+      p.RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+    }
+  }
   for (int volta = 0; volta < 2 && recno.isEmpty(); ++volta) {
     if (!comExtras) {
       // The steps one by one: 1. the cell, 2. the reference.
@@ -469,17 +564,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
       }
     }
     etiqueta = EhEtiquetaBalanca(codigo, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico);
-    const QString extras = !comExtras ? QString() :
-        QStringLiteral(",") + SubconsultaPrecoTabelaCliente(QStringLiteral("estoque.codigo")) +
-        QStringLiteral(" as preco_tabela_cliente,(select coalesce(v.percentual,0) from vendedor v where "
-                       "(v.empresa=:ep or v.empresa is null or v.empresa='') and (v.nome=:vn or v.apelido=:vn) "
-                       "order by v.nome=:vn desc limit 0,1) as percentual_vendedor,(select g.recno from grade g "
-                       "where g.id_estoque=estoque.recno limit 0,1) as grade_produto") +
-        (ConverterDolar ? QString()
-                        : QStringLiteral(",(select d.valor from dolar d where d.data=:dd limit 0,1) as cotacao_dolar")) +
-        (conferirSerial ? QStringLiteral(",(select s.recno from serie s where s.codigo=:c and s.empresa=:ep limit 0,1) "
-                                         "as serial_do_produto")
-                        : QString());
+    const QString extras = !comExtras ? QString() : colunasExtras();
     const QString c5 = codigo.left(5), c7 = codigo.left(7);
     const QStringList codigos = CodigosComZeros(codigo);
     QString sql;
@@ -510,10 +595,8 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
       estoque.SetSQL(sql);
       estoque.ParamByName(QStringLiteral("c")) = codigo;
       estoque.ParamByName(QStringLiteral("e")) = empresa;
-      estoque.ParamByName(QStringLiteral("ep")) = p.EmpresaPadrao.Text;
+      db.VincularDaVenda(estoque, cliente, p.EmpresaPadrao.Text, vendedor);
       estoque.ParamByName(QStringLiteral("grade_empresa")) = p.EmpresaPadrao.Text;
-      estoque.ParamByName(QStringLiteral("vn")) = vendedor;
-      estoque.ParamByName(QStringLiteral("cliente_tabela")) = cliente;
       estoque.ParamByName(QStringLiteral("dd")) = RotinasData::DataIso(p.DataDisplay.Text);
       estoque.ParamByName(QStringLiteral("c5")) = c5;
       estoque.ParamByName(QStringLiteral("c7")) = c7;
@@ -584,6 +667,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
       produtoLido = true;
     } else if (escolhida > 0) {
       estoque.SetRecNo(escolhida);
+      if (comExtras) db.GuardarDaVenda(estoque, cliente, p.EmpresaPadrao.Text, vendedor);
       recno = campoBalcaoItens(estoque, "recno");
       produtoLido = true;
     } else if (etiqueta) {
@@ -694,9 +778,10 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   // An employee of no company sells for every company; the logged user
   // who sells (the operator as seller) is found by the nickname he logs in
   // with when no employee has it as name.
+  const QVariant percentualLido =
+      extrasLidos ? db.PercentualVendedor(estoque, p.EmpresaPadrao.Text, vendedor) : QVariant();
   const Linha linhaVendedor =
-      extrasLidos ? Linha{!estoque.FieldByName(QStringLiteral("percentual_vendedor")).IsNull(),
-                          {campoBalcaoItens(estoque, "percentual_vendedor")}}
+      extrasLidos ? Linha{!percentualLido.isNull(), {percentualLido.toString()}}
                   : umaLinha(QStringLiteral("select percentual from vendedor where (empresa=:e or empresa is null or "
                                             "empresa='') and (nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
                              P{{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
@@ -726,8 +811,7 @@ bool TBalcao::lancarCodigo(QObject* remetente, QString codigo) {
   // price given; from the product's row when the look-up read it.
   const auto precoDoCliente = [&](double padrao) {
     if (!extrasLidos) return PrecoVendaCliente(cliente, codigoProduto, campoBalcaoItens(estoque, "empresa"), padrao);
-    const TCampo tabela = estoque.FieldByName(QStringLiteral("preco_tabela_cliente"));
-    return PrecoVendaClienteLido(tabela.IsNull() ? std::nullopt : std::optional<double>(tabela.AsFloat()),
+    return PrecoVendaClienteLido(TCaixaDb::PrecoTabelaLido(estoque),
                                  estoque.FieldByName(QStringLiteral("promocaoinicio")).AsDateTime(),
                                  estoque.FieldByName(QStringLiteral("promocaofim")).AsDateTime(),
                                  valor(estoque, "precopromocao"), padrao);
@@ -937,6 +1021,12 @@ bool TBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, double qtd
   };
   Situacao s = ler(true);
   if (!s.Conta || qtde + s.NoCupom <= s.Saldo) return true;
+  // What the rows held refuse, the table may allow.
+  if (CaixaDb && localDaEntradaCaixa.Codigo == codigo && excluido == 0)
+    if (const std::optional<double> noCupom = CaixaDb->NoCupomConferido(localDaEntradaCaixa)) {
+      s.NoCupom = *noCupom;
+      if (qtde + s.NoCupom <= s.Saldo) return true;
+    }
   const QString falta = MensagemSaldoInsuficiente(qtde, s.Saldo - s.NoCupom);
   MostrarMensagem(apelido() + falta, QStringLiteral("Alerta Saldo"), QStringLiteral("OK"));
   if (MostrarMensagem(apelido() + QStringLiteral(", Deseja que reconte o código [") + codigo + QStringLiteral("] ?"),

@@ -574,6 +574,8 @@ void TCaixaBalcao::LimparDados() {
   if (!db.CfBalcao.Vazio()) LimparCabecalhoVenda(p, db.CfBalcao);
   // 3. The item table is dropped and created again.
   db.ItBalcao.Fechar();
+  // What the last sale's items read once is read again for the next.
+  db.EsquecerLidoDaVenda();
   ExecutaSqlLocal(QStringLiteral("drop table if exists itbalcao"));
   ComEsquema([](TGenericoDb& esquema) { esquema.CriaLocItBalcao(); });
   // 4.

@@ -147,6 +147,9 @@ void TCaixaBalcao::ligarItens() {
   // route reads the rows again): a posted item joins the rows held without
   // the whole sale being read again.
   db.ItBalcao.SoEscritaPorAqui = true;
+  // Each item's insert checks that the table still holds the rows held:
+  // no read of the terminal's tables before it.
+  db.ItBalcao.ConferirNaInsercao = true;
   TCaixaDb::TelaDosItens& t = db.Tela;
   t = TCaixaDb::TelaDosItens{};
   t.SaldoDisponivel = [this](const QString& codigo, qint64 excluido, double qtde) {
@@ -291,33 +294,32 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   };
 
   // --- finding the product ---------------------------------------------------------
-  // The look-ups of the label, or of the padded codes and the factory code,
-  // in one read, each giving the product row whole with what the item reads
-  // next of the product (the customer's table price, the seller's
-  // commission, the day's dollar rate); the first that the order of the
-  // steps accepts is the product.
+  // The label's keys, or the padded codes and the factory code, in one read
+  // through the product's own indexes, each row saying which it matched,
+  // with what the item reads next of the product (the customer's price in
+  // his table and the seller's commission as far as the sale does not know
+  // them, the day's dollar rate); the first that the order of the steps
+  // accepts is the product.
   const QString vendedor = NomeVendedor->text().trimmed();
   const QString cliente = NomeCliente->text().trimmed();
   TConsulta& estoque = db.Estoque;
   const QString extras =
-      QStringLiteral(",") + SubconsultaPrecoTabelaCliente(QStringLiteral("estoque.codigo")) +
-      QStringLiteral(" as preco_tabela_cliente,(select coalesce(v.percentual,0) from vendedor v where "
-                     "(v.empresa=:ep or v.empresa is null or v.empresa='') and (v.nome=:vn or v.apelido=:vn) "
-                     "order by v.nome=:vn desc limit 0,1) as percentual_vendedor") +
+      db.ColunasDaVenda(QStringLiteral("estoque.codigo"), cliente, p.EmpresaPadrao.Text, vendedor) +
       (ConverterDolar ? QString()
                       : QStringLiteral(",(select d.valor from dolar d where d.data=:dd limit 0,1) as cotacao_dolar"));
   // Whether the product's row came with the columns of the other reads (a
   // read that fails with them, a table missing, is made without them, and
   // each is then read on its own).
   bool comExtras = true;
-  auto lerProdutos = [&](const std::function<QStringList()>& partes, const ParametrosBalcao& chaves) {
+  auto lerProdutos = [&](const QString& onde, const ParametrosBalcao& chaves) {
     auto vincular = [&](const QString& colunas) {
-      estoque.SetSQL(ProdutosDasBuscas(partes(), colunas));
+      estoque.SetSQL(QStringLiteral("select estoque.codigo=:c as por_codigo,estoque.codigofornecedor=:c as "
+                                    "por_fabrica,estoque.*") +
+                     colunas + QStringLiteral(" from estoque where estoque.empresa=:e and (") + onde +
+                     QLatin1Char(')'));
       for (const auto& [nome, valor] : chaves) estoque.ParamByName(nome) = valor;
       estoque.ParamByName(QStringLiteral("e")) = empresa;
-      estoque.ParamByName(QStringLiteral("ep")) = p.EmpresaPadrao.Text;
-      estoque.ParamByName(QStringLiteral("vn")) = vendedor;
-      estoque.ParamByName(QStringLiteral("cliente_tabela")) = cliente;
+      db.VincularDaVenda(estoque, cliente, p.EmpresaPadrao.Text, vendedor);
       estoque.ParamByName(QStringLiteral("dd")) = RotinasData::DataIso(p.DataDisplay.Text);
     };
     try {
@@ -337,30 +339,32 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
       return false;
     }
   };
-  // The first row of a step (0: none).
-  auto linhaDaOrdem = [&estoque](int ordem) {
-    for (estoque.First(); !estoque.Eof(); estoque.Next())
-      if (estoque.Fields(0).AsInteger() == ordem) return estoque.RecNo();
-    return 0;
+  // The first row, by record number, that matched by a column (0: none).
+  auto primeiraPor = [&estoque](const char* coluna) {
+    int linha = 0;
+    qint64 menor = 0;
+    for (estoque.First(); !estoque.Eof(); estoque.Next()) {
+      if (estoque.FieldByName(QString::fromLatin1(coluna)).AsInteger() != 1) continue;
+      const qint64 r = estoque.FieldByName(QStringLiteral("recno")).AsInteger();
+      if (!linha || r < menor) {
+        linha = estoque.RecNo();
+        menor = r;
+      }
+    }
+    return linha;
   };
   QString recno, serial;
   bool produtoLido = false;
   const bool etiqueta = EhEtiquetaBalanca(codigo, e.CodigoFilizola, e.CodigoToledo, e.CodigoPesagemAutomatico);
   if (etiqueta) {
-    // 1. A scale label: the product by the label's first characters.
+    // 1. A scale label: the product by the label's first characters, its
+    // code first, else its factory code.
     const bool filizola = !e.CodigoFilizola.isEmpty();
     if (!filizola && !e.CodigoPesagemAutomatico.trimmed().isEmpty()) return;
     const QString parte = codigo.left(filizola ? 5 : 7);
     int linha = 0;
-    if (lerProdutos(
-            [] {
-              return QStringList{
-                  QStringLiteral("(select 2,null,recno from estoque where codigo=:c and empresa=:e limit 0,1)"),
-                  QStringLiteral("(select 3,null,recno from estoque where codigofornecedor=:c and empresa=:e "
-                                 "limit 0,1)")};
-            },
-            {{QStringLiteral("c"), parte}}))
-      if (!(linha = linhaDaOrdem(2))) linha = linhaDaOrdem(3);
+    if (lerProdutos(QStringLiteral("estoque.codigo=:c or estoque.codigofornecedor=:c"), {{QStringLiteral("c"), parte}}))
+      if (!(linha = primeiraPor("por_codigo"))) linha = primeiraPor("por_fabrica");
     if (!linha)
       return parar(filizola ? QStringLiteral(", Código do produto Filizola não Existe.")
                             : QStringLiteral(", Código do produto Toledo não Existe."));
@@ -369,30 +373,25 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     produtoLido = true;
   } else {
     // 2. The product code, with up to four zeros in front: the first that
-    // exists, taken only when its stored code is as long as the entry.
+    // exists (the first by record number of one stored code), taken only
+    // when its stored code is as long as the entry.
     const QStringList codigos = CodigosComZeros(codigo);
     int indice = -1, achado = 0;
+    qint64 recnoAchado = 0;
     ParametrosBalcao chaves{{QStringLiteral("c"), codigo}};
     for (int i = 0; i < codigos.size(); ++i) chaves << qMakePair(QStringLiteral("c%1").arg(i), QVariant(codigos[i]));
     const bool lidos =
-        lerProdutos(
-            [] {
-              return QStringList{
-                  QStringLiteral("(select 7,null,recno from estoque where empresa=:e and codigo in "
-                                 "(:c0,:c1,:c2,:c3,:c4))"),
-                  QStringLiteral("(select 6,null,recno from estoque where codigofornecedor=:c and empresa=:e "
-                                 "limit 0,1)")};
-            },
-            chaves);
+        lerProdutos(QStringLiteral("estoque.codigo in (:c0,:c1,:c2,:c3,:c4) or estoque.codigofornecedor=:c"), chaves);
     for (estoque.First(); lidos && !estoque.Eof(); estoque.Next()) {
-      if (estoque.Fields(0).AsInteger() != 7) continue;
       const QString guardado = produtoTexto("codigo");
+      const qint64 r = estoque.FieldByName(QStringLiteral("recno")).AsInteger();
       for (int i = 0; i < codigos.size(); ++i)
         if ((guardado.compare(codigos[i], Qt::CaseInsensitive) == 0 ||
              guardado.trimmed().compare(codigos[i], Qt::CaseInsensitive) == 0) &&
-            (indice < 0 || i < indice)) {
+            (indice < 0 || i < indice || (i == indice && r < recnoAchado))) {
           indice = i;
           achado = estoque.RecNo();
+          recnoAchado = r;
         }
     }
     if (achado) {
@@ -402,7 +401,7 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
       if (produtoTexto("codigo").size() != codigo.size()) return;
       recno = produtoTexto("recno");
       produtoLido = true;
-    } else if (const int fabrica = lidos ? linhaDaOrdem(6) : 0) {
+    } else if (const int fabrica = lidos ? primeiraPor("por_fabrica") : 0) {
       // 3. The factory code, as long as the entry.
       estoque.SetRecNo(fabrica);
       if (produtoTexto("codigofornecedor").size() != codigo.size()) return;
@@ -437,6 +436,7 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
     // 7.
     if (recno.isEmpty()) return parar(QStringLiteral(", Código do produto não Existe, Verifique !!!"));
   }
+  if (produtoLido && comExtras) db.GuardarDaVenda(estoque, cliente, p.EmpresaPadrao.Text, vendedor);
   if (!produtoLido && !abrirProdutoBalcao(recno)) return parar(QString());
   const bool extrasLidos = produtoLido && comExtras;
   struct ProdutoDaEntradaBalcao {
@@ -477,9 +477,10 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   // of no company selling for every company (the shop's first user, who
   // logs in by her nickname, among them).
   Comissao comissao;
+  const QVariant percentualLido =
+      extrasLidos ? db.PercentualVendedor(estoque, p.EmpresaPadrao.Text, vendedor) : QVariant();
   const LinhaBalcao linhaVendedor =
-      extrasLidos ? LinhaBalcao{!estoque.FieldByName(QStringLiteral("percentual_vendedor")).IsNull(),
-                                {produtoTexto("percentual_vendedor")}}
+      extrasLidos ? LinhaBalcao{!percentualLido.isNull(), {percentualLido.toString()}}
                   : linhaBalcao(QStringLiteral("select percentual from vendedor where (empresa=:e or empresa is null or "
                                                "empresa='') and (nome=:n or apelido=:n) order by nome=:n desc limit 0,1"),
                                 {{QStringLiteral("e"), p.EmpresaPadrao.Text}, {QStringLiteral("n"), vendedor}});
@@ -497,8 +498,7 @@ void TCaixaBalcao::lancarCodigo(QString codigo) {
   // price given; from the product's row when the look-up read it.
   const auto precoDoCliente = [&](double padrao) {
     if (!extrasLidos) return PrecoVendaCliente(cliente, codigoProduto, produtoTexto("empresa"), padrao);
-    const TCampo tabela = estoque.FieldByName(QStringLiteral("preco_tabela_cliente"));
-    return PrecoVendaClienteLido(tabela.IsNull() ? std::nullopt : std::optional<double>(tabela.AsFloat()),
+    return PrecoVendaClienteLido(TCaixaDb::PrecoTabelaLido(estoque),
                                  estoque.FieldByName(QStringLiteral("promocaoinicio")).AsDateTime(),
                                  estoque.FieldByName(QStringLiteral("promocaofim")).AsDateTime(),
                                  produtoNumero("precopromocao"), padrao);
@@ -723,6 +723,12 @@ bool TCaixaBalcao::SaldoDisponivel(const QString& codigo, qint64 excluido, doubl
   };
   SaldoBalcao s = ler(true);
   if (!s.Conta || s.Saldo >= qtde + s.NaVenda) return true;
+  // What the rows held refuse, the table may allow.
+  if (CaixaDb && localDaEntradaBalcao.Codigo == codigo && excluido == 0)
+    if (const std::optional<double> naVenda = CaixaDb->NoCupomConferido(localDaEntradaBalcao)) {
+      s.NaVenda = *naVenda;
+      if (s.Saldo >= qtde + s.NaVenda) return true;
+    }
   // 5.
   MostrarMensagem(apelidoItensBalcao() + MensagemSaldoInsuficiente(qtde, s.Saldo - s.NaVenda),
                   QStringLiteral("Alerta Saldo"), QStringLiteral("OK"));

@@ -225,7 +225,9 @@ QList<QPair<QString, QString>> g_indicesNaCriacao;
 QStringList colunasDoIndice(const QString& colunas) {
   QStringList lista;
   for (const QString& c : colunas.split(QLatin1Char(',')))
-    lista << c.section(QLatin1Char('('), 0, 0).trimmed().remove(QLatin1Char('`')).toLower();
+    // A column's prefix length and its direction ("DataEmissao desc") are no
+    // part of its name.
+    lista << c.section(QLatin1Char('('), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('`')).toLower();
   return lista;
 }
 

@@ -6,6 +6,8 @@
 // implements. Thin: every rule is in the data module and stock/regras.
 #pragma once
 
+#include <optional>
+
 #include <QMap>
 #include <QPoint>
 #include <QString>
@@ -492,6 +494,12 @@ protected:
 
 private:
   TListaLida m_lista, m_itens;
+  // The list was read without a limit: its rows are every document the
+  // count would find.
+  bool m_listaInteira = false;
+  // Whether the batch table holds a row, read once while the window is shown
+  // (the kinds opened meanwhile take it from here).
+  mutable std::optional<bool> m_lotesCadastrados;
   // What the cells of each item column share (kept between documents).
   struct CelulasItens;
   std::shared_ptr<CelulasItens> m_celulas;

@@ -201,8 +201,10 @@ ContextoTipo TEstoqueSaida::ContextoDoTipo() const {
   c.Opcao = [](const QString& o) { return FormProceda && FormProceda->OpcaoAtiva(o); };
   c.ComissaoVisivel = ComissaoVisivel;
   c.ComissaoEditavel = ComissaoEditavel;
-  c.LotesCadastrados =
-      !hub().ValorSqlSeguro(QStringLiteral("select recno from validade limit 0,1"), &hub().VarnelRede).isEmpty();
+  if (!m_lotesCadastrados)
+    m_lotesCadastrados =
+        !hub().ValorSqlSeguro(QStringLiteral("select recno from validade limit 0,1"), &hub().VarnelRede).isEmpty();
+  c.LotesCadastrados = *m_lotesCadastrados;
   c.Moeda = hub().Moeda.Text;
   c.FormatoDinheiro = hub().DisplayFinanceiro.Text;
   return c;

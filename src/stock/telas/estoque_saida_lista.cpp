@@ -2,6 +2,7 @@
 // its run, the list and item readings, sorting by a title, the two screen
 // modes, "Incluir" and opening on one document.
 #include <QApplication>
+#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -271,6 +272,8 @@ void TEstoqueSaida::LimpaCamposClick() {
 
 void TEstoqueSaida::FormShow() {
   if (!FormProceda) return;
+  // A batch registered while the window was away shows its column now.
+  m_lotesCadastrados.reset();
   // 1.
   hub().PrecoCliente.Text.clear();
   if (Variaveis && Variaveis->SistemaAtivo == QStringLiteral("CINELOR")) {
@@ -380,6 +383,7 @@ void TEstoqueSaida::FiltroSigaClick(QObject* sender) {
 void TEstoqueSaida::MontaMovimento(const QString& ordem) {
   if (!FormProceda || Tabela.isEmpty() || TipoMovimento.isEmpty()) {
     m_lista = {};
+    m_listaInteira = false;
     preencherLista();
     return;
   }
@@ -399,8 +403,10 @@ void TEstoqueSaida::MontaMovimento(const QString& ordem) {
     dados().EsquecerStatus();
     if (Arq) Arq->EsquecerDebitos();
     m_lista = dados().Ler(SqlLista, camposLidos(ColunasDocumento(), kExtrasLista));
+    m_listaInteira = !p.Limitar;
   } catch (const ErroBanco& e) {
     m_lista = {};
+    m_listaInteira = false;
     MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   }
   QApplication::restoreOverrideCursor();
@@ -467,6 +473,15 @@ QString TEstoqueSaida::MarcaNfe(int linha) {
 }
 
 void TEstoqueSaida::LimiteBanco() {
+  if (m_listaInteira) {
+    // The list read whole holds every document of the kind: counted here,
+    // each document once.
+    QSet<QString> recnos;
+    const int coluna = m_lista.Coluna(QStringLiteral("recno"));
+    for (int l = 0; l < m_lista.Tamanho(); ++l) recnos.insert(m_lista.Texto(l, coluna));
+    TotalMovimento = recnos.size();
+    return;
+  }
   try {
     TotalMovimento = dados().Contar(SqlContagem(SqlLista, Tabela));
   } catch (const ErroBanco& e) {

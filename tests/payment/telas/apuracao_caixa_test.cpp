@@ -150,6 +150,44 @@ TEST_F(ApuracaoCaixaTela, AberturaLeAsLinhasNumComando) {
   }
 }
 
+// The opening's order (newest date first, ties by record number) is an
+// index's own, for the live table and the archive, on a database made before
+// that index too (the structure check adds it): the server reads the 50 rows
+// through it, never sorting the whole table (of a size where sorting it
+// would cost more than the index: tens of thousands of rows).
+TEST_F(ApuracaoCaixaTela, AberturaLidaPeloIndice) {
+  for (const char* tabela : {"caixa", "caixahst"}) {
+    SCOPED_TRACE(tabela);
+    Sql(QStringLiteral("insert into %1 (Empresa,Documento,FormaPagamento,Valor,DataEmissao) select 'MATRIZ',"
+                       "concat('E',seq),'DINHEIRO',1,date_add('2020-01-01',interval seq div 40 day) from "
+                       "seq_1_to_20000").arg(tabela),
+        Nome());
+    // The server's statistics of the table as they stand (kept up to date
+    // in the background on a live server).
+    Sql(QStringLiteral("analyze table %1").arg(tabela), Nome());
+    Sql(QStringLiteral("alter table %1 drop index CaixaRecentes").arg(tabela), Nome());
+    Proceda->EstruturaViva.Limpar();
+    TGenericoDb db;
+    QString(tabela) == "caixa" ? db.CriaCaixa() : db.CriaCaixaHst();
+    TApuracaoCaixa t;
+    QByteArray lista;
+    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+      if (sql.startsWith("select * from " + QByteArray(tabela) + " ")) lista = sql;
+    };
+    t.MostrarModal = [] {};
+    t.EditarCaixa(tabela);
+    SondaDoBanco().AoEnviar = nullptr;
+    ASSERT_FALSE(lista.isEmpty());
+    EXPECT_EQ(V(QStringLiteral("select count(*) from information_schema.statistics where table_schema=database() "
+                               "and table_name='%1' and index_name='CaixaRecentes'").arg(tabela)), "2");
+    TConsulta plano(&Proceda->VarnelRede);
+    plano.SetSQL(QStringLiteral("explain ") + QString::fromLatin1(lista));
+    plano.Open();
+    EXPECT_EQ(plano.FieldByName("key").AsString(), "CaixaRecentes") << lista.toStdString();
+    EXPECT_FALSE(plano.FieldByName("Extra").AsString().contains("filesort")) << lista.toStdString();
+  }
+}
+
 TEST_F(ApuracaoCaixaTela, SoSupervisorAltera) {
   TApuracaoCaixa t;
   Abrir(t, [&] {

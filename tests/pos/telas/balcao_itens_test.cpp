@@ -419,12 +419,13 @@ TEST_F(ItensTeste, UmaLeituraPorItemComOsMesmosValores) {
 
 // The rows the register holds stay the table's after every kind of change,
 // and so do its grid and its total, in both editions: an item posted costs
-// three statements (its product; the terminal's own tables; the row written
-// and returned), one more in the PAF edition (the row marked printed); an
-// item the printer refuses leaves the rows; goods taken back written by
-// another window are found by the next item's read of the terminal's tables
-// (the rows read again there, once); an item's quantity typed in the grid;
-// an item removed (in the PAF edition cancelled on the coupon and kept).
+// three statements at most (its product; the terminal's own tables while
+// the sale has not read its tax code; the row written and returned), one
+// more in the PAF edition (the row marked printed); an item the printer
+// refuses leaves the rows; goods taken back written by another window are
+// found by the next item's insert (the rows read again there, once); an
+// item's quantity typed in the grid; an item removed (in the PAF edition
+// cancelled on the coupon and kept).
 TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
   Db->CriaEstoquePreco();
   Produto("1", "PAO", 0.5);
@@ -504,6 +505,35 @@ TEST_F(ItensTeste, ItensDaVendaIguaisATabela) {
     lancar("2", 3);
     FecharCaixa();
   }
+}
+
+// Items after the sale's first, of a tax code it has read, cost two
+// statements outside the PAF edition (the product with what the sale does
+// not know yet; the row written, checked against the rows held, and
+// returned); goods taken back written by another window meanwhile make that
+// insert find nothing, the rows are read again and the item written after
+// them. Each time the rows held, the grid and the total are the table's.
+TEST_F(ItensTeste, ItensSeguidosSemLerAsTabelasDoTerminal) {
+  Db->CriaEstoquePreco();
+  Produto("2", "LEITE", 4.35);
+  TBalcao* b = AbrirForaDoPaf();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  for (QTimer* t : {&b->Relogio, &b->TimerCupom, &b->TempoBalanca, &Proceda->Relogio, &Proceda->TempoReplicacao,
+                    &Proceda->TempoAlerta, &Proceda->Ativador})
+    t->stop();
+  RelogioServidor() = [] { return QDateTime::currentDateTime(); };
+  struct Devolver {
+    ~Devolver() { RelogioServidor() = nullptr; }
+  } devolver;
+  ItensSeguidos({{"1", nullptr, 3},  // the first: the tax code read with the terminal's tables
+                 {"2", nullptr, 2},
+                 {"1", nullptr, 2},
+                 {"2", "('2','LEITE',1,4.35,4.35,'D','T','')", 4},  // the insert finds the table changed
+                 {"1", nullptr, 2}},
+                "codigo,descricao,qtde,precovenda,total,tipo,imprimiu,empresa", CaixaDb->ItBalcao, *b->DbgVenda,
+                [&](const QString& entrada) { Digitar(b, entrada); });
+  EXPECT_EQ(Itens(), "1 x 1 = 0,5 N; 2 x 1 = 4,35 N; 1 x 1 = 0,5 N; 2 x 1 = 4,35 T; 2 x 1 = 4,35 N; 1 x 1 = 0,5 N");
+  EXPECT_EQ(b->TotalDisplay->text(), TextoDinheiro(5.85, TFormProceda::DecimaisConfigurados()));
 }
 
 // A long sale at both screen sizes: an item typed paints its own line, not

@@ -429,9 +429,10 @@ TEST_F(ItensBalcaoTeste, ItensDaVendaIguaisATabela) {
 // What an item reads besides its product (the customer's table price, a
 // promotion, the seller's commission, the tax code) comes with the
 // product's own read: the rows written are those of the steps read one by
-// one, and an ordinary item costs three statements (product, the terminal's
-// own tables, the row written and returned; the rows held take it and the
-// totals are summed from them).
+// one, and an ordinary item costs three statements at most (product, the
+// terminal's own tables while the sale has not read the item's tax code,
+// the row written and returned; the rows held take it and the totals are
+// summed from them).
 TEST_F(ItensBalcaoTeste, UmaLeituraPorItemComOsMesmosValores) {
   SemearLeiturasDoItem();
   TCaixaBalcao* b = AbrirBalcao();
@@ -458,6 +459,34 @@ TEST_F(ItensBalcaoTeste, UmaLeituraPorItemComOsMesmosValores) {
     EXPECT_LE(comandos, 3);
   }
   EXPECT_EQ(b->TotalDisplay->text(), "26,00");
+}
+
+// Items after the sale's first, of a tax code it has read, cost two
+// statements (the product with what the sale does not know yet; the row
+// written, checked against the rows held, and returned); a row another
+// window wrote meanwhile makes that insert find nothing, the rows are read
+// again and the item written after them. Each time the rows held, the grid
+// and the total are the table's.
+TEST_F(ItensBalcaoTeste, ItensSeguidosSemLerAsTabelasDoTerminal) {
+  Db->CriaEstoquePreco();
+  Produto("41", "LEITE", 4.35);
+  Produto("42", "CAFE", 12);
+  TCaixaBalcao* b = AbrirBalcao();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  ItensSeguidos({{"41", nullptr, 3},  // the first: the tax code read with the terminal's tables
+                 {"42", nullptr, 2},
+                 {"41", nullptr, 2},
+                 {"42", "('41',1,4.35,'D','N')", 4},  // the insert finds the table changed
+                 {"41", nullptr, 2}},
+                "codigo,qtde,total,tipo,imprimiu", CaixaDb->ItBalcao, *b->DbgVenda,
+                [&](const QString& entrada) { Digitar(b, entrada); });
+  EXPECT_EQ(Itens(), "41/ x 1 = 4,35 B; 42/ x 1 = 12 B; 41/ x 1 = 4,35 B; 41/ x 1 = 4,35 D; 42/ x 1 = 12 B; "
+                     "41/ x 1 = 4,35 B");
+  // The sums the items added from their own lines are those the table's
+  // statement gives for the whole sale.
+  const QStringList pelasLinhas{b->TotalItens->text(), b->TotalDisplay->text()};
+  b->SomaTotal();
+  EXPECT_EQ(pelasLinhas, (QStringList{b->TotalItens->text(), b->TotalDisplay->text()}));
 }
 
 // A long sale at both screen sizes: an item typed paints its own line, not

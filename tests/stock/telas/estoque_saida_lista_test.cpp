@@ -340,6 +340,34 @@ TEST_F(FormularioLista, AbreEmUmDocumento) {
   EXPECT_EQ(janela->CbTipo->count(), 0);
 }
 
+// Opening a kind reads its list, the items and the instalments of the
+// document it selects: the list read whole tells how many documents the
+// title names (no count), the ten newest are counted; whether batches are
+// registered is read once while the window is shown (a batch registered
+// meanwhile counts from the next showing).
+TEST_F(FormularioLista, AbrirOTipoLeSoOQueMostra) {
+  Direitos(kDireitosVenda);
+  for (int i = 1; i <= 12; ++i) Documento(QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')), "01");
+  Abrir();
+  for (const bool dez : {false, true}) {
+    SCOPED_TRACE(dez ? "dez" : "todos");
+    janela->Ck10->setChecked(dez);
+    const qint64 antes = Enviadas();
+    janela->EscolherTipo(QStringLiteral("Venda"));
+    EXPECT_EQ(Enviadas() - antes - 1, dez ? 4 : 3);
+    EXPECT_EQ(janela->DbgVenda->rowCount(), dez ? 10 : 12);
+    EXPECT_EQ(janela->TotalMovimento, 12);
+    EXPECT_TRUE(janela->Caption().contains("(Total 12 registros")) << janela->Caption().toStdString();
+  }
+  janela->Ck10->setChecked(false);
+  EXPECT_FALSE(janela->ContextoDoTipo().LotesCadastrados);
+  Rede("insert into validade (codigo) values ('A')");
+  EXPECT_FALSE(janela->ContextoDoTipo().LotesCadastrados);
+  janela->hide();
+  janela->show();
+  EXPECT_TRUE(janela->ContextoDoTipo().LotesCadastrados);
+}
+
 TEST_F(FormularioLista, DezMaisNovosEIncluir) {
   Direitos(kDireitosVenda);
   for (int i = 1; i <= 12; ++i) Documento(QStringLiteral("VN-%1/25").arg(i, 8, 10, QLatin1Char('0')), "01");
