@@ -61,7 +61,7 @@ const CasoTabela kTabelasDoCadastro[] = {
     {"ocorreuhst", 9, "recno,empresa,documento,datahoracontato,contato,cliente", "operador", "primary", 0},
     {"banco", 37, "recno,codigo,descricao,localpagamentotop", "chequeextenso2left,chequeextensowidth", "bancodescricao,primary", 20},
     {"caixapaf", 19, "recno,empresa,dataemissao", "cdc,denominacao,md5", "primary", 0},
-    {"caixahst", 13, "recno,empresa", "operador,numerocaixa", "caixadata,primary", 0},
+    {"caixahst", 13, "recno,empresa", "operador,numerocaixa", "caixadata,caixarecentes,primary", 0},
     {"apurado", 16, "recno,empresa,numerocaixa,operador", "observacao,operadorfechamento", "primary", 0},
     {"apuradodet", 12, "recno,empresa,numerocaixa", "valoroperadora,valordiferenca", "primary", 0},
     {"apuradomae", 12, "recno,empresa,data,abertura,supervisao", "observacao", "primary", 0},
