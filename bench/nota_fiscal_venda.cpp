@@ -2,8 +2,14 @@
 // the checks, the one write, the page estimate over the wrapped descriptions
 // and the two passes of the products form. The floor: one prepare of the
 // same filled work tables in the same run (the form's own layout: a print
-// whose drawing is the program's; goal within 1.5x). The statements of the
-// click are counted beside the floor's.
+// whose drawing is the program's; goal within 1.5x), 3 statements (the
+// layout, the invoice row, the lines). The click's budget is 20: the
+// floor's 3, the checks (the same number on another document, the reprint
+// mark, the counter, the customer: 4), the document's titles (1), the one
+// write (its bounds, the counter, the document's number and nature, its
+// titles' number, the reprint mark: 6), the station's last values (1), the
+// six instalment slots (1) and the invoice row written (its bounds,
+// emptied, written: 4).
 #include "bench_servidor.h"
 #include "platform/aplicacao.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -68,10 +74,7 @@ void NotaOficina(benchmark::State& state) {
     state.SetIterationTime(clique);
   }
   par.Relatar(state);
-  // The budget is the floor's statements: what the click sends beyond them
-  // (its checks, the note's write, the work tables filled and read back) is
-  // not yet justified line by line.
-  RelatarMetas(state, 1.5, comandosPiso, comandos, comandosPiso);
+  RelatarMetas(state, 1.5, 20, comandos, comandosPiso);
   state.counters["paginas"] = paginas;
   RelatorioMostrado() = nullptr;
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/banco.h"
+#include "platform/sonda_banco.h"
 #include "printing/impressao_teste.h"
 #include "printing/modulo_printing.h"
 #include "printing/telas/pre_imprime_novo.h"
@@ -261,6 +262,75 @@ TEST_F(NotaFiscalVendaTeste, OcorrenciasDeCadaTituloTomamSeuSufixo) {
   // The titles keep their documents in the products invoice.
   EXPECT_EQ(ValorRede("select group_concat(concat(documento,'=',nf) order by recno) from recpag"),
                kVenda + "-F01=000124," + kVenda + "-F02=000124");
+}
+
+TEST_F(NotaFiscalVendaTeste, ImpressaoNaoCresceComTitulosNemLinhas) {
+  // One title and one line, then six of each and forty lines: the print
+  // sends the same statements. The six instalment slots are read in one
+  // statement and their cards' fees in one more, the titles numbered in
+  // one and their occurrence rows renamed in one, the lines read once for
+  // the page estimate and the print.
+  Proceda->ListaConfigRede = {"movnotafiscalalterafinanceiro"};
+  const struct {
+    int titulos, linhas;
+  } casos[] = {{1, 1}, {6, 40}};
+  qsizetype primeiro = -1;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.titulos);
+    Rede("delete from recpag");
+    Rede("delete from ocorreu");
+    Rede("delete from nfimp");
+    Rede("update venda set nf='',natureza=''");
+    Rede("update contador set NumNotaFiscal=123");
+    Proceda->Tmp.Executar(QStringLiteral("delete from detalhe"));
+    QStringList titulos, ocorrencias, faturas;
+    for (int n = 1; n <= c.titulos; ++n) {
+      // The odd ones by card: 19n grossed up by its 5% is 20n.
+      const QString documento = kVenda + QStringLiteral("-F0%1").arg(n);
+      Titulo(documento, "MERCADINHO", 19 * n, n % 2 ? "CARTAO" : "");
+      Rede("insert into ocorreu (documento,ocorrencia) values ('" + documento + "','LIGOU')");
+      titulos << documento + "=000124";
+      ocorrencias << QStringLiteral("000124-F0%1").arg(n);
+      faturas << QStringLiteral("000124-F0%1|%2.0000").arg(n).arg(n % 2 ? 20 * n : 19 * n);
+    }
+    for (int i = 1; i <= c.linhas; ++i)
+      Proceda->Tmp.Executar(QStringLiteral("insert into detalhe (codigo,detalhada,unidade,qtde,precovenda,total) "
+                                           "values ('P%1','ITEM %1','UN',1,1,1)")
+                                .arg(i));
+    ImpressoraDesenho().SaidaPdf(Pasta() + "/nota.pdf");
+    TNotaFiscalVenda* j = Abrir("000124");
+    QStringList enviados;
+    SondaDoBanco() = SondaBanco{};
+    SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) {
+      enviados << QString::fromUtf8(sql);
+    };
+    Pressionar(j, j->ImprimirFiscal);
+    SondaDoBanco() = SondaBanco{};
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(ValorRede("select group_concat(concat(documento,'=',nf) order by recno) from recpag"),
+              titulos.join(','));
+    EXPECT_EQ(ValorRede("select group_concat(documento order by recno) from ocorreu"), ocorrencias.join(','));
+    QStringList impressas;
+    for (int n = 1; n <= c.titulos; ++n)
+      impressas << ImpNF(QStringLiteral("concat_ws('|',fatura%1,valorfatura%1)").arg(n).toLatin1().constData());
+    EXPECT_EQ(impressas, faturas);
+    EXPECT_EQ(Estado(), QStringLiteral("124|000124|") + QStringList(c.titulos, QStringLiteral("000124")).join(',') +
+                            QStringLiteral("|1"));
+    // 22: the checks (the same number elsewhere, the reprint mark, the
+    // counter, the customer: 4), the layout, the titles (2); the one write
+    // (7: its bounds, the counter, the document's number and nature, the
+    // titles, their occurrences, the reprint mark); the station's last
+    // values, the lines, the slots and their fees (4); the invoice row
+    // (4: its bounds, emptied, written) and read back as the print reads
+    // it. 32 and 44 when each slot and fee was read on its own, each title
+    // written in two statements and the lines read twice.
+    EXPECT_LE(enviados.size(), 22) << enviados.join('\n').toStdString();
+    if (primeiro < 0)
+      primeiro = enviados.size();
+    else
+      EXPECT_EQ(enviados.size(), primeiro) << enviados.join('\n').toStdString();
+    delete j;
+  }
 }
 
 TEST_F(NotaFiscalVendaTeste, OficinaComCnpjErradoParaAntesDeGravar) {

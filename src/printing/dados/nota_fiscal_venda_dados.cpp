@@ -88,12 +88,12 @@ void GravarDadosNota(TConexao& local, const QMap<QString, QVariant>& valores) {
   QStringList atribuicoes;
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) atribuicoes << it.key() + QStringLiteral("=:") + it.key();
   TConsulta q(&local);
-  // The table keeps one row; a table left empty gets it back.
-  q.SetSQL(QStringLiteral("select count(*) from dadosnf"));
-  q.Open();
-  if (q.Fields(0).AsInteger() == 0) local.Executar(QStringLiteral("insert into dadosnf (natureza) values (null)"));
   q.SetSQL(QStringLiteral("update dadosnf set ") + atribuicoes.join(QLatin1Char(',')));
   for (auto it = valores.cbegin(); it != valores.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  // The table keeps one row (the connection counts the rows an update
+  // finds): a table left empty gets it back and the values written on it.
+  if (q.ExecSQL() > 0) return;
+  local.Executar(QStringLiteral("insert into dadosnf (natureza) values (null)"));
   q.ExecSQL();
 }
 
@@ -122,10 +122,6 @@ QMap<QString, QString> LerTransportadora(TConexao& rede, const QString& nome) {
   return LinhaDaConsultaNota(q);
 }
 
-QStringList DescricoesDetalheNota(TConexao& tmp) {
-  return colunaNfv(tmp, QStringLiteral("select ifnull(detalhada,'') from detalhe order by recno"));
-}
-
 double SomaDetalheNota(TConexao& tmp) {
   TConsulta q(&tmp);
   q.SetSQL(QStringLiteral("select ifnull(sum(total),0) from detalhe"));
@@ -149,17 +145,22 @@ QString ContadorNotaFiscal(TConexao& rede) {
 }
 
 QString DocumentoComMesmaNota(TConexao& rede, const QString& nf, const QString& empresa, const TDocumentoNota& doc) {
-  for (const char* tabela : {"venda", "os"}) {
-    const QString t = QLatin1String(tabela);
-    TConsulta q(&rede);
-    q.SetSQL(QStringLiteral("select recno,numero from ") + t +
-             QStringLiteral(" where NF=:nf and (Empresa=:e or Empresa is null) order by recno"));
-    q.ParamByName(QStringLiteral("nf")) = nf;
-    q.ParamByName(QStringLiteral("e")) = textoNfv(empresa);
-    q.Open();
-    const qint64 proprio = doc.Achado && doc.Tabela == t ? doc.Recno : -1;
-    for (q.First(); !q.Eof(); q.Next())
-      if (q.Fields(0).AsInteger() != proprio) return q.Fields(1).AsString();
+  // The sales first, then the work orders, each by record: one statement.
+  static const char* const kTabelas[] = {"venda", "os"};
+  QStringList selects;
+  for (int t = 0; t < 2; ++t)
+    selects << QStringLiteral("(select %1 as ordem,recno,numero from %2 where NF=:nf and (Empresa=:e or Empresa is null))")
+                   .arg(t)
+                   .arg(QLatin1String(kTabelas[t]));
+  TConsulta q(&rede);
+  q.SetSQL(selects.join(QStringLiteral(" union all ")) + QStringLiteral(" order by ordem,recno"));
+  q.ParamByName(QStringLiteral("nf")) = nf;
+  q.ParamByName(QStringLiteral("e")) = textoNfv(empresa);
+  q.Open();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const QString tabela = QLatin1String(kTabelas[q.Fields(0).AsInteger() == 0 ? 0 : 1]);
+    const qint64 proprio = doc.Achado && doc.Tabela == tabela ? doc.Recno : -1;
+    if (q.Fields(1).AsInteger() != proprio) return q.Fields(2).AsString();
   }
   return {};
 }
@@ -191,37 +192,71 @@ std::vector<TTituloNota> TitulosDaNota(TConexao& rede, const QString& numero, co
 }
 
 std::array<TParcelaNota, 6> LerParcelasNota(TConexao& rede, const TDocumentoNota& doc) {
+  // The six slots in one statement: each slot's own select, its first title
+  // by record, joined by "union all"; then the fees of the forms they name in
+  // one more, only when one names a form.
   std::array<TParcelaNota, 6> r;
-  TConsulta q(&rede), taxa(&rede);
-  taxa.SetSQL(QStringLiteral("select Administracao from formapag where Descricao=:f limit 0,1"));
+  TConsulta q(&rede);
+  QStringList selects;
+  QList<std::pair<QString, QString>> documentos;
   for (int n = 1; n <= 6; ++n) {
     QStringList nomes{doc.Numero + QStringLiteral("-F") + QString::number(n),
                       doc.Numero + QStringLiteral("-F0") + QString::number(n)};
     if (!doc.NF.isEmpty())
       nomes << doc.NF + QStringLiteral("-F0") + QString::number(n) << doc.NF + QStringLiteral("-F") + QString::number(n);
     QStringList condicoes;
-    for (int i = 0; i < nomes.size(); ++i) condicoes << QStringLiteral("Documento=:d%1").arg(i);
-    q.SetSQL(QStringLiteral("select documento,nf,datavencimento,valorprevisto,formapagamento from recpag where "
-                            "Cliente=:c and (") +
-             condicoes.join(QStringLiteral(" or ")) + QStringLiteral(") and Empresa like :e order by recno limit 0,1"));
-    q.ParamByName(QStringLiteral("c")) = textoNfv(doc.Cliente);
-    for (int i = 0; i < nomes.size(); ++i) q.ParamByName(QStringLiteral("d%1").arg(i)) = nomes[i];
-    q.ParamByName(QStringLiteral("e")) = EscaparLike(doc.Empresa) + QLatin1Char('%');
-    q.Open();
-    if (q.Eof()) continue;
+    for (int i = 0; i < nomes.size(); ++i) {
+      const QString nome = QStringLiteral("d%1x%2").arg(n).arg(i);
+      condicoes << QStringLiteral("Documento=:") + nome;
+      documentos.append({nome, nomes[i]});
+    }
+    selects << QStringLiteral("(select %1 as parcela,documento,nf,datavencimento,valorprevisto,formapagamento from "
+                              "recpag where Cliente=:c and (")
+                       .arg(n) +
+                   condicoes.join(QStringLiteral(" or ")) +
+                   QStringLiteral(") and Empresa like :e order by recno limit 0,1)");
+  }
+  q.SetSQL(selects.join(QStringLiteral(" union all ")));
+  for (const auto& [nome, valor] : documentos) q.ParamByName(nome) = valor;
+  q.ParamByName(QStringLiteral("c")) = textoNfv(doc.Cliente);
+  q.ParamByName(QStringLiteral("e")) = EscaparLike(doc.Empresa) + QLatin1Char('%');
+  q.Open();
+  std::array<QString, 6> formas;
+  std::array<double, 6> previstos{};
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int n = q.Fields(0).AsInteger();
+    if (n < 1 || n > 6) continue;
     TParcelaNota& p = r[size_t(n - 1)];
     p.Preenchida = true;
     p.Fatura = FaturaParcelaNota(campoNfv(q, QStringLiteral("nf")).trimmed(), campoNfv(q, QStringLiteral("documento")), n);
     if (const auto v = q.FindField(QStringLiteral("datavencimento")); v && !v->IsNull()) p.Vencimento = v->AsDate();
-    double fee = 0;
-    const QString forma = campoNfv(q, QStringLiteral("formapagamento"));
-    if (!forma.trimmed().isEmpty()) {
-      taxa.ParamByName(QStringLiteral("f")) = forma;
-      taxa.Open();
-      if (!taxa.Eof()) fee = valorNfv(taxa, QStringLiteral("administracao"));
-    }
-    p.Valor = ValorParcelaNota(valorNfv(q, QStringLiteral("valorprevisto")), fee);
+    previstos[size_t(n - 1)] = valorNfv(q, QStringLiteral("valorprevisto"));
+    formas[size_t(n - 1)] = campoNfv(q, QStringLiteral("formapagamento"));
   }
+  // Each form's fee as its own "limit 0,1" finds it; a slot without a form has none.
+  std::array<double, 6> taxas{};
+  QStringList selectsTaxa;
+  QList<std::pair<QString, QString>> formasLidas;
+  for (int n = 1; n <= 6; ++n) {
+    if (!r[size_t(n - 1)].Preenchida || formas[size_t(n - 1)].trimmed().isEmpty()) continue;
+    const QString nome = QStringLiteral("f%1").arg(n);
+    selectsTaxa << QStringLiteral("(select %1 as parcela,Administracao from formapag where Descricao=:%2 limit 0,1)")
+                       .arg(n)
+                       .arg(nome);
+    formasLidas.append({nome, formas[size_t(n - 1)]});
+  }
+  if (!selectsTaxa.isEmpty()) {
+    TConsulta taxa(&rede);
+    taxa.SetSQL(selectsTaxa.join(QStringLiteral(" union all ")));
+    for (const auto& [nome, valor] : formasLidas) taxa.ParamByName(nome) = valor;
+    taxa.Open();
+    for (taxa.First(); !taxa.Eof(); taxa.Next()) {
+      const int n = taxa.Fields(0).AsInteger();
+      if (n >= 1 && n <= 6) taxas[size_t(n - 1)] = valorNfv(taxa, QStringLiteral("administracao"));
+    }
+  }
+  for (int n = 1; n <= 6; ++n)
+    if (r[size_t(n - 1)].Preenchida) r[size_t(n - 1)].Valor = ValorParcelaNota(previstos[size_t(n - 1)], taxas[size_t(n - 1)]);
   return r;
 }
 
@@ -241,29 +276,74 @@ void GravarNotaFiscal(const TGravacaoNota& g) {
     const TDocumentoNota& doc = g.Documento;
     if (g.AtualizarContador)
       executar(QStringLiteral("update contador set NumNotaFiscal=:n"), {{"n", DigitosDaNota(g.NumeroNota)}});
-    if (g.GravarNumeroDocumento && doc.Achado)
+    const bool natureza = g.GravarNatureza && doc.Achado;
+    if (g.GravarNumeroDocumento && doc.Achado && natureza)
+      // Number and nature in one statement, each only where the row has none
+      // (the issue date first: it asks the number as it was).
+      executar(QStringLiteral("update ") + doc.Tabela +
+                   QStringLiteral(" set emissao=if(NF is null or NF='',:em,emissao),NF=if(NF is null or NF='',:nf,NF),"
+                                  "natureza=if(natureza is null or natureza='',:c,natureza) where recno=:r"),
+               {{"nf", g.NumeroNota}, {"em", g.Emissao}, {"c", g.Cfop}, {"r", doc.Recno}});
+    else if (g.GravarNumeroDocumento && doc.Achado)
       executar(QStringLiteral("update ") + doc.Tabela +
                    QStringLiteral(" set NF=:nf,emissao=:em where recno=:r and (NF is null or NF='')"),
                {{"nf", g.NumeroNota}, {"em", g.Emissao}, {"r", doc.Recno}});
-    if (g.NumeroNosTitulos && !doc.Numero.isEmpty())
+    else if (natureza)
+      executar(QStringLiteral("update ") + doc.Tabela +
+                   QStringLiteral(" set natureza=:c where recno=:r and (natureza is null or natureza='')"),
+               {{"c", g.Cfop}, {"r", doc.Recno}});
+    // The document's titles of its company take the number; with the titles
+    // read for it, in the same statement.
+    const bool titulosDoDocumento = g.NumeroNosTitulos && !doc.Numero.isEmpty();
+    if (titulosDoDocumento && g.Titulos.empty())
       executar(QStringLiteral("update recpag set nf=:nf where documento like :d and empresa=:e"),
                {{"nf", g.NumeroNota}, {"d", EscaparLike(doc.Numero) + QLatin1Char('%')}, {"e", textoNfv(doc.Empresa)}});
     if (g.TituloDoLivro)
       executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", doc.Numero}});
-    for (const TTituloNota& t : g.Titulos) {
-      const QString novo = g.NumeroNota + SufixoParcelaNota(t.Documento);
-      executar(QStringLiteral("update recpag set nf=:nf where recno=:r"), {{"nf", g.NumeroNota}, {"r", t.Recno}});
-      // Each title's own occurrence rows, each title renamed by its record.
-      if (g.Ocorrencias)
-        executar(QStringLiteral("update ocorreu set documento=:novo where documento=:antigo"),
-                 {{"novo", novo}, {"antigo", t.Documento}});
-      if (g.RenomearTitulos)
-        executar(QStringLiteral("update recpag set documento=:novo where recno=:r"), {{"novo", novo}, {"r", t.Recno}});
+    if (!g.Titulos.empty()) {
+      // The titles by their records in one statement, each renamed to the
+      // number with its own instalment suffix; each title's own occurrence
+      // rows in one more.
+      QStringList recnos, renomes, antigos, ocorrencias;
+      for (size_t i = 0; i < g.Titulos.size(); ++i) {
+        const QString n = QString::number(i), recno = QString::number(g.Titulos[i].Recno);
+        recnos << recno;
+        renomes << QStringLiteral(" when ") + recno + QStringLiteral(" then :novo") + n;
+        antigos << QStringLiteral(":antigo") + n;
+        ocorrencias << QStringLiteral(" when :antigo") + n + QStringLiteral(" then :novo") + n;
+      }
+      // Each title's old document and the number with its instalment suffix.
+      const auto nomes = [&g](TConsulta& q) {
+        for (size_t i = 0; i < g.Titulos.size(); ++i) {
+          const QString& antigo = g.Titulos[i].Documento;
+          q.ParamByName(QStringLiteral("antigo") + QString::number(i)) = antigo;
+          q.ParamByName(QStringLiteral("novo") + QString::number(i)) = g.NumeroNota + SufixoParcelaNota(antigo);
+        }
+      };
+      const QString lidos = QStringLiteral("recno in (") + recnos.join(QLatin1Char(',')) + QLatin1Char(')');
+      TConsulta titulos(&c);
+      titulos.SetSQL(QStringLiteral("update recpag set nf=:nf") +
+                     (g.RenomearTitulos ? QStringLiteral(",documento=case when ") + lidos + QStringLiteral(" then case recno") +
+                                              renomes.join(QString()) + QStringLiteral(" end else documento end")
+                                        : QString()) +
+                     QStringLiteral(" where ") +
+                     (titulosDoDocumento ? QStringLiteral("(documento like :d and empresa=:e) or ") : QString()) + lidos);
+      nomes(titulos);
+      titulos.ParamByName(QStringLiteral("nf")) = g.NumeroNota;
+      if (titulosDoDocumento) {
+        titulos.ParamByName(QStringLiteral("d")) = EscaparLike(doc.Numero) + QLatin1Char('%');
+        titulos.ParamByName(QStringLiteral("e")) = textoNfv(doc.Empresa);
+      }
+      escrita.Executar(titulos);
+      if (g.Ocorrencias) {
+        TConsulta renomeadas(&c);
+        renomeadas.SetSQL(QStringLiteral("update ocorreu set documento=case documento") + ocorrencias.join(QString()) +
+                          QStringLiteral(" end where documento in (") + antigos.join(QLatin1Char(',')) +
+                          QLatin1Char(')'));
+        nomes(renomeadas);
+        escrita.Executar(renomeadas);
+      }
     }
-    if (g.GravarNatureza && doc.Achado)
-      executar(QStringLiteral("update ") + doc.Tabela +
-                   QStringLiteral(" set natureza=:c where recno=:r and (natureza is null or natureza='')"),
-               {{"c", g.Cfop}, {"r", doc.Recno}});
     if (!g.ChaveReimpressao.isEmpty())
       executar(QStringLiteral("insert into nfimp (numero) values (:k)"), {{"k", g.ChaveReimpressao}});
   });

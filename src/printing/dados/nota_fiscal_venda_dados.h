@@ -39,8 +39,7 @@ QString CodigoDaNatureza(TConexao& rede, const QString& descricao);  // empty: n
 QStringList NomesTransportadoras(TConexao& rede);
 QMap<QString, QString> LerTransportadora(TConexao& rede, const QString& nome);
 
-// The scratch lines: the descriptions of `detalhe` and the sums of `total`.
-QStringList DescricoesDetalheNota(TConexao& tmp);
+// The scratch lines: the sums of `total`.
 double SomaDetalheNota(TConexao& tmp);
 struct TServicosNota {
   double ComIss = 0, SemIss = 0, Todos = 0;

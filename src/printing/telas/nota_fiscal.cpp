@@ -244,10 +244,14 @@ TQrNotaFiscal* TQrNotaFiscal::Monta() {
     if (Layout.Vazio) Layout = LerLayoutNotaFiscal(local);
     m_impnf = LerLinhaImpNF(local);
     m_itens.clear();
-    const auto linhas = TestePrint
-                            ? LerItensTrabalhoNota(local, QStringLiteral("tstnf"), QStringLiteral("Descricao"))
-                            : LerItensTrabalhoNota(FormProceda->Tmp, QStringLiteral("detalhe"), QStringLiteral("DETALHADA"));
-    for (const auto& l : linhas) m_itens.push_back(l.Item);
+    if (Itens && !TestePrint) {
+      m_itens = *Itens;
+    } else {
+      const auto linhas = TestePrint
+                              ? LerItensTrabalhoNota(local, QStringLiteral("tstnf"), QStringLiteral("Descricao"))
+                              : LerItensTrabalhoNota(FormProceda->Tmp, QStringLiteral("detalhe"), QStringLiteral("DETALHADA"));
+      for (const auto& l : linhas) m_itens.push_back(l.Item);
+    }
     m_servicos.clear();
     if (Layout.Ligado(QStringLiteral("ImprimeServico")))
       for (const auto& l : LerServicosNota(FormProceda->Tmp)) m_servicos.push_back(l.Item);

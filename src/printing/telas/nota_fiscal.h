@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/impressora_relatorio.h"
@@ -45,6 +46,9 @@ public:
   void ConfigNota();
 
   TLayoutNotaFiscal Layout;
+  // The work table's lines when the caller read them already for this print
+  // (`Monta` reads them otherwise).
+  std::optional<std::vector<TItemNota>> Itens;
   const TLayoutRelatorio& LayoutRelatorio() const { return m_relatorio; }
 
   int PrepararPaginas(QPainter& pintor) override;

@@ -703,7 +703,7 @@ void TNotaFiscalVenda::preencherImpNota(bool servico, QMap<QString, QVariant>& l
   (void)servico;
 }
 
-int TNotaFiscalVenda::estimarPaginas(const TLayoutNotaFiscal& layout) const {
+int TNotaFiscalVenda::estimarPaginas(const TLayoutNotaFiscal& layout, const QStringList& descricoes) const {
   // The descriptions wrapped as the invoice prints them: the layout's font,
   // the description column's width.
   QTextDocument memo;
@@ -715,7 +715,7 @@ int TNotaFiscalVenda::estimarPaginas(const TLayoutNotaFiscal& layout) const {
   memo.setDefaultFont(fonte);
   memo.setTextWidth(std::max(1, layout.Inteiro(QStringLiteral("CDEWidth"))));
   int linhas = 0;
-  for (const QString& d : DescricoesDetalheNota(FormProceda->Tmp)) {
+  for (const QString& d : descricoes) {
     if (d.isEmpty()) continue;
     memo.setPlainText(d);
     (void)memo.size();
@@ -731,6 +731,7 @@ void TNotaFiscalVenda::PreviewFiscalClick(const QString& modo) {
   bool registrar = false;
   QString contador, chave;
   TLayoutNotaFiscal layout;
+  std::vector<TItemNota> itens;
   try {
     if (!checarCliente() || !checarNumero()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -771,8 +772,15 @@ void TNotaFiscalVenda::PreviewFiscalClick(const QString& modo) {
     GravarDadosNota(p.VarnelLocal, cabecalho());
     p.NumeroNota.Text = numero;
     if (!servico) {
+      // The lines read once: for the page estimate and for the print.
+      QStringList descricoes;
+      for (const TLinhaTrabalhoNota& l :
+           LerItensTrabalhoNota(p.Tmp, QStringLiteral("detalhe"), QStringLiteral("DETALHADA"))) {
+        descricoes << l.Item.Descricao;
+        itens.push_back(l.Item);
+      }
       p.NotaInicio.Text = p.NotaFim.Text = QStringLiteral("0");
-      if (const int paginas = estimarPaginas(layout); paginas > 0) p.NotaFim.Text = QString::number(paginas);
+      if (const int paginas = estimarPaginas(layout, descricoes); paginas > 0) p.NotaFim.Text = QString::number(paginas);
     }
     preencherImpNota(servico, linha);
     GravarImpNota(p.VarnelLocal, linha);
@@ -801,6 +809,7 @@ void TNotaFiscalVenda::PreviewFiscalClick(const QString& modo) {
   } else {
     FormProdutos = new TQrNotaFiscal(this);
     FormProdutos->Layout = layout;
+    FormProdutos->Itens = std::move(itens);
     FormProdutos->QrDtSE = dtse;
     FormProdutos->QrHrSE = hrse;
     FormProdutos->InverterIcms = CkInverta->isChecked();

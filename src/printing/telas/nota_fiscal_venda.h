@@ -98,7 +98,7 @@ private:
   bool checarSequencia(bool& registrar, QString& contador);
   bool lerParte(bool servico, QMap<QString, QVariant>& linha);
   void preencherImpNota(bool servico, QMap<QString, QVariant>& linha);
-  int estimarPaginas(const TLayoutNotaFiscal& layout) const;
+  int estimarPaginas(const TLayoutNotaFiscal& layout, const QStringList& descricoes) const;
   QString m_frete = QStringLiteral("1");
 };
 
