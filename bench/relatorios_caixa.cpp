@@ -21,12 +21,14 @@
 // The floor neither runs the report's rules over the rows (it writes the
 // rows they made) nor orders them: it is lower than any path can be.
 // Goals: within 1.5x of the floor, and statements within the floor's plus
-// (the closing, with or without its pages, 2):
+// (the closing, with or without its pages, 3):
 //   1 the work table's widths read as the printout's rows are made from what
 //     was written, not read back;
 //   1 the rows of the codes with a payment text read back in the server's
 //     order (the server's collation orders them);
-// (the statement, 1): its rows read back to be laid out.
+//   1 the server's clock, which the hub reads for its event rows now and
+//     then: in a path's round and not in its floor's;
+// (the statement, 2): its rows read back to be laid out, and the clock.
 // Each figure starts once the server has purged what the previous one
 // deleted.
 #include <QCheckBox>
@@ -527,9 +529,9 @@ void RelatoriosDeCaixa(benchmark::State& state) {
           });
     state.counters["linhas_demonstrativo"] = double(demonstradas.size());
     state.SetIterationTime(fechamento.Caminho() + demonstrativo.Caminho());
-    fechamento.Relatar(state, 1.5, fechamento.ComandosPiso() + 2, "fechamento_");
-    soLinhas.Relatar(state, 1.5, soLinhas.ComandosPiso() + 2, "fechamento_linhas_");
-    demonstrativo.Relatar(state, 1.5, demonstrativo.ComandosPiso() + 1, "demonstrativo_");
+    fechamento.Relatar(state, 1.5, fechamento.ComandosPiso() + 3, "fechamento_");
+    soLinhas.Relatar(state, 1.5, soLinhas.ComandosPiso() + 3, "fechamento_linhas_");
+    demonstrativo.Relatar(state, 1.5, demonstrativo.ComandosPiso() + 2, "demonstrativo_");
   }
 }
 
