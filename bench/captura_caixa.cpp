@@ -1,8 +1,24 @@
 // A counter pre-sale of 50 lines captured at the register in the PAF
 // edition on the emulated printer (no waits), every line posted and sold on
-// the coupon, next to the same 50 codes keyed into the entry field in the
-// same run. Per run: the capture's time, the keying's time and their ratio
-// (the goal is a capture no slower than 1.2 times the keying).
+// the coupon, next to its floor in the same run, in turns. The path's figure
+// leaves out what the emulated printer spent on its commands (the device's
+// time, not the program's).
+//
+// The floor is the necessary work written bare: the pre-sale's lines read
+// with their products in one statement, the pre-sale reserved for this
+// register (one insert keyed by the document), the event row of the
+// capture, the lines' item rows written in one multi-row insert before the
+// printer sells any (a coupon cannot be taken back) and each row marked sold
+// once the printer took its line; 4 statements and one a line; and the 50
+// lines drawn into a grid of the register's columns, each alone as the
+// screen follows it down (bench/piso_venda.h). Goals: within 1.5x of that
+// floor, and the floor's statements a line plus, per capture: the look for
+// a pending pre-sale, the list the capture window opens, the reservation's
+// owner read back (two registers inserting at once: one row stays), and the
+// sale's header row written (4 statements, 0.08 a line).
+//
+// Second figure: the same 50 codes keyed into the entry field
+// ("digitacao_"), the capture no slower than 1.2 times the keying.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -10,6 +26,7 @@
 
 #include "bench_servidor.h"
 #include "ecf_bench.h"
+#include "piso_venda.h"
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
@@ -68,6 +85,40 @@ void preVendaCaptura(const QStringList& codigos) {
                                        "values ('LOJA','PV0000000001','03','CONSUMIDOR','JOAO',100,curdate())"));
 }
 
+// The floor's statements (see above), on the hub's connections; the rows
+// it wrote are taken out afterwards, not timed.
+void pisoCaptura(const QStringList& codigos) {
+  TFormProceda& p = *FormProceda;
+  TConsulta linhas(&p.VarnelRede);
+  linhas.SetSQL(QStringLiteral("select t.*,e.saldo,e.tipoproduto as tipo_estoque from ittrans t left join estoque e "
+                               "on e.codigo=t.codigo and e.empresa=t.empresa where t.empresa='LOJA' and "
+                               "t.numero='PV0000000001' order by t.recno"));
+  linhas.Open();
+  p.VarnelRede.Executar(QStringLiteral("insert ignore into capturacaixa (Chave,Tabela,Empresa,Numero,Maquina) values "
+                                       "('transito/LOJA/PV0000000001','transito','LOJA','PV0000000001','01')"));
+  p.RegistraLog(QStringLiteral("Capturar Balcão"), QStringLiteral("ORÇAMENTO NÚMERO = PV0000000001"));
+  QByteArray itens = "insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,total,tipo,imprimiu,empresa,"
+                     "vendedor) values ";
+  for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+    itens += itens.endsWith(')') ? ",(" : "(";
+    AnexarTextoSql(itens, linhas.FieldByName(QStringLiteral("codigo")).AsString());
+    for (const char* c : {"descricao", "unidade"}) {
+      itens += ',';
+      AnexarTextoSql(itens, linhas.FieldByName(QString::fromLatin1(c)).AsString());
+    }
+    for (const char* c : {"precovenda", "qtde", "total"}) {
+      itens += ',';
+      AnexarLiteralSql(itens, linhas.FieldByName(QString::fromLatin1(c)).AsFloat());
+    }
+    itens += ",'C','','LOJA','JOAO')";
+  }
+  p.VarnelLocal.ExecutarLatin1(itens);
+  const qint64 primeiro = qint64(p.VarnelLocal.LastInsertId());
+  for (int i = 0; i < codigos.size(); ++i)
+    p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("update itbalcao set imprimiu='*' where recno=") +
+                                 QByteArray::number(primeiro + i));
+}
+
 void CapturaDePreVenda(benchmark::State& state) {
   TFormProceda& p = *FormProceda;
   const QString modelo = QStringLiteral("Bematech - MP4000 TH FI");
@@ -94,9 +145,10 @@ void CapturaDePreVenda(benchmark::State& state) {
   const auto lancados = [&] {
     return p.ValorSql(QStringLiteral("select count(*) from itbalcao"), &p.VarnelLocal).toInt();
   };
-  // The floor: the same codes typed at the register one by one.
-  TParPiso par;
-  double comandosCaptura = 0, comandosDigitacao = 0;
+  // The floor's grid, of the register's columns.
+  TGradePiso grade(*caixa->DbgVenda);
+  TParPiso par, digitacao;
+  double comandosCaptura = 0, comandosDigitacao = 0, comandosPiso = 0, impressora = 0;
   for (auto _ : state) {
     state.PauseTiming();
     limpar();
@@ -104,9 +156,11 @@ void CapturaDePreVenda(benchmark::State& state) {
     // Unattended: the capture window captures the pre-sale as it opens.
     caixa->CapIntegraCupom->setText(QStringLiteral("1"));
     state.ResumeTiming();
-    qint64 antes = ComandosRecebidos(p.VarnelRede);
-    const double captura = MedirSegundos([&] { caixa->CapturarBalcaoClick(); });
-    comandosCaptura = double(ComandosRecebidos(p.VarnelRede) - antes - 1) / kLinhasCaptura;
+    double captura = 0;
+    const double emuladorAntes = EcfEmulada().SegundosEmComandos;
+    comandosCaptura = ComandosDaEtapa(p.VarnelRede, [&] { caixa->CapturarBalcaoClick(); }, &captura) / kLinhasCaptura;
+    impressora = EcfEmulada().SegundosEmComandos - emuladorAntes;
+    captura -= impressora;
     state.PauseTiming();
     caixa->CapIntegraCupom->setText(QStringLiteral("0"));
     if (lancados() != kLinhasCaptura) {
@@ -114,23 +168,41 @@ void CapturaDePreVenda(benchmark::State& state) {
       break;
     }
     limpar();
-    antes = ComandosRecebidos(p.VarnelRede);
-    const double digitacao = MedirSegundos([&] {
-      for (const QString& c : codigos) caixa->LancarTexto(c);
-    });
-    comandosDigitacao = double(ComandosRecebidos(p.VarnelRede) - antes - 1) / kLinhasCaptura;
+    double digitada = 0;
+    comandosDigitacao = ComandosDaEtapa(
+                            p.VarnelRede, [&] {
+                              for (const QString& c : codigos) caixa->LancarTexto(c);
+                            },
+                            &digitada) /
+                        kLinhasCaptura;
     if (lancados() != kLinhasCaptura) {
       state.SkipWithError("not every code was keyed");
       break;
     }
+    limpar();
+    p.VarnelRede.Executar(QStringLiteral("delete from capturacaixa"));
+    double piso = 0;
+    comandosPiso = ComandosDaEtapa(p.VarnelRede, [&] { pisoCaptura(codigos); }, &piso) / kLinhasCaptura;
+    if (lancados() != kLinhasCaptura) {
+      state.SkipWithError("the floor did not write every line");
+      break;
+    }
+    piso += grade.Desenhar(kLinhasCaptura);
+    p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
+    p.VarnelRede.Executar(QStringLiteral("delete from capturacaixa"));
     state.ResumeTiming();
-    par.Adicionar(captura, digitacao);
+    par.Adicionar(captura, piso);
+    digitacao.Adicionar(captura, digitada);
     state.SetIterationTime(captura);
   }
   par.Relatar(state);
-  // The statements a line sent, captured and keyed.
-  state.counters["comandos_por_linha"] = comandosCaptura;
+  RelatarMetas(state, 1.5, comandosPiso + 4.0 / kLinhasCaptura, comandosCaptura, comandosPiso);
+  // The capture against the same codes keyed, and the statements a line
+  // sent keyed.
+  digitacao.Relatar(state, "digitacao_");
+  state.counters["digitacao_meta_x_piso"] = 1.2;
   state.counters["comandos_digitacao_por_linha"] = comandosDigitacao;
+  state.counters["ms_impressora"] = impressora * 1000;
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GrImpFiscal = nullptr;

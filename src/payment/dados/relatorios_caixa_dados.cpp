@@ -322,7 +322,26 @@ void gravarEmLotesRelCaixa(TConexao& tmp, const char* cabecalho, size_t n,
 
 }  // namespace
 
+namespace {
+void gravarFimDiaRelCaixa(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas);
+}  // namespace
+
 void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas) {
+  // The table is not looked for first: a scratch database that lacks it
+  // (a new terminal) gets it from its declaration, and the rows are written
+  // again.
+  try {
+    gravarFimDiaRelCaixa(tmp, linhas);
+  } catch (const ErroBanco& e) {
+    if (e.Codigo != CodigoErro::TabelaInexistente || !NucleoDados) throw;
+    NucleoDados->RecriarTabela(QStringLiteral("tmp\\fimdia"), nullptr);
+    gravarFimDiaRelCaixa(tmp, linhas);
+  }
+}
+
+namespace {
+
+void gravarFimDiaRelCaixa(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas) {
   ReescreverTrabalho(tmp, QStringLiteral("fimdia"), [&] {
     TCargaTrabalho carga(QStringLiteral("fimdia"),
                          QStringLiteral("Tipo,Forma,Numero,Cliente,Vendedor,CupomFiscal,Codigo,Descricao,"
@@ -347,6 +366,8 @@ void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>
     carga.Enviar(tmp);
   });
 }
+
+}  // namespace
 
 namespace {
 

@@ -50,7 +50,8 @@ private:
 
 // Empties `fimdia` and writes the rows in that order (recno ascending), in
 // one transaction on the scratch database; a failed write leaves the table
-// empty (`ReescreverTrabalho`).
+// empty (`ReescreverTrabalho`). A scratch database without the table gets it
+// from its declaration first.
 void GravarFimDia(TConexao& tmp, const std::vector<RelatorioCaixa::TLinhaFimDia>& linhas);
 // The rows just written by `GravarFimDia`, as the table holds them and in
 // the order "order by Tipo,Forma,Recno" reads them: each text in Latin-1

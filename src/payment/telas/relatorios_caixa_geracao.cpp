@@ -97,7 +97,7 @@ void TCaixaGeralRelatorio::GerarFechamentoCaixa(const QString& empresa, const QS
   const QDate dataFim = dataRelCaixa(fim).value_or(QDate());
   std::vector<RelatorioCaixa::TLinhaFimDia> gravadas;
   try {
-    p.LimparTabela(QStringLiteral("fimdia"), QStringLiteral("tmp"));
+    // The work table is emptied by the write of its new rows.
     TRelatoriosCaixaDados dados(p.VarnelRede);
     andamento(1, 0, -1);
     const auto momento = [porHora](const QString& t, const QDate& d) {
@@ -176,7 +176,6 @@ void TCaixaGeralRelatorio::GerarDemonstrativoVenda(const QString& empresa, const
   regras.Moeda = p.Moeda.Text;
   regras.Decimais = RotinasNumero::DecimaisConfigurados();
   try {
-    p.LimparTabela(QStringLiteral("fimdia"), QStringLiteral("tmp"));
     TRelatoriosCaixaDados dados(p.VarnelRede);
     const auto caixaLida = dados.CaixaPeriodo(filtro);
     andamento(-1, int(caixaLida.size()), int(caixaLida.size()));

@@ -14,10 +14,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "payment/dados/relatorios_caixa_dados.h"
 #include "payment/teste_pagamento.h"
+#include "platform/sonda_banco.h"
 #include "payment/telas/caixa_geral_relatorio.h"
 #include "payment/telas/relatorios_caixa_impressos.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -59,6 +61,7 @@ protected:
     Proceda->AoRegistrarEvento = nullptr;
     DefinirRoteiroModal(nullptr);
     ImprimeAmarelo = false;
+    Tabelas.reset();
     TesteComImpressoraArquivo::TearDown();
   }
   QString V(const QString& sql) { return Valor(sql, Nome()); }
@@ -67,6 +70,19 @@ protected:
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   QString T(const QString& sql) { return Valor(sql, Nome() + "tmp"); }
+  // The tables the closing reads, their declarations kept for the test
+  // (a work table missing is made from them).
+  void CriarTabelasFechamento() {
+    Tabelas = std::make_unique<TGenericoDb>();
+    Tabelas->CriaCaixa();
+    Tabelas->CriaVenda();
+    Tabelas->CriaVendaDet();
+    Tabelas->CriaOs();
+    Tabelas->CriaOsDet();
+    Tabelas->CriaRecPag();
+    Tabelas->CriaEstoque();
+  }
+  std::unique_ptr<TGenericoDb> Tabelas;
   // A cash row of 01/03/2024 (12:00 unless given).
   void Caixa(const QString& forma, const QString& vendedor, double valor, const QString& cliente = "Integrax",
              const QString& operador = "ANA", const QString& caixa = "01", const QString& documento = "D",
@@ -180,14 +196,7 @@ TEST_F(RelatorioDeCaixa, DialogoTeclasEDatas) {
 }
 
 TEST_F(RelatorioDeCaixa, FechamentoDoDialogoAteAsPaginas) {
-  TGenericoDb db;
-  db.CriaCaixa();
-  db.CriaVenda();
-  db.CriaVendaDet();
-  db.CriaOs();
-  db.CriaOsDet();
-  db.CriaRecPag();
-  db.CriaEstoque();
+  CriarTabelasFechamento();
   // Read by date (or date and time) and document.
   Caixa("DINHEIRO", "JOAO", 999, "MARIA", "ANA", "01", "D0", "09:00:00");  // before the hour of option 2
   Caixa(" CAIXA INICIAL", "DINHEIRO", 100, "Integrax", "ANA", "01", "D1");
@@ -424,6 +433,66 @@ TEST_F(RelatorioDeCaixa, DemonstrativoComUsuarioOculto) {
   EXPECT_TRUE(impresso.contains("Numero Pendencias = 000001" + QString(43, ' ') + "     45,00"));
   EXPECT_TRUE(impresso.contains("Numero de Vendas = 000001" + QString(19, ' ') + "    100,00-10,00%  10,00-     90,00"));
   EXPECT_EQ(T("select count(*) from fimdia where tipo='7' and totalizador like 'VN-00000002/24%'"), "1");
+}
+
+// The closing and the statement send the same statements whatever the rows:
+// the event row (and the server's clock when the hub reads it), the
+// period's reads once each, the work table emptied and filled by one write
+// (never emptied again before the reads), the closing's widths, the
+// statement's rows read back.
+// A scratch database without the work table (a new terminal) gets it as the
+// report writes, the report shown all the same.
+TEST_F(RelatorioDeCaixa, ComandosDosRelatoriosNaoCrescemComAsLinhas) {
+  CriarTabelasFechamento();
+  struct Caso {
+    const char* Nome;
+    QRadioButton* TCaixaGeralRelatorio::*Opcao;
+    int Comandos;
+  };
+  const Caso casos[] = {{"fechamento", &TCaixaGeralRelatorio::CkCaixaTela, 8},
+                        {"demonstrativo", &TCaixaGeralRelatorio::CkDemonstrativoVenda, 8}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    auto d = Dialogo();
+    d->DataInicioSangria->setText("01/03/2024");
+    d->DataFimSangria->setText("01/03/2024");
+    (d.get()->*c.Opcao)->click();
+    d->CkVendas->setChecked(true);
+    d->CkProdutos->setChecked(true);
+    Sql("drop table if exists fimdia", Nome() + "tmp");
+    for (int linhas : {3, 60}) {
+      SCOPED_TRACE(linhas);
+      Sql("delete from caixa", Nome());
+      Sql("delete from venda", Nome());
+      Sql("delete from vendadet", Nome());
+      for (int i = 0; i < linhas; ++i) {
+        Caixa(i % 2 ? "DINHEIRO" : "CHEQUE", "JOAO", 10 + i, "MARIA", "ANA", "01", QStringLiteral("D%1").arg(i));
+        Sql(QStringLiteral("insert into venda (empresa,numero,tipo,data,cliente,vendedor,operador,total,descontototal,"
+                           "maquina) values ('MATRIZ','VN-%1/24','1','2024-03-01','MARIA','JOAO','ANA',10,0,'01')")
+                .arg(i, 8, 10, QLatin1Char('0')),
+            Nome());
+        Sql(QStringLiteral("insert into vendadet (empresa,numero,tipo,codigo,descricao,qtde,precovenda,vldesconto,"
+                           "total,maquina) values ('MATRIZ','VN-%1/24','1','P1','PAO',1,10,0,10,'01')")
+                .arg(i, 8, 10, QLatin1Char('0')),
+            Nome());
+      }
+      // Once to meet the work table as the terminal finds it, then counted.
+      const int previas = Previas;
+      d->SangriaSigaClick();
+      ASSERT_EQ(Previas, previas + 1) << Roteiro.Textos().toStdString();
+      QStringList enviados;
+      SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) {
+        enviados << QString::fromLatin1(sql.left(80));
+      };
+      d->SangriaSigaClick();
+      SondaDoBanco().AoEnviar = nullptr;
+      ASSERT_EQ(Previas, previas + 2) << Roteiro.Textos().toStdString();
+      EXPECT_LE(enviados.size(), c.Comandos) << enviados.join('\n').toStdString();
+      EXPECT_EQ(enviados.filter(QRegularExpression("^delete from fimdia")).size(), 1)
+          << enviados.join('\n').toStdString();
+      EXPECT_GT(T("select count(*) from fimdia").toInt(), 0);
+    }
+  }
 }
 
 TEST_F(RelatorioDeCaixa, RecebimentosPorForma) {
