@@ -14,10 +14,10 @@
 //   one update (none left: a number drawn from the counter, its value the
 //   statement's answer, and the header written), the table claimed while it
 //   is free (6 statements for a new number). Goals: within 1.5x, 8
-//   statements (the floor's, the table read before the write for the
-//   screen's checks, and the number drawn looked for among the sales). The
-//   same statements replayed bare are the second figure; the emptied
-//   header found by the index on kind and plate (`TipoPlaca`).
+//   statements (the floor's, the table read and held in the write for its
+//   sale, default waiter and pre-bill, and the header read for the
+//   screen). The same statements replayed bare are the second figure; the
+//   emptied header found by the index on kind and plate (`TipoPlaca`).
 // - MesasDoFastFood: the fast-food panel's table list on its "Mesas" page
 //   (`MontaMesaFast`, the refresh timer's quiet rebuild) against the same
 //   necessary work over the panel's list. Goals: within 1.5x, 1 statement.

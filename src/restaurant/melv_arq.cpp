@@ -71,7 +71,7 @@ TMelvoraDb::TMelvoraDb(TFormProceda& p)
   // Counted by the after-save step's read of the sale's sums.
   VendaDet.ContagemDepoisDeGravar = true;
   Numerar = [this](const QString& empresa, const QString& tipo) {
-    return m_p.ProximoNumero(empresa, tipo, QStringLiteral("venda"));
+    return m_p.ProximoNumero(empresa, tipo, QString());
   };
   instalarRegras();
   CaixaDbCreate();

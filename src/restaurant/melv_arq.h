@@ -84,7 +84,8 @@ public:
   // The clock of the writes (the server's by default).
   std::function<QDateTime()> Relogio;
   // The document numbers of the writes: the next number of a kind for a
-  // company (the hub's counters by default; empty when none was drawn).
+  // company (the hub's counters by default; empty when none was drawn),
+  // not looked for among the documents: the header's insert checks it.
   std::function<QString(const QString& empresa, const QString& tipo)> Numerar;
 
   TImpressoesMelvora Impressoes;

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "platform/antes_do_comando.h"
+#include "platform/sonda_banco.h"
 #include "support/painel_mensageiro_teste.h"
 
 namespace {
@@ -153,6 +154,53 @@ TEST_F(SalaoRestaurante, VendaDaMesaLivreECabecalhoReusado) {
   EXPECT_EQ(V("select concat_ws('|',placa,data,frete) from venda where numero='VN-00000077/25'"),
             "Mesa 008|2025-03-14|4.0000");
   EXPECT_EQ(V("select count(*) from venda"), "2");
+}
+
+// A free table's sale opened sends what the write needs: in one
+// transaction the table read and held, the emptied header looked for (and
+// claimed), or else a number drawn and its header written while no sale
+// holds that number, and the table claimed while it is free; then the
+// header and items read for the screen. A number a sale holds already is
+// passed over for the next. 11 statements for a new number when the screen
+// read the table before the write and the number drawn was looked for
+// among the sales first, 10 for an emptied header looked for item by item.
+TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
+  TRestaurante* r = Abrir();
+  const struct {
+    const char* mesa;
+    const char* antes;  // the rows as they stand before ("%1": the counter's year)
+    const char* numero;
+    int cabecalhos;  // headers more than before
+    int comandos;
+  } casos[] = {
+      {"007", "update contador set venda=500", "VN-00000501/%1", 1, 9},
+      {"008", "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000077/25','1','','','2025-03-10')",
+       "VN-00000077/25", 0, 8},
+      {"009", "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000502/%1','1','','Mesa 090','2025-03-10')",
+       "VN-00000503/%1", 1, 11},
+  };
+  const auto comAno = [this](const char* texto) {
+    return QString::fromLatin1(texto).replace("%1", Proceda->DataDisplay.Text.right(2));
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mesa);
+    Rede(comAno(c.antes));
+    const int vendas = V("select count(*) from venda").toInt();
+    r->SetaMesaPerifericaNovo(QString::fromLatin1(c.mesa));
+    r->DefinirDbPessoas("3");
+    SondaDoBanco() = SondaBanco{};
+    const QString n = r->CriaVenda();
+    const qint64 comandos = SondaDoBanco().Comandos;
+    EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(n, comAno(c.numero));
+    EXPECT_EQ(r->NumeroVendaAtual(), n);
+    EXPECT_EQ(Mesa(c.mesa, "situacao,numerovenda"), "F|" + n);
+    EXPECT_EQ(V("select count(*) from venda").toInt(), vendas + c.cabecalhos);
+    EXPECT_EQ(V("select concat_ws('|',tipo,placa,frete,cliente,operador,observacao,data) from venda where numero='" +
+                n + "'"),
+              QStringLiteral("1|Mesa %1|3.0000|CONSUMIDOR|ANA|Entrada:[14/03/2025 12:30:00]|2025-03-14").arg(c.mesa));
+    EXPECT_LE(comandos, c.comandos);
+  }
 }
 
 TEST_F(SalaoRestaurante, PreContaPessoasENumeros) {

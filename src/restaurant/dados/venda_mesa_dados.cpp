@@ -19,6 +19,15 @@ using ValoresMesa = std::vector<std::pair<QString, QVariant>>;
 QString textoMesa(const TConsulta& q, const char* nome) { return TextoDaConsulta(q, nome); }
 double numeroMesa(const TConsulta& q, const char* nome) { return NumeroDaConsulta(q, nome); }
 
+// The columns of an insert, their `:v_` markers and the values bound to them.
+void colunasInseridas(const ValoresMesa& campos, QStringList& nomes, QStringList& marcas, ValoresMesa& valores) {
+  for (const auto& [nome, valor] : campos) {
+    nomes << nome;
+    marcas << QStringLiteral(":v_") + nome;
+    valores.emplace_back(QStringLiteral("v_") + nome, valor);
+  }
+}
+
 // The conflict a whole write runs again for.
 [[noreturn]] void conflitoMesa(const QString& texto) { throw ErroBanco(texto, 1213); }
 
@@ -55,14 +64,12 @@ std::pair<std::optional<TMesaLida>, std::optional<TMesaLida>> TVendaMesaDados::l
   return {o, d};
 }
 
-void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
-                                           const QString& cliente, const QString& garcom, const QVariant& pessoas,
-                                           bool comEcf) {
+ValoresMesa TVendaMesaDados::camposCabecalhoMesa(const QString& empresa, const QString& mesa, const QString& cliente,
+                                                 const QString& garcom, const QVariant& pessoas, bool comEcf) {
   ValoresMesa campos = {{QStringLiteral("empresa"), empresa},
                         {QStringLiteral("operador"), m_ctx.Operador},
                         {QStringLiteral("tipo"), QStringLiteral("1")},
                         {QStringLiteral("data"), m_ctx.Hoje()},
-                        {QStringLiteral("numero"), numero},
                         {QStringLiteral("placa"), RegrasMelvora::PlacaMesa(mesa)},
                         {QStringLiteral("cliente"), cliente},
                         {QStringLiteral("vendedor"), garcom}};
@@ -75,7 +82,49 @@ void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString
                                         {"Modelo_Ecf", &m_ctx.ModeloEcf}})
       campos.emplace_back(QLatin1String(coluna), *valor);
   campos.emplace_back(QStringLiteral("observacao"), RegrasMelvora::CarimboEntrada(m_ctx.DataHora()));
+  return campos;
+}
+
+void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
+                                           const QString& cliente, const QString& garcom, const QVariant& pessoas,
+                                           bool comEcf) {
+  ValoresMesa campos = camposCabecalhoMesa(empresa, mesa, cliente, garcom, pessoas, comEcf);
+  campos.emplace_back(QStringLiteral("numero"), numero);
   inserir(QStringLiteral("venda"), campos);
+}
+
+QString TVendaMesaDados::inserirCabecalhoNumerado(const QString& empresa, const QString& mesa, const QString& cliente,
+                                                  const QString& garcom, const QVariant& pessoas, bool comEcf) {
+  qint64 recno = 0;
+  return inserirVendaNumerada(empresa, camposCabecalhoMesa(empresa, mesa, cliente, garcom, pessoas, comEcf), recno);
+}
+
+QString TVendaMesaDados::inserirVendaNumerada(const QString& empresa, const ValoresMesa& campos, qint64& recno) {
+  QStringList nomes, marcas;
+  ValoresMesa valores;
+  colunasInseridas(campos, nomes, marcas, valores);
+  // The look-up the counter would make, in the insert itself.
+  const QString sql = QStringLiteral("insert into venda (") + nomes.join(QLatin1Char(',')) +
+                      QStringLiteral(",numero) select ") + marcas.join(QLatin1Char(',')) +
+                      QStringLiteral(",:numero_novo from dual where not exists (select 1 from venda where "
+                                     "numero=:numero_novo") +
+                      (empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=:empresa_numero")) +
+                      QStringLiteral(")");
+  valores.emplace_back(QStringLiteral("empresa_numero"), empresa);
+  valores.emplace_back(QStringLiteral("numero_novo"), QString());
+  QString anterior;
+  for (;;) {
+    const QString n = numero(empresa, QStringLiteral("VN"));
+    // A counter giving back a number it gave is not advancing.
+    if (n == anterior)
+      throw ErroBanco(QStringLiteral("Não foi possível obter o número do documento VN, nada foi gravado !!!"));
+    anterior = n;
+    valores.back().second = n;
+    if (Executar(sql, valores, TCarimboFiscal::Inseridos(QStringLiteral("venda"))) == 1) {
+      recno = qint64(m_escrita.UltimoId());
+      return n;
+    }
+  }
 }
 
 QString TContextoMelvora::DataHora() const { return Agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
@@ -102,11 +151,7 @@ TConsulta TVendaMesaDados::Abrir(const QString& sql, const ValoresMesa& valores)
 qint64 TVendaMesaDados::inserir(const QString& tabela, const ValoresMesa& campos) {
   QStringList nomes, marcas;
   ValoresMesa valores;
-  for (const auto& [nome, valor] : campos) {
-    nomes << nome;
-    marcas << QStringLiteral(":v_") + nome;
-    valores.emplace_back(QStringLiteral("v_") + nome, valor);
-  }
+  colunasInseridas(campos, nomes, marcas, valores);
   Executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + nomes.join(QLatin1Char(',')) +
                QStringLiteral(") values (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
            valores, TCarimboFiscal::Inseridos(tabela));
@@ -124,21 +169,17 @@ QString TVendaMesaDados::numero(const QString& empresa, const QString& tipo) {
 
 QString TVendaMesaDados::tomarCabecalhoVazio(const QString& empresa, const ValoresMesa& novos, qint64& recno) {
   recno = 0;
-  TConsulta candidatas = Abrir(QStringLiteral("select recno,numero,empresa,data from venda where tipo='1' and "
-                                              "(placa='' or placa is null) and coalesce(empresa,'')=:e order by recno"),
-                               {{QStringLiteral("e"), empresa}});
+  TConsulta candidatas = Abrir(
+      QStringLiteral("select v.recno,v.numero from venda v where v.tipo='1' and (v.placa='' or v.placa is null) and "
+                     "coalesce(v.empresa,'')=:e and not exists (select 1 from vendadet d where "
+                     "d.numero=coalesce(v.numero,'') and d.empresa=coalesce(v.empresa,'') and d.data=v.data) "
+                     "order by v.recno"),
+      {{QStringLiteral("e"), empresa}});
   QStringList colunas;
   ValoresMesa valores = novos;
   for (const auto& [nome, valor] : novos) colunas << nome + QStringLiteral("=:") + nome;
   for (; !candidatas.Eof(); candidatas.Next()) {
     const qint64 r = candidatas.FieldByName(QStringLiteral("recno")).AsInteger();
-    const bool temItem = !Abrir(QStringLiteral("select recno from vendadet where numero=:n and empresa=:e and "
-                                               "data=:d limit 0,1"),
-                                {{QStringLiteral("n"), textoMesa(candidatas, "numero")},
-                                 {QStringLiteral("e"), textoMesa(candidatas, "empresa")},
-                                 {QStringLiteral("d"), candidatas.FieldByName(QStringLiteral("data")).AsDate()}})
-                                .IsEmpty();
-    if (temItem) continue;
     // Claimed by its empty plate: a header another device took meanwhile
     // is passed over.
     ValoresMesa comRecno = valores;
@@ -277,17 +318,16 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
                                       recnoVenda);
   }
   if (recnoVenda == 0) {
-    numeroVenda = numero(empresa, QStringLiteral("VN"));
-    recnoVenda = inserir(QStringLiteral("venda"), {{QStringLiteral("maquina"), p.Maquina},
+    numeroVenda = inserirVendaNumerada(empresa, {{QStringLiteral("maquina"), p.Maquina},
                                                    {QStringLiteral("operador"), m_ctx.Operador},
                                                    {QStringLiteral("tipo"), QStringLiteral("1")},
-                                                   {QStringLiteral("numero"), numeroVenda},
                                                    {QStringLiteral("empresa"), empresa},
                                                    {QStringLiteral("data"), m_ctx.Hoje()},
                                                    {QStringLiteral("placa"), placa},
                                                    {QStringLiteral("cliente"), m_ctx.ClientePadrao},
                                                    {QStringLiteral("vendedor"), p.Garcom},
-                                                   {QStringLiteral("observacao"), entrada}});
+                                                   {QStringLiteral("observacao"), entrada}},
+                                       recnoVenda);
   }
   // The table occupied by this sale, while it still holds what was read.
   ocuparMesa(mesa.FieldByName(QStringLiteral("recno")).AsInteger(), p.Mesa, vendaDaMesa, numeroVenda,

@@ -100,6 +100,9 @@ struct TVendaAberta {
   QString Numero;
   // Nothing written: the people are required and none were typed.
   bool SemPessoas = false;
+  // Nothing written: the table is in pre-bill (`Numero` its sale); the
+  // operator is asked before it is made active again.
+  bool EmPreConta = false;
 };
 
 // What the terminal pre-bill wrote: the 3-digit table, the sale, its total.
@@ -253,7 +256,8 @@ public:
   // has one (its people stored), else an emptied header of the company
   // taken over, else a new "VN" number; the table held until the write
   // ends, claimed while it has no sale, and marked open ("F", opening time,
-  // waiter). An empty number: the table does not exist.
+  // waiter). An empty number: the table does not exist. A table in
+  // pre-bill is only reported.
   TVendaAberta AbrirVendaMesa(const TAberturaMesa& a);
   // A table in pre-bill made active again: "C" becomes "F" (only while it
   // is "C"), the sale's service item removed and its total recomputed
@@ -408,8 +412,14 @@ private:
   std::function<QString(const QString&, const QString&)> m_numerar;
   // The next number of a kind, asked up to three times; throws when none came.
   QString numero(const QString& empresa, const QString& tipo);
+  // A new sale header of `empresa` (`campos`, its number left out) with the
+  // next "VN" number, inserted by a statement that checks no sale of the
+  // company (of any, without one) holds the number: such a number is
+  // passed over for the next. Its number and record number.
+  QString inserirVendaNumerada(const QString& empresa, const std::vector<std::pair<QString, QVariant>>& campos,
+                               qint64& recno);
   // An emptied header of the company (kind "1", no plate) holding no item
-  // of its own date, claimed by its empty plate and rewritten with
+  // of its own date (looked for in one statement), claimed by its empty plate and rewritten with
   // `novos`; its number (empty when none could be taken) and record number.
   QString tomarCabecalhoVazio(const QString& empresa, const std::vector<std::pair<QString, QVariant>>& novos,
                               qint64& recno);
@@ -432,6 +442,12 @@ private:
   void inserirCabecalhoMesa(const QString& empresa, const QString& numero, const QString& mesa,
                             const QString& cliente, const QString& garcom, const QVariant& pessoas,
                             bool comEcf = false);
+  // The same with the next "VN" number (inserirVendaNumerada): its number.
+  QString inserirCabecalhoNumerado(const QString& empresa, const QString& mesa, const QString& cliente,
+                                   const QString& garcom, const QVariant& pessoas, bool comEcf = false);
+  std::vector<std::pair<QString, QVariant>> camposCabecalhoMesa(const QString& empresa, const QString& mesa,
+                                                                const QString& cliente, const QString& garcom,
+                                                                const QVariant& pessoas, bool comEcf);
 };
 
 // Reading a field of a query that may be empty (empty text, 0).

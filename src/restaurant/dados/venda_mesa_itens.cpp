@@ -99,10 +99,7 @@ QString TVendaMesaDados::CriaVendaMesa(const QString& garcom, const QString& mes
                                         {QStringLiteral("cliente"), cliente},
                                         {QStringLiteral("observacao"), entrada}},
                                        recno);
-  if (numero.isEmpty()) {
-    numero = this->numero(empresa, QStringLiteral("VN"));
-    novoCabecalho(numero);
-  }
+  if (numero.isEmpty()) numero = inserirCabecalhoNumerado(empresa, mesa, cliente, garcom, QVariant(), true);
   ocuparMesa(lida->Recno, mesa, QString(), numero,
              {{QStringLiteral("ultimopedido"), m_ctx.Agora},
               {QStringLiteral("abertura"), m_ctx.Agora},

@@ -22,6 +22,12 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
   const auto mesa = DadosSalao::MesaDaConsulta(
       Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), a.Mesa}, {QStringLiteral("e"), empresa}}));
   if (!mesa) return r;
+  // A table in pre-bill is made active again only when the operator says so.
+  if (mesa->Situacao.startsWith(QLatin1Char('C'))) {
+    r.EmPreConta = true;
+    r.Numero = mesa->NumeroVenda;
+    return r;
+  }
   const QString garcom = mesa->GarcomPadrao.trimmed().isEmpty() ? a.Garcom.trimmed() : mesa->GarcomPadrao;
   const bool semPessoas = a.ExigePessoas && a.Pessoas <= 0;
   const QString placa = RegrasMelvora::PlacaMesa(a.Mesa);
@@ -63,10 +69,7 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
                                   {QStringLiteral("frete"), a.Pessoas},
                                   {QStringLiteral("observacao"), entrada}},
                                  recnoVenda);
-  if (r.Numero.isEmpty()) {
-    r.Numero = numero(empresa, QStringLiteral("VN"));
-    novoCabecalho(r.Numero);
-  }
+  if (r.Numero.isEmpty()) r.Numero = inserirCabecalhoNumerado(empresa, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas);
   ocuparMesa(mesa->Recno, a.Mesa, QString(), r.Numero, abertura);
   return r;
 }

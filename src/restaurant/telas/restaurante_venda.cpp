@@ -109,7 +109,6 @@ class TPinturaVenda : public QStyledItemDelegate {
 // Opening and freeing a table
 
 QString TRestaurante::CriaVenda() {
-  TFormProceda& p = hub();
   TMelvoraDb& db = *MelvoraDb;
   if (Pagina() == TPagina::Delivery) return CriaVendaDelivery();
   const QString mesa = MesaFocada();
@@ -118,25 +117,27 @@ QString TRestaurante::CriaVenda() {
     FocarDbMesa();
     return {};
   }
-  // A table in pre-bill is made active again only when the operator says so.
-  const auto lida = TSalaoDados(p.VarnelRede).LerMesa(mesa, p.EmpresaPadrao.Text);
-  if (lida && lida->Situacao.startsWith(QLatin1Char('C'))) {
-    DefinirNumeroVenda(lida->NumeroVenda);
-    if (MostrarMensagem(apelido() + QStringLiteral(", a mesa [") + mesa +
-                            QStringLiteral("] já está em Pré-Conta deseja tornar a Mesa Ativa outra vez ?"),
-                        kAtencao, QStringLiteral("?")) != QLatin1String("SIM")) {
-      if (db.VendaDet.Editando()) db.VendaDet.Cancelar();
-      return {};
-    }
-    if (!db.ReativarMesa(mesa, lida->NumeroVenda)) return {};
-  }
   TAberturaMesa abertura;
   abertura.Mesa = mesa;
   abertura.Cliente = NomeCliente().trimmed();
   abertura.Garcom = NomeVendedor->text().trimmed();
   abertura.Pessoas = RegrasSalao::PessoasDigitadas(DbPessoas());
   abertura.ExigePessoas = !m_ajustes.QtdePessoasObrigatorio && !PnFastFoodVisivel();
-  const TVendaAberta aberta = db.AbrirVendaMesa(abertura);
+  TVendaAberta aberta = db.AbrirVendaMesa(abertura);
+  // A table in pre-bill (the write's read of it, held) is made active again
+  // only when the operator says so.
+  if (aberta.EmPreConta) {
+    DefinirNumeroVenda(aberta.Numero);
+    if (MostrarMensagem(apelido() + QStringLiteral(", a mesa [") + mesa +
+                            QStringLiteral("] já está em Pré-Conta deseja tornar a Mesa Ativa outra vez ?"),
+                        kAtencao, QStringLiteral("?")) != QLatin1String("SIM")) {
+      if (db.VendaDet.Editando()) db.VendaDet.Cancelar();
+      return {};
+    }
+    if (!db.ReativarMesa(mesa, aberta.Numero)) return {};
+    aberta = db.AbrirVendaMesa(abertura);
+    if (aberta.EmPreConta) return {};
+  }
   if (aberta.SemPessoas) {
     MostrarMensagem(apelido() + QStringLiteral(", preencha a quantidade de pessoas por Mesa, definido como "
                                                "obrigatório na configuração !!!"),
