@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+#include <sys/stat.h>
 
 #include "platform/arquivos.h"
 #include "shared/mensagem.h"
@@ -321,38 +322,88 @@ QByteArray bitmap(const QImage& imagem) {
 
 QByteArray resumo(const QByteArray& dados) { return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex(); }
 
+// A file's size and time of change, read in one call (no local time is
+// worked out); `Existe` false when there is nothing under the name.
+struct EstadoArquivo {
+  bool Existe = false;
+  qint64 Tamanho = -1, Modificado = 0;
+};
+EstadoArquivo estadoDe(const QString& caminho) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(caminho).constData(), &st) != 0) return {};
+  return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 // The record of the pictures the program wrote (name and digest of what it
 // wrote), so that a picture the user replaced is told from the program's.
+// Beside it, each file's size and time as the program last found it holding
+// the program's picture (with that picture's digest): a file that still has
+// them is not read again.
 class Registro {
 public:
   explicit Registro(const QString& arquivo) : m_arquivo(arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    while (!f.atEnd()) {
-      const QList<QByteArray> partes = f.readLine().trimmed().split('\t');
+    for (const QList<QByteArray>& partes : linhas(arquivo))
       if (partes.size() == 2) m_resumos.insert(QString::fromUtf8(partes[0]), partes[1]);
-    }
+    for (const QList<QByteArray>& partes : linhas(marcas()))
+      if (partes.size() == 4)
+        m_marcas.insert(QString::fromUtf8(partes[0]), {partes[1].toLongLong(), partes[2].toLongLong(), partes[3]});
   }
   bool DoPrograma(const QString& nome, const QByteArray& conteudo) const {
     return m_resumos.value(nome) == resumo(conteudo);
   }
-  void Anotar(const QString& nome, const QByteArray& conteudo) {
-    const QByteArray r = resumo(conteudo);
-    if (m_resumos.value(nome) == r) return;
-    m_resumos.insert(nome, r);
+  // Whether the file is as the program last found it, holding `digest`.
+  bool Intacto(const QString& nome, const EstadoArquivo& arquivo, const QByteArray& digest) const {
+    const auto m = m_marcas.constFind(nome);
+    return m != m_marcas.cend() && m->Digest == digest && m->Tamanho == arquivo.Tamanho &&
+           m->Modificado == arquivo.Modificado;
+  }
+  void Anotar(const QString& nome, const QByteArray& digest) {
+    if (m_resumos.value(nome) == digest) return;
+    m_resumos.insert(nome, digest);
     m_mudou = true;
   }
+  void Marcar(const QString& nome, const EstadoArquivo& arquivo, const QByteArray& digest) {
+    if (!arquivo.Existe) return;
+    const Marca nova{arquivo.Tamanho, arquivo.Modificado, digest};
+    const auto m = m_marcas.constFind(nome);
+    if (m != m_marcas.cend() && m->Tamanho == nova.Tamanho && m->Modificado == nova.Modificado && m->Digest == digest)
+      return;
+    m_marcas.insert(nome, nova);
+    m_marcasMudaram = true;
+  }
   void Gravar() const {
-    if (!m_mudou) return;
-    QByteArray saida;
-    for (auto i = m_resumos.cbegin(); i != m_resumos.cend(); ++i) saida += i.key().toUtf8() + '\t' + i.value() + '\n';
-    GravarArquivoInteiro(m_arquivo, saida);
+    if (m_mudou) {
+      QByteArray saida;
+      for (auto i = m_resumos.cbegin(); i != m_resumos.cend(); ++i)
+        saida += i.key().toUtf8() + '\t' + i.value() + '\n';
+      GravarArquivoInteiro(m_arquivo, saida);
+    }
+    if (m_marcasMudaram) {
+      QByteArray saida;
+      for (auto i = m_marcas.cbegin(); i != m_marcas.cend(); ++i)
+        saida += i.key().toUtf8() + '\t' + QByteArray::number(i->Tamanho) + '\t' + QByteArray::number(i->Modificado) +
+                 '\t' + i->Digest + '\n';
+      GravarArquivoInteiro(marcas(), saida);
+    }
   }
 
 private:
+  struct Marca {
+    qint64 Tamanho = -1, Modificado = 0;
+    QByteArray Digest;
+  };
+  QString marcas() const { return m_arquivo + QStringLiteral(".marcas"); }
+  static QList<QList<QByteArray>> linhas(const QString& arquivo) {
+    QList<QList<QByteArray>> r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    while (!f.atEnd()) r << f.readLine().trimmed().split('\t');
+    return r;
+  }
   QString m_arquivo;
   QMap<QString, QByteArray> m_resumos;
-  bool m_mudou = false;
+  QMap<QString, Marca> m_marcas;
+  bool m_mudou = false, m_marcasMudaram = false;
 };
 
 }  // namespace
@@ -388,12 +439,18 @@ QImage figura(const QString& componente) {
 
 // The bitmap file of a component's picture (lower case), drawn once per
 // process: the drawings are the program's own and never change while it runs.
-QByteArray figuraEmBitmap(const QString& componente) {
-  static QHash<QString, QByteArray> feitas;
+struct FiguraFeita {
+  QByteArray Bitmap, Digest;
+};
+const FiguraFeita& figuraFeita(const QString& componente) {
+  static QHash<QString, FiguraFeita> feitas;
   const auto f = feitas.constFind(componente);
   if (f != feitas.cend()) return *f;
-  return *feitas.insert(componente, bitmap(figura(componente)));
+  QByteArray dados = bitmap(figura(componente));
+  QByteArray digest = resumo(dados);
+  return *feitas.insert(componente, {std::move(dados), std::move(digest)});
 }
+QByteArray figuraEmBitmap(const QString& componente) { return figuraFeita(componente).Bitmap; }
 
 QStringList arquivosDaBiblioteca() {
   return QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -428,29 +485,36 @@ void TApoioProceda::CriaIcones() {
     }
     // Written only once, so the installation's own copies are kept; the
     // company logo pair is the installation's once "logotipo.jpg" exists.
-    const bool existe = QFileInfo::exists(caminho);
+    const EstadoArquivo info = estadoDe(caminho);
+    const bool existe = info.Existe;
     if (existe && (nome == QStringLiteral("../imagem/logodental.bmp") || nome == QStringLiteral("oficina.bmp")))
       continue;
     if (nome == QStringLiteral("logotipo.bmp") && QFileInfo::exists(jpg)) continue;
     if (nome.startsWith(QStringLiteral("../imagem/"))) hub.CriaPasta(pasta + QStringLiteral("/imagem"));
 
-    const QByteArray conteudo = figuraEmBitmap(componenteDoArquivo(nome));
+    const FiguraFeita& feita = figuraFeita(componenteDoArquivo(nome));
     if (existe) {
+      if (registro.Intacto(nome, info, feita.Digest)) {
+        registro.Anotar(nome, feita.Digest);
+        continue;
+      }
       // A picture that is not the one the program wrote last is the user's.
       QFile atual(caminho);
       const QByteArray antes = atual.open(QIODevice::ReadOnly) ? atual.readAll() : QByteArray();
-      if (antes == conteudo) {
-        registro.Anotar(nome, conteudo);
+      if (antes == feita.Bitmap) {
+        registro.Anotar(nome, feita.Digest);
+        registro.Marcar(nome, info, feita.Digest);
         continue;
       }
       if (!registro.DoPrograma(nome, antes)) continue;
     }
-    if (!GravarArquivoInteiro(caminho, conteudo)) {
+    if (!GravarArquivoInteiro(caminho, feita.Bitmap)) {
       MostrarMensagem(TextoFalhaGravacao(caminho), QStringLiteral("Atenção"), QStringLiteral("ERRO"), 0,
                       CorMensagem::Vermelho);
       break;
     }
-    registro.Anotar(nome, conteudo);
+    registro.Anotar(nome, feita.Digest);
+    registro.Marcar(nome, estadoDe(caminho), feita.Digest);
   }
   registro.Gravar();
 }

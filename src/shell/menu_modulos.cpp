@@ -450,23 +450,29 @@ TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) 
     painel->installEventFilter(this);
     painel->hide();
     m_paineis[painel->objectName()] = painel;
+    m_porMontar.insert(painel->objectName());
   }
   for (const ControleMenu& c : ControlesMenu()) {
-    if (c.Painel == QLatin1String("PnTelefone")) {
+    if (c.Painel == QLatin1String("PnTelefone"))
       linha->addWidget(criarBotao(c, strip, true));
-    } else if (c.Painel.isEmpty()) {
+    else if (c.Painel.isEmpty())
       criarBotao(c, this, true)->hide();  // the PAF-ECF picture, placed with the logo
-    } else {
-      QFrame* painel = m_paineis.at(c.Painel);
-      auto* grade = static_cast<QGridLayout*>(painel->layout());
-      const int n = grade->count();
-      grade->addWidget(criarBotao(c, painel, false), n / 7, n % 7);
-    }
   }
   m_moldura = new QRubberBand(QRubberBand::Rectangle, m_janela);
 
   janela->installEventFilter(this);
   ajustar();
+}
+
+void TMenuModulos::montarPainel(const QString& nome) {
+  if (m_porMontar.erase(nome) == 0) return;
+  QFrame* painel = m_paineis.at(nome);
+  auto* grade = static_cast<QGridLayout*>(painel->layout());
+  for (const ControleMenu& c : ControlesMenu()) {
+    if (c.Painel != nome) continue;
+    const int n = grade->count();
+    grade->addWidget(criarBotao(c, painel, false), n / 7, n % 7);
+  }
 }
 
 QAbstractButton* TMenuModulos::criarBotao(const ControleMenu& c, QWidget* pai, bool icone) {
@@ -541,13 +547,24 @@ QLabel* TMenuModulos::sobreposicao(QAbstractButton* botao) {
   return s;
 }
 
+// Asking for a panel or a tile makes the panel's tiles first: the menu's
+// own state (its panels and their tiles) is what a reader sees whole.
 QFrame* TMenuModulos::Painel(const QString& nome) const {
   const auto p = m_paineis.find(nome);
-  return p == m_paineis.end() ? nullptr : p->second;
+  if (p == m_paineis.end()) return nullptr;
+  const_cast<TMenuModulos*>(this)->montarPainel(nome);
+  return p->second;
 }
 
 QWidget* TMenuModulos::Controle(const QString& nome) const {
-  const auto c = m_controles.find(nome);
+  auto c = m_controles.find(nome);
+  if (c == m_controles.end()) {
+    const ControleMenu* m = AcharControleMenu(nome);
+    if (m && m_porMontar.count(m->Painel)) {
+      const_cast<TMenuModulos*>(this)->montarPainel(m->Painel);
+      c = m_controles.find(nome);
+    }
+  }
   if (c != m_controles.end()) return c->second;
   return Painel(nome);
 }
@@ -559,9 +576,8 @@ QFrame* TMenuModulos::PainelVisivel() const {
 }
 
 void TMenuModulos::LegendaAtalho(int n, const QString& descricao) {
-  const auto achado = m_controles.find(QStringLiteral("BtMenuBotao%1").arg(n));
-  if (achado == m_controles.end()) return;
-  QAbstractButton* botao = achado->second;
+  auto* botao = qobject_cast<QAbstractButton*>(Controle(QStringLiteral("BtMenuBotao%1").arg(n)));
+  if (!botao) return;
   const QString d = descricao.trimmed();
   botao->setText(d.isEmpty() ? LegendaAtalhoLivre(n)
                              : LegendaBotao(d, QFontMetrics(botao->font()), kLarguraBotao - 12)
@@ -677,7 +693,7 @@ void TMenuModulos::MenuErpChange(QListWidgetItem* item) {
   const QString anterior = Variaveis ? QString(Variaveis->SistemaAtivo) : QString();
   for (const LinhaModulo& l : Linhas()) {
     if (legenda != QString::fromUtf8(l.entrada)) continue;
-    QFrame* painel = m_paineis.at(QString::fromUtf8(l.painel));
+    QFrame* painel = Painel(QString::fromUtf8(l.painel));
     // Its tiles as wide as the room beside the messenger's panel allows.
     const int largura = LarguraBotaoMenu(width() - MenuErp->width() - 1);
     for (auto* tile : painel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))

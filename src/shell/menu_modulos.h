@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "shell/despacho_modulos.h"
@@ -118,6 +119,9 @@ protected:
 private:
   QWidget* m_janela;
   std::map<QString, QFrame*> m_paineis;
+  // The module panels whose tiles are not made yet: a panel's tiles are
+  // made when the panel or one of them is first asked for.
+  std::set<QString> m_porMontar;
   std::map<QString, QAbstractButton*> m_controles;
   std::map<QString, QLabel*> m_sobreposicoes;
   QRubberBand* m_moldura = nullptr;
@@ -125,6 +129,7 @@ private:
   bool m_arrastando = false;
 
   QAbstractButton* criarBotao(const ControleMenu& c, QWidget* pai, bool icone);
+  void montarPainel(const QString& nome);
   // A tile `largura` wide, its caption wrapped to it.
   void medirBotao(QToolButton* botao, const QString& dica, int largura);
   QLabel* sobreposicao(QAbstractButton* botao);

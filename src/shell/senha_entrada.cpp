@@ -2,6 +2,7 @@
 #include "shared/rotinas_texto.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/aplicacao.h"
+#include "platform/arquivos.h"
 #include "platform/compartilhamento_rede.h"
 #include "platform/dispositivos_restaurante.h"
 #include "platform/impressora_sistema.h"
@@ -74,10 +76,21 @@ QPushButton* botao(QWidget* pai, const QString& nome, const QString& dica) {
   return b;
 }
 
-void salvarFigura(const QPixmap& figura, const QString& arquivo) {
-  if (figura.isNull()) return;
-  QDir().mkpath(QFileInfo(arquivo).absolutePath());
-  figura.save(arquivo, "BMP");
+// The picture written as a bitmap file; a file that already holds the same
+// bitmap is left untouched. Whether the file was written.
+bool salvarFigura(const QPixmap& figura, const QString& arquivo) {
+  if (figura.isNull()) return false;
+  QByteArray dados;
+  QBuffer buffer(&dados);
+  buffer.open(QIODevice::WriteOnly);
+  if (!figura.save(&buffer, "BMP")) return false;
+  const QFileInfo info(arquivo);
+  if (info.size() == dados.size()) {
+    QFile atual(arquivo);
+    if (atual.open(QIODevice::ReadOnly) && atual.readAll() == dados) return false;
+  }
+  QDir().mkpath(info.absolutePath());
+  return GravarArquivoInteiro(arquivo, dados);
 }
 
 }  // namespace
@@ -379,10 +392,10 @@ void TSenhaEntrada::prepararLogo() {
                             &p.VarnelRede, false, true);
   if (logo.isNull()) logo.load(bmp + QStringLiteral("lg.bmp"));
   p.LogoEmpresa = logo;
-  if (!aberta || !logo.isNull()) {
-    salvarFigura(logo, bmp + QStringLiteral("logotipo.bmp"));
+  // The JPEG copy is made again only when its bitmap changed or it is gone.
+  if ((!aberta || !logo.isNull()) && (salvarFigura(logo, bmp + QStringLiteral("logotipo.bmp")) ||
+                                      !QFileInfo::exists(bmp + QStringLiteral("logotipo.jpg"))))
     p.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"));
-  }
   if (m_menu.LogoCliente && !logo.isNull()) m_menu.LogoCliente->setPixmap(logo);
   salvarFigura(logo, bmp + QStringLiteral("logoboleto.bmp"));
   salvarFigura(logo, p.PastaPrograma() + QStringLiteral("/logoboleto.bmp"));

@@ -1,8 +1,15 @@
 // The login: the first supervisor of an installation, a wrong password
 // refused and logged, every old stored form accepted once and stored again
 // as a salted hash, the running marker of a run that did not end normally.
+#include <cstdlib>
+
+#include <QBuffer>
+#include <QColor>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTcpServer>
@@ -198,6 +205,68 @@ TEST_F(Entrada, RecusasDeUsuarioBloqueadoEForaDaLista) {
   EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ZECA, usuário não encontrado !!!")));
   EXPECT_EQ(Eventos(QStringLiteral("Senha"), QStringLiteral("Usuário Incorreto")), 0);
   EXPECT_EQ(Proceda->ApelidoUsuario.Text, QStringLiteral("CHEFE"));
+}
+
+// The company's logo read at the login goes to the picture folder (its
+// bitmap, the JPEG copy and the slips' bitmaps) only when it changed: a
+// login with the same logo leaves the four files as they were.
+TEST_F(Entrada, LogoDaEmpresaGravadoSoQuandoMuda) {
+  Sql(QStringLiteral("create table configgeral (recno int auto_increment primary key, logomarca longblob, "
+                     "logodefinida char(1), EnderecoServidorLoginRede varchar(60))"),
+      Nome());
+  Sql(QStringLiteral("insert into configgeral (logodefinida) values ('N')"), Nome());
+  DefinirAcaoEncerrar([](int) {});
+  TSenhaEntrada::RoteiroExibir = [](TSenhaEntrada& janela) { janela.SaidaClick(); };
+  const struct Restaurar {
+    ~Restaurar() { TSenhaEntrada::RoteiroExibir = nullptr; }
+  } restaurar;
+  auto entrarComLogo = [&](Qt::GlobalColor cor) {
+    QImage imagem(140, 60, QImage::Format_RGB32);
+    imagem.fill(cor);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagem.save(&buffer, "PNG"));
+    Sql(QStringLiteral("update configgeral set logomarca=x'") + QString::fromLatin1(png.toHex()) +
+            QStringLiteral("'"),
+        Nome());
+    ControlesMenuSenha menu;
+    TSenhaEntrada janela;
+    janela.EditarSenha(QStringLiteral("Varnel Fiscal"), menu, 100, QStringLiteral("1.0"));
+  };
+  const QStringList arquivos = {Pasta() + QStringLiteral("/bmp/logotipo.bmp"),
+                                Pasta() + QStringLiteral("/bmp/logotipo.jpg"),
+                                Pasta() + QStringLiteral("/bmp/logoboleto.bmp"),
+                                Pasta() + QStringLiteral("/logoboleto.bmp")};
+  const QDateTime antigo = QDateTime::currentDateTime().addDays(-3);
+  auto envelhecer = [&] {
+    for (const QString& a : arquivos) {
+      QFile f(a);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << a.toStdString();
+      ASSERT_TRUE(f.setFileTime(antigo, QFileDevice::FileModificationTime));
+    }
+  };
+  // Every file of the logo in `cor` (the JPEG copy within its loss).
+  auto todosEm = [&](QColor cor) {
+    for (const QString& a : arquivos) {
+      const QColor lida = QImage(a).pixelColor(70, 30);
+      EXPECT_LE(std::abs(lida.red() - cor.red()) + std::abs(lida.green() - cor.green()) +
+                    std::abs(lida.blue() - cor.blue()),
+                12)
+          << a.toStdString() << " " << lida.name().toStdString();
+    }
+  };
+
+  entrarComLogo(Qt::red);
+  todosEm(Qt::red);
+  envelhecer();
+  entrarComLogo(Qt::red);
+  for (const QString& a : arquivos) EXPECT_EQ(QFileInfo(a).lastModified(), antigo) << a.toStdString();
+
+  // Another logo: every file written again, the JPEG copy from the new bitmap.
+  entrarComLogo(Qt::blue);
+  for (const QString& a : arquivos) EXPECT_GT(QFileInfo(a).lastModified(), antigo) << a.toStdString();
+  todosEm(Qt::blue);
 }
 
 // A user table that cannot be read is no first access: the entry is refused,
