@@ -81,6 +81,35 @@ bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* er
   return true;
 }
 
+bool ZipGravar(const QString& arquivoZip, const std::vector<std::pair<QString, QByteArray>>& entradas, QString* erro) {
+  if (entradas.empty()) {
+    definirErro(erro, QStringLiteral("pacote sem arquivos"));
+    return false;
+  }
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+  if (!z) {
+    definirErro(erro, textoErroCodigo(codigo));
+    return false;
+  }
+  // The sources read the callers' bytes, alive until the archive is closed.
+  for (const auto& [nome, dados] : entradas) {
+    zip_source_t* fonte = zip_source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0);
+    if (!fonte || zip_file_add(z, nome.toUtf8().constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+      definirErro(erro, textoErroZip(z));
+      if (fonte) zip_source_free(fonte);
+      zip_discard(z);
+      return false;
+    }
+  }
+  if (zip_close(z) != 0) {
+    definirErro(erro, textoErroZip(z));
+    zip_discard(z);
+    return false;
+  }
+  return true;
+}
+
 bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString* erro) {
   int codigo = 0;
   zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);

@@ -67,6 +67,40 @@ TEST_F(Zip, IdaEVoltaDeVariosArquivos) {
   EXPECT_EQ(lerZip(Em(QStringLiteral("destino/dados.bin"))), arquivos[2].dados);
 }
 
+// An archive written whole from memory: its entries in order, any file of
+// its name replaced (a damaged one too); refused without entries or without
+// its folder, leaving nothing.
+TEST_F(Zip, PacoteGravadoInteiroDaMemoria) {
+  const std::vector<std::pair<QString, QByteArray>> entradas = {
+      {QStringLiteral("vazio.txt"), QByteArray()},
+      {QStringLiteral("acentuação.txt"), QByteArray("linha 1\r\nlinha 2\r\n").repeated(300)},
+      {QStringLiteral("dados.bin"), aleatorio(70000)}};
+  const QString pacote = Em(QStringLiteral("pacote.zip"));
+  gravar(pacote, "PK\x03\x04 lixo");
+  QString erro;
+  ASSERT_TRUE(ZipGravar(pacote, entradas, &erro)) << erro.toStdString();
+  {
+    int codigo = 0;
+    zip_t* z = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(zip_get_num_entries(z, 0), zip_int64_t(entradas.size()));
+    for (zip_uint64_t i = 0; i < entradas.size(); ++i)
+      EXPECT_EQ(QString::fromUtf8(zip_get_name(z, i, ZIP_FL_ENC_GUESS)), entradas[i].first);
+    zip_discard(z);
+  }
+  QDir().mkpath(Em(QStringLiteral("destino")));
+  ASSERT_TRUE(ZipExtrair(pacote, Em(QStringLiteral("destino")), &erro)) << erro.toStdString();
+  for (const auto& [nome, dados] : entradas) EXPECT_EQ(lerZip(Em(QStringLiteral("destino/") + nome)), dados);
+
+  for (const QString& recusado : {Em(QStringLiteral("vazio.zip")), Em(QStringLiteral("sem/pasta/p.zip"))}) {
+    SCOPED_TRACE(recusado.toStdString());
+    erro.clear();
+    EXPECT_FALSE(ZipGravar(recusado, recusado.contains(QLatin1String("vazio")) ? decltype(entradas){} : entradas, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(QFile::exists(recusado));
+  }
+}
+
 // Each damaged or unsafe archive is refused and leaves the target as it was.
 TEST_F(Zip, PacoteDanificadoNaoMudaODestino) {
   const QString origem = Em(QStringLiteral("dados.bin"));

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 #include "platform/banco.h"
 #include "platform/zip.h"
@@ -145,32 +142,20 @@ void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const 
 }
 
 bool TPacoteFilial::Gravar(const QString& arquivo, const TManifestoPacote& cabecalho, QString* erro) const {
-  QTemporaryDir pasta;
-  if (!pasta.isValid()) {
-    if (erro) *erro = QStringLiteral("Não foi possível criar uma pasta temporária");
-    return false;
-  }
   TManifestoPacote manifesto = cabecalho;
   manifesto.Membros.clear();
-  const QString temporario = arquivo + QStringLiteral(".parcial");
-  QFile::remove(temporario);
-  const auto gravarMembro = [&](const QString& nome, const QByteArray& bytes) {
-    const QString caminho = pasta.filePath(nome);
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-      if (erro) *erro = QStringLiteral("Não foi possível gravar ") + caminho;
-      return false;
-    }
-    return ZipAdicionar(temporario, caminho, erro);
-  };
+  std::vector<std::pair<QString, QByteArray>> entradas;
+  entradas.reserve(m_membros.size() + 1);
   for (const TMembroMontado& m : m_membros) {
-    if (!gravarMembro(m.Nome, m.Bytes)) {
-      QFile::remove(temporario);
-      return false;
-    }
+    entradas.emplace_back(m.Nome, m.Bytes);
     manifesto.Membros << TMembroManifesto{m.Nome, m.Linhas, DigestoMembro(m.Bytes)};
   }
-  if (!gravarMembro(QString::fromLatin1(kManifestoPacote), CodificarManifesto(manifesto))) {
+  entradas.emplace_back(QString::fromLatin1(kManifestoPacote), CodificarManifesto(manifesto));
+  // The package is written whole under a passing name, then takes its own.
+  const QString temporario = arquivo + QStringLiteral(".parcial");
+  QString motivo;
+  if (!ZipGravar(temporario, entradas, &motivo)) {
+    if (erro) *erro = QStringLiteral("Não foi possível gravar ") + arquivo + QStringLiteral(": ") + motivo;
     QFile::remove(temporario);
     return false;
   }
