@@ -38,6 +38,22 @@ bool nomeSeguro(QString nome, QString* relativo) {
   return true;
 }
 
+// The archive opened with `modo`, or null with the reason in `erro`.
+zip_t* abrirZip(const QString& arquivoZip, int modo, QString* erro) {
+  int codigo = 0;
+  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), modo, &codigo);
+  if (!z) definirErro(erro, textoErroCodigo(codigo));
+  return z;
+}
+
+// The archive written and closed; on failure discarded, the reason in `erro`.
+bool fecharZip(zip_t* z, QString* erro) {
+  if (zip_close(z) == 0) return true;
+  definirErro(erro, textoErroZip(z));
+  zip_discard(z);
+  return false;
+}
+
 // An entry written to a temporary file of its folder, waiting for its
 // place. Only the name is kept: a package may hold more entries than files
 // may be open at once, so each file is closed once written.
@@ -55,12 +71,8 @@ bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* er
     definirErro(erro, QStringLiteral("arquivo inexistente"));
     return false;
   }
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_CREATE, &codigo);
-  if (!z) {
-    definirErro(erro, textoErroCodigo(codigo));
-    return false;
-  }
+  zip_t* z = abrirZip(arquivoZip, ZIP_CREATE, erro);
+  if (!z) return false;
   zip_source_t* fonte = zip_source_file_create(QFile::encodeName(arquivo).constData(), 0, -1, zip_get_error(z));
   if (!fonte) {
     definirErro(erro, textoErroZip(z));
@@ -73,12 +85,7 @@ bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* er
     zip_discard(z);
     return false;
   }
-  if (zip_close(z) != 0) {
-    definirErro(erro, textoErroZip(z));
-    zip_discard(z);
-    return false;
-  }
-  return true;
+  return fecharZip(z, erro);
 }
 
 bool ZipGravar(const QString& arquivoZip, const std::vector<std::pair<QString, QByteArray>>& entradas, QString* erro) {
@@ -86,12 +93,8 @@ bool ZipGravar(const QString& arquivoZip, const std::vector<std::pair<QString, Q
     definirErro(erro, QStringLiteral("pacote sem arquivos"));
     return false;
   }
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
-  if (!z) {
-    definirErro(erro, textoErroCodigo(codigo));
-    return false;
-  }
+  zip_t* z = abrirZip(arquivoZip, ZIP_CREATE | ZIP_TRUNCATE, erro);
+  if (!z) return false;
   // The sources read the callers' bytes, alive until the archive is closed.
   for (const auto& [nome, dados] : entradas) {
     zip_source_t* fonte = zip_source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0);
@@ -102,21 +105,12 @@ bool ZipGravar(const QString& arquivoZip, const std::vector<std::pair<QString, Q
       return false;
     }
   }
-  if (zip_close(z) != 0) {
-    definirErro(erro, textoErroZip(z));
-    zip_discard(z);
-    return false;
-  }
-  return true;
+  return fecharZip(z, erro);
 }
 
 bool ZipExtrair(const QString& arquivoZip, const QString& pastaDestino, QString* erro) {
-  int codigo = 0;
-  zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
-  if (!z) {
-    definirErro(erro, textoErroCodigo(codigo));
-    return false;
-  }
+  zip_t* z = abrirZip(arquivoZip, ZIP_RDONLY | ZIP_CHECKCONS, erro);
+  if (!z) return false;
   const QDir pasta(pastaDestino);
   std::vector<Pendente> pendentes;
   bool ok = QDir().mkpath(pastaDestino);
