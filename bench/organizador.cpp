@@ -11,10 +11,9 @@
 // - AberturaAtividade: an activity opened, its progress list drawn into the
 //   grid with the cursor on the user's entry and its text shown, the seen
 //   mark written. Floor: the entries' select, the mark's update and the same
-//   grid and text drawn bare: 2 statements. Goals: within 1.5x, 4 statements
-//   (the mark's transaction opened and committed by the one routine every
-//   write of the network goes through, which runs it again after a
-//   conflict).
+//   grid and text drawn bare: 2 statements. Goals: within 1.5x, 2 statements
+//   (the mark is one statement, a transaction by itself, run again by itself
+//   after a conflict).
 #include "bench_servidor.h"
 
 #include <QApplication>
@@ -254,7 +253,7 @@ void AberturaAtividade(benchmark::State& state) {
     par.Adicionar(tela, piso, comandos, comandosPiso);
     state.SetIterationTime(tela);
   }
-  par.Relatar(state, 1.5, 4);
+  par.Relatar(state, 1.5, 2);
   state.counters["servidor_ms"] = Mediana(esperas) * 1e3;
   state.counters["marcadas"] =
       p.ValorSql(QStringLiteral("select count(*) from andamat where Lido is not null")).toInt();

@@ -246,8 +246,8 @@ double TOficinaDb::totalizar(TRotinasMovimento& rotinas, const QString& empresa,
 }
 
 void TOficinaDb::totalizarLinha(TEscritaOficina& escrita, const QString& empresa, const QString& numero,
-                                qint64 recnoLinha, double antes) {
-  escrita.TotalizarLinha(empresa, numero, recnoLinha, antes, Os.Numero(QStringLiteral("descontototal")),
+                                double variacao) {
+  escrita.TotalizarLinha(empresa, numero, variacao, Os.Numero(QStringLiteral("descontototal")),
                          Os.Numero(QStringLiteral("acrescimototal")), oficinaMultiEmpresa());
 }
 

@@ -26,6 +26,7 @@
 
 class EscritaRede;
 class TEscritaOficina;
+struct TProdutoLinhaOs;
 class TRotinasMovimento;
 
 // What the module needs of the service-order screen.
@@ -195,10 +196,10 @@ private:
   void abrirCabecalho(const QString& empresa, const QString& numero);
   double totalizar(TRotinasMovimento& rotinas, const QString& empresa, const QString& numero, double desconto,
                    double acrescimo);
-  // The stored total moved by what line `recnoLinha` changed in it (it added
-  // `antes` before the write), the header's discount and surcharge kept.
-  void totalizarLinha(TEscritaOficina& escrita, const QString& empresa, const QString& numero, qint64 recnoLinha,
-                      double antes);
+  // The stored total moved by what a line changed in it (`variacao`: what
+  // it adds now less what it added before the write), the header's discount
+  // and surcharge kept.
+  void totalizarLinha(TEscritaOficina& escrita, const QString& empresa, const QString& numero, double variacao);
   std::vector<std::pair<QString, QVariant>> camposDaLinha(const TRegistroEditavel& r) const;
   // The stock a line moves on save (from the quantity it had before) or
   // gives back on removal, with its serial, inside the write. Only lines of
@@ -208,7 +209,18 @@ private:
     double Qtde = 0, Antes = 0;
   };
   void moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& l, bool estorno);
+  // The same with the line's product as the write has read it (null: not
+  // registered), held when `FixaSaldo` says the balance is set from it.
+  void moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& l, bool estorno, const TProdutoLinhaOs* produto);
+  // A posted line of an order whose kind takes stock out: the balance is
+  // set from the one read under the row's lock.
+  static bool FixaSaldo(const LinhaEstoqueOs& l);
   LinhaEstoqueOs linhaAtual() const;
+  // `Estoque` on the line's product by its code: read unless this line's
+  // rules have read it already (a line reads its product once while it is
+  // typed; its write reads it again). False when it is not registered.
+  bool produtoDaLinha(const QString& codigo, const QString& empresa);
+  bool m_produtoLidoNaLinha = false;
 
   // Header rules.
   void instalarRegrasCabecalho();

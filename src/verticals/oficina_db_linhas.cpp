@@ -9,6 +9,7 @@
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
+#include "stock/dados/consulta_dados.h"
 #include "stock/dados/entrada_item_dados.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/rotinas_movimento.h"
@@ -89,6 +90,7 @@ bool TOficinaDb::AntesIncluir() {
 }
 
 void TOficinaDb::OsDetalheAfterInsert() {
+  m_produtoLidoNaLinha = false;
   const bool concluida = !Os.Texto(QStringLiteral("conclusaoservico")).isEmpty();
   if (concluida && !ServicoAlterarComPag) {
     OsDetalhe.Cancelar();
@@ -120,6 +122,7 @@ bool TOficinaDb::OsDetalheBeforeEdit() {
 }
 
 void TOficinaDb::OsDetalheAfterEdit() {
+  m_produtoLidoNaLinha = false;
   if (!Os.Texto(QStringLiteral("conclusaoservico")).isEmpty() && !ServicoAlterarComPag) {
     OsDetalhe.Cancelar();
     MostrarMensagem(usuario() + QStringLiteral(" não é possível alterar uma Ordem de Serviço que já tenha sido "
@@ -151,16 +154,21 @@ bool TOficinaDb::OsDetalheBeforePost() {
   const double qtde = OsDetalhe.Numero(QStringLiteral("qtde"));
   try {
     TOficinaDados dados(hub().VarnelRede);
-    TConsulta produto(&hub().VarnelRede);
     if (codigo.isEmpty())
       return recusarNaGrade(QStringLiteral("código do produto / serviço não pode ficar em branco !!!"),
                             QStringLiteral("codigo"));
-    if (!dados.AbrirProduto(produto, QStringLiteral("codigo"), codigo, empresa))
+    if (!produtoDaLinha(codigo, empresa))
       return recusarNaGrade(QStringLiteral("Código do Produto / Serviço não Existe !!!"), QStringLiteral("codigo"));
     if (descricao.trimmed().isEmpty())
       return recusarNaGrade(QStringLiteral("Descrição do Produto / Serviço não pode Ficar em Branco !!!"),
                             QStringLiteral("descricao"));
-    if (!dados.AbrirProduto(produto, QStringLiteral("descricao"), descricao, OsDetalhe.Texto(QStringLiteral("empresa"))))
+    // The code's product carries the description (the usual line) or another
+    // product of the company is looked for by it.
+    TConsulta produto(&hub().VarnelRede);
+    const bool descricaoDoProduto = estoqueTexto(QStringLiteral("descricao")) == descricao &&
+                                    estoqueTexto(QStringLiteral("empresa")) == OsDetalhe.Texto(QStringLiteral("empresa"));
+    if (!descricaoDoProduto &&
+        !dados.AbrirProduto(produto, QStringLiteral("descricao"), descricao, OsDetalhe.Texto(QStringLiteral("empresa"))))
       return recusarNaGrade(QStringLiteral("Descrição de Produto [") + descricao + QLatin1Char(' ') + empresa +
                                 QStringLiteral("] não Existe !!!"),
                             QStringLiteral("descricao"));
@@ -219,6 +227,15 @@ bool TOficinaDb::OsDetalheBeforePost() {
   return true;
 }
 
+bool TOficinaDb::produtoDaLinha(const QString& codigo, const QString& empresa) {
+  if (m_produtoLidoNaLinha && estoqueTexto(QStringLiteral("codigo")) == codigo &&
+      estoqueTexto(QStringLiteral("empresa")) == empresa && !codigo.isEmpty())
+    return true;
+  const bool achou = TOficinaDados(hub().VarnelRede).AbrirProduto(Estoque, QStringLiteral("codigo"), codigo, empresa);
+  m_produtoLidoNaLinha = true;
+  return achou;
+}
+
 TOficinaDb::LinhaEstoqueOs TOficinaDb::linhaAtual() const {
   LinhaEstoqueOs l;
   l.Empresa = OsDetalhe.Texto(QStringLiteral("empresa"));
@@ -233,11 +250,20 @@ TOficinaDb::LinhaEstoqueOs TOficinaDb::linhaAtual() const {
 
 void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& l, bool estorno) {
   if (!RegrasOs::NumeroMoveEstoque(l.Numero)) return;
+  const std::optional<TProdutoLinhaOs> produto = TEscritaOficina(rotinas).ProdutoDaLinha(l.Codigo, l.Empresa, false);
+  moverEstoque(rotinas, l, estorno, produto ? &*produto : nullptr);
+}
+
+bool TOficinaDb::FixaSaldo(const LinhaEstoqueOs& l) {
+  return RegrasOs::NumeroMoveEstoque(l.Numero) && DirecaoEstoque(RegrasOs::LegendaDoTipo(l.Tipo)) < 0;
+}
+
+void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& l, bool estorno,
+                              const TProdutoLinhaOs* produto) {
+  if (!RegrasOs::NumeroMoveEstoque(l.Numero) || !produto) return;
   TItensDados itens(rotinas.Conexao(), [&rotinas](const QString& sql, const TCarimboFiscal& carimbo) {
     return rotinas.Executar(sql, {}, carimbo);
   });
-  const std::optional<TProdutoLinha> produto = itens.Produto(l.Codigo, l.Empresa);
-  if (!produto) return;
   if (RegrasOs::TipoMoveEstoque(produto->TipoProduto)) {
     LinhaEstoque linha;
     linha.Legenda = RegrasOs::LegendaDoTipo(l.Tipo);
@@ -249,17 +275,12 @@ void TOficinaDb::moverEstoque(TRotinasMovimento& rotinas, const LinhaEstoqueOs& 
     linha.Relacao = itens.Relacao(l.Unidade);
     if (!estorno && DirecaoEstoque(linha.Legenda) < 0) {
       // A posted line of an order: the balance less what the line takes out
-      // since its last post, the result truncated, read and written under
-      // the row's lock.
+      // since its last post, the result truncated, read (FixaSaldo) and
+      // written under the row's lock.
       if (!linha.Relacao) throw LinhaRecusada{};
       const double relacao = linha.UnidadeLinha != linha.UnidadeProduto ? *linha.Relacao : 1.0;
-      TConsulta saldo(&rotinas.Conexao());
-      saldo.SetSQL(QStringLiteral("select coalesce(saldo,0) from estoque where recno=:r for update"));
-      saldo.ParamByName(QStringLiteral("r")) = produto->Recno;
-      saldo.Open();
-      const double antes = saldo.Eof() ? 0 : saldo.Fields(0).AsFloat();
       rotinas.Executar(QStringLiteral("update estoque set saldo=:s,atualizado=:h where recno=:r"),
-                       {{QStringLiteral("s"), RegrasOs::SaldoAposLinha(antes, relacao, l.Qtde, l.Antes)},
+                       {{QStringLiteral("s"), RegrasOs::SaldoAposLinha(produto->Saldo, relacao, l.Qtde, l.Antes)},
                         {QStringLiteral("h"), linhaHoje()},
                         {QStringLiteral("r"), produto->Recno}},
                        TCarimboFiscal::Registros(QStringLiteral("estoque"), {produto->Recno}));
@@ -292,6 +313,9 @@ bool TOficinaDb::GravarLinha() {
   const QString empresa = Os.Texto(QStringLiteral("empresa")), numero = Os.Texto(QStringLiteral("numero"));
   const qint64 recnoLido = OsDetalhe.Recno();
   qint64 recno = recnoLido;
+  // The line as the write stored it: what it adds to the total, its PIS and
+  // COFINS, and the row the screen shows.
+  TConsulta gravada;
   try {
     RepetirEscrita([&](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
@@ -299,9 +323,24 @@ bool TOficinaDb::GravarLinha() {
       // The order's total moves by what this line changes in it.
       const double antes = recnoLido > 0 ? w.ParcelaDaLinha(recnoLido) : 0;
       recno = w.Gravar(QStringLiteral("osdet"), recnoLido, camposDaLinha(OsDetalhe));
-      moverEstoque(rotinas, linha, false);
-      totalizarLinha(w, empresa, numero, recno, antes);
-      CalculaPisCofinsItem(recno, RegrasOs::kTipoOrdemServico);
+      gravada = w.Linha(recno);
+      // Its product read once, by the line's stored company and code: its
+      // stock, its share of the total and its taxes.
+      const std::optional<TProdutoLinhaOs> produto =
+          gravada.IsEmpty() ? std::nullopt
+                            : w.ProdutoDaLinha(LerTexto(gravada, QStringLiteral("codigo")),
+                                               LerTexto(gravada, QStringLiteral("empresa")), FixaSaldo(linha));
+      moverEstoque(rotinas, linha, false, produto ? &*produto : nullptr);
+      totalizarLinha(w, empresa, numero, TEscritaOficina::ParcelaDaLinha(gravada, produto) - antes);
+      if (!produto) return;
+      const QStringList pisCofins = ComandosPisCofinsItem(
+          recno, RegrasOs::kTipoOrdemServico,
+          TValoresLinhaPisCofins{LerTexto(gravada, QStringLiteral("piscst")), LerNumero(gravada, QStringLiteral("qtde")),
+                                 LerNumero(gravada, QStringLiteral("precovenda")),
+                                 LerNumero(gravada, QStringLiteral("total"))},
+          TSituacoesPisCofins{produto->PisCst, produto->CofCst});
+      for (const QString& comando : pisCofins) ExecutaSql(comando);
+      if (!pisCofins.isEmpty()) gravada = w.Linha(recno);
     });
   } catch (const ErroBanco& e) {
     return recusarNaGrade(usuario() + QStringLiteral(", não foi possível gravar o ítem, nada foi alterado: ") +
@@ -310,22 +349,17 @@ bool TOficinaDb::GravarLinha() {
     return recusarNaGrade(usuario() + QStringLiteral(" unidade não cadastrada !!!"));
   }
   QtdeAntesEdicao = 0;
+  m_produtoLidoNaLinha = false;
   OsDetalhe.Cancelar();
   Os.Cancelar();
   abrirCabecalho(empresa, numero);
   try {
-    // The line written, as the server holds it now, takes its place among
+    // The line written, as the write read it back, takes its place among
     // the lines shown (in record-number order a new one goes last): the
     // order's other lines are not read again, nor shown again.
     const QString sql = OsDetalhe.Consulta.SQL();
-    bool junta = false;
-    if (OsDetalhe.Ativo() && sql.endsWith(QLatin1String(" order by recno"))) {
-      TConsulta escrita(&hub().VarnelRede);
-      escrita.SetSQL(QStringLiteral("select * from osdet where recno=:r"));
-      escrita.ParamByName(QStringLiteral("r")) = recno;
-      escrita.Open();
-      junta = OsDetalhe.TomarLinha(escrita);
-    }
+    const bool junta =
+        OsDetalhe.Ativo() && sql.endsWith(QLatin1String(" order by recno")) && OsDetalhe.TomarLinha(gravada);
     if (!junta) OsDetalhe.Abrir(sql);
     OsDetalhe.IrPara(recno);
   } catch (const ErroBanco& e) {
@@ -351,7 +385,8 @@ bool TOficinaDb::ExcluirLinha() {
         w.MarcarRemovida(recno);
       else
         w.Excluir(QStringLiteral("osdet"), recno);
-      totalizarLinha(w, empresa, numero, recno, antes);
+      // Removed or kept as removed, the line adds nothing now.
+      totalizarLinha(w, empresa, numero, -antes);
     });
   } catch (const ErroBanco& e) {
     return recusarNaGrade(usuario() + QStringLiteral(", não foi possível excluir o ítem, nada foi alterado: ") +
@@ -462,9 +497,7 @@ void TOficinaDb::OsDetalheQtdeSetText(const QString& texto) {
   e.Orcamento = Os.Texto(QStringLiteral("tipo")) == RegrasOs::kTipoOrcamento;
   if (e.Nova >= 0) {
     try {
-      e.Achou = TOficinaDados(hub().VarnelRede)
-                    .AbrirProduto(Estoque, QStringLiteral("codigo"), OsDetalhe.Texto(QStringLiteral("codigo")),
-                                  OsDetalhe.Texto(QStringLiteral("empresa")));
+      e.Achou = produtoDaLinha(OsDetalhe.Texto(QStringLiteral("codigo")), OsDetalhe.Texto(QStringLiteral("empresa")));
     } catch (const ErroBanco& ex) {
       linhaRegistrarFalha(ex);
     }
@@ -559,8 +592,7 @@ void TOficinaDb::OsDetalheCodigoSetText(const QString& texto) {
   }
   const QString empresa = Os.Texto(QStringLiteral("empresa"));
   try {
-    TOficinaDados dados(hub().VarnelRede);
-    if (dados.AbrirProduto(Estoque, QStringLiteral("codigo"), codigo, empresa)) {
+    if (produtoDaLinha(codigo, empresa)) {
       const double saldo = estoqueNumero(QStringLiteral("saldo"));
       if (ordemServico() && saldo <= 0 && !EstoqueNegativo && estoqueTexto(QStringLiteral("tipoproduto")) != kLinhaServico) {
         MostrarMensagem(usuario() + QStringLiteral(", produto com saldo insuficiente = ") + N::TextoGeral(saldo) +
@@ -798,7 +830,7 @@ bool TOficinaDb::OsDetalheDescricaoValidate() {
       achou = dados.AbrirProduto(Estoque, QStringLiteral("descricao"), descricao, empresa);
       if (achou) atribuir(OsDetalhe, QStringLiteral("codigo"), estoqueTexto(QStringLiteral("codigo")), false);
     } else {
-      achou = dados.AbrirProduto(Estoque, QStringLiteral("codigo"), codigo, empresa);
+      achou = produtoDaLinha(codigo, empresa);
     }
   } catch (const ErroBanco& e) {
     linhaRegistrarFalha(e);

@@ -228,6 +228,7 @@ TEST_F(Organizador, VistoUmaVezSoPeloDestinatario) {
   Rede("insert into andamat (Numero,Atendente,Inicio,Andamento) values ('AT-00000005/25','ANA','2025-03-05 "
        "09:30:00','<- Acompanhe -> \r\nolhar o caixa')");
   const QString recno = V("select recno from atendcli");
+  Proceda->ReplicacaoLigada = true;
   std::map<QString, std::function<bool(const QStringList&)>> entradas;
   RegistrarModuloCrm([&entradas](const QString& e, std::function<bool(const QStringList&)> f) { entradas[e] = f; });
   // The hub's opener of a document's activity: the tree shows it alone, open.
@@ -244,6 +245,20 @@ TEST_F(Organizador, VistoUmaVezSoPeloDestinatario) {
   }
   EXPECT_EQ(V("select concat(ifnull(Lido,'-'),'|',Andamento) from andamat where Atendente='ANA'"),
             "2025-03-05 10:00:00|<- Acompanhe -> \r\nolhar o caixa\r\n-- Visto --> ANA - 05/03/2025 10:00:00)");
+  // The mark is one statement, its own transaction, replicated once it ran.
+  EXPECT_EQ(Proceda->ValorSql(QStringLiteral("select count(*) from sincronia where arquivo='andamat'"),
+                              &Proceda->VarnelLocal),
+            "1");
+  // Opened again with the mark undone (and no replication): the entries'
+  // read and the mark, the text drawn as the mark left it.
+  Proceda->ReplicacaoLigada = false;
+  Rede("update andamat set Lido=null,Andamento='<- Acompanhe -> \r\nolhar o caixa' where Atendente='ANA'");
+  SondaDoBanco() = SondaBanco{};
+  o->MontaAndamento();
+  EXPECT_EQ(SondaDoBanco().Comandos, 2);
+  EXPECT_TRUE(o->DbAcompanhamentoRich->toPlainText().endsWith("-- Visto --> ANA - 05/03/2025 10:00:00)"))
+      << o->DbAcompanhamentoRich->toPlainText().toStdString();
+  EXPECT_EQ(V("select ifnull(Lido,'-') from andamat where Atendente='ANA'"), "2025-03-05 10:00:00");
   // Moving onto another user's entry marks nothing.
   for (int l = 0; l < o->DbgAcompanhamento->rowCount(); ++l) o->DbgAcompanhamento->setCurrentCell(l, 0);
   EXPECT_EQ(V("select ifnull(Lido,'-') from andamat where Atendente='BETO'"), "-");

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/dados/configuracao.h"
 #include "shared/proceda.h"
@@ -285,6 +286,46 @@ TEST_F(OficinaDbTeste, EstoqueDasLinhas) {
   EXPECT_DOUBLE_EQ(Saldo("P"), 100);
   ASSERT_TRUE(db->ExcluirLinha());
   EXPECT_DOUBLE_EQ(Saldo("P"), 100);
+}
+
+// A line typed and posted reads its product once while typed, and its
+// write reads it again with the line as stored: 10 statements whatever the
+// line (the read, the write's six and its two reads, the header read back).
+// The next line of the same product reads it anew; a product with PIS and
+// COFINS gets them in the same write and the row shown carries them.
+TEST_F(OficinaDbTeste, LinhaLeSeuProdutoUmaVez) {
+  Produto("P", 2);
+  Produto("T", 50, "Produto", "piscst,cofcst='01','02'");
+  Rede("update estoque set precovenda=3.33 where codigo='T'");
+  Rede("delete from tribpiscofins");
+  Rede("insert into tribpiscofins (codigo,isento,valorpis,aliquotapis,valorcofins,aliquotacofins) values "
+       "('01','N',0,1.65,0,0),('02','N',0,0,0.5,0)");
+  ASSERT_TRUE(NovoDocumento()) << Roteiro.Textos().toStdString();
+  QStringList enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << QString::fromLatin1(sql); };
+  const bool gravou = NovaLinha("P", "2");
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(gravou) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(enviados.size(), 10) << enviados.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(enviados.filter(QStringLiteral("from estoque")).size(), 2) << enviados.join(QLatin1Char('\n')).toStdString();
+  EXPECT_DOUBLE_EQ(Saldo("P"), 0);
+  // The balance the next line of it finds is the one the last line left.
+  Roteiro.Limpar();
+  ASSERT_TRUE(db->OsDetalhe.Inserir());
+  db->OsDetalhe.DefinirTexto(QStringLiteral("codigo"), QStringLiteral("P"));
+  EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("ANA, produto com saldo insuficiente = 0 !!!")));
+  db->OsDetalhe.Cancelar();
+  // Three at 3,33: the line's 9,99 added to the order's 20, to the centavo.
+  ASSERT_TRUE(NovaLinha("T", "3")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(ValorRede("select format(total,2) from os"), QStringLiteral("29.99"));
+  EXPECT_EQ(ValorRede("select format(sum(total),2) from osdet"), QStringLiteral("29.99"));
+  EXPECT_EQ(ValorRede("select concat_ws('|',piscst,format(pisvpis,2),cofcst,format(cofvcofins,2)) from osdet "
+                      "where codigo='T'"),
+            QStringLiteral("01|0.16|02|1.50"));
+  EXPECT_EQ(db->OsDetalhe.Texto(QStringLiteral("codigo")), QStringLiteral("T"));
+  EXPECT_EQ(db->OsDetalhe.Texto(QStringLiteral("piscst")), QStringLiteral("01"));
+  EXPECT_DOUBLE_EQ(db->Os.Numero(QStringLiteral("total")), 29.99);
+  EXPECT_DOUBLE_EQ(Saldo("T"), 47);
 }
 
 TEST_F(OficinaDbTeste, ExclusaoDoDocumento) {

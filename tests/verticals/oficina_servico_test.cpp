@@ -32,6 +32,7 @@
 #include "support/cupons_jornal.h"
 #include "support/teclas_apressadas.h"
 #include "platform/impressora_sistema.h"
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/contador.h"
 #include "shared/dados/configuracao.h"
@@ -1910,12 +1911,21 @@ TEST_F(OficinaServicoTeste, PendentesEscolheOrdem) {
     EXPECT_EQ(p->Modelo.rowCount(), 3);
     EXPECT_EQ(p->CondicaoAtual.Condicao, QStringLiteral("Data<='2026-12-14' and (Tipo='3' or Tipo='0')"));
     EXPECT_EQ(Focado(), p->ClienteBusca);
-    // Neither kind: an empty list.
+    // Neither kind: an empty list, its one statement, the boxes cleared.
     p->CkServico->click();
+    SondaDoBanco() = SondaBanco{};
     p->CkOrcamento->click();
     EXPECT_EQ(p->Modelo.rowCount(), 0);
+    EXPECT_EQ(SondaDoBanco().Comandos, 1);
+    EXPECT_TRUE(p->DbTotal->text().isEmpty());
     p->CkServico->click();
+    // A list with rows shows its first row once: the list, the row's
+    // instalments and its vehicle.
+    SondaDoBanco() = SondaBanco{};
     p->CkOrcamento->click();
+    EXPECT_EQ(SondaDoBanco().Comandos, 3);
+    EXPECT_EQ(p->DbgBusca->currentIndex().row(), 0);
+    EXPECT_FALSE(p->DbTotal->text().isEmpty());
     // A title clicked sorts by its column ascending; the next filter descending.
     p->DbgBuscaTitleClick(4);
     EXPECT_EQ(p->CampoOrdem, "CLIENTE");

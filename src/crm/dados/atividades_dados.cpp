@@ -1,6 +1,7 @@
 #include "crm/dados/atividades_dados.h"
 
 #include "platform/banco.h"
+#include "shared/dados/nucleo.h"
 #include "shared/escrita_rede.h"
 #include "shared/rotinas_texto.h"
 
@@ -194,8 +195,8 @@ bool MarcarVisto(const RegrasOrganizador::TTabelas& tabelas, qint64 recno, const
                  const QDateTime& agora, const QString& agoraTexto) {
   // Appended in the statement itself: what another station wrote into the
   // entry meanwhile stays, and only the first look marks it.
-  return RepetirEscrita([&](EscritaRede& escrita) {
-    TConsulta q(&escrita.Conexao());
+  const auto marca = [&](TConexao& c) {
+    TConsulta q(&c);
     q.SetSQL(QStringLiteral("update %1 set Lido=:agora, Andamento=if(trim(replace(replace(coalesce(Andamento,''),"
                             "'\\r',''),'\\n',''))='',:linha,concat(Andamento,'\\r\\n',:linha)) where recno=:r and "
                             "Lido is null")
@@ -203,9 +204,26 @@ bool MarcarVisto(const RegrasOrganizador::TTabelas& tabelas, qint64 recno, const
     q.ParamByName(QStringLiteral("agora")) = agora;
     q.ParamByName(QStringLiteral("linha")) = RegrasOrganizador::LinhaVisto(apelido, agoraTexto);
     q.ParamByName(QStringLiteral("r")) = recno;
-    const bool marcou = escrita.Executar(q) == 1;
-    return marcou;
-  });
+    return q.TextoFinal();
+  };
+  // Inside an open write (or a transaction) the mark is one of its statements.
+  TConexao& c = NucleoDados->VarnelRede;
+  if (EscritaRede::Atual() || c.EmTransacao())
+    return RepetirEscrita([&](EscritaRede& escrita) { return escrita.Executar(marca(escrita.Conexao())) == 1; });
+  // Alone it is one statement, a transaction by itself: no transaction is
+  // opened and committed around it. A conflict runs it again by itself;
+  // once it ran, it is queued for replication.
+  const QString sql = marca(c);
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      const quint64 marcadas = c.Executar(sql);
+      if (marcadas > 0) EscritaRede::EnfileirarConfirmados({sql});
+      return marcadas == 1;
+    } catch (ErroBanco& erro) {
+      NucleoDados->RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + erro.Mensagem);
+      if (!RepetirAposConflito(erro, tentativa)) throw;
+    }
+  }
 }
 
 QString GravarNovaAtividade(const TNovaAtividade& n, const std::function<QString()>& proximoNumero) {

@@ -92,7 +92,8 @@ private:
 
 // The addressee's first look at an entry: `Lido` = now and the seen line
 // appended (the whole text when it held nothing but line breaks), only while
-// the entry is still unseen. True when this call marked it.
+// the entry is still unseen. True when this call marked it. One statement,
+// its own transaction (inside an open write, one of its statements).
 bool MarcarVisto(const RegrasOrganizador::TTabelas& tabelas, qint64 recno, const QString& apelido,
                  const QDateTime& agora, const QString& agoraTexto);
 

@@ -1037,25 +1037,33 @@ void TTessaraOrganizerGestaoAtividade::ScrollAndamento(int linha) {
   if (linha < 0 || linha >= int(Andamentos.size())) return;
   TAndamento& e = Andamentos[size_t(linha)];
   atualizarResponsabilizar();
-  MontaAndamentoRich();
-  // Only the addressee's own look marks an entry, and only the first one.
-  if (e.Lido.isValid() || !RO::MesmoUsuario(e.Atendente, apelido())) return;
+  // Only the addressee's own look marks an entry, and only the first one;
+  // its text is drawn once, as the mark left it.
+  if (e.Lido.isValid() || !RO::MesmoUsuario(e.Atendente, apelido())) {
+    MontaAndamentoRich();
+    return;
+  }
   const QDateTime momento = agora();
   const QString texto = agoraTexto();
+  bool marcou = false;
   try {
-    if (!MarcarVisto(Tabelas, e.Recno, apelido(), momento, texto)) return;
+    marcou = MarcarVisto(Tabelas, e.Recno, apelido(), momento, texto);
   } catch (const ErroBanco& erro) {
+    MontaAndamentoRich();
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível marcar o andamento como visto: ") + erro.Mensagem,
                     kAtencao, QStringLiteral("OK"));
     return;
   }
-  // The entry as the statement left it.
-  const QString linhaVisto = RO::LinhaVisto(apelido(), texto);
-  QString semQuebras = e.Andamento;
-  semQuebras.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-  e.Andamento = semQuebras.trimmed().isEmpty() ? linhaVisto : e.Andamento + kNl + linhaVisto;
-  e.Lido = momento;
-  if (QTableWidgetItem* item = DbgAcompanhamento->item(linha, 2)) item->setText(momentoOrganizador(momento, "dd/MM hh:mm"));
+  if (marcou) {
+    // The entry as the statement left it.
+    const QString linhaVisto = RO::LinhaVisto(apelido(), texto);
+    QString semQuebras = e.Andamento;
+    semQuebras.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    e.Andamento = semQuebras.trimmed().isEmpty() ? linhaVisto : e.Andamento + kNl + linhaVisto;
+    e.Lido = momento;
+    if (QTableWidgetItem* item = DbgAcompanhamento->item(linha, 2))
+      item->setText(momentoOrganizador(momento, "dd/MM hh:mm"));
+  }
   MontaAndamentoRich();
 }
 

@@ -233,8 +233,17 @@ double TEscritaOficina::ParcelaDaLinha(qint64 recnoLinha) {
   return LerNumero(q, QStringLiteral("parcela"));
 }
 
-void TEscritaOficina::TotalizarLinha(const QString& empresa, const QString& numero, qint64 recnoLinha, double antes,
-                                     double desconto, double acrescimo, bool soDaEmpresa) {
+double TEscritaOficina::ParcelaDaLinha(const TConsulta& linha, const std::optional<TProdutoLinhaOs>& produto) {
+  if (linha.IsEmpty() || !produto || !produto->NoTotal) return 0;
+  // Removed ("R") as the server compares it: without case, trailing blanks aside.
+  QString tipo = LerTexto(linha, QStringLiteral("tipo"));
+  while (tipo.endsWith(QLatin1Char(' '))) tipo.chop(1);
+  if (tipo.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0) return 0;
+  return LerNumero(linha, QStringLiteral("total"));
+}
+
+void TEscritaOficina::TotalizarLinha(const QString& empresa, const QString& numero, double variacao, double desconto,
+                                     double acrescimo, bool soDaEmpresa) {
   // The new total from the stored one: every assignment reads the row as it
   // was, whichever way the server orders them (the commission and the total
   // come before the discount and surcharge they use).
@@ -244,12 +253,36 @@ void TEscritaOficina::TotalizarLinha(const QString& empresa, const QString& nume
                          QStringLiteral("/100,total=") + novo +
                          QStringLiteral(",descontototal=:d,acrescimototal=:a where numero=:n") +
                          (soDaEmpresa ? QStringLiteral(" and empresa=:e") : QString()),
-                     {{QStringLiteral("v"), ParcelaDaLinha(recnoLinha) - antes},
+                     {{QStringLiteral("v"), variacao},
                       {QStringLiteral("d"), desconto},
                       {QStringLiteral("a"), acrescimo},
                       {QStringLiteral("n"), numero},
                       {QStringLiteral("e"), empresa}},
                      carimboOs(numero, empresa, soDaEmpresa));
+}
+
+TConsulta TEscritaOficina::Linha(qint64 recnoLinha) {
+  return AbrirConsulta(m_rotinas.Conexao(), QStringLiteral("select * from osdet where recno=:r"), {{"r", recnoLinha}});
+}
+
+std::optional<TProdutoLinhaOs> TEscritaOficina::ProdutoDaLinha(const QString& codigo,
+                                                                              const QString& empresa, bool travar) {
+  TConsulta q = AbrirConsulta(
+      m_rotinas.Conexao(),
+      QStringLiteral("select recno,unidade,tipoproduto,coalesce(saldo,0) as saldo,piscst,cofcst,(tipoproduto<>:mp or "
+                     "tipoproduto is null) as nototal from estoque where codigo=:c and empresa=:e limit 1") +
+          (travar ? QStringLiteral(" for update") : QString()),
+      {{"c", codigo}, {"e", empresa}, {"mp", kMateriaPrima}});
+  if (q.IsEmpty()) return std::nullopt;
+  TProdutoLinhaOs p;
+  p.Recno = q.FieldByName(QStringLiteral("recno")).AsInteger();
+  p.Unidade = LerTexto(q, QStringLiteral("unidade"));
+  p.TipoProduto = LerTexto(q, QStringLiteral("tipoproduto"));
+  p.PisCst = LerTexto(q, QStringLiteral("piscst"));
+  p.CofCst = LerTexto(q, QStringLiteral("cofcst"));
+  p.Saldo = LerNumero(q, QStringLiteral("saldo"));
+  p.NoTotal = LerNumero(q, QStringLiteral("nototal")) != 0;
+  return p;
 }
 
 void TEscritaOficina::InserirVeiculo(const QString& placa, const QString& cliente) {

@@ -80,6 +80,15 @@ private:
   TConexao& m_conexao;
 };
 
+// The product of a service-order line as a write reads it.
+struct TProdutoLinhaOs {
+  qint64 Recno = 0;
+  QString Unidade, TipoProduto, PisCst, CofCst;
+  double Saldo = 0;
+  // Its lines count in the document's total (it is no raw material).
+  bool NoTotal = false;
+};
+
 // The writes of the module, inside the caller's business write.
 class TEscritaOficina {
 public:
@@ -99,15 +108,25 @@ public:
   // every header with that number, or only the company's. Returns the total.
   double Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
                    bool soDaEmpresa);
+  // The product of a line's company and code as a write reads it (the
+  // first one, as the line's other statements find it), its row held until
+  // the write ends with `travar`; none when it is not registered.
+  std::optional<TProdutoLinhaOs> ProdutoDaLinha(const QString& codigo, const QString& empresa, bool travar);
   // What line `recnoLinha` adds to its document's total as stored now (0
   // for a removed, raw-material or deleted line).
   double ParcelaDaLinha(qint64 recnoLinha);
+  // The same, from the line as stored (`Linha`) and its product as the
+  // write read it (`ProdutoDaLinha`; none when it is not registered): no
+  // statement.
+  static double ParcelaDaLinha(const TConsulta& linha, const std::optional<TProdutoLinhaOs>& produto);
   // The same total kept after one line was written or deleted, without
-  // summing the document's other lines: the stored total moves by what the
-  // line adds now less `antes` (what it added before the write) and by the
-  // change of discount and surcharge; the commission follows.
-  void TotalizarLinha(const QString& empresa, const QString& numero, qint64 recnoLinha, double antes, double desconto,
+  // summing the document's other lines: the stored total moves by
+  // `variacao` (what the line adds now less what it added before the write)
+  // and by the change of discount and surcharge; the commission follows.
+  void TotalizarLinha(const QString& empresa, const QString& numero, double variacao, double desconto,
                       double acrescimo, bool soDaEmpresa);
+  // Line `recnoLinha` of `osdet` whole, as the write holds it now.
+  TConsulta Linha(qint64 recnoLinha);
   void InserirVeiculo(const QString& placa, const QString& cliente);
   // A new header row. With `placaSemAberto` the row is written only while
   // no document of its plate lacks a conclusion, checked in the insert's

@@ -507,8 +507,12 @@ void TOficinaPendente::abrir(const QString& sql) {
   for (TModeloPendentes::Coluna& c : Modelo.Colunas)
     if (c.Campo == QLatin1String("PLACA")) c.Titulo = legendaPlaca();
   LbPlacaBusca->setText(legendaPlaca());
+  // The first row made current shows itself (the grid's current-row
+  // signal); an empty list, or a current row the new list kept, is shown
+  // here: each row read once.
+  const int mostradas = m_mostradas;
   if (Modelo.rowCount() > 0) DbgBusca->selectRow(0);
-  MostrarAtual();
+  if (m_mostradas == mostradas) MostrarAtual();
 }
 
 void TOficinaPendente::DbgBuscaTitleClick(int coluna) {
@@ -522,6 +526,7 @@ void TOficinaPendente::DbgBuscaTitleClick(int coluna) {
 }
 
 void TOficinaPendente::MostrarAtual() {
+  ++m_mostradas;
   const int linha = DbgBusca->currentIndex().isValid() ? DbgBusca->currentIndex().row() : (Modelo.rowCount() ? 0 : -1);
   DbgRecPag->setRowCount(0);
   for (QLineEdit* e : {DbMarca, DbAno, DbModelo, DbCor, DbChassi, DbDataVeiculo, DbTotal, DbDefeito}) e->clear();

@@ -106,6 +106,9 @@ protected:
 private:
   QPointer<TOficinaServico> m_servico;
   bool m_mostrada = false;
+  // How many times a row was shown (MostrarAtual), to tell whether a change
+  // of the current row already showed it.
+  int m_mostradas = 0;
   QString legendaPlaca() const;
   void montar();
   void abrir(const QString& sql);
