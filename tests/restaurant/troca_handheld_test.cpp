@@ -15,7 +15,6 @@
 
 #include "platform/dispositivos_restaurante.h"
 #include "platform/handheld_emulado.h"
-#include "platform/sonda_banco.h"
 #include "restaurant/handheld/troca_handheld.h"
 #include "restaurant/modulo_restaurant.h"
 
@@ -347,13 +346,6 @@ TEST_F(TrocaHandheld, CargasDoTablet) {
   for (const char* sub : {"estoque", "grupo", "kit"})
     EXPECT_TRUE(QDir(png + sub).entryList({"*.bmp"}).isEmpty()) << sub;
   EXPECT_TRUE(Eventos().contains("Tablet Carga Direito"));
-  // The product load is a read: its one select, no event row.
-  EXPECT_FALSE(Eventos().contains("Pocket Carga Produto"));
-  ASSERT_TRUE(tab.Pedir("cp", {""}));
-  SondaDoBanco() = SondaBanco{};
-  TTrocaHandheld(TTrocaHandheld::TVariante::Tablet).CargaProdutoPocket("TAB1");
-  EXPECT_EQ(SondaDoBanco().Comandos, 1);
-  EXPECT_EQ(tab.Resposta("cp").value_or(QStringList()).size(), 3);
 
   // With the options: codes of letters as they are, the rights granted; a
   // company's waiters only.

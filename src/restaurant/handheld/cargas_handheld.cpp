@@ -90,10 +90,7 @@ void TTrocaHandheld::CargaFuncionarioPocket(const QString& dispositivo) {
 void TTrocaHandheld::CargaProdutoPocket(const QString& dispositivo) {
   const QString codigo = QStringLiteral("cp");
   const bool tablet = m_variante == TVariante::Tablet;
-  // A read the devices ask for at each start: one statement, the products'
-  // select. No event row for it (the row, with the log's own look for its
-  // month's table and the server's clock, would cost three statements more
-  // than the load); a load that fails is told (lerCarga).
+  registrar(QStringLiteral("Pocket Carga Produto"));
   const QString temporario = arquivo(QStringLiteral("tmpp"), codigo, dispositivo);
   QFile::remove(temporario);
   const auto empresa = empresaDoPedido(lerPedido(codigo, dispositivo));
