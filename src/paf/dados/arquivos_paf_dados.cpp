@@ -1,6 +1,7 @@
 #include "paf/dados/arquivos_paf_dados.h"
 
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "shared/integridade_fiscal.h"
 
 namespace {
@@ -98,8 +99,9 @@ TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString&
   return e;
 }
 
-QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
-                               const QStringList& codigos, const QStringList& descricoes, bool tributacao) {
+int ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                const std::function<void(const TProdutoPaf&)>& produto, const QStringList& codigos,
+                const QStringList& descricoes, bool tributacao) {
   const QStringList porCodigo = preenchidasArq(codigos), porDescricao = preenchidasArq(descricoes);
   QString sql = QStringLiteral("select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.saldo,") +
                 (tributacao ? QStringLiteral("estimgpaf.indic_producao,estimgpaf.indic_arredondamento,"
@@ -123,38 +125,33 @@ QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const 
     vincularListaArq(q, QStringLiteral("c"), porCodigo);
   else
     vincularListaArq(q, QStringLiteral("d"), porDescricao);
-  q.Open();
-  const int codigo = colunaArq(q, "codigo"), descricao = colunaArq(q, "descricao"), unidade = colunaArq(q, "unidade"),
-            saldo = colunaArq(q, "saldo"), alterado = colunaArq(q, "alterado");
-  int producao = -1, arredondamento = -1, preco = -1, icms = -1, substituicao = -1, aliquota = -1;
-  if (tributacao) {
-    producao = colunaArq(q, "indic_producao");
-    arredondamento = colunaArq(q, "indic_arredondamento");
-    preco = colunaArq(q, "PrecoVenda");
-    icms = colunaArq(q, "CobrarIcms");
-    substituicao = colunaArq(q, "CobrarIcmsSubstituicao");
-    aliquota = colunaArq(q, "aliquota");
-  }
-  QList<TProdutoPaf> r;
-  r.reserve(q.RecordCount());
-  for (; !q.Eof(); q.Next()) {
-    TProdutoPaf p;
-    p.Codigo = textoArq(q, codigo);
-    p.Descricao = textoArq(q, descricao);
-    p.Unidade = textoArq(q, unidade);
-    p.Saldo = valorArq(q, saldo);
+  // Streamed: the snapshot's rows are not kept, each is read once into its
+  // product.
+  TLeituraLinhas l(conexao, q.TextoFinal(), TLeituraLinhas::Modo::EmFluxo);
+  const int codigo = l.Coluna("codigo"), descricao = l.Coluna("descricao"), unidade = l.Coluna("unidade"),
+            saldo = l.Coluna("saldo"), alterado = l.Coluna("alterado");
+  const int producao = l.Coluna("indic_producao"), arredondamento = l.Coluna("indic_arredondamento"),
+            preco = l.Coluna("PrecoVenda"), icms = l.Coluna("CobrarIcms"),
+            substituicao = l.Coluna("CobrarIcmsSubstituicao"), aliquota = l.Coluna("aliquota");
+  int lidos = 0;
+  TProdutoPaf p;
+  for (; !l.Eof(); l.Next(), ++lidos) {
+    p.Codigo = l.Texto(codigo);
+    p.Descricao = l.Texto(descricao);
+    p.Unidade = l.Texto(unidade);
+    p.Saldo = l.Numero(saldo);
     if (tributacao) {
-      p.IndicProducao = textoArq(q, producao);
-      p.IndicArredondamento = textoArq(q, arredondamento);
-      p.Preco = valorArq(q, preco);
-      p.CobrarIcms = textoArq(q, icms);
-      p.CobrarIcmsSubstituicao = textoArq(q, substituicao);
-      p.Aliquota = valorArq(q, aliquota);
+      p.IndicProducao = l.Texto(producao);
+      p.IndicArredondamento = l.Texto(arredondamento);
+      p.Preco = l.Numero(preco);
+      p.CobrarIcms = l.Texto(icms);
+      p.CobrarIcmsSubstituicao = l.Texto(substituicao);
+      p.Aliquota = l.Numero(aliquota);
     }
-    p.Alterado = q.Fields(alterado).AsInteger() != 0;
-    r << p;
+    p.Alterado = l.Inteiro(alterado) != 0;
+    produto(p);
   }
-  return r;
+  return lidos;
 }
 
 QDateTime UltimaEmissaoPaf(TConexao& conexao, const QString& tabela, const QDate& dia) {
