@@ -248,10 +248,10 @@ void ArquivoDeEncerrantes(benchmark::State& state) {
   MedirArquivoBare(
       state, QStringLiteral("encerrantes-paf.txt"),
       [&] {
-        const QList<TAbastecimentoPaf> lista = AbastecimentosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v);
         QStringList linhas{CabecalhoPaf(QLatin1Char('C'), kEmitenteBench, false)};
-        for (const TAbastecimentoPaf& a : lista) linhas << RegistroC2(kEmitenteBench, a);
-        linhas << RodapePaf(QLatin1Char('C'), kEmitenteBench, int(lista.size()));
+        const int n = AbastecimentosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v,
+                                        [&](const TAbastecimentoPaf& a) { linhas << RegistroC2(kEmitenteBench, a); });
+        linhas << RodapePaf(QLatin1Char('C'), kEmitenteBench, n);
         return ConteudoArquivoPaf(linhas);
       },
       [&] { return PisoEncerrantesPaf(v); }, 1);

@@ -72,8 +72,11 @@ QList<TPagamentoPaf> PagamentosPaf(TConexao& conexao, const QDate& inicio, const
 
 // Every nozzle with its tank's fuel, by name.
 QList<TBicoPaf> BicosPaf(TConexao& conexao);
-// Every sale fuelling (of `empresa` only when it is set), by date.
-QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v);
+// Every sale fuelling (of `empresa` only when it is set), by date, handed
+// one by one to `abastecimento` as ProdutosPaf hands the products; the
+// fuellings read.
+int AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                      const std::function<void(const TAbastecimentoPaf&)>& abastecimento);
 
 // The pump interventions from the start day's midnight to the end day's
 // last second (of `empresa` only when it is set).
