@@ -140,10 +140,10 @@ void TabelaDeProdutos(benchmark::State& state) {
   MedirArquivoBare(
       state, QStringLiteral("produtos-paf.txt"),
       [&] {
-        const QList<TProdutoPaf> produtos = ProdutosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v);
         QStringList linhas{CabecalhoPaf(QLatin1Char('P'), kEmitenteBench, false)};
-        for (const TProdutoPaf& p : produtos) linhas << RegistroP2(kEmitenteBench, p);
-        linhas << RodapePaf(QLatin1Char('P'), kEmitenteBench, int(produtos.size()));
+        const int produtos = ProdutosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v,
+                                         [&](const TProdutoPaf& p) { linhas << RegistroP2(kEmitenteBench, p); });
+        linhas << RodapePaf(QLatin1Char('P'), kEmitenteBench, produtos);
         return ConteudoArquivoPaf(linhas);
       },
       [&] { return PisoProdutosPaf(v); }, 1);
@@ -197,12 +197,17 @@ void ArquivoDeEstoque(benchmark::State& state) {
         const QDateTime posicao = PosicaoEstoquePaf(UltimaEmissaoPaf(c, QStringLiteral("venda"), hoje),
                                                     UltimaEmissaoPaf(c, QStringLiteral("os"), hoje),
                                                     QDateTime(hoje, QTime(18, 0)));
-        const QList<TProdutoPaf> produtos = ProdutosPaf(c, QStringLiteral("LOJA"), v, {}, {}, false);
+        QStringList linhas{QString()};
         bool alterado = false;
-        for (const TProdutoPaf& p : produtos) alterado = alterado || p.Alterado;
-        QStringList linhas{RegistroE1(kEmitenteBench, false, ecf, alterado, posicao)};
-        for (const TProdutoPaf& p : produtos) linhas << RegistroE2(kEmitenteBench, p);
-        linhas << RodapePaf(QLatin1Char('E'), kEmitenteBench, int(produtos.size()));
+        const int produtos = ProdutosPaf(
+            c, QStringLiteral("LOJA"), v,
+            [&](const TProdutoPaf& p) {
+              alterado = alterado || p.Alterado;
+              linhas << RegistroE2(kEmitenteBench, p);
+            },
+            {}, {}, false);
+        linhas[0] = RegistroE1(kEmitenteBench, false, ecf, alterado, posicao);
+        linhas << RodapePaf(QLatin1Char('E'), kEmitenteBench, produtos);
         return ConteudoArquivoPaf(linhas);
       },
       [&] { return PisoEstoquePaf(v); }, 3);
@@ -243,10 +248,10 @@ void ArquivoDeEncerrantes(benchmark::State& state) {
   MedirArquivoBare(
       state, QStringLiteral("encerrantes-paf.txt"),
       [&] {
-        const QList<TAbastecimentoPaf> lista = AbastecimentosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v);
         QStringList linhas{CabecalhoPaf(QLatin1Char('C'), kEmitenteBench, false)};
-        for (const TAbastecimentoPaf& a : lista) linhas << RegistroC2(kEmitenteBench, a);
-        linhas << RodapePaf(QLatin1Char('C'), kEmitenteBench, int(lista.size()));
+        const int n = AbastecimentosPaf(FormProceda->VarnelRede, QStringLiteral("LOJA"), v,
+                                        [&](const TAbastecimentoPaf& a) { linhas << RegistroC2(kEmitenteBench, a); });
+        linhas << RodapePaf(QLatin1Char('C'), kEmitenteBench, n);
         return ConteudoArquivoPaf(linhas);
       },
       [&] { return PisoEncerrantesPaf(v); }, 1);

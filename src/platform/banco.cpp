@@ -1111,7 +1111,15 @@ TLeituraLinhas::TLeituraLinhas(TConexao& conexao, const QString& sql, Modo modo)
     lerColunas(m_res);
     m_total = ~0ull;
     m_posicao = ~0ull;  // the first Next reads row 0
-    Ir(0);
+    try {
+      Ir(0);
+    } catch (const ErroBanco&) {
+      // A statement that fails on its first row: no reading is made, and
+      // its result is let go here (no destructor runs for it).
+      mysql_free_result(m_res);
+      m_res = nullptr;
+      throw;
+    }
     return;
   }
   bool primeiro = true;

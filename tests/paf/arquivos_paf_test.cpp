@@ -252,6 +252,46 @@ TEST_F(ArquivosPaf, EstoqueTotalPosicaoEDescricoes) {
   EXPECT_EQ(parcial[0][2].trimmed(), "C3");
 }
 
+// A value too wide for its field on the first product stops the file while
+// its rows are still coming: nothing is written, the earlier file stays,
+// and the next file reads the connection afresh.
+TEST_F(ArquivosPaf, ValorQueNaoCabeInterrompeOArquivo) {
+  PrepararArquivos();
+  Produtos();
+  db->CriaOs();
+  TMenuPafEstoque estoque;
+  auto m = Menu("", [](QDialog&) {});
+  const struct {
+    const char* coluna;
+    const char *valor, *antes;
+    const char* campo;
+    const char* arquivo;
+    const char* registro;
+    std::function<void()> gerar;
+  } casos[] = {
+      {"saldo", "12345678", "-12.5", "Quantidade em Estoque", "ESLOJA.txt", "E2",
+       [&] { estoque.BtEstoqueTotalClick(estoque.BtEstoqueTotal); }},
+      {"precovenda", "99999999999", "10.5", "Valor Unitário", "PDLOJA.txt", "P2", [&] { m->Button1Click(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    EscreverArquivo(QStringLiteral("txt/") + c.arquivo, "anterior\r\n");
+    Sql(QStringLiteral("update estimgpaf set %1=%2 where codigo='A1'").arg(c.coluna, c.valor), Nome());
+    Roteiro.Responder("SIM");
+    c.gerar();
+    EXPECT_TRUE(Roteiro.Mostrou(QStringLiteral("não cabe no campo ") + c.campo)) << Roteiro.Textos().toStdString();
+    QFile anterior(PastaTxt() + c.arquivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior\r\n"));
+    anterior.close();
+    Sql(QStringLiteral("update estimgpaf set %1=%2 where codigo='A1'").arg(c.coluna, c.antes), Nome());
+    Roteiro.Responder("SIM");
+    c.gerar();
+    EXPECT_EQ(FalhasArquivo(PastaTxt() + c.arquivo), QStringList{}) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(Registros(PastaTxt() + c.arquivo, c.registro).size(), 3);
+  }
+}
+
 TEST_F(ArquivosPaf, DavsEmitidos) {
   PrepararArquivos();
   Produtos();

@@ -137,4 +137,60 @@ TEST_F(LeituraLinhas, EmFluxo) {
                ErroBanco);
 }
 
+// A stream hands every field's bytes as the server sent them (binary ones,
+// NUL bytes included; an empty value is not a null), and a statement that
+// fails on a row fails the reading there with the server's error: at its
+// first row the reading is not made, later the rows before it were read.
+// Either way the connection serves the next statement.
+TEST_F(LeituraLinhas, FluxoDeBytesEFalhaNoMeio) {
+  conexao.Executar(QStringLiteral("update t set memo=x'00FF0D0A0080' where recno=4"));
+  {
+    TLeituraLinhas l(conexao, QStringLiteral("select recno,memo,texto from t order by recno"),
+                     TLeituraLinhas::Modo::EmFluxo);
+    const struct {
+      bool nulo;
+      QByteArray memo;
+    } esperados[] = {{false, "linha\r\nduas"}, {true, {}}, {false, {}}, {false, QByteArray("\0\xff\r\n\0\x80", 6)}};
+    for (const auto& e : esperados) {
+      ASSERT_FALSE(l.Eof());
+      SCOPED_TRACE(l.Inteiro(0));
+      EXPECT_EQ(l.IsNull(1), e.nulo);
+      EXPECT_EQ(l.Bytes(1).size(), e.memo.size());
+      EXPECT_EQ(l.Bytes(1).toByteArray(), e.memo);
+      l.Next();
+    }
+    EXPECT_TRUE(l.Eof());
+  }
+  const auto depois = [&](const char* onde) {
+    SCOPED_TRACE(onde);
+    TLeituraLinhas l(conexao, QStringLiteral("select count(*) from t"), TLeituraLinhas::Modo::EmFluxo);
+    EXPECT_EQ(l.Inteiro(0), 4);
+  };
+  // The subquery finds one row for the first row, two for the second.
+  const QString falhaNaSegunda =
+      QStringLiteral("select t.recno,(select u.recno from t u where u.recno<=t.recno) from t");
+  for (const auto modo : {TLeituraLinhas::Modo::EmFluxo, TLeituraLinhas::Modo::Guardada}) {
+    const bool fluxo = modo == TLeituraLinhas::Modo::EmFluxo;
+    SCOPED_TRACE(fluxo ? "em fluxo" : "guardada");
+    try {
+      TLeituraLinhas l(conexao, falhaNaSegunda, modo);
+      ASSERT_TRUE(fluxo) << "a kept reading fails whole";
+      EXPECT_EQ(l.Inteiro(0), 1);
+      EXPECT_EQ(l.Inteiro(1), 1);
+      l.Next();
+      ADD_FAILURE() << "the second row was read";
+    } catch (const ErroBanco& e) {
+      EXPECT_EQ(e.Codigo, 1242u) << e.Mensagem.toStdString();
+    }
+    depois("na segunda linha");
+    try {
+      TLeituraLinhas l(conexao, QStringLiteral("select (select u.recno from t u) from t"), modo);
+      ADD_FAILURE() << "the first row was read";
+    } catch (const ErroBanco& e) {
+      EXPECT_EQ(e.Codigo, 1242u) << e.Mensagem.toStdString();
+    }
+    depois("na primeira linha");
+  }
+}
+
 }  // namespace

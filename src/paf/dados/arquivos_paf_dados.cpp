@@ -1,6 +1,7 @@
 #include "paf/dados/arquivos_paf_dados.h"
 
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 #include "shared/integridade_fiscal.h"
 
 namespace {
@@ -8,33 +9,22 @@ namespace {
 QString textoArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 double valorArq(const TConsulta& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsFloat(); }
 
-// A column's position, found once for a file that reads it on every row
-// (a lookup by name compares the names of the columns before it).
-int colunaArq(const TConsulta& q, const char* nome) {
-  const QLatin1String n(nome);
-  for (int i = 0; i < q.FieldCount(); ++i)
-    if (q.FieldInfo(i).Nome.compare(n, Qt::CaseInsensitive) == 0) return i;
-  throw ErroBanco(q.Name + QStringLiteral(": Campo ") + n + QStringLiteral(" não encontrado"));
-}
-QString textoArq(const TConsulta& q, int coluna) { return q.Fields(coluna).AsString(); }
-double valorArq(const TConsulta& q, int coluna) { return q.Fields(coluna).AsFloat(); }
 bool marcadoArq(const TConsulta& q) { return q.FieldByName(QStringLiteral("alterado")).AsInteger() != 0; }
 
-// The time of day of a date-time field as AsDateTime reads it (none for a
+// The time of day of a date-time field as DataHora reads it (none for a
 // null or a field without a date), without the local date-time itself: a
 // file reads one per row, and each local one asks the system for its time
-// zone. The digits of "YYYY-MM-DD HH:MM:SS"; anything else through AsDateTime.
-QTime horaArq(const TConsulta& q, int coluna) {
-  const TCampo c = q.Fields(coluna);
-  const QByteArray b = c.AsBytes();
+// zone. The digits of "YYYY-MM-DD HH:MM:SS"; anything else through DataHora.
+QTime horaArq(const TLeituraLinhas& l, int coluna) {
+  const QByteArrayView b = l.Bytes(coluna);
   if (b.size() >= 19 && b[13] == ':' && b[16] == ':') {
     const auto dois = [&b](int de) {
       return b[de] < '0' || b[de] > '9' || b[de + 1] < '0' || b[de + 1] > '9' ? -1 : (b[de] - '0') * 10 + (b[de + 1] - '0');
     };
     const QTime t(dois(11), dois(14), dois(17));
-    if (t.isValid()) return c.AsDate().isValid() ? t : QTime();
+    if (t.isValid()) return l.Data(coluna).isValid() ? t : QTime();
   }
-  const QDateTime d = c.AsDateTime();
+  const QDateTime d = l.DataHora(coluna);
   return d.isValid() ? d.time() : QTime();
 }
 
@@ -98,8 +88,9 @@ TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString&
   return e;
 }
 
-QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
-                               const QStringList& codigos, const QStringList& descricoes, bool tributacao) {
+int ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                const std::function<void(const TProdutoPaf&)>& produto, const QStringList& codigos,
+                const QStringList& descricoes, bool tributacao) {
   const QStringList porCodigo = preenchidasArq(codigos), porDescricao = preenchidasArq(descricoes);
   QString sql = QStringLiteral("select estimgpaf.codigo,estimgpaf.descricao,estimgpaf.unidade,estimgpaf.saldo,") +
                 (tributacao ? QStringLiteral("estimgpaf.indic_producao,estimgpaf.indic_arredondamento,"
@@ -123,38 +114,33 @@ QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const 
     vincularListaArq(q, QStringLiteral("c"), porCodigo);
   else
     vincularListaArq(q, QStringLiteral("d"), porDescricao);
-  q.Open();
-  const int codigo = colunaArq(q, "codigo"), descricao = colunaArq(q, "descricao"), unidade = colunaArq(q, "unidade"),
-            saldo = colunaArq(q, "saldo"), alterado = colunaArq(q, "alterado");
-  int producao = -1, arredondamento = -1, preco = -1, icms = -1, substituicao = -1, aliquota = -1;
-  if (tributacao) {
-    producao = colunaArq(q, "indic_producao");
-    arredondamento = colunaArq(q, "indic_arredondamento");
-    preco = colunaArq(q, "PrecoVenda");
-    icms = colunaArq(q, "CobrarIcms");
-    substituicao = colunaArq(q, "CobrarIcmsSubstituicao");
-    aliquota = colunaArq(q, "aliquota");
-  }
-  QList<TProdutoPaf> r;
-  r.reserve(q.RecordCount());
-  for (; !q.Eof(); q.Next()) {
-    TProdutoPaf p;
-    p.Codigo = textoArq(q, codigo);
-    p.Descricao = textoArq(q, descricao);
-    p.Unidade = textoArq(q, unidade);
-    p.Saldo = valorArq(q, saldo);
+  // Streamed: the snapshot's rows are not kept, each is read once into its
+  // product.
+  TLeituraLinhas l(conexao, q.TextoFinal(), TLeituraLinhas::Modo::EmFluxo);
+  const int codigo = l.Coluna("codigo"), descricao = l.Coluna("descricao"), unidade = l.Coluna("unidade"),
+            saldo = l.Coluna("saldo"), alterado = l.Coluna("alterado");
+  const int producao = l.Coluna("indic_producao"), arredondamento = l.Coluna("indic_arredondamento"),
+            preco = l.Coluna("PrecoVenda"), icms = l.Coluna("CobrarIcms"),
+            substituicao = l.Coluna("CobrarIcmsSubstituicao"), aliquota = l.Coluna("aliquota");
+  int lidos = 0;
+  TProdutoPaf p;
+  for (; !l.Eof(); l.Next(), ++lidos) {
+    p.Codigo = l.Texto(codigo);
+    p.Descricao = l.Texto(descricao);
+    p.Unidade = l.Texto(unidade);
+    p.Saldo = l.Numero(saldo);
     if (tributacao) {
-      p.IndicProducao = textoArq(q, producao);
-      p.IndicArredondamento = textoArq(q, arredondamento);
-      p.Preco = valorArq(q, preco);
-      p.CobrarIcms = textoArq(q, icms);
-      p.CobrarIcmsSubstituicao = textoArq(q, substituicao);
-      p.Aliquota = valorArq(q, aliquota);
+      p.IndicProducao = l.Texto(producao);
+      p.IndicArredondamento = l.Texto(arredondamento);
+      p.Preco = l.Numero(preco);
+      p.CobrarIcms = l.Texto(icms);
+      p.CobrarIcmsSubstituicao = l.Texto(substituicao);
+      p.Aliquota = l.Numero(aliquota);
     }
-    p.Alterado = q.Fields(alterado).AsInteger() != 0;
-    r << p;
+    p.Alterado = l.Inteiro(alterado) != 0;
+    produto(p);
   }
-  return r;
+  return lidos;
 }
 
 QDateTime UltimaEmissaoPaf(TConexao& conexao, const QString& tabela, const QDate& dia) {
@@ -316,7 +302,8 @@ QList<TBicoPaf> BicosPaf(TConexao& conexao) {
   return r;
 }
 
-QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v) {
+int AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                      const std::function<void(const TAbastecimentoPaf&)>& abastecimento) {
   TConsulta q(&conexao);
   q.SetSQL(QStringLiteral("select moviment.tanque,moviment.bomba,moviment.data,moviment.emissao,"
                           "moviment.iniciolitros,moviment.fimlitros,moviment.totallitros,moviment.statusabastecimento,"
@@ -329,35 +316,34 @@ QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& emp
            (empresa.isEmpty() ? QString() : QStringLiteral(" and moviment.empresa=:empresa")) +
            QStringLiteral(" order by moviment.data,moviment.recno"));
   if (!empresa.isEmpty()) q.ParamByName(QStringLiteral("empresa")) = empresa;
-  q.Open();
-  const int serie = colunaArq(q, "serie"), tanque = colunaArq(q, "tanque"), mecanica = colunaArq(q, "bombamecanica"),
-            bico = colunaArq(q, "bomba"), combustivel = colunaArq(q, "combustivel"),
-            status = colunaArq(q, "statusabastecimento"), ecf = colunaArq(q, "numerofabricacao"),
-            cupom = colunaArq(q, "cupom"), nota = colunaArq(q, "nf"), data = colunaArq(q, "data"),
-            emissao = colunaArq(q, "emissao"), inicio = colunaArq(q, "iniciolitros"), fim = colunaArq(q, "fimlitros"),
-            volume = colunaArq(q, "totallitros"), alterado = colunaArq(q, "alterado");
-  QList<TAbastecimentoPaf> r;
-  r.reserve(q.RecordCount());
-  for (; !q.Eof(); q.Next()) {
-    TAbastecimentoPaf a;
-    a.SerieBomba = textoArq(q, serie);
-    a.Tanque = textoArq(q, tanque);
-    a.BombaMecanica = textoArq(q, mecanica);
-    a.Bico = textoArq(q, bico);
-    a.Combustivel = textoArq(q, combustivel);
-    a.Status = textoArq(q, status);
-    a.SerieEcf = textoArq(q, ecf);
-    a.Cupom = textoArq(q, cupom);
-    a.NotaFiscal = textoArq(q, nota);
-    a.Data = q.Fields(data).AsDate();
-    a.Hora = horaArq(q, emissao);
-    a.InicioLitros = valorArq(q, inicio);
-    a.FimLitros = valorArq(q, fim);
-    a.Volume = valorArq(q, volume);
-    a.Alterado = q.Fields(alterado).AsInteger() != 0;
-    r << a;
+  // Streamed as the products are (ProdutosPaf).
+  TLeituraLinhas l(conexao, q.TextoFinal(), TLeituraLinhas::Modo::EmFluxo);
+  const int serie = l.Coluna("serie"), tanque = l.Coluna("tanque"), mecanica = l.Coluna("bombamecanica"),
+            bico = l.Coluna("bomba"), combustivel = l.Coluna("combustivel"), status = l.Coluna("statusabastecimento"),
+            ecf = l.Coluna("numerofabricacao"), cupom = l.Coluna("cupom"), nota = l.Coluna("nf"),
+            data = l.Coluna("data"), emissao = l.Coluna("emissao"), inicio = l.Coluna("iniciolitros"),
+            fim = l.Coluna("fimlitros"), volume = l.Coluna("totallitros"), alterado = l.Coluna("alterado");
+  int lidos = 0;
+  TAbastecimentoPaf a;
+  for (; !l.Eof(); l.Next(), ++lidos) {
+    a.SerieBomba = l.Texto(serie);
+    a.Tanque = l.Texto(tanque);
+    a.BombaMecanica = l.Texto(mecanica);
+    a.Bico = l.Texto(bico);
+    a.Combustivel = l.Texto(combustivel);
+    a.Status = l.Texto(status);
+    a.SerieEcf = l.Texto(ecf);
+    a.Cupom = l.Texto(cupom);
+    a.NotaFiscal = l.Texto(nota);
+    a.Data = l.Data(data);
+    a.Hora = horaArq(l, emissao);
+    a.InicioLitros = l.Numero(inicio);
+    a.FimLitros = l.Numero(fim);
+    a.Volume = l.Numero(volume);
+    a.Alterado = l.Inteiro(alterado) != 0;
+    abastecimento(a);
   }
-  return r;
+  return lidos;
 }
 
 QList<TIntervencaoPaf> IntervencoesPaf(TConexao& conexao, const QDate& inicio, const QDate& fim, const QString& empresa) {

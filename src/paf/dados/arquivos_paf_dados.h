@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "paf/regras/registros_paf.h"
 
@@ -35,13 +36,16 @@ QString DocumentoClienteSqlPaf(const QString& cliente);
 TEmitentePaf LerEmitentePaf(TConexao& conexao, bool multiEmpresa, const QString& empresa);
 
 // The active products of the stock snapshot (not the service charge and
-// cover pseudo-products), of `empresa` when it is set, by code; only the
-// `codigos` or else the `descricoes` given, when any is. Their taxation
-// (the indicators, price, ICMS flags and rate) only with `tributacao`: the
+// cover pseudo-products), of `empresa` when it is set, by code, handed one
+// by one to `produto` as the server streams them (a snapshot of any size is
+// read a row at a time; `produto` sends nothing on the connection, which
+// is busy until the last row); the products read. Only the `codigos` or
+// else the `descricoes` given, when any is. Their taxation (the
+// indicators, price, ICMS flags and rate) only with `tributacao`: the
 // stock file writes none of it.
-QList<TProdutoPaf> ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
-                               const QStringList& codigos = {}, const QStringList& descricoes = {},
-                               bool tributacao = true);
+int ProdutosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                const std::function<void(const TProdutoPaf&)>& produto, const QStringList& codigos = {},
+                const QStringList& descricoes = {}, bool tributacao = true);
 // The latest emission of the day's documents printed on the printer, in
 // `tabela` ("venda" or "os"); invalid when there is none.
 QDateTime UltimaEmissaoPaf(TConexao& conexao, const QString& tabela, const QDate& dia);
@@ -68,8 +72,11 @@ QList<TPagamentoPaf> PagamentosPaf(TConexao& conexao, const QDate& inicio, const
 
 // Every nozzle with its tank's fuel, by name.
 QList<TBicoPaf> BicosPaf(TConexao& conexao);
-// Every sale fuelling (of `empresa` only when it is set), by date.
-QList<TAbastecimentoPaf> AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v);
+// Every sale fuelling (of `empresa` only when it is set), by date, handed
+// one by one to `abastecimento` as ProdutosPaf hands the products; the
+// fuellings read.
+int AbastecimentosPaf(TConexao& conexao, const QString& empresa, const TVerificacaoPaf& v,
+                      const std::function<void(const TAbastecimentoPaf&)>& abastecimento);
 
 // The pump interventions from the start day's midnight to the end day's
 // last second (of `empresa` only when it is set).

@@ -125,8 +125,11 @@ void TMenuPafEstoque::BtEstoqueTotalClick(QPushButton* botao) {
                      informacaoEstoquePaf("modeloecf")};
   p.Aviso(QString());
   const bool tabelaAlterada = !p.VerificarIntegridadePaf(QStringLiteral("estimgpaf"), QString(), QString());
-  QList<TProdutoPaf> produtos;
-  QDateTime posicao;
+  const TVerificacaoPaf verificacao = VerificacaoDoTerminalPaf();
+  // The header (E1) goes first but names whether a product failed its
+  // check: its place is kept until the last product is read.
+  QStringList linhas{QString()};
+  bool algumAlterado = false;
   try {
     const QDate hoje = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
     // The hub's date and time, read as it shows them.
@@ -135,25 +138,26 @@ void TMenuPafEstoque::BtEstoqueTotalClick(QPushButton* botao) {
       const QTime hora = QTime::fromString(p.HoraDisplay.Text, QStringLiteral("hh:mm"));
       agora = QDateTime(hoje.isValid() ? hoje : QDate::currentDate(), hora.isValid() ? hora : QTime::currentTime());
     }
-    posicao = PosicaoEstoquePaf(UltimaEmissaoPaf(p.VarnelRede, QStringLiteral("venda"), hoje),
-                                UltimaEmissaoPaf(p.VarnelRede, QStringLiteral("os"), hoje), agora);
-    produtos = ProdutosPaf(p.VarnelRede, empresa, VerificacaoDoTerminalPaf(), codigos, descricoes, false);
+    const QDateTime posicao = PosicaoEstoquePaf(UltimaEmissaoPaf(p.VarnelRede, QStringLiteral("venda"), hoje),
+                                                UltimaEmissaoPaf(p.VarnelRede, QStringLiteral("os"), hoje), agora);
+    // The products' records made as their rows arrive (nothing is drawn
+    // meanwhile: the connection is busy until the last row).
+    andamento(QStringLiteral("Aguarde ... "));
+    if (!MontarLinhasPaf([&] {
+          const int produtos = ProdutosPaf(
+              p.VarnelRede, empresa, verificacao,
+              [&](const TProdutoPaf& produto) {
+                algumAlterado = algumAlterado || produto.Alterado;
+                linhas << RegistroE2(emitente, produto);
+              },
+              codigos, descricoes, false);
+          linhas[0] = RegistroE1(emitente, tabelaAlterada, ecf, algumAlterado, posicao);
+          linhas << RodapePaf(QLatin1Char('E'), emitente, produtos);
+        }))
+      return;
   } catch (const ErroBanco& e) {
     AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
     return;
   }
-  bool algumAlterado = false;
-  for (const TProdutoPaf& produto : produtos) algumAlterado = algumAlterado || produto.Alterado;
-  QStringList linhas{RegistroE1(emitente, tabelaAlterada, ecf, algumAlterado, posicao)};
-  if (!MontarLinhasPaf([&] {
-        for (const TProdutoPaf& produto : produtos) {
-          linhas << RegistroE2(emitente, produto);
-          if (linhas.size() % 500 == 0) {
-            andamento(QStringLiteral("Aguarde ... [") + QString::number(linhas.size() - 1) + QLatin1Char(']'));
-          }
-        }
-        linhas << RodapePaf(QLatin1Char('E'), emitente, int(produtos.size()));
-      }))
-    return;
   if (GravarArquivoPaf(nome, linhas)) close();
 }

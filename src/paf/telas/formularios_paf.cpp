@@ -278,21 +278,23 @@ void TMenuPafEncerrantes::btEncerranteSigaClick() {
   p.Aviso(QStringLiteral("Gerando arquivo Aguarde"));
   const TEmitentePaf emitente = EmitenteDoTerminalPaf();
   const bool tabelaAlterada = !p.VerificarIntegridadePaf(QStringLiteral("moviment"), QString(), QString());
+  const QString empresa = EmpresaDoFiltroPaf();
+  const TVerificacaoPaf verificacao = VerificacaoDoTerminalPaf();
   QStringList linhas{CabecalhoPaf(QLatin1Char('C'), emitente, tabelaAlterada)};
-  QList<TAbastecimentoPaf> abastecimentos;
   try {
-    abastecimentos = AbastecimentosPaf(p.VarnelRede, EmpresaDoFiltroPaf(), VerificacaoDoTerminalPaf());
+    // Each fuelling's record made as its row arrives.
+    const bool montado = MontarLinhasPaf([&] {
+      const int abastecimentos = AbastecimentosPaf(p.VarnelRede, empresa, verificacao,
+                                                   [&](const TAbastecimentoPaf& a) { linhas << RegistroC2(emitente, a); });
+      linhas << RodapePaf(QLatin1Char('C'), emitente, abastecimentos);
+    });
+    p.Aviso(QString());
+    if (!montado) return;
   } catch (const ErroBanco& e) {
     p.Aviso(QString());
     erroBancoPaf(e);
     return;
   }
-  p.Aviso(QString());
-  if (!MontarLinhasPaf([&] {
-        for (const TAbastecimentoPaf& a : abastecimentos) linhas << RegistroC2(emitente, a);
-        linhas << RodapePaf(QLatin1Char('C'), emitente, int(abastecimentos.size()));
-      }))
-    return;
   GravarArquivoPaf(QStringLiteral("Encerrante.txt"), linhas);
 }
 

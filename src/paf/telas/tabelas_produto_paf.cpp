@@ -18,19 +18,21 @@ void GerarTabelaProdutosPaf() {
   const QString nome = empresa.isEmpty() ? QStringLiteral("PRODUTO.txt") : QStringLiteral("PD") + empresa + QStringLiteral(".txt");
   const TEmitentePaf emitente = EmitenteDoTerminalPaf();
   const bool tabelaAlterada = !p.VerificarIntegridadePaf(QStringLiteral("estimgpaf"), QString(), QString());
+  const TVerificacaoPaf verificacao = VerificacaoDoTerminalPaf();
   QStringList linhas{CabecalhoPaf(QLatin1Char('P'), emitente, tabelaAlterada)};
-  QList<TProdutoPaf> produtos;
   try {
-    produtos = ProdutosPaf(p.VarnelRede, empresa, VerificacaoDoTerminalPaf());
+    // Each product's record made as its row arrives.
+    if (!MontarLinhasPaf([&] {
+          const int produtos = ProdutosPaf(p.VarnelRede, empresa, verificacao, [&](const TProdutoPaf& produto) {
+            linhas << RegistroP2(emitente, produto);
+          });
+          linhas << RodapePaf(QLatin1Char('P'), emitente, produtos);
+        }))
+      return;
   } catch (const ErroBanco& e) {
     AvisarPaf(AtalhosHub::apelido() + QStringLiteral(", ") + e.Mensagem);
     return;
   }
-  if (!MontarLinhasPaf([&] {
-        for (const TProdutoPaf& produto : produtos) linhas << RegistroP2(emitente, produto);
-        linhas << RodapePaf(QLatin1Char('P'), emitente, int(produtos.size()));
-      }))
-    return;
   const QString programa = QDir(p.PastaPrograma()).path();
   GravarArquivoPaf(nome, linhas,
                    QStringLiteral("Arquivo (") + nome +
