@@ -4,12 +4,14 @@
 // device) against the floor: the same file tests and one bare select of the
 // register. Goals: within 1.5x the floor, 1 statement, under 5 ms.
 // A tablet's product load of 3,000 products, each with its picture, against
-// the floor: one bare select of those rows with their pictures, the same
-// pictures decoded and written as PNG under the same names, and the answer's
-// lines written. Goals: within 1.5x the floor, 1 statement.
+// the floor: the load's event row written (every load logs one), one bare
+// select of those rows with their pictures, the same pictures decoded and
+// written as PNG under the same names, and the answer's lines written.
+// Goals: within 1.5x the floor, 2 statements.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -22,6 +24,7 @@
 #include "salao_bench.h"
 #include "restaurant/handheld/troca_handheld.h"
 #include "schema/generico_db.h"
+#include "shared/dados/nucleo.h"
 
 namespace {
 
@@ -81,6 +84,9 @@ void CargaProdutosComFiguras(benchmark::State& state) {
     comandos.push_back(passo.Comandos);
     double piso = 0;
     comandosPiso.push_back(MedirContando(p.VarnelRede, [&] { piso = MedirSegundos([&] {
+      bare.Executar(QStringLiteral("insert into ") + TNucleoDados::TabelaLogDoMes(QDate::currentDate()) +
+                    QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values "
+                                   "('Melvora',now(),'Bench','Melvora','Pocket Carga Produto','')"));
       TConsulta q(&bare);
       q.SetSQL(QStringLiteral("select codigo,descricao,precovenda,codimgtablet,imgtablet from estoque where "
                               "(tipoproduto='Produto' or tipoproduto='Serviço') and codigo<>'TXSERVICO' and "
@@ -100,7 +106,7 @@ void CargaProdutosComFiguras(benchmark::State& state) {
     state.SetIterationTime(nosso);
   }
   par.Relatar(state);
-  RelatarMetas(state, 1.5, 1, Mediana(comandos), Mediana(comandosPiso));
+  RelatarMetas(state, 1.5, 2, Mediana(comandos), Mediana(comandosPiso));
   state.SetLabel(QStringLiteral("%1 produtos na carga").arg(linhas).toStdString());
 }
 BENCHMARK(CargaProdutosComFiguras)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);
