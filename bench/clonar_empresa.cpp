@@ -7,9 +7,9 @@
 // statements the replication queue keeps whole, and their cells copied by one
 // "insert ... select". The list the register holds is read before either,
 // untimed. Goals: within 1.5x, and the floor's statements plus the read of
-// the codes the destination holds and 4 a batch of 1,000 products after the
-// first (each batch its own transaction, its rows read by their numbers and
-// its cells copied).
+// the codes the destination holds and a second statement of the cells' copy
+// (the path names the copied products by their numbers, in statements the
+// replication queue keeps whole: 10,000 numbers take two).
 #include <QStringList>
 
 #include "bench_servidor.h"
@@ -141,8 +141,7 @@ void ClonarTodosParaEmpresa(benchmark::State& state) {
     state.SetIterationTime(par.Par().Caminho());
   }
   if (doPiso != doCaminho) state.SkipWithError("the floor copied other rows");
-  const int lotes = (kProdutosClonar + 999) / 1000;
-  par.Relatar(state, 1.5, par.ComandosPiso() + 1 + 4 * (lotes - 1));
+  par.Relatar(state, 1.5, par.ComandosPiso() + 2);
   state.counters["copiados"] = copiados;
 }
 

@@ -5,8 +5,8 @@
 // catalogue, the keys already there read once, the 20,000 rows inserted in
 // statements as large as the server's packet allows (its setting read with
 // the columns), the rows without a key removed. Goals: within 1.5x of the
-// floor, and the floor's statements and one for each 200 lines (the rows a
-// statement takes with their values bound); under 30 s.
+// floor, and the floor's statements and one for each 200 lines (the path's
+// statements stay within what the replication queue keeps whole); under 30 s.
 #include <cmath>
 #include <memory>
 

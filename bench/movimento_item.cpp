@@ -7,7 +7,7 @@
 // lines and 7 statements a line: the product read for the line's checks
 // before the write, and the document's sums read inside it (the header's
 // total is written whole from its lines once the line's taxes are
-// computed; the customer's price kind is read once a document); and the
+// computed; the customer's price kind is read once for the customer); and the
 // 200-line post within 1.2x of the 10-line post and its statements (a line
 // costs the same whatever the document's length).
 #include <memory>

@@ -428,8 +428,9 @@ private:
     TProdutoChecado Produto;
   };
   std::optional<ProdutoDaChecagem> m_produtoChecado;
-  // The customer and document whose price table was read for the lines
-  // ("customer\nnumber"; none: read again at the next line).
+  // The customer whose price table was read for the lines (none: read
+  // again at the next line; cleared when the screen moves to another
+  // document).
   std::optional<QString> m_precoLidoDe;
   // The key a new line's size/colour rows were written under before the
   // line had its record number; re-keyed to it in the line's write.

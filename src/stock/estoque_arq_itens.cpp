@@ -56,11 +56,13 @@ bool TEstoqueArq::VendaDetAfterInsert() {
   TItemMovimento novo;
   try {
     TItensDados dados(hub().VarnelRede);
-    // 2. The customer's price table, read once for the document's lines.
-    const QString precoDe = Venda.Cliente + QLatin1Char('\n') + Venda.Numero;
-    if (hub().PrecoCliente.Text.isEmpty() && m_precoLidoDe != precoDe) {
+    // 2. The customer's price table, read once for the customer's lines: as
+    // a price table found stays with the screen until it moves to another
+    // document, so does a customer found without one (the next document of
+    // the same customer does not ask again).
+    if (hub().PrecoCliente.Text.isEmpty() && m_precoLidoDe != Venda.Cliente) {
       hub().PrecoCliente.Text = dados.PrecoDoCliente(Venda.Cliente);
-      m_precoLidoDe = precoDe;
+      m_precoLidoDe = Venda.Cliente;
     }
     // 3.
     if (Form.PainelVendaVisivel()) {

@@ -10,9 +10,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "exchange/dados/importacao_txt_dados.h"
 #include "exchange/regras/importacao_txt.h"
 #include "exchange/telas/importar_txt.h"
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
+#include "shared/regras/lotes_sql.h"
 #include "shared/proceda.h"
 #include "support/teclas_teste.h"
 #include "support/teste.h"
@@ -187,6 +190,38 @@ TEST_F(ImportarTxt, ChaveRepetidaDepoisDaGravacaoNaoDuplica) {
   EXPECT_EQ(V("select group_concat(concat('[',fantasia,']=[',cidade,']') order by fantasia separator '|') from cliente"),
             "[LUA   ]=[CAMPINAS]|[SOL   ]=[ITU     ]");
   delete j;
+}
+
+// A file larger than one statement holds: its new rows go in statements the
+// replication queue keeps whole, every line's row written once with its
+// values as cut (quotes and backslashes too), a default the layout also
+// fills taking the line's value, and a key met again after its row went out
+// in an earlier statement updating that row.
+TEST_F(ImportarTxt, ArquivoDeVariosComandos) {
+  const TLayoutTxt layout = LerLayoutTxt(definicao("codigo", 1, 6) + "\n" + definicao("descricao", 7, 40) + "\n" +
+                                         definicao("precovenda", 47, 8) + "\n" + definicao("unidade", 55, 2));
+  QStringList linhas;
+  for (int i = 0; i < 1500; ++i)
+    linhas << QString::number(i).rightJustified(6, QLatin1Char('0')) +
+                  QStringLiteral("D'%1\\X").arg(i).leftJustified(40) + QStringLiteral("%1,25").arg(i).rightJustified(8) +
+                  QStringLiteral("CX");
+  linhas << QStringLiteral("000003") + QStringLiteral("DE NOVO").leftJustified(40) + QStringLiteral("7,00").rightJustified(8) +
+                QStringLiteral("KG");
+  QStringList escritos;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (sql.startsWith("insert into estoque")) escritos << QString::fromLatin1(sql);
+  };
+  const int lidas = TImportacaoTxtDados(Proceda->VarnelRede).Importar(TiposImportacao().front(), layout, linhas);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(lidas, 1501);
+  EXPECT_GT(escritos.size(), 1);
+  for (const QString& sql : escritos) EXPECT_LE(sql.size(), kTamanhoLoteReplicado);
+  EXPECT_EQ(V("select concat(count(*),'|',count(distinct codigo),'|',round(sum(precovenda),2),'|',min(unidade),'|',"
+              "max(unidade),'|',min(tipoproduto)) from estoque"),
+            "1500|1500|1124628.75|CX|KG|Produto");
+  EXPECT_EQ(V("select trim(descricao) from estoque where codigo='001499'"), "D'1499\\X");
+  EXPECT_EQ(V("select concat(trim(descricao),'|',precovenda+0e0,'|',unidade) from estoque where codigo='000003'"),
+            "DE NOVO|7|KG");
 }
 
 }  // namespace

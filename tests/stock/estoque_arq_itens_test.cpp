@@ -129,6 +129,17 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
   EXPECT_DOUBLE_EQ(Saldo("A"), 1000 - 6 - 6 * 12);
   EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), 120);
   EXPECT_EQ(ValorRede("select count(*) from vendadet"), "12");
+  // The next document of the same customer, who has no price table, does
+  // not ask for it again; another customer's first line does.
+  QList<qint64> primeiras;
+  for (const char* cliente : {"JOAO", "MARIA"}) {
+    NovoDocumento(cliente);
+    SondaDoBanco() = SondaBanco{};
+    ASSERT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
+    primeiras << SondaDoBanco().Comandos;
+  }
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_EQ(primeiras, (QList<qint64>{7, 8}));
 }
 
 // A tax calculation refused (told by the calculation itself, as with custom

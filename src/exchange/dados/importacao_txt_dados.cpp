@@ -4,10 +4,11 @@
 #include <QHash>
 #include <QSet>
 #include <QVariant>
-#include <map>
+#include <vector>
 
 #include "platform/banco.h"
 #include "shared/escrita_rede.h"
+#include "shared/regras/lotes_sql.h"
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 
@@ -90,40 +91,51 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
     // again before a later line of theirs, never inserted twice.
     QSet<QString> gravadas;
     // New rows go many to a statement, their columns the union of the
-    // layout's and the defaults'.
+    // layout's and the defaults' (a default the layout also fills gives way
+    // to the line's value), each row's literals written once as it is taken.
     QStringList colunasNovas;
-    for (const auto& [coluna, valor] : tipo.Padroes) colunasNovas << QString::fromLatin1(coluna);
+    // For each new column: the layout field that fills it (-1: none) and
+    // the literal it takes otherwise (its default or NULL).
+    std::vector<int> campoDaColuna;
+    QStringList literalFixo;
+    for (const auto& [coluna, valor] : tipo.Padroes) {
+      colunasNovas << QString::fromLatin1(coluna);
+      literalFixo << TextoSql(QString::fromLatin1(valor));
+    }
     for (const TCampoTxt& campo : layout.Campos)
-      if (!colunasNovas.contains(campo.Coluna)) colunasNovas << campo.Coluna;
-    std::vector<std::map<QString, QVariant>> novas;
+      if (!colunasNovas.contains(campo.Coluna)) {
+        colunasNovas << campo.Coluna;
+        literalFixo << QStringLiteral("NULL");
+      }
+    // A column the layout defines twice takes its last definition.
+    const auto ultimoCampo = [&](const QString& coluna) {
+      int indice = -1;
+      for (int i = 0; i < int(layout.Campos.size()); ++i)
+        if (layout.Campos[size_t(i)].Coluna == coluna) indice = i;
+      return indice;
+    };
+    for (const QString& col : colunasNovas) campoDaColuna.push_back(ultimoCampo(col));
+    const QString cabeca =
+        QStringLiteral("insert into %1 (%2) values ").arg(tabela, colunasNovas.join(QLatin1Char(',')));
+    // Each statement within what the replication queue keeps whole.
+    const qsizetype tamanhoMaximo = kTamanhoLoteReplicado - cabeca.size();
+    QString novas;
     QHash<QString, bool> pendentes;
     const auto descarregar = [&] {
-      constexpr size_t kPorComando = 200;
-      for (size_t inicio = 0; inicio < novas.size(); inicio += kPorComando) {
-        TConsulta ins(&c);
-        QStringList grupos;
-        std::vector<std::pair<QString, QVariant>> valores;
-        for (size_t i = inicio; i < std::min(novas.size(), inicio + kPorComando); ++i) {
-          QStringList marcas;
-          for (const QString& col : colunasNovas) {
-            valores.emplace_back(QStringLiteral("v%1").arg(valores.size()), novas[i].at(col));
-            marcas << QLatin1Char(':') + valores.back().first;
-          }
-          grupos << QLatin1Char('(') + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
-        }
-        ins.SetSQL(QStringLiteral("insert into %1 (%2) values ").arg(tabela, colunasNovas.join(QLatin1Char(','))) +
-                   grupos.join(QLatin1Char(',')));
-        for (const auto& [nome, valor] : valores) ins.ParamByName(nome) = valor;
-        e.Executar(ins, TCarimboFiscal::Inseridos(tabela));
-      }
+      if (novas.isEmpty()) return;
+      e.Executar(cabeca + novas, TCarimboFiscal::Inseridos(tabela));
       for (auto it = pendentes.constBegin(); it != pendentes.constEnd(); ++it) gravadas.insert(it.key());
       novas.clear();
       pendentes.clear();
     };
     QString sqlAtualizar;
+    std::vector<int> campoAtualizado;  // the field whose value each of its columns takes
     {
       QStringList sets;
-      for (int i = 0; i < int(layout.Campos.size()); ++i) sets << layout.Campos[size_t(i)].Coluna + QStringLiteral("=:c%1").arg(i);
+      for (int i = 0; i < int(layout.Campos.size()); ++i) {
+        sets << layout.Campos[size_t(i)].Coluna + QStringLiteral("=:c%1").arg(i);
+        campoAtualizado.push_back(ultimoCampo(layout.Campos[size_t(i)].Coluna));
+      }
       sqlAtualizar = QStringLiteral("update %1 set %2 where recno=:r").arg(tabela, sets.join(QLatin1Char(',')));
     }
     for (const QString& linhaCrua : linhas) {
@@ -136,13 +148,14 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
         QString chaveGravada = campoChave ? CortarCampo(linha, *campoChave) : QString();
         if (tipo.Produto()) chaveGravada = CodigoProdutoTxt(chaveGravada);
         const QString valorChave = SemBrancosAoFim(chaveGravada);
-        std::map<QString, QVariant> valores;
-        for (const TCampoTxt& campo : layout.Campos) {
+        std::vector<QVariant> valores(layout.Campos.size());
+        for (size_t i = 0; i < layout.Campos.size(); ++i) {
+          const TCampoTxt& campo = layout.Campos[i];
           QVariant v = valorDoCampo(colunas.value(campo.Coluna), CortarCampo(linha, campo));
           if (campo.Coluna == chave) v = chaveGravada;
           if (tipo.Produto() && campo.Coluna == QLatin1String("codigofornecedor") && !v.toString().isEmpty())
             v = SemBrancos(v.toString());
-          valores[campo.Coluna] = v;
+          valores[i] = v;
         }
         // A key added earlier in this file: written now (if it is still
         // pending) and found again.
@@ -159,18 +172,20 @@ int TImportacaoTxtDados::Importar(const TTipoImportacao& tipo, const TLayoutTxt&
           TConsulta upd(&c);
           upd.SetSQL(sqlAtualizar);
           for (int i = 0; i < int(layout.Campos.size()); ++i)
-            upd.ParamByName(QStringLiteral("c%1").arg(i)) = valores[layout.Campos[size_t(i)].Coluna];
+            upd.ParamByName(QStringLiteral("c%1").arg(i)) = valores[size_t(campoAtualizado[size_t(i)])];
           upd.ParamByName(QStringLiteral("r")) = *achado;
           e.Executar(upd, TCarimboFiscal::Registros(tabela, {*achado}));
         } else {
-          std::map<QString, QVariant> nova;
-          for (const auto& [coluna, valor] : tipo.Padroes) nova[QString::fromLatin1(coluna)] = QString::fromLatin1(valor);
-          for (const auto& [coluna, valor] : valores) nova[coluna] = valor;
-          for (const QString& col : colunasNovas)
-            if (!nova.count(col)) nova[col] = QVariant();
-          novas.push_back(std::move(nova));
+          QString linhaNova = QStringLiteral("(");
+          for (size_t i = 0; i < campoDaColuna.size(); ++i) {
+            if (i > 0) linhaNova += QLatin1Char(',');
+            linhaNova += campoDaColuna[i] < 0 ? literalFixo[qsizetype(i)] : LiteralSql(valores[size_t(campoDaColuna[i])]);
+          }
+          linhaNova += QLatin1Char(')');
+          if (!novas.isEmpty() && novas.size() + 1 + linhaNova.size() > tamanhoMaximo) descarregar();
+          if (!novas.isEmpty()) novas += QLatin1Char(',');
+          novas += linhaNova;
           pendentes.insert(valorChave, true);
-          if (novas.size() >= 200) descarregar();
         }
       }
       if (andamento) andamento(contados);

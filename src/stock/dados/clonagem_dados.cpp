@@ -8,13 +8,6 @@
 #include "shared/regras/lotes_sql.h"
 #include "stock/regras/clonagem_estoque.h"
 
-namespace {
-
-// Rows per statement of a copy into a company.
-constexpr int kLoteClonagem = 1000;
-
-}  // namespace
-
 qint64 UltimoIdInserido(TConexao& rede) {
   TConsulta q(&rede);
   q.SetSQL(QStringLiteral("select last_insert_id()"));
@@ -75,62 +68,69 @@ qint64 TClonagemEstoque::Copiar(qint64 recno, const QString& coluna, const QStri
 
 int TClonagemEstoque::CopiarParaEmpresa(const std::vector<std::pair<qint64, QString>>& lista, const QString& empresa,
                                         const std::function<void(int)>& progresso) {
-  QSet<QString> existentes;
-  {
-    TConsulta q(&m_rede);
-    q.SetSQL(QStringLiteral("select codigo from estoque where empresa=:empresa"));
-    q.ParamByName(QStringLiteral("empresa")) = empresa;
-    q.Open();
-    for (; !q.Eof(); q.Next()) existentes.insert(q.Fields(0).AsString().trimmed().toUpper());
-  }
-  const std::vector<qint64> copiar = RegrasClonagemEstoque::ProdutosParaCopiar(lista, existentes);
-  // Batches of rows: each batch, products and cells, is one transaction.
-  for (size_t inicio = 0; inicio < copiar.size(); inicio += kLoteClonagem) {
-    QStringList numeros;
-    for (size_t i = inicio; i < std::min(copiar.size(), inicio + kLoteClonagem); ++i)
-      numeros << QString::number(copiar[i]);
-    const QString em = QStringLiteral(" in (") + numeros.join(QLatin1Char(',')) + QLatin1Char(')');
-    QStringList escritos;
-    RepetirTransacao(m_rede, [&](TTransacao&) {
-      escritos.clear();
-      // The rows are read and written back as listed values: an "insert ...
-      // select" of many rows has the server reserve record numbers in
-      // growing blocks and leave the unused ones as a gap, which the fiscal
-      // check of the product table takes for a deleted row.
+  // One transaction: the codes the destination holds, the rows it lacks read
+  // in one select and written back in whole statements, their cells copied.
+  QStringList escritos;
+  const int copiados = RepetirTransacao(m_rede, [&](TTransacao&) {
+    escritos.clear();
+    QSet<QString> existentes;
+    {
       TConsulta q(&m_rede);
-      q.SetSQL(QStringLiteral("select ") + listaSelecao(QStringLiteral("Empresa")) +
-               QStringLiteral(" from estoque where recno") + em + QStringLiteral(" order by recno"));
-      q.ParamByName(QStringLiteral("valor")) = empresa;
+      q.SetSQL(QStringLiteral("select codigo from estoque where empresa=:empresa"));
+      q.ParamByName(QStringLiteral("empresa")) = empresa;
       q.Open();
-      QStringList linhas;
-      for (; !q.Eof(); q.Next()) {
-        QStringList valores;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-          const TCampo c = q.Fields(i);
-          valores << (c.IsNull() ? QStringLiteral("NULL") : TextoSql(QString::fromLatin1(c.AsBytes())));
-        }
-        linhas << QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+      for (; !q.Eof(); q.Next()) existentes.insert(q.Fields(0).AsString().trimmed().toUpper());
+    }
+    const std::vector<qint64> copiar = RegrasClonagemEstoque::ProdutosParaCopiar(lista, existentes);
+    if (copiar.empty()) return 0;
+    QStringList numeros;
+    numeros.reserve(qsizetype(copiar.size()));
+    for (const qint64 n : copiar) numeros << QString::number(n);
+    // The rows are read and written back as listed values: an "insert ...
+    // select" of many rows has the server reserve record numbers in growing
+    // blocks and leave the unused ones as a gap, which the fiscal check of
+    // the product table takes for a deleted row.
+    TConsulta q(&m_rede);
+    q.SetSQL(QStringLiteral("select ") + listaSelecao(QStringLiteral("Empresa")) +
+             QStringLiteral(" from estoque where recno in (") + numeros.join(QLatin1Char(',')) +
+             QStringLiteral(") order by recno"));
+    q.ParamByName(QStringLiteral("valor")) = empresa;
+    q.Open();
+    QStringList linhas;
+    linhas.reserve(qsizetype(copiar.size()));
+    for (; !q.Eof(); q.Next()) {
+      QStringList valores;
+      for (int i = 0; i < q.FieldCount(); ++i) {
+        const TCampo c = q.Fields(i);
+        valores << (c.IsNull() ? QStringLiteral("NULL") : TextoSql(QString::fromLatin1(c.AsBytes())));
       }
-      const QString cabeca = QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") values ");
-      // Each statement within what the replication queue keeps whole.
-      for (const auto& [de, ate] : LotesSql(size_t(linhas.size()), kTamanhoLoteReplicado - cabeca.size(),
-                                            [&](size_t i) { return linhas[qsizetype(i)].size() + 1; }))
-        ExecutarCarimbando(m_rede, cabeca + linhas.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')),
-                           TCarimboFiscal::Inseridos(QStringLiteral("estoque")), &escritos);
-      // The copies are the destination's rows of the copied codes: it had none
-      // of them before.
-      TConsulta g(&m_rede);
-      g.SetSQL(QStringLiteral("insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,"
-                              "g.id_GradeDesc1,g.id_GradeDesc2 from grade g join estoque s on s.recno=g.id_estoque "
-                              "join estoque n on n.empresa=:empresa and n.codigo=s.codigo where g.id_estoque") +
-               em + QStringLiteral(" order by g.recno"));
-      g.ParamByName(QStringLiteral("empresa")) = empresa;
-      if (g.ExecSQL() > 0) escritos << g.TextoFinal();
-    });
-    Escritos << escritos;
-    if (progresso) progresso(int(std::min(copiar.size(), inicio + kLoteClonagem)));
-  }
-  return int(copiar.size());
+      linhas << QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    const QString cabeca = QStringLiteral("insert into estoque (") + listaColunas() + QStringLiteral(") values ");
+    // Each statement within what the replication queue keeps whole.
+    for (const auto& [de, ate] : LotesSql(size_t(linhas.size()), kTamanhoLoteReplicado - cabeca.size(),
+                                          [&](size_t i) { return linhas[qsizetype(i)].size() + 1; })) {
+      ExecutarCarimbando(m_rede, cabeca + linhas.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')),
+                         TCarimboFiscal::Inseridos(QStringLiteral("estoque")), &escritos);
+      if (progresso) progresso(int(ate));
+    }
+    // The copies are the destination's rows of the copied codes: it had none
+    // of them before. The sources' numbers go in as few statements as the
+    // replication queue keeps whole.
+    const QString inicio = QStringLiteral(
+        "insert into grade (id_estoque,id_GradeDesc1,id_GradeDesc2) select n.recno,g.id_GradeDesc1,g.id_GradeDesc2 "
+        "from grade g join estoque s on s.recno=g.id_estoque join estoque n on n.empresa=") +
+                           TextoSql(empresa) + QStringLiteral(" and n.codigo=s.codigo where g.id_estoque in (");
+    const QString fim = QStringLiteral(") order by g.recno");
+    for (const auto& [de, ate] : LotesSql(copiar.size(), kTamanhoLoteReplicado - inicio.size() - fim.size(),
+                                          [&](size_t i) { return numeros[qsizetype(i)].size() + 1; })) {
+      const QString sql = inicio + numeros.mid(qsizetype(de), qsizetype(ate - de)).join(QLatin1Char(',')) + fim;
+      if (m_rede.Executar(sql) > 0) escritos << sql;
+    }
+    return int(copiar.size());
+  });
+  Escritos << escritos;
+  return copiados;
 }
 
 quint64 TClonagemEstoque::Igualar(const QString& origem, const QDate& data) {

@@ -29,9 +29,10 @@ public:
   // Copies the row `recno` with `coluna` ("Empresa" or "Codigo") set to
   // `valor`; the copy's record number.
   qint64 Copiar(qint64 recno, const QString& coluna, const QString& valor);
-  // Copies the listed products (record number and code, in list order) into
-  // `empresa`, skipping the codes it already has; how many were copied.
-  // `progresso` hears how many of the list were handled.
+  // Copies the listed products (record number and code; a code listed twice
+  // once) into `empresa`, skipping the codes it already has, all of them and
+  // their cells in one transaction; how many were copied. `progresso` hears
+  // how many copies were written so far.
   int CopiarParaEmpresa(const std::vector<std::pair<qint64, QString>>& lista, const QString& empresa,
                         const std::function<void(int)>& progresso = {});
   // Prices, group, subgroup, unit, weight and supplier of the other
