@@ -119,7 +119,9 @@ void PreencherPorCodigo(benchmark::State& state) {
       par.Adicionar(caminho * kPreenchimentos, piso * kPreenchimentos, comandos, comandosPiso);
     }
     state.SetIterationTime(par.Par().Caminho() / kPreenchimentos);
-    par.Relatar(state, 1.5, 3);
+    // The budget: 3 a fill, and once a round the company's ICMS option and
+    // the last-price question's log (1 and 4 statements, above).
+    par.Relatar(state, 1.5, 3 + 5.0 / kPreenchimentos);
   }
   // 200 lines of a consigned sale shown: the relation once for the document.
   form.Legenda = QStringLiteral("Venda Consignada");
