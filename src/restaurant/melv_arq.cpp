@@ -147,8 +147,12 @@ TContextoMelvora TMelvoraDb::contexto() const {
   c.NumeroUsuario = NumeroUsuarioEcf.trimmed();
   c.MfAdicional = MfAdicionalEcf.trimmed();
   c.ModeloEcf = ModeloEcf.trimmed();
-  c.ModoTotal = TotalItemEcf::ModoDoTerminal(MetodoAproximacao, !ImpressoraFiscal.isEmpty());
+  c.ModoTotal = modoTotal();
   return c;
+}
+
+TotalItemEcf::TModo TMelvoraDb::modoTotal() const {
+  return TotalItemEcf::ModoDoTerminal(MetodoAproximacao, !ImpressoraFiscal.isEmpty());
 }
 
 void TMelvoraDb::aposGravar(std::function<void()> passo) {
@@ -291,7 +295,7 @@ void TMelvoraDb::instalarRegras() {
       return;
     VendaDet.DefinirValor(QStringLiteral("qtde"), qtde);
     VendaDet.DefinirValor(QStringLiteral("total"), RegrasMelvora::TotalItem(qtde, VendaDet.Numero(QStringLiteral("precovenda")),
-                                                                            0, 0, contexto().ModoTotal));
+                                                                            0, 0, modoTotal()));
     GravarItem();
   };
 
@@ -536,7 +540,7 @@ bool TMelvoraDb::VendaDetBeforePost() {
   VendaDet.DefinirValor(QStringLiteral("total"),
                         RegrasMelvora::TotalItem(qtde, VendaDet.Numero(QStringLiteral("precovenda")),
                                                  VendaDet.Numero(QStringLiteral("vldesconto")),
-                                                 VendaDet.Numero(QStringLiteral("vlacrescimo")), contexto().ModoTotal));
+                                                 VendaDet.Numero(QStringLiteral("vlacrescimo")), modoTotal()));
   // PIS and COFINS of a line of the product's own company are written with
   // it, from the rules read with the product (a line that has them keeps
   // them).

@@ -312,6 +312,9 @@ private:
   std::optional<QString> m_empresaDaEscrita;
 
   TContextoMelvora contexto() const;
+  // How this terminal rounds an item's total (`contexto().ModoTotal`, with
+  // no clock read).
+  TotalItemEcf::TModo modoTotal() const;
   // One business write of the module: `passo` over the write's data class;
   // the screen steps queued with aposGravar run once it committed. False
   // (the user told) when it failed.

@@ -34,6 +34,31 @@ void TRegistroEditavel::AbrirSeOutra(const QString& sql) {
   rolar();
 }
 
+void TRegistroEditavel::AbrirSemLinhas(const QString& sql) {
+  static const QRegularExpression forma(QStringLiteral("^select \\* from (\\w+) where "),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const auto daTabela = [this](const QString& s) {
+    const QRegularExpressionMatch m = forma.match(s.simplified());
+    return m.hasMatch() && m.captured(1).compare(Tabela, Qt::CaseInsensitive) == 0;
+  };
+  // The columns held are those of the last statement read, of the same
+  // table whenever the statement held is.
+  if (Editando() || !Ativo() || !daTabela(m_sql) || !daTabela(sql)) {
+    Abrir(sql);
+    return;
+  }
+  m_sql = sql;
+  for (Consulta.Last(); !Consulta.IsEmpty(); Consulta.Last()) Consulta.RemoverLinha();
+  mudou(TMudanca::TTipo::Leitura, 0);
+  rolar();
+}
+
+void TRegistroEditavel::lerLinhas() {
+  if (Consulta.SQL() != m_sql) Consulta.SetSQL(m_sql);
+  Consulta.Close();
+  Consulta.Open();
+}
+
 void TRegistroEditavel::mudou(TMudanca::TTipo tipo, int linha) {
   m_mudanca = TMudanca{tipo, linha, m_geracao};
   ++m_geracao;
@@ -120,7 +145,11 @@ void TRegistroEditavel::carregarLinha() {
     else
       m_linha[nomeCampo(nome)] = QVariant();
   }
-  m_original = m_linha;
+  // A new row has no stored values to compare with at its save.
+  if (Novo())
+    m_original.clear();
+  else
+    m_original = m_linha;
 }
 
 bool TRegistroEditavel::DefinirValor(const QString& nome, const QVariant& valor) {
@@ -337,9 +366,18 @@ bool TRegistroEditavel::TomarGravadaPor(TRegistroEditavel& outro) {
 
 QString TRegistroEditavel::condicaoConferivel() const {
   if (!ConferirAposGravar || !Ativo()) return {};
+  // Worked out once a statement (each save asks for it).
+  if (m_sqlDaCondicao != m_sql) {
+    m_sqlDaCondicao = m_sql;
+    m_condicao = condicaoDoSql(m_sql);
+  }
+  return m_condicao;
+}
+
+QString TRegistroEditavel::condicaoDoSql(const QString& sql) const {
   static const QRegularExpression forma(QStringLiteral("^select \\* from (\\w+) where (.+) order by recno$"),
                                         QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch m = forma.match(m_sql.simplified());
+  const QRegularExpressionMatch m = forma.match(sql.simplified());
   if (!m.hasMatch() || m.captured(1).compare(Tabela, Qt::CaseInsensitive) != 0) return {};
   const QString condicao = m.captured(2);
   // Bound values or a statement of its own inside: read again as always.
@@ -383,8 +421,7 @@ bool TRegistroEditavel::ConferirLinhas(qint64 quantidade, qint64 ultimoRecno) {
 }
 
 void TRegistroEditavel::lerDeNovo(qint64 recno) {
-  Consulta.Close();
-  Consulta.Open();
+  lerLinhas();
   if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) Consulta.Last();
   mudou(TMudanca::TTipo::Leitura, 0);
 }
@@ -414,8 +451,7 @@ bool TRegistroEditavel::Excluir() {
     Consulta.RemoverLinha();
   } else {
     const int linha = Consulta.RecNo();
-    Consulta.Close();
-    Consulta.Open();
+    lerLinhas();
     Consulta.SetRecNo(std::min(linha, Consulta.RecordCount()));
     mudou(TMudanca::TTipo::Leitura, 0);
   }
@@ -427,8 +463,7 @@ bool TRegistroEditavel::Excluir() {
 void TRegistroEditavel::Atualizar() {
   if (Editando() || !Ativo()) return;
   const qint64 recno = Recno();
-  Consulta.Close();
-  Consulta.Open();
+  lerLinhas();
   mudou(TMudanca::TTipo::Leitura, 0);
   if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) Consulta.First();
   rolar();

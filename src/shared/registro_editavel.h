@@ -46,6 +46,11 @@ public:
   // made current, with its after-scroll step, and the rows are not read
   // again (a save finds out whether another route changed them).
   void AbrirSeOutra(const QString& sql);
+  // `Abrir` of a statement whose rows are known to be none (the items of a
+  // sale under a number just drawn), taken without a read when the rows
+  // held are of the same table's columns ("select * from <table> where
+  // ..."); otherwise read as `Abrir` reads it.
+  void AbrirSemLinhas(const QString& sql);
   void Fechar();
   bool Ativo() const { return Consulta.Active(); }
   TEstado Estado() const { return m_estado; }
@@ -173,11 +178,16 @@ private:
   void mudou(TMudanca::TTipo tipo, int linha);
   void rolar();
   void lerDeNovo(qint64 recno);
+  // The rows of the statement held read again (the query's own statement
+  // is the one before an `AbrirSemLinhas`).
+  void lerLinhas();
   QString nomeCampo(const QString& nome) const;
   void carregarLinha();
   // The condition of the statement when the case of `ConferirAposGravar`
   // applies; empty otherwise.
   QString condicaoConferivel() const;
+  QString condicaoDoSql(const QString& sql) const;
+  mutable QString m_sqlDaCondicao, m_condicao;
   // Whether the rows held still match the count and the highest record
   // number of `condicao` as the server has them now.
   bool linhasConferem(const QString& condicao);

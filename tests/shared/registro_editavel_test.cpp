@@ -313,6 +313,56 @@ TEST_F(RegistroEditavel, LinhasDeUmaCondicaoConferidasAposGravar) {
   EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("B"));
 }
 
+// A statement known to hold no rows (a sale's items under a number just
+// drawn) is opened without a read while the rows held are of the same
+// table's columns: none held, the after-scroll step run, and a row saved
+// then is kept and checked under the new condition; a row another route
+// wrote meanwhile is found there (read again by the new statement). Held
+// rows of another statement's shape, or none open, are read.
+TEST_F(RegistroEditavel, AberturaSemLinhasSemLeitura) {
+  const struct {
+    const char* antes;  // the statement held ("" none open)
+    int comandos;       // statements the empty opening sends
+  } casos[] = {
+      {"select * from produto where nome<'M' order by recno", 0},
+      {"select * from produto order by recno", 1},
+      {"", 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.antes);
+    CriarProduto();
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+    r.ConferirAposGravar = true;
+    r.ContagemDepoisDeGravar = true;
+    int rolagens = 0;
+    r.DepoisRolar = [&] { ++rolagens; };
+    if (*c.antes) r.Abrir(QString::fromUtf8(c.antes));
+    const quint64 geracao = r.Geracao();
+    const QString nova = QStringLiteral("select * from produto where nome='N' order by recno");
+    SondaDoBanco() = SondaBanco{};
+    rolagens = 0;
+    r.AbrirSemLinhas(nova);
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandos);
+    EXPECT_EQ(rolagens, 1);
+    EXPECT_TRUE(r.Vazio());
+    EXPECT_NE(r.Geracao(), geracao);
+    // Saved under the new statement, and held as the table has it.
+    ASSERT_TRUE(r.Inserir());
+    r.DefinirValor(QStringLiteral("nome"), QStringLiteral("N"));
+    ASSERT_TRUE(r.Gravar());
+    EXPECT_EQ(r.Quantidade(), 1);
+    EXPECT_EQ(r.Texto(QStringLiteral("nome")), QStringLiteral("N"));
+    // Another route's row under the condition: found by the new statement.
+    Rede(QStringLiteral("insert into produto (nome) values ('N')"));
+    EXPECT_TRUE(r.ConferirLinhas(2, Numero(QStringLiteral("B")) + 100));
+    TConsulta lida(&Proceda->VarnelRede);
+    lida.SetSQL(nova);
+    lida.Open();
+    EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+    EXPECT_EQ(r.Quantidade(), 2);
+  }
+}
+
 // A row written by a route of the caller's own is taken into the rows held
 // by its record number: in place of its row, or as a new row in its place
 // in record-number order; each change is told with its row, and a row over

@@ -37,65 +37,52 @@ void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64&
   geracao = itens.Geracao();
 }
 
-namespace {
+TTitulosGradeItens::TTitulosGradeItens(QWidget* pai) : QHeaderView(Qt::Horizontal, pai) {
+  // As the table's own header is made.
+  setSectionsClickable(true);
+  setHighlightSections(true);
+  const auto esquecer = [this] { m_dica = QSize(); };
+  connect(this, &QHeaderView::sectionResized, this, esquecer);
+  connect(this, &QHeaderView::sectionCountChanged, this, esquecer);
+  connect(this, &QHeaderView::sectionMoved, this, esquecer);
+}
 
-// The grid's column titles. Qt's header measures every title again for its
-// size whenever a line is added or taken out (the table asks it at each
-// layout); the titles' size changes only with the titles, the columns, their
-// widths, the font or the style, and is measured again only then.
-class TCabecalhoItens : public QHeaderView {
-public:
-  explicit TCabecalhoItens(QWidget* pai) : QHeaderView(Qt::Horizontal, pai) {
-    // As the table's own header is made.
-    setSectionsClickable(true);
-    setHighlightSections(true);
-    const auto esquecer = [this] { m_dica = QSize(); };
-    connect(this, &QHeaderView::sectionResized, this, esquecer);
-    connect(this, &QHeaderView::sectionCountChanged, this, esquecer);
-    connect(this, &QHeaderView::sectionMoved, this, esquecer);
-  }
-  void setModel(QAbstractItemModel* modelo) override {
-    if (model()) disconnect(model(), nullptr, this, nullptr);
-    QHeaderView::setModel(modelo);
-    m_dica = QSize();
-    if (!modelo) return;
-    const auto esquecer = [this] { m_dica = QSize(); };
-    connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int, int) {
-      if (o == Qt::Horizontal) m_dica = QSize();
-    });
-    connect(modelo, &QAbstractItemModel::columnsInserted, this, esquecer);
-    connect(modelo, &QAbstractItemModel::columnsRemoved, this, esquecer);
-    connect(modelo, &QAbstractItemModel::columnsMoved, this, esquecer);
-    connect(modelo, &QAbstractItemModel::modelReset, this, esquecer);
-    connect(modelo, &QAbstractItemModel::layoutChanged, this, esquecer);
-  }
-  QSize sizeHint() const override {
-    if (!m_dica.isValid()) m_dica = QHeaderView::sizeHint();
-    return m_dica;
-  }
+void TTitulosGradeItens::setModel(QAbstractItemModel* modelo) {
+  if (model()) disconnect(model(), nullptr, this, nullptr);
+  QHeaderView::setModel(modelo);
+  m_dica = QSize();
+  if (!modelo) return;
+  const auto esquecer = [this] { m_dica = QSize(); };
+  connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int, int) {
+    if (o == Qt::Horizontal) m_dica = QSize();
+  });
+  connect(modelo, &QAbstractItemModel::columnsInserted, this, esquecer);
+  connect(modelo, &QAbstractItemModel::columnsRemoved, this, esquecer);
+  connect(modelo, &QAbstractItemModel::columnsMoved, this, esquecer);
+  connect(modelo, &QAbstractItemModel::modelReset, this, esquecer);
+  connect(modelo, &QAbstractItemModel::layoutChanged, this, esquecer);
+}
 
-protected:
-  bool event(QEvent* evento) override {
-    switch (evento->type()) {
-      case QEvent::FontChange:
-      case QEvent::StyleChange:
-      case QEvent::LocaleChange:
-      case QEvent::LanguageChange:
-      case QEvent::LayoutDirectionChange:
-      case QEvent::Polish:
-        m_dica = QSize();
-        break;
-      default:
-        break;
-    }
-    return QHeaderView::event(evento);
+QSize TTitulosGradeItens::sizeHint() const {
+  if (!m_dica.isValid()) m_dica = QHeaderView::sizeHint();
+  return m_dica;
+}
+
+bool TTitulosGradeItens::event(QEvent* evento) {
+  switch (evento->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LocaleChange:
+    case QEvent::LanguageChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::Polish:
+      m_dica = QSize();
+      break;
+    default:
+      break;
   }
-
-private:
-  mutable QSize m_dica;
-};
-
-}  // namespace
+  return QHeaderView::event(evento);
+}
 
 TGradeItensVenda::TGradeItensVenda(QWidget* pai) : QTableWidget(pai) { ligar(); }
 
@@ -104,7 +91,7 @@ TGradeItensVenda::TGradeItensVenda(int linhas, int colunas, QWidget* pai) : QTab
 }
 
 void TGradeItensVenda::ligar() {
-  setHorizontalHeader(new TCabecalhoItens(this));
+  setHorizontalHeader(new TTitulosGradeItens(this));
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   QAbstractItemModel* m = model();
   connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primeira, int) {

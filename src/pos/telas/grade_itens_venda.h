@@ -2,6 +2,7 @@
 // bringing up to the item rows the screen holds.
 #pragma once
 
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QtGlobal>
 #include <algorithm>
@@ -9,6 +10,24 @@
 #include <vector>
 
 class TRegistroEditavel;
+
+// The grid's column titles. Qt's header measures every title again for its
+// size whenever a line is added or taken out (the table asks it at each
+// layout); the titles' size changes only with the titles, the columns, their
+// widths, the font or the style, and is measured again only then. Clicked
+// and highlighted as a table's own titles.
+class TTitulosGradeItens : public QHeaderView {
+public:
+  explicit TTitulosGradeItens(QWidget* pai);
+  void setModel(QAbstractItemModel* modelo) override;
+  QSize sizeHint() const override;
+
+protected:
+  bool event(QEvent* evento) override;
+
+private:
+  mutable QSize m_dica;
+};
 
 // The grid of a sale's items. A line posted, changed or taken out repaints
 // that line and the lines under it (those that moved), never the lines

@@ -569,11 +569,16 @@ const char kColunasItemSalao[] = "tipoproduto,impressoramelvora,impressoramelvor
 }  // namespace
 
 QString ColunasProdutoDoItemSalao() {
-  QStringList colunas;
-  for (const QString& c : (QStringLiteral("recno,codigo,empresa,descricao,ativo,saldo,") + QLatin1String(kColunasItemSalao))
-                              .split(QLatin1Char(',')))
-    colunas << QStringLiteral("e.") + c;
-  return colunas.join(QLatin1Char(',')) + ColunasRegrasPisCofins();
+  // Written once: every item reads its product by it.
+  static const QString lista = [] {
+    QStringList colunas;
+    for (const QString& c :
+         (QStringLiteral("recno,codigo,empresa,descricao,ativo,saldo,") + QLatin1String(kColunasItemSalao))
+             .split(QLatin1Char(',')))
+      colunas << QStringLiteral("e.") + c;
+    return colunas.join(QLatin1Char(',')) + ColunasRegrasPisCofins();
+  }();
+  return lista;
 }
 
 TProdutoDoItemSalao ProdutoDoItemSalaoDaConsulta(const TConsulta& q, const QString& codigo, const QString& empresa) {

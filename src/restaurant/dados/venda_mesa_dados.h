@@ -103,6 +103,8 @@ struct TVendaAberta {
   // Nothing written: the table is in pre-bill (`Numero` its sale); the
   // operator is asked before it is made active again.
   bool EmPreConta = false;
+  // `Numero` was drawn just now for a header of its own: no item holds it.
+  bool NumeroNovo = false;
 };
 
 // What the terminal pre-bill wrote: the 3-digit table, the sale, its total.

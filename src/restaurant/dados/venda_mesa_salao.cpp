@@ -69,7 +69,10 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
                                   {QStringLiteral("frete"), a.Pessoas},
                                   {QStringLiteral("observacao"), entrada}},
                                  recnoVenda);
-  if (r.Numero.isEmpty()) r.Numero = inserirCabecalhoNumerado(empresa, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas);
+  if (r.Numero.isEmpty()) {
+    r.Numero = inserirCabecalhoNumerado(empresa, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas);
+    r.NumeroNovo = true;
+  }
   ocuparMesa(mesa->Recno, a.Mesa, QString(), r.Numero, abertura);
   return r;
 }

@@ -60,10 +60,10 @@ namespace {
 // selection (and whether the whole column is selected); moving the
 // selected line from one line to another changes neither, and the titles
 // are not painted again for it (Qt's header repaints every title the
-// selection touches on each change).
-class TTitulosGradeVenda : public QHeaderView {
+// selection touches on each change); measured as the item grids' titles.
+class TTitulosGradeVenda : public TTitulosGradeItens {
 public:
-  using QHeaderView::QHeaderView;
+  using TTitulosGradeItens::TTitulosGradeItens;
 
 protected:
   void selectionChanged(const QItemSelection& selecionadas, const QItemSelection& desmarcadas) override {
@@ -503,13 +503,7 @@ void TRestaurante::montarVenda(QWidget* pai) {
   l->addLayout(topo);
   DbgVenda = new TGradeItensVenda(0, 8, pai);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
-  {
-    // As a table's own titles: clicked and highlighted.
-    auto* titulos = new TTitulosGradeVenda(Qt::Horizontal, DbgVenda);
-    titulos->setSectionsClickable(true);
-    titulos->setHighlightSections(true);
-    DbgVenda->setHorizontalHeader(titulos);
-  }
+  DbgVenda->setHorizontalHeader(new TTitulosGradeVenda(DbgVenda));
   DbgVenda->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição Resumida do Produto"),
                                        QStringLiteral("Trans"), QStringLiteral("Und"), QStringLiteral("Qtde"),
                                        QStringLiteral("Desc %"), QStringLiteral("Preço"), QStringLiteral("Total R$")});

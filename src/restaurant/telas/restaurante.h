@@ -703,7 +703,9 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // held for this same sale are kept (checked against the table by the
   // item's save that follows or has just run) instead of being read again.
   // `lerCabecalho` false: the header held is that sale's as it stands.
-  void abrirVenda(const QString& numero, bool itensConferidos = false, bool lerCabecalho = true);
+  // `numeroNovo`: a number just drawn, whose items (none) are not read.
+  void abrirVenda(const QString& numero, bool itensConferidos = false, bool lerCabecalho = true,
+                  bool numeroNovo = false);
   void apagarArquivosSaida();
   // The ICMS rate of each tax code read so far, by code: read again when
   // the hall opens (`AssimilaConfiguracao`).

@@ -169,9 +169,10 @@ void TRestaurante::montarFastFood() {
   PgGrid = new QWidget;
   PgGrid->setObjectName(QStringLiteral("PgGrid"));
   auto* g = new QVBoxLayout(PgGrid);
-  DbgFastFood = new QTableWidget(0, 3, PgGrid);
+  // Item grids: a line posted repaints that line, not the whole grid.
+  DbgFastFood = new TGradeItensVenda(0, 3, PgGrid);
   DbgFastFood->setObjectName(QStringLiteral("DbgFastFood"));
-  DbgProdutos = new QTableWidget(0, 3, nullptr);
+  DbgProdutos = new TGradeItensVenda(0, 3, nullptr);
   DbgProdutos->setObjectName(QStringLiteral("DbgProdutos"));
   for (QTableWidget* t : {DbgFastFood, DbgProdutos}) {
     t->setHorizontalHeaderLabels({QStringLiteral("Qtde"), QStringLiteral("Descrição"), QStringLiteral("Total")});

@@ -148,12 +148,13 @@ QString TRestaurante::CriaVenda() {
   if (aberta.Numero.isEmpty()) return {};
   // An item is posted on it next, and its save checks the items held
   // against the table (reading them again when another terminal added or
-  // removed one): held already for this sale, they are not read first.
-  abrirVenda(aberta.Numero, true);
+  // removed one): held already for this sale, they are not read first, nor
+  // are those of a number just drawn, which has none.
+  abrirVenda(aberta.Numero, true, true, aberta.NumeroNovo);
   return aberta.Numero;
 }
 
-void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool lerCabecalho) {
+void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo) {
   TMelvoraDb& db = *MelvoraDb;
   const QString empresa = TextoSql(hub().EmpresaPadrao.Text);
   if (lerCabecalho)
@@ -162,7 +163,9 @@ void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool 
   // As the table's scroll reads them: items held by either are kept.
   const QString itens = QStringLiteral("select * from vendadet where empresa=") + empresa +
                         QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno");
-  if (itensConferidos)
+  if (numeroNovo)
+    db.VendaDet.AbrirSemLinhas(itens);
+  else if (itensConferidos)
     db.VendaDet.AbrirSeOutra(itens);
   else
     db.VendaDet.Abrir(itens);
