@@ -7,8 +7,9 @@
 // sections' sums, every printed field formatted and measured in the
 // report's letters, the lines broken into pages and the first page drawn at
 // the preview's size. Goals: within 1.5x, and the floor's statements plus 8
-// for the work tables the report engine reads its rows from (their
-// transaction, emptied, filled in statements of up to 256 KB, read back).
+// for the work tables the report engine reads its rows from (emptied, their
+// transaction, filled in statements as long as the server takes, its setting
+// read once, read back).
 #include "bench_servidor.h"
 #include "piso_estoque.h"
 #include "platform/aplicacao.h"

@@ -1,6 +1,7 @@
 #include "printing/dados/nota_a4_dados.h"
 
 #include <QStringList>
+#include <optional>
 
 #include "platform/banco.h"
 #include "shared/rotinas_numero.h"
@@ -12,9 +13,16 @@ const char* const kColunasTrabalhoA4 =
 
 QString numeroTrabalhoA4(double v) { return RotinasNumero::NumeroSql(v); }
 
+// The work tables emptied and the rows written in one statement (whole or
+// not at all) need no transaction of their own: a note whose write fails
+// half-way finds them empty and prints nothing from them, and each statement
+// alone is one commit less to wait for. They are one transaction when the
+// rows left without quantity are dropped after them, or inside a transaction
+// already open on the connection (which they join).
 void escreverTrabalhoA4(TConexao& tmp, const std::vector<NotaA4Regras::Linha>& linhas, bool semZeradas,
                         bool limparDetalhe) {
-  TTransacao t(tmp);
+  std::optional<TTransacao> t;
+  if (semZeradas || tmp.EmTransacao()) t.emplace(tmp);
   tmp.Executar(QStringLiteral("delete from vendadet"));
   if (limparDetalhe) tmp.Executar(QStringLiteral("delete from detalhe"));
   if (!linhas.empty()) {
@@ -34,7 +42,7 @@ void escreverTrabalhoA4(TConexao& tmp, const std::vector<NotaA4Regras::Linha>& l
                  QStringLiteral(") values ") + valores.join(QLatin1Char(',')));
   }
   if (semZeradas) tmp.Executar(QStringLiteral("delete from vendadet where qtde=0 or qtde is null"));
-  t.Confirmar();
+  if (t) t->Confirmar();
 }
 
 }  // namespace

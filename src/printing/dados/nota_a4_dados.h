@@ -16,8 +16,10 @@ class TConexao;
 
 namespace NotaA4Dados {
 
-// Writes the rows in one transaction, emptying the invoice's `detalhe` too
-// when asked; with `semZeradas` the rows left without quantity are dropped.
+// Writes the rows over the emptied work table in one statement, emptying the
+// invoice's `detalhe` too when asked; with `semZeradas` the rows left without
+// quantity are dropped (then, and inside a transaction already open, the
+// write is one transaction).
 // A missing table is made by `criar` and the write runs again. The rows as
 // the note prints them: by lot, then in the order written.
 std::vector<NotaA4Regras::Linha> GravarTrabalho(TConexao& tmp, const std::vector<NotaA4Regras::Linha>& linhas,

@@ -3,13 +3,16 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
 #include "platform/banco.h"
+#include "platform/no_de_cluster.h"
 #include "shared/regras/lotes_sql.h"
 #include "shared/rotinas_numero.h"
 #include "stock/regras/listagens_estoque.h"
@@ -97,12 +100,33 @@ private:
   const TConsulta& m_q;
 };
 
+// The size a statement of work rows keeps under on the scratch server: its
+// max_allowed_packet, read once per server address for the whole run (a
+// setting, not data: the listings that follow do not ask again). Forgotten
+// when a statement of that server fails, so the next listing reads it anew.
+QHash<QString, qsizetype>& lotesDosServidores() {
+  static QHash<QString, qsizetype> lotes;
+  return lotes;
+}
+qsizetype loteDoServidor(TConexao& conexao) {
+  const QString endereco = conexao.EnderecoDestino();
+  const auto lido = lotesDosServidores().constFind(endereco);
+  if (lido != lotesDosServidores().constEnd()) return *lido;
+  TConsulta q(&conexao);
+  q.SetSQL(QStringLiteral("select @@max_allowed_packet"));
+  q.Open();
+  const qsizetype lote = TamanhoLoteSql(q.Eof() ? 0 : q.Fields(0).AsInteger());
+  lotesDosServidores().insert(endereco, lote);
+  return lote;
+}
+
 // Rows of one table appended straight to the statement's bytes and sent as
-// statements of up to a size any server takes (the work tables are not
+// statements of up to the size the server takes (the work tables are not
 // replicated); the values are the literals the text routines make.
 class TLoteBytesListagem {
 public:
-  TLoteBytesListagem(TConexao& conexao, const char* inicio) : m_conexao(conexao), m_inicio(inicio) {}
+  TLoteBytesListagem(TConexao& conexao, QByteArray inicio)
+      : m_conexao(conexao), m_inicio(std::move(inicio)), m_tamanho(loteDoServidor(conexao)) {}
   // Opens the next row; its values follow with `Texto`, `Numero`, `Nulo`, `Literal`.
   void Linha() {
     if (m_linhas == 0) {
@@ -126,11 +150,16 @@ public:
   void Fim() {
     m_sql += ')';
     ++m_linhas;
-    if (m_sql.size() >= TamanhoLoteSql(0)) Enviar();
+    if (m_sql.size() >= m_tamanho) Enviar();
   }
   void Enviar() {
     if (m_linhas == 0) return;
-    m_conexao.ExecutarLatin1(m_sql);
+    try {
+      m_conexao.ExecutarLatin1(m_sql);
+    } catch (const ErroBanco&) {
+      lotesDosServidores().remove(m_conexao.EnderecoDestino());
+      throw;
+    }
     m_linhas = 0;
   }
 
@@ -140,12 +169,41 @@ private:
     m_primeiro = false;
   }
   TConexao& m_conexao;
-  const char* m_inicio;
+  QByteArray m_inicio;
+  qsizetype m_tamanho;
   QByteArray m_sql;
   int m_linhas = 0;
   bool m_primeiro = true;
 };
 
+
+// The transaction that writes a listing's work rows, its tables emptied
+// first. Outside a transaction they are truncated before it begins: a
+// truncate lets go of the table's pages at once, where a delete marks every
+// row and every index entry of the listing before (most of the time of a long
+// listing). A truncate ends the transaction open on its connection, and on a
+// node of a cluster it is a change of schema every node takes: there the rows
+// are deleted inside the transaction. A listing that fails finds its tables
+// empty, not holding the listing before, which nothing prints any more.
+class TTransacaoTrabalho {
+public:
+  TTransacaoTrabalho(TConexao& tmp, std::initializer_list<const char*> tabelas)
+      : m_truncadas(truncar(tmp, tabelas)), m_transacao(tmp) {
+    if (!m_truncadas)
+      for (const char* t : tabelas) tmp.Executar(QStringLiteral("delete from ") + QLatin1String(t));
+  }
+  void Confirmar() { m_transacao.Confirmar(); }
+
+private:
+  static bool truncar(TConexao& tmp, std::initializer_list<const char*> tabelas) {
+    tmp.Garantir();
+    if (tmp.EmTransacao() || NoDeCluster(tmp)) return false;
+    for (const char* t : tabelas) tmp.Executar(QStringLiteral("truncate table ") + QLatin1String(t));
+    return true;
+  }
+  bool m_truncadas;
+  TTransacao m_transacao;
+};
 
 template <typename F>
 void PercorrerListagem(TConsulta& produtos, const Progresso& progresso, F&& f) {
@@ -171,8 +229,7 @@ QMap<QString, Tributo> LerTributos(TConexao& conexao) {
 
 void PreencherMoviment(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QString, Tributo>& tributos,
                        const Progresso& progresso) {
-  TTransacao transacao(tmp);
-  tmp.Executar(QStringLiteral("delete from moviment"));
+  TTransacaoTrabalho transacao(tmp, {"moviment"});
   const bool contagem = tipo == 4, fiscal = tipo == 25;
   TLoteBytesListagem lote(tmp, contagem ? "insert into moviment (Grupo,Codigo,CodigoFornecedor,Descricao,Documento) values "
                                         : "insert into moviment (Codigo,Descricao,PrecoVenda,TotalVenda,Unidade,Grupo,Nome) values ");
@@ -232,8 +289,7 @@ void PreencherVendaDet(TConexao& tmp, TConexao& rede, TConsulta& produtos, int t
                                       ? QString()
                                       : q.Fields(3).AsDate().toString(QStringLiteral("dd/MM/yyyy")));
   }
-  TTransacao transacao(tmp);
-  tmp.Executar(QStringLiteral("delete from vendadet"));
+  TTransacaoTrabalho transacao(tmp, {"vendadet"});
   TLoteListagem lote(tmp, QStringLiteral("vendadet"), {"Codigo", "Descricao", "Qtde", "PrecoVenda", "Total", "Detalhada"});
   PercorrerListagem(produtos, progresso, [&] {
     QString lista;
@@ -273,8 +329,7 @@ QByteArray FotoDaListagem(const QByteArray& guardada, const QString& arquivo, QS
 }
 
 void PreencherFotos(TConexao& tmp, TConsulta& produtos, const FotoDanificada& danificada, const Progresso& progresso) {
-  TTransacao transacao(tmp);
-  tmp.Executar(QStringLiteral("delete from vendadet"));
+  TTransacaoTrabalho transacao(tmp, {"vendadet"});
   TLoteListagem lote(tmp, QStringLiteral("vendadet"),
                      {"Codigo", "CodigoFornecedor", "Descricao", "Unidade", "Total", "PrecoVenda", "FotoProduto"});
   qsizetype bytes = 0;
@@ -323,12 +378,20 @@ void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QS
                      const Progresso& progresso) {
   const QString campoChave = chaveDoTipoListagem(tipo);
   std::map<QString, SecaoListagem> secoes;  // by the key in upper case
-  TTransacao transacao(tmp);
-  tmp.Executar(QStringLiteral("delete from moviment"));
-  tmp.Executar(QStringLiteral("delete from movitot"));
-  TLoteBytesListagem lote(tmp,
-                          "insert into moviment (Grupo,CodigoFornecedor,Codigo,Descricao,Unidade,Saldo,PrecoVenda,"
-                          "PrecoCustoMedio,PrecoCusto,TotalVenda,ValorSaida,QtdeSaida,PrecoCompra,Empresa) values ");
+  TTransacaoTrabalho transacao(tmp, {"moviment", "movitot"});
+  // Only the columns the type fills: the others stay null, as they would
+  // written null, and the rows take fewer bytes (and statements).
+  const bool porSub = tipo == 12 || tipo == 33 || tipo == 37 || tipo == 43;
+  const bool fornecedor = tipo == 22, precos = tipo == 30;
+  QByteArray inicio = fornecedor ? "insert into moviment (CodigoFornecedor,Codigo,Descricao,Unidade,Saldo,PrecoVenda,PrecoCusto"
+                                 : "insert into moviment (Grupo,Codigo,Descricao";
+  if (precos) inicio += ",Unidade";
+  if (!fornecedor) inicio += ",Saldo,PrecoVenda,PrecoCustoMedio,PrecoCusto";
+  if (tipo != 37) inicio += ",TotalVenda";
+  if (porSub) inicio += ",ValorSaida,QtdeSaida";
+  if (precos) inicio += ",PrecoCompra,Empresa";
+  inicio += ") values ";
+  TLoteBytesListagem lote(tmp, inicio);
   const TCamposListagem campos(produtos);
   const int iChave = campos.Indice(campoChave), iFornecedor = campos.Indice(QStringLiteral("Fornecedor")),
             iSaldo = campos.Indice(QStringLiteral("Saldo")), iVenda = campos.Indice(QStringLiteral("PrecoVenda")),
@@ -338,7 +401,6 @@ void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QS
             iCodigo = campos.Indice(QStringLiteral("Codigo")), iDescricao = campos.Indice(QStringLiteral("Descricao")),
             iUnidade = campos.Indice(QStringLiteral("Unidade")),
             iRevenda = campos.Indice(QStringLiteral("PrecoRevenda"));
-  const bool porSub = tipo == 12 || tipo == 33 || tipo == 37 || tipo == 43;
   PercorrerListagem(produtos, progresso, [&] {
     const QString chaveLida = campos.Texto(iChave).trimmed();
     if (chaveLida.isEmpty() && (tipo == 11 || tipo == 23 || tipo == 22)) return;
@@ -353,41 +415,26 @@ void PreencherGrupos(TConexao& tmp, TConsulta& produtos, int tipo, const QMap<QS
     s.Custo += saldo * custo;
     s.Peso += peso;
     lote.Linha();
-    if (tipo == 22) {
-      lote.Nulo();
-      lote.Texto(s.Chave);
-    } else {
-      lote.Texto(s.Chave);
-      lote.Nulo();
-    }
+    lote.Texto(s.Chave);
     lote.Texto(campos.Texto(iCodigo));
     lote.Texto(campos.Texto(iDescricao));
-    if (tipo == 22 || tipo == 30) lote.Texto(campos.Texto(iUnidade));
-    else lote.Nulo();
+    if (fornecedor || precos) lote.Texto(campos.Texto(iUnidade));
     lote.Numero(saldo);
     lote.Numero(venda);
-    if (tipo == 30) lote.Numero(promocao);
-    else if (tipo == 22) lote.Nulo();
-    else lote.Numero(medio);
+    if (precos) lote.Numero(promocao);
+    else if (!fornecedor) lote.Numero(medio);
     lote.Numero(custo);
-    if (tipo == 37) lote.Nulo();
-    else lote.Numero(tipo == 30 ? promocao : tipo == 33 ? custo * saldo : venda * saldo);
+    if (tipo != 37) lote.Numero(precos ? promocao : tipo == 33 ? custo * saldo : venda * saldo);
     if (porSub) {
       lote.Numero(campos.Valor(iRevenda));
       lote.Numero(peso);
-    } else {
-      lote.Nulo();
-      lote.Nulo();
     }
-    if (tipo == 30) {
+    if (precos) {
       const QString tributaria = campos.Texto(iTributaria);
       const auto trib = tributos.constFind(tributaria);
       lote.Literal(sqlAliquotaListagem(ListagensEstoque::AliquotaProduto(
           campos.NumeroOuVazio(iIcms), trib != tributos.constEnd() ? trib->Icms : QString())));
       lote.Texto(tributaria);
-    } else {
-      lote.Nulo();
-      lote.Nulo();
     }
     lote.Fim();
   });

@@ -1,5 +1,6 @@
 // The work rows of the stock listings, written on the scratch connection:
-// one transaction per listing, rows sent in batches, the product query only
+// the work tables emptied, one transaction per listing, rows sent in
+// statements as long as the scratch server takes, the product query only
 // read (nothing here writes a business table).
 #pragma once
 

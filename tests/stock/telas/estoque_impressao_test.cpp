@@ -14,6 +14,7 @@
 
 #include "platform/sonda_banco.h"
 #include "platform/aplicacao.h"
+#include "platform/banco.h"
 #include "printing/pre_impressao_relatorio.h"
 #include "printing/pre_imprime.h"
 #include "printing/regras/saida_relatorio.h"
@@ -25,6 +26,7 @@
 #include "reports/impgenerico03.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
+#include "stock/dados/listagens_dados.h"
 #include "stock/telas/estoque_impressao.h"
 #include "support/teste.h"
 
@@ -291,6 +293,42 @@ TEST_F(EstoqueImpressaoTela, LinhasDeTrabalhoEmPoucosComandos) {
   SondaDoBanco().AoEnviar = nullptr;
   EXPECT_EQ(insercoes, 1);
   EXPECT_EQ(LinhasListadas(), 10 + 1500);
+}
+
+// The work tables are emptied by a truncate before the listing's own
+// transaction, and the server's statement size is asked once for the run; a
+// listing written inside a transaction already open on the scratch
+// connection deletes its old rows in it instead (a truncate would commit it)
+// and leaves its end to whoever opened it.
+TEST_F(EstoqueImpressaoTela, TabelasDeTrabalhoEsvaziadasSemFecharTransacaoAberta) {
+  Produto("001", "Grupo,Saldo,PrecoVenda", "'G',1,2");
+  Produto("002", "Grupo,Saldo,PrecoVenda", "'H',1,3");
+  Listar(11);
+  QStringList enviados;
+  SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) {
+    enviados << QString::fromLatin1(sql.left(40));
+  };
+  Listar(33);
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_EQ(enviados.filter(QStringLiteral("max_allowed_packet")).size(), 0) << enviados.join('|').toStdString();
+  EXPECT_EQ(enviados.filter(QStringLiteral("truncate table")).size(), 2) << enviados.join('|').toStdString();
+  EXPECT_EQ(enviados.filter(QStringLiteral("delete from")).size(), 0) << enviados.join('|').toStdString();
+  EXPECT_EQ(Valor("select count(*) from movitot", Nome() + "tmp"), QStringLiteral("1"));  // one subgroup, empty
+
+  TConexao& tmp = Proceda->Tmp;
+  TConsulta produtos(&Proceda->VarnelRede);
+  produtos.SetSQL(QStringLiteral("select * from estoque where Codigo='002'"));
+  produtos.Open();
+  {
+    TTransacao aberta(tmp);
+    ListagensEstoqueDados::PreencherGrupos(tmp, produtos, 11, {});
+    EXPECT_TRUE(tmp.EmTransacao());
+    TConsulta q(&tmp);
+    q.SetSQL(QStringLiteral("select group_concat(Codigo) from moviment"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("002"));
+  }  // not confirmed: the old rows come back
+  EXPECT_EQ(Valor("select group_concat(Codigo order by Codigo) from moviment", Nome() + "tmp"), QStringLiteral("001,002"));
 }
 
 TEST_F(EstoqueImpressaoTela, SecoesEmOrdemEListaDePrecoUmGrupoPorPagina) {
