@@ -197,7 +197,11 @@ void TCaixaDb::instalarRegrasItens() {
       SituacaoLida.clear();
       return true;
     }
-    if (m_proceda.LocalizarUnico(Tributo, QStringLiteral("tributo"), QStringLiteral("codigo"), codigo)) return true;
+    if (LidoDaVenda.TributosConferidos.count(codigo)) return true;
+    if (m_proceda.LocalizarUnico(Tributo, QStringLiteral("tributo"), QStringLiteral("codigo"), codigo)) {
+      LidoDaVenda.TributosConferidos.insert(codigo);
+      return true;
+    }
     MostrarMensagem(QStringLiteral("Situação Tributária do Produto não existe na tabela de Tributos, Verifique !!!"),
                     QStringLiteral("Atenção !!!"), QStringLiteral("OK"));
     ItBalcao.DefinirValor(QStringLiteral("sittrib"), QString());

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/banco.h"
 #include "pos/regras/caixa_regras.h"
@@ -240,6 +241,9 @@ public:
       QString CodigoFiscal;
     };
     std::map<QString, Tributo> Tributos;
+    // The tax codes the item rows' check found in the tax table (a capture
+    // of many lines of one code reads it once).
+    std::set<QString> TributosConferidos;
     // The customer whose table is known, and the table (null: none).
     std::optional<QString> Cliente;
     QVariant Tabela;

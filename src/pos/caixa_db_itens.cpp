@@ -233,6 +233,7 @@ void TCaixaDb::marcarImpresso(qint64 recno) {
 void TCaixaDb::descartarItem(qint64 recno, bool pelaTabela) {
   m_itemDescartado = true;
   LidoDaVenda.Tributos.clear();
+  LidoDaVenda.TributosConferidos.clear();
   if (pelaTabela) {
     // Through the table, so the deletion rules give everything back.
     if (ItBalcao.IrPara(recno)) ItBalcao.Excluir();

@@ -35,6 +35,7 @@
 #include "pos/regras/itens_caixa.h"
 #include "pos/telas/caixa_balcao.h"
 #include "pos/telas/grade_itens_venda.h"
+#include "pos/telas/suporte_rotulo.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/janelas_ajudas.h"
@@ -218,7 +219,7 @@ void TBalcao::montarTela() {
   topo->addStretch(1);
   topo->addWidget(PnNumeroVenda);
   grade->addLayout(topo, 0, 0, 1, 2);
-  grade->addWidget(PnProduto, 1, 0, 1, 2);
+  grade->addWidget(new TSuporteRotulo(PnProduto, PnVenda), 1, 0, 1, 2);
 
   // Left column: picture, weight, quantity and entry.
   auto* esquerda = new QVBoxLayout;
@@ -310,7 +311,7 @@ void TBalcao::montarTela() {
   TotalDisplay->setFont(ft);
   TotalDisplay->setAutoFillBackground(true);
   lt->addWidget(LbTotal, 0, Qt::AlignTop);
-  lt->addWidget(TotalDisplay, 1);
+  lt->addWidget(new TSuporteRotulo(TotalDisplay, PnTotal), 1);
   lit->addWidget(PnTotal);
   m_linhaTotal = new QHBoxLayout;
   m_linhaTotal->setSpacing(0);

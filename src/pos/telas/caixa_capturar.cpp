@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <map>
 
 #include "platform/aplicacao.h"
 #include "pos/caixa_db.h"
@@ -115,6 +116,74 @@ ProdutoCaptura produtoCaptura(const QString& codigo, const QString& empresa) {
   }
   return p;
 }
+
+// The stock rows of a document's lines, read once for the capture into the
+// sale's product dataset (`TCaixaDb::Estoque`): a line's product is found
+// here as its own read by code and company would find it (the code compared
+// as the database compares it, the first row by record number), and the
+// posting of the line finds its product row there without reading it again.
+// A code not found here, or of another company, is read on its own.
+class ProdutosDaCaptura {
+public:
+  ProdutosDaCaptura(TConsulta& linhas, const QString& empresa) : m_empresa(empresa) {
+    QStringList codigos;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+      const QString c = textoCaptura(linhas, "codigo");
+      if (!c.isEmpty() && !codigos.contains(c)) codigos << c;
+    }
+    linhas.First();
+    if (codigos.isEmpty() || !CaixaDb) return;
+    QString sql = QStringLiteral("select * from estoque where empresa=:e and codigo in (");
+    TConsulta& estoque = CaixaDb->Estoque;
+    try {
+      for (int i = 0; i < codigos.size(); ++i) sql += (i ? QStringLiteral(",:c") : QStringLiteral(":c")) + QString::number(i);
+      estoque.SetSQL(sql + QStringLiteral(") order by recno"));
+      estoque.ParamByName(QStringLiteral("e")) = empresa;
+      for (int i = 0; i < codigos.size(); ++i) estoque.ParamByName(QStringLiteral("c") + QString::number(i)) = codigos[i];
+      estoque.Open();
+      m_lidas = estoque;
+      m_lidos = true;
+      for (estoque.First(); !estoque.Eof(); estoque.Next()) {
+        ProdutoCaptura p;
+        p.Achou = true;
+        p.Tipo = textoCaptura(estoque, "tipoproduto").trimmed();
+        p.Saldo = numeroCaptura(estoque, "saldo");
+        m_produtos.try_emplace(chave(textoCaptura(estoque, "codigo")), p);
+      }
+    } catch (const ErroBanco& e) {
+      hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
+      m_produtos.clear();
+      m_lidos = false;
+    }
+  }
+  // The product of a line of `empresa`.
+  ProdutoCaptura Produto(const QString& codigo, const QString& empresa) const {
+    const auto i = empresa == m_empresa ? m_produtos.find(chave(codigo)) : m_produtos.end();
+    return i == m_produtos.end() ? produtoCaptura(codigo, empresa) : i->second;
+  }
+  // Before a line of `codigo` is posted for `empresa`: the product dataset
+  // on its product's row (the rows read here back in it when the posting of
+  // a code not among them read that one instead). Every row there is of the
+  // capture's company, first by record number.
+  void Posicionar(const QString& codigo, const QString& empresa) {
+    if (!m_lidos || empresa != m_empresa) return;
+    TConsulta& estoque = CaixaDb->Estoque;
+    const QString campo = QStringLiteral("codigo");
+    if (estoque.Active() && estoque.Locate(campo, codigo, false)) return;
+    if (m_lidas.Locate(campo, codigo, false)) estoque = m_lidas;
+  }
+
+private:
+  // A code as the database compares it: case and trailing blanks aside.
+  static QString chave(QString codigo) {
+    while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+    return codigo.toUpper();
+  }
+  QString m_empresa;
+  TConsulta m_lidas;
+  bool m_lidos = false;
+  std::map<QString, ProdutoCaptura> m_produtos;
+};
 
 bool vendidoPorSerieCaptura(const QString& codigo) {
   try {
@@ -644,12 +713,13 @@ bool TCaixaCapturar::efetivarCapturarBalcao() {
     return true;
   }
   const bool fiscal = comImpressoraCaptura();
+  ProdutosDaCaptura produtos(linhas, empresaCaptura());
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {
     const auto l = [&](const char* n) { return textoCaptura(linhas, n); };
     const auto n = [&](const char* c) { return numeroCaptura(linhas, c); };
     const QString descricao = l("descricao"), tipoLinha = l("tipo");
     if (!EstoqueNegativo) {
-      const ProdutoCaptura prod = produtoCaptura(l("codigo"), empresaCaptura());
+      const ProdutoCaptura prod = produtos.Produto(l("codigo"), empresaCaptura());
       if (prod.Achou && prod.Tipo != QStringLiteral("Serviço") && prod.Saldo < n("qtde")) {
         saldoInsuficienteCaptura(QStringLiteral(", Saldo insuficiente no Produto ["), QStringLiteral("CAPTURA BALCÃO"),
                                  descricao, l("numero"));
@@ -671,6 +741,9 @@ bool TCaixaCapturar::efetivarCapturarBalcao() {
     v.append({QStringLiteral("tipo"), CapturaCaixa::TipoItemDoTransito(tipoLinha)});
     const bool cancelada = tipoLinha == QLatin1String("E");
     if (cancelada && !fiscal) v.append({QStringLiteral("imprimiu"), QStringLiteral("E")});
+    // The posting reads the product by the row's company, the terminal's
+    // when the line has none.
+    produtos.Posicionar(l("codigo"), l("empresa").isEmpty() ? hub().EmpresaPadrao.Text : l("empresa"));
     m_caixa->LancarLinhaCapturada(v, cancelada);
   }
   // 7.

@@ -192,6 +192,42 @@ TEST_F(CapturasTeste, PreVendaPorNumeroCurtoCopiaAsLinhas) {
   EXPECT_EQ(V("select count(*) from capturacaixa"), "0");
 }
 
+// The products of a pre-sale's lines and their tax code read once for the
+// capture, not once a line: a longer pre-sale costs its item rows and no
+// more reads, but for a code the stock does not hold as typed. What each
+// line finds is what a read of its own found: the code compared as the
+// database compares it, the stock checked line by line.
+TEST_F(CapturasTeste, PreVendaLeOsProdutosUmaVez) {
+  Produto("ABC", "MASSA", 4, "saldo=1");
+  PreVenda("PV0000000301", "MARIA", {"100 C 1 10 0", "ABC C 5 4 0"});
+  PreVenda("PV0000000302", "MARIA", {"100 C 1 10 0", "abc C 1 4 0", "999 C 1 2 0", "100 C 1 10 0", "200 C 1 5 0"});
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  const auto capturar = [&](const QString& numero) {
+    Roteiro.Limpar();
+    Roteiro.Responder("SIM");
+    NaJanelaDeCaptura([numero](TCaixaCapturar* j) { DigitarNumero(j->BalcaoNumero, numero); });
+    SondaDoBanco() = SondaBanco{};
+    b->CapturarBalcaoClick();
+    return SondaDoBanco().Comandos;
+  };
+  // The second line asks 5 of a stock of 1 and stays out.
+  const qint64 duas = capturar("PV0000000301");
+  EXPECT_EQ(Itens(), "100:C:N");
+  EXPECT_TRUE(Roteiro.Mostrou("Saldo insuficiente no Produto [ITEM ABC] não será lançado na Venda !!!"))
+      << Roteiro.Textos().toStdString();
+  b->LimparDados();
+  // A code typed in another case finds its product; one the stock lacks
+  // goes in as a product.
+  const qint64 cinco = capturar("PV0000000302");
+  EXPECT_EQ(Itens(), "100:C:N,abc:C:N,999:C:N,100:C:N,200:C:N");
+  EXPECT_EQ(V("select group_concat(tipoproduto order by recno) from itbalcao"), "P,P,P,P,P");
+  // Four rows more than the first capture's, and the reads of the two codes
+  // the stock does not hold as typed: "999" (its product and its posting's)
+  // and "abc" (the posting's, stored "ABC").
+  EXPECT_LE(cinco - duas, 4 + 3);
+}
+
 TEST_F(CapturasTeste, DoisCaixasEUmaPreVenda) {
   PreVenda("PV0000000123", "MARIA", {"100 C 1 10 0"});
   TBalcao* b = Abrir();
