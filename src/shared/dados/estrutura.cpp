@@ -100,15 +100,17 @@ MudancaColuna mudarColunaSemPerda(TConexao& c, const QString& sql, QString* erro
 }
 
 // Points an engine connection at the database of a class; an already open
-// connection to the same place is kept.
+// connection to the same place is kept. The connection opens with its first
+// statement: a check that the engine answers from what it read (a walk
+// going from one database to another and back) opens none.
 void apontar(TConexao& c, const TConexao& origem) {
-  if (c.Connected() && c.HostName == origem.HostName && c.User == origem.User && c.Password == origem.Password &&
-      c.Database == origem.Database && c.Port == origem.Port)
+  if (c.HostName == origem.HostName && c.User == origem.User && c.Password == origem.Password &&
+      c.Database == origem.Database && c.Port == origem.Port && c.Protocol == origem.Protocol &&
+      c.UsarServidorLocal == origem.UsarServidorLocal && c.CriarBanco == origem.CriarBanco)
     return;
   c.Disconnect();
   c.CopiarDe(origem);
   c.CriarBanco = origem.CriarBanco;
-  c.Connect();
 }
 
 // Reads the live structure of one table, or of every table of a database
@@ -788,7 +790,6 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
   // only by its hidden record number takes the declared primary key in its
   // place.
   try {
-    c->Garantir();
     if (const TTabelaViva* viva = tabelaViva(*c, c->Database, t)) {
       if (!primaria && viva->Indices.count(nome.trimmed().toLower()) > 0) return;
       if (primaria && viva->Indices.count(QStringLiteral("primary")) > 0) {
