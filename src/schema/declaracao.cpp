@@ -68,25 +68,44 @@ void AlargarDouble(const QString& classe, const QString& tabela, const char* col
   TFormProceda& p = *FormProceda;
   const QString k = classe.toLower();
   TConexao& conexao = k == QLatin1String("local") ? p.VarnelLocal : k == QLatin1String("tmp") ? p.Tmp : p.VarnelRede;
-  TConsulta atual(&conexao);
-  atual.SetSQL(QStringLiteral("select numeric_precision, numeric_scale from information_schema.columns where "
-                              "table_schema=database() and table_name=:tabela and column_name=:coluna"));
-  atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
-  atual.ParamByName(QStringLiteral("coluna")) = QString::fromLatin1(coluna).toLower();
-  try {
-    atual.Open();
-  } catch (const ErroBanco&) {
-    return;
+  const QString nome = QString::fromLatin1(coluna).toLower();
+  bool conhecida = false;
+  TTabelaViva* viva = p.EstruturaConhecida(classe, tabela, conhecida);
+  TCampoVivo* campo = nullptr;
+  if (conhecida) {
+    if (viva)
+      for (TCampoVivo& c : viva->Campos)
+        if (c.Nome == nome) campo = &c;
+    // A missing column is the declaration's business; a sound one costs nothing.
+    if (!campo || (campo->Precisao == 16 && campo->Escala == 7)) return;
+  } else {
+    TConsulta atual(&conexao);
+    atual.SetSQL(QStringLiteral("select numeric_precision, numeric_scale from information_schema.columns where "
+                                "table_schema=database() and table_name=:tabela and column_name=:coluna"));
+    atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
+    atual.ParamByName(QStringLiteral("coluna")) = nome;
+    try {
+      atual.Open();
+    } catch (const ErroBanco&) {
+      return;
+    }
+    if (atual.Eof() || (atual.Fields(0).AsInteger() == 16 && atual.Fields(1).AsInteger() == 7)) return;
   }
-  // A missing column is the declaration's business; a sound one costs nothing.
-  if (atual.Eof() || (atual.Fields(0).AsInteger() == 16 && atual.Fields(1).AsInteger() == 7)) return;
   const QString sql = QStringLiteral("alter table %1 CHANGE %2 %2 DOUBLE(16,7)").arg(tabela, QString::fromLatin1(coluna));
+  bool feita = false;
   if (k == QLatin1String("local"))
-    ExecutaSqlLocal(sql);
-  else if (k == QLatin1String("tmp"))
+    feita = ExecutaSqlLocal(sql);
+  else if (k == QLatin1String("tmp")) {
+    // The work database's routine logs a failure and tells nothing more.
     p.ExecutaSqlTmp(sql);
-  else
-    ExecutaSqlSemReplicacao(sql);
+    feita = true;
+  } else {
+    feita = ExecutaSqlSemReplicacao(sql);
+  }
+  if (feita && campo) {
+    campo->Precisao = 16;
+    campo->Escala = 7;
+  }
 }
 namespace {
 
@@ -113,6 +132,11 @@ void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, QStrin
     alteracao = QStringLiteral("engine=InnoDB");
   }
   MotorNaCriacao(tabela, criacao);
+  bool conhecida = false;
+  TTabelaViva* viva = p.EstruturaConhecida(classe, tabela, conhecida);
+  // A table that is not there is created with the clause; one the engine
+  // has just made or moved took it.
+  if (conhecida && (!viva || viva->Motor == criacao)) return;
   TConsulta atual(&conexao);
   atual.SetSQL(QStringLiteral("select engine,row_format,create_options from information_schema.tables where "
                               "table_schema=database() and table_name=:tabela"));
@@ -125,11 +149,14 @@ void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, QStrin
   if (atual.Eof() || (atual.Fields(0).AsString().compare(motor, Qt::CaseInsensitive) == 0 &&
                       (formato.isEmpty() || atual.Fields(1).AsString().compare(formato, Qt::CaseInsensitive) == 0) &&
                       (opcao.isEmpty() ||
-                       atual.Fields(2).AsString().split(QLatin1Char(' ')).contains(opcao, Qt::CaseInsensitive))))
+                       atual.Fields(2).AsString().split(QLatin1Char(' ')).contains(opcao, Qt::CaseInsensitive)))) {
+    if (viva) viva->Motor = criacao;
     return;
+  }
   const QString sql = QStringLiteral("alter table ") + tabela + QLatin1Char(' ') + alteracao;
   try {
     conexao.Executar(sql);
+    if (viva) viva->Motor = criacao;
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Motor Sql"), tabela + QLatin1Char(' ') + sql + kNl + e.Mensagem);
   }
@@ -141,18 +168,32 @@ void ChaveUnicaTabela(const QString& classe, const QString& tabela, const char* 
   TFormProceda& p = *FormProceda;
   TConexao& conexao = *p.ConexaoDaClasse(classe);
   const QString t = tabela.toLower(), n = QString::fromLatin1(nome), c = QString::fromLatin1(coluna);
-  TConsulta atual(&conexao);
-  atual.SetSQL(QStringLiteral("select non_unique from information_schema.statistics where table_schema=database() "
-                              "and table_name=:tabela and index_name=:nome"));
-  atual.ParamByName(QStringLiteral("tabela")) = t;
-  atual.ParamByName(QStringLiteral("nome")) = n;
+  bool conhecida = false;
+  TTabelaViva* viva = p.EstruturaConhecida(classe, tabela, conhecida);
   try {
-    atual.Open();
-    if (!atual.Eof() && atual.Fields(0).AsInteger() == 0) return;
-    const bool outro = !atual.Eof();
+    bool outro = false;
+    if (conhecida) {
+      // A table that is not there has no rows to key.
+      if (!viva) return;
+      if (viva->Unicos.count(n.toLower())) return;
+      outro = viva->Indices.count(n.toLower()) > 0;
+    } else {
+      TConsulta atual(&conexao);
+      atual.SetSQL(QStringLiteral("select non_unique from information_schema.statistics where "
+                                  "table_schema=database() and table_name=:tabela and index_name=:nome"));
+      atual.ParamByName(QStringLiteral("tabela")) = t;
+      atual.ParamByName(QStringLiteral("nome")) = n;
+      atual.Open();
+      if (!atual.Eof() && atual.Fields(0).AsInteger() == 0) return;
+      outro = !atual.Eof();
+    }
     conexao.Executar(QStringLiteral("delete a from %1 a join %1 b on a.%2=b.%2 and a.recno>b.recno").arg(t, c));
     conexao.Executar(QStringLiteral("alter table %1 %2add unique key %3 (%4)")
                          .arg(t, outro ? QStringLiteral("drop index ") + n + QStringLiteral(", ") : QString(), n, c));
+    if (viva) {
+      viva->Indices[n.toLower()] = QStringList{c.toLower()};
+      viva->Unicos.insert(n.toLower());
+    }
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Chave Sql"), t + QLatin1Char(' ') + n + kNl + e.Mensagem);
   }

@@ -203,7 +203,9 @@ void TGenericoDb::percorrerRegistro(const QString& inicio) {
     p.Progresso->setMaximum(TRegistroTabelas::Maximo);
     p.Progresso->setValue(0);
   }
-  p.IniciarVerificacaoEstrutura();
+  // Walks run together share the check their caller opened.
+  const bool propria = !m_verificandoJuntos;
+  if (propria) p.IniciarVerificacaoEstrutura();
   for (registro.Posicao = 0; registro.Posicao < registro.Quantidade() && registro.Posicao < TRegistroTabelas::Maximo;
        ++registro.Posicao) {
     const EntradaRegistro& e = registro.Entrada(registro.Posicao);
@@ -221,7 +223,23 @@ void TGenericoDb::percorrerRegistro(const QString& inicio) {
       p.RegistrarEvento(QStringLiteral("Criação Sql"), e.Chave + QStringLiteral("\r\n") + erro.Mensagem);
     }
   }
-  p.EncerrarVerificacaoEstrutura();
+  if (propria) p.EncerrarVerificacaoEstrutura();
+}
+
+void TGenericoDb::verificarJuntos(const std::function<void()>& caminhadas) {
+  if (m_verificandoJuntos) return caminhadas();
+  TFormProceda& p = *FormProceda;
+  p.IniciarVerificacaoEstrutura();
+  m_verificandoJuntos = true;
+  struct Fim {
+    TGenericoDb& db;
+    TFormProceda& p;
+    ~Fim() {
+      db.m_verificandoJuntos = false;
+      p.EncerrarVerificacaoEstrutura();
+    }
+  } fim{*this, p};
+  caminhadas();
 }
 
 void TGenericoDb::CriaTodosArquivos() { percorrerRegistro(QString()); }

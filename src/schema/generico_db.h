@@ -807,6 +807,10 @@ private:
   // A walk over the registry: the entries whose name begins with `inicio`
   // (all when empty).
   void percorrerRegistro(const QString& inicio);
+  // Runs walks one after the other as one structure check: each database's
+  // catalogue is read once for all of them.
+  void verificarJuntos(const std::function<void()>& caminhadas);
+  bool m_verificandoJuntos = false;
   // Moves the executables of the suite's older separate programs aside.
   void renomearExecutaveisAntigos();
   // Single or multi-company: multi when the companies table holds a company

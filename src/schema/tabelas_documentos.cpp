@@ -530,22 +530,25 @@ void TGenericoDb::CriaGradeMovimento(QObject*) {
   TFormProceda& p = *FormProceda;
   const QString tabela = QStringLiteral("grademovimento");
   // An empty table is always made afresh with the declared layout.
-  if (p.ConsultaVazia(tabela, QStringLiteral("recno"), QString()) &&
-      ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento"))) {
+  const bool vazia = p.ConsultaVazia(tabela, QStringLiteral("recno"), QString());
+  if (vazia && ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento"))) {
     // A creation run keeps what it read of the live tables: it must not
     // take the dropped table for one still there.
     p.EstruturaViva.Banco(TFormProceda::ChaveEstrutura(p.VarnelRede, p.VarnelRede.Database)).erase(tabela);
   }
+  // The keys are declared before anything reads the table, so that a table
+  // made afresh takes them in its creation.
   DeclararTabela(kRede, tabela, kGradeMovimento);
-  if (!p.ConsultaVazia(tabela, QStringLiteral("recno"), QString()))
+  p.CriarIndice(kRede, tabela, QStringLiteral("id_venid_gra"), QStringLiteral("id_vendadet,id_grade"));
+  // The balance of a cell sums its rows.
+  p.CriarIndice(kRede, tabela, QStringLiteral("id_grade"), QStringLiteral("id_grade"));
+  // A table found empty has no rows to complete.
+  if (!vazia && !p.ConsultaVazia(tabela, QStringLiteral("recno"), QString()))
     ExecutaSqlSemReplicacao(QStringLiteral(
         "update grademovimento inner join vendadet on vendadet.recno=grademovimento.id_vendadet set "
         "grademovimento.empresa=vendadet.empresa,grademovimento.numero=vendadet.numero,"
         "grademovimento.maquina=vendadet.maquina,grademovimento.codigo=vendadet.codigo where grademovimento.numero "
         "is null"));
-  p.CriarIndice(kRede, tabela, QStringLiteral("id_venid_gra"), QStringLiteral("id_vendadet,id_grade"));
-  // The balance of a cell sums its rows.
-  p.CriarIndice(kRede, tabela, QStringLiteral("id_grade"), QStringLiteral("id_grade"));
 }
 
 void TGenericoDb::CriaTransito(QObject*) { DeclararTabela(kRede, QStringLiteral("transito"), kTransito); }

@@ -202,13 +202,24 @@ void converterSenhasAntigas() {
 // removed, and the key `usuariodata` made unique, so two workstations
 // building the same day leave one row. Nothing when the key is unique.
 void unificarDiasPonto(TConexao& conexao) {
-  TConsulta chave(&conexao);
-  chave.SetSQL(QStringLiteral("select non_unique from information_schema.statistics where table_schema=database() "
-                              "and table_name='ponto' and index_name='usuariodata' limit 1"));
+  const QString indice = QStringLiteral("usuariodata");
+  bool conhecida = false;
+  // The structure check has just read the table: its keys are known.
+  TTabelaViva* viva = FormProceda->EstruturaConhecida(QStringLiteral("Rede"), QStringLiteral("ponto"), conhecida);
   try {
-    chave.Open();
-    if (!chave.Eof() && chave.Fields(0).AsInteger() == 0) return;
-    const bool existe = !chave.Eof();
+    bool existe = false;
+    if (conhecida) {
+      if (!viva || viva->Unicos.count(indice)) return;
+      existe = viva->Indices.count(indice) > 0;
+    } else {
+      TConsulta chave(&conexao);
+      chave.SetSQL(QStringLiteral("select non_unique from information_schema.statistics where "
+                                  "table_schema=database() and table_name='ponto' and index_name='usuariodata' "
+                                  "limit 1"));
+      chave.Open();
+      if (!chave.Eof() && chave.Fields(0).AsInteger() == 0) return;
+      existe = !chave.Eof();
+    }
     {
     TTransacao t(conexao);
     TConsulta repetidos(&conexao);
@@ -266,6 +277,10 @@ void unificarDiasPonto(TConexao& conexao) {
     }
     conexao.Executar(QStringLiteral("alter table ponto %1add unique key usuariodata (usuario,data)")
                          .arg(existe ? QStringLiteral("drop index usuariodata, ") : QString()));
+    if (viva) {
+      viva->Indices[indice] = QStringList{QStringLiteral("usuario"), QStringLiteral("data")};
+      viva->Unicos.insert(indice);
+    }
   } catch (const ErroBanco& e) {
     FormProceda->RegistraLog(QStringLiteral("Chave Sql"), QStringLiteral("ponto usuariodata\r\n") + e.Mensagem);
   }

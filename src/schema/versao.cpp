@@ -175,13 +175,17 @@ bool TGenericoDb::AtualizaVersao(const QString& sistema, const QString& versao, 
     const bool nada = !forcada && vn <= sn && vn <= NumeroVersaoMaior;
     if (!nada && (sm < vm || forcada || vn > sn)) {
       abrirProgresso(QStringLiteral("Atualizando"));
-      if (relatorios) {
-        CriaTodosArquivosRpt();
-      } else {
-        CriaTodosArquivos();
-        CriaTodosArquivosLocais();
-      }
-      CriaTodosArquivosTmp();
+      // The walks follow one another with nothing between them: each
+      // database's catalogue is read once for all.
+      verificarJuntos([&] {
+        if (relatorios) {
+          CriaTodosArquivosRpt();
+        } else {
+          CriaTodosArquivos();
+          CriaTodosArquivosLocais();
+        }
+        CriaTodosArquivosTmp();
+      });
       if (AjustaEmpresa) AjustaEmpresa();
       // On a first start the companies were looked for before their table
       // existed (which counts as several companies): look again.

@@ -38,12 +38,20 @@ struct TCampoVivo {
   QString Tipo;
   int Tamanho = 0;
   bool AutoIncremento = false;
+  // The digits and decimals of a numeric column (0 when it has none).
+  int Precisao = 0;
+  int Escala = 0;
 };
 
 struct TTabelaViva {
   std::vector<TCampoVivo> Campos;
   // Index name (lower case; "primary" for the primary key) -> its columns.
   std::map<QString, QStringList> Indices;
+  // The unique ones among them.
+  std::set<QString> Unicos;
+  // The engine clause ("InnoDB", "Aria ROW_FORMAT=PAGE ...") of a table
+  // the engine created or moved itself; empty when only the catalogue knows.
+  QString Motor;
   const TCampoVivo* Procurar(const QString& nome) const;
   // True when some index has exactly these columns (lower case, in order).
   bool TemIndiceCom(const QStringList& colunas) const;

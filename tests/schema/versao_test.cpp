@@ -3,9 +3,12 @@
 #include "support/teste.h"
 
 #include <QFile>
+#include <QMap>
+#include <functional>
 
 #include "schema/generico_db.h"
 #include "schema/teste_banco_local.h"
+#include "platform/sonda_banco.h"
 #include "schema/versao.h"
 #include "shared/proceda.h"
 
@@ -117,6 +120,70 @@ TEST_F(AtualizacaoDeVersao, MaquinaUnicaAtualizaUmaVezEDeNovoSoQuandoForcada) {
   EXPECT_FALSE(QFile::exists(Pasta() + QStringLiteral("/restaura.txt")));
   ASSERT_TRUE(Atualizar(QStringLiteral("4.60.000-007")));
   EXPECT_EQ(atualizacoes, 2);
+}
+
+// The statements a forced upgrade of a single machine sends.
+QList<QByteArray> enviadosNaAtualizacao(const std::function<bool()>& atualizar) {
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql.toLower(); };
+  const bool ok = atualizar();
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_TRUE(ok);
+  return enviados;
+}
+
+TEST_F(AtualizacaoDeVersao, ForcadaLeOCatalogoUmaVezPorBancoEConsertaOQueFalta) {
+  Proceda->TipoMicro.Text = QStringLiteral("UNICO");
+  const QString v = QStringLiteral("4.60.000-7");
+  ASSERT_TRUE(Atualizar(v));
+  modulo->PrimeiroParametro = QStringLiteral("S");
+  const QString tmp = Proceda->Tmp.Database;
+  struct Caso {
+    const char* estrago;  // what is taken from the current structure
+    bool trabalho;        // in the work database
+  } casos[] = {
+      {nullptr, false},
+      {"alter table vendadet drop column mva, drop index NumEmp", false},
+      {"alter table etiqueta drop column Etiqueta6", true},
+  };
+  for (const Caso& c : casos) {
+    if (c.estrago) Sql(QString::fromLatin1(c.estrago), c.trabalho ? tmp : Nome());
+    const QList<QByteArray> enviados = enviadosNaAtualizacao([&] { return Atualizar(v); });
+    // Each database's columns and indexes read once for the three walks;
+    // on a current database no table asked about alone and nothing
+    // changed, on one that lacks something the table mended (and read
+    // again).
+    QMap<QByteArray, int> leituras;
+    QStringList porTabela, alteracoes;
+    for (const QByteArray& sql : enviados) {
+      if (sql.contains("from information_schema.columns where table_schema=") && !sql.contains("table_name="))
+        ++leituras[sql.mid(sql.indexOf("table_schema="))];
+      // (The engine of the few work tables kept out of InnoDB is still
+      // asked of each of them, once a run.)
+      if (sql.contains("information_schema") && sql.contains("table_name=") &&
+          !sql.startsWith("select engine,row_format,create_options"))
+        porTabela << QString::fromUtf8(sql);
+      if (sql.startsWith("alter table")) alteracoes << QString::fromUtf8(sql);
+    }
+    const char* nome = c.estrago ? c.estrago : "em dia";
+    EXPECT_EQ(leituras.size(), 3) << nome;
+    for (auto it = leituras.begin(); it != leituras.end(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    if (!c.estrago) {
+      EXPECT_TRUE(porTabela.isEmpty()) << porTabela.join('\n').toStdString();
+    }
+    EXPECT_EQ(alteracoes.isEmpty(), c.estrago == nullptr) << nome << alteracoes.join('\n').toStdString();
+  }
+  // The columns came back (the margin at its widened precision), the key
+  // with them.
+  EXPECT_EQ(Valor("select concat(numeric_precision,',',numeric_scale) from information_schema.columns where "
+                  "table_schema=database() and table_name='vendadet' and column_name='mva'",
+                  Nome()),
+            "16,7");
+  EXPECT_TRUE(Chaves(Nome(), "vendadet").contains(QLatin1String("numemp(numero,empresa)")));
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from information_schema.columns where table_schema='%1' and "
+                                 "table_name='etiqueta' and column_name='etiqueta6'")
+                      .arg(tmp)),
+            "1");
 }
 
 TEST_F(AtualizacaoDeVersao, EstacaoMaisAntigaQueOServidorParaComAMensagem) {

@@ -100,15 +100,17 @@ MudancaColuna mudarColunaSemPerda(TConexao& c, const QString& sql, QString* erro
 }
 
 // Points an engine connection at the database of a class; an already open
-// connection to the same place is kept.
+// connection to the same place is kept. The connection opens with its first
+// statement: a check that the engine answers from what it read (a walk
+// going from one database to another and back) opens none.
 void apontar(TConexao& c, const TConexao& origem) {
-  if (c.Connected() && c.HostName == origem.HostName && c.User == origem.User && c.Password == origem.Password &&
-      c.Database == origem.Database && c.Port == origem.Port)
+  if (c.HostName == origem.HostName && c.User == origem.User && c.Password == origem.Password &&
+      c.Database == origem.Database && c.Port == origem.Port && c.Protocol == origem.Protocol &&
+      c.UsarServidorLocal == origem.UsarServidorLocal && c.CriarBanco == origem.CriarBanco)
     return;
   c.Disconnect();
   c.CopiarDe(origem);
   c.CriarBanco = origem.CriarBanco;
-  c.Connect();
 }
 
 // Reads the live structure of one table, or of every table of a database
@@ -118,8 +120,8 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
   QString filtro = QStringLiteral(" where table_schema=") + TextoSql(banco);
   if (!tabela.isEmpty()) filtro += QStringLiteral(" and table_name=") + TextoSql(tabela);
   TConsulta q(&c);
-  q.SetSQL(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra "
-                          "from information_schema.columns") +
+  q.SetSQL(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra, "
+                          "numeric_precision, numeric_scale from information_schema.columns") +
            filtro + QStringLiteral(" order by table_name, ordinal_position"));
   q.Open();
   for (; !q.Eof(); q.Next()) {
@@ -132,14 +134,19 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
     // engine's own: it is neither compared nor dropped.
     if (extra.contains(QLatin1String("invisible"))) continue;
     campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"));
+    campo.Precisao = int(q.Fields(5).AsInteger());
+    campo.Escala = int(q.Fields(6).AsInteger());
     r[q.Fields(0).AsString().toLower()].Campos.push_back(campo);
   }
-  q.SetSQL(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics") + filtro +
-           QStringLiteral(" order by table_name, index_name, seq_in_index"));
+  q.SetSQL(QStringLiteral("select table_name, index_name, column_name, non_unique from information_schema.statistics") +
+           filtro + QStringLiteral(" order by table_name, index_name, seq_in_index"));
   q.Open();
   for (; !q.Eof(); q.Next()) {
     auto it = r.find(q.Fields(0).AsString().toLower());
-    if (it != r.end()) it->second.Indices[q.Fields(1).AsString().toLower()] << q.Fields(2).AsString().toLower();
+    if (it == r.end()) continue;
+    const QString indice = q.Fields(1).AsString().toLower();
+    it->second.Indices[indice] << q.Fields(2).AsString().toLower();
+    if (q.Fields(3).AsInteger() == 0) it->second.Unicos.insert(indice);
   }
   return r;
 }
@@ -234,12 +241,24 @@ QStringList colunasDoIndice(const QString& colunas) {
 // What a table created by the engine's own statement is, as reading it back
 // would find it: the declared columns, the record-number key (or the hidden
 // one) and the indexes created with it.
-TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool comRecno, bool semRecno) {
+TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool comRecno, bool semRecno,
+                             const QString& motor) {
   TTabelaViva t;
-  for (size_t i = 0; i < campos.size(); ++i)
-    t.Campos.push_back({campos[i].Nome, campos[i].Tipo, TamanhoComparavel(campos[i].Tipo, campos[i].Tamanho),
-                        i == 0 && comRecno});
-  if (comRecno || semRecno) t.Indices[QStringLiteral("primary")] = QStringList{QStringLiteral("recno")};
+  t.Motor = motor;
+  for (size_t i = 0; i < campos.size(); ++i) {
+    TCampoVivo vivo{campos[i].Nome, campos[i].Tipo, TamanhoComparavel(campos[i].Tipo, campos[i].Tamanho),
+                    i == 0 && comRecno};
+    // A numeric size ("16,7") is the column's digits and decimals.
+    if (!TipoComComprimento(campos[i].Tipo)) {
+      vivo.Precisao = campos[i].Tamanho.section(QLatin1Char(','), 0, 0).trimmed().toInt();
+      vivo.Escala = campos[i].Tamanho.section(QLatin1Char(','), 1, 1).trimmed().toInt();
+    }
+    t.Campos.push_back(vivo);
+  }
+  if (comRecno || semRecno) {
+    t.Indices[QStringLiteral("primary")] = QStringList{QStringLiteral("recno")};
+    t.Unicos.insert(QStringLiteral("primary"));
+  }
   for (const auto& [nome, colunas] : g_indicesNaCriacao) t.Indices[nome.trimmed().toLower()] = colunasDoIndice(colunas);
   return t;
 }
@@ -375,6 +394,20 @@ const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, c
   return it == tabelas.end() ? nullptr : &it->second;
 }
 
+TTabelaViva* TNucleoDados::EstruturaConhecida(const QString& classe, const QString& tabela, bool& conhecida) {
+  const QString t = tabela.trimmed().toLower();
+  const QString k = classe.trimmed().toLower();
+  TConexao& origem = ConexaoEstrutura(k);
+  if (g_criacaoAdiada && g_criacaoAdiada->Tabela == t && &ConexaoEstrutura(g_criacaoAdiada->Classe) == &origem)
+    ConcluirCriacaoAdiada();
+  const QString chave = ChaveEstrutura(origem, origem.Database);
+  auto& tabelas = EstruturaViva.Banco(chave);
+  const auto it = tabelas.find(t);
+  const bool lida = m_verificacaoEmLote && EstruturaViva.Carregado(chave);
+  conhecida = lida || (it != tabelas.end() && m_ultimaVerificada == chave + QLatin1Char('/') + t);
+  return conhecida && it != tabelas.end() ? &it->second : nullptr;
+}
+
 void TNucleoDados::releTabela(TConexao& c, const QString& banco, const QString& tabela) {
   auto lida = lerEstrutura(c, banco, tabela);
   auto& tabelas = EstruturaViva.Banco(ChaveEstrutura(c, banco));
@@ -406,6 +439,8 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
   const bool semRecno = !Definicoes.Procurar(QStringLiteral("recno"));
   const bool registra = !tabela.startsWith(QLatin1String("lg"));
+  const auto motor = motoresNaCriacao().find(tabela);
+  const QString motorDaCriacao = motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
   auto montar = [&](const QString& padrao) {
     QStringList defs;
     for (size_t i = 0; i < campos.size(); ++i) {
@@ -423,10 +458,8 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     if (semRecno) defs << kRecnoOculto << QStringLiteral("PRIMARY KEY (`recno`)");
     for (const auto& [nome, colunas] : g_indicesNaCriacao)
       defs << QStringLiteral("INDEX ") + nome + QStringLiteral(" (") + colunas + QLatin1Char(')');
-    const auto motor = motoresNaCriacao().find(tabela);
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
-           QStringLiteral(") ENGINE=") +
-           (motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second);
+           QStringLiteral(") ENGINE=") + motorDaCriacao;
   };
   QString erro;
   for (int tentativa = 1; tentativa <= 2; ++tentativa) {
@@ -436,10 +469,15 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     if (executarDdl(c, sql, &erro, &codigo) || codigo == kTabelaJaExiste) {
       QueryCriar.SetSQL(QString());
       // A table another connection created is read; one made here is known.
-      if (codigo == kTabelaJaExiste)
+      if (codigo == kTabelaJaExiste) {
         releTabela(c, banco, tabela);
-      else
-        EstruturaViva.Banco(ChaveEstrutura(c, banco))[tabela] = tabelaComoCriada(campos, comRecno, semRecno);
+      } else {
+        const QString chave = ChaveEstrutura(c, banco);
+        EstruturaViva.Banco(chave)[tabela] = tabelaComoCriada(campos, comRecno, semRecno, motorDaCriacao);
+        // A table just made holds no record number 0: a later walk of the
+        // same run does not ask it.
+        if (comRecno) recnosConferidos()[chave][tabela] = false;
+      }
       return true;
     }
     if (registra && !g_silenciarCriacao)
@@ -488,6 +526,7 @@ bool TNucleoDados::AtualizaEstrutura(const QString& classe, const QString& tabel
   const QString banco = origem.Database;
   if (andamento && andamento->ProximaTabela) andamento->ProximaTabela();
   apontar(ZComparador, origem);
+  m_ultimaVerificada = ChaveEstrutura(ZComparador, banco) + QLatin1Char('/') + t;
 
   const TTabelaViva* viva = tabelaViva(ZComparador, banco, t);
   bool ok = true;
@@ -751,7 +790,6 @@ void TNucleoDados::CriarIndice(const QString& classe, const QString& tabela, con
   // only by its hidden record number takes the declared primary key in its
   // place.
   try {
-    c->Garantir();
     if (const TTabelaViva* viva = tabelaViva(*c, c->Database, t)) {
       if (!primaria && viva->Indices.count(nome.trimmed().toLower()) > 0) return;
       if (primaria && viva->Indices.count(QStringLiteral("primary")) > 0) {

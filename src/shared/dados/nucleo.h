@@ -290,6 +290,13 @@ public:
   // is then read once and kept until the run ends.
   void IniciarVerificacaoEstrutura();
   void EncerrarVerificacaoEstrutura();
+  // What the engine knows of a table of a class's database without asking
+  // the server: its read of the whole database during a creation run, or
+  // the table it has just checked (a table waiting for its creation is
+  // created first). Null with `conhecida` true when the table is not
+  // there; `conhecida` false when only the server can tell. A caller that
+  // changes the table brings what it got to the change.
+  TTabelaViva* EstruturaConhecida(const QString& classe, const QString& tabela, bool& conhecida);
   TDefinicoes Definicoes;
   TEstruturaViva EstruturaViva;
   // The key of a database in `EstruturaViva`: the same database name on the
@@ -327,6 +334,10 @@ private:
   bool m_semDireitoFlush = false;
   bool m_flushNestaConexao = false;  // the network connection had its flush
   bool m_verificacaoEmLote = false;
+  // The database key and name of the table the last structure check was
+  // about ("key/table"): outside a creation run, what the engine knows of
+  // it is as fresh as that check.
+  QString m_ultimaVerificada;
   // Registry keys being rebuilt now (RecriarTabela).
   QSet<QString> m_recriando;
   const TAndamentoEstrutura* m_andamento = nullptr;
