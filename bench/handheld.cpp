@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     p.NumeroCaixa.Text = QStringLiteral("01");
     TGenericoDb db;
     db.CriaPocketOf();
+    db.CriaLog();  // the month's event table, as the program's start makes it
     QStringList linhas;
     for (int i = 1; i <= 10; ++i) linhas << QStringLiteral("('TAB%1','Melvora')").arg(i);
     linhas << QStringLiteral("('VENDAS1','Vendas')");
