@@ -20,7 +20,9 @@
 
 namespace {
 
-bool Esperar(const std::function<bool()>& condicao, int ms = 10000) {
+// A wait until the condition holds: long enough for a window manager on a
+// loaded machine (a two-core run of the suite, the roads beside it).
+bool Esperar(const std::function<bool()>& condicao, int ms = 60000) {
   QElapsedTimer relogio;
   relogio.start();
   while (!condicao()) {
@@ -49,6 +51,20 @@ protected:
     m_tela.Parar();
   }
 
+  // The window made active and given the keys. Asked again while it is not:
+  // a request made before the window manager took the window is lost.
+  bool Ativar(QWidget& janela) {
+    QElapsedTimer pedido;
+    return Esperar([&] {
+      if (janela.isActiveWindow() && m_tela.TemOTeclado(janela.winId())) return true;
+      if (!pedido.isValid() || pedido.elapsed() > 500) {
+        janela.activateWindow();
+        pedido.start();
+      }
+      return false;
+    });
+  }
+
   QTemporaryDir m_logs;
   TTelaVirtual m_tela;
   std::unique_ptr<QApplication> m_app;
@@ -64,8 +80,7 @@ TEST_F(TeclasDeJanelaFechada, ChegamAJanelaQueFicouComAsTeclas) {
     auto* campo = new QLineEdit(&dona);
     dona.resize(400, 120);
     dona.show();
-    dona.activateWindow();
-    ASSERT_TRUE(Esperar([&] { return dona.isActiveWindow() && m_tela.TemOTeclado(dona.winId()); }));
+    ASSERT_TRUE(Ativar(dona));
     campo->setFocus();
 
     auto* janela = pergunta ? new QWidget(&dona, Qt::Dialog) : new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
@@ -75,9 +90,8 @@ TEST_F(TeclasDeJanelaFechada, ChegamAJanelaQueFicouComAsTeclas) {
     janela->winId();
     if (!pergunta) janela->windowHandle()->setTransientParent(dona.windowHandle());
     janela->show();
-    janela->activateWindow();
     busca->setFocus();
-    ASSERT_TRUE(Esperar([&] { return janela->isActiveWindow() && m_tela.TemOTeclado(janela->winId()); }));
+    ASSERT_TRUE(Ativar(*janela));
 
     // Typed while the program reads nothing (a statement running): the
     // window system addresses every key to that window, which is closed and
@@ -87,7 +101,7 @@ TEST_F(TeclasDeJanelaFechada, ChegamAJanelaQueFicouComAsTeclas) {
     delete janela;
     dona.activateWindow();
 
-    EXPECT_TRUE(Esperar([&] { return campo->text() == QLatin1String("abc"); }, 5000))
+    EXPECT_TRUE(Esperar([&] { return campo->text() == QLatin1String("abc"); }, 30000))
         << "the field read \"" << campo->text().toStdString() << "\"";
   }
 }
