@@ -12,5 +12,6 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VARNEL_BUILD_TYPE:-Release}" \
         -DVARNEL_SANITIZE="${VARNEL_SANITIZE:-}"
 fi
-# VARNEL_JOBS limits parallel compiles (default: every core).
-cmake --build "$build" -j "${VARNEL_JOBS:-$(nproc)}"
+# VARNEL_JOBS limits parallel compiles (default: every core the memory
+# allows, scripts/compilacoes.sh).
+cmake --build "$build" -j "$(bash "$here/scripts/compilacoes.sh")"

@@ -18,5 +18,5 @@ build="${VARNEL_BUILD_DIR:-$here/build}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VARNEL_BUILD_TYPE:-Release}"
 fi
-cmake --build "$build" -j "${VARNEL_JOBS:-$(nproc)}" --target varnel varnel-dbserver
+cmake --build "$build" -j "$(bash "$here/scripts/compilacoes.sh")" --target varnel varnel-dbserver
 exec "$build/Varnel/varnel" "$@"

@@ -128,7 +128,9 @@ bool TGrImpFiscal::CriarImagemEstoque() {
 bool TGrImpFiscal::ReconstruirImagemEstoque() {
   if (!FormProceda) return false;
   TFormProceda& p = *FormProceda;
-  ExecutaSqlSemReplicacao(QStringLiteral("DROP TABLE IF EXISTS estimgpaf"), &p.VarnelRede, false, true);
+  // Made afresh with its declared layout; the engine knows it is gone.
+  if (ExecutaSqlSemReplicacao(QStringLiteral("DROP TABLE IF EXISTS estimgpaf"), &p.VarnelRede, false, true))
+    p.TabelaApagada(p.VarnelRede, QStringLiteral("estimgpaf"));
   ComEsquema([](TGenericoDb& esquema) { esquema.CriaEstImgPaf(); });
   // One statement copies every product with its digest: the formula the
   // integrity checks compute over the snapshot's own values, here over the

@@ -531,11 +531,9 @@ void TGenericoDb::CriaGradeMovimento(QObject*) {
   const QString tabela = QStringLiteral("grademovimento");
   // An empty table is always made afresh with the declared layout.
   const bool vazia = p.ConsultaVazia(tabela, QStringLiteral("recno"), QString());
-  if (vazia && ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento"))) {
-    // A creation run keeps what it read of the live tables: it must not
-    // take the dropped table for one still there.
-    p.EstruturaViva.Banco(TFormProceda::ChaveEstrutura(p.VarnelRede, p.VarnelRede.Database)).erase(tabela);
-  }
+  // The engine must not take the dropped table for one still there.
+  if (vazia && ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento")))
+    p.TabelaApagada(p.VarnelRede, tabela);
   // The keys are declared before anything reads the table, so that a table
   // made afresh takes them in its creation.
   DeclararTabela(kRede, tabela, kGradeMovimento);

@@ -66,15 +66,31 @@ public:
   void Limpar() {
     m_bancos.clear();
     m_carregados.clear();
+    m_ausentes.clear();
   }
   // Whether every table of the database was read in one go.
   bool Carregado(const QString& banco) const { return m_carregados.count(banco) > 0; }
   void MarcarCarregado(const QString& banco) { m_carregados.insert(banco); }
   std::map<QString, TTabelaViva>& Banco(const QString& banco) { return m_bancos[banco]; }
+  // A table the program itself dropped is known to be gone: its next check
+  // creates it without reading the catalogue, until it is made or read again
+  // (a table another station made meanwhile is then found by the creation).
+  void MarcarAusente(const QString& banco, const QString& tabela) {
+    m_bancos[banco].erase(tabela);
+    m_ausentes[banco].insert(tabela);
+  }
+  void EsquecerAusencia(const QString& banco, const QString& tabela) {
+    if (auto it = m_ausentes.find(banco); it != m_ausentes.end()) it->second.erase(tabela);
+  }
+  bool Ausente(const QString& banco, const QString& tabela) const {
+    const auto it = m_ausentes.find(banco);
+    return it != m_ausentes.end() && it->second.count(tabela) > 0;
+  }
 
 private:
   std::map<QString, std::map<QString, TTabelaViva>> m_bancos;
   std::set<QString> m_carregados;
+  std::map<QString, std::set<QString>> m_ausentes;
 };
 
 // Whether a type word names a character column whose size is a length.

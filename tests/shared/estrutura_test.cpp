@@ -406,6 +406,30 @@ TEST_F(Estrutura, TabelaSemNumeroDeRegistroGanhaChaveOculta) {
 // Two connections create the same table at once (two workstations, two
 // nodes of a cluster): the one that looked first and creates second finds it
 // there, and that is success, with no message and nothing logged as a failure.
+// A table the program has just dropped is made again at its next check
+// without a read of the catalogue; when another station made it meanwhile,
+// with fewer columns, the creation finds it and brings it to the declaration.
+TEST_F(Estrutura, TabelaApagadaPeloProgramaNasceSemLerOCatalogo) {
+  for (bool outraEstacao : {false, true}) {
+    SCOPED_TRACE(outraEstacao);
+    ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+    Proceda->VarnelRede.Executar(QStringLiteral("drop table clientex"));
+    Proceda->TabelaApagada(Proceda->VarnelRede, QStringLiteral("ClienteX"));
+    if (outraEstacao)
+      Sql(QStringLiteral("create table clientex (recno int auto_increment primary key, nome varchar(40))"), Nome());
+    const int leituras = Contagem("Com_select"), criacoes = Contagem("Com_create_table");
+    ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+    EXPECT_EQ(Contagem("Com_create_table") - criacoes, 1);
+    if (!outraEstacao) {
+      EXPECT_EQ(Contagem("Com_select") - leituras, 0);
+    }
+    EXPECT_EQ(ColunasVivas(QStringLiteral("clientex")),
+              (QStringList{"recno int(11)", "nome varchar(40)", "valor double(16,4)", "nascimento date", "obs blob",
+                           "ativo char(1)"}));
+  }
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 TEST_F(Estrutura, TabelaCriadaPorOutraConexaoNoMesmoInstanteEhSucesso) {
   const QString lg = TFormProceda::TabelaLogDoMes(QDate(2026, 12, 1));
   Proceda->IniciarVerificacaoEstrutura();

@@ -386,7 +386,7 @@ const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, c
     EstruturaViva.MarcarCarregado(chave);
     if (auto zerados = recnosZerados(c, banco, EstruturaViva.Banco(chave)))
       recnosConferidos()[chave] = std::move(*zerados);
-  } else if (!EstruturaViva.Carregado(chave)) {
+  } else if (!EstruturaViva.Carregado(chave) && !EstruturaViva.Ausente(chave, tabela)) {
     releTabela(c, banco, tabela);
   }
   auto& tabelas = EstruturaViva.Banco(chave);
@@ -410,7 +410,9 @@ TTabelaViva* TNucleoDados::EstruturaConhecida(const QString& classe, const QStri
 
 void TNucleoDados::releTabela(TConexao& c, const QString& banco, const QString& tabela) {
   auto lida = lerEstrutura(c, banco, tabela);
-  auto& tabelas = EstruturaViva.Banco(ChaveEstrutura(c, banco));
+  const QString chave = ChaveEstrutura(c, banco);
+  EstruturaViva.EsquecerAusencia(chave, tabela);
+  auto& tabelas = EstruturaViva.Banco(chave);
   tabelas.erase(tabela);
   auto it = lida.find(tabela);
   if (it != lida.end()) tabelas[tabela] = std::move(it->second);
@@ -468,11 +470,22 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     unsigned codigo = 0;
     if (executarDdl(c, sql, &erro, &codigo) || codigo == kTabelaJaExiste) {
       QueryCriar.SetSQL(QString());
-      // A table another connection created is read; one made here is known.
+      // A table another connection created is read, and brought to the
+      // declaration as any live table is (that station may declare it
+      // otherwise); one made here is known.
       if (codigo == kTabelaJaExiste) {
         releTabela(c, banco, tabela);
+        if (&c == &ZComparador && tabelaViva(c, banco, tabela)) {
+          try {
+            return compararEstrutura(tabela, banco);
+          } catch (const ErroBanco& e) {
+            if (registra) RegistrarEvento(QStringLiteral("Criação Sql"), sql + kNl + e.Mensagem);
+            return false;
+          }
+        }
       } else {
         const QString chave = ChaveEstrutura(c, banco);
+        EstruturaViva.EsquecerAusencia(chave, tabela);
         EstruturaViva.Banco(chave)[tabela] = tabelaComoCriada(campos, comRecno, semRecno, motorDaCriacao);
         // A table just made holds no record number 0: a later walk of the
         // same run does not ask it.

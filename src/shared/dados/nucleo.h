@@ -302,6 +302,11 @@ public:
   // The key of a database in `EstruturaViva`: the same database name on the
   // program's own server and on a central server are two databases.
   static QString ChaveEstrutura(const TConexao& conexao, const QString& banco);
+  // A table just dropped on the connection's database: its next check
+  // creates it without asking the catalogue first.
+  void TabelaApagada(const TConexao& conexao, const QString& tabela) {
+    EstruturaViva.MarcarAusente(ChaveEstrutura(conexao, conexao.Database), tabela.toLower());
+  }
 
   // Creates a table from the pending list on a connection already pointed
   // at its database (used by CriarTabela and the structure check).
