@@ -10,7 +10,8 @@
 //   statement.
 // - AbrirVendaDaMesa: a free table's sale opened (`CriaVenda`, the first 10
 //   on an emptied header, the others on a new number) against the necessary
-//   work bare, rolled back: in one transaction an emptied header claimed by
+//   work bare, committed as the path's is (and put back after it, outside
+//   its measure): in one transaction an emptied header claimed by
 //   one update (none left: a number drawn from the counter, its value the
 //   statement's answer, and the header written), the table claimed while it
 //   is free (6 statements for a new number). Goals: within 1.5x, 8
@@ -157,7 +158,7 @@ void MapaQuieto(benchmark::State& state) {
 // emptied header claimed by one update; none left, a number drawn and the
 // header written; the table claimed while it is free.
 constexpr int kComandosPisoAbrirVenda = 6;
-void pisoAbrirVenda(TConexao& bare, int mesa, int& numero) {
+QString pisoAbrirVenda(TConexao& bare, int mesa) {
   const QString m = QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0'));
   const QString placa = TextoSql(QStringLiteral("Mesa ") + m);
   bare.Executar(QStringLiteral("start transaction"));
@@ -167,7 +168,7 @@ void pisoAbrirVenda(TConexao& bare, int mesa, int& numero) {
                                    "coalesce(empresa,'')='LOJA' order by recno limit 1")
                         .arg(placa)) == 0) {
     bare.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1),anoatual='26'"));
-    venda = QStringLiteral("VP-%1/26").arg(++numero, 8, 10, QLatin1Char('0'));
+    venda = QStringLiteral("VP-%1/26").arg(bare.LastInsertId(), 8, 10, QLatin1Char('0'));
     bare.Executar(QStringLiteral("insert into venda (empresa,operador,tipo,data,numero,placa,cliente,vendedor,frete,"
                                  "maquina,observacao) values ('LOJA','BENCH','1',curdate(),%1,%2,'CONSUMIDOR','',2,'01',"
                                  "'Entrada')")
@@ -176,24 +177,56 @@ void pisoAbrirVenda(TConexao& bare, int mesa, int& numero) {
   bare.Executar(QStringLiteral("update mesas set situacao='F',numerovenda=%1,abertura=now(),garcom='' where mesa=%2 and "
                                "coalesce(numerovenda,'')=''")
                     .arg(TextoSql(venda), TextoSql(m)));
-  bare.Executar(QStringLiteral("rollback"));
+  bare.Executar(QStringLiteral("commit"));
+  return venda;
+}
+
+// The rows the floor's commit changes, kept before it and put back after it
+// (outside its measure), so that the path finds the table and the emptied
+// headers as the floor did; a header the floor wrote is removed.
+void guardarParaOPiso(TConexao& bare, int mesa) {
+  const QString m = TextoSql(QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0')));
+  for (const char* t : {"mesas", "venda"}) {
+    bare.Executar(QStringLiteral("create temporary table if not exists piso_%1 like %1").arg(QLatin1String(t)));
+    bare.Executar(QStringLiteral("delete from piso_%1").arg(QLatin1String(t)));
+  }
+  bare.Executar(QStringLiteral("insert into piso_mesas select * from mesas where mesa=") + m);
+  bare.Executar(QStringLiteral("insert into piso_venda select * from venda where tipo='1' and (placa='' or placa is "
+                               "null) and coalesce(empresa,'')='LOJA' order by recno limit 1"));
+}
+void desfazerOPiso(TConexao& bare, int mesa, const QString& vendaNova) {
+  const QString m = TextoSql(QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0')));
+  bare.Executar(QStringLiteral("start transaction"));
+  bare.Executar(QStringLiteral("delete from mesas where mesa=") + m);
+  bare.Executar(QStringLiteral("insert into mesas select * from piso_mesas"));
+  if (vendaNova.isEmpty()) {
+    bare.Executar(QStringLiteral("delete v from venda v inner join piso_venda g on v.recno=g.recno"));
+    bare.Executar(QStringLiteral("insert into venda select * from piso_venda"));
+  } else {
+    bare.Executar(QStringLiteral("delete from venda where numero=%1 and operador='BENCH'").arg(TextoSql(vendaNova)));
+  }
+  bare.Executar(QStringLiteral("commit"));
 }
 
 void AbrirVendaDaMesa(benchmark::State& state) {
   TRestaurante& salao = salaoBench();
   TConexao bare;
   FormProceda->CopiarConexaoRede(bare);
-  int mesa = kAbertasSalao + kContaSalao, numero = 0;
+  int mesa = kAbertasSalao + kContaSalao;
   TParPiso par, reproducao;
   std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(++mesa, 3, 10, QLatin1Char('0')));
     salao.DefinirDbPessoas(QStringLiteral("2"));
-    // The floor first (rolled back), on the table the path opens next.
+    // The floor first (committed, then put back), on the table the path
+    // opens next.
     double piso = 0;
-    comandosPiso.push_back(
-        MedirContando(FormProceda->VarnelRede, [&] { piso = MedirSegundos([&] { pisoAbrirVenda(bare, mesa, numero); }); })
-            .Comandos);
+    QString vendaDoPiso;
+    guardarParaOPiso(bare, mesa);
+    comandosPiso.push_back(MedirContando(FormProceda->VarnelRede, [&] {
+                             piso = MedirSegundos([&] { vendaDoPiso = pisoAbrirVenda(bare, mesa); });
+                           }).Comandos);
+    desfazerOPiso(bare, mesa, vendaDoPiso);
     QList<QByteArray> gravados;
     SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
     QString numeroVenda;
