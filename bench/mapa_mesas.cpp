@@ -158,8 +158,11 @@ void MapaQuieto(benchmark::State& state) {
 // emptied header claimed by one update; none left, a number drawn and the
 // header written; the table claimed while it is free.
 constexpr int kComandosPisoAbrirVenda = 6;
+// A table's name as the map keeps it: its number in three digits.
+QString nomeDaMesa(int mesa) { return QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0')); }
+
 QString pisoAbrirVenda(TConexao& bare, int mesa) {
-  const QString m = QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0'));
+  const QString m = nomeDaMesa(mesa);
   const QString placa = TextoSql(QStringLiteral("Mesa ") + m);
   bare.Executar(QStringLiteral("start transaction"));
   QString venda;
@@ -185,7 +188,7 @@ QString pisoAbrirVenda(TConexao& bare, int mesa) {
 // (outside its measure), so that the path finds the table and the emptied
 // headers as the floor did; a header the floor wrote is removed.
 void guardarParaOPiso(TConexao& bare, int mesa) {
-  const QString m = TextoSql(QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0')));
+  const QString m = TextoSql(nomeDaMesa(mesa));
   for (const char* t : {"mesas", "venda"}) {
     bare.Executar(QStringLiteral("create temporary table if not exists piso_%1 like %1").arg(QLatin1String(t)));
     bare.Executar(QStringLiteral("delete from piso_%1").arg(QLatin1String(t)));
@@ -195,7 +198,7 @@ void guardarParaOPiso(TConexao& bare, int mesa) {
                                "null) and coalesce(empresa,'')='LOJA' order by recno limit 1"));
 }
 void desfazerOPiso(TConexao& bare, int mesa, const QString& vendaNova) {
-  const QString m = TextoSql(QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0')));
+  const QString m = TextoSql(nomeDaMesa(mesa));
   bare.Executar(QStringLiteral("start transaction"));
   bare.Executar(QStringLiteral("delete from mesas where mesa=") + m);
   bare.Executar(QStringLiteral("insert into mesas select * from piso_mesas"));
@@ -216,7 +219,7 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   TParPiso par, reproducao;
   std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
-    salao.SetaMesaPerifericaNovo(QStringLiteral("%1").arg(++mesa, 3, 10, QLatin1Char('0')));
+    salao.SetaMesaPerifericaNovo(nomeDaMesa(++mesa));
     salao.DefinirDbPessoas(QStringLiteral("2"));
     // The floor first (committed, then put back), on the table the path
     // opens next.
