@@ -48,6 +48,33 @@ TEST_F(RegistroEventos, PrimeiroEventoCriaATabelaDoMesEGravaALinha) {
   EXPECT_EQ(q.FieldByName(QStringLiteral("Data")).AsDateTime().date(), QDate::currentDate());
 }
 
+// Written at once on the network connection, an event takes the server's
+// own time in its statement: the clock is not read before it, and the
+// session's clock (here held still) is the one stored.
+TEST_F(RegistroEventos, EventoNaRedeLevaAHoraDoServidorSemLerORelogio) {
+  Proceda->DataBase.Text = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  Proceda->RegistraLog(QStringLiteral("Abertura"), QStringLiteral("primeira"));
+  const QDateTime parado(QDate::currentDate(), QTime(3, 4, 5));
+  TConexao& rede = Proceda->VarnelRede;
+  rede.Executar(QStringLiteral("set timestamp=%1").arg(parado.toSecsSinceEpoch()));
+  const auto contagem = [&rede](const char* comando) {
+    TConsulta q(&rede);
+    q.SetSQL(QStringLiteral("show session status like '%1'").arg(QLatin1String(comando)));
+    q.Open();
+    return q.Fields(1).AsInteger();
+  };
+  const qint64 leituras = contagem("Com_select"), escritas = contagem("Com_insert");
+  Proceda->RegistraLog(QStringLiteral("Abertura"), QStringLiteral("segunda"));
+  EXPECT_EQ(contagem("Com_select") - leituras, 0);
+  EXPECT_EQ(contagem("Com_insert") - escritas, 1);
+  rede.Executar(QStringLiteral("set timestamp=default"));
+  EXPECT_EQ(Valor(QStringLiteral("select date_format(data,'%Y-%m-%d %H:%i:%s') from `%1`.%2 where detalhe like "
+                                 "'%segunda'")
+                      .arg(Nome(), Tabela())),
+            parado.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+  Proceda->DataBase.Text.clear();
+}
+
 TEST_F(RegistroEventos, DetalheVazioNaoGravaEErroGravaComoErro) {
   Proceda->RegistraLog(QStringLiteral("Nada"), QStringLiteral("   "));
   EXPECT_EQ(Contar(), QStringLiteral("0"));

@@ -549,6 +549,20 @@ void TRestaurante::montarVenda(QWidget* pai) {
   l->addWidget(PgComplemento);
 }
 
+// Each asks the hub's clock first: its displays are otherwise as old as its
+// last reading (the hub's clock ticks once a minute).
+QDate TRestaurante::HojeDoHub() {
+  hub().AcertarDataHora();
+  const QDate d = QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
+  return d.isValid() ? d : QDate::currentDate();
+}
+
+QDateTime TRestaurante::AgoraDoHub() {
+  hub().AcertarDataHora();
+  const QDateTime d = QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  return d.isValid() ? d : QDateTime::currentDateTime();
+}
+
 QString TRestaurante::BaseFigura(const QString& botao) {
   for (const auto& b : kBasesFigura)
     if (botao == QLatin1String(b.botao)) return QString::fromLatin1(b.base);

@@ -92,6 +92,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // The two pictures of a button (normal, highlighted) and its base name.
   QPair<QPixmap, QPixmap> Figuras(QToolButton* botao) const;
   static QString BaseFigura(const QString& botao);
+  // The shop's today and now: the hub's (the server's clock, read at most
+  // once a second), or this computer's while the hub has none.
+  static QDate HojeDoHub();
+  static QDateTime AgoraDoHub();
   const RegrasSalao::TAjustesSalao& Ajustes() const { return m_ajustes; }
   // `FiltroMesas` as its statement text (" where ...").
   QString FiltroMesas() const;

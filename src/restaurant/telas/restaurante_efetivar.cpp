@@ -51,16 +51,6 @@ namespace {
 
 const char* const kModelosComCodigo = "Elgin,Schalter 5SFI 1E,Yanco 8000,Daruma FS600,Daruma FS700,Daruma FS345";
 
-QDate hojeEfetivar() {
-  const QDate d = QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
-  return d.isValid() ? d : QDate::currentDate();
-}
-
-QDateTime agoraEfetivar() {
-  const QDateTime d = QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  return d.isValid() ? d : QDateTime::currentDateTime();
-}
-
 // The date of a start-date field (invalid when blank or not a date).
 QDate dataEfetivar(const QLineEdit* campo) {
   return QDate::fromString(campo->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -130,7 +120,7 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
     ExecutaSqlLocalValores(QStringLiteral("update cfbalcao set ") + sets.join(QLatin1Char(',')), valores, true);
   }
   // 6. A post-dated start in the past.
-  const QDate hoje = hojeEfetivar();
+  const QDate hoje = HojeDoHub();
   for (int i = 2; i <= 4; ++i)
     if (!forma[i].isEmpty() && dataEfetivar(Contagem_[i]).isValid() && hoje > dataEfetivar(Contagem_[i]))
       pararEfetivar(QStringLiteral(", A data Inicial para Contagem de Pré-Datado não pode ser Menor que a data de Hoje."),
@@ -299,7 +289,7 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
   pg.NumeroCaixa = p.NumeroCaixa.Text;
   pg.Operador = p.ApelidoUsuario.Text;
   pg.Data = hoje;
-  pg.Emissao = agoraEfetivar();
+  pg.Emissao = AgoraDoHub();
   pg.Cliente = NomeCliente().trimmed();
   pg.Vendedor = NomeVendedor->text().trimmed();
   pg.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");

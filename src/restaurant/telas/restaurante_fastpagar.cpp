@@ -54,16 +54,6 @@ namespace PF = PagamentoFast;
 
 namespace {
 
-QDate hojeFast() {
-  const QDate d = QDate::fromString(hub().DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
-  return d.isValid() ? d : QDate::currentDate();
-}
-
-QDateTime agoraFast() {
-  const QDateTime d = QDateTime::fromString(hub().DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  return d.isValid() ? d : QDateTime::currentDateTime();
-}
-
 TConexao& conexaoFormas() { return ConexaoFormaPagamento ? *ConexaoFormaPagamento : hub().VarnelRede; }
 
 EP::TFormaMesa formaFast(const QString& descricao) { return LerFormaMesa(conexaoFormas(), descricao); }
@@ -455,7 +445,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   PnFastPagar->hide();
   BtFastExecutarPagamento->setEnabled(false);
   const double desconto = painel.Desconto;
-  const QDate hoje = hojeFast();
+  const QDate hoje = HojeDoHub();
   const QString maquina = p.NumeroCaixa.Text;
 
   // 2.11 / 2.12 The sale: the table's, or one written from the order.
@@ -568,7 +558,7 @@ void TRestaurante::BtFastExecutarPagamentoClick() {
   pg.NumeroCaixa = p.NumeroCaixa.Text;
   pg.Operador = p.ApelidoUsuario.Text;
   pg.Data = hoje;
-  pg.Emissao = agoraFast();
+  pg.Emissao = AgoraDoHub();
   pg.Cliente = NomeCliente().trimmed();
   pg.Vendedor = NomeVendedor->text().trimmed();
   pg.MultiEmpresa = p.MultiEmpresa.Text == QLatin1String("S");
@@ -794,7 +784,7 @@ void TRestaurante::FastPagarAVistaClick() {
     painel.Forma[i] = FastForma[i]->currentIndex() >= 0 ? FastForma[i]->currentText() : QString();
     painel.Pagamento[i] = cf.Vazio() ? 0 : cf.Numero(QStringLiteral("pagamento%1").arg(i));
   }
-  const PF::TPlanoFast plano = PF::PlanoFast(painel, NumeroVendaFast, Doc->text(), VendaContaCliente, hojeFast(),
+  const PF::TPlanoFast plano = PF::PlanoFast(painel, NumeroVendaFast, Doc->text(), VendaContaCliente, HojeDoHub(),
                                              formaFast);
   if (plano.Troco > 0) {
     TrocoTexto = N::TextoAgrupado(plano.Troco, N::DecimaisConfigurados(), 10);

@@ -321,6 +321,9 @@ protected:
   qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading
 
 private:
+  // ComandoLog's statement; `agoraNoServidor`: the row takes the server's
+  // time in the statement itself (written at once on the network connection).
+  QString comandoLog(const QString& operacao, const QString& detalhe, const QString& usuario, bool agoraNoServidor);
   // The probe runs in a thread of its own and shares this with the core.
   struct EstadoSondagem;
   std::shared_ptr<EstadoSondagem> m_sondagem;

@@ -101,28 +101,37 @@ QString TNucleoDados::TabelaLogDoMes(const QDate& data) {
 }
 
 QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
+  return comandoLog(operacao, detalhe, usuario, false);
+}
+
+QString TNucleoDados::comandoLog(const QString& operacao, const QString& detalhe, const QString& usuario,
+                                 bool agoraNoServidor) {
   // The log lives on the network database; a hub that never connected has
   // none. While the server is out of reach the row waits in the local database.
   const bool foraDoAr = ServidorForaDoAr();
   if (!VarnelRede.Connected() && !foraDoAr) return {};
-  if (!foraDoAr) AcertarDataHora();
-  const QDate dataServidor =
-      foraDoAr ? QDate() : dataDoCampo(DataDisplay.Text);
-  if (dataServidor.isValid()) {
-    const QString chave = chaveTabelaLog(VarnelRede, TabelaLogDoMes(dataServidor));
-    const qint64 agora = MsMonotonicoLog();
-    const auto vista = tabelasLogVistas().constFind(chave);
-    if (vista == tabelasLogVistas().cend() || agora - *vista > kValidadeTabelaLogMs) {
-      TConsulta sonda(&VarnelRede);
-      if (AbreQueryAviso(sonda, &VarnelRede,
-                         QStringLiteral("select sistema,empresa from ") + TabelaLogDoMes(dataServidor) +
-                             QStringLiteral(" limit 0,1"),
-                         false)) {
-        tabelasLogVistas().insert(chave, agora);
-      } else {
-        tabelasLogVistas().remove(chave);
-        RecriarTabela(QStringLiteral("lg"), nullptr);
-      }
+  // The month's table is looked for once a minute: only then, or when the
+  // row carries the time as this program read it, is the server's clock read.
+  // A row written at once on the network connection takes the server's own
+  // time in its statement instead.
+  const QString chave = chaveTabelaLog(VarnelRede, QString());
+  const qint64 agora = MsMonotonicoLog();
+  const auto vista = tabelasLogVistas().constFind(chave);
+  const bool procurar = !foraDoAr && (vista == tabelasLogVistas().cend() || agora - *vista > kValidadeTabelaLogMs);
+  QDate dataTrabalho = dataDoCampo(DataBase.Text);
+  if (!foraDoAr && (procurar || !agoraNoServidor || !dataTrabalho.isValid())) AcertarDataHora();
+  const QDate dataServidor = foraDoAr ? QDate() : dataDoCampo(DataDisplay.Text);
+  if (procurar && dataServidor.isValid()) {
+    TConsulta sonda(&VarnelRede);
+    if (AbreQueryAviso(sonda, &VarnelRede,
+                       QStringLiteral("select sistema,empresa from ") + TabelaLogDoMes(dataServidor) +
+                           QStringLiteral(" limit 0,1"),
+                       false)) {
+      tabelasLogVistas().insert(chave, agora);
+    } else {
+      // Made now: a write that still fails finds it gone and looks again.
+      RecriarTabela(QStringLiteral("lg"), nullptr);
+      tabelasLogVistas().insert(chave, agora);
     }
   }
   const QString texto = detalheLimpo(SemSenhas(detalhe));
@@ -133,32 +142,40 @@ QString TNucleoDados::ComandoLog(const QString& operacao, const QString& detalhe
   const QString quem = erro ? QStringLiteral("ERRO")
                             : (usuario.isEmpty() ? palavrasCapitalizadas(ApelidoUsuario.Text) : usuario);
   const QString oque = erro ? QStringLiteral("ERRO") : palavrasCapitalizadas(operacao).left(30);
-  const QDateTime quando = foraDoAr ? QDateTime::currentDateTime()
-                                    : QDateTime::fromString(DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  QString data;
+  if (agoraNoServidor && !foraDoAr) {
+    data = QStringLiteral("now()");
+  } else {
+    const QDateTime quando = foraDoAr
+                                 ? QDateTime::currentDateTime()
+                                 : QDateTime::fromString(DataHoraDisplay.Text, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    data = LiteralSql(quando.isValid() ? QVariant(quando) : QVariant());
+  }
   const QString corpo = QStringLiteral("[Versão:") + VersaoModulo.Text + QStringLiteral("] [Micro:") +
                         InfoMaquina.Text + QStringLiteral("]\r\n") + texto;
-  QDate dataTrabalho = dataDoCampo(DataBase.Text);
   if (!dataTrabalho.isValid()) dataTrabalho = dataServidor.isValid() ? dataServidor : QDate::currentDate();
   const QString tabela = TabelaLogDoMes(dataTrabalho);
   const QString sql = QStringLiteral("insert into ") + tabela +
                       QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa)  VALUES (") +
-                      TextoSql(sistema) + QLatin1Char(',') + LiteralSql(quando.isValid() ? QVariant(quando) : QVariant()) +
-                      QLatin1Char(',') + TextoSql(quem) + QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') +
-                      TextoSql(corpo) + QLatin1Char(',') + TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
+                      TextoSql(sistema) + QLatin1Char(',') + data + QLatin1Char(',') + TextoSql(quem) +
+                      QLatin1Char(',') + TextoSql(oque) + QLatin1Char(',') + TextoSql(corpo) + QLatin1Char(',') +
+                      TextoSql(EmpresaPadrao.Text) + QLatin1Char(')');
   return sql;
 }
 
 void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, const QString& usuario) {
   const bool foraDoAr = ServidorForaDoAr();
-  QString sql = ComandoLog(operacao, detalhe, usuario);
+  // Inside a write on the network database the event goes on a connection of
+  // its own: it stays when the write is undone, and a write that failed
+  // (refusing every statement until it ends) does not swallow it. Outside
+  // one it is written at once with the server's time.
+  const bool direto = !VarnelRede.EmTransacao();
+  QString sql = comandoLog(operacao, detalhe, usuario, direto);
   if (sql.isEmpty()) return;
   const bool erro = operacao == QLatin1String("ERRO");
   const QString tabela = sql.section(QLatin1Char(' '), 2, 2);
-  // Inside a write on the network database the event goes on a connection of
-  // its own: it stays when the write is undone, and a write that failed
-  // (refusing every statement until it ends) does not swallow it.
   TConexao* conexao = &VarnelRede;
-  if (VarnelRede.EmTransacao()) {
+  if (!direto) {
     // (Kept for the life of the program, as the hub's connections are.)
     static TConexao* const eventos = new TConexao(QStringLiteral("ConexaoEventos"));
     if (eventos->HostName != VarnelRede.HostName || eventos->Database != VarnelRede.Database ||
@@ -170,16 +187,16 @@ void TNucleoDados::RegistraLog(const QString& operacao, const QString& detalhe, 
     conexao = eventos;
   }
   bool gravou = !foraDoAr && ExecutaSqlSemReplicacao(sql, conexao, false, false);
-  if (!gravou && !ServidorForaDoAr() && tabelasLogVistas().remove(chaveTabelaLog(VarnelRede, tabela)) > 0) {
+  if (!gravou && !ServidorForaDoAr() && tabelasLogVistas().remove(chaveTabelaLog(VarnelRede, QString())) > 0) {
     // The table seen a moment ago is gone (dropped meanwhile): looked for,
     // made again, and the event written once more.
-    sql = ComandoLog(operacao, detalhe, usuario);
+    sql = comandoLog(operacao, detalhe, usuario, direto);
     gravou = !sql.isEmpty() && ExecutaSqlSemReplicacao(sql, conexao, false, false);
   }
-  if (!gravou) {
-    if (ServidorForaDoAr()) guardarEventoLocal(sql);
-  }
-  if (erro && ReplicacaoLigada) EnfileirarReplicacao(sql, tabela);
+  // A row kept for later, or sent to the other servers, carries its time
+  // written out: replayed there, the server's own time would be another.
+  if (!gravou && ServidorForaDoAr()) guardarEventoLocal(direto ? comandoLog(operacao, detalhe, usuario, false) : sql);
+  if (erro && ReplicacaoLigada) EnfileirarReplicacao(direto ? comandoLog(operacao, detalhe, usuario, false) : sql, tabela);
 }
 
 void TNucleoDados::RegistrarAlteracao(TConsulta& dataset, const QString& tabela, const QString& recno, TConexao*,
