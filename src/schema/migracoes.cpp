@@ -151,8 +151,38 @@ void TGenericoDb::AjustarNumero() {
     } catch (const ErroBanco&) {
     }
   }
+  // Which of them hold rows, asked of all at once (each the first row of its
+  // column): the steps below only widen and complete what is there, so the
+  // answers hold through them. Should that fail, each table is asked alone.
+  std::optional<QSet<QString>> comLinhas;
+  if (existentes) {
+    QStringList partes;
+    const auto perguntar = [&partes, &existentes](const QString& tabela, const QString& coluna) {
+      if (existentes->contains(tabela))
+        partes << QStringLiteral("(select ") + TextoSql(tabela) + QStringLiteral(",") + coluna +
+                      QStringLiteral(" from ") + tabela + QStringLiteral(" limit 1)");
+    };
+    perguntar(QStringLiteral("agenda"), QStringLiteral("vendagerada"));
+    for (const TabelaNumeracao& t : kTabelasNumeracao)
+      perguntar(QLatin1String(t.tabela),
+                QLatin1String(t.tabela) == QLatin1String("mesas") ? QStringLiteral("NumeroVenda") : QStringLiteral("numero"));
+    for (const auto& d : kTabelasDocumento) perguntar(QLatin1String(d[0]), QStringLiteral("documento"));
+    QSet<QString> lidas;
+    if (!partes.isEmpty()) {
+      TConsulta q(&p.VarnelLocal);
+      q.SetSQL(partes.join(QStringLiteral(" union all ")));
+      try {
+        for (q.Open(); !q.Eof(); q.Next()) lidas.insert(q.Fields(0).AsString());
+        comLinhas = std::move(lidas);
+      } catch (const ErroBanco&) {
+      }
+    } else {
+      comLinhas = std::move(lidas);
+    }
+  }
   // A table takes part when the local database has it and it holds rows.
-  const auto participa = [&p, &existentes](const QString& tabela, const QString& coluna) {
+  const auto participa = [&p, &existentes, &comLinhas](const QString& tabela, const QString& coluna) {
+    if (comLinhas) return comLinhas->contains(tabela.toLower());
     if (existentes) {
       if (!existentes->contains(tabela.toLower())) return false;
     } else {

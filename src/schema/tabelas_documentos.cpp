@@ -463,7 +463,15 @@ void TGenericoDb::CriaVendaDet(QObject* contexto) {
                            QStringLiteral("Numero,Empresa,Codigo,Qtde"));
   AlargarColunasImposto(classe, QStringLiteral("vendadet"));
   // The PIS and COFINS situations kept in an old local copy of the lines
-  // are brought back once, and the copy dropped.
+  // are brought back once, and the copy dropped. Without the copy (the
+  // run's catalogue knows, or the server is asked quietly) there is nothing
+  // to bring back.
+  bool conhecida = false;
+  const bool copia = FormProceda->EstruturaConhecida(QStringLiteral("Local"), QStringLiteral("vendadetcp"), conhecida);
+  if (conhecida ? !copia
+                : !FormProceda->TabelaExiste(FormProceda->VarnelLocal,
+                                             QStringLiteral("select recno from vendadetcp limit 0")))
+    return;
   if (FormProceda->TabelaVazia(QStringLiteral("vendadetcp"), QStringLiteral("Local"), QStringLiteral("recno"))) return;
   ExecutaSqlLocal(QStringLiteral("update vendadet inner join vendadetcp on vendadet.numero=vendadetcp.numero set "
                                  "vendadet.piscst=vendadetcp.piscst,vendadet.cofcst=vendadetcp.cofcst"));

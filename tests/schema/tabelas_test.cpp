@@ -178,6 +178,31 @@ TEST_F(Tabelas, ArquivoTemAsColunasDaTabelaViva) {
                                              "formapagamento,documento,maquina,datadocumento,id_cliente"));
 }
 
+// The PIS and COFINS situations of an old local copy of the lines are
+// brought back once and the copy dropped; without the copy nothing runs and
+// no failed statement is logged.
+TEST_F(Tabelas, CopiaAntigaDasLinhasVoltaUmaVez) {
+  Conectar();
+  TGenericoDb modulo;
+  modulo.CriaVendaDet();
+  Sql("insert into vendadet (recno,numero,piscst,cofcst) values (1,'VN-1',null,null),(2,'VN-2',null,null)", Nome());
+  Sql("create table vendadetcp (recno int auto_increment primary key, numero varchar(20), piscst varchar(4), "
+      "cofcst varchar(4))", Nome());
+  Sql("insert into vendadetcp (numero,piscst,cofcst) values ('VN-1','01','02')", Nome());
+  QStringList eventos;
+  Proceda->AoRegistrarEvento = [&eventos](const QString& operacao, const QString& detalhe) {
+    eventos << operacao + QStringLiteral(": ") + detalhe;
+  };
+  for (int vez = 0; vez < 2; ++vez) modulo.CriaVendaDet();
+  Proceda->AoRegistrarEvento = nullptr;
+  EXPECT_EQ(Valor("select group_concat(concat(numero,':',piscst,'/',cofcst) order by numero) from vendadet", Nome()),
+            "VN-1:01/02,VN-2:/");
+  EXPECT_EQ(Valor("select count(*) from information_schema.tables where table_schema='" + Nome() +
+                  "' and table_name='vendadetcp'"),
+            "0");
+  EXPECT_TRUE(eventos.isEmpty()) << eventos.join('\n').toStdString();
+}
+
 TEST_F(Tabelas, ArrumacoesDosDadosAntigos) {
   Conectar();
   TGenericoDb modulo;

@@ -430,6 +430,48 @@ TEST_F(Estrutura, TabelaApagadaPeloProgramaNasceSemLerOCatalogo) {
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
+// During a structure-check run a table found holding rows when the run read
+// its database is not asked again whether it is empty; one found empty (a
+// declaration may fill it) or emptied since through the statement routines
+// is asked of the server.
+TEST_F(Estrutura, TabelaComLinhasNaoEhPerguntadaDeNovoNaVerificacao) {
+  ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+  ASSERT_TRUE(Declarar(QStringLiteral("fornecx"), kCliente));
+  Sql(QStringLiteral("insert into clientex (nome) values ('a')"), Nome());
+  const auto leiturasDaRede = [this] {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL(QStringLiteral("show session status like 'Com_select'"));
+    q.Open();
+    return q.Fields(1).AsInteger();
+  };
+  Proceda->IniciarVerificacaoEstrutura();
+  ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+  const qint64 leituras = leiturasDaRede();
+  EXPECT_FALSE(Proceda->ConsultaVazia(QStringLiteral("clientex"), QStringLiteral("recno"), QString()));
+  EXPECT_FALSE(Proceda->TabelaVazia(QStringLiteral("ClienteX"), QStringLiteral("Rede"), QStringLiteral("recno")));
+  EXPECT_EQ(leiturasDaRede() - leituras, 0);
+
+  EXPECT_TRUE(Proceda->ConsultaVazia(QStringLiteral("fornecx"), QStringLiteral("recno"), QString()));
+  Sql(QStringLiteral("insert into fornecx (nome) values ('b')"), Nome());
+  EXPECT_FALSE(Proceda->ConsultaVazia(QStringLiteral("fornecx"), QStringLiteral("recno"), QString()));
+
+  for (const char* esvazia : {"delete from clientex where nome='a'", "truncate table `clientex`"}) {
+    SCOPED_TRACE(esvazia);
+    Proceda->IniciarVerificacaoEstrutura();
+    ASSERT_TRUE(Declarar(QStringLiteral("clientex"), kCliente));
+    ASSERT_TRUE(ExecutaSql(QString::fromLatin1(esvazia)));
+    EXPECT_TRUE(Proceda->ConsultaVazia(QStringLiteral("clientex"), QStringLiteral("recno"), QString()));
+    Sql(QStringLiteral("insert into clientex (nome) values ('a')"), Nome());
+  }
+  Proceda->EncerrarVerificacaoEstrutura();
+  // Outside a run every question goes to the server.
+  Sql(QStringLiteral("insert into clientex (nome) values ('d')"), Nome());
+  const qint64 fora = leiturasDaRede();
+  EXPECT_FALSE(Proceda->ConsultaVazia(QStringLiteral("clientex"), QStringLiteral("recno"), QString()));
+  EXPECT_EQ(leiturasDaRede() - fora, 1);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
 TEST_F(Estrutura, TabelaCriadaPorOutraConexaoNoMesmoInstanteEhSucesso) {
   const QString lg = TFormProceda::TabelaLogDoMes(QDate(2026, 12, 1));
   Proceda->IniciarVerificacaoEstrutura();

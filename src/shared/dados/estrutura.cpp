@@ -171,33 +171,42 @@ bool chaveNoRecno(const TTabelaViva& viva) {
 }
 
 // For each table of `tabelas` keyed by its record number, whether it holds a
-// record number 0, asked of all of them in one statement (each a lookup of
-// its key); nothing when the statement fails, and each table is then asked
-// alone.
-std::optional<std::map<QString, bool>> recnosZerados(TConexao& c, const QString& banco,
-                                               const std::map<QString, TTabelaViva>& tabelas) {
+// record number 0, and whether it holds any row, asked of all of them in one
+// statement (each the first row of its key and a lookup of 0); nothing when
+// the statement fails, and each table is then asked alone.
+struct RecnosLidos {
+  std::map<QString, bool> Zerados;
+  std::set<QString> ComLinhas;
+};
+std::optional<RecnosLidos> recnosZerados(TConexao& c, const QString& banco,
+                                         const std::map<QString, TTabelaViva>& tabelas) {
   QString bancoSql = banco;
   bancoSql.replace(QLatin1Char('`'), QStringLiteral("``"));
   QStringList partes;
-  std::map<QString, bool> zerados;
+  RecnosLidos lidos;
   for (const auto& [nome, viva] : tabelas) {
     if (!chaveNoRecno(viva) || !viva.Procurar(QStringLiteral("recno"))) continue;
-    zerados[nome] = false;
+    lidos.Zerados[nome] = false;
     QString t = nome;
     t.replace(QLatin1Char('`'), QStringLiteral("``"));
-    partes << QStringLiteral("(select ") + TextoSql(nome) + QStringLiteral(" from `") + bancoSql +
-                  QStringLiteral("`.`") + t + QStringLiteral("` where recno=0 limit 1)");
+    const QString tabela = QLatin1Char('`') + bancoSql + QStringLiteral("`.`") + t + QLatin1Char('`');
+    partes << QStringLiteral("(select ") + TextoSql(nome) + QStringLiteral(",exists(select 1 from ") + tabela +
+                  QStringLiteral(" where recno=0) from ") + tabela + QStringLiteral(" limit 1)");
   }
-  if (partes.isEmpty()) return zerados;
+  if (partes.isEmpty()) return lidos;
   try {
     TConsulta q(&c);
     q.SetSQL(partes.join(QStringLiteral(" union all ")));
     q.Open();
-    for (; !q.Eof(); q.Next()) zerados[q.Fields(0).AsString()] = true;
+    for (; !q.Eof(); q.Next()) {
+      const QString nome = q.Fields(0).AsString();
+      lidos.ComLinhas.insert(nome);
+      if (q.Fields(1).AsInteger() != 0) lidos.Zerados[nome] = true;
+    }
   } catch (const ErroBanco&) {
     return std::nullopt;
   }
-  return zerados;
+  return lidos;
 }
 
 // The answers of that statement during a structure-check run, by database
@@ -205,6 +214,19 @@ std::optional<std::map<QString, bool>> recnosZerados(TConexao& c, const QString&
 std::map<QString, std::map<QString, bool>>& recnosConferidos() {
   static std::map<QString, std::map<QString, bool>> m;
   return m;
+}
+// The tables found holding rows, the same way. A table with rows keeps them
+// through the run unless it is emptied or dropped, which the statement
+// routines and the drop tell (`EsquecerLinhasConhecidas`); a table found
+// empty is asked again, as a declaration may have filled it since.
+std::map<QString, std::set<QString>>& linhasConferidas() {
+  static std::map<QString, std::set<QString>> m;
+  return m;
+}
+
+void esquecerConferidos() {
+  recnosConferidos().clear();
+  linhasConferidas().clear();
 }
 
 void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
@@ -356,7 +378,7 @@ void TNucleoDados::LimparDefinicoes() {
   // A creation run keeps what it read of the live tables until it ends.
   if (!m_verificacaoEmLote) {
     EstruturaViva.Limpar();
-    recnosConferidos().clear();
+    esquecerConferidos();
   }
   QComparador.SetSQL(QString());
   QueryCriar.SetSQL(QString());
@@ -364,7 +386,7 @@ void TNucleoDados::LimparDefinicoes() {
 
 void TNucleoDados::IniciarVerificacaoEstrutura() {
   EstruturaViva.Limpar();
-  recnosConferidos().clear();
+  esquecerConferidos();
   m_verificacaoEmLote = true;
 }
 
@@ -372,7 +394,23 @@ void TNucleoDados::EncerrarVerificacaoEstrutura() {
   ConcluirCriacaoAdiada();
   m_verificacaoEmLote = false;
   EstruturaViva.Limpar();
-  recnosConferidos().clear();
+  esquecerConferidos();
+}
+
+bool TNucleoDados::TemLinhasConhecidas(const TConexao& conexao, const QString& tabela) const {
+  if (!m_verificacaoEmLote) return false;
+  const auto banco = linhasConferidas().find(ChaveEstrutura(conexao, conexao.Database));
+  return banco != linhasConferidas().end() && banco->second.count(tabela.trimmed().toLower()) > 0;
+}
+
+void TNucleoDados::EsquecerLinhasConhecidas(const TConexao& conexao, const QString& tabela) {
+  if (linhasConferidas().empty()) return;
+  if (tabela.isEmpty()) {
+    linhasConferidas().clear();
+    return;
+  }
+  const auto banco = linhasConferidas().find(ChaveEstrutura(conexao, conexao.Database));
+  if (banco != linhasConferidas().end()) banco->second.erase(tabela.trimmed().toLower());
 }
 
 QString TNucleoDados::ChaveEstrutura(const TConexao& c, const QString& banco) {
@@ -384,8 +422,10 @@ const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, c
   if (m_verificacaoEmLote && !EstruturaViva.Carregado(chave)) {
     EstruturaViva.Banco(chave) = lerEstrutura(c, banco, QString());
     EstruturaViva.MarcarCarregado(chave);
-    if (auto zerados = recnosZerados(c, banco, EstruturaViva.Banco(chave)))
-      recnosConferidos()[chave] = std::move(*zerados);
+    if (auto lidos = recnosZerados(c, banco, EstruturaViva.Banco(chave))) {
+      recnosConferidos()[chave] = std::move(lidos->Zerados);
+      linhasConferidas()[chave] = std::move(lidos->ComLinhas);
+    }
   } else if (!EstruturaViva.Carregado(chave) && !EstruturaViva.Ausente(chave, tabela)) {
     releTabela(c, banco, tabela);
   }
@@ -438,6 +478,9 @@ bool CriarTabela(const QString& tabela, const QString& banco, const QString& cla
 bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QString& banco) {
   const auto& campos = Definicoes.Campos();
   if (campos.empty()) return true;
+  // A table made now holds no rows, whatever the run found before.
+  if (auto lidas = linhasConferidas().find(ChaveEstrutura(c, banco)); lidas != linhasConferidas().end())
+    lidas->second.erase(tabela);
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
   const bool semRecno = !Definicoes.Procurar(QStringLiteral("recno"));
   const bool registra = !tabela.startsWith(QLatin1String("lg"));

@@ -306,7 +306,16 @@ public:
   // creates it without asking the catalogue first.
   void TabelaApagada(const TConexao& conexao, const QString& tabela) {
     EstruturaViva.MarcarAusente(ChaveEstrutura(conexao, conexao.Database), tabela.toLower());
+    EsquecerLinhasConhecidas(conexao, tabela);
   }
+  // During a structure-check run: whether the table was found holding rows
+  // when the run read its database (and has not been emptied since through
+  // the statement routines). False outside a run, or when only the server
+  // can tell.
+  bool TemLinhasConhecidas(const TConexao& conexao, const QString& tabela) const;
+  // A table the program may have emptied: its rows are asked of the server
+  // again. An empty name forgets every table.
+  void EsquecerLinhasConhecidas(const TConexao& conexao, const QString& tabela);
 
   // Creates a table from the pending list on a connection already pointed
   // at its database (used by CriarTabela and the structure check).

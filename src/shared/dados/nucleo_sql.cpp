@@ -3,6 +3,7 @@
 // the small one-value and table utilities.
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <optional>
 
 
 #include "shared/escrita_rede.h"
@@ -84,10 +85,49 @@ void avisarFalha(TConexao& c, const QString& sql, const QString& erro, bool most
   if (mostrar && !(p.ServidorForaDoAr() && (&c == &p.VarnelRede || &c == &p.TmpRede))) mostrarErro(erro);
 }
 
+// The tables a statement may leave without rows ("delete", "truncate",
+// "drop"): their rows are asked of the server again. Nothing for another
+// statement; an empty name when the statement's tables cannot be told.
+std::optional<QStringList> tabelasQuePodeEsvaziar(const QString& sql) {
+  const QString inicio = sql.left(200).simplified().toLower();
+  const QStringList todas{QString()};
+  // A name of another database, or a statement that names more than one
+  // table, forgets them all.
+  const auto nome = [&todas](QString t) {
+    t = t.trimmed().section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('`'));
+    return t.isEmpty() || t.contains(QLatin1Char('.')) ? todas : QStringList{t};
+  };
+  if (inicio.startsWith(QLatin1String("delete"))) {
+    if (!inicio.startsWith(QLatin1String("delete from ")) || inicio.contains(QLatin1String(" join ")) ||
+        inicio.contains(QLatin1String(" using ")))
+      return todas;
+    return nome(inicio.mid(12));
+  }
+  const bool truncar = inicio.startsWith(QLatin1String("truncate "));
+  if (!truncar && !inicio.startsWith(QLatin1String("drop table "))) return std::nullopt;
+  QString resto = inicio.mid(truncar ? 9 : 11);
+  if (resto.startsWith(QLatin1String("table "))) resto = resto.mid(6);
+  if (resto.startsWith(QLatin1String("if exists "))) resto = resto.mid(10);
+  if (sql.size() > 200) return todas;
+  QStringList nomes;
+  for (const QString& t : resto.split(QLatin1Char(','))) {
+    const QStringList um = nome(t);
+    if (um == todas) return todas;
+    nomes << um;
+  }
+  return nomes;
+}
+
+void esquecerLinhasSeEsvaziar(TConexao& c, const QString& sql) {
+  if (const auto tabelas = tabelasQuePodeEsvaziar(sql))
+    for (const QString& t : *tabelas) NucleoDados->EsquecerLinhasConhecidas(c, t);
+}
+
 bool executarComLog(TConexao* conexao, const QString& sql, bool mostrar, bool log, const TitulosLog& titulos,
                     quint64* afetadas = nullptr) {
   TNucleoDados& p = *NucleoDados;
   TConexao& c = conexao ? *conexao : p.VarnelRede;
+  esquecerLinhasSeEsvaziar(c, sql);
   QString erro;
   try {
     const quint64 n = c.Executar(sql);
@@ -127,6 +167,7 @@ bool ExecutaSql(const QString& sql, const TCarimboFiscal& carimbo, TConexao* con
   const QString texto = reescreverDrop(sql);
   const QString tabela = TNucleoDados::NomeTabelaSql(texto).trimmed().toLower();
   const bool fila = !contem(texto, " tmp") && !contem(texto, "temporary");
+  esquecerLinhasSeEsvaziar(c, texto);
   try {
     // The statement and its stamp are one write: the replication queue
     // takes both once it committed.
@@ -168,6 +209,7 @@ bool ExecutaSqlInternet(const QString& sql, bool mostrar, bool log) {
 }
 
 void TNucleoDados::ExecutaSqlTmp(const QString& sql, bool mostrar) {
+  esquecerLinhasSeEsvaziar(Tmp, sql);
   QueryTmp.Connection = &Tmp;
   QueryTmp.SetSQL(sql);
   try {
@@ -180,6 +222,7 @@ void TNucleoDados::ExecutaSqlTmp(const QString& sql, bool mostrar) {
 
 bool TNucleoDados::ExecutaSqlCaptura(const QString& sql) {
   QString erro;
+  esquecerLinhasSeEsvaziar(VarnelCaptura, sql);
   if (executar(VarnelCaptura, sql, &erro)) return true;
   if (contem(sql, "drop")) return true;
   RegistrarEvento(QStringLiteral("Executa Sql Captura"), sql + kNl + erro);
@@ -187,6 +230,7 @@ bool TNucleoDados::ExecutaSqlCaptura(const QString& sql) {
 }
 
 bool TNucleoDados::ExecutaLocal(const QString& sql) {
+  esquecerLinhasSeEsvaziar(VarnelLocal, sql);
   QueryLocal.Connection = &VarnelLocal;
   QueryLocal.SetSQL(sql);
   try {
@@ -444,6 +488,7 @@ bool TNucleoDados::ConsultaVazia(const QString& tabela, const QString& campos, c
                                  const QString& servidor, bool) {
   const QString k = servidor.toLower();
   TConexao* c = k == QLatin1String("internet") || k == QLatin1String("requisicao") ? ConexaoDaClasse(k) : &VarnelRede;
+  if (condicao.trimmed().isEmpty() && TemLinhasConhecidas(*c, tabela)) return false;
   TConsulta q;
   const QString sql = (QStringLiteral("select ") + campos + QStringLiteral(" from ") + tabela + QLatin1Char(' ') +
                        condicao + QStringLiteral(" limit 0,1")).toLower();
@@ -461,6 +506,7 @@ bool TNucleoDados::TabelaVazia(const QString& tabela, const QString& classe, con
   else if (k == QLatin1String("captura")) c = &VarnelCaptura;
   // The seed rows of a network table belong in the network database.
   else if (k == QLatin1String("rede")) c = &VarnelRede;
+  if (TemLinhasConhecidas(*c, tabela)) return false;
   TConsulta q;
   const QString sql =
       (QStringLiteral("select ") + campo + QStringLiteral(" from ") + tabela + QStringLiteral(" limit 0,1")).toLower();

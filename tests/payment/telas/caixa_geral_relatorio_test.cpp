@@ -437,7 +437,8 @@ TEST_F(RelatorioDeCaixa, DemonstrativoComUsuarioOculto) {
 
 // The closing and the statement send the same statements whatever the rows:
 // the event row (and the server's clock when the hub reads it), the
-// period's reads once each, the work table emptied and filled by one write
+// period's reads once each (the closing's sales with their lines), the work
+// table emptied and filled by one write
 // (never emptied again before the reads), the closing's widths, the
 // statement's rows read back.
 // A scratch database without the work table (a new terminal) gets it as the
@@ -449,7 +450,7 @@ TEST_F(RelatorioDeCaixa, ComandosDosRelatoriosNaoCrescemComAsLinhas) {
     QRadioButton* TCaixaGeralRelatorio::*Opcao;
     int Comandos;
   };
-  const Caso casos[] = {{"fechamento", &TCaixaGeralRelatorio::CkCaixaTela, 8},
+  const Caso casos[] = {{"fechamento", &TCaixaGeralRelatorio::CkCaixaTela, 9},
                         {"demonstrativo", &TCaixaGeralRelatorio::CkDemonstrativoVenda, 8}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
@@ -490,6 +491,11 @@ TEST_F(RelatorioDeCaixa, ComandosDosRelatoriosNaoCrescemComAsLinhas) {
       EXPECT_LE(enviados.size(), c.Comandos) << enviados.join('\n').toStdString();
       EXPECT_EQ(enviados.filter(QRegularExpression("^delete from fimdia")).size(), 1)
           << enviados.join('\n').toStdString();
+      // The closing's sales are read with their lines, once.
+      if (c.Opcao == &TCaixaGeralRelatorio::CkCaixaTela) {
+        EXPECT_EQ(enviados.filter(QRegularExpression("^select d\\.numero,d\\.maquina")).size(), 1)
+            << enviados.join('\n').toStdString();
+      }
       EXPECT_GT(T("select count(*) from fimdia").toInt(), 0);
     }
   }
