@@ -403,6 +403,8 @@ bool TNucleoDados::TemLinhasConhecidas(const TConexao& conexao, const QString& t
   return banco != linhasConferidas().end() && banco->second.count(tabela.trimmed().toLower()) > 0;
 }
 
+bool TNucleoDados::GuardaLinhasConhecidas() const { return !linhasConferidas().empty(); }
+
 void TNucleoDados::EsquecerLinhasConhecidas(const TConexao& conexao, const QString& tabela) {
   if (linhasConferidas().empty()) return;
   if (tabela.isEmpty()) {

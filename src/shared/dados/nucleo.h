@@ -316,6 +316,9 @@ public:
   // A table the program may have emptied: its rows are asked of the server
   // again. An empty name forgets every table.
   void EsquecerLinhasConhecidas(const TConexao& conexao, const QString& tabela);
+  // Whether any such knowledge is kept (only during a run): the statement
+  // routines look at what a statement may empty only then.
+  bool GuardaLinhasConhecidas() const;
 
   // Creates a table from the pending list on a connection already pointed
   // at its database (used by CriarTabela and the structure check).

@@ -119,6 +119,9 @@ std::optional<QStringList> tabelasQuePodeEsvaziar(const QString& sql) {
 }
 
 void esquecerLinhasSeEsvaziar(TConexao& c, const QString& sql) {
+  // Outside a structure run nothing is known: every statement of the
+  // program passes here, and is not read.
+  if (!NucleoDados->GuardaLinhasConhecidas()) return;
   if (const auto tabelas = tabelasQuePodeEsvaziar(sql))
     for (const QString& t : *tabelas) NucleoDados->EsquecerLinhasConhecidas(c, t);
 }
