@@ -67,9 +67,9 @@ void JanelaUmaTecla(benchmark::State& state) {
   TListaProdutosCaixa janela;
   janela.ComoFiltrar->setCurrentIndex(1);  // "em qualquer parte"
   janela.Mostrar(QString(), QStringLiteral("Frente de Caixa"), QString(), QString(), false);
-  TConexao bare;
-  bare.CopiarDe(FormProceda->VarnelRede);
-  bare.Connect();
+  // The floor on the window's own connection: one session and one server
+  // thread for both.
+  TConexao& bare = FormProceda->VarnelRede;
   QTableWidget grade;
   grade.resize(janela.DbgProduto->size());
   grade.show();

@@ -1,10 +1,12 @@
 // The A4 simple note of a document of 300 lines: the lines with their
-// products (one read), the work table written and read back by lot, and the
-// note laid out, next to the floor: the same lines read and the note laid
-// out from them once, on the same server in the same run (the lines read by
-// the document's key with their products: 1 statement). Goals: within 1.5x;
-// 4 statements (the lines, their products' weights and groups, the work
-// table's rows written in one statement and read back by lot).
+// products (one read), the work table written, and the note laid out, next
+// to the floor: the same lines read and the note laid out from them once, on
+// the same server in the same run (the lines read by the document's key with
+// their products: 1 statement). Goals: within 1.5x; 5 statements (the lines,
+// their products' weights and groups, the note's work table and the
+// invoice's `detalhe` emptied, as the print leaves them, and the work rows
+// written in one statement; the rows printed are the ones written, put in the
+// table's order without reading them back).
 #include <QStringList>
 
 #include "bench_servidor.h"
@@ -123,7 +125,7 @@ void NotaSimplesA4(benchmark::State& state) {
   par.Relatar(state);
   state.counters["paginas"] = paginas;
   state.counters["paginas_piso"] = paginasPiso;
-  RelatarMetas(state, 1.5, 4, comandos, comandosPiso);
+  RelatarMetas(state, 1.5, 5, comandos, comandosPiso);
 }
 
 BENCHMARK(NotaSimplesA4)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -36,13 +36,15 @@ void selecaoPiso(TConexao& c, const QString& sql, const std::map<QString, QVaria
 }
 
 // Rounds of `kChamadas` calls (`chamada(i)`), each next to as many floor
-// calls (`piso(bare, i)`) run right before it; per call: the medians,
-// their ratio, the rounds' range and the statements a call sends.
+// calls (`piso(conexao, i)`) run right before it; per call: the medians,
+// their ratio, the rounds' range and the statements a call sends. The floor
+// sends its selects on the path's own connection: one session, served by
+// one server thread, so where the system runs that thread weighs on both
+// alike (a session of its own made the ratio of the same code swing from
+// 0.4x to 2.5x between runs).
 void Medir(benchmark::State& state, const std::function<void(int)>& chamada,
            const std::function<void(TConexao&, int)>& piso) {
-  TConexao bare;
-  bare.CopiarDe(g_p->VarnelRede);
-  bare.Connect();
+  TConexao& bare = g_p->VarnelRede;
   TParComandos par(g_p->VarnelRede, kChamadas);
   int i = 0;
   for (auto _ : state) {

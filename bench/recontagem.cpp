@@ -138,9 +138,9 @@ void RecontagemDeUmProduto(benchmark::State& state) {
                            "table_name regexp '^lg[0-9]{6}$'"));
   lg.Open();
   const PisoRecontagem piso(lg.Fields(0).AsString());
-  TConexao bare;
-  bare.CopiarDe(p.VarnelRede);
-  bare.Connect();
+  // The floor on the recount's own connection: one session and one server
+  // thread for both.
+  TConexao& bare = p.VarnelRede;
   TParPiso necessario, reproducao, somaBare;
   double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {

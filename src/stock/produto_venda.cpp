@@ -95,8 +95,7 @@ double PrecoVendaCliente(const QString& cliente, const QString& codigo, const QS
   if (!abrir(c,
              QStringLiteral("select ") + SubconsultaPrecoTabelaCliente(QStringLiteral(":codigo")) +
                  QStringLiteral(",e.PromocaoInicio,e.PromocaoFim,e.PrecoPromocao from (select 1) um left join "
-                                "(select PromocaoInicio,PromocaoFim,PrecoPromocao from estoque where "
-                                "empresa=:empresa and codigo=:codigo limit 0,1) e on 1=1"),
+                                "estoque e on e.empresa=:empresa and e.codigo=:codigo limit 0,1"),
              {{QStringLiteral("cliente_tabela"), cliente.trimmed()},
               {QStringLiteral("empresa"), empresa},
               {QStringLiteral("codigo"), codigo}}) ||

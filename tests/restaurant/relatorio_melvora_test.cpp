@@ -171,6 +171,26 @@ TEST_F(RelatorioRestaurante, DiaDeCaixaNoArquivoENaTabelaDeTrabalho) {
   EXPECT_EQ(Tmp("select count(*) from fimdia where Tipo in ('C','H')"), "0");
 }
 
+// Each line comes with its product's group and kind, one of them missing
+// or the product itself missing; texts holding every character but the
+// separator come back whole.
+TEST_F(RelatorioRestaurante, GrupoETipoDoProdutoDeCadaLinha) {
+  Rede(QString::fromUtf8("insert into estoque (empresa,codigo,grupo,tipoproduto) values "
+                         "('','R5','BEBIDAS','Produto'),('','R2',null,'Serviço'),('','R3','PRATOS',null),"
+                         "('','R4','A;B ','')"));
+  const char* codigos[] = {"R5", "R2", "R3", "R4", "R9"};
+  for (int i = 0; i < 5; ++i)
+    Venda(QStringLiteral("VN-0000000%1/25").arg(i + 1), "20:05:00", 10, 1, "A1", QString::fromLatin1(codigos[i]));
+  TFiltro f;
+  f.Inicio = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
+  f.Fim = QDateTime(QDate(2025, 3, 14), QTime(23, 59));
+  QStringList lidos;
+  for (const TItemRel& i : DadosRelatorioMelvora::LerItens(Proceda->VarnelRede, f, false))
+    lidos << i.Codigo + QLatin1Char('|') + i.Grupo + QLatin1Char('|') + i.TipoProduto;
+  EXPECT_EQ(lidos.join(QLatin1Char('/')),
+            QString::fromUtf8("R5|BEBIDAS|Produto/R2||Serviço/R3|PRATOS|/R4|A;B |/R9||"));
+}
+
 TEST_F(RelatorioRestaurante, CaixaEscolhidoLimitesDoPeriodoEContasSemPagamento) {
   Dia();
   // Another desk's sale and cash row; a sale at the period's first second

@@ -29,7 +29,7 @@ TEST_F(ProdutoVenda, PrecoDoCliente) {
           QStringLiteral("PrecoPromocao=9,PromocaoInicio='2026-03-01 08:00:00',PromocaoFim='2026-03-10 08:00:00'"));
   Produto(QStringLiteral("002"));
   Rede(QStringLiteral("insert into cliente (fantasia,tabelapreco) values ('JOAO','7'),('MARIA','')"));
-  Rede(QStringLiteral("insert into estoquepreco (TabelaCodigo,Codigo,Preco) values (7,'001',0),(7,'002',8.5)"));
+  Rede(QStringLiteral("insert into estoquepreco (TabelaCodigo,Codigo,Preco) values (7,'001',0),(7,'002',8.5),(7,'003',7.25)"));
   struct {
     const char *cliente, *codigo, *agora;
     double preco;
@@ -40,6 +40,8 @@ TEST_F(ProdutoVenda, PrecoDoCliente) {
       {"JOAO", "001", "10/03/2026 08:00:00", 10},     // promotion over: the default
       {"MARIA", "002", "05/03/2026 12:00:00", 10},    // no table
       {"NINGUEM", "001", "01/03/2026 08:00:00", 9},
+      {"JOAO", "003", "05/03/2026 12:00:00", 7.25},   // in his table, not in this company's stock
+      {"MARIA", "003", "05/03/2026 12:00:00", 10},
   };
   for (const auto& c : casos) {
     Proceda->DataHoraDisplay.Text = QString::fromLatin1(c.agora);

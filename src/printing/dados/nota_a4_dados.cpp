@@ -1,6 +1,7 @@
 #include "printing/dados/nota_a4_dados.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 #include "platform/banco.h"
@@ -13,52 +14,88 @@ const char* const kColunasTrabalhoA4 =
 
 QString numeroTrabalhoA4(double v) { return RotinasNumero::NumeroSql(v); }
 
+// A row as the work table keeps it: its texts cut to their columns, its
+// numbers to their four decimals.
+NotaA4Regras::Linha comoNaTabelaA4(const NotaA4Regras::Linha& l) {
+  NotaA4Regras::Linha r = l;
+  r.Numero = l.Numero.left(20);
+  r.Codigo = l.Codigo.left(11);
+  r.Descricao = l.Descricao.left(80);
+  r.CodigoFornecedor = l.CodigoFornecedor.left(22);
+  r.Unidade = l.Unidade.left(3);
+  r.Lote = l.Lote.left(10);
+  for (double* v : {&r.PrecoVenda, &r.Qtde, &r.Ipi, &r.Desconto, &r.Acrescimo, &r.Total})
+    *v = RotinasNumero::Arredonda4(*v);
+  return r;
+}
+
+// The lots compared as the server's case-blind collations compare plain
+// ASCII: letters without case, the shorter text padded with blanks. A lot
+// outside printable ASCII has no such answer here (accents sort by the
+// server's collation), and the rows are then read back from the table.
+bool loteSimplesA4(const QString& lote) {
+  for (QChar c : lote)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+  return true;
+}
+int compararLotesA4(const QString& a, const QString& b) {
+  const qsizetype n = std::max(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char x = i < a.size() ? char(a.at(i).toUpper().unicode()) : ' ';
+    const char y = i < b.size() ? char(b.at(i).toUpper().unicode()) : ' ';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
 // The work tables emptied and the rows written in one statement (whole or
 // not at all) need no transaction of their own: a note whose write fails
 // half-way finds them empty and prints nothing from them, and each statement
-// alone is one commit less to wait for. They are one transaction when the
-// rows left without quantity are dropped after them, or inside a transaction
-// already open on the connection (which they join).
-void escreverTrabalhoA4(TConexao& tmp, const std::vector<NotaA4Regras::Linha>& linhas, bool semZeradas,
-                        bool limparDetalhe) {
+// alone is one commit less to wait for. Inside a transaction already open on
+// the connection they join it. The rows without quantity are left out of
+// the write when asked. The answer is the rows as written, by lot and then
+// in their order, as the table gives them back; empty when a lot can only
+// be ordered by the server.
+std::optional<std::vector<NotaA4Regras::Linha>> escreverTrabalhoA4(TConexao& tmp,
+                                                                   const std::vector<NotaA4Regras::Linha>& linhas,
+                                                                   bool semZeradas, bool limparDetalhe) {
+  std::vector<NotaA4Regras::Linha> escritas;
+  escritas.reserve(linhas.size());
+  bool simples = true;
+  for (const NotaA4Regras::Linha& l : linhas) {
+    NotaA4Regras::Linha escrita = comoNaTabelaA4(l);
+    if (semZeradas && escrita.Qtde == 0) continue;
+    simples = simples && loteSimplesA4(escrita.Lote);
+    escritas.push_back(std::move(escrita));
+  }
   std::optional<TTransacao> t;
-  if (semZeradas || tmp.EmTransacao()) t.emplace(tmp);
+  if (tmp.EmTransacao()) t.emplace(tmp);
   tmp.Executar(QStringLiteral("delete from vendadet"));
   if (limparDetalhe) tmp.Executar(QStringLiteral("delete from detalhe"));
-  if (!linhas.empty()) {
+  if (!escritas.empty()) {
     QStringList valores;
-    valores.reserve(qsizetype(linhas.size()));
-    for (const NotaA4Regras::Linha& l : linhas)
+    valores.reserve(qsizetype(escritas.size()));
+    for (const NotaA4Regras::Linha& l : escritas)
       valores << QLatin1Char('(') +
-                     QStringList{TextoSql(l.Numero.left(20)), TextoSql(l.Codigo.left(11)),
-                                 TextoSql(l.Descricao.left(80)), numeroTrabalhoA4(l.PrecoVenda),
-                                 TextoSql(l.CodigoFornecedor.left(22)), TextoSql(l.Detalhada),
-                                 TextoSql(l.Unidade.left(3)), numeroTrabalhoA4(l.Qtde), numeroTrabalhoA4(l.Ipi),
-                                 numeroTrabalhoA4(l.Desconto), TextoSql(l.Lote.left(10)),
-                                 numeroTrabalhoA4(l.Acrescimo), numeroTrabalhoA4(l.Total)}
+                     QStringList{TextoSql(l.Numero), TextoSql(l.Codigo), TextoSql(l.Descricao),
+                                 numeroTrabalhoA4(l.PrecoVenda), TextoSql(l.CodigoFornecedor), TextoSql(l.Detalhada),
+                                 TextoSql(l.Unidade), numeroTrabalhoA4(l.Qtde), numeroTrabalhoA4(l.Ipi),
+                                 numeroTrabalhoA4(l.Desconto), TextoSql(l.Lote), numeroTrabalhoA4(l.Acrescimo),
+                                 numeroTrabalhoA4(l.Total)}
                          .join(QLatin1Char(',')) +
                      QLatin1Char(')');
     tmp.Executar(QStringLiteral("insert into vendadet (") + QLatin1String(kColunasTrabalhoA4) +
                  QStringLiteral(") values ") + valores.join(QLatin1Char(',')));
   }
-  if (semZeradas) tmp.Executar(QStringLiteral("delete from vendadet where qtde=0 or qtde is null"));
   if (t) t->Confirmar();
+  if (!simples) return std::nullopt;
+  std::stable_sort(escritas.begin(), escritas.end(), [](const NotaA4Regras::Linha& a, const NotaA4Regras::Linha& b) {
+    return compararLotesA4(a.Lote, b.Lote) < 0;
+  });
+  return escritas;
 }
 
-}  // namespace
-
-namespace NotaA4Dados {
-
-std::vector<NotaA4Regras::Linha> GravarTrabalho(TConexao& tmp, const std::vector<NotaA4Regras::Linha>& linhas,
-                                                bool semZeradas, bool limparDetalhe,
-                                                const std::function<void()>& criar) {
-  try {
-    escreverTrabalhoA4(tmp, linhas, semZeradas, limparDetalhe);
-  } catch (const ErroBanco& e) {
-    if (e.Codigo != CodigoErro::TabelaInexistente || !criar) throw;
-    criar();
-    escreverTrabalhoA4(tmp, linhas, semZeradas, limparDetalhe);
-  }
+std::vector<NotaA4Regras::Linha> lerTrabalhoA4(TConexao& tmp) {
   TConsulta q(&tmp);
   q.SetSQL(QStringLiteral("select ") + QLatin1String(kColunasTrabalhoA4) +
            QStringLiteral(" from vendadet order by lote,recno"));
@@ -81,6 +118,24 @@ std::vector<NotaA4Regras::Linha> GravarTrabalho(TConexao& tmp, const std::vector
     r.push_back(l);
   }
   return r;
+}
+
+}  // namespace
+
+namespace NotaA4Dados {
+
+std::vector<NotaA4Regras::Linha> GravarTrabalho(TConexao& tmp, const std::vector<NotaA4Regras::Linha>& linhas,
+                                                bool semZeradas, bool limparDetalhe,
+                                                const std::function<void()>& criar) {
+  std::optional<std::vector<NotaA4Regras::Linha>> escritas;
+  try {
+    escritas = escreverTrabalhoA4(tmp, linhas, semZeradas, limparDetalhe);
+  } catch (const ErroBanco& e) {
+    if (e.Codigo != CodigoErro::TabelaInexistente || !criar) throw;
+    criar();
+    escritas = escreverTrabalhoA4(tmp, linhas, semZeradas, limparDetalhe);
+  }
+  return escritas ? std::move(*escritas) : lerTrabalhoA4(tmp);
 }
 
 QHash<qint64, double> LerDevolucoes(TConexao& rede, const QString& tabelaItens, const QList<qint64>& recnos) {

@@ -139,11 +139,11 @@ std::vector<TItemRel> LerItens(TConexao& rede, const TFiltro& f, bool multiEmpre
   TConsulta q(&rede);
   abrirRelMelvora(
       q,
+      // The product's group and kind from one row, in one look-up a line.
       QStringLiteral("select v.Empresa,d.numero,d.codigo,d.descricao,d.vendedor,d.qtde,d.total,"
-                     "(select e.grupo from estoque e where e.codigo=d.codigo") +
-          porEmpresa +
-          QStringLiteral(" limit 1),(select e.tipoproduto from estoque e where e.codigo=d.codigo") + porEmpresa +
-          QStringLiteral(" limit 1) from vendadet d join venda v on v.Numero=d.numero") +
+                     "(select concat(coalesce(e.grupo,''),char(1),coalesce(e.tipoproduto,'')) from estoque e "
+                     "where e.codigo=d.codigo") +
+          porEmpresa + QStringLiteral(" limit 1) from vendadet d join venda v on v.Numero=d.numero") +
           (multiEmpresa ? QStringLiteral(" and v.Empresa=d.empresa") : QString()) +
           QStringLiteral(" where d.tipo in ('1','6','G') and ") + cond + QStringLiteral(" order by d.recno"),
       v, {QStringLiteral("vendadet"), QStringLiteral("venda"), QStringLiteral("estoque")});
@@ -158,8 +158,10 @@ std::vector<TItemRel> LerItens(TConexao& rede, const TFiltro& f, bool multiEmpre
     i.Vendedor = texto(q, 4);
     i.Qtde = numero(q, 5);
     i.Total = numero(q, 6);
-    i.Grupo = texto(q, 7);
-    i.TipoProduto = texto(q, 8);
+    const QString produto = texto(q, 7);
+    const qsizetype separa = produto.indexOf(QChar(1));
+    i.Grupo = produto.left(separa);
+    if (separa >= 0) i.TipoProduto = produto.mid(separa + 1);
     r.push_back(std::move(i));
   }
   return r;
