@@ -145,8 +145,16 @@ TEST_F(CaixaLume, LeitorDeCodigosNaPorta) {
   ASSERT_TRUE(t->LeitorSerialThread && t->LeitorSerialThread->Ligado());
   Ativar(t);
   t->DEntrada->setFocus();
+  // What the reader put in the entry field, to tell a code never read from
+  // one read and not entered.
+  QStringList entradas;
+  QObject::connect(t->DEntrada, &QLineEdit::textChanged, t, [&](const QString& texto) { entradas << texto; });
   ASSERT_TRUE(pty.Escrever("7891234567895"));
-  ASSERT_TRUE(EsperarAte([&] { return !Itens().isEmpty(); })) << Roteiro.Textos().toStdString();
+  // A loaded machine's disk can hold the item's commit for seconds.
+  ASSERT_TRUE(EsperarAte([&] { return !Itens().isEmpty(); }, 20000))
+      << "entry field: " << entradas.join(QLatin1Char('|')).toStdString() << "; seller: ["
+      << t->NomeVendedor->text().toStdString() << "]; reader on: " << t->LeitorSerialThread->Ligado() << "\n"
+      << Roteiro.Textos().toStdString();
   EXPECT_EQ(Itens(), "0012 x 1 = 20");
   EsperarAte([] { return false; }, 100);
   EXPECT_EQ(V("select count(*) from vendadet"), "1");
