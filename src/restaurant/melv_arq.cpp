@@ -512,25 +512,29 @@ bool TMelvoraDb::VendaDetBeforePost() {
     m_form->FocarEntrada();
     return false;
   };
-  if (!EstoqueNegativo && temKitPrima() && !VerificaSaldoMateriaPrima(baixa, codigo)) return recusar();
   // The product the screen read for this item, when it is the one the item
-  // moves; otherwise read here once for the check (its balance, or with
-  // negative stock allowed only its active flag) and for the save's own
-  // steps.
+  // moves; otherwise read here once for the checks (its balance, or with
+  // negative stock allowed only its active flag; whether any raw-material
+  // kit exists) and for the save's own steps.
   m_produtoDoItem.reset();
   if (m_produtoDado && m_produtoDado->Codigo == codigo && m_produtoDado->Empresa == baixa)
     m_produtoDoItem = std::move(m_produtoDado);
   m_produtoDado.reset();
-  if (!CodigoSemVerificacaoSaldo(codigo)) {
-    if (!m_produtoDoItem) try {
-        m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
-      } catch (const ErroBanco& e) {
-        m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
-      }
-    if (!VerificaSaldoProdutoLido(m_produtoDoItem ? std::optional(m_produtoDoItem->Saldo) : std::nullopt, QString(),
-                                  baixa, codigo, qtdeTexto))
-      return recusar();
+  const bool verificaSaldo = !CodigoSemVerificacaoSaldo(codigo);
+  if (verificaSaldo && !m_produtoDoItem) try {
+      m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
+    } catch (const ErroBanco& e) {
+      m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
+    }
+  if (!EstoqueNegativo) {
+    const bool kits =
+        m_produtoDoItem && m_produtoDoItem->TemKitPrima ? *m_produtoDoItem->TemKitPrima : temKitPrima();
+    if (kits && !VerificaSaldoMateriaPrima(baixa, codigo)) return recusar();
   }
+  if (verificaSaldo &&
+      !VerificaSaldoProdutoLido(m_produtoDoItem ? std::optional(m_produtoDoItem->Saldo) : std::nullopt, QString(),
+                                baixa, codigo, qtdeTexto))
+    return recusar();
   if (!VerificaQuantidadeInteira(empresaItem, codigo, qtdeTexto)) {
     VendaDet.Cancelar();
     return false;

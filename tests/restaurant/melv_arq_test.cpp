@@ -124,6 +124,30 @@ TEST_F(MelvoraSalao, ItemComImpressoraEstoqueEPisCofinsDoProduto) {
   EXPECT_EQ(N("select total from venda where numero='" + Salao.Numero + "'"), 33.5);
 }
 
+// A dish made of raw materials is refused while one of them lacks stock,
+// the product's read telling whether any kit exists (no statement of its
+// own), and posted once the material is there.
+TEST_F(MelvoraSalao, PratoComMateriaPrimaEmFalta) {
+  Produto("60", "X-BURGER", 20);
+  Produto("61", "PAO", 1, "saldo=1");
+  Rede("insert into kitprima (empresa,codigoproduto,codigo,qtde) values ('','60','61',2)");
+  ASSERT_TRUE(Pedir("005", "61"));
+  Focar("005");
+  EstoqueNegativo = false;  // the fixture allows negative stock
+  QList<QByteArray> enviados;
+  SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados << sql; };
+  Roteiro.Limpar();
+  EXPECT_FALSE(Lancar("60", "X-BURGER", 1, 20));
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_TRUE(Roteiro.Mostrou("matéria prima [PAO] com saldo insuficiente Solicitado [ 2 ] Disponível [ 0 ]"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where codigo='60'"), "0");
+  for (const QByteArray& sql : enviados) EXPECT_FALSE(sql.startsWith("select recno from kitprima")) << sql.toStdString();
+  Rede("update estoque set saldo=5 where codigo='61'");
+  ASSERT_TRUE(Lancar("60", "X-BURGER", 1, 20)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select count(*) from vendadet where codigo='60'"), "1");
+}
+
 TEST_F(MelvoraSalao, PrecoSemDireitoPedeLiberacao) {
   Produto("10", "AGUA MINERAL", 3.5);
   ASSERT_TRUE(Pedir("005", "10"));

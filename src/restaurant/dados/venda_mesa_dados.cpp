@@ -599,14 +599,28 @@ TProdutoDoItemSalao ProdutoDoItemSalaoDaConsulta(const TConsulta& q, const QStri
 
 std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
                                                          const QString& empresa) {
-  TConsulta q(&conexao);
-  q.SetSQL(QStringLiteral("select ") + ColunasProdutoDoItemSalao() + QStringLiteral(" from estoque e") +
-           JuncaoRegrasPisCofins(QStringLiteral("e")) + QStringLiteral(" where e.codigo=:c and e.empresa=:e limit 0,1"));
-  q.ParamByName(QStringLiteral("c")) = codigo;
-  q.ParamByName(QStringLiteral("e")) = empresa;
-  q.Open();
-  if (q.IsEmpty()) return std::nullopt;
-  return ProdutoDoItemSalaoDaConsulta(q, codigo, empresa);
+  const auto ler = [&](bool comKits) {
+    TConsulta q(&conexao);
+    q.SetSQL(QStringLiteral("select ") + ColunasProdutoDoItemSalao() +
+             (comKits ? QStringLiteral(",exists(select 1 from kitprima) as temkitprima") : QString()) +
+             QStringLiteral(" from estoque e") + JuncaoRegrasPisCofins(QStringLiteral("e")) +
+             QStringLiteral(" where e.codigo=:c and e.empresa=:e limit 0,1"));
+    q.ParamByName(QStringLiteral("c")) = codigo;
+    q.ParamByName(QStringLiteral("e")) = empresa;
+    q.Open();
+    std::optional<TProdutoDoItemSalao> r;
+    if (q.IsEmpty()) return r;
+    r = ProdutoDoItemSalaoDaConsulta(q, codigo, empresa);
+    if (comKits) r->TemKitPrima = q.FieldByName(QStringLiteral("temkitprima")).AsInteger() != 0;
+    return r;
+  };
+  try {
+    return ler(true);
+  } catch (const ErroBanco& e) {
+    // Without the kits' table the product alone (its question asked apart).
+    if (e.Codigo != CodigoErro::TabelaInexistente) throw;
+    return ler(false);
+  }
 }
 
 std::optional<TProdutoItemSalao> TVendaMesaDados::ProdutoItemSalao(const QString& codigo, const QString& empresa) {

@@ -66,13 +66,15 @@ struct TProdutoItemSalao {
 // An item's product by company and code, read once for the item's save:
 // what the stock check takes (`Saldo`) and what the save then needs (its
 // stock type, kitchen printers and taxes, the rules of its PIS and COFINS
-// situations read with it); none when there is no such product. Throws
-// ErroBanco.
+// situations read with it), and whether any raw-material kit exists (asked
+// in the same statement; unknown when the kits' table is missing); none
+// when there is no such product. Throws ErroBanco.
 struct TProdutoDoItemSalao {
   QString Codigo, Empresa;  // as asked
   TProdutoSaldo Saldo;
   TProdutoItemSalao Produto;
   TRegrasPisCofinsLidas RegrasPisCofins;
+  std::optional<bool> TemKitPrima;
 };
 std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
                                                          const QString& empresa);
