@@ -153,7 +153,8 @@ TEST_F(CaixaLume, LeitorDeCodigosNaPorta) {
   // A loaded machine's disk can hold the item's commit for seconds.
   ASSERT_TRUE(EsperarAte([&] { return !Itens().isEmpty(); }, 20000))
       << "entry field: " << entradas.join(QLatin1Char('|')).toStdString() << "; seller: ["
-      << t->NomeVendedor->text().toStdString() << "]; reader on: " << t->LeitorSerialThread->Ligado() << "\n"
+      << t->NomeVendedor->text().toStdString() << "]; reader on: " << t->LeitorSerialThread->Ligado()
+      << "; device held by:\n" << pty.QuemAbriu().toStdString() << "\n"
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(Itens(), "0012 x 1 = 20");
   EsperarAte([] { return false; }, 100);

@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <algorithm>
 
+#include <iostream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,6 +57,9 @@ protected:
     RoteiroLoja::SetUp();
   }
   void TearDown() override {
+    // A port found taken ("Error accessing specified device (Error: 16)")
+    // says who held the scale's device.
+    if (HasFailure()) std::cerr << "[ tela real ] the scale's device held by:\n" << m_balanca.QuemAbriu().toStdString() << "\n";
     RoteiroLoja::TearDown();
     if (m_terminais.state() != QProcess::NotRunning) {
       m_terminais.write("sair\n");

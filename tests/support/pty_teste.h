@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QString>
 #include <functional>
@@ -28,6 +31,24 @@ public:
   TParPty& operator=(const TParPty&) = delete;
   bool Escrever(const QByteArray& bytes) const {
     return ::write(m_mestre, bytes.constData(), size_t(bytes.size())) == bytes.size();
+  }
+  // The processes holding the device end open ("pid: descriptors: command",
+  // one line each), for a failure that finds the port taken.
+  QString QuemAbriu() const {
+    QStringList r;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      if (pid.toLongLong() <= 0) continue;
+      QStringList abertos;
+      for (const QFileInfo& fd : QDir(QStringLiteral("/proc/") + pid + QStringLiteral("/fd"))
+                                     .entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == Dispositivo) abertos << fd.fileName();
+      if (abertos.isEmpty()) continue;
+      QFile cmd(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+      const QByteArray linha = cmd.open(QIODevice::ReadOnly) ? cmd.readAll().replace('\0', ' ') : QByteArray();
+      r << pid + QStringLiteral(": ") + abertos.join(QLatin1Char(',')) + QStringLiteral(": ") +
+               QString::fromLocal8Bit(linha).trimmed();
+    }
+    return r.join(QLatin1Char('\n'));
   }
   QString Dispositivo;
 
