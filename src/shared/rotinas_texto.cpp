@@ -68,6 +68,16 @@ QString RotinasTexto::TiraEspacos(const QString& texto) {
   return texto.mid(i, f - i);
 }
 
+int CompararComoOServidor(const QString& a, const QString& b) {
+  const qsizetype n = std::max(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = i < a.size() ? a.at(i).toUpper().unicode() : u' ';
+    const char16_t y = i < b.size() ? b.at(i).toUpper().unicode() : u' ';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
 QString RetirarTexto(const QString& texto, const QString& trecho) {
   QString r = texto;
   if (!trecho.isEmpty())

@@ -102,6 +102,11 @@ public:
 // Every occurrence of `trecho` removed (repeatedly, until none is left), then
 // trimmed as TiraEspacos does.
 QString RetirarTexto(const QString& texto, const QString& trecho);
+// Two texts as the server's case-blind collations compare them (-1, 0, 1):
+// letters by their upper case, the shorter text padded with blanks, so that
+// trailing blanks count for nothing. Exact for printable ASCII; an accented
+// letter sorts by the server's own table, which this does not follow.
+int CompararComoOServidor(const QString& a, const QString& b);
 // Accents folded; every character that is not a blank, "@", ".", "-", "_",
 // a digit or an ASCII letter becomes a blank; trimmed.
 QString FiltrarCaracteres(const QString& texto);

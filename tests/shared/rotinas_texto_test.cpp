@@ -84,6 +84,22 @@ TEST(RotinasTexto, CaixaEAcentos) {
     EXPECT_EQ(T::CampoTextoFixo(u(c.texto), c.largura, c.esquerda, QLatin1Char(c.enche)), u(c.campo)) << c.texto;
 }
 
+// The order of the server's case-blind collations (latin1_swedish_ci and
+// the general ones): letters by their upper case, so "_" and "[" sort after
+// every letter; trailing blanks count for nothing, a shorter text is padded
+// with blanks ("A" before "A!").
+TEST(RotinasTexto, ComparacaoComoOServidor) {
+  const struct {
+    const char *a, *b;
+    int r;
+  } casos[] = {{"abc", "ABC", 0}, {"A ", "A", 0},  {"A", "A!", -1}, {"_x", "z", 1}, {"[1", "Z9", 1},
+               {"10", "9", -1},   {"", " ", 0},    {"b", "A", 1},   {"a", "B", -1}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(CompararComoOServidor(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.r) << c.a << " " << c.b;
+    EXPECT_EQ(CompararComoOServidor(QString::fromLatin1(c.b), QString::fromLatin1(c.a)), -c.r) << c.b << " " << c.a;
+  }
+}
+
 TEST(RotinasTexto, FiltrosDeCaracteres) {
   EXPECT_EQ(T::SoNumeros(u("12.345.678/0001-95")), u("12345678000195"));
   EXPECT_EQ(T::SoNumeros(u("isento")), u("isento"));

@@ -6,6 +6,7 @@
 
 #include "platform/banco.h"
 #include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
 
 namespace {
 
@@ -29,23 +30,13 @@ NotaA4Regras::Linha comoNaTabelaA4(const NotaA4Regras::Linha& l) {
   return r;
 }
 
-// The lots compared as the server's case-blind collations compare plain
-// ASCII: letters without case, the shorter text padded with blanks. A lot
-// outside printable ASCII has no such answer here (accents sort by the
-// server's collation), and the rows are then read back from the table.
+// A lot of printable ASCII only is ordered here as the server orders it
+// (CompararComoOServidor); one with any other character is left to the
+// server, and the rows are then read back from the table.
 bool loteSimplesA4(const QString& lote) {
   for (QChar c : lote)
     if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
   return true;
-}
-int compararLotesA4(const QString& a, const QString& b) {
-  const qsizetype n = std::max(a.size(), b.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    const char x = i < a.size() ? char(a.at(i).toUpper().unicode()) : ' ';
-    const char y = i < b.size() ? char(b.at(i).toUpper().unicode()) : ' ';
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
 }
 
 // The work tables emptied and the rows written in one statement (whole or
@@ -90,7 +81,7 @@ std::optional<std::vector<NotaA4Regras::Linha>> escreverTrabalhoA4(TConexao& tmp
   if (t) t->Confirmar();
   if (!simples) return std::nullopt;
   std::stable_sort(escritas.begin(), escritas.end(), [](const NotaA4Regras::Linha& a, const NotaA4Regras::Linha& b) {
-    return compararLotesA4(a.Lote, b.Lote) < 0;
+    return CompararComoOServidor(a.Lote, b.Lote) < 0;
   });
   return escritas;
 }

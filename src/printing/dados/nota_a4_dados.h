@@ -1,7 +1,7 @@
 // Reads and writes of the A4 simple note: the work table `vendadet` of the
 // scratch database (emptied with `detalhe` and filled in one statement, its
-// rows put in the order the table gives them back), the returns of consigned lines and the dollar of
-// a day. Failures throw ErroBanco.
+// rows put in the order the table gives them back), the returns of consigned
+// lines and the dollar of a day. Failures throw ErroBanco.
 #pragma once
 
 #include <QDate>

@@ -4,6 +4,7 @@
 
 #include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
+#include "shared/rotinas_texto.h"
 
 namespace RegrasSalao {
 
@@ -114,25 +115,11 @@ bool MesaFicaOciosa(const QString& situacao, const QDateTime& ultimoPedido, cons
   return RotinasData::SegundosData(agora) - RotinasData::SegundosData(ultimoPedido) > limite;
 }
 
-namespace {
-
-// Two texts as a case-insensitive, space-padded collation compares them.
-int compararComoOBanco(const QString& a, const QString& b) {
-  const auto semEspacosAoFim = [](const QString& t) {
-    qsizetype n = t.size();
-    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
-    return QStringView(t).left(n);
-  };
-  return semEspacosAoFim(a).compare(semEspacosAoFim(b), Qt::CaseInsensitive);
-}
-
-}  // namespace
-
 bool AntesNoMapa(const TLugarNoMapa& a, const TLugarNoMapa& b) {
-  if (const int c = compararComoOBanco(a.Situacao, b.Situacao); c != 0) return c < 0;
+  if (const int c = CompararComoOServidor(a.Situacao, b.Situacao); c != 0) return c < 0;
   if (a.UltimoPedido.isValid() != b.UltimoPedido.isValid()) return !a.UltimoPedido.isValid();
   if (a.UltimoPedido != b.UltimoPedido) return a.UltimoPedido < b.UltimoPedido;
-  return compararComoOBanco(a.Mesa, b.Mesa) < 0;
+  return CompararComoOServidor(a.Mesa, b.Mesa) < 0;
 }
 
 void TContagemMesas::Contar(int icone) {
