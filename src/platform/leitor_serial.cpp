@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -50,10 +51,15 @@ bool TMultlinha::Ligado() const { return m_estado && m_estado->Ligado; }
 
 bool TMultlinha::Abrir(const QString& porta) {
   Fechar();
+  m_erro = 0;
   const QByteArray caminho = QFile::encodeName(CaminhoPortaSerial(porta));
   const int fd = ::open(caminho.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    m_erro = errno;
+    return false;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    m_erro = EBUSY;
     ::close(fd);
     return false;
   }
@@ -76,6 +82,7 @@ bool TMultlinha::Abrir(const QString& porta) {
   auto e = std::make_shared<Estado>();
   e->Porta = fd;
   if (pipe2(e->Wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    m_erro = errno;
     ::close(fd);
     return false;
   }

@@ -29,10 +29,14 @@ public:
   void Fechar();
   // `LeitorLigado`: the thread is reading.
   bool Ligado() const;
+  // Why the last `Abrir` failed: the system's error number (EBUSY when
+  // another opening holds the port); 0 after one that opened.
+  int ErroAoAbrir() const { return m_erro; }
 
 private:
   struct Estado;
   std::function<void(const QString&)> m_entregar;
+  int m_erro = 0;
   std::shared_ptr<Estado> m_estado;
 };
 

@@ -142,7 +142,9 @@ TEST_F(CaixaLume, LeitorDeCodigosNaPorta) {
   Local("update configgrl set leitorserial='Symbol LS7708',leitorporta='" + pty.Dispositivo + "'");
   TLumeCaixa* t = AbrirLume();
   ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
-  ASSERT_TRUE(t->LeitorSerialThread && t->LeitorSerialThread->Ligado());
+  ASSERT_TRUE(t->LeitorSerialThread && t->LeitorSerialThread->Ligado())
+      << "error " << (t->LeitorSerialThread ? t->LeitorSerialThread->ErroAoAbrir() : 0) << "; device held by:\n"
+      << pty.QuemAbriu().toStdString() << "\n" << Roteiro.Textos().toStdString();
   Ativar(t);
   t->DEntrada->setFocus();
   // What the reader put in the entry field, to tell a code never read from

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <cerrno>
 #include <sys/file.h>
 
 #include "platform/leitor_serial.h"
@@ -48,9 +49,12 @@ TEST(LeitorSerial, PortaOcupadaOuInexistente) {
   TMultlinha leitor([](const QString&) {});
   EXPECT_FALSE(leitor.Abrir(pty.Dispositivo));
   EXPECT_FALSE(leitor.Ligado());
+  EXPECT_EQ(leitor.ErroAoAbrir(), EBUSY);
   EXPECT_FALSE(leitor.Abrir(QStringLiteral("/dev/nao-existe")));
+  EXPECT_EQ(leitor.ErroAoAbrir(), ENOENT);
   ::close(outro);
   EXPECT_TRUE(leitor.Abrir(pty.Dispositivo));
+  EXPECT_EQ(leitor.ErroAoAbrir(), 0);
 }
 
 }  // namespace
