@@ -138,8 +138,11 @@ TEST_F(CaixaLume, AberturaEProdutos) {
 }
 
 TEST_F(CaixaLume, LeitorDeCodigosNaPorta) {
-  TParPty pty;
-  Local("update configgrl set leitorserial='Symbol LS7708',leitorporta='" + pty.Dispositivo + "'");
+  // The reader on "COM7", as a shop names it: the port's column holds 10
+  // characters, fewer than a pseudo-terminal's path from /dev/pts/10 on.
+  TPtyComoCom pty;
+  ASSERT_TRUE(pty.Ligar(7));
+  Local("update configgrl set leitorserial='Symbol LS7708',leitorporta='COM7'");
   TLumeCaixa* t = AbrirLume();
   ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
   ASSERT_TRUE(t->LeitorSerialThread && t->LeitorSerialThread->Ligado())
