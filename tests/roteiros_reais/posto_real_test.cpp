@@ -220,6 +220,9 @@ protected:
     Teclas(QStringLiteral("Tab"));
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de formapag")));
     DigitarEnter(QStringLiteral("DINHEIRO"));
+    // The list gone and the payment window given the keys again before the
+    // next key: a key sent meanwhile reaches no window.
+    ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lançar Pagamento*")));
     Teclas(QStringLiteral("Return"));
     for (const char* escolha : {"COMPRAS", "COMPRA", "CAIXA"}) {
       ASSERT_TRUE(JanelaAtiva(QStringLiteral("Lista de *")));
