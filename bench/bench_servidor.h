@@ -91,42 +91,60 @@ inline qint64 FilasLidas(TConexao& conexao) {
 }
 
 // The statements a step sends, recorded as it runs (each with its
-// connection) and sent again bare, in order, on connections of their own to
-// the same databases: the floor of the step's database work.
+// connection and the database that connection was on) and sent again bare,
+// in order, on connections of their own to the same databases: the floor of
+// the step's database work. A connection the step points at another
+// database between statements (the structure routines do) is replayed on
+// each database it was on.
 class TComandosDoPasso {
 public:
   // Runs `passo`, recording what it sends.
   void Gravar(const std::function<void()>& passo) {
     m_comandos.clear();
-    SondaDoBanco().AoEnviar = [this](const TConexao& c, const QByteArray& sql) { m_comandos.push_back({&c, sql}); };
+    SondaDoBanco().AoEnviar = [this](const TConexao& c, const QByteArray& sql) {
+      m_comandos.push_back({{&c, c.Database}, sql});
+    };
     passo();
     SondaDoBanco().AoEnviar = nullptr;
   }
   int Quantos() const { return int(m_comandos.size()); }
-  // How many of them write (insert, update, delete, replace): each one a
-  // commit that waits for the disk on a durable table.
+  // Whether a statement writes rows (insert, update, delete, replace: each
+  // one a commit that waits for the disk on a durable table), or, with
+  // `estrutura`, also makes, changes or drops a table.
+  static bool Escreve(const QByteArray& sql, bool estrutura = false) {
+    const QByteArray inicio = sql.trimmed().left(8).toLower();
+    for (const char* verbo : {"insert", "update", "delete", "replace"})
+      if (inicio.startsWith(verbo)) return true;
+    if (estrutura)
+      for (const char* verbo : {"create", "drop", "alter"})
+        if (inicio.startsWith(verbo)) return true;
+    return false;
+  }
+  // How many of them write rows.
   int Escritas() const {
     int n = 0;
-    for (const auto& c : m_comandos) {
-      const QByteArray inicio = c.second.trimmed().left(8).toLower();
-      for (const char* verbo : {"insert", "update", "delete", "replace"})
-        if (inicio.startsWith(verbo)) ++n;
-    }
+    for (const auto& c : m_comandos) n += Escreve(c.second) ? 1 : 0;
     return n;
+  }
+  // The writes of rows and structure alone, for a floor whose reads are
+  // written bare apart (the number of statements kept).
+  int SoEscritas() {
+    std::erase_if(m_comandos, [](const auto& c) { return !Escreve(c.second, true); });
+    return Quantos();
   }
   // Sends them again, every result read whole as the program reads it
   // (`ajustar` may rewrite a statement, a document number); the seconds it
   // took. A statement the server refuses counts as sent.
   // The connections of the replay opened, before it is timed or counted.
   void Conectar() {
-    for (const auto& [origem, sql] : m_comandos) conexao(*origem);
+    for (const auto& [origem, sql] : m_comandos) conexao(origem);
   }
   double Reproduzir(const std::function<QByteArray(const QByteArray&)>& ajustar = {}) {
     Conectar();
     return MedirSegundos([&] {
       for (const auto& [origem, sql] : m_comandos) {
         try {
-          conexao(*origem).ExecutarLatin1(ajustar ? ajustar(sql) : sql);
+          conexao(origem).ExecutarLatin1(ajustar ? ajustar(sql) : sql);
         } catch (const ErroBanco&) {
         }
       }
@@ -134,11 +152,13 @@ public:
   }
 
 private:
-  TConexao& conexao(const TConexao& origem) {
-    std::unique_ptr<TConexao>& c = m_conexoes[&origem];
+  using Origem = std::pair<const TConexao*, QString>;
+  TConexao& conexao(const Origem& origem) {
+    std::unique_ptr<TConexao>& c = m_conexoes[origem];
     if (!c) {
       c = std::make_unique<TConexao>();
-      c->CopiarDe(origem);
+      c->CopiarDe(*origem.first);
+      c->Database = origem.second;
       // A database the step found emptied and created as it connected is
       // created here too (before the replay is timed).
       c->CriarBanco = true;
@@ -146,8 +166,8 @@ private:
     }
     return *c;
   }
-  std::vector<std::pair<const TConexao*, QByteArray>> m_comandos;
-  std::map<const TConexao*, std::unique_ptr<TConexao>> m_conexoes;
+  std::vector<std::pair<Origem, QByteArray>> m_comandos;
+  std::map<Origem, std::unique_ptr<TConexao>> m_conexoes;
 };
 
 // How the server's commits meet the disk, for the benchmark's statements and

@@ -1,8 +1,8 @@
 // What the start-up and structure benchmarks share: a database server of
 // the benchmark's own for the program to find (as a server named by the
-// environment), and the floor of a structure's creation: every CREATE
-// DATABASE and CREATE TABLE a step sent, recorded as it runs and sent again
-// bare on one connection.
+// environment), the floor of a structure's creation (every CREATE DATABASE
+// and CREATE TABLE a step sent, recorded as it runs and sent again bare on
+// one connection) and the structure check's reads of a database, bare.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "bench_servidor.h"
@@ -95,4 +96,37 @@ inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
     ++enviados;
   }
   return enviados;
+}
+
+// The structure check's necessary reads of one database, bare: its columns
+// and keys from the catalogue, then every table keyed by its record number
+// alone asked in one statement whether it holds a record number 0 (which
+// the check repairs). 3 statements (2 with no such table).
+inline void LerCatalogoBare(TConexao& c, const QString& banco) {
+  const auto ler = [&](const QString& sql, const std::function<void(TConsulta&)>& linha = {}) {
+    TConsulta q(&c);
+    q.SetSQL(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      if (linha) linha(q);
+  };
+  ler(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
+                     "information_schema.columns where table_schema=") +
+      TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"));
+  std::map<QString, QStringList> primarias;
+  ler(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
+                     "table_schema=") +
+          TextoSql(banco) + QStringLiteral(" order by table_name, index_name, seq_in_index"),
+      [&](TConsulta& q) {
+        if (q.Fields(1).AsString() == QLatin1String("PRIMARY"))
+          primarias[q.Fields(0).AsString()] << q.Fields(2).AsString().toLower();
+      });
+  QStringList partes;
+  for (const auto& [tabela, colunas] : primarias) {
+    if (colunas != QStringList{QStringLiteral("recno")}) continue;
+    const QString t = QLatin1Char('`') + banco + QStringLiteral("`.`") + tabela + QLatin1Char('`');
+    partes << QStringLiteral("(select ") + TextoSql(tabela) + QStringLiteral(",exists(select 1 from ") + t +
+                  QStringLiteral(" where recno=0) from ") + t + QStringLiteral(" limit 1)");
+  }
+  if (!partes.isEmpty()) ler(partes.join(QStringLiteral(" union all ")));
 }

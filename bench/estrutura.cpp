@@ -7,9 +7,10 @@
 //   floor's statements and one more (the event table's catalogue answer).
 // - VerificarTodasEmDia: every table checked when all are up to date,
 //   which must change none. Its floor is the database's catalogue read bare
-//   (columns and indexes: 2 statements); its replay the second figure.
-//   Goals: within 1.5x; 3 statements (the floor's and one look at every
-//   keyed table for a record number 0, which the check repairs).
+//   (columns and indexes) and one look at every table keyed by its record
+//   number for a record number 0, which the check repairs: 3 statements;
+//   its replay the second figure. Goals: within 1.5x; the floor's 3
+//   statements.
 //
 //   build/bin/bench_estrutura
 #include <benchmark/benchmark.h>
@@ -153,24 +154,12 @@ void VerificarTodasEmDia(benchmark::State& state) {
   g_ambiente->falhas = 0;
   TConexao bare;
   bare.Connect();
-  const QString banco = TextoSql(FormProceda->VarnelRede.Database);
+  const QString banco = FormProceda->VarnelRede.Database;
   TParPiso necessario, reproducao;
   double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     const qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
-    const double piso = MedirSegundos([&] {
-      for (const QString& sql :
-           {QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
-                           "information_schema.columns where table_schema=%1 order by table_name, ordinal_position"),
-            QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
-                           "table_schema=%1 order by table_name, index_name, seq_in_index")}) {
-        TConsulta q(&bare);
-        q.SetSQL(sql.arg(banco));
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-        }
-      }
-    });
+    const double piso = MedirSegundos([&] { LerCatalogoBare(bare, banco); });
     comandosPiso = comandosDesde(inicio);
     TComandosDoPasso gravados;
     const double caminho = verificar(gravados, nullptr, comandos);
