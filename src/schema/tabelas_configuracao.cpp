@@ -669,6 +669,7 @@ void TGenericoDb::CriaLocConfigGrL(QObject*) {
   QStringList opcoes = p.MemoApoio;
   for (const char* nomeAntiga : kConfigLocalAntigas) {
     const QString antiga = QLatin1String(nomeAntiga);
+    if (p.SabidamenteAusente(QStringLiteral("Local"), antiga)) continue;
     TConsulta q;
     if (!p.AbreQueryAviso(q, &p.VarnelLocal, QStringLiteral("select * from %1 limit 0,1").arg(antiga), false))
       continue;

@@ -183,6 +183,7 @@ void converterSenhasAntigas() {
   const QString tabela = tabelaSenhaAntiga(Variaveis ? Variaveis->NomeModulo : QString());
   if (tabela.isEmpty()) return;
   TFormProceda& p = *FormProceda;
+  if (p.SabidamenteAusente(QStringLiteral("Rede"), tabela)) return;
   TConsulta velha;
   if (!p.AbreQueryAvisoCria(velha, &p.VarnelRede, QStringLiteral("select * from ") + tabela, false)) return;
   bool todos = true;

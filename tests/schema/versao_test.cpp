@@ -170,6 +170,11 @@ TEST_F(AtualizacaoDeVersao, ForcadaLeOCatalogoUmaVezPorBancoEConsertaOQueFalta) 
     for (auto it = leituras.begin(); it != leituras.end(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
     if (!c.estrago) {
       EXPECT_TRUE(porTabela.isEmpty()) << porTabela.join('\n').toStdString();
+      // The old settings and password tables the catalogue shows gone are
+      // not looked for.
+      for (const QByteArray& sql : enviados)
+        for (const char* antiga : {" from configl ", " from confestl ", " from configcx ", " from senhaest"})
+          EXPECT_FALSE((sql + ' ').contains(antiga)) << sql.toStdString();
     }
     EXPECT_EQ(alteracoes.isEmpty(), c.estrago == nullptr) << nome << alteracoes.join('\n').toStdString();
   }
@@ -184,6 +189,29 @@ TEST_F(AtualizacaoDeVersao, ForcadaLeOCatalogoUmaVezPorBancoEConsertaOQueFalta) 
                                  "table_name='etiqueta' and column_name='etiqueta6'")
                       .arg(tmp)),
             "1");
+}
+
+// The old tables a forced run finds in the catalogue are still carried
+// over and dropped: an old local settings table into the terminal's row,
+// the stock module's old password table into the users.
+TEST_F(AtualizacaoDeVersao, ForcadaAindaLevaAsTabelasAntigasQueEncontra) {
+  Proceda->TipoMicro.Text = QStringLiteral("UNICO");
+  Variaveis->NomeModulo = QStringLiteral("ESTOQUE");
+  const QString v = QStringLiteral("4.60.000-7");
+  ASSERT_TRUE(Atualizar(v));
+  Sql(QStringLiteral("create table configl (recno int, impressorafiscal varchar(30))"), BancoLocal());
+  Sql(QStringLiteral("insert into configl values (9,'BEMATECH MP-4000')"), BancoLocal());
+  Sql(QStringLiteral("create table senhaest (apelido varchar(40), nome varchar(50), tipousuario varchar(10), "
+                     "senha varchar(40))"),
+      Nome());
+  Sql(QStringLiteral("insert into senhaest values ('MARIA','Maria Antiga','NORMAL','m1')"), Nome());
+  modulo->PrimeiroParametro = QStringLiteral("S");
+  ASSERT_TRUE(Atualizar(v));
+  EXPECT_FALSE(Tem(BancoLocal(), "configl"));
+  EXPECT_EQ(Valor("select impressorafiscal from configgrl", BancoLocal()), "BEMATECH MP-4000");
+  EXPECT_FALSE(Tem(Nome(), "senhaest"));
+  EXPECT_EQ(Valor("select concat_ws('|',nome,direitosenha) from vendedor where apelido='MARIA'", Nome()),
+            "Maria Antiga|m1");
 }
 
 TEST_F(AtualizacaoDeVersao, EstacaoMaisAntigaQueOServidorParaComAMensagem) {

@@ -297,6 +297,14 @@ public:
   // there; `conhecida` false when only the server can tell. A caller that
   // changes the table brings what it got to the change.
   TTabelaViva* EstruturaConhecida(const QString& classe, const QString& tabela, bool& conhecida);
+  // True when the engine knows, without asking the server, that a table of
+  // the class's database is not there (an old table looked for on every
+  // start need not be asked for); false when it is there or only the
+  // server can tell.
+  bool SabidamenteAusente(const QString& classe, const QString& tabela) {
+    bool conhecida = false;
+    return !EstruturaConhecida(classe, tabela, conhecida) && conhecida;
+  }
   TDefinicoes Definicoes;
   TEstruturaViva EstruturaViva;
   // The key of a database in `EstruturaViva`: the same database name on the
