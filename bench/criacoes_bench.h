@@ -99,9 +99,10 @@ inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
 }
 
 // The structure check's necessary reads of one database, bare: its columns
-// and keys from the catalogue, then every table keyed by its record number
-// alone asked in one statement whether it holds a record number 0 (which
-// the check repairs). 3 statements (2 with no such table).
+// and keys from the catalogue, then every table asked in one statement
+// whether it holds rows (a declaration seeds an empty one) and, when keyed
+// by its record number alone, whether it holds a record number 0 (which the
+// check repairs). 3 statements.
 inline void LerCatalogoBare(TConexao& c, const QString& banco) {
   const auto ler = [&](const QString& sql, const std::function<void(TConsulta&)>& linha = {}) {
     TConsulta q(&c);
@@ -110,10 +111,16 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco) {
     for (; !q.Eof(); q.Next())
       if (linha) linha(q);
   };
+  std::map<QString, QStringList> colunas, primarias;
   ler(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
                      "information_schema.columns where table_schema=") +
-      TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"));
-  std::map<QString, QStringList> primarias;
+          TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"),
+      [&](TConsulta& q) {
+        // The hidden record number is not the table's own.
+        QStringList& lista = colunas[q.Fields(0).AsString()];
+        if (!q.Fields(4).AsString().contains(QLatin1String("INVISIBLE"), Qt::CaseInsensitive))
+          lista << q.Fields(1).AsString().toLower();
+      });
   ler(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
                      "table_schema=") +
           TextoSql(banco) + QStringLiteral(" order by table_name, index_name, seq_in_index"),
@@ -122,11 +129,14 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco) {
           primarias[q.Fields(0).AsString()] << q.Fields(2).AsString().toLower();
       });
   QStringList partes;
-  for (const auto& [tabela, colunas] : primarias) {
-    if (colunas != QStringList{QStringLiteral("recno")}) continue;
+  for (const auto& [tabela, lista] : colunas) {
     const QString t = QLatin1Char('`') + banco + QStringLiteral("`.`") + tabela + QLatin1Char('`');
-    partes << QStringLiteral("(select ") + TextoSql(tabela) + QStringLiteral(",exists(select 1 from ") + t +
-                  QStringLiteral(" where recno=0) from ") + t + QStringLiteral(" limit 1)");
+    const bool chave =
+        primarias[tabela] == QStringList{QStringLiteral("recno")} && lista.contains(QStringLiteral("recno"));
+    partes << QStringLiteral("(select ") + TextoSql(tabela) +
+                  (chave ? QStringLiteral(",exists(select 1 from ") + t + QStringLiteral(" where recno=0)")
+                         : QStringLiteral(",0")) +
+                  QStringLiteral(" from ") + t + QStringLiteral(" limit 1)");
   }
   if (!partes.isEmpty()) ler(partes.join(QStringLiteral(" union all ")));
 }

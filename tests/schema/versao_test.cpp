@@ -171,10 +171,12 @@ TEST_F(AtualizacaoDeVersao, ForcadaLeOCatalogoUmaVezPorBancoEConsertaOQueFalta) 
     if (!c.estrago) {
       EXPECT_TRUE(porTabela.isEmpty()) << porTabela.join('\n').toStdString();
       // The old settings and password tables the catalogue shows gone are
-      // not looked for.
+      // not looked for, and the layout tables the run found holding their
+      // row (keyed by the hidden record number) are not asked again.
       for (const QByteArray& sql : enviados)
-        for (const char* antiga : {" from configl ", " from confestl ", " from configcx ", " from senhaest"})
-          EXPECT_FALSE((sql + ' ').contains(antiga)) << sql.toStdString();
+        for (const char* nao : {" from configl ", " from confestl ", " from configcx ", " from senhaest",
+                                " from configns ", " from confignf ", " from configdp "})
+          EXPECT_FALSE((sql + ' ').contains(nao)) << sql.toStdString();
     }
     EXPECT_EQ(alteracoes.isEmpty(), c.estrago == nullptr) << nome << alteracoes.join('\n').toStdString();
   }

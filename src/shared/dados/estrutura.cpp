@@ -171,9 +171,10 @@ bool chaveNoRecno(const TTabelaViva& viva) {
 }
 
 // For each table of `tabelas` keyed by its record number, whether it holds a
-// record number 0, and whether it holds any row, asked of all of them in one
-// statement (each the first row of its key and a lookup of 0); nothing when
-// the statement fails, and each table is then asked alone.
+// record number 0, and for every table whether it holds any row, asked of
+// all of them in one statement (each its first row, and for a keyed one a
+// lookup of 0); nothing when the statement fails, and each table is then
+// asked alone.
 struct RecnosLidos {
   std::map<QString, bool> Zerados;
   std::set<QString> ComLinhas;
@@ -185,11 +186,17 @@ std::optional<RecnosLidos> recnosZerados(TConexao& c, const QString& banco,
   QStringList partes;
   RecnosLidos lidos;
   for (const auto& [nome, viva] : tabelas) {
-    if (!chaveNoRecno(viva) || !viva.Procurar(QStringLiteral("recno"))) continue;
-    lidos.Zerados[nome] = false;
     QString t = nome;
     t.replace(QLatin1Char('`'), QStringLiteral("``"));
     const QString tabela = QLatin1Char('`') + bancoSql + QStringLiteral("`.`") + t + QLatin1Char('`');
+    // A table keyed otherwise (or by the hidden record number) is only
+    // asked whether it holds rows.
+    if (!chaveNoRecno(viva) || !viva.Procurar(QStringLiteral("recno"))) {
+      partes << QStringLiteral("(select ") + TextoSql(nome) + QStringLiteral(",0 from ") + tabela +
+                    QStringLiteral(" limit 1)");
+      continue;
+    }
+    lidos.Zerados[nome] = false;
     partes << QStringLiteral("(select ") + TextoSql(nome) + QStringLiteral(",exists(select 1 from ") + tabela +
                   QStringLiteral(" where recno=0) from ") + tabela + QStringLiteral(" limit 1)");
   }
