@@ -4,6 +4,8 @@
 // option text and print types.
 #include <QApplication>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 #include "schema/declaracao.h"
 #include "schema/generico_db.h"
@@ -662,7 +664,11 @@ void TGenericoDb::CriaLocConfigGrL(QObject*) {
   // The older local settings tables: one-character columns are options of
   // the option text, wider ones columns of the row; each table is dropped
   // once carried over. A failure stops here and leaves the rest for the next
-  // run.
+  // run. Nothing to carry when the run's catalogue shows none of them.
+  if (std::all_of(std::begin(kConfigLocalAntigas), std::end(kConfigLocalAntigas), [&p](const char* antiga) {
+        return p.SabidamenteAusente(QStringLiteral("Local"), QLatin1String(antiga));
+      }))
+    return;
   const QSet<QString> colunas = nomesColunas(kConfigGrl);
   p.MemoApoio = LinhasDoTexto(
       p.ValorSqlSeguro(QStringLiteral("select configuracaolocal from configgrl limit 0,1"), &p.VarnelLocal));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 #include <functional>
 
 #include "schema/generico_db.h"
@@ -177,6 +178,11 @@ TEST_F(AtualizacaoDeVersao, ForcadaLeOCatalogoUmaVezPorBancoEConsertaOQueFalta) 
         for (const char* nao : {" from configl ", " from confestl ", " from configcx ", " from senhaest",
                                 " from configns ", " from confignf ", " from configdp "})
           EXPECT_FALSE((sql + ' ').contains(nao)) << sql.toStdString();
+      // The terminal's options read once by each of the two settings checks
+      // (the old tables' carrying, with none to carry, reads nothing).
+      EXPECT_EQ(std::count_if(enviados.begin(), enviados.end(),
+                              [](const QByteArray& sql) { return sql.startsWith("select configuracaolocal from"); }),
+                2);
     }
     EXPECT_EQ(alteracoes.isEmpty(), c.estrago == nullptr) << nome << alteracoes.join('\n').toStdString();
   }
