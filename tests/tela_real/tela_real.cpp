@@ -255,8 +255,12 @@ bool TTelaVirtual::esperarGerenciador(int ms) {
   t.start();
   const Window raiz = DefaultRootWindow(m_x);
   while (t.elapsed() < ms) {
+    // openbox names itself first and takes the screen (its work area, its
+    // theme, the windows already mapped) only after loading its settings: a
+    // window mapped in between is managed late and may never be given the
+    // keys, so the work area is waited for too.
     const auto v = propriedade32(m_x, raiz, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (!v.empty() && v[0] != 0) return true;
+    if (!v.empty() && v[0] != 0 && !propriedade32(m_x, raiz, "_NET_WORKAREA", XA_CARDINAL).empty()) return true;
     if (!vivo(m_gerenciador)) return false;
     dormirMs(50);
   }
