@@ -12,15 +12,15 @@
 //   answers after a change of its structure).
 // - AtualizacaoForcadaBancoEmDia: a forced upgrade on databases already at
 //   the current structure, which must change no table (no ALTER). Its floor
-//   is its necessary work written bare: each database's catalogue read once
-//   (columns and indexes), its tables keyed by record number asked in one
-//   statement for a record number 0, the version row, and the writes every
-//   forced upgrade makes whatever the data (each correction of old rows,
-//   the users' transit table made and dropped again, the empty grid table
-//   made afresh), sent as a forced run sent them. Every other read the path
-//   makes is its own cost. Its own statements replayed are the second
-//   figure. Goals: within 1.5x of that floor and at most kOrcamentoEmDia
-//   statements.
+//   is its necessary reads written bare: each database's catalogue read
+//   once (columns and indexes), every table asked in one statement whether
+//   it holds rows (and, keyed by its record number, whether it holds a
+//   record number 0), and the version row: 7 statements. The corrections of
+//   old rows every forced run sends are left out of the floor (a floor made
+//   of the path's own statements would pass whatever they cost), so the
+//   ratio is harsher than the truth. Its own statements replayed are the
+//   second figure. Goals: within 1.5x of that floor and at most
+//   kOrcamentoEmDia statements.
 //
 //   build/bin/bench_atualizacao
 #include <benchmark/benchmark.h>
@@ -137,19 +137,17 @@ void AtualizacaoBancoNovo(benchmark::State& state) {
   RelatarMetas(state, 1.5, comandosPiso + kOrcamentoNovoPorTabela * tabelas, comandos, comandosPiso);
 }
 
-// The forced upgrade's necessary work on current databases, bare: each
-// database's columns and indexes read from the catalogue, its tables keyed
-// by record number asked for a record number 0 in one statement, the
-// version row, and the writes of a forced run (`escritas`).
-double pisoEmDia(TConexao& c, TComandosDoPasso& escritas) {
+// The forced upgrade's necessary reads on current databases, bare: each
+// database's catalogue and its tables' rows (`LerCatalogoBare`) and the
+// version row.
+double pisoEmDia(TConexao& c) {
   const QStringList nomes = bancos();
-  escritas.Conectar();
   return MedirSegundos([&] {
     for (const QString& b : nomes) LerCatalogoBare(c, b);
     TConsulta versao(&c);
     versao.SetSQL(QStringLiteral("select * from configgrl"));
     versao.Open();
-  }) + escritas.Reproduzir();
+  });
 }
 
 void AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
@@ -161,15 +159,11 @@ void AtualizacaoForcadaBancoEmDia(benchmark::State& state) {
   TConexao bare;
   bare.Database = FormProceda->VarnelLocal.Database;
   bare.Connect();
-  // The writes a forced run makes on current databases.
-  TComandosDoPasso escritas;
-  escritas.Gravar([] { atualizar(); });
-  escritas.SoEscritas();
   TParPiso necessario, reproducao;
   double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     qint64 inicio = ComandosRecebidos(FormProceda->VarnelRede);
-    const double piso = pisoEmDia(bare, escritas);
+    const double piso = pisoEmDia(bare);
     comandosPiso = comandosDesde(inicio);
     TComandosDoPasso gravados;
     double caminho = 0;

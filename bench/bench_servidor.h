@@ -108,29 +108,16 @@ public:
     SondaDoBanco().AoEnviar = nullptr;
   }
   int Quantos() const { return int(m_comandos.size()); }
-  // Whether a statement writes rows (insert, update, delete, replace: each
-  // one a commit that waits for the disk on a durable table), or, with
-  // `estrutura`, also makes, changes or drops a table.
-  static bool Escreve(const QByteArray& sql, bool estrutura = false) {
-    const QByteArray inicio = sql.trimmed().left(8).toLower();
-    for (const char* verbo : {"insert", "update", "delete", "replace"})
-      if (inicio.startsWith(verbo)) return true;
-    if (estrutura)
-      for (const char* verbo : {"create", "drop", "alter"})
-        if (inicio.startsWith(verbo)) return true;
-    return false;
-  }
-  // How many of them write rows.
+  // How many of them write (insert, update, delete, replace): each one a
+  // commit that waits for the disk on a durable table.
   int Escritas() const {
     int n = 0;
-    for (const auto& c : m_comandos) n += Escreve(c.second) ? 1 : 0;
+    for (const auto& c : m_comandos) {
+      const QByteArray inicio = c.second.trimmed().left(8).toLower();
+      for (const char* verbo : {"insert", "update", "delete", "replace"})
+        if (inicio.startsWith(verbo)) ++n;
+    }
     return n;
-  }
-  // The writes of rows and structure alone, for a floor whose reads are
-  // written bare apart (the number of statements kept).
-  int SoEscritas() {
-    std::erase_if(m_comandos, [](const auto& c) { return !Escreve(c.second, true); });
-    return Quantos();
   }
   // Sends them again, every result read whole as the program reads it
   // (`ajustar` may rewrite a statement, a document number); the seconds it
