@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "fiscal_printer/apoio_cupom.h"
 #include "schema/carga_configuracao.h"
 #include "stock/produto_venda.h"
 #include "shared/mensagem.h"
@@ -200,6 +201,9 @@ void TCaixaDb::instalarRegrasItens() {
     if (LidoDaVenda.TributosConferidos.count(codigo)) return true;
     if (m_proceda.LocalizarUnico(Tributo, QStringLiteral("tributo"), QStringLiteral("codigo"), codigo)) {
       LidoDaVenda.TributosConferidos.insert(codigo);
+      // The printer names the item's rate by the row just read.
+      if (!ImpressoraFiscal.isEmpty() && !Tributo.Eof())
+        CodigoFiscalLidoDaSituacao(codigo, CampoTexto(Tributo, "codigofiscal").trimmed());
       return true;
     }
     MostrarMensagem(QStringLiteral("Situação Tributária do Produto não existe na tabela de Tributos, Verifique !!!"),

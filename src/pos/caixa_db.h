@@ -14,6 +14,7 @@
 // its message in the shared message box and leaves the row as it was.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -275,6 +276,8 @@ private:
   const GrupoTela m_grupo;
   bool m_itemDescartado = false;
   bool m_cupomDaVenda = false;
+  // When the screen last had its turn between items sold.
+  QElapsedTimer m_vezDaTela;
   // `aberto`: what the printer said of an open coupon (none: nothing to settle).
   bool abrirCupomDaVenda(std::optional<bool> aberto);
   // The record number of the last item row held (0: none).

@@ -20,6 +20,8 @@
 namespace {
 
 bool modoPaf() { return !ImpressoraFiscal.isEmpty(); }
+// A display's frame (60 a second).
+constexpr qint64 kQuadroDaTelaMs = 16;
 int corSolida() {
   const QColor c = Variaveis ? Variaveis->CorSolida.Color : QColor(0x57, 0x57, 0x57);
   return (c.blue() << 16) | (c.green() << 8) | c.red();
@@ -372,7 +374,13 @@ bool TCaixaDb::ImpressaoConcumitante(qint64 recno) {
   if (vendido) marcarImpresso(recno);
   habilitar(true);
   focar();
-  QCoreApplication::processEvents();
+  // The screen's turn (what it shows, the keys typed meanwhile) at most
+  // once a frame: a capture sells its lines faster than a display redraws,
+  // and the event loop has the rest once the lines are sold.
+  if (!m_vezDaTela.isValid() || m_vezDaTela.elapsed() >= kQuadroDaTelaMs) {
+    QCoreApplication::processEvents();
+    m_vezDaTela.start();
+  }
   return vendido;
 }
 

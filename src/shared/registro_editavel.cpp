@@ -60,6 +60,7 @@ void TRegistroEditavel::lerLinhas() {
 }
 
 void TRegistroEditavel::mudou(TMudanca::TTipo tipo, int linha) {
+  if (tipo == TMudanca::TTipo::Leitura) ++m_leituras;
   m_mudanca = TMudanca{tipo, linha, m_geracao};
   ++m_geracao;
 }
@@ -207,6 +208,18 @@ bool TRegistroEditavel::Gravar() {
     copiarParaConsulta(m_original);
     return false;
   }
+  // Kept for the batch's insert (GravarLote): the values a save would write.
+  if (m_emLote && Novo() && LinhasDaTabela() && !CarimbaTabela(Tabela)) {
+    std::map<QString, QVariant> linha;
+    for (const auto& [nome, valor] : m_linha)
+      if (valor.isValid() && !valor.isNull() && (nome != QLatin1String("recno") || valor.toLongLong() > 0))
+        linha[nome] = valor;
+    m_lote.push_back(std::move(linha));
+    m_estado = TEstado::Navegacao;
+    m_linha.clear();
+    m_original.clear();
+    return true;
+  }
   TConexao& conexao = *Consulta.Connection;
   // A fiscal table's row is written and stamped in one transaction.
   std::optional<TTransacao> transacao;
@@ -317,6 +330,87 @@ bool TRegistroEditavel::Gravar() {
   if (!tomada) lerDeNovo(recno);
   if (DepoisGravar) DepoisGravar();
   return true;
+}
+
+void TRegistroEditavel::IniciarLote() {
+  m_emLote = true;
+  m_lote.clear();
+}
+
+QList<qint64> TRegistroEditavel::GravarLote() {
+  std::vector<std::map<QString, QVariant>> linhas;
+  linhas.swap(m_lote);
+  m_emLote = false;
+  QList<qint64> escritas;
+  const auto mesmasColunas = [](const std::map<QString, QVariant>& a, const std::map<QString, QVariant>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return x.first == y.first; });
+  };
+  for (size_t i = 0; i < linhas.size();) {
+    size_t fim = i + 1;
+    while (fim < linhas.size() && mesmasColunas(linhas[i], linhas[fim])) ++fim;
+    gravarCorrida({linhas.begin() + qsizetype(i), linhas.begin() + qsizetype(fim)}, escritas);
+    i = fim;
+  }
+  return escritas;
+}
+
+void TRegistroEditavel::gravarCorrida(const std::vector<std::map<QString, QVariant>>& corrida,
+                                      QList<qint64>& escritas) {
+  QStringList colunas;
+  for (const auto& [nome, valor] : corrida.front()) colunas << nome;
+  const bool recnoDado = corrida.front().count(QStringLiteral("recno")) > 0;
+  // The rows as one select of their values each (the first names the
+  // columns), inserted while the table still holds the rows held.
+  TConsulta gravar(Consulta.Connection);
+  const auto inserir = [&](bool conferida, qint64 deslocamento) {
+    QString sql = QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
+                  QStringLiteral(") select * from (");
+    for (size_t r = 0; r < corrida.size(); ++r) {
+      sql += r == 0 ? QStringLiteral("select ") : QStringLiteral(" union all select ");
+      for (qsizetype c = 0; c < colunas.size(); ++c) {
+        if (c > 0) sql += QLatin1Char(',');
+        const QVariant& valor = corrida[r].at(colunas[c]);
+        sql += colunas[c] == QLatin1String("recno") ? QString::number(valor.toLongLong() + deslocamento)
+                                                     : LiteralSql(valor);
+        if (r == 0) sql += QStringLiteral(" as `") + colunas[c] + QLatin1Char('`');
+      }
+    }
+    sql += QStringLiteral(") lote");
+    if (conferida)
+      sql += QStringLiteral(" where (select count(*) from ") + Tabela + QStringLiteral(")=") +
+             QString::number(Consulta.RecordCount()) + QStringLiteral(" and (select coalesce(max(recno),0) from ") +
+             Tabela + QStringLiteral(")=") + QString::number(ultimoRecnoGuardado());
+    gravar.SetSQL(sql + QStringLiteral(" returning *"));
+    gravar.Open();
+  };
+  inserir(ConferirNaInsercao, 0);
+  if (ConferirNaInsercao && gravar.Eof()) {
+    // Another route changed the table: the rows as it holds them now, and
+    // the rows written after them (given numbers follow the new highest).
+    lerDeNovo(Consulta.Eof() ? 0 : Consulta.FieldByName(QStringLiteral("recno")).AsInteger());
+    const qint64 ultimo = ultimoRecnoGuardado();
+    const qint64 primeiro = recnoDado ? corrida.front().at(QStringLiteral("recno")).toLongLong() : 0;
+    inserir(false, recnoDado && primeiro <= ultimo ? ultimo + 1 - primeiro : 0);
+  }
+  // Each row's after-save step in the order written, the row current.
+  std::vector<std::pair<qint64, int>> ordem;
+  for (gravar.First(); !gravar.Eof(); gravar.Next())
+    ordem.emplace_back(gravar.FieldByName(QStringLiteral("recno")).AsString().toLongLong(), gravar.RecNo());
+  std::sort(ordem.begin(), ordem.end());
+  const quint64 leiturasAntes = m_leituras;
+  for (const auto& [recno, linha] : ordem) {
+    escritas << recno;
+    gravar.SetRecNo(linha);
+    m_estado = TEstado::Navegacao;
+    if (m_leituras != leiturasAntes) {
+      // The rows were read since the insert: the row as read, if still there.
+      if (!Consulta.Locate(QStringLiteral("recno"), QString::number(recno))) continue;
+    } else if (!TomarLinha(gravar)) {
+      lerDeNovo(recno);
+    }
+    if (DepoisGravar) DepoisGravar();
+  }
 }
 
 bool TRegistroEditavel::TomarLinha(const TConsulta& origem) {

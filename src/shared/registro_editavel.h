@@ -12,10 +12,12 @@
 // of an edited row from it.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/banco.h"
 
@@ -84,6 +86,24 @@ public:
   // stays in edit or insert state).
   bool Gravar();
   void Cancelar();
+  // New rows written together. While a batch is open (`IniciarLote`), the
+  // save of a new row on a set that holds the whole table (`LinhasDaTabela`,
+  // a table no fiscal stamp covers) runs its before-save step and keeps the
+  // row; any other save is written at once, as without a batch.
+  // `GravarLote` writes the rows kept in the order they were saved, one
+  // statement for each run of rows with the same columns, each checked
+  // against the rows held as one save checks its row (`ConferirNaInsercao`).
+  // Then, row by row in that order, it takes each into the rows held as the
+  // server returned it and runs the after-save step with it current, as the
+  // save of that row alone would: a row that the reading of an earlier
+  // row's step already brought in is taken as read, and one that reading no
+  // longer finds gets no step. Closes the batch and returns the record
+  // numbers written; throws ErroBanco when the server refused a run (the
+  // rows of that run and after it are not written; the batch is closed).
+  void IniciarLote();
+  QList<qint64> GravarLote();
+  bool EmLote() const { return m_emLote; }
+  int LinhasNoLote() const { return int(m_lote.size()); }
   // Deletes the current row by `recno` after the before-delete step; the
   // statement runs through `ExcluirLinha` when set (the screen's own route,
   // for example with replication), else on the connection with a bound value.
@@ -173,7 +193,15 @@ private:
   // The row being edited or inserted (lower-case names) and its values at
   // the start of the edit.
   std::map<QString, QVariant> m_linha, m_original;
+  // The rows a batch keeps: the values of each new row that are not null.
+  bool m_emLote = false;
+  std::vector<std::map<QString, QVariant>> m_lote;
+  // One run of kept rows with the same columns written and its rows'
+  // after-save steps run; their record numbers join `escritas`.
+  void gravarCorrida(const std::vector<std::map<QString, QVariant>>& corrida, QList<qint64>& escritas);
   quint64 m_geracao = 1;
+  // Readings of the rows so far (a batch's rows after one are taken as read).
+  quint64 m_leituras = 0;
   TMudanca m_mudanca;
   void mudou(TMudanca::TTipo tipo, int linha);
   void rolar();

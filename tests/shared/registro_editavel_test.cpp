@@ -240,6 +240,106 @@ TEST_F(RegistroEditavel, LinhasConferidasComAQuantidadeEOUltimo) {
   EXPECT_TRUE(r.Novo());
 }
 
+// New rows kept by a batch: written together, one statement for each run of
+// rows with the same columns, in the order saved; each row's after-save step
+// then runs with that row current, the rows held equal to the table.
+TEST_F(RegistroEditavel, LoteGravadoJuntoEPassosLinhaALinha) {
+  const struct {
+    const char* caso;
+    const char* abertura;
+    bool conferir;
+    const char* antes;  // by another route, after the rows were kept; "" none
+    bool comPrecoNulo;  // the second row without a price: a run of its own
+    int comandos;       // to write the batch
+    int guardadas;      // rows the batch kept
+  } casos[] = {
+      {"whole table", "select * from produto order by recno", true, "", false, 1, 3},
+      {"unchecked", "select * from produto order by recno", false, "", false, 1, 3},
+      {"another route's row", "select * from produto order by recno", true, "insert into produto (nome) values ('X')",
+       false, 3, 3},
+      {"runs of columns", "select * from produto order by recno", true, "", true, 3, 3},
+      // Not the whole table: each save writes at once, as without a batch.
+      {"other order", "select * from produto order by nome", true, "", false, 0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CriarProduto();
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+    r.SoEscritaPorAqui = true;
+    r.ConferirNaInsercao = c.conferir;
+    r.Abrir(QString::fromUtf8(c.abertura));
+    // The row current at each step: its number and price as held.
+    QStringList passos;
+    r.DepoisGravar = [&] {
+      passos << r.Texto(QStringLiteral("recno")) + QLatin1Char('|') + r.Texto(QStringLiteral("nome")) +
+                    QLatin1Char('|') + r.Texto(QStringLiteral("preco"));
+    };
+    r.IniciarLote();
+    const char* nomes[] = {"C'3", "D", "E"};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(r.Inserir());
+      r.DefinirValor(QStringLiteral("nome"), QString::fromUtf8(nomes[i]));
+      if (!(c.comPrecoNulo && i == 1)) r.DefinirValor(QStringLiteral("preco"), 1.23456 * (i + 1));
+      ASSERT_TRUE(r.Gravar());
+      EXPECT_FALSE(r.Editando());
+    }
+    EXPECT_EQ(r.LinhasNoLote(), c.guardadas);
+    if (*c.antes) Rede(QString::fromUtf8(c.antes));
+    SondaDoBanco() = SondaBanco{};
+    const QList<qint64> escritas = r.GravarLote();
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandos);
+    EXPECT_FALSE(r.EmLote());
+    // Each as the table holds it (the price to four decimals), in order.
+    EXPECT_EQ(passos.join(QStringLiteral("; ")),
+              ValorRede(QStringLiteral("select group_concat(recno,'|',nome,'|',coalesce(preco+0,'') order by recno "
+                                       "separator '; ') from produto where nome in ('C''3','D','E')")));
+    if (c.guardadas) {
+      EXPECT_EQ(escritas, (QList<qint64>{Numero(QStringLiteral("C'3")), Numero(QStringLiteral("D")),
+                                         Numero(QStringLiteral("E"))}));
+    } else {
+      EXPECT_TRUE(escritas.isEmpty());
+    }
+    TConsulta lida(&Proceda->VarnelRede);
+    lida.SetSQL(QString::fromUtf8(c.abertura));
+    lida.Open();
+    EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+    EXPECT_EQ(ValorRede(QStringLiteral("select count(*) from produto")), *c.antes ? QStringLiteral("6") : QStringLiteral("5"));
+  }
+}
+
+// An after-save step that reads the rows again (a row refused and taken
+// out): the rows after it are taken as read, and a row that reading no
+// longer finds gets no step.
+TEST_F(RegistroEditavel, LoteDepoisDeUmaLeituraTomaAsLinhasComoLidas) {
+  TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+  r.SoEscritaPorAqui = true;
+  r.ConferirNaInsercao = true;
+  r.Abrir(QStringLiteral("select * from produto order by recno"));
+  QStringList passos;
+  r.DepoisGravar = [&] {
+    const QString nome = r.Texto(QStringLiteral("nome"));
+    passos << nome + QLatin1Char('=') + r.Texto(QStringLiteral("preco"));
+    if (nome != QLatin1String("C")) return;
+    // Its step takes the next row out and changes the one after it.
+    Rede(QStringLiteral("delete from produto where nome='D'"));
+    Rede(QStringLiteral("update produto set preco=9 where nome='E'"));
+    r.Atualizar();
+  };
+  r.IniciarLote();
+  for (const char* nome : {"C", "D", "E"}) {
+    ASSERT_TRUE(r.Inserir());
+    r.DefinirValor(QStringLiteral("nome"), QString::fromUtf8(nome));
+    r.DefinirValor(QStringLiteral("preco"), 1.0);
+    ASSERT_TRUE(r.Gravar());
+  }
+  EXPECT_EQ(r.GravarLote().size(), 3);
+  EXPECT_EQ(passos, (QStringList{"C=1", "E=9"}));
+  TConsulta lida(&Proceda->VarnelRede);
+  lida.SetSQL(QStringLiteral("select * from produto order by recno"));
+  lida.Open();
+  EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+}
+
 // The rows of the table under a condition: a save takes the row it wrote and
 // reads only the condition's row count and highest number; a row another
 // route added or removed meanwhile, or a row the save moved out of the

@@ -3,6 +3,7 @@
 #include "platform/leitor_serial.h"
 #include "platform/porta_serial.h"
 
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1073,9 +1074,20 @@ void TBalcao::preencherGrade(bool inteira) {
   q.First();
   // The grid has no vertical bar: a new item comes into view, otherwise the
   // row the cashier was on stays in view.
-  if (DbgVenda->rowCount() > linhasAntes || linhaAntes < 0 || linhaAntes >= DbgVenda->rowCount())
-    DbgVenda->scrollToBottom();
-  else
+  if (DbgVenda->rowCount() > linhasAntes || linhaAntes < 0 || linhaAntes >= DbgVenda->rowCount()) {
+    // While a captured document's lines go in, the grid follows them down
+    // once a turn of the screen, not once a line (each scroll moves the
+    // whole grid's picture).
+    if (!CaixaDb->CapturandoDocumento) {
+      DbgVenda->scrollToBottom();
+    } else if (!m_rolagemPendente) {
+      m_rolagemPendente = true;
+      QTimer::singleShot(0, this, [this] {
+        m_rolagemPendente = false;
+        DbgVenda->scrollToBottom();
+      });
+    }
+  } else
     DbgVenda->scrollToItem(DbgVenda->item(linhaAntes, 0));
 }
 

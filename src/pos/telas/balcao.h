@@ -399,11 +399,24 @@ public:
   // The product confirmation of the item entry; true when accepted.
   bool ConfirmaProdutoCaptura(const QString& codigo, const QString& descricao, const QString& empresa,
                               const QString& preco, const QString& fabricante);
-  // One line of a captured document posted through the item rules (printed
-  // on the coupon in the PAF edition); `remover` takes it out again through
-  // the item removal (a line cancelled where it was prepared). False when
-  // the line was refused.
-  bool LancarLinhaCapturada(const QList<QPair<QString, QVariant>>& valores, bool remover);
+  // A line of a captured document: its item's values, and whether it was
+  // cancelled where the document was prepared.
+  struct TLinhaCapturada {
+    QList<QPair<QString, QVariant>> Valores;
+    bool Remover = false;
+    // Run just before the line is posted (the product read beside it made
+    // the one the rules check).
+    std::function<void()> Antes;
+  };
+  // The lines of a captured document posted through the item rules in their
+  // order, written together where the item rows held are the whole table
+  // (one insert for the lines up to a cancelled one), each then sold on the
+  // coupon in the PAF edition; a cancelled line leaves the sale again
+  // through the item removal as soon as it was sold, before the lines after
+  // it. A line the rules refuse is left out. True when the item rows held
+  // took every row written as it was written (no line left through the
+  // removal nor was written apart from a batch): they need no reading.
+  bool LancarLinhasCapturadas(const QList<TLinhaCapturada>& linhas);
   // The documents the terminal holds released (with the sale cleared; at
   // the opening `sempre`, whatever an abnormal end left).
   void LiberarCapturas(bool sempre = false);
@@ -481,6 +494,8 @@ private:
   // The item rows' generation the grid shows (0: none), and each line's
   // share of the sums under it, line by line as the grid shows them.
   quint64 m_geracaoGrade = 0;
+  // The grid's scroll to its last line waits for the screen's turn.
+  bool m_rolagemPendente = false;
   std::vector<TSomasCaixa> m_somasLinhas;
   int larguraDaTela() const;
   void montarTela();

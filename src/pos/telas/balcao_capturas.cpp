@@ -76,7 +76,10 @@ bool abrirPendentesCaptura(TCaixaCapturar& janela, const QString& tabela, const 
 
 // A capture that left nothing on screen holds nothing.
 void TBalcao::capturaConcluida() {
-  if (hub().TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local"))) LiberarCapturas();
+  // The rows held say it when they are the whole table.
+  const bool seguras = CaixaDb && CaixaDb->ItBalcao.LinhasDaTabela();
+  if (seguras ? CaixaDb->ItBalcao.Vazio() : hub().TabelaVazia(QStringLiteral("itbalcao"), QStringLiteral("local")))
+    LiberarCapturas();
   TFormProceda::FocaControle(DEntrada);
 }
 
@@ -180,9 +183,10 @@ void TBalcao::CapturarBalcaoClick() {
     janela.CapturarBalcao(m_config.Terminal.BalcaoVerOrcamentoCapturar);
   }
   // 5. The pre-sale number of the items now on screen.
+  // The window read the rows after it wrote them; another route's row is
+  // found by the next item's insert.
   TRegistroEditavel& it = CaixaDb->ItBalcao;
   if (!it.Ativo()) CaixaDb->AbrirItens(m_ordemItens);
-  it.Atualizar();
   it.Primeiro();
   const QString numero = it.Vazio() ? QString() : it.Texto(QStringLiteral("numero"));
   PnNumeroVenda->setText(numero);
@@ -258,38 +262,66 @@ void TBalcao::BtCapturarOrdemServicoClick() {
 }
 
 // ---------------------------------------------------------------------------
-// One captured line
+// The captured lines
 
-bool TBalcao::LancarLinhaCapturada(const QList<QPair<QString, QVariant>>& valores, bool remover) {
+bool TBalcao::LancarLinhasCapturadas(const QList<TLinhaCapturada>& linhas) {
   TCaixaDb& db = *CaixaDb;
   TRegistroEditavel& it = db.ItBalcao;
   if (!it.Ativo()) db.AbrirItens(m_ordemItens);
-  if (it.Editando()) it.Cancelar();
-  if (!it.Inserir()) return false;
-  for (const auto& [campo, valor] : valores) it.DefinirValor(campo, valor);
-  bool entrou = false;
-  db.CapturandoDocumento = true;
-  try {
-    entrou = it.Gravar() && !db.ItemDescartado();
-  } catch (const ErroBanco& e) {
+  bool mantidas = true;
+  const auto erro = [this](const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o ítem: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));
-    it.Cancelar();
+  };
+  for (qsizetype i = 0; i < linhas.size();) {
+    // The lines up to the next cancelled one, kept and written together.
+    it.IniciarLote();
+    db.CapturandoDocumento = true;
+    bool remover = false, guardada = false;
+    qint64 recno = 0;
+    for (; i < linhas.size() && !remover; ++i) {
+      if (it.Editando()) it.Cancelar();
+      if (linhas[i].Antes) linhas[i].Antes();
+      if (!it.Inserir()) continue;
+      for (const auto& [campo, valor] : linhas[i].Valores) it.DefinirValor(campo, valor);
+      const int antes = it.LinhasNoLote();
+      bool entrou = false;
+      try {
+        entrou = it.Gravar();
+      } catch (const ErroBanco& e) {
+        erro(e);
+        it.Cancelar();
+      }
+      if (entrou && it.LinhasNoLote() == antes) mantidas = false;
+      if (!entrou || !linhas[i].Remover) continue;
+      remover = true;
+      guardada = it.LinhasNoLote() > antes;
+      // Written at once (not kept): its row is the current one.
+      if (!guardada && !db.ItemDescartado()) recno = it.Recno();
+    }
+    if (it.Editando()) it.Cancelar();
+    try {
+      const QList<qint64> escritas = it.GravarLote();
+      // Kept, it is the last row written, unless the coupon refused it.
+      if (guardada && !escritas.isEmpty() && it.IrPara(escritas.last())) recno = escritas.last();
+    } catch (const ErroBanco& e) {
+      erro(e);
+    }
+    db.CapturandoDocumento = false;
+    preencherGrade();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (recno <= 0) continue;
+    mantidas = false;
+    // A line cancelled where the document was prepared leaves the sale again
+    // through the item removal (on the coupon too).
+    for (int r = 0; r < DbgVenda->rowCount(); ++r)
+      if (DbgVenda->item(r, 0) && DbgVenda->item(r, 0)->text().toLongLong() == recno) DbgVenda->setCurrentCell(r, 0);
+    RemovendoCapturado = true;
+    BtCxExcluirClick(nullptr);
+    RemovendoCapturado = false;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
-  db.CapturandoDocumento = false;
-  const qint64 recno = entrou ? it.Recno() : 0;
-  preencherGrade();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (!entrou || !remover) return entrou;
-  // A line cancelled where the document was prepared leaves the sale again
-  // through the item removal (on the coupon too).
-  for (int r = 0; r < DbgVenda->rowCount(); ++r)
-    if (DbgVenda->item(r, 0) && DbgVenda->item(r, 0)->text().toLongLong() == recno) DbgVenda->setCurrentCell(r, 0);
-  RemovendoCapturado = true;
-  BtCxExcluirClick(nullptr);
-  RemovendoCapturado = false;
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  return true;
+  return mantidas;
 }
 
 // ---------------------------------------------------------------------------

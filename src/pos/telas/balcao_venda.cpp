@@ -126,14 +126,19 @@ void TBalcao::estiloDaLinha(const QList<QTableWidgetItem*>& itens, const QFont& 
   if (tipoProduto == QLatin1String("S")) letra = QColor(0xC0, 0xC0, 0xC0);
   if (tipo == QLatin1String("D")) letra = QColor(0, 255, 0);
   const bool outra = !empresa.trimmed().isEmpty() && empresa != hub().EmpresaPadrao.Text;
+  // A cell in the grid repaints at each value set: only what changed is set.
+  const QVariant brushFundo = QBrush(fundo), brushLetra = QBrush(letra), varFonte = fonte;
+  const auto definir = [](QTableWidgetItem* item, int papel, const QVariant& valor) {
+    if (item->data(papel) != valor) item->setData(papel, valor);
+  };
   for (int c = 0; c < itens.size(); ++c) {
     QTableWidgetItem* item = itens[c];
     if (!item) continue;
-    item->setBackground(fundo);
-    item->setForeground(letra);
-    item->setFont(fonte);
-    item->setData(PapelImprimiu, imprimiu);
-    if (c == 0) item->setData(PapelOutraEmpresa, outra);
+    definir(item, Qt::BackgroundRole, brushFundo);
+    definir(item, Qt::ForegroundRole, brushLetra);
+    definir(item, Qt::FontRole, varFonte);
+    definir(item, PapelImprimiu, imprimiu);
+    if (c == 0) definir(item, PapelOutraEmpresa, outra);
   }
 }
 

@@ -714,6 +714,7 @@ bool TCaixaCapturar::efetivarCapturarBalcao() {
   }
   const bool fiscal = comImpressoraCaptura();
   ProdutosDaCaptura produtos(linhas, empresaCaptura());
+  QList<TBalcao::TLinhaCapturada> lancar;
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {
     const auto l = [&](const char* n) { return textoCaptura(linhas, n); };
     const auto n = [&](const char* c) { return numeroCaptura(linhas, c); };
@@ -743,11 +744,12 @@ bool TCaixaCapturar::efetivarCapturarBalcao() {
     if (cancelada && !fiscal) v.append({QStringLiteral("imprimiu"), QStringLiteral("E")});
     // The posting reads the product by the row's company, the terminal's
     // when the line has none.
-    produtos.Posicionar(l("codigo"), l("empresa").isEmpty() ? hub().EmpresaPadrao.Text : l("empresa"));
-    m_caixa->LancarLinhaCapturada(v, cancelada);
+    const QString codigo = l("codigo"), daLinha = l("empresa").isEmpty() ? hub().EmpresaPadrao.Text : l("empresa");
+    lancar.append({v, cancelada, [&produtos, codigo, daLinha] { produtos.Posicionar(codigo, daLinha); }});
   }
-  // 7.
-  db.AbrirItens(m_caixa->OrdemItens());
+  const bool mantidas = m_caixa->LancarLinhasCapturadas(lancar);
+  // 7. The rows read again, unless those held are the table as written.
+  if (!mantidas || !db.ItBalcao.LinhasDaTabela() || db.ItBalcao.Vazio()) db.AbrirItens(m_caixa->OrdemItens());
   m_caixa->MontaTela();
   return true;
 }
@@ -801,6 +803,7 @@ bool TCaixaCapturar::efetivarCapturarOrcamento() {
   for (const char* operador : {"<>", "="}) {
     CaixaDb->ItBalcao.Abrir(QStringLiteral("select * from itbalcao where Tipo='C' order by recno"));
     TConsulta linhas(&p.VarnelRede);
+    QList<TBalcao::TLinhaCapturada> lancar;
     try {
       linhas = ConsultaVenda::Abrir(p.VarnelRede,
                                     QStringLiteral("select * from ") + tabelaLinhas +
@@ -829,9 +832,9 @@ bool TCaixaCapturar::efetivarCapturarOrcamento() {
           continue;
         }
       }
-      m_caixa->LancarLinhaCapturada(itemDaLinha(linhas, origem, tipoProduto),
-                                    textoCaptura(linhas, "tipo") == QLatin1String("R"));
+      lancar.append({itemDaLinha(linhas, origem, tipoProduto), textoCaptura(linhas, "tipo") == QLatin1String("R"), {}});
     }
+    m_caixa->LancarLinhasCapturadas(lancar);
   }
   // 8. What becomes of the document is written with the sale.
   if (orcamento && !pafCaptura() && ApagaOrcamentoCapturado) CapturasVenda.OrcamentosApagar << numero;
@@ -986,6 +989,7 @@ void TCaixaCapturar::CapturarOrdemServicoClick() {
     for (const char* operador : {"<>", "="}) {
       CaixaDb->ItBalcao.Abrir(QStringLiteral("select * from itbalcao where Tipo='C' order by recno"));
       TConsulta l(&p.VarnelRede);
+      QList<TBalcao::TLinhaCapturada> lancar;
       try {
         l = ConsultaVenda::Abrir(p.VarnelRede,
                                  QStringLiteral("select * from osdet where Numero=:n and Empresa=:e and "
@@ -1007,9 +1011,10 @@ void TCaixaCapturar::CapturarOrdemServicoClick() {
                                    QStringLiteral("Captura Ordem Serviço"), descricao, numero);
           continue;
         }
-        m_caixa->LancarLinhaCapturada(itemDaLinha(l, OrigemLinha::OrdemServico, tipoProduto),
-                                      textoCaptura(l, "tipo") == QLatin1String("R"));
+        lancar.append({itemDaLinha(l, OrigemLinha::OrdemServico, tipoProduto), textoCaptura(l, "tipo") == QLatin1String("R"),
+                       {}});
       }
+      m_caixa->LancarLinhasCapturadas(lancar);
     }
     // 8. Marked done with the sale.
     if (!CapturasVenda.OrdensServico.contains(numero)) CapturasVenda.OrdensServico << numero;

@@ -398,6 +398,36 @@ TEST_F(CapturasPafTeste, PreVendaDaFarmaciaPagaNaDivisaoDoPrograma) {
   EXPECT_EQ(V("select count(*) from ittrans"), "0");
 }
 
+// The lines up to a cancelled one go in by one insert and are sold in their
+// order; the cancelled one is cancelled on the coupon before the lines after
+// it are sold, which go in by the next insert.
+TEST_F(CapturasPafTeste, PreVendaComLinhaCanceladaNoMeio) {
+  PreVenda("PV0000000124", "MARIA", {"100 C 1 10 0", "200 C 2 5 0", "300 E 1 3 0", "400 C 1 2 0"});
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  Roteiro.Responder("SIM");
+  NaJanelaDeCaptura([](TCaixaCapturar* j) { DigitarNumero(j->BalcaoNumero, "124"); });
+  QStringList insercoes;
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (sql.startsWith("insert into itbalcao")) insercoes << QString::fromLatin1(sql.left(40));
+  };
+  b->CapturarBalcaoClick();
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_EQ(Itens(), "100:C:*,200:C:*,300:E:E,400:C:*") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(insercoes.size(), 2) << insercoes.join('\n').toStdString();
+  QStringList vendidos;
+  for (const TItemEcf& i : EcfEmulada().Itens()) vendidos << i.Codigo + (i.Cancelado ? "x" : "");
+  EXPECT_EQ(vendidos, (QStringList{"100", "200", "300x", "400"}));
+  // On the tape, the cancellation comes before the last line.
+  const QString fita = EcfEmulada().Fita().join('\n');
+  const qsizetype cancelamento = fita.indexOf(QStringLiteral("CANCELAMENTO")), ultimo = fita.lastIndexOf("400");
+  EXPECT_TRUE(cancelamento > 0 && cancelamento < ultimo) << fita.toStdString();
+  // The rows held are the table's.
+  EXPECT_EQ(b->DbgVenda->rowCount(), 4);
+  ASSERT_TRUE(PagarEmDinheiro(b)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select format(total,2) from venda"), "22.00");
+}
+
 TEST_F(CapturasPafTeste, DavComLinhaCanceladaNoFim) {
   Orcamento("DAV0000000123", "ANA", {"200 R 1 5", "100 3 1 10", "300 3 1 3"});
   TBalcao* b = Abrir();
