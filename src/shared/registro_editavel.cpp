@@ -10,6 +10,19 @@
 #include "shared/integridade_fiscal.h"
 #include "shared/rotinas_numero.h"
 
+namespace {
+
+// The condition an insert is written under when checked against the rows
+// held (`ConferirNaInsercao`): the table still holds as many rows, up to the
+// same record number.
+QString condicaoDaInsercao(const QString& tabela, qint64 linhas, qint64 ultimo) {
+  return QStringLiteral(" where (select count(*) from ") + tabela + QStringLiteral(")=") + QString::number(linhas) +
+         QStringLiteral(" and (select coalesce(max(recno),0) from ") + tabela + QStringLiteral(")=") +
+         QString::number(ultimo);
+}
+
+}  // namespace
+
 TRegistroEditavel::TRegistroEditavel(TConexao* conexao, const QString& tabela)
     : Consulta(conexao, tabela), Tabela(tabela) {}
 
@@ -256,16 +269,10 @@ bool TRegistroEditavel::Gravar() {
     const auto inserir = [&](bool conferida) {
       gravar.SetSQL(QStringLiteral("insert into ") + Tabela + QStringLiteral(" (") + colunas.join(QLatin1Char(',')) +
                     (conferida ? QStringLiteral(") select ") + valores.join(QLatin1Char(',')) +
-                                     QStringLiteral(" from (select 1) um where (select count(*) from ") + Tabela +
-                                     QStringLiteral(")=:c_linhas and (select coalesce(max(recno),0) from ") + Tabela +
-                                     QStringLiteral(")=:c_ultimo")
+                                     QStringLiteral(" from (select 1) um") + condicaoDaInsercao(Tabela, Consulta.RecordCount(), ultimoRecnoGuardado())
                                : QStringLiteral(") values (") + valores.join(QLatin1Char(',')) + QLatin1Char(')')) +
                     (emMemoria ? QStringLiteral(" returning *") : QString()));
       vincular();
-      if (conferida) {
-        gravar.ParamByName(QStringLiteral("c_linhas")) = Consulta.RecordCount();
-        gravar.ParamByName(QStringLiteral("c_ultimo")) = ultimoRecnoGuardado();
-      }
     };
     if (emMemoria && ConferirNaInsercao && LinhasDaTabela()) {
       inserir(true);
@@ -377,10 +384,7 @@ void TRegistroEditavel::gravarCorrida(const std::vector<std::map<QString, QVaria
       }
     }
     sql += QStringLiteral(") lote");
-    if (conferida)
-      sql += QStringLiteral(" where (select count(*) from ") + Tabela + QStringLiteral(")=") +
-             QString::number(Consulta.RecordCount()) + QStringLiteral(" and (select coalesce(max(recno),0) from ") +
-             Tabela + QStringLiteral(")=") + QString::number(ultimoRecnoGuardado());
+    if (conferida) sql += condicaoDaInsercao(Tabela, Consulta.RecordCount(), ultimoRecnoGuardado());
     gravar.SetSQL(sql + QStringLiteral(" returning *"));
     gravar.Open();
   };
