@@ -191,6 +191,44 @@ TEST_F(RelatorioRestaurante, GrupoETipoDoProdutoDeCadaLinha) {
             QString::fromUtf8("R5|BEBIDAS|Produto/R2||Serviço/R3|PRATOS|/R4|A;B |/R9||"));
 }
 
+// A delivery order shows the payment text of its first cash row: found
+// among the period's rows, or asked of the server when paid another day,
+// when the filters leave its rows out, or never paid; a number holding the
+// pattern's special characters matches only itself.
+TEST_F(RelatorioRestaurante, FormaDePagamentoDoDelivery) {
+  Venda("PD-00000001/25", "20:05:00", 40, 1, "A1", "R1", "6");
+  Venda("PD-00000002/25", "20:10:00", 50, 1, "A1", "R1", "6");
+  Venda("PD-00000003/25", "20:15:00", 60, 1, "A1", "R1", "6");
+  Venda("PD_0000004%25", "20:20:00", 70, 1, "A1", "R1", "6");
+  Rede("insert into caixa (Empresa,Documento,Operador,NumeroCaixa,FormaPagamento,Valor,DataHoraEmissao) values "
+       "('','PD-00000001/25-001','BIA','A1','CARTAO',20,'2025-03-14 20:30:00'),"
+       "('','PD-00000001/25-002','ANA','A1','DINHEIRO',20,'2025-03-14 20:31:00'),"
+       "('','PD-00000002/25-001','ANA','A1','PIX',50,'2025-03-15 09:00:00'),"
+       "('','PDX0000004X25-001','ANA','A1','CHEQUE',70,'2025-03-14 20:40:00'),"
+       "('','PD_0000004%25-001','ANA','A1','VALE',70,'2025-03-14 20:41:00')");
+  struct Caso {
+    const char* operador;
+    const char* esperado;
+  } casos[] = {{"", "PD-00000001/25:CARTAO|PD-00000002/25:PIX|PD-00000003/25:|PD_0000004%25:VALE"},
+               {"ANA", "PD-00000001/25:CARTAO|PD-00000002/25:PIX|PD-00000003/25:|PD_0000004%25:VALE"}};
+  for (const Caso& c : casos) {
+    TFiltro f;
+    f.Inicio = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
+    f.Fim = QDateTime(QDate(2025, 3, 14), QTime(23, 59));
+    f.Operador = QString::fromLatin1(c.operador);
+    std::vector<TVendaRel> vendas = DadosRelatorioMelvora::LerVendas(Proceda->VarnelRede, f);
+    DadosRelatorioMelvora::LerFormasDelivery(Proceda->VarnelRede, f,
+                                             DadosRelatorioMelvora::LerCaixa(Proceda->VarnelRede, f), vendas);
+    QStringList formas;
+    for (const TVendaRel& v : vendas) formas << v.Numero + QLatin1Char(':') + v.FormaDelivery;
+    EXPECT_EQ(formas.join(QLatin1Char('|')), QString::fromLatin1(c.esperado)) << c.operador;
+  }
+  // Through the dialog, the sections' lines name the form.
+  const QStringList texto = Rodar({kDeliveryAnalitico});
+  EXPECT_NE(texto.filter("CARTAO").size(), 0) << texto.join('\n').toStdString();
+  EXPECT_NE(texto.filter("PIX").size(), 0) << texto.join('\n').toStdString();
+}
+
 TEST_F(RelatorioRestaurante, CaixaEscolhidoLimitesDoPeriodoEContasSemPagamento) {
   Dia();
   // Another desk's sale and cash row; a sale at the period's first second

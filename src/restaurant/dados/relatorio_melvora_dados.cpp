@@ -1,6 +1,9 @@
 #include "restaurant/dados/relatorio_melvora_dados.h"
 
+#include <QHash>
+#include <QSet>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -101,13 +104,11 @@ std::vector<TVendaRel> LerVendas(TConexao& rede, const TFiltro& f) {
       QStringLiteral(
           "select v.Numero,v.Maquina,v.Empresa,v.Tipo,v.placa,v.operador,v.vendedor,v.Cliente,v.emissao,v.Frete,"
           "v.DescontoTotal,v.Total,"
-          "case when v.Tipo='6' then (select c.FormaPagamento from caixa c where "
-          "left(c.Documento,char_length(v.Numero))=v.Numero order by c.Recno limit 1) end,"
           "case when v.Tipo='6' then (select concat(coalesce(k.foneresidencial,''),' ',coalesce(k.fonecomercial,'')) "
           "from cliente k where k.fantasia=v.Cliente limit 1) end "
           "from venda v where ") +
           cond + QStringLiteral(" order by v.emissao,v.Recno"),
-      v, {QStringLiteral("venda"), QStringLiteral("caixa"), QStringLiteral("cliente")});
+      v, {QStringLiteral("venda"), QStringLiteral("cliente")});
   std::vector<TVendaRel> r;
   r.reserve(size_t(q.RecordCount()));
   for (; !q.Eof(); q.Next()) {
@@ -124,11 +125,65 @@ std::vector<TVendaRel> LerVendas(TConexao& rede, const TFiltro& f) {
     s.Frete = numero(q, 9);
     s.DescontoTotal = numero(q, 10);
     s.Total = numero(q, 11);
-    s.FormaDelivery = texto(q, 12);
-    s.Fones = texto(q, 13);
+    s.Fones = texto(q, 12);
     r.push_back(std::move(s));
   }
   return r;
+}
+
+void LerFormasDelivery(TConexao& rede, const TFiltro& f, const std::vector<TCaixaRel>& caixa,
+                       std::vector<TVendaRel>& vendas) {
+  // The delivery orders by their number (as the server compares it); the
+  // payment rows' documents begin with it.
+  QHash<QString, std::vector<TVendaRel*>> pedidos;
+  QSet<qsizetype> tamanhos;
+  for (TVendaRel& v : vendas)
+    if (v.Tipo == QLatin1String("6") && !v.Numero.isEmpty()) {
+      pedidos[v.Numero.toLower()].push_back(&v);
+      tamanhos.insert(v.Numero.size());
+    }
+  if (pedidos.isEmpty()) return;
+  const auto atribuir = [&](const QString& documento, const QString& forma) {
+    for (qsizetype n : tamanhos) {
+      if (documento.size() < n) continue;
+      const auto p = pedidos.find(documento.left(n).toLower());
+      if (p == pedidos.end()) continue;
+      for (TVendaRel* v : *p) v->FormaDelivery = forma;
+      pedidos.erase(p);
+    }
+  };
+  // An order paid in the period is found among the period's cash rows,
+  // first by record number; only an unfiltered read holds every row.
+  if (f.Empresa.trimmed().isEmpty() && f.Caixa.trimmed().isEmpty() && f.Operador.trimmed().isEmpty())
+    for (const TCaixaRel& c : caixa) {
+      if (pedidos.isEmpty()) return;
+      atribuir(c.Documento, c.FormaPagamento);
+    }
+  // The others (paid another day, by a row the filters leave out, or not
+  // at all) are asked of the server together, a few hundred at a time.
+  const QStringList restantes = pedidos.keys();
+  constexpr qsizetype kPorLeitura = 300;
+  for (qsizetype inicio = 0; inicio < restantes.size() && !pedidos.isEmpty(); inicio += kPorLeitura) {
+    QStringList condicoes;
+    ValoresRelMelvora valores;
+    for (qsizetype i = inicio; i < std::min(restantes.size(), inicio + kPorLeitura); ++i) {
+      const auto p = pedidos.constFind(restantes[i]);
+      if (p == pedidos.cend()) continue;  // found by an earlier read
+      const QString nome = QStringLiteral("p%1").arg(i - inicio);
+      condicoes << QStringLiteral("Documento like :") + nome + QStringLiteral(" escape '!'");
+      QString padrao = p->front()->Numero;
+      for (const char* especial : {"!", "%", "_"})
+        padrao.replace(QLatin1String(especial), QLatin1Char('!') + QLatin1String(especial));
+      valores.push_back({nome, padrao + QLatin1Char('%')});
+    }
+    if (condicoes.isEmpty()) continue;
+    TConsulta q(&rede);
+    abrirRelMelvora(q,
+                    QStringLiteral("select Documento,FormaPagamento from caixa where ") +
+                        condicoes.join(QStringLiteral(" or ")) + QStringLiteral(" order by Recno"),
+                    valores, {QStringLiteral("caixa")});
+    for (; !q.Eof() && !pedidos.isEmpty(); q.Next()) atribuir(texto(q, 0), texto(q, 1));
+  }
 }
 
 std::vector<TItemRel> LerItens(TConexao& rede, const TFiltro& f, bool multiEmpresa) {
@@ -258,7 +313,8 @@ void GravarFimDia(TConexao& tmp, const std::vector<TLinhaFim>& linhas) {
 TExecucao Executar(TConexao& rede, TConexao& tmp, const TFiltro& f, bool multiEmpresa, const TAvanco& avanco) {
   TExecucao e;
   const std::vector<TCaixaRel> caixa = LerCaixa(rede, f);
-  const std::vector<TVendaRel> vendas = LerVendas(rede, f);
+  std::vector<TVendaRel> vendas = LerVendas(rede, f);
+  if (f.Marcada(kDeliveryAnalitico) || f.Marcada(kDeliverySintetico)) LerFormasDelivery(rede, f, caixa, vendas);
   const std::vector<TItemRel> itens = LerItens(rede, f, multiEmpresa);
   e.Figuras = CalcularFiguras(f, caixa, vendas, itens, avanco);
   GravarFimDia(tmp, e.Figuras.Linhas);

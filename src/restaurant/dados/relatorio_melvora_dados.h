@@ -23,9 +23,14 @@ using namespace RelatorioMelvora;
 // The cash rows of the period (and of the chosen company, operator and desk).
 std::vector<TCaixaRel> LerCaixa(TConexao& rede, const TFiltro& f);
 // The sales emitted in the period (of the chosen company and desk), every
-// type; a delivery order ("6") comes with the payment text of its first cash
-// row and its customer's phones.
+// type; a delivery order ("6") comes with its customer's phones.
 std::vector<TVendaRel> LerVendas(TConexao& rede, const TFiltro& f);
+// Gives each delivery order of `vendas` the payment text of its first cash
+// row (a row whose document begins with the order's number): looked for
+// among the period's rows `caixa` read by LerCaixa, and the orders not paid
+// there asked of the server, one read for every few hundred of them.
+void LerFormasDelivery(TConexao& rede, const TFiltro& f, const std::vector<TCaixaRel>& caixa,
+                       std::vector<TVendaRel>& vendas);
 // The lines (not removed; items, delivery items and service rows) of the
 // sales emitted in the period, each with its sale's company and its product's
 // group and type; `multiEmpresa` joins sales and products by company too.
