@@ -607,20 +607,40 @@ void TRelatorioLista::medirRetos(Desenho& d, const QFont& fonte) {
   std::vector<QFontMetricsF> medidas;
   for (size_t c = 0; c < porLinha; ++c) medidas.emplace_back(fonteColuna(d, c, fonte));
   // A one-line text that fits its column (amounts, dates and numbers with a
-  // margin: the device's own measure may be a little wider).
-  std::vector<QHash<QString, double>> vistos(porLinha);
+  // margin: the device's own measure may be a little wider). A column's
+  // texts are measured once each while its values repeat; a column of
+  // values that do not (codes, descriptions) stops keeping them after its
+  // first rows, each text then measured as it comes.
+  struct MedidasDaColuna {
+    QHash<QString, double> Vistos;
+    int Procuras = 0, Achados = 0;
+    bool Guardar = true;
+  };
+  constexpr int kAmostraRetos = 64;
+  std::vector<MedidasDaColuna> colunas(porLinha);
   for (size_t i = 0; i < d.Textos.size() && i / porLinha < d.Linhas.size(); ++i) {
     const size_t c = i % porLinha;
     const QString& texto = d.Textos[i];
     if (texto.isEmpty() || d.Colunas[c].Cresce) continue;
-    auto visto = vistos[c].constFind(texto);
-    if (visto == vistos[c].constEnd()) {
-      double largura = umaLinha(texto) ? medidas[c].horizontalAdvance(texto) : -1;
-      const bool inteiro = ConteudoDoTexto(texto) == TConteudoCelula::Inteiro;
-      if (largura > celulaLinha(d, c, i / porLinha, 0).width() * (inteiro ? 0.97 : 1.0)) largura = -1;
-      visto = vistos[c].insert(texto, largura);
+    MedidasDaColuna& coluna = colunas[c];
+    if (coluna.Guardar) {
+      ++coluna.Procuras;
+      if (const auto visto = coluna.Vistos.constFind(texto); visto != coluna.Vistos.constEnd()) {
+        ++coluna.Achados;
+        d.Retos[i] = *visto;
+        continue;
+      }
     }
-    d.Retos[i] = *visto;
+    double largura = umaLinha(texto) ? medidas[c].horizontalAdvance(texto) : -1;
+    const bool inteiro = ConteudoDoTexto(texto) == TConteudoCelula::Inteiro;
+    if (largura > celulaLinha(d, c, i / porLinha, 0).width() * (inteiro ? 0.97 : 1.0)) largura = -1;
+    d.Retos[i] = largura;
+    if (!coluna.Guardar) continue;
+    coluna.Vistos.insert(texto, largura);
+    if (coluna.Procuras == kAmostraRetos && coluna.Achados * 8 < kAmostraRetos) {
+      coluna.Guardar = false;
+      coluna.Vistos = {};
+    }
   }
 }
 

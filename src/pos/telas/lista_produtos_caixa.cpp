@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "pos/regras/itens_caixa.h"
 #include "schema/carga_configuracao.h"
@@ -41,7 +43,6 @@ constexpr int kPrimeiroPrecoLista = 6, kUltimoPrecoLista = 9;
 // The fields read for the panels below the grid and for the grid balance.
 const char* const kDetalhesLista[] = {"empresa",  "saldo",      "estoqueextra1", "localizacao", "embalagem",
                                       "fornecedor", "observacao", "detalhada",     "precocusto"};
-constexpr int kPapelDetalhesLista = Qt::UserRole + 1;
 // The server's answer to an index hint naming an index the table lacks.
 constexpr unsigned kIndiceInexistenteLista = 1176;
 
@@ -378,12 +379,36 @@ void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const 
   TFormProceda::FocaControle(DescricaoProduto);
 }
 
+struct TListaProdutosCaixa::PaginaLida {
+  TConsulta Linhas;
+  int Primeira = 0;
+  int Detalhes[std::size(kDetalhesLista)] = {};
+};
+
+TListaProdutosCaixa::~TListaProdutosCaixa() = default;
+
+QString TListaProdutosCaixa::detalheDaLinha(int linha, const char* campo) {
+  const auto detalhe = std::find_if(std::begin(kDetalhesLista), std::end(kDetalhesLista),
+                                    [campo](const char* d) { return qstrcmp(d, campo) == 0; });
+  if (linha < 0 || detalhe == std::end(kDetalhesLista)) return QString();
+  // The last page starting at or before the row.
+  const auto pagina = std::upper_bound(m_paginas.begin(), m_paginas.end(), linha,
+                                       [](int l, const auto& p) { return l < p->Primeira; });
+  if (pagina == m_paginas.begin()) return QString();
+  PaginaLida& p = **std::prev(pagina);
+  const int i = p.Detalhes[detalhe - std::begin(kDetalhesLista)];
+  if (i < 0 || linha - p.Primeira >= p.Linhas.RecordCount()) return QString();
+  p.Linhas.SetRecNo(linha - p.Primeira + 1);
+  return p.Linhas.Fields(i).AsString();
+}
+
 void TListaProdutosCaixa::abrir(const QString& sql, CaminhoBusca caminho) {
   m_sql = sql;
   m_caminho = caminho;
   m_lidas = 0;
   m_fim = false;
   DbgProduto->setRowCount(0);
+  m_paginas.clear();
   lerPagina();
   if (DbgProduto->rowCount() > 0) DbgProduto->setCurrentCell(0, 0);
 }
@@ -399,7 +424,9 @@ void TListaProdutosCaixa::lerPagina() {
   m_fim = true;
   DbgProduto->setUpdatesEnabled(false);
   try {
-    TConsulta q(&p.VarnelRede);
+    auto lida = std::make_unique<PaginaLida>();
+    TConsulta& q = lida->Linhas;
+    q.Connection = &p.VarnelRede;
     q.SetSQL(sql);
     try {
       q.Open();
@@ -432,6 +459,8 @@ void TListaProdutosCaixa::lerPagina() {
     int iColunas[std::size(kColunasLista)], iDetalhes[std::size(kDetalhesLista)];
     for (size_t c = 0; c < std::size(kColunasLista); ++c) iColunas[c] = indice(kColunasLista[c].first);
     for (size_t d = 0; d < std::size(kDetalhesLista); ++d) iDetalhes[d] = indice(kDetalhesLista[d]);
+    lida->Primeira = linha;
+    std::copy(std::begin(iDetalhes), std::end(iDetalhes), std::begin(lida->Detalhes));
     for (; !q.Eof(); q.Next(), ++linha) {
       ProdutoTrib t{texto(iTipo), texto(iTributaria), texto(iIcms), texto(iSubstituicao), false, 0, QString()};
       if (const auto tributo = m_tributos.constFind(t.Tributaria); consulta && tributo != m_tributos.cend()) {
@@ -441,19 +470,13 @@ void TListaProdutosCaixa::lerPagina() {
       }
       const CorDaLinha cor = CorDoProduto(t.TipoProduto, numero(iSaldo), numero(iMinimo));
       const bool promocao = numero(iPromocao) > 0;
-      QVariantMap detalhes;
-      for (size_t d = 0; d < std::size(kDetalhesLista); ++d)
-        detalhes.insert(QString::fromLatin1(kDetalhesLista[d]), texto(iDetalhes[d]));
       for (int c = 0; c < int(std::size(kColunasLista)); ++c) {
         const bool preco = c >= kPrimeiroPrecoLista && c <= kUltimoPrecoLista;
         const QString valor = c == kColunaTribLista ? TribDoProduto(t, consulta, consulta)
                               : preco               ? TextoDinheiro(numero(iColunas[c]), decimais)
                                                     : texto(iColunas[c]);
         auto* item = new QTableWidgetItem(valor);
-        if (c == 0) {
-          item->setData(Qt::UserRole, texto(iRecno));
-          item->setData(kPapelDetalhesLista, detalhes);
-        }
+        if (c == 0) item->setData(Qt::UserRole, texto(iRecno));
         if (cor.Fundo.isValid()) item->setBackground(cor.Fundo);
         if (cor.Letra.isValid()) item->setForeground(cor.Letra);
         // The promotion price of a product in promotion.
@@ -461,6 +484,7 @@ void TListaProdutosCaixa::lerPagina() {
         DbgProduto->setItem(linha, c, item);
       }
     }
+    if (q.RecordCount() > 0) m_paginas.push_back(std::move(lida));
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("localizar free"), sql + QLatin1Char('\n') + e.Mensagem);
   }
@@ -789,10 +813,9 @@ void TListaProdutosCaixa::BtGradeClick() {
   const int linha = DbgProduto->currentRow();
   if (linha < 0 || !DbgProduto->item(linha, 0)) return;
   const QTableWidgetItem* item = DbgProduto->item(linha, 0);
-  const QVariantMap d = item->data(kPapelDetalhesLista).toMap();
   TEstoqueGradeSaldo janela(this);
-  janela.MontaGrade(item->data(Qt::UserRole).toString(), d.value(QStringLiteral("empresa")).toString(),
-                    d.value(QStringLiteral("saldo")).toString(), DbgProduto->item(linha, 3)->text(), item->text());
+  janela.MontaGrade(item->data(Qt::UserRole).toString(), detalheDaLinha(linha, "empresa"),
+                    detalheDaLinha(linha, "saldo"), DbgProduto->item(linha, 3)->text(), item->text());
 }
 
 void TListaProdutosCaixa::LbFornecedorClick() {
@@ -811,8 +834,7 @@ void TListaProdutosCaixa::LbFornecedorClick() {
 
 void TListaProdutosCaixa::mostrarDetalhes(int linha) {
   const QTableWidgetItem* item = linha >= 0 ? DbgProduto->item(linha, 0) : nullptr;
-  const QVariantMap d = item ? item->data(kPapelDetalhesLista).toMap() : QVariantMap();
-  const auto campo = [&d](const char* nome) { return d.value(QString::fromLatin1(nome)).toString(); };
+  const auto campo = [&](const char* nome) { return item ? detalheDaLinha(linha, nome) : QString(); };
   EdExtra1->setText(campo("estoqueextra1"));
   EdLocalizacao->setText(campo("localizacao"));
   EdFornecedorProduto->setText(campo("fornecedor"));

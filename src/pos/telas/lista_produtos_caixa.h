@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QPair>
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "pos/regras/desconto_caixa.h"
 
@@ -24,6 +26,7 @@ class TListaProdutosCaixa : public QDialog {
   Q_OBJECT
 public:
   explicit TListaProdutosCaixa(QWidget* parent = nullptr);
+  ~TListaProdutosCaixa() override;
 
   // Sets the base condition (company, capture flag "N" forbids taking a
   // product from another company, extra condition) and shows the window
@@ -90,6 +93,12 @@ private:
   // to its end; `m_fim` once the last page came.
   int m_lidas = 0;
   bool m_fim = true;
+  // The pages read, kept for the panels below the grid: each with its
+  // first grid row and where its columns hold the details' fields.
+  struct PaginaLida;
+  std::vector<std::unique_ptr<PaginaLida>> m_paginas;
+  // The details' field `campo` of the grid row `linha` (empty for none).
+  QString detalheDaLinha(int linha, const char* campo);
   CaminhoBusca m_caminho = CaminhoBusca::Livre;
   void abrir(const QString& sql, CaminhoBusca caminho);
   void lerPagina();

@@ -196,6 +196,7 @@ TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
         "('','12A','abc caderno',5,4,'Produto','01','S'),('','13','abc lapis',2,0,'Serviço','05','S'),"
         "('','99','abc velho',1,0,'Produto','01','N')");
   Local("update estoque set fornecedor='D''AVILA' where codigo='00007'");
+  Local("update estoque set localizacao=concat('L',codigo)");
   Local("insert into tributo (codigo,icms,codigofiscal) values ('01',18,'')");
   Local("insert into tributo (codigo,icms,codigofiscal) values ('05',5,'')");
   Local("update formapag set percentualpreco=0");
@@ -216,6 +217,11 @@ TEST_F(ListaProdutosTeste, BuscaEscolhaEPreco) {
   EXPECT_EQ(janela.DbgProduto->rowCount(), 50);
   janela.DbgProduto->setCurrentCell(49, 0);
   EXPECT_EQ(janela.DbgProduto->rowCount(), 60);
+  // Each row's details below the grid, on the first page and the next.
+  for (int linha : {0, 49, 50, 59}) {
+    janela.DbgProduto->setCurrentCell(linha, 0);
+    EXPECT_EQ(janela.EdLocalizacao->text(), "L" + janela.DbgProduto->item(linha, 0)->text()) << linha;
+  }
   janela.DescricaoProduto->clear();
 
   // "começando com": each key searches with the fields typed so far.
