@@ -1,6 +1,8 @@
 // The branch exchange. The branch's package: a month's movement out of a
 // year of 100k documents and 400k lines, next to its floor (the same rows
-// read by bare selects and written to the same zip members). The head
+// read by bare selects, encoded as the package's members with their
+// digests in its manifest, and written to one zip by libzip at the
+// package's deflate level). The head
 // office's merge of such a month (3k documents, 10k lines, 2k titles, 5k
 // customers, 500 products) as one write, next to its floor: the necessary
 // work written bare on a connection of its own, the package read and
@@ -18,11 +20,13 @@
 // floor sends 18).
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
+#include <zip.h>
 
 #include "bench_servidor.h"
 #include "exchange/dados/pacote_filial.h"
@@ -96,26 +100,41 @@ void PacoteDaFilial(benchmark::State& state) {
         },
         [&] {
           antes = ComandosRecebidos(rede);
-          // The same rows by bare selects, each member's text added to the zip.
+          // The same rows by bare selects, each member in the package's
+          // encoding (the column names, then a line a row: tab between the
+          // fields, "\\N" for a null, tab, line ends and backslash escaped)
+          // and its digest in the manifest, written to one zip.
           QTemporaryDir d;
-          const QString zip = d.filePath(QStringLiteral("piso.zip"));
+          std::vector<std::pair<QString, QByteArray>> membros;
+          QByteArray manifesto = "remetente=LOJA01\nmodo=1\ninicio=01/03/2025\nfim=31/03/2025\npacote=b\n";
           const auto membro = [&](const QString& nome, const QString& sql) {
             TConsulta q(&rede);
             q.SetSQL(sql);
             q.Open();
-            QByteArray b;
+            QByteArray b = q.FieldNames().join(QLatin1Char('\t')).toLatin1() + '\n';
             for (q.First(); !q.Eof(); q.Next()) {
               for (int i = 0; i < q.FieldCount(); ++i) {
-                b += q.Fields(i).AsBytes();
-                b += '\t';
+                if (i) b += '\t';
+                const TCampo c = q.Fields(i);
+                if (c.IsNull()) {
+                  b += "\\N";
+                  continue;
+                }
+                const QByteArray v = c.AsBytes();
+                for (const char ch : v) {
+                  if (ch == '\\' || ch == '\t' || ch == '\r' || ch == '\n') {
+                    b += '\\';
+                    b += ch == '\t' ? 't' : ch == '\r' ? 'r' : ch == '\n' ? 'n' : '\\';
+                  } else {
+                    b += ch;
+                  }
+                }
               }
               b += '\n';
             }
-            QFile f(d.filePath(nome));
-            f.open(QIODevice::WriteOnly);
-            f.write(b);
-            f.close();
-            ZipAdicionar(zip, f.fileName());
+            manifesto += "membro=" + nome.toLatin1() + ' ' + QByteArray::number(q.RecordCount()) + ' ' +
+                         QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex() + '\n';
+            membros.emplace_back(nome, std::move(b));
           };
           for (const char* t : {"cliente", "apurado", "apuradodet", "os", "osdet", "recpag", "caixa"})
             membro(QStringLiteral("ftp") + QString::fromLatin1(t),
@@ -125,6 +144,16 @@ void PacoteDaFilial(benchmark::State& state) {
           membro(QStringLiteral("ftpvendadet"),
                  QStringLiteral("select d.* from vendadet d join venda v on v.Empresa=d.Empresa and v.Numero=d.Numero "
                                 "where v.Empresa='LOJA01' and v.Data between '2025-03-01' and '2025-03-31'"));
+          membros.emplace_back(QStringLiteral("manifesto.txt"), manifesto);
+          zip_t* z = zip_open(QFile::encodeName(d.filePath(QStringLiteral("piso.zip"))).constData(),
+                              ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+          for (const auto& [nome, bytes] : membros) {
+            const zip_int64_t i =
+                zip_file_add(z, nome.toUtf8().constData(),
+                             zip_source_buffer(z, bytes.constData(), zip_uint64_t(bytes.size()), 0), ZIP_FL_ENC_UTF_8);
+            zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, zip_uint32_t(kNivelZipGravar));
+          }
+          zip_close(z);
           comandosPiso = ComandosRecebidos(rede) - antes - 1;
         });
   }

@@ -16,6 +16,8 @@ bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* er
 // order, in place of any file of that name: the archive is written whole to
 // a temporary file and renamed, so a failure leaves no part of it. An
 // archive of no entries is refused. False with the reason in `erro`.
+// The deflate level of the entries ZipGravar writes (zlib's default).
+inline constexpr int kNivelZipGravar = 6;
 bool ZipGravar(const QString& arquivoZip, const std::vector<std::pair<QString, QByteArray>>& entradas,
                QString* erro = nullptr);
 

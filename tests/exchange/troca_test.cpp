@@ -163,6 +163,11 @@ TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
   MovimentoDaFilial(Nome());
   // A number standing twice: its lines go once.
   Rede("insert into venda (Numero,Empresa,Data,Tipo) values ('100','LOJA01','2026-03-11','1')");
+  // A title without a document date, one of another month paid in this one,
+  // and a cash row without a date: all of them go.
+  Rede("insert into recpag (Documento,DataDocumento,Cliente,Empresa,DataPagamento,Historico) values "
+       "('NF8',null,'CLI','LOJA01',null,'1/1'),('NF7','2026-01-05','CLI','LOJA01','2026-03-15','1/1')");
+  Rede("insert into caixa (Empresa,DataEmissao,Documento) values ('LOJA01',null,'C3')");
   for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
     SCOPED_TRACE(tamanho.width());
     QDir(Pasta() + "/ftp").removeRecursively();
@@ -196,8 +201,13 @@ TEST_F(TrocaFilial, FilialEnviaOMovimentoDoPeriodo) {
   linhas.sort();
   EXPECT_EQ(linhas, (QStringList{"100", "101", "103"}));
   EXPECT_EQ(p.Membros["ftpcliente"].Linhas.size(), 2);  // the own company's, whatever the period
-  EXPECT_EQ(p.Membros["ftpcaixa"].Coluna("Documento"), QStringList{"C1"});
-  EXPECT_EQ(p.Membros["ftprecpag"].Linhas.size(), 6);  // NF9 is out of the period
+  QStringList caixa = p.Membros["ftpcaixa"].Coluna("Documento");
+  caixa.sort();
+  EXPECT_EQ(caixa, (QStringList{"C1", "C3"}));
+  QStringList titulos = p.Membros["ftprecpag"].Coluna("Documento");
+  titulos.sort();
+  // NF9 is out of the period
+  EXPECT_EQ(titulos, (QStringList{"NF1", "NF2", "NF3", "NF4", "NF4", "NF4", "NF7", "NF8"}));
 }
 
 TEST_F(TrocaFilial, FaltaDeConfiguracaoESemVendas) {

@@ -128,11 +128,14 @@ void TPacoteFilial::Montar(const QString& empresa, const QString& inicio, const 
       }
       sql = QStringLiteral("select ") + lista.join(QLatin1Char(',')) + QStringLiteral(" from ") + t.Origem +
             QStringLiteral(" d where exists (select 1 from ") + t.LinhasDe +
-            QStringLiteral(" v where v.Empresa=d.Empresa and v.Numero=d.Numero and not coalesce((") +
-            documento->Remover + QStringLiteral("),0))");
+            QStringLiteral(" v where v.Empresa=d.Empresa and v.Numero=d.Numero and ") +
+            (documento->Faixa.isEmpty() ? QString() : documento->Faixa + QStringLiteral(" and ")) +
+            QStringLiteral("not coalesce((") + documento->Remover + QStringLiteral("),0))");
     } else {
       sql = QStringLiteral("select * from ") + t.Origem;
-      if (!t.Remover.isEmpty()) sql += QStringLiteral(" where not coalesce((") + t.Remover + QStringLiteral("),0)");
+      if (!t.Remover.isEmpty())
+        sql += QStringLiteral(" where ") + (t.Faixa.isEmpty() ? QString() : t.Faixa + QStringLiteral(" and ")) +
+               QStringLiteral("not coalesce((") + t.Remover + QStringLiteral("),0)");
     }
     lerMembro(NomeMembroPacote(t.Origem), sql, empresa, inicio, fim);
     if (t.Origem == QLatin1String("venda")) m_documentos = m_membros.back().Linhas;

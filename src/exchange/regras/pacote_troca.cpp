@@ -8,15 +8,23 @@ QString NomeMembroPacote(const QString& tabela) { return QStringLiteral("ftp") +
 namespace {
 
 void pacoteAnexarValor(QByteArray& saida, const QByteArray& valor) {
-  for (const char c : valor) {
-    switch (c) {
-      case '\\': saida += "\\\\"; break;
-      case '\t': saida += "\\t"; break;
-      case '\r': saida += "\\r"; break;
-      case '\n': saida += "\\n"; break;
-      default: saida += c;
+  // The runs between the characters that take an escape go in whole.
+  const char* inicio = valor.constData();
+  const char* const fim = inicio + valor.size();
+  for (const char* c = inicio; c != fim; ++c) {
+    const char* troca = nullptr;
+    switch (*c) {
+      case '\\': troca = "\\\\"; break;
+      case '\t': troca = "\\t"; break;
+      case '\r': troca = "\\r"; break;
+      case '\n': troca = "\\n"; break;
+      default: continue;
     }
+    saida.append(inicio, c - inicio);
+    saida.append(troca, 2);
+    inicio = c + 1;
   }
+  saida.append(inicio, fim - inicio);
 }
 
 // One field's text back to its value; false on a bad escape.
@@ -150,21 +158,27 @@ bool LerManifesto(const QByteArray& bytes, TManifestoPacote* m, QString* erro) {
 const std::vector<TTabelaFilial>& TabelasPacoteFilial() {
   static const QString documento =
       QStringLiteral("Empresa<>:empresa or Data<:inicio or Data>:fim");
+  // A row stays unless its removal holds, so a null date stays too.
+  const auto noPeriodo = [](const char* coluna) {
+    return QStringLiteral("(%1 between :inicio and :fim or %1 is null)").arg(QLatin1String(coluna));
+  };
   static const std::vector<TTabelaFilial> tabelas{
-      {QStringLiteral("cliente"), QStringLiteral("Empresa<>:empresa"), {}, false},
-      {QStringLiteral("venda"), documento, {}, false},
-      {QStringLiteral("apurado"), documento, {}, true},
-      {QStringLiteral("apuradodet"), documento, {}, true},
-      {QStringLiteral("vendadet"), {}, QStringLiteral("venda"), false},
-      {QStringLiteral("os"), documento, {}, false},
-      {QStringLiteral("osdet"), {}, QStringLiteral("os"), false},
+      {QStringLiteral("cliente"), QStringLiteral("Empresa<>:empresa"), {}, false, {}},
+      {QStringLiteral("venda"), documento, {}, false, noPeriodo("Data")},
+      {QStringLiteral("apurado"), documento, {}, true, noPeriodo("Data")},
+      {QStringLiteral("apuradodet"), documento, {}, true, noPeriodo("Data")},
+      {QStringLiteral("vendadet"), {}, QStringLiteral("venda"), false, {}},
+      {QStringLiteral("os"), documento, {}, false, noPeriodo("Data")},
+      {QStringLiteral("osdet"), {}, QStringLiteral("os"), false, {}},
       {QStringLiteral("recpag"),
        QStringLiteral("(DataDocumento<:inicio or DataDocumento>:fim) and (DataPagamento<:inicio or "
                       "DataPagamento>:fim or DataPagamento is null)"),
        {},
-       false},
+       false,
+       QStringLiteral("(DataDocumento between :inicio and :fim or DataDocumento is null or DataPagamento between "
+                      ":inicio and :fim)")},
       {QStringLiteral("caixa"), QStringLiteral("Empresa<>:empresa or DataEmissao<:inicio or DataEmissao>:fim"), {},
-       false},
+       false, noPeriodo("DataEmissao")},
   };
   return tabelas;
 }

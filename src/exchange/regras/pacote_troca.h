@@ -72,6 +72,9 @@ struct TTabelaFilial {
   QString Remover;      // SQL condition; empty: every row stays
   QString LinhasDe;     // "venda": the lines of the documents kept there
   bool SoSeExistir = false;  // left out when the source table does not exist
+  // A condition every row kept meets (the period's dates, or none), that
+  // the table's indexes can serve; empty: none.
+  QString Faixa;
 };
 
 // In the archive's order: cliente, venda, apurado, apuradodet, vendadet, os,
