@@ -12,12 +12,13 @@
 // False with the reason in `erro` on failure.
 bool ZipAdicionar(const QString& arquivoZip, const QString& arquivo, QString* erro = nullptr);
 
+// The deflate level of the entries ZipGravar writes (zlib's default).
+inline constexpr int kNivelZipGravar = 6;
+
 // Writes a new archive of the entries given (name and contents), in their
 // order, in place of any file of that name: the archive is written whole to
 // a temporary file and renamed, so a failure leaves no part of it. An
 // archive of no entries is refused. False with the reason in `erro`.
-// The deflate level of the entries ZipGravar writes (zlib's default).
-inline constexpr int kNivelZipGravar = 6;
 bool ZipGravar(const QString& arquivoZip, const std::vector<std::pair<QString, QByteArray>>& entradas,
                QString* erro = nullptr);
 

@@ -223,6 +223,24 @@ TEST_F(RelatorioRestaurante, FormaDePagamentoDoDelivery) {
     for (const TVendaRel& v : vendas) formas << v.Numero + QLatin1Char(':') + v.FormaDelivery;
     EXPECT_EQ(formas.join(QLatin1Char('|')), QString::fromLatin1(c.esperado)) << c.operador;
   }
+  // Many orders left for the server at once, each bound apart: the last
+  // of twelve paid the next day.
+  for (int i = 10; i < 22; ++i) Venda(QStringLiteral("PD-000000%1/25").arg(i), "21:00:00", 10, 1, "A1", "R1", "6");
+  Rede("insert into caixa (Empresa,Documento,Operador,NumeroCaixa,FormaPagamento,Valor,DataHoraEmissao) values "
+       "('','PD-00000021/25-001','ANA','A1','PIX2',10,'2025-03-15 09:00:00')");
+  {
+    TFiltro f;
+    f.Inicio = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
+    f.Fim = QDateTime(QDate(2025, 3, 14), QTime(23, 59));
+    std::vector<TVendaRel> vendas = DadosRelatorioMelvora::LerVendas(Proceda->VarnelRede, f);
+    DadosRelatorioMelvora::LerFormasDelivery(Proceda->VarnelRede, f,
+                                             DadosRelatorioMelvora::LerCaixa(Proceda->VarnelRede, f), vendas);
+    QStringList pagos;
+    for (const TVendaRel& v : vendas)
+      if (v.Numero.startsWith("PD-000000") && v.Numero.mid(9, 2).toInt() >= 10 && !v.FormaDelivery.isEmpty())
+        pagos << v.Numero + QLatin1Char(':') + v.FormaDelivery;
+    EXPECT_EQ(pagos, QStringList{"PD-00000021/25:PIX2"});
+  }
   // Through the dialog, the sections' lines name the form.
   const QStringList texto = Rodar({kDeliveryAnalitico});
   EXPECT_NE(texto.filter("CARTAO").size(), 0) << texto.join('\n').toStdString();

@@ -143,11 +143,12 @@ void LerFormasDelivery(TConexao& rede, const TFiltro& f, const std::vector<TCaix
       tamanhos.insert(v.Numero.size());
     }
   if (pedidos.isEmpty()) return;
-  const auto atribuir = [&](const QString& documento, const QString& forma) {
+  // `lote`: the orders a read asked for (none: any).
+  const auto atribuir = [&](const QString& documento, const QString& forma, const QSet<QString>* lote = nullptr) {
     for (qsizetype n : tamanhos) {
       if (documento.size() < n) continue;
       const auto p = pedidos.find(documento.left(n).toLower());
-      if (p == pedidos.end()) continue;
+      if (p == pedidos.end() || (lote && !lote->contains(p.key()))) continue;
       for (TVendaRel* v : *p) v->FormaDelivery = forma;
       pedidos.erase(p);
     }
@@ -166,9 +167,11 @@ void LerFormasDelivery(TConexao& rede, const TFiltro& f, const std::vector<TCaix
   for (qsizetype inicio = 0; inicio < restantes.size() && !pedidos.isEmpty(); inicio += kPorLeitura) {
     QStringList condicoes;
     ValoresRelMelvora valores;
+    QSet<QString> lote;
     for (qsizetype i = inicio; i < std::min(restantes.size(), inicio + kPorLeitura); ++i) {
       const auto p = pedidos.constFind(restantes[i]);
-      if (p == pedidos.cend()) continue;  // found by an earlier read
+      if (p == pedidos.cend()) continue;
+      lote.insert(restantes[i]);
       const QString nome = QStringLiteral("p%1").arg(i - inicio);
       condicoes << QStringLiteral("Documento like :") + nome + QStringLiteral(" escape '!'");
       QString padrao = p->front()->Numero;
@@ -182,7 +185,7 @@ void LerFormasDelivery(TConexao& rede, const TFiltro& f, const std::vector<TCaix
                     QStringLiteral("select Documento,FormaPagamento from caixa where ") +
                         condicoes.join(QStringLiteral(" or ")) + QStringLiteral(" order by Recno"),
                     valores, {QStringLiteral("caixa")});
-    for (; !q.Eof() && !pedidos.isEmpty(); q.Next()) atribuir(texto(q, 0), texto(q, 1));
+    for (; !q.Eof() && !pedidos.isEmpty(); q.Next()) atribuir(texto(q, 0), texto(q, 1), &lote);
   }
 }
 
