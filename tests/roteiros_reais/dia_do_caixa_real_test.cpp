@@ -4,7 +4,8 @@
 // the printer prints, cash and card in the printer's forms with the card's
 // network, the dialled TEF client, the product's tax situation), then the
 // register: the opening balance, a seller asked for, items typed at a
-// cashier's pace with quantity multipliers, cash with change, a sale cut
+// cashier's pace with quantity multipliers and one chosen from the product
+// list, paid at once while it prints, cash with change, a sale cut
 // off by kill -9 taken up at the next start and paid in cash and by card
 // through the TEF client (change refused with a card), kill -9 right after
 // a payment (nothing printed again, nothing lost, the next sale sells), and
@@ -69,7 +70,8 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
 
   // 2. Items at a cashier's pace: "*3" and the code, the coupon's first
   // item (the consumer's document asked: "Não"), then "*2" and the code,
-  // and the code once more, typed with no pause while the printer prints.
+  // typed with no pause while the printer prints, and the code once more
+  // from the product list.
   // The sale has no seller yet (none set as the register's default): its
   // first key opens the sellers' search over the register; the seller typed
   // and chosen goes with the sale.
@@ -79,7 +81,20 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   Passo(QStringLiteral("itens com multiplicador"));
   PrimeiroItem(QStringLiteral("*3\r1"));
   ASSERT_FALSE(HasFatalFailure());
-  Digitar(QStringLiteral("*2\r1\r1\r"));
+  Digitar(QStringLiteral("*2\r1\r"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("2")));
+  // The third from the product list (F2) over the register: the first
+  // letters of its description, Down to the list, Enter on it, "Transfere";
+  // back on the register, the item posted.
+  Passo(QStringLiteral("item da lista de produtos"));
+  Teclas(QStringLiteral("F2"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Relação de Produtos e Serviços")));
+  EXPECT_TRUE(TodasNaTela());
+  Digitar(QStringLiteral("Tes"));
+  Teclas(QStringLiteral("Down"));
+  Teclas(QStringLiteral("Return"));
+  Teclas(QStringLiteral("space"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Frente de Caixa")));
   ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from itbalcao"), QStringLiteral("3")));
   EXPECT_TRUE(EsperarValor(QStringLiteral("select group_concat(concat(format(qtde,0),'x',format(total,2)) order by "
                                           "recno separator ' ') from itbalcao"),
@@ -87,7 +102,10 @@ TEST_F(DiaDoCaixaReal, AberturaItensPagamentoEQueda) {
   ASSERT_TRUE(EsperarNaFita(QStringLiteral("Teste de Produto")));
 
   // 3. F5, the payment panel on the cash line; 100,00 typed at once goes
-  // there; F2 closes the coupon, the change shown.
+  // there; F2 closes the coupon, the change shown. The keys may come while
+  // the list's item still prints: the change's OK keeps them once the
+  // item's entry is over, and Enter there frees the register for the next
+  // sale.
   Passo(QStringLiteral("pagamento com troco"));
   Teclas(QStringLiteral("F5"));
   Digitar(QStringLiteral("100,00"));

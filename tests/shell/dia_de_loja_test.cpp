@@ -3,13 +3,14 @@
 // from the menu with 100,00 in the drawer, sells three items (a barcode,
 // "*2" and a code, a scale label), pays part in cash and part by card (the
 // scripted TEF client approving) and gets the change, sells once more for
-// cash, puts change money into the drawer and takes a bleed out of it (F11
-// utilities, "Entrada" and "Retirada"), then takes the X reading and the Z
-// reduction from the fiscal panel (F12 fiscal functions). The tables and the emulated
-// printer's journal agree with what was typed, to the centavo. Run at the
-// screen it is given (the offscreen screens of 1024x768 and 1366x768); the
-// register with a sale, its payment and the fiscal panel are saved as
-// pictures when VARNEL_CAPTURA names a folder (docs/, at 1366x768).
+// cash (its product chosen from the product list), puts change money into
+// the drawer and takes a bleed out of it (F11 utilities, "Entrada" and
+// "Retirada"), then takes the X reading and the Z reduction from the fiscal
+// panel (F12 fiscal functions). The tables and the emulated printer's
+// journal agree with what was typed, to the centavo. Run at the screen it
+// is given (the offscreen screens of 1024x768 and 1366x768); the register
+// with a sale, its payment and the fiscal panel are saved as pictures when
+// VARNEL_CAPTURA names a folder (docs/, at 1366x768).
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -128,11 +130,32 @@ TEST_F(DiaDeLoja, CaixaDoDiaPeloTeclado) {
   EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
 
   // The second sale, in cash only (its seller picked again: a free
-  // register shows the default seller, none here): three of the barcode,
+  // register shows the default seller, none here): "*3", and the product
+  // chosen from the product list (F2: the first letters of its
+  // description, Down to the list, Enter on it, Space on "Transfere"),
   // 50,00 given, 20,00 of change on the screen; Enter and the register is
   // free.
   ASSERT_TRUE(EscolherVendedor(b, QStringLiteral("ANA"))) << Roteiro.Textos().toStdString();
-  for (const char* codigo : {"*3", "7891000315507"}) DigitarEnter(codigo);
+  DigitarEnter("*3");
+  bool lista = false;
+  NoDialogoModal([&](QDialog& janela) {
+    if (janela.windowTitle() != QStringLiteral("Relação de Produtos e Serviços")) return;
+    lista = true;
+    EXPECT_EQ(NomeFocado(), "DescricaoProduto");
+    Digitar("ACHO");
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Return, "\r");
+    auto* transfere = qobject_cast<QPushButton*>(Focado());
+    ASSERT_NE(transfere, nullptr) << NomeFocado().toStdString();
+    EXPECT_EQ(transfere->text(), "&Transfere");
+    Tecla(Qt::Key_Space, " ");
+  });
+  Tecla(Qt::Key_F2);
+  DefinirRoteiroModal(nullptr);
+  EXPECT_TRUE(lista);
+  Ativar(b);
+  EXPECT_EQ(Focado(), b->DEntrada) << NomeFocado().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',codigo,format(qtde,0)) from itbalcao"), "00100|3");
   EXPECT_EQ(b->TotalDisplay->text(), "30,00");
   Tecla(Qt::Key_F5);
   EXPECT_EQ(Focado(), b->Valor[1]) << NomeFocado().toStdString();

@@ -239,6 +239,7 @@ TEST_F(OficinaPrimeiroDia, OrdemDeServicoPeloTeclado) {
   });
   Roteiro.Responder(QStringLiteral("SIM"));
   DigitarEnter(QStringLiteral("MNO2E45"));
+  DefinirRoteiroModal(nullptr);
   Ativar(t);
   EXPECT_TRUE(registrou);
   EXPECT_EQ(V("select concat(placa,'|',marca,'|',modelo,'|',cliente) from veiculos"), "MNO2E45|HONDA|CG 160|MARIA OLIVEIRA")

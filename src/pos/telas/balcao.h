@@ -460,6 +460,10 @@ private:
   QObject* m_teclasItens = nullptr;
   void ligarItens();
   void entradaEnter(QObject* remetente);
+  // A payment typed while an item printed (the printer's wait hands on the
+  // keys typed meanwhile) opened the payment panel or closed the sale onto
+  // its change: once the item's entry is over the keys stay there.
+  bool pagamentoNaTela() const;
   // True when the row appended waits for the factory-code panel.
   bool lancarCodigo(QObject* remetente, QString codigo);
   void lancarPendente();

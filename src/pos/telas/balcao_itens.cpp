@@ -335,8 +335,10 @@ void TBalcao::DEntradaKeyPress(QObject* remetente, QChar& tecla) {
   // 9.
   QtdeDisplay->setText(TextoQuantidade(QtdeMultiplicar));
   p.EmpresaCaptura.Text.clear();
-  if (enter && DEntrada->text().isEmpty()) TFormProceda::FocaControle(DEntrada);
+  if (enter && DEntrada->text().isEmpty() && !pagamentoNaTela()) TFormProceda::FocaControle(DEntrada);
 }
+
+bool TBalcao::pagamentoNaTela() const { return !PnForma->isHidden() || !PnTroco->isHidden(); }
 
 void TBalcao::entradaEnter(QObject* remetente) {
   const QString texto = DEntrada->text().trimmed();
@@ -1105,7 +1107,7 @@ void TBalcao::EstokClick() {
     return;
   }
   if (!codigo.isEmpty()) LancarTexto(codigo);
-  TFormProceda::FocaControle(DEntrada);
+  if (!pagamentoNaTela()) TFormProceda::FocaControle(DEntrada);
 }
 
 bool TBalcao::DEntradaKeyDown(QObject*, int tecla, Qt::KeyboardModifiers shift) {

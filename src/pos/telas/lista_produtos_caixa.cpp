@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/impressora_sistema.h"
 #include "pos/regras/itens_caixa.h"
 #include "schema/carga_configuracao.h"
 #include "shared/dados/configuracao.h"
@@ -373,7 +374,7 @@ void TListaProdutosCaixa::Mostrar(const QString& empresa, const QString&, const 
         CaminhoBusca::Indice);
   TFormProceda::FocaControle(DescricaoProduto);
   if (modal)
-    exec();
+    ExecutarModal(*this);
   else
     show();
   TFormProceda::FocaControle(DescricaoProduto);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QToolButton>
 #include <functional>
@@ -39,6 +40,7 @@
 #include "platform/tef_cliente_emulado.h"
 #include "platform/tef_troca.h"
 #include "pos/caixa_db.h"
+#include "pos/ganchos_itens_caixa.h"
 #include "pos/gravacao_venda.h"
 #include "pos/telas/balcao.h"
 #include "pos/telas/caixa_balcao.h"
@@ -250,14 +252,31 @@ TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
 // lets the screen breathe after the printer's answer). The item goes on the
 // coupon once, the coupon closes paid and the sale is recorded; the next
 // sale, typed at the same pace, too.
+// The keys typed while an item prints are handled as soon as the printer
+// holds it: a payment of 50,00 for its 10,00 closes the coupon and shows the
+// change. The item typed or chosen from the product list (F2); either way
+// the change's OK has the keys once the item's entry is over, and Enter
+// there frees the register for the next sale.
 TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
+  const auto ganchos = qScopeGuard([antes = GanchosDosItens()] { GanchosDosItens() = antes; });
+  GanchosDosItens().ListaProdutos = [](QWidget*, const QString&, const QString&, const QString&, bool) {
+    FormProceda->Produto.Text = QStringLiteral("00123");
+  };
   TBalcao* b = Abrir();
   ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
-  for (int venda = 1; venda <= 2; ++venda) {
-    SCOPED_TRACE(venda);
+  b->activateWindow();
+  const struct {
+    const char* Como;
+    std::function<void()> Lancar;
+  } formas[] = {
+      {"typed", [&] { DigitarNoCaixa(b, "00123"); }},
+      {"from the product list", [&] { TeclaTeste(b->DEntrada, Qt::Key_F2); }},
+  };
+  int venda = 0;
+  for (const auto& forma : formas) {
+    SCOPED_TRACE(forma.Como);
+    ++venda;
     const int chamadas = int(EcfEmulada().Chamadas.size());
-    // The payment's keys, handled as soon as the printer holds the item on
-    // an open coupon.
     bool pago = false, fechou = false;
     std::function<void()> pagar = [&] {
       if (!EcfEmulada().CupomAberto() || EcfEmulada().Itens().isEmpty()) {
@@ -267,11 +286,11 @@ TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
       pago = true;
       b->ComoPagarClick();
       if (!b->PnForma->isVisible()) return;
-      b->Valor[1]->setText("10,00");
+      b->Valor[1]->setText("50,00");
       fechou = b->ExecutarPagamentoClick();
     };
     QMetaObject::invokeMethod(b, pagar, Qt::QueuedConnection);
-    DigitarNoCaixa(b, "00123");
+    forma.Lancar();
     QCoreApplication::processEvents();
     ASSERT_TRUE(pago);
     EXPECT_TRUE(fechou) << Roteiro.Textos().toStdString();
@@ -283,6 +302,12 @@ TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
               QStringLiteral("%1|%2").arg(venda).arg(venda * 10).append(".00"));
     EXPECT_EQ(V("select count(*) from vendadet"), QString::number(venda));
     EXPECT_EQ(V("select count(*) from itbalcao"), "0");
+    ASSERT_TRUE(b->PnTroco->isVisible());
+    EXPECT_EQ(TextoTroco, "40,00");
+    EXPECT_EQ(QApplication::focusWidget(), b->TrocoOk);
+    TeclaTeste(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(b->PnTroco->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), b->DEntrada);
   }
 }
 
