@@ -250,13 +250,12 @@ TEST_F(FechamentoTeste, CupomQueNaoFechouNaoGravaNada) {
 // A cashier who types the payment at once: F5, the cash and F2 come while
 // the printer still prints the sale's first item (handled as the register
 // lets the screen breathe after the printer's answer). The item goes on the
-// coupon once, the coupon closes paid and the sale is recorded; the next
-// sale, typed at the same pace, too.
-// The keys typed while an item prints are handled as soon as the printer
-// holds it: a payment of 50,00 for its 10,00 closes the coupon and shows the
-// change. The item typed or chosen from the product list (F2); either way
-// the change's OK has the keys once the item's entry is over, and Enter
-// there frees the register for the next sale.
+// coupon once, the coupon closes paid (50,00 for its 10,00) and the sale is
+// recorded; the next sales, typed at the same pace, too. The item typed or
+// chosen from the product list (F2); either way the change's OK has the
+// keys once the item's entry is over, and Enter there frees the register.
+// F5 alone typed meanwhile leaves the keys on the cash line, for the amount
+// typed next.
 TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
   const auto ganchos = qScopeGuard([antes = GanchosDosItens()] { GanchosDosItens() = antes; });
   GanchosDosItens().ListaProdutos = [](QWidget*, const QString&, const QString&, const QString&, bool) {
@@ -268,13 +267,15 @@ TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
   const struct {
     const char* Como;
     std::function<void()> Lancar;
-  } formas[] = {
-      {"typed", [&] { DigitarNoCaixa(b, "00123"); }},
-      {"from the product list", [&] { TeclaTeste(b->DEntrada, Qt::Key_F2); }},
+    bool Confirmado;  // F2 typed meanwhile too
+  } vendas[] = {
+      {"typed", [&] { DigitarNoCaixa(b, "00123"); }, true},
+      {"from the product list", [&] { TeclaTeste(b->DEntrada, Qt::Key_F2); }, true},
+      {"typed, F5 alone meanwhile", [&] { DigitarNoCaixa(b, "00123"); }, false},
   };
   int venda = 0;
-  for (const auto& forma : formas) {
-    SCOPED_TRACE(forma.Como);
+  for (const auto& v : vendas) {
+    SCOPED_TRACE(v.Como);
     ++venda;
     const int chamadas = int(EcfEmulada().Chamadas.size());
     bool pago = false, fechou = false;
@@ -285,14 +286,20 @@ TEST_F(FechamentoTeste, PagamentoDigitadoEnquantoOItemImprime) {
       }
       pago = true;
       b->ComoPagarClick();
-      if (!b->PnForma->isVisible()) return;
+      if (!b->PnForma->isVisible() || !v.Confirmado) return;
       b->Valor[1]->setText("50,00");
       fechou = b->ExecutarPagamentoClick();
     };
     QMetaObject::invokeMethod(b, pagar, Qt::QueuedConnection);
-    forma.Lancar();
+    v.Lancar();
     QCoreApplication::processEvents();
     ASSERT_TRUE(pago);
+    if (!v.Confirmado) {
+      ASSERT_TRUE(b->PnForma->isVisible());
+      ASSERT_EQ(QApplication::focusWidget(), b->Valor[1]);
+      b->Valor[1]->setText("50,00");
+      fechou = b->ExecutarPagamentoClick();
+    }
     EXPECT_TRUE(fechou) << Roteiro.Textos().toStdString();
     const QStringList desta = EcfEmulada().Chamadas.mid(chamadas);
     EXPECT_EQ(desta.filter(QRegularExpression("^VenderItem:")).size(), 1) << desta.join(",").toStdString();
