@@ -5,13 +5,14 @@
 // event loop's turn that shows it, on a sale growing to 400 lines.
 //
 // The floor, in the same round: the necessary work written bare
-// (bench/piso_venda.h): each product read by its code and its item row
-// written (2 statements an item), and the same number of lines drawn into a
-// grid of the counter's columns, each line alone (the grid follows it down:
-// the lines drawn move with the scroll, the new line and the scroll bar are
-// painted, nothing else), with the labels beside it (the item's line, the
-// sale's total, its count of items, the quantity for the next) each painted
-// when its text changed and the entry field cleared and painted. Goals:
+// (bench/piso_venda.h), item by item as a sale typed at the counter has it:
+// the product read by its code and its item row written (2 statements an
+// item), then its line drawn into a grid of the counter's columns, alone
+// (the grid follows it down: the lines drawn move with the scroll, the new
+// line and the scroll bar are painted, nothing else), with the labels beside
+// it (the item's line, the sale's total, its count of items, the quantity
+// for the next) each painted when its text changed and the entry field
+// cleared and painted, before the next item's statements. Goals:
 // within 1.5x of that floor; 3 statements an item at most: beside the
 // floor's, the read of the terminal's own tables an item makes while the sale
 // has not read its tax code (the product's quantity already in the sale for
@@ -127,10 +128,9 @@ void ItensNoBalcao(benchmark::State& state) {
     }
     // The floors, after the path in the same round.
     const double replay = ReproducaoDaVenda(comandos);
-    const TPisoNecessario bare = PisoNecessarioDaVenda(codigos, false);
+    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, false, grade, rotulos, iniciais, mostrados, entradas);
     comandosPiso = bare.ComandosPorItem;
-    rotulos.Iniciar(iniciais);
-    const double desenho = grade.Desenhar(kLinhasBalcao, [&](int i) { rotulos.Mostrar(mostrados[i], entradas[i]); });
+    const double desenho = bare.SegundosDesenho;
     // One bare primary-key select, the mean of fifty.
     const double select = MedirSegundos([&] {
                             for (int i = 0; i < 50; ++i) {

@@ -6,14 +6,15 @@
 // fiscal printer.
 //
 // The floor, in the same round: the necessary work written bare
-// (bench/piso_venda.h): each product read by its code and its item row
-// written, 2 statements an item, 3 on the printer, which marks the row sold
-// once it took the item (the row is written before the printer sells it); and
-// the same number of lines drawn into a grid of the register's columns, each
-// line alone (the grid follows it down: the lines drawn move with the scroll,
-// the new line is painted, nothing else), with the labels beside it (the
-// item's line, the sale's total, the quantity for the next) each painted when
-// its text changed and the entry field cleared and painted. The path's figure
+// (bench/piso_venda.h), item by item as a sale typed at the register has it:
+// the product read by its code and its item row written, 2 statements an
+// item, 3 on the printer, which marks the row sold once it took the item (the
+// row is written before the printer sells it); then its line drawn into a
+// grid of the register's columns, alone (the grid follows it down: the lines
+// drawn move with the scroll, the new line is painted, nothing else), with
+// the labels beside it (the item's line, the sale's total, the quantity for
+// the next) each painted when its text changed and the entry field cleared
+// and painted, before the next item's statements. The path's figure
 // leaves out what the emulated printer spent on its commands (the device's
 // time, not the program's). Goals: within 1.5x of that floor; 3 statements an
 // item at most without a printer, 4 on it: beside the floor's, the read of
@@ -169,10 +170,9 @@ void ItensNoCaixa(benchmark::State& state) {
     }
     // The floors, after the path in the same round.
     const double replay = ReproducaoDaVenda(comandos);
-    const TPisoNecessario bare = PisoNecessarioDaVenda(codigos, paf);
+    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, paf, grade, rotulos, iniciais, mostrados, entradas);
     comandosPiso = bare.ComandosPorItem;
-    rotulos.Iniciar(iniciais);
-    const double desenho = grade.Desenhar(kItens, [&](int i) { rotulos.Mostrar(mostrados[i], entradas[i]); });
+    const double desenho = bare.SegundosDesenho;
     // One durable write of the item table bare, what each of the item's
     // writes waits for the disk at least: a row written and taken out, ten
     // times, per statement.

@@ -4,7 +4,9 @@
 // The necessary statements, written bare: each product read by its code (an
 // indexed select, its row read whole) and its item row written; on the fiscal
 // printer the row is marked sold once the printer took it (the row is written
-// before the printer sells it: a coupon cannot be taken back).
+// before the printer sells it: a coupon cannot be taken back). Each item's
+// line is drawn after its statements and before the next item's, as a sale
+// typed item by item has it.
 //
 // The necessary drawing of the lines, written bare: each line's cells made
 // with the texts the screen shows on that line (one font and one pair of
@@ -27,22 +29,30 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <vector>
 
 #include "bench_servidor.h"
 #include "shared/proceda.h"
 
-// The necessary statements of the items bare, on the hub's connections; the
-// seconds they took and the statements the server received per item. The
-// rows written are taken out afterwards, not timed.
+// The necessary statements of the items bare, on the hub's connections,
+// each item's drawing (`desenharItem`, given the item) after its statements
+// as a sale typed item by item has it: an item is shown before the next is
+// typed, so the server waits for the next item's statements as long as the
+// drawing takes (sent back to back, a server kept busy answers them several
+// times faster than any entry of items can be answered). The seconds the
+// statements took, the drawing's apart, and the statements the server
+// received per item. The rows written are taken out afterwards, not timed.
 struct TPisoNecessario {
-  double Segundos = 0, ComandosPorItem = 0;
+  double Segundos = 0, SegundosDesenho = 0, ComandosPorItem = 0;
 };
-inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool marcarVendido) {
+inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool marcarVendido,
+                                             const std::function<void(int)>& desenharItem = {}) {
   TFormProceda& p = *FormProceda;
   TPisoNecessario r;
   const qint64 antes = ComandosRecebidos(p.VarnelRede);
-  r.Segundos = MedirSegundos([&] {
-    for (const QString& codigo : codigos) {
+  const double tudo = MedirSegundos([&] {
+    for (int i = 0; i < codigos.size(); ++i) {
+      const QString& codigo = codigos[i];
       p.VarnelRede.ExecutarLatin1(QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
                                   QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
       p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
@@ -50,8 +60,10 @@ inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool ma
                                    codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'C','','LOJA','JOAO')"));
       if (marcarVendido)
         p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("update itbalcao set imprimiu='*' where recno=last_insert_id()"));
+      if (desenharItem) r.SegundosDesenho += MedirSegundos([&] { desenharItem(i); });
     }
   });
+  r.Segundos = tudo - r.SegundosDesenho;
   r.ComandosPorItem = codigos.isEmpty() ? 0 : double(ComandosRecebidos(p.VarnelRede) - antes - 1) / codigos.size();
   p.VarnelLocal.Executar(QStringLiteral("delete from itbalcao"));
   return r;
@@ -207,3 +219,18 @@ private:
   QList<QLabel*> m_rotulos;
   QLineEdit* m_entrada = nullptr;
 };
+
+// The necessary work of a sale typed item by item (`PisoNecessarioDaVenda`)
+// with each item's line drawn into `grade` and the labels shown as the
+// screen showed them after it (`mostrados`, beside the text typed,
+// `entradas`), from the labels' texts before the first item (`iniciais`).
+inline TPisoNecessario PisoDaVendaDigitada(const QStringList& codigos, bool marcarVendido, TGradePiso& grade,
+                                           TRotulosPiso& rotulos, const QStringList& iniciais,
+                                           const std::vector<QStringList>& mostrados, const QStringList& entradas) {
+  rotulos.Iniciar(iniciais);
+  grade.Limpar();
+  return PisoNecessarioDaVenda(codigos, marcarVendido, [&](int i) {
+    grade.DesenharLinha(i);
+    rotulos.Mostrar(mostrados[i], entradas[i]);
+  });
+}
