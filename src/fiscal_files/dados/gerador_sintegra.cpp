@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -227,7 +228,9 @@ struct GrupoSint {
 // line, which is then checked as every line built as text is.
 class LinhaBytesSint {
 public:
-  explicit LinhaBytesSint(QByteArray& bytes) : m_b(bytes) { m_b.clear(); }
+  // The line is built over `bytes`, emptied but keeping its room for the
+  // next line.
+  explicit LinhaBytesSint(QByteArray& bytes) : m_b(bytes) { m_b.resize(0); }
   LinhaBytesSint& operator<<(const QByteArray& texto) {
     m_b += texto;
     return *this;
@@ -237,7 +240,7 @@ public:
     return *this;
   }
   LinhaBytesSint& Espacos(int n) {
-    m_b.append(n, ' ');
+    if (n > 0) std::memset(mais(n), ' ', size_t(n));
     return *this;
   }
   // CamposSintegra::Valor: whole hundredths (thousandths) of its size.
@@ -268,9 +271,16 @@ private:
       m_excedeu = true;
       return *this;
     }
-    m_b.append(largura - n, '0');
-    while (n > 0) m_b += d[--n];
+    char* p = mais(largura);
+    p = static_cast<char*>(std::memset(p, '0', size_t(largura - n))) + (largura - n);
+    while (n > 0) *p++ = d[--n];
     return *this;
+  }
+  // `n` bytes more at the line's end, to be written there.
+  char* mais(int n) {
+    const qsizetype at = m_b.size();
+    m_b.resize(at + n);
+    return m_b.data() + at;
   }
   QByteArray& m_b;
   bool m_excedeu = false;
