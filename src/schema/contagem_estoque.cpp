@@ -101,6 +101,15 @@ struct LinhasDaFonte {
                           "lote,%3 as q,%4 as conv,%5 as lotes from %6 d where %7")
         .arg(Empresa, Lote, Q, Conv, Lotes, Tabela, Condicao);
   }
+  // The same lines summed by code, stock company, unit and conversion (by
+  // position: a name there would be the table's column, not the line's),
+  // for the sums that need no batch: the server groups them as it reads
+  // them instead of keeping every line for a grouping after the union.
+  QString SelecaoSomada() const {
+    return QStringLiteral("select d.codigo as codigo,%1 as empresa,d.unidade as unidade,%2 as conv,sum(%3) as q from %4 "
+                          "d where %5 group by 1,2,3,4")
+        .arg(Empresa, Conv, Q, Tabela, Condicao);
+  }
 };
 
 LinhasDaFonte linhasDaFonte(const Fonte& f, const TRecontagem& r) {
@@ -356,9 +365,11 @@ QString TGenericoDb::SaldosRecontados(const QString& dataLimite, const QString& 
   r.Limite = dataLimite.isEmpty() ? kSemLimite : dataLimite;
   r.Fiscal = modo.compare(QLatin1String("FISCAL"), Qt::CaseInsensitive) == 0;
   const QSet<QString> presentes = TabelasPresentes(conexao ? *conexao : ConexaoDaContagem(), tabelasDaRecontagem());
-  // The lines are summed straight from the sources' union: nothing is
-  // copied into a work table and nothing is written.
-  return somasDaRecontagem(presentes, linhasUnidas(selecoesDasFontes(r, presentes).Todas), QStringLiteral("estoque"),
+  // Each source's lines are summed straight from its table and the sums
+  // joined: nothing is copied into a work table and nothing is written.
+  QStringList somadas;
+  for (const LinhasDaFonte& f : selecoesDasFontes(r, presentes).Fontes) somadas << f.SelecaoSomada();
+  return somasDaRecontagem(presentes, linhasUnidas(somadas), QStringLiteral("estoque"),
                            filtro.isEmpty() ? QStringLiteral(" where 1=1") : filtro);
 }
 

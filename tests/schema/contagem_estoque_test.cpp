@@ -92,12 +92,24 @@ TEST_F(Recontagem, UmProdutoPorCasoDeMovimento) {
        {"insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,empresabaixa) values "
         "('MATRIZ','VN-1','P1','1',4,'UN','2026-01-10','FILIAL'),('FILIAL','CP-1','P1','2',1,'UN','2026-01-09','')"},
        "FILIAL", -3},
+      {"empresabaixa de duas empresas no mesmo documento",
+       {"insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,empresabaixa) values "
+        "('MATRIZ','VN-1','P1','1',4,'UN','2026-01-10','FILIAL'),('MATRIZ','VN-1','P1','1',1,'UN','2026-01-10','LOJA3')"},
+       "FILIAL", -4},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     LimparLinhas();
     S("update estoque set saldo=99");
     for (const char* l : c.linhas) S(l);
+    // The balances the fiscal files read without writing (each source's
+    // lines summed apart) are the recount's.
+    const QString somas = db->SaldosRecontados(QString(), QString(), QString());
+    const QString lido = Valor(QStringLiteral("select coalesce(sum(ssaldo),0) from (%1) s where scodigo='P1' and "
+                                              "sempresa='%2'")
+                                   .arg(somas, QLatin1String(c.empresa)),
+                               Nome());
+    EXPECT_DOUBLE_EQ(lido.toDouble(), c.esperado);
     EXPECT_DOUBLE_EQ(db->ContagemCodigo(QStringLiteral("P1"), QLatin1String(c.empresa), false, false), c.esperado);
     EXPECT_DOUBLE_EQ(Saldo(c.empresa).toDouble(), c.esperado);
     // The other company's balance and the service stay as they were.
