@@ -4,7 +4,9 @@
 #include "platform/antes_do_comando.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 
 #include "platform/no_de_cluster.h"
 #include "platform/sonda_banco.h"
@@ -137,6 +139,18 @@ QDateTime dataHoraDoServidor(QByteArrayView b) {
   return QDateTime(d, t);
 }
 
+// A number as the server writes one (a sign, digits, a point, an exponent,
+// nothing around it), read by the standard library's conversion, which
+// gives the same double as Qt's several times faster; false for anything
+// else (blanks, a comma, a plus sign, an infinity), which the caller reads
+// as it always did.
+bool numeroDoServidor(QByteArrayView b, double& v) {
+  if (b.isEmpty()) return false;
+  const char* fim = b.data() + b.size();
+  const auto r = std::from_chars(b.data(), fim, v);
+  return r.ec == std::errc() && r.ptr == fim && std::isfinite(v);
+}
+
 // A field's bytes as the program reads them (`tipo` the server's column
 // type, -1 when unknown): dates and fractions as the program shows them,
 // "dd/mm/yyyy" and a decimal comma; any other value as its text.
@@ -150,8 +164,9 @@ QString textoDoCampo(int tipo, QByteArrayView b) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
   }
   if (tipoFracionario(tipo)) {
-    bool ok = false;
-    const double v = b.toDouble(&ok);
+    double v = 0;
+    bool ok = numeroDoServidor(b, v);
+    if (!ok) v = b.toDouble(&ok);
     if (ok) return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
   }
   return QString::fromLatin1(b);
@@ -163,6 +178,7 @@ double numeroDoCampo(QByteArrayView b) {
   b = b.trimmed();
   bool ok = false;
   double v = 0;
+  if (numeroDoServidor(b, v)) return v;
   if (b.contains(',')) {
     QByteArray c = b.toByteArray();
     c.replace(',', '.');
@@ -175,8 +191,17 @@ double numeroDoCampo(QByteArrayView b) {
 
 // A whole number, else the whole part of the number read tolerantly.
 qint64 inteiroDoCampo(QByteArrayView b) {
+  b = b.trimmed();
+  qint64 v = 0;
+  // Digits as the server writes them, read directly; anything else as
+  // before.
+  if (!b.isEmpty()) {
+    const char* fim = b.data() + b.size();
+    const auto r = std::from_chars(b.data(), fim, v);
+    if (r.ec == std::errc() && r.ptr == fim) return v;
+  }
   bool ok = false;
-  const qint64 v = b.trimmed().toLongLong(&ok);
+  v = b.toLongLong(&ok);
   return ok ? v : qint64(numeroDoCampo(b));
 }
 

@@ -65,6 +65,52 @@ TEST_F(LeituraLinhas, ValoresComoOsCamposDaConsulta) {
   EXPECT_EQ(l.Texto("decimal_"), QStringLiteral("100000000,01"));
 }
 
+TEST_F(LeituraLinhas, NumerosDoTextoDeUmCampo) {
+  // A field's text as a number: the server's own numbers to the same double
+  // as the text names; blanks around, a decimal comma and a plus sign
+  // allowed; anything else 0. As a whole number: its digits, else the whole
+  // part of the number.
+  struct Caso {
+    const char* texto;
+    double numero;
+    qint64 inteiro;
+  } casos[] = {
+      {"12.5", 12.5, 12},
+      {"-0.125", -0.125, 0},
+      {"0.1", 0.1, 0},
+      {"1234567.8901", 1234567.8901, 1234567},
+      {"1e3", 1000, 1000},
+      {".5", 0.5, 0},
+      {"007", 7, 7},
+      {"-42", -42, -42},
+      {"9223372036854775807", 9223372036854775807.0, 9223372036854775807},
+      {" 12,5 ", 12.5, 12},
+      {"+3", 3, 3},
+      {" 8 ", 8, 8},
+      {"12-A", 0, 0},
+      {"abc", 0, 0},
+      {"", 0, 0},
+  };
+  conexao.Executar(QStringLiteral("create table n (recno int auto_increment primary key, texto varchar(30))"));
+  for (const Caso& c : casos)
+    conexao.Executar(QStringLiteral("insert into n (texto) values (%1)").arg(TextoSql(QLatin1String(c.texto))));
+  const QString sql = QStringLiteral("select texto from n order by recno");
+  TConsulta q(&conexao);
+  q.SetSQL(sql);
+  q.Open();
+  TLeituraLinhas l(conexao, sql);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsFloat(), c.numero);
+    EXPECT_EQ(q.Fields(0).AsInteger(), c.inteiro);
+    EXPECT_EQ(l.Numero(0), c.numero);
+    EXPECT_EQ(l.Inteiro(0), c.inteiro);
+    q.Next();
+    l.Next();
+  }
+}
+
 TEST_F(LeituraLinhas, ColunasEPosicoes) {
   TLeituraLinhas vazio(conexao, QStringLiteral("select recno from t where recno>100"));
   EXPECT_TRUE(vazio.IsEmpty());
