@@ -11,12 +11,29 @@ QString SpedNumero(double valor, int decimais) {
   return RotinasNumero::TextoSimples(valor, decimais < 0 ? 0 : decimais);
 }
 
-QString SpedMoedaMascara(TMoeda valor, const QString& mascara) {
+namespace {
+// The decimals of a mask: the zeros after its point.
+int casasDaMascara(const QString& mascara) {
   const qsizetype ponto = mascara.indexOf(QLatin1Char('.'));
   int casas = 0;
   if (ponto >= 0)
     for (qsizetype i = ponto + 1; i < mascara.size() && mascara[i] == QLatin1Char('0'); ++i) ++casas;
-  return valor.Texto(casas).replace(QLatin1Char('.'), QLatin1Char(','));
+  return casas;
+}
+// The amount under the mask, appended to `linha` (without a text of its own).
+void acrescentarMoeda(QString& linha, TMoeda valor, const QString& mascara) {
+  char texto[TMoeda::kTamanhoTexto];
+  const int n = valor.Escrever(texto, casasDaMascara(mascara));
+  for (int i = 0; i < n; ++i)
+    if (texto[i] == '.') texto[i] = ',';
+  linha += QLatin1StringView(texto, n);
+}
+}  // namespace
+
+QString SpedMoedaMascara(TMoeda valor, const QString& mascara) {
+  QString texto;
+  acrescentarMoeda(texto, valor, mascara);
+  return texto;
 }
 
 int TVnlTXTClass::AdicionarLinha(const QString& linha, bool fechar) {
@@ -124,7 +141,7 @@ TLinhaCamposSped& TLinhaCamposSped::Moeda(TMoeda valor) {
     return *this;
   }
   linha_ += formato_.Delimitador();
-  linha_ += SpedMoedaMascara(valor, formato_.CurMascara());
+  acrescentarMoeda(linha_, valor, formato_.CurMascara());
   return *this;
 }
 

@@ -12,6 +12,11 @@ TMoeda TMoeda::DeReal(double valor) {
 }
 
 QString TMoeda::Texto(int casas) const {
+  char texto[kTamanhoTexto];
+  return QString::fromLatin1(texto, Escrever(texto, casas));
+}
+
+int TMoeda::Escrever(char* texto, int casas) const {
   casas = qBound(0, casas, 10);
   qint64 v = DezMilesimos < 0 ? -DezMilesimos : DezMilesimos;
   int escala = 4;
@@ -26,7 +31,6 @@ QString TMoeda::Texto(int casas) const {
   char digitos[24];
   int n = 0;
   for (qint64 r = v; r > 0 || n <= escala; r /= 10) digitos[n++] = char('0' + r % 10);
-  char texto[48];
   int t = 0;
   if (DezMilesimos < 0 && v != 0) texto[t++] = '-';
   for (int i = n - 1; i >= escala; --i) texto[t++] = digitos[i];
@@ -35,7 +39,7 @@ QString TMoeda::Texto(int casas) const {
     for (int i = escala - 1; i >= 0; --i) texto[t++] = digitos[i];
     for (int i = escala; i < casas; ++i) texto[t++] = '0';
   }
-  return QString::fromLatin1(texto, t);
+  return t;
 }
 
 QString TMoeda::TextoCurto() const {

@@ -21,6 +21,10 @@ struct TMoeda {
   // Exactly `casas` decimals (0 to 10) with "." as separator; fewer than four
   // round halves away from zero.
   QString Texto(int casas) const;
+  // The same characters written at `texto` (room for kTamanhoTexto); their
+  // number.
+  static constexpr int kTamanhoTexto = 48;
+  int Escrever(char* texto, int casas) const;
   // Without trailing decimal zeros ("12.5", "3").
   QString TextoCurto() const;
   bool operator==(const TMoeda&) const = default;
