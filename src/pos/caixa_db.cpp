@@ -473,9 +473,84 @@ qint64 TCaixaDb::ultimoDasLinhas() {
   return ultimo;
 }
 
+namespace {
+
+// A text as the server compares the item columns, as a key: trailing
+// blanks aside, case folded.
+QString chaveNaTabela(QString t) {
+  while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+  return t.toCaseFolded();
+}
+
+// The columns of the item rows a quantity on the sale reads.
+struct ColunasNoCupom {
+  int Codigo = -1, Tipo = -1, Imprimiu = -1, Empresa = -1, Recno = -1, Qtde = -1;
+  explicit ColunasNoCupom(const TConsulta& q) {
+    const QStringList nomes = q.FieldNames();
+    for (int i = 0; i < nomes.size(); ++i) {
+      const QString n = nomes[i].toLower();
+      if (n == QLatin1String("codigo")) Codigo = i;
+      else if (n == QLatin1String("tipo")) Tipo = i;
+      else if (n == QLatin1String("imprimiu")) Imprimiu = i;
+      else if (n == QLatin1String("empresa")) Empresa = i;
+      else if (n == QLatin1String("recno")) Recno = i;
+      else if (n == QLatin1String("qtde")) Qtde = i;
+    }
+  }
+  bool Lidas() const { return Codigo >= 0 && Qtde >= 0; }
+};
+
+}  // namespace
+
+const TCaixaDb::TQuantidadesDasLinhas& TCaixaDb::quantidadesDasLinhas() {
+  TConsulta& q = ItBalcao.Consulta;
+  TQuantidadesDasLinhas& s = m_quantidades;
+  const quint64 geracao = ItBalcao.Geracao();
+  if (s.Geracao == geracao) return s;
+  const ColunasNoCupom c(q);
+  // The current row's share, in the order the rows are summed.
+  const auto somar = [&] {
+    // A null column reads as empty, as the statement's coalesce takes it.
+    const auto texto = [&q](int coluna) { return coluna < 0 ? QString() : q.Fields(coluna).AsString(); };
+    TQuantidadesDasLinhas::DoCodigo& d = s.PorCodigo[chaveNaTabela(texto(c.Codigo))];
+    const double qtde = q.Fields(c.Qtde).AsFloat();
+    if (c.Tipo >= 0 && !q.Fields(c.Tipo).IsNull() && iguaisNaTabela(texto(c.Tipo), QStringLiteral("D"))) {
+      d.Devolvido += qtde;
+      return;
+    }
+    if (iguaisNaTabela(texto(c.Imprimiu), QStringLiteral("E"))) return;
+    d.Vendido += qtde;
+    d.VendidoNaEmpresa[chaveNaTabela(texto(c.Empresa))] += qtde;
+  };
+  const int atual = q.RecNo();
+  const TRegistroEditavel::TMudanca& mudanca = ItBalcao.UltimaMudanca();
+  if (s.Geracao != 0 && s.Geracao == mudanca.Anterior && mudanca.Tipo == TRegistroEditavel::TMudanca::TTipo::Insercao &&
+      mudanca.Linha == q.RecordCount() && c.Lidas()) {
+    // One row added after the rows summed: its share only.
+    q.SetRecNo(mudanca.Linha);
+    somar();
+  } else {
+    s.PorCodigo.clear();
+    if (q.Active() && c.Lidas())
+      for (q.First(); !q.Eof(); q.Next()) somar();
+  }
+  q.SetRecNo(atual);
+  s.Geracao = geracao;
+  return s;
+}
+
 double TCaixaDb::NoCupomDasLinhas(const QString& codigo, const std::optional<QString>& empresa, qint64 excluido) {
   TConsulta& q = ItBalcao.Consulta;
   if (!q.Active() || q.IsEmpty()) return 0;
+  // The sums kept by code answer for the rows as saved; a row being edited
+  // (its new values in the rows held) or a row left out is summed here.
+  if (excluido == 0 && !ItBalcao.Editando()) {
+    const TQuantidadesDasLinhas& s = quantidadesDasLinhas();
+    const auto d = s.PorCodigo.constFind(chaveNaTabela(codigo));
+    if (d == s.PorCodigo.constEnd()) return 0;
+    const double vendido = empresa ? d->VendidoNaEmpresa.value(chaveNaTabela(*empresa)) : d->Vendido;
+    return vendido - d->Devolvido;
+  }
   const QStringList nomes = q.FieldNames();
   int cCodigo = -1, cTipo = -1, cImprimiu = -1, cEmpresa = -1, cRecno = -1, cQtde = -1;
   for (int i = 0; i < nomes.size(); ++i) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -282,6 +283,19 @@ private:
   bool abrirCupomDaVenda(std::optional<bool> aberto);
   // The record number of the last item row held (0: none).
   qint64 ultimoDasLinhas();
+  // What the item rows held sum by code (as the server compares the codes),
+  // for `NoCupomDasLinhas`: summed over the rows once, then a row added at
+  // their end adds its own; any other change of the rows sums them again.
+  struct TQuantidadesDasLinhas {
+    struct DoCodigo {
+      double Vendido = 0, Devolvido = 0;
+      QHash<QString, double> VendidoNaEmpresa;
+    };
+    quint64 Geracao = 0;  // of the rows summed; 0: none
+    QHash<QString, DoCodigo> PorCodigo;
+  };
+  TQuantidadesDasLinhas m_quantidades;
+  const TQuantidadesDasLinhas& quantidadesDasLinhas();
   void marcarImpresso(qint64 recno);
   // The item rows meeting `condicao`, by record number.
   QList<qint64> recnosDaVenda(const QString& condicao);

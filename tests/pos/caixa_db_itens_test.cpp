@@ -59,6 +59,58 @@ TEST_F(LancamentoTeste, TiposQueNuncaSeVendem) {
   EXPECT_EQ(Roteiro.Mensagens().back().Texto, "ANA, não é possível Total Zerado !!!");
 }
 
+TEST_F(LancamentoTeste, QuantidadeNoCupomPelasLinhasComoNaTabela) {
+  // The quantity of a code already on the sale, from the rows held, is the
+  // table's own after every kind of change of the rows: rows read, an item
+  // added at the end, an item's quantity changed, an item deleted. The
+  // rows are held as the register's screen holds them: an item posted is
+  // taken into them, not read again.
+  TRegistroEditavel& it = db->ItBalcao;
+  it.SoEscritaPorAqui = true;
+  it.ConferirNaInsercao = true;
+  const auto daTabela = [&](const QString& codigo, const std::optional<QString>& empresa) {
+    TConsulta q(&Proceda->VarnelLocal);
+    q.SetSQL(QStringLiteral("select ") + TCaixaDb::SqlNoCupom(empresa.has_value()));
+    q.ParamByName(QStringLiteral("c")) = codigo;
+    q.ParamByName(QStringLiteral("x")) = 0;
+    if (empresa) q.ParamByName(QStringLiteral("e")) = *empresa;
+    q.Open();
+    return q.Fields(0).AsFloat();
+  };
+  const auto conferir = [&](const char* passo) {
+    SCOPED_TRACE(passo);
+    for (const char* codigo : {"100", "100 ", "ABC", "abc", "200"})
+      for (const std::optional<QString>& empresa :
+           {std::optional<QString>(), std::optional<QString>("LOJA"), std::optional<QString>("loja "),
+            std::optional<QString>("OUTRA"), std::optional<QString>("")})
+        EXPECT_DOUBLE_EQ(db->NoCupomDasLinhas(codigo, empresa, 0), daTabela(codigo, empresa))
+            << codigo << " / " << empresa.value_or("(qualquer)").toStdString();
+  };
+  conferir("nenhuma linha");
+  // Sold, taken back, removed from the sale and of another company, in
+  // another case and with trailing blanks.
+  Local("insert into itbalcao (codigo,qtde,total,tipo,imprimiu,empresa) values ('abc ',2,2,'C','N','LOJA'),"
+        "('ABC',3,3,'D','N','LOJA'),('Abc',4,4,'C','E','LOJA'),('ABC',5,5,'C','N','OUTRA'),"
+        "('ABC',0.25,1,'C',null,null)");
+  it.Atualizar();
+  conferir("linhas lidas");
+  conferir("linhas lidas, de novo");
+  ASSERT_TRUE(Lancar(2, 5));
+  conferir("item lancado no fim");
+  ASSERT_TRUE(Lancar(1.5, 5));
+  conferir("outro item lancado no fim");
+  ASSERT_TRUE(it.IrPara(V("select min(recno) from itbalcao where codigo='100'").toLongLong()));
+  ASSERT_TRUE(it.Editar());
+  it.DefinirValor("qtde", 7);
+  ASSERT_TRUE(it.Gravar());
+  conferir("quantidade mudada");
+  ASSERT_TRUE(it.IrPara(V("select min(recno) from itbalcao where codigo='ABC' and tipo='D'").toLongLong()));
+  ASSERT_TRUE(it.Excluir());
+  conferir("linha excluida");
+  ASSERT_TRUE(Lancar(3, 5));
+  conferir("mais um item no fim");
+}
+
 TEST_F(LancamentoTeste, TotalPorModoDeAproximacao) {
   const struct {
     const char* metodo;
