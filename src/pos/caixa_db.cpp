@@ -500,6 +500,20 @@ struct ColunasNoCupom {
   bool Lidas() const { return Codigo >= 0 && Qtde >= 0; }
 };
 
+// A column of the current row as the statement's coalesce takes it: a null
+// one, or none, as empty.
+QString textoNoCupom(const TConsulta& q, int coluna) { return coluna < 0 ? QString() : q.Fields(coluna).AsString(); }
+
+// What the current row is to a quantity on the sale: goods taken back, a
+// line removed from the sale, or goods sold.
+enum class ParteNoCupom { Devolvida, Fora, Vendida };
+ParteNoCupom parteNoCupom(const TConsulta& q, const ColunasNoCupom& c) {
+  if (c.Tipo >= 0 && !q.Fields(c.Tipo).IsNull() && iguaisNaTabela(textoNoCupom(q, c.Tipo), QStringLiteral("D")))
+    return ParteNoCupom::Devolvida;
+  if (iguaisNaTabela(textoNoCupom(q, c.Imprimiu), QStringLiteral("E"))) return ParteNoCupom::Fora;
+  return ParteNoCupom::Vendida;
+}
+
 }  // namespace
 
 const TCaixaDb::TQuantidadesDasLinhas& TCaixaDb::quantidadesDasLinhas() {
@@ -510,17 +524,16 @@ const TCaixaDb::TQuantidadesDasLinhas& TCaixaDb::quantidadesDasLinhas() {
   const ColunasNoCupom c(q);
   // The current row's share, in the order the rows are summed.
   const auto somar = [&] {
-    // A null column reads as empty, as the statement's coalesce takes it.
-    const auto texto = [&q](int coluna) { return coluna < 0 ? QString() : q.Fields(coluna).AsString(); };
-    TQuantidadesDasLinhas::DoCodigo& d = s.PorCodigo[chaveNaTabela(texto(c.Codigo))];
+    TQuantidadesDasLinhas::DoCodigo& d = s.PorCodigo[chaveNaTabela(textoNoCupom(q, c.Codigo))];
     const double qtde = q.Fields(c.Qtde).AsFloat();
-    if (c.Tipo >= 0 && !q.Fields(c.Tipo).IsNull() && iguaisNaTabela(texto(c.Tipo), QStringLiteral("D"))) {
-      d.Devolvido += qtde;
-      return;
+    switch (parteNoCupom(q, c)) {
+      case ParteNoCupom::Devolvida: d.Devolvido += qtde; break;
+      case ParteNoCupom::Fora: break;
+      case ParteNoCupom::Vendida:
+        d.Vendido += qtde;
+        d.VendidoNaEmpresa[chaveNaTabela(textoNoCupom(q, c.Empresa))] += qtde;
+        break;
     }
-    if (iguaisNaTabela(texto(c.Imprimiu), QStringLiteral("E"))) return;
-    d.Vendido += qtde;
-    d.VendidoNaEmpresa[chaveNaTabela(texto(c.Empresa))] += qtde;
   };
   const int atual = q.RecNo();
   const TRegistroEditavel::TMudanca& mudanca = ItBalcao.UltimaMudanca();
@@ -551,32 +564,18 @@ double TCaixaDb::NoCupomDasLinhas(const QString& codigo, const std::optional<QSt
     const double vendido = empresa ? d->VendidoNaEmpresa.value(chaveNaTabela(*empresa)) : d->Vendido;
     return vendido - d->Devolvido;
   }
-  const QStringList nomes = q.FieldNames();
-  int cCodigo = -1, cTipo = -1, cImprimiu = -1, cEmpresa = -1, cRecno = -1, cQtde = -1;
-  for (int i = 0; i < nomes.size(); ++i) {
-    const QString n = nomes[i].toLower();
-    if (n == QLatin1String("codigo")) cCodigo = i;
-    else if (n == QLatin1String("tipo")) cTipo = i;
-    else if (n == QLatin1String("imprimiu")) cImprimiu = i;
-    else if (n == QLatin1String("empresa")) cEmpresa = i;
-    else if (n == QLatin1String("recno")) cRecno = i;
-    else if (n == QLatin1String("qtde")) cQtde = i;
-  }
-  if (cCodigo < 0 || cQtde < 0) return 0;
-  // A null column reads as empty, as the statement's coalesce takes it.
-  const auto texto = [&q](int c) { return c < 0 ? QString() : q.Fields(c).AsString(); };
+  const ColunasNoCupom c(q);
+  if (!c.Lidas()) return 0;
   double vendido = 0, devolvido = 0;
   const int atual = q.RecNo();
   for (q.First(); !q.Eof(); q.Next()) {
-    if (!iguaisNaTabela(texto(cCodigo), codigo)) continue;
-    const double qtde = q.Fields(cQtde).AsFloat();
-    if (cTipo >= 0 && q.Fields(cTipo).IsNull() == false && iguaisNaTabela(texto(cTipo), QStringLiteral("D"))) {
-      devolvido += qtde;
-      continue;
-    }
-    if (iguaisNaTabela(texto(cImprimiu), QStringLiteral("E"))) continue;
-    if (empresa && !iguaisNaTabela(texto(cEmpresa), *empresa)) continue;
-    if (cRecno >= 0 && q.Fields(cRecno).AsInteger() == excluido) continue;
+    if (!iguaisNaTabela(textoNoCupom(q, c.Codigo), codigo)) continue;
+    const double qtde = q.Fields(c.Qtde).AsFloat();
+    const ParteNoCupom parte = parteNoCupom(q, c);
+    if (parte == ParteNoCupom::Devolvida) devolvido += qtde;
+    if (parte != ParteNoCupom::Vendida) continue;
+    if (empresa && !iguaisNaTabela(textoNoCupom(q, c.Empresa), *empresa)) continue;
+    if (c.Recno >= 0 && q.Fields(c.Recno).AsInteger() == excluido) continue;
     vendido += qtde;
   }
   q.SetRecNo(atual);
