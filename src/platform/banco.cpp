@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/no_de_cluster.h"
 #include "platform/sonda_banco.h"
@@ -141,14 +142,17 @@ QDateTime dataHoraDoServidor(QByteArrayView b) {
 
 // A number as the server writes one (a sign, digits, a point, an exponent,
 // nothing around it), read by the standard library's conversion, which
-// gives the same double as Qt's several times faster; false for anything
-// else (blanks, a comma, a plus sign, an infinity), which the caller reads
-// as it always did.
-bool numeroDoServidor(QByteArrayView b, double& v) {
+// gives the same value as Qt's several times faster; false for anything
+// else (blanks, a comma, a plus sign, an infinity, a value out of range),
+// which the caller reads as it always did.
+template <typename T>
+bool numeroDoServidor(QByteArrayView b, T& v) {
   if (b.isEmpty()) return false;
   const char* fim = b.data() + b.size();
   const auto r = std::from_chars(b.data(), fim, v);
-  return r.ec == std::errc() && r.ptr == fim && std::isfinite(v);
+  if (r.ec != std::errc() || r.ptr != fim) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(v);
+  return true;
 }
 
 // A field's bytes as the program reads them (`tipo` the server's column
@@ -193,13 +197,7 @@ double numeroDoCampo(QByteArrayView b) {
 qint64 inteiroDoCampo(QByteArrayView b) {
   b = b.trimmed();
   qint64 v = 0;
-  // Digits as the server writes them, read directly; anything else as
-  // before.
-  if (!b.isEmpty()) {
-    const char* fim = b.data() + b.size();
-    const auto r = std::from_chars(b.data(), fim, v);
-    if (r.ec == std::errc() && r.ptr == fim) return v;
-  }
+  if (numeroDoServidor(b, v)) return v;
   bool ok = false;
   v = b.toLongLong(&ok);
   return ok ? v : qint64(numeroDoCampo(b));

@@ -272,7 +272,8 @@ private:
       return *this;
     }
     char* p = mais(largura);
-    p = static_cast<char*>(std::memset(p, '0', size_t(largura - n))) + (largura - n);
+    std::memset(p, '0', size_t(largura - n));
+    p += largura - n;
     while (n > 0) *p++ = d[--n];
     return *this;
   }
