@@ -75,7 +75,22 @@ void TRegistroEditavel::lerLinhas() {
 void TRegistroEditavel::mudou(TMudanca::TTipo tipo, int linha) {
   if (tipo == TMudanca::TTipo::Leitura) ++m_leituras;
   m_mudanca = TMudanca{tipo, linha, m_geracao};
+  m_mudancas[size_t(m_geracao % kMudancasGuardadas)] = m_mudanca;
   ++m_geracao;
+}
+
+std::optional<std::vector<TRegistroEditavel::TMudanca>> TRegistroEditavel::MudancasDesde(quint64 geracao) const {
+  if (geracao == 0 || geracao > m_geracao || m_geracao - geracao > quint64(kMudancasGuardadas)) return std::nullopt;
+  std::vector<TMudanca> mudancas;
+  mudancas.reserve(size_t(m_geracao - geracao));
+  for (quint64 g = geracao; g < m_geracao; ++g) {
+    const TMudanca& m = m_mudancas[size_t(g % kMudancasGuardadas)];
+    // A slot holds the change made on generation `g` only if it was written
+    // for it (the first generation's slot starts empty).
+    if (m.Anterior != g || m.Tipo == TMudanca::TTipo::Leitura) return std::nullopt;
+    mudancas.push_back(m);
+  }
+  return mudancas;
 }
 
 void TRegistroEditavel::Fechar() {

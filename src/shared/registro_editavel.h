@@ -15,8 +15,10 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/banco.h"
@@ -186,6 +188,12 @@ public:
   };
   quint64 Geracao() const { return m_geracao; }
   const TMudanca& UltimaMudanca() const { return m_mudanca; }
+  // The changes of single rows made since generation `geracao`, oldest
+  // first, when every one of them is still held (the last `kMudancasGuardadas`)
+  // and none was a reading; nothing otherwise. Empty when `geracao` is the
+  // current one.
+  static constexpr int kMudancasGuardadas = 16;
+  std::optional<std::vector<TMudanca>> MudancasDesde(quint64 geracao) const;
 
 private:
   TEstado m_estado = TEstado::Navegacao;
@@ -203,6 +211,9 @@ private:
   // Readings of the rows so far (a batch's rows after one are taken as read).
   quint64 m_leituras = 0;
   TMudanca m_mudanca;
+  // The last changes, by their generation before them (`Anterior`) modulo
+  // their number.
+  std::array<TMudanca, kMudancasGuardadas> m_mudancas{};
   void mudou(TMudanca::TTipo tipo, int linha);
   void rolar();
   void lerDeNovo(qint64 recno);

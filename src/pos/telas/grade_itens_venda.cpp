@@ -10,25 +10,51 @@ void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64&
                          const std::function<void(int)>& preencher,
                          const std::function<void(int linha, int passo)>& linhas) {
   TConsulta& q = itens.Consulta;
-  const int antes = grade->rowCount();
   using Tipo = TRegistroEditavel::TMudanca::TTipo;
-  const TRegistroEditavel::TMudanca& mudanca = itens.UltimaMudanca();
-  const int linhaMudada = mudanca.Linha - 1;
-  const int esperadas = antes + (mudanca.Tipo == Tipo::Insercao ? 1 : mudanca.Tipo == Tipo::Exclusao ? -1 : 0);
-  if (soAMudanca && geracao != 0 && geracao == mudanca.Anterior && mudanca.Tipo != Tipo::Leitura &&
-      esperadas == q.RecordCount() && linhaMudada >= 0 && linhaMudada <= antes) {
-    if (mudanca.Tipo == Tipo::Exclusao) {
-      grade->removeRow(linhaMudada);
-      if (linhas) linhas(linhaMudada, -1);
-    } else {
-      if (mudanca.Tipo == Tipo::Insercao) {
-        grade->insertRow(linhaMudada);
-        if (linhas) linhas(linhaMudada, 1);
-      }
-      q.SetRecNo(linhaMudada + 1);
-      preencher(linhaMudada);
+  // The changes since the generation the grid shows, when each is one row's
+  // and lands inside the grid as it stood then: the lines inserted and
+  // taken out in the same order, then the lines they touched filled once,
+  // at their places once all of them are made (a row marked after its post
+  // and the next row posted are two lines, not the whole grid again).
+  const auto soAsMudadas = [&]() -> bool {
+    const std::optional<std::vector<TRegistroEditavel::TMudanca>> mudancas =
+        soAMudanca && geracao != 0 ? itens.MudancasDesde(geracao) : std::nullopt;
+    // None since: the caller asks for the lines again (what they show may
+    // hang on more than the rows).
+    if (!mudancas || mudancas->empty()) return false;
+    int quantas = grade->rowCount();
+    for (const auto& m : *mudancas) {
+      const int linha = m.Linha - 1;
+      if (m.Tipo == Tipo::Insercao ? linha < 0 || linha > quantas : linha < 0 || linha >= quantas) return false;
+      quantas += m.Tipo == Tipo::Insercao ? 1 : m.Tipo == Tipo::Exclusao ? -1 : 0;
     }
-  } else {
+    if (quantas != q.RecordCount()) return false;
+    std::vector<int> tocadas;
+    for (const auto& m : *mudancas) {
+      const int linha = m.Linha - 1;
+      if (m.Tipo == Tipo::Exclusao) {
+        grade->removeRow(linha);
+        if (linhas) linhas(linha, -1);
+        std::erase(tocadas, linha);
+        for (int& t : tocadas)
+          if (t > linha) --t;
+        continue;
+      }
+      if (m.Tipo == Tipo::Insercao) {
+        grade->insertRow(linha);
+        if (linhas) linhas(linha, 1);
+        for (int& t : tocadas)
+          if (t >= linha) ++t;
+      }
+      if (std::find(tocadas.begin(), tocadas.end(), linha) == tocadas.end()) tocadas.push_back(linha);
+    }
+    for (const int linha : tocadas) {
+      q.SetRecNo(linha + 1);
+      preencher(linha);
+    }
+    return true;
+  };
+  if (!soAsMudadas()) {
     grade->setRowCount(q.RecordCount());
     if (linhas) linhas(-1, q.RecordCount());
     int linha = 0;

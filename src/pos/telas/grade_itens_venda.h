@@ -60,9 +60,10 @@ private:
   bool m_inteira = false;
 };
 
-// Right after one row was posted, changed or deleted in memory, only its
-// line, when the grid shows the generation just before that change;
-// otherwise every line again. `geracao` is the generation the grid shows
+// After rows were posted, changed or deleted one by one in memory, only
+// their lines, when the grid shows a generation whose changes since are all
+// still held (`TRegistroEditavel::MudancasDesde`); otherwise every line
+// again. `geracao` is the generation the grid shows
 // (0: none), kept by the caller and updated here; `preencher(linha)` fills a
 // grid line from the current row of the item query. The current row is left
 // wherever the filling left it. `linhas(linha, passo)`, when given, hears

@@ -1,6 +1,7 @@
 // The item grid of the sale screens: a line posted, changed or taken out
 // repaints its line and those under it, never the lines above, and the
-// screen then shows what a whole repaint shows.
+// screen then shows what a whole repaint shows; brought up to the rows held,
+// it fills only the lines the rows' changes since touched.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,9 @@
 
 #include "pos/telas/grade_itens_venda.h"
 #include "celulas_pintadas_teste.h"
+#include "shared/proceda.h"
+#include "shared/registro_editavel.h"
+#include "support/teste.h"
 
 namespace {
 
@@ -72,6 +76,128 @@ TEST(GradeItensVenda, CadaLinhaPintaSoASuaELinhasAbaixo) {
       EXPECT_LE(celulas.DoProximoDesenho(), c.maximo);
       EXPECT_TRUE(TelaIgualAoDesenhoInteiro(&g));
     }
+  }
+}
+
+// The grid brought up to a set of rows after several changes of single rows
+// (a row marked sold after its post and the next row posted, as a captured
+// document's lines go in): only the lines they touched are filled, and the
+// grid and what the caller keeps per line then show what a whole fill shows.
+// A reading of the rows, or more changes than the set keeps, fills them all.
+class GradeDasLinhas : public TesteComBanco {
+protected:
+  void SetUp() override {
+    TesteComBanco::SetUp();
+    Conectar();
+    Rede(QStringLiteral("create table linha (recno int auto_increment primary key, nome varchar(20), marca varchar(1))"));
+    Rede(QStringLiteral("insert into linha (nome,marca) values ('A',''),('B',''),('C',''),('D',''),('E','')"));
+  }
+
+public:
+  void Rede(const QString& sql) { Sql(sql, Nome()); }
+  qint64 Numero(const char* nome) {
+    return Valor(QStringLiteral("select recno from linha where nome='%1'").arg(QLatin1String(nome)), Nome()).toLongLong();
+  }
+  // The row `nome` marked by a statement of the caller's own and taken in.
+  void Marcar(TRegistroEditavel& r, const char* nome) {
+    Rede(QStringLiteral("update linha set marca='*' where nome='%1'").arg(QLatin1String(nome)));
+    ASSERT_TRUE(r.IrPara(Numero(nome)));
+    ASSERT_TRUE(r.TomarValor(QStringLiteral("marca"), QStringLiteral("*")));
+  }
+  void Postar(TRegistroEditavel& r, const char* nome) {
+    ASSERT_TRUE(r.Inserir());
+    r.DefinirValor(QStringLiteral("nome"), QString::fromLatin1(nome));
+    r.DefinirValor(QStringLiteral("marca"), QString());
+    ASSERT_TRUE(r.Gravar());
+  }
+};
+
+TEST_F(GradeDasLinhas, SoAsLinhasTocadasDesdeAGeracaoMostrada) {
+  const struct {
+    const char* caso;
+    std::function<void(GradeDasLinhas&, TRegistroEditavel&)> mudar;
+    int preenchidas;  // -1: every line
+  } casos[] = {
+      {"a row marked, then the next one posted",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) { t.Marcar(r, "E"); t.Postar(r, "F"); }, 2},
+      {"three rows posted and marked in turn",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) {
+         for (const char* n : {"F", "G", "H"}) {
+           t.Postar(r, n);
+           t.Marcar(r, n);
+         }
+       },
+       3},
+      {"a row posted, then a row above it marked",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) { t.Postar(r, "F"); t.Marcar(r, "B"); }, 2},
+      {"a row marked, then a row above it taken out (the marked line moves up)",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) {
+         t.Marcar(r, "D");
+         ASSERT_TRUE(r.IrPara(t.Numero("B")));
+         ASSERT_TRUE(r.Excluir());
+       },
+       1},
+      {"a row taken out, then the row that took its line marked",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) {
+         ASSERT_TRUE(r.IrPara(t.Numero("B")));
+         ASSERT_TRUE(r.Excluir());
+         t.Marcar(r, "C");
+       },
+       1},
+      {"a row marked, then taken out", [](GradeDasLinhas& t, TRegistroEditavel& r) {
+         t.Marcar(r, "C");
+         ASSERT_TRUE(r.Excluir());
+       },
+       0},
+      {"a row marked, then the rows read again",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) { t.Marcar(r, "C"); r.Abrir(QStringLiteral("select * from linha order by recno")); },
+       -1},
+      {"more changes than the set keeps",
+       [](GradeDasLinhas& t, TRegistroEditavel& r) {
+         for (int i = 0; i <= TRegistroEditavel::kMudancasGuardadas; ++i) t.Marcar(r, "A");
+       },
+       -1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Rede(QStringLiteral("truncate table linha"));
+    Rede(QStringLiteral("insert into linha (nome,marca) values ('A',''),('B',''),('C',''),('D',''),('E','')"));
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("linha"));
+    r.SoEscritaPorAqui = true;
+    r.Abrir(QStringLiteral("select * from linha order by recno"));
+    QTableWidget grade(0, 2);
+    quint64 geracao = 0;
+    int preenchidas = 0;
+    std::vector<QString> porLinha;
+    const auto preencher = [&](int linha) {
+      ++preenchidas;
+      const QString nome = r.Consulta.FieldByName(QStringLiteral("nome")).AsString();
+      grade.setItem(linha, 0, new QTableWidgetItem(nome));
+      grade.setItem(linha, 1, new QTableWidgetItem(r.Consulta.FieldByName(QStringLiteral("marca")).AsString()));
+      porLinha[size_t(linha)] = nome;
+    };
+    const auto linhas = [&](int linha, int passo) { SeguirLinhasDaGrade(porLinha, linha, passo); };
+    AtualizarGradeItens(&grade, r, geracao, true, preencher, linhas);
+    ASSERT_EQ(preenchidas, 5);
+    preenchidas = 0;
+    c.mudar(*this, r);
+    AtualizarGradeItens(&grade, r, geracao, true, preencher, linhas);
+    EXPECT_EQ(preenchidas, c.preenchidas < 0 ? r.Quantidade() : c.preenchidas);
+    EXPECT_EQ(geracao, r.Geracao());
+    TConsulta tabela(&Proceda->VarnelRede);
+    tabela.SetSQL(QStringLiteral("select nome,marca from linha order by recno"));
+    tabela.Open();
+    QStringList esperado, mostrado, guardado;
+    for (; !tabela.Eof(); tabela.Next()) esperado << tabela.Fields(0).AsString() + '|' + tabela.Fields(1).AsString();
+    for (int l = 0; l < grade.rowCount(); ++l) {
+      mostrado << grade.item(l, 0)->text() + '|' + grade.item(l, 1)->text();
+      guardado << porLinha[size_t(l)];
+    }
+    EXPECT_EQ(mostrado, esperado);
+    EXPECT_EQ(porLinha.size(), size_t(grade.rowCount()));
+    QStringList nomes;
+    for (const QString& e : esperado) nomes << e.section('|', 0, 0);
+    EXPECT_EQ(guardado, nomes);
   }
 }
 
