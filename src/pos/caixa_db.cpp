@@ -522,30 +522,52 @@ const TCaixaDb::TQuantidadesDasLinhas& TCaixaDb::quantidadesDasLinhas() {
   const quint64 geracao = ItBalcao.Geracao();
   if (s.Geracao == geracao) return s;
   const ColunasNoCupom c(q);
-  // The current row's share, in the order the rows are summed.
-  const auto somar = [&] {
-    TQuantidadesDasLinhas::DoCodigo& d = s.PorCodigo[chaveNaTabela(textoNoCupom(q, c.Codigo))];
-    const double qtde = q.Fields(c.Qtde).AsFloat();
-    switch (parteNoCupom(q, c)) {
-      case ParteNoCupom::Devolvida: d.Devolvido += qtde; break;
+  using Linha = TQuantidadesDasLinhas::DaLinha;
+  // The current row's share.
+  const auto daLinha = [&] {
+    return Linha{chaveNaTabela(textoNoCupom(q, c.Codigo)), chaveNaTabela(textoNoCupom(q, c.Empresa)),
+                 int(parteNoCupom(q, c)), q.Fields(c.Qtde).AsFloat()};
+  };
+  // A share added, in the order the rows are summed.
+  const auto somar = [&](const Linha& l) {
+    TQuantidadesDasLinhas::DoCodigo& d = s.PorCodigo[l.Codigo];
+    switch (ParteNoCupom(l.Parte)) {
+      case ParteNoCupom::Devolvida: d.Devolvido += l.Qtde; break;
       case ParteNoCupom::Fora: break;
       case ParteNoCupom::Vendida:
-        d.Vendido += qtde;
-        d.VendidoNaEmpresa[chaveNaTabela(textoNoCupom(q, c.Empresa))] += qtde;
+        d.Vendido += l.Qtde;
+        d.VendidoNaEmpresa[l.Empresa] += l.Qtde;
         break;
     }
+    s.Linhas.push_back(l);
   };
   const int atual = q.RecNo();
-  const TRegistroEditavel::TMudanca& mudanca = ItBalcao.UltimaMudanca();
-  if (s.Geracao != 0 && s.Geracao == mudanca.Anterior && mudanca.Tipo == TRegistroEditavel::TMudanca::TTipo::Insercao &&
-      mudanca.Linha == q.RecordCount() && c.Lidas()) {
-    // One row added after the rows summed: its share only.
-    q.SetRecNo(mudanca.Linha);
-    somar();
-  } else {
+  // The changes since the rows summed, when each is a row added at the end
+  // or a row whose share is still the one summed (the rows' final values:
+  // an added row is summed as it now stands, an earlier row compared so).
+  const auto soAsMudadas = [&] {
+    using Tipo = TRegistroEditavel::TMudanca::TTipo;
+    const auto mudancas = s.Geracao != 0 && c.Lidas() ? ItBalcao.MudancasDesde(s.Geracao) : std::nullopt;
+    if (!mudancas) return false;
+    for (const auto& m : *mudancas) {
+      const int quantas = int(s.Linhas.size());
+      if (m.Tipo == Tipo::Insercao && m.Linha == quantas + 1 && m.Linha <= q.RecordCount()) {
+        q.SetRecNo(m.Linha);
+        somar(daLinha());
+      } else if (m.Tipo == Tipo::Edicao && m.Linha >= 1 && m.Linha <= quantas) {
+        q.SetRecNo(m.Linha);
+        if (!(daLinha() == s.Linhas[size_t(m.Linha - 1)])) return false;
+      } else {
+        return false;
+      }
+    }
+    return int(s.Linhas.size()) == q.RecordCount();
+  };
+  if (!soAsMudadas()) {
     s.PorCodigo.clear();
+    s.Linhas.clear();
     if (q.Active() && c.Lidas())
-      for (q.First(); !q.Eof(); q.Next()) somar();
+      for (q.First(); !q.Eof(); q.Next()) somar(daLinha());
   }
   q.SetRecNo(atual);
   s.Geracao = geracao;

@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/banco.h"
 #include "pos/regras/caixa_regras.h"
@@ -284,15 +285,25 @@ private:
   // The record number of the last item row held (0: none).
   qint64 ultimoDasLinhas();
   // What the item rows held sum by code (as the server compares the codes),
-  // for `NoCupomDasLinhas`: summed over the rows once, then a row added at
-  // their end adds its own; any other change of the rows sums them again.
+  // for `NoCupomDasLinhas`: summed over the rows once, then each row added
+  // at their end adds its own, and a row changed in a way that leaves its
+  // share as it was (its sold mark) changes nothing; any other change of the
+  // rows sums them again.
   struct TQuantidadesDasLinhas {
     struct DoCodigo {
       double Vendido = 0, Devolvido = 0;
       QHash<QString, double> VendidoNaEmpresa;
     };
+    // A row's share as it was summed.
+    struct DaLinha {
+      QString Codigo, Empresa;
+      int Parte = 0;
+      double Qtde = 0;
+      bool operator==(const DaLinha&) const = default;
+    };
     quint64 Geracao = 0;  // of the rows summed; 0: none
     QHash<QString, DoCodigo> PorCodigo;
+    std::vector<DaLinha> Linhas;  // in the rows' order
   };
   TQuantidadesDasLinhas m_quantidades;
   const TQuantidadesDasLinhas& quantidadesDasLinhas();

@@ -109,6 +109,25 @@ TEST_F(LancamentoTeste, QuantidadeNoCupomPelasLinhasComoNaTabela) {
   conferir("linha excluida");
   ASSERT_TRUE(Lancar(3, 5));
   conferir("mais um item no fim");
+  // The printer's marks, written by the register's own statement and taken
+  // into the row: sold ('*') leaves the sums as they were, then the next
+  // item adds its own; removed ('E') takes the row out of them.
+  const auto marcar = [&](const char* marca) {
+    const qint64 recno = it.Recno();
+    Local(QStringLiteral("update itbalcao set imprimiu='%1' where recno=%2").arg(QLatin1String(marca)).arg(recno));
+    ASSERT_TRUE(it.IrPara(recno));
+    ASSERT_TRUE(it.TomarValor(QStringLiteral("imprimiu"), QString::fromLatin1(marca)));
+  };
+  marcar("*");
+  conferir("item marcado vendido");
+  ASSERT_TRUE(Lancar(2, 5));
+  marcar("*");
+  ASSERT_TRUE(Lancar(1, 5));
+  conferir("itens marcados e lancados em seguida");
+  marcar("E");
+  conferir("item marcado fora da venda");
+  ASSERT_TRUE(Lancar(4, 5));
+  conferir("item no fim depois da marca");
 }
 
 TEST_F(LancamentoTeste, TotalPorModoDeAproximacao) {
