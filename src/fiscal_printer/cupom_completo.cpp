@@ -2,7 +2,6 @@
 // printer, the coupon closed with its payment forms or its payment rows and,
 // on a terminal with TEF, the card transactions with their receipts in one
 // linked receipt.
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/aplicacao.h"
 #include "platform/banco.h"
+#include "platform/nome_sql.h"
 #include "schema/carga_configuracao.h"
 #include "shared/carimbo_fiscal.h"
 #include "shared/mensagem.h"
@@ -25,10 +25,7 @@ using ApoioDiaFiscal::aviso;
 using ApoioDiaFiscal::avisoDePasso;
 
 // Table names come from the callers' code; anything else is refused.
-bool nomeDeTabela(const QString& t) {
-  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  return forma.match(t).hasMatch();
-}
+bool nomeDeTabela(const QString& t) { return NomeSqlSimples(t); }
 
 // One value of the local payment-form register by the form's description.
 QString daFormaPag(const char* coluna, const QString& descricao) {

@@ -1,4 +1,5 @@
 #include "platform/banco.h"
+#include "platform/nome_sql.h"
 #include "platform/catalogo_banco.h"
 #include "platform/leitura_linhas.h"
 #include "platform/antes_do_comando.h"
@@ -371,6 +372,16 @@ void AnexarLiteralSql(QByteArray& sql, const QDate& data) {
 }
 
 QString TextoSql(const QString& texto) { return QLatin1Char('\'') + EscaparSql(texto) + QLatin1Char('\''); }
+
+bool NomeSqlSimples(QStringView nome) {
+  if (nome.isEmpty()) return false;
+  for (qsizetype i = 0; i < nome.size(); ++i) {
+    const char16_t c = nome[i].unicode();
+    const bool letra = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    if (!letra && (i == 0 || c < u'0' || c > u'9')) return false;
+  }
+  return true;
+}
 
 QString TextosSql(const QStringList& textos) {
   QStringList literais;

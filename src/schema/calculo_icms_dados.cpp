@@ -2,9 +2,9 @@
 // the product rows and the company options, handed to the rules of
 // schema/calculo_icms.h.
 #include <QHash>
-#include <QRegularExpression>
 #include <optional>
 
+#include "platform/nome_sql.h"
 #include "schema/calculo_icms.h"
 #include "schema/generico_db.h"
 #include "shared/mensagem.h"
@@ -150,8 +150,7 @@ TotaisIcms TGenericoDb::CalcularIcms(const QString& tabela, const QString& parte
   TotaisIcms totais;
   if (!conexao) conexao = &p.VarnelRede;
   // The line table's name comes from the callers' code; anything else is refused.
-  static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  if (!identificador.match(tabela).hasMatch()) return totais;
+  if (!NomeSqlSimples(tabela)) return totais;
 
   DocumentoIcms documento;
   documento.ValorImportacao = RotinasNumero::TextoParaValor(valorImportacao);

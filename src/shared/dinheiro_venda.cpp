@@ -1,13 +1,13 @@
 #include "shared/dinheiro_venda.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/aplicacao.h"
+#include "platform/nome_sql.h"
 #include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
@@ -21,11 +21,6 @@ QString data(const QDate& d) { return LiteralSql(QVariant(d)); }
 QString numero(double v) { return RotinasNumero::NumeroSql(v); }
 
 }  // namespace
-
-bool NomeTabelaSimples(const QString& nome) {
-  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  return forma.match(nome).hasMatch();
-}
 
 QString NomePreco(int tipo) {
   static const char* const palavras[] = {" Venda", " Promoção", " Revenda", " Prom Revenda"};
@@ -57,7 +52,7 @@ bool UtilizarFidelidade(const QString& forma, const QString& cliente, const QStr
   if (formaFidelidade.isEmpty() ||
       RotinasTexto::TextoMaiusculo(forma.trimmed()) != RotinasTexto::TextoMaiusculo(formaFidelidade))
     return true;
-  if (!NomeTabelaSimples(tabela)) {
+  if (!NomeSqlSimples(tabela)) {
     FormProceda->RegistrarEvento(QStringLiteral("Utilizar Fidelidade"), QStringLiteral("tabela inválida: ") + tabela);
     return false;
   }

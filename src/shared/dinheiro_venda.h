@@ -25,7 +25,6 @@ QString NomePreco(int tipo);
 
 // A table name a caller hands over: letters, digits and "_" only, so it can
 // go into a statement as it is.
-bool NomeTabelaSimples(const QString& nome);
 
 // The customer's open loyalty bonus: the sum of granted minus spent over his
 // rows not yet spent; 0 when there are none or they cannot be read.

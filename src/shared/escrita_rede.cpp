@@ -1,11 +1,11 @@
 #include "shared/escrita_rede.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <optional>
 
+#include "platform/nome_sql.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/dados/nucleo.h"
 
@@ -261,8 +261,7 @@ void EscritaRede::EnfileirarConfirmados(const QStringList& escritos) {
 
 namespace {
 QString tabelaDaCopia(const QString& tabela) {
-  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  if (!forma.match(tabela).hasMatch()) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
+  if (!NomeSqlSimples(tabela)) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
   return tabela;
 }
 

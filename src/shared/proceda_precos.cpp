@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "platform/nome_sql.h"
 #include "shared/dinheiro_venda.h"
 #include "shared/janelas_comum.h"
 #include "shared/localizar.h"
@@ -214,7 +215,7 @@ double TFormProceda::TaxaAdministracao(const QString& forma, const QString& banc
   }
   const double bruto = ValorBrutoCartao(liquido, taxa);
   const QString tabela = NomeTabelaSql(sqlTitulos).trimmed();
-  if (!NomeTabelaSimples(tabela)) return bruto;
+  if (!NomeSqlSimples(tabela)) return bruto;
   try {
     TConsulta t(&VarnelRede);
     t.SetSQL(QStringLiteral("select valororiginal,valorprevisto,valorreal from ") + tabela +

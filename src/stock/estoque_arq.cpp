@@ -1,12 +1,12 @@
 #include "stock/estoque_arq.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/aplicacao.h"
+#include "platform/nome_sql.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
 #include "shared/escrita_rede.h"
@@ -35,10 +35,7 @@ bool edicaoDestinatario() { return Variaveis && Variaveis->NomeModulo == kEdicao
 QString numeroTexto(double v, int decimais) { return RotinasNumero::TextoAgrupado(v, decimais, 15); }
 int decimais() { return std::max(0, hub().Decimais.Text.toInt()); }
 
-bool colunaValida(const QString& coluna) {
-  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  return forma.match(coluna).hasMatch();
-}
+bool colunaValida(const QString& coluna) { return NomeSqlSimples(coluna); }
 
 GanchosMovimento padroes() {
   GanchosMovimento g;

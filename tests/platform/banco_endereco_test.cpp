@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/banco.h"
+#include "platform/nome_sql.h"
 
 namespace {
 
@@ -73,6 +74,24 @@ TEST(SenhaNoLog, ComandosComSenhaSaemSemEla) {
       {"select 'identified' from t", "select 'identified' from t"},
   };
   for (const auto& c : casos) EXPECT_EQ(SemSenhas(QString::fromLatin1(c.sql)), QString::fromLatin1(c.esperado));
+}
+
+// The names a statement takes unquoted from the callers' code: anything
+// that could end the name, quote it or open a comment is refused.
+TEST(NomeSqlSimples, SoLetrasAlgarismosESublinhado) {
+  const struct {
+    const char* nome;
+    bool aceito;
+  } casos[] = {
+      {"vendadet", true},  {"_tmp1", true},     {"Lg202612", true},   {"a", true},
+      {"", false},         {"1tabela", false},  {"venda det", false}, {"recno;drop", false},
+      {"t`x", false},      {"t'x", false},      {"a-b", false},       {"a.b", false},
+      {"qtde\n", false},  {"a/*", false},      {"ação", false},      {"tabela\t", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(NomeSqlSimples(QString::fromUtf8(c.nome)), c.aceito) << c.nome;
+  // A letter or digit of another script is not a plain name either.
+  EXPECT_FALSE(NomeSqlSimples(QStringLiteral("t\u0661")));
+  EXPECT_FALSE(NomeSqlSimples(QString(QChar(0xFF21))));
 }
 
 TEST(ParametrosDaConsulta, ValoresNoTextoFinal) {

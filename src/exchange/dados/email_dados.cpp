@@ -1,8 +1,7 @@
 #include "exchange/dados/email_dados.h"
 
-#include <QRegularExpression>
-
 #include "platform/banco.h"
+#include "platform/nome_sql.h"
 #include "shared/escrita_rede.h"
 #include "shared/rotinas_texto.h"
 
@@ -199,8 +198,7 @@ TNotaEmail TEmailDados::LerNota(const TPedidoNotaEmail& p, const TEmpresaNotaEma
     }
     // The order column comes from the caller's code; anything else orders
     // by the line's record.
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const QString ordem = identificador.match(p.OrdemCampo).hasMatch() ? p.OrdemCampo : QStringLiteral("recno");
+    const QString ordem = NomeSqlSimples(p.OrdemCampo) ? p.OrdemCampo : QStringLiteral("recno");
     TConsulta d(&m_c);
     d.SetSQL(QStringLiteral("select * from %1 where empresa=:empresa and numero=:numero %2 order by %3")
                  .arg(itens, p.Condicao, ordem));

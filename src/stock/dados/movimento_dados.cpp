@@ -1,10 +1,10 @@
 #include "stock/dados/movimento_dados.h"
 
+#include "platform/nome_sql.h"
 #include "shared/carimbo_fiscal.h"
 #include "stock/dados/consulta_dados.h"
 
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
 const QString kCampos = QStringLiteral(
@@ -42,8 +42,7 @@ double F(const TConsulta& q, const char* campo) { return q.FieldByName(QString::
 }  // namespace
 
 QString TMovimentoDados::TabelaSegura(const QString& tabela) {
-  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  if (!forma.match(tabela).hasMatch()) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
+  if (!NomeSqlSimples(tabela)) throw ErroBanco(QStringLiteral("tabela inválida: ") + tabela);
   return tabela;
 }
 

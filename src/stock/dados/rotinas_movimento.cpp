@@ -1,9 +1,9 @@
 #include "stock/dados/rotinas_movimento.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/nome_sql.h"
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/regras/lotes_sql.h"
@@ -20,8 +20,7 @@ QString tabela(const QString& t) { return TMovimentoDados::TabelaSegura(t); }
 
 // A key column of a product lookup: a plain column name.
 QString coluna(const QString& c) {
-  static const QRegularExpression forma(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  if (!forma.match(c).hasMatch()) throw ErroBanco(QStringLiteral("coluna inválida: ") + c);
+  if (!NomeSqlSimples(c)) throw ErroBanco(QStringLiteral("coluna inválida: ") + c);
   return c;
 }
 

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "platform/aplicacao.h"
+#include "platform/nome_sql.h"
 #include "platform/papel_trabalho.h"
 #include "printing/cabecalho_empresa.h"
 #include "printing/pre_impressao_relatorio.h"
@@ -96,8 +96,7 @@ RI::TDocumentoOs TOficinaServico::DocumentoImpresso(bool semMateriaPrima) {
   for (const QString& n : db.Os.Consulta.FieldNames()) d.Os.Definir(n, textoDoValor(db.Os.Campo(n)));
   const QString empresa = d.Os[QStringLiteral("empresa")], numero = d.Os[QStringLiteral("numero")];
   // The lines in the screen's order (a sort column is a name of `osdet`).
-  static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  const QString ordem = identificador.match(CampoOrdem).hasMatch() ? CampoOrdem : QStringLiteral("recno");
+  const QString ordem = NomeSqlSimples(CampoOrdem) ? CampoOrdem : QStringLiteral("recno");
   try {
     TConsulta c = AbrirConsulta(
         hub().VarnelRede,
