@@ -168,6 +168,37 @@ inline void CommitsDoServidorBench(TConexao& conexao, int modo) {
     conexao.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=%1").arg(modo));
 }
 
+// The server-side records a run asks for by its environment, on the
+// server the default connection reaches.
+inline void RegistrosDoServidorBench() {
+  // VARNEL_BENCH_LOG_GERAL names a file that receives every statement the
+  // server runs (its general log), to see what a step sends.
+  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_GERAL"); !log.isEmpty()) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global general_log_file=") + TextoSql(log));
+    c.Executar(QStringLiteral("set global log_output='FILE'"));
+    c.Executar(QStringLiteral("set global general_log=1"));
+  }
+  // VARNEL_BENCH_LOG_LENTO names a file that receives every statement with
+  // its time on the server and its plan (the slow log with no threshold).
+  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_LENTO"); !log.isEmpty()) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global slow_query_log_file=") + TextoSql(log));
+    c.Executar(QStringLiteral("set global long_query_time=0"));
+    c.Executar(QStringLiteral("set global log_slow_verbosity='query_plan'"));
+    c.Executar(QStringLiteral("set global slow_query_log=1"));
+  }
+  // VARNEL_BENCH_SEM_SYNC (any value) lets the server's commits return
+  // before their logs reach the disk (the logs are synced in the
+  // background), to see what the durable writes of a step cost.
+  if (qEnvironmentVariableIsSet("VARNEL_BENCH_SEM_SYNC")) {
+    TConexao c;
+    c.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
+    c.Executar(QStringLiteral("set global aria_group_commit='soft'"));
+    c.Executar(QStringLiteral("set global aria_group_commit_interval=10000"));
+  }
+}
+
 // Starts `servidor` and creates an empty database `banco` on it, pointing
 // `conexao` there; false (the benchmark skipped) when the server does not
 // start.
@@ -203,32 +234,7 @@ inline int RodarBenchmarksComServidor(int argc, char** argv, const QString& subp
     return 1;
   }
   DefinirServidorLocal(servidor.Endereco());
-  // VARNEL_BENCH_LOG_GERAL names a file that receives every statement the
-  // server runs (its general log), to see what a step sends.
-  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_GERAL"); !log.isEmpty()) {
-    TConexao c;
-    c.Executar(QStringLiteral("set global general_log_file=") + TextoSql(log));
-    c.Executar(QStringLiteral("set global log_output='FILE'"));
-    c.Executar(QStringLiteral("set global general_log=1"));
-  }
-  // VARNEL_BENCH_LOG_LENTO names a file that receives every statement with
-  // its time on the server and its plan (the slow log with no threshold).
-  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_LENTO"); !log.isEmpty()) {
-    TConexao c;
-    c.Executar(QStringLiteral("set global slow_query_log_file=") + TextoSql(log));
-    c.Executar(QStringLiteral("set global long_query_time=0"));
-    c.Executar(QStringLiteral("set global log_slow_verbosity='query_plan'"));
-    c.Executar(QStringLiteral("set global slow_query_log=1"));
-  }
-  // VARNEL_BENCH_SEM_SYNC (any value) lets the server's commits return
-  // before their logs reach the disk (the logs are synced in the
-  // background), to see what the durable writes of a step cost.
-  if (qEnvironmentVariableIsSet("VARNEL_BENCH_SEM_SYNC")) {
-    TConexao c;
-    c.Executar(QStringLiteral("set global innodb_flush_log_at_trx_commit=2"));
-    c.Executar(QStringLiteral("set global aria_group_commit='soft'"));
-    c.Executar(QStringLiteral("set global aria_group_commit_interval=10000"));
-  }
+  RegistrosDoServidorBench();
   // The hub uses this server too: it starts no server of its own in the
   // program folder (which nothing would stop).
   qputenv("VARNEL_DB_SOCKET", servidor.Endereco().Socket.toLocal8Bit());

@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   DefinirServidorLocal(ambiente.servidor->Endereco());
+  RegistrosDoServidorBench();
   qputenv("VARNEL_DB_SOCKET", ambiente.servidor->Socket().toLocal8Bit());
   qputenv("VARNEL_DB_PORT", QByteArray::number(ambiente.servidor->Porta()));
   const QString nome = NomeBancoBench(QStringLiteral("benchrecontagem"));

@@ -1047,10 +1047,12 @@ void TConsulta::SetValor(const QString& campo, const QVariant& valor) {
 
 bool TConsulta::mesmasColunas(const TConsulta& outra) const {
   if (outra.m_campos.size() != m_campos.size()) return false;
-  for (size_t i = 0; i < m_campos.size(); ++i)
-    if (outra.m_campos[i].Nome.compare(m_campos[i].Nome, Qt::CaseInsensitive) != 0 ||
-        outra.m_campos[i].Tipo != m_campos[i].Tipo)
-      return false;
+  // The same statement's columns come back in the same case: compared as
+  // they are first, without case only when they differ.
+  for (size_t i = 0; i < m_campos.size(); ++i) {
+    const TCampoInfo &a = outra.m_campos[i], &b = m_campos[i];
+    if (a.Tipo != b.Tipo || (a.Nome != b.Nome && a.Nome.compare(b.Nome, Qt::CaseInsensitive) != 0)) return false;
+  }
   return true;
 }
 

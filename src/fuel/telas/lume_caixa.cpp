@@ -1290,7 +1290,7 @@ void TLumeCaixa::mostrarGrade(QTableWidget* grade, TRegistroEditavel& dados, con
         if (pintar) PintarLinhaLume(item, q);
         grade->setItem(linha, c, item);
         if (!larguras && !grade->isColumnHidden(c) &&
-            QFontMetrics(item->font()).horizontalAdvance(textos[c]) + 2 * margem > grade->columnWidth(c) + 1)
+            !TextoCabeNaColuna(item->font(), textos[c], margem, grade->columnWidth(c)))
           larguras = true;
       }
     }

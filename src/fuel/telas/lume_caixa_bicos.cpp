@@ -192,7 +192,7 @@ bool TLumeCaixa::mostrarLinhaNaVenda(const TResultadoItemLume& r) {
     if (total->text() != texto) {
       total->setText(texto);
       const int margem = DbgBicos->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DbgBicos) + 1;
-      if (QFontMetrics(total->font()).horizontalAdvance(texto) + 2 * margem > DbgBicos->columnWidth(3) + 1)
+      if (!TextoCabeNaColuna(total->font(), texto, margem, DbgBicos->columnWidth(3)))
         DbgBicos->resizeColumnToContents(3);
     }
     return true;

@@ -66,6 +66,23 @@ QString produtoAusenteLume(const QString& inicio, const QString& codigo, const Q
          QStringLiteral(" !!!");
 }
 
+// The day and the moment of the hub's date and time displays ("dd/MM/yyyy",
+// "hh:mm"; the moment not valid without a valid time), read again only when
+// either text changed: the displays change by the minute, items come by the
+// second.
+std::pair<QDate, QDateTime> momentoDosDisplays(const QString& data, const QString& hora) {
+  static QString dataLida, horaLida;
+  static std::pair<QDate, QDateTime> lido;
+  if (data != dataLida || hora != horaLida) {
+    dataLida = data;
+    horaLida = hora;
+    const QDate dia = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+    const QTime momento = QTime::fromString(hora, QStringLiteral("hh:mm"));
+    lido = {dia, momento.isValid() ? QDateTime(dia.isValid() ? dia : QDate::currentDate(), momento) : QDateTime()};
+  }
+  return lido;
+}
+
 void pintarCampoLume(QLineEdit* e, const QColor& cor) {
   QPalette p = e->palette();
   p.setColor(QPalette::Base, cor);
@@ -98,10 +115,9 @@ TResultadoItemLume TLumeCaixa::lancar(const QString& bico, const QString& tipo, 
   pedido.Operador = p.ApelidoUsuario.Text;
   pedido.OperadorNome = p.NomeUsuarioCompleto.Text;
   pedido.Cupom = p.CupomFiscal.Text;
-  pedido.Data = QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy"));
-  if (!pedido.Data.isValid()) pedido.Data = QDate::currentDate();
-  pedido.Emissao = QDateTime(pedido.Data, QTime::fromString(p.HoraDisplay.Text, QStringLiteral("hh:mm")));
-  if (!pedido.Emissao.time().isValid()) pedido.Emissao = QDateTime::currentDateTime();
+  const auto [data, emissao] = momentoDosDisplays(p.DataDisplay.Text, p.HoraDisplay.Text);
+  pedido.Data = data.isValid() ? data : QDate::currentDate();
+  pedido.Emissao = emissao.isValid() ? emissao : QDateTime::currentDateTime();
   pedido.ModeloImpressora = Configuracao().Terminal.ImpressoraFiscal;
   pedido.MetodoAproximacao = Configuracao().Terminal.MetodoAproximacao;
   if (!pedido.ModeloImpressora.isEmpty()) {

@@ -1,10 +1,43 @@
 #include "pos/telas/grade_itens_venda.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <algorithm>
 
 #include "shared/registro_editavel.h"
+
+bool TextoCabeNaColuna(const QFont& fonte, const QString& texto, int margem, int largura) {
+  const int livre = largura + 1 - 2 * margem;
+  // Laid out, a Latin text is never wider than its characters' advances
+  // summed but for a pair or two kerned apart: three pixels of room cover
+  // them. Marks, other scripts, surrogates and spaced fonts are measured
+  // as drawn.
+  constexpr qreal kFolga = 3;
+  const QFontMetricsF m(fonte);
+  qreal soma = 0;
+  bool simples = fonte.letterSpacing() == 0 && fonte.wordSpacing() == 0;
+  for (const QChar c : texto) {
+    if (!simples || c.unicode() >= 0x0300) {
+      simples = false;
+      break;
+    }
+    soma += m.horizontalAdvance(c);
+  }
+  if (simples && soma + kFolga <= livre) return true;
+  // The texts near the edge are mostly the same few (a unit, a quantity of
+  // one, a zero discount in a column sized to them): measured once each.
+  static QFont medida;
+  static QHash<QString, int> larguras;
+  if (!(fonte == medida) || larguras.size() > 512) {
+    medida = fonte;
+    larguras.clear();
+  }
+  auto l = larguras.constFind(texto);
+  if (l == larguras.constEnd()) l = larguras.insert(texto, QFontMetrics(fonte).horizontalAdvance(texto));
+  return *l <= livre;
+}
 
 void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64& geracao, bool soAMudanca,
                          const std::function<void(int)>& preencher,

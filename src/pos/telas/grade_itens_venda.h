@@ -74,6 +74,14 @@ void AtualizarGradeItens(QTableWidget* grade, TRegistroEditavel& itens, quint64&
                          const std::function<void(int)>& preencher,
                          const std::function<void(int linha, int passo)>& linhas = {});
 
+// Whether `texto` drawn in `fonte` fits a column `largura` wide leaving
+// `margem` on each side (one pixel of tolerance), as a grid asks before
+// widening a column for a cell it wrote. A plain Latin text clearly inside
+// is answered from its characters' advances, without laying it out; a text
+// near the edge, or of another script, is measured as it is drawn (each
+// text once while the font stays the same).
+bool TextoCabeNaColuna(const QFont& fonte, const QString& texto, int margem, int largura);
+
 // What a caller keeps per grid line (`porLinha`) following the lines
 // `AtualizarGradeItens` reports to its `linhas`: a new value where a line
 // was inserted, the value of a line taken out removed, all of them made

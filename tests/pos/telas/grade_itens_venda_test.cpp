@@ -202,3 +202,29 @@ TEST_F(GradeDasLinhas, SoAsLinhasTocadasDesdeAGeracaoMostrada) {
 }
 
 }  // namespace
+
+// A grid's "does this cell still fit its column" answers as the text's
+// measure as drawn would, at every width around that measure, in the
+// screens' fonts: figures, kerned capitals, accents, long descriptions and
+// texts of other scripts.
+TEST(GradeItensVenda, TextoCabeNaColunaComoMedidoAoDesenhar) {
+  QFont negrito = QApplication::font();
+  negrito.setBold(true);
+  QFont grande = QApplication::font();
+  grande.setPointSize(18);
+  QFont espacada = QApplication::font();
+  espacada.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  const QString textos[] = {
+      QStringLiteral("1.234.567,89"), QStringLiteral("AVATAR WAVE TOYOTA"), QStringLiteral("Ação café pão"),
+      QStringLiteral("GASOLINA COMUM ADITIVADA PETROBRAS PODIUM 95 OCTANAS"), QStringLiteral("ffi fl Wwy"),
+      QStringLiteral("Café\u0301"), QStringLiteral("Кофе ☕ 咖啡"), QString(), QStringLiteral(" "),
+  };
+  for (const QFont& fonte : {QApplication::font(), negrito, grande, espacada})
+    for (const QString& texto : textos)
+      for (const int margem : {0, 4}) {
+        const int medida = QFontMetrics(fonte).horizontalAdvance(texto);
+        for (int largura = medida + 2 * margem - 8; largura <= medida + 2 * margem + 8; ++largura)
+          EXPECT_EQ(TextoCabeNaColuna(fonte, texto, margem, largura), medida + 2 * margem <= largura + 1)
+              << texto.toStdString() << " " << fonte.toString().toStdString() << " " << largura;
+      }
+}
