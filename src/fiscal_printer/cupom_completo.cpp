@@ -24,9 +24,6 @@ using AtalhosHub::apelido;
 using ApoioDiaFiscal::aviso;
 using ApoioDiaFiscal::avisoDePasso;
 
-// Table names come from the callers' code; anything else is refused.
-bool nomeDeTabela(const QString& t) { return NomeSqlSimples(t); }
-
 // One value of the local payment-form register by the form's description.
 QString daFormaPag(const char* coluna, const QString& descricao) {
   if (!FormProceda) return {};
@@ -88,7 +85,8 @@ bool TGrImpFiscal::EmitirCupomCompleto(const QString& TabelaItens, const QString
                                        const QString& CodigoIgnorado, const QStringList& Formas,
                                        const QString& TabelaCabecalho, bool MostrarAviso, QWidget* ControleFoco,
                                        const QString& SqlPagamentos, const QString& PerguntarCpf) {
-  if (!FormProceda || !nomeDeTabela(TabelaItens) || !nomeDeTabela(TabelaCabecalho)) return false;
+  // Table names come from the callers' code; anything else is refused.
+  if (!FormProceda || !NomeSqlSimples(TabelaItens) || !NomeSqlSimples(TabelaCabecalho)) return false;
   TFormProceda& p = *FormProceda;
   // A document always belongs to one company: without one given, the
   // terminal's, so that no other company's document of the same number is

@@ -35,8 +35,6 @@ bool edicaoDestinatario() { return Variaveis && Variaveis->NomeModulo == kEdicao
 QString numeroTexto(double v, int decimais) { return RotinasNumero::TextoAgrupado(v, decimais, 15); }
 int decimais() { return std::max(0, hub().Decimais.Text.toInt()); }
 
-bool colunaValida(const QString& coluna) { return NomeSqlSimples(coluna); }
-
 GanchosMovimento padroes() {
   GanchosMovimento g;
   g.CalcularIcms = [](const QString& tabelaItens, const TCabecalhoMovimento& c) {
@@ -739,7 +737,7 @@ struct BuscaDebitos {
 BuscaDebitos buscaDebitos(const TCabecalhoMovimento& v, const QString& ordem, bool historico,
                           const QString& valor = QStringLiteral(":")) {
   BuscaDebitos b;
-  b.Ordem = colunaValida(ordem) ? ordem : QStringLiteral("Documento");
+  b.Ordem = NomeSqlSimples(ordem) ? ordem : QStringLiteral("Documento");
   const QString t = CondicaoTipoDebitos(v.Tipo);
   b.Valores = {{"c", v.Cliente},         {"m", v.Maquina},
                {"e", v.Empresa},         {"n", v.Numero + QLatin1Char('%')},
