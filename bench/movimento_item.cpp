@@ -1,15 +1,17 @@
 // Posting one line into a movement document of 10 and of 200 lines (the
 // line's checks against the registers and the document, then the line, its
-// stock and the header's totals, as one write), next to the floor, the
-// necessary work written bare in the same run: the same line row (the posts'
-// own insert), one relative stock update and one header update sent bare in
-// one transaction (5 statements). Goals: within 1.5x of the floor at 200
-// lines and 7 statements a line: the product read for the line's checks
-// before the write, and the document's sums read inside it (the header's
-// total is written whole from its lines once the line's taxes are
-// computed; the customer's price kind is read once for the customer); and the
-// 200-line post within 1.2x of the 10-line post and its statements (a line
-// costs the same whatever the document's length).
+// stock and the header's totals, as one write), with the program's own tax
+// and credit hooks, next to the floor, the necessary work written bare in the
+// same run: the product read by its code with its unit, the customer's
+// credit limit (the document is sold on credit), then the same line row (the
+// posts' own insert), one relative stock update and one header update sent
+// bare in one transaction (7 statements). Goals: within 1.5x of the floor at
+// 200 lines and 9 statements a line: beside the floor's, the company's tax
+// options (the document's taxes are computed only where they count) and the
+// document's sums read inside the write (the header's total is written whole
+// from its lines; the customer's price kind is read once for the customer);
+// and the 200-line post within 1.2x of the 10-line post and its statements
+// (a line costs the same whatever the document's length).
 #include <memory>
 
 #include "bench_servidor.h"
@@ -71,6 +73,14 @@ double Piso(qint64 recnoVenda, qint64 recnoProduto) {
   const QString linha = QString::fromLatin1(g_linhaGravada);
   return MedirSegundos([&] {
     for (int i = 0; i < kPostagens; ++i) {
+      TConsulta produto(&c);
+      produto.SetSQL(QStringLiteral("select e.recno,e.descricao,e.unidade,e.tipoproduto,e.precominimo,e.saldo,u.relacao "
+                                    "from estoque e left join unidade u on u.descricao='UN' "
+                                    "where e.codigo='A' and e.empresa='LOJA' limit 1"));
+      produto.Open();
+      TConsulta credito(&c);
+      credito.SetSQL(QStringLiteral("select limitecredito from cliente where fantasia='JOAO' limit 1"));
+      credito.Open();
       TTransacao t(c);
       c.Executar(linha);
       c.Executar(QStringLiteral("update estoque set saldo=saldo-1 where recno=%1").arg(recnoProduto));
@@ -84,9 +94,12 @@ void PostarUmaLinha(benchmark::State& state) {
   FormBench form;
   TEstoqueArq arq(form);
   arq.EstoqueArqCreate();
-  Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
-  Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
+  // The tax and credit hooks are the program's own (the company's options
+  // off, the customer with no credit limit), as a shop's post runs them.
   TConexao& c = FormProceda->VarnelRede;
+  c.Executar(QStringLiteral("insert into empresa (descricao) values ('LOJA')"));
+  c.Executar(QStringLiteral("insert into estado (codigo,mva) values ('SP',0)"));
+  c.Executar(QStringLiteral("insert into cliente (fantasia,nome,uf,limitecredito) values ('JOAO','JOAO DA SILVA','SP',0)"));
   c.Executar(QStringLiteral("insert into unidade (descricao,relacao,unidade) values ('UN',1,'UN')"));
   c.Executar(QStringLiteral("insert into estoque (codigo,empresa,descricao,unidade,saldo) values "
                             "('A','LOJA','PRODUTO A','UN',100000)"));
@@ -123,7 +136,7 @@ void PostarUmaLinha(benchmark::State& state) {
     crescimento.Adicionar(duzentos, dez);
     state.SetIterationTime(duzentos);
   }
-  piso200.Relatar(state, 1.5, 7);
+  piso200.Relatar(state, 1.5, 9);
   crescimento.Relatar(state, "200_por_10_");
   RelatarMetas(state, 1.2, comandosDez, piso200.Comandos(), comandosDez, "200_por_10_");
 }
@@ -150,6 +163,8 @@ int main(int argc, char** argv) {
     modulo->CriaCaixa();
     modulo->CriaVendedor();
     modulo->CriaCliente();
+    modulo->CriaEmpresa();
+    modulo->CriaEstado();
     modulo->CriaGrade();
   });
 }

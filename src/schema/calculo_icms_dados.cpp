@@ -41,15 +41,20 @@ QString campoTexto(const TConsulta& q, const char* coluna) {
 }
 
 OpcoesIcms lerOpcoes(const QString& empresa) {
-  TFormProceda& p = *FormProceda;
+  const QList<bool> a = FormProceda->OpcoesAtivas(
+      {QStringLiteral("usarformulapersonalizadaicm"), QStringLiteral("calcularicmsretido"),
+       QStringLiteral("calcularreducaoicmscpf"), QStringLiteral("nfebasecalculocomfrete"),
+       QStringLiteral("nfebasecalculocomacrescimo"), QStringLiteral("nfebasecalculocomipi"),
+       QStringLiteral("nfecalcimportacaoalternativo")},
+      empresa);
   OpcoesIcms o;
-  o.FormulaPersonalizada = p.OpcaoAtiva(QStringLiteral("usarformulapersonalizadaicm"), empresa);
-  o.IcmsRetido = p.OpcaoAtiva(QStringLiteral("calcularicmsretido"), empresa);
-  o.ReducaoPessoaFisica = p.OpcaoAtiva(QStringLiteral("calcularreducaoicmscpf"), empresa);
-  o.BaseComFrete = p.OpcaoAtiva(QStringLiteral("nfebasecalculocomfrete"), empresa);
-  o.BaseComAcrescimo = p.OpcaoAtiva(QStringLiteral("nfebasecalculocomacrescimo"), empresa);
-  o.BaseComIpi = p.OpcaoAtiva(QStringLiteral("nfebasecalculocomipi"), empresa);
-  o.ImportacaoAlternativa = p.OpcaoAtiva(QStringLiteral("nfecalcimportacaoalternativo"), empresa);
+  o.FormulaPersonalizada = a[0];
+  o.IcmsRetido = a[1];
+  o.ReducaoPessoaFisica = a[2];
+  o.BaseComFrete = a[3];
+  o.BaseComAcrescimo = a[4];
+  o.BaseComIpi = a[5];
+  o.ImportacaoAlternativa = a[6];
   return o;
 }
 

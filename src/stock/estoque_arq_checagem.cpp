@@ -129,8 +129,11 @@ bool TEstoqueArq::VendaDetBeforePost() {
     // 14, 15. Description and code of a product of the document's company.
     if (i.Descricao.trimmed().isEmpty())
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição do Produto não pode Ficar em Branco !!!"));
-    // The line's own product answers for its description when they match.
-    const TChecagemItemDados::DocumentoDaLinha documento{tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno};
+    // The credit limit of a document sold on credit weighs its other lines
+    // (read with the product). The line's own product answers for its
+    // description when they match.
+    const bool aPrazo = tipoNaListaChecagem(Venda.Tipo, "061D");
+    const TChecagemItemDados::DocumentoDaLinha documento{tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno, aPrazo};
     const std::optional<TProdutoChecado> produto =
         i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade, &documento);
     if (!(produto && produto->Descricao == i.Descricao) && !dados.DescricaoExiste(i.Descricao, Venda.Empresa))
@@ -157,7 +160,7 @@ bool TEstoqueArq::VendaDetBeforePost() {
         i.Detalhada = i.Descricao.trimmed();
     }
     // 18. Credit limit of the documents sold on credit.
-    if (tipoNaListaChecagem(Venda.Tipo, "061D")) {
+    if (aPrazo) {
       const double outras = produto->OutrasLinhas ? *produto->OutrasLinhas
                                                   : dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno);
       if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, outras + i.Total)) {

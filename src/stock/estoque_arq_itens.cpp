@@ -309,8 +309,16 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   TotalDigitado = false;
   if (!std::exchange(m_semPisCofins, false)) Ganchos().CalculaPisCofinsItem(linha.Recno, linha.Tipo);
   // 3. Taxes and totals of the document (the totals see this line: same
-  // write). A calculation refused (and told) stops the save: nothing written.
-  if (!Ganchos().CalcularIcms(tabelaItens(), Venda).Calculado) return false;
+  // write). The taxes are computed once, where they count; a calculation
+  // refused (and told) stops the save: nothing written.
+  const QList<bool> opcoesIcms = hub().OpcoesAtivas(
+      {QStringLiteral("usarformulapersonalizadaicm"), QStringLiteral("CalcularIcmsRetido")}, Venda.Empresa);
+  const bool icmsRetido = opcoesIcms[1];
+  TotaisIcms icms;
+  if (ImpostosContamNaLinha(l, opcoesIcms[0], icmsRetido)) {
+    icms = Ganchos().CalcularIcms(tabelaItens(), Venda);
+    if (!icms.Calculado) return false;
+  }
   // The lines' sums serve the header twice below; the header's row is
   // written once, at the end, with its total.
   SomasItens somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
@@ -428,9 +436,9 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   // The document discount applied again: the one typed and accepted before,
   // so no maximum is asked again (no question inside the write).
   if (linhaReescrita) somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
-  const double stCalculado = Ganchos().CalcularIcms(tabelaItens(), Venda).ValorIcmsSt;
-  const double stLinhas =
-      stCalculado > 0 && hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa) ? stCalculado : somas.StSem060;
+  // Nothing the taxes read has changed since they were computed.
+  const double stCalculado = icms.ValorIcmsSt;
+  const double stLinhas = stCalculado > 0 && icmsRetido ? stCalculado : somas.StSem060;
   Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                               stCalculado, stLinhas, false);
   dados.Atualizar(Form.TabelaMovimento(), Venda);

@@ -336,10 +336,11 @@ TEST_F(ContasBancariasTela, ExtratoNoServidorIgualAoMontadoAqui) {
              "hex(historico),numerodocumento,entrada*1e0,saida*1e0,valor*1e0,conciliado,saldo*1e0) order by recno "
              "separator '\\n') from extrat");
   };
-  // Counted by the server the work connection is on (behind a cluster's
-  // proxy, its node).
+  // Counted on the work connection's own session, which writes the lines
+  // (the server's global sum can step back for a moment while another
+  // test's connection closes, hiding the insert).
   const auto insercoes = [this] {
-    return Proceda->ValorSql(QStringLiteral("select variable_value from information_schema.global_status where "
+    return Proceda->ValorSql(QStringLiteral("select variable_value from information_schema.session_status where "
                                             "variable_name='Com_insert_select'"),
                              &Proceda->Tmp);
   };

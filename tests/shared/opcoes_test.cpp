@@ -4,6 +4,7 @@
 
 #include "support/teste.h"
 
+#include "platform/sonda_banco.h"
 #include "shared/catalogos.h"
 #include "shared/opcoes.h"
 #include "shared/proceda.h"
@@ -139,6 +140,32 @@ TEST_F(TesteComBanco, OpcoesEDireitosDoHub) {
   EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("estoquenegativo"), QStringLiteral("OUTRA")));
   EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("semcoluna"), QStringLiteral("LOJA1")));
   EXPECT_FALSE(Proceda->OpcaoAtiva(QStringLiteral("1 or 1=1 --"), QStringLiteral("LOJA1")));
+  // Several at once answer as each alone, a company's in one read of its
+  // row; a key that is no column or no name is off by itself.
+  Sql(QStringLiteral("alter table empresa add column baixaautomatica varchar(3)"), Nome());
+  Sql(QStringLiteral("update empresa set baixaautomatica=' T ' where descricao='LOJA''2'"), Nome());
+  const struct {
+    QStringList chaves;
+    QString empresa;
+    QList<bool> esperadas;
+    qint64 comandos;
+  } casos[] = {
+      {{"estoquenegativo", "baixaautomatica"}, "LOJA1", {true, false}, 1},
+      {{"baixaautomatica", "estoquenegativo"}, "LOJA'2", {true, false}, 1},
+      {{"estoquenegativo", "1 or 1=1 --", "baixaautomatica"}, "LOJA1", {true, false, false}, 1},
+      {{"baixaautomatica", "semcoluna", "estoquenegativo"}, "LOJA'2", {true, false, false}, 4},
+      {{"estoquenegativo"}, "OUTRA", {false}, 1},
+      {{"1 or 1=1 --"}, "LOJA1", {false}, 0},
+      {{"NumeracaoMultiEmpresa", "confirmaexclusao"}, "", {true, false}, 0},
+  };
+  for (const auto& c : casos) {
+    SondaDoBanco() = SondaBanco{};
+    EXPECT_EQ(Proceda->OpcoesAtivas(c.chaves, c.empresa), c.esperadas) << c.chaves.join(',').toStdString();
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandos) << c.chaves.join(',').toStdString();
+    for (qsizetype i = 0; i < c.chaves.size(); ++i)
+      EXPECT_EQ(Proceda->OpcaoAtiva(c.chaves[i], c.empresa), c.esperadas[i]) << c.chaves[i].toStdString();
+  }
+  SondaDoBanco() = SondaBanco{};
 
   Proceda->EmpresaVisivel = {QStringLiteral("LOJA1"), QStringLiteral("LOJA3")};
   EXPECT_TRUE(Proceda->FiltrarEmpresa(QStringLiteral("loja1")));

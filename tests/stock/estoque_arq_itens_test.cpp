@@ -106,13 +106,13 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
 }
 
-TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
+TEST_F(ItensNoBanco, LinhaDeVendaEmOitoComandosQualquerQueSejaODocumento) {
   // From the second line on, a sold line costs the same statements whatever
   // the document's length and the line's unit: the product read by the
-  // checks (with the unit's relation), then the write (the line, the
-  // document's sums, the balance, the header). The customer's price table
-  // is read once. (With the size/colour register, which the checks read
-  // with the product.)
+  // checks (with the unit's relation), then the write (the company's tax
+  // options, the line, the document's sums, the balance, the header). The
+  // customer's price table is read once. (With the size/colour register,
+  // which the checks read with the product.)
   modulo->CriaGrade();
   Rede("update unidade set relacao=12,unidade='UN' where descricao='CX'");
   Produto("A", 1000);
@@ -124,8 +124,8 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
     comandos << SondaDoBanco().Comandos;
   }
   SondaDoBanco() = SondaBanco{};
-  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 7));
-  EXPECT_EQ(comandos.first(), 8);
+  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 8));
+  EXPECT_EQ(comandos.first(), 9);
   EXPECT_DOUBLE_EQ(Saldo("A"), 1000 - 6 - 6 * 12);
   EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), 120);
   EXPECT_EQ(ValorRede("select count(*) from vendadet"), "12");
@@ -139,7 +139,7 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
     primeiras << SondaDoBanco().Comandos;
   }
   SondaDoBanco() = SondaBanco{};
-  EXPECT_EQ(primeiras, (QList<qint64>{7, 8}));
+  EXPECT_EQ(primeiras, (QList<qint64>{8, 9}));
 }
 
 // A tax calculation refused (told by the calculation itself, as with custom
@@ -147,6 +147,7 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
 // save: no line, no stock moved, no total.
 TEST_F(ItensNoBanco, CalculoDeImpostoRecusadoNaoGravaNada) {
   Produto("A", 50);
+  Rede("update empresa set usarformulapersonalizadaicm='T'");
   NovoDocumento();
   const QString recno = QString::number(arq->Venda.Recno);
   Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) {
@@ -159,6 +160,45 @@ TEST_F(ItensNoBanco, CalculoDeImpostoRecusadoNaoGravaNada) {
   EXPECT_DOUBLE_EQ(Saldo("A"), 50);
   EXPECT_DOUBLE_EQ(NumeroRede("select coalesce(total,0) from venda where recno=" + recno), 0);
   EXPECT_FALSE(Proceda->VarnelRede.EmTransacao());
+}
+
+// The document's taxes are computed once a line, and only where they count:
+// under the custom formulas (which may refuse), where the company takes the
+// retained ST computed (it then replaces the lines' own in the total), and for
+// a return to the supplier (which adds it whole).
+TEST_F(ItensNoBanco, ImpostosDoDocumentoUmaVezOndeContam) {
+  const struct {
+    const char* legenda;
+    const char* formula;
+    const char* retido;
+    int calculos;
+    double total;
+  } casos[] = {
+      {"Venda", "F", "F", 0, 50},
+      {"Venda", "T", "F", 1, 50},
+      {"Venda", "F", "T", 1, 57},
+      {"Devolução para Fornecedor", "F", "F", 1, 57},
+  };
+  Produto("A", 100);
+  int calculos = 0;
+  Ganchos().CalcularIcms = [&calculos](const QString&, const TCabecalhoMovimento&) {
+    ++calculos;
+    TotaisIcms t;
+    t.ValorIcmsSt = 7;
+    return t;
+  };
+  for (const auto& c : casos) {
+    const QString caso = QString::fromUtf8(c.legenda) + QLatin1Char(' ') + QLatin1String(c.formula) + c.retido;
+    Rede(QStringLiteral("update empresa set usarformulapersonalizadaicm='%1',calcularicmsretido='%2'")
+             .arg(QLatin1String(c.formula), QLatin1String(c.retido)));
+    form.Legenda = QString::fromUtf8(c.legenda);
+    NovoDocumento();
+    calculos = 0;
+    ASSERT_TRUE(NovaLinha("A", 5)) << caso.toStdString() << Roteiro.Textos().toStdString();
+    EXPECT_EQ(calculos, c.calculos) << caso.toStdString();
+    EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), c.total)
+        << caso.toStdString();
+  }
 }
 
 TEST_F(ItensNoBanco, LoteSerialComissaoEExpedicao) {

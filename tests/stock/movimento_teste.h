@@ -86,6 +86,9 @@ protected:
     modulo->CriaSerieCp();
     modulo->CriaSerieVn();
     modulo->CriaGradeMovimento();
+    // The company the documents belong to, its options off.
+    modulo->CriaEmpresa();
+    Rede("insert into empresa (descricao) values ('LOJA')");
     AbateDescontoComissao = true;
     CompraMudaValor = true;
     CustoMudaValor = true;

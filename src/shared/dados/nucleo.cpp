@@ -152,6 +152,36 @@ bool TNucleoDados::OpcaoAtiva(const QString& chave, const QString& empresa) {
   }
 }
 
+QList<bool> TNucleoDados::OpcoesAtivas(const QStringList& chaves, const QString& empresa) {
+  QList<bool> ativas(chaves.size(), false);
+  if (empresa.isEmpty()) {
+    for (qsizetype i = 0; i < chaves.size(); ++i) ativas[i] = OpcaoAtiva(chaves[i]);
+    return ativas;
+  }
+  QStringList colunas;
+  QList<qsizetype> posicoes;
+  for (qsizetype i = 0; i < chaves.size(); ++i)
+    if (ehIdentificador(chaves[i])) {
+      colunas << chaves[i];
+      posicoes << i;
+    }
+  if (colunas.isEmpty()) return ativas;
+  try {
+    TConsulta c(&VarnelRede);
+    c.SetSQL(QStringLiteral("select %1 from empresa where descricao=:empresa limit 0,1").arg(colunas.join(QLatin1Char(','))));
+    c.ParamByName(QStringLiteral("empresa")) = empresa;
+    c.Open();
+    if (!c.Eof())
+      for (qsizetype j = 0; j < posicoes.size(); ++j)
+        ativas[posicoes[j]] = c.Fields(int(j)).AsString().trimmed() == QLatin1String("T");
+  } catch (const ErroBanco&) {
+    // A column this database lacks fails the read of them all: each option
+    // is then asked alone, so the others still answer.
+    for (qsizetype i = 0; i < chaves.size(); ++i) ativas[i] = OpcaoAtiva(chaves[i], empresa);
+  }
+  return ativas;
+}
+
 bool TNucleoDados::EhConfigLocal(const QString& chave) const {
   return std::binary_search(ListaConfigLocal.cbegin(), ListaConfigLocal.cend(), chave.toLower());
 }

@@ -113,6 +113,9 @@ public:
   // True when the option is on: with a company, its `empresa` row holds "T"
   // in the column named by the key; without, the network option is on.
   bool OpcaoAtiva(const QString& chave, const QString& empresa = QString());
+  // Several options at once, in the order asked, each as `OpcaoAtiva`
+  // answers it: a company's columns come in one read of its row.
+  QList<bool> OpcoesAtivas(const QStringList& chaves, const QString& empresa);
   bool EhConfigLocal(const QString& chave) const;
   // The name of the active module, as the event log writes it (the hub says).
   virtual QString NomeModuloAtivo() const { return {}; }

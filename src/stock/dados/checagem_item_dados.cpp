@@ -55,11 +55,15 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
     valores.insert(QStringLiteral("de"), documento->Empresa);
     valores.insert(QStringLiteral("r"), documento->Recno);
     try {
-      lida = abrir(QStringLiteral("select ") + colunas +
-                       QStringLiteral(",(select coalesce(sum(l.total),0) from ") +
-                       TMovimentoDados::TabelaSegura(documento->Tabela) +
-                       QStringLiteral(" l where (l.tipo<>'R' or l.tipo is null) and l.numero=:n and "
-                                      "(l.empresa=:de or l.empresa is null) and l.recno<>:r) as outras_linhas,"
+      const QString outras =
+          documento->SomarOutras
+              ? QStringLiteral("(select coalesce(sum(l.total),0) from ") +
+                    TMovimentoDados::TabelaSegura(documento->Tabela) +
+                    QStringLiteral(" l where (l.tipo<>'R' or l.tipo is null) and l.numero=:n and "
+                                   "(l.empresa=:de or l.empresa is null) and l.recno<>:r)")
+              : QStringLiteral("null");
+      lida = abrir(QStringLiteral("select ") + colunas + QLatin1Char(',') + outras +
+                       QStringLiteral(" as outras_linhas,"
                                       "(select g.recno from grade g where g.id_estoque=e.recno limit 1) as grade_recno") +
                        origem,
                    valores);
@@ -105,7 +109,7 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
   p.UnidadeRelacionada = texto("unidade_relacionada").trimmed();
   p.Relacao = numero("relacao_unidade");
   if (const auto outras = q.FindField(QStringLiteral("outras_linhas"))) {
-    p.OutrasLinhas = outras->AsFloat();
+    if (!outras->IsNull()) p.OutrasLinhas = outras->AsFloat();
     p.TemGrade = !q.FieldByName("grade_recno").IsNull();
   }
   return p;

@@ -66,6 +66,9 @@ public:
   struct DocumentoDaLinha {
     QString Tabela, Numero, Empresa;
     qint64 Recno = 0;
+    // The sum of the document's other lines, read only for the checks that
+    // weigh it.
+    bool SomarOutras = true;
   };
   // The product, with the row of the line's unit when one is named, and
   // what the line's document holds besides it when the document is given

@@ -150,6 +150,10 @@ bool DescontoMaximoSeAplica(const QString& codigo, double digitado, double maxim
   return digitado > 0 && NaFamilia(codigo, FamiliaTipo::DescontoMaximo) && maximo > 0;
 }
 
+bool ImpostosContamNaLinha(const QString& legenda, bool formulaPersonalizada, bool icmsRetido) {
+  return formulaPersonalizada || icmsRetido || DevolucaoFornecedor(legenda);
+}
+
 double PercentualDesconto(double digitado, const SomasItens& s) {
   const double base = s.DI + s.I + s.Frete;
   return base == 0 ? 0 : (digitado + s.DI) * 100 / base;

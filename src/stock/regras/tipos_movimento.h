@@ -95,6 +95,11 @@ double TotalAcrescimo(const QString& legenda, const SomasItens& s, const Valores
                       bool usarStCalculado);
 // Whether the header's maximum discount applies to a typed discount.
 bool DescontoMaximoSeAplica(const QString& codigo, double digitado, double maximo);
+// Whether a line's save computes the document's taxes: only where the
+// result counts, as the custom formulas may refuse the document, the company
+// may take the ST computed in place of the lines' own, and a return to the
+// supplier adds it whole.
+bool ImpostosContamNaLinha(const QString& legenda, bool formulaPersonalizada, bool icmsRetido);
 // The discount as a percent of the items before discounts.
 double PercentualDesconto(double digitado, const SomasItens& s);
 // The total after typing the discount: `stCalculado` when a maximum applied
