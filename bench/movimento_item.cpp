@@ -3,7 +3,8 @@
 // stock and the header's totals, as one write), with the program's own tax
 // and credit hooks, next to the floor, the necessary work written bare in the
 // same run: the product read by its code with its unit, the customer's
-// credit limit (the document is sold on credit), then the same line row (the
+// credit limit (the document is sold on credit; the customer has none, so
+// the other lines are not summed), then the same line row (the
 // posts' own insert), one relative stock update and one header update sent
 // bare in one transaction (7 statements). Goals: within 1.5x of the floor at
 // 200 lines and 9 statements a line: beside the floor's, the company's tax

@@ -46,7 +46,7 @@ QDate hoje() {
 
 }  // namespace
 
-bool TGenericoDb::VerificarLimiteCredito(const QString& cliente, double valorVenda) {
+bool TGenericoDb::VerificarLimiteCredito(const QString& cliente, const std::function<double()>& valorVenda) {
   TFormProceda& p = *FormProceda;
   TConsulta cadastro;
   if (!p.AbreQuery(cadastro, &p.VarnelRede,
@@ -66,7 +66,8 @@ bool TGenericoDb::VerificarLimiteCredito(const QString& cliente, double valorVen
                   false) &&
       !aberto.Eof())
     divida = aberto.Fields(0).AsFloat();
-  switch (AvaliarLimiteCredito(limite, divida, valorVenda)) {
+  // Without a limit above 0 the sale's value decides nothing.
+  switch (AvaliarLimiteCredito(limite, divida, limite > 0 ? valorVenda() : 0)) {
     case SituacaoCredito::Livre:
       return true;
     case SituacaoCredito::Estourado:

@@ -206,8 +206,12 @@ public:
                           const QString& recnoLinha = QString(), TConexao* conexao = nullptr);
   // True when the customer's open debt plus the sale stays within his credit
   // limit (the customer's price tier goes to PrecoCliente); the refusal is
-  // shown. A customer not registered passes.
-  bool VerificarLimiteCredito(const QString& cliente, double valorVenda);
+  // shown. A customer not registered passes. The sale's value is asked only
+  // when a limit weighs it.
+  bool VerificarLimiteCredito(const QString& cliente, const std::function<double()>& valorVenda);
+  bool VerificarLimiteCredito(const QString& cliente, double valorVenda) {
+    return VerificarLimiteCredito(cliente, [valorVenda] { return valorVenda; });
+  }
   // True when the customer has no debt overdue beyond the tolerance (the
   // days given, else DiasAtrasoBloqueio; with none, no written-off title) or
   // a release was granted; the control is moved out of sight during the

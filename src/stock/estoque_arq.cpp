@@ -43,7 +43,7 @@ GanchosMovimento padroes() {
                                     RotinasNumero::NumeroSql(c.AcrescimoTotal),
                                     RotinasNumero::NumeroSql(c.Importacao));
   };
-  g.VerificarLimiteCredito = [](const QString& cliente, double valor) {
+  g.VerificarLimiteCredito = [](const QString& cliente, const std::function<double()>& valor) {
     return GenericoDb ? GenericoDb->VerificarLimiteCredito(cliente, valor) : true;
   };
   g.CalculaCustoItem = [](const TCabecalhoMovimento& h, const TItemCompra& i, const TProdutoCusto& p, double base,
@@ -318,8 +318,8 @@ bool TEstoqueArq::VendaBeforePost() {
     }
     // 17. Credit limit of a credit document whose total changed.
     if (NaFamilia(Venda.Tipo, FamiliaTipo::ChecaCredito) && Venda.Total != TotalAnterior) {
-      const SomasItens itens = dados.Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
-      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, itens.I)) {
+      const auto itens = [&] { return dados.Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero).I; };
+      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, itens)) {
         Cancelar();
         return false;
       }

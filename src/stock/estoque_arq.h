@@ -137,7 +137,9 @@ public:
 struct GanchosMovimento {
   // The document's tax totals (ST and own ICMS are read from the result).
   std::function<TotaisIcms(const QString& tabelaItens, const TCabecalhoMovimento&)> CalcularIcms;
-  std::function<bool(const QString& cliente, double valor)> VerificarLimiteCredito;
+  // The customer's credit for the document's value, which is asked only when
+  // the customer's limit weighs it.
+  std::function<bool(const QString& cliente, const std::function<double()>& valor)> VerificarLimiteCredito;
   // Landed unit cost of a purchase line; 0 on error.
   std::function<double(const TCabecalhoMovimento&, const TItemCompra&, const TProdutoCusto&, double valorItens,
                        std::optional<double> relacao)>

@@ -129,13 +129,9 @@ bool TEstoqueArq::VendaDetBeforePost() {
     // 14, 15. Description and code of a product of the document's company.
     if (i.Descricao.trimmed().isEmpty())
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição do Produto não pode Ficar em Branco !!!"));
-    // The credit limit of a document sold on credit weighs its other lines
-    // (read with the product). The line's own product answers for its
-    // description when they match.
-    const bool aPrazo = tipoNaListaChecagem(Venda.Tipo, "061D");
-    const TChecagemItemDados::DocumentoDaLinha documento{tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno, aPrazo};
+    // The line's own product answers for its description when they match.
     const std::optional<TProdutoChecado> produto =
-        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade, &documento);
+        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade, true);
     if (!(produto && produto->Descricao == i.Descricao) && !dados.DescricaoExiste(i.Descricao, Venda.Empresa))
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição de Produto não Existe !!!"));
     if (i.Codigo.trimmed().isEmpty())
@@ -159,11 +155,13 @@ bool TEstoqueArq::VendaDetBeforePost() {
       else
         i.Detalhada = i.Descricao.trimmed();
     }
-    // 18. Credit limit of the documents sold on credit.
-    if (aPrazo) {
-      const double outras = produto->OutrasLinhas ? *produto->OutrasLinhas
-                                                  : dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno);
-      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, outras + i.Total)) {
+    // 18. Credit limit of the documents sold on credit: the document's other
+    // lines are summed only for a customer whose limit weighs them.
+    if (tipoNaListaChecagem(Venda.Tipo, "061D")) {
+      const auto valor = [&] {
+        return dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno) + i.Total;
+      };
+      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, valor)) {
         CancelarItem();
         if (Editando && !Inserindo) Cancelar();
         Form.FocarItens();

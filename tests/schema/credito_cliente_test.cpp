@@ -136,6 +136,20 @@ TEST_F(CreditoNoBanco, LimiteContaTitulosAReceberEPerdidos) {
   EXPECT_TRUE(modulo->VerificarLimiteCredito("NINGUEM", 1e6));
   EXPECT_TRUE(modulo->VerificarLimiteCredito("x' or '1'='1", 1e6));
   EXPECT_EQ(Roteiro.Mensagens().size(), 2u);
+  // The sale's value (a sum of the document's lines) is asked only where a
+  // limit weighs it.
+  int perguntas = 0;
+  const auto valor = [&perguntas] {
+    ++perguntas;
+    return 200.0;
+  };
+  EXPECT_TRUE(modulo->VerificarLimiteCredito("LIVRE", valor));
+  EXPECT_TRUE(modulo->VerificarLimiteCredito("NINGUEM", valor));
+  EXPECT_FALSE(modulo->VerificarLimiteCredito("NEGATIVO", valor));
+  EXPECT_EQ(perguntas, 0);
+  EXPECT_TRUE(modulo->VerificarLimiteCredito("D'AVILA", valor));
+  EXPECT_EQ(perguntas, 1);
+  EXPECT_EQ(Roteiro.Mensagens().size(), 3u);
   // The sums run on the ledger's index of customer and kind.
   EXPECT_EQ(Valor("select group_concat(column_name order by seq_in_index) from information_schema.statistics where "
                   "table_schema='" +

@@ -107,9 +107,9 @@ TEST_F(ChecagemItem, LimiteDeCreditoRecusaSemGravarNada) {
   NovoDocumento();
   LinhaGravada("A", 2);
   double pedido = 0;
-  Ganchos().VerificarLimiteCredito = [&pedido](const QString&, double valor) {
-    pedido = valor;
-    return valor <= 50;
+  Ganchos().VerificarLimiteCredito = [&pedido](const QString&, const std::function<double()>& valor) {
+    pedido = valor();
+    return pedido <= 50;
   };
   EXPECT_FALSE(NovaLinha("A", 4));
   EXPECT_DOUBLE_EQ(pedido, 60);  // the other live lines and this one

@@ -63,8 +63,8 @@ protected:
     MetodoCalculoCustoMedio = false;
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
-    Ganchos().VerificarLimiteCredito = [this](const QString& cliente, double valor) {
-      creditos.push_back({cliente, valor});
+    Ganchos().VerificarLimiteCredito = [this](const QString& cliente, const std::function<double()>& valor) {
+      creditos.push_back({cliente, valor()});
       return credito;
     };
     liberacaoAnterior = Vizinhos().LiberacaoAutorizacao;

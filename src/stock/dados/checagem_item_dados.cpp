@@ -40,7 +40,7 @@ quint64 TChecagemItemDados::executar(const QString& sql, const QMap<QString, QVa
 
 std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo, const QString& empresa,
                                                           const QString& unidadeLinha,
-                                                          const DocumentoDaLinha* documento) {
+                                                          bool comGrade) {
   const QString colunas = QStringLiteral(
       "e.recno,e.codigo,e.descricao,e.detalhada,e.unidade,e.tipoproduto,e.cobraricmssubstituicao,e.comissaoproduto,"
       "e.comissaovalorproduto,e.precominimo,e.customedio,e.precocompra,e.precocusto,e.precocustoantigo,e.saldo,e.pis,"
@@ -48,23 +48,12 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
       "u.unidade as unidade_relacionada,u.relacao as relacao_unidade");
   const QString origem = QStringLiteral(" from estoque e left join unidade u on u.descricao=:u "
                                         "where e.codigo=:c and e.empresa=:e limit 1");
-  QMap<QString, QVariant> valores = {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}};
+  const QMap<QString, QVariant> valores = {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}};
   std::optional<TConsulta> lida;
-  if (documento) {
-    valores.insert(QStringLiteral("n"), documento->Numero);
-    valores.insert(QStringLiteral("de"), documento->Empresa);
-    valores.insert(QStringLiteral("r"), documento->Recno);
+  if (comGrade) {
     try {
-      const QString outras =
-          documento->SomarOutras
-              ? QStringLiteral("(select coalesce(sum(l.total),0) from ") +
-                    TMovimentoDados::TabelaSegura(documento->Tabela) +
-                    QStringLiteral(" l where (l.tipo<>'R' or l.tipo is null) and l.numero=:n and "
-                                   "(l.empresa=:de or l.empresa is null) and l.recno<>:r)")
-              : QStringLiteral("null");
-      lida = abrir(QStringLiteral("select ") + colunas + QLatin1Char(',') + outras +
-                       QStringLiteral(" as outras_linhas,"
-                                      "(select g.recno from grade g where g.id_estoque=e.recno limit 1) as grade_recno") +
+      lida = abrir(QStringLiteral("select ") + colunas +
+                       QStringLiteral(",(select g.recno from grade g where g.id_estoque=e.recno limit 1) as grade_recno") +
                        origem,
                    valores);
     } catch (const ErroBanco&) {
@@ -108,10 +97,7 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
   p.UnidadeAchada = !q.FieldByName("unidade_achada").IsNull();
   p.UnidadeRelacionada = texto("unidade_relacionada").trimmed();
   p.Relacao = numero("relacao_unidade");
-  if (const auto outras = q.FindField(QStringLiteral("outras_linhas"))) {
-    if (!outras->IsNull()) p.OutrasLinhas = outras->AsFloat();
-    p.TemGrade = !q.FieldByName("grade_recno").IsNull();
-  }
+  if (const auto grade = q.FindField(QStringLiteral("grade_recno"))) p.TemGrade = !grade->IsNull();
   return p;
 }
 

@@ -28,10 +28,7 @@ struct TProdutoChecado {
   bool UnidadeAchada = false;
   QString UnidadeRelacionada;
   double Relacao = 0;
-  // Read with the product when the line's document was given: the total of
-  // the document's other live lines, and whether the product has size/colour
-  // cells (nullopt: not read).
-  std::optional<double> OutrasLinhas;
+  // Whether the product has size/colour cells (nullopt: not read).
   std::optional<bool> TemGrade;
   bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
   bool SemPisCofins(bool compra) const {
@@ -62,20 +59,11 @@ public:
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
   // --- registers -----------------------------------------------------------
-  // The line's document: items table, number, company and the line's own record.
-  struct DocumentoDaLinha {
-    QString Tabela, Numero, Empresa;
-    qint64 Recno = 0;
-    // The sum of the document's other lines, read only for the checks that
-    // weigh it.
-    bool SomarOutras = true;
-  };
   // The product, with the row of the line's unit when one is named, and
-  // what the line's document holds besides it when the document is given
-  // (one reading; without a size/colour register, the two are left unread).
+  // with `comGrade` whether it has size/colour cells (one reading; without a
+  // size/colour register, left unread).
   std::optional<TProdutoChecado> Produto(const QString& codigo, const QString& empresa,
-                                         const QString& unidadeLinha = QString(),
-                                         const DocumentoDaLinha* documento = nullptr);
+                                         const QString& unidadeLinha = QString(), bool comGrade = false);
   bool DescricaoExiste(const QString& descricao, const QString& empresa);
   bool IpiExiste(const QString& codigo);
   bool TributoExiste(const QString& codigo);

@@ -231,7 +231,7 @@ protected:
     Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
-    Ganchos().VerificarLimiteCredito = [](const QString&, double) { return true; };
+    Ganchos().VerificarLimiteCredito = [](const QString&, const std::function<double()>&) { return true; };
     // Prices in the shop's own currency.
     const bool converterDolar = ConverterDolar;
     ConverterDolar = true;

@@ -295,9 +295,9 @@ namespace {
 // whole sale would be: the line is not written.
 TEST_F(FaturamentoMovimento, LinhaNovaPassaDoLimiteDeCredito) {
   QList<double> pedidos;
-  Ganchos().VerificarLimiteCredito = [&pedidos](const QString&, double valor) {
-    pedidos << valor;
-    return valor <= 100;
+  Ganchos().VerificarLimiteCredito = [&pedidos](const QString&, const std::function<double()>& valor) {
+    pedidos << valor();
+    return pedidos.last() <= 100;
   };
   Venda({{"A", 1, 80}});
   EXPECT_FALSE(NovaLinha("A", 1, QStringLiteral("UN"), 40));
