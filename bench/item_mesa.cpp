@@ -17,11 +17,11 @@
 //   row; the sale's header is read with the table, under its lock, and given
 //   its defaults with its total).
 // - ItensDaMesa/2: items posted in the hall through the data module
-//   (`GravarItem`, the product given). Floor: in one transaction the line
-//   written, the sale's total raised and the stock moved (5 statements).
-//   Goals: within 1.5x, 7 statements (the floor's, the sale's sums read for
-//   its service row and the rows held, and the product read for its stock
-//   kind, printers and taxes).
+//   (`GravarItem`, the product's code given). Floor: the product read (for
+//   its stock kind, printers and taxes), then in one transaction the line
+//   written, the sale's total raised and the stock moved (6 statements).
+//   Goals: within 1.5x, 7 statements (the floor's and the sale's sums read
+//   for its service row and the rows held).
 //   For the three, the line's own statements replayed bare are the second
 //   figure (`reproducao_x_piso`).
 // - ItensDigitadosNoSalao: items typed at the hall screen (the code in the
@@ -254,10 +254,11 @@ void escreverLinhaBare(TConexao& bare, const QString& numero, const QString& cod
   bare.Executar(QStringLiteral("commit"));
 }
 
-// The necessary work of a line on sale `numero` bare (`comMesa`: a terminal
-// order, which finds the table's sale and the product first and stamps the
-// table; without it the hall's data module, the product given).
-constexpr int kComandosNecessariosTerminal = 8, kComandosNecessariosGravar = 5;
+// The necessary work of a line on sale `numero` bare: the product read
+// (for its stock kind, printers and taxes), then the write (`comMesa`: a
+// terminal order, which finds the table's sale first and stamps the table;
+// without it the hall's data module, the product's code given).
+constexpr int kComandosNecessariosTerminal = 8, kComandosNecessariosGravar = 6;
 void pisoNecessarioLinha(TConexao& bare, const QString& mesa, const QString& numero, const QString& codigo,
                          bool comMesa, MedidaLinha& m) {
   m.Necessario = medirPiso(
@@ -270,8 +271,8 @@ void pisoNecessarioLinha(TConexao& bare, const QString& mesa, const QString& num
                    QStringLiteral(" and (empresa='LOJA' or empresa='' or empresa is null) limit 0,1"));
           q.Open();
           recnoMesa = q.Fields(0).AsInteger();
-          lerProdutoBare(bare, codigo);
         }
+        lerProdutoBare(bare, codigo);
         escreverLinhaBare(bare, numero, codigo, comMesa, recnoMesa);
       },
       &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios);
@@ -358,7 +359,7 @@ void ItensDaMesa(benchmark::State& state) {
   state.counters["ms_proprio"] = Mediana(proprio) * 1000;
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal + 1 : kComandosNecessariosGravar + 2,
+  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal + 1 : kComandosNecessariosGravar + 1,
                Mediana(comandos), Mediana(comandosPiso));
   const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
