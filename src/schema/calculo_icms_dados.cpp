@@ -60,43 +60,96 @@ OpcoesIcms lerOpcoes(const QString& empresa) {
 
 struct LinhaLida {
   LinhaIcms valores;
-  QString recno, natureza;
+  QString recno, natureza, empresa, codigo;
 };
 
-// The product data of the lines, read once per product.
+// The product data of the lines: every product asked for is read by one
+// statement, its first row as a read of it alone would find it; a product
+// that statement leaves unanswered (none there, or its code and company
+// equal to another asked for but for case) is read alone.
 class Produtos {
  public:
   explicit Produtos(const QString& empresaDocumento) : m_empresa(empresaDocumento) {}
-  void Completar(LinhaIcms& l, const QString& empresaLinha, const QString& codigo) {
+  // The product of a line of company `empresaLinha`; the consumption-goods
+  // rule also looks at the product of the document's company.
+  void Pedir(const QString& empresaLinha, const QString& codigo, const QString& tipoLinha) {
+    pedir(empresaLinha, codigo);
+    if (tipoLinha == QLatin1String("2")) pedir(m_empresa, codigo);
+  }
+  void Ler() {
+    if (m_chaves.isEmpty()) return;
     TFormProceda& p = *FormProceda;
-    const QString chave = empresaLinha + QLatin1Char('\n') + codigo;
-    if (!m_base.contains(chave)) {
-      TConsulta q;
-      const bool achou = p.AbreQuery(q, &p.VarnelRede,
-                                     QStringLiteral("select BaseCalculoIcmsFixa from estoque where Empresa=%1 and "
-                                                    "Codigo=%2 limit 0,1")
-                                         .arg(TextoSql(empresaLinha), TextoSql(codigo)),
-                                     false) &&
-                         !q.Eof();
-      m_base.insert(chave, achou ? std::optional<double>(q.Fields(0).AsFloat()) : std::nullopt);
+    QString qual = QStringLiteral("case");
+    QStringList codigos, empresas;
+    for (qsizetype i = 0; i < m_chaves.size(); ++i) {
+      const auto& [empresa, codigo] = m_chaves[i];
+      qual += QStringLiteral(" when e.Empresa=%1 and e.Codigo=%2 then %3")
+                  .arg(TextoSql(empresa), TextoSql(codigo), QString::number(i));
+      codigos << TextoSql(codigo);
+      empresas << TextoSql(empresa);
     }
-    const std::optional<double> base = m_base.value(chave);
-    l.ProdutoExiste = base.has_value();
-    l.BaseFixa = base.value_or(0);
-    // The consumption-goods rule looks at the product of the document's company.
+    empresas.removeDuplicates();
+    codigos.removeDuplicates();
+    TConsulta q;
+    if (p.AbreQuery(q, &p.VarnelRede,
+                    QStringLiteral("select ") + qual +
+                        QStringLiteral(" end as chave,e.BaseCalculoIcmsFixa,e.tipoproduto from estoque e where "
+                                       "e.Codigo in (") +
+                        codigos.join(QLatin1Char(',')) + QStringLiteral(") and e.Empresa in (") +
+                        empresas.join(QLatin1Char(',')) + QStringLiteral(") order by e.recno"),
+                    false))
+      for (q.First(); !q.Eof(); q.Next()) {
+        if (q.Fields(0).IsNull()) continue;
+        const qsizetype i = q.Fields(0).AsInteger();
+        if (i >= 0 && i < m_chaves.size() && !m_achados.contains(i))
+          m_achados.insert(i, {q.Fields(1).AsFloat(), q.Fields(2).AsString()});
+      }
+    // Unanswered: each read alone.
+    for (qsizetype i = 0; i < m_chaves.size(); ++i) {
+      if (m_achados.contains(i)) continue;
+      const auto& [empresa, codigo] = m_chaves[i];
+      TConsulta sozinho;
+      if (p.AbreQuery(sozinho, &p.VarnelRede,
+                      QStringLiteral("select BaseCalculoIcmsFixa,tipoproduto from estoque where Empresa=%1 and "
+                                     "Codigo=%2 limit 0,1")
+                          .arg(TextoSql(empresa), TextoSql(codigo)),
+                      false) &&
+          !sozinho.Eof())
+        m_achados.insert(i, {sozinho.Fields(0).AsFloat(), sozinho.Fields(1).AsString()});
+    }
+  }
+  void Completar(LinhaIcms& l, const QString& empresaLinha, const QString& codigo) const {
+    const Achado* produto = achado(empresaLinha, codigo);
+    l.ProdutoExiste = produto != nullptr;
+    l.BaseFixa = produto ? produto->Base : 0;
     if (l.Tipo == QLatin1String("2")) {
-      if (!m_tipo.contains(codigo))
-        m_tipo.insert(codigo, valor(&p.VarnelRede, QStringLiteral("select tipoproduto from estoque where codigo=%1 "
-                                                                  "and empresa=%2 limit 0,1")
-                                                       .arg(TextoSql(codigo), TextoSql(m_empresa))));
-      l.TipoProduto = m_tipo.value(codigo);
+      const Achado* doDocumento = achado(m_empresa, codigo);
+      l.TipoProduto = doDocumento ? doDocumento->Tipo : QString();
     }
   }
 
  private:
+  struct Achado {
+    double Base = 0;
+    QString Tipo;
+  };
+  static QString chave(const QString& empresa, const QString& codigo) { return empresa + QLatin1Char('\n') + codigo; }
+  void pedir(const QString& empresa, const QString& codigo) {
+    const QString c = chave(empresa, codigo);
+    if (m_indices.contains(c)) return;
+    m_indices.insert(c, m_chaves.size());
+    m_chaves.append({empresa, codigo});
+  }
+  const Achado* achado(const QString& empresa, const QString& codigo) const {
+    const auto i = m_indices.constFind(chave(empresa, codigo));
+    if (i == m_indices.cend()) return nullptr;
+    const auto a = m_achados.constFind(*i);
+    return a == m_achados.cend() ? nullptr : &*a;
+  }
   QString m_empresa;
-  QHash<QString, std::optional<double>> m_base;
-  QHash<QString, QString> m_tipo;
+  QHash<QString, qsizetype> m_indices;
+  QList<std::pair<QString, QString>> m_chaves;
+  QHash<qsizetype, Achado> m_achados;
 };
 
 // The totals of the custom formulas: the first line's operation nature picks
@@ -203,10 +256,15 @@ TotaisIcms TGenericoDb::CalcularIcms(const QString& tabela, const QString& parte
     v.Cofins = campoNumero(consulta, "cofvcofins");
     l.recno = campoTexto(consulta, "recno");
     l.natureza = campoTexto(consulta, "natureza");
-    if (!opcoes.FormulaPersonalizada)
-      produtos.Completar(v, campoTexto(consulta, "empresa"), campoTexto(consulta, "codigo"));
+    l.empresa = campoTexto(consulta, "empresa");
+    l.codigo = campoTexto(consulta, "codigo");
+    if (!opcoes.FormulaPersonalizada) produtos.Pedir(l.empresa, l.codigo, v.Tipo);
     soma += v.Total;
     linhas << l;
+  }
+  if (!opcoes.FormulaPersonalizada) {
+    produtos.Ler();
+    for (LinhaLida& l : linhas) produtos.Completar(l.valores, l.empresa, l.codigo);
   }
 
   if (!linhas.isEmpty()) {

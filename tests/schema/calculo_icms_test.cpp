@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -289,6 +290,32 @@ TEST_F(CalculoIcmsNoBanco, DocumentoLidoComOpcoesDaEmpresa) {
   EXPECT_DOUBLE_EQ(t.BaseIcms + t.ValorIcms + t.BaseIcmsSt + t.ValorIcmsSt + t.ValorIpi, 0);
   EXPECT_DOUBLE_EQ(TotalBaseIcms, 0);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// The lines' products come in one read, each as a read of it alone finds
+// it (the first of two rows, a code in another case); a code that read
+// leaves unanswered (none there, one equal to another but for its trailing
+// blank) is read alone.
+TEST_F(CalculoIcmsNoBanco, ProdutosDasLinhasNumaLeitura) {
+  Sql("insert into estoque (empresa,codigo,BaseCalculoIcmsFixa,tipoproduto) values ('LOJA','P3',0,'Consumo'),"
+      "('LOJA','P2',99,'')",
+      Nome());
+  Sql("insert into vendadet (empresa,numero,codigo,tipo,sittrib,total,icms,vlipi) values "
+      "('LOJA','VN-3','P1','1','000',100,10,0),"    // base 100
+      "('LOJA','VN-3','p2','1','000',80,10,0),"     // the first P2: fixed base 50
+      "('LOJA','VN-3','P3','2','000',200,10,7),"    // consumption goods: 200 and the IPI
+      "('LOJA','VN-3','P9','1','000',1000,10,0),"   // no product: no own ICMS
+      "('LOJA','VN-3','P1 ','1','000',10,10,0)",    // base 10
+      Nome());
+  SondaDoBanco() = SondaBanco{};
+  const TotaisIcms t = modulo->CalcularIcms("vendadet", "D'ANA", "LOJA", "VN-3", "0", "0");
+  // The customer, the company's options, the lines, the products, then P9
+  // and "P1 " alone.
+  EXPECT_EQ(SondaDoBanco().Comandos, 6);
+  SondaDoBanco() = SondaBanco{};
+  EXPECT_DOUBLE_EQ(t.BaseIcms, 367);
+  EXPECT_DOUBLE_EQ(t.ValorIcms, 36);
+  EXPECT_DOUBLE_EQ(t.ValorIpi, 7);
 }
 
 TEST_F(CalculoIcmsNoBanco, FormulaPersonalizadaPorCfop) {
