@@ -65,8 +65,9 @@ struct LinhaLida {
 
 // The product data of the lines: every product asked for is read by one
 // statement, its first row as a read of it alone would find it; a product
-// that statement leaves unanswered (none there, or its code and company
-// equal to another asked for but for case) is read alone.
+// that statement leaves unanswered (none there, or one the server takes for
+// another asked for, its code differing only in case or trailing blanks) is
+// read alone.
 class Produtos {
  public:
   explicit Produtos(const QString& empresaDocumento) : m_empresa(empresaDocumento) {}
