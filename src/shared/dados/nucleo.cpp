@@ -140,16 +140,7 @@ TNucleoDados::~TNucleoDados() {
 
 bool TNucleoDados::OpcaoAtiva(const QString& chave, const QString& empresa) {
   if (empresa.isEmpty()) return std::binary_search(ListaConfigRede.cbegin(), ListaConfigRede.cend(), chave.toLower());
-  if (!ehIdentificador(chave)) return false;
-  try {
-    TConsulta c(&VarnelRede);
-    c.SetSQL(QStringLiteral("select %1 from empresa where descricao=:empresa limit 0,1").arg(chave));
-    c.ParamByName(QStringLiteral("empresa")) = empresa;
-    c.Open();
-    return !c.Eof() && c.Fields(0).AsString().trimmed() == QLatin1String("T");
-  } catch (const ErroBanco&) {
-    return false;
-  }
+  return OpcoesAtivas({chave}, empresa).front();
 }
 
 QList<bool> TNucleoDados::OpcoesAtivas(const QStringList& chaves, const QString& empresa) {
@@ -176,8 +167,9 @@ QList<bool> TNucleoDados::OpcoesAtivas(const QStringList& chaves, const QString&
         ativas[posicoes[j]] = c.Fields(int(j)).AsString().trimmed() == QLatin1String("T");
   } catch (const ErroBanco&) {
     // A column this database lacks fails the read of them all: each option
-    // is then asked alone, so the others still answer.
-    for (qsizetype i = 0; i < chaves.size(); ++i) ativas[i] = OpcaoAtiva(chaves[i], empresa);
+    // is then asked alone, so the others still answer (one alone is off).
+    if (colunas.size() > 1)
+      for (const qsizetype i : posicoes) ativas[i] = OpcoesAtivas({chaves[i]}, empresa).front();
   }
   return ativas;
 }
