@@ -13,9 +13,11 @@
 // - AtualizacaoForcadaBancoEmDia: a forced upgrade on databases already at
 //   the current structure, which must change no table (no ALTER). Its floor
 //   is its necessary reads written bare: each database's catalogue read
-//   once (columns and indexes), every table asked in one statement whether
-//   it holds rows (and, keyed by its record number, whether it holds a
-//   record number 0), and the version row: 7 statements. The corrections of
+//   once (columns, indexes and the tables' engines, which the tables
+//   declared with an engine of their own and the empty grid table's
+//   layout need), every table asked in one statement whether it holds rows
+//   (and, keyed by its record number, whether it holds a record number 0),
+//   and the version row: 9 statements. The corrections of
 //   old rows every forced run sends are left out of the floor (a floor made
 //   of the path's own statements would pass whatever they cost), so the
 //   ratio is harsher than the truth. Its own statements replayed are the
@@ -138,12 +140,12 @@ void AtualizacaoBancoNovo(benchmark::State& state) {
 }
 
 // The forced upgrade's necessary reads on current databases, bare: each
-// database's catalogue and its tables' rows (`LerCatalogoBare`) and the
-// version row.
+// database's catalogue with its engines and its tables' rows
+// (`LerCatalogoBare`) and the version row.
 double pisoEmDia(TConexao& c) {
   const QStringList nomes = bancos();
   return MedirSegundos([&] {
-    for (const QString& b : nomes) LerCatalogoBare(c, b);
+    for (const QString& b : nomes) LerCatalogoBare(c, b, true);
     TConsulta versao(&c);
     versao.SetSQL(QStringLiteral("select * from configgrl"));
     versao.Open();

@@ -21,9 +21,9 @@
 // Starts the benchmark's server in `pasta` (the test run's shared one in its
 // run) and names it to the program (VARNEL_DB_SOCKET) and to the
 // benchmark's own connections; every question the program asks is answered
-// "NAO" and every other message printed. VARNEL_BENCH_LOG_GERAL names a file
-// for every statement the server runs. False, having said why, when it does
-// not start.
+// "NAO" and every other message printed; the server's logs go where
+// VARNEL_BENCH_LOG_GERAL and VARNEL_BENCH_LOG_LENTO say. False, having said
+// why, when it does not start.
 inline bool IniciarServidorDoBench(ServidorPrivado& servidor) {
   DefinirRoteiroMensagens([](const MensagemMostrada& m) {
     if (!m.Titulo.startsWith(QStringLiteral("Responda")))
@@ -38,12 +38,7 @@ inline bool IniciarServidorDoBench(ServidorPrivado& servidor) {
   DefinirServidorLocal(servidor.Endereco());
   qputenv("VARNEL_DB_SOCKET", servidor.Socket().toLocal8Bit());
   qunsetenv("VARNEL_DB_PORT");
-  if (const QString log = qEnvironmentVariable("VARNEL_BENCH_LOG_GERAL"); !log.isEmpty() && ServidorProprioBench()) {
-    TConexao c;
-    c.Executar(QStringLiteral("set global general_log_file=") + TextoSql(log));
-    c.Executar(QStringLiteral("set global log_output='FILE'"));
-    c.Executar(QStringLiteral("set global general_log=1"));
-  }
+  if (ServidorProprioBench()) RegistrosDoServidorBench();
   return true;
 }
 
@@ -102,8 +97,10 @@ inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
 // and keys from the catalogue, then every table asked in one statement
 // whether it holds rows (a declaration seeds an empty one) and, when keyed
 // by its record number alone, whether it holds a record number 0 (which the
-// check repairs). 3 statements.
-inline void LerCatalogoBare(TConexao& c, const QString& banco) {
+// check repairs). 3 statements; with `motores`, a fourth reads the tables'
+// engines (for the tables declared with an engine of their own, or made
+// afresh when empty).
+inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false) {
   const auto ler = [&](const QString& sql, const std::function<void(TConsulta&)>& linha = {}) {
     TConsulta q(&c);
     q.SetSQL(sql);
@@ -139,4 +136,9 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco) {
                   QStringLiteral(" from ") + t + QStringLiteral(" limit 1)");
   }
   if (!partes.isEmpty()) ler(partes.join(QStringLiteral(" union all ")));
+  if (motores)
+    ler(QStringLiteral("select table_name, engine, row_format, create_options from information_schema.tables where "
+                       "table_schema=") +
+            TextoSql(banco),
+        [](TConsulta& q) { q.Fields(1).AsString(); });
 }

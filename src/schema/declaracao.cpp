@@ -47,6 +47,24 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
   return p.AtualizaEstrutura(classe, tabela);
 }
 
+bool ComoSeriaDeclarada(const QString& classe, const QString& tabela, std::span<const ColunaDeclarada> colunas,
+                        const QList<QPair<QString, QString>>& indices) {
+  TDefinicoes campos;
+  for (const ColunaDeclarada& c : colunas)
+    campos.Adicionar(QString::fromLatin1(c.nome), QString::fromLatin1(c.tipo), QString::fromLatin1(c.tamanho));
+  return FormProceda->ComoSeriaCriada(classe, tabela, campos.Campos(), indices);
+}
+
+QString CorrecaoDeColunas(const QString& tabela, const QList<CorrecaoColuna>& correcoes) {
+  QStringList atribuicoes, condicoes;
+  for (const CorrecaoColuna& c : correcoes) {
+    atribuicoes << QStringLiteral("%1=if(%2,%3,%1)").arg(c.Coluna, c.Condicao, c.Valor);
+    condicoes << QLatin1Char('(') + c.Condicao + QLatin1Char(')');
+  }
+  return QStringLiteral("update ") + tabela + QStringLiteral(" set ") + atribuicoes.join(QLatin1Char(',')) +
+         QStringLiteral(" where ") + condicoes.join(QStringLiteral(" or "));
+}
+
 bool SemearSeVazia(const QString& tabela, const QString& coluna, const QStringList& comandos) {
   if (!FormProceda->ConsultaVazia(tabela, coluna, QString())) return false;
   for (const QString& c : comandos) ExecutaSqlSemReplicacao(c);
@@ -133,23 +151,36 @@ void levarAoMotorDeclaracao(const QString& classe, const QString& tabela, QStrin
   }
   MotorNaCriacao(tabela, criacao);
   bool conhecida = false;
-  TTabelaViva* viva = p.EstruturaConhecida(classe, tabela, conhecida);
+  TTabelaViva* viva = p.EstruturaComMotor(classe, tabela, conhecida);
   // A table that is not there is created with the clause; one the engine
   // has just made or moved took it.
   if (conhecida && (!viva || viva->Motor == criacao)) return;
-  TConsulta atual(&conexao);
-  atual.SetSQL(QStringLiteral("select engine,row_format,create_options from information_schema.tables where "
-                              "table_schema=database() and table_name=:tabela"));
-  atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
-  try {
-    atual.Open();
-  } catch (const ErroBanco&) {
-    return;
+  // The engine, row format and options: as the run's read of the catalogue
+  // found them, or asked of the table.
+  QString lidos[3];
+  if (conhecida && !viva->MotorLido.isEmpty()) {
+    lidos[0] = viva->MotorLido;
+    lidos[1] = viva->FormatoLido;
+    lidos[2] = viva->OpcoesLidas;
+  } else {
+    TConsulta atual(&conexao);
+    atual.SetSQL(QStringLiteral("select engine,row_format,create_options from information_schema.tables where "
+                                "table_schema=database() and table_name=:tabela"));
+    atual.ParamByName(QStringLiteral("tabela")) = tabela.toLower();
+    try {
+      atual.Open();
+    } catch (const ErroBanco&) {
+      return;
+    }
+    if (atual.Eof()) {
+      if (viva) viva->Motor = criacao;
+      return;
+    }
+    for (int i = 0; i < 3; ++i) lidos[i] = atual.Fields(i).AsString();
   }
-  if (atual.Eof() || (atual.Fields(0).AsString().compare(motor, Qt::CaseInsensitive) == 0 &&
-                      (formato.isEmpty() || atual.Fields(1).AsString().compare(formato, Qt::CaseInsensitive) == 0) &&
-                      (opcao.isEmpty() ||
-                       atual.Fields(2).AsString().split(QLatin1Char(' ')).contains(opcao, Qt::CaseInsensitive)))) {
+  if (lidos[0].compare(motor, Qt::CaseInsensitive) == 0 &&
+      (formato.isEmpty() || lidos[1].compare(formato, Qt::CaseInsensitive) == 0) &&
+      (opcao.isEmpty() || lidos[2].split(QLatin1Char(' ')).contains(opcao, Qt::CaseInsensitive))) {
     if (viva) viva->Motor = criacao;
     return;
   }

@@ -45,6 +45,25 @@ bool DeclararTabela(const QString& classe, const QString& tabela, const ColunaDe
   return DeclararTabela(classe, tabela, colunas, N);
 }
 
+// Whether the table of the database class is what declaring these columns
+// and these indexes (name, columns) would create afresh (the structure
+// engine's `ComoSeriaCriada`); false when only the server could tell.
+bool ComoSeriaDeclarada(const QString& classe, const QString& tabela, std::span<const ColunaDeclarada> colunas,
+                        const QList<QPair<QString, QString>>& indices);
+
+// One column's correction: its new value (an SQL expression) in the rows
+// where its condition holds.
+struct CorrecaoColuna {
+  QString Coluna;
+  QString Valor;
+  QString Condicao;
+};
+// The statement that makes a table's corrections at once, each row read
+// once: "update t set c=if(condition,value,c),... where (condition) or ...".
+// Each condition names only its own column, so the result is that of one
+// update a column in turn.
+QString CorrecaoDeColunas(const QString& tabela, const QList<CorrecaoColuna>& correcoes);
+
 // An archive or history table that repeats a live table's columns is
 // declared from the live table's list, so the two cannot drift apart; what
 // the archive keeps of its own is written as differences: a column placed

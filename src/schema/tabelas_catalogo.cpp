@@ -372,11 +372,11 @@ const char* const kNaturezas[][2] = {
     {"5.120", "VENDA DE MERCADORIA ADQUIRIDA NAO INDUSTRIAL"},
 };
 
-// The production type renumbering, on the connection of the declaration's
-// class.
+// The production type renumbering ('2' becomes 'Z', '0' becomes '3'), in
+// one pass, on the connection of the declaration's class.
 void renumerarTipos(const QString& tabela, TConexao* conexao) {
-  ExecutaSqlSemReplicacao(QStringLiteral("update %1 Set Tipo='Z' where Tipo='2'").arg(tabela), conexao);
-  ExecutaSqlSemReplicacao(QStringLiteral("update %1 Set Tipo='3' where Tipo='0'").arg(tabela), conexao);
+  ExecutaSqlSemReplicacao(
+      QStringLiteral("update %1 Set Tipo=if(Tipo='2','Z','3') where Tipo='2' or Tipo='0'").arg(tabela), conexao);
 }
 
 }  // namespace

@@ -335,10 +335,11 @@ void TGenericoDb::CriaProcede(QObject*) {
                                                  {QStringLiteral("IMPLANTE OSSEOTITE"), s, 1900},
                                                  {QStringLiteral("COROA CERAMICA"), s, 990}};
                     });
-  ExecutaSqlSemReplicacao(
-      QStringLiteral("update procede set PlanoSaude='PARTICULAR' where PlanoSaude is null or PlanoSaude=''"));
-  ExecutaSqlSemReplicacao(QStringLiteral(
-      "update procede set IndiceRelacionado='PARTICULAR' where IndiceRelacionado is null or IndiceRelacionado=''"));
+  QList<CorrecaoColuna> vazias;
+  for (const char* coluna : {"PlanoSaude", "IndiceRelacionado"})
+    vazias.append({QLatin1String(coluna), QStringLiteral("'PARTICULAR'"),
+                   QStringLiteral("%1 is null or %1=''").arg(QLatin1String(coluna))});
+  ExecutaSqlSemReplicacao(CorrecaoDeColunas(QStringLiteral("procede"), vazias));
 }
 
 void TGenericoDb::CriaConvenioUs(QObject*) {

@@ -537,17 +537,21 @@ void TGenericoDb::CriaDetHst(QObject*) {
 void TGenericoDb::CriaGradeMovimento(QObject*) {
   TFormProceda& p = *FormProceda;
   const QString tabela = QStringLiteral("grademovimento");
-  // An empty table is always made afresh with the declared layout.
+  // The balance of a cell sums its rows (`id_grade`).
+  const QList<QPair<QString, QString>> indices{{QStringLiteral("id_venid_gra"), QStringLiteral("id_vendadet,id_grade")},
+                                               {QStringLiteral("id_grade"), QStringLiteral("id_grade")}};
+  // An empty table is always made afresh with the declared layout; one that
+  // has it already (the columns in their order, the keys, the engine) would
+  // be made again as it is.
   const bool vazia = p.ConsultaVazia(tabela, QStringLiteral("recno"), QString());
   // The engine must not take the dropped table for one still there.
-  if (vazia && ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento")))
+  if (vazia && !ComoSeriaDeclarada(kRede, tabela, kGradeMovimento, indices) &&
+      ExecutaSqlSemReplicacao(QStringLiteral("drop table grademovimento")))
     p.TabelaApagada(p.VarnelRede, tabela);
   // The keys are declared before anything reads the table, so that a table
   // made afresh takes them in its creation.
   DeclararTabela(kRede, tabela, kGradeMovimento);
-  p.CriarIndice(kRede, tabela, QStringLiteral("id_venid_gra"), QStringLiteral("id_vendadet,id_grade"));
-  // The balance of a cell sums its rows.
-  p.CriarIndice(kRede, tabela, QStringLiteral("id_grade"), QStringLiteral("id_grade"));
+  for (const auto& [nome, colunas] : indices) p.CriarIndice(kRede, tabela, nome, colunas);
   // A table found empty has no rows to complete.
   if (!vazia && !p.ConsultaVazia(tabela, QStringLiteral("recno"), QString()))
     ExecutaSqlSemReplicacao(QStringLiteral(

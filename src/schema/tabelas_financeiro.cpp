@@ -579,16 +579,21 @@ void TGenericoDb::CriaConta(QObject*) {
                     {QStringLiteral("insert into conta (clienteconta,tipo,limite,ativa,tipoinscricao) VALUES "
                                     "('CAIXA','C','0','S','F')")}))
     return;
-  ExecutaSqlSemReplicacao(QStringLiteral("update conta set ativa='S' where ativa='' or ativa is null"));
-  ExecutaSqlSemReplicacao(QStringLiteral("update conta set tipoinscricao='F' where tipoinscricao='' or tipoinscricao is null"));
-  ExecutaSqlSemReplicacao(QStringLiteral("update conta set tipo='C' where tipo='' or tipo is null"));
+  QList<CorrecaoColuna> vazias;
+  for (const auto& [coluna, valor] :
+       {std::pair{"ativa", "'S'"}, std::pair{"tipoinscricao", "'F'"}, std::pair{"tipo", "'C'"}})
+    vazias.append({QLatin1String(coluna), QLatin1String(valor),
+                   QStringLiteral("%1='' or %1 is null").arg(QLatin1String(coluna))});
+  ExecutaSqlSemReplicacao(CorrecaoDeColunas(QStringLiteral("conta"), vazias));
 }
 
 namespace {
 // The clean-up of a cost-centre table, run at every declaration.
 void limparCentro(const QString& tabela) {
+  QList<CorrecaoColuna> nulas;
   for (const char* coluna : {"empresa", "ativo", "codigo"})
-    ExecutaSqlSemReplicacao(QStringLiteral("update %1 set %2='' where %2 is null").arg(tabela, QLatin1String(coluna)));
+    nulas.append({QLatin1String(coluna), QStringLiteral("''"), QStringLiteral("%1 is null").arg(QLatin1String(coluna))});
+  ExecutaSqlSemReplicacao(CorrecaoDeColunas(tabela, nulas));
 }
 }  // namespace
 

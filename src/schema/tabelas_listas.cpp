@@ -6,7 +6,6 @@
 // table: a fixed seed while it holds no row, and for districts, cities and
 // lines of business the values the customers typed, at every run, in one
 // statement per table, values bound as typed.
-#include <QCoreApplication>
 
 #include "schema/declaracao.h"
 #include "schema/generico_db.h"
@@ -156,10 +155,15 @@ QString formaNormalLista(const QString& coluna) {
       .arg(coluna);
 }
 
-// Brings the customers' values of a column to their normal form.
-void normalizarColunaCliente(const QString& coluna) {
-  const QString normal = formaNormalLista(coluna);
-  ExecutaSql(QStringLiteral("update cliente set %1=%2 where %1<>'' and binary %1<>%2").arg(coluna, normal));
+// Brings the customers' values of the columns to their normal form, in one
+// pass over the customers.
+void normalizarColunasCliente(std::initializer_list<const char*> colunas) {
+  QList<CorrecaoColuna> correcoes;
+  for (const char* c : colunas) {
+    const QString coluna = QLatin1String(c), normal = formaNormalLista(coluna);
+    correcoes.append({coluna, normal, QStringLiteral("%1<>'' and binary %1<>%2").arg(coluna, normal)});
+  }
+  ExecutaSql(CorrecaoDeColunas(QStringLiteral("cliente"), correcoes));
 }
 
 }  // namespace
@@ -206,10 +210,7 @@ void TGenericoDb::CriaVidro(QObject*) {
 // after the customers' values are brought to their normal form.
 void TGenericoDb::CriaBairro(QObject*) {
   DeclararComIndices(kRede, QStringLiteral("bairro"), kBairro, {{"Bairro", "Bairro"}});
-  for (const char* coluna : {"Bairro", "BairroComercial", "BairroCob"}) {
-    normalizarColunaCliente(QLatin1String(coluna));
-    QCoreApplication::processEvents();
-  }
+  normalizarColunasCliente({"Bairro", "BairroComercial", "BairroCob"});
   ExecutaSqlSemReplicacao(QStringLiteral(
       "insert into bairro (bairro) select d.v from (select bairro v from cliente union select bairrocomercial from "
       "cliente union select bairrocob from cliente) d where d.v<>'' and d.v is not null and not exists (select 1 "
@@ -220,7 +221,7 @@ void TGenericoDb::CriaBairro(QObject*) {
 void TGenericoDb::CriaCidade(QObject*) {
   DeclararComIndices(kRede, QStringLiteral("cidade"), kCidade,
                      {{"cidade", "cidade"}, {"cidadecodigo", "cidadecodigo"}});
-  normalizarColunaCliente(QStringLiteral("cidade"));
+  normalizarColunasCliente({"cidade"});
   ExecutaSqlSemReplicacao(QStringLiteral(
       "insert into cidade (cidade) select c.cidade from cliente c where c.cidade<>'' and c.cidade is not null and "
       "not exists (select 1 from cidade x where x.cidade=c.cidade) group by c.cidade"));

@@ -341,7 +341,8 @@ void TGenericoDb::CriaVendedor(QObject*) {
   IndiceTabela(kRede, t, "vendedornome", "nome");
   IndiceTabela(kRede, t, "vendedorapelido", "apelido");
 
-  if (FormProceda->TabelaExiste(FormProceda->VarnelRede, QStringLiteral("select apelido from senhagr limit 0,1")))
+  if (!FormProceda->SabidamenteAusente(kRede, QStringLiteral("senhagr")) &&
+      FormProceda->TabelaExiste(FormProceda->VarnelRede, QStringLiteral("select apelido from senhagr limit 0,1")))
     converterUsuariosAntigos();
 
   if (FormProceda->ConsultaVazia(t, QStringLiteral("recno"), QString())) {

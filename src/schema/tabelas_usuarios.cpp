@@ -298,6 +298,14 @@ void TGenericoDb::declararUsuarios() {
 }
 
 void TGenericoDb::CriaSenhaGr(QObject*) {
+  // The table only carries old users into `vendedor`, which drops it once
+  // empty: a walk that knows it gone, with no module's older table to fold
+  // into it, makes it no more.
+  TFormProceda& p = *FormProceda;
+  const QString antiga = tabelaSenhaAntiga(Variaveis ? Variaveis->NomeModulo : QString());
+  if (p.SabidamenteAusente(QStringLiteral("Rede"), QStringLiteral("senhagr")) &&
+      (antiga.isEmpty() || p.SabidamenteAusente(QStringLiteral("Rede"), antiga)))
+    return;
   DeclararTabela(QStringLiteral("Rede"), QStringLiteral("senhagr"), kSenhaGr);
   FormProceda->CriarIndice(QStringLiteral("Rede"), QStringLiteral("senhagr"), QStringLiteral("Apelido"),
                            QStringLiteral("Primary"));

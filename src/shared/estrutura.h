@@ -52,6 +52,10 @@ struct TTabelaViva {
   // The engine clause ("InnoDB", "Aria ROW_FORMAT=PAGE ...") of a table
   // the engine created or moved itself; empty when only the catalogue knows.
   QString Motor;
+  // What the catalogue shows of the table's engine, when a creation run read
+  // its database's engines: the engine, the row format and the table
+  // options ("transactional=0 ..."); all empty when they were not read.
+  QString MotorLido, FormatoLido, OpcoesLidas;
   const TCampoVivo* Procurar(const QString& nome) const;
   // True when some index has exactly these columns (lower case, in order).
   bool TemIndiceCom(const QStringList& colunas) const;

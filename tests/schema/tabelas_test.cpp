@@ -3,6 +3,10 @@
 // changes nothing.
 #include "support/teste.h"
 
+#include <QDir>
+#include <QFile>
+
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 
@@ -243,6 +247,68 @@ TEST_F(Tabelas, ArrumacoesDosDadosAntigos) {
   Sql("alter table grademovimento modify qtde double(10,4) after recno", Nome());
   modulo.CriaGradeMovimento();
   EXPECT_EQ(Colunas("grademovimento"), "recno,empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde");
+}
+
+// In a creation run, an empty grid table is made afresh only where it lacks
+// the declared layout: its columns in their order, its keys, its engine.
+TEST_F(Tabelas, GradeVaziaRefeitaSoForaDoLeiaute) {
+  Conectar();
+  TGenericoDb modulo;
+  modulo.CriaVendaDet();
+  const QString declaradas = QStringLiteral("recno,empresa,numero,maquina,codigo,id_vendadet,id_grade,tipo,qtde");
+  struct Caso {
+    const char* estrago;  // what takes the table from its declared layout
+    bool refeita;
+  } casos[] = {
+      {nullptr, false},
+      {"alter table grademovimento modify qtde double(10,4) after recno", true},
+      {"alter table grademovimento add index sobra (numero)", true},
+      {"alter table grademovimento engine=MyISAM", true},
+  };
+  for (const Caso& c : casos) {
+    const char* nome = c.estrago ? c.estrago : "no leiaute";
+    Sql("drop table if exists grademovimento", Nome());
+    modulo.CriaGradeMovimento();
+    if (c.estrago) Sql(QString::fromLatin1(c.estrago), Nome());
+    QList<QByteArray> enviados;
+    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) { enviados << sql.toLower(); };
+    Proceda->IniciarVerificacaoEstrutura();
+    modulo.CriaGradeMovimento();
+    Proceda->EncerrarVerificacaoEstrutura();
+    SondaDoBanco().AoEnviar = nullptr;
+    EXPECT_EQ(enviados.contains("drop table grademovimento"), c.refeita) << nome;
+    EXPECT_EQ(Colunas(QStringLiteral("grademovimento")), declaradas) << nome;
+    EXPECT_EQ(Indices(QStringLiteral("grademovimento")), QStringLiteral("id_grade,id_venid_gra,primary")) << nome;
+    EXPECT_EQ(Valor("select engine from information_schema.tables where table_schema=database() and "
+                    "table_name='grademovimento'",
+                    Nome()),
+              "InnoDB")
+        << nome;
+  }
+}
+
+// A creation run looks in each folder of old table files once, and for
+// each table only in the folders that are there: an old file found is
+// cleared of its lock and index files and taken for migration.
+TEST_F(Tabelas, ArquivoAntigoAchadoNaPastaQueExiste) {
+  Conectar();
+  TGenericoDb modulo;
+  const QString pasta = Proceda->PastaPrograma() + QStringLiteral("/tab");
+  Proceda->CriaArquivoTabela(QStringLiteral("envelope"), pasta);
+  QFile(pasta + QStringLiteral("/envelope.px")).open(QIODevice::WriteOnly);
+  QStringList eventos;
+  Proceda->AoRegistrarEvento = [&eventos](const QString& operacao, const QString& detalhe) {
+    if (operacao == QStringLiteral("Migração de Tabela")) eventos << detalhe.section(QLatin1Char('\n'), 0, 0).trimmed();
+  };
+  Proceda->IniciarVerificacaoEstrutura();
+  modulo.CriaTransito();
+  modulo.CriaEnvelope();
+  modulo.CriaTipoSer();
+  Proceda->EncerrarVerificacaoEstrutura();
+  Proceda->AoRegistrarEvento = nullptr;
+  EXPECT_EQ(eventos, QStringList{pasta + QStringLiteral("/envelope.db")});
+  EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/envelope.px")));
+  QDir(pasta).removeRecursively();
 }
 
 }  // namespace

@@ -154,23 +154,38 @@ TEST_F(AtualizacaoDeVersao, ForcadaLeOCatalogoUmaVezPorBancoEConsertaOQueFalta) 
     // on a current database no table asked about alone and nothing
     // changed, on one that lacks something the table mended (and read
     // again).
-    QMap<QByteArray, int> leituras;
-    QStringList porTabela, alteracoes;
+    QMap<QByteArray, int> leituras, motores;
+    QStringList porTabela, alteracoes, criacoes;
+    // The database a catalogue read names.
+    const auto banco = [](const QByteArray& sql) { return sql.mid(sql.indexOf("table_schema=")).split(' ').front(); };
     for (const QByteArray& sql : enviados) {
       if (sql.contains("from information_schema.columns where table_schema=") && !sql.contains("table_name="))
-        ++leituras[sql.mid(sql.indexOf("table_schema="))];
-      // (The engine of the few work tables kept out of InnoDB is still
-      // asked of each of them, once a run.)
-      if (sql.contains("information_schema") && sql.contains("table_name=") &&
-          !sql.startsWith("select engine,row_format,create_options"))
-        porTabela << QString::fromUtf8(sql);
+        ++leituras[banco(sql)];
+      if (sql.startsWith("select table_name, engine, row_format, create_options from information_schema.tables "
+                         "where table_schema=") &&
+          !sql.contains("table_name="))
+        ++motores[banco(sql)];
+      if (sql.contains("information_schema") && sql.contains("table_name=")) porTabela << QString::fromUtf8(sql);
       if (sql.startsWith("alter table")) alteracoes << QString::fromUtf8(sql);
+      if (sql.startsWith("create table") || sql.startsWith("drop table")) criacoes << QString::fromUtf8(sql);
     }
     const char* nome = c.estrago ? c.estrago : "em dia";
     EXPECT_EQ(leituras.size(), 3) << nome;
     for (auto it = leituras.begin(); it != leituras.end(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    // The engines of a database's tables, where some declaration needs
+    // them (the work tables kept out of InnoDB, the empty grid table), read
+    // at once, once a run; no table's engine asked alone (below).
+    for (auto it = motores.begin(); it != motores.end(); ++it) {
+      EXPECT_TRUE(leituras.contains(it.key())) << it.key().toStdString();
+      EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    }
+    EXPECT_FALSE(motores.isEmpty()) << nome;
     if (!c.estrago) {
       EXPECT_TRUE(porTabela.isEmpty()) << porTabela.join('\n').toStdString();
+      // Nothing made or dropped: the old users' table the catalogue shows
+      // gone is not made to be emptied again, nor the empty grid table that
+      // already has its declared layout made afresh.
+      EXPECT_TRUE(criacoes.isEmpty()) << criacoes.join('\n').toStdString();
       // The old settings and password tables the catalogue shows gone are
       // not looked for, and the layout tables the run found holding their
       // row (keyed by the hidden record number) are not asked again.

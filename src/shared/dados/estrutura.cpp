@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -231,9 +232,24 @@ std::map<QString, std::set<QString>>& linhasConferidas() {
   return m;
 }
 
+// Whether each folder of old table files is there, looked at once during a
+// structure-check run (the run's hundreds of tables would each ask again).
+std::map<QString, bool>& pastasAntigas() {
+  static std::map<QString, bool> m;
+  return m;
+}
+
+// The databases whose tables' engines the run has read, the same way.
+std::set<QString>& motoresConferidos() {
+  static std::set<QString> m;
+  return m;
+}
+
 void esquecerConferidos() {
   recnosConferidos().clear();
   linhasConferidas().clear();
+  pastasAntigas().clear();
+  motoresConferidos().clear();
 }
 
 void mostrarRotulo(const TAndamentoEstrutura* andamento, const QString& texto) {
@@ -271,7 +287,8 @@ QStringList colunasDoIndice(const QString& colunas) {
 // would find it: the declared columns, the record-number key (or the hidden
 // one) and the indexes created with it.
 TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool comRecno, bool semRecno,
-                             const QString& motor) {
+                             const QString& motor,
+                             const QList<QPair<QString, QString>>& indices = g_indicesNaCriacao) {
   TTabelaViva t;
   t.Motor = motor;
   for (size_t i = 0; i < campos.size(); ++i) {
@@ -288,7 +305,7 @@ TTabelaViva tabelaComoCriada(const std::vector<TCampoDeclarado>& campos, bool co
     t.Indices[QStringLiteral("primary")] = QStringList{QStringLiteral("recno")};
     t.Unicos.insert(QStringLiteral("primary"));
   }
-  for (const auto& [nome, colunas] : g_indicesNaCriacao) t.Indices[nome.trimmed().toLower()] = colunasDoIndice(colunas);
+  for (const auto& [nome, colunas] : indices) t.Indices[nome.trimmed().toLower()] = colunasDoIndice(colunas);
   return t;
 }
 
@@ -315,9 +332,43 @@ void ConcluirCriacaoAdiada() {
   concluir();
 }
 
-namespace {
-
-}  // namespace
+bool TNucleoDados::ComoSeriaCriada(const QString& classe, const QString& tabela,
+                                   const std::vector<TCampoDeclarado>& campos,
+                                   const QList<QPair<QString, QString>>& indices) {
+  if (campos.empty()) return false;
+  const QString t = tabela.trimmed().toLower();
+  bool conhecida = false;
+  // Only what this run read of the catalogue: a table checked before may
+  // have changed since.
+  if (!m_verificacaoEmLote) return false;
+  // The run reads the table's whole database at its first table.
+  const TConexao& origem = ConexaoEstrutura(classe.trimmed().toLower());
+  apontar(ZComparador, origem);
+  tabelaViva(ZComparador, origem.Database, t);
+  const TTabelaViva* viva = EstruturaComMotor(classe, t, conhecida);
+  if (!conhecida || !viva) return false;
+  const bool comRecno = campos.front().Nome == QLatin1String("recno");
+  const bool semRecno = std::none_of(campos.begin(), campos.end(),
+                                     [](const TCampoDeclarado& c) { return c.Nome == QLatin1String("recno"); });
+  const auto motor = motoresNaCriacao().find(t);
+  const QString motorDaCriacao = motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
+  const TTabelaViva criada = tabelaComoCriada(campos, comRecno, semRecno, motorDaCriacao, indices);
+  if (viva->Campos.size() != criada.Campos.size() || viva->Indices != criada.Indices ||
+      viva->Unicos != criada.Unicos)
+    return false;
+  for (size_t i = 0; i < criada.Campos.size(); ++i) {
+    const TCampoVivo &v = viva->Campos[i], &c = criada.Campos[i];
+    if (v.Nome != c.Nome || v.Tipo != c.Tipo || v.Tamanho != c.Tamanho || v.AutoIncremento != c.AutoIncremento)
+      return false;
+    // A number declared without its digits takes the server's own.
+    if (c.Precisao && (v.Precisao != c.Precisao || v.Escala != c.Escala)) return false;
+  }
+  if (!viva->Motor.isEmpty()) return viva->Motor == motorDaCriacao;
+  // Where the catalogue told the engine, a creation clause with no options
+  // beyond the engine's name is judged from it.
+  return !motorDaCriacao.contains(QLatin1Char(' ')) &&
+         viva->MotorLido.compare(motorDaCriacao, Qt::CaseInsensitive) == 0;
+}
 
 // ---------------------------------------------------------------------------
 // Data
@@ -353,6 +404,11 @@ bool TipoComComprimento(const QString& tipo) {
 }
 
 bool TextoMaisLargo(const QString& declarado, const QString& vivo) {
+  // Most columns are no text type at all: answered without a copy.
+  const auto texto = [](const QString& tipo) {
+    return QStringView(tipo).trimmed().endsWith(QLatin1String("text"), Qt::CaseInsensitive);
+  };
+  if (!texto(declarado) || !texto(vivo)) return false;
   const auto grau = [](const QString& tipo) {
     const QString t = tipo.trimmed().toLower();
     for (int i = 0; const char* nome : {"tinytext", "text", "mediumtext", "longtext"}) {
@@ -443,6 +499,32 @@ const TTabelaViva* TNucleoDados::tabelaViva(TConexao& c, const QString& banco, c
   return it == tabelas.end() ? nullptr : &it->second;
 }
 
+TTabelaViva* TNucleoDados::EstruturaComMotor(const QString& classe, const QString& tabela, bool& conhecida) {
+  TTabelaViva* viva = EstruturaConhecida(classe, tabela, conhecida);
+  if (!viva || !m_verificacaoEmLote || !viva->Motor.isEmpty() || !viva->MotorLido.isEmpty()) return viva;
+  TConexao& origem = ConexaoEstrutura(classe.trimmed().toLower());
+  const QString chave = ChaveEstrutura(origem, origem.Database);
+  if (!EstruturaViva.Carregado(chave) || !motoresConferidos().insert(chave).second) return viva;
+  try {
+    TConsulta q(&origem);
+    q.SetSQL(QStringLiteral("select table_name, engine, row_format, create_options from information_schema.tables "
+                            "where table_schema=") +
+             TextoSql(origem.Database));
+    q.Open();
+    auto& tabelas = EstruturaViva.Banco(chave);
+    for (; !q.Eof(); q.Next()) {
+      const auto it = tabelas.find(q.Fields(0).AsString().toLower());
+      if (it == tabelas.end()) continue;
+      it->second.MotorLido = q.Fields(1).AsString();
+      it->second.FormatoLido = q.Fields(2).AsString();
+      it->second.OpcoesLidas = q.Fields(3).AsString();
+    }
+  } catch (const ErroBanco&) {
+    // Each table is then asked alone.
+  }
+  return viva;
+}
+
 TTabelaViva* TNucleoDados::EstruturaConhecida(const QString& classe, const QString& tabela, bool& conhecida) {
   const QString t = tabela.trimmed().toLower();
   const QString k = classe.trimmed().toLower();
@@ -462,8 +544,16 @@ void TNucleoDados::releTabela(TConexao& c, const QString& banco, const QString& 
   const QString chave = ChaveEstrutura(c, banco);
   EstruturaViva.EsquecerAusencia(chave, tabela);
   auto& tabelas = EstruturaViva.Banco(chave);
-  tabelas.erase(tabela);
+  auto antes = tabelas.find(tabela);
   auto it = lida.find(tabela);
+  // A change of columns or keys leaves the engine as the run knew it.
+  if (m_verificacaoEmLote && it != lida.end() && antes != tabelas.end()) {
+    it->second.Motor = antes->second.Motor;
+    it->second.MotorLido = antes->second.MotorLido;
+    it->second.FormatoLido = antes->second.FormatoLido;
+    it->second.OpcoesLidas = antes->second.OpcoesLidas;
+  }
+  tabelas.erase(tabela);
   if (it != lida.end()) tabelas[tabela] = std::move(it->second);
 }
 
@@ -682,10 +772,29 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
     mudou = true;
   };
 
+  // Each declared column's live one and each live column's first
+  // declaration: paired in one pass where the two lists keep one order, as
+  // they mostly do, and by name where they part.
+  const std::vector<TCampoDeclarado>& campos = Definicoes.Campos();
+  std::vector<const TCampoVivo*> vivoDe(campos.size(), nullptr);
+  std::vector<const TCampoDeclarado*> declaradoDe(viva.Campos.size(), nullptr);
+  for (size_t i = 0, proximo = 0; i < campos.size(); ++i) {
+    size_t j = proximo;
+    if (j >= viva.Campos.size() || viva.Campos[j].Nome != campos[i].Nome) {
+      const TCampoVivo* achado = viva.Procurar(campos[i].Nome);
+      if (!achado) continue;
+      j = size_t(achado - viva.Campos.data());
+    }
+    vivoDe[i] = &viva.Campos[j];
+    if (!declaradoDe[j]) declaradoDe[j] = &campos[i];
+    proximo = j + 1;
+  }
+
   // Declared columns that are not live are added at the end.
   bool tamanhoDifere = false;
-  for (const TCampoDeclarado& campo : Definicoes.Campos()) {
-    const TCampoVivo* vivo = viva.Procurar(campo.Nome);
+  for (size_t i = 0; i < campos.size(); ++i) {
+    const TCampoDeclarado& campo = campos[i];
+    const TCampoVivo* vivo = vivoDe[i];
     if (vivo) {
       if (TamanhoComparavel(campo.Tipo, campo.Tamanho) != vivo->Tamanho || TextoMaisLargo(campo.Tipo, vivo->Tipo))
         tamanhoDifere = true;
@@ -716,8 +825,9 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
 
   try {
     // Live columns no longer declared are dropped.
-    for (const TCampoVivo& vivo : viva.Campos) {
-      if (Definicoes.Procurar(vivo.Nome)) continue;
+    for (size_t j = 0; j < viva.Campos.size(); ++j) {
+      const TCampoVivo& vivo = viva.Campos[j];
+      if (declaradoDe[j]) continue;
       if (registra)
         RegistrarEvento(QStringLiteral("Reestruturação Exclusão"),
                         QStringLiteral("Restruturação Exclusão Campo [") + vivo.Nome + QStringLiteral("]") + kNl +
@@ -727,8 +837,9 @@ bool TNucleoDados::compararEstrutura(const QString& t, const QString& banco) {
     // Columns whose length changed, and text columns declared of a larger
     // text type, are changed to the declaration.
     if (tamanhoDifere) {
-      for (const TCampoVivo& vivo : viva.Campos) {
-        const TCampoDeclarado* campo = Definicoes.Procurar(vivo.Nome);
+      for (size_t j = 0; j < viva.Campos.size(); ++j) {
+        const TCampoVivo& vivo = viva.Campos[j];
+        const TCampoDeclarado* campo = declaradoDe[j];
         if (!campo || vivo.Nome == QLatin1String("recno") ||
             (TamanhoComparavel(campo->Tipo, campo->Tamanho) == vivo.Tamanho && !TextoMaisLargo(campo->Tipo, vivo.Tipo)))
           continue;
@@ -922,6 +1033,11 @@ void TNucleoDados::RecriarTabela(const QString& chave, QObject* contexto) {
 void TNucleoDados::procurarTabelaAntiga(const QString& classe, const QString& tabela, const QString& banco) {
   for (const char* nome : {"arq", "tab", "cpr", "est"}) {
     const QString pasta = PastaPrograma() + QLatin1Char('/') + QLatin1String(nome);
+    if (m_verificacaoEmLote) {
+      const auto [pastaVista, nova] = pastasAntigas().try_emplace(pasta, false);
+      if (nova) pastaVista->second = QFileInfo(pasta).isDir();
+      if (!pastaVista->second) continue;
+    }
     // Without an old file there is nothing to migrate, whatever the class says.
     if (!QFileInfo::exists(pasta + QLatin1Char('/') + tabela + QStringLiteral(".db"))) continue;
     QStringList lixo{QStringLiteral("pdoxusrs.lck"), tabela + QStringLiteral(".px")};

@@ -300,6 +300,12 @@ public:
   // there; `conhecida` false when only the server can tell. A caller that
   // changes the table brings what it got to the change.
   TTabelaViva* EstruturaConhecida(const QString& classe, const QString& tabela, bool& conhecida);
+  // The same, with what the catalogue shows of the table's engine
+  // (`MotorLido`...): during a creation run the engines of the whole
+  // database are read at the first such ask, in one statement. Empty where
+  // it was not read (outside a run, or the read failed): only a statement
+  // of the table's own can tell.
+  TTabelaViva* EstruturaComMotor(const QString& classe, const QString& tabela, bool& conhecida);
   // True when the engine knows, without asking the server, that a table of
   // the class's database is not there (an old table looked for on every
   // start need not be asked for); false when it is there or only the
@@ -308,6 +314,14 @@ public:
     bool conhecida = false;
     return !EstruturaConhecida(classe, tabela, conhecida) && conhecida;
   }
+  // Whether the table of the class's database is what creating it now from
+  // these columns and indexes (name, columns) would make, as the engine
+  // knows it without asking the server, and with the engine it would be
+  // created with: the same columns in the same order, with their types and
+  // sizes, the same keys and no other index. False when only the server
+  // can tell the columns, or when the table is not there.
+  bool ComoSeriaCriada(const QString& classe, const QString& tabela, const std::vector<TCampoDeclarado>& campos,
+                       const QList<QPair<QString, QString>>& indices);
   TDefinicoes Definicoes;
   TEstruturaViva EstruturaViva;
   // The key of a database in `EstruturaViva`: the same database name on the
