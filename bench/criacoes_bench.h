@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_servidor.h"
+#include "platform/leitura_linhas.h"
 #include "platform/servidor_privado.h"
 #include "platform/sonda_banco.h"
 #include "shared/mensagem.h"
@@ -101,10 +102,9 @@ inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
 // engines (for the tables declared with an engine of their own, or made
 // afresh when empty).
 inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false) {
-  const auto ler = [&](const QString& sql, const std::function<void(TConsulta&)>& linha = {}) {
-    TConsulta q(&c);
-    q.SetSQL(sql);
-    q.Open();
+  // The rows walked as the client keeps them.
+  const auto ler = [&](const QString& sql, const std::function<void(TLeituraLinhas&)>& linha = {}) {
+    TLeituraLinhas q(c, sql);
     for (; !q.Eof(); q.Next())
       if (linha) linha(q);
   };
@@ -112,18 +112,17 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = fa
   ler(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra from "
                      "information_schema.columns where table_schema=") +
           TextoSql(banco) + QStringLiteral(" order by table_name, ordinal_position"),
-      [&](TConsulta& q) {
+      [&](TLeituraLinhas& q) {
         // The hidden record number is not the table's own.
-        QStringList& lista = colunas[q.Fields(0).AsString()];
-        if (!q.Fields(4).AsString().contains(QLatin1String("INVISIBLE"), Qt::CaseInsensitive))
-          lista << q.Fields(1).AsString().toLower();
+        QStringList& lista = colunas[q.Texto(0)];
+        if (!QLatin1StringView(q.Bytes(4)).contains(QLatin1String("INVISIBLE"), Qt::CaseInsensitive))
+          lista << q.Texto(1).toLower();
       });
   ler(QStringLiteral("select table_name, index_name, column_name from information_schema.statistics where "
                      "table_schema=") +
           TextoSql(banco) + QStringLiteral(" order by table_name, index_name, seq_in_index"),
-      [&](TConsulta& q) {
-        if (q.Fields(1).AsString() == QLatin1String("PRIMARY"))
-          primarias[q.Fields(0).AsString()] << q.Fields(2).AsString().toLower();
+      [&](TLeituraLinhas& q) {
+        if (q.Bytes(1) == QByteArrayView("PRIMARY")) primarias[q.Texto(0)] << q.Texto(2).toLower();
       });
   QStringList partes;
   for (const auto& [tabela, lista] : colunas) {
@@ -140,5 +139,5 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = fa
     ler(QStringLiteral("select table_name, engine, row_format, create_options from information_schema.tables where "
                        "table_schema=") +
             TextoSql(banco),
-        [](TConsulta& q) { q.Fields(1).AsString(); });
+        [](TLeituraLinhas& q) { q.Texto(1); });
 }

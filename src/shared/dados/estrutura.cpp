@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/antes_do_comando.h"
+#include "platform/leitura_linhas.h"
 #include "platform/paradox.h"
 #include "shared/dados/criacao_adiada.h"
 #include "shared/dados/notificador.h"
@@ -116,38 +117,53 @@ void apontar(TConexao& c, const TConexao& origem) {
 
 // Reads the live structure of one table, or of every table of a database
 // when `tabela` is empty: one query for the columns, one for the indexes.
+// The rows are walked as the client keeps them (a database runs to
+// thousands of columns), each table looked up once for its run of rows.
 std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, const QString& tabela) {
   std::map<QString, TTabelaViva> r;
   QString filtro = QStringLiteral(" where table_schema=") + TextoSql(banco);
   if (!tabela.isEmpty()) filtro += QStringLiteral(" and table_name=") + TextoSql(tabela);
-  TConsulta q(&c);
-  q.SetSQL(QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra, "
-                          "numeric_precision, numeric_scale from information_schema.columns") +
-           filtro + QStringLiteral(" order by table_name, ordinal_position"));
-  q.Open();
-  for (; !q.Eof(); q.Next()) {
-    TCampoVivo campo;
-    campo.Nome = q.Fields(1).AsString().toLower();
-    campo.Tipo = q.Fields(2).AsString().toLower();
-    campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Fields(3).AsInteger()) : 0;
-    const QString extra = q.Fields(4).AsString().toLower();
-    // The hidden record number of a table declared without one is the
-    // engine's own: it is neither compared nor dropped.
-    if (extra.contains(QLatin1String("invisible"))) continue;
-    campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"));
-    campo.Precisao = int(q.Fields(5).AsInteger());
-    campo.Escala = int(q.Fields(6).AsInteger());
-    r[q.Fields(0).AsString().toLower()].Campos.push_back(campo);
+  // The table of a row: the one of the row before while the name repeats.
+  QByteArrayView nomeAnterior;
+  TTabelaViva* anterior = nullptr;
+  const auto daLinha = [&](const TLeituraLinhas& q, bool criar) -> TTabelaViva* {
+    const QByteArrayView nome = q.Bytes(0);
+    if (anterior && nome == nomeAnterior) return anterior;
+    nomeAnterior = nome;
+    const QString chave = q.Texto(0).toLower();
+    if (criar) return anterior = &r[chave];
+    const auto it = r.find(chave);
+    return anterior = it == r.end() ? nullptr : &it->second;
+  };
+  {
+    TLeituraLinhas q(c, QStringLiteral("select table_name, column_name, data_type, character_maximum_length, extra, "
+                                       "numeric_precision, numeric_scale from information_schema.columns") +
+                            filtro + QStringLiteral(" order by table_name, ordinal_position"));
+    for (; !q.Eof(); q.Next()) {
+      const QLatin1StringView extra(q.Bytes(4));
+      // The hidden record number of a table declared without one is the
+      // engine's own: it is neither compared nor dropped.
+      if (extra.contains(QLatin1String("invisible"), Qt::CaseInsensitive)) continue;
+      TCampoVivo campo;
+      campo.Nome = q.Texto(1).toLower();
+      campo.Tipo = q.Texto(2).toLower();
+      campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Inteiro(3)) : 0;
+      campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
+      campo.Precisao = int(q.Inteiro(5));
+      campo.Escala = int(q.Inteiro(6));
+      daLinha(q, true)->Campos.push_back(std::move(campo));
+    }
   }
-  q.SetSQL(QStringLiteral("select table_name, index_name, column_name, non_unique from information_schema.statistics") +
-           filtro + QStringLiteral(" order by table_name, index_name, seq_in_index"));
-  q.Open();
+  anterior = nullptr;
+  TLeituraLinhas q(c, QStringLiteral("select table_name, index_name, column_name, non_unique from "
+                                     "information_schema.statistics") +
+                          filtro + QStringLiteral(" order by table_name, index_name, seq_in_index"));
   for (; !q.Eof(); q.Next()) {
-    auto it = r.find(q.Fields(0).AsString().toLower());
-    if (it == r.end()) continue;
-    const QString indice = q.Fields(1).AsString().toLower();
-    it->second.Indices[indice] << q.Fields(2).AsString().toLower();
-    if (q.Fields(3).AsInteger() == 0) it->second.Unicos.insert(indice);
+    TTabelaViva* viva = daLinha(q, false);
+    if (!viva) continue;
+    const QString indice = q.Texto(1).toLower();
+    viva->Indices[indice] << q.Texto(2).toLower();
+    if (q.Inteiro(3) == 0) viva->Unicos.insert(indice);
   }
   return r;
 }
