@@ -592,7 +592,8 @@ namespace {
 void limparCentro(const QString& tabela) {
   QList<CorrecaoColuna> nulas;
   for (const char* coluna : {"empresa", "ativo", "codigo"})
-    nulas.append({QLatin1String(coluna), QStringLiteral("''"), QStringLiteral("%1 is null").arg(QLatin1String(coluna))});
+    nulas.append(
+        {QLatin1String(coluna), QStringLiteral("''"), QStringLiteral("%1 is null").arg(QLatin1String(coluna))});
   ExecutaSqlSemReplicacao(CorrecaoDeColunas(tabela, nulas));
 }
 }  // namespace
