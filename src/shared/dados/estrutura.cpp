@@ -332,6 +332,12 @@ std::map<QString, QString>& motoresNaCriacao() {
   return m;
 }
 
+// The engine clause a table is created with.
+QString motorDaCriacao(const QString& tabela) {
+  const auto motor = motoresNaCriacao().find(tabela);
+  return motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
+}
+
 // An index or a creation that fails inside the one statement is not the
 // user's business: the table is then created as before.
 bool g_silenciarCriacao = false;
@@ -366,9 +372,8 @@ bool TNucleoDados::ComoSeriaCriada(const QString& classe, const QString& tabela,
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
   const bool semRecno = std::none_of(campos.begin(), campos.end(),
                                      [](const TCampoDeclarado& c) { return c.Nome == QLatin1String("recno"); });
-  const auto motor = motoresNaCriacao().find(t);
-  const QString motorDaCriacao = motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
-  const TTabelaViva criada = tabelaComoCriada(campos, comRecno, semRecno, motorDaCriacao, indices);
+  const QString motor = motorDaCriacao(t);
+  const TTabelaViva criada = tabelaComoCriada(campos, comRecno, semRecno, motor, indices);
   if (viva->Campos.size() != criada.Campos.size() || viva->Indices != criada.Indices ||
       viva->Unicos != criada.Unicos)
     return false;
@@ -379,11 +384,10 @@ bool TNucleoDados::ComoSeriaCriada(const QString& classe, const QString& tabela,
     // A number declared without its digits takes the server's own.
     if (c.Precisao && (v.Precisao != c.Precisao || v.Escala != c.Escala)) return false;
   }
-  if (!viva->Motor.isEmpty()) return viva->Motor == motorDaCriacao;
+  if (!viva->Motor.isEmpty()) return viva->Motor == motor;
   // Where the catalogue told the engine, a creation clause with no options
   // beyond the engine's name is judged from it.
-  return !motorDaCriacao.contains(QLatin1Char(' ')) &&
-         viva->MotorLido.compare(motorDaCriacao, Qt::CaseInsensitive) == 0;
+  return !motor.contains(QLatin1Char(' ')) && viva->MotorLido.compare(motor, Qt::CaseInsensitive) == 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -599,8 +603,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
   const bool comRecno = campos.front().Nome == QLatin1String("recno");
   const bool semRecno = !Definicoes.Procurar(QStringLiteral("recno"));
   const bool registra = !tabela.startsWith(QLatin1String("lg"));
-  const auto motor = motoresNaCriacao().find(tabela);
-  const QString motorDaCriacao = motor == motoresNaCriacao().end() ? QStringLiteral("InnoDB") : motor->second;
+  const QString motor = motorDaCriacao(tabela);
   auto montar = [&](const QString& padrao) {
     QStringList defs;
     for (size_t i = 0; i < campos.size(); ++i) {
@@ -619,7 +622,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
     for (const auto& [nome, colunas] : g_indicesNaCriacao)
       defs << QStringLiteral("INDEX ") + nome + QStringLiteral(" (") + colunas + QLatin1Char(')');
     return QStringLiteral("create table ") + tabela + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
-           QStringLiteral(") ENGINE=") + motorDaCriacao;
+           QStringLiteral(") ENGINE=") + motor;
   };
   QString erro;
   for (int tentativa = 1; tentativa <= 2; ++tentativa) {
@@ -644,7 +647,7 @@ bool TNucleoDados::criarTabelaNa(TConexao& c, const QString& tabela, const QStri
       } else {
         const QString chave = ChaveEstrutura(c, banco);
         EstruturaViva.EsquecerAusencia(chave, tabela);
-        EstruturaViva.Banco(chave)[tabela] = tabelaComoCriada(campos, comRecno, semRecno, motorDaCriacao);
+        EstruturaViva.Banco(chave)[tabela] = tabelaComoCriada(campos, comRecno, semRecno, motor);
         // A table just made holds no record number 0: a later walk of the
         // same run does not ask it.
         if (comRecno) recnosConferidos()[chave][tabela] = false;
