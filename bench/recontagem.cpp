@@ -4,11 +4,15 @@
 //
 // - RecontagemDeUmProduto: `ContagemCodigo` of one product whose balance
 //   is off, what a sale screen waits on, next to the floor: the necessary
-//   work written bare (its row read with every source's counted lines summed
-//   by the product's index, the balance written by the row's key, the log's
-//   event row: 3 statements); goal within 1.5x and 3 statements a call.
-//   Beside it its statements replayed bare and one bare indexed sum of the
-//   product's sold lines, and the statements per call of both.
+//   work written bare (its row read with every source's counted lines picked
+//   by the product's index, those another company's documents draw from it
+//   among them, each in its unit's relation, and whether it has batches; the
+//   balance written by the row's key; the log's event row: 3 statements);
+//   goal within 1.5x and 3 statements a call. Beside it its statements
+//   replayed bare, the floor's select without other companies' lines, units
+//   or batches, one bare indexed sum of the product's sold lines, and the
+//   statements per call of the path and the floor. The floor and the path
+//   must leave the same balances.
 // - ContagemCompleta: the whole maintenance run of the stock-count window,
 //   next to its statements replayed bare.
 //
@@ -86,43 +90,82 @@ void carregar() {
 
 // Puts the balances of the round's products off by one (untimed), so that
 // each recount, the path's or the floor's, writes its row.
-void desacertar() {
+QString codigosDaRodada() {
   QStringList codigos;
   for (int i = 0; i < kChamadas; ++i) codigos << TextoSql(codigo(i));
-  sql(QStringLiteral("update estoque set saldo=saldo+1 where empresa='MATRIZ' and codigo in (") +
-      codigos.join(QLatin1Char(',')) + QLatin1Char(')'));
+  return QLatin1Char('(') + codigos.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+void desacertar() {
+  sql(QStringLiteral("update estoque set saldo=saldo+1 where empresa='MATRIZ' and codigo in ") + codigosDaRodada());
+}
+// The round's products' balances, to see the floor and the path agree.
+QString saldosDaRodada() {
+  TConsulta q(&g->proceda->VarnelRede);
+  q.SetSQL(QStringLiteral("select group_concat(saldo order by codigo) from estoque where empresa='MATRIZ' and codigo "
+                          "in ") +
+           codigosDaRodada());
+  q.Open();
+  return q.Fields(0).AsString();
 }
 
 // The necessary work of one product's recount written bare: one select of
 // its row with the balance its lines make (each source's counted kinds
-// summed through the product and company index), the balance written by
-// the row's key, and the event row of the log.
+// picked through the product and company index: the lines of the company,
+// and those another company's document draws from it; a line in another
+// unit by the unit's relation; whether it has batch rows), the balance
+// written by the row's key, and the event row of the log. `Simples`: the
+// same select without other companies' lines, units or batches (a
+// reference figure).
 struct PisoRecontagem {
-  QString leitura, escrita, log;
+  QString leitura, simples, escrita, log;
   // `tabelaLog`: the month's event table the program writes.
   explicit PisoRecontagem(const QString& tabelaLog) {
     const QString sem = QString::fromLatin1(kTiposSemEstoquePadrao);
     const QString somam = TiposSql(&EfeitoNaRecontagem, 1, sem), saem = TiposSql(&EfeitoNaRecontagem, -1, sem);
     const QString servicoSai = TiposSql(&EfeitoNaRecontagemServico, -1, sem);
-    QStringList partes;
-    for (const char* t : {"vendadet", "dethst", "produtos", "prodthst"})
+    QStringList partes, linhas;
+    for (const char* t : {"vendadet", "dethst", "produtos", "prodthst"}) {
       partes << QStringLiteral("(select coalesce(sum(if(tipo in (%1),-qtde,qtde)),0) from %2 where codigo=e.codigo and "
                                "empresa=e.empresa and tipo in (%3,%4))")
                     .arg(saem, QLatin1String(t), somam, saem);
-    for (const char* t : {"osdet", "osdethst", "matprima", "matphst"})
+      // A sale drawing another company's stock moves that company's, in its
+      // own unit; unfinished production adds nothing yet.
+      const QString outra = QStringLiteral("d.tipo in (%1) and coalesce(d.empresabaixa,'')<>''").arg(saem);
+      QString linha = QStringLiteral("select if(%1,d.empresabaixa,d.empresa) e,d.unidade u,not(%1) c,if(d.tipo in "
+                                     "(%2),-d.qtde,d.qtde) q from %3 d where d.codigo=@codigo and (d.empresa='MATRIZ' "
+                                     "or d.empresabaixa='MATRIZ') and d.tipo in (%4,%2)")
+                          .arg(outra, saem, QLatin1String(t), somam);
+      if (t[0] == 'p') linha += QStringLiteral(" and (d.tipo in (%1) or d.dataconclusao is not null)").arg(saem);
+      linhas << linha;
+    }
+    for (const char* t : {"osdet", "osdethst", "matprima", "matphst"}) {
       partes << QStringLiteral("-(select coalesce(sum(qtde),0) from %1 where codigo=e.codigo and empresa=e.empresa "
                                "and tipo in (%2))")
                     .arg(QLatin1String(t), servicoSai);
-    leitura = QStringLiteral("select recno,saldo,") + partes.join(QLatin1Char('+')) +
-              QStringLiteral(" from estoque e where codigo='%1' and empresa='MATRIZ'");
+      const bool servico = t[0] == 'o';
+      linhas << QStringLiteral("select d.empresa,d.unidade,%1,-%2 from %3 d where d.codigo=@codigo and "
+                               "d.empresa='MATRIZ' and d.tipo in (%4)")
+                    .arg(QLatin1String(servico ? "1" : "0"),
+                         QLatin1String(servico ? "if(d.metroquadrado>0,d.metroquadrado*d.qtde,d.qtde)" : "d.qtde"),
+                         QLatin1String(t), servicoSai);
+    }
+    simples = QStringLiteral("select recno,saldo,") + partes.join(QLatin1Char('+')) +
+              QStringLiteral(" from estoque e where codigo=@codigo and empresa='MATRIZ'");
+    leitura = QStringLiteral("select e.recno,e.saldo,coalesce(sum(l.q*case when l.u=e.unidade then 1 when l.c then "
+                             "coalesce((select max(relacao) from unidade where descricao=l.u and unidade=e.unidade),0) "
+                             "else 0 end),0),exists(select 1 from validade where codigo=@codigo and empresa='MATRIZ') "
+                             "from estoque e left join (") +
+              linhas.join(QStringLiteral(" union all ")) +
+              QStringLiteral(") l on l.e=e.empresa where e.codigo=@codigo and e.empresa='MATRIZ' group by "
+                             "e.recno,e.saldo,e.unidade,e.empresa");
     escrita = QStringLiteral("update estoque set saldo=%1 where recno=%2");
     log = QStringLiteral("insert into ") + tabelaLog +
           QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ('Bench',now(),'BENCH',"
                          "'Contagem De Produto','código:%1 MATRIZ cadastro=%2 saldo depois=%3','MATRIZ')");
   }
-  void Recontar(TConexao& c, const QString& cod) const {
+  void Recontar(TConexao& c, const QString& cod, bool completa = true) const {
     TConsulta q(&c);
-    q.SetSQL(leitura.arg(cod));
+    q.SetSQL(QString(completa ? leitura : simples).replace(QLatin1String("@codigo"), TextoSql(cod)));
     q.Open();
     const QString recno = q.Fields(0).AsString(), antes = q.Fields(1).AsString(), depois = q.Fields(2).AsString();
     c.Executar(escrita.arg(depois, recno));
@@ -141,7 +184,7 @@ void RecontagemDeUmProduto(benchmark::State& state) {
   // The floor on the recount's own connection: one session and one server
   // thread for both.
   TConexao& bare = p.VarnelRede;
-  TParPiso necessario, reproducao, somaBare;
+  TParPiso necessario, reproducao, somaBare, simples;
   double comandos = 0, comandosPiso = 0;
   for (auto _ : state) {
     // One bare sum of each product's sold lines, for reference.
@@ -161,6 +204,12 @@ void RecontagemDeUmProduto(benchmark::State& state) {
       for (int i = 0; i < kChamadas; ++i) piso.Recontar(bare, codigo(i));
     });
     comandosPiso = double(comandosNoServidor() - antes - 1) / kChamadas;
+    const QString saldosDoPiso = saldosDaRodada();
+    // The floor's select without other companies' lines, units or batches.
+    desacertar();
+    const double simplesSegundos = MedirSegundos([&] {
+      for (int i = 0; i < kChamadas; ++i) piso.Recontar(bare, codigo(i), false);
+    });
     // The recounts, recorded (their statements replayed bare are the second
     // figure).
     desacertar();
@@ -173,17 +222,21 @@ void RecontagemDeUmProduto(benchmark::State& state) {
       });
     });
     comandos = double(comandosNoServidor() - antes - 1) / kChamadas;
+    if (saldosDaRodada() != saldosDoPiso) state.SkipWithError("the floor and the recount wrote other balances");
     desacertar();
     reproducao.Adicionar(recontagem, gravados.Reproduzir());
     necessario.Adicionar(recontagem, bareSegundos);
     somaBare.Adicionar(recontagem, soma);
+    simples.Adicionar(recontagem, simplesSegundos);
     state.SetIterationTime(recontagem / kChamadas);
     if (recontagem / kChamadas > 0.05) state.SkipWithError("a one-product recount took more than 50 ms");
   }
   // Per call: against the necessary floor ("x_piso"), the statements
-  // replayed ("reproducao_x_piso") and one bare indexed sum ("soma_x_piso").
+  // replayed ("reproducao_x_piso"), the floor's simpler select
+  // ("simples_x_piso") and one bare indexed sum ("soma_x_piso").
   necessario.Relatar(state, std::string(), kChamadas);
   reproducao.Relatar(state, "reproducao_", kChamadas);
+  simples.Relatar(state, "simples_", kChamadas);
   somaBare.Relatar(state, "soma_", kChamadas);
   RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
 }

@@ -105,11 +105,18 @@ TEST_F(Recontagem, UmProdutoPorCasoDeMovimento) {
     // The balances the fiscal files read without writing (each source's
     // lines summed apart) are the recount's.
     const QString somas = db->SaldosRecontados(QString(), QString(), QString());
-    const QString lido = Valor(QStringLiteral("select coalesce(sum(ssaldo),0) from (%1) s where scodigo='P1' and "
-                                              "sempresa='%2'")
-                                   .arg(somas, QLatin1String(c.empresa)),
-                               Nome());
-    EXPECT_DOUBLE_EQ(lido.toDouble(), c.esperado);
+    auto somado = [&](const char* empresa) {
+      return Valor(QStringLiteral("select coalesce(sum(ssaldo),0) from (%1) s where scodigo='P1' and sempresa='%2'")
+                       .arg(somas, QLatin1String(empresa)),
+                   Nome())
+          .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(somado(c.empresa), c.esperado);
+    // Without a company each company's row is recounted from its own lines.
+    db->ContagemCodigo(QStringLiteral("P1"), QString(), false, false);
+    for (const char* empresa : {"MATRIZ", "FILIAL"}) EXPECT_DOUBLE_EQ(Saldo(empresa).toDouble(), somado(empresa));
+    EXPECT_EQ(Saldo("MATRIZ", "S1").toDouble(), 99);
+    S("update estoque set saldo=99");
     EXPECT_DOUBLE_EQ(db->ContagemCodigo(QStringLiteral("P1"), QLatin1String(c.empresa), false, false), c.esperado);
     EXPECT_DOUBLE_EQ(Saldo(c.empresa).toDouble(), c.esperado);
     // The other company's balance and the service stay as they were.
