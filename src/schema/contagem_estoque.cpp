@@ -414,10 +414,7 @@ struct LeituraRecontagem {
 };
 
 // The one statement that reads a product's rows with the balances their
-// lines make (services none), the lines picked straight from each source's
-// index. Their units' relations are looked up once for the lines of all the
-// sources (a subquery of their own in each source's sum cost the server
-// more to prepare than the sums themselves).
+// lines make (services none), straight from the sources' indexes.
 QString leituraDaRecontagem(const TRecontagem& r, const QSet<QString>& presentes) {
   QString lotes = QStringLiteral("0");
   if (presentes.contains(QStringLiteral("validade"))) {
@@ -425,24 +422,18 @@ QString leituraDaRecontagem(const TRecontagem& r, const QSet<QString>& presentes
     if (r.PorEmpresa) lotes += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
     lotes += QLatin1Char(')');
   }
-  QStringList linhas;
+  // Each source summed apart, straight from its table through its index (a
+  // union of them would be copied into a work table first).
+  QStringList somas;
   for (const LinhasDaFonte& f : selecoesDasFontes(r, presentes).Fontes)
-    linhas << QStringLiteral("select %1 as empresa,d.unidade as unidade,%2 as conv,%3 as q from %4 d where %5")
-                  .arg(f.Empresa, f.Conv, f.Q, f.Tabela, f.Condicao);
-  const QString saldo = linhas.isEmpty()
-                            ? QStringLiteral("0")
-                            : QStringLiteral("coalesce(sum(l.q*%1),0)")
-                                  .arg(fatorDaLinha(presentes, QStringLiteral("e.unidade")));
+    somas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
+                 .arg(f.Q, fatorDaLinha(presentes, QStringLiteral("e.unidade"), QStringLiteral("d.unidade"), f.Conv),
+                      f.Tabela, f.Condicao, f.Empresa);
+  if (somas.isEmpty()) somas << QStringLiteral("0");
   QString sql = QStringLiteral("select e.recno,e.saldo,round(if(e.tipoproduto='Serviço',0,%1),4),e.indic_producao is "
-                               "null,%2 from estoque e")
-                    .arg(saldo, lotes);
-  if (!linhas.isEmpty())
-    sql += QStringLiteral(" left join (") + linhas.join(QStringLiteral(" union all ")) +
-           QStringLiteral(") l on l.empresa=e.empresa");
-  sql += QStringLiteral(" where e.codigo=") + TextoSql(r.Codigo);
+                               "null,%2 from estoque e where e.codigo=%3")
+                    .arg(somas.join(QLatin1Char('+')), lotes, TextoSql(r.Codigo));
   if (r.PorEmpresa) sql += QStringLiteral(" and e.empresa=") + TextoSql(r.Empresa);
-  if (!linhas.isEmpty())
-    sql += QStringLiteral(" group by e.recno,e.saldo,e.tipoproduto,e.indic_producao,e.unidade,e.empresa");
   return sql;
 }
 
