@@ -22,6 +22,7 @@
 #include "bench_servidor.h"
 #include "platform/banco.h"
 #include "platform/sonda_banco.h"
+#include "schema/regras_estoque.h"
 #include "shared/proceda.h"
 
 // The month's products and invoices are today's times `g_vezesSped`.
@@ -148,6 +149,38 @@ inline void TamanhosDoMesSped(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMillisecond);
 }
 
+// The inventory at the month's end as a careful hand reads it, each
+// product's balance from the lines of the documents with an invoice or a
+// coupon (the fiscal recount): the sales' and service orders' lines of the
+// kinds that move stock (a sale drawing another company's stock moves that
+// company's, in its own unit), summed by product, company and unit, each sum
+// by its unit's relation, and then each product found by its index (joined
+// the other way round, the server scans the sums for each product: twice
+// the time); its active goods only. `empresa` keeps one company's rows (SQL
+// text, or empty), `saldo` the balances the file takes.
+inline QByteArray InventarioFiscalPiso(const char* empresa, const char* saldo) {
+  const QString sem = QString::fromLatin1(kTiposSemEstoquePadrao);
+  const QString somam = TiposSql(&EfeitoNaRecontagem, 1, sem), saem = TiposSql(&EfeitoNaRecontagem, -1, sem);
+  const QString servicos = TiposSql(&EfeitoNaRecontagemServico, -1, sem);
+  const QString outra = QStringLiteral("d.tipo in (%1) and coalesce(d.empresabaixa,'')<>''").arg(saem);
+  const QString fiscal = QStringLiteral("exists (select 1 from %1 h where h.numero=d.numero and h.empresa=d.empresa and "
+                                        "(h.nf<>'' or h.cupomfiscal<>''))");
+  const QString sql =
+      QStringLiteral("select e.codigo,e.descricao,e.unidade,e.precocusto,sum(l.q*case when l.u=e.unidade then 1 when "
+                     "l.c then coalesce((select max(relacao) from unidade where descricao=l.u and unidade=e.unidade),0) "
+                     "else 0 end) as q from (select d.codigo as k,if(%1,d.empresabaixa,d.empresa) as e,d.unidade as u,"
+                     "not(%1) as c,sum(if(d.tipo in (%2),-d.qtde,d.qtde)) as q from vendadet d where d.tipo in (%3,%2) "
+                     "and d.data<='2013-05-31' and %4 group by 1,2,3,4 union all select d.codigo,d.empresa,d.unidade,1,"
+                     "sum(-if(d.metroquadrado>0,d.metroquadrado*d.qtde,d.qtde)) from osdet d where d.tipo in (%5) and "
+                     "d.data<='2013-05-31' and %6 group by 1,2,3) l straight_join estoque e on e.codigo=l.k and "
+                     "e.empresa=l.e where %7coalesce(e.ativo,'')<>'N' and coalesce(e.tipoproduto,'') not in "
+                     "('Patrimonio','Serviço') group by e.recno,e.codigo,e.descricao,e.unidade,e.precocusto having q%8 "
+                     "order by e.codigo")
+          .arg(outra, saem, somam, fiscal.arg(QLatin1String("venda")), servicos, fiscal.arg(QLatin1String("os")),
+               *empresa ? QLatin1String(empresa) + QStringLiteral(" and ") : QString(), QLatin1String(saldo));
+  return sql.toUtf8();
+}
+
 // The floors: the selects a careful hand sends for each file, by the bare
 // client (`mysql_real_query`, `mysql_use_result`), only the columns the
 // file's records take, each row streamed field by field to a file as the
@@ -160,10 +193,8 @@ inline void TamanhosDoMesSped(benchmark::internal::Benchmark* b) {
 // printer, day, situation and rate (C490) and by item and rate (C495); the
 // inventory at the month's end, each product's balance from the lines of
 // documents with an invoice or a coupon (the fiscal recount), only those
-// with stock (H010): 7 statements. The inventory sums the lines first and
-// then finds each product by its index (joined the other way round, the
-// server scans the sums for each product: twice the time).
-inline const std::vector<const char*> kPisoSped = {
+// with stock (H010): 7 statements.
+inline const std::vector<QByteArray> kPisoSped = {
     "select codigo,codigofornecedor,descricao,unidade,ncm,codexipi,tipoproduto,codigoanp,icms,basecalculoicmsfixa from "
     "estoque where empresa='LOJA'",
     "select numero,cliente,tipo,nf,serie,natureza,data,total,acrescimototal,importacao,frete,cupomfiscal from venda "
@@ -179,11 +210,7 @@ inline const std::vector<const char*> kPisoSped = {
     "select d.codigo,d.icms,sum(d.total),sum(d.qtde),sum(d.vldesconto),sum(d.vlacrescimo) from vendadet d inner join "
     "venda h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31' and "
     "h.empresa='LOJA' and h.cupomfiscal<>'' group by d.codigo,d.icms",
-    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from (select d.codigo,d.empresa,sum(if(d.tipo='2',d.qtde,"
-    "-d.qtde)) as q from vendadet d where d.data<='2013-05-31' and exists (select 1 from venda h where "
-    "h.numero=d.numero and h.empresa=d.empresa and (h.nf<>'' or h.cupomfiscal<>'')) group by d.codigo,d.empresa) m "
-    "straight_join estoque e on e.codigo=m.codigo and e.empresa=m.empresa where e.empresa='LOJA' and m.q>0 order by "
-    "m.codigo"};
+    InventarioFiscalPiso("e.empresa='LOJA'", ">0")};
 
 // The Sintegra file: every product (record 75 describes them, record 50 and
 // 54 take their tax data); the month's documents, coupons too (records 60D,
@@ -191,7 +218,7 @@ inline const std::vector<const char*> kPisoSped = {
 // reductions Z (60M, 60A); the inventory at the month's end (74, and 75 for
 // what the documents did not describe), every product with a balance: 5
 // statements.
-inline const std::vector<const char*> kPisoSintegra = {
+inline const std::vector<QByteArray> kPisoSintegra = {
     "select empresa,codigo,descricao,unidade,icms,tipoproduto,classificacaofiscal,tributaria,basecalculoicmsfixa,"
     "tributarapenassaida from estoque",
     "select recno,numero,empresa,cliente,tipo,nf,serie,natureza,data,total,acrescimototal,descontototal,importacao,"
@@ -200,19 +227,18 @@ inline const std::vector<const char*> kPisoSintegra = {
     "d.vldesconto,d.vlacrescimo,d.icmssubstituicao,d.mva,d.natureza,d.sittrib,d.reducaobase from vendadet d inner "
     "join venda h on h.numero=d.numero and h.empresa=d.empresa where h.data between '2013-05-01' and '2013-05-31'",
     "select * from sint60a where datamovimento between '2013-05-01' and '2013-05-31'",
-    "select e.codigo,e.descricao,e.unidade,e.precocusto,m.q from (select d.codigo,d.empresa,sum(if(d.tipo='2',d.qtde,"
-    "-d.qtde)) as q from vendadet d where d.data<='2013-05-31' and exists (select 1 from venda h where "
-    "h.numero=d.numero and h.empresa=d.empresa and (h.nf<>'' or h.cupomfiscal<>'')) group by d.codigo,d.empresa) m "
-    "straight_join estoque e on e.codigo=m.codigo and e.empresa=m.empresa where m.q<>0 order by m.codigo"};
+    InventarioFiscalPiso("", "<>0")};
 
-// One round of a floor: its seconds.
-inline double pisoSped(const std::vector<const char*>& selects) {
-  return MedirSegundos([&selects] {
+// One round of a floor: its seconds; `falhou` set when a statement failed
+// (a floor that did not do its work would flatter the path).
+inline double pisoSped(const std::vector<QByteArray>& selects, bool& falhou) {
+  return MedirSegundos([&] {
     FILE* f = fopen(qPrintable(g_pastaSped + QStringLiteral("/piso.txt")), "wb");
     MYSQL* m = FormProceda->VarnelRede.Handle();
-    for (const char* sql : selects) {
-      if (mysql_real_query(m, sql, strlen(sql)) != 0) {
+    for (const QByteArray& sql : selects) {
+      if (mysql_real_query(m, sql.constData(), sql.size()) != 0) {
         fprintf(stderr, "floor: %s\n", mysql_error(m));
+        falhou = true;
         continue;
       }
       MYSQL_RES* r = mysql_use_result(m);
@@ -273,14 +299,16 @@ private:
 // the goals: within 1.5x the floor and `metaComandos` statements whatever
 // the month's size. Returns the median time of the file.
 inline double MedirArquivoDoMes(benchmark::State& state, const std::function<double(double& inventario)>& gerar,
-                                const QString& arquivo, const std::vector<const char*>& selectsPiso,
+                                const QString& arquivo, const std::vector<QByteArray>& selectsPiso,
                                 int metaComandos) {
   TParPiso par;
   std::vector<double> inventarios;
   double antes = 0, pico = 0;
   qint64 comandos = 0;
   for (int rodada = 0; rodada < VezesBench(3); ++rodada) {
-    const double piso = pisoSped(selectsPiso);
+    bool falhou = false;
+    const double piso = pisoSped(selectsPiso, falhou);
+    if (falhou) state.SkipWithError("a statement of the floor failed");
     double inventario = 0;
     zerarPicoMemoria();
     antes = picoMemoriaMb();
