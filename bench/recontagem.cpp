@@ -1,6 +1,7 @@
 // Stock recounts on a shop's volume: 50,000 products, 1,000,000 movement
-// lines (`vendadet`) and 200,000 archived lines (`dethst`), on a private
-// database server of its own.
+// lines (`vendadet`) and 200,000 archived lines (`dethst`), and a best
+// seller with 50,000 lines of its own, on a private database server of its
+// own.
 //
 // - RecontagemDeUmProduto: `ContagemCodigo` of one product whose balance
 //   is off, what a sale screen waits on, next to the floor: the necessary
@@ -13,6 +14,10 @@
 //   or batches, one bare indexed sum of the product's sold lines, and the
 //   statements per call of the path and the floor. The floor and the path
 //   must leave the same balances.
+// - RecontagemComMuitasLinhas: the same recount of a best seller, a product
+//   with 50,000 lines, against the floor's form for it (each source summed
+//   apart: the union form copies every line first), the union form beside
+//   it; goal within 1.5x and 3 statements.
 // - ContagemCompleta: the whole maintenance run of the stock-count window,
 //   next to its statements replayed bare.
 //
@@ -39,6 +44,9 @@ const int kProdutos = TamanhoBench(50000, 500);
 const int kLinhas = TamanhoBench(1000000, 10000);
 const int kLinhasHistorico = TamanhoBench(200000, 2000);
 const int kChamadas = TamanhoBench(200, 2);
+// A best seller: one product with as many lines as a shop's year of it.
+const int kLinhasQuente = TamanhoBench(50000, 500);
+const QString kQuente = QStringLiteral("QUENTE");
 
 struct Ambiente {
   QTemporaryDir base;
@@ -85,6 +93,12 @@ void carregar() {
                      "'2','1'),1,'UN','2025-01-01',1.5 from seq_0_to_%1")
           .arg(kLinhasHistorico - 1)
           .arg(kProdutos));
+  sql(QStringLiteral("insert into estoque (empresa,codigo,descricao,unidade,saldo,tipoproduto,precovenda) values "
+                     "('MATRIZ','QUENTE','Produto quente','UN',0,'Produto',1.5)"));
+  sql(QStringLiteral("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,precovenda) select 'MATRIZ',"
+                     "concat('VQ-',lpad(1+(seq div 10),8,'0'),'/26'),'QUENTE',if(seq mod 5=0,'2','1'),1+(seq mod 3),'UN',"
+                     "'2026-01-01',1.5 from seq_0_to_%1")
+          .arg(kLinhasQuente - 1));
   sql(QStringLiteral("analyze table estoque,vendadet,dethst"));
 }
 
@@ -113,17 +127,29 @@ QString saldosDaRodada() {
 // picked through the product and company index: the lines of the company,
 // and those another company's document draws from it; a line in another
 // unit by the unit's relation; whether it has batch rows), the balance
-// written by the row's key, and the event row of the log. `Simples`: the
-// same select without other companies' lines, units or batches (a
-// reference figure).
+// written by the row's key, and the event row of the log. The select in
+// one of two forms, the cheaper one depending on how many lines the
+// product has: `Uniao`, every source's lines in one union and the units'
+// relations looked up once for all of them (a product with few lines), or
+// `PorFonte`, each source summed apart with its relation (the server copies
+// every line into the union first: a product with many lines). `Simples`:
+// the select without other companies' lines, units or batches (a reference
+// figure).
 struct PisoRecontagem {
-  QString leitura, simples, escrita, log;
+  enum Forma { Uniao, PorFonte, Simples };
+  QString leituras[3], escrita, log;
   // `tabelaLog`: the month's event table the program writes.
   explicit PisoRecontagem(const QString& tabelaLog) {
     const QString sem = QString::fromLatin1(kTiposSemEstoquePadrao);
     const QString somam = TiposSql(&EfeitoNaRecontagem, 1, sem), saem = TiposSql(&EfeitoNaRecontagem, -1, sem);
     const QString servicoSai = TiposSql(&EfeitoNaRecontagemServico, -1, sem);
-    QStringList partes, linhas;
+    // A source's lines: the company each moves, whether it converts by its
+    // unit's relation, its signed quantity, the table and the lines picked.
+    struct Fonte {
+      QString empresa, conv, q, tabela, onde;
+    };
+    std::vector<Fonte> fontes;
+    QStringList partes;
     for (const char* t : {"vendadet", "dethst", "produtos", "prodthst"}) {
       partes << QStringLiteral("(select coalesce(sum(if(tipo in (%1),-qtde,qtde)),0) from %2 where codigo=e.codigo and "
                                "empresa=e.empresa and tipo in (%3,%4))")
@@ -131,41 +157,54 @@ struct PisoRecontagem {
       // A sale drawing another company's stock moves that company's, in its
       // own unit; unfinished production adds nothing yet.
       const QString outra = QStringLiteral("d.tipo in (%1) and coalesce(d.empresabaixa,'')<>''").arg(saem);
-      QString linha = QStringLiteral("select if(%1,d.empresabaixa,d.empresa) e,d.unidade u,not(%1) c,if(d.tipo in "
-                                     "(%2),-d.qtde,d.qtde) q from %3 d where d.codigo=@codigo and (d.empresa='MATRIZ' "
-                                     "or d.empresabaixa='MATRIZ') and d.tipo in (%4,%2)")
-                          .arg(outra, saem, QLatin1String(t), somam);
-      if (t[0] == 'p') linha += QStringLiteral(" and (d.tipo in (%1) or d.dataconclusao is not null)").arg(saem);
-      linhas << linha;
+      QString onde = QStringLiteral("d.codigo=@codigo and (d.empresa='MATRIZ' or d.empresabaixa='MATRIZ') and d.tipo in "
+                                    "(%1,%2)")
+                         .arg(somam, saem);
+      if (t[0] == 'p') onde += QStringLiteral(" and (d.tipo in (%1) or d.dataconclusao is not null)").arg(saem);
+      fontes.push_back({QStringLiteral("if(%1,d.empresabaixa,d.empresa)").arg(outra), QStringLiteral("not(%1)").arg(outra),
+                        QStringLiteral("if(d.tipo in (%1),-d.qtde,d.qtde)").arg(saem), QLatin1String(t), onde});
     }
     for (const char* t : {"osdet", "osdethst", "matprima", "matphst"}) {
       partes << QStringLiteral("-(select coalesce(sum(qtde),0) from %1 where codigo=e.codigo and empresa=e.empresa "
                                "and tipo in (%2))")
                     .arg(QLatin1String(t), servicoSai);
       const bool servico = t[0] == 'o';
-      linhas << QStringLiteral("select d.empresa,d.unidade,%1,-%2 from %3 d where d.codigo=@codigo and "
-                               "d.empresa='MATRIZ' and d.tipo in (%4)")
-                    .arg(QLatin1String(servico ? "1" : "0"),
-                         QLatin1String(servico ? "if(d.metroquadrado>0,d.metroquadrado*d.qtde,d.qtde)" : "d.qtde"),
-                         QLatin1String(t), servicoSai);
+      fontes.push_back({QStringLiteral("d.empresa"), QLatin1String(servico ? "1" : "0"),
+                        QLatin1String(servico ? "-if(d.metroquadrado>0,d.metroquadrado*d.qtde,d.qtde)" : "-d.qtde"),
+                        QLatin1String(t),
+                        QStringLiteral("d.codigo=@codigo and d.empresa='MATRIZ' and d.tipo in (%1)").arg(servicoSai)});
     }
-    simples = QStringLiteral("select recno,saldo,") + partes.join(QLatin1Char('+')) +
-              QStringLiteral(" from estoque e where codigo=@codigo and empresa='MATRIZ'");
-    leitura = QStringLiteral("select e.recno,e.saldo,coalesce(sum(l.q*case when l.u=e.unidade then 1 when l.c then "
-                             "coalesce((select max(relacao) from unidade where descricao=l.u and unidade=e.unidade),0) "
-                             "else 0 end),0),exists(select 1 from validade where codigo=@codigo and empresa='MATRIZ') "
-                             "from estoque e left join (") +
-              linhas.join(QStringLiteral(" union all ")) +
-              QStringLiteral(") l on l.e=e.empresa where e.codigo=@codigo and e.empresa='MATRIZ' group by "
-                             "e.recno,e.saldo,e.unidade,e.empresa");
+    const QString lotes = QStringLiteral("exists(select 1 from validade where codigo=@codigo and empresa='MATRIZ')");
+    const auto fator = [](const QString& unidade, const QString& conv) {
+      return QStringLiteral("case when %1=e.unidade then 1 when %2 then coalesce((select max(relacao) from unidade "
+                            "where descricao=%1 and unidade=e.unidade),0) else 0 end")
+          .arg(unidade, conv);
+    };
+    QStringList linhas, somas;
+    for (const Fonte& f : fontes) {
+      linhas << QStringLiteral("select %1 e,d.unidade u,%2 c,%3 q from %4 d where %5")
+                    .arg(f.empresa, f.conv, f.q, f.tabela, f.onde);
+      somas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
+                   .arg(f.q, fator(QStringLiteral("d.unidade"), f.conv), f.tabela, f.onde, f.empresa);
+    }
+    leituras[Uniao] = QStringLiteral("select e.recno,e.saldo,coalesce(sum(l.q*%1),0),%2 from estoque e left join (")
+                          .arg(fator(QStringLiteral("l.u"), QStringLiteral("l.c")), lotes) +
+                      linhas.join(QStringLiteral(" union all ")) +
+                      QStringLiteral(") l on l.e=e.empresa where e.codigo=@codigo and e.empresa='MATRIZ' group by "
+                                     "e.recno,e.saldo,e.unidade,e.empresa");
+    leituras[PorFonte] = QStringLiteral("select e.recno,e.saldo,") + somas.join(QLatin1Char('+')) +
+                         QLatin1Char(',') + lotes +
+                         QStringLiteral(" from estoque e where e.codigo=@codigo and e.empresa='MATRIZ'");
+    leituras[Simples] = QStringLiteral("select recno,saldo,") + partes.join(QLatin1Char('+')) +
+                        QStringLiteral(" from estoque e where codigo=@codigo and empresa='MATRIZ'");
     escrita = QStringLiteral("update estoque set saldo=%1 where recno=%2");
     log = QStringLiteral("insert into ") + tabelaLog +
           QStringLiteral(" (Sistema,Data,Usuario,Operacao,Detalhe,Empresa) values ('Bench',now(),'BENCH',"
                          "'Contagem De Produto','código:%1 MATRIZ cadastro=%2 saldo depois=%3','MATRIZ')");
   }
-  void Recontar(TConexao& c, const QString& cod, bool completa = true) const {
+  void Recontar(TConexao& c, const QString& cod, Forma forma = Uniao) const {
     TConsulta q(&c);
-    q.SetSQL(QString(completa ? leitura : simples).replace(QLatin1String("@codigo"), TextoSql(cod)));
+    q.SetSQL(QString(leituras[forma]).replace(QLatin1String("@codigo"), TextoSql(cod)));
     q.Open();
     const QString recno = q.Fields(0).AsString(), antes = q.Fields(1).AsString(), depois = q.Fields(2).AsString();
     c.Executar(escrita.arg(depois, recno));
@@ -173,14 +212,19 @@ struct PisoRecontagem {
   }
 };
 
-void RecontagemDeUmProduto(benchmark::State& state) {
-  TFormProceda& p = *g->proceda;
-  g->modulo->ContagemCodigo(codigo(kChamadas), QStringLiteral("MATRIZ"), false, false);  // warm connection
-  TConsulta lg(&p.VarnelRede);
+// The floor on the month's event table the program writes.
+PisoRecontagem pisoDoBanco() {
+  TConsulta lg(&g->proceda->VarnelRede);
   lg.SetSQL(QStringLiteral("select max(table_name) from information_schema.tables where table_schema=database() and "
                            "table_name regexp '^lg[0-9]{6}$'"));
   lg.Open();
-  const PisoRecontagem piso(lg.Fields(0).AsString());
+  return PisoRecontagem(lg.Fields(0).AsString());
+}
+
+void RecontagemDeUmProduto(benchmark::State& state) {
+  TFormProceda& p = *g->proceda;
+  g->modulo->ContagemCodigo(codigo(kChamadas), QStringLiteral("MATRIZ"), false, false);  // warm connection
+  const PisoRecontagem piso = pisoDoBanco();
   // The floor on the recount's own connection: one session and one server
   // thread for both.
   TConexao& bare = p.VarnelRede;
@@ -208,7 +252,7 @@ void RecontagemDeUmProduto(benchmark::State& state) {
     // The floor's select without other companies' lines, units or batches.
     desacertar();
     const double simplesSegundos = MedirSegundos([&] {
-      for (int i = 0; i < kChamadas; ++i) piso.Recontar(bare, codigo(i), false);
+      for (int i = 0; i < kChamadas; ++i) piso.Recontar(bare, codigo(i), PisoRecontagem::Simples);
     });
     // The recounts, recorded (their statements replayed bare are the second
     // figure).
@@ -241,6 +285,42 @@ void RecontagemDeUmProduto(benchmark::State& state) {
   RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
 }
 
+// The best seller's recount against the floor's form for it (each source
+// summed apart), with the union form beside it ("uniao_x_piso").
+void RecontagemComMuitasLinhas(benchmark::State& state) {
+  TConexao& bare = g->proceda->VarnelRede;
+  const PisoRecontagem piso = pisoDoBanco();
+  const QString desacerto = QStringLiteral("update estoque set saldo=saldo+1 where empresa='MATRIZ' and codigo='QUENTE'");
+  auto saldo = [&] {
+    return g->proceda->ValorSql(QStringLiteral("select saldo from estoque where empresa='MATRIZ' and codigo='QUENTE'"));
+  };
+  TParPiso necessario, uniao;
+  double comandos = 0, comandosPiso = 0;
+  for (auto _ : state) {
+    sql(desacerto);
+    qint64 antes = comandosNoServidor();
+    const double porFonte = MedirSegundos([&] { piso.Recontar(bare, kQuente, PisoRecontagem::PorFonte); });
+    comandosPiso = double(comandosNoServidor() - antes - 1);
+    const QString saldoDoPiso = saldo();
+    sql(desacerto);
+    const double emUniao = MedirSegundos([&] { piso.Recontar(bare, kQuente, PisoRecontagem::Uniao); });
+    if (saldo() != saldoDoPiso) state.SkipWithError("the floor's two forms wrote other balances");
+    sql(desacerto);
+    antes = comandosNoServidor();
+    const double recontagem =
+        MedirSegundos([&] { g->modulo->ContagemCodigo(kQuente, QStringLiteral("MATRIZ"), false, false); });
+    comandos = double(comandosNoServidor() - antes - 1);
+    if (saldo() != saldoDoPiso) state.SkipWithError("the floor and the recount wrote other balances");
+    necessario.Adicionar(recontagem, porFonte);
+    uniao.Adicionar(recontagem, emUniao);
+    state.SetIterationTime(recontagem);
+  }
+  necessario.Relatar(state);
+  uniao.Relatar(state, "uniao_");
+  RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
+  state.SetLabel(QStringLiteral("%1 linhas").arg(kLinhasQuente).toStdString());
+}
+
 void ContagemCompleta(benchmark::State& state) {
   TParPiso par;
   for (auto _ : state) {
@@ -260,6 +340,7 @@ void ContagemCompleta(benchmark::State& state) {
 }
 
 BENCHMARK(RecontagemDeUmProduto)->Iterations(VezesBench(7))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecontagemComMuitasLinhas)->Iterations(VezesBench(5))->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ContagemCompleta)->Iterations(VezesBench(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
