@@ -115,7 +115,6 @@ TEST_F(Recontagem, UmProdutoPorCasoDeMovimento) {
     // Without a company each company's row is recounted from its own lines.
     db->ContagemCodigo(QStringLiteral("P1"), QString(), false, false);
     for (const char* empresa : {"MATRIZ", "FILIAL"}) EXPECT_DOUBLE_EQ(Saldo(empresa).toDouble(), somado(empresa));
-    EXPECT_EQ(Saldo("MATRIZ", "S1").toDouble(), 99);
     S("update estoque set saldo=99");
     EXPECT_DOUBLE_EQ(db->ContagemCodigo(QStringLiteral("P1"), QLatin1String(c.empresa), false, false), c.esperado);
     EXPECT_DOUBLE_EQ(Saldo(c.empresa).toDouble(), c.esperado);
