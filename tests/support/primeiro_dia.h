@@ -157,10 +157,25 @@ inline void NoDialogoModal(const std::function<void(QDialog&)>& passo) {
   });
 }
 
+// The application's windows shown, in the order Qt lists them: class,
+// name, title, modality, the active modal one marked.
+inline std::string JanelasMostradas() {
+  std::string texto;
+  const QWidget* modal = QApplication::activeModalWidget();
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible())
+      texto += std::string("\n  ") + (w == modal ? "* " : "  ") + w->metaObject()->className() + " \"" +
+               w->objectName().toStdString() + "\" \"" + w->windowTitle().toStdString() + "\" modality " +
+               std::to_string(int(w->windowModality()));
+  return texto;
+}
+
 // A window the road did not expect, left open for a minute with no key typed
 // in it, fails the test and is closed instead of the test waiting for it (a
 // whole step inside one modal window, such as the NF-e screen's two notes
 // sent, printed and cancelled, takes more than a minute on two busy cores).
+// One that a minute after its rejection is still the one in front is hidden,
+// which ends a dialog's own loop whatever its closing does.
 class TVigiaDeJanelas {
 public:
   void Iniciar(const RoteiroDeTeste& roteiro) {
@@ -172,9 +187,14 @@ public:
       m_voltas = modal && modal == m_modal && !digitando ? m_voltas + 1 : 0;
       m_modal = modal;
       if (m_voltas < 60) return;
+      const bool rejeitada = modal == m_rejeitada;
       ADD_FAILURE() << "window left open: " << modal->objectName().toStdString() << " "
-                    << modal->windowTitle().toStdString() << "\n" << roteiro.Textos().toStdString();
-      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+                    << modal->windowTitle().toStdString() << (rejeitada ? " (still there when rejected)" : "")
+                    << "\n  windows shown (the active modal one marked):" << JanelasMostradas() << "\n"
+                    << roteiro.Textos().toStdString();
+      m_rejeitada = modal;
+      if (rejeitada) modal->hide();
+      else if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
       else modal->close();
       m_voltas = 0;
     });
@@ -184,7 +204,7 @@ public:
 
 private:
   QTimer m_vigia;
-  QPointer<QWidget> m_modal;
+  QPointer<QWidget> m_modal, m_rejeitada;
   int m_voltas = 0;
   quint64 m_teclas = 0;
 };
