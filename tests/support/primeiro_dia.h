@@ -174,11 +174,10 @@ inline std::string JanelasMostradas() {
 // in it, fails the test and is closed instead of the test waiting for it (a
 // whole step inside one modal window, such as the NF-e screen's two notes
 // sent, printed and cancelled, takes more than a minute on two busy cores).
-// One that a minute after its rejection is still the one in front is hidden,
-// which ends a dialog's own loop whatever its closing does. A dialog closed
-// while it was still being shown (a step run from inside its show, before its
-// own loop began) is the modal window with nothing on the screen, and its
-// loop then never ends: it is shown again to be rejected.
+// A dialog closed while it was still being shown (a step run from inside its
+// show, before its own loop began) is the modal window with nothing on the
+// screen, and neither rejecting nor hiding it ends its loop: it is shown
+// again to be rejected.
 class TVigiaDeJanelas {
 public:
   void Iniciar(const RoteiroDeTeste& roteiro) {
@@ -190,16 +189,13 @@ public:
       m_voltas = modal && modal == m_modal && !digitando ? m_voltas + 1 : 0;
       m_modal = modal;
       if (m_voltas < 60) return;
-      const bool rejeitada = modal == m_rejeitada, escondida = !modal->isVisible();
+      const bool escondida = !modal->isVisible();
       ADD_FAILURE() << "window left open: " << modal->objectName().toStdString() << " "
-                    << modal->windowTitle().toStdString() << (rejeitada ? " (still there when rejected)" : "")
-                    << (escondida ? " (hidden, its loop still running)" : "")
+                    << modal->windowTitle().toStdString() << (escondida ? " (hidden, its loop still running)" : "")
                     << "\n  windows shown (the active modal one marked):" << JanelasMostradas() << "\n"
                     << roteiro.Textos().toStdString();
-      m_rejeitada = modal;
       if (escondida) modal->show();
-      if (rejeitada && !escondida) modal->hide();
-      else if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
       else modal->close();
       m_voltas = 0;
     });
@@ -209,7 +205,7 @@ public:
 
 private:
   QTimer m_vigia;
-  QPointer<QWidget> m_modal, m_rejeitada;
+  QPointer<QWidget> m_modal;
   int m_voltas = 0;
   quint64 m_teclas = 0;
 };
