@@ -94,6 +94,45 @@ TEST_F(NfeResultadosTeste, SemIniSemEmpresaOsPadroesEASelecaoDoCertificado) {
   delete t;
 }
 
+// Closed while it still asks for its certificate as it opens, the window
+// ends its loop and the movement gets its keys back. Asked in its own show,
+// it stayed the modal window with nothing on the screen, and the program
+// waited on it for ever.
+TEST_F(NfeResultadosTeste, FechadaEnquantoAbrePerguntandoOCertificadoTerminaSeuLaco) {
+  Movimento("VN000001", "E1");
+  QPointer<TNotaFiscalEletronica> fechada;
+  bool perguntou = false;
+  DefinirSeletorCertificado([&](const QList<TCertificadoInfo>&, const QString&, const QString&) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = qobject_cast<TNotaFiscalEletronica*>(w); t && t->isVisible()) {
+        perguntou = true;
+        fechada = t;
+        t->reject();
+      }
+    return std::optional<TCertificadoInfo>();
+  });
+  // A loop left running is ended after five seconds, to fail instead of hang.
+  bool presa = false;
+  QTimer vigia;
+  vigia.setSingleShot(true);
+  QObject::connect(&vigia, &QTimer::timeout, [&presa] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      presa = true;
+      d->show();
+      d->reject();
+    }
+  });
+  vigia.start(5000);
+  EXPECT_TRUE(MostrarNotaFiscalEletronica({"", "E1", "VN000001", "", "A&B COMERCIO", "0", "0", "0", "0", "0", "0",
+                                           "ESTOQUE", ""}));
+  vigia.stop();
+  EXPECT_TRUE(perguntou);
+  EXPECT_FALSE(presa);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fechada.isNull());
+}
+
 TEST_F(NfeResultadosTeste, SalvarRecusaScanEGuardaUmaSecaoPorEmpresa) {
   Movimento("VN000001", "E1");
   Movimento("VN000002", "E2");

@@ -1144,16 +1144,27 @@ protected:
 // `passo` runs with it at the front; a window still open afterwards is
 // closed, so that a failed step ends the window instead of the test waiting
 // for it. The watch gives up after five seconds.
+//
+// A watch set outside a step does not act inside one: the keys of a step
+// (the Esc that closes a chooser the window opened as it started) turn the
+// event loop while the window under it is still opening, and a step run
+// there would walk a window not yet ready and close it in its own show.
+inline int& PassosEmCurso() {
+  static int passos = 0;
+  return passos;
+}
 inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo) {
   auto* vigia = new QTimer;
   vigia->setInterval(10);
   auto voltas = std::make_shared<int>(0);
-  QObject::connect(vigia, &QTimer::timeout, [vigia, classe, passo, voltas] {
+  const int nivel = PassosEmCurso();
+  QObject::connect(vigia, &QTimer::timeout, [vigia, classe, passo, voltas, nivel] {
     if (++*voltas > 500) {
       vigia->deleteLater();
       vigia->stop();
       return;
     }
+    if (PassosEmCurso() > nivel) return;
     // A dialog over the window (one it opens as it starts) goes first.
     QWidget* frente = QApplication::activeModalWidget();
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -1164,7 +1175,14 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
         w->setProperty("vigiada", true);
         QPointer<QWidget> janela(w);
         Ativar(w);
-        passo(*w);
+        struct Passo {
+          Passo() { ++PassosEmCurso(); }
+          ~Passo() { --PassosEmCurso(); }
+        };
+        {
+          const Passo emCurso;
+          passo(*w);
+        }
         if (janela && janela->isVisible()) janela->close();
         return;
       }

@@ -809,6 +809,18 @@ void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {
   // it) is not shown anew.
   if (evento->spontaneous() || m_mostrando) return;
   m_mostrando = true;
+  // What the window reads and asks as it opens (the certificate's chooser, a
+  // message) runs in its own loop: closed while it is still being shown, a
+  // dialog stays the modal window with nothing on the screen and its loop
+  // never ends.
+  QTimer::singleShot(0, this, &TNotaFiscalEletronica::abrir);
+}
+
+void TNotaFiscalEletronica::abrir() {
+  if (!isVisible()) {
+    m_mostrando = false;
+    return;
+  }
   lerTransportadoras();
   lerDadosNF();
   PgDados1->setCurrentIndex(1);
@@ -822,7 +834,7 @@ void TNotaFiscalEletronica::showEvent(QShowEvent* evento) {
   LerConfiguracao();
   if (acao == QLatin1String("CANCELA")) CancelarNotaMovimento();
   m_mostrando = false;
-  DbgNFE->setFocus();
+  if (isVisible()) DbgNFE->setFocus();
 }
 
 void TNotaFiscalEletronica::keyPressEvent(QKeyEvent* evento) {

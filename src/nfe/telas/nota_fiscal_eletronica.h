@@ -368,6 +368,8 @@ private:
   QList<TLinhaListaNfe> m_linhas;
   std::function<QList<TLinhaDanfe>()> m_lerLista;
   bool m_mostrando = false;
+  // The opening's reads and questions, from the window's own loop.
+  void abrir();
   // Asks the certificate store for a certificate (the screen minimised
   // meanwhile) and shows its serial.
   void selecionarCertificado();
