@@ -12,10 +12,11 @@
 //   sale, the product read by its code, then in one transaction the line
 //   written, the sale's total raised with the order's seller and customer
 //   where it has none, the product's stock moved and the table stamped
-//   while it holds the sale (8 statements). Goals: within 1.5x, 9
-//   statements a line (the floor's and the sale's sums read for its service
-//   row; the sale's header is read with the table, under its lock, and given
-//   its defaults with its total).
+//   while it holds the sale (8 statements). Goals: within 1.5x, the floor's
+//   8 statements a line (the sale's header is read with the table, under its
+//   lock, with whether the sale holds a service row, and given its defaults
+//   with its total; the sale's sums are read for its service row only where
+//   it holds one, or on the line that opens it).
 // - ItensDaMesa/2: items posted in the hall through the data module
 //   (`GravarItem`, the product's code given). Floor: the product read (for
 //   its stock kind, printers and taxes), then in one transaction the line
@@ -359,7 +360,7 @@ void ItensDaMesa(benchmark::State& state) {
   state.counters["ms_proprio"] = Mediana(proprio) * 1000;
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal + 1 : kComandosNecessariosGravar + 1,
+  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal : kComandosNecessariosGravar + 1,
                Mediana(comandos), Mediana(comandosPiso));
   const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());

@@ -47,15 +47,16 @@ TEST_F(MelvoraTerminal, PedidoReusaCabecalhoEsvaziadoEOcupaAMesa) {
   // The occupied table takes the next item into its sale, and its header
   // the order's waiter, customer and entry note where it has none, with
   // its total: the product (its tax row and the waiter's commission with
-  // it), the table with the header held, the table occupied, the item,
-  // the sale's sums for its service row, its total and the stock (the
-  // product's row, the code's only one), 9 statements with the write's own
-  // two (12 when the header was read and given its defaults apart and the
-  // stock row looked for again).
+  // it), the table with the header held (and whether the sale holds a
+  // service row), the table occupied, the item, its total and the stock
+  // (the product's row, the code's only one), 8 statements with the write's
+  // own two (12 when the header was read and given its defaults apart and
+  // the stock row looked for again; 9 when the sale's sums were read for a
+  // service row it did not hold).
   Rede("update venda set vendedor='',cliente='',observacao='' where numero='VN-00000077/25'");
   SondaDoBanco() = SondaBanco{};
   ASSERT_TRUE(Pedir("005", "12"));
-  EXPECT_EQ(SondaDoBanco().Comandos, 9);
+  EXPECT_EQ(SondaDoBanco().Comandos, 8);
   EXPECT_EQ(V("select count(*) from vendadet where numero='VN-00000077/25'"), "2");
   EXPECT_EQ(V("select concat_ws('|',vendedor,cliente,observacao,total) from venda where numero='VN-00000077/25'"),
             "JOAO|CONSUMIDOR|Entrada:[14/03/2025 12:30:00]|10.5000");
@@ -194,6 +195,17 @@ TEST_F(MelvoraTerminal, PreContaDoTerminalEArquivoDePedido) {
   ASSERT_TRUE(Melvora->CriarPreContaTerminal("005", 2, "", ""));
   EXPECT_EQ(V("select count(*) from vendadet where codigo='TXSERVICO'"), "1");
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 46.75);
+  // An order after it: the service row follows the items (10 % of 55,00).
+  ASSERT_TRUE(Pedir("005", "20"));
+  EXPECT_EQ(V("select concat_ws('|',count(*),format(sum(total),2)) from vendadet where codigo='TXSERVICO'"), "1|5.50");
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 60.5);
+  // On another table's sale, which holds none, the service ordered takes
+  // 10 % of its items.
+  ASSERT_TRUE(Pedir("006", "10"));
+  ASSERT_TRUE(Pedir("006", "TXSERVICO"));
+  const QString outra = V("select numerovenda from mesas where mesa='006'");
+  EXPECT_EQ(V("select format(total,2) from vendadet where codigo='TXSERVICO' and numero='" + outra + "'"), "3.00");
+  EXPECT_EQ(N("select total from venda where numero='" + outra + "'"), 33);
 
   // The request file of the terminal's pre-bill for another station.
   ASSERT_TRUE(Melvora->CriaArqPreContaTerminal("192.168.0.5", "5", "2", "CAIXA01", "Genérica"));

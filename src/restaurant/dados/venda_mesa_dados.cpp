@@ -294,6 +294,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
   const QString placa = RegrasMelvora::PlacaMesa(p.Mesa);
   qint64 recnoVenda = 0;
+  bool semServicoLido = false;
   QString numeroVenda, vendedor = p.Garcom;
   QDate data = m_ctx.Hoje();
   if (!vendaDaMesa.isEmpty()) {
@@ -302,6 +303,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
     if (!mesa.FieldByName(QStringLiteral("venda_recno")).IsNull()) {
       recnoVenda = mesa.FieldByName(QStringLiteral("venda_recno")).AsInteger();
       numeroVenda = vendaDaMesa;
+      semServicoLido = mesa.FieldByName(QStringLiteral("venda_servico")).AsInteger() == 0;
       if (!textoMesa(mesa, "venda_vendedor").trimmed().isEmpty()) vendedor = textoMesa(mesa, "venda_vendedor");
       if (mesa.FieldByName(QStringLiteral("venda_data")).AsDate().isValid())
         data = mesa.FieldByName(QStringLiteral("venda_data")).AsDate();
@@ -350,8 +352,11 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   r.Lancado = true;
 
   // The terminal item's after-post rule: the total (with the header's
-  // defaults), then the stock.
-  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada});
+  // defaults), then the stock. The sale read with the table told whether it
+  // holds a service row; one just opened or reused is read for it, and so is
+  // a sale a service row is ordered for.
+  const bool servico = !semServicoLido || textoMesa(produto, "codigo") == QLatin1String("TXSERVICO");
+  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada}, servico);
   // The stock row moved is the one read above when that read named the same
   // row (by its code, of this company; with one company, the code's only
   // row); otherwise it is looked for.
@@ -436,8 +441,8 @@ TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QStrin
 }
 
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa,
-                                        const std::optional<TPadroesCabecalho>& padroes) {
-  recalcularServico(numero, empresa);
+                                        const std::optional<TPadroesCabecalho>& padroes, bool servico) {
+  if (servico) recalcularServico(numero, empresa);
   ValoresMesa valores = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   if (padroes)
     valores.insert(valores.end(), {{QStringLiteral("g"), padroes->Garcom},
@@ -457,8 +462,10 @@ void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& em
 QString TVendaMesaDados::SqlMesaComVenda() {
   return QStringLiteral(
       "select m.recno,m.mesa,m.situacao,m.numerovenda,m.garcom,m.garcompadrao,m.cliente,m.empresa,m.precopromocao,"
-      "m.cobrarservicos,m.semcomissaotmp,v.recno as venda_recno,v.vendedor as venda_vendedor,v.data as venda_data "
-      "from mesas m left join venda v on v.empresa=:e and v.numero=trim(m.numerovenda) and trim(m.numerovenda)<>'' "
+      "m.cobrarservicos,m.semcomissaotmp,v.recno as venda_recno,v.vendedor as venda_vendedor,v.data as venda_data,"
+      "exists(select 1 from vendadet d where d.numero=v.numero and (d.empresa=:e or d.empresa is null) and "
+      "d.codigo='TXSERVICO') as venda_servico from mesas m left join venda v on v.empresa=:e and "
+      "v.numero=trim(m.numerovenda) and trim(m.numerovenda)<>'' "
       "where m.mesa=:m and (m.empresa=:e or m.empresa='' or m.empresa is null) order by coalesce(m.empresa,'')=:e "
       "desc limit 0,1 for update");
 }

@@ -214,12 +214,14 @@ public:
   TItemLancado LancarVendaTerminal(const TPedidoTerminal& p);
   // The sale's total from its items not removed, less its discount; with
   // `padroes`, in the same statement, the order's waiter and customer where
-  // the header has none and the entry note where it has none.
+  // the header has none and the entry note where it has none. Its service
+  // row follows the items first, unless `servico` is false: the caller knows
+  // the sale holds none.
   struct TPadroesCabecalho {
     QString Garcom, Cliente, Entrada;
   };
   void SomaTotalTerminal(const QString& numero, const QString& empresa,
-                         const std::optional<TPadroesCabecalho>& padroes = std::nullopt);
+                         const std::optional<TPadroesCabecalho>& padroes = std::nullopt, bool servico = true);
   // Items a terminal posted (their recnos) taken back while not yet sent to
   // the kitchen: the rows removed, their stock returned, each sale's total
   // recomputed. The number removed.
@@ -393,7 +395,8 @@ public:
 
 private:
   // The table (as DadosSalao::SqlMesa, held) and the header of the sale it
-  // names ("venda_recno", "venda_vendedor", "venda_data"; null without one).
+  // names ("venda_recno", "venda_vendedor", "venda_data"; null without one),
+  // and whether that sale holds a service row ("venda_servico").
   static QString SqlMesaComVenda();
   double gravarTotal(const QString& numero, const QString& empresa, const QString& desconto, double itens);
   // The sale's service row, when it has one, follows its items whenever
