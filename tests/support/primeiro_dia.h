@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QScreen>
 #include <QTreeWidget>
@@ -1175,12 +1176,9 @@ inline void QuandoAbrir(const char* classe, std::function<void(QWidget&)> passo)
         w->setProperty("vigiada", true);
         QPointer<QWidget> janela(w);
         Ativar(w);
-        struct Passo {
-          Passo() { ++PassosEmCurso(); }
-          ~Passo() { --PassosEmCurso(); }
-        };
         {
-          const Passo emCurso;
+          ++PassosEmCurso();
+          const auto fim = qScopeGuard([] { --PassosEmCurso(); });
           passo(*w);
         }
         if (janela && janela->isVisible()) janela->close();

@@ -294,7 +294,8 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
   const QString placa = RegrasMelvora::PlacaMesa(p.Mesa);
   qint64 recnoVenda = 0;
-  bool semServicoLido = false;
+  // Whether the sale's sums are read for a service row (below).
+  bool lerServico = true;
   QString numeroVenda, vendedor = p.Garcom;
   QDate data = m_ctx.Hoje();
   if (!vendaDaMesa.isEmpty()) {
@@ -303,7 +304,7 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
     if (!mesa.FieldByName(QStringLiteral("venda_recno")).IsNull()) {
       recnoVenda = mesa.FieldByName(QStringLiteral("venda_recno")).AsInteger();
       numeroVenda = vendaDaMesa;
-      semServicoLido = mesa.FieldByName(QStringLiteral("venda_servico")).AsInteger() == 0;
+      lerServico = mesa.FieldByName(QStringLiteral("venda_servico")).AsInteger() != 0;
       if (!textoMesa(mesa, "venda_vendedor").trimmed().isEmpty()) vendedor = textoMesa(mesa, "venda_vendedor");
       if (mesa.FieldByName(QStringLiteral("venda_data")).AsDate().isValid())
         data = mesa.FieldByName(QStringLiteral("venda_data")).AsDate();
@@ -355,8 +356,8 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   // defaults), then the stock. The sale read with the table told whether it
   // holds a service row; one just opened or reused is read for it, and so is
   // a sale a service row is ordered for.
-  const bool servico = !semServicoLido || textoMesa(produto, "codigo") == QLatin1String("TXSERVICO");
-  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada}, servico);
+  if (textoMesa(produto, "codigo") == QLatin1String("TXSERVICO")) lerServico = true;
+  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada}, lerServico);
   // The stock row moved is the one read above when that read named the same
   // row (by its code, of this company; with one company, the code's only
   // row); otherwise it is looked for.
