@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <memory>
+#include <vector>
 
 #include "platform/sonda_banco.h"
 #include "restaurant/dados/salao_dados.h"
@@ -96,6 +98,35 @@ TEST_F(ItensSalao, GradeSegueCadaItemEOutroTerminal) {
   lancar("12");
   conferir({"0013|AGUA|1|3,00", "0012|SUCO|2|15,00", "0013|AGUA|1|3,00", "0012|SUCO|1|7,50"});
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 28.5);
+}
+
+// A sale longer than the grid: each item typed takes the grid down to its
+// line in one move, never through the first line and back (which scrolled
+// the grid to the top and down again at every item), its line in sight and
+// current, and the sale's rows on it too.
+TEST_F(ItensSalao, GradeDesceAteOItemSemVoltarAoTopo) {
+  Produto("0012", "SUCO", 7.5);
+  TRestaurante* r = NaMesa("007");
+  QScrollBar* barra = r->DbgVenda->verticalScrollBar();
+  std::vector<int> valores;
+  QObject::connect(barra, &QScrollBar::valueChanged, barra, [&valores](int v) { valores.push_back(v); });
+  int rolou = 0;
+  for (int i = 1; i <= 40; ++i) {
+    valores.clear();
+    const int antes = barra->value();
+    r->DEntrada->setFocus();
+    Lancar(r, "12");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r->DbgVenda->rowCount(), i);
+    const int ultima = i - 1;
+    EXPECT_EQ(r->DbgVenda->currentRow(), ultima);
+    EXPECT_EQ(r->DbgVenda->item(ultima, 0)->data(Qt::UserRole).toLongLong(), Melvora->VendaDet.Recno());
+    const QRect linha = r->DbgVenda->visualRect(r->DbgVenda->model()->index(ultima, 0));
+    EXPECT_TRUE(r->DbgVenda->viewport()->rect().contains(linha)) << "item " << i;
+    for (const int v : valores) EXPECT_GE(v, antes) << "item " << i;
+    if (!valores.empty()) ++rolou;
+  }
+  EXPECT_GT(rolou, 0);
 }
 
 // Items one after another on the table's open sale: each shows its line

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <algorithm>
 
 #include "shared/registro_editavel.h"
@@ -125,6 +126,24 @@ void TTitulosGradeItens::setModel(QAbstractItemModel* modelo) {
 QSize TTitulosGradeItens::sizeHint() const {
   if (!m_dica.isValid()) m_dica = QHeaderView::sizeHint();
   return m_dica;
+}
+
+void TTitulosGradeItens::selectionChanged(const QItemSelection& selecionadas, const QItemSelection& desmarcadas) {
+  const QBitArray agora = marcas();
+  if (agora == m_marcas) return;
+  m_marcas = agora;
+  QHeaderView::selectionChanged(selecionadas, desmarcadas);
+}
+
+QBitArray TTitulosGradeItens::marcas() const {
+  QBitArray r(2 * count());
+  const QItemSelectionModel* s = selectionModel();
+  if (!s) return r;
+  for (int c = 0; c < count(); ++c) {
+    r.setBit(2 * c, s->columnIntersectsSelection(c, rootIndex()));
+    r.setBit(2 * c + 1, s->isColumnSelected(c, rootIndex()));
+  }
+  return r;
 }
 
 bool TTitulosGradeItens::event(QEvent* evento) {

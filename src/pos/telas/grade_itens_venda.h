@@ -2,6 +2,7 @@
 // bringing up to the item rows the screen holds.
 #pragma once
 
+#include <QBitArray>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QtGlobal>
@@ -15,7 +16,11 @@ class TRegistroEditavel;
 // size whenever a line is added or taken out (the table asks it at each
 // layout); the titles' size changes only with the titles, the columns, their
 // widths, the font or the style, and is measured again only then. Clicked
-// and highlighted as a table's own titles.
+// and highlighted as a table's own titles: a title shows whether its column
+// meets the selection (and whether the whole column is selected); moving
+// the selected line from one line to another changes neither, and the
+// titles are not painted again for it (Qt's header repaints every title the
+// selection touches on each change).
 class TTitulosGradeItens : public QHeaderView {
 public:
   explicit TTitulosGradeItens(QWidget* pai);
@@ -24,9 +29,12 @@ public:
 
 protected:
   bool event(QEvent* evento) override;
+  void selectionChanged(const QItemSelection& selecionadas, const QItemSelection& desmarcadas) override;
 
 private:
+  QBitArray marcas() const;
   mutable QSize m_dica;
+  QBitArray m_marcas;
 };
 
 // The grid of a sale's items. A line posted, changed or taken out repaints

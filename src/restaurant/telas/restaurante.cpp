@@ -3,7 +3,6 @@
 #include "restaurant/telas/restaurante.h"
 
 #include <QApplication>
-#include <QBitArray>
 #include <QItemSelectionModel>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,37 +54,6 @@ using AtalhosHub::apelido;
 using AtalhosHub::hub;
 
 namespace {
-
-// The item grid's titles: a title shows whether its column meets the
-// selection (and whether the whole column is selected); moving the
-// selected line from one line to another changes neither, and the titles
-// are not painted again for it (Qt's header repaints every title the
-// selection touches on each change); measured as the item grids' titles.
-class TTitulosGradeVenda : public TTitulosGradeItens {
-public:
-  using TTitulosGradeItens::TTitulosGradeItens;
-
-protected:
-  void selectionChanged(const QItemSelection& selecionadas, const QItemSelection& desmarcadas) override {
-    const QBitArray agora = marcas();
-    if (agora == m_marcas) return;
-    m_marcas = agora;
-    QHeaderView::selectionChanged(selecionadas, desmarcadas);
-  }
-
-private:
-  QBitArray marcas() const {
-    QBitArray r(2 * count());
-    const QItemSelectionModel* s = selectionModel();
-    if (!s) return r;
-    for (int c = 0; c < count(); ++c) {
-      r.setBit(2 * c, s->columnIntersectsSelection(c, rootIndex()));
-      r.setBit(2 * c + 1, s->isColumnSelected(c, rootIndex()));
-    }
-    return r;
-  }
-  QBitArray m_marcas;
-};
 
 // Light yellow of a field in use ($80FFFF) and the silver of a fixed table.
 const QString kCampoEmUso = QStringLiteral("background-color: #FFFF80;");
@@ -503,7 +471,6 @@ void TRestaurante::montarVenda(QWidget* pai) {
   l->addLayout(topo);
   DbgVenda = new TGradeItensVenda(0, 8, pai);
   DbgVenda->setObjectName(QStringLiteral("DbgVenda"));
-  DbgVenda->setHorizontalHeader(new TTitulosGradeVenda(DbgVenda));
   DbgVenda->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição Resumida do Produto"),
                                        QStringLiteral("Trans"), QStringLiteral("Und"), QStringLiteral("Qtde"),
                                        QStringLiteral("Desc %"), QStringLiteral("Preço"), QStringLiteral("Total R$")});

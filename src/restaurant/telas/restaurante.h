@@ -710,6 +710,11 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // `numeroNovo`: a number just drawn, whose items (none) are not read.
   void abrirVenda(const QString& numero, bool itensConferidos = false, bool lerCabecalho = true,
                   bool numeroNovo = false);
+  // Its two halves: the sale read (the item query on its first row, as a
+  // sale opened is), and the grid brought up to the items, its line on the
+  // item query's current row.
+  void lerVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo = false);
+  void mostrarVenda(bool itensConferidos);
   void apagarArquivosSaida();
   // The ICMS rate of each tax code read so far, by code: read again when
   // the hall opens (`AssimilaConfiguracao`).

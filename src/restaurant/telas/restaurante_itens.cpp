@@ -243,7 +243,6 @@ void TRestaurante::LancarProduto() {
       abrirVenda(numero);
     return;
   }
-  const qint64 recno = db.VendaDet.Recno();
   if (!item.GarcomGeral.isEmpty()) DefinirNomeVendedor(item.GarcomGeral);
   QtdeProdutos->setText(QStringLiteral("1"));
   // The map quietly (as the refresh timer rebuilds it): a notice for every
@@ -258,12 +257,15 @@ void TRestaurante::LancarProduto() {
     else
       MontaMesa(&TempoRefresh);
     // The item's save has just checked the items held against the sale's,
-    // and the header held took what it stored.
-    abrirVenda(numero, true, !cabecalhoDaVenda(numero));
+    // and the header held took what it stored. The grid on the item just
+    // posted (the last by record number), moved there once: through the
+    // first line, the grid would scroll to the top and back at every item.
+    lerVenda(numero, true, !cabecalhoDaVenda(numero));
+    db.VendaDet.Ultimo();
+    mostrarVenda(true);
+    if (const int ultima = DbgVenda->rowCount() - 1; ultima >= 0 && DbgVenda->currentRow() != ultima)
+      DbgVenda->setCurrentCell(ultima, 0);
   }
-  // The grid on the item just posted (the last by record number).
-  if (db.VendaDet.Recno() != recno && DbgVenda->rowCount() > 0)
-    DbgVenda->setCurrentCell(DbgVenda->rowCount() - 1, 0);
   terminar();
 }
 

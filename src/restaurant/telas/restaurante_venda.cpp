@@ -155,6 +155,11 @@ QString TRestaurante::CriaVenda() {
 }
 
 void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo) {
+  lerVenda(numero, itensConferidos, lerCabecalho, numeroNovo);
+  mostrarVenda(itensConferidos);
+}
+
+void TRestaurante::lerVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo) {
   TMelvoraDb& db = *MelvoraDb;
   const QString empresa = TextoSql(hub().EmpresaPadrao.Text);
   if (lerCabecalho)
@@ -170,6 +175,10 @@ void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool 
   else
     db.VendaDet.Abrir(itens);
   DefinirNumeroVenda(numero);
+}
+
+void TRestaurante::mostrarVenda(bool itensConferidos) {
+  const TMelvoraDb& db = *MelvoraDb;
   // Items kept and shown as they stand: the grid stays as it is.
   if (!itensConferidos || m_geracaoVenda != db.VendaDet.Geracao() || DbgVenda->rowCount() != db.VendaDet.Quantidade())
     MontaVenda();
@@ -305,12 +314,16 @@ void TRestaurante::MontaVenda() {
     });
     // The grid's current line on the item's current row (the first when
     // it is not shown).
-    int linhaAtual = 0;
-    for (int linha = 0; linha < DbgVenda->rowCount(); ++linha)
-      if (const QTableWidgetItem* i = DbgVenda->item(linha, 0); i && i->data(Qt::UserRole).toLongLong() == recnoAtual) {
-        linhaAtual = linha;
-        break;
-      }
+    // The grid's lines are the query's rows in their order: the row's own
+    // line first, then the others.
+    const auto doAtual = [&](int linha) {
+      const QTableWidgetItem* i = DbgVenda->item(linha, 0);
+      return i && i->data(Qt::UserRole).toLongLong() == recnoAtual;
+    };
+    int linhaAtual = atual >= 1 && atual <= DbgVenda->rowCount() && doAtual(atual - 1) ? atual - 1 : -1;
+    for (int linha = 0; linhaAtual < 0 && linha < DbgVenda->rowCount(); ++linha)
+      if (doAtual(linha)) linhaAtual = linha;
+    linhaAtual = std::max(linhaAtual, 0);
     q.SetRecNo(atual);
     // Moving the current cell has the grid lay itself out: only when it moves.
     if (DbgVenda->currentRow() != linhaAtual || DbgVenda->currentColumn() != 0) DbgVenda->setCurrentCell(linhaAtual, 0);
