@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -197,6 +198,39 @@ TEST_F(FastFoodSalao, PaginaMesas) {
   EXPECT_EQ(r->LbTotalGeral->text(), "30,00");
   EXPECT_EQ(r->DbgProdutos->rowCount(), 1);
   EXPECT_EQ(V("select situacao from mesas where mesa='005'"), "F");
+}
+
+// The panel's grids share their width among their columns, the line's
+// total in sight with no horizontal scroll bar, on the "Mesas" page (a page
+// not shown when the panel is set up) and on the order's page, at each
+// screen size, before and after the lines fill the grid and the vertical
+// scroll bar takes its place.
+TEST_F(FastFoodSalao, ColunasDasGradesCabemNaLargura) {
+  Produto("10", "X-BURGUER", 10, "grupo='LANCHES',imfast=1");
+  for (const QSize tamanho : {QSize(1024, 768), QSize(1366, 768)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height()).toStdString());
+    TRestaurante* r = Fast(tamanho);
+    const auto conferir = [&](QTableWidget* grade, const char* quando) {
+      SCOPED_TRACE(grade->objectName().toStdString() + " " + quando);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(grade->isVisible());
+      const int largura = grade->viewport()->width();
+      EXPECT_GT(grade->columnWidth(1), largura / 2);
+      EXPECT_LE(grade->columnViewportPosition(2) + grade->columnWidth(2), largura);
+      EXPECT_FALSE(grade->horizontalScrollBar()->isVisible());
+    };
+    conferir(r->DbgFastFood, "sem linhas");
+    r->PgFastGrid->setCurrentWidget(r->PgMesas);
+    ASSERT_TRUE(r->ModoMesaFast());
+    conferir(r->DbgProdutos, "sem linhas");
+    r->FastMesa->setText(tamanho.width() == 1024 ? "007" : "008");
+    for (int i = 0; i < 30; ++i) Lancar(r, "10", 10, "1");
+    ASSERT_EQ(r->DbgProdutos->rowCount(), 30);
+    ASSERT_TRUE(r->DbgProdutos->verticalScrollBar()->isVisible());
+    conferir(r->DbgProdutos, "cheia");
+    r->PgFastGrid->setCurrentWidget(r->PgGrid);
+    conferir(r->DbgFastFood, "de volta");
+  }
 }
 
 // Lines launched one after another on "Mesas": the table list stays the

@@ -84,6 +84,33 @@ class TPinturaFast : public QStyledItemDelegate {
   }
 };
 
+// The panel's grids' columns by share of the grid's width.
+void repartirColunasFast(QTableWidget* grade) {
+  const int largura = grade->viewport()->width();
+  const int partes[] = {10, 60, 22};
+  for (int c = 0; c < 3; ++c)
+    if (const int l = largura * partes[c] / 100; grade->columnWidth(c) != l) grade->setColumnWidth(c, l);
+}
+
+// Shares the grid's columns again whenever the grid takes another width: a
+// grid on a page not shown yet has no width of its own when the panel is
+// set up, and the columns shared then ran past the grid on the "Mesas" page
+// (the line's total out of sight, a horizontal scroll bar), and again when
+// the vertical scroll bar took its place.
+class TColunasPorParte : public QObject {
+ public:
+  explicit TColunasPorParte(QTableWidget* grade) : QObject(grade), m_grade(grade) {
+    grade->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Resize) repartirColunasFast(m_grade);
+    return false;
+  }
+
+ private:
+  QTableWidget* m_grade;
+};
+
 QLabel* rotuloFast(QWidget* pai, const char* nome, const QString& texto = QString()) {
   auto* r = new QLabel(texto, pai);
   r->setObjectName(QString::fromLatin1(nome));
@@ -181,6 +208,7 @@ void TRestaurante::montarFastFood() {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     t->setItemDelegate(new TPinturaFast(t));
+    new TColunasPorParte(t);
   }
   g->addWidget(DbgFastFood);
   PgFastGrid->addTab(PgGrid, QStringLiteral("Fast Food"));
@@ -346,12 +374,8 @@ double TRestaurante::TotalItBalcao() const {
 }
 
 void TRestaurante::FastFoodMontaTela() {
-  const int largura = DbgFastFood->viewport()->width();
-  const int partes[] = {10, 60, 22};
-  for (int c = 0; c < 3; ++c) {
-    DbgFastFood->setColumnWidth(c, largura * partes[c] / 100);
-    DbgProdutos->setColumnWidth(c, DbgProdutos->viewport()->width() * partes[c] / 100);
-  }
+  repartirColunasFast(DbgFastFood);
+  repartirColunasFast(DbgProdutos);
 }
 
 namespace {
