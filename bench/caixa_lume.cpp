@@ -296,8 +296,8 @@ void VendasDoBico(benchmark::State& state) {
 // line drawn into `grade` with the sale's new total beside it. The line
 // written is taken out and the stock given back afterwards, not timed.
 constexpr int kComandosPisoItemNaTela = 6;
-double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, QTableWidget& grade, QLabel& total,
-                      double* noServidor) {
+double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, TGradeTelaPiso& grade,
+                      QLabel& total, double* noServidor) {
   const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero);
   const double servidor = SondaDoBanco().Segundos;
   const double s = MedirSegundos([&] {
@@ -316,7 +316,7 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
     bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + TextoSql(codigo) +
                   QStringLiteral(" and empresa=") + e);
     bare.Executar(QStringLiteral("commit"));
-    DesenharLinhaTela(grade, grade.rowCount(), &total, preco * (grade.rowCount() + 1));
+    DesenharLinhaTela(grade, grade.rowCount(), &total, preco * (grade.rowCount() + 1), false);
   });
   if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where numero=") + num + QStringLiteral(" and descricao='PRODUTO'"));
@@ -343,7 +343,7 @@ void ItensNaTela(benchmark::State& state) {
   QCoreApplication::processEvents();
   TConexao bare;
   p.CopiarConexaoRede(bare);
-  QTableWidget grade;
+  TGradeTelaPiso grade;
   QLabel totalPiso;
   totalPiso.resize(t->TotalDisplay->size());
   totalPiso.setFont(t->TotalDisplay->font());

@@ -30,7 +30,8 @@
 //   the product read by its code, then in one transaction the line written,
 //   the sale's total raised, the product's stock moved and the table's last
 //   order stamped (7 statements), the line drawn into a grid of the screen's
-//   columns and size and the total into a label. Goals: within 1.5x, 8
+//   columns and size, made its current line and followed down as the
+//   screen's grid follows it, and the total into a label. Goals: within 1.5x, 8
 //   statements an item (the floor's and the sale's sums read inside the
 //   write, against which the grid's rows are checked; the product comes
 //   with its PIS and COFINS rules and, on the table the last item left, the
@@ -392,13 +393,13 @@ void pisoComLista(TConexao& bare, const QList<QByteArray>& gravados, QListWidget
 // untimed, all of it undone.
 constexpr int kComandosNecessariosMesa = 7;
 void pisoNecessarioMesa(TConexao& bare, const QString& numero, const QString& codigo, qint64 recnoMesa,
-                        QTableWidget& grade, QLabel& total, MedidaLinha& m) {
+                        TGradeTelaPiso& grade, QLabel& total, MedidaLinha& m) {
   m.Necessario = medirPiso(
       bare,
       [&] {
         lerProdutoBare(bare, codigo);
         escreverLinhaBare(bare, numero, codigo, false, recnoMesa);
-        DesenharLinhaTela(grade, grade.rowCount(), &total, 5.0 * (grade.rowCount() + 1));
+        DesenharLinhaTela(grade, grade.rowCount(), &total, 5.0 * (grade.rowCount() + 1), true);
       },
       &m.NecessarioNoServidor, &m.NecessarioCpu, &m.ComandosNecessarios);
   desfazerNecessario(bare, numero, codigo, 5);
@@ -455,7 +456,7 @@ void ItensDigitadosNoSalao(benchmark::State& state) {
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);
-  QTableWidget grade;
+  TGradeTelaPiso grade;
   QLabel total;
   total.resize(salao.TotalDisplayRotulo->size());
   PrepararGradeTela(grade, *salao.DbgVenda, &total);
@@ -497,7 +498,7 @@ void LinhasNoFastMesas(benchmark::State& state) {
   // The floor's list is on the screen as the panel's is, at its size.
   QListWidget lista;
   const QIcon icone = ListaDoPiso(lista, *salao.MesasFast);
-  QTableWidget grade;
+  TGradeTelaPiso grade;
   QLabel total;
   total.resize(salao.LbFastTotal->size());
   PrepararGradeTela(grade, *salao.DbgProdutos, &total);

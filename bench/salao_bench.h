@@ -1,9 +1,10 @@
 // What the restaurant's and the fuel station's benchmarks share: a step
 // timed with the statements it sent counted, and what the item benchmarks
 // draw on their floors: a line added to a grid of the screen's columns, at
-// the screen's grid size and shown, painted as Qt paints a grid that gained
-// a row (the events the row scheduled handled at once, the viewport laid
-// out again and the scroll bar), and the sale's total shown in a label.
+// the screen's grid size and shown, laid out for its new count and
+// following the new line down as the screens' item grids do (the scroll
+// bars and the line painted, not the lines already drawn), and the sale's
+// total shown in a label.
 // Each side pays for its own drawing only: the events left pending before a
 // timed step are handled first, untimed (`EsvaziarEventosBench`).
 #pragma once
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <chrono>
@@ -61,11 +64,43 @@ inline void JanelaDoPisoBench(QWidget& janela) {
   janela.setPalette(paleta);
 }
 
+// A floor's grid: laid out for a new count of lines without repainting the
+// lines already drawn, as the screens' item grids are, each cell drawn bare
+// (its background and its text, the current line's in the selection's
+// colours; Qt's own delegate lays out every cell's text for elision and
+// decorations the screens' grids do not draw), its titles not repainted for
+// the current line.
+class TGradeTelaPiso : public QTableWidget {
+public:
+  TGradeTelaPiso() {
+    setItemDelegate(new TCelulaPiso(this));
+    horizontalHeader()->setHighlightSections(false);
+  }
+  void doItemsLayout() override { updateGeometries(); }
+
+private:
+  class TCelulaPiso : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+      const bool selecionada = opcao.state & QStyle::State_Selected;
+      pintor->fillRect(opcao.rect, opcao.palette.brush(selecionada ? QPalette::Highlight : QPalette::Base));
+      pintor->setPen(opcao.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
+      pintor->drawText(opcao.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, indice.data().toString());
+    }
+  };
+};
+
 // `grade` with the columns and the size of the screen's grid, and `total`
 // beside it, shown and exposed (a window never exposed paints nothing).
-inline void PrepararGradeTela(QTableWidget& grade, const QTableWidget& daTela, QLabel* total = nullptr) {
+inline void PrepararGradeTela(TGradeTelaPiso& grade, const QTableWidget& daTela, QLabel* total = nullptr) {
   grade.setColumnCount(daTela.columnCount());
   grade.resize(daTela.size());
+  grade.setVerticalScrollMode(daTela.verticalScrollMode());
+  grade.setVerticalScrollBarPolicy(daTela.verticalScrollBarPolicy());
+  grade.setHorizontalScrollBarPolicy(daTela.horizontalScrollBarPolicy());
+  grade.setSelectionBehavior(daTela.selectionBehavior());
+  grade.setSelectionMode(daTela.selectionMode());
   // Its titles, row heights, column widths and font as the screen's grid has
   // them (a header the screen hides is hidden here too).
   grade.setFont(daTela.font());
@@ -73,6 +108,7 @@ inline void PrepararGradeTela(QTableWidget& grade, const QTableWidget& daTela, Q
   grade.horizontalHeader()->setVisible(daTela.horizontalHeader()->isVisible());
   grade.verticalHeader()->setDefaultSectionSize(daTela.verticalHeader()->defaultSectionSize());
   for (int c = 0; c < daTela.columnCount(); ++c) grade.setColumnWidth(c, daTela.columnWidth(c));
+  grade.horizontalHeader()->setStretchLastSection(daTela.horizontalHeader()->stretchLastSection());
   JanelaDoPisoBench(grade);
   grade.show();
   if (total) {
@@ -83,12 +119,18 @@ inline void PrepararGradeTela(QTableWidget& grade, const QTableWidget& daTela, Q
 }
 
 // One line more in `grade` (its cells' texts), the sale's total in `total`,
-// both painted.
-inline void DesenharLinhaTela(QTableWidget& grade, int i, QLabel* total = nullptr, double valorTotal = 0) {
+// both painted. `seguir`: the line shown as a screen whose grid follows the
+// line it posted shows it, made the current line, which lays the grid out
+// for it and scrolls down to it (before, the line was left below the
+// grid's bottom once the grid was full, and its layout to a later turn,
+// outside the floor's time); otherwise the grid stays on its first lines,
+// as the fuel screen's does.
+inline void DesenharLinhaTela(TGradeTelaPiso& grade, int i, QLabel* total, double valorTotal, bool seguir) {
   const int linha = grade.rowCount();
   grade.insertRow(linha);
   for (int c = 0; c < grade.columnCount(); ++c)
     grade.setItem(linha, c, new QTableWidgetItem(QStringLiteral("PRODUTO %1").arg(i)));
+  if (seguir) grade.setCurrentCell(linha, 0);
   if (total) total->setText(QString::number(valorTotal, 'f', 2));
   PintarPendentesBench();
 }
