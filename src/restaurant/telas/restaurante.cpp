@@ -3,7 +3,6 @@
 #include "restaurant/telas/restaurante.h"
 
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>

@@ -313,9 +313,8 @@ void TRestaurante::MontaVenda() {
       for (int c = 0; c < 7; ++c) DbgVenda->setItem(linha, c + 1, new QTableWidgetItem(valores[c]));
     });
     // The grid's current line on the item's current row (the first when
-    // it is not shown).
-    // The grid's lines are the query's rows in their order: the row's own
-    // line first, then the others.
+    // it is not shown). The grid's lines are the query's rows in their
+    // order: the row's own line is looked at first, then the others.
     const auto doAtual = [&](int linha) {
       const QTableWidgetItem* i = DbgVenda->item(linha, 0);
       return i && i->data(Qt::UserRole).toLongLong() == recnoAtual;
