@@ -134,6 +134,10 @@ protected:
     Vizinhos().Botoes = [](const QString& nome) { return FiguraDoBotao(nome); };
   }
   void TearDown() override {
+    // A register a test left open goes with it, before the printer it may
+    // still talk to: the next test of the program finds no window of it.
+    delete Balcao;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Vizinhos().Botoes = m_botoes;
     GrImpFiscal = nullptr;
     camada.reset();
