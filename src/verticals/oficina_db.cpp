@@ -601,7 +601,7 @@ bool TOficinaDb::GravarCabecalho() {
         const auto numeros = NumerarAoGravar ? numerosDoContador(escrita, Os.Texto(QStringLiteral("tipo")), empresa, true)
                                              : std::vector<std::pair<QString, QString>>{};
         for (const auto& [coluna, valor] : numeros) {
-          std::erase_if(campos, [&](const auto& c) { return c.first == coluna; });
+          std::erase_if(campos, [&coluna = coluna](const auto& c) { return c.first == coluna; });
           campos.emplace_back(coluna, valor);
           if (coluna == QLatin1String("numero")) numeroGravado = valor;
         }

@@ -141,7 +141,7 @@ TEST_F(NotaFiscalVendaTeste, PropostaMantidaNumeraContadorDocumentoTitulosEMarca
   // The register's call: the next proposal, twelve arguments, origin last.
   const QString proposta = Proceda->ProximoNumero("E1", "NFP", QString());
   ASSERT_EQ(proposta, QStringLiteral("000124"));
-  QTimer::singleShot(0, [this] {
+  QTimer::singleShot(0, [] {
     auto* j = qobject_cast<TNotaFiscalVenda*>(QApplication::activeModalWidget());
     ASSERT_NE(j, nullptr);
     j->activateWindow();

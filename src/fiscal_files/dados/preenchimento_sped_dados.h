@@ -170,7 +170,6 @@ private:
   // "empresa\ncodigo"; looked up a few times for each line of the month
   std::unordered_map<QString, Produto> produtos_;
   QHash<QString, QString> primeiraEmpresaDoProduto_;
-  bool produtosTodos_ = false;
   std::map<QString, Parte> clientes_, fornecedores_;
   QHash<QString, QPair<QString, QString>> tanquesPorNome_;  // "empresa\nnome" -> recno, product
   QHash<QString, QString> tanquePorProduto_;                // "empresa\ncodigo" -> recno

@@ -139,9 +139,6 @@ int lerRegistroDllg2(const QString& comando, const QString& registro) {
   }
   if (comando == QLatin1String("lemoeda")) {
     const QMap<QString, qint64> dia = diaFechado ? ultima->Totais : e.TotaisDia();
-    qint64 iss = 0;
-    for (auto it = dia.cbegin(); it != dia.cend(); ++it)
-      if (it.key().startsWith(QLatin1Char('S'))) iss += it.value();
     qint64 v = 0;
     int largura = 8;
     if (r == QLatin1String("gt")) {

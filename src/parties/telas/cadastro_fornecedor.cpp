@@ -87,7 +87,7 @@ void TCadastroFornecedor::montarTela() {
   botao(Incluir, "Incluir", "Incluir", "Incluir Novo", [this] { IncluirClick(); });
   botao(Alterar, "Alterar", "Alterar", "Alterar", [this] { AlterarClick(); });
   botao(Gravar, "Gravar", "&Salvar", "Salvar Registro", [this] { GravarClick(); });
-  botao(Calculadora, "Calculadora", "&Total", "Calculadora", [this] {
+  botao(Calculadora, "Calculadora", "&Total", "Calculadora", [] {
     if (FormProceda) FormProceda->ChamaCalculadora(QStringLiteral("N"));
   });
   botao(FiltroOff, "FiltroOff", "&Filtro", "Selecionar Lançamentos", [this] { FiltroOffClick(); });

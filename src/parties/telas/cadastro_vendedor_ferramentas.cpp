@@ -76,7 +76,7 @@ void TCadastroVendedor::montarFerramentas() {
   DbObs->setMinimumSize(420, 120);
   lo->addWidget(DbObs);
 
-  const auto botoes = [this](QWidget* pagina, QGridLayout* g, int linha,
+  const auto botoes = [](QWidget* pagina, QGridLayout* g, int linha,
                              std::initializer_list<std::pair<QPushButton**, const char*>> lista) {
     int coluna = 0;
     for (const auto& [b, nome] : lista) {

@@ -95,7 +95,7 @@ TCxFechaCaixaSupervidor::~TCxFechaCaixaSupervidor() = default;
 void TCxFechaCaixaSupervidor::montarTela() {
   auto* fora = new QVBoxLayout(this);
   fora->setContentsMargins(2, 2, 2, 2);
-  const auto botao = [this](QWidget* pai, const char* nome, const QString& texto) {
+  const auto botao = [](QWidget* pai, const char* nome, const QString& texto) {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setFocusPolicy(Qt::NoFocus);

@@ -366,7 +366,7 @@ int TRelatorioFechamentoCaixaImp::PrepararPaginas(QPainter& pintor) {
                                QStringLiteral("Caixa: ") + QrCaixa->text(),
                                QStringLiteral("Emissão: ") +
                                    QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))};
-  m_bandas->Cabecalho = [m, logo, empresa, periodo, direita](QPainter& pintor) {
+  m_bandas->Cabecalho = [logo, empresa, periodo, direita](QPainter& pintor) {
     if (!logo.isNull()) pintor.drawPixmap(QRect(m, m, 119, 48), logo);
     const Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
     TextoNaCelula(pintor, QRect(m + 130, m, 400, 22), QStringLiteral("Fechamento de Caixa"),
@@ -440,7 +440,7 @@ int TDemonstrativoVenda::PrepararPaginas(QPainter& pintor) {
   const QString emissao =
       QStringLiteral("Emissão: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
   const QString caixa = QStringLiteral("Caixa: ") + QrCaixa->text();
-  m_bandas->Cabecalho = [m, periodo, operador, empresa, emissao, caixa](QPainter& pintor) {
+  m_bandas->Cabecalho = [periodo, operador, empresa, emissao, caixa](QPainter& pintor) {
     QFont titulo = fonteRelCaixa(16, true, true);
     titulo.setUnderline(true);
     const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;

@@ -532,8 +532,6 @@ private:
   bool descartarItemDoPainel();
   // The item panel's price field opened to the cashier.
   bool m_precoLiberado = false;
-  // The whole-sale percentage's change rule attached (while it has the focus).
-  bool m_descontoPercentualLigado = false;
 
   // grid and removal (balcao_venda.cpp)
   void ligarVenda();

@@ -269,7 +269,7 @@ bool TBalcao::LancarLinhasCapturadas(const QList<TLinhaCapturada>& linhas) {
   TRegistroEditavel& it = db.ItBalcao;
   if (!it.Ativo()) db.AbrirItens(m_ordemItens);
   bool mantidas = true;
-  const auto erro = [this](const ErroBanco& e) {
+  const auto erro = [](const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o ítem: ") + e.Mensagem, kAtencao,
                     QStringLiteral("ERRO"));
   };

@@ -143,7 +143,7 @@ void TNSimplesA5::montar() {
   cab.Campos.push_back(controleNotaSimples(DataVenda, 260, 80, 60, 8));
   cab.Campos.push_back(RotuloRelatorio(322, 80, 130, QStringLiteral("Emissão: [Data]"), 8));
   cab.Campos.push_back(RotuloRelatorio(454, 80, 62, QStringLiteral("Página: [Pagina]"), 8));
-  const auto cliente = [this](const char* campo) {
+  const auto cliente = [](const char* campo) {
     return QStringLiteral("[cliente_") + QString::fromLatin1(campo) + QLatin1Char(']');
   };
   cab.Campos.push_back(RotuloRelatorio(4, 98, 40, QStringLiteral("Nome:"), 8));

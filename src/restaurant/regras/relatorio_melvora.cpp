@@ -277,7 +277,7 @@ TFiguras CalcularFiguras(const TFiltro& f, const std::vector<TCaixaRel>& caixa, 
       const QString cod = it->Codigo.trimmed().toUpper();
       if (cod == QLatin1String("REPIQUE") || cod == QLatin1String("TXSERVICO")) continue;
       const QString tipo = ServicoTipo(it->TipoProduto) ? QStringLiteral("S") : QStringLiteral("P");
-      TLinhaFim& p = w.Linha(tipo, it->Codigo, [&](TLinhaFim& l) {
+      TLinhaFim& p = w.Linha(tipo, it->Codigo, [it = it](TLinhaFim& l) {
         l.Codigo = it->Codigo;
         l.Descricao = it->Descricao;
       });

@@ -341,7 +341,7 @@ void TRestaurante::montarMesas(QWidget* pai) {
   connect(DbgMesas, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
     if (linha < 0 || linha == anterior || !MelvoraDb) return;
     const QTableWidgetItem* item = DbgMesas->item(linha, 1);
-    if (item) rodar([this, item] { MelvoraDb->Mesasx.IrPara(item->data(Qt::UserRole).toLongLong()); });
+    if (item) rodar([item] { MelvoraDb->Mesasx.IrPara(item->data(Qt::UserRole).toLongLong()); });
   });
 }
 

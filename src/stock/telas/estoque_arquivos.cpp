@@ -475,13 +475,13 @@ void TEstoqueArquivos::regrasPreco() {
       por("PrecoCompra", N::Arredondar(decimais(), num("PrecoVenda") - x * num("PrecoVenda") / 100));
     }
   };
-  e.RegraTexto[QStringLiteral("margemlucrorevenda")] = [=, this](const QString& t) {
+  e.RegraTexto[QStringLiteral("margemlucrorevenda")] = [=](const QString& t) {
     const double x = N::TextoParaValor(t);
     por("MargemLucroRevenda", x);
     if (x > 0 && num("PrecoCusto") > 0) por("PrecoRevenda", PrecoRevendaPelaMargem(num("PrecoCusto"), x));
   };
   for (const char* campo : {"PrecoPromocao", "PrecoPromocaoRevenda", "PrecoRevenda"})
-    e.RegraTexto[QString::fromLatin1(campo).toLower()] = [=, this](const QString& t) { por(campo, N::TextoParaValor(t)); };
+    e.RegraTexto[QString::fromLatin1(campo).toLower()] = [=](const QString& t) { por(campo, N::TextoParaValor(t)); };
 
   e.Verificacao[QStringLiteral("precocompra")] = [=, this] {
     const double p = num("PrecoCompra");
@@ -509,7 +509,7 @@ void TEstoqueArquivos::regrasPreco() {
     }
     return true;
   };
-  e.Verificacao[QStringLiteral("precocusto")] = [=, this] {
+  e.Verificacao[QStringLiteral("precocusto")] = [=] {
     if (PercentualMenorPreco > 0) por("PrecoMinimo", PrecoMinimoDoCusto(num("PrecoCusto"), PercentualMenorPreco));
     return true;
   };

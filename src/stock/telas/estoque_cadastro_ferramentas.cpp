@@ -330,7 +330,7 @@ void TEstoqueCadastro::FormulaPersonalizadaClick() {
   for (const auto& [coluna, valor] : precos) {
     if (!(valor > 0)) continue;
     try {
-      RepetirEscrita([&](EscritaRede& escrita) {
+      RepetirEscrita([&, coluna = coluna, valor = valor](EscritaRede& escrita) {
         TConsulta q(&escrita.Conexao());
         q.SetSQL(QStringLiteral("update estoque set ") + QLatin1String(coluna) + QStringLiteral("=:valor where recno=:recno"));
         q.ParamByName(QStringLiteral("valor")) = valor;

@@ -122,7 +122,7 @@ void TEstoqueCotacaoComissao::instalar() {
   const std::pair<QString, QString> pares[] = {{QStringLiteral("ComissaoProduto"), QStringLiteral("ComissaoValorProduto")},
                                                {QStringLiteral("ComissaoValorProduto"), QStringLiteral("ComissaoProduto")}};
   for (const auto& [campo, outro] : pares) {
-    e.RegraTexto[campo.toLower()] = [&e, campo, outro](const QString& t) {
+    e.RegraTexto[campo.toLower()] = [&e, campo = campo, outro = outro](const QString& t) {
       const double v = RotinasNumero::TextoParaValor(t);
       if (v > 0) e.DefinirValor(outro, QVariant());
       e.DefinirValor(campo, v);

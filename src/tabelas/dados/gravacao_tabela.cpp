@@ -22,7 +22,7 @@ quint64 TGravacaoTabela::executar(const std::vector<Comando>& comandos, qint64* 
   } esconder{[this, &avisou] {
     if (avisou && Aviso) Aviso(QString());
   }};
-  const auto preparar = [this](TConsulta& consulta, const Comando& c) {
+  const auto preparar = [](TConsulta& consulta, const Comando& c) {
     consulta.SetSQL(c.Sql);
     for (size_t i = 0; i < c.Valores.size(); ++i)
       consulta.ParamByName(QStringLiteral("v") + QString::number(i)) = c.Valores[i].second;

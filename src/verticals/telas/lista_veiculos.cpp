@@ -148,7 +148,7 @@ TListaVeiculos::TListaVeiculos(QWidget* parent)
   // The rows' steps.
   Veiculos.AntesEditar = [this] { return antesEditar(); };
   Veiculos.DepoisInserir = [this] { Veiculos.DefinirValor(QStringLiteral("data"), QDate::currentDate()); };
-  Veiculos.AntesExcluir = [this] {
+  Veiculos.AntesExcluir = [] {
     veiculosContador() = std::max(0, veiculosContador() - 1);
     return true;
   };

@@ -627,7 +627,7 @@ TEST_F(VidaClienteTela, FormaEContaDaLinhaPorF3) {
   tela->BaixaClick();
   tela->DistribuirClick();
   tela->IncluirClick();
-  const auto tecla = [this](QWidget* w, int k, const QString& texto = QString()) {
+  const auto tecla = [](QWidget* w, int k, const QString& texto = QString()) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
     QApplication::sendEvent(w, &e);
   };

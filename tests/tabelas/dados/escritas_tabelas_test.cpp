@@ -181,7 +181,7 @@ TEST_F(ArquivamentoContas, DentalTratamentosEAgenda) {
   Sql("insert into segunda (paciente,data) values ('ANA','2026-01-12 09:00')", Nome());
   Sql("insert into quinta (paciente,data) values ('BIA','2026-01-01 00:00:01'),('CECI','2026-01-01 00:00:00')", Nome());
   Sql("insert into terca (paciente,data) values ('CAIO','2026-02-03 09:00')", Nome());
-  const auto mover = [this](bool trazer, const QStringList& marcados) {
+  const auto mover = [](bool trazer, const QStringList& marcados) {
     EscritaRede escrita;
     const auto movidas = ExecutarArquivamento(
         escrita, PlanoArquivamento(PaginaArquivo::Dental, trazer, marcados, {2026, 1, 1}, {2026, 1, 31}, ""));
