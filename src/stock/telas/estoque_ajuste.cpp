@@ -311,7 +311,8 @@ TEstoqueAjuste::TEstoqueAjuste(QWidget* parent)
       {ImConfigSalvar, &TEstoqueAjuste::ImConfigSalvarClick},
       {ImConfigSaida, &TEstoqueAjuste::ImConfigSaidaClick},
   };
-  for (const auto& [b, acao] : acoes) connect(b, &QAbstractButton::clicked, this, [this, acao = acao] { (this->*acao)(); });
+  for (const auto& [b, acao] : acoes)
+    connect(b, &QAbstractButton::clicked, this, [this, acao = acao] { (this->*acao)(); });
   connect(Gravar, &QAbstractButton::clicked, this, [this] { GravarClick(); });
   // The picture under the mouse shows its highlighted picture, the others
   // their normal one.
