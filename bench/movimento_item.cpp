@@ -9,8 +9,10 @@
 // bare in one transaction (7 statements). Goals: within 1.5x of the floor at
 // 200 lines and 9 statements a line: beside the floor's, the company's tax
 // options (the document's taxes are computed only where they count) and the
-// document's sums read inside the write (the header's total is written whole
-// from its lines; the customer's price kind is read once for the customer);
+// new line's share of the document's sums, read with the header's total
+// inside the write (the header's total is written whole from the sums the
+// last post kept and that share; the customer's price kind is read once for
+// the customer);
 // and the 200-line post within 1.2x of the 10-line post and its statements
 // (a line costs the same whatever the document's length).
 #include <memory>

@@ -338,7 +338,7 @@ bool TEstoqueArq::Gravar() {
   const bool inserindo = Inserindo;
   bool perguntarFrete = false;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       // Run again after a conflict, from what the screen held.
       Venda = antes;
       EmpresaAnterior = empresaAnterior;
@@ -413,7 +413,7 @@ bool TEstoqueArq::Gravar() {
 void TEstoqueArq::VendaAfterPost(bool comDataset) {
   bool perguntarFrete = false;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       efeitosGravados(dados, comDataset, perguntarFrete);
     });
@@ -551,7 +551,7 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
       if (!lido) return;
       c = *lido;
     }
-    const double total = RepetirEscrita([&](EscritaRede& escrita) {
+    const double total = escreverDocumento([&](EscritaRede& escrita) {
       TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       return totalizar(dados, c);
     });

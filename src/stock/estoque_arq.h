@@ -434,6 +434,28 @@ private:
   // again at the next line; cleared when the screen moves to another
   // document).
   std::optional<QString> m_precoLidoDe;
+  // The sums of the open document's lines as the last line's post left
+  // them, with the total it wrote on the header: a new line adds its own
+  // share to them while the header still holds that total (a post from
+  // another terminal changes it, and the lines are summed again). Every
+  // other write of the screen forgets them (`escreverDocumento`).
+  struct SomasDoDocumento {
+    QString Tabela, Empresa, Numero;
+    qint64 Cabecalho = 0;
+    SomasItens Somas;
+    double Total = 0;
+  };
+  std::optional<SomasDoDocumento> m_somasDocumento;
+  // What the post in progress leaves there once it has committed.
+  std::optional<SomasDoDocumento> m_somasDaPostagem;
+  // The document's sums inside a line's write, the line saved.
+  SomasItens somasComALinha(TMovimentoDados& dados, bool impostosCalculados);
+  // A write of the screen's other than a line's post.
+  template <class F>
+  auto escreverDocumento(F&& escrita) {
+    m_somasDocumento.reset();
+    return RepetirEscrita(std::forward<F>(escrita));
+  }
   // The key a new line's size/colour rows were written under before the
   // line had its record number; re-keyed to it in the line's write.
   QString m_chaveGradeNova;

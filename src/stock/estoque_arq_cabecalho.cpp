@@ -261,7 +261,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
   hub().RegistraLog(QStringLiteral("Movimento"), QString());
   const QStringList avisosAntes = m_avisos;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       // Run again after a conflict: from the start, the edition restored.
       if (paf) hub().VersaoEspecial.Text = QStringLiteral("PAF");
       logLinhas.clear();

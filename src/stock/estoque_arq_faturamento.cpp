@@ -54,7 +54,7 @@ bool TEstoqueArq::CalcularPrecos(const RegrasFaturamento::TFormulas& formulas) {
   try {
     TFaturamentoDados leitura(hub().VarnelRede);
     const QList<TProdutoFormula> produtos = leitura.ProdutosDasLinhas(tabelaItens(), Venda.Empresa, Venda.Numero);
-    return RepetirEscrita([&](EscritaRede& escrita) {
+    return escreverDocumento([&](EscritaRede& escrita) {
       TFaturamentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       for (const TProdutoFormula& p : produtos)
         dados.GravarPrecos(p, RegrasFaturamento::PrecosPorFormula(formulas, p.Valores, p.PrecoVendaAntigo,
@@ -73,7 +73,7 @@ bool TEstoqueArq::LancarFrete(TFretePagar frete) {
   frete.Empresa = Venda.Empresa;
   frete.Documento = Venda.Numero;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TFaturamentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       dados.LancarFrete(frete);
     });
@@ -106,7 +106,7 @@ bool TEstoqueArq::FaturarConsignacao(const QString& empresaConsignacao, const QS
                   QStringLiteral("] é maior que a quantidade consignada !!!"));
           return false;
         }
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       TMovimentoDados movimento(escrita.Conexao(), EscritorDe(escrita));
       for (const auto& [recno, qtde] : vendidas) {
@@ -186,7 +186,7 @@ bool TEstoqueArq::CancelarDocumento(bool manter) {
   const QString tabela = Form.TabelaMovimento(), itensTabela = tabelaItens();
   hub().RegistraLog(QStringLiteral("Movimento"), QString());
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       const QString cancelado = QStringLiteral("C");
       // The header becomes (or is copied into) the cancelled record; it must
@@ -283,7 +283,7 @@ bool TEstoqueArq::RatearDescontoTotal() {
   const QString tabela = TMovimentoDados::TabelaSegura(tabelaItens());
   std::optional<double> total;
   try {
-    total = RepetirEscrita([&](EscritaRede& escrita) -> std::optional<double> {
+    total = escreverDocumento([&](EscritaRede& escrita) -> std::optional<double> {
       TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       // Base and shares over one set of lines: the live lines with a total,
       // services left out of both.

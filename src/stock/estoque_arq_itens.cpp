@@ -213,6 +213,7 @@ bool TEstoqueArq::GravarItem() {
     const bool gravou = RepetirEscrita([&](EscritaRede& escrita) {
       // Run again after a conflict, from what the screen held.
       Venda = antes;
+      m_somasDaPostagem.reset();
       Item = linhaAntes;
       m_avisos = avisosAntes;
       const auto escrever = EscritorDe(escrita);
@@ -248,6 +249,10 @@ bool TEstoqueArq::GravarItem() {
       descartarGradeNova();
       return false;
     }
+    // The document's sums as this post committed them (a write joined to
+    // an open one is not committed yet); a failed post leaves them as they
+    // were, and so are the lines.
+    m_somasDocumento = EscritaRede::Atual() ? std::nullopt : std::exchange(m_somasDaPostagem, std::nullopt);
     m_chaveGradeNova.clear();
   } catch (const ErroBanco& e) {
     Venda = antes;
@@ -315,13 +320,14 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
       {QStringLiteral("usarformulapersonalizadaicm"), QStringLiteral("CalcularIcmsRetido")}, Venda.Empresa);
   const bool icmsRetido = opcoesIcms[1];
   TotaisIcms icms;
-  if (ImpostosContamNaLinha(l, opcoesIcms[0], icmsRetido)) {
+  const bool impostos = ImpostosContamNaLinha(l, opcoesIcms[0], icmsRetido);
+  if (impostos) {
     icms = Ganchos().CalcularIcms(tabelaItens(), Venda);
     if (!icms.Calculado) return false;
   }
   // The lines' sums serve the header twice below; the header's row is
   // written once, at the end, with its total.
-  SomasItens somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
+  SomasItens somas = somasComALinha(dados, impostos);
   Venda.Total = TotalMovimento(l, somas.I, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete});
   bool linhaReescrita = false;
   // 4.
@@ -442,7 +448,26 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                               stCalculado, stLinhas, false);
   dados.Atualizar(Form.TabelaMovimento(), Venda);
+  m_somasDaPostagem = SomasDoDocumento{tabelaItens(), Venda.Empresa, Venda.Numero, Venda.Recno, somas, Venda.Total};
   return true;
+}
+
+SomasItens TEstoqueArq::somasComALinha(TMovimentoDados& dados, bool impostosCalculados) {
+  // A new line of the document whose sums the last post kept, the taxes
+  // (which read every line) not computed: those sums and the line's share.
+  const std::optional<SomasDoDocumento>& k = m_somasDocumento;
+  if (ItemInserindo && !impostosCalculados && k && k->Tabela == tabelaItens() && k->Empresa == Venda.Empresa &&
+      k->Numero == Venda.Numero && k->Cabecalho == Venda.Recno) {
+    const TMovimentoDados::ParteDaLinha p =
+        dados.SomasDaLinha(tabelaItens(), Item.Recno, Venda.Empresa, Form.TabelaMovimento(), Venda.Recno);
+    // The header keeps its total to four places.
+    if (p.Cabecalho && std::fabs(p.TotalCabecalho - k->Total) <= 0.00005001) {
+      SomasItens somas = k->Somas;
+      somas += p.Parte;
+      return somas;
+    }
+  }
+  return dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
 }
 
 bool TEstoqueArq::SaldoValidade(TItensDados& itens, const QString& operacao, const QString& empresa, double valor,

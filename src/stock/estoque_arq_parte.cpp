@@ -327,7 +327,7 @@ bool TEstoqueArq::VendaEMPRESAChange(const QString& empresa) {
   }
   if (escolhida != guardada) {
     try {
-      RepetirEscrita([&](EscritaRede& escrita) {
+      escreverDocumento([&](EscritaRede& escrita) {
         TRotinasMovimento rotinas(escrita, RotinasData::TextoParaData(ProcedaParte().DataDisplay.Text),
                                   ProcedaParte().NumeroCaixa.Text, ListasTipoAtuais());
         rotinas.MoverEmpresaDocumento(tabela, Form.DetalheAtual(), Venda.Recno, Venda.Numero, guardada, escolhida);

@@ -56,7 +56,7 @@ bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
   const TCabecalhoMovimento antes = Venda;
   const QStringList avisosAntes = m_avisos;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       // Run again after a conflict, from what the screen held.
       Venda = antes;
       m_avisos = avisosAntes;

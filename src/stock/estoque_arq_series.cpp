@@ -102,7 +102,7 @@ bool TEstoqueArq::GravarSerie(TSerieLinha& s) {
   TContadoresSerie c = Form.ContadoresSerie();
   const TSerieLinha lida = s;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       s = lida;
       TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
       s.Recno = dados.InserirSerie(tabela, s);
@@ -135,7 +135,7 @@ bool TEstoqueArq::ExcluirSerie(const TSerieLinha& s) {
   if (entrada && !Form.SerieExcluirHabilitado()) return false;
   TContadoresSerie c = Form.ContadoresSerie();
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       c = Form.ContadoresSerie();
       TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
       if (entrada)
@@ -177,7 +177,7 @@ bool TEstoqueArq::ValidadeBeforePost(const TLoteLinha& lote) {
 bool TEstoqueArq::GravarValidade(TLoteLinha& lote) {
   if (!ValidadeBeforePost(lote)) return false;
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TChecagemItemDados(escrita.Conexao(), EscritorDe(escrita))
           .GravarLote(lote);
     });
@@ -298,7 +298,7 @@ std::optional<double> TEstoqueArq::EstoquePRECOCUSTOValidate(qint64 recnoProduto
   if (!(PercentualMenorPreco > 0)) return std::nullopt;
   const double minimo = precoCusto * (1 + PercentualMenorPreco / 100);
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TChecagemItemDados(escrita.Conexao(), EscritorDe(escrita))
           .PrecoMinimo(recnoProduto, minimo);
     });
@@ -426,7 +426,7 @@ bool TEstoqueArq::separarPorSerie(const QString& serial) {
     primeira.Qtde = 1;
   }
   try {
-    RepetirEscrita([&](EscritaRede& escrita) {
+    escreverDocumento([&](EscritaRede& escrita) {
       TChecagemItemDados dados(escrita.Conexao(), EscritorDe(escrita));
       TItensDados itens(escrita.Conexao(), EscritorDe(escrita));
       dados.SairEstoque(QString(), serial, Item.Empresa);

@@ -110,7 +110,8 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmOitoComandosQualquerQueSejaODocumento) {
   // From the second line on, a sold line costs the same statements whatever
   // the document's length and the line's unit: the product read by the
   // checks (with the unit's relation), then the write (the company's tax
-  // options, the line, the document's sums, the balance, the header). The
+  // options, the line, its share of the document's sums with the header's
+  // total, the balance, the header). The
   // customer's price table is read once. (With the size/colour register,
   // which the checks read with the product.)
   modulo->CriaGrade();
@@ -140,6 +141,67 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmOitoComandosQualquerQueSejaODocumento) {
   }
   SondaDoBanco() = SondaBanco{};
   EXPECT_EQ(primeiras, (QList<qint64>{8, 9}));
+}
+
+// A document's sums are kept from one line to the next: a new line adds its
+// own share (read back as written, to four places), and the header comes out
+// as a sum over all its lines gives it, ST and odd values included. A line
+// another terminal adds (its post rewrites the header's total) counts at the
+// next line, and so does a line changed.
+TEST_F(ItensNoBanco, SomasGuardadasDeLinhaEmLinhaSaoAsDeTodasAsLinhas) {
+  modulo->CriaTributo();
+  Rede("insert into tributo (codigo) values ('010'),('060')");
+  Produto("A", 1000);
+  NovoDocumento();
+  const auto postar = [](TEstoqueArq& a, double qtde, double preco, double vlipi, double vldesconto, double st,
+                         double mva, const char* sittrib) {
+    if (!a.VendaDetAfterInsert()) return false;
+    a.Item.Codigo = "A";
+    a.Item.Descricao = "PRODUTO A";
+    a.Item.Unidade = "UN";
+    a.Item.Qtde = qtde;
+    a.Item.PrecoVenda = preco;
+    a.Item.Total = qtde * preco;
+    a.Item.VlIpi = vlipi;
+    a.Item.VlDesconto = vldesconto;
+    a.Item.IcmsSubstituicao = st;
+    a.Item.Mva = mva;
+    a.Item.SitTrib = sittrib;
+    return a.GravarItem();
+  };
+  const auto comoTodas = [this](const char* passo) {
+    const SomasItens s = TMovimentoDados(AtalhosHub::hub().VarnelRede).Somas("vendadet", "LOJA", arq->Venda.Numero);
+    const TCabecalhoMovimento& v = arq->Venda;
+    EXPECT_DOUBLE_EQ(arq->Venda.Total, TotalDesconto("Venda", s, {v.Importacao, v.AcrescimoTotal, v.DescontoTotal,
+                                                                   v.Frete}, 0, s.StSem060, false))
+        << passo;
+    EXPECT_NEAR(NumeroRede("select total from venda where recno=" + QString::number(v.Recno)), v.Total, 0.00005)
+        << passo;
+  };
+  const struct {
+    double qtde, preco, vlipi, vldesconto, st, mva;
+    const char* sittrib;
+  } linhas[] = {{3, 3.33333, 0.1, 0, 17, 0.4, "010"},        {1, 0.1, 0, 0.05, 0, 0, "060"},
+                {7, 1.0 / 3, 1.25, 0.33333, 18, 0.35, " 060"}, {2, 19.99, 0, 0, 12, 0, "010"},
+                {0.125, 8.888888, 0.00004, 0, 4.5, 1.25, ""},  {1, 0, 0, 0, 0, 0, "010"}};
+  for (const auto& l : linhas)
+    ASSERT_TRUE(postar(*arq, l.qtde, l.preco, l.vlipi, l.vldesconto, l.st, l.mva, l.sittrib))
+        << Roteiro.Textos().toStdString();
+  comoTodas("linhas novas");
+
+  // Another terminal adds a line to the same document.
+  TEstoqueArq outro(form);
+  outro.EstoqueArqCreate();
+  ASSERT_TRUE(outro.Posicionar(arq->Venda.Recno));
+  ASSERT_TRUE(postar(outro, 2, 5.55, 0, 0, 17, 0.4, "010")) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(postar(*arq, 1, 2, 0, 0, 0, 0, "010")) << Roteiro.Textos().toStdString();
+  comoTodas("linha de outro terminal");
+  EXPECT_EQ(ValorRede("select count(*) from vendadet"), "8");
+
+  // A line changed, then a new one.
+  ASSERT_TRUE(MudarQtde(arq->Itens().first().Recno, 10));
+  ASSERT_TRUE(postar(*arq, 4, 0.25, 0.5, 0, 17, 0.4, "010")) << Roteiro.Textos().toStdString();
+  comoTodas("linha alterada");
 }
 
 // A tax calculation refused (told by the calculation itself, as with custom

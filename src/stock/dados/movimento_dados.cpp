@@ -158,21 +158,35 @@ std::optional<std::pair<QString, QString>> TMovimentoDados::DanfeDaNota(const QS
   return std::make_pair(S(q, "notafiscal"), S(q, "numero"));
 }
 
-SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& empresa, const QString& numero) {
-  // Summed on the server, in the rows' order, with the same arithmetic on
-  // the same doubles as a loop over them would do (an empty value counts 0):
-  // a document of hundreds of lines sends one row back, not hundreds.
-  const QString st = QStringLiteral(
-      "coalesce(icmssubstituicao,0)*(coalesce(total,0)+coalesce(valorfrete,0)+coalesce(mva,0)*coalesce(total,0))/100");
-  TConsulta q = abrir(
-      QStringLiteral("select coalesce(sum(coalesce(total,0)),0) as i,coalesce(sum(coalesce(valorfrete,0)),0) as f,"
-                     "coalesce(sum(coalesce(vlipi,0)),0) as p,coalesce(sum(coalesce(vldesconto,0)),0) as di,"
-                     "coalesce(sum(") +
-          st + QStringLiteral("),0) as st,coalesce(sum(case when coalesce(trim(sittrib),'')<>'060' then ") + st +
-          QStringLiteral(" else 0 end),0) as st060 from ") + TabelaSegura(tabelaItens) +
-          QStringLiteral(" where numero=:numero and (empresa=:empresa or empresa='' or empresa is null) and "
-                         "(tipo<>'R' or tipo is null)"),
-      {{"numero", numero}, {"empresa", empresa}});
+namespace {
+// The sums' columns over the lines (`l` their alias, empty for none), each
+// value taken through `soma` ("sum(%1)" over many rows, "%1" over one):
+// the same arithmetic on the same doubles as a loop over the rows does (an
+// empty value counts 0).
+QString ColunasDasSomas(const QString& l, const QString& soma) {
+  const auto c = [&l](const char* coluna) {
+    return QStringLiteral("coalesce(") + l + QLatin1String(coluna) + QStringLiteral(",0)");
+  };
+  const QString st = c("icmssubstituicao") + QStringLiteral("*(") + c("total") + QLatin1Char('+') + c("valorfrete") +
+                     QLatin1Char('+') + c("mva") + QLatin1Char('*') + c("total") + QStringLiteral(")/100");
+  const auto coluna = [&soma](const QString& valor, const char* nome) {
+    return QStringLiteral("coalesce(") + soma.arg(valor) + QStringLiteral(",0) as ") + QLatin1String(nome);
+  };
+  const QString st060 =
+      QStringLiteral("case when coalesce(trim(") + l + QStringLiteral("sittrib),'')<>'060' then ") + st +
+      QStringLiteral(" else 0 end");
+  return QStringList{coluna(c("total"), "i"),       coluna(c("valorfrete"), "f"), coluna(c("vlipi"), "p"),
+                     coluna(c("vldesconto"), "di"), coluna(st, "st"),             coluna(st060, "st060")}
+      .join(QLatin1Char(','));
+}
+
+// The lines the sums count, of the document's company or none, removed ones out.
+QString LinhasDasSomas(const QString& l) {
+  return QStringLiteral("(%1empresa=:empresa or %1empresa='' or %1empresa is null) and (%1tipo<>'R' or %1tipo is null)")
+      .arg(l);
+}
+
+SomasItens LerSomas(const TConsulta& q) {
   SomasItens s;
   s.I = F(q, "i");
   s.Frete = F(q, "f");
@@ -181,6 +195,34 @@ SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& emp
   s.StItens = F(q, "st");
   s.StSem060 = F(q, "st060");
   return s;
+}
+}  // namespace
+
+SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& empresa, const QString& numero) {
+  // Summed on the server, in the rows' order: a document of hundreds of
+  // lines sends one row back, not hundreds.
+  return LerSomas(abrir(QStringLiteral("select ") + ColunasDasSomas(QString(), QStringLiteral("sum(%1)")) +
+                            QStringLiteral(" from ") + TabelaSegura(tabelaItens) +
+                            QStringLiteral(" where numero=:numero and ") + LinhasDasSomas(QString()),
+                        {{"numero", numero}, {"empresa", empresa}}));
+}
+
+TMovimentoDados::ParteDaLinha TMovimentoDados::SomasDaLinha(const QString& tabelaItens, qint64 recnoLinha,
+                                                            const QString& empresa, const QString& tabelaCabecalho,
+                                                            qint64 recnoCabecalho) {
+  // The header by its key, the line by its own where the sums count it.
+  const TConsulta q = abrir(QStringLiteral("select coalesce(v.total,0) as cabecalho,") +
+                                ColunasDasSomas(QStringLiteral("l."), QStringLiteral("%1")) + QStringLiteral(" from ") +
+                                TabelaSegura(tabelaCabecalho) + QStringLiteral(" v left join ") +
+                                TabelaSegura(tabelaItens) + QStringLiteral(" l on l.recno=:linha and ") +
+                                LinhasDasSomas(QStringLiteral("l.")) + QStringLiteral(" where v.recno=:cabecalho"),
+                            {{"linha", recnoLinha}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
+  ParteDaLinha p;
+  if (q.IsEmpty()) return p;
+  p.Cabecalho = true;
+  p.TotalCabecalho = F(q, "cabecalho");
+  p.Parte = LerSomas(q);
+  return p;
 }
 
 void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa,

@@ -75,6 +75,17 @@ public:
 
   // Sums of the live item lines of a document (company or none).
   SomasItens Somas(const QString& tabelaItens, const QString& empresa, const QString& numero);
+  // One line's share of those sums (none when they leave it out: another
+  // company's or removed), with the total its header holds now: a line
+  // added to sums kept from before costs one row whatever the document's
+  // length. `cabecalho` is false when the header has no row.
+  struct ParteDaLinha {
+    SomasItens Parte;
+    double TotalCabecalho = 0;
+    bool Cabecalho = false;
+  };
+  ParteDaLinha SomasDaLinha(const QString& tabelaItens, qint64 recnoLinha, const QString& empresa,
+                            const QString& tabelaCabecalho, qint64 recnoCabecalho);
 
   void VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa, bool multiEmpresa);
   QList<TParcelaMovimento> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);

@@ -83,6 +83,16 @@ struct SomasItens {
   double DI = 0;        // sum of VlDesconto
   double StItens = 0;   // ST of the lines: icmssubstituicao × (total + valorfrete + mva × total) / 100
   double StSem060 = 0;  // the same over lines whose sittrib is not "060"
+  // One more line's share, added after the others as the server's sum adds it.
+  SomasItens& operator+=(const SomasItens& o) {
+    I += o.I;
+    Frete += o.Frete;
+    P += o.P;
+    DI += o.DI;
+    StItens += o.StItens;
+    StSem060 += o.StSem060;
+    return *this;
+  }
 };
 struct ValoresCabecalho {
   double Importacao = 0, Acrescimo = 0, Desconto = 0, Frete = 0;
