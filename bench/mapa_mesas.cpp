@@ -206,7 +206,9 @@ void desfazerOPiso(TConexao& bare, int mesa, const QString& vendaNova) {
     bare.Executar(QStringLiteral("delete v from venda v inner join piso_venda g on v.recno=g.recno"));
     bare.Executar(QStringLiteral("insert into venda select * from piso_venda"));
   } else {
-    bare.Executar(QStringLiteral("delete from venda where numero=%1 and operador='BENCH'").arg(TextoSql(vendaNova)));
+    // By the company-and-number index: the untimed undo no longer walks every header.
+    bare.Executar(QStringLiteral("delete from venda where empresa='LOJA' and numero=%1 and operador='BENCH'")
+                      .arg(TextoSql(vendaNova)));
   }
   bare.Executar(QStringLiteral("commit"));
 }

@@ -13,7 +13,8 @@
 //   the program's windows hold, as plain Qt widgets of the same kinds and
 //   places). The start's own statements replayed bare are the second figure
 //   ("reproducao_"), and "proprio_ms" the time the start spent outside the
-//   server. Goals: within 1.5x of the floor; kOrcamentoQuente statements
+//   server. Each start begins without the pictures the process drew before,
+//   as the program's own start in a new process does. Goals: within 1.5x of the floor; kOrcamentoQuente statements
 //   (the floor's 8 and, line by line: the configuration's two local tables
 //   of this terminal, the logo written back to the settings, the local
 //   version row read for the upgrade check, the companies counted for the
@@ -57,6 +58,7 @@
 #include "platform/servidor_privado.h"
 #include "platform/sonda_banco.h"
 #include "shared/mensagem.h"
+#include "shared/pastas_trabalho.h"
 #include "shared/proceda.h"
 #include "shell/inicio.h"
 #include "shell/ligacao_shell.h"
@@ -341,6 +343,10 @@ void InicioAteOLogin(benchmark::State& state) {
     desenho.push_back(piso.SegundosDesenho);
     TComandosDoPasso gravados;
     TMedidaPartida medida{&gravados, &contador};
+    // Each start begins as a new process does, without the pictures an
+    // earlier start of this one drew (drawn again they cost more than the
+    // rest of the start).
+    TApoioProceda::EsquecerFiguras();
     const double caminho = iniciarAteOLogin(state, g_pasta, false, &medida);
     comandos = medida.Comandos;
     state.SetIterationTime(caminho);

@@ -1,16 +1,19 @@
 #include "shared/pastas_trabalho.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QHash>
 #include <QImageWriter>
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 #include <sys/stat.h>
 
 #include "platform/arquivos.h"
@@ -338,15 +341,30 @@ EstadoArquivo estadoDe(const QString& caminho) {
 // wrote), so that a picture the user replaced is told from the program's.
 // Beside it, each file's size and time as the program last found it holding
 // the program's picture (with that picture's digest): a file that still has
-// them is not read again.
+// them is not read again. The marks also name what drew those pictures
+// (`geracao`): a start of the same program does not draw a picture whose
+// file it finds as it left it, since it would draw the same one.
 class Registro {
 public:
-  explicit Registro(const QString& arquivo) : m_arquivo(arquivo) {
+  Registro(const QString& arquivo, const QByteArray& geracao) : m_arquivo(arquivo), m_geracao(geracao) {
     for (const QList<QByteArray>& partes : linhas(arquivo))
       if (partes.size() == 2) m_resumos.insert(QString::fromUtf8(partes[0]), partes[1]);
-    for (const QList<QByteArray>& partes : linhas(marcas()))
+    for (const QList<QByteArray>& partes : linhas(marcas())) {
       if (partes.size() == 4)
         m_marcas.insert(QString::fromUtf8(partes[0]), {partes[1].toLongLong(), partes[2].toLongLong(), partes[3]});
+      else if (partes.size() == 2 && partes[0] == kGeracao)
+        m_geracaoLida = partes[1];
+    }
+  }
+  // The digest of the program's picture the file holds, when the same
+  // program found it with its size and time and the file still has them:
+  // nothing to draw, read or write.
+  std::optional<QByteArray> IntactoSemDesenhar(const QString& nome, const EstadoArquivo& arquivo) const {
+    if (m_geracao.isEmpty() || m_geracao != m_geracaoLida) return std::nullopt;
+    const auto m = m_marcas.constFind(nome);
+    if (m == m_marcas.cend() || m->Tamanho != arquivo.Tamanho || m->Modificado != arquivo.Modificado)
+      return std::nullopt;
+    return m->Digest;
   }
   bool DoPrograma(const QString& nome, const QByteArray& conteudo) const {
     return m_resumos.value(nome) == resumo(conteudo);
@@ -371,15 +389,19 @@ public:
     m_marcas.insert(nome, nova);
     m_marcasMudaram = true;
   }
-  void Gravar() const {
+  // `conferidas`: every picture was gone over with this program's drawings,
+  // so the marks are now its own.
+  void Gravar(bool conferidas) const {
     if (m_mudou) {
       QByteArray saida;
       for (auto i = m_resumos.cbegin(); i != m_resumos.cend(); ++i)
         saida += i.key().toUtf8() + '\t' + i.value() + '\n';
       GravarArquivoInteiro(m_arquivo, saida);
     }
-    if (m_marcasMudaram) {
+    const QByteArray geracao = conferidas ? m_geracao : m_geracaoLida;
+    if (m_marcasMudaram || geracao != m_geracaoLida) {
       QByteArray saida;
+      if (!geracao.isEmpty()) saida += QByteArray(kGeracao) + '\t' + geracao + '\n';
       for (auto i = m_marcas.cbegin(); i != m_marcas.cend(); ++i)
         saida += i.key().toUtf8() + '\t' + QByteArray::number(i->Tamanho) + '\t' + QByteArray::number(i->Modificado) +
                  '\t' + i->Digest + '\n';
@@ -392,6 +414,7 @@ private:
     qint64 Tamanho = -1, Modificado = 0;
     QByteArray Digest;
   };
+  static constexpr char kGeracao[] = "#geracao";
   QString marcas() const { return m_arquivo + QStringLiteral(".marcas"); }
   static QList<QList<QByteArray>> linhas(const QString& arquivo) {
     QList<QList<QByteArray>> r;
@@ -401,6 +424,7 @@ private:
     return r;
   }
   QString m_arquivo;
+  QByteArray m_geracao, m_geracaoLida;
   QMap<QString, QByteArray> m_resumos;
   QMap<QString, Marca> m_marcas;
   bool m_mudou = false, m_marcasMudaram = false;
@@ -442,13 +466,32 @@ QImage figura(const QString& componente) {
 struct FiguraFeita {
   QByteArray Bitmap, Digest;
 };
-const FiguraFeita& figuraFeita(const QString& componente) {
+QHash<QString, FiguraFeita>& figurasFeitas() {
   static QHash<QString, FiguraFeita> feitas;
+  return feitas;
+}
+int g_figurasDesenhadas = 0;
+const FiguraFeita& figuraFeita(const QString& componente) {
+  QHash<QString, FiguraFeita>& feitas = figurasFeitas();
   const auto f = feitas.constFind(componente);
   if (f != feitas.cend()) return *f;
   QByteArray dados = bitmap(figura(componente));
   QByteArray digest = resumo(dados);
+  ++g_figurasDesenhadas;
   return *feitas.insert(componente, {std::move(dados), std::move(digest)});
+}
+
+// What draws the pictures: this program's own file (its code), the
+// toolkit's version and the font the captions are drawn in. Empty when the
+// program's file cannot be read: every start then draws them.
+QByteArray geracaoDasFiguras() {
+  const QString programa = QCoreApplication::applicationFilePath();
+  const EstadoArquivo arquivo = programa.isEmpty() ? EstadoArquivo{} : estadoDe(programa);
+  if (!arquivo.Existe) return {};
+  const QFontInfo letra(fonte(14));
+  return resumo(QFile::encodeName(programa) + '\n' + QByteArray::number(arquivo.Tamanho) + '\n' +
+                QByteArray::number(arquivo.Modificado) + '\n' + qVersion() + '\n' + letra.family().toUtf8() + '\n' +
+                letra.styleName().toUtf8());
 }
 QByteArray figuraEmBitmap(const QString& componente) { return figuraFeita(componente).Bitmap; }
 
@@ -464,6 +507,10 @@ QString componenteDoArquivo(const QString& nome) {
 
 QImage TApoioProceda::Figura(const QString& componente) const { return figura(componente); }
 
+void TApoioProceda::EsquecerFiguras() { figurasFeitas().clear(); }
+
+int TApoioProceda::FigurasDesenhadas() { return g_figurasDesenhadas; }
+
 void TApoioProceda::DesenharFiguras() {
   for (const QString& nome : arquivosDaBiblioteca())
     if (nome != QLatin1String("logotipo.jpg")) figuraEmBitmap(componenteDoArquivo(nome));
@@ -476,11 +523,15 @@ void TApoioProceda::CriaIcones() {
 
   const QString bmp = pasta + QStringLiteral("/bmp/");
   const QString jpg = bmp + QStringLiteral("logotipo.jpg");
-  Registro registro(bmp + QStringLiteral(".figuras"));
+  Registro registro(bmp + QStringLiteral(".figuras"), geracaoDasFiguras());
+  bool conferidas = true;
   for (const QString& nome : arquivosDaBiblioteca()) {
     const QString caminho = QDir::cleanPath(bmp + nome);
     if (nome == QStringLiteral("logotipo.jpg")) {
-      if (!QFileInfo::exists(jpg) && !hub.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"))) break;
+      if (!QFileInfo::exists(jpg) && !hub.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"))) {
+        conferidas = false;
+        break;
+      }
       continue;
     }
     // Written only once, so the installation's own copies are kept; the
@@ -491,6 +542,12 @@ void TApoioProceda::CriaIcones() {
       continue;
     if (nome == QStringLiteral("logotipo.bmp") && QFileInfo::exists(jpg)) continue;
     if (nome.startsWith(QStringLiteral("../imagem/"))) hub.CriaPasta(pasta + QStringLiteral("/imagem"));
+    if (existe) {
+      if (const std::optional<QByteArray> digest = registro.IntactoSemDesenhar(nome, info)) {
+        registro.Anotar(nome, *digest);
+        continue;
+      }
+    }
 
     const FiguraFeita& feita = figuraFeita(componenteDoArquivo(nome));
     if (existe) {
@@ -511,10 +568,11 @@ void TApoioProceda::CriaIcones() {
     if (!GravarArquivoInteiro(caminho, feita.Bitmap)) {
       MostrarMensagem(TextoFalhaGravacao(caminho), QStringLiteral("Atenção"), QStringLiteral("ERRO"), 0,
                       CorMensagem::Vermelho);
+      conferidas = false;
       break;
     }
     registro.Anotar(nome, feita.Digest);
     registro.Marcar(nome, estadoDe(caminho), feita.Digest);
   }
-  registro.Gravar();
+  registro.Gravar(conferidas);
 }

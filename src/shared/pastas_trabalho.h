@@ -16,7 +16,8 @@ public:
   // Creates the working folders and writes the pictures. A picture the
   // program wrote before is brought up to date; a picture the user put in
   // its place is kept. A file that cannot be written stops the writing with
-  // the system's message.
+  // the system's message. A start of the same program draws only the
+  // pictures whose files changed or went since it last went over them.
   void CriaIcones();
 
   // The picture of a component (`LogomarcaVarnel`, `LogomarcaParceiro`, the
@@ -28,6 +29,11 @@ public:
   // first start (a process that starts many program folders, one after the
   // other, draws them once).
   static void DesenharFiguras();
+  // Drops the pictures drawn so far: the process then draws as a new one
+  // would (the start-up's benchmark starts each time as a new process does).
+  static void EsquecerFiguras();
+  // How many pictures this process has drawn.
+  static int FigurasDesenhadas();
 
   void FormCreate() {}
   // The form frees itself when closed.

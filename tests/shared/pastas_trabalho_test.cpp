@@ -1,6 +1,9 @@
 // The working folder tree and the picture library written at start-up.
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QFile>
 #include <QColor>
 #include <QImage>
@@ -116,6 +119,65 @@ TEST_F(PastasTrabalho, ProximoInicioGuardaAsFigurasDoUsuario) {
   QFile::remove(Em(QStringLiteral("bmp/oficina.bmp")));
   Iniciar();
   EXPECT_EQ(Ler(QStringLiteral("bmp/oficina.bmp")), carro);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// A start of the program in a new process draws only the pictures whose
+// files are not as it left them; a start by another program (another
+// build, another toolkit) draws them all once, and writes none it finds.
+TEST_F(PastasTrabalho, InicioDoMesmoProgramaDesenhaSoAsFigurasMudadas) {
+  Iniciar();
+  const QString marcas = Em(QStringLiteral("bmp/.figuras.marcas"));
+  const QStringList todas = Bitmaps();
+  QMap<QString, QByteArray> conteudos;
+  for (const QString& nome : todas) conteudos.insert(nome, Ler(QStringLiteral("bmp/") + nome));
+  QMap<QString, QDateTime> horas;
+  for (const QString& nome : todas) horas.insert(nome, QFileInfo(Em(QStringLiteral("bmp/") + nome)).lastModified());
+  // The drawings a start made in a process of its own.
+  const auto desenhadas = [&] {
+    TApoioProceda::EsquecerFiguras();
+    const int antes = TApoioProceda::FigurasDesenhadas();
+    Iniciar();
+    return TApoioProceda::FigurasDesenhadas() - antes;
+  };
+  const auto linhaDaGeracao = [&] {
+    for (const QByteArray& linha : Ler(QStringLiteral("bmp/.figuras.marcas")).split('\n'))
+      if (linha.startsWith("#geracao\t")) return linha;
+    return QByteArray();
+  };
+  ASSERT_FALSE(linhaDaGeracao().isEmpty());
+
+  EXPECT_EQ(desenhadas(), 0);
+  // One picture gone, one the user put in place of the program's.
+  QFile::remove(Em(QStringLiteral("bmp/carro.bmp")));
+  QImage usuario(40, 40, QImage::Format_RGB32);
+  usuario.fill(Qt::darkBlue);
+  ASSERT_TRUE(usuario.save(Em(QStringLiteral("bmp/agenda.bmp")), "BMP"));
+  const QByteArray agendaDoUsuario = Ler(QStringLiteral("bmp/agenda.bmp"));
+  EXPECT_EQ(desenhadas(), 2);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/carro.bmp")), conteudos.value(QStringLiteral("carro.bmp")));
+  EXPECT_EQ(Ler(QStringLiteral("bmp/agenda.bmp")), agendaDoUsuario);
+
+  // Marks another program left, and marks of the older kind, without the
+  // line naming what drew them.
+  std::vector<int> todasDesenhadas;
+  for (const QByteArray& outra : {QByteArray("#geracao\toutro programa\n"), QByteArray()}) {
+    QByteArray texto = Ler(QStringLiteral("bmp/.figuras.marcas"));
+    texto.replace(linhaDaGeracao() + '\n', outra);
+    EscreverArquivo(QStringLiteral("bmp/.figuras.marcas"), texto);
+    todasDesenhadas.push_back(desenhadas());
+    EXPECT_EQ(desenhadas(), 1) << "the user's picture alone, compared again";
+  }
+  EXPECT_GT(todasDesenhadas[0], 250);
+  EXPECT_EQ(todasDesenhadas[1], todasDesenhadas[0]);
+  for (const QString& nome : todas) {
+    if (nome == QLatin1String("agenda.bmp")) continue;
+    EXPECT_EQ(Ler(QStringLiteral("bmp/") + nome), conteudos.value(nome)) << nome.toStdString();
+    if (nome != QLatin1String("carro.bmp")) {
+      EXPECT_EQ(QFileInfo(Em(QStringLiteral("bmp/") + nome)).lastModified(), horas.value(nome)) << nome.toStdString();
+    }
+  }
+  EXPECT_TRUE(QFileInfo::exists(marcas));
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
