@@ -361,19 +361,16 @@ public:
   // nothing to draw, read or write.
   std::optional<QByteArray> IntactoSemDesenhar(const QString& nome, const EstadoArquivo& arquivo) const {
     if (m_geracao.isEmpty() || m_geracao != m_geracaoLida) return std::nullopt;
-    const auto m = m_marcas.constFind(nome);
-    if (m == m_marcas.cend() || m->Tamanho != arquivo.Tamanho || m->Modificado != arquivo.Modificado)
-      return std::nullopt;
-    return m->Digest;
+    const Marca* m = marcaDoArquivo(nome, arquivo);
+    return m ? std::optional(m->Digest) : std::nullopt;
   }
   bool DoPrograma(const QString& nome, const QByteArray& conteudo) const {
     return m_resumos.value(nome) == resumo(conteudo);
   }
   // Whether the file is as the program last found it, holding `digest`.
   bool Intacto(const QString& nome, const EstadoArquivo& arquivo, const QByteArray& digest) const {
-    const auto m = m_marcas.constFind(nome);
-    return m != m_marcas.cend() && m->Digest == digest && m->Tamanho == arquivo.Tamanho &&
-           m->Modificado == arquivo.Modificado;
+    const Marca* m = marcaDoArquivo(nome, arquivo);
+    return m && m->Digest == digest;
   }
   void Anotar(const QString& nome, const QByteArray& digest) {
     if (m_resumos.value(nome) == digest) return;
@@ -415,6 +412,12 @@ private:
     QByteArray Digest;
   };
   static constexpr char kGeracao[] = "#geracao";
+  // The file's mark, when the file still has the size and time it records.
+  const Marca* marcaDoArquivo(const QString& nome, const EstadoArquivo& arquivo) const {
+    const auto m = m_marcas.constFind(nome);
+    return m != m_marcas.cend() && m->Tamanho == arquivo.Tamanho && m->Modificado == arquivo.Modificado ? &*m
+                                                                                                       : nullptr;
+  }
   QString marcas() const { return m_arquivo + QStringLiteral(".marcas"); }
   static QList<QList<QByteArray>> linhas(const QString& arquivo) {
     QList<QList<QByteArray>> r;
