@@ -116,7 +116,7 @@ void CicloDoDisplay(benchmark::State& state) {
           "e.empresa=d.empresa where m.numerovenda<>'' and e.tempopreparo>0"));
       itens.Open();
       TConsulta cozinha(&bare);
-      cozinha.SetSQL(QStringLiteral("select * from cozinha order by saida,atraso desc,mesa"));
+      cozinha.SetSQL(QStringLiteral("select * from cozinha order by saida,atraso desc,mesa,recno"));
       cozinha.Open();
       for (const QByteArray& sql : escritas) {
         try {

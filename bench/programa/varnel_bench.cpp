@@ -12,6 +12,7 @@
 
 #include "medida_bench.h"
 #include "lista_benchmarks.h"
+#include "platform/fuso_horario.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ const FonteBench* acharFonte(const std::string& nome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   std::vector<char*> args(argv, argv + argc);
   std::string chamado = argc > 0 ? argv[0] : "";
   if (const auto barra = chamado.rfind('/'); barra != std::string::npos) chamado.erase(0, barra + 1);

@@ -16,8 +16,10 @@
 #include <string>
 
 #include "platform/concentrador_emulado.h"
+#include "platform/fuso_horario.h"
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   TConcentradorEmulado emulado;

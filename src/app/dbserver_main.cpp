@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fuso_horario.h"
 #include "platform/servidor_privado.h"
 
 namespace {
@@ -59,6 +60,7 @@ bool dadosNaMemoriaLigados(const ServidorPrivado& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 3) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "platform/farmacia_emulada.h"
+#include "platform/fuso_horario.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void pedirParada(int) { g_parar = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   std::signal(SIGINT, pedirParada);
   std::signal(SIGTERM, pedirParada);

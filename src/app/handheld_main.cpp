@@ -7,9 +7,11 @@
 #include <QThread>
 #include <cstdio>
 
+#include "platform/fuso_horario.h"
 #include "platform/handheld_emulado.h"
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 5) {

@@ -3,6 +3,7 @@
 
 #include "platform/aplicacao.h"
 #include "platform/barramento_sessao.h"
+#include "platform/fuso_horario.h"
 #include "printing/pre_imprime.h"
 #include "shell/aplicacao_varnel.h"
 #include "shell/configuracao_mysql.h"
@@ -11,6 +12,7 @@
 #include "shared/teclas_adiante.h"
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   PrepararBarramentoSessao();
   TAplicacaoVarnel app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/fuso_horario.h"
 #include "platform/microterminal_emulado.h"
 
 namespace {
@@ -33,6 +34,7 @@ QByteArray teclas(QString texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 3) {

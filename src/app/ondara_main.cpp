@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/arquivos.h"
+#include "platform/fuso_horario.h"
 #include "platform/transferencia.h"
 
 namespace {
@@ -91,6 +92,7 @@ int executarOndara(const QStringList& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments().mid(1);
   if (a.size() < 7) {

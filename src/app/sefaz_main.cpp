@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/fuso_horario.h"
 #include "platform/portal_emulado.h"
 #include "platform/sefaz_emulada.h"
 
@@ -34,6 +35,7 @@ void pedirParada(int) { g_parar = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   std::signal(SIGINT, pedirParada);
   std::signal(SIGTERM, pedirParada);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/fuso_horario.h"
 #include "platform/tablet_emulado.h"
 #include "platform/transferencia.h"
 
@@ -38,6 +39,7 @@ QString respostaTablet(const QString& prefixo, const QString& id) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 7) return usoTablet();

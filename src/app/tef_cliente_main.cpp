@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/fuso_horario.h"
 #include "platform/tef_cliente_emulado.h"
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 2) {

@@ -61,6 +61,21 @@ protected:
     return QString("%1|%2|%3").arg(l->Duracao ? QString::number(*l->Duracao) : "null",
                                    l->Atraso ? QString::number(*l->Atraso) : "null", l->Obs);
   }
+  // Every cell of the grid as it is drawn: text, colours and font.
+  static QStringList Grade(const TVrDisplayCozinha* d) {
+    QStringList celulas;
+    for (int r = 0; r < d->DbgCozinha->rowCount(); ++r)
+      for (int c = 0; c < d->DbgCozinha->columnCount(); ++c) {
+        const QTableWidgetItem* i = d->DbgCozinha->item(r, c);
+        celulas << (i ? QString("%1|%2|%3|%4|%5|%6")
+                            .arg(i->text(), i->background().color().name(), i->foreground().color().name())
+                            .arg(i->background().style())
+                            .arg(i->font().italic())
+                            .arg(i->font().strikeOut())
+                      : QString("-"));
+      }
+    return celulas;
+  }
   TCorCozinha Cor(TVrDisplayCozinha* d, const QString& descricao) {
     const TLinhaCozinha* l = Linha(d, descricao);
     return RegrasCozinhaDisplay::CorCozinha(l->Saida.isValid(), l->Obs, l->Atraso, l->Duracao, l->TempoPreparo);
@@ -168,6 +183,27 @@ TEST_F(CozinhaDisplay, ConclusaoPurgaESubgrupo) {
   d->CicloTimer();
   EXPECT_EQ(Valores(d, "BIFE"), "9|-1|");
   EXPECT_EQ(Cor(d, "BIFE"), TCorCozinha::Concluido);
+  // The grid the cycles changed in place shows what a display opened now
+  // shows: the concluded dish's colours and times, the others' minutes, and
+  // no row of one that is gone.
+  const auto comoNovo = [&] {
+    auto* novo = Display("GRELHA");
+    novo->Relogio = d->Relogio;
+    novo->CicloTimer();
+    const QStringList esperada = Grade(novo);
+    delete novo;
+    return esperada;
+  };
+  EXPECT_EQ(Grade(d), comoNovo());
+  Rede("delete from cozinha where descricao='ONTEM'");
+  d->CicloTimer();
+  EXPECT_EQ(d->DbgCozinha->rowCount(), 1);
+  EXPECT_EQ(Grade(d), comoNovo());
+  Rede("insert into cozinha (recnovendadet,mesa,descricao,entrada,saida,tempopreparo) values "
+       "(9003,'008','OUTRO','2025-03-14 12:00:00',null,10)");
+  d->CicloTimer();
+  EXPECT_EQ(d->DbgCozinha->rowCount(), 2);
+  EXPECT_EQ(Grade(d), comoNovo());
 }
 
 TEST_F(CozinhaDisplay, ConcluirPeloTeclado) {

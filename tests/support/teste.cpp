@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/aplicacao.h"
+#include "platform/fuso_horario.h"
 #include "platform/servidor_privado.h"
 #include "shared/catalogos.h"
 #include "shared/display_varnel.h"
@@ -373,6 +374,7 @@ int rodarUmPorProcesso(const TPastaTemporariaDoPrograma& temporaria) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepararFusoHorario();
   // Offscreen always; a screen of a given size may come with it
   // ("offscreen:configfile=...").
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))

@@ -272,7 +272,7 @@ void Purgar(EscritaRede& e, const QDate& hoje) {
 std::vector<TLinhaCozinha> Linhas(TConexao& rede) {
   TConsulta q(&rede);
   q.SetSQL(QStringLiteral("select recno,recnovendadet,mesa,descricao,obs,garcom,entrada,saida,duracao,atraso,"
-                          "tempopreparo,qtde,numero,empresa from cozinha order by saida,atraso desc,mesa"));
+                          "tempopreparo,qtde,numero,empresa from cozinha order by saida,atraso desc,mesa,recno"));
   q.Open();
   std::vector<TLinhaCozinha> linhas;
   linhas.reserve(size_t(q.RecordCount()));

@@ -74,7 +74,8 @@ void MarcarColetadosFast(TConexao& local, const std::vector<qint64>& recnos);
 void Alimentar(EscritaRede& e, const QString& subgrupo, const QDateTime& agora);
 // Rows concluded before the day before yesterday go.
 void Purgar(EscritaRede& e, const QDate& hoje);
-// Every row, in preparation first (most delayed first), then by table.
+// Every row, in preparation first (most delayed first), then by table, then
+// in the order they came (a row keeps its place from one cycle to the next).
 std::vector<TLinhaCozinha> Linhas(TConexao& rede);
 // A dish concluded at `agora` (the row and its item's `terminoservico`);
 // false when the row was concluded already or is gone.

@@ -196,22 +196,29 @@ void TVrDisplayCozinha::CicloTimer() {
 void TVrDisplayCozinha::mostrarLinhas() {
   using namespace RegrasCozinhaDisplay;
   const int atual = DbgCozinha->currentRow();
-  DbgCozinha->setRowCount(int(m_linhas.size()));
-  for (int r = 0; r < int(m_linhas.size()); ++r) {
+  const int n = int(m_linhas.size());
+  DbgCozinha->setRowCount(n);
+  m_mostradas.resize(size_t(n));
+  for (int r = 0; r < n; ++r) {
     const TLinhaCozinha& l = m_linhas[size_t(r)];
-    const QString textos[] = {l.Mesa,
-                              RotinasNumero::TextoGeral(l.Qtde),
-                              l.Descricao,
-                              l.Obs,
-                              horaCozinha(l.Entrada),
-                              horaCozinha(l.Saida),
-                              l.Duracao ? QString::number(*l.Duracao) : QString(),
-                              l.Atraso ? QString::number(*l.Atraso) : QString(),
-                              l.Garcom};
+    std::array<QString, 9> textos = {l.Mesa,
+                                     RotinasNumero::TextoGeral(l.Qtde),
+                                     l.Descricao,
+                                     l.Obs,
+                                     horaCozinha(l.Entrada),
+                                     horaCozinha(l.Saida),
+                                     l.Duracao ? QString::number(*l.Duracao) : QString(),
+                                     l.Atraso ? QString::number(*l.Atraso) : QString(),
+                                     l.Garcom};
     const TCorCozinha cor = CorCozinha(l.Saida.isValid(), l.Obs, l.Atraso, l.Duracao, l.TempoPreparo);
+    // The row as the last cycle left it: a cell takes a new text, and the
+    // row its colours, only when they changed (a cycle every ten seconds
+    // moves a dish's minutes once a minute).
+    std::optional<TLinhaMostrada>& antes = m_mostradas[size_t(r)];
+    const bool outraCor = !antes || antes->Cor != cor;
     QBrush fundo, letra;
     QFont fonte = DbgCozinha->font();
-    switch (cor) {
+    if (outraCor) switch (cor) {
       case TCorCozinha::Concluido:
         break;
       case TCorCozinha::Cancelado:
@@ -233,20 +240,22 @@ void TVrDisplayCozinha::mostrarLinhas() {
         letra = QColor(Qt::white);
         break;
     }
-    // The cells of the last cycle take the new values: only what changed
-    // reaches the grid.
     for (int c = 0; c < 9; ++c) {
       QTableWidgetItem* item = DbgCozinha->item(r, c);
-      if (!item) {
+      const bool novo = !item;
+      if (novo) {
         item = new QTableWidgetItem;
         if (c == 0 || c == 4 || c == 5) item->setTextAlignment(Qt::AlignCenter);
         DbgCozinha->setItem(r, c, item);
       }
-      item->setText(textos[c]);
-      item->setBackground(fundo);
-      item->setForeground(letra);
-      item->setFont(fonte);
+      if (novo || !antes || antes->Textos[size_t(c)] != textos[size_t(c)]) item->setText(textos[size_t(c)]);
+      if (novo || outraCor) {
+        item->setBackground(fundo);
+        item->setForeground(letra);
+        item->setFont(fonte);
+      }
     }
+    antes = TLinhaMostrada{std::move(textos), cor};
   }
   if (!m_linhas.empty()) DbgCozinha->setCurrentCell(std::clamp(atual, 0, int(m_linhas.size()) - 1), 0);
   ajustarColunas();

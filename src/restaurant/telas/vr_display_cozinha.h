@@ -9,10 +9,13 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "restaurant/dados/cozinha_dados.h"
+#include "restaurant/regras/cozinha_regras.h"
 
 class QLabel;
 class QPushButton;
@@ -50,6 +53,12 @@ protected:
 
 private:
   std::vector<TLinhaCozinha> m_linhas;
+  // What each row of the grid shows (none for a row not filled yet).
+  struct TLinhaMostrada {
+    std::array<QString, 9> Textos;
+    RegrasCozinhaDisplay::TCorCozinha Cor;
+  };
+  std::vector<std::optional<TLinhaMostrada>> m_mostradas;
   void mostrarLinhas();
   void ajustarColunas();
 };
