@@ -27,8 +27,9 @@
 // salad sold by weight and the hall's serial scale (C&F P15 on a COM port
 // the test writes its frames on) set by windows; a pizza of two flavours
 // with its kitchen slip and the salad on its table at the weight the scale
-// sent, its own slip; and the period's cash report with its totals against
-// the drawer's rows.
+// sent, its own slip; the period's cash report with its totals against
+// the drawer's rows; and the kitchen display, the house dish's minutes to
+// prepare typed on its product, a dish of an open table concluded by keys.
 // Every step reads back what it stored and printed.
 #include <QDir>
 #include <QElapsedTimer>
@@ -213,8 +214,9 @@ protected:
 
   // Stock, "Cadastro de Produtos": the product the new shop comes with
   // (the list's first row), its change begun by "Alterar" (Alt+A): its tax
-  // situation on "Fiscal" (Alt+2), which brings the printer's code, and its
-  // kitchen printer typed on "Melvora" (Alt+5) and left by Tab; Alt+S saves.
+  // situation on "Fiscal" (Alt+2), which brings the printer's code, and on
+  // "Melvora" (Alt+5) its kitchen printer and, two fields on, its minutes
+  // to prepare (for the kitchen display); Alt+S saves.
   void ProdutoDaCasa(const QString& impressora) {
     AbrirNoModulo(Modulo::Estoque, {QStringLiteral("Right")});
     ASSERT_TRUE(JanelaAtiva(QStringLiteral("Cadastro de Estoque*")));
@@ -224,10 +226,13 @@ protected:
     Teclas(QStringLiteral("Alt+5"));
     Digitar(impressora);
     Teclas(QStringLiteral("Tab"));
+    Teclas(QStringLiteral("Tab"));
+    Digitar(QStringLiteral("10"));
+    Teclas(QStringLiteral("Tab"));
     Teclas(QStringLiteral("Alt+S"));
     ASSERT_TRUE(EsperarValor(QStringLiteral("select concat_ws('|',tributaria,codigoimpfiscal,impressoramelvora,"
-                                            "format(precovenda,2)) from estoque where codigo='00001'"),
-                             QStringLiteral("000|T18|") + impressora + QStringLiteral("|10.00")));
+                                            "format(precovenda,2),tempopreparo) from estoque where codigo='00001'"),
+                             QStringLiteral("000|T18|") + impressora + QStringLiteral("|10.00|10")));
     Teclas(QStringLiteral("Esc"));
     ASSERT_TRUE(JanelaFechada(QStringLiteral("Cadastro de Estoque*")));
   }
@@ -1188,6 +1193,30 @@ TEST_F(RestauranteReal, DaPastaVaziaAMesaPaga) {
   RelatorioDoPeriodo();
   ASSERT_FALSE(HasFatalFailure());
   SairDoSalao();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Melvora, "Display com tempo de preparo da cozinha" (the panel's sixth
+  // tile), maximised: the open tables' dishes with minutes to prepare, fed
+  // as it opens. The first row concluded: Tab to "Concluir Cozimento",
+  // Enter, and the question, standing on "Sim", answered by Enter; the
+  // window manager's Alt+F4 closes it.
+  Passo(QStringLiteral("display da cozinha"));
+  AbrirNoModuloLigado(5);
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Administração do Tempo de Cozimento")));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*)>0 from cozinha c join vendadet d on d.recno=c.recnovendadet "
+                                          "where d.codigo='00001' and c.saida is null and c.tempopreparo=10"),
+                           QStringLiteral("1")));
+  Teclas(QStringLiteral("Tab"));
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(JanelaAtiva(QStringLiteral("Responda-me")));  // "Confirma conclusão de [ ... ] Mesa [ ... ] ?"
+  Teclas(QStringLiteral("Return"));
+  ASSERT_TRUE(EsperarValor(QStringLiteral("select count(*) from cozinha c join vendadet d on d.recno=c.recnovendadet "
+                                          "where c.saida is not null and d.terminoservico=c.saida"),
+                           QStringLiteral("1")));
+  ASSERT_TRUE(JanelaAtiva(QString::fromUtf8("Administração do Tempo de Cozimento")));
+  Teclas(QStringLiteral("Alt+F4"));
+  ASSERT_TRUE(JanelaFechada(QString::fromUtf8("Administração do Tempo de Cozimento")));
+  ASSERT_TRUE(MenuAtivo());
 }
 
 }  // namespace

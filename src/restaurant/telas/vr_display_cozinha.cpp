@@ -218,7 +218,7 @@ void TVrDisplayCozinha::mostrarLinhas() {
     const bool outraCor = !antes || antes->Cor != cor;
     QBrush fundo, letra;
     QFont fonte = DbgCozinha->font();
-    if (outraCor) switch (cor) {
+    switch (cor) {
       case TCorCozinha::Concluido:
         break;
       case TCorCozinha::Cancelado:
