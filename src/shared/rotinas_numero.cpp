@@ -1,7 +1,9 @@
 #include "shared/rotinas_numero.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,15 @@ QString MoedaPlural = QStringLiteral("REAIS");
 namespace {
 
 // A value's decimal digits: value = 0,d1d2d3... x 10^expoente. No trailing
-// zeros; no digits for zero.
+// zeros; no digits for zero. Held in place: a rendering makes no text but
+// its own.
 struct Decimal {
-  QString especial;  // "NAN", "INF", "-INF"
+  const char* especial = nullptr;  // "NAN", "INF", "-INF"
   bool negativo = false;
-  std::string digitos;
+  char digitos[20] = {};  // at most 18 significant ones, and one carried
+  int tamanho = 0;
   int expoente = 0;
+  char Digito(int i) const { return i >= 0 && i < tamanho ? digitos[i] : '0'; }
 };
 
 constexpr int kSemLimite = 9999;
@@ -30,42 +35,47 @@ constexpr int kSemLimite = 9999;
 Decimal decompor(double valor, int precisao, int decimais) {
   Decimal d;
   if (std::isnan(valor)) {
-    d.especial = QStringLiteral("NAN");
+    d.especial = "NAN";
     return d;
   }
   if (std::isinf(valor)) {
-    d.especial = valor < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    d.especial = valor < 0 ? "-INF" : "INF";
     return d;
   }
   if (valor == 0) return d;
   char buf[64];
-  const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 17).ptr;
-  const std::string t(buf, fim);  // d.ddddddddddddddddde[+-]xx
-  const size_t e = t.find('e');
-  d.digitos = t.substr(0, 1) + t.substr(2, e - 2);
-  d.expoente = std::stoi(t.substr(e + 1)) + 1;
+  const char* fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 17).ptr;
+  // d.ddddddddddddddddde[+-]xx
+  const char* e = std::find(static_cast<const char*>(buf), fim, 'e');
+  d.digitos[d.tamanho++] = buf[0];
+  for (const char* c = buf + 2; c < e; ++c) d.digitos[d.tamanho++] = *c;
+  int expoente = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), fim, expoente);
+  d.expoente = expoente + 1;
   d.negativo = valor < 0;
 
   precisao = std::clamp(precisao, 1, 18);
   decimais = std::clamp(decimais, 0, kSemLimite);
   const int manter = std::min(precisao, d.expoente + decimais);
   if (manter < 0) return Decimal{};
-  if (manter < int(d.digitos.size())) {
-    const bool sobe = d.digitos[size_t(manter)] >= '5';
-    d.digitos.resize(size_t(manter));
+  if (manter < d.tamanho) {
+    const bool sobe = d.digitos[manter] >= '5';
+    d.tamanho = manter;
     if (sobe) {
       int i = manter - 1;
-      while (i >= 0 && d.digitos[size_t(i)] == '9') d.digitos[size_t(i--)] = '0';
+      while (i >= 0 && d.digitos[i] == '9') d.digitos[i--] = '0';
       if (i >= 0) {
-        ++d.digitos[size_t(i)];
+        ++d.digitos[i];
       } else {
-        d.digitos.insert(0, 1, '1');
+        std::memmove(d.digitos + 1, d.digitos, size_t(d.tamanho));
+        d.digitos[0] = '1';
+        ++d.tamanho;
         ++d.expoente;
       }
     }
   }
-  while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
-  if (d.digitos.empty()) return Decimal{};
+  while (d.tamanho > 0 && d.digitos[d.tamanho - 1] == '0') --d.tamanho;
+  if (d.tamanho == 0) return Decimal{};
   return d;
 }
 
@@ -73,23 +83,36 @@ Decimal decompor(double valor, int precisao, int decimais) {
 QString formaExpoente(const Decimal& d) {
   QString r = d.negativo ? QStringLiteral("-") : QString();
   r += QLatin1Char(d.digitos[0]);
-  if (d.digitos.size() > 1) r += QLatin1Char(',') + QString::fromLatin1(d.digitos.substr(1));
+  if (d.tamanho > 1) r += QLatin1Char(',') + QLatin1StringView(d.digitos + 1, d.tamanho - 1);
   return r + QLatin1Char('E') + QString::number(d.expoente - 1);
 }
 
-QString formaFixa(const Decimal& d, int decimais, bool agrupar) {
-  if (!d.especial.isEmpty()) return d.especial;
-  auto digito = [&d](int i) { return i >= 0 && i < int(d.digitos.size()) ? QLatin1Char(d.digitos[size_t(i)]) : QLatin1Char('0'); };
-  QString inteira;
-  for (int i = 0; i < d.expoente; ++i) inteira += digito(i);
-  if (inteira.isEmpty()) inteira = QStringLiteral("0");
-  if (agrupar)
-    for (qsizetype p = inteira.size() - 3; p > 0; p -= 3) inteira.insert(p, QLatin1Char('.'));
-  QString r = (d.negativo ? QStringLiteral("-") : QString()) + inteira;
-  if (decimais > 0) {
-    r += QLatin1Char(',');
-    for (int k = 0; k < decimais; ++k) r += digito(d.expoente + k);
+// The fixed form appended to `texto`, written in place (the text grows once).
+void acrescentarFormaFixa(QString& texto, const Decimal& d, int decimais, bool agrupar) {
+  if (d.especial) {
+    texto += QLatin1StringView(d.especial);
+    return;
   }
+  const int inteiros = std::max(d.expoente, 1);
+  const int pontos = agrupar ? (inteiros - 1) / 3 : 0;
+  const qsizetype antes = texto.size();
+  texto.resize(antes + (d.negativo ? 1 : 0) + inteiros + pontos + (decimais > 0 ? 1 + decimais : 0));
+  QChar* c = texto.data() + antes;
+  if (d.negativo) *c++ = QLatin1Char('-');
+  if (d.expoente <= 0) *c++ = QLatin1Char('0');
+  for (int i = 0; i < d.expoente; ++i) {
+    if (agrupar && i > 0 && (d.expoente - i) % 3 == 0) *c++ = QLatin1Char('.');
+    *c++ = QLatin1Char(d.Digito(i));
+  }
+  if (decimais > 0) {
+    *c++ = QLatin1Char(',');
+    for (int k = 0; k < decimais; ++k) *c++ = QLatin1Char(d.Digito(d.expoente + k));
+  }
+}
+
+QString formaFixa(const Decimal& d, int decimais, bool agrupar) {
+  QString r;
+  acrescentarFormaFixa(r, d, decimais, agrupar);
   return r;
 }
 
@@ -140,25 +163,34 @@ qint64 ultimoDigito(const QString& texto) { return RotinasNumero::TextoParaIntei
 
 QString RotinasNumero::TextoGeral(double valor) {
   const Decimal d = decompor(valor, 15, kSemLimite);
-  if (!d.especial.isEmpty()) return d.especial;
-  if (d.digitos.empty()) return QStringLiteral("0");
+  if (d.especial) return QLatin1StringView(d.especial);
+  if (d.tamanho == 0) return QStringLiteral("0");
   if (d.expoente > 15 || d.expoente < -3) return formaExpoente(d);
-  return formaFixa(d, std::max(0, int(d.digitos.size()) - d.expoente), false);
+  return formaFixa(d, std::max(0, d.tamanho - d.expoente), false);
 }
 
 QString RotinasNumero::TextoAgrupado(double valor, int decimais, int precisao) {
   decimais = std::clamp(decimais, 0, 18);
   precisao = std::clamp(precisao, 1, 18);
   const Decimal d = decompor(valor, precisao, decimais);
-  if (d.especial.isEmpty() && d.expoente > precisao) return formaExpoente(d);
+  if (!d.especial && d.expoente > precisao) return formaExpoente(d);
   return formaFixa(d, decimais, true);
 }
 
 QString RotinasNumero::TextoSimples(double valor, int decimais) {
+  QString texto;
+  AcrescentarTextoSimples(texto, valor, decimais);
+  return texto;
+}
+
+void RotinasNumero::AcrescentarTextoSimples(QString& texto, double valor, int decimais) {
   decimais = std::clamp(decimais, 0, 18);
   const Decimal d = decompor(valor, 18, decimais);
-  if (d.especial.isEmpty() && d.expoente > 18) return formaExpoente(d);
-  return formaFixa(d, decimais, false);
+  if (!d.especial && d.expoente > 18) {
+    texto += formaExpoente(d);
+    return;
+  }
+  acrescentarFormaFixa(texto, d, decimais, false);
 }
 
 // ---------------------------------------------------------------------------

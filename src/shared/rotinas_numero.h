@@ -27,6 +27,8 @@ public:
   static QString TextoAgrupado(double valor, int decimais, int precisao);
   // Plain text: the grouped text without thousands points, at precision 18.
   static QString TextoSimples(double valor, int decimais);
+  // The plain text appended to `texto`, without a text of its own.
+  static void AcrescentarTextoSimples(QString& texto, double valor, int decimais);
 
   // --- conversions between text and number ---------------------------------
   // Trimmed, one "." (else "/", else "*") removed, read as a decimal integer.

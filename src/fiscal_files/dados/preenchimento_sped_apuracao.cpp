@@ -475,11 +475,13 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   {
     const auto parte = [](const QString& cab, const QString& det) {
       // The serial grouped by as a short binary text, as the remarks' blob
-      // compares (a blob would take the grouping to a table on disk); no
-      // printer's serial is that long.
+      // compares (a blob would take the grouping to a table on disk). Every
+      // table keeps a printer's serial in 20 characters; a longer text in
+      // the remarks' brackets, cut at 21, still names no printer, and the
+      // short key keeps the grouping's rows small.
       return QStringLiteral(
                  "select binary cast(coalesce(nullif(h.numerofabricacao,''),case when h.observacao like '%[%]%' then "
-                 "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as char(255)) as ecf,d.data,"
+                 "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as char(21)) as ecf,d.data,"
                  "coalesce(d.sittrib,'') as sittrib,coalesce(nullif(h.natureza,''),'5.102') as natureza,"
                  "coalesce(d.icms,0) as icms,sum(coalesce(d.total,0)) as total from %1 d inner join %2 h on "
                  "h.numero=d.numero and h.empresa=d.empresa where d.data between :ini and :fim and d.tipo<>'' and "
@@ -574,16 +576,17 @@ void TPreenchimentoSpedDados::preencherResumoCupons() {
   const auto emBranco = [](const QString& t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
   };
+  // The columns by their place in the select: a month's thousands of rows.
   for (; !q.Eof(); q.Next()) {
     TRegistroC495 r;
-    r.ALIQ_ICMS = ValorSped(numeroApuracaoSped(q, "icms"));
-    r.COD_ITEM = textoApuracaoSped(q, "codigo");
-    r.QTD = numeroApuracaoSped(q, "qtde");
-    unidades.push_back(textoApuracaoSped(q, "unidade"));
+    r.ALIQ_ICMS = ValorSped(q.Fields(1).AsFloat());
+    r.COD_ITEM = q.Fields(0).AsString();
+    r.QTD = q.Fields(5).AsFloat();
+    unidades.push_back(q.Fields(6).AsString());
     if (emBranco(unidades.back())) semUnidade << r.COD_ITEM;
-    r.VL_ITEM = ValorSped(numeroApuracaoSped(q, "total"));
-    r.VL_DESC = ValorSped(numeroApuracaoSped(q, "desconto"));
-    r.VL_ACMO = ValorSped(numeroApuracaoSped(q, "acrescimo"));
+    r.VL_ITEM = ValorSped(q.Fields(4).AsFloat());
+    r.VL_DESC = ValorSped(q.Fields(3).AsFloat());
+    r.VL_ACMO = ValorSped(q.Fields(2).AsFloat());
     if (!cadastros_.TemItem(r.COD_ITEM)) codigos << r.COD_ITEM;
     resumo.push_back(std::move(r));
   }

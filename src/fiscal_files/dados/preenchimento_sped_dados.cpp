@@ -189,7 +189,12 @@ void TPreenchimentoSpedDados::lerProdutos(const QStringList& codigos) {
 const Produto* TPreenchimentoSpedDados::produto(const QString& codigo, const QString& empresa) const {
   const QString c = codigo.toUpper();
   const QString e = empresa.isEmpty() ? primeiraEmpresaDoProduto_.value(c) : empresa.toUpper();
-  const auto achado = produtos_.find(chaveSped(e, c));
+  // The key written into a text kept between look-ups (no text made for each).
+  chaveProduto_.resize(0);
+  chaveProduto_ += e;
+  chaveProduto_ += QLatin1Char('\n');
+  chaveProduto_ += c;
+  const auto achado = produtos_.find(chaveProduto_);
   return achado == produtos_.end() ? nullptr : &achado->second;
 }
 

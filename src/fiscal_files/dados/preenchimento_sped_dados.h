@@ -169,6 +169,7 @@ private:
   QHash<QString, QString> paises_;
   // "empresa\ncodigo"; looked up a few times for each line of the month
   std::unordered_map<QString, Produto> produtos_;
+  mutable QString chaveProduto_;
   QHash<QString, QString> primeiraEmpresaDoProduto_;
   std::map<QString, Parte> clientes_, fornecedores_;
   QHash<QString, QPair<QString, QString>> tanquesPorNome_;  // "empresa\nnome" -> recno, product

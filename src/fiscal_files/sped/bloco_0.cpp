@@ -191,12 +191,11 @@ void TBloco_0::GerarRegistro0200() {
                    QStringLiteral("(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s"),
                    {r.COD_ZIZ, r.COD_BARRA, r.DESCR_ITEM});
     }
-    EscreverRegistro(QStringLiteral("0200"),
-                     CampoTexto(QStringLiteral("0200")) + CampoTexto(r.COD_ITEM) + CampoTexto(r.DESCR_ITEM) +
-                         CampoTexto(r.COD_BARRA) + CampoTexto(r.COD_ANT_ITEM) + CampoTexto(r.UNID_INV) +
-                         CampoTexto(TipoItemTextoSped(r.TIPO_ITEM)) + CampoTexto(r.COD_NCM) + CampoTexto(r.EX_IPI) +
-                         CampoTexto(r.COD_ZIZ, r.COD_ZIZ.isEmpty() ? 0 : 2) + CampoTexto(r.COD_LST) + CampoMoeda(r.ALIQ_ICMS, 0, 2, false),
-                     g0200.OnWrite);
+    TLinhaCamposSped l(*this);
+    l.Texto(QStringLiteral("0200")).Texto(r.COD_ITEM).Texto(r.DESCR_ITEM).Texto(r.COD_BARRA).Texto(r.COD_ANT_ITEM);
+    l.Texto(r.UNID_INV).Texto(TipoItemTextoSped(r.TIPO_ITEM)).Texto(r.COD_NCM).Texto(r.EX_IPI);
+    l.Texto(r.COD_ZIZ, r.COD_ZIZ.isEmpty() ? 0 : 2).Texto(r.COD_LST).Moeda(r.ALIQ_ICMS);
+    EscreverRegistro(QStringLiteral("0200"), l.Linha(), g0200.OnWrite);
     for (const TRegistro0205& a : r.Registro0205)
       EscreverRegistro(QStringLiteral("0205"), CampoTexto(QStringLiteral("0205")) + CampoTexto(a.DESCR_ANT_ITEM) +
                                                    CampoData(a.DT_INI) + CampoData(a.DT_FIM) +

@@ -163,12 +163,13 @@ void TBloco_C::GerarRegistroC405(const TRegistroC405& z) {
 
 void TBloco_C::GerarRegistroC495() {
   for (const TRegistroC495& r : registroC001_->RegistroC495) {
-    QString linha = CampoTexto(QStringLiteral("C495")) + CampoMoeda(r.ALIQ_ICMS) + CampoTexto(r.COD_ITEM) +
-                    CampoDecimal(r.QTD, 3) + CampoDecimal(r.QTD_CANC, 3) + CampoTexto(r.UNID);
+    TLinhaCamposSped l(*this);
+    l.Texto(QStringLiteral("C495")).Moeda(r.ALIQ_ICMS).Texto(r.COD_ITEM).Decimal(r.QTD, 3).Decimal(r.QTD_CANC, 3);
+    l.Texto(r.UNID);
     for (const TMoeda& m : {r.VL_ITEM, r.VL_DESC, r.VL_CANC, r.VL_ACMO, r.VL_BC_ICMS, r.VL_ICMS, r.VL_ISEN, r.VL_NT,
                             r.VL_ICMS_ST})
-      linha += CampoMoeda(m);
-    EscreverRegistro(QStringLiteral("C495"), linha);
+      l.Moeda(m);
+    EscreverRegistro(QStringLiteral("C495"), l.Linha());
   }
   registroC001_->RegistroC495 = TRegistroC495List();
 }
@@ -388,15 +389,17 @@ void TBloco_C::GerarRegistroC990() {
 QString TBloco_C::LinhaC100(const TRegistroC100& d) const {
   const bool cancelado = CanceladoBlocoC(d.COD_SIT);
   // A cancelled document carries no dates, indicators or zero amounts.
-  const auto m = [&](const TMoeda& v) { return CampoMoeda(v, 0, 2, cancelado); };
-  return CampoTexto(QStringLiteral("C100")) + CampoInteiro(d.IND_OPER) + CampoInteiro(d.IND_EMIT) +
-         CampoTexto(d.COD_PART) + CampoTexto(d.COD_MOD) + CampoTexto(QString::number(d.COD_SIT), 2) +
-         CampoTexto(d.SER) + CampoTexto(d.NUM_DOC) + CampoTexto(d.CHV_NFE) +
-         CampoData(cancelado ? QDate() : d.DT_DOC) + CampoData(cancelado ? QDate() : d.DT_E_S) + m(d.VL_DOC) +
-         CampoTexto(IndPgtoTextoSped(cancelado ? tpNenhum : d.IND_PGTO, DT_INI)) + m(d.VL_DESC) + m(d.VL_ABAT_NT) +
-         m(d.VL_MERC) + CampoTexto(IndFrtTextoSped(cancelado ? tfNenhum : d.IND_FRT, DT_INI)) + m(d.VL_FRT) +
-         m(d.VL_SEG) + m(d.VL_OUT_DA) + m(d.VL_BC_ICMS) + m(d.VL_ICMS) + m(d.VL_BC_ICMS_ST) + m(d.VL_ICMS_ST) +
-         m(d.VL_IPI) + m(d.VL_PIS) + m(d.VL_COFINS) + m(d.VL_PIS_ST) + m(d.VL_COFINS_ST);
+  TLinhaCamposSped l(*this);
+  l.Texto(QStringLiteral("C100")).Inteiro(d.IND_OPER).Inteiro(d.IND_EMIT).Texto(d.COD_PART).Texto(d.COD_MOD);
+  l.Texto(QString::number(d.COD_SIT), 2).Texto(d.SER).Texto(d.NUM_DOC).Texto(d.CHV_NFE);
+  l.Data(cancelado ? QDate() : d.DT_DOC).Data(cancelado ? QDate() : d.DT_E_S).Moeda(d.VL_DOC, cancelado);
+  l.Texto(IndPgtoTextoSped(cancelado ? tpNenhum : d.IND_PGTO, DT_INI)).Moeda(d.VL_DESC, cancelado);
+  l.Moeda(d.VL_ABAT_NT, cancelado).Moeda(d.VL_MERC, cancelado);
+  l.Texto(IndFrtTextoSped(cancelado ? tfNenhum : d.IND_FRT, DT_INI));
+  for (const TMoeda& v : {d.VL_FRT, d.VL_SEG, d.VL_OUT_DA, d.VL_BC_ICMS, d.VL_ICMS, d.VL_BC_ICMS_ST, d.VL_ICMS_ST,
+                          d.VL_IPI, d.VL_PIS, d.VL_COFINS, d.VL_PIS_ST, d.VL_COFINS_ST})
+    l.Moeda(v, cancelado);
+  return l.Linha();
 }
 
 void TBloco_C::GerarRegistroC100() {
@@ -475,12 +478,13 @@ void TBloco_C::GerarFilhosC100(const TRegistroC100& d) {
     GerarFilhosC170(r);
   }
   EscreverGancho(g170.OnAfter);
-  for (const TRegistroC190& r : d.RegistroC190)
-    EscreverRegistro(QStringLiteral("C190"),
-                     CampoTexto(QStringLiteral("C190")) + CampoTexto(r.CST_ICMS, 3) + CampoTexto(r.CFOP, 4) +
-                         CampoMoeda(r.ALIQ_ICMS, 6, 2) + CampoMoeda(r.VL_OPR) + CampoMoeda(r.VL_BC_ICMS) +
-                         CampoMoeda(r.VL_ICMS) + CampoMoeda(r.VL_BC_ICMS_ST) + CampoMoeda(r.VL_ICMS_ST) +
-                         CampoMoeda(r.VL_RED_BC) + CampoMoeda(r.VL_IPI) + CampoTexto(r.COD_OBS));
+  for (const TRegistroC190& r : d.RegistroC190) {
+    TLinhaCamposSped l(*this);
+    l.Texto(QStringLiteral("C190")).Texto(r.CST_ICMS, 3).Texto(r.CFOP, 4).Campo(CampoMoeda(r.ALIQ_ICMS, 6, 2));
+    for (const TMoeda& v : {r.VL_OPR, r.VL_BC_ICMS, r.VL_ICMS, r.VL_BC_ICMS_ST, r.VL_ICMS_ST, r.VL_RED_BC, r.VL_IPI})
+      l.Moeda(v);
+    EscreverRegistro(QStringLiteral("C190"), l.Texto(r.COD_OBS).Linha());
+  }
   for (const TRegistroC195& r : d.RegistroC195) {
     EscreverRegistro(QStringLiteral("C195"),
                      CampoTexto(QStringLiteral("C195")) + CampoTexto(r.COD_OBS) + CampoTexto(r.TXT_COMPL));

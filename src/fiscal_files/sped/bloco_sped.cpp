@@ -3,16 +3,14 @@
 #include "shared/regras/campo_fixo.h"
 
 int TBlocoSped::QtdRegistro(const QString& codigo) const {
-  const auto it = contagens_.find(codigo);
-  return it == contagens_.end() ? 0 : it->second;
+  return contagens_.value(codigo);
 }
 
-bool TBlocoSped::EscreverRegistro(const QString& codigo, const QString& linha, const TWriteRegistroEvent& gancho) {
+bool TBlocoSped::EscreverRegistro(const QString& codigo, QString linha, const TWriteRegistroEvent& gancho) {
   // A sized field whose value did not fit: the register is refused.
   TLinhasCampoFixo::ConferirDelimitada(codigo, linha, Delimitador().isEmpty() ? QLatin1Char('|') : Delimitador().at(0));
-  QString l = linha;
-  if (gancho) gancho(l);
-  if (AdicionarLinha(l, true) < 0) return false;
+  if (gancho) gancho(linha);
+  if (AdicionarLinha(std::move(linha), true) < 0) return false;
   ++qtdLinhas_;
   ++contagens_[codigo];
   return true;
@@ -22,7 +20,7 @@ void TBlocoSped::EscreverGancho(const TWriteRegistroEvent& gancho) {
   if (!gancho) return;
   QString l;
   gancho(l);
-  AdicionarLinha(l, true);
+  AdicionarLinha(std::move(l), true);
 }
 
 void TBlocoSped::ZerarContagens() {
@@ -36,6 +34,6 @@ void TBlocoSped::EscreverEncerramento(const QString& codigo) {
   const TGanchosRegistro& g = Ganchos(codigo);
   EscreverGancho(g.OnBefore);
   if (g.OnWrite) g.OnWrite(linha);
-  AdicionarLinha(linha, true);
+  AdicionarLinha(std::move(linha), true);
   EscreverGancho(g.OnAfter);
 }

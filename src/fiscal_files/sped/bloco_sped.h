@@ -3,6 +3,7 @@
 // the write hooks and the line count of the closing register.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <deque>
 #include <map>
@@ -81,7 +82,7 @@ public:
 protected:
   // Adds a register line through the register's write hook; a line written
   // raises the block's line count and the register's counter.
-  bool EscreverRegistro(const QString& codigo, const QString& linha, const TWriteRegistroEvent& gancho = {});
+  bool EscreverRegistro(const QString& codigo, QString linha, const TWriteRegistroEvent& gancho = {});
   // A before- or after-hook: what it gives is written (and not counted).
   void EscreverGancho(const TWriteRegistroEvent& gancho);
   void ZerarContagens();
@@ -90,7 +91,7 @@ protected:
   void EscreverEncerramento(const QString& codigo);
 
 private:
-  std::map<QString, int> contagens_;
+  QHash<QString, int> contagens_;
   std::map<QString, TGanchosRegistro> ganchos_;
   int qtdLinhas_ = 0;
 };

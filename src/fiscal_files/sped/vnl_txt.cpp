@@ -1,6 +1,7 @@
 #include "fiscal_files/sped/vnl_txt.h"
 
 #include <QFile>
+#include <charconv>
 
 #include "fiscal_files/sped/erro_sped.h"
 #include "nfe/regras/nfe_texto.h"
@@ -36,11 +37,12 @@ QString SpedMoedaMascara(TMoeda valor, const QString& mascara) {
   return texto;
 }
 
-int TVnlTXTClass::AdicionarLinha(const QString& linha, bool fechar) {
-  QString l = linha.trimmed();
+int TVnlTXTClass::AdicionarLinha(QString linha, bool fechar) {
+  // A line of its own (not shared) is trimmed and closed in place.
+  QString l = std::move(linha).trimmed();
   if (l.isEmpty()) return -1;
   if (fechar) l += delimitador_;
-  conteudo_.append(l);
+  conteudo_.append(std::move(l));
   const int indice = int(conteudo_.size()) - 1;
   if (linhasBuffer_ > 0 && conteudo_.size() >= linhasBuffer_) GravarConteudo();
   return indice;
@@ -114,34 +116,65 @@ QString TVnlTXTClass::CampoData(const QDate& valor, const QString& mascara) cons
 }
 
 TLinhaCamposSped& TLinhaCamposSped::Texto(const QString& valor, int tamanho) {
-  if (tamanho > 0) {
+  const QStringView v = formato_.TrimString() ? QStringView(valor).trimmed() : QStringView(valor);
+  if (v.size() > tamanho && tamanho > 0) {
+    // Does not fit: as the writer's own field refuses it.
     linha_ += formato_.CampoTexto(valor, tamanho);
     return *this;
   }
   linha_ += formato_.Delimitador();
-  linha_ += formato_.TrimString() ? QStringView(valor).trimmed() : QStringView(valor);
+  // A sized field filled with zeros on the left.
+  if (tamanho > 0) linha_.resize(linha_.size() + tamanho - v.size(), QLatin1Char('0'));
+  linha_ += v;
   return *this;
 }
+
+namespace {
+void acrescentarInteiro(QString& linha, qint64 valor) {
+  char texto[24];
+  const auto fim = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+  linha += QLatin1StringView(texto, fim - texto);
+}
+}  // namespace
 
 TLinhaCamposSped& TLinhaCamposSped::Inteiro(qint64 valor) {
   linha_ += formato_.Delimitador();
-  linha_ += QString::number(valor);
+  acrescentarInteiro(linha_, valor);
   return *this;
 }
 
-TLinhaCamposSped& TLinhaCamposSped::Decimal(double valor, int decimais) {
+TLinhaCamposSped& TLinhaCamposSped::Decimal(double valor, int decimais, bool nulo) {
   linha_ += formato_.Delimitador();
-  linha_ += SpedNumero(valor, decimais);
+  if (!nulo || valor != 0) RotinasNumero::AcrescentarTextoSimples(linha_, valor, decimais < 0 ? 0 : decimais);
   return *this;
 }
 
-TLinhaCamposSped& TLinhaCamposSped::Moeda(TMoeda valor) {
-  if (formato_.CurMascara().isEmpty()) {
-    linha_ += formato_.CampoMoeda(valor);
+TLinhaCamposSped& TLinhaCamposSped::Moeda(TMoeda valor, bool nulo) {
+  linha_ += formato_.Delimitador();
+  if (nulo && valor.Zero()) return *this;
+  if (!formato_.CurMascara().isEmpty()) {
+    acrescentarMoeda(linha_, valor, formato_.CurMascara());
     return *this;
   }
+  // Without a mask, the cents as an integer field, the rest cut towards zero.
+  const qint64 centavos = valor.DezMilesimos / 100;
+  if (!nulo || centavos != 0) acrescentarInteiro(linha_, centavos);
+  return *this;
+}
+
+TLinhaCamposSped& TLinhaCamposSped::Data(const QDate& valor) {
   linha_ += formato_.Delimitador();
-  acrescentarMoeda(linha_, valor, formato_.CurMascara());
+  if (!valor.isValid()) return *this;
+  const int ano = valor.year();
+  if (ano < 1000 || ano > 9999) {
+    linha_ += valor.toString(QStringLiteral("ddMMyyyy"));
+    return *this;
+  }
+  const int dia = valor.day(), mes = valor.month();
+  const char texto[8] = {char('0' + dia / 10), char('0' + dia % 10),         char('0' + mes / 10),
+                         char('0' + mes % 10), char('0' + ano / 1000),       char('0' + ano / 100 % 10),
+                         char('0' + ano / 10 % 10), char('0' + ano % 10)};
+  linha_ += QLatin1StringView(texto, 8);
   return *this;
 }
 

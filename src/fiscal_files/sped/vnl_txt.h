@@ -24,7 +24,7 @@ public:
   // The line trimmed, closed by the delimiter when `fechar`, buffered; its
   // index in the buffer, or -1 for a blank line (nothing added). Appends the
   // buffer to the file when it reaches `LinhasBuffer` lines.
-  int AdicionarLinha(const QString& linha, bool fechar = true);
+  int AdicionarLinha(QString linha, bool fechar = true);
   // Appends the buffer to `NomeArquivo` (created when missing); with
   // `LinhasBuffer` above 0 the buffer is emptied afterwards.
   void GravarConteudo();
@@ -84,8 +84,15 @@ public:
   explicit TLinhaCamposSped(const TVnlTXTClass& formato) : formato_(formato) { linha_.reserve(256); }
   TLinhaCamposSped& Texto(const QString& valor, int tamanho = 0);
   TLinhaCamposSped& Inteiro(qint64 valor);
-  TLinhaCamposSped& Decimal(double valor, int decimais);
-  TLinhaCamposSped& Moeda(TMoeda valor);
+  TLinhaCamposSped& Decimal(double valor, int decimais, bool nulo = false);
+  TLinhaCamposSped& Moeda(TMoeda valor, bool nulo = false);
+  // "ddmmyyyy"; empty for a null date.
+  TLinhaCamposSped& Data(const QDate& valor);
+  // A field as an operation of the writer gave it (its delimiter first).
+  TLinhaCamposSped& Campo(const QString& campo) {
+    linha_ += campo;
+    return *this;
+  }
   QString Linha() { return std::move(linha_); }
 
 private:

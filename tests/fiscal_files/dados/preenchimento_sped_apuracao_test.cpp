@@ -262,6 +262,9 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
   Cupom("VN-0101", "2012-06-10", 60, "BE0001");
   Cupom("VN-0102", "2012-06-10", 40, "BE0001", true);
   Cupom("VN-0103", "2012-06-10", 50, "BE0002");
+  // Brackets holding more than a serial's 20 characters name no printer,
+  // not even the one their text begins with.
+  Cupom("VN-0104", "2012-06-10", 30, "BE0001 BE0001 BE0001 BE0001", true);
   // A line that names its unit (another than its product's): no value, so
   // the printers' days stay as they are.
   Rede("insert into vendadet (empresa,numero,codigo,qtde,total,icms,sittrib,tipo,data,unidade) values "
@@ -278,11 +281,12 @@ TEST_F(CuponsSped, ImpressorasReducoesEVendasDeCadaUma) {
                                                "|C490|000|5102|18,00|50,00|50,00|9,00||"}));
   // Their ICMS is debited in the apuration.
   EXPECT_EQ(Campo(Registros(l, "E110").value(0), 1), "27,00");
-  // A shop of Bahia sums the month's coupon sales by item and rate.
+  // A shop of Bahia sums the month's coupon sales by item and rate (those
+  // of no printer too).
   const QStringList c495 = Registros(l, "C495");
   ASSERT_EQ(c495.size(), 2);
-  EXPECT_EQ(c495.value(0).section('|', 2, 5), "18,00|A|3,000|0,000");
-  EXPECT_EQ(c495.value(0).section('|', 7), "150,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+  EXPECT_EQ(c495.value(0).section('|', 2, 5), "18,00|A|4,000|0,000");
+  EXPECT_EQ(c495.value(0).section('|', 7), "180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
   // The unit of the item's lines, or its product's when they carry none.
   EXPECT_EQ(c495.value(0).section('|', 6, 6), ValorRede("select recno from unidade where descricao='UND'"));
   EXPECT_EQ(c495.value(1).section('|', 2, 6),
