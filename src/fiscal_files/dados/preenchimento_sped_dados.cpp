@@ -652,13 +652,15 @@ void TPreenchimentoSpedDados::escreverDocumento(const Documento& d, const QList<
   for (const Linha* l : linhas)
     if (l->Origem == QLatin1Char('V') && !pisDoItem.contains(l->Codigo)) pisDoItem.insert(l->Codigo, l);
   int numero = 0;
+  // Every item's description begins with the document's number.
+  const QString descricao = comItens ? DescricaoItemSped(d.Nf, d.Cupom, QString()) : QString();
   for (const Linha* l : linhas) {
     if (!comItens) break;
     if (l->Tipo == QLatin1String("R")) continue;
     TRegistroC170& i = c.RegistroC170.Novo();
-    i.NUM_ITEM = QStringLiteral("%1").arg(++numero, 3, 10, QLatin1Char('0'));
+    i.NUM_ITEM = QString::number(++numero).rightJustified(3, QLatin1Char('0'));
     i.COD_ITEM = l->Codigo;
-    i.DESCR_COMPL = DescricaoItemSped(d.Nf, d.Cupom, l->Codigo);
+    i.DESCR_COMPL = descricao + l->Codigo;
     i.QTD = l->Qtde;
     i.UNID = codigoUnidade(l->Unidade);
     i.VL_ITEM = ValorSped(l->Total);
