@@ -53,7 +53,23 @@ TEST(RotinasNumero, Renderizacoes) {
                 {1.0 / 3, "0,333333333333333"}, {std::numeric_limits<double>::quiet_NaN(), "NAN"}};
   for (const auto& c : gerais) EXPECT_EQ(N::TextoGeral(c.valor), QString::fromUtf8(c.geral)) << c.valor;
 
-  EXPECT_EQ(N::TextoSimples(1234567.891, 2), QStringLiteral("1234567,89"));
+  // The plain text, and the same appended to a text (which keeps what it held):
+  // the rounding that carries into a new digit, a rounded zero without its
+  // sign, half away from zero, more integer digits than the precision.
+  struct {
+    double valor;
+    int decimais;
+    const char* simples;
+  } simples[] = {{1234567.891, 2, "1234567,89"}, {9.9999999, 0, "10"},      {-999.9951, 2, "-1000,00"},
+                 {99.5, 0, "100"},               {-2.5, 0, "-3"},          {0.125, 2, "0,13"},
+                 {-0.004, 2, "0,00"},            {1e-20, 18, "0,000000000000000000"}, {1e19, 2, "1E19"},
+                 {std::numeric_limits<double>::infinity(), 2, "INF"}};
+  for (const auto& c : simples) {
+    EXPECT_EQ(N::TextoSimples(c.valor, c.decimais), QString::fromUtf8(c.simples)) << c.valor;
+    QString texto = QStringLiteral("|C170|");
+    N::AcrescentarTextoSimples(texto, c.valor, c.decimais);
+    EXPECT_EQ(texto, QStringLiteral("|C170|") + QString::fromUtf8(c.simples)) << c.valor;
+  }
 }
 
 TEST(RotinasNumero, TextoParaNumero) {

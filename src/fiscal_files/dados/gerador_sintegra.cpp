@@ -724,6 +724,10 @@ public:
     QString codigo, aliquota;
     QDate data;
     double qtde = 0, valor = 0, base = 0;
+    // Whether the code of the line before (`codigoDoServico`, of the company
+    // `empresaDoServico`) is a service that carries ISS: -1 not asked yet.
+    int servicoComIss = -1;
+    QString codigoDoServico, empresaDoServico;
   };
   std::vector<Resumo60> resumos60;
   QHash<QString, size_t> indiceResumo60, indiceResumo60PorCodigo;
@@ -739,7 +743,9 @@ public:
       auto i = indiceResumo60.constFind(chave);
       if (i == indiceResumo60.constEnd()) {
         i = indiceResumo60.insert(chave, resumos60.size());
-        resumos60.push_back({l.codigo, QString(), l.data.isValid() ? l.data : dataDoc});
+        Resumo60& novo = resumos60.emplace_back();
+        novo.codigo = l.codigo;
+        novo.data = l.data.isValid() ? l.data : dataDoc;
       }
       it = indiceResumo60PorCodigo.insert(l.codigo, *i);
     }
@@ -749,13 +755,15 @@ public:
     // The line's code is worked out only when the product's record takes it.
     if (l.icms > 0) {
       r.base += l.total;
-      r.aliquota = codigo60R(empresa, l);
+      r.aliquota = codigo60R(empresa, l, r);
     }
-    if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo60R(empresa, l);
+    if (r.aliquota.trimmed().isEmpty()) r.aliquota = codigo60R(empresa, l, r);
   }
   // The record-60R code of a coupon line: its situation's, else ISS for a
-  // service that carries it, else its rate's.
-  QString codigo60R(const QString& empresa, const LinhaSint& l) {
+  // service that carries it, else its rate's. Whether its product is such a
+  // service is kept in its summary: the month's lines of a product ask it
+  // once, not once each.
+  QString codigo60R(const QString& empresa, const LinhaSint& l, Resumo60& r) {
     if (l.sittrib.isEmpty() || l.sittrib.size() == 3) {
       static const QSet<QString> substituicao = {"060", "010", "070", "170", "160", "260", "270", "110", "210"};
       static const QSet<QString> isencao = {"040", "140", "240"};
@@ -763,9 +771,14 @@ public:
       if (isencao.contains(l.sittrib)) return QStringLiteral("I   ");
       if (l.sittrib == QLatin1String("041")) return QStringLiteral("N   ");
     }
-    if (produto(op.MultiEmpresa ? empresa : QString(), l.codigo).tipo == QStringLiteral("Serviço") &&
-        temIssMemo(l.codigo, empresa))
-      return QStringLiteral("ISS ");
+    const QString empresaDoProduto = op.MultiEmpresa ? empresa : QString();
+    if (r.servicoComIss < 0 || r.codigoDoServico != l.codigo || r.empresaDoServico != empresaDoProduto) {
+      r.servicoComIss = produto(empresaDoProduto, l.codigo).tipo == QStringLiteral("Serviço") &&
+                        temIssMemo(l.codigo, empresa);
+      r.codigoDoServico = l.codigo;
+      r.empresaDoServico = empresaDoProduto;
+    }
+    if (r.servicoComIss) return QStringLiteral("ISS ");
     return aliquota(l.icms);
   }
   // A rate's field, worked out once a rate.

@@ -105,16 +105,28 @@ TEST(EscritorSped, LinhaPorCamposComoOsCamposSoltos) {
       l.Texto(QStringLiteral("C170")).Texto(QStringLiteral(" 001 ")).Texto(QString()).Texto(QStringLiteral("6"), 3);
       l.Texto(QStringLiteral(" 5102"), 5).Inteiro(0).Inteiro(-12).Decimal(1.5, 5).Decimal(-0.125, 3).Decimal(2.4, 0);
       l.Moeda(TMoeda::DeReal(12.5)).Moeda(TMoeda::DeReal(-0.3)).Moeda(TMoeda());
+      // The null forms (a zero, and an amount under a cent without a mask),
+      // dates, a field as the writer gave it.
+      l.Moeda(TMoeda(), true).Moeda(TMoeda::DeDezMilesimos(40), true).Moeda(TMoeda::DeReal(7), true);
+      l.Decimal(0, 3, true).Decimal(0.5, 3, true).Data(QDate(2013, 5, 31)).Data(QDate()).Data(QDate(812, 1, 2));
+      l.Campo(t.CampoMoeda(TMoeda::DeReal(18), 6, 2));
       const QString soltos = t.CampoTexto(QStringLiteral("C170")) + t.CampoTexto(QStringLiteral(" 001 ")) +
                              t.CampoTexto(QString()) + t.CampoTexto(QStringLiteral("6"), 3) +
                              t.CampoTexto(QStringLiteral(" 5102"), 5) + t.CampoInteiro(0) + t.CampoInteiro(-12) +
                              t.CampoDecimal(1.5, 5) + t.CampoDecimal(-0.125, 3) + t.CampoDecimal(2.4, 0) +
                              t.CampoMoeda(TMoeda::DeReal(12.5)) + t.CampoMoeda(TMoeda::DeReal(-0.3)) +
-                             t.CampoMoeda(TMoeda());
+                             t.CampoMoeda(TMoeda()) + t.CampoMoeda(TMoeda(), 0, 2, true) +
+                             t.CampoMoeda(TMoeda::DeDezMilesimos(40), 0, 2, true) +
+                             t.CampoMoeda(TMoeda::DeReal(7), 0, 2, true) + t.CampoDecimal(0, 3, true) +
+                             t.CampoDecimal(0.5, 3, true) + t.CampoData(QDate(2013, 5, 31)) + t.CampoData(QDate()) +
+                             t.CampoData(QDate(812, 1, 2)) + t.CampoMoeda(TMoeda::DeReal(18), 6, 2);
       EXPECT_EQ(l.Linha(), soltos) << aparar << mascara.toStdString();
     }
   TVnlTXTClass t = EscritorDoArquivo();
   EXPECT_THROW(TLinhaCamposSped(t).Texto(QStringLiteral("1234"), 3), ErroCampoFixo);
+  // Trimmed first, a sized text that fits once trimmed is filled, not refused.
+  t.SetTrimString(true);
+  EXPECT_EQ(TLinhaCamposSped(t).Texto(QStringLiteral(" 12 "), 3).Linha(), t.CampoTexto(QStringLiteral(" 12 "), 3));
 }
 
 // A character the file's Latin-1 cannot hold is written as "?", one for
