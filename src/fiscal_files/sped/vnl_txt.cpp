@@ -145,7 +145,7 @@ TLinhaCamposSped& TLinhaCamposSped::Inteiro(qint64 valor) {
 
 TLinhaCamposSped& TLinhaCamposSped::Decimal(double valor, int decimais, bool nulo) {
   linha_ += formato_.Delimitador();
-  if (!nulo || valor != 0) RotinasNumero::AcrescentarTextoSimples(linha_, valor, decimais < 0 ? 0 : decimais);
+  if (!nulo || valor != 0) RotinasNumero::AcrescentarTextoSimples(linha_, valor, decimais);
   return *this;
 }
 
