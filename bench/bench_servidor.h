@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -23,6 +24,18 @@
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/variaveis.h"
+
+// A floor's window, shown, must be on the screen as the screen's windows
+// are: one never exposed (sized after a screen's grid not yet laid out,
+// say, which has no size yet) draws nothing, and a floor that draws nothing passes
+// any drawing the path does. The run stops on it, naming `oQue`.
+inline void ExigirPisoNaTela(QWidget& janela, const char* oQue) {
+  QCoreApplication::processEvents();
+  const QWindow* w = janela.window()->windowHandle();
+  if (!janela.isVisible() || !w || !w->isExposed() || janela.width() <= 0 || janela.height() <= 0)
+    qFatal("the floor's %s is not on the screen (%dx%d, shown %d): its drawing would cost nothing", oQue,
+           janela.width(), janela.height(), int(janela.isVisible()));
+}
 
 // Whether the benchmark runs on a server of its own, not on the test run's
 // server (VARNEL_BENCH_SERVIDOR), which other programs share.

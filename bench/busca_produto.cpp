@@ -73,7 +73,7 @@ void JanelaUmaTecla(benchmark::State& state) {
   QTableWidget grade;
   grade.resize(janela.DbgProduto->size());
   grade.show();
-  QCoreApplication::processEvents();
+  ExigirPisoNaTela(grade, "grid");
   TParComandos par(FormProceda->VarnelRede, kBuscas);
   TParPiso ordenada;
   int linhas = 0, linhasPiso = 0;

@@ -7,9 +7,12 @@
 // The floor is the necessary work written bare: the pre-sale's lines read
 // with their products in one statement, the pre-sale reserved for this
 // register (one insert keyed by the document), the event row of the
-// capture, the lines' item rows written in one multi-row insert before the
-// printer sells any (a coupon cannot be taken back) and each row marked sold
-// once the printer took its line; 4 statements and one a line; and the 50
+// capture, the tax codes of the lines read (the printer sells each line at
+// its code's rate), the terminal's last sale forgotten as the coupon opens
+// (only the last coupon may be cancelled, and not once another opened), the
+// lines' item rows written in one multi-row insert before the printer sells
+// any (a coupon cannot be taken back) and each row marked sold once the
+// printer took its line; 6 statements and one a line; and the 50
 // lines drawn into a grid of the register's columns, each alone as the
 // screen follows it down (bench/piso_venda.h). Goals: within 1.5x of that
 // floor, and the floor's statements a line plus, per capture: the look for
@@ -23,6 +26,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QSet>
 
 #include "bench_servidor.h"
 #include "ecf_bench.h"
@@ -97,6 +101,17 @@ void pisoCaptura(const QStringList& codigos) {
   p.VarnelRede.Executar(QStringLiteral("insert ignore into capturacaixa (Chave,Tabela,Empresa,Numero,Maquina) values "
                                        "('transito/LOJA/PV0000000001','transito','LOJA','PV0000000001','01')"));
   p.RegistraLog(QStringLiteral("Capturar Balcão"), QStringLiteral("ORÇAMENTO NÚMERO = PV0000000001"));
+  QByteArray tributos = "select * from tributo where codigo in (";
+  QSet<QString> codigosTributo;
+  for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+    const QString c = linhas.FieldByName(QStringLiteral("sittrib")).AsString();
+    if (codigosTributo.contains(c)) continue;
+    if (!codigosTributo.isEmpty()) tributos += ',';
+    AnexarTextoSql(tributos, c);
+    codigosTributo.insert(c);
+  }
+  p.VarnelLocal.ExecutarLatin1(tributos + ')');
+  p.VarnelLocal.ExecutarLatin1("update configgrl set ultimavenda=''");
   QByteArray itens = "insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,total,tipo,imprimiu,empresa,"
                      "vendedor) values ";
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {

@@ -61,7 +61,7 @@ void ArrastoDesenho(benchmark::State& state) {
     std::vector<QLabel*> rotulos;
     for (int i = 0; i < 150; ++i) rotulos.push_back(new QLabel(QStringLiteral("1548,52"), &folha));
     folha.show();
-    QCoreApplication::processEvents();
+    ExigirPisoNaTela(folha, "sheet");
     // Every call moves its label to the other side (a move to where a label
     // already is returns at once and is no move at all).
     const auto mover = [&] {

@@ -26,6 +26,7 @@ inline QIcon ListaDoPiso(QListWidget& lista, const QListWidget& modelo) {
   lista.resize(modelo.size());
   JanelaDoPisoBench(lista);
   lista.show();
+  ExigirPisoNaTela(lista, "list");
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   return QIcon(figura);

@@ -131,6 +131,7 @@ void MapaQuieto(benchmark::State& state) {
   lista.resize(salao.Arvore->size());
   JanelaDoPisoBench(lista);
   lista.show();
+  ExigirPisoNaTela(lista, "list");
   QPixmap figura(40, 40);
   figura.fill(Qt::green);
   const QIcon icone(figura);

@@ -73,7 +73,8 @@ void ListaPendentes(benchmark::State& state) {
     campos.push_back(std::make_unique<QLineEdit>());
     campos.back()->show();
   }
-  QCoreApplication::processEvents();
+  ExigirPisoNaTela(parcelas, "grid");
+  for (const auto& c : campos) ExigirPisoNaTela(*c, "fields");
   for (auto _ : state) {
     TOficinaPendente* janela = nullptr;
     qint64 antes = 0;

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
+
+#include "bench_servidor.h"
 #include <string>
 
 #include "par_comandos.h"
@@ -53,6 +55,7 @@ private:
 // A widget shown and painted once, as a window is when it opens.
 inline void PintarPiso(QWidget& w) {
   w.show();
+  ExigirPisoNaTela(w, "window");
   w.repaint();
   QCoreApplication::processEvents();
 }

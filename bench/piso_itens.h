@@ -23,7 +23,7 @@ inline void PrepararGradePiso(QTableWidget& grade, const QTableWidget& daTela) {
   grade.setColumnCount(daTela.columnCount());
   grade.resize(daTela.size());
   grade.show();
-  QCoreApplication::processEvents();
+  ExigirPisoNaTela(grade, "grid");
 }
 
 // One line more drawn into the floor's grid, as the screen draws a line.

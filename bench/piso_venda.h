@@ -85,6 +85,10 @@ public:
   // A grid like the screen's `daTela`, on the screen as the screen's is
   // (shown and exposed: a window never exposed draws nothing).
   explicit TGradePiso(const QTableWidget& daTela) : m_tela(daTela) {
+    // The screen's window laid out first: the screen's grid has its size only
+    // then, and a floor's grid sized before it is given none (never exposed,
+    // it draws nothing at all).
+    QCoreApplication::processEvents();
     setColumnCount(daTela.columnCount());
     setFont(daTela.font());
     setVerticalScrollMode(daTela.verticalScrollMode());
@@ -99,7 +103,9 @@ public:
     }
     resize(daTela.size());
     show();
-    QCoreApplication::processEvents();
+    ExigirPisoNaTela(*this, "item grid");
+    if (size() != daTela.size())
+      qFatal("the floor's item grid is %dx%d, the screen's %dx%d", width(), height(), daTela.width(), daTela.height());
     m_fonte = font();
     m_fonte.setBold(true);
   }
@@ -189,7 +195,7 @@ public:
     m_entrada->setFixedSize(entrada.size());
     l->addWidget(m_entrada);
     show();
-    QCoreApplication::processEvents();
+    ExigirPisoNaTela(*this, "labels");
   }
   // The texts the labels show now.
   static QStringList Textos(const QList<const QLabel*>& rotulos) {

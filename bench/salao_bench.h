@@ -116,6 +116,8 @@ inline void PrepararGradeTela(TGradeTelaPiso& grade, const QTableWidget& daTela,
     total->show();
   }
   EsvaziarEventosBench();
+  ExigirPisoNaTela(grade, "grid");
+  if (total) ExigirPisoNaTela(*total, "total");
 }
 
 // One line more in `grade` (its cells' texts), the sale's total in `total`,
