@@ -169,11 +169,13 @@ QString TVendaMesaDados::numero(const QString& empresa, const QString& tipo) {
 
 QString TVendaMesaDados::tomarCabecalhoVazio(const QString& empresa, const ValoresMesa& novos, qint64& recno) {
   recno = 0;
+  // The headers with no line of theirs: joined to their lines and kept where
+  // none joined (the server stops at a header's first line), which the
+  // server plans more cheaply than the same test as a subquery.
   TConsulta candidatas = Abrir(
-      QStringLiteral("select v.recno,v.numero from venda v where v.tipo='1' and (v.placa='' or v.placa is null) and "
-                     "coalesce(v.empresa,'')=:e and not exists (select 1 from vendadet d where "
-                     "d.numero=coalesce(v.numero,'') and d.empresa=coalesce(v.empresa,'') and d.data=v.data) "
-                     "order by v.recno"),
+      QStringLiteral("select v.recno,v.numero from venda v left join vendadet d on d.numero=coalesce(v.numero,'') and "
+                     "d.empresa=coalesce(v.empresa,'') and d.data=v.data where v.tipo='1' and (v.placa='' or "
+                     "v.placa is null) and coalesce(v.empresa,'')=:e and d.recno is null order by v.recno"),
       {{QStringLiteral("e"), empresa}});
   QStringList colunas;
   ValoresMesa valores = novos;
