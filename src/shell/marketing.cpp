@@ -142,6 +142,9 @@ TMarketing::~TMarketing() {
 void TMarketing::Avancar(int passos) { Andamento->setValue(std::min(Andamento->value() + passos, Andamento->maximum())); }
 
 void TMarketing::Repintar() {
-  repaint();
+  // The turn of the event loop paints the parts marked changed (the gauge
+  // marks its own strip when it moves, a caption marks nothing of the
+  // window) and the window whole when it is first exposed: painted whole at
+  // every step, the splash cost a start about a fifth of its time.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

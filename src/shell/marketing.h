@@ -30,7 +30,9 @@ public:
   // question.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-  // Advances the gauge and repaints at once (no event loop runs yet).
+  // Advances the gauge; `Repintar` then shows at once what changed on the
+  // splash since it was last shown (no event loop runs yet): the gauge's
+  // new place, a new text, or the whole window when it was just shown.
   void Avancar(int passos = 1);
   void Repintar();
 

@@ -266,6 +266,10 @@ void TMenuPrincipal::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
   if (m_mostrado) return;
   m_mostrado = true;
+  // Maximized as it comes up, so its first paint is at its full size (made
+  // maximized after it, the window was painted at its first size, then at
+  // the screen's, then laid out and painted again).
+  setWindowState(windowState() | Qt::WindowMaximized);
   FormShow();
 }
 

@@ -4,6 +4,9 @@
 // the working folder.
 #include <QDir>
 #include <QProgressBar>
+#include <QPaintEvent>
+#include <QRegion>
+#include <functional>
 
 #include "shared/vizinhos.h"
 #include "shell/marketing.h"
@@ -70,6 +73,52 @@ TEST_F(MarketingTeste, TelaGaugeLegendaEClipe) {
     EXPECT_EQ(splash.height(), 240 - 3);
   }
   QDir::setCurrent(antes);
+}
+
+// What of `janela` was painted while `passo` ran, in its own coordinates.
+QRegion pintadoNoPasso(QWidget& janela, const std::function<void()>& passo) {
+  struct TPinturas : QObject {
+    QWidget* Janela = nullptr;
+    QRegion Pintado;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (e->type() == QEvent::Paint && w && (w == Janela || Janela->isAncestorOf(w)))
+        Pintado += static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(Janela, QPoint(0, 0)));
+      return false;
+    }
+  } pinturas;
+  pinturas.Janela = &janela;
+  qApp->installEventFilter(&pinturas);
+  passo();
+  qApp->removeEventFilter(&pinturas);
+  return pinturas.Pintado;
+}
+
+TEST_F(MarketingTeste, CadaPassoPintaSoOQueMudou) {
+  TMarketing splash;
+  Vizinhos().MaximoSplash(20);
+  // Shown, the window is painted whole at its first turn.
+  const QRegion primeira = pintadoNoPasso(splash, [&] {
+    splash.show();
+    splash.Repintar();
+  });
+  EXPECT_EQ(primeira.boundingRect(), splash.rect());
+  // A step paints the gauge at its new place, and nothing else of the window.
+  const QImage antes = splash.Andamento->grab().toImage();
+  const QRect gauge(splash.Andamento->mapTo(&splash, QPoint(0, 0)), splash.Andamento->size());
+  const QRegion passo = pintadoNoPasso(splash, [] { Vizinhos().PassoSplash(); });
+  EXPECT_FALSE(passo.isEmpty());
+  EXPECT_TRUE(QRegion(gauge).contains(passo.boundingRect())) << passo.boundingRect().x() << ','
+                                                             << passo.boundingRect().width();
+  EXPECT_EQ(splash.Andamento->value(), 1);
+  EXPECT_NE(splash.Andamento->grab().toImage(), antes);
+  // A new caption is the title bar's: nothing of the window is painted.
+  EXPECT_TRUE(pintadoNoPasso(splash, [] { Vizinhos().MudarLegendaSplash(" Varnel [Proceda]"); }).isEmpty());
+  EXPECT_EQ(splash.windowTitle(), " Varnel [Proceda]");
+  // The gauge at its end stays as it is: a step past it paints nothing.
+  splash.Andamento->setValue(20);
+  splash.Repintar();
+  EXPECT_TRUE(pintadoNoPasso(splash, [] { Vizinhos().PassoSplash(); }).isEmpty());
 }
 
 }  // namespace

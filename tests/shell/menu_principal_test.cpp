@@ -80,6 +80,9 @@ TEST_F(TesteMenu, PrimeiraExibicaoAtualizaEPedeLogin) {
   new TMarketing;
   VersaoExecutavel = "4.60.012-7";
   janela->show();
+  // Maximized as it is shown, before its first paint (not painted at its
+  // first size and then again at the screen's).
+  EXPECT_TRUE(janela->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(atualizacao, "VarnelPAF|4.60.012-7|configgrl|VersaoVarnelFi|configversao|VersaoVarnelFi|400");
   EXPECT_EQ(janela->windowTitle(), " Varnel Fiscal - PAF - 4.60.012");
   EXPECT_EQ(VersaoExecutavel, "4.60.012");
