@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "medida_bench.h"
@@ -28,13 +29,19 @@
 // A floor's window, shown, must be on the screen as the screen's windows
 // are: one never exposed (sized after a screen's grid not yet laid out,
 // say, which has no size yet) draws nothing, and a floor that draws nothing passes
-// any drawing the path does. The run stops on it, naming `oQue`.
+// any drawing the path does. The run fails on it (`RodarBenchmarks`),
+// naming `oQue`.
 inline void ExigirPisoNaTela(QWidget& janela, const char* oQue) {
   QCoreApplication::processEvents();
   const QWindow* w = janela.window()->windowHandle();
   if (!janela.isVisible() || !w || !w->isExposed() || janela.width() <= 0 || janela.height() <= 0)
-    qFatal("the floor's %s is not on the screen (%dx%d, shown %d): its drawing would cost nothing", oQue,
-           janela.width(), janela.height(), int(janela.isVisible()));
+    throw std::runtime_error(QStringLiteral("the floor's %1 is not on the screen (%2x%3, shown %4): its drawing would "
+                                            "cost nothing")
+                                 .arg(QString::fromLatin1(oQue))
+                                 .arg(janela.width())
+                                 .arg(janela.height())
+                                 .arg(int(janela.isVisible()))
+                                 .toStdString());
 }
 
 // Whether the benchmark runs on a server of its own, not on the test run's

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -178,9 +179,18 @@ inline int RodarBenchmarks(int argc, char** argv) {
   int n = int(args.size());
   benchmark::Initialize(&n, args.data());
   Relator relator;
-  benchmark::RunSpecifiedBenchmarks(&relator);
+  // A benchmark that cannot be measured as it stands (a floor's window not
+  // on the screen) throws: the run fails, and still ends as a run ends (its
+  // server stopped, its folder removed), leaving nothing behind.
+  bool interrompido = false;
+  try {
+    benchmark::RunSpecifiedBenchmarks(&relator);
+  } catch (const std::exception& e) {
+    fprintf(stderr, "%s\n", e.what());
+    interrompido = true;
+  }
   benchmark::Shutdown();
   for (const auto& t : AoTerminarBench()) t();
   AoTerminarBench().clear();
-  return relator.Falhou ? 1 : 0;
+  return relator.Falhou || interrompido ? 1 : 0;
 }

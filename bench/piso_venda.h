@@ -105,7 +105,12 @@ public:
     show();
     ExigirPisoNaTela(*this, "item grid");
     if (size() != daTela.size())
-      qFatal("the floor's item grid is %dx%d, the screen's %dx%d", width(), height(), daTela.width(), daTela.height());
+      throw std::runtime_error(QStringLiteral("the floor's item grid is %1x%2, the screen's %3x%4")
+                                   .arg(width())
+                                   .arg(height())
+                                   .arg(daTela.width())
+                                   .arg(daTela.height())
+                                   .toStdString());
     m_fonte = font();
     m_fonte.setBold(true);
   }
