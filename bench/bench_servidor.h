@@ -28,8 +28,8 @@
 
 // A floor's window, shown, must be on the screen as the screen's windows
 // are: one never exposed (sized after a screen's grid not yet laid out,
-// say, which has no size yet) draws nothing, and a floor that draws nothing passes
-// any drawing the path does. The run fails on it (`RodarBenchmarks`),
+// which has no size yet) draws nothing, and a floor that draws nothing
+// passes any drawing the path does. The run fails on it (`RodarBenchmarks`),
 // naming `oQue`.
 inline void ExigirPisoNaTela(QWidget& janela, const char* oQue) {
   QCoreApplication::processEvents();

@@ -11,10 +11,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
-
-#include "bench_servidor.h"
 #include <string>
 
+#include "bench_servidor.h"
 #include "par_comandos.h"
 
 // The rows of a query put bare into a grid: every field of every row a

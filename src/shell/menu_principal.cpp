@@ -278,8 +278,6 @@ void TMenuPrincipal::paintEvent(QPaintEvent* evento) {
   if (m_pintado) return;
   m_pintado = true;
   LogomarcaTalcor->move(MenuErp->width() + 25, LogomarcaTalcor->y());
-  QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() | Qt::WindowMaximized); },
-                            Qt::QueuedConnection);
   // Without a window manager the window is painted but never activated:
   // the login comes all the same (it runs once, whichever comes first).
   QMetaObject::invokeMethod(this, &TMenuPrincipal::FormActivate, Qt::QueuedConnection);
