@@ -16,9 +16,12 @@
 // lines drawn into a grid of the register's columns, each alone as the
 // screen follows it down (bench/piso_venda.h). Goals: within 1.5x of that
 // floor, and the floor's statements a line plus, per capture: the look for
-// a pending pre-sale, the list the capture window opens, the reservation's
-// owner read back (two registers inserting at once: one row stays), and the
-// sale's header row written (4 statements, 0.08 a line).
+// a pending pre-sale, the list the capture window opens, and the sale's
+// header row written and read back as stored (the pre-sale's values need
+// not fit the header's columns as they are); 4 statements, 0.08 a line.
+// The reservation's owner is read only when the reservation found the
+// document taken. Each figure of statements is the median of the rounds (the
+// server's clock, read once a second, falls in some rounds).
 //
 // Second figure: the same 50 codes keyed into the entry field
 // ("digitacao_"), the capture no slower than 1.2 times the keying.
@@ -163,7 +166,8 @@ void CapturaDePreVenda(benchmark::State& state) {
   // The floor's grid, of the register's columns.
   TGradePiso grade(*caixa->DbgVenda);
   TParPiso par, digitacao;
-  double comandosCaptura = 0, comandosDigitacao = 0, comandosPiso = 0, impressora = 0;
+  std::vector<double> comandosCaptura, comandosDigitacao, comandosPiso;
+  double impressora = 0;
   for (auto _ : state) {
     state.PauseTiming();
     limpar();
@@ -173,7 +177,8 @@ void CapturaDePreVenda(benchmark::State& state) {
     state.ResumeTiming();
     double captura = 0;
     const double emuladorAntes = EcfEmulada().SegundosEmComandos;
-    comandosCaptura = ComandosDaEtapa(p.VarnelRede, [&] { caixa->CapturarBalcaoClick(); }, &captura) / kLinhasCaptura;
+    comandosCaptura.push_back(ComandosDaEtapa(p.VarnelRede, [&] { caixa->CapturarBalcaoClick(); }, &captura) /
+                              kLinhasCaptura);
     impressora = EcfEmulada().SegundosEmComandos - emuladorAntes;
     captura -= impressora;
     state.PauseTiming();
@@ -184,12 +189,12 @@ void CapturaDePreVenda(benchmark::State& state) {
     }
     limpar();
     double digitada = 0;
-    comandosDigitacao = ComandosDaEtapa(
-                            p.VarnelRede, [&] {
-                              for (const QString& c : codigos) caixa->LancarTexto(c);
-                            },
-                            &digitada) /
-                        kLinhasCaptura;
+    comandosDigitacao.push_back(ComandosDaEtapa(
+                                    p.VarnelRede, [&] {
+                                      for (const QString& c : codigos) caixa->LancarTexto(c);
+                                    },
+                                    &digitada) /
+                                kLinhasCaptura);
     if (lancados() != kLinhasCaptura) {
       state.SkipWithError("not every code was keyed");
       break;
@@ -197,7 +202,7 @@ void CapturaDePreVenda(benchmark::State& state) {
     limpar();
     p.VarnelRede.Executar(QStringLiteral("delete from capturacaixa"));
     double piso = 0;
-    comandosPiso = ComandosDaEtapa(p.VarnelRede, [&] { pisoCaptura(codigos); }, &piso) / kLinhasCaptura;
+    comandosPiso.push_back(ComandosDaEtapa(p.VarnelRede, [&] { pisoCaptura(codigos); }, &piso) / kLinhasCaptura);
     if (lancados() != kLinhasCaptura) {
       state.SkipWithError("the floor did not write every line");
       break;
@@ -211,12 +216,13 @@ void CapturaDePreVenda(benchmark::State& state) {
     state.SetIterationTime(captura);
   }
   par.Relatar(state);
-  RelatarMetas(state, 1.5, comandosPiso + 4.0 / kLinhasCaptura, comandosCaptura, comandosPiso);
+  const double comandosDoPiso = Mediana(comandosPiso);
+  RelatarMetas(state, 1.5, comandosDoPiso + 4.0 / kLinhasCaptura, Mediana(comandosCaptura), comandosDoPiso);
   // The capture against the same codes keyed, and the statements a line
   // sent keyed.
   digitacao.Relatar(state, "digitacao_");
   state.counters["digitacao_meta_x_piso"] = 1.2;
-  state.counters["comandos_digitacao_por_linha"] = comandosDigitacao;
+  state.counters["comandos_digitacao_por_linha"] = Mediana(comandosDigitacao);
   state.counters["ms_impressora"] = impressora * 1000;
   delete caixa;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

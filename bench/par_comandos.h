@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench_servidor.h"
 
@@ -44,15 +45,17 @@ public:
   // the statements each sent in the round.
   void Adicionar(double caminho, double piso, double comandos, double comandosPiso) {
     m_par.Adicionar(caminho, piso);
-    m_comandos = comandos / m_unidades;
-    m_comandosPiso = comandosPiso / m_unidades;
+    m_comandos.push_back(comandos / m_unidades);
+    m_comandosPiso.push_back(comandosPiso / m_unidades);
   }
 
   const TParPiso& Par() const { return m_par; }
   double Caminho() const { return m_par.Caminho(); }
   double Piso() const { return m_par.Piso(); }
-  double Comandos() const { return m_comandos; }
-  double ComandosPiso() const { return m_comandosPiso; }
+  // The statements of an operation: the median of the rounds (a read the
+  // program makes once a second falls in some rounds and not others).
+  double Comandos() const { return Mediana(m_comandos); }
+  double ComandosPiso() const { return Mediana(m_comandosPiso); }
 
   // The ratio, its range, the statements of both and the goals: within
   // `metaRazao` of the floor and `metaComandos` statements an operation.
@@ -60,7 +63,7 @@ public:
   void Relatar(benchmark::State& s, double metaRazao, double metaComandos, const std::string& prefixo = std::string(),
                double porUnidade = 0) const {
     m_par.Relatar(s, prefixo, porUnidade > 0 ? porUnidade : m_unidades);
-    RelatarMetas(s, metaRazao, metaComandos, m_comandos, m_comandosPiso, prefixo);
+    RelatarMetas(s, metaRazao, metaComandos, Comandos(), ComandosPiso(), prefixo);
   }
 
   // The seconds `f` took; `comandos` gets the statements it sent per
@@ -72,8 +75,14 @@ public:
   }
 
 private:
+  double contar(const std::function<void()>& f, std::vector<double>& comandos, double operacoes) {
+    double n = 0;
+    const double s = contar(f, n, operacoes);
+    comandos.push_back(n);
+    return s;
+  }
   TConexao* m_contagem;
   double m_unidades;
   TParPiso m_par;
-  double m_comandos = 0, m_comandosPiso = 0;
+  std::vector<double> m_comandos, m_comandosPiso;
 };

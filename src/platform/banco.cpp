@@ -1070,6 +1070,35 @@ bool TConsulta::InserirLinha(const TConsulta& origem, int antes) {
   return true;
 }
 
+void TConsulta::TomarColunas(const TConsulta& origem, int de, int ate, const QString& chave) {
+  de = std::max(de, 0);
+  ate = std::min(ate, origem.FieldCount());
+  int k = -1;
+  for (int i = de; i < ate && k < 0; ++i)
+    if (origem.m_campos[size_t(i)].Nome.compare(chave, Qt::CaseInsensitive) == 0) k = i;
+  if (k < 0) throw ErroBanco(origem.Name + QStringLiteral(": Campo ") + chave + QStringLiteral(" não encontrado"));
+  std::vector<std::pair<qint64, size_t>> ordem;
+  std::set<qint64> vistos;
+  for (size_t l = 0; l < origem.m_linhas.size(); ++l) {
+    const std::optional<QByteArray>& v = origem.m_linhas[l][size_t(k)];
+    if (!v) continue;
+    const qint64 n = v->toLongLong();
+    if (vistos.insert(n).second) ordem.emplace_back(n, l);
+  }
+  std::stable_sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  Close();
+  m_sql.clear();
+  m_params.clear();
+  m_campos.assign(origem.m_campos.begin() + de, origem.m_campos.begin() + ate);
+  m_linhas.reserve(ordem.size());
+  for (const auto& o : ordem) {
+    const auto& linha = origem.m_linhas[o.second];
+    m_linhas.emplace_back(linha.begin() + de, linha.begin() + ate);
+  }
+  m_afetadas = m_linhas.size();
+  m_ativa = true;
+}
+
 void TConsulta::RemoverLinha() {
   if (Eof()) return;
   m_linhas.erase(m_linhas.begin() + qsizetype(m_linha));

@@ -264,6 +264,15 @@ public:
   // current row.
   bool TrocarLinha(const TConsulta& origem);
   bool InserirLinha(const TConsulta& origem, int antes);
+  // The columns `de` to `ate` (not included) of the rows of `origem` become
+  // these rows, as a statement of those columns alone would return them:
+  // one row for each value of their column `chave` (from the first row that
+  // holds it), rows with no value there left out, in that column's numeric
+  // order. For a join read at once whose sides are used apart (each side's
+  // record number its key). The name and connection stay; no statement is
+  // kept (a new `Open` needs its `SetSQL`). Throws ErroBanco when the range
+  // has no column `chave`.
+  void TomarColunas(const TConsulta& origem, int de, int ate, const QString& chave);
   // Removes the current row; the one after it (else the new last) becomes
   // current.
   void RemoverLinha();

@@ -239,4 +239,54 @@ TEST_F(LeituraLinhas, FluxoDeBytesEFalhaNoMeio) {
   }
 }
 
+// A join read at once and used apart: each side's rows as the statement of
+// that side alone returns them (each row once, by record number), whatever
+// the join repeated or left without a match.
+TEST_F(LeituraLinhas, LadosDeUmaJuncao) {
+  conexao.Executar(QStringLiteral(
+      "create table linha (recno int auto_increment primary key, codigo varchar(10), qtde double(16,4))"));
+  conexao.Executar(QStringLiteral(
+      "create table produto (recno int auto_increment primary key, codigo varchar(10), saldo double(16,4), "
+      "data date)"));
+  // "B" held twice (the join repeats its line), "A" on two lines, "Z" not
+  // held; the products' record numbers out of the lines' order.
+  conexao.Executar(QStringLiteral(
+      "insert into linha (recno,codigo,qtde) values (1,'B',1),(2,'A',2.5),(3,'Z',3),(4,'a',4),(5,null,5)"));
+  conexao.Executar(QStringLiteral(
+      "insert into produto (recno,codigo,saldo,data) values (7,'A',10,'2026-12-28'),(3,'B',1.25,null),"
+      "(9,'B',0,'2026-01-01'),(5,'Q',2,null)"));
+  TConsulta juntas(&conexao);
+  juntas.SetSQL(QStringLiteral("select l.*,1 as marca,p.* from linha l left join produto p on p.codigo=l.codigo "
+                               "order by l.recno,p.recno"));
+  juntas.Open();
+  ASSERT_EQ(juntas.RecordCount(), 6);
+  const int marca = juntas.FieldNames().indexOf(QStringLiteral("marca"));
+  const auto igual = [&](TConsulta& lado, const QString& sql) {
+    SCOPED_TRACE(sql.toStdString());
+    TConsulta so(&conexao);
+    so.SetSQL(sql);
+    so.Open();
+    ASSERT_TRUE(lado.Active());
+    ASSERT_EQ(lado.FieldNames(), so.FieldNames());
+    ASSERT_EQ(lado.RecordCount(), so.RecordCount());
+    for (lado.First(); !so.Eof(); so.Next(), lado.Next())
+      for (int i = 0; i < so.FieldCount(); ++i) {
+        EXPECT_EQ(lado.FieldInfo(i).Tipo, so.FieldInfo(i).Tipo);
+        EXPECT_EQ(lado.Fields(i).IsNull(), so.Fields(i).IsNull());
+        EXPECT_EQ(lado.Fields(i).AsString(), so.Fields(i).AsString());
+      }
+  };
+  TConsulta linhas(&conexao, QStringLiteral("linhas")), produtos(&conexao);
+  linhas.SetSQL(QStringLiteral("select 1"));
+  linhas.TomarColunas(juntas, 0, marca, QStringLiteral("RECNO"));
+  igual(linhas, QStringLiteral("select * from linha order by recno"));
+  EXPECT_EQ(linhas.Name, QStringLiteral("linhas"));
+  EXPECT_TRUE(linhas.SQL().isEmpty());
+  produtos.TomarColunas(juntas, marca + 1, juntas.FieldCount(), QStringLiteral("recno"));
+  igual(produtos, QStringLiteral("select * from produto where codigo in ('A','B') order by recno"));
+  // No key in the range: refused, the rows left as they were.
+  EXPECT_THROW(produtos.TomarColunas(juntas, 0, marca, QStringLiteral("saldo")), ErroBanco);
+  EXPECT_EQ(produtos.RecordCount(), 3);
+}
+
 }  // namespace

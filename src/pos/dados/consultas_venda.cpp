@@ -12,11 +12,11 @@ TConsulta Abrir(TConexao& c, const QString& sql, const Valores& valores) {
   return q;
 }
 
-void Executar(TConexao& c, const QString& sql, const Valores& valores) {
+quint64 Executar(TConexao& c, const QString& sql, const Valores& valores) {
   TConsulta q(&c);
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
-  q.ExecSQL();
+  return q.ExecSQL();
 }
 
 QString Texto(const TConsulta& q, const char* nome) {

@@ -16,7 +16,8 @@ namespace ConsultaVenda {
 using Valores = std::vector<std::pair<QString, QVariant>>;
 
 TConsulta Abrir(TConexao& conexao, const QString& sql, const Valores& valores = {});
-void Executar(TConexao& conexao, const QString& sql, const Valores& valores = {});
+// The rows the statement changed.
+quint64 Executar(TConexao& conexao, const QString& sql, const Valores& valores = {});
 QString Texto(const TConsulta& q, const char* nome);
 double Numero(const TConsulta& q, const char* nome);
 

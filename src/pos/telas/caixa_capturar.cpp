@@ -117,43 +117,42 @@ ProdutoCaptura produtoCaptura(const QString& codigo, const QString& empresa) {
   return p;
 }
 
-// The stock rows of a document's lines, read once for the capture into the
-// sale's product dataset (`TCaixaDb::Estoque`): a line's product is found
-// here as its own read by code and company would find it (the code compared
-// as the database compares it, the first row by record number), and the
-// posting of the line finds its product row there without reading it again.
-// A code not found here, or of another company, is read on its own.
+// The stock rows of a document's lines, read with the lines for the capture
+// (`kLinhasComProdutos`) into the sale's product dataset (`TCaixaDb::Estoque`):
+// a line's product is found here as its own read by code and company would
+// find it (the code compared as the database compares it, the first row by
+// record number), and the posting of the line finds its product row there
+// without reading it again. A code not found here, or of another company, is
+// read on its own.
+// The lines of a pre-sale in table order, each with the stock rows of its
+// code in the capture's company by record number (a code held twice gives
+// its line twice; a code the stock lacks, once with no product): the lines'
+// columns, the mark "produto_da_linha", then the products' columns.
+const QString kLinhasComProdutos = QStringLiteral(
+    "select t.*,1 as produto_da_linha,e.* from ittrans t left join estoque e on t.codigo<>'' and e.codigo=t.codigo "
+    "and e.empresa=:ep where t.empresa=:e and t.numero=:n order by t.recno,e.recno");
+
 class ProdutosDaCaptura {
 public:
-  ProdutosDaCaptura(TConsulta& linhas, const QString& empresa) : m_empresa(empresa) {
-    QStringList codigos;
-    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-      const QString c = textoCaptura(linhas, "codigo");
-      if (!c.isEmpty() && !codigos.contains(c)) codigos << c;
-    }
+  // `juntas`: the lines' columns, the mark at `marca`, then their products'
+  // columns; `linhas`: the lines' side alone.
+  ProdutosDaCaptura(TConsulta& linhas, const TConsulta& juntas, int marca, const QString& empresa)
+      : m_empresa(empresa) {
+    bool comCodigo = false;
+    for (linhas.First(); !linhas.Eof() && !comCodigo; linhas.Next())
+      comCodigo = !textoCaptura(linhas, "codigo").isEmpty();
     linhas.First();
-    if (codigos.isEmpty() || !CaixaDb) return;
-    QString sql = QStringLiteral("select * from estoque where empresa=:e and codigo in (");
+    if (!comCodigo || !CaixaDb) return;
     TConsulta& estoque = CaixaDb->Estoque;
-    try {
-      for (int i = 0; i < codigos.size(); ++i) sql += (i ? QStringLiteral(",:c") : QStringLiteral(":c")) + QString::number(i);
-      estoque.SetSQL(sql + QStringLiteral(") order by recno"));
-      estoque.ParamByName(QStringLiteral("e")) = empresa;
-      for (int i = 0; i < codigos.size(); ++i) estoque.ParamByName(QStringLiteral("c") + QString::number(i)) = codigos[i];
-      estoque.Open();
-      m_lidas = estoque;
-      m_lidos = true;
-      for (estoque.First(); !estoque.Eof(); estoque.Next()) {
-        ProdutoCaptura p;
-        p.Achou = true;
-        p.Tipo = textoCaptura(estoque, "tipoproduto").trimmed();
-        p.Saldo = numeroCaptura(estoque, "saldo");
-        m_produtos.try_emplace(chave(textoCaptura(estoque, "codigo")), p);
-      }
-    } catch (const ErroBanco& e) {
-      hub().RegistraLog(QStringLiteral("localizar free"), e.Mensagem);
-      m_produtos.clear();
-      m_lidos = false;
+    estoque.TomarColunas(juntas, marca + 1, juntas.FieldCount(), QStringLiteral("recno"));
+    m_lidas = estoque;
+    m_lidos = true;
+    for (estoque.First(); !estoque.Eof(); estoque.Next()) {
+      ProdutoCaptura p;
+      p.Achou = true;
+      p.Tipo = textoCaptura(estoque, "tipoproduto").trimmed();
+      p.Saldo = numeroCaptura(estoque, "saldo");
+      m_produtos.try_emplace(chave(textoCaptura(estoque, "codigo")), p);
     }
   }
   // The product of a line of `empresa`.
@@ -702,18 +701,22 @@ bool TCaixaCapturar::efetivarCapturarBalcao() {
   m_caixa->NomeCliente->setText(QLatin1Char(' ') + cliente);
   m_caixa->NomeVendedor->setText(QLatin1Char(' ') + textoCaptura(t, "vendedor"));
   m_caixa->PnMemoBalcao->setPlainText(textoCaptura(t, "formapagamento"));
-  // 6. The lines, in table order.
-  TConsulta linhas(&p.VarnelRede);
+  // 6. The lines, in table order, read with their products.
+  TConsulta juntas(&p.VarnelRede), linhas(&p.VarnelRede);
+  int marca = -1;
   try {
-    linhas = ConsultaVenda::Abrir(p.VarnelRede,
-                                  QStringLiteral("select * from ittrans where empresa=:e and numero=:n order by recno"),
-                                  {{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero}});
+    juntas = ConsultaVenda::Abrir(p.VarnelRede, kLinhasComProdutos,
+                                  {{QStringLiteral("e"), empresa},
+                                   {QStringLiteral("n"), numero},
+                                   {QStringLiteral("ep"), empresaCaptura()}});
+    marca = juntas.FieldNames().indexOf(QStringLiteral("produto_da_linha"));
+    linhas.TomarColunas(juntas, 0, marca, QStringLiteral("recno"));
   } catch (const ErroBanco& e) {
     MostrarMensagem(apelido() + QStringLiteral(", ") + e.Mensagem, kAtencao, QStringLiteral("ERRO"));
     return true;
   }
   const bool fiscal = comImpressoraCaptura();
-  ProdutosDaCaptura produtos(linhas, empresaCaptura());
+  ProdutosDaCaptura produtos(linhas, juntas, marca, empresaCaptura());
   QList<TBalcao::TLinhaCapturada> lancar;
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {
     const auto l = [&](const char* n) { return textoCaptura(linhas, n); };
