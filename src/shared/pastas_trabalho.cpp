@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -498,6 +499,69 @@ QByteArray geracaoDasFiguras() {
 }
 QByteArray figuraEmBitmap(const QString& componente) { return figuraFeita(componente).Bitmap; }
 
+int g_figurasConferidas = 0;
+
+// The state of the library's folders and of the program's record and marks,
+// kept after a start found every picture as the program wants it: while
+// the same program finds them all still so, a start has nothing to look at
+// file by file. A picture written, removed or renamed changes its folder's
+// time; one edited in place changes nothing here, and a start that looked
+// at it would keep it too (it is the user's). The record is written in
+// place, so that writing it does not change the folder holding it; and it
+// counts only when written some ticks of the file system's clock after the
+// latest of those times (a change within the same tick would not show):
+// 20 milliseconds where the times have fractions of a second, two seconds
+// where they are whole seconds (an older file system's).
+class ResumoDasPastas {
+public:
+  ResumoDasPastas(const QString& pasta, const QString& bmp, QByteArray geracao)
+      : m_arquivo(bmp + QStringLiteral(".figuras.pastas")), m_geracao(std::move(geracao)),
+        m_caminhos{bmp, pasta + QStringLiteral("/imagem"), bmp + QStringLiteral(".figuras"),
+                   bmp + QStringLiteral(".figuras.marcas")} {}
+  // Whether the folders are as the record left them.
+  bool Conferem() const {
+    if (m_geracao.isEmpty()) return false;
+    QFile f(m_arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> partes = f.readAll().trimmed().split('\t');
+    if (partes.size() != 3 || partes[0] != m_geracao || partes[1] != estados()) return false;
+    const qint64 recente = maisRecente();
+    const qint64 folga = recente % 1000000000 == 0 ? 2000000000 : 20000000;
+    return partes[2].toLongLong() - recente >= folga;
+  }
+  // Kept after a start that went over every picture.
+  void Gravar() const {
+    if (m_geracao.isEmpty()) return;
+    QFile f(m_arquivo);
+    // Made first when missing: making it changes its folder.
+    if (!f.exists() && !GravarArquivoInteiro(m_arquivo, QByteArray())) return;
+    const QByteArray texto = m_geracao + '\t' + estados() + '\t' +
+                             QByteArray::number(QDateTime::currentMSecsSinceEpoch() * 1000000) + '\n';
+    if (f.open(QIODevice::ReadWrite)) {
+      f.resize(0);
+      f.write(texto);
+    }
+  }
+
+private:
+  QByteArray estados() const {
+    QByteArray r;
+    for (const QString& c : m_caminhos) {
+      const EstadoArquivo e = estadoDe(c);
+      r += QByteArray::number(e.Existe ? e.Tamanho : -1) + ':' + QByteArray::number(e.Modificado) + ';';
+    }
+    return r;
+  }
+  qint64 maisRecente() const {
+    qint64 m = 0;
+    for (const QString& c : m_caminhos) m = std::max(m, estadoDe(c).Modificado);
+    return m;
+  }
+  QString m_arquivo;
+  QByteArray m_geracao;
+  QStringList m_caminhos;
+};
+
 QStringList arquivosDaBiblioteca() {
   return QString::fromLatin1(kArquivos).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -514,6 +578,8 @@ void TApoioProceda::EsquecerFiguras() { figurasFeitas().clear(); }
 
 int TApoioProceda::FigurasDesenhadas() { return g_figurasDesenhadas; }
 
+int TApoioProceda::FigurasConferidas() { return g_figurasConferidas; }
+
 void TApoioProceda::DesenharFiguras() {
   for (const QString& nome : arquivosDaBiblioteca())
     if (nome != QLatin1String("logotipo.jpg")) figuraEmBitmap(componenteDoArquivo(nome));
@@ -526,9 +592,13 @@ void TApoioProceda::CriaIcones() {
 
   const QString bmp = pasta + QStringLiteral("/bmp/");
   const QString jpg = bmp + QStringLiteral("logotipo.jpg");
-  Registro registro(bmp + QStringLiteral(".figuras"), geracaoDasFiguras());
+  const QByteArray geracao = geracaoDasFiguras();
+  const ResumoDasPastas resumoPastas(pasta, bmp, geracao);
+  if (resumoPastas.Conferem()) return;
+  Registro registro(bmp + QStringLiteral(".figuras"), geracao);
   bool conferidas = true;
   for (const QString& nome : arquivosDaBiblioteca()) {
+    ++g_figurasConferidas;
     const QString caminho = QDir::cleanPath(bmp + nome);
     if (nome == QStringLiteral("logotipo.jpg")) {
       if (!QFileInfo::exists(jpg) && !hub.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"))) {
@@ -578,4 +648,5 @@ void TApoioProceda::CriaIcones() {
     registro.Marcar(nome, estadoDe(caminho), feita.Digest);
   }
   registro.Gravar(conferidas);
+  if (conferidas) resumoPastas.Gravar();
 }

@@ -34,6 +34,9 @@ public:
   static void EsquecerFiguras();
   // How many pictures this process has drawn.
   static int FigurasDesenhadas();
+  // How many picture files the starts of this process went over one by one
+  // (none while the folders are as a start left them).
+  static int FigurasConferidas();
 
   void FormCreate() {}
   // The form frees itself when closed.

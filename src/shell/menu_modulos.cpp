@@ -398,7 +398,14 @@ TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) 
   ImagemFundo = new QLabel(this);
   ImagemFundo->setObjectName(QStringLiteral("ImagemFundo"));
   ImagemFundo->setScaledContents(true);
-  ImagemFundo->setStyleSheet(QStringLiteral("background-color: #e8ecf2;"));
+  // The background by the palette: a style sheet here made every start
+  // style and polish the label through the style sheet engine.
+  {
+    QPalette fundo = ImagemFundo->palette();
+    fundo.setColor(QPalette::Window, QColor(0xe8, 0xec, 0xf2));
+    ImagemFundo->setPalette(fundo);
+    ImagemFundo->setAutoFillBackground(true);
+  }
   ImagemFundo->installEventFilter(this);
   ImagemRarurevi = new QLabel(this);
   ImagemRarurevi->setObjectName(QStringLiteral("ImagemRarurevi"));
@@ -439,11 +446,6 @@ TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) 
     auto* painel = new QFrame(this);
     painel->setObjectName(QString::fromUtf8(nome));
     painel->setFrameShape(QFrame::StyledPanel);
-    // The button under the keyboard's focus is framed and tinted.
-    painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgba(255,255,255,200); border-radius: 6px; }"
-                                         "QToolButton:focus { border: 2px solid #1f6fd1; border-radius: 6px;"
-                                         " background-color: rgba(31,111,209,50); }")
-                              .arg(QString::fromUtf8(nome)));
     auto* grade = new QGridLayout(painel);
     grade->setContentsMargins(6, 6, 6, 6);
     grade->setSpacing(4);
@@ -467,6 +469,14 @@ TMenuModulos::TMenuModulos(QWidget* janela) : QWidget(janela), m_janela(janela) 
 void TMenuModulos::montarPainel(const QString& nome) {
   if (m_porMontar.erase(nome) == 0) return;
   QFrame* painel = m_paineis.at(nome);
+  // Its look with its tiles (a panel is shown only once made): the button
+  // under the keyboard's focus framed and tinted. Given to the thirteen
+  // panels as the menu was made, their sheets were styled and polished at
+  // every start for panels mostly never opened.
+  painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgba(255,255,255,200); border-radius: 6px; }"
+                                       "QToolButton:focus { border: 2px solid #1f6fd1; border-radius: 6px;"
+                                       " background-color: rgba(31,111,209,50); }")
+                            .arg(nome));
   auto* grade = static_cast<QGridLayout*>(painel->layout());
   for (const ControleMenu& c : ControlesMenu()) {
     if (c.Painel != nome) continue;

@@ -76,14 +76,20 @@ QPushButton* botao(QWidget* pai, const QString& nome, const QString& dica) {
   return b;
 }
 
-// The picture written as a bitmap file; a file that already holds the same
-// bitmap is left untouched. Whether the file was written.
-bool salvarFigura(const QPixmap& figura, const QString& arquivo) {
-  if (figura.isNull()) return false;
+// A picture as a bitmap file's bytes; empty for none.
+QByteArray bitmapDaFigura(const QPixmap& figura) {
   QByteArray dados;
+  if (figura.isNull()) return dados;
   QBuffer buffer(&dados);
   buffer.open(QIODevice::WriteOnly);
-  if (!figura.save(&buffer, "BMP")) return false;
+  if (!figura.save(&buffer, "BMP")) dados.clear();
+  return dados;
+}
+
+// A bitmap's bytes written as a file; a file that already holds them is left
+// untouched. Whether the file was written.
+bool salvarFigura(const QByteArray& dados, const QString& arquivo) {
+  if (dados.isEmpty()) return false;
   const QFileInfo info(arquivo);
   if (info.size() == dados.size()) {
     QFile atual(arquivo);
@@ -393,12 +399,14 @@ void TSenhaEntrada::prepararLogo() {
   if (logo.isNull()) logo.load(bmp + QStringLiteral("lg.bmp"));
   p.LogoEmpresa = logo;
   // The JPEG copy is made again only when its bitmap changed or it is gone.
-  if ((!aberta || !logo.isNull()) && (salvarFigura(logo, bmp + QStringLiteral("logotipo.bmp")) ||
+  // Encoded once for its three files.
+  const QByteArray dados = bitmapDaFigura(logo);
+  if ((!aberta || !logo.isNull()) && (salvarFigura(dados, bmp + QStringLiteral("logotipo.bmp")) ||
                                       !QFileInfo::exists(bmp + QStringLiteral("logotipo.jpg"))))
     p.BmpParaJpg(bmp + QStringLiteral("logotipo.bmp"));
   if (m_menu.LogoCliente && !logo.isNull()) m_menu.LogoCliente->setPixmap(logo);
-  salvarFigura(logo, bmp + QStringLiteral("logoboleto.bmp"));
-  salvarFigura(logo, p.PastaPrograma() + QStringLiteral("/logoboleto.bmp"));
+  salvarFigura(dados, bmp + QStringLiteral("logoboleto.bmp"));
+  salvarFigura(dados, p.PastaPrograma() + QStringLiteral("/logoboleto.bmp"));
 }
 
 void TSenhaEntrada::EditarSenha(const QString& sistema, const ControlesMenuSenha& controles, int deslocamento,

@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
+
 #include "shared/pastas_trabalho.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -178,6 +182,55 @@ TEST_F(PastasTrabalho, InicioDoMesmoProgramaDesenhaSoAsFigurasMudadas) {
     }
   }
   EXPECT_TRUE(QFileInfo::exists(marcas));
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+}
+
+// A start that finds the library's folders, the record and the marks as the
+// last start that went over every picture left them looks at no picture
+// file. A picture removed, or the marks changed even in place, has the next
+// start go over them all; one the user edited in place is kept either way.
+TEST_F(PastasTrabalho, PastasComoOUltimoInicioAsDeixouNaoSaoRevistas) {
+  const auto revistas = [&] {
+    const int antes = TApoioProceda::FigurasConferidas();
+    Iniciar();
+    return TApoioProceda::FigurasConferidas() - antes;
+  };
+  const int todas = revistas();
+  ASSERT_GT(todas, 250);
+  // The times of the folders and of the record's files put back (to a
+  // whole second: an older file system's), then a start that records them.
+  const auto assentar = [&](int segundos, long nanos) {
+    const timespec hora[2] = {{::time(nullptr) - segundos, nanos}, {::time(nullptr) - segundos, nanos}};
+    for (const char* c : {"bmp", "imagem", "bmp/.figuras", "bmp/.figuras.marcas"})
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Em(QString::fromLatin1(c))).constData(), hora, 0), 0) << c;
+    EXPECT_EQ(revistas(), todas);
+  };
+  assentar(3600, 500);
+  EXPECT_EQ(revistas(), 0);
+  const auto emLugar = [&](const char* nome, const QByteArray& conteudo) {
+    QFile f(Em(QString::fromLatin1(nome)));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.resize(0);
+    f.write(conteudo);
+  };
+  emLugar("bmp/agenda.bmp", "BM a agenda do usuário");
+  EXPECT_EQ(revistas(), 0);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/agenda.bmp")), QByteArray("BM a agenda do usuário"));
+
+  const QByteArray carro = Ler(QStringLiteral("bmp/carro.bmp"));
+  QFile::remove(Em(QStringLiteral("bmp/carro.bmp")));
+  EXPECT_EQ(revistas(), todas);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/carro.bmp")), carro);
+  EXPECT_EQ(Ler(QStringLiteral("bmp/agenda.bmp")), QByteArray("BM a agenda do usuário"));
+
+  // Times of whole seconds a second before the record: too recent to count
+  // on (a change in the same second would not show).
+  assentar(1, 0);
+  EXPECT_EQ(revistas(), todas);
+  assentar(3600, 0);
+  EXPECT_EQ(revistas(), 0);
+  emLugar("bmp/.figuras.marcas", Ler(QStringLiteral("bmp/.figuras.marcas")) + "\n");
+  EXPECT_EQ(revistas(), todas);
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
