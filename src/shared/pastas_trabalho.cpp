@@ -524,10 +524,10 @@ public:
     QFile f(m_arquivo);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QList<QByteArray> partes = f.readAll().trimmed().split('\t');
-    if (partes.size() != 3 || partes[0] != m_geracao || partes[1] != estados()) return false;
-    const qint64 recente = maisRecente();
-    const qint64 folga = recente % 1000000000 == 0 ? 2000000000 : 20000000;
-    return partes[2].toLongLong() - recente >= folga;
+    const Estados agora = estados();
+    if (partes.size() != 3 || partes[0] != m_geracao || partes[1] != agora.Texto) return false;
+    const qint64 folga = agora.MaisRecente % 1000000000 == 0 ? 2000000000 : 20000000;
+    return partes[2].toLongLong() - agora.MaisRecente >= folga;
   }
   // Kept after a start that went over every picture.
   void Gravar() const {
@@ -535,7 +535,7 @@ public:
     QFile f(m_arquivo);
     // Made first when missing: making it changes its folder.
     if (!f.exists() && !GravarArquivoInteiro(m_arquivo, QByteArray())) return;
-    const QByteArray texto = m_geracao + '\t' + estados() + '\t' +
+    const QByteArray texto = m_geracao + '\t' + estados().Texto + '\t' +
                              QByteArray::number(QDateTime::currentMSecsSinceEpoch() * 1000000) + '\n';
     if (f.open(QIODevice::ReadWrite)) {
       f.resize(0);
@@ -544,18 +544,19 @@ public:
   }
 
 private:
-  QByteArray estados() const {
-    QByteArray r;
+  // Each path's size and time as text, and the latest of the times.
+  struct Estados {
+    QByteArray Texto;
+    qint64 MaisRecente = 0;
+  };
+  Estados estados() const {
+    Estados r;
     for (const QString& c : m_caminhos) {
       const EstadoArquivo e = estadoDe(c);
-      r += QByteArray::number(e.Existe ? e.Tamanho : -1) + ':' + QByteArray::number(e.Modificado) + ';';
+      r.Texto += QByteArray::number(e.Existe ? e.Tamanho : -1) + ':' + QByteArray::number(e.Modificado) + ';';
+      r.MaisRecente = std::max(r.MaisRecente, e.Modificado);
     }
     return r;
-  }
-  qint64 maisRecente() const {
-    qint64 m = 0;
-    for (const QString& c : m_caminhos) m = std::max(m, estadoDe(c).Modificado);
-    return m;
   }
   QString m_arquivo;
   QByteArray m_geracao;

@@ -21,14 +21,15 @@ QString TCapturaDados::Reservar(const QString& tabela, const QString& empresa, c
   // The key is the table's primary key: of two registers inserting at once,
   // one row stays, and its terminal holds the document. The row inserted is
   // this terminal's; only one found there is read for its owner.
-  const quint64 inserida = ConsultaVenda::Executar(m_conexao,
-                          QStringLiteral("insert ignore into capturacaixa (Chave,Tabela,Empresa,Numero,Maquina) "
-                                         "values (:k,:t,:e,:n,:m)"),
-                          {{QStringLiteral("k"), chave},
-                           {QStringLiteral("t"), tabela},
-                           {QStringLiteral("e"), empresa.trimmed()},
-                           {QStringLiteral("n"), numero.trimmed()},
-                           {QStringLiteral("m"), maquina}});
+  const quint64 inserida =
+      ConsultaVenda::Executar(m_conexao,
+                              QStringLiteral("insert ignore into capturacaixa (Chave,Tabela,Empresa,Numero,Maquina) "
+                                             "values (:k,:t,:e,:n,:m)"),
+                              {{QStringLiteral("k"), chave},
+                               {QStringLiteral("t"), tabela},
+                               {QStringLiteral("e"), empresa.trimmed()},
+                               {QStringLiteral("n"), numero.trimmed()},
+                               {QStringLiteral("m"), maquina}});
   if (inserida == 1) return QString();
   const QString dono = Dono(tabela, empresa, numero);
   return dono == maquina ? QString() : dono;

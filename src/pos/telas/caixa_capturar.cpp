@@ -117,13 +117,6 @@ ProdutoCaptura produtoCaptura(const QString& codigo, const QString& empresa) {
   return p;
 }
 
-// The stock rows of a document's lines, read with the lines for the capture
-// (`kLinhasComProdutos`) into the sale's product dataset (`TCaixaDb::Estoque`):
-// a line's product is found here as its own read by code and company would
-// find it (the code compared as the database compares it, the first row by
-// record number), and the posting of the line finds its product row there
-// without reading it again. A code not found here, or of another company, is
-// read on its own.
 // The lines of a pre-sale in table order, each with the stock rows of its
 // code in the capture's company by record number (a code held twice gives
 // its line twice; a code the stock lacks, once with no product): the lines'
@@ -132,6 +125,13 @@ const QString kLinhasComProdutos = QStringLiteral(
     "select t.*,1 as produto_da_linha,e.* from ittrans t left join estoque e on t.codigo<>'' and e.codigo=t.codigo "
     "and e.empresa=:ep where t.empresa=:e and t.numero=:n order by t.recno,e.recno");
 
+// The stock rows of a document's lines, read with the lines for the capture
+// (`kLinhasComProdutos`) into the sale's product dataset (`TCaixaDb::Estoque`):
+// a line's product is found here as its own read by code and company would
+// find it (the code compared as the database compares it, the first row by
+// record number), and the posting of the line finds its product row there
+// without reading it again. A code not found here, or of another company, is
+// read on its own.
 class ProdutosDaCaptura {
 public:
   // `juntas`: the lines' columns, the mark at `marca`, then their products'
