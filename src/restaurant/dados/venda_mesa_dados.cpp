@@ -34,6 +34,11 @@ void colunasInseridas(const ValoresMesa& campos, QStringList& nomes, QStringList
 // The items of a sale that count in its total (a removed one does not; an
 // item without a type is an ordinary one).
 const char* const kItemContado = " and coalesce(tipo,'')<>'R'";
+// A read a total is then written from: the rows as they stand, held to the
+// write's end. A read of the write's snapshot may miss a line another
+// station committed since, and the total written would leave it out; held,
+// another station's line waits for this write and its total counts both.
+const char* const kLinhasDaEscrita = " for update";
 
 }  // namespace
 
@@ -415,14 +420,16 @@ TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QStrin
   const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   // The sale's rows gone over once: its service rows, the items the
   // service follows, the counted items, and its rows of the company (how
-  // many, the highest record number).
+  // many, the highest record number), as they stand and held to the
+  // write's end.
   const TConsulta q = Abrir(
       QStringLiteral("select coalesce(sum(codigo='TXSERVICO'),0),coalesce(sum(if(coalesce(tipo,'')<>'R' and "
                      "coalesce(codigo,'') not in ('TXSERVICO','REPIQUE'),total,0)),0),(select "
                      "coalesce(descontototal,0) from venda where numero=:n and empresa=:e limit 0,1),(select tipo from "
                      "venda where numero=:n and empresa=:e limit 0,1),coalesce(sum(if(coalesce(tipo,'')<>'R',total,0)),"
                      "0),coalesce(sum(empresa=:e),0),coalesce(max(if(empresa=:e,recno,null)),0) from vendadet where "
-                     "numero=:n and (empresa=:e or empresa is null)"),
+                     "numero=:n and (empresa=:e or empresa is null)") +
+          QLatin1String(kLinhasDaEscrita),
       chave);
   TLeituraServico r;
   if (q.IsEmpty()) return r;
@@ -486,7 +493,7 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
                     desconto == QLatin1String("0") || descontoDado != 0 ? std::optional(descontoDado) : std::nullopt);
   const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and "
                                               "(empresa=:e or empresa is null)") +
-                                   QLatin1String(kItemContado),
+                                   QLatin1String(kItemContado) + QLatin1String(kLinhasDaEscrita),
                                chave);
   return gravarTotal(numero, empresa, desconto, soma.Fields(0).AsFloat());
 }
@@ -506,7 +513,7 @@ TVendaMesaDados::TTotalDoItem TVendaMesaDados::SomaTotalDoItem(const QString& nu
     const TConsulta soma = Abrir(QStringLiteral("select coalesce(sum(total),0),(select v.descontototal from venda v "
                                                 "where v.empresa=:ev and v.numero=:n limit 0,1) from vendadet where "
                                                 "numero=:n and (empresa=:e or empresa is null)") +
-                                     QLatin1String(kItemContado),
+                                     QLatin1String(kItemContado) + QLatin1String(kLinhasDaEscrita),
                                  {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}, {QStringLiteral("ev"), empresaVenda}});
     r.Itens = soma.Fields(0).AsFloat();
     r.Desconto = soma.Fields(1).AsFloat();
@@ -529,7 +536,9 @@ double TVendaMesaDados::gravarTotal(const QString& numero, const QString& empres
   double d = RotinasNumero::TextoParaValor(desconto);
   if (d == 0) {
     const TConsulta venda = Abrir(
-        QStringLiteral("select descontototal from venda where empresa=:e and numero=:n limit 0,1"), chave);
+        QStringLiteral("select descontototal from venda where empresa=:e and numero=:n limit 0,1") +
+            QLatin1String(kLinhasDaEscrita),
+        chave);
     d = numeroMesa(venda, "descontototal");
   }
   const double total = RotinasNumero::Arredonda2(itens - d);
@@ -546,7 +555,7 @@ double TVendaMesaDados::TotalSemRemovidos(const QString& numero, const QString& 
   const double soma = RotinasNumero::Arredonda2(
       Abrir(QStringLiteral("select coalesce(sum(total),0) from vendadet where numero=:n and (empresa=:e or empresa "
                            "is null)") +
-                QLatin1String(kItemContado),
+                QLatin1String(kItemContado) + QLatin1String(kLinhasDaEscrita),
             chave)
           .Fields(0)
           .AsFloat());
