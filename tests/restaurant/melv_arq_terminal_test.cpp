@@ -74,6 +74,47 @@ TEST_F(MelvoraTerminal, PedidoReusaCabecalhoEsvaziadoEOcupaAMesa) {
   EXPECT_EQ(V("select count(*) from vendadet"), "3");
 }
 
+// An order on a table whose sale holds two items and one whose sale holds
+// forty: the server reads as many rows for either (the sale's total raised
+// by the item, its lines not gone over again; before, 79 against 37), and
+// the total is the sum of the items each time, a removed item and a
+// discount left out as before.
+TEST_F(MelvoraTerminal, PedidoNaVendaLongaCustaONaCurta) {
+  Produto("12", "HAMBURGUER", 3.5);
+  const auto lidasNoServidor = [this] {
+    TConsulta q(&Proceda->VarnelRede);
+    q.SetSQL("show session status like 'Rows_read'");
+    q.Open();
+    return q.Fields(1).AsInteger();
+  };
+  const auto lidasNoPedido = [&](const QString& mesa) {
+    const qint64 antes = lidasNoServidor();
+    EXPECT_TRUE(Pedir(mesa, "12"));
+    return lidasNoServidor() - antes;
+  };
+  const auto venda = [&](const QString& mesa) { return V("select numerovenda from mesas where mesa='" + mesa + "'"); };
+  const auto conferirTotal = [&](const QString& n, double desconto) {
+    EXPECT_EQ(N("select total from venda where numero='" + n + "'"),
+              N("select sum(total) from vendadet where coalesce(tipo,'')<>'R' and numero='" + n + "'") - desconto);
+  };
+  ASSERT_TRUE(Pedir("005", "12"));
+  ASSERT_TRUE(Pedir("006", "12"));
+  const QString curta = venda("005"), longa = venda("006");
+  ASSERT_TRUE(Pedir("005", "12"));
+  for (int i = 0; i < 39; ++i) ASSERT_TRUE(Pedir("006", "12"));
+  // A removed item and a discount on both.
+  for (const QString& n : {curta, longa}) {
+    Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) values ('','" + n +
+         "','12','HAMBURGUER',1,3.5,3.5,'R')");
+    Rede("update venda set descontototal=1,total=total-1 where numero='" + n + "'");
+  }
+  const qint64 naCurta = lidasNoPedido("005"), naLonga = lidasNoPedido("006");
+  EXPECT_EQ(naLonga, naCurta);
+  conferirTotal(curta, 1);
+  conferirTotal(longa, 1);
+  EXPECT_EQ(N("select total from venda where numero='" + longa + "'"), 41 * 3.5 - 1);
+}
+
 TEST_F(MelvoraTerminal, DoisTerminaisNaMesmaMesaLivreUmaVenda) {
   Produto("12", "HAMBURGUER", 3.5);
   // The other terminal opens the table on its own connection while this

@@ -364,7 +364,10 @@ TItemLancado TVendaMesaDados::LancarVendaTerminal(const TPedidoTerminal& p) {
   // holds a service row; one just opened or reused is read for it, and so is
   // a sale a service row is ordered for.
   if (textoMesa(produto, "codigo") == QLatin1String("TXSERVICO")) lerServico = true;
-  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada}, lerServico);
+  // The sale read with the table holds its total as its other items make
+  // it: raised by this one's.
+  SomaTotalTerminal(numeroVenda, empresa, TPadroesCabecalho{p.Garcom, m_ctx.ClientePadrao, entrada}, lerServico,
+                    lerServico ? std::nullopt : std::optional(total));
   // The stock row moved is the one read above when that read named the same
   // row (by its code, of this company; with one company, the code's only
   // row); otherwise it is looked for.
@@ -451,16 +454,20 @@ TVendaMesaDados::TLeituraServico TVendaMesaDados::recalcularServico(const QStrin
 }
 
 void TVendaMesaDados::SomaTotalTerminal(const QString& numero, const QString& empresa,
-                                        const std::optional<TPadroesCabecalho>& padroes, bool servico) {
+                                        const std::optional<TPadroesCabecalho>& padroes, bool servico,
+                                        std::optional<double> acrescimo) {
   if (servico) recalcularServico(numero, empresa);
   ValoresMesa valores = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
   if (padroes)
     valores.insert(valores.end(), {{QStringLiteral("g"), padroes->Garcom},
                                    {QStringLiteral("c"), padroes->Cliente},
                                    {QStringLiteral("o"), padroes->Entrada}});
-  Executar(QStringLiteral("update venda set total=round((select coalesce(sum(d.total),0) from vendadet d where "
-                          "d.numero=:n and (d.empresa=:e or d.empresa is null) and coalesce(d.tipo,'')<>'R'),2)-"
-                          "round(coalesce(descontototal,0),2)") +
+  const bool somar = servico || !acrescimo;
+  if (!somar) valores.emplace_back(QStringLiteral("a"), *acrescimo);
+  Executar((somar ? QStringLiteral("update venda set total=round((select coalesce(sum(d.total),0) from vendadet d "
+                                   "where d.numero=:n and (d.empresa=:e or d.empresa is null) and coalesce(d.tipo,'')"
+                                   "<>'R'),2)-round(coalesce(descontototal,0),2)")
+                  : QStringLiteral("update venda set total=round(coalesce(total,0)+:a,2)")) +
                (padroes ? QStringLiteral(",vendedor=if(coalesce(vendedor,'')='',:g,vendedor),cliente=if(coalesce("
                                          "cliente,'')='',:c,cliente),observacao=if(coalesce(observacao,'') like "
                                          "'%Entrada%',observacao,:o)")

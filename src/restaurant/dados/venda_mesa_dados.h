@@ -216,12 +216,16 @@ public:
   // `padroes`, in the same statement, the order's waiter and customer where
   // the header has none and the entry note where it has none. Its service
   // row follows the items first, unless `servico` is false: the caller knows
-  // the sale holds none.
+  // the sale holds none. With `acrescimo` (and no service row) the total is
+  // instead raised by that much, the total of an item just appended to a
+  // sale whose total held its other items: its lines are not gone over again,
+  // and an item costs the same however long the sale.
   struct TPadroesCabecalho {
     QString Garcom, Cliente, Entrada;
   };
   void SomaTotalTerminal(const QString& numero, const QString& empresa,
-                         const std::optional<TPadroesCabecalho>& padroes = std::nullopt, bool servico = true);
+                         const std::optional<TPadroesCabecalho>& padroes = std::nullopt, bool servico = true,
+                         std::optional<double> acrescimo = std::nullopt);
   // Items a terminal posted (their recnos) taken back while not yet sent to
   // the kitchen: the rows removed, their stock returned, each sale's total
   // recomputed. The number removed.
