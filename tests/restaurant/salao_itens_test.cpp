@@ -11,15 +11,13 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/sonda_banco.h"
 #include "restaurant/dados/salao_dados.h"
 #include "support/mesmo_servidor.h"
+#include "support/outra_estacao.h"
 #include "support/teclas_teste.h"
 
 namespace {
@@ -302,25 +300,6 @@ TEST_F(ItensSalao, MesaLiberadaEmOutroTerminalDuranteOItem) {
 // same on a sale with a service row.
 TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
   Produto("0012", "SUCO", 7.5);
-  TConexao outra, vigia;
-  outra.CopiarDe(Proceda->VarnelRede);
-  AbrirNoMesmoServidor(outra, Proceda->VarnelRede);
-  vigia.CopiarDe(Proceda->VarnelRede);
-  AbrirNoMesmoServidor(vigia, Proceda->VarnelRede);
-  ASSERT_FALSE(HasFatalFailure());
-  // Statements sent straight on a connection's handle: no observer of the
-  // program sees them, from the other station's thread either.
-  const auto direto = [](TConexao& c, const QString& sql) {
-    const QByteArray texto = sql.toLatin1();
-    if (mysql_real_query(c.Handle(), texto.constData(), texto.size()) != 0) return QString("erro");
-    MYSQL_RES* r = mysql_store_result(c.Handle());
-    if (!r) return QString();
-    MYSQL_ROW linha = mysql_fetch_row(r);
-    const QString valor = linha && linha[0] ? QString::fromLatin1(linha[0]) : QString();
-    mysql_free_result(r);
-    return valor;
-  };
-  const QString idOutra = direto(outra, "select connection_id()");
   for (const bool servico : {false, true}) {
     SCOPED_TRACE(servico ? "with a service row" : "without one");
     const QString mesa = servico ? "006" : "005";
@@ -331,32 +310,18 @@ TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
     const QString linha = "insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select "
                           "empresa,numero,%1,1,%2,%2,tipo from vendadet where numero='" + n + "' limit 1";
     if (servico) Rede(linha.arg("'TXSERVICO','TAXA DE SERVIÇOS'", "0.75"));
-    std::thread estacao;
-    std::atomic<bool> lancou = false;
+    TOutraEstacao outra(Proceda->VarnelRede);
+    ASSERT_FALSE(HasFatalFailure());
     SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-      if (estacao.joinable() || !sql.startsWith("update venda ")) return;
-      estacao = std::thread([&] {
-        direto(outra, linha.arg("'0013','AGUA'", "3"));
-        direto(outra, "update venda set total=total+3 where numero='" + n + "'");
-        lancou = true;
-      });
-      // On once the other station's line is in, or is seen waiting (its
-      // statement running a fifth of a second, where it takes a
-      // millisecond).
-      for (int i = 0; i < 5000 && !lancou; ++i) {
-        if (direto(vigia, "select count(*) from information_schema.processlist where time_ms>200 and id=" + idOutra) ==
-            "1")
-          break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      if (outra.Enviou() || !sql.startsWith("update venda ")) return;
+      outra.Enviar({linha.arg("'0013','AGUA'", "3"), "update venda set total=total+3 where numero='" + n + "'"});
     };
     r->SetaMesaPerifericaNovo(mesa);
     r->DEntrada->setFocus();
     Lancar(r, "12");
     SondaDoBanco().AoEnviar = nullptr;
-    ASSERT_TRUE(estacao.joinable());
-    estacao.join();
-    ASSERT_TRUE(lancou);
+    ASSERT_TRUE(outra.Enviou());
+    ASSERT_TRUE(outra.Terminar());
     EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
     const double linhas = N("select sum(total) from vendadet where numero='" + n + "'");
     EXPECT_EQ(linhas, 7.5 + 7.5 + 3 + (servico ? 1.5 : 0));

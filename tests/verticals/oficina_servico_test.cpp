@@ -30,6 +30,7 @@
 #include "fiscal_printer/emulador_teste.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "support/cupons_jornal.h"
+#include "support/outra_estacao.h"
 #include "support/teclas_apressadas.h"
 #include "platform/impressora_sistema.h"
 #include "platform/sonda_banco.h"
@@ -701,6 +702,31 @@ TEST_F(OficinaServicoTeste, GradeDeItensEPrecos) {
 // that rewrites only its own row (a line posted, a line edited in the
 // middle) and after those that read every line again (a deletion, the
 // lines sorted by a title).
+// The order's discount stored while another station posts a line on the
+// same order, after the total's sum was read and before the total is
+// written: that line waits for this write, and the order's total is then
+// its lines' less the discount, both stations' (before, the other
+// station's line committed at once and the total written left it out).
+TEST_F(OficinaServicoTeste, LinhaDeOutraEstacaoDuranteOTotalEntraNele) {
+  Abrir();
+  const QString numero = OrdemComLinhas();
+  ASSERT_EQ(V("select total from os where numero='" + numero + "'").toDouble(), 150);
+  TOutraEstacao outra(Proceda->VarnelRede);
+  ASSERT_FALSE(HasFatalFailure());
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (outra.Enviou() || !sql.startsWith("update os set total=")) return;
+    outra.Enviar({"insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                  "values ('LOJA','" + numero + "','02','P1','FILTRO','UN',1,30,30,'0')",
+                  "update os set total=total+30 where numero='" + numero + "' and empresa='LOJA'"});
+  };
+  EXPECT_TRUE(Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("10"), QStringLiteral("0")));
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(outra.Enviou());
+  ASSERT_TRUE(outra.Terminar());
+  EXPECT_EQ(V("select sum(total) from osdet where numero='" + numero + "'").toDouble(), 180);
+  EXPECT_EQ(V("select concat_ws('|',total,descontototal) from os where numero='" + numero + "'"), "170.0000|10.0000");
+}
+
 TEST_F(OficinaServicoTeste, GradeSegueAsLinhasGuardadas) {
   Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
        "('P1','LOJA','FILTRO','UN',10,'Produto',20),('P2','LOJA','OLEO','UN',10,'Produto',30),"

@@ -202,10 +202,14 @@ const QString kMateriaPrima = QStringLiteral("Matéria Prima");
 
 double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero, double desconto, double acrescimo,
                                   bool soDaEmpresa) {
+  // The lines as they stand, held to the write's end: a line another station
+  // posts meanwhile waits for this write, and its own raise of the total then
+  // lands on this one (read from the write's snapshot, the total written here
+  // would leave out a line committed since).
   TConsulta soma(&m_rotinas.Conexao());
   soma.SetSQL(QStringLiteral("select coalesce(sum(d.total),0) as soma from osdet d where d.empresa=:e and "
                              "d.numero=:n and ") +
-              kLinhaNoTotal);
+              kLinhaNoTotal + QStringLiteral(" for update"));
   soma.ParamByName(QStringLiteral("e")) = empresa;
   soma.ParamByName(QStringLiteral("n")) = numero;
   soma.ParamByName(QStringLiteral("mp")) = kMateriaPrima;
