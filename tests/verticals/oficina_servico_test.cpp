@@ -698,10 +698,6 @@ TEST_F(OficinaServicoTeste, GradeDeItensEPrecos) {
   EXPECT_EQ(t->CampoDaColuna(t->DbgVenda->currentColumn()), "codigo");
 }
 
-// The grid shows the order's lines as they are held after each change
-// that rewrites only its own row (a line posted, a line edited in the
-// middle) and after those that read every line again (a deletion, the
-// lines sorted by a title).
 // The order's discount stored while another station posts a line on the
 // same order, after the total's sum was read and before the total is
 // written: that line waits for this write, and the order's total is then
@@ -719,7 +715,8 @@ TEST_F(OficinaServicoTeste, LinhaDeOutraEstacaoDuranteOTotalEntraNele) {
                   "values ('LOJA','" + numero + "','02','P1','FILTRO','UN',1,30,30,'0')",
                   "update os set total=total+30 where numero='" + numero + "' and empresa='LOJA'"});
   };
-  EXPECT_TRUE(Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("10"), QStringLiteral("0")));
+  EXPECT_TRUE(
+      Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("10"), QStringLiteral("0")));
   SondaDoBanco().AoEnviar = nullptr;
   ASSERT_TRUE(outra.Enviou());
   ASSERT_TRUE(outra.Terminar());
@@ -727,6 +724,10 @@ TEST_F(OficinaServicoTeste, LinhaDeOutraEstacaoDuranteOTotalEntraNele) {
   EXPECT_EQ(V("select concat_ws('|',total,descontototal) from os where numero='" + numero + "'"), "170.0000|10.0000");
 }
 
+// The grid shows the order's lines as they are held after each change
+// that rewrites only its own row (a line posted, a line edited in the
+// middle) and after those that read every line again (a deletion, the
+// lines sorted by a title).
 TEST_F(OficinaServicoTeste, GradeSegueAsLinhasGuardadas) {
   Rede("insert into estoque (codigo,empresa,descricao,unidade,saldo,tipoproduto,precovenda) values "
        "('P1','LOJA','FILTRO','UN',10,'Produto',20),('P2','LOJA','OLEO','UN',10,'Produto',30),"
