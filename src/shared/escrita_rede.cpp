@@ -37,6 +37,12 @@ EscritaRede* EscritaRede::Atual() {
 
 TConexao& EscritaRede::Conexao() { return m_conexao; }
 
+void EscritaRede::falhou(const QString& comando, const ErroBanco& erro) {
+  m_transacao.reset();
+  if (m_p) m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"), comando + QStringLiteral("\r\n") + erro.Mensagem);
+  throw;
+}
+
 quint64 EscritaRede::Executar(const QString& sql) { return Executar(sql, TCarimboFiscal()); }
 
 quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo) {
@@ -56,14 +62,34 @@ quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo)
     // stamps the rows right after it, as here.
     depois = fiscais.Carimbar();
   } catch (const ErroBanco& e) {
-    m_transacao.reset();
-    if (m_p) m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"), sql + QStringLiteral("\r\n") + e.Mensagem);
-    throw;
+    falhou(sql, e);
   }
   if (!antes.isEmpty()) m_transacao->Reter(antes);
   m_transacao->Reter(sql);
   if (!depois.isEmpty()) m_transacao->Reter(depois);
   return afetadas;
+}
+
+quint64 EscritaRede::ExecutarDevolvendo(const QString& sql, const TCarimboFiscal& carimbo,
+                                        std::optional<TConsulta>& linhas) {
+  linhas.reset();
+  if (m_externa) return m_externa->ExecutarDevolvendo(sql, carimbo, linhas);
+  if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
+  if (TLinhasFiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao).Ativo()) return Executar(sql, carimbo);
+  TConsulta devolvidas(&m_conexao);
+  try {
+    devolvidas.SetSQL(sql + QStringLiteral(" returning *"));
+    devolvidas.Open();
+  } catch (const ErroBanco& e) {
+    falhou(sql, e);
+  }
+  // A query's own run leaves the connection's generated number as it was:
+  // the number is the row's own.
+  m_ultimoId = devolvidas.IsEmpty() ? 0 : quint64(devolvidas.FieldByName(QStringLiteral("recno")).AsInteger());
+  m_transacao->Reter(sql);
+  const quint64 escritas = quint64(devolvidas.RecordCount());
+  linhas = std::move(devolvidas);
+  return escritas;
 }
 
 quint64 EscritaRede::Executar(TConsulta& comando) { return Executar(comando.TextoFinal()); }
@@ -80,11 +106,7 @@ void EscritaRede::Carimbar(const TCarimboFiscal& carimbo) {
     TLinhasFiscais fiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao);
     remota = fiscais.Carimbar();
   } catch (const ErroBanco& e) {
-    m_transacao.reset();
-    if (m_p)
-      m_p->RegistrarEvento(QStringLiteral("Executa Sql Rede"),
-                           carimbo.Tabela() + QLatin1Char(' ') + carimbo.Condicao() + QStringLiteral("\r\n") + e.Mensagem);
-    throw;
+    falhou(carimbo.Tabela() + QLatin1Char(' ') + carimbo.Condicao(), e);
   }
   if (!remota.isEmpty()) m_transacao->Reter(remota);
 }

@@ -56,6 +56,14 @@ public:
   // throws as a failed statement does.
   quint64 Executar(const QString& sql, const TCarimboFiscal& carimbo);
   quint64 Executar(TConsulta& comando, const TCarimboFiscal& carimbo);
+  // An insert run as `Executar` runs it, the rows it wrote put into
+  // `linhas` as the table holds them (its answer, "returning *"), so that no
+  // read after it is needed; the replication queue gets the statement
+  // without its answer. `linhas` is left empty when a digest stamped after
+  // the insert would leave those rows stale (the PAF edition's stamped
+  // tables): the insert then runs without its answer, and the caller reads
+  // the rows. Returns the rows written; throws as `Executar`.
+  quint64 ExecutarDevolvendo(const QString& sql, const TCarimboFiscal& carimbo, std::optional<TConsulta>& linhas);
   // Stamps, once the statements that wrote them ran, the fiscal rows
   // `carimbo` names by their key or record numbers; throws the same way.
   void Carimbar(const TCarimboFiscal& carimbo);
@@ -100,6 +108,9 @@ private:
   quint64 m_ultimoId = 0;
   bool m_confirmada = false;
   bool m_desistiu = false;
+  // A statement (or stamp) that failed: the transaction undone, the failure
+  // logged through the hub, and `erro` thrown on. Only from its handler.
+  [[noreturn]] void falhou(const QString& comando, const ErroBanco& erro);
 };
 
 // One statement of a write, as a data class is given it by its caller:

@@ -47,7 +47,7 @@ void TRegistroEditavel::AbrirSeOutra(const QString& sql) {
   rolar();
 }
 
-void TRegistroEditavel::AbrirSemLinhas(const QString& sql) {
+bool TRegistroEditavel::esvaziarSemLer(const QString& sql) {
   static const QRegularExpression forma(QStringLiteral("^select \\* from (\\w+) where "),
                                         QRegularExpression::CaseInsensitiveOption);
   const auto daTabela = [this](const QString& s) {
@@ -56,12 +56,26 @@ void TRegistroEditavel::AbrirSemLinhas(const QString& sql) {
   };
   // The columns held are those of the last statement read, of the same
   // table whenever the statement held is.
-  if (Editando() || !Ativo() || !daTabela(m_sql) || !daTabela(sql)) {
+  if (Editando() || !Ativo() || !daTabela(m_sql) || !daTabela(sql)) return false;
+  m_sql = sql;
+  for (Consulta.Last(); !Consulta.IsEmpty(); Consulta.Last()) Consulta.RemoverLinha();
+  return true;
+}
+
+void TRegistroEditavel::AbrirSemLinhas(const QString& sql) {
+  if (!esvaziarSemLer(sql)) {
     Abrir(sql);
     return;
   }
-  m_sql = sql;
-  for (Consulta.Last(); !Consulta.IsEmpty(); Consulta.Last()) Consulta.RemoverLinha();
+  mudou(TMudanca::TTipo::Leitura, 0);
+  rolar();
+}
+
+void TRegistroEditavel::AbrirComLinha(const QString& sql, const TConsulta& linha) {
+  if (!esvaziarSemLer(sql) || !Consulta.InserirLinha(linha, 1)) {
+    Abrir(sql);
+    return;
+  }
   mudou(TMudanca::TTipo::Leitura, 0);
   rolar();
 }

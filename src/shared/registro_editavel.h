@@ -55,6 +55,11 @@ public:
   // held are of the same table's columns ("select * from <table> where
   // ..."); otherwise read as `Abrir` reads it.
   void AbrirSemLinhas(const QString& sql);
+  // `Abrir` of a statement whose one row the caller has just written and
+  // holds as the server returned it (the current row of `linha`, over the
+  // statement's columns): taken without a read as `AbrirSemLinhas` takes
+  // its rows; otherwise (columns that differ among them) read.
+  void AbrirComLinha(const QString& sql, const TConsulta& linha);
   void Fechar();
   bool Ativo() const { return Consulta.Active(); }
   TEstado Estado() const { return m_estado; }
@@ -220,6 +225,9 @@ private:
   // The rows of the statement held read again (the query's own statement
   // is the one before an `AbrirSemLinhas`).
   void lerLinhas();
+  // The rows held given up for the statement `sql` without a read, as
+  // `AbrirSemLinhas` takes them; false, nothing changed, when it cannot be.
+  bool esvaziarSemLer(const QString& sql);
   QString nomeCampo(const QString& nome) const;
   void carregarLinha();
   // The condition of the statement when the case of `ConferirAposGravar`

@@ -16,6 +16,7 @@
 
 #include "platform/antes_do_comando.h"
 #include "platform/sonda_banco.h"
+#include "support/linhas_teste.h"
 #include "support/painel_mensageiro_teste.h"
 
 namespace {
@@ -160,10 +161,12 @@ TEST_F(SalaoRestaurante, VendaDaMesaLivreECabecalhoReusado) {
 // transaction the table read and held, the emptied header looked for (and
 // claimed), or else a number drawn and its header written while no sale
 // holds that number, and the table claimed while it is free; then the
-// header and items read for the screen. A number a sale holds already is
-// passed over for the next. 11 statements for a new number when the screen
-// read the table before the write and the number drawn was looked for
-// among the sales first, 10 for an emptied header looked for item by item.
+// header read for the screen, unless the insert that wrote it answered
+// with it. A number a sale holds already is passed over for the next. The
+// screen holds the header as the table holds it. 11 statements for a new
+// number when the screen read the table before the write and the number
+// drawn was looked for among the sales first, 10 for an emptied header
+// looked for item by item, 9 while the header written was read after it.
 TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
   TRestaurante* r = Abrir();
   const struct {
@@ -173,11 +176,11 @@ TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
     int cabecalhos;  // headers more than before
     int comandos;
   } casos[] = {
-      {"007", "update contador set venda=500", "VN-00000501/%1", 1, 9},
+      {"007", "update contador set venda=500", "VN-00000501/%1", 1, 8},
       {"008", "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000077/25','1','','','2025-03-10')",
        "VN-00000077/25", 0, 8},
       {"009", "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000502/%1','1','','Mesa 090','2025-03-10')",
-       "VN-00000503/%1", 1, 11},
+       "VN-00000503/%1", 1, 10},
   };
   const auto comAno = [this](const char* texto) {
     return QString::fromLatin1(texto).replace("%1", Proceda->DataDisplay.Text.right(2));
@@ -200,6 +203,10 @@ TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
                 n + "'"),
               QStringLiteral("1|Mesa %1|3.0000|CONSUMIDOR|ANA|Entrada:[14/03/2025 12:30:00]|2025-03-14").arg(c.mesa));
     EXPECT_LE(comandos, c.comandos);
+    TConsulta cabecalho(&Proceda->VarnelRede);
+    cabecalho.SetSQL("select * from venda where numero='" + n + "'");
+    cabecalho.Open();
+    EXPECT_EQ(LinhasDaConsulta(MelvoraDb->VendaX.Consulta), LinhasDaConsulta(cabecalho));
   }
 }
 

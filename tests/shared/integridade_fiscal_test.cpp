@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 
+#include <optional>
+
 #include "shared/escrita_rede.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/proceda.h"
@@ -138,6 +140,57 @@ TEST_F(DigestoFiscal, CarimboQueNaoPodeSerTomadoFalhaAEscrita) {
   }
   Proceda->VarnelRede.Executar(QStringLiteral("set @recusar_carimbo=0"));
   EXPECT_TRUE(Proceda->VerificarIntegridadePaf("estoque", "01/03/2026", "31/03/2026"));
+}
+
+// An insert that answers with the row it wrote gives it as the table holds
+// it (its number, a column's default) and queues for the remote server the
+// statement without its answer; in the PAF edition, whose digest is stamped
+// after the insert, it gives nothing (the row would lack its digest) and the
+// row is stamped as any insert's. An insert that writes nothing answers with
+// no row; one the server refuses fails the write.
+TEST_F(DigestoFiscal, InsercaoQueDevolveASuaLinha) {
+  Sql("alter table venda add observacao varchar(20) default 'aberta'", Nome());
+  const QString sql = QStringLiteral("insert into venda (empresa,numero,data,tipo) select 'LOJA','VN-1','2026-03-05',"
+                                     "'1' from dual where not exists (select 1 from venda where numero='VN-1')");
+  for (const char* edicao : {"", "PAF"}) {
+    SCOPED_TRACE(edicao);
+    Proceda->VersaoEspecial.Text = QString::fromLatin1(edicao);
+    Sql("delete from venda", Nome());
+    std::optional<TConsulta> linhas;
+    quint64 id = 0;
+    QStringList escritos;
+    RepetirEscrita([&](EscritaRede& e) {
+      EXPECT_EQ(e.ExecutarDevolvendo(sql, TCarimboFiscal::Inseridos("venda"), linhas), 1u);
+      id = e.UltimoId();
+      escritos = e.Escritos();
+      // The number is taken: nothing written, no row.
+      std::optional<TConsulta> nenhuma;
+      EXPECT_EQ(e.ExecutarDevolvendo(sql, TCarimboFiscal::Inseridos("venda"), nenhuma), 0u);
+      EXPECT_TRUE(!nenhuma || nenhuma->IsEmpty());
+    });
+    const QString recno = Valor("select recno from venda", Nome());
+    EXPECT_EQ(QString::number(id), recno);
+    EXPECT_EQ(Valor("select count(*) from venda", Nome()), "1");
+    if (*edicao) {
+      EXPECT_FALSE(linhas.has_value());
+      EXPECT_EQ(Valor("select md5=" + ExpressaoDigesto("venda") + " from venda", Nome()), "1");
+      continue;
+    }
+    ASSERT_TRUE(linhas.has_value());
+    ASSERT_EQ(linhas->RecordCount(), 1);
+    EXPECT_EQ(linhas->FieldByName("recno").AsString(), recno);
+    EXPECT_EQ(linhas->FieldByName("observacao").AsString(), "aberta");
+    EXPECT_EQ(linhas->FieldByName("numero").AsString(), "VN-1");
+    EXPECT_EQ(escritos.value(0), sql);
+  }
+  Proceda->VersaoEspecial.Text.clear();
+  EXPECT_THROW(RepetirEscrita([&](EscritaRede& e) {
+                 std::optional<TConsulta> linhas;
+                 e.Executar(QStringLiteral("delete from venda"));
+                 e.ExecutarDevolvendo(QStringLiteral("insert into venda (coluna_que_nao_ha) values (1)"), {}, linhas);
+               }),
+               ErroBanco);
+  EXPECT_EQ(Valor("select count(*) from venda", Nome()), "1");
 }
 
 TEST_F(DigestoFiscal, VerificacaoPassaEmDadosIntactosEFalhaAposAlteracao) {

@@ -463,6 +463,51 @@ TEST_F(RegistroEditavel, AberturaSemLinhasSemLeitura) {
   }
 }
 
+// A statement whose one row the caller has just written, and holds as the
+// insert returned it, is opened without a read while the rows held are of
+// the same table's columns: that row held and current, the after-scroll
+// step run on it, and the rows read again by the new statement. Held rows
+// of another statement's shape, none open, or a row over other columns: read.
+TEST_F(RegistroEditavel, AberturaComALinhaGravadaSemLeitura) {
+  const struct {
+    const char* antes;     // the statement held ("" none open)
+    const char* colunas;   // the columns the insert answered with
+    int comandos;          // statements the opening sends
+  } casos[] = {
+      {"select * from produto where nome<'M' order by recno", "*", 0},
+      {"select * from produto order by recno", "*", 1},
+      {"", "*", 1},
+      {"select * from produto where nome<'M' order by recno", "recno,nome", 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.antes) + " / " + c.colunas);
+    CriarProduto();
+    TRegistroEditavel r(&Proceda->VarnelRede, QStringLiteral("produto"));
+    QStringList rolagens;
+    r.DepoisRolar = [&] { rolagens << r.Texto(QStringLiteral("nome")); };
+    if (*c.antes) r.Abrir(QString::fromUtf8(c.antes));
+    TConsulta escrita(&Proceda->VarnelRede);
+    escrita.SetSQL(QStringLiteral("insert into produto (nome,preco) values ('N',7) returning ") +
+                   QLatin1String(c.colunas));
+    escrita.Open();
+    const QString nova = QStringLiteral("select * from produto where nome='N'");
+    SondaDoBanco() = SondaBanco{};
+    rolagens.clear();
+    r.AbrirComLinha(nova, escrita);
+    EXPECT_EQ(SondaDoBanco().Comandos, c.comandos);
+    EXPECT_EQ(rolagens, QStringList{QStringLiteral("N")});
+    TConsulta lida(&Proceda->VarnelRede);
+    lida.SetSQL(nova);
+    lida.Open();
+    EXPECT_EQ(LinhasDaConsulta(r.Consulta), LinhasDaConsulta(lida));
+    // Read again, by the new statement.
+    Rede(QStringLiteral("update produto set preco=8 where nome='N'"));
+    r.Atualizar();
+    EXPECT_EQ(r.Numero(QStringLiteral("preco")), 8);
+    EXPECT_EQ(r.Quantidade(), 1);
+  }
+}
+
 // A row written by a route of the caller's own is taken into the rows held
 // by its record number: in place of its row, or as a new row in its place
 // in record-number order; each change is told with its row, and a row over

@@ -99,12 +99,15 @@ void TVendaMesaDados::inserirCabecalhoMesa(const QString& empresa, const QString
 }
 
 QString TVendaMesaDados::inserirCabecalhoNumerado(const QString& empresa, const QString& mesa, const QString& cliente,
-                                                  const QString& garcom, const QVariant& pessoas, bool comEcf) {
+                                                  const QString& garcom, const QVariant& pessoas, bool comEcf,
+                                                  std::optional<TConsulta>* cabecalho) {
   qint64 recno = 0;
-  return inserirVendaNumerada(empresa, camposCabecalhoMesa(empresa, mesa, cliente, garcom, pessoas, comEcf), recno);
+  return inserirVendaNumerada(empresa, camposCabecalhoMesa(empresa, mesa, cliente, garcom, pessoas, comEcf), recno,
+                              cabecalho);
 }
 
-QString TVendaMesaDados::inserirVendaNumerada(const QString& empresa, const ValoresMesa& campos, qint64& recno) {
+QString TVendaMesaDados::inserirVendaNumerada(const QString& empresa, const ValoresMesa& campos, qint64& recno,
+                                              std::optional<TConsulta>* cabecalho) {
   QStringList nomes, marcas;
   ValoresMesa valores;
   colunasInseridas(campos, nomes, marcas, valores);
@@ -125,8 +128,14 @@ QString TVendaMesaDados::inserirVendaNumerada(const QString& empresa, const Valo
       throw ErroBanco(QStringLiteral("Não foi possível obter o número do documento VN, nada foi gravado !!!"));
     anterior = n;
     valores.back().second = n;
-    if (Executar(sql, valores, TCarimboFiscal::Inseridos(QStringLiteral("venda"))) == 1) {
+    const TCarimboFiscal carimbo = TCarimboFiscal::Inseridos(QStringLiteral("venda"));
+    std::optional<TConsulta> devolvido;
+    const quint64 escritas = cabecalho ? m_escrita.ExecutarDevolvendo(comando(sql, valores).TextoFinal(), carimbo,
+                                                                      devolvido)
+                                       : Executar(sql, valores, carimbo);
+    if (escritas == 1) {
       recno = qint64(m_escrita.UltimoId());
+      if (cabecalho) *cabecalho = std::move(devolvido);
       return n;
     }
   }
@@ -138,17 +147,20 @@ TVendaMesaDados::TVendaMesaDados(EscritaRede& escrita, const TContextoMelvora& c
                                  std::function<QString(const QString&, const QString&)> numerar)
     : m_escrita(escrita), m_ctx(contexto), m_numerar(std::move(numerar)) {}
 
-quint64 TVendaMesaDados::Executar(const QString& sql, const ValoresMesa& valores, const TCarimboFiscal& carimbo) {
+TConsulta TVendaMesaDados::comando(const QString& sql, const ValoresMesa& valores) {
   TConsulta q(&m_escrita.Conexao());
   q.SetSQL(sql);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  return q;
+}
+
+quint64 TVendaMesaDados::Executar(const QString& sql, const ValoresMesa& valores, const TCarimboFiscal& carimbo) {
+  TConsulta q = comando(sql, valores);
   return m_escrita.Executar(q, carimbo);
 }
 
 TConsulta TVendaMesaDados::Abrir(const QString& sql, const ValoresMesa& valores) {
-  TConsulta q(&m_escrita.Conexao());
-  q.SetSQL(sql);
-  for (const auto& [nome, valor] : valores) q.ParamByName(nome) = valor;
+  TConsulta q = comando(sql, valores);
   q.Open();
   return q;
 }

@@ -107,6 +107,10 @@ struct TVendaAberta {
   bool EmPreConta = false;
   // `Numero` was drawn just now for a header of its own: no item holds it.
   bool NumeroNovo = false;
+  // That header as its insert wrote it, for the screen to take without
+  // reading it (none when it is read: in the PAF edition, or on a header
+  // taken over).
+  std::optional<TConsulta> Cabecalho;
 };
 
 // What the terminal pre-bill wrote: the 3-digit table, the sale, its total.
@@ -426,9 +430,13 @@ private:
   // A new sale header of `empresa` (`campos`, its number left out) with the
   // next "VN" number, inserted by a statement that checks no sale of the
   // company (of any, without one) holds the number: such a number is
-  // passed over for the next. Its number and record number.
+  // passed over for the next. Its number and record number; with
+  // `cabecalho`, the header as the insert wrote it (none in the PAF edition,
+  // whose digest is stamped after it: the header is then read).
   QString inserirVendaNumerada(const QString& empresa, const std::vector<std::pair<QString, QVariant>>& campos,
-                               qint64& recno);
+                               qint64& recno, std::optional<TConsulta>* cabecalho = nullptr);
+  // A statement of this write with its bound values.
+  TConsulta comando(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores);
   // An emptied header of the company (kind "1", no plate) holding no item
   // of its own date (looked for in one statement), claimed by its empty plate and rewritten with
   // `novos`; its number (empty when none could be taken) and record number.
@@ -455,7 +463,8 @@ private:
                             bool comEcf = false);
   // The same with the next "VN" number (inserirVendaNumerada): its number.
   QString inserirCabecalhoNumerado(const QString& empresa, const QString& mesa, const QString& cliente,
-                                   const QString& garcom, const QVariant& pessoas, bool comEcf = false);
+                                   const QString& garcom, const QVariant& pessoas, bool comEcf = false,
+                                   std::optional<TConsulta>* cabecalho = nullptr);
   std::vector<std::pair<QString, QVariant>> camposCabecalhoMesa(const QString& empresa, const QString& mesa,
                                                                 const QString& cliente, const QString& garcom,
                                                                 const QVariant& pessoas, bool comEcf);

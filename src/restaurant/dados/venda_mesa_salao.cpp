@@ -70,7 +70,7 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
                                   {QStringLiteral("observacao"), entrada}},
                                  recnoVenda);
   if (r.Numero.isEmpty()) {
-    r.Numero = inserirCabecalhoNumerado(empresa, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas);
+    r.Numero = inserirCabecalhoNumerado(empresa, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas, false, &r.Cabecalho);
     r.NumeroNovo = true;
   }
   ocuparMesa(mesa->Recno, a.Mesa, QString(), r.Numero, abertura);

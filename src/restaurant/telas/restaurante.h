@@ -708,12 +708,15 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // item's save that follows or has just run) instead of being read again.
   // `lerCabecalho` false: the header held is that sale's as it stands.
   // `numeroNovo`: a number just drawn, whose items (none) are not read.
+  // `cabecalho`: the header as the write that opened the sale wrote it,
+  // taken instead of read.
   void abrirVenda(const QString& numero, bool itensConferidos = false, bool lerCabecalho = true,
-                  bool numeroNovo = false);
+                  bool numeroNovo = false, const TConsulta* cabecalho = nullptr);
   // Its two halves: the sale read (the item query on its first row, as a
   // sale opened is), and the grid brought up to the items, its line on the
   // item query's current row.
-  void lerVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo = false);
+  void lerVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo = false,
+                const TConsulta* cabecalho = nullptr);
   void mostrarVenda(bool itensConferidos);
   void apagarArquivosSaida();
   // The ICMS rate of each tax code read so far, by code: read again when

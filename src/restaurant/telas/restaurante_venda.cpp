@@ -150,21 +150,26 @@ QString TRestaurante::CriaVenda() {
   // against the table (reading them again when another terminal added or
   // removed one): held already for this sale, they are not read first, nor
   // are those of a number just drawn, which has none.
-  abrirVenda(aberta.Numero, true, true, aberta.NumeroNovo);
+  abrirVenda(aberta.Numero, true, true, aberta.NumeroNovo, aberta.Cabecalho ? &*aberta.Cabecalho : nullptr);
   return aberta.Numero;
 }
 
-void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo) {
-  lerVenda(numero, itensConferidos, lerCabecalho, numeroNovo);
+void TRestaurante::abrirVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo,
+                              const TConsulta* cabecalho) {
+  lerVenda(numero, itensConferidos, lerCabecalho, numeroNovo, cabecalho);
   mostrarVenda(itensConferidos);
 }
 
-void TRestaurante::lerVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo) {
+void TRestaurante::lerVenda(const QString& numero, bool itensConferidos, bool lerCabecalho, bool numeroNovo,
+                            const TConsulta* cabecalho) {
   TMelvoraDb& db = *MelvoraDb;
   const QString empresa = TextoSql(hub().EmpresaPadrao.Text);
-  if (lerCabecalho)
-    db.VendaX.Abrir(QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
-                    QStringLiteral(" and Empresa=") + empresa);
+  const QString sqlCabecalho = QStringLiteral("select * from venda where Numero=") + TextoSql(numero) +
+                               QStringLiteral(" and Empresa=") + empresa;
+  if (lerCabecalho && cabecalho)
+    db.VendaX.AbrirComLinha(sqlCabecalho, *cabecalho);
+  else if (lerCabecalho)
+    db.VendaX.Abrir(sqlCabecalho);
   // As the table's scroll reads them: items held by either are kept.
   const QString itens = QStringLiteral("select * from vendadet where empresa=") + empresa +
                         QStringLiteral(" and numero=") + TextoSql(numero) + QStringLiteral(" order by recno");
