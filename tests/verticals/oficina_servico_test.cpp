@@ -724,6 +724,35 @@ TEST_F(OficinaServicoTeste, LinhaDeOutraEstacaoDuranteOTotalEntraNele) {
   EXPECT_EQ(V("select concat_ws('|',total,descontototal) from os where numero='" + numero + "'"), "170.0000|10.0000");
 }
 
+// A line edited while another station edits the same line, after this
+// write took the line's share of the total and before it stores the line:
+// that station waits for this write and moves the total from what this one
+// stored, and the order's total is its lines' (before, the share taken away
+// was the one that station had replaced, and the total drifted by it).
+TEST_F(OficinaServicoTeste, MesmaLinhaEditadaPorOutraEstacaoNaoDesviaOTotal) {
+  Abrir();
+  const QString numero = OrdemComLinhas();
+  TRegistroEditavel& l = Tela->Db().OsDetalhe;
+  const QString recno = V("select recno from osdet where codigo='P2' and numero='" + numero + "'");
+  ASSERT_TRUE(l.IrPara(recno.toLongLong()));
+  Tela->MostrarItens();
+  l.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("2"));
+  TOutraEstacao outra(Proceda->VarnelRede);
+  ASSERT_FALSE(HasFatalFailure());
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (outra.Enviou() || !sql.startsWith("update osdet set")) return;
+    outra.Enviar({"set @antes=(select total from osdet where recno=" + recno + " for update)",
+                  "update osdet set qtde=3,total=210 where recno=" + recno,
+                  "update os set total=total+210-@antes where numero='" + numero + "' and empresa='LOJA'"});
+  };
+  EXPECT_TRUE(Tela->Db().GravarLinha()) << Roteiro.Textos().toStdString();
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(outra.Enviou());
+  ASSERT_TRUE(outra.Terminar());
+  EXPECT_EQ(V("select sum(total) from osdet where numero='" + numero + "'").toDouble(), 290);
+  EXPECT_EQ(V("select total from os where numero='" + numero + "'").toDouble(), 290);
+}
+
 // The grid shows the order's lines as they are held after each change
 // that rewrites only its own row (a line posted, a line edited in the
 // middle) and after those that read every line again (a deletion, the

@@ -228,9 +228,14 @@ double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero,
 }
 
 double TEscritaOficina::ParcelaDaLinha(qint64 recnoLinha) {
+  // The line as it stands, held to the write's end: another station's edit
+  // of the same line waits for this write and then moves the total from what
+  // this one stored (read from the write's snapshot, the share taken away
+  // here could be one that station had replaced, and the total would drift
+  // from the lines).
   TConsulta q(&m_rotinas.Conexao());
   q.SetSQL(QStringLiteral("select coalesce(sum(d.total),0) as parcela from osdet d where d.recno=:r and ") +
-           kLinhaNoTotal);
+           kLinhaNoTotal + QStringLiteral(" for update"));
   q.ParamByName(QStringLiteral("r")) = recnoLinha;
   q.ParamByName(QStringLiteral("mp")) = kMateriaPrima;
   q.Open();
