@@ -9,6 +9,7 @@
 #include "salao_teste.h"
 
 #include "fiscal_printer/emulador_teste.h"
+#include "support/outra_estacao.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -231,6 +232,51 @@ TEST_F(EfetivarSalao, PagamentoMenorAbateServicoOuERecusado) {
   EXPECT_EQ(N("select total from vendadet where codigo='TXSERVICO'"), 5);
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 105);
   EXPECT_EQ(N("select sum(valorreal) from recpag"), 105);
+  EXPECT_EQ(V("select situacao from mesas where mesa='007'"), "L");
+}
+
+// A short payment whose service the operator agreed to take down while
+// another terminal ordered an item on the table (its line and its raise of
+// the total committed after the bill was read): nothing is taken down or
+// paid, the operator is told and the panel shows the bill as it stands; the
+// payment taken again then covers the item (before, the total was written
+// down to the payment and the item was left out of it).
+TEST_F(EfetivarSalao, PagamentoMenorComItemDeOutroTerminalNaoPerdeOItem) {
+  Proceda->ListaConfigRede << "melvoraabaterservico";
+  Proceda->ListaConfigRede.sort();
+  Produto("10", "PRATO", 100);
+  TRestaurante* r = Mesa("007", {"10"}, true);
+  ASSERT_EQ(r->ValorTotal->text(), "110,00") << Roteiro.Textos().toStdString();
+  const QString n = Venda("007");
+  TOutraEstacao outra(Proceda->VarnelRede);
+  ASSERT_FALSE(HasFatalFailure());
+  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+    if (outra.Enviou() || !sql.startsWith("select total from vendadet where codigo='TXSERVICO'")) return;
+    outra.Enviar({"insert into vendadet (numero,empresa,codigo,descricao,qtde,precovenda,total,tipo,data) values ('" +
+                      n + "','','10','PRATO',1,20,20,'1','2025-03-14')",
+                  "update venda set total=total+20 where numero='" + n + "'"});
+  };
+  Roteiro.Responder("SIM");
+  Valor(r, 1, "105,00");
+  F2(r);
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(outra.Enviou());
+  ASSERT_TRUE(outra.Terminar());
+  EXPECT_TRUE(Roteiro.Mostrou("será abatida de [10,00] e terá valor de [5,00] confirma operação ?"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_TRUE(Roteiro.Mostrou("a conta foi alterada por outro terminal, verifique !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(N("select total from vendadet where codigo='TXSERVICO'"), 10);
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 130);
+  EXPECT_EQ(V("select count(*) from caixa"), "0");
+  EXPECT_EQ(V("select situacao from mesas where mesa='007'"), "F");
+  EXPECT_EQ(r->ValorTotal->text(), "130,00");
+  // Taken again for the whole bill: the item paid with the rest.
+  Roteiro.Limpar();
+  Valor(r, 1, "130,00");
+  F2(r);
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 130);
+  EXPECT_EQ(N("select sum(valorreal) from recpag"), 130);
   EXPECT_EQ(V("select situacao from mesas where mesa='007'"), "L");
 }
 

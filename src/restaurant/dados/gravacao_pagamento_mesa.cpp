@@ -75,18 +75,32 @@ MesaEmAberto vendaEmAbertoMesa(EscritaRede& e, const TPagamentoMesa& p) {
   return {true, lida};
 }
 
-void abaterServicoMesa(EscritaRede& e, const QString& empresa, const QString& numero, double servico, double total) {
-  const ValoresGravacaoMesa chave{{QStringLiteral("e"), empresa}, {QStringLiteral("n"), numero},
-                                  {QStringLiteral("s"), servico}, {QStringLiteral("t"), total}};
-  executarMesa(e,
-               QStringLiteral("update vendadet set precovenda=:s,total=:s where codigo='TXSERVICO' and numero=:n and "
-                              "empresa=:e"),
-               chave,
-               TCarimboFiscal::Chave(QStringLiteral("vendadet"), {{QStringLiteral("codigo"), QStringLiteral("TXSERVICO")},
-                                                                  {QStringLiteral("numero"), numero},
-                                                                  {QStringLiteral("empresa"), empresa}}));
-  executarMesa(e, QStringLiteral("update venda set total=:t where numero=:n and empresa=:e"), chave,
-               CarimboDocumento(QStringLiteral("venda"), numero, empresa));
+bool abaterServicoMesa(EscritaRede& e, const TServicoAbatido& a) {
+  const ValoresGravacaoMesa chave{{QStringLiteral("e"), a.Empresa},      {QStringLiteral("n"), a.Numero},
+                                  {QStringLiteral("s"), a.Servico},      {QStringLiteral("t"), a.Total},
+                                  {QStringLiteral("sl"), a.ServicoLido}, {QStringLiteral("tl"), a.TotalLido}};
+  // Each row while it holds what the operator confirmed: an item another
+  // terminal ordered since (the total raised) or a service row changed is
+  // not written over.
+  const auto desistir = [&e] {
+    e.Desistir();
+    return false;
+  };
+  if (executarMesa(e,
+                   QStringLiteral("update venda set total=:t where numero=:n and empresa=:e and "
+                                  "round(coalesce(total,0),2)=round(:tl,2)"),
+                   chave, CarimboDocumento(QStringLiteral("venda"), a.Numero, a.Empresa)) == 0)
+    return desistir();
+  if (executarMesa(e,
+                   QStringLiteral("update vendadet set precovenda=:s,total=:s where codigo='TXSERVICO' and numero=:n "
+                                  "and empresa=:e and round(coalesce(total,0),2)=round(:sl,2)"),
+                   chave,
+                   TCarimboFiscal::Chave(QStringLiteral("vendadet"),
+                                         {{QStringLiteral("codigo"), QStringLiteral("TXSERVICO")},
+                                          {QStringLiteral("numero"), a.Numero},
+                                          {QStringLiteral("empresa"), a.Empresa}})) == 0)
+    return desistir();
+  return true;
 }
 
 QJsonObject parcelaJson(const TParcela& t) {
@@ -206,8 +220,8 @@ TEstadoPagamentoMesa ReservarPagamentoMesa(const TPagamentoMesa& p) {
   });
 }
 
-void AbaterServicoMesa(const QString& empresa, const QString& numero, double servico, double total) {
-  RepetirEscrita([&](EscritaRede& e) { abaterServicoMesa(e, empresa, numero, servico, total); });
+bool AbaterServicoMesa(const TServicoAbatido& abatido) {
+  return RepetirEscrita([&](EscritaRede& e) { return abaterServicoMesa(e, abatido); });
 }
 
 void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina,

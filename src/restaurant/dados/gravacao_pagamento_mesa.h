@@ -75,9 +75,15 @@ enum class TEstadoPagamentoMesa {
 // becomes `totalAbatido`). JaPago when another terminal holds the sale or
 // the table no longer holds it.
 TEstadoPagamentoMesa ReservarPagamentoMesa(const TPagamentoMesa& p);
-// The service charge of a short payment (without a fiscal printer the
-// reservation does not run): the service row and the sale's total.
-void AbaterServicoMesa(const QString& empresa, const QString& numero, double servico, double total);
+// The service charge of a short payment taken down: the service row to
+// `Servico` and the sale's total to `Total`, while they hold what the
+// operator confirmed (`ServicoLido`, `TotalLido`). False, nothing written,
+// when another terminal changed either since (an item ordered meanwhile).
+struct TServicoAbatido {
+  QString Empresa, Numero;
+  double ServicoLido = 0, TotalLido = 0, Servico = 0, Total = 0;
+};
+bool AbaterServicoMesa(const TServicoAbatido& abatido);
 // The pending row of this terminal dropped (a coupon that did not close),
 // and the sale no longer names that coupon (`cupom`, when given).
 void DesfazerReservaMesa(const QString& empresa, const QString& numero, const QString& maquina,

@@ -188,9 +188,15 @@ void TRestaurante::ExecutarPagamento(QObject* sender) {
       TFormProceda::FocaControle(ValorPagamento[1]);
       return;
     }
-    AbaterServicoMesa(empresa, numero, *abatido, N::Arredonda2(soma + tipItem));
+    const bool abateu = AbaterServicoMesa({empresa, numero, servico, db.VendaX.Numero(QStringLiteral("total")),
+                                           *abatido, N::Arredonda2(soma + tipItem)});
     db.VendaX.Atualizar();
     db.VendaDet.Atualizar();
+    if (!abateu) {
+      // The bill as it stands now, for the operator to take the payment again.
+      MostrarTotalPagamento();
+      pararEfetivar(QStringLiteral(", a conta foi alterada por outro terminal, verifique !!!"), ValorPagamento[1]);
+    }
     bill = N::Arredonda2(db.VendaX.Numero(QStringLiteral("total")) - tipItem);
   }
   // 10. An amount without its form.
