@@ -1001,12 +1001,37 @@ bool TPagamentoVenda::gravarDesconto(double desconto) {
     const QString tabela = TFormProceda::NomeTabelaSql(Os.SQL()).trimmed();
     const auto recno = Os.Active() && !Os.Eof() ? Os.FindField(QStringLiteral("RECNO")) : std::nullopt;
     if (!recno || tabela.isEmpty()) return voltar();
+    // Written while the document holds the total and discount this screen
+    // read: a line another station posted meanwhile raised its total, and
+    // is not written out of it.
     TConsulta c(&hub().VarnelRede);
-    c.SetSQL(QStringLiteral("update %1 set total=:total,descontototal=:desconto where recno=:recno").arg(tabela));
+    c.SetSQL(QStringLiteral("update %1 set total=:total,descontototal=:desconto where recno=:recno and "
+                            "round(coalesce(total,0),2)=round(:total_lido,2) and "
+                            "round(coalesce(descontototal,0),2)=round(:desconto_lido,2)")
+                 .arg(tabela));
     c.ParamByName(QStringLiteral("total")) = total;
     c.ParamByName(QStringLiteral("desconto")) = desconto;
     c.ParamByName(QStringLiteral("recno")) = recno->AsInteger();
-    if (!ExecutaSql(c.TextoFinal(), TCarimboFiscal::Registros(tabela, {recno->AsInteger()}))) return voltar();
+    c.ParamByName(QStringLiteral("total_lido")) = m_total;
+    c.ParamByName(QStringLiteral("desconto_lido")) = m_descontoTotal;
+    quint64 gravadas = 0;
+    try {
+      gravadas = RepetirEscrita([&](EscritaRede& e) {
+        return e.Executar(c.TextoFinal(), TCarimboFiscal::Registros(tabela, {recno->AsInteger()}));
+      });
+    } catch (const ErroBanco& e) {
+      MostrarMensagem(apelido() + QStringLiteral(", não foi possível gravar o desconto, nada foi alterado: ") +
+                          e.Mensagem,
+                      kAtencao, QStringLiteral("ERRO"));
+      return voltar();
+    }
+    if (gravadas == 0) {
+      MostrarMensagem(apelido() + QStringLiteral(", o documento foi alterado por outro terminal, verifique !!!"),
+                      kAtencao, QStringLiteral("ERRO"));
+      // The document as it stands now.
+      lerDocumento();
+      return voltar();
+    }
   }
   m_descontoTotal = desconto;
   m_total = total;

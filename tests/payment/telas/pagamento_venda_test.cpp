@@ -558,6 +558,28 @@ TEST_F(PagamentoVendaTela, Captura) {
   EXPECT_TRUE(j.grab().save(pasta + QStringLiteral("/pagamento-venda.png")));
 }
 
+// A discount typed after another station posted a line on the document
+// (its total raised since this screen read it): nothing is written over
+// that total, the user is told and the screen shows the document as it
+// stands; the discount typed again is taken off that total (before, the
+// total was written from the one read and the line dropped out of it).
+TEST_F(PagamentoVendaTela, DescontoDepoisDeLinhaDeOutraEstacao) {
+  DescontoMaximo = 10;
+  TPagamentoVenda& j = Abrir(QStringLiteral("VN-00000010/24"), 100);
+  S("update venda set total=total+30 where numero='VN-00000010/24'");
+  j.DbDesconto->setText("5");
+  j.DbDescontoExit();
+  EXPECT_TRUE(Roteiro.Mostrou("o documento foi alterado por outro terminal, verifique !!!"))
+      << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select concat_ws('|',total,descontototal) from venda where numero='VN-00000010/24'"), "130.0000|0.0000");
+  EXPECT_EQ(j.ValorTotal->text(), "130,00");
+  EXPECT_EQ(j.DbDesconto->text(), "0,00");
+  j.DbDesconto->setText("5");
+  j.DbDescontoExit();
+  EXPECT_EQ(V("select concat_ws('|',total,descontototal) from venda where numero='VN-00000010/24'"), "125.0000|5.0000");
+  EXPECT_EQ(j.ValorTotal->text(), "125,00");
+}
+
 // The document discount: above the limit on a sale it needs a release, as a
 // percentage does; on a quote it does not; zero gives the gross total back.
 TEST_F(PagamentoVendaTela, DescontoDoDocumentoComLimite) {
