@@ -17,6 +17,7 @@
 #include "platform/banco.h"
 #include "pos/regras/kit_caixa.h"
 #include "shared/carimbo_fiscal.h"
+#include "shared/escrita_rede.h"
 #include "shared/mensagem.h"
 #include "shared/proceda.h"
 #include "shared/rotinas_numero.h"
@@ -291,62 +292,70 @@ bool TKitTmpForm::LancarProdutosKit(const QString& empresa, const QString& numer
   const QString cabecalho = os ? QStringLiteral("os") : QStringLiteral("venda");
   const QString estoque = prefixo == QLatin1String("OR") ? QStringLiteral("N") : QStringLiteral("S");
   try {
-    for (const ComponenteKitTmp& c : componentes) {
-      TConsulta pr(&p.VarnelRede);
-      pr.SetSQL(QStringLiteral("select codigo,descricao,codigofornecedor,detalhada,classificacaofiscal,tributaria,"
-                               "unidade,precovenda,precorevenda,precopromocao,precopromocaorevenda,reducaobase,icms,"
-                               "iss,tipoproduto from estoque where codigo=:c and empresa=:e limit 0,1"));
-      pr.ParamByName(QStringLiteral("c")) = c.Codigo;
-      pr.ParamByName(QStringLiteral("e")) = empresa;
-      pr.Open();
-      const auto campo = [&](const char* n) {
-        return pr.Eof() ? QString() : pr.FieldByName(QString::fromLatin1(n)).AsString();
-      };
-      const double unitario = c.TipoPreco.isEmpty() || pr.Eof()
-                                  ? c.Valor
-                                  : pr.FieldByName(ColunaPrecoKit(c.TipoPreco, true)).AsFloat();
-      const double qtde = c.Qtde * kits;
-      const double total = qtde * unitario;
-      TConsulta linha(&p.VarnelRede);
-      linha.SetSQL(QStringLiteral("select recno,qtde,total from ") + itens +
-                   QStringLiteral(" where numero=:n and codigo=:c limit 0,1"));
-      linha.ParamByName(QStringLiteral("n")) = numero;
-      linha.ParamByName(QStringLiteral("c")) = c.Codigo;
-      linha.Open();
-      if (!linha.Eof()) {
-        ExecutaSqlValores(QStringLiteral("update ") + itens + QStringLiteral(" set qtde=:q,total=:t where recno=:r"),
-                          {{QStringLiteral("q"), linha.Fields(1).AsFloat() + qtde},
-                           {QStringLiteral("t"), linha.Fields(2).AsFloat() + total},
-                           {QStringLiteral("r"), linha.Fields(0).AsInteger()}},
-                          TCarimboFiscal::Registros(itens, {linha.Fields(0).AsInteger()}));
-      } else {
-        TItemGravacao item;
-        item.Codigo = c.Codigo;
-        item.Descricao = campo("descricao");
-        item.CodigoFornecedor = campo("codigofornecedor");
-        item.Detalhada = campo("detalhada");
-        item.ClassificacaoFiscal = campo("classificacaofiscal");
-        item.SitTrib = campo("tributaria");
-        item.Unidade = campo("unidade");
-        item.Icms = RotinasNumero::TextoParaValor(campo("icms"));
-        item.ReducaoBase = RotinasNumero::TextoParaValor(campo("reducaobase"));
-        item.Iss = RotinasNumero::TextoParaValor(campo("iss"));
-        item.Tipo = m_tipo;
-        item.PrecoVenda = unitario;
-        item.Qtde = qtde;
-        item.Total = total;
-        GravaItemMovimento(itens, estoque, empresa, numero, m_maquina, item);
+    // The kit's lines and the document's total are one write: a component
+    // that cannot be written leaves none of them. Each line and the total
+    // move from what they hold when written, so that another station's post
+    // of the same product meanwhile is kept in both.
+    RepetirEscrita([&](EscritaRede&) {
+      for (const ComponenteKitTmp& c : componentes) {
+        TConsulta pr(&p.VarnelRede);
+        pr.SetSQL(QStringLiteral("select codigo,descricao,codigofornecedor,detalhada,classificacaofiscal,tributaria,"
+                                 "unidade,precovenda,precorevenda,precopromocao,precopromocaorevenda,reducaobase,icms,"
+                                 "iss,tipoproduto from estoque where codigo=:c and empresa=:e limit 0,1"));
+        pr.ParamByName(QStringLiteral("c")) = c.Codigo;
+        pr.ParamByName(QStringLiteral("e")) = empresa;
+        pr.Open();
+        const auto campo = [&](const char* n) {
+          return pr.Eof() ? QString() : pr.FieldByName(QString::fromLatin1(n)).AsString();
+        };
+        const double unitario = c.TipoPreco.isEmpty() || pr.Eof()
+                                    ? c.Valor
+                                    : pr.FieldByName(ColunaPrecoKit(c.TipoPreco, true)).AsFloat();
+        const double qtde = c.Qtde * kits;
+        const double total = qtde * unitario;
+        TConsulta linha(&p.VarnelRede);
+        linha.SetSQL(QStringLiteral("select recno,qtde,total from ") + itens +
+                     QStringLiteral(" where numero=:n and codigo=:c limit 0,1"));
+        linha.ParamByName(QStringLiteral("n")) = numero;
+        linha.ParamByName(QStringLiteral("c")) = c.Codigo;
+        linha.Open();
+        if (!linha.Eof()) {
+          ExecutaSqlValores(QStringLiteral("update ") + itens +
+                                QStringLiteral(" set qtde=coalesce(qtde,0)+:q,total=coalesce(total,0)+:t where "
+                                               "recno=:r"),
+                            {{QStringLiteral("q"), qtde},
+                             {QStringLiteral("t"), total},
+                             {QStringLiteral("r"), linha.Fields(0).AsInteger()}},
+                            TCarimboFiscal::Registros(itens, {linha.Fields(0).AsInteger()}));
+        } else {
+          TItemGravacao item;
+          item.Codigo = c.Codigo;
+          item.Descricao = campo("descricao");
+          item.CodigoFornecedor = campo("codigofornecedor");
+          item.Detalhada = campo("detalhada");
+          item.ClassificacaoFiscal = campo("classificacaofiscal");
+          item.SitTrib = campo("tributaria");
+          item.Unidade = campo("unidade");
+          item.Icms = RotinasNumero::TextoParaValor(campo("icms"));
+          item.ReducaoBase = RotinasNumero::TextoParaValor(campo("reducaobase"));
+          item.Iss = RotinasNumero::TextoParaValor(campo("iss"));
+          item.Tipo = m_tipo;
+          item.PrecoVenda = unitario;
+          item.Qtde = qtde;
+          item.Total = total;
+          GravaItemMovimento(itens, estoque, empresa, numero, m_maquina, item);
+        }
+        QString sql = QStringLiteral("update ") + cabecalho + QStringLiteral(" set total=total+:t where numero=:n");
+        ValoresSql valores{{QStringLiteral("t"), total}, {QStringLiteral("n"), numero}};
+        TCarimboFiscal::Colunas chave{{QStringLiteral("numero"), numero}};
+        if (p.MultiEmpresa.Text == QLatin1String("S")) {
+          sql += QStringLiteral(" and empresa=:e");
+          valores.push_back({QStringLiteral("e"), empresa});
+          chave.emplace_back(QStringLiteral("empresa"), empresa);
+        }
+        ExecutaSqlValores(sql, valores, TCarimboFiscal::Chave(cabecalho, chave));
       }
-      QString sql = QStringLiteral("update ") + cabecalho + QStringLiteral(" set total=total+:t where numero=:n");
-      ValoresSql valores{{QStringLiteral("t"), total}, {QStringLiteral("n"), numero}};
-      TCarimboFiscal::Colunas chave{{QStringLiteral("numero"), numero}};
-      if (p.MultiEmpresa.Text == QLatin1String("S")) {
-        sql += QStringLiteral(" and empresa=:e");
-        valores.push_back({QStringLiteral("e"), empresa});
-        chave.emplace_back(QStringLiteral("empresa"), empresa);
-      }
-      ExecutaSqlValores(sql, valores, TCarimboFiscal::Chave(cabecalho, chave));
-    }
+    });
   } catch (const ErroBanco& e) {
     p.RegistraLog(QStringLiteral("Montar Kit"), e.Mensagem);
     MostrarMensagem(apelido() + QStringLiteral(", não foi possível lançar o kit: ") + e.Mensagem,

@@ -17,6 +17,7 @@
 #include "pos/telas/kit_tmp.h"
 #include "shared/rotinas_numero.h"
 #include "shared/vizinhos.h"
+#include "support/outra_estacao.h"
 
 namespace {
 
@@ -109,6 +110,45 @@ TEST_F(KitSerieTeste, ListaDeKitsEKitNoDocumento) {
               "from vendadet where numero='VN-00000001/26'"),
             "00001 x 4 = 30; 00002 x 2 = 20");
   EXPECT_EQ(V("select round(total) from venda where numero='VN-00000001/26'"), "50");
+}
+
+// A kit launched into a document is one write. Another station's post of a
+// component's product, committed while the kit's line is about to be
+// written, stays in the line and in the total; a component that cannot be
+// written leaves none of the kit (before, each statement committed alone:
+// the line was written as it was read plus the kit's share, dropping the
+// other station's, and a failure left the kit's first lines posted).
+TEST_F(KitSerieTeste, KitNoDocumentoNumaSoEscrita) {
+  Componente("K1", "00001", 2, "2", 0);
+  Componente("K1", "00002", 1, "", 10);
+  Local("insert into venda (empresa,numero,tipo,total) values ('','VN-00000001/26','1',0)");
+  ASSERT_TRUE(TKitTmpForm().MontarKit("", "VN-00000001/26", "1", "01", "K1")) << Roteiro.Textos().toStdString();
+  const QString linhas = "select group_concat(concat(codigo,' x ',round(qtde),' = ',round(total)) order by recno "
+                         "separator '; ') from vendadet where numero='VN-00000001/26'";
+  const QString total = "select round(total) from venda where numero='VN-00000001/26'";
+  ASSERT_EQ(V(linhas), "00001 x 2 = 15; 00002 x 1 = 10");
+  {
+    TOutraEstacao outra(Proceda->VarnelRede);
+    ASSERT_FALSE(HasFatalFailure());
+    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+      if (outra.Enviou() || !sql.startsWith("update vendadet set qtde=")) return;
+      outra.Enviar({"update vendadet set qtde=qtde+1,total=total+10 where numero='VN-00000001/26' and codigo='00001'",
+                    "update venda set total=total+10 where numero='VN-00000001/26'"});
+    };
+    EXPECT_TRUE(TKitTmpForm().MontarKit("", "VN-00000001/26", "1", "01", "K1")) << Roteiro.Textos().toStdString();
+    SondaDoBanco().AoEnviar = nullptr;
+    ASSERT_TRUE(outra.Enviou());
+    ASSERT_TRUE(outra.Terminar());
+  }
+  EXPECT_EQ(V(linhas), "00001 x 5 = 40; 00002 x 2 = 20");
+  EXPECT_EQ(V(total), "60");
+  // The second component refused by the server: nothing of the kit is kept.
+  Local("create trigger kit_recusado before update on vendadet for each row begin if new.codigo='00002' then "
+        "signal sqlstate '45000' set message_text='recusado'; end if; end");
+  EXPECT_FALSE(TKitTmpForm().MontarKit("", "VN-00000001/26", "1", "01", "K1"));
+  EXPECT_TRUE(Roteiro.Mostrou("não foi possível lançar o kit")) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V(linhas), "00001 x 5 = 40; 00002 x 2 = 20");
+  EXPECT_EQ(V(total), "60");
 }
 
 TEST_F(KitSerieTeste, KitNoCaixa) {
