@@ -22,6 +22,13 @@
 #include "verticals/regras/linha_os.h"
 
 namespace {
+
+// The line stored holds that product and unit: its stock moves by the
+// quantity stored (another product's is left as the screen had it).
+bool mesmoProduto(const TEscritaOficina::TLinhaGuardada& guardada, const QString& codigo, const QString& unidade) {
+  return guardada.Codigo.trimmed() == codigo.trimmed() && guardada.Unidade.trimmed() == unidade.trimmed();
+}
+
 using AtalhosHub::hub;
 using N = RotinasNumero;
 
@@ -320,8 +327,13 @@ bool TOficinaDb::GravarLinha() {
     RepetirEscrita([&](EscritaRede& escrita) {
       TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
       TEscritaOficina w(rotinas);
-      // The order's total moves by what this line changes in it.
-      const double antes = recnoLido > 0 ? w.ParcelaDaLinha(recnoLido) : 0;
+      // The order's total moves by what this line changes in it, and its
+      // stock by the quantity stored (another station may have changed it
+      // since this screen read the line).
+      LinhaEstoqueOs movida = linha;
+      const auto guardada = recnoLido > 0 ? w.LinhaGuardada(recnoLido) : std::nullopt;
+      const double antes = guardada ? guardada->Parcela : 0;
+      if (guardada && mesmoProduto(*guardada, linha.Codigo, linha.Unidade)) movida.Antes = guardada->Qtde;
       recno = w.Gravar(QStringLiteral("osdet"), recnoLido, camposDaLinha(OsDetalhe));
       gravada = w.Linha(recno);
       // Its product read once, by the line's stored company and code: its
@@ -330,7 +342,7 @@ bool TOficinaDb::GravarLinha() {
           gravada.IsEmpty() ? std::nullopt
                             : w.ProdutoDaLinha(LerTexto(gravada, QStringLiteral("codigo")),
                                                LerTexto(gravada, QStringLiteral("empresa")), FixaSaldo(linha));
-      moverEstoque(rotinas, linha, false, produto ? &*produto : nullptr);
+      moverEstoque(rotinas, movida, false, produto ? &*produto : nullptr);
       totalizarLinha(w, empresa, numero, TEscritaOficina::ParcelaDaLinha(gravada, produto) - antes);
       if (!produto) return;
       const QStringList pisCofins = ComandosPisCofinsItem(
@@ -379,8 +391,13 @@ bool TOficinaDb::ExcluirLinha() {
       TRotinasMovimento rotinas(escrita, linhaHoje(), hub().NumeroCaixa.Text);
       TEscritaOficina w(rotinas);
       const qint64 recno = OsDetalhe.Recno();
-      const double antes = w.ParcelaDaLinha(recno);
-      moverEstoque(rotinas, linhaAtual(), true);
+      const auto guardada = w.LinhaGuardada(recno);
+      const double antes = guardada ? guardada->Parcela : 0;
+      // What the line holds now goes back to the stock; nothing when another
+      // station deleted it or kept it as removed meanwhile (it gave it back).
+      LinhaEstoqueOs devolvida = linhaAtual();
+      if (guardada && mesmoProduto(*guardada, devolvida.Codigo, devolvida.Unidade)) devolvida.Qtde = guardada->Qtde;
+      if (guardada && guardada->Tipo.trimmed() != RegrasOs::kTipoRemovido) moverEstoque(rotinas, devolvida, true);
       if (paf)
         w.MarcarRemovida(recno);
       else

@@ -728,29 +728,65 @@ TEST_F(OficinaServicoTeste, LinhaDeOutraEstacaoDuranteOTotalEntraNele) {
 // write took the line's share of the total and before it stores the line:
 // that station waits for this write and moves the total from what this one
 // stored, and the order's total is its lines' (before, the share taken away
-// was the one that station had replaced, and the total drifted by it).
-TEST_F(OficinaServicoTeste, MesmaLinhaEditadaPorOutraEstacaoNaoDesviaOTotal) {
+// was the one that station had replaced, and the total drifted by it). A
+// line another station edited after this screen read it moves the stock
+// from the quantity stored (before, from the screen's, and the stock drifted
+// by the difference); one it deleted gives nothing back when removed here.
+TEST_F(OficinaServicoTeste, MesmaLinhaDeOutraEstacaoNaoDesviaTotalNemEstoque) {
   Abrir();
   const QString numero = OrdemComLinhas();
   TRegistroEditavel& l = Tela->Db().OsDetalhe;
-  const QString recno = V("select recno from osdet where codigo='P2' and numero='" + numero + "'");
-  ASSERT_TRUE(l.IrPara(recno.toLongLong()));
-  Tela->MostrarItens();
-  l.DefinirTexto(QStringLiteral("qtde"), QStringLiteral("2"));
-  TOutraEstacao outra(Proceda->VarnelRede);
-  ASSERT_FALSE(HasFatalFailure());
-  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-    if (outra.Enviou() || !sql.startsWith("update osdet set")) return;
-    outra.Enviar({"set @antes=(select total from osdet where recno=" + recno + " for update)",
-                  "update osdet set qtde=3,total=210 where recno=" + recno,
-                  "update os set total=total+210-@antes where numero='" + numero + "' and empresa='LOJA'"});
+  const auto recnoDe = [&](const char* codigo) {
+    return V("select recno from osdet where codigo='" + QString::fromLatin1(codigo) + "' and numero='" + numero + "'");
   };
+  const auto editar = [&](const char* codigo, const char* qtde) {
+    ASSERT_TRUE(l.IrPara(recnoDe(codigo).toLongLong()));
+    Tela->MostrarItens();
+    l.DefinirTexto(QStringLiteral("qtde"), QString::fromLatin1(qtde));
+  };
+  const QString somaDasLinhas = "select sum(total) from osdet where numero='" + numero + "'";
+  const QString totalDaOrdem = "select total from os where numero='" + numero + "'";
+  const QString recno = recnoDe("P2");
+  editar("P2", "2");
+  {
+    TOutraEstacao outra(Proceda->VarnelRede);
+    ASSERT_FALSE(HasFatalFailure());
+    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
+      if (outra.Enviou() || !sql.startsWith("update osdet set")) return;
+      outra.Enviar({"set @antes=(select total from osdet where recno=" + recno + " for update)",
+                    "update osdet set qtde=3,total=210 where recno=" + recno,
+                    "update os set total=total+210-@antes where numero='" + numero + "' and empresa='LOJA'"});
+    };
+    EXPECT_TRUE(Tela->Db().GravarLinha()) << Roteiro.Textos().toStdString();
+    SondaDoBanco().AoEnviar = nullptr;
+    ASSERT_TRUE(outra.Enviou());
+    ASSERT_TRUE(outra.Terminar());
+  }
+  EXPECT_EQ(V(somaDasLinhas).toDouble(), 290);
+  EXPECT_EQ(V(totalDaOrdem).toDouble(), 290);
+
+  // The FILTRO line taken to 3 by another station (its stock moved) after
+  // this screen read it at 1; taken to 2 here: the stock holds 2 out.
+  Tela->BuscaClick();
+  editar("P1", "2");
+  Rede("update osdet set qtde=3,total=90 where recno=" + recnoDe("P1"));
+  Rede("update os set total=total+60 where numero='" + numero + "'");
+  Rede("update estoque set saldo=saldo-2 where codigo='P1'");
   EXPECT_TRUE(Tela->Db().GravarLinha()) << Roteiro.Textos().toStdString();
-  SondaDoBanco().AoEnviar = nullptr;
-  ASSERT_TRUE(outra.Enviou());
-  ASSERT_TRUE(outra.Terminar());
-  EXPECT_EQ(V("select sum(total) from osdet where numero='" + numero + "'").toDouble(), 290);
-  EXPECT_EQ(V("select total from os where numero='" + numero + "'").toDouble(), 290);
+  EXPECT_EQ(V("select saldo from estoque where codigo='P1'").toDouble(), 9);
+  EXPECT_EQ(V(totalDaOrdem).toDouble(), V(somaDasLinhas).toDouble());
+
+  // Deleted by another station (its stock given back) after this screen
+  // read it: removed here, nothing more comes back.
+  Tela->BuscaClick();
+  ASSERT_TRUE(l.IrPara(recnoDe("P1").toLongLong()));
+  const double saldo = V("select saldo from estoque where codigo='P1'").toDouble();
+  Rede("delete from osdet where recno=" + recnoDe("P1"));
+  Rede("update os set total=total-60 where numero='" + numero + "'");
+  Rede("update estoque set saldo=saldo+2 where codigo='P1'");
+  EXPECT_TRUE(Tela->Db().ExcluirLinha()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(V("select saldo from estoque where codigo='P1'").toDouble(), saldo + 2);
+  EXPECT_EQ(V(totalDaOrdem).toDouble(), V(somaDasLinhas).toDouble());
 }
 
 // The grid shows the order's lines as they are held after each change

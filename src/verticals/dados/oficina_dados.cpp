@@ -227,19 +227,23 @@ double TEscritaOficina::Totalizar(const QString& empresa, const QString& numero,
   return total;
 }
 
-double TEscritaOficina::ParcelaDaLinha(qint64 recnoLinha) {
+std::optional<TEscritaOficina::TLinhaGuardada> TEscritaOficina::LinhaGuardada(qint64 recnoLinha) {
   // The line as it stands, held to the write's end: another station's edit
-  // of the same line waits for this write and then moves the total from what
-  // this one stored (read from the write's snapshot, the share taken away
-  // here could be one that station had replaced, and the total would drift
+  // of the same line waits for this write and then moves the total and the
+  // stock from what this one stored (read from the write's snapshot, or
+  // taken from the screen, the share and quantity taken away here could be
+  // ones that station had replaced, and the total and stock would drift
   // from the lines).
   TConsulta q(&m_rotinas.Conexao());
-  q.SetSQL(QStringLiteral("select coalesce(sum(d.total),0) as parcela from osdet d where d.recno=:r and ") +
-           kLinhaNoTotal + QStringLiteral(" for update"));
+  q.SetSQL(QStringLiteral("select d.tipo,d.codigo,d.unidade,coalesce(d.qtde,0) as qtde,case when ") + kLinhaNoTotal +
+           QStringLiteral(" then coalesce(d.total,0) else 0 end as parcela from osdet d where d.recno=:r for update"));
   q.ParamByName(QStringLiteral("r")) = recnoLinha;
   q.ParamByName(QStringLiteral("mp")) = kMateriaPrima;
   q.Open();
-  return LerNumero(q, QStringLiteral("parcela"));
+  if (q.IsEmpty()) return std::nullopt;
+  return TLinhaGuardada{LerNumero(q, QStringLiteral("parcela")), LerNumero(q, QStringLiteral("qtde")),
+                        LerTexto(q, QStringLiteral("tipo")), LerTexto(q, QStringLiteral("codigo")),
+                        LerTexto(q, QStringLiteral("unidade"))};
 }
 
 double TEscritaOficina::ParcelaDaLinha(const TConsulta& linha, const std::optional<TProdutoLinhaOs>& produto) {

@@ -112,9 +112,14 @@ public:
   // first one, as the line's other statements find it), its row held until
   // the write ends with `travar`; none when it is not registered.
   std::optional<TProdutoLinhaOs> ProdutoDaLinha(const QString& codigo, const QString& empresa, bool travar);
-  // What line `recnoLinha` adds to its document's total as stored now (0
-  // for a removed, raw-material or deleted line).
-  double ParcelaDaLinha(qint64 recnoLinha);
+  // Line `recnoLinha` as stored now, held to the write's end: what it adds
+  // to its document's total (0 for a removed or raw-material line), its
+  // kind, product, unit and quantity. Nothing for a deleted line.
+  struct TLinhaGuardada {
+    double Parcela = 0, Qtde = 0;
+    QString Tipo, Codigo, Unidade;
+  };
+  std::optional<TLinhaGuardada> LinhaGuardada(qint64 recnoLinha);
   // The same, from the line as stored (`Linha`) and its product as the
   // write read it (`ProdutoDaLinha`; none when it is not registered): no
   // statement.
