@@ -75,7 +75,9 @@ quint64 EscritaRede::ExecutarDevolvendo(const QString& sql, const TCarimboFiscal
   linhas.reset();
   if (m_externa) return m_externa->ExecutarDevolvendo(sql, carimbo, linhas);
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
-  if (TLinhasFiscais(m_p || m_paf ? carimbo : TCarimboFiscal(), m_conexao).Ativo()) return Executar(sql, carimbo);
+  // A digest stamped after the insert (as `TLinhasFiscais` would stamp it)
+  // would leave the answer without it.
+  if ((m_p || m_paf) && !carimbo.Vazio() && CarimbaTabela(carimbo.Tabela())) return Executar(sql, carimbo);
   TConsulta devolvidas(&m_conexao);
   try {
     devolvidas.SetSQL(sql + QStringLiteral(" returning *"));
