@@ -250,18 +250,15 @@ TEST_F(EfetivarSalao, PagamentoMenorComItemDeOutroTerminalNaoPerdeOItem) {
   const QString n = Venda("007");
   TOutraEstacao outra(Proceda->VarnelRede);
   ASSERT_FALSE(HasFatalFailure());
-  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-    if (outra.Enviou() || !sql.startsWith("select total from vendadet where codigo='TXSERVICO'")) return;
-    outra.Enviar({"insert into vendadet (numero,empresa,codigo,descricao,qtde,precovenda,total,tipo,data) values ('" +
-                      n + "','','10','PRATO',1,20,20,'1','2025-03-14')",
-                  "update venda set total=total+20 where numero='" + n + "'"});
-  };
+  outra.EnviarAntesDe(
+      "select total from vendadet where codigo='TXSERVICO'",
+      {"insert into vendadet (numero,empresa,codigo,descricao,qtde,precovenda,total,tipo,data) values ('" + n +
+           "','','10','PRATO',1,20,20,'1','2025-03-14')",
+       "update venda set total=total+20 where numero='" + n + "'"});
   Roteiro.Responder("SIM");
   Valor(r, 1, "105,00");
   F2(r);
-  SondaDoBanco().AoEnviar = nullptr;
-  ASSERT_TRUE(outra.Enviou());
-  ASSERT_TRUE(outra.Terminar());
+  ASSERT_TRUE(outra.Concluiu());
   EXPECT_TRUE(Roteiro.Mostrou("será abatida de [10,00] e terá valor de [5,00] confirma operação ?"))
       << Roteiro.Textos().toStdString();
   EXPECT_TRUE(Roteiro.Mostrou("a conta foi alterada por outro terminal, verifique !!!"))

@@ -312,16 +312,12 @@ TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
     if (servico) Rede(linha.arg("'TXSERVICO','TAXA DE SERVIÇOS'", "0.75"));
     TOutraEstacao outra(Proceda->VarnelRede);
     ASSERT_FALSE(HasFatalFailure());
-    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-      if (outra.Enviou() || !sql.startsWith("update venda ")) return;
-      outra.Enviar({linha.arg("'0013','AGUA'", "3"), "update venda set total=total+3 where numero='" + n + "'"});
-    };
+    outra.EnviarAntesDe("update venda ",
+                        {linha.arg("'0013','AGUA'", "3"), "update venda set total=total+3 where numero='" + n + "'"});
     r->SetaMesaPerifericaNovo(mesa);
     r->DEntrada->setFocus();
     Lancar(r, "12");
-    SondaDoBanco().AoEnviar = nullptr;
-    ASSERT_TRUE(outra.Enviou());
-    ASSERT_TRUE(outra.Terminar());
+    ASSERT_TRUE(outra.Concluiu());
     EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
     const double linhas = N("select sum(total) from vendadet where numero='" + n + "'");
     EXPECT_EQ(linhas, 7.5 + 7.5 + 3 + (servico ? 1.5 : 0));

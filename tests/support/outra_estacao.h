@@ -2,8 +2,8 @@
 // statements sent on a thread of its own, straight on its connection's
 // handle (no observer of the program sees them), each committing alone. A
 // test starts them from the program's statement observer, just before a
-// statement of the write, and the write goes on once they are done or once
-// the other station is seen waiting for the write's locks.
+// statement of the write (`EnviarAntesDe`), and the write goes on once they
+// are done or once the other station is seen waiting for the write's locks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/banco.h"
+#include "platform/sonda_banco.h"
 #include "support/mesmo_servidor.h"
 
 class TOutraEstacao {
@@ -29,6 +30,7 @@ class TOutraEstacao {
     m_id = Direto(m_conexao, QStringLiteral("select connection_id()"));
   }
   ~TOutraEstacao() {
+    if (m_vigiando) SondaDoBanco().AoEnviar = nullptr;
     if (m_linha.joinable()) m_linha.join();
   }
   TOutraEstacao(const TOutraEstacao&) = delete;
@@ -52,6 +54,22 @@ class TOutraEstacao {
       if (Direto(m_vigia, esperando) == QLatin1String("1")) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+  // Sends `comandos` just before the program's first statement that starts
+  // with `inicio` (through the statement observer, which it holds until
+  // `Concluiu`).
+  void EnviarAntesDe(const QByteArray& inicio, const QStringList& comandos) {
+    m_vigiando = true;
+    SondaDoBanco().AoEnviar = [this, inicio, comandos](const TConexao&, const QByteArray& sql) {
+      if (!Enviou() && sql.startsWith(inicio)) Enviar(comandos);
+    };
+  }
+  // The observer given back; true when the statements were sent and each
+  // was carried out.
+  bool Concluiu() {
+    SondaDoBanco().AoEnviar = nullptr;
+    m_vigiando = false;
+    return Enviou() && Terminar();
   }
   // Waits for its statements; true when each was carried out.
   bool Terminar() {
@@ -78,4 +96,5 @@ class TOutraEstacao {
   std::thread m_linha;
   std::atomic<bool> m_feito = false;
   std::atomic<int> m_falhas = 0;
+  bool m_vigiando = false;
 };

@@ -709,17 +709,14 @@ TEST_F(OficinaServicoTeste, LinhaDeOutraEstacaoDuranteOTotalEntraNele) {
   ASSERT_EQ(V("select total from os where numero='" + numero + "'").toDouble(), 150);
   TOutraEstacao outra(Proceda->VarnelRede);
   ASSERT_FALSE(HasFatalFailure());
-  SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-    if (outra.Enviou() || !sql.startsWith("update os set total=")) return;
-    outra.Enviar({"insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
-                  "values ('LOJA','" + numero + "','02','P1','FILTRO','UN',1,30,30,'0')",
-                  "update os set total=total+30 where numero='" + numero + "' and empresa='LOJA'"});
-  };
+  outra.EnviarAntesDe("update os set total=",
+                      {"insert into osdet (empresa,numero,maquina,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                       "values ('LOJA','" +
+                           numero + "','02','P1','FILTRO','UN',1,30,30,'0')",
+                       "update os set total=total+30 where numero='" + numero + "' and empresa='LOJA'"});
   EXPECT_TRUE(
       Tela->Db().TotalizaOrdemServico(QStringLiteral("LOJA"), numero, QStringLiteral("10"), QStringLiteral("0")));
-  SondaDoBanco().AoEnviar = nullptr;
-  ASSERT_TRUE(outra.Enviou());
-  ASSERT_TRUE(outra.Terminar());
+  ASSERT_TRUE(outra.Concluiu());
   EXPECT_EQ(V("select sum(total) from osdet where numero='" + numero + "'").toDouble(), 180);
   EXPECT_EQ(V("select concat_ws('|',total,descontototal) from os where numero='" + numero + "'"), "170.0000|10.0000");
 }
@@ -751,16 +748,12 @@ TEST_F(OficinaServicoTeste, MesmaLinhaDeOutraEstacaoNaoDesviaTotalNemEstoque) {
   {
     TOutraEstacao outra(Proceda->VarnelRede);
     ASSERT_FALSE(HasFatalFailure());
-    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-      if (outra.Enviou() || !sql.startsWith("update osdet set")) return;
-      outra.Enviar({"set @antes=(select total from osdet where recno=" + recno + " for update)",
-                    "update osdet set qtde=3,total=210 where recno=" + recno,
-                    "update os set total=total+210-@antes where numero='" + numero + "' and empresa='LOJA'"});
-    };
+    outra.EnviarAntesDe("update osdet set",
+                        {"set @antes=(select total from osdet where recno=" + recno + " for update)",
+                         "update osdet set qtde=3,total=210 where recno=" + recno,
+                         "update os set total=total+210-@antes where numero='" + numero + "' and empresa='LOJA'"});
     EXPECT_TRUE(Tela->Db().GravarLinha()) << Roteiro.Textos().toStdString();
-    SondaDoBanco().AoEnviar = nullptr;
-    ASSERT_TRUE(outra.Enviou());
-    ASSERT_TRUE(outra.Terminar());
+    ASSERT_TRUE(outra.Concluiu());
   }
   EXPECT_EQ(V(somaDasLinhas).toDouble(), 290);
   EXPECT_EQ(V(totalDaOrdem).toDouble(), 290);

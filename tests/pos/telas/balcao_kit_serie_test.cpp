@@ -130,15 +130,12 @@ TEST_F(KitSerieTeste, KitNoDocumentoNumaSoEscrita) {
   {
     TOutraEstacao outra(Proceda->VarnelRede);
     ASSERT_FALSE(HasFatalFailure());
-    SondaDoBanco().AoEnviar = [&](const TConexao&, const QByteArray& sql) {
-      if (outra.Enviou() || !sql.startsWith("update vendadet set qtde=")) return;
-      outra.Enviar({"update vendadet set qtde=qtde+1,total=total+10 where numero='VN-00000001/26' and codigo='00001'",
-                    "update venda set total=total+10 where numero='VN-00000001/26'"});
-    };
+    outra.EnviarAntesDe(
+        "update vendadet set qtde=",
+        {"update vendadet set qtde=qtde+1,total=total+10 where numero='VN-00000001/26' and codigo='00001'",
+         "update venda set total=total+10 where numero='VN-00000001/26'"});
     EXPECT_TRUE(TKitTmpForm().MontarKit("", "VN-00000001/26", "1", "01", "K1")) << Roteiro.Textos().toStdString();
-    SondaDoBanco().AoEnviar = nullptr;
-    ASSERT_TRUE(outra.Enviou());
-    ASSERT_TRUE(outra.Terminar());
+    ASSERT_TRUE(outra.Concluiu());
   }
   EXPECT_EQ(V(linhas), "00001 x 5 = 40; 00002 x 2 = 20");
   EXPECT_EQ(V(total), "60");
