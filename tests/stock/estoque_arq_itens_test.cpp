@@ -11,6 +11,7 @@
 #include "shared/rotinas_data.h"
 #include "stock/dados/itens_dados.h"
 #include "stock/dados/movimento_dados.h"
+#include "support/outra_estacao.h"
 
 namespace {
 
@@ -202,6 +203,39 @@ TEST_F(ItensNoBanco, SomasGuardadasDeLinhaEmLinhaSaoAsDeTodasAsLinhas) {
   ASSERT_TRUE(MudarQtde(arq->Itens().first().Recno, 10));
   ASSERT_TRUE(postar(*arq, 4, 0.25, 0.5, 0, 17, 0.4, "010")) << Roteiro.Textos().toStdString();
   comoTodas("linha alterada");
+}
+
+// Another station posts a line on the same document (its line and its raise
+// of the header's total committed) while this one's post is under way, just
+// before this write reads the document's sums: the first line's (all the
+// lines summed) and a later one's (the sums kept, with the header's total
+// telling whether another post changed them). The header's total is then
+// its lines' (before, the sums were read from the write's snapshot and the
+// other station's line was written out of the total).
+TEST_F(ItensNoBanco, LinhaDeOutraEstacaoDuranteAPostagemEntraNoTotal) {
+  Produto("A", 1000);
+  const struct {
+    const char* leitura;  // the statement the other station posts before
+    int linhasAntes;      // this document's lines posted before
+  } casos[] = {{"select coalesce(sum(", 0}, {"select coalesce(v.total,0) as cabecalho", 2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.leitura);
+    NovoDocumento();
+    for (int i = 0; i < c.linhasAntes; ++i) ASSERT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
+    const QString numero = arq->Venda.Numero, recno = QString::number(arq->Venda.Recno);
+    TOutraEstacao outra(AtalhosHub::hub().VarnelRede);
+    ASSERT_FALSE(HasFatalFailure());
+    outra.EnviarAntesDe(c.leitura,
+                        {"insert into vendadet (numero,empresa,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                         "values ('" +
+                             numero + "','LOJA','A','PRODUTO A','UN',5,10,50,'1')",
+                         "update venda set total=total+50 where recno=" + recno});
+    EXPECT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
+    ASSERT_TRUE(outra.Concluiu());
+    EXPECT_DOUBLE_EQ(NumeroRede("select sum(total) from vendadet where numero='" + numero + "'"),
+                     10.0 * (c.linhasAntes + 1) + 50);
+    EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + recno), 10.0 * (c.linhasAntes + 1) + 50);
+  }
 }
 
 // A tax calculation refused (told by the calculation itself, as with custom

@@ -2,6 +2,7 @@
 // reversal of its stock, lot and serial, the fiscal edition's mark, the
 // release, and the header total of the lines left, each as one write.
 #include "movimento_teste.h"
+#include "support/outra_estacao.h"
 
 namespace {
 
@@ -65,6 +66,30 @@ TEST_F(RemocaoItem, EstornoPorTipoUnidadeELote) {
   EXPECT_DOUBLE_EQ(Saldo("A"), 99);
   EXPECT_EQ(ValorRede("select count(*) from osdet"), "0");
   EXPECT_EQ(Proceda->VarnelRede.EmTransacao(), false);
+}
+
+// A line removed while another station posts one on the same document (its
+// line and its raise of the total committed just before this write sums the
+// lines left): the header's total is the lines' (before, the lines were read
+// from the write's snapshot and the other station's line was written out).
+TEST_F(RemocaoItem, LinhaDeOutraEstacaoDuranteARemocaoEntraNoTotal) {
+  Produto("A", 100);
+  NovoDocumento();
+  ASSERT_TRUE(NovaLinha("A", 4));
+  const qint64 removida = arq->Item.Recno;
+  ASSERT_TRUE(NovaLinha("A", 1));
+  const QString numero = arq->Venda.Numero, recno = QString::number(arq->Venda.Recno);
+  TOutraEstacao outra(Proceda->VarnelRede);
+  ASSERT_FALSE(HasFatalFailure());
+  outra.EnviarAntesDe("select total,vlipi,icmssubstituicao",
+                      {"insert into vendadet (numero,empresa,codigo,descricao,unidade,qtde,precovenda,total,tipo) "
+                       "values ('" +
+                           numero + "','LOJA','A','PRODUTO A','UN',5,10,50,'1')",
+                       "update venda set total=total+50 where recno=" + recno});
+  EXPECT_TRUE(arq->VendaDetBeforeDelete(Linha(removida))) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(outra.Concluiu());
+  EXPECT_DOUBLE_EQ(NumeroRede("select sum(total) from vendadet where numero='" + numero + "'"), 60);
+  EXPECT_DOUBLE_EQ(TotalDoDocumento(), 60);
 }
 
 TEST_F(RemocaoItem, EdicaoFiscalMarcaALinhaSoDepoisDaLiberacao) {

@@ -174,7 +174,10 @@ double TChecagemItemDados::SomaLinhasVivas(const QString& tabela, const QString&
   TConsulta q = abrir(QStringLiteral("select total,vlipi,icmssubstituicao") +
                           (comFrete ? QStringLiteral(",valorfrete") : QString()) + QStringLiteral(" from ") + t +
                           QStringLiteral(" where (tipo<>'R' or tipo is null) and numero=:n and "
-                                         "(empresa=:e or empresa='' or empresa is null)"),
+                                         "(empresa=:e or empresa='' or empresa is null)") +
+                          // Read by a write, the lines as they stand, held to its end (as
+                          // the document's sums are, `TMovimentoDados::Somas`).
+                          (m_escrever ? QStringLiteral(" for update") : QString()),
                       {{"n", numero}, {"e", empresa}});
   double soma = 0;
   for (q.First(); !q.Eof(); q.Next()) {

@@ -198,12 +198,22 @@ SomasItens LerSomas(const TConsulta& q) {
 }
 }  // namespace
 
+QString TMovimentoDados::lidasNaEscrita() const {
+  // Inside a write the sums become the header's total: the lines (and the
+  // header) as they stand, held to the write's end, so that a line another
+  // station posts meanwhile waits for this write and then counts in its own
+  // total; read from the write's snapshot, one committed since would be
+  // written out of the total.
+  return m_escrever ? QStringLiteral(" for update") : QString();
+}
+
 SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& empresa, const QString& numero) {
   // Summed on the server, in the rows' order: a document of hundreds of
   // lines sends one row back, not hundreds.
   return LerSomas(abrir(QStringLiteral("select ") + ColunasDasSomas(QString(), QStringLiteral("sum(%1)")) +
                             QStringLiteral(" from ") + TabelaSegura(tabelaItens) +
-                            QStringLiteral(" where numero=:numero and ") + LinhasDasSomas(QString()),
+                            QStringLiteral(" where numero=:numero and ") + LinhasDasSomas(QString()) +
+                            lidasNaEscrita(),
                         {{"numero", numero}, {"empresa", empresa}}));
 }
 
@@ -215,7 +225,8 @@ TMovimentoDados::ParteDaLinha TMovimentoDados::SomasDaLinha(const QString& tabel
                                 ColunasDasSomas(QStringLiteral("l."), QStringLiteral("%1")) + QStringLiteral(" from ") +
                                 TabelaSegura(tabelaCabecalho) + QStringLiteral(" v left join ") +
                                 TabelaSegura(tabelaItens) + QStringLiteral(" l on l.recno=:linha and ") +
-                                LinhasDasSomas(QStringLiteral("l.")) + QStringLiteral(" where v.recno=:cabecalho"),
+                                LinhasDasSomas(QStringLiteral("l.")) + QStringLiteral(" where v.recno=:cabecalho") +
+                                lidasNaEscrita(),
                             {{"linha", recnoLinha}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
   ParteDaLinha p;
   if (q.IsEmpty()) return p;

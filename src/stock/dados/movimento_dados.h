@@ -117,6 +117,8 @@ public:
 private:
   TConexao& m_conexao;
   Escritor m_escrever;
+  // " for update" for the sums read by a write (with an `escrever`).
+  QString lidasNaEscrita() const;
   // The fiscal rows `carimbo` names are stamped right after the statement.
   void escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
