@@ -397,7 +397,9 @@ bool TOficinaDb::ExcluirLinha() {
       // station deleted it or kept it as removed meanwhile (it gave it back).
       LinhaEstoqueOs devolvida = linhaAtual();
       if (guardada && mesmoProduto(*guardada, devolvida.Codigo, devolvida.Unidade)) devolvida.Qtde = guardada->Qtde;
-      if (guardada && guardada->Tipo.trimmed() != RegrasOs::kTipoRemovido) moverEstoque(rotinas, devolvida, true);
+      // Removed as the server tells it in the line's share: without case.
+      if (guardada && guardada->Tipo.trimmed().compare(RegrasOs::kTipoRemovido, Qt::CaseInsensitive) != 0)
+        moverEstoque(rotinas, devolvida, true);
       if (paf)
         w.MarcarRemovida(recno);
       else
