@@ -102,6 +102,7 @@ void TEstoqueArq::EstoqueArqCreate() {
 
 bool TEstoqueArq::VendaAfterInsert() {
   Venda = TCabecalhoMovimento{};
+  m_cabecalhoGuardado.reset();
   if (multiEmpresa()) {
     Venda.Empresa = Form.EscolherEmpresa(hub().EmpresaPadrao.Text);
     if (Venda.Empresa.isEmpty()) {
@@ -158,7 +159,10 @@ bool TEstoqueArq::Posicionar(qint64 recno) {
 void TEstoqueArq::RelerCabecalho() {
   if (Venda.Recno <= 0 || Inserindo || Editando) return;
   try {
-    if (const auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), Venda.Recno)) Venda = *lido;
+    if (const auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), Venda.Recno)) {
+      Venda = *lido;
+      cabecalhoGuardado();
+    }
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
   }
@@ -175,6 +179,7 @@ void TEstoqueArq::Posicionar(const TCabecalhoMovimento& cabecalho) {
   EmpresaAnterior = Venda.Empresa;
   if (!Inserindo) ClienteAnterior = Venda.Cliente;
   Venda = cabecalho;
+  cabecalhoGuardado();
   Inserindo = Editando = false;
   m_relacaoFeita.clear();
   EmpresaAnterior = Venda.Empresa;
@@ -192,13 +197,24 @@ void TEstoqueArq::Editar() {
   EmpresaAnterior = Venda.Empresa;
 }
 
+void TEstoqueArq::totalGuardado(bool comDesconto) {
+  // The screen's other changes, not saved yet, stay changes.
+  if (!m_cabecalhoGuardado || m_cabecalhoGuardado->Recno != Venda.Recno) return;
+  m_cabecalhoGuardado->Total = Venda.Total;
+  if (comDesconto) m_cabecalhoGuardado->DescontoTotal = Venda.DescontoTotal;
+}
+
 void TEstoqueArq::Cancelar() {
   if (Venda.Recno > 0) {
     const qint64 recno = Venda.Recno;
     Inserindo = Editando = false;
-    if (auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), recno)) Venda = *lido;
+    if (auto lido = TMovimentoDados(hub().VarnelRede).Ler(Form.TabelaMovimento(), recno)) {
+      Venda = *lido;
+      cabecalhoGuardado();
+    }
   } else {
     Venda = TCabecalhoMovimento{};
+    m_cabecalhoGuardado.reset();
     Inserindo = Editando = false;
   }
 }
@@ -337,12 +353,14 @@ bool TEstoqueArq::Gravar() {
   const QString empresaAnterior = EmpresaAnterior;
   const bool inserindo = Inserindo;
   bool perguntarFrete = false;
+  bool alterado = false;
   try {
     escreverDocumento([&](EscritaRede& escrita) {
       // Run again after a conflict, from what the screen held.
       Venda = antes;
       EmpresaAnterior = empresaAnterior;
       perguntarFrete = false;
+      alterado = false;
       TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       // 11. Numbering.
       if (Venda.Numero.isEmpty()) {
@@ -360,8 +378,17 @@ bool TEstoqueArq::Gravar() {
         // record number is the one the write kept from the insert itself
         // (the document's first line writes its total by it).
         if (const quint64 id = escrita.UltimoId()) Venda.Recno = qint64(id);
-      } else {
-        dados.Atualizar(Form.TabelaMovimento(), Venda);
+      } else if (!dados.Atualizar(Form.TabelaMovimento(), Venda,
+                                  m_cabecalhoGuardado ? &*m_cabecalhoGuardado : nullptr,
+                                  TMovimentoDados::TotalDoCabecalho::DaTela)) {
+        // The total was worked from lines another station has changed since.
+        alterado = true;
+        escrita.Desistir();
+        return;
+      } else if (const auto lido = dados.Ler(Form.TabelaMovimento(), Venda.Recno)) {
+        // The row as it stands: what another station wrote that this screen
+        // did not change (a line's raise of the total among them) with it.
+        Venda = *lido;
       }
       DocumentoIncluido = inserindo;
       efeitosGravados(dados, true, perguntarFrete);
@@ -379,6 +406,17 @@ bool TEstoqueArq::Gravar() {
     DocumentoIncluido = false;
     return false;
   }
+  if (alterado) {
+    Venda = antes;
+    EmpresaAnterior = empresaAnterior;
+    DocumentoIncluido = false;
+    recusar(QStringLiteral(", o documento foi alterado por outro terminal, verifique !!!"), QStringLiteral("Atenção"),
+            QStringLiteral("ERRO"));
+    // The document as it stands now.
+    Cancelar();
+    return false;
+  }
+  cabecalhoGuardado();
   Inserindo = Editando = false;
   if (antes.Numero.isEmpty() && !Venda.Numero.isEmpty())
     hub().RegistraLog(QStringLiteral("Inclusão ") + Venda.Numero,
@@ -555,7 +593,10 @@ void TEstoqueArq::TotalizaMovimento(qint64 recno) {
       TMovimentoDados dados(escrita.Conexao(), EscritorDe(escrita));
       return totalizar(dados, c);
     });
-    if (Venda.Recno == recno) Venda.Total = total;
+    if (Venda.Recno == recno) {
+      Venda.Total = total;
+      totalGuardado();
+    }
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return;

@@ -399,6 +399,15 @@ public:
   bool VendaOBSERVACAOChange(const QString& texto);
 
 private:
+  // The header as this screen last read or wrote it: a save writes only
+  // what the screen changed from it (a column another station changed
+  // meanwhile stays its), and the screen's total only while the row still
+  // holds this one's. The screen's own writes of the total keep it.
+  std::optional<TCabecalhoMovimento> m_cabecalhoGuardado;
+  void cabecalhoGuardado() { m_cabecalhoGuardado = Venda; }
+  // The total (and the discount) one of them wrote, the header's other
+  // columns as they were.
+  void totalGuardado(bool comDesconto = false);
   // What saving a line means outside the line itself, inside the write.
   bool VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados);
   void estornarLinha(TItensDados& itens, const TItemMovimento& linha);

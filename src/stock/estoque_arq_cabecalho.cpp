@@ -313,6 +313,7 @@ bool TEstoqueArq::VendaBeforeDelete() {
                   QStringLiteral("Exclusão de ") + Venda.Numero + QStringLiteral(" Fornecedor/Cliente=") + Venda.Cliente +
                       QStringLiteral(" Nota Fiscal=") + Venda.Nf);
   Venda = TCabecalhoMovimento{};
+  m_cabecalhoGuardado.reset();
   RecPag.clear();
   Inserindo = Editando = false;
   VendaAfterDelete();

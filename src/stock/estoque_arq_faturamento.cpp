@@ -149,6 +149,7 @@ bool TEstoqueArq::FaturarConsignacao(const QString& empresaConsignacao, const QS
     falhaFaturamento(QStringLiteral("faturar a consignação"), e);
     return false;
   }
+  totalGuardado();
   return true;
 }
 
@@ -342,5 +343,6 @@ bool TEstoqueArq::RatearDescontoTotal() {
   }
   Venda.DescontoTotal = 0;
   Venda.Total = *total;
+  totalGuardado(true);
   return true;
 }

@@ -253,6 +253,7 @@ bool TEstoqueArq::GravarItem() {
     // an open one is not committed yet); a failed post leaves them as they
     // were, and so are the lines.
     m_somasDocumento = EscritaRede::Atual() ? std::nullopt : std::exchange(m_somasDaPostagem, std::nullopt);
+    cabecalhoGuardado();
     m_chaveGradeNova.clear();
   } catch (const ErroBanco& e) {
     Venda = antes;
@@ -447,7 +448,8 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   const double stLinhas = stCalculado > 0 && icmsRetido ? stCalculado : somas.StSem060;
   Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                               stCalculado, stLinhas, false);
-  dados.Atualizar(Form.TabelaMovimento(), Venda);
+  dados.Atualizar(Form.TabelaMovimento(), Venda, m_cabecalhoGuardado ? &*m_cabecalhoGuardado : nullptr,
+                  TMovimentoDados::TotalDoCabecalho::DaEscrita);
   m_somasDaPostagem = SomasDoDocumento{tabelaItens(), Venda.Empresa, Venda.Numero, Venda.Recno, somas, Venda.Total};
   return true;
 }

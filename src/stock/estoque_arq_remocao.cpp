@@ -97,6 +97,7 @@ bool TEstoqueArq::VendaDetBeforeDelete(const TItemMovimento& linha) {
     Form.FocarItens();
     return false;
   }
+  totalGuardado();
   mostrarAvisos();
   for (const auto& [operacao, detalhe] : log) hub().RegistraLog(operacao, detalhe);
   if (ItemEditando && Item.Recno == linha.Recno) CancelarItem();

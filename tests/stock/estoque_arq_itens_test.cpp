@@ -238,6 +238,53 @@ TEST_F(ItensNoBanco, LinhaDeOutraEstacaoDuranteAPostagemEntraNoTotal) {
   }
 }
 
+// Another station posts a line on a document (its line and its raise of the
+// header's total) while this screen holds the header, read before: a save
+// of the header writes what this screen changed and leaves the rest as that
+// station left it. A total this screen worked out from the lines it read
+// (a discount typed) is refused, told and read again; typed again, it is
+// saved. Before, every save wrote the whole header from the screen's copy:
+// the total lost the other station's line, and a line's post put back a
+// note changed meanwhile.
+TEST_F(ItensNoBanco, CabecalhoSalvoNaoDesfazOQueOutraEstacaoGravou) {
+  Produto("A", 1000);
+  NovoDocumento();
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
+  const QString numero = arq->Venda.Numero, recno = QString::number(arq->Venda.Recno);
+  // The customer changed: the other station's line and note stay.
+  arq->RelerCabecalho();
+  arq->Editar();
+  OutraEstacaoPosta(numero, recno, "DA OUTRA");
+  arq->Venda.Cliente = "MARIA";
+  ASSERT_TRUE(arq->Gravar()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(CabecalhoGravado(recno), "70.00|0.00|MARIA|DA OUTRA");
+
+  // A discount worked out from 70 while the document went to 120: refused.
+  arq->RelerCabecalho();
+  arq->Editar();
+  ASSERT_TRUE(arq->VendaDescontoTotalSetText("5")) << Roteiro.Textos().toStdString();
+  EXPECT_DOUBLE_EQ(arq->Venda.Total, 65);
+  OutraEstacaoPosta(numero, recno, "DE NOVO");
+  EXPECT_FALSE(arq->Gravar());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o documento foi alterado por outro terminal, verifique !!!"));
+  EXPECT_EQ(CabecalhoGravado(recno), "120.00|0.00|MARIA|DE NOVO");
+  EXPECT_DOUBLE_EQ(arq->Venda.Total, 120);
+  EXPECT_FALSE(arq->Editando);
+  // Typed again over the document as it stands.
+  arq->RelerCabecalho();
+  arq->Editar();
+  ASSERT_TRUE(arq->VendaDescontoTotalSetText("5"));
+  ASSERT_TRUE(arq->Gravar()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(CabecalhoGravado(recno), "115.00|5.00|MARIA|DE NOVO");
+
+  // A line posted here after another station changed the note: the note
+  // stays, the total is the lines' less the discount.
+  Rede("update venda set observacao='NOTA NOVA' where recno=" + recno);
+  ASSERT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(CabecalhoGravado(recno), "125.00|5.00|MARIA|NOTA NOVA");
+  EXPECT_DOUBLE_EQ(NumeroRede("select sum(total) from vendadet where numero='" + numero + "'"), 130);
+}
+
 // A tax calculation refused (told by the calculation itself, as with custom
 // formulas and no operation nature on the first line) stops the line's
 // save: no line, no stock moved, no total.

@@ -139,6 +139,18 @@ protected:
     arq->Venda.Cliente = cliente;
     ASSERT_TRUE(arq->Gravar()) << Roteiro.Textos().toStdString();
   }
+  // A sale's header as stored: "total|discount|customer|note".
+  QString CabecalhoGravado(const QString& recno) {
+    return ValorRede("select concat_ws('|',round(total,2),round(coalesce(descontototal,0),2),cliente,"
+                     "coalesce(observacao,'')) from venda where recno=" + recno);
+  }
+  // Another station posts a line of 5 of "A" at 10 on the sale, with its
+  // raise of the header's total, and writes the header's note.
+  void OutraEstacaoPosta(const QString& numero, const QString& recno, const QString& observacao) {
+    Rede("insert into vendadet (numero,empresa,codigo,descricao,unidade,qtde,precovenda,total,tipo) values ('" +
+         numero + "','LOJA','A','PRODUTO A','UN',5,10,50,'1')");
+    Rede("update venda set total=total+50,observacao='" + observacao + "' where recno=" + recno);
+  }
   // Posts a new line; true when saved.
   bool NovaLinha(const QString& codigo, double qtde, const QString& unidade = QStringLiteral("UN"),
                  double preco = 10, const QString& lote = QString()) {

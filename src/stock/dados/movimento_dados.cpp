@@ -5,36 +5,50 @@
 #include "stock/dados/consulta_dados.h"
 
 #include <QMap>
+#include <cmath>
 
 namespace {
 const QString kCampos = QStringLiteral(
     "empresa,numero,operador,maquina,data,cliente,destinatario,vendedor,comissao,vlcomissao,natureza,nf,serie,placa,"
     "cupomfiscal,frete,icmsfrete,total,tipo,descontototal,observacao,importacao,acrescimototal");
 
+// Each column of `kCampos` with its value, in that order.
+QList<std::pair<QString, QVariant>> ColunasDoCabecalho(const TCabecalhoMovimento& c) {
+  return {{QStringLiteral("empresa"), c.Empresa},
+          {QStringLiteral("numero"), c.Numero},
+          {QStringLiteral("operador"), c.Operador},
+          {QStringLiteral("maquina"), c.Maquina},
+          {QStringLiteral("data"), c.Data.isValid() ? QVariant(c.Data) : QVariant()},
+          {QStringLiteral("cliente"), c.Cliente},
+          {QStringLiteral("destinatario"), c.Destinatario},
+          {QStringLiteral("vendedor"), c.Vendedor},
+          {QStringLiteral("comissao"), c.Comissao},
+          {QStringLiteral("vlcomissao"), c.VlComissao},
+          {QStringLiteral("natureza"), c.Natureza},
+          {QStringLiteral("nf"), c.Nf},
+          {QStringLiteral("serie"), c.Serie},
+          {QStringLiteral("placa"), c.Placa},
+          {QStringLiteral("cupomfiscal"), c.CupomFiscal},
+          {QStringLiteral("frete"), c.Frete},
+          {QStringLiteral("icmsfrete"), c.IcmsFrete},
+          {QStringLiteral("total"), c.Total},
+          {QStringLiteral("tipo"), c.Tipo},
+          {QStringLiteral("descontototal"), c.DescontoTotal},
+          {QStringLiteral("observacao"), c.Observacao},
+          {QStringLiteral("importacao"), c.Importacao},
+          {QStringLiteral("acrescimototal"), c.AcrescimoTotal}};
+}
+
 void VincularCabecalho(TConsulta& q, const TCabecalhoMovimento& c) {
-  q.ParamByName("empresa") = c.Empresa;
-  q.ParamByName("numero") = c.Numero;
-  q.ParamByName("operador") = c.Operador;
-  q.ParamByName("maquina") = c.Maquina;
-  q.ParamByName("data") = c.Data.isValid() ? QVariant(c.Data) : QVariant();
-  q.ParamByName("cliente") = c.Cliente;
-  q.ParamByName("destinatario") = c.Destinatario;
-  q.ParamByName("vendedor") = c.Vendedor;
-  q.ParamByName("comissao") = c.Comissao;
-  q.ParamByName("vlcomissao") = c.VlComissao;
-  q.ParamByName("natureza") = c.Natureza;
-  q.ParamByName("nf") = c.Nf;
-  q.ParamByName("serie") = c.Serie;
-  q.ParamByName("placa") = c.Placa;
-  q.ParamByName("cupomfiscal") = c.CupomFiscal;
-  q.ParamByName("frete") = c.Frete;
-  q.ParamByName("icmsfrete") = c.IcmsFrete;
-  q.ParamByName("total") = c.Total;
-  q.ParamByName("tipo") = c.Tipo;
-  q.ParamByName("descontototal") = c.DescontoTotal;
-  q.ParamByName("observacao") = c.Observacao;
-  q.ParamByName("importacao") = c.Importacao;
-  q.ParamByName("acrescimototal") = c.AcrescimoTotal;
+  for (const auto& [campo, valor] : ColunasDoCabecalho(c)) q.ParamByName(campo) = valor;
+}
+
+// The header's amounts are kept to four places: a value within half of the
+// fourth of the one read is the same.
+bool MesmoValor(const QVariant& a, const QVariant& b) {
+  if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+    return std::fabs(a.toDouble() - b.toDouble()) < 0.00005;
+  return a == b;
 }
 
 QString S(const TConsulta& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
@@ -46,8 +60,8 @@ QString TMovimentoDados::TabelaSegura(const QString& tabela) {
   return tabela;
 }
 
-void TMovimentoDados::escrever(TConsulta& q, const TCarimboFiscal& carimbo) {
-  EscreverConsulta(m_conexao, m_escrever, q, carimbo);
+quint64 TMovimentoDados::escrever(TConsulta& q, const TCarimboFiscal& carimbo) {
+  return EscreverConsulta(m_conexao, m_escrever, q, carimbo);
 }
 
 TConsulta TMovimentoDados::abrir(const QString& sql, const QMap<QString, QVariant>& valores) {
@@ -103,15 +117,44 @@ qint64 TMovimentoDados::Inserir(const QString& tabela, const TCabecalhoMovimento
   return qint64(m_conexao.LastInsertId());
 }
 
-void TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento& c) {
+bool TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento& c,
+                               const TCabecalhoMovimento* guardado, TotalDoCabecalho total) {
+  const bool comparar = guardado && guardado->Recno == c.Recno;
+  const QList<std::pair<QString, QVariant>> valores = ColunasDoCabecalho(c);
+  const QList<std::pair<QString, QVariant>> anteriores = comparar ? ColunasDoCabecalho(*guardado) : valores;
   QStringList pares;
-  for (const QString& campo : kCampos.split(QLatin1Char(','))) pares << campo + QStringLiteral("=:") + campo;
+  QMap<QString, QVariant> vinculos;
+  bool conferir = false;
+  for (qsizetype i = 0; i < valores.size(); ++i) {
+    const auto& [campo, valor] = valores[i];
+    const bool eTotal = campo == QLatin1String("total");
+    const bool mudou = !comparar || !MesmoValor(valor, anteriores[i].second);
+    if (!mudou && !(eTotal && total == TotalDoCabecalho::DaEscrita)) continue;
+    if (eTotal && comparar && total == TotalDoCabecalho::DaTela) conferir = true;
+    pares << campo + QStringLiteral("=:") + campo;
+    vinculos.insert(campo, valor);
+  }
+  // Nothing the screen changed: no statement.
+  if (pares.isEmpty()) return true;
+  QString sql = QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set ") +
+                pares.join(QLatin1Char(',')) + QStringLiteral(" where recno=:recno");
+  // The screen's total was worked from the lines as it read them: written
+  // only while the row holds the total it read with them.
+  if (conferir) {
+    sql += QStringLiteral(" and abs(coalesce(total,0)-:total_guardado)<0.00005");
+    vinculos.insert(QStringLiteral("total_guardado"), guardado->Total);
+  }
+  vinculos.insert(QStringLiteral("recno"), c.Recno);
   TConsulta q(&m_conexao);
-  q.SetSQL(QStringLiteral("update ") + TabelaSegura(tabela) + QStringLiteral(" set ") + pares.join(QLatin1Char(',')) +
-           QStringLiteral(" where recno=:recno"));
-  VincularCabecalho(q, c);
-  q.ParamByName("recno") = c.Recno;
-  escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {c.Recno}));
+  q.SetSQL(sql);
+  for (auto it = vinculos.cbegin(); it != vinculos.cend(); ++it) q.ParamByName(it.key()) = it.value();
+  if (escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {c.Recno})) > 0 || !conferir) return true;
+  // No row changed: the row holds another total, or is gone, unless it held
+  // every value already.
+  const TConsulta atual = abrir(QStringLiteral("select coalesce(total,0) as total from ") + TabelaSegura(tabela) +
+                                    QStringLiteral(" where recno=:recno for update"),
+                                {{"recno", c.Recno}});
+  return !atual.IsEmpty() && std::fabs(atual.FieldByName("total").AsFloat() - guardado->Total) < 0.00005;
 }
 
 void TMovimentoDados::GravarTotal(const QString& tabela, qint64 recno, double total) {

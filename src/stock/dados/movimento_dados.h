@@ -62,7 +62,19 @@ public:
   static TCabecalhoMovimento Cabecalho(const TConsulta& q);
   // Inserts a header and returns the record number the server gave it.
   qint64 Inserir(const QString& tabela, const TCabecalhoMovimento& c);
-  void Atualizar(const QString& tabela, const TCabecalhoMovimento& c);
+  // Whose the total of a header written is: the screen's, worked from the
+  // lines as it read them (`DaTela`), or the write's, from the lines it
+  // holds (`DaEscrita`).
+  enum class TotalDoCabecalho { DaTela, DaEscrita };
+  // Writes the columns of `c` that differ from `guardado`, the row as the
+  // screen last read or wrote it (every column without one, or when it is
+  // another row's): a column another station changed meanwhile is kept
+  // unless this screen changed it too. The write's total is written always;
+  // the screen's only when it changed, and then only while the row still
+  // holds `guardado`'s total: false when it holds another or is gone, and
+  // nothing is written.
+  bool Atualizar(const QString& tabela, const TCabecalhoMovimento& c, const TCabecalhoMovimento* guardado,
+                 TotalDoCabecalho total);
   void GravarTotal(const QString& tabela, qint64 recno, double total);
 
   // Record number of a header of the company and number (0 when none).
@@ -120,6 +132,7 @@ private:
   // " for update" for the sums read by a write (with an `escrever`).
   QString lidasNaEscrita() const;
   // The fiscal rows `carimbo` names are stamped right after the statement.
-  void escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
+  // Returns the rows the statement changed.
+  quint64 escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
 };

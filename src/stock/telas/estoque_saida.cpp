@@ -661,7 +661,15 @@ bool TEstoqueSaida::GravarClick() {
   if (Arq->ItemEditando && !GravarItemClick()) return false;
   if (Arq->Editando || Arq->Inserindo) {
     lerCabecalho();
-    if (!Arq->Gravar()) return false;
+    if (!Arq->Gravar()) {
+      // A refusal that read the document again (changed by another station)
+      // shows it as it stands, out of editing.
+      if (!Arq->Editando && !Arq->Inserindo) {
+        habilitarEdicao(false);
+        mostrarCabecalho();
+      }
+      return false;
+    }
   }
   habilitarEdicao(false);
   FiltroSigaClick();

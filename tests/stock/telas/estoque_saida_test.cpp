@@ -107,6 +107,56 @@ TEST_F(FormularioMovimento, VendaDePontaAPonta) {
   EXPECT_EQ(janela->DbgVenda->rowCount(), 0);
 }
 
+// Another station posts a line on the sale while this screen edits its
+// header. A customer changed is saved over it, the other station's line and
+// note kept. A discount worked out before that station's line (it posts
+// while the supervisor is asked) is refused and told, and the screen shows
+// the sale as it stands, out of editing; typed again, it is saved.
+TEST_F(FormularioMovimento, CabecalhoSobreLinhaDeOutraEstacao) {
+  Produto("A", 100);
+  Direitos({"VendaIncluir", "vendaalterar", "VendaValor"});
+  janela = new TEstoqueSaida;
+  janela->resize(1024, 768);
+  janela->EscolherTipo("Venda");
+  ASSERT_TRUE(janela->BtIncluirClick());
+  janela->EdCliente->setText("maria");
+  ASSERT_TRUE(Linha("A", "3", "10,00")) << Roteiro.Textos().toStdString();
+  ASSERT_TRUE(janela->GravarClick()) << Roteiro.Textos().toStdString();
+  const QString numero = janela->Arq->Venda.Numero, recno = QString::number(janela->Arq->Venda.Recno);
+
+  ASSERT_TRUE(janela->BtEditarClick());
+  OutraEstacaoPosta(numero, recno, "DA OUTRA");
+  janela->EdCliente->setText("MARIA SILVA");
+  ASSERT_TRUE(janela->GravarClick()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(CabecalhoGravado(recno), "80.00|0.00|MARIA SILVA|DA OUTRA");
+  EXPECT_EQ(janela->TotalGeral->text(), "80,00");
+
+  DescontoMaximo = 1;
+  const auto liberacao = Vizinhos().LiberacaoAutorizacao;
+  Vizinhos().LiberacaoAutorizacao = [&](const QString&, const QString&, const QString&, bool, int, double,
+                                        const QString&) {
+    OutraEstacaoPosta(numero, recno, "DE NOVO");
+    return true;
+  };
+  ASSERT_TRUE(janela->BtEditarClick());
+  janela->DescontoTotal->setText("5,00");
+  janela->DescontoTotalExit();
+  Vizinhos().LiberacaoAutorizacao = liberacao;
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, o documento foi alterado por outro terminal, verifique !!!"));
+  EXPECT_EQ(CabecalhoGravado(recno), "130.00|0.00|MARIA SILVA|DE NOVO");
+  EXPECT_EQ(janela->TotalGeral->text(), "130,00");
+  EXPECT_EQ(janela->DescontoTotal->text(), "");
+  EXPECT_TRUE(janela->DescontoTotal->isReadOnly());
+  EXPECT_FALSE(janela->Arq->Editando);
+
+  ASSERT_TRUE(janela->BtEditarClick());
+  janela->DescontoTotal->setText("5,00");
+  janela->DescontoTotalExit();
+  DescontoMaximo = 0;
+  EXPECT_EQ(CabecalhoGravado(recno), "125.00|5.00|MARIA SILVA|DE NOVO") << Roteiro.Textos().toStdString();
+  EXPECT_EQ(janela->TotalGeral->text(), "125,00");
+}
+
 TEST_F(FormularioMovimento, TiposHistoricoESaida) {
   janela = new TEstoqueSaida;
   janela->EscolherTipo("Grade Saída");
