@@ -11,7 +11,9 @@
 #include "shared/dados/configuracao.h"
 #include "shared/variaveis.h"
 #include "stock/dados/consignacao_dados.h"
+#include "shared/escrita_rede.h"
 #include "stock/movimento_teste.h"
+#include "support/outra_estacao.h"
 #include "support/texto_teste.h"
 
 namespace {
@@ -322,6 +324,41 @@ TEST_F(ConversaoMovimento, RelacaoDaConsignacaoComDevolucoes) {
               r.Devolucoes + " 10.0000 20.5000");
   }
   EXPECT_FALSE(dados.Relacionar("LOJA", "VC-00000099/" + ano, icmsSt).Existe);
+}
+
+// The relation made inside a write, as the screen makes it, while another
+// station posts a return of the sale (its header, then its line) just as
+// the write starts on the sale's lines: the return is in the relation and
+// out of its total. Before, the write's reads came from its snapshot, taken
+// before that return, and the relation wrote a total still owing it.
+TEST_F(ConversaoMovimento, DevolucaoDeOutraEstacaoDuranteARelacao) {
+  modulo->CriaTmpDetalhe();
+  const QString vc = "VC-00000004/" + ano, cd = "CD-00000003/" + ano;
+  // Other sales around it, as a shop has: the relation holds its sale and
+  // the gaps beside it, not the other station's return.
+  for (const char* outra : {"VC-00000003/", "VC-00000005/"}) Cabecalho("venda", outra + ano, "A");
+  Cabecalho("venda", vc, "A");
+  Linha("vendadet", vc, "A", 10, 2);
+  const QString linhaA = ValorRede("select recno from vendadet where codigo='A'");
+  TOutraEstacao outra(Proceda->VarnelRede);
+  ASSERT_FALSE(HasFatalFailure());
+  outra.EnviarAntesDe("update vendadet set reducaobase=0",
+                      {"insert into venda (empresa,numero,tipo,cliente,placa) values ('LOJA','" + cd +
+                           "','B','JOAO','" + vc + "')",
+                       "insert into vendadet (empresa,numero,tipo,codigo,descricao,qtde,precovenda,total,"
+                       "classificacaofiscal) values ('LOJA','" + cd + "','3','A','PRODUTO A',4,2,8,'" + linhaA + "')"});
+  TRelacaoConsignacao r;
+  RepetirEscrita([&](EscritaRede& escrita) {
+    TConsignacaoDados dados(escrita.Conexao(), Proceda->Tmp, EscritorDe(escrita));
+    r = dados.Relacionar("LOJA", vc, {});
+  });
+  ASSERT_TRUE(outra.Concluiu());
+  EXPECT_EQ(r.Devolucoes, "[" + cd + "]");
+  EXPECT_DOUBLE_EQ(r.Devolvido, 8);
+  EXPECT_DOUBLE_EQ(r.Total, 12);
+  EXPECT_EQ(ValorRede("select concat(destinatario,' ',icmsfrete,' ',total) from venda where numero='" + vc + "'"),
+            "[" + cd + "] 8.0000 12.0000");
+  EXPECT_EQ(ValorRede("select reducaobase from vendadet where recno=" + linhaA), "6");
 }
 
 }  // namespace

@@ -31,13 +31,17 @@ TRelacaoConsignacao TConsignacaoDados::Relacionar(const QString& empresa, const 
   } catch (const ErroBanco&) {
     RecriarTrabalho();
   }
-  TMovimentoDados cabecalhos(m_rede);
-  const qint64 recno = cabecalhos.RecnoDoNumero(QStringLiteral("venda"), empresa, numero);
-  const std::optional<TCabecalhoMovimento> venda =
-      recno > 0 ? cabecalhos.Ler(QStringLiteral("venda"), recno) : std::nullopt;
-  if (!venda) return r;
-  r.Existe = true;
+  // Inside the caller's write, the sale, its lines and its returns are read
+  // as they stand and held to the write's end: a return another station
+  // posts meanwhile is in the relation, not left out of its total.
+  const QString travadas = m_escrever ? QStringLiteral(" for update") : QString();
   const QMap<QString, QVariant> documento = {{"e", empresa}, {"n", numero}};
+  const TConsulta cabecalho = AbrirConsulta(
+      m_rede, QStringLiteral("select * from venda where empresa=:e and numero=:n limit 1") + travadas, documento);
+  if (cabecalho.IsEmpty()) return r;
+  const TCabecalhoMovimento venda = TMovimentoDados::Cabecalho(cabecalho);
+  const qint64 recno = venda.Recno;
+  r.Existe = true;
   TConsulta zerar(&m_rede);
   zerar.SetSQL(QStringLiteral("update vendadet set reducaobase=0 where empresa=:e and numero=:n"));
   zerar.ParamByName("e") = empresa;
@@ -51,7 +55,8 @@ TRelacaoConsignacao TConsignacaoDados::Relacionar(const QString& empresa, const 
   TConsulta q = AbrirConsulta(m_rede,
                       QStringLiteral("select recno,codigo,codigofornecedor,descricao,unidade,desconto,vldesconto,"
                                      "acrescimo,qtde,precovenda,total from vendadet where empresa=:e and numero=:n "
-                                     "and (tipo<>'R' or tipo is null) order by recno"),
+                                     "and (tipo<>'R' or tipo is null) order by recno") +
+                          travadas,
                       documento);
   for (q.First(); !q.Eof(); q.Next()) {
     LinhaConsignada l;
@@ -73,13 +78,15 @@ TRelacaoConsignacao TConsignacaoDados::Relacionar(const QString& empresa, const 
 
   // What the return documents gave back, line by line.
   TConsulta devolucoes = AbrirConsulta(
-      m_rede, QStringLiteral("select numero from venda where empresa=:e and placa=:n order by recno"), documento);
+      m_rede, QStringLiteral("select numero from venda where empresa=:e and placa=:n order by recno") + travadas,
+      documento);
   for (devolucoes.First(); !devolucoes.Eof(); devolucoes.Next()) {
     const QString devolucao = devolucoes.FieldByName("numero").AsString();
     r.Devolucoes += QLatin1Char('[') + devolucao + QLatin1Char(']');
     TConsulta d = AbrirConsulta(m_rede,
                         QStringLiteral("select classificacaofiscal,qtde,total from vendadet where empresa=:e and "
-                                       "numero=:n and (tipo<>'R' or tipo is null)"),
+                                       "numero=:n and (tipo<>'R' or tipo is null)") +
+                            travadas,
                         {{"e", empresa}, {"n", devolucao}});
     for (d.First(); !d.Eof(); d.Next()) {
       const auto achada = porRecno.constFind(d.FieldByName("classificacaofiscal").AsString().trimmed());
@@ -112,13 +119,13 @@ TRelacaoConsignacao TConsignacaoDados::Relacionar(const QString& empresa, const 
     escrever(resta);
   }
 
-  r.Total = venda->AcrescimoTotal + (vendido - r.Devolvido) - venda->DescontoTotal + (icmsSt ? icmsSt(*venda) : 0);
-  TConsulta cabecalho(&m_rede);
-  cabecalho.SetSQL(QStringLiteral("update venda set icmsfrete=:r,destinatario=:t,total=:d where recno=:recno"));
-  cabecalho.ParamByName("r") = r.Devolvido;
-  cabecalho.ParamByName("t") = r.Devolucoes;
-  cabecalho.ParamByName("d") = r.Total;
-  cabecalho.ParamByName("recno") = recno;
-  escrever(cabecalho, TCarimboFiscal::Registros(QStringLiteral("venda"), {recno}));
+  r.Total = venda.AcrescimoTotal + (vendido - r.Devolvido) - venda.DescontoTotal + (icmsSt ? icmsSt(venda) : 0);
+  TConsulta relacao(&m_rede);
+  relacao.SetSQL(QStringLiteral("update venda set icmsfrete=:r,destinatario=:t,total=:d where recno=:recno"));
+  relacao.ParamByName("r") = r.Devolvido;
+  relacao.ParamByName("t") = r.Devolucoes;
+  relacao.ParamByName("d") = r.Total;
+  relacao.ParamByName("recno") = recno;
+  escrever(relacao, TCarimboFiscal::Registros(QStringLiteral("venda"), {recno}));
   return r;
 }
