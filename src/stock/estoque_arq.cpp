@@ -389,6 +389,8 @@ bool TEstoqueArq::Gravar() {
         // The row as it stands: what another station wrote that this screen
         // did not change (a line's raise of the total among them) with it.
         Venda = *lido;
+      } else {
+        throw ErroBanco(QStringLiteral("o documento foi excluído por outro terminal"));
       }
       DocumentoIncluido = inserindo;
       efeitosGravados(dados, true, perguntarFrete);

@@ -283,6 +283,14 @@ TEST_F(ItensNoBanco, CabecalhoSalvoNaoDesfazOQueOutraEstacaoGravou) {
   ASSERT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
   EXPECT_EQ(CabecalhoGravado(recno), "125.00|5.00|MARIA|NOTA NOVA");
   EXPECT_DOUBLE_EQ(NumeroRede("select sum(total) from vendadet where numero='" + numero + "'"), 130);
+
+  // Gone meanwhile: the save is told it wrote nothing (before, "Gravado").
+  arq->RelerCabecalho();
+  arq->Editar();
+  Rede("delete from venda where recno=" + recno);
+  arq->Venda.Cliente = "JOANA";
+  EXPECT_FALSE(arq->Gravar());
+  EXPECT_TRUE(Roteiro.Mostrou("ANA, não foi possível gravar o documento: o documento foi excluído por outro terminal"));
 }
 
 // A tax calculation refused (told by the calculation itself, as with custom
