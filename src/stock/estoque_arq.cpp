@@ -199,7 +199,7 @@ void TEstoqueArq::Editar() {
 
 void TEstoqueArq::totalGuardado(bool comDesconto) {
   // The screen's other changes, not saved yet, stay changes.
-  if (!m_cabecalhoGuardado || m_cabecalhoGuardado->Recno != Venda.Recno) return;
+  if (!guardado()) return;
   m_cabecalhoGuardado->Total = Venda.Total;
   if (comDesconto) m_cabecalhoGuardado->DescontoTotal = Venda.DescontoTotal;
 }
@@ -379,7 +379,7 @@ bool TEstoqueArq::Gravar() {
         // (the document's first line writes its total by it).
         if (const quint64 id = escrita.UltimoId()) Venda.Recno = qint64(id);
       } else if (!dados.Atualizar(Form.TabelaMovimento(), Venda,
-                                  m_cabecalhoGuardado ? &*m_cabecalhoGuardado : nullptr,
+                                  guardado(),
                                   TMovimentoDados::TotalDoCabecalho::DaTela)) {
         // The total was worked from lines another station has changed since.
         alterado = true;

@@ -404,7 +404,18 @@ private:
   // meanwhile stays its), and the screen's total only while the row still
   // holds this one's. The screen's own writes of the total keep it.
   std::optional<TCabecalhoMovimento> m_cabecalhoGuardado;
-  void cabecalhoGuardado() { m_cabecalhoGuardado = Venda; }
+  QString m_tabelaGuardada;
+  void cabecalhoGuardado() {
+    m_cabecalhoGuardado = Venda;
+    m_tabelaGuardada = Form.TabelaMovimento();
+  }
+  // That row, while it is the current header's of the table the screen
+  // writes (none otherwise: every column is written).
+  const TCabecalhoMovimento* guardado() const {
+    const bool deste = m_cabecalhoGuardado && m_cabecalhoGuardado->Recno == Venda.Recno &&
+                       m_tabelaGuardada == Form.TabelaMovimento();
+    return deste ? &*m_cabecalhoGuardado : nullptr;
+  }
   // The total (and the discount) one of them wrote, the header's other
   // columns as they were.
   void totalGuardado(bool comDesconto = false);
