@@ -614,6 +614,16 @@ double TEstoqueArq::totalizar(TMovimentoDados& dados, const TCabecalhoMovimento&
   return total;
 }
 
+TMovimentoDados::SomasComTotal TEstoqueArq::somasDosCampos() {
+  TMovimentoDados dados(hub().VarnelRede);
+  if (Venda.Recno <= 0) return {dados.Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero), std::nullopt};
+  return dados.SomasEOTotal(Form.TabelaItens(), Venda.Empresa, Venda.Numero, Form.TabelaMovimento(), Venda.Recno);
+}
+
+void TEstoqueArq::totalDasSomas(const TMovimentoDados::SomasComTotal& lidas) {
+  if (lidas.TotalCabecalho && guardado()) m_cabecalhoGuardado->Total = *lidas.TotalCabecalho;
+}
+
 namespace {
 // The validation routine's message for a bad number; its abort is taken
 // here, and the caller returns.
@@ -641,7 +651,8 @@ bool TEstoqueArq::VendaAcrescimoTotalSetText(const QString& texto) {
   const double anterior = Venda.AcrescimoTotal;
   Venda.AcrescimoTotal = *valor;
   try {
-    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const TMovimentoDados::SomasComTotal lidas = somasDosCampos();
+    const SomasItens& s = lidas.Somas;
     const TotaisIcms icms = Ganchos().CalcularIcms(QStringLiteral("vendadet"), Venda);
     if (!icms.Calculado) {  // refused and told: the value is not taken
       Venda.AcrescimoTotal = anterior;
@@ -649,6 +660,7 @@ bool TEstoqueArq::VendaAcrescimoTotalSetText(const QString& texto) {
     }
     Venda.Total = TotalAcrescimo(legenda(), s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                                  icms.ValorIcmsSt, hub().OpcaoAtiva(QStringLiteral("CalcularIcmsRetido"), Venda.Empresa));
+    totalDasSomas(lidas);
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;
@@ -660,7 +672,8 @@ bool TEstoqueArq::VendaDescontoTotalSetText(const QString& texto) {
   const QString t = texto.trimmed();
   const double digitado = RotinasValidacao::LeValor(t) ? RotinasNumero::TextoParaValor(t) : 0;
   try {
-    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const TMovimentoDados::SomasComTotal lidas = somasDosCampos();
+    const SomasItens& s = lidas.Somas;
     const TotaisIcms icms = Ganchos().CalcularIcms(Form.TabelaItens(), Venda);
     if (!icms.Calculado) return false;  // refused and told
     const double stCalc = icms.ValorIcmsSt;
@@ -670,6 +683,7 @@ bool TEstoqueArq::VendaDescontoTotalSetText(const QString& texto) {
       Venda.DescontoTotal = digitado;
       Venda.Total = TotalDesconto(legenda(), s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                                   stCalc, stLinhas, usarStCalculado);
+      totalDasSomas(lidas);
     };
     if (DescontoMaximoSeAplica(Venda.Tipo, digitado, DescontoMaximo)) {
       const double percentual = PercentualDesconto(digitado, s);
@@ -707,7 +721,8 @@ bool TEstoqueArq::VendaFRETESetText(const QString& texto) {
   const auto valor = valorDigitado(texto, QStringLiteral("Valor Acréscimo"));
   if (!valor || *valor < 0) return false;
   try {
-    const SomasItens s = TMovimentoDados(hub().VarnelRede).Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero);
+    const TMovimentoDados::SomasComTotal lidas = somasDosCampos();
+    const SomasItens& s = lidas.Somas;
     const double anterior = Venda.Frete;
     Venda.Frete = *valor;
     const TotaisIcms icms = Ganchos().CalcularIcms(Form.TabelaItens(), Venda);
@@ -717,6 +732,7 @@ bool TEstoqueArq::VendaFRETESetText(const QString& texto) {
     }
     Venda.Total = TotalFrete(s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                              icms.ValorIcmsSt, icms.ValorIcms);
+    totalDasSomas(lidas);
   } catch (const ErroBanco& e) {
     MostrarMensagem(e.Mensagem, QStringLiteral("Atenção"), QStringLiteral("ERRO"));
     return false;

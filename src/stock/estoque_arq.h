@@ -416,6 +416,11 @@ private:
                        m_tabelaGuardada == Form.TabelaMovimento();
     return deste ? &*m_cabecalhoGuardado : nullptr;
   }
+  // The document's sums the field rules work the total from, read with the
+  // total its header holds then; once the rule takes the total it gives,
+  // that total is the one the row must still hold when it is saved.
+  TMovimentoDados::SomasComTotal somasDosCampos();
+  void totalDasSomas(const TMovimentoDados::SomasComTotal& lidas);
   // The total (and the discount) one of them wrote, the header's other
   // columns as they were.
   void totalGuardado(bool comDesconto = false);

@@ -270,19 +270,22 @@ TEST_F(ItensNoBanco, CabecalhoSalvoNaoDesfazOQueOutraEstacaoGravou) {
   EXPECT_EQ(CabecalhoGravado(recno), "120.00|0.00|MARIA|DE NOVO");
   EXPECT_DOUBLE_EQ(arq->Venda.Total, 120);
   EXPECT_FALSE(arq->Editando);
-  // Typed again over the document as it stands.
+  // Typed again over the document as it stands, once more another
+  // station's line come after the editing started but before the typing:
+  // the discount is worked from it, and saved.
   arq->RelerCabecalho();
   arq->Editar();
+  OutraEstacaoPosta(numero, recno, "TERCEIRA");
   ASSERT_TRUE(arq->VendaDescontoTotalSetText("5"));
   ASSERT_TRUE(arq->Gravar()) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(CabecalhoGravado(recno), "115.00|5.00|MARIA|DE NOVO");
+  EXPECT_EQ(CabecalhoGravado(recno), "165.00|5.00|MARIA|TERCEIRA");
 
   // A line posted here after another station changed the note: the note
   // stays, the total is the lines' less the discount.
   Rede("update venda set observacao='NOTA NOVA' where recno=" + recno);
   ASSERT_TRUE(NovaLinha("A", 1)) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(CabecalhoGravado(recno), "125.00|5.00|MARIA|NOTA NOVA");
-  EXPECT_DOUBLE_EQ(NumeroRede("select sum(total) from vendadet where numero='" + numero + "'"), 130);
+  EXPECT_EQ(CabecalhoGravado(recno), "175.00|5.00|MARIA|NOTA NOVA");
+  EXPECT_DOUBLE_EQ(NumeroRede("select sum(total) from vendadet where numero='" + numero + "'"), 180);
 
   // Gone meanwhile: the save is told it wrote nothing (before, "Gravado").
   arq->RelerCabecalho();

@@ -260,6 +260,22 @@ SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& emp
                         {{"numero", numero}, {"empresa", empresa}}));
 }
 
+TMovimentoDados::SomasComTotal TMovimentoDados::SomasEOTotal(const QString& tabelaItens, const QString& empresa,
+                                                            const QString& numero, const QString& tabelaCabecalho,
+                                                            qint64 recnoCabecalho) {
+  const TConsulta q = abrir(QStringLiteral("select ") + ColunasDasSomas(QString(), QStringLiteral("sum(%1)")) +
+                                QStringLiteral(",(select coalesce(v.total,0) from ") + TabelaSegura(tabelaCabecalho) +
+                                QStringLiteral(" v where v.recno=:cabecalho) as cabecalho from ") +
+                                TabelaSegura(tabelaItens) + QStringLiteral(" where numero=:numero and ") +
+                                LinhasDasSomas(QString()) + lidasNaEscrita(),
+                            {{"numero", numero}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
+  SomasComTotal r;
+  r.Somas = LerSomas(q);
+  if (const std::optional<TCampo> total = q.FindField(QStringLiteral("cabecalho")); total && !total->IsNull())
+    r.TotalCabecalho = total->AsFloat();
+  return r;
+}
+
 TMovimentoDados::ParteDaLinha TMovimentoDados::SomasDaLinha(const QString& tabelaItens, qint64 recnoLinha,
                                                             const QString& empresa, const QString& tabelaCabecalho,
                                                             qint64 recnoCabecalho) {

@@ -87,6 +87,15 @@ public:
 
   // Sums of the live item lines of a document (company or none).
   SomasItens Somas(const QString& tabelaItens, const QString& empresa, const QString& numero);
+  // The same with the total its header (`recnoCabecalho` of
+  // `tabelaCabecalho`) holds as the sums are read, in one statement (none
+  // when the header has no row).
+  struct SomasComTotal {
+    SomasItens Somas;
+    std::optional<double> TotalCabecalho;
+  };
+  SomasComTotal SomasEOTotal(const QString& tabelaItens, const QString& empresa, const QString& numero,
+                             const QString& tabelaCabecalho, qint64 recnoCabecalho);
   // One line's share of those sums (none when they leave it out: another
   // company's or removed), with the total its header holds now: a line
   // added to sums kept from before costs one row whatever the document's
