@@ -378,8 +378,7 @@ bool TEstoqueArq::Gravar() {
         // record number is the one the write kept from the insert itself
         // (the document's first line writes its total by it).
         if (const quint64 id = escrita.UltimoId()) Venda.Recno = qint64(id);
-      } else if (!dados.Atualizar(Form.TabelaMovimento(), Venda,
-                                  guardado(),
+      } else if (!dados.Atualizar(Form.TabelaMovimento(), Venda, guardado(),
                                   TMovimentoDados::TotalDoCabecalho::DaTela)) {
         // The total was worked from lines another station has changed since.
         alterado = true;

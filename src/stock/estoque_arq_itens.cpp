@@ -448,8 +448,7 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   const double stLinhas = stCalculado > 0 && icmsRetido ? stCalculado : somas.StSem060;
   Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
                               stCalculado, stLinhas, false);
-  dados.Atualizar(Form.TabelaMovimento(), Venda, guardado(),
-                  TMovimentoDados::TotalDoCabecalho::DaEscrita);
+  dados.Atualizar(Form.TabelaMovimento(), Venda, guardado(), TMovimentoDados::TotalDoCabecalho::DaEscrita);
   m_somasDaPostagem = SomasDoDocumento{tabelaItens(), Venda.Empresa, Venda.Numero, Venda.Recno, somas, Venda.Total};
   return true;
 }
