@@ -21,8 +21,10 @@
 //   (`GravarItem`, the product's code given). Floor: the product read (for
 //   its stock kind, printers and taxes), then in one transaction the line
 //   written, the sale's total raised and the stock moved (6 statements).
-//   Goals: within 1.5x, 7 statements (the floor's and the sale's sums read
-//   for its service row and the rows held).
+//   Goals: within 1.5x, the floor's 6 statements (the sale's total is
+//   raised from the one the screen holds, in the statement that checks the
+//   header still holds it and the sale no service row; its rows are read
+//   only where another station moved it).
 //   For the three, the line's own statements replayed bare are the second
 //   figure (`reproducao_x_piso`).
 // - ItensDigitadosNoSalao: items typed at the hall screen (the code in the
@@ -31,12 +33,12 @@
 //   the sale's total raised, the product's stock moved and the table's last
 //   order stamped (7 statements), the line drawn into a grid of the screen's
 //   columns and size, made its current line and followed down as the
-//   screen's grid follows it, and the total into a label. Goals: within 1.5x, 8
-//   statements an item (the floor's and the sale's sums read inside the
-//   write, against which the grid's rows are checked; the product comes
-//   with its PIS and COFINS rules and, on the table the last item left, the
-//   table is not read but checked by its stamp, first in the write), line
-//   40 within 1.2x of line 1. The
+//   screen's grid follows it, and the total into a label. Goals: within
+//   1.5x, the floor's 7 statements an item (the sale's total raised as for
+//   ItensDaMesa/2, the grid's rows checked only where another station moved
+//   it; the product comes with its PIS and COFINS rules and, on the table
+//   the last item left, the table is not read but checked by its stamp,
+//   first in the write), line 40 within 1.2x of line 1. The
 //   replay of its own statements plus the map's select and a plain list of
 //   100 captioned icons is the second figure (`reproducao_x_piso`).
 // - LinhasNoFastMesas: lines launched on the fast-food panel's "Mesas" page
@@ -361,7 +363,7 @@ void ItensDaMesa(benchmark::State& state) {
   state.counters["ms_proprio"] = Mediana(proprio) * 1000;
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
-  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal : kComandosNecessariosGravar + 1,
+  RelatarMetas(state, 1.5, serie < 2 ? kComandosNecessariosTerminal : kComandosNecessariosGravar,
                Mediana(comandos), Mediana(comandosPiso));
   const QString linhasVenda = p.ValorSql(QStringLiteral("select count(*) from vendadet"));
   state.SetLabel(QStringLiteral("%1 itens na base").arg(linhasVenda).toStdString());
@@ -427,7 +429,7 @@ public:
     m_replay.Relatar(state, "reproducao_");
     state.counters["linha40_sobre_linha1"] =
         Mediana(m_primeiras) > 0 ? Mediana(m_ultimas) / Mediana(m_primeiras) : 0;
-    RelatarMetas(state, 1.5, kComandosNecessariosMesa + 1, Mediana(m_comandos), Mediana(m_comandosPiso));
+    RelatarMetas(state, 1.5, kComandosNecessariosMesa, Mediana(m_comandos), Mediana(m_comandosPiso));
     state.counters["ms_proprio"] = Mediana(m_proprio) * 1000;
     state.counters["piso_ms_proprio"] = Mediana(m_pisoProprio) * 1000;
     state.counters["cpu_ms"] = Mediana(m_cpu) * 1000;

@@ -68,7 +68,8 @@ TMelvoraDb::TMelvoraDb(TFormProceda& p)
   // A sale's items are read once; each saved item is taken into them (the
   // rest read again only when another terminal changed the sale meanwhile).
   VendaDet.ConferirAposGravar = true;
-  // Counted by the after-save step's read of the sale's sums.
+  // Counted by the after-save step: its read of the sale's rows, or its
+  // total found as this screen held it (no other station moved the sale).
   VendaDet.ContagemDepoisDeGravar = true;
   Numerar = [this](const QString& empresa, const QString& tipo) {
     return m_p.ProximoNumero(empresa, tipo, QString());
@@ -326,7 +327,10 @@ void TMelvoraDb::instalarRegras() {
   VendaDet.DepoisRolar = [this] {
     m_form->DefinirGarcomProduto(QStringLiteral("Garçom Produto = ") + VendaDet.Texto(QStringLiteral("vendedor")));
   };
-  VendaDet.AntesGravar = [this] { return VendaDetBeforePost(); };
+  VendaDet.AntesGravar = [this] {
+    m_itemNovo = VendaDet.Novo();
+    return VendaDetBeforePost();
+  };
   VendaDet.DepoisGravar = [this] { VendaDetAfterPost(); };
   VendaDet.AntesExcluir = [this] { return VendaDetBeforeDelete(); };
   VendaDet.DepoisExcluir = [this] { VendaDetAfterDelete(); };
@@ -591,8 +595,17 @@ void TMelvoraDb::VendaDetAfterPost() {
   TVendaMesaDados::TTotalDoItem soma;
   std::optional<TProdutoItemSalao> produto;
   SomaDoUltimoItem.reset();
+  // A new item that counts moves the total by its own; an edit, a removed
+  // item or the service row itself has the sale summed again.
+  const bool somaPelaLinha = m_itemNovo && codigo != QLatin1String("TXSERVICO") &&
+                             VendaDet.Texto(QStringLiteral("tipo")) != QLatin1String("R");
+  // The header held, as this screen last stored or read it.
+  std::optional<TVendaMesaDados::TTotalGuardado> guardado;
+  if (somaPelaLinha && cabecalhoGuardado(numero, empresa))
+    guardado = TVendaMesaDados::TTotalGuardado{VendaX.Numero(QStringLiteral("total")),
+                                               VendaX.Numero(QStringLiteral("descontototal"))};
   const bool ok = escrever([&](TVendaMesaDados& d) {
-    soma = d.SomaTotalDoItem(numero, empresa);
+    soma = d.SomaTotalDoItem(numero, empresa, somaPelaLinha ? std::optional(totalItem) : std::nullopt, guardado);
     // The product read once: its stock, printers and taxes (by the stock
     // check just before, when it read it).
     produto = m_produtoDoItem && m_produtoDoItem->Codigo == codigo && m_produtoDoItem->Empresa == baixa
@@ -612,7 +625,7 @@ void TMelvoraDb::VendaDetAfterPost() {
   if (!ok) return;
   // The rows held against the sale's as the write's own read counted them:
   // read again only when another terminal added or removed one meanwhile.
-  VendaDet.ConferirLinhas(soma.Linhas, soma.UltimoRecno);
+  if (soma.LinhasLidas) VendaDet.ConferirLinhas(soma.Linhas, soma.UltimoRecno);
   aposGravar([=, this] {
     // The header held takes what the write stored instead of being read again.
     const bool semDesconto = RotinasNumero::TextoGeral(soma.Desconto) == QLatin1String("0");
@@ -633,11 +646,14 @@ void TMelvoraDb::VendaDetAfterPost() {
   });
 }
 
+bool TMelvoraDb::cabecalhoGuardado(const QString& numero, const QString& empresa) const {
+  return !VendaX.Editando() && !VendaX.Vazio() && !VendaX.Consulta.Eof() &&
+         VendaX.Texto(QStringLiteral("numero")) == numero && VendaX.Texto(QStringLiteral("empresa")) == empresa;
+}
+
 void TMelvoraDb::cabecalhoGravado(const QString& numero, const QString& empresa,
                                   std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  if (VendaX.Editando() || VendaX.Vazio() || VendaX.Consulta.Eof() ||
-      VendaX.Texto(QStringLiteral("numero")) != numero || VendaX.Texto(QStringLiteral("empresa")) != empresa)
-    return;
+  if (!cabecalhoGuardado(numero, empresa)) return;
   for (const auto& [campo, valor] : valores) VendaX.Consulta.SetValor(QString::fromLatin1(campo), valor);
 }
 

@@ -324,6 +324,8 @@ private:
   // takes the values a write has just stored in it.
   void cabecalhoGravado(const QString& numero, const QString& empresa,
                         std::initializer_list<std::pair<const char*, QVariant>> valores);
+  // Whether the header held is sale `numero` of `empresa`, not being edited.
+  bool cabecalhoGuardado(const QString& numero, const QString& empresa) const;
   QString apelido() const;
   bool mensagemParada(const QString& texto, const QString& titulo, const QString& tipo);
   // Whether any product has a technical sheet of raw materials: read once
@@ -334,6 +336,9 @@ private:
   // the screen gave it): the save's later steps take it instead of reading
   // it again.
   std::optional<TProdutoDoItemSalao> m_produtoDoItem, m_produtoDado;
+  // Whether the item being saved is a new one: its total then moves the
+  // sale's by its own.
+  bool m_itemNovo = false;
   void instalarRegras();
   void pedirImpressao(const QString& nome, const QStringList& argumentos);
   // The kitchen slips of a removed item (option `ImprimeCancelamento`):

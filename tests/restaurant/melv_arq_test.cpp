@@ -106,15 +106,15 @@ TEST_F(MelvoraSalao, ItemComImpressoraEstoqueEPisCofinsDoProduto) {
   Salao.Chamadas.clear();
   // Of its own company, the rules are read with the product and the columns
   // written with the line: the product (in the write, for its stock check),
-  // the line, the sale's sums and total and the stock, 7 statements with
-  // the write's own two; 11 when each rule was read and each tax written
-  // apart.
+  // the line, the sale's total raised from the one the screen holds, and
+  // the stock, 6 statements with the write's own two; 7 when the sale's
+  // sums were read, 11 when each rule was read and each tax written apart.
   QList<QByteArray> enviados;
   SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados << sql; };
   const bool lancou = Lancar("50", "CHOPP", 2, 10);
   SondaDoBanco().AoEnviar = nullptr;
   ASSERT_TRUE(lancou) << Roteiro.Textos().toStdString();
-  EXPECT_EQ(enviados.size(), 7) << enviados.join('\n').toStdString();
+  EXPECT_EQ(enviados.size(), 6) << enviados.join('\n').toStdString();
   for (const QByteArray& sql : enviados) EXPECT_FALSE(sql.startsWith("update vendadet")) << sql.toStdString();
   EXPECT_EQ(linha("piscst,format(pisvpis,2),cofcst,format(cofvcofins,2)", ""), "01|0.33|02|1.00");
   EXPECT_EQ(linha("tipodecalculopis,format(pisvbc,2),format(pisppis,2),tipodecalculocofins,format(cofvaliqprod,2)", ""),
@@ -207,6 +207,78 @@ TEST_F(MelvoraSalao, SomaTotalComDescontoEPessoas) {
   Melvora->VendaX.DefinirValor("frete", 2);
   EXPECT_TRUE(Melvora->GravarVenda());
   EXPECT_EQ(venda("frete"), "2");
+}
+
+// A new item moves the sale's total by its own where nothing else follows
+// the items: the discount stored kept (none stored as 0, its mark
+// cleared), the screen showing what was stored. A sale holding a service
+// row, or an item not in whole centavos, has its lines summed instead, so
+// that the total stays the lines' sum less the discount, to the centavo.
+TEST_F(MelvoraSalao, ItemMoveOTotalDaVendaPeloSeu) {
+  Produto("10", "PRATO", 30);
+  Produto("20", "SOBREMESA", 12.5);
+  ASSERT_TRUE(Pedir("005", "10"));
+  Focar("005");
+  const QString n = Salao.Numero;
+  const auto venda = [&] {
+    return V("select concat_ws('|',format(total,2),format(descontototal,2),serie) from venda where numero='" + n +
+             "'");
+  };
+  const auto somaDasLinhas = [&] {
+    return V("select format(round(sum(d.total)-coalesce(v.descontototal,0),2),2) from vendadet d join venda v on "
+             "v.numero=d.numero where d.numero='" + n + "' and coalesce(d.tipo,'')<>'R'");
+  };
+  const auto lancar = [&](double preco, double vlDesconto) {
+    TRegistroEditavel& d = Melvora->VendaDet;
+    if (!d.Inserir()) return false;
+    d.DefinirValor("empresa", "");
+    d.DefinirValor("codigo", "20");
+    d.DefinirValor("descricao", "SOBREMESA");
+    d.DefinirValor("qtde", 1);
+    d.DefinirValor("precovenda", preco);
+    d.DefinirValor("vldesconto", vlDesconto);
+    d.DefinirValor("tipo", "1");
+    return Melvora->GravarItem();
+  };
+  struct Caso {
+    const char* nome;
+    const char* antes;  // the sale set up before the item (null: as it is)
+    double preco, vlDesconto;
+    const char* venda;
+    const char* tela;
+  };
+  const Caso casos[] = {
+      {"no discount stored", "descontototal=null,serie='5,88'", 12.5, 0, "42.50|0.00|", "42,50"},
+      {"a discount stored", "descontototal=2.5,total=total-2.5,serie='5,88'", 12.5, 0, "52.50|2.50|5,88", "52,50"},
+      // Three items of 4,996: raised each by its own rounded, the total
+      // would drift to 67,50.
+      {"part of a centavo", nullptr, 5, 0.004, "57.50|2.50|5,88", "57,50"},
+      {"part of a centavo", nullptr, 5, 0.004, "62.49|2.50|5,88", "62,49"},
+      {"part of a centavo", nullptr, 5, 0.004, "67.49|2.50|5,88", "67,49"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.antes) Rede(QStringLiteral("update venda set %1 where numero='%2'").arg(QLatin1String(c.antes), n));
+    ASSERT_TRUE(lancar(c.preco, c.vlDesconto)) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(venda(), c.venda);
+    EXPECT_EQ(Salao.Total, c.tela);
+    EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), somaDasLinhas());
+  }
+  EXPECT_EQ(Salao.Desconto, "Desc 2,50");
+
+  // A service row follows the items, the delivery order's fee does not.
+  Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) values ('','" + n +
+       "','TXSERVICO','TAXA DE SERVIÇOS',1,0,0,'1')");
+  ASSERT_TRUE(lancar(12.5, 0));
+  const double servico = N("select total from vendadet where codigo='TXSERVICO'");
+  EXPECT_GT(servico, 0);
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), somaDasLinhas());
+  Rede("update venda set tipo='6' where numero='" + n + "'");
+  const double antes = N("select total from venda where numero='" + n + "'");
+  ASSERT_TRUE(lancar(12.5, 0));
+  EXPECT_EQ(N("select total from vendadet where codigo='TXSERVICO'"), servico);
+  EXPECT_EQ(N("select total from venda where numero='" + n + "'"), antes + 12.5);
+  EXPECT_EQ(V("select format(total,2) from venda where numero='" + n + "'"), somaDasLinhas());
 }
 
 TEST_F(MelvoraSalao, NumeroQueNaoSePodeTirarNaoGravaNada) {

@@ -294,12 +294,14 @@ TEST_F(FastFoodSalao, MesasListaEGradeSeguemCadaLinha) {
   const QString numero = V("select numerovenda from mesas where mesa='005'");
   Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select empresa,numero,"
        "codigo,descricao,2,10,20,tipo from vendadet where numero='" + numero + "' and codigo='10'");
+  Rede("update venda set total=total+20 where numero='" + numero + "'");
   lancarNaVenda("10", 10, "1");
   conferir("005", {"3|X-BURGUER|30,00", "1|REFRIGERANTE|5,00", "2|X-BURGUER|20,00", "1|X-BURGUER|10,00"},
            "65,00");
   // One removed by another terminal: gone at the next line (the lines read
   // again, for the sale's rows and for the grid's).
   Rede("delete from vendadet where numero='" + numero + "' and codigo='11'");
+  Rede("update venda set total=total-5 where numero='" + numero + "'");
   EXPECT_LE(lancarNaVenda("11", 5, "1"), 12);
   conferir("005", {"3|X-BURGUER|30,00", "2|X-BURGUER|20,00", "1|X-BURGUER|10,00", "1|REFRIGERANTE|5,00"},
            "65,00");

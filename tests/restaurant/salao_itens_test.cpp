@@ -93,9 +93,11 @@ TEST_F(ItensSalao, GradeSegueCadaItemEOutroTerminal) {
   const QString n = V("select numerovenda from mesas where mesa='005'");
   Rede("insert into vendadet (empresa,numero,codigo,descricao,qtde,precovenda,total,tipo) select empresa,numero,"
        "codigo,descricao,2,7.5,15,tipo from vendadet where numero='" + n + "' and codigo='0012'");
+  Rede("update venda set total=total+15 where numero='" + n + "'");
   lancar("13");
   conferir({"0012|SUCO|1|7,50", "0013|AGUA|1|3,00", "0012|SUCO|2|15,00", "0013|AGUA|1|3,00"});
   Rede("delete from vendadet where numero='" + n + "' and codigo='0012' and qtde=1");
+  Rede("update venda set total=total-7.5 where numero='" + n + "'");
   lancar("12");
   conferir({"0013|AGUA|1|3,00", "0012|SUCO|2|15,00", "0013|AGUA|1|3,00", "0012|SUCO|1|7,50"});
   EXPECT_EQ(N("select total from venda where numero='" + n + "'"), 28.5);
@@ -205,18 +207,19 @@ TEST_F(ItensSalao, ItensSeguidosNaVendaAbertaDaMesa) {
     EXPECT_EQ(V("select numerovenda from mesas where mesa='005'"), n);
     EXPECT_EQ(mapa(), mapaDoServidor());
     EXPECT_EQ(mapa().indexOf("005"), mapa().indexOf("006") + 1);
-    // On the table as the last item left it, 8 for a code typed whole
+    // On the table as the last item left it, 7 for a code typed whole
     // (the product with its taxes' rules; the table's stamp checking it,
-    // the line, the sale's sums, its total and the stock in one write),
-    // here 10: "13" is looked for as "13" and "013" before "0013"; one more
-    // when the table was chosen again and is read. 27 when each item
+    // the line, the sale's total raised from the one held and the stock in
+    // one write), here 9: "13" is looked for as "13" and "013" before
+    // "0013"; one more when the table was chosen again and is read. One
+    // more each when the write read the sale's sums. 27 when each item
     // opened the sale again, 17 when it read the map, the header, the
     // line's taxes and the sale's rows again and, with negative stock
     // allowed, the product once more, 12 when it read the table and the
     // product again inside the write. The people typed anew are written by
     // the opening's.
     if (!c.pessoas) {
-      EXPECT_LE(comandos, comoOUltimo ? 10 : 11);
+      EXPECT_LE(comandos, comoOUltimo ? 9 : 10);
     }
   }
   // Another station frees the table: the next item opens a sale of its own.
@@ -293,11 +296,11 @@ TEST_F(ItensSalao, MesaLiberadaEmOutroTerminalDuranteOItem) {
 }
 
 // Another station posts a line on the same sale while this one's item is
-// being written, after its sums were read and before its total is written.
-// That line waits for this write to end, and the sale's total is then the
-// sum of its lines, both stations' (before, the other station's line
-// committed at once, and the total this write then wrote left it out). The
-// same on a sale with a service row.
+// being written: on a sale with a service row, after its sums were read and
+// before its total is written, where that line waits for this write to end
+// (before, it committed at once, and the total this write then wrote left
+// it out); on one without, just before its total is raised by the item. The
+// sale's total is then the sum of its lines, both stations'.
 TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
   Produto("0012", "SUCO", 7.5);
   for (const bool servico : {false, true}) {
@@ -312,7 +315,7 @@ TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
     if (servico) Rede(linha.arg("'TXSERVICO','TAXA DE SERVIÇOS'", "0.75"));
     TOutraEstacao outra(Proceda->VarnelRede);
     ASSERT_FALSE(HasFatalFailure());
-    outra.EnviarAntesDe("update venda ",
+    outra.EnviarAntesDe(servico ? "update venda set descontototal" : "update venda ",
                         {linha.arg("'0013','AGUA'", "3"), "update venda set total=total+3 where numero='" + n + "'"});
     r->SetaMesaPerifericaNovo(mesa);
     r->DEntrada->setFocus();
@@ -322,6 +325,12 @@ TEST_F(ItensSalao, LinhaDeOutroTerminalDuranteOItemEntraNoTotal) {
     const double linhas = N("select sum(total) from vendadet where numero='" + n + "'");
     EXPECT_EQ(linhas, 7.5 + 7.5 + 3 + (servico ? 1.5 : 0));
     EXPECT_EQ(N("select total from venda where numero='" + n + "'"), linhas);
+    // The screen shows the total and the lines as this write left them:
+    // the other station's line among them where it came first, after them
+    // where it waited.
+    EXPECT_EQ(r->TotalDisplayRotulo->text().trimmed(),
+              RotinasNumero::TextoAgrupado(servico ? linhas - 3 : linhas, 2, 18).trimmed());
+    EXPECT_EQ(r->DbgVenda->rowCount(), 3);
   }
 }
 

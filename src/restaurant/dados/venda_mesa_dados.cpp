@@ -1,5 +1,6 @@
 #include "restaurant/dados/venda_mesa_dados.h"
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QStringList>
@@ -39,6 +40,10 @@ const char* const kItemContado = " and coalesce(tipo,'')<>'R'";
 // station committed since, and the total written would leave it out; held,
 // another station's line waits for this write and its total counts both.
 const char* const kLinhasDaEscrita = " for update";
+
+// A value of whole centavos: added to a total of them, rounding it moves
+// nothing.
+bool emCentavos(double valor) { return std::abs(valor * 100 - std::round(valor * 100)) < 1e-6; }
 
 }  // namespace
 
@@ -517,10 +522,62 @@ double TVendaMesaDados::SomaTotal(const QString& numero, const QString& empresaD
   return gravarTotal(numero, empresa, desconto, soma.Fields(0).AsFloat());
 }
 
-TVendaMesaDados::TTotalDoItem TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda) {
+TVendaMesaDados::TTotalDoItem TVendaMesaDados::SomaTotalDoItem(const QString& numero, const QString& empresaVenda,
+                                                                std::optional<double> linhaNova,
+                                                                std::optional<TTotalGuardado> guardado) {
   const QString empresa = empresaVenda.isEmpty() ? m_ctx.Empresa : empresaVenda;
-  const TLeituraServico lida = recalcularServico(numero, empresa);
   TTotalDoItem r;
+  if (linhaNova && empresaVenda == empresa && emCentavos(*linhaNova)) {
+    // The total raised by the item (a discount of none stored as 0, as a
+    // sum written leaves it).
+    const ValoresMesa chave = {{QStringLiteral("n"), numero}, {QStringLiteral("e"), empresa}};
+    ValoresMesa valores = chave;
+    valores.emplace_back(QStringLiteral("x"), *linhaNova);
+    const QString elevar = QStringLiteral("update venda set total=round(coalesce(total,0)+:x,2),serie=if(coalesce("
+                                          "descontototal,0)=0,'',serie),descontototal=coalesce(descontototal,0) "
+                                          "where empresa=:e and numero=:n");
+    if (guardado) {
+      // While the header holds the total and discount the screen holds, and
+      // the sale no service row the items' sum would move, that is all: the
+      // total stored is known, and no other station has moved the sale.
+      ValoresMesa conferidos = valores;
+      conferidos.insert(conferidos.end(),
+                        {{QStringLiteral("t"), guardado->Total}, {QStringLiteral("d"), guardado->Desconto}});
+      if (Executar(elevar + QStringLiteral(" and abs(coalesce(total,0)-:t)<0.00005 and abs(coalesce(descontototal,0)-"
+                                           ":d)<0.00005 and (coalesce(tipo,'')='6' or not exists(select 1 from "
+                                           "vendadet d where d.numero=:n and (d.empresa=:e or d.empresa is null) "
+                                           "and d.codigo='TXSERVICO'))"),
+                   conferidos, CarimboDocumento(QStringLiteral("venda"), numero, empresa)) == 1) {
+        r.Total = RotinasNumero::Arredonda2(guardado->Total + *linhaNova);
+        r.Desconto = guardado->Desconto;
+        r.Itens = RotinasNumero::Arredonda2(r.Total + r.Desconto);
+        r.LinhasLidas = false;
+        return r;
+      }
+    }
+    // Otherwise the header as this write left it, read with the sale's rows
+    // as they stand, from their index alone: whether it holds a service
+    // row, and its rows of the company. Only a sale holding one has its
+    // lines summed.
+    if (Executar(elevar, valores, CarimboDocumento(QStringLiteral("venda"), numero, empresa)) == 1) {
+      const TConsulta q = Abrir(
+          QStringLiteral("select coalesce(sum(d.empresa=:e),0),coalesce(max(if(d.empresa=:e,d.recno,null)),0),"
+                         "coalesce(sum(d.codigo='TXSERVICO'),0),v.total,v.descontototal,v.tipo from venda v left "
+                         "join vendadet d on d.numero=:n and (d.empresa=:e or d.empresa is null) where v.empresa=:e "
+                         "and v.numero=:n group by v.recno lock in share mode"),
+          chave);
+      // A delivery order's service row is its fee, a price of its own.
+      if (q.Fields(2).AsInteger() == 0 || q.Fields(5).AsString() == QLatin1String("6")) {
+        r.Linhas = q.Fields(0).AsInteger();
+        r.UltimoRecno = q.Fields(1).AsInteger();
+        r.Total = q.Fields(3).AsFloat();
+        r.Desconto = q.Fields(4).AsFloat();
+        r.Itens = RotinasNumero::Arredonda2(r.Total + r.Desconto);
+        return r;
+      }
+    }
+  }
+  const TLeituraServico lida = recalcularServico(numero, empresa);
   r.Linhas = lida.Linhas;
   r.UltimoRecno = lida.UltimoRecno;
   if (!lida.Escreveu && empresaVenda == empresa) {

@@ -246,11 +246,26 @@ public:
   // and the sale's rows of that company as the same read counted them (how
   // many, the highest record number): a screen holding them checks its
   // rows against these instead of counting them again.
+  // `linhaNova`: the total of the counted item just inserted. Where the
+  // sale holds no service row to follow its items (or is a delivery order,
+  // whose fee does not) and that total is in whole centavos, the sale's
+  // total is raised by it and its lines are counted from their index, not
+  // summed again: an item costs the same on a long sale as on a short one.
+  // `guardado`: the total and discount the screen last stored or read.
+  // While the header still holds them, no line another station added or
+  // removed has moved the sale: the total is raised in the statement that
+  // checks it, and the rows are not read (`LinhasLidas` false).
   struct TTotalDoItem {
     double Total = 0, Itens = 0, Desconto = 0;
     qint64 Linhas = 0, UltimoRecno = 0;
+    bool LinhasLidas = true;
   };
-  TTotalDoItem SomaTotalDoItem(const QString& numero, const QString& empresaVenda);
+  struct TTotalGuardado {
+    double Total = 0, Desconto = 0;
+  };
+  TTotalDoItem SomaTotalDoItem(const QString& numero, const QString& empresaVenda,
+                               std::optional<double> linhaNova = {},
+                               std::optional<TTotalGuardado> guardado = {});
   // The sale's total from its items not removed (the discount not taken
   // off), as an item removal leaves it. Returns the sum.
   double TotalSemRemovidos(const QString& numero, const QString& empresa);
