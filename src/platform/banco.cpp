@@ -313,6 +313,11 @@ QString MensagemErroBanco(unsigned codigo, const QByteArray& textoOriginal, bool
 }
 
 QString SemSenhas(const QString& sql) {
+  // Every form the pattern takes names one of these words: a text without
+  // them (nearly every statement logged) is not searched.
+  if (!sql.contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive) &&
+      !sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+    return sql;
   static const QRegularExpression re(
       QStringLiteral("((?:IDENTIFIED\\s+(?:VIA\\s+\\w+\\s+USING|BY(?:\\s+PASSWORD)?)|PASSWORD\\s*\\(|PASSWORD\\s*=)\\s*)"
                      "'(?:[^'\\\\]|\\\\.|'')*'"),

@@ -102,7 +102,14 @@ QString TNucleoDados::AcertarDataHora() {
     m_dataHoraServidor = dh;
     m_dataHoraLidaEm = agora;
   }
-  const QString texto = dh.isValid() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+  // Its text changes once a second, and a register asks for it at every
+  // item: written again only for a second of its own.
+  const QDateTime segundo = dh.isValid() ? dh.addMSecs(-dh.time().msec()) : QDateTime();
+  if (segundo != m_segundoEscrito) {
+    m_segundoEscrito = segundo;
+    m_textoDataHora = segundo.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  }
+  const QString texto = segundo.isValid() ? m_textoDataHora : QString();
   const QString data = texto.section(QLatin1Char(' '), 0, 0).trimmed();
   if (!texto.isEmpty() && dh.date() > QDate(1900, 1, 1)) {
     DataDisplay.Text = data;

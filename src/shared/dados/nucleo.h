@@ -356,6 +356,9 @@ protected:
   bool m_redeJaConectou = false;
   QDateTime m_dataHoraServidor;
   qint64 m_dataHoraLidaEm = 0;  // monotonic ms of that reading
+  // The second the clock's text was last written for, and that text.
+  QDateTime m_segundoEscrito;
+  QString m_textoDataHora;
 
 private:
   // ComandoLog's statement; `agoraNoServidor`: the row takes the server's
