@@ -10,13 +10,15 @@ namespace {
 
 class MelvoraSalao : public TesteMelvora {
 protected:
-  // A new item of the focused table's sale typed in the hall and posted.
+  // A new item of the focused table's sale typed in the hall and posted
+  // (`vlDesconto`: its discount a unit).
   bool Lancar(const QString& codigo, const QString& descricao, double qtde, double preco,
-              const QString& empresaBaixa = QString()) {
+              const QString& empresaBaixa = QString(), double vlDesconto = 0) {
     TRegistroEditavel& d = Melvora->VendaDet;
     if (!d.Inserir()) return false;
     d.DefinirValor("empresa", "");
     if (!empresaBaixa.isEmpty()) d.DefinirValor("empresabaixa", empresaBaixa);
+    if (vlDesconto != 0) d.DefinirValor("vldesconto", vlDesconto);
     d.DefinirValor("codigo", codigo);
     d.DefinirValor("descricao", descricao);
     d.DefinirValor("qtde", qtde);
@@ -229,16 +231,7 @@ TEST_F(MelvoraSalao, ItemMoveOTotalDaVendaPeloSeu) {
              "v.numero=d.numero where d.numero='" + n + "' and coalesce(d.tipo,'')<>'R'");
   };
   const auto lancar = [&](double preco, double vlDesconto) {
-    TRegistroEditavel& d = Melvora->VendaDet;
-    if (!d.Inserir()) return false;
-    d.DefinirValor("empresa", "");
-    d.DefinirValor("codigo", "20");
-    d.DefinirValor("descricao", "SOBREMESA");
-    d.DefinirValor("qtde", 1);
-    d.DefinirValor("precovenda", preco);
-    d.DefinirValor("vldesconto", vlDesconto);
-    d.DefinirValor("tipo", "1");
-    return Melvora->GravarItem();
+    return Lancar("20", "SOBREMESA", 1, preco, QString(), vlDesconto);
   };
   struct Caso {
     const char* nome;
