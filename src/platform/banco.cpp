@@ -870,13 +870,14 @@ QVariant& TConsulta::ParamByName(const QString& nome) { return m_params[nome.toL
 QString TConsulta::TextoFinal() const {
   if (m_params.empty()) return m_sql;
   QString r;
-  r.reserve(m_sql.size() + 32);
+  r.reserve(m_sql.size() + 16 * qsizetype(m_params.size()) + 32);
   const int n = int(m_sql.size());
   const QStringView sql(m_sql);
   // The text between parameters goes over in whole stretches; a parameter
   // used more than once is written as a literal once.
   int copiado = 0;
-  std::map<const QString*, QString> literais;
+  std::vector<std::pair<const QString*, QString>> literais;
+  literais.reserve(m_params.size());
   for (int i = 0; i < n; ++i) {
     const QChar c = sql[i];
     if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
@@ -896,10 +897,15 @@ QString TConsulta::TextoFinal() const {
         (i == 0 || sql[i - 1] != QLatin1Char(':'))) {
       int j = i + 1;
       while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_'))) ++j;
-      const auto it = m_params.find(sql.mid(i + 1, j - i - 1).toString().toLower());
+      // Names are kept in lower case: a name written so is looked up as it
+      // stands, without a copy.
+      const QStringView nome = sql.mid(i + 1, j - i - 1);
+      const bool minusculo = std::none_of(nome.begin(), nome.end(), [](QChar ch) { return ch.isUpper(); });
+      const auto it = minusculo ? m_params.find(nome) : m_params.find(nome.toString().toLower());
       if (it != m_params.end()) {
-        auto [literal, novo] = literais.try_emplace(&it->first);
-        if (novo) literal->second = LiteralSql(it->second);
+        auto literal =
+            std::find_if(literais.begin(), literais.end(), [&it](const auto& l) { return l.first == &it->first; });
+        if (literal == literais.end()) literal = literais.insert(literal, {&it->first, LiteralSql(it->second)});
         r += sql.mid(copiado, i - copiado);
         r += literal->second;
         copiado = j;

@@ -291,7 +291,8 @@ public:
 private:
   std::map<QString, QString> m_origens;
   QString m_sql;
-  std::map<QString, QVariant> m_params;
+  // By lower-case name; looked up by a name's view as the statement holds it.
+  std::map<QString, QVariant, std::less<>> m_params;
   std::vector<TCampoInfo> m_campos;
   std::vector<std::vector<std::optional<QByteArray>>> m_linhas;
   size_t m_linha = 0;
