@@ -17,6 +17,14 @@ inline constexpr const char* kTipoFundosPerdidos = "8";
 // kinds; empty when none of them is in lost funds.
 QString AvisoDeDebito(const QStringList& tiposDosTitulos);
 
+// A customer's register row as the credit check reads it: whether it was
+// found, its price kind and its credit limit.
+struct CadastroCredito {
+  bool Achado = false;
+  QString Preco;
+  double Limite = 0;
+};
+
 // What the credit limit says of a sale.
 enum class SituacaoCredito {
   Livre,      // within the limit, or no limit (0)

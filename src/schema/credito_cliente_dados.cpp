@@ -46,17 +46,24 @@ QDate hoje() {
 
 }  // namespace
 
-bool TGenericoDb::VerificarLimiteCredito(const QString& cliente, const std::function<double()>& valorVenda) {
+bool TGenericoDb::VerificarLimiteCredito(const QString& cliente, const std::function<double()>& valorVenda,
+                                         const std::optional<CadastroCredito>& lido) {
   TFormProceda& p = *FormProceda;
-  TConsulta cadastro;
-  if (!p.AbreQuery(cadastro, &p.VarnelRede,
-                   QStringLiteral("select recno,preco,limitecredito from cliente where Fantasia=%1 limit 0,1")
-                       .arg(TextoSql(cliente)),
-                   false) ||
-      cadastro.Eof())
-    return true;
-  p.PrecoCliente.Text = cadastro.Fields(1).AsString();
-  const double limite = cadastro.Fields(2).AsFloat();
+  CadastroCredito cadastro;
+  if (lido) {
+    cadastro = *lido;
+  } else {
+    TConsulta q;
+    if (p.AbreQuery(q, &p.VarnelRede,
+                    QStringLiteral("select recno,preco,limitecredito from cliente where Fantasia=%1 limit 0,1")
+                        .arg(TextoSql(cliente)),
+                    false) &&
+        !q.Eof())
+      cadastro = CadastroCredito{true, q.Fields(1).AsString(), q.Fields(2).AsFloat()};
+  }
+  if (!cadastro.Achado) return true;
+  p.PrecoCliente.Text = cadastro.Preco;
+  const double limite = cadastro.Limite;
   double divida = 0;
   TConsulta aberto;
   if (limite != 0 &&

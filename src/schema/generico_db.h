@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "schema/calculo_icms.h"
+#include "schema/credito_cliente.h"
 
 class TConexao;
 class QWidget;
@@ -208,7 +209,10 @@ public:
   // limit (the customer's price tier goes to PrecoCliente); the refusal is
   // shown. A customer not registered passes. The sale's value is asked only
   // when a limit weighs it.
-  bool VerificarLimiteCredito(const QString& cliente, const std::function<double()>& valorVenda);
+  // `lido`, when given, is the customer's row as the caller read it (with
+  // the line's product): not read again.
+  bool VerificarLimiteCredito(const QString& cliente, const std::function<double()>& valorVenda,
+                              const std::optional<CadastroCredito>& lido = std::nullopt);
   bool VerificarLimiteCredito(const QString& cliente, double valorVenda) {
     return VerificarLimiteCredito(cliente, [valorVenda] { return valorVenda; });
   }

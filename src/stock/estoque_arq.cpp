@@ -43,8 +43,9 @@ GanchosMovimento padroes() {
                                     RotinasNumero::NumeroSql(c.AcrescimoTotal),
                                     RotinasNumero::NumeroSql(c.Importacao));
   };
-  g.VerificarLimiteCredito = [](const QString& cliente, const std::function<double()>& valor) {
-    return GenericoDb ? GenericoDb->VerificarLimiteCredito(cliente, valor) : true;
+  g.VerificarLimiteCredito = [](const QString& cliente, const std::function<double()>& valor,
+                                const std::optional<CadastroCredito>& lido) {
+    return GenericoDb ? GenericoDb->VerificarLimiteCredito(cliente, valor, lido) : true;
   };
   g.CalculaCustoItem = [](const TCabecalhoMovimento& h, const TItemCompra& i, const TProdutoCusto& p, double base,
                           std::optional<double> relacao) {
@@ -335,7 +336,7 @@ bool TEstoqueArq::VendaBeforePost() {
     // 17. Credit limit of a credit document whose total changed.
     if (NaFamilia(Venda.Tipo, FamiliaTipo::ChecaCredito) && Venda.Total != TotalAnterior) {
       const auto itens = [&] { return dados.Somas(Form.TabelaItens(), Venda.Empresa, Venda.Numero).I; };
-      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, itens)) {
+      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, itens, std::nullopt)) {
         Cancelar();
         return false;
       }

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "schema/calculo_icms.h"
+#include "schema/credito_cliente.h"
 #include "stock/dados/checagem_item_dados.h"
 #include "stock/dados/entrada_item_dados.h"
 #include "stock/dados/faturamento_dados.h"
@@ -138,8 +139,11 @@ struct GanchosMovimento {
   // The document's tax totals (ST and own ICMS are read from the result).
   std::function<TotaisIcms(const QString& tabelaItens, const TCabecalhoMovimento&)> CalcularIcms;
   // The customer's credit for the document's value, which is asked only when
-  // the customer's limit weighs it.
-  std::function<bool(const QString& cliente, const std::function<double()>& valor)> VerificarLimiteCredito;
+  // the customer's limit weighs it; `lido`, when given, is the customer's
+  // row as the line's checks read it with the product.
+  std::function<bool(const QString& cliente, const std::function<double()>& valor,
+                     const std::optional<CadastroCredito>& lido)>
+      VerificarLimiteCredito;
   // Landed unit cost of a purchase line; 0 on error.
   std::function<double(const TCabecalhoMovimento&, const TItemCompra&, const TProdutoCusto&, double valorItens,
                        std::optional<double> relacao)>
@@ -447,6 +451,9 @@ private:
   };
   std::optional<CustoCompraLinha> m_custoLinha;
   bool m_semPisCofins = false;
+  // The company's options a line's taxes follow, in the order the write
+  // takes them (the personalised ICMS formula, the withheld ICMS).
+  static const QStringList& OpcoesIcmsDaLinha();
   // The line's product as its checks read it (code, company and the line's
   // unit of that read): an exit's write moves its balance with no read of
   // its own.

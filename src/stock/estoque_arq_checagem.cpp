@@ -130,8 +130,15 @@ bool TEstoqueArq::VendaDetBeforePost() {
     if (i.Descricao.trimmed().isEmpty())
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição do Produto não pode Ficar em Branco !!!"));
     // The line's own product answers for its description when they match.
+    // With it, what the steps below and the line's write read of the
+    // registers: the company's tax options, and the customer of a document
+    // sold on credit (step 18).
+    const bool aCredito = tipoNaListaChecagem(Venda.Tipo, "061D");
+    TJuntoDoProduto junto;
+    if (!Venda.Empresa.isEmpty()) junto.OpcoesEmpresa = OpcoesIcmsDaLinha();
+    if (aCredito) junto.Cliente = Venda.Cliente;
     const std::optional<TProdutoChecado> produto =
-        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade, true);
+        i.Codigo.trimmed().isEmpty() ? std::nullopt : dados.Produto(i.Codigo, Venda.Empresa, i.Unidade, true, junto);
     if (!(produto && produto->Descricao == i.Descricao) && !dados.DescricaoExiste(i.Descricao, Venda.Empresa))
       return recusarColuna(QStringLiteral("Descricao"), QStringLiteral("Descrição de Produto não Existe !!!"));
     if (i.Codigo.trimmed().isEmpty())
@@ -157,11 +164,11 @@ bool TEstoqueArq::VendaDetBeforePost() {
     }
     // 18. Credit limit of the documents sold on credit: the document's other
     // lines are summed only for a customer whose limit weighs them.
-    if (tipoNaListaChecagem(Venda.Tipo, "061D")) {
+    if (aCredito) {
       const auto valor = [&] {
         return dados.SomaOutrasLinhas(tabelaItens(), Venda.Numero, Venda.Empresa, i.Recno) + i.Total;
       };
-      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, valor)) {
+      if (!Ganchos().VerificarLimiteCredito(Venda.Cliente, valor, produto->Cliente)) {
         CancelarItem();
         if (Editando && !Inserindo) Cancelar();
         Form.FocarItens();

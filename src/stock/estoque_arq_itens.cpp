@@ -306,6 +306,12 @@ bool TEstoqueArq::GravarItem() {
   return true;
 }
 
+const QStringList& TEstoqueArq::OpcoesIcmsDaLinha() {
+  static const QStringList opcoes = {QStringLiteral("usarformulapersonalizadaicm"),
+                                     QStringLiteral("CalcularIcmsRetido")};
+  return opcoes;
+}
+
 bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) {
   const QString l = legenda();
   const TItemMovimento& linha = Item;
@@ -317,8 +323,12 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
   // 3. Taxes and totals of the document (the totals see this line: same
   // write). The taxes are computed once, where they count; a calculation
   // refused (and told) stops the save: nothing written.
-  const QList<bool> opcoesIcms = hub().OpcoesAtivas(
-      {QStringLiteral("usarformulapersonalizadaicm"), QStringLiteral("CalcularIcmsRetido")}, Venda.Empresa);
+  // The options as the line's checks read them with its product, just
+  // before this write; read here when they did not.
+  const QList<bool> opcoesIcms =
+      m_produtoChecado && m_produtoChecado->Empresa == Venda.Empresa && m_produtoChecado->Produto.OpcoesEmpresa
+          ? *m_produtoChecado->Produto.OpcoesEmpresa
+          : hub().OpcoesAtivas(OpcoesIcmsDaLinha(), Venda.Empresa);
   const bool icmsRetido = opcoesIcms[1];
   TotaisIcms icms;
   const bool impostos = ImpostosContamNaLinha(l, opcoesIcms[0], icmsRetido);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "schema/carga_configuracao.h"
+#include "platform/sonda_banco.h"
 #include "schema/generico_db.h"
 #include "shared/proceda.h"
 #include "support/teste.h"
@@ -150,6 +151,29 @@ TEST_F(CreditoNoBanco, LimiteContaTitulosAReceberEPerdidos) {
   EXPECT_TRUE(modulo->VerificarLimiteCredito("D'AVILA", valor));
   EXPECT_EQ(perguntas, 1);
   EXPECT_EQ(Roteiro.Mensagens().size(), 3u);
+  // The customer's row given as the caller read it is not read again: the
+  // decision and the price kind follow it, the ledger is still summed.
+  struct Lido {
+    const char* cliente;
+    CadastroCredito cadastro;
+    bool livre;
+  } lidos[] = {
+      {"D'AVILA", {true, "3", 1000}, true},     // 800 owed, 200 more: the limit reached
+      {"D'AVILA", {true, "3", 999.99}, false},  // a centavo under it
+      {"LIVRE", {true, "1", -1}, false},        // a negative limit given, whatever is stored
+      {"NEGATIVO", {false, "", 0}, true},       // not found: nothing to weigh
+  };
+  for (const Lido& l : lidos) {
+    SCOPED_TRACE(l.cliente);
+    Proceda->PrecoCliente.Text = "?";
+    SondaDoBanco() = SondaBanco{};
+    SondaDoBanco().AoEnviar = [](const TConexao&, const QByteArray& sql) {
+      EXPECT_FALSE(sql.contains("from cliente")) << sql.constData();
+    };
+    EXPECT_EQ(modulo->VerificarLimiteCredito(QString::fromLatin1(l.cliente), valor, l.cadastro), l.livre);
+    SondaDoBanco().AoEnviar = nullptr;
+    EXPECT_EQ(Proceda->PrecoCliente.Text, l.cadastro.Achado ? l.cadastro.Preco : "?");
+  }
   // The sums run on the ledger's index of customer and kind.
   EXPECT_EQ(Valor("select group_concat(column_name order by seq_in_index) from information_schema.statistics where "
                   "table_schema='" +

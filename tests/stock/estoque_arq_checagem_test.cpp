@@ -2,6 +2,7 @@
 // the private server: refusals that write nothing, derived fields, the
 // purchase cost entering the average once, and the credit limit.
 #include "linha_digitada_teste.h"
+#include "platform/sonda_banco.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ TEST_F(ChecagemItem, LimiteDeCreditoRecusaSemGravarNada) {
   NovoDocumento();
   LinhaGravada("A", 2);
   double pedido = 0;
-  Ganchos().VerificarLimiteCredito = [&pedido](const QString&, const std::function<double()>& valor) {
+  Ganchos().VerificarLimiteCredito = [&pedido](const QString&, const std::function<double()>& valor,
+                                               const std::optional<CadastroCredito>&) {
     pedido = valor();
     return pedido <= 50;
   };
@@ -116,6 +118,69 @@ TEST_F(ChecagemItem, LimiteDeCreditoRecusaSemGravarNada) {
   EXPECT_EQ(Linhas(), 1);
   EXPECT_DOUBLE_EQ(Saldo("A"), 48);
   EXPECT_TRUE(NovaLinha("A", 3));
+}
+
+TEST_F(ChecagemItem, ClienteEOpcoesDaEmpresaLidosComOProduto) {
+  Produto("A", 50);
+  Rede("insert into cliente (fantasia,nome,preco,limitecredito) values ('JOAO','JOAO DA SILVA','2',300)");
+  std::optional<CadastroCredito> lido;
+  Ganchos().VerificarLimiteCredito = [&lido](const QString&, const std::function<double()>&,
+                                             const std::optional<CadastroCredito>& c) {
+    lido = c;
+    return true;
+  };
+  int calculos = 0;
+  Ganchos().CalcularIcms = [&calculos](const QString&, const TCabecalhoMovimento&) {
+    ++calculos;
+    return TotaisIcms{};
+  };
+  // The company's options and the customer come with the line's product:
+  // neither is read apart, and the line's taxes follow the options read.
+  // A database whose company register lacks an option's column reads the
+  // product alone and the options apart, each alone (that one off).
+  const struct {
+    const char* caso;
+    const char* formula;
+    const char* retido;
+    const char* cliente;
+    bool semColuna;
+    int calculos;
+  } casos[] = {
+      {"options off", "F", "F", "JOAO", false, 0},
+      {"personalised formula", "T", "F", "JOAO", false, 1},
+      {"withheld ICMS", "F", "T", "JOAO", false, 1},
+      {"customer not registered", "F", "F", "NINGUEM", false, 0},
+      {"withheld ICMS column missing", "T", "T", "JOAO", true, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (c.semColuna) Rede("alter table empresa drop column calcularicmsretido");
+    Rede(QStringLiteral("update empresa set usarformulapersonalizadaicm='%1'").arg(QLatin1String(c.formula)) +
+         (c.semColuna ? QString() : QStringLiteral(",calcularicmsretido='%1'").arg(QLatin1String(c.retido))));
+    NovoDocumento(QString::fromLatin1(c.cliente));
+    lido.reset();
+    calculos = 0;
+    QList<QByteArray> aParte;
+    SondaDoBanco().AoEnviar = [&aParte](const TConexao&, const QByteArray& sql) {
+      if (!sql.contains("from estoque e") && (sql.contains("from empresa") || sql.contains("limitecredito")))
+        aParte << sql;
+    };
+    const bool gravou = NovaLinha("A", 1);
+    SondaDoBanco().AoEnviar = nullptr;
+    ASSERT_TRUE(gravou) << Roteiro.Textos().toStdString();
+    EXPECT_EQ(calculos, c.calculos);
+    if (c.semColuna) {
+      // Read apart: the options here, the customer by the credit check.
+      EXPECT_FALSE(lido.has_value());
+      EXPECT_FALSE(aParte.isEmpty());
+      continue;
+    }
+    EXPECT_TRUE(aParte.isEmpty()) << aParte.join('\n').constData();
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(lido->Achado, QByteArray(c.cliente) == "JOAO");
+    EXPECT_EQ(lido->Preco, lido->Achado ? "2" : "");
+    EXPECT_DOUBLE_EQ(lido->Limite, lido->Achado ? 300 : 0);
+  }
 }
 
 TEST_F(ChecagemItem, TetoDaDevolucaoEQuantidadeJaDevolvida) {

@@ -107,14 +107,14 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
 }
 
-TEST_F(ItensNoBanco, LinhaDeVendaEmOitoComandosQualquerQueSejaODocumento) {
+TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
   // From the second line on, a sold line costs the same statements whatever
   // the document's length and the line's unit: the product read by the
-  // checks (with the unit's relation), then the write (the company's tax
-  // options, the line, its share of the document's sums with the header's
-  // total, the balance, the header). The
-  // customer's price table is read once. (With the size/colour register,
-  // which the checks read with the product.)
+  // checks (with the unit's relation and the company's tax options), then
+  // the write (the line, its share of the document's sums with the header's
+  // total, the balance, the header). The customer's price table is read
+  // once. (With the size/colour register, which the checks read with the
+  // product.)
   modulo->CriaGrade();
   Rede("update unidade set relacao=12,unidade='UN' where descricao='CX'");
   Produto("A", 1000);
@@ -126,8 +126,8 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmOitoComandosQualquerQueSejaODocumento) {
     comandos << SondaDoBanco().Comandos;
   }
   SondaDoBanco() = SondaBanco{};
-  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 8));
-  EXPECT_EQ(comandos.first(), 9);
+  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 7));
+  EXPECT_EQ(comandos.first(), 8);
   EXPECT_DOUBLE_EQ(Saldo("A"), 1000 - 6 - 6 * 12);
   EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), 120);
   EXPECT_EQ(ValorRede("select count(*) from vendadet"), "12");
@@ -141,7 +141,7 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmOitoComandosQualquerQueSejaODocumento) {
     primeiras << SondaDoBanco().Comandos;
   }
   SondaDoBanco() = SondaBanco{};
-  EXPECT_EQ(primeiras, (QList<qint64>{8, 9}));
+  EXPECT_EQ(primeiras, (QList<qint64>{7, 8}));
 }
 
 // A document's sums are kept from one line to the next: a new line adds its

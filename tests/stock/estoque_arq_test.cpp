@@ -63,7 +63,8 @@ protected:
     MetodoCalculoCustoMedio = false;
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
-    Ganchos().VerificarLimiteCredito = [this](const QString& cliente, const std::function<double()>& valor) {
+    Ganchos().VerificarLimiteCredito = [this](const QString& cliente, const std::function<double()>& valor,
+                                              const std::optional<CadastroCredito>&) {
       creditos.push_back({cliente, valor()});
       return credito;
     };

@@ -95,7 +95,8 @@ protected:
     DescartarDigitos = 0;
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
-    Ganchos().VerificarLimiteCredito = [](const QString&, const std::function<double()>&) { return true; };
+    Ganchos().VerificarLimiteCredito = [](const QString&, const std::function<double()>&,
+                                          const std::optional<CadastroCredito>&) { return true; };
     liberacaoAnterior = Vizinhos().LiberacaoAutorizacao;
     Vizinhos().LiberacaoAutorizacao = [this](const QString& titulo, const QString& funcao, const QString& assunto, bool,
                                              int, double, const QString&) {

@@ -5,18 +5,9 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
+#include "platform/nome_sql.h"
+
 TNucleoDados* NucleoDados = nullptr;
-
-namespace {
-
-bool ehIdentificador(const QString& t) {
-  if (t.isEmpty()) return false;
-  for (const QChar c : t)
-    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_')) return false;
-  return true;
-}
-
-}  // namespace
 
 TSessao& Sessao() {
   static TSessao sessao;
@@ -159,7 +150,7 @@ QList<bool> TNucleoDados::OpcoesAtivas(const QStringList& chaves, const QString&
   QStringList colunas;
   QList<qsizetype> posicoes;
   for (qsizetype i = 0; i < chaves.size(); ++i)
-    if (ehIdentificador(chaves[i])) {
+    if (NomeSqlSimples(chaves[i])) {
       colunas << chaves[i];
       posicoes << i;
     }

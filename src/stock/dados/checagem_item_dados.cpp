@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/nome_sql.h"
 #include "shared/escrita_rede.h"
 #include "stock/dados/consulta_dados.h"
 #include "stock/dados/movimento_dados.h"
@@ -39,28 +40,51 @@ quint64 TChecagemItemDados::executar(const QString& sql, const QMap<QString, QVa
 // --- registers ---------------------------------------------------------------
 
 std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo, const QString& empresa,
-                                                          const QString& unidadeLinha,
-                                                          bool comGrade) {
+                                                           const QString& unidadeLinha, bool comGrade,
+                                                           const TJuntoDoProduto& junto) {
   const QString colunas = QStringLiteral(
       "e.recno,e.codigo,e.descricao,e.detalhada,e.unidade,e.tipoproduto,e.cobraricmssubstituicao,e.comissaoproduto,"
       "e.comissaovalorproduto,e.precominimo,e.customedio,e.precocompra,e.precocusto,e.precocustoantigo,e.saldo,e.pis,"
       "e.cofins,e.atualizado,e.piscst,e.cofcst,e.piscstcompra,e.cofcstcompra,u.descricao as unidade_achada,"
       "u.unidade as unidade_relacionada,u.relacao as relacao_unidade");
-  const QString origem = QStringLiteral(" from estoque e left join unidade u on u.descricao=:u "
-                                        "where e.codigo=:c and e.empresa=:e limit 1");
-  const QMap<QString, QVariant> valores = {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}};
+  const QString origem = QStringLiteral(" from estoque e left join unidade u on u.descricao=:u");
+  const QString condicao = QStringLiteral(" where e.codigo=:c and e.empresa=:e limit 1");
+  QMap<QString, QVariant> valores = {{"c", codigo}, {"e", empresa}, {"u", unidadeLinha}};
+  // The company's options and the customer's row come by left joins: a
+  // company or customer without a row leaves the product's row as it is.
+  QString colunasJunto, origemJunto;
+  bool comOpcoes = !junto.OpcoesEmpresa.isEmpty();
+  for (qsizetype i = 0; comOpcoes && i < junto.OpcoesEmpresa.size(); ++i) {
+    comOpcoes = NomeSqlSimples(junto.OpcoesEmpresa[i]);
+    colunasJunto += QStringLiteral(",op.%1 as opcao_%2").arg(junto.OpcoesEmpresa[i]).arg(i);
+  }
+  if (!comOpcoes) colunasJunto.clear();
+  if (comOpcoes) origemJunto += QStringLiteral(" left join empresa op on op.descricao=:e");
+  if (junto.Cliente) {
+    colunasJunto +=
+        QStringLiteral(",cl.recno as cliente_recno,cl.preco as cliente_preco,cl.limitecredito as cliente_limite");
+    origemJunto += QStringLiteral(" left join cliente cl on cl.fantasia=:cliente");
+    valores.insert(QStringLiteral("cliente"), *junto.Cliente);
+  }
+  const QString colunasGrade =
+      comGrade ? QStringLiteral(",(select g.recno from grade g where g.id_estoque=e.recno limit 1) as grade_recno")
+               : QString();
+  // Read with all it can; a database without the size/colour register, or
+  // whose company or customer register lacks a column, answers with less.
+  QList<QPair<QString, QString>> leituras;
+  if (comGrade && !colunasJunto.isEmpty()) leituras.append({colunasGrade + colunasJunto, origemJunto});
+  if (!colunasJunto.isEmpty()) leituras.append({colunasJunto, origemJunto});
+  if (comGrade) leituras.append({colunasGrade, QString()});
   std::optional<TConsulta> lida;
-  if (comGrade) {
+  for (const auto& [mais, maisOrigem] : leituras) {
     try {
-      lida = abrir(QStringLiteral("select ") + colunas +
-                       QStringLiteral(",(select g.recno from grade g where g.id_estoque=e.recno limit 1) as grade_recno") +
-                       origem,
-                   valores);
+      lida = abrir(QStringLiteral("select ") + colunas + mais + origem + maisOrigem + condicao, valores);
+      break;
     } catch (const ErroBanco&) {
-      lida.reset();  // no size/colour register: read without it
+      lida.reset();
     }
   }
-  if (!lida) lida = abrir(QStringLiteral("select ") + colunas + origem, valores);
+  if (!lida) lida = abrir(QStringLiteral("select ") + colunas + origem + condicao, valores);
   TConsulta& q = *lida;
   if (q.IsEmpty()) return std::nullopt;
   const auto texto = [&q](const char* c) {
@@ -98,6 +122,19 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
   p.UnidadeRelacionada = texto("unidade_relacionada").trimmed();
   p.Relacao = numero("relacao_unidade");
   if (const auto grade = q.FindField(QStringLiteral("grade_recno"))) p.TemGrade = !grade->IsNull();
+  if (comOpcoes && q.FindField(QStringLiteral("opcao_0"))) {
+    QList<bool> opcoes;
+    for (qsizetype i = 0; i < junto.OpcoesEmpresa.size(); ++i)
+      opcoes << (q.FieldByName(QStringLiteral("opcao_%1").arg(i)).AsString().trimmed() == QLatin1String("T"));
+    p.OpcoesEmpresa = opcoes;
+  }
+  if (junto.Cliente && q.FindField(QStringLiteral("cliente_recno"))) {
+    CadastroCredito c;
+    c.Achado = !q.FieldByName("cliente_recno").IsNull();
+    c.Preco = texto("cliente_preco");
+    c.Limite = numero("cliente_limite");
+    p.Cliente = c;
+  }
   return p;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/banco.h"
+#include "schema/credito_cliente.h"
 #include "shared/escrita_rede.h"
 
 // The product row the checks and the purchase cost of a line read.
@@ -30,11 +31,25 @@ struct TProdutoChecado {
   double Relacao = 0;
   // Whether the product has size/colour cells (nullopt: not read).
   std::optional<bool> TemGrade;
+  // Read with the product when asked (`TJuntoDoProduto`); nullopt: not read.
+  // The company's options asked for, in their order, each on when its
+  // column holds "T" (all off for a company without a row).
+  std::optional<QList<bool>> OpcoesEmpresa;
+  // The register row of the customer asked for.
+  std::optional<CadastroCredito> Cliente;
   bool Servico() const { return TipoProduto == QStringLiteral("Serviço"); }
   bool SemPisCofins(bool compra) const {
     return compra ? PisCstCompra.trimmed().isEmpty() && CofCstCompra.trimmed().isEmpty()
                   : PisCst.trimmed().isEmpty() && CofCst.trimmed().isEmpty();
   }
+};
+
+// What a line's checks read with its product, in the same statement, for
+// the steps after them: the options of the product's company (its `empresa`
+// columns, by name) and the register row of a customer (by trade name).
+struct TJuntoDoProduto {
+  QStringList OpcoesEmpresa;
+  std::optional<QString> Cliente;
 };
 
 // A row of `seriecp` or `serievn`.
@@ -59,11 +74,13 @@ public:
       : m_conexao(conexao), m_escrever(std::move(escrever)) {}
 
   // --- registers -----------------------------------------------------------
-  // The product, with the row of the line's unit when one is named, and
-  // with `comGrade` whether it has size/colour cells (one reading; without a
-  // size/colour register, left unread).
+  // The product, with the row of the line's unit when one is named, with
+  // `comGrade` whether it has size/colour cells and with what `junto` asks
+  // for (one reading; a database whose registers or columns do not answer
+  // them has the product read alone, and what they would answer unread).
   std::optional<TProdutoChecado> Produto(const QString& codigo, const QString& empresa,
-                                         const QString& unidadeLinha = QString(), bool comGrade = false);
+                                         const QString& unidadeLinha = QString(), bool comGrade = false,
+                                         const TJuntoDoProduto& junto = {});
   bool DescricaoExiste(const QString& descricao, const QString& empresa);
   bool IpiExiste(const QString& codigo);
   bool TributoExiste(const QString& codigo);

@@ -231,7 +231,8 @@ protected:
     Proceda->DataDisplay.Text = dia.toString(QStringLiteral("dd/MM/yyyy"));
     RestaurarGanchos();
     Ganchos().CalcularIcms = [](const QString&, const TCabecalhoMovimento&) { return TotaisIcms{}; };
-    Ganchos().VerificarLimiteCredito = [](const QString&, const std::function<double()>&) { return true; };
+    Ganchos().VerificarLimiteCredito = [](const QString&, const std::function<double()>&,
+                                          const std::optional<CadastroCredito>&) { return true; };
     // Prices in the shop's own currency.
     const bool converterDolar = ConverterDolar;
     ConverterDolar = true;

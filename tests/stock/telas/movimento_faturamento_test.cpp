@@ -295,7 +295,8 @@ namespace {
 // whole sale would be: the line is not written.
 TEST_F(FaturamentoMovimento, LinhaNovaPassaDoLimiteDeCredito) {
   QList<double> pedidos;
-  Ganchos().VerificarLimiteCredito = [&pedidos](const QString&, const std::function<double()>& valor) {
+  Ganchos().VerificarLimiteCredito = [&pedidos](const QString&, const std::function<double()>& valor,
+                                                const std::optional<CadastroCredito>&) {
     pedidos << valor();
     return pedidos.last() <= 100;
   };
