@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <utility>
 
 #include "shared/registro_editavel.h"
 
@@ -176,6 +177,7 @@ void TGradeItensVenda::ligar() {
     linhasMudaram(primeira);
   });
   connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int primeira, int) {
+    m_tirouLinhas = true;
     linhasMudaram(primeira);
   });
   const auto inteira = [this] { m_inteira = true; };
@@ -208,6 +210,7 @@ bool TGradeItensVenda::event(QEvent* evento) {
 void TGradeItensVenda::doItemsLayout() {
   const int primeira = m_primeiraMudada;
   const bool inteira = m_inteira;
+  const bool tirou = std::exchange(m_tirouLinhas, false);
   m_primeiraMudada = -1;
   m_inteira = false;
   const int deslocamento = horizontalHeader()->offset();
@@ -225,8 +228,11 @@ void TGradeItensVenda::doItemsLayout() {
     return;
   }
   const int linhas = rowCount();
-  const int topo = primeira < linhas   ? rowViewportPosition(primeira)
-                   : linhas > 0        ? rowViewportPosition(linhas - 1) + rowHeight(linhas - 1)
-                                       : 0;
-  viewport()->update(QRect(0, std::max(0, topo), viewport()->width(), viewport()->height()));
+  const int fim = linhas > 0 ? rowViewportPosition(linhas - 1) + rowHeight(linhas - 1) : 0;
+  const int topo = primeira < linhas ? rowViewportPosition(primeira) : fim;
+  // Lines only added leave the strip below the last line as empty as it
+  // was; lines taken out uncover what they covered.
+  const int base = tirou ? viewport()->height() : std::min(fim, viewport()->height());
+  if (base > std::max(0, topo))
+    viewport()->update(QRect(0, std::max(0, topo), viewport()->width(), base - std::max(0, topo)));
 }

@@ -38,8 +38,9 @@ private:
 };
 
 // The grid of a sale's items. A line posted, changed or taken out repaints
-// that line and the lines under it (those that moved), never the lines
-// above it, whatever the sale's length: Qt's table repaints its whole
+// that line and the lines under it (those that moved; the empty strip
+// below them only when lines were taken out), never the lines above it,
+// whatever the sale's length: Qt's table repaints its whole
 // viewport whenever its number of lines changes. When the grid follows the
 // new line down, the scroll moves the lines already drawn and only the line
 // that came into view is drawn; it scrolls by pixels so that the lines move
@@ -64,6 +65,9 @@ private:
 
   // The first line inserted or taken out since the last layout; -1 for none.
   int m_primeiraMudada = -1;
+  // Lines were taken out since the last layout: what lay below the last
+  // line is uncovered.
+  bool m_tirouLinhas = false;
   // Something besides lines changed since the last layout: all of it again.
   bool m_inteira = false;
 };

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "pos/telas/grade_itens_venda.h"
 #include "celulas_pintadas_teste.h"
@@ -34,6 +36,17 @@ void Acrescentar(QTableWidget& g, const QString& texto) {
   g.scrollToBottom();
 }
 
+// The part of a widget its paint events covered.
+class AreaPintada : public QObject {
+public:
+  explicit AreaPintada(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Area += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QRegion Area;
+};
+
 TEST(GradeItensVenda, CadaLinhaPintaSoASuaELinhasAbaixo) {
   for (const QSize tamanho : {QSize(1024, 300), QSize(1366, 300)}) {
     SCOPED_TRACE(tamanho.width());
@@ -43,14 +56,23 @@ TEST(GradeItensVenda, CadaLinhaPintaSoASuaELinhasAbaixo) {
     g.show();
     QApplication::processEvents();
     CelulasPintadas celulas(&g);
+    AreaPintada area(g.viewport());
     // Past the grid's height: the first lines fill it, the later ones
-    // scroll it. Each paints its own line; the scroll bar's coming narrows
-    // the lines, the one time the grid is painted whole.
+    // scroll it. Each paints its own line (after the first, which the
+    // grid's first layout paints whole, not the empty strip below it); the
+    // scroll bar's coming narrows the lines, the one time the grid is
+    // painted whole.
     int inteiras = 0;
     for (int i = 0; i < 40; ++i) {
       SCOPED_TRACE(i);
       Acrescentar(g, QStringLiteral("ITEM %1").arg(i));
-      if (celulas.DoProximoDesenho() > kColunas) ++inteiras;
+      area.Area = QRegion();
+      const int pintadas = celulas.DoProximoDesenho();
+      if (pintadas > kColunas) ++inteiras;
+      const int fim = g.rowViewportPosition(i) + g.rowHeight(i);
+      if (i > 0 && pintadas <= kColunas && fim < g.viewport()->height()) {
+        EXPECT_LE(area.Area.boundingRect().bottom(), fim) << "the empty strip below the lines was painted";
+      }
       ASSERT_TRUE(TelaIgualAoDesenhoInteiro(&g));
     }
     EXPECT_LE(inteiras, 1);
