@@ -1,5 +1,6 @@
 #include "stock/dados/checagem_item_dados.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/nome_sql.h"
@@ -53,13 +54,14 @@ std::optional<TProdutoChecado> TChecagemItemDados::Produto(const QString& codigo
   // The company's options and the customer's row come by left joins: a
   // company or customer without a row leaves the product's row as it is.
   QString colunasJunto, origemJunto;
-  bool comOpcoes = !junto.OpcoesEmpresa.isEmpty();
-  for (qsizetype i = 0; comOpcoes && i < junto.OpcoesEmpresa.size(); ++i) {
-    comOpcoes = NomeSqlSimples(junto.OpcoesEmpresa[i]);
-    colunasJunto += QStringLiteral(",op.%1 as opcao_%2").arg(junto.OpcoesEmpresa[i]).arg(i);
+  const bool comOpcoes =
+      !junto.OpcoesEmpresa.isEmpty() && std::all_of(junto.OpcoesEmpresa.cbegin(), junto.OpcoesEmpresa.cend(),
+                                                    [](const QString& c) { return NomeSqlSimples(c); });
+  if (comOpcoes) {
+    for (qsizetype i = 0; i < junto.OpcoesEmpresa.size(); ++i)
+      colunasJunto += QStringLiteral(",op.%1 as opcao_%2").arg(junto.OpcoesEmpresa[i]).arg(i);
+    origemJunto += QStringLiteral(" left join empresa op on op.descricao=:e");
   }
-  if (!comOpcoes) colunasJunto.clear();
-  if (comOpcoes) origemJunto += QStringLiteral(" left join empresa op on op.descricao=:e");
   if (junto.Cliente) {
     colunasJunto +=
         QStringLiteral(",cl.recno as cliente_recno,cl.preco as cliente_preco,cl.limitecredito as cliente_limite");
