@@ -241,6 +241,8 @@ void TGenericoDb::declararTributosFiscais() {
 
 void TGenericoDb::CriaTribpiscofins(QObject*) {
   DeclararTabela(kRede, QStringLiteral("tribpiscofins"), kTribPisCofins);
+  // An item's product is read with its rules joined by their codes.
+  IndiceTabela(kRede, QStringLiteral("tribpiscofins"), "Codigo", "Codigo");
   // The rates and the exemption flag stay empty until the user fills them.
   SemearTabela(QStringLiteral("tribpiscofins"), QStringLiteral("codigo"),
                QStringLiteral("INSERT INTO tribpiscofins (Codigo,Descricao) VALUES"), linhasSemente(kCodigosPisCofins, 70));

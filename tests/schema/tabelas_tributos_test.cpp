@@ -51,9 +51,13 @@ TEST_F(TabelasTributos, CadaTabelaRecebeSuaListaEmOrdem) {
             "Elaboração de programas de computadores, inclusive de jogos eletrônicos");
   EXPECT_EQ(Rede("select descricaoipi from ipi where codigoipi='53'"), "Saída não tributada");
   EXPECT_EQ(Rede("select descricao from tribipi where codigo='53'"), "Saída não-Tributada");
-  EXPECT_EQ(Rede("select count(*) from information_schema.statistics where table_schema='" + Nome() +
-                 "' and table_name='ipi' and index_name='CodigoIpi'"),
-            "1");
+  // Each table keyed by the code its rows are looked up by (an item's product
+  // joins its PIS and COFINS rules by theirs).
+  for (const auto& [tabela, indice] : {std::pair{"ipi", "CodigoIpi"}, {"tribpiscofins", "Codigo"}})
+    EXPECT_EQ(Rede("select count(*) from information_schema.statistics where table_schema='" + Nome() +
+                   "' and table_name='" + tabela + "' and index_name='" + indice + "'"),
+              "1")
+        << tabela;
   EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
 }
 
