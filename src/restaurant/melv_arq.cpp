@@ -525,8 +525,12 @@ bool TMelvoraDb::VendaDetBeforePost() {
     m_produtoDoItem = std::move(m_produtoDado);
   m_produtoDado.reset();
   const bool verificaSaldo = !CodigoSemVerificacaoSaldo(codigo);
+  // Whether kits exist is asked only where the stock check needs it, and
+  // while a screen is served only until it is known.
   if (verificaSaldo && !m_produtoDoItem) try {
-      m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa);
+      m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa, !EstoqueNegativo && !m_temKitPrima);
+      if (m_produtoDoItem && m_produtoDoItem->TemKitPrima && m_form != m_semSalao.get())
+        m_temKitPrima = m_produtoDoItem->TemKitPrima;
     } catch (const ErroBanco& e) {
       m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
     }

@@ -1,9 +1,10 @@
 // The table sale in the hall: an item posted with its total, stock and pole
 // line, the quantity and price rules, the sale's total and discount, the
 // persons check and a sale whose number cannot be drawn.
-#include "melvora_teste.h"
+#include <algorithm>
 
 #include "fiscal_printer/torre.h"
+#include "melvora_teste.h"
 #include "platform/sonda_banco.h"
 
 namespace {
@@ -117,7 +118,11 @@ TEST_F(MelvoraSalao, ItemComImpressoraEstoqueEPisCofinsDoProduto) {
   SondaDoBanco().AoEnviar = nullptr;
   ASSERT_TRUE(lancou) << Roteiro.Textos().toStdString();
   EXPECT_EQ(enviados.size(), 6) << enviados.join('\n').toStdString();
-  for (const QByteArray& sql : enviados) EXPECT_FALSE(sql.startsWith("update vendadet")) << sql.toStdString();
+  // With negative stock allowed, whether kits exist is never asked.
+  for (const QByteArray& sql : enviados) {
+    EXPECT_FALSE(sql.startsWith("update vendadet")) << sql.toStdString();
+    EXPECT_FALSE(sql.contains("kitprima")) << sql.toStdString();
+  }
   EXPECT_EQ(linha("piscst,format(pisvpis,2),cofcst,format(cofvcofins,2)", ""), "01|0.33|02|1.00");
   EXPECT_EQ(linha("tipodecalculopis,format(pisvbc,2),format(pisppis,2),tipodecalculocofins,format(cofvaliqprod,2)", ""),
             "Percentual|20.00|1.65|Em Valor|0.50");
@@ -128,7 +133,8 @@ TEST_F(MelvoraSalao, ItemComImpressoraEstoqueEPisCofinsDoProduto) {
 
 // A dish made of raw materials is refused while one of them lacks stock,
 // the product's read telling whether any kit exists (no statement of its
-// own), and posted once the material is there.
+// own, and asked once while the screen is served), and posted once the
+// material is there.
 TEST_F(MelvoraSalao, PratoComMateriaPrimaEmFalta) {
   Produto("60", "X-BURGER", 20);
   Produto("61", "PAO", 1, "saldo=1");
@@ -144,10 +150,20 @@ TEST_F(MelvoraSalao, PratoComMateriaPrimaEmFalta) {
   EXPECT_TRUE(Roteiro.Mostrou("matéria prima [PAO] com saldo insuficiente Solicitado [ 2 ] Disponível [ 0 ]"))
       << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from vendadet where codigo='60'"), "0");
-  for (const QByteArray& sql : enviados) EXPECT_FALSE(sql.startsWith("select recno from kitprima")) << sql.toStdString();
+  const auto perguntas = [&enviados] {
+    return std::count_if(enviados.cbegin(), enviados.cend(), [](const QByteArray& sql) {
+      return sql.startsWith("select recno from kitprima") || sql.contains("exists(select 1 from kitprima)");
+    });
+  };
+  EXPECT_EQ(perguntas(), 1) << enviados.join('\n').toStdString();
   Rede("update estoque set saldo=5 where codigo='61'");
-  ASSERT_TRUE(Lancar("60", "X-BURGER", 1, 20)) << Roteiro.Textos().toStdString();
+  enviados.clear();
+  SondaDoBanco().AoEnviar = [&enviados](const TConexao&, const QByteArray& sql) { enviados << sql; };
+  const bool lancou = Lancar("60", "X-BURGER", 1, 20);
+  SondaDoBanco().AoEnviar = nullptr;
+  ASSERT_TRUE(lancou) << Roteiro.Textos().toStdString();
   EXPECT_EQ(V("select count(*) from vendadet where codigo='60'"), "1");
+  EXPECT_EQ(perguntas(), 0) << enviados.join('\n').toStdString();
 }
 
 TEST_F(MelvoraSalao, PrecoSemDireitoPedeLiberacao) {

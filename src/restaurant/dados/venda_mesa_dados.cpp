@@ -693,7 +693,7 @@ TProdutoDoItemSalao ProdutoDoItemSalaoDaConsulta(const TConsulta& q, const QStri
 }
 
 std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
-                                                         const QString& empresa) {
+                                                         const QString& empresa, bool perguntarKits) {
   const auto ler = [&](bool comKits) {
     TConsulta q(&conexao);
     q.SetSQL(QStringLiteral("select ") + ColunasProdutoDoItemSalao() +
@@ -709,6 +709,7 @@ std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, cons
     if (comKits) r->TemKitPrima = q.FieldByName(QStringLiteral("temkitprima")).AsInteger() != 0;
     return r;
   };
+  if (!perguntarKits) return ler(false);
   try {
     return ler(true);
   } catch (const ErroBanco& e) {

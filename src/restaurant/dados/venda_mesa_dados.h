@@ -66,9 +66,10 @@ struct TProdutoItemSalao {
 // An item's product by company and code, read once for the item's save:
 // what the stock check takes (`Saldo`) and what the save then needs (its
 // stock type, kitchen printers and taxes, the rules of its PIS and COFINS
-// situations read with it), and whether any raw-material kit exists (asked
-// in the same statement; unknown when the kits' table is missing); none
-// when there is no such product. Throws ErroBanco.
+// situations read with it), and, when `perguntarKits`, whether any
+// raw-material kit exists (asked in the same statement; unknown when the
+// kits' table is missing or it was not asked); none when there is no such
+// product. Throws ErroBanco.
 struct TProdutoDoItemSalao {
   QString Codigo, Empresa;  // as asked
   TProdutoSaldo Saldo;
@@ -77,7 +78,7 @@ struct TProdutoDoItemSalao {
   std::optional<bool> TemKitPrima;
 };
 std::optional<TProdutoDoItemSalao> LerProdutoDoItemSalao(TConexao& conexao, const QString& codigo,
-                                                         const QString& empresa);
+                                                         const QString& empresa, bool perguntarKits = true);
 // The columns of `estoque` (as `e`) a hall item's save takes of its product,
 // for a statement that reads it ("e.recno,...,cof_r.aliquotacofinsst") with
 // JuncaoRegrasPisCofins("e"); and the product they read on a row.
