@@ -212,10 +212,14 @@ bool TMelvoraDb::temKitPrima() {
   TConsulta q(&m_p.VarnelRede);
   if (!m_p.AbreQueryAviso(q, &m_p.VarnelRede, QStringLiteral("select recno from kitprima limit 0,1"), false))
     return false;
+  guardarKitPrima(!q.Eof());
+  return !q.Eof();
+}
+
+void TMelvoraDb::guardarKitPrima(bool tem) {
   // Kept only while a screen is served: a terminal's lines without one run
   // all day.
-  if (m_form != m_semSalao.get()) m_temKitPrima = !q.Eof();
-  return !q.Eof();
+  if (m_form != m_semSalao.get()) m_temKitPrima = tem;
 }
 
 void TMelvoraDb::pedirImpressao(const QString& nome, const QStringList& argumentos) {
@@ -529,8 +533,7 @@ bool TMelvoraDb::VendaDetBeforePost() {
   // while a screen is served only until it is known.
   if (verificaSaldo && !m_produtoDoItem) try {
       m_produtoDoItem = LerProdutoDoItemSalao(m_p.VarnelRede, codigo, baixa, !EstoqueNegativo && !m_temKitPrima);
-      if (m_produtoDoItem && m_produtoDoItem->TemKitPrima && m_form != m_semSalao.get())
-        m_temKitPrima = m_produtoDoItem->TemKitPrima;
+      if (m_produtoDoItem && m_produtoDoItem->TemKitPrima) guardarKitPrima(*m_produtoDoItem->TemKitPrima);
     } catch (const ErroBanco& e) {
       m_p.RegistraLog(QStringLiteral("Verifica Saldo"), e.Mensagem);
     }

@@ -331,6 +331,8 @@ private:
   // Whether any product has a technical sheet of raw materials: read once
   // for each screen the module serves (`DefinirForm`), each time without one.
   bool temKitPrima();
+  // Keeps whether any raw-material kit exists, while a screen is served.
+  void guardarKitPrima(bool tem);
   std::optional<bool> m_temKitPrima;
   // The product of the item being saved, as its stock check read it (or
   // the screen gave it): the save's later steps take it instead of reading
