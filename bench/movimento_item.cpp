@@ -7,13 +7,14 @@
 // the other lines are not summed), then the same line row (the
 // posts' own insert), one relative stock update and one header update sent
 // bare in one transaction (7 statements). Goals: within 1.5x of the floor at
-// 200 lines and its 7 statements a line: the company's tax options (the
+// 200 lines and 6 statements a line: the company's tax options (the
 // document's taxes are computed only where they count) and the customer's
-// credit row come with the checks' read of the product, and the new line's
-// share of the document's sums is read with the header's total inside the
-// write, in the place of the floor's customer read (the header's total is
-// written whole from the sums the last post kept and that share; the
-// customer's price kind is read once for the customer);
+// credit row come with the checks' read of the product, in the place of the
+// floor's customer read, and the new line's share of the document's sums
+// comes back with its insert (the header's total is written from the sums
+// the last post kept and that share, while the header still holds the
+// total they were kept with; the customer's price kind is read once for the
+// customer);
 // and the 200-line post within 1.2x of the 10-line post and its statements
 // (a line costs the same whatever the document's length).
 #include <memory>
@@ -53,7 +54,8 @@ QByteArray g_linhaGravada;
 
 double PostarLinhas(TEstoqueArq& arq) {
   SondaDoBanco().AoEnviar = [](const TConexao&, const QByteArray& sql) {
-    if (sql.startsWith("insert into vendadet")) g_linhaGravada = sql;
+    // Without the answer the post asks of its insert (the line's share).
+    if (sql.startsWith("insert into vendadet")) g_linhaGravada = sql.left(sql.indexOf(" returning "));
   };
   struct Fim {
     ~Fim() { SondaDoBanco().AoEnviar = nullptr; }
@@ -140,7 +142,7 @@ void PostarUmaLinha(benchmark::State& state) {
     crescimento.Adicionar(duzentos, dez);
     state.SetIterationTime(duzentos);
   }
-  piso200.Relatar(state, 1.5, 7);
+  piso200.Relatar(state, 1.5, 6);
   crescimento.Relatar(state, "200_por_10_");
   RelatarMetas(state, 1.2, comandosDez, piso200.Comandos(), comandosDez, "200_por_10_");
 }

@@ -71,16 +71,16 @@ quint64 EscritaRede::Executar(const QString& sql, const TCarimboFiscal& carimbo)
 }
 
 quint64 EscritaRede::ExecutarDevolvendo(const QString& sql, const TCarimboFiscal& carimbo,
-                                        std::optional<TConsulta>& linhas) {
+                                        std::optional<TConsulta>& linhas, const QString& colunas) {
   linhas.reset();
-  if (m_externa) return m_externa->ExecutarDevolvendo(sql, carimbo, linhas);
+  if (m_externa) return m_externa->ExecutarDevolvendo(sql, carimbo, linhas, colunas);
   if (!m_transacao) throw ErroBanco(QStringLiteral("Escrita desfeita por uma falha anterior"));
   // A digest stamped after the insert (as `TLinhasFiscais` would stamp it)
   // would leave the answer without it.
   if ((m_p || m_paf) && !carimbo.Vazio() && CarimbaTabela(carimbo.Tabela())) return Executar(sql, carimbo);
   TConsulta devolvidas(&m_conexao);
   try {
-    devolvidas.SetSQL(sql + QStringLiteral(" returning *"));
+    devolvidas.SetSQL(sql + QStringLiteral(" returning ") + colunas);
     devolvidas.Open();
   } catch (const ErroBanco& e) {
     falhou(sql, e);

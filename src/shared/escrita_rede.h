@@ -62,8 +62,11 @@ public:
   // without its answer. `linhas` is left empty when a digest stamped after
   // the insert would leave those rows stale (the PAF edition's stamped
   // tables): the insert then runs without its answer, and the caller reads
-  // the rows. Returns the rows written; throws as `Executar`.
-  quint64 ExecutarDevolvendo(const QString& sql, const TCarimboFiscal& carimbo, std::optional<TConsulta>& linhas);
+  // the rows. `colunas` is the answer's list ("recno" among them, for
+  // `UltimoId`): every column, or values the server works out from each row
+  // as stored. Returns the rows written; throws as `Executar`.
+  quint64 ExecutarDevolvendo(const QString& sql, const TCarimboFiscal& carimbo, std::optional<TConsulta>& linhas,
+                             const QString& colunas = QStringLiteral("*"));
   // Stamps, once the statements that wrote them ran, the fiscal rows
   // `carimbo` names by their key or record numbers; throws the same way.
   void Carimbar(const TCarimboFiscal& carimbo);

@@ -480,6 +480,14 @@ private:
   std::optional<SomasDoDocumento> m_somasDocumento;
   // What the post in progress leaves there once it has committed.
   std::optional<SomasDoDocumento> m_somasDaPostagem;
+  // The sums kept are this document's.
+  bool somasGuardadasDoDocumento() const;
+  // A new line's share of them, as its insert answered it (none in the
+  // fiscal edition, whose stamp follows the insert: it is read).
+  std::optional<SomasItens> m_parteDaLinha;
+  // The header's total those sums were kept with, when the write's sums are
+  // them and that share: the header's update checks it still holds it.
+  std::optional<double> m_totalDasSomas;
   // The document's sums inside a line's write, the line saved.
   SomasItens somasComALinha(TMovimentoDados& dados, bool impostosCalculados);
   // A write of the screen's other than a line's post.

@@ -214,6 +214,7 @@ bool TEstoqueArq::GravarItem() {
       // Run again after a conflict, from what the screen held.
       Venda = antes;
       m_somasDaPostagem.reset();
+      m_parteDaLinha.reset();
       Item = linhaAntes;
       m_avisos = avisosAntes;
       const auto escrever = EscritorDe(escrita);
@@ -223,7 +224,15 @@ bool TEstoqueArq::GravarItem() {
       TChecagemItemDados checagem(escrita.Conexao(), EscritorDe(escrita));
       gravarCustoLinha(checagem);
       if (ItemInserindo) {
-        Item.Recno = itens.Inserir(tabelaItens(), Item);
+        // A new line of a document whose sums the last post kept: its share
+        // of them comes back with its insert, as the table stores it.
+        std::optional<TConsulta> resposta;
+        if (somasGuardadasDoDocumento())
+          Item.Recno = itens.InserirDevolvendo(tabelaItens(), Item, escrita,
+                                               TMovimentoDados::ColunasDaParte(Venda.Empresa), resposta);
+        else
+          Item.Recno = itens.Inserir(tabelaItens(), Item);
+        if (resposta && !resposta->IsEmpty()) m_parteDaLinha = TMovimentoDados::ParteDaResposta(*resposta);
         // The fiscal edition stamps the row's digest after the insert: the
         // record number is the one the write kept from the insert itself.
         if (const quint64 id = escrita.UltimoId()) Item.Recno = qint64(id);
@@ -440,35 +449,64 @@ bool TEstoqueArq::VendaDetAfterPost(TItensDados& itens, TMovimentoDados& dados) 
       if (direcao < 0) moverEstoque(*produto);
     }
   }
-  // 9. The header: commission after the discount, dispatch mark, discount again.
-  // The lines' IPI counts only where the discount is taken off a commission.
-  const bool abateComissao = Venda.DescontoTotal > 0 && AbateDescontoComissao && Venda.Comissao > 0;
-  const double ipiItens = abateComissao ? itens.SomaIpi(tabelaItens(), linha.Numero, linha.Empresa) : 0;
-  const ComissaoCabecalho c =
-      ComissaoComDesconto(Venda.Comissao, Venda.VlComissao, Venda.DescontoTotal, Venda.Total, ipiItens,
-                          AbateDescontoComissao);
-  Venda.Comissao = c.Comissao;
-  Venda.VlComissao = c.VlComissao;
+  // 9. The header: commission after the discount, dispatch mark, discount
+  // again, from the document's sums.
+  const double comissao = Venda.Comissao, vlComissao = Venda.VlComissao;
+  const auto cabecalhoDasSomas = [&](const SomasItens& s) {
+    Venda.Total = TotalMovimento(l, s.I, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete});
+    // The lines' IPI counts only where the discount is taken off a commission.
+    const bool abateComissao = Venda.DescontoTotal > 0 && AbateDescontoComissao && comissao > 0;
+    const double ipiItens = abateComissao ? itens.SomaIpi(tabelaItens(), linha.Numero, linha.Empresa) : 0;
+    const ComissaoCabecalho c =
+        ComissaoComDesconto(comissao, vlComissao, Venda.DescontoTotal, Venda.Total, ipiItens, AbateDescontoComissao);
+    Venda.Comissao = c.Comissao;
+    Venda.VlComissao = c.VlComissao;
+    // The document discount applied again: the one typed and accepted
+    // before, so no maximum is asked again (no question inside the write).
+    // Nothing the taxes read has changed since they were computed.
+    const double stCalculado = icms.ValorIcmsSt;
+    const double stLinhas = stCalculado > 0 && icmsRetido ? stCalculado : s.StSem060;
+    Venda.Total = TotalDesconto(l, s, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
+                                stCalculado, stLinhas, false);
+  };
   if (l == QStringLiteral("Expedição")) Venda.Serie = QStringLiteral("OK");
-  // The document discount applied again: the one typed and accepted before,
-  // so no maximum is asked again (no question inside the write).
-  if (linhaReescrita) somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
-  // Nothing the taxes read has changed since they were computed.
-  const double stCalculado = icms.ValorIcmsSt;
-  const double stLinhas = stCalculado > 0 && icmsRetido ? stCalculado : somas.StSem060;
-  Venda.Total = TotalDesconto(l, somas, {Venda.Importacao, Venda.AcrescimoTotal, Venda.DescontoTotal, Venda.Frete},
-                              stCalculado, stLinhas, false);
-  dados.Atualizar(Form.TabelaMovimento(), Venda, guardado(), TMovimentoDados::TotalDoCabecalho::DaEscrita);
+  if (linhaReescrita) {
+    somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
+    m_totalDasSomas.reset();
+  }
+  cabecalhoDasSomas(somas);
+  if (!dados.Atualizar(Form.TabelaMovimento(), Venda, guardado(), TMovimentoDados::TotalDoCabecalho::DaEscrita,
+                       m_totalDasSomas)) {
+    // Another station's post changed the document after its sums were
+    // kept: all its lines are summed, as they stand.
+    somas = dados.Somas(tabelaItens(), Venda.Empresa, Venda.Numero);
+    cabecalhoDasSomas(somas);
+    dados.Atualizar(Form.TabelaMovimento(), Venda, guardado(), TMovimentoDados::TotalDoCabecalho::DaEscrita);
+  }
   m_somasDaPostagem = SomasDoDocumento{tabelaItens(), Venda.Empresa, Venda.Numero, Venda.Recno, somas, Venda.Total};
   return true;
 }
 
+bool TEstoqueArq::somasGuardadasDoDocumento() const {
+  const std::optional<SomasDoDocumento>& k = m_somasDocumento;
+  return k && k->Tabela == tabelaItens() && k->Empresa == Venda.Empresa && k->Numero == Venda.Numero &&
+         k->Cabecalho == Venda.Recno;
+}
+
 SomasItens TEstoqueArq::somasComALinha(TMovimentoDados& dados, bool impostosCalculados) {
+  m_totalDasSomas.reset();
   // A new line of the document whose sums the last post kept, the taxes
   // (which read every line) not computed: those sums and the line's share.
   const std::optional<SomasDoDocumento>& k = m_somasDocumento;
-  if (ItemInserindo && !impostosCalculados && k && k->Tabela == tabelaItens() && k->Empresa == Venda.Empresa &&
-      k->Numero == Venda.Numero && k->Cabecalho == Venda.Recno) {
+  if (ItemInserindo && !impostosCalculados && somasGuardadasDoDocumento()) {
+    // The share its insert answered: whether another station's post changed
+    // the document since is told by the header's total as it is written.
+    if (m_parteDaLinha) {
+      SomasItens somas = k->Somas;
+      somas += *m_parteDaLinha;
+      m_totalDasSomas = k->Total;
+      return somas;
+    }
     const TMovimentoDados::ParteDaLinha p =
         dados.SomasDaLinha(tabelaItens(), Item.Recno, Venda.Empresa, Form.TabelaMovimento(), Venda.Recno);
     // The header keeps its total to four places.

@@ -107,14 +107,14 @@ TEST_F(ItensNoBanco, EdicaoMoveSoADiferencaEOTotalSegue) {
   EXPECT_DOUBLE_EQ(Saldo("B"), 36);
 }
 
-TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
+TEST_F(ItensNoBanco, LinhaDeVendaEmSeisComandosQualquerQueSejaODocumento) {
   // From the second line on, a sold line costs the same statements whatever
   // the document's length and the line's unit: the product read by the
   // checks (with the unit's relation and the company's tax options), then
-  // the write (the line, its share of the document's sums with the header's
-  // total, the balance, the header). The customer's price table is read
-  // once. (With the size/colour register, which the checks read with the
-  // product.)
+  // the write (the line, answered with its share of the document's sums;
+  // the balance; the header, while it holds the total those sums were kept
+  // with). The customer's price table is read once. (With the size/colour
+  // register, which the checks read with the product.)
   modulo->CriaGrade();
   Rede("update unidade set relacao=12,unidade='UN' where descricao='CX'");
   Produto("A", 1000);
@@ -126,7 +126,7 @@ TEST_F(ItensNoBanco, LinhaDeVendaEmSeteComandosQualquerQueSejaODocumento) {
     comandos << SondaDoBanco().Comandos;
   }
   SondaDoBanco() = SondaBanco{};
-  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 7));
+  EXPECT_EQ(comandos.mid(1), QList<qint64>(11, 6));
   EXPECT_EQ(comandos.first(), 8);
   EXPECT_DOUBLE_EQ(Saldo("A"), 1000 - 6 - 6 * 12);
   EXPECT_DOUBLE_EQ(NumeroRede("select total from venda where recno=" + QString::number(arq->Venda.Recno)), 120);
@@ -206,18 +206,20 @@ TEST_F(ItensNoBanco, SomasGuardadasDeLinhaEmLinhaSaoAsDeTodasAsLinhas) {
 }
 
 // Another station posts a line on the same document (its line and its raise
-// of the header's total committed) while this one's post is under way, just
-// before this write reads the document's sums: the first line's (all the
-// lines summed) and a later one's (the sums kept, with the header's total
-// telling whether another post changed them). The header's total is then
-// its lines' (before, the sums were read from the write's snapshot and the
-// other station's line was written out of the total).
+// of the header's total committed) while this one's post is under way: just
+// before the first line's write reads the document's sums (all the lines
+// summed), and just before a later line's write puts the header's total
+// from the sums kept and its line's share (written only while the header
+// holds the total they were kept with; then all the lines are summed). The
+// header's total is then its lines' (before, the sums were read from the
+// write's snapshot and the other station's line was written out of the
+// total).
 TEST_F(ItensNoBanco, LinhaDeOutraEstacaoDuranteAPostagemEntraNoTotal) {
   Produto("A", 1000);
   const struct {
     const char* leitura;  // the statement the other station posts before
     int linhasAntes;      // this document's lines posted before
-  } casos[] = {{"select coalesce(sum(", 0}, {"select coalesce(v.total,0) as cabecalho", 2}};
+  } casos[] = {{"select coalesce(sum(", 0}, {"update venda set", 2}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.leitura);
     NovoDocumento();

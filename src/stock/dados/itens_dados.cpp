@@ -135,7 +135,7 @@ QList<TItemMovimento> TItensDados::Listar(const QString& t, const QString& empre
   return linhas;
 }
 
-qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
+TConsulta TItensDados::insercao(const QString& t, const TItemMovimento& item) {
   QStringList marcas;
   const QString campos = camposItemDe(t);
   for (const QString& c : campos.split(QLatin1Char(','))) marcas << QLatin1Char(':') + c;
@@ -143,8 +143,19 @@ qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
   q.SetSQL(QStringLiteral("insert into ") + tabelaItens(t) + QStringLiteral(" (") + campos + QStringLiteral(") values (") +
            marcas.join(QLatin1Char(',')) + QLatin1Char(')'));
   Vincular(q, item);
+  return q;
+}
+
+qint64 TItensDados::Inserir(const QString& t, const TItemMovimento& item) {
+  TConsulta q = insercao(t, item);
   escrever(q, TCarimboFiscal::Inseridos(tabelaItens(t)));
   return qint64(m_conexao.LastInsertId());
+}
+
+qint64 TItensDados::InserirDevolvendo(const QString& t, const TItemMovimento& item, EscritaRede& escrita,
+                                      const QString& colunas, std::optional<TConsulta>& linha) {
+  escrita.ExecutarDevolvendo(insercao(t, item).TextoFinal(), TCarimboFiscal::Inseridos(tabelaItens(t)), linha, colunas);
+  return qint64(escrita.UltimoId());
 }
 
 void TItensDados::Atualizar(const QString& t, const TItemMovimento& item) {

@@ -59,6 +59,11 @@ public:
   // Lines of a document (removed lines included), first to last.
   QList<TItemMovimento> Listar(const QString& tabela, const QString& empresa, const QString& numero);
   qint64 Inserir(const QString& tabela, const TItemMovimento& item);
+  // The same insert in `escrita`, answered with `colunas` of the row as
+  // stored (`EscritaRede::ExecutarDevolvendo`: no answer in the fiscal
+  // edition); returns the record number the server gave it.
+  qint64 InserirDevolvendo(const QString& tabela, const TItemMovimento& item, EscritaRede& escrita,
+                           const QString& colunas, std::optional<TConsulta>& linha);
   void Atualizar(const QString& tabela, const TItemMovimento& item);
   void Excluir(const QString& tabela, qint64 recno);
   // Sum of `vlipi` of the live lines of a document (its company or none).
@@ -135,4 +140,6 @@ private:
   void escrever(TConsulta& q, const TCarimboFiscal& carimbo = {});
   TConsulta abrir(const QString& sql, const QMap<QString, QVariant>& valores);
   TConsulta comando(const QString& sql, const QMap<QString, QVariant>& valores);
+  // A line's insert, its values bound.
+  TConsulta insercao(const QString& tabela, const TItemMovimento& item);
 };

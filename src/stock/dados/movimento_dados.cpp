@@ -118,7 +118,8 @@ qint64 TMovimentoDados::Inserir(const QString& tabela, const TCabecalhoMovimento
 }
 
 bool TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento& c,
-                               const TCabecalhoMovimento* guardado, TotalDoCabecalho total) {
+                                const TCabecalhoMovimento* guardado, TotalDoCabecalho total,
+                                std::optional<double> totalDasSomas) {
   const bool comparar = guardado && guardado->Recno == c.Recno;
   const QList<std::pair<QString, QVariant>> valores = ColunasDoCabecalho(c);
   const QList<std::pair<QString, QVariant>> anteriores = comparar ? ColunasDoCabecalho(*guardado) : valores;
@@ -144,11 +145,21 @@ bool TMovimentoDados::Atualizar(const QString& tabela, const TCabecalhoMovimento
     sql += QStringLiteral(" and abs(coalesce(total,0)-:total_guardado)<0.00005");
     vinculos.insert(QStringLiteral("total_guardado"), guardado->Total);
   }
+  // The write's, from sums kept while the header held that total (kept to
+  // four places, as the header keeps it).
+  const bool dasSomas = total == TotalDoCabecalho::DaEscrita && totalDasSomas;
+  if (dasSomas) {
+    sql += QStringLiteral(" and abs(coalesce(total,0)-:total_das_somas)<=0.00005001");
+    vinculos.insert(QStringLiteral("total_das_somas"), *totalDasSomas);
+  }
   vinculos.insert(QStringLiteral("recno"), c.Recno);
   TConsulta q(&m_conexao);
   q.SetSQL(sql);
   for (auto it = vinculos.cbegin(); it != vinculos.cend(); ++it) q.ParamByName(it.key()) = it.value();
-  if (escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {c.Recno})) > 0 || !conferir) return true;
+  // The connection counts the rows found, changed or not.
+  const quint64 escritas = escrever(q, TCarimboFiscal::Registros(TabelaSegura(tabela), {c.Recno}));
+  if (dasSomas) return escritas > 0;
+  if (escritas > 0 || !conferir) return true;
   // No row changed: the row holds another total, or is gone, unless it held
   // every value already.
   const TConsulta atual = abrir(QStringLiteral("select coalesce(total,0) as total from ") + TabelaSegura(tabela) +
@@ -203,17 +214,17 @@ std::optional<std::pair<QString, QString>> TMovimentoDados::DanfeDaNota(const QS
 
 namespace {
 // The sums' columns over the lines (`l` their alias, empty for none), each
-// value taken through `soma` ("sum(%1)" over many rows, "%1" over one):
-// the same arithmetic on the same doubles as a loop over the rows does (an
-// empty value counts 0).
-QString ColunasDasSomas(const QString& l, const QString& soma) {
+// value taken between `antes` and `depois` ("sum(" and ")" over many rows,
+// nothing over one): the same arithmetic on the same doubles as a loop over
+// the rows does (an empty value counts 0).
+QString ColunasDasSomas(const QString& l, const QString& antes, const QString& depois) {
   const auto c = [&l](const char* coluna) {
     return QStringLiteral("coalesce(") + l + QLatin1String(coluna) + QStringLiteral(",0)");
   };
   const QString st = c("icmssubstituicao") + QStringLiteral("*(") + c("total") + QLatin1Char('+') + c("valorfrete") +
                      QLatin1Char('+') + c("mva") + QLatin1Char('*') + c("total") + QStringLiteral(")/100");
-  const auto coluna = [&soma](const QString& valor, const char* nome) {
-    return QStringLiteral("coalesce(") + soma.arg(valor) + QStringLiteral(",0) as ") + QLatin1String(nome);
+  const auto coluna = [&](const QString& valor, const char* nome) {
+    return QStringLiteral("coalesce(") + antes + valor + depois + QStringLiteral(",0) as ") + QLatin1String(nome);
   };
   const QString st060 =
       QStringLiteral("case when coalesce(trim(") + l + QStringLiteral("sittrib),'')<>'060' then ") + st +
@@ -222,11 +233,14 @@ QString ColunasDasSomas(const QString& l, const QString& soma) {
                      coluna(c("vldesconto"), "di"), coluna(st, "st"),             coluna(st060, "st060")}
       .join(QLatin1Char(','));
 }
+QString ColunasDasSomas(const QString& l) { return ColunasDasSomas(l, QString(), QString()); }
+QString SomasDasColunas() { return ColunasDasSomas(QString(), QStringLiteral("sum("), QStringLiteral(")")); }
 
-// The lines the sums count, of the document's company or none, removed ones out.
-QString LinhasDasSomas(const QString& l) {
-  return QStringLiteral("(%1empresa=:empresa or %1empresa='' or %1empresa is null) and (%1tipo<>'R' or %1tipo is null)")
-      .arg(l);
+// The lines the sums count, of the document's company (`empresa`, an SQL
+// value) or none, removed ones out.
+QString LinhasDasSomas(const QString& l, const QString& empresa = QStringLiteral(":empresa")) {
+  return QStringLiteral("(%1empresa=").arg(l) + empresa +
+         QStringLiteral(" or %1empresa='' or %1empresa is null) and (%1tipo<>'R' or %1tipo is null)").arg(l);
 }
 
 SomasItens LerSomas(const TConsulta& q) {
@@ -253,22 +267,21 @@ QString TMovimentoDados::lidasNaEscrita() const {
 SomasItens TMovimentoDados::Somas(const QString& tabelaItens, const QString& empresa, const QString& numero) {
   // Summed on the server, in the rows' order: a document of hundreds of
   // lines sends one row back, not hundreds.
-  return LerSomas(abrir(QStringLiteral("select ") + ColunasDasSomas(QString(), QStringLiteral("sum(%1)")) +
-                            QStringLiteral(" from ") + TabelaSegura(tabelaItens) +
-                            QStringLiteral(" where numero=:numero and ") + LinhasDasSomas(QString()) +
-                            lidasNaEscrita(),
+  return LerSomas(abrir(QStringLiteral("select ") + SomasDasColunas() + QStringLiteral(" from ") +
+                            TabelaSegura(tabelaItens) + QStringLiteral(" where numero=:numero and ") +
+                            LinhasDasSomas(QString()) + lidasNaEscrita(),
                         {{"numero", numero}, {"empresa", empresa}}));
 }
 
 TMovimentoDados::SomasComTotal TMovimentoDados::SomasEOTotal(const QString& tabelaItens, const QString& empresa,
                                                             const QString& numero, const QString& tabelaCabecalho,
                                                             qint64 recnoCabecalho) {
-  const TConsulta q = abrir(QStringLiteral("select ") + ColunasDasSomas(QString(), QStringLiteral("sum(%1)")) +
-                                QStringLiteral(",(select coalesce(v.total,0) from ") + TabelaSegura(tabelaCabecalho) +
-                                QStringLiteral(" v where v.recno=:cabecalho) as cabecalho from ") +
-                                TabelaSegura(tabelaItens) + QStringLiteral(" where numero=:numero and ") +
-                                LinhasDasSomas(QString()) + lidasNaEscrita(),
-                            {{"numero", numero}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
+  const TConsulta q =
+      abrir(QStringLiteral("select ") + SomasDasColunas() + QStringLiteral(",(select coalesce(v.total,0) from ") +
+                TabelaSegura(tabelaCabecalho) + QStringLiteral(" v where v.recno=:cabecalho) as cabecalho from ") +
+                TabelaSegura(tabelaItens) + QStringLiteral(" where numero=:numero and ") + LinhasDasSomas(QString()) +
+                lidasNaEscrita(),
+            {{"numero", numero}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
   SomasComTotal r;
   r.Somas = LerSomas(q);
   if (const std::optional<TCampo> total = q.FindField(QStringLiteral("cabecalho")); total && !total->IsNull())
@@ -280,13 +293,12 @@ TMovimentoDados::ParteDaLinha TMovimentoDados::SomasDaLinha(const QString& tabel
                                                             const QString& empresa, const QString& tabelaCabecalho,
                                                             qint64 recnoCabecalho) {
   // The header by its key, the line by its own where the sums count it.
-  const TConsulta q = abrir(QStringLiteral("select coalesce(v.total,0) as cabecalho,") +
-                                ColunasDasSomas(QStringLiteral("l."), QStringLiteral("%1")) + QStringLiteral(" from ") +
-                                TabelaSegura(tabelaCabecalho) + QStringLiteral(" v left join ") +
-                                TabelaSegura(tabelaItens) + QStringLiteral(" l on l.recno=:linha and ") +
-                                LinhasDasSomas(QStringLiteral("l.")) + QStringLiteral(" where v.recno=:cabecalho") +
-                                lidasNaEscrita(),
-                            {{"linha", recnoLinha}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
+  const TConsulta q =
+      abrir(QStringLiteral("select coalesce(v.total,0) as cabecalho,") + ColunasDasSomas(QStringLiteral("l.")) +
+                QStringLiteral(" from ") + TabelaSegura(tabelaCabecalho) + QStringLiteral(" v left join ") +
+                TabelaSegura(tabelaItens) + QStringLiteral(" l on l.recno=:linha and ") +
+                LinhasDasSomas(QStringLiteral("l.")) + QStringLiteral(" where v.recno=:cabecalho") + lidasNaEscrita(),
+            {{"linha", recnoLinha}, {"empresa", empresa}, {"cabecalho", recnoCabecalho}});
   ParteDaLinha p;
   if (q.IsEmpty()) return p;
   p.Cabecalho = true;
@@ -294,6 +306,16 @@ TMovimentoDados::ParteDaLinha TMovimentoDados::SomasDaLinha(const QString& tabel
   p.Parte = LerSomas(q);
   return p;
 }
+
+QString TMovimentoDados::ColunasDaParte(const QString& empresa) {
+  return QStringLiteral("recno,") +
+         ColunasDasSomas(
+             QString(),
+             QStringLiteral("case when ") + LinhasDasSomas(QString(), LiteralSql(empresa)) + QStringLiteral(" then "),
+             QStringLiteral(" end"));
+}
+
+SomasItens TMovimentoDados::ParteDaResposta(const TConsulta& resposta) { return LerSomas(resposta); }
 
 void TMovimentoDados::VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa,
                                       bool multiEmpresa) {

@@ -73,8 +73,14 @@ public:
   // the screen's only when it changed, and then only while the row still
   // holds `guardado`'s total: false when it holds another or is gone, and
   // nothing is written.
+  //
+  // `totalDasSomas`: the write's total was worked from sums kept from an
+  // earlier post, with the total the header held then: written only while
+  // the row still holds it (the row held to the write's end); false when it
+  // holds another (another station's post came between) or is gone, and
+  // nothing is written.
   bool Atualizar(const QString& tabela, const TCabecalhoMovimento& c, const TCabecalhoMovimento* guardado,
-                 TotalDoCabecalho total);
+                 TotalDoCabecalho total, std::optional<double> totalDasSomas = std::nullopt);
   void GravarTotal(const QString& tabela, qint64 recno, double total);
 
   // Record number of a header of the company and number (0 when none).
@@ -107,6 +113,11 @@ public:
   };
   ParteDaLinha SomasDaLinha(const QString& tabelaItens, qint64 recnoLinha, const QString& empresa,
                             const QString& tabelaCabecalho, qint64 recnoCabecalho);
+  // The same share as the answer of the line's own insert
+  // (`TItensDados::InserirDevolvendo`): the columns it asks for, the record
+  // number first, for a document of `empresa`, and the share read from them.
+  static QString ColunasDaParte(const QString& empresa);
+  static SomasItens ParteDaResposta(const TConsulta& resposta);
 
   void VendedorDoCaixa(const QString& vendedor, const QString& numero, const QString& empresa, bool multiEmpresa);
   QList<TParcelaMovimento> Parcelas(const QString& sql, const QMap<QString, QVariant>& valores);
