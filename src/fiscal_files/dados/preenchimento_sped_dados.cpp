@@ -98,9 +98,11 @@ QString condicaoDocumentosCSped(const QString& tabela, const TExecucaoSped& e) {
                 LiteralSql(e.Fim) + QStringLiteral(" and empresa=") + empresa;
   // A coupon without an invoice is the fiscal printer's (C400 family):
   // such documents are not read, so the month's coupons are not held here.
-  sql += combustivel ? QStringLiteral(" and tipo='2' and coalesce(nf,'')<>''")
+  // "nf<>''" leaves out a null number as the blank one, and lets the
+  // company-and-number index pick the month's invoices out of its coupons.
+  sql += combustivel ? QStringLiteral(" and tipo='2' and nf<>''")
                      : QStringLiteral(" and tipo<>'' and locate(tipo,") + TextoSql(TiposDocumentosSped(e.Tipos)) +
-                           QStringLiteral(")>0 and coalesce(nf,'')<>''");
+                           QStringLiteral(")>0 and nf<>''");
   // Under profile A the consumer notes are written as C350 only.
   if (!combustivel && e.PerfilA)
     sql += QStringLiteral(" and not (") + CondicaoNotaConsumidorSped(tabela, empresa) + QLatin1Char(')');
@@ -414,8 +416,10 @@ bool TPreenchimentoSpedDados::PreencherBloco0(const std::function<void(int, int)
   QList<Citado> citados;
   const auto lerCitados = [&](const QString& tabela, bool combustivel) {
     TConsulta q(&rede_);
-    QString sql = QStringLiteral("select cliente,min(tipo) from ") + tabela +
-                  QStringLiteral(" where coalesce(nf,'')<>'' and data between :ini and :fim");
+    // Grouped by sorting the period's rows (sql_big_result), not by walking
+    // the whole table along its customer index.
+    QString sql = QStringLiteral("select sql_big_result cliente,min(tipo) from ") + tabela +
+                  QStringLiteral(" where nf<>'' and data between :ini and :fim");
     // Fuel purchases are listed whenever block C lists them.
     sql += combustivel ? QStringLiteral(" and tipo='2'") : QStringLiteral(" and tipo<>'' and locate(tipo,:tipos)>0");
     if (execucao_.MultiEmpresa) sql += QStringLiteral(" and empresa=:empresa");

@@ -61,6 +61,13 @@ TEST_F(PreenchimentoSped, MesDeUmaLoja) {
   // A printed invoice cancelled with its movement.
   Documento("VN-0006", "C", "MARIA", "106", "5102", 60);
   Linha("VN-0006", "A", 1, 60, 18);
+  // A sale with no invoice number at all (null, not blank): no document of
+  // block C, and its customer no participant.
+  Rede("insert into cliente (fantasia,cpf,uf,cidade) values ('PEDRO','529.982.247-25','BA','SALVADOR')");
+  Rede(
+      "insert into venda (empresa,numero,tipo,cliente,nf,natureza,total,data) values "
+      "('LOJA','VN-0007','1','PEDRO',null,'5102',20,'2012-06-13')");
+  Linha("VN-0007", "A", 1, 20, 18);
   Rede("insert into moviment (empresa,numero,tipo,cliente,nf,natureza,total,data,serie) values "
        "('LOJA','MV-0001','2','DISTRIBUIDORA','777','1652',300,'2012-06-15','1')");
   Rede("insert into movdet (empresa,numero,tanque,qtde,totallitros,total,icms,sittrib,natureza,tipo) values "
