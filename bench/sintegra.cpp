@@ -12,14 +12,17 @@
 //   lines are streamed and the invoices' copy kept in memory, about 200
 //   bytes a line; the coupons' lines are kept as numbers, about 24 bytes a
 //   line, for records 60D and 60I), the statements sent beside the floor's
-//   and the inventory (record 74) apart. Goals: within 1.5x the floor and
+//   and record 74's own stage apart (the inventory is read ahead, on a
+//   connection and a thread of its own, while the documents are collected;
+//   the floor's selects go one after the other on one connection). Goals: within 1.5x the floor and
 //   17 statements at every size: the floor's 5 (products, documents, their
 //   lines, reductions, the inventory), and beside them, one each: the
 //   company (10, 11), the tax situations, whether there are NF-e rows and
 //   their answers, the service orders and their lines (2), the fuel table's
 //   check, the parties of the month (2, cached), the printers' register (2
 //   printers, cached) and the tables the recount reads, 17 in all (the
-//   streamed reads' two connections are kept open between runs).
+//   streamed reads' two connections and the inventory's are kept open
+//   between runs).
 //   VARNEL_ETAPAS=1 prints the time of each stage, VARNEL_COMANDOS=1 the
 //   statements that took longest.
 //

@@ -11,8 +11,11 @@
 //   turns with it over three rounds. Reports the medians, their ratio and
 //   the range of the rounds' ratios, the statements sent beside the floor's,
 //   the peak memory of the generation at each size (it must not grow with
-//   the records: they are streamed, not held) and the inventory (block H)
-//   apart. Goals: within 1.5x the floor (a run over 10 s fails) and 35
+//   the records: they are streamed, not held) and block H's own stage
+//   apart. The generation runs as the window runs it: the inventory and the
+//   coupon sums read ahead, each on a connection and a thread of its own,
+//   while blocks 0 and C are worked out (the floor's selects go one after
+//   the other on one connection). Goals: within 1.5x the floor (a run over 10 s fails) and 35
 //   statements at every size, none of them growing with the month: the
 //   floor's 7 (products, invoices, their lines, reductions, the two coupon
 //   sums, the inventory), the invoices and their lines read per table
@@ -72,9 +75,14 @@ double gerarSped(double& inventario) {
     const auto etapa = [&relogio](const char* nome) {
       if (qEnvironmentVariableIsSet("VARNEL_ETAPAS")) fprintf(stderr, "%s %lld ms\n", nome, relogio.restart());
     };
+    const SaldosInventarioSped saldos = [](const QDate& data, const QString& filtro, TConexao& c) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
+    };
     dados.PreencherBloco0();
+    dados.AdiantarInventario(execucao.Fim, saldos);
     etapa("bloco 0");
     sped.IniciaGeracao();
+    dados.AdiantarCuponsFiscais();
     dados.PreencherBlocoC();
     etapa("bloco C");
     dados.PreencherCuponsFiscais();
@@ -82,11 +90,7 @@ double gerarSped(double& inventario) {
     dados.PreencherBloco1();
     dados.PreencherBlocoE(false, false, false);
     etapa("blocos 1 e E");
-    inventario = MedirSegundos([&] {
-      dados.PreencherBlocoH(execucao.Fim, [](const QDate& data, const QString& filtro, TConexao& c) {
-        return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
-      });
-    });
+    inventario = MedirSegundos([&] { dados.PreencherBlocoH(execucao.Fim, saldos); });
     etapa("bloco H");
     sped.GerarArquivo();
     etapa("arquivo");

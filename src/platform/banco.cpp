@@ -17,6 +17,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -516,6 +517,26 @@ void TConexao::CopiarDe(const TConexao& o) {
   UsarServidorLocal = o.UsarServidorLocal;
 }
 
+TConexao& ConexaoIrma(const TConexao& origem, const QString& nome) {
+  // Never destroyed: the process's last statements may still need them.
+  static std::mutex mutex;
+  static auto* irmas = new std::map<QString, TConexao*>;
+  TConexao* c = nullptr;
+  {
+    std::lock_guard<std::mutex> trava(mutex);
+    TConexao*& guardada = (*irmas)[nome];
+    if (!guardada) guardada = new TConexao(nome);
+    c = guardada;
+  }
+  if (c->HostName != origem.HostName || c->Database != origem.Database || c->Port != origem.Port ||
+      c->User != origem.User || c->Password != origem.Password || c->UsarServidorLocal != origem.UsarServidorLocal) {
+    c->Disconnect();
+    c->CopiarDe(origem);
+  }
+  c->Garantir();
+  return *c;
+}
+
 namespace {
 // A node of a Galera cluster answers from what it has applied so far: a
 // write another node committed a moment ago (another workstation's, or this
@@ -689,13 +710,23 @@ SondaBanco& SondaDoBanco() {
 }
 
 namespace {
+// The probe's counts and hook are shared by every thread that sends (a file
+// reads some of its rows ahead on a thread of its own); a hook may itself
+// send a statement.
+std::recursive_mutex& mutexDaSonda() {
+  static std::recursive_mutex m;
+  return m;
+}
+
 // Counts one statement and the time until the server answered it.
 struct MedidaComando {
   std::chrono::steady_clock::time_point Inicio = std::chrono::steady_clock::now();
   ~MedidaComando() {
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count();
+    std::lock_guard<std::recursive_mutex> trava(mutexDaSonda());
     SondaBanco& s = SondaDoBanco();
     ++s.Comandos;
-    s.Segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count();
+    s.Segundos += segundos;
   }
 };
 }  // namespace
@@ -743,7 +774,10 @@ void TConexao::Enviar(const QByteArray& sql) {
     }
   }
   const MedidaComando medida;
-  if (SondaDoBanco().AoEnviar) SondaDoBanco().AoEnviar(*this, sql);
+  {
+    std::lock_guard<std::recursive_mutex> trava(mutexDaSonda());
+    if (SondaDoBanco().AoEnviar) SondaDoBanco().AoEnviar(*this, sql);
+  }
   // Outside a transaction an idle connection the server closed meanwhile is
   // opened again before the statement is sent, so it reaches the server.
   if (m_mysql && !m_emTransacao && fechadaPeloServidor(m_mysql)) {

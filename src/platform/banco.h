@@ -186,6 +186,15 @@ private:
   [[noreturn]] void falhar();
 };
 
+// A connection of the program's own, named `nome`, to the server and database
+// of `origem`, opened by this call when it is not (a failure to open throws
+// ErroBanco here) and kept for the whole process: a file's reads that run
+// beside `origem`'s own statements, or ahead of them on a thread of their
+// own, do not pay for its opening at each run. It follows `origem` when that
+// one is set to another server or database. A name serves one read at a
+// time: its user waits for the read before asking for it again.
+TConexao& ConexaoIrma(const TConexao& origem, const QString& nome);
+
 // One column of a query result.
 struct TCampoInfo {
   QString Nome;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -830,17 +831,8 @@ public:
   // their opening. They follow the network connection when it changes.
   enum Fluxo { FluxoDocumentos, FluxoLinhas };
   TConexao& conexaoDeFluxo(Fluxo qual) {
-    static TConexao* conexoes[] = {new TConexao(QStringLiteral("SintegraDocumentos")),
-                                   new TConexao(QStringLiteral("SintegraLinhas"))};
-    TConexao& c = *conexoes[qual];
-    const TConexao& r = e.rede;
-    if (c.HostName != r.HostName || c.Database != r.Database || c.Port != r.Port || c.User != r.User ||
-        c.Password != r.Password || c.UsarServidorLocal != r.UsarServidorLocal) {
-      c.Disconnect();
-      c.CopiarDe(r);
-    }
-    c.Garantir();
-    return c;
+    return ConexaoIrma(
+        e.rede, qual == FluxoDocumentos ? QStringLiteral("SintegraDocumentos") : QStringLiteral("SintegraLinhas"));
   }
 
   // The period's documents of `origem` ("venda", "os") in record-number
@@ -1864,25 +1856,30 @@ public:
   };
   std::vector<Inventariado> inventariados;
 
+  // The inventory's read, started before the documents are collected so
+  // that the server works it out meanwhile, on a connection of its own.
+  std::future<std::vector<ItemInventarioFiscal>> inventario;
+  void adiantarInventario() {
+    inventario = AdiantarInventarioFiscal(
+        e.rede, QStringLiteral("SintegraInventario"),
+        SelecaoInventarioFiscal(
+            e.rede, filtroEstoque(), op.DataInventario, g.Saldos,
+            op.Empresa.isEmpty() ? QString() : QStringLiteral(" and empresa=") + TextoSql(op.Empresa)));
+  }
+
   void registro74() {
     etapa(QStringLiteral("Tipo 74"));
-    TLeituraLinhas q(e.rede, SelecaoInventarioFiscal(e.rede, filtroEstoque(), op.DataInventario, g.Saldos,
-                                                     op.Empresa.isEmpty() ? QString()
-                                                                          : QStringLiteral(" and empresa=") +
-                                                                                TextoSql(op.Empresa)));
-    const int codigo = q.Coluna("codigo"), descricao = q.Coluna("descricao"), unidade = q.Coluna("unidade"),
-              colunaSaldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
+    if (!inventario.valid()) adiantarInventario();
+    const std::vector<ItemInventarioFiscal> itens = inventario.get();
     int n = 0;
-    for (; !q.Eof(); q.Next()) {
-      inventariados.push_back({q.Texto(codigo), q.Texto(descricao), q.Texto(unidade)});
-      const double saldo = q.Numero(colunaSaldo);
-      if (saldo <= 0) continue;
-      progresso(++n, q.RecordCount());
-      escrever(QStringLiteral("74"), QStringLiteral("74") + CamposSintegra::Data(op.Fim) +
-                                         codigoProduto(inventariados.back().codigo) +
-                                         CamposSintegra::Valor(saldo, 13, 3) +
-                                         CamposSintegra::Valor(q.Numero(custo) * saldo, 13) + QStringLiteral("1") +
-                                         CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
+    for (const ItemInventarioFiscal& i : itens) {
+      inventariados.push_back({i.Codigo, i.Descricao, i.Unidade});
+      if (i.Saldo <= 0) continue;
+      progresso(++n, int(itens.size()));
+      escrever(QStringLiteral("74"),
+               QStringLiteral("74") + CamposSintegra::Data(op.Fim) + codigoProduto(inventariados.back().codigo) +
+                   CamposSintegra::Valor(i.Saldo, 13, 3) + CamposSintegra::Valor(i.Custo * i.Saldo, 13) +
+                   QStringLiteral("1") + CamposSintegra::Zeros(0, 14) + QString(14 + 2 + 45, QLatin1Char(' ')));
     }
   }
 
@@ -1967,6 +1964,7 @@ bool TGeradorSintegra::Gerar(const QString& caminho) {
   x.escrever(QStringLiteral("10"), CamposSintegra::Registro10(Empresa, e.op.Inicio, e.op.Fim));
   x.escrever(QStringLiteral("11"), CamposSintegra::Registro11(Empresa));
   x.montarFiltro();
+  if (e.op.Inventario) x.adiantarInventario();
   x.coletar();
   // Coupons are kept out of the copy.
   if (!x.copia.empty() || x.cuponsFora > 0) {

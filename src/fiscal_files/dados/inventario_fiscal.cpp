@@ -1,6 +1,7 @@
 #include "fiscal_files/dados/inventario_fiscal.h"
 
 #include "platform/banco.h"
+#include "platform/leitura_linhas.h"
 
 QString SelecaoInventarioFiscal(TConexao& conexao, const QString& filtro, const QDate& data,
                                 const SaldosInventarioFiscal& saldos, const QString& condicao) {
@@ -23,4 +24,20 @@ QString SelecaoInventarioFiscal(TConexao& conexao, const QString& filtro, const 
   // Services carry no stock.
   return sql + produtos + QStringLiteral(" and coalesce(estoque.tipoproduto,'')<>'Serviço') i where saldo<>0") +
          condicao + QStringLiteral(" order by codigo,recno");
+}
+
+std::vector<ItemInventarioFiscal> LerInventarioFiscal(TConexao& conexao, const QString& sql) {
+  std::vector<ItemInventarioFiscal> itens;
+  TLeituraLinhas q(conexao, sql);
+  const int codigo = q.Coluna("codigo"), descricao = q.Coluna("descricao"), unidade = q.Coluna("unidade"),
+            saldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
+  for (; !q.Eof(); q.Next())
+    itens.push_back({q.Texto(codigo), q.Texto(descricao), q.Texto(unidade), q.Numero(saldo), q.Numero(custo)});
+  return itens;
+}
+
+std::future<std::vector<ItemInventarioFiscal>> AdiantarInventarioFiscal(const TConexao& origem, const QString& nome,
+                                                                        const QString& sql) {
+  TConexao& irma = ConexaoIrma(origem, nome);
+  return std::async(std::launch::async, [&irma, sql] { return LerInventarioFiscal(irma, sql); });
 }

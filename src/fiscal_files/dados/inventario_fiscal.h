@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <future>
+#include <vector>
 
 class TConexao;
 
@@ -27,3 +29,19 @@ using SaldosInventarioFiscal = std::function<QString(const QDate& data, const QS
 // Throws ErroBanco when the balances cannot be had.
 QString SelecaoInventarioFiscal(TConexao& conexao, const QString& filtro, const QDate& data,
                                 const SaldosInventarioFiscal& saldos, const QString& condicao = QString());
+
+// One product of the inventory as its select gives it.
+struct ItemInventarioFiscal {
+  QString Codigo, Descricao, Unidade;
+  double Saldo = 0, Custo = 0;
+};
+
+// The products the inventory's select `sql` gives on `conexao`, in its order.
+std::vector<ItemInventarioFiscal> LerInventarioFiscal(TConexao& conexao, const QString& sql);
+
+// The same read on a connection of its own to the server of `origem`
+// (ConexaoIrma, named `nome`, opened here) and on a thread of its own, so
+// that the server works it out while the file's other records are written;
+// the future throws what the read threw.
+std::future<std::vector<ItemInventarioFiscal>> AdiantarInventarioFiscal(const TConexao& origem, const QString& nome,
+                                                                        const QString& sql);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 
 #include "fiscal_files/dados/inventario_fiscal.h"
 #include "fiscal_files/dados/preenchimento_sped_dados.h"
@@ -375,29 +376,34 @@ TObrigacoesIcmsSped TPreenchimentoSpedDados::PreencherBlocoE(bool comE116, bool 
   return r;
 }
 
-void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos) {
+QString TPreenchimentoSpedDados::selecaoInventario(const QDate& data, const SaldosInventarioSped& saldos) {
   const QString& empresa = execucao_.EmpresaCaixa;
-  struct ItemInventario {
-    QString codigo, unidade, descricao;
-    double saldo = 0, custo = 0;
-  };
-  std::vector<ItemInventario> itens;
-  {
-    TLeituraLinhas q(rede_, SelecaoInventarioFiscal(rede_,
-                                                    empresa.isEmpty() ? QString()
-                                                                      : QStringLiteral(" where empresa=") + TextoSql(empresa),
-                                                    data, saldos, QStringLiteral(" and saldo>0")));
-    const int codigo = q.Coluna("codigo"), unidade = q.Coluna("unidade"), descricao = q.Coluna("descricao"),
-              saldo = q.Coluna("saldo"), custo = q.Coluna("precocusto");
-    for (; !q.Eof(); q.Next())
-      itens.push_back({q.Texto(codigo), q.Texto(unidade), q.Texto(descricao), q.Numero(saldo), q.Numero(custo)});
-  }
+  return SelecaoInventarioFiscal(rede_,
+                                 empresa.isEmpty() ? QString() : QStringLiteral(" where empresa=") + TextoSql(empresa),
+                                 data, saldos, QStringLiteral(" and saldo>0"));
+}
+
+void TPreenchimentoSpedDados::AdiantarInventario(const QDate& data, const SaldosInventarioSped& saldos) {
+  if (inventario_.valid()) inventario_.wait();
+  const QString sql = selecaoInventario(data, saldos);
+  dataInventarioAdiantado_ = data;
+  inventario_ = AdiantarInventarioFiscal(rede_, QStringLiteral("SpedInventario"), sql);
+}
+
+void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos) {
+  // The rows AdiantarInventario started reading for this date (their
+  // failure is thrown here); otherwise read now.
+  std::vector<ItemInventarioFiscal> itens;
+  if (inventario_.valid() && dataInventarioAdiantado_ == data)
+    itens = inventario_.get();
+  else
+    itens = LerInventarioFiscal(rede_, selecaoInventario(data, saldos));
   if (itens.empty()) return;
 
   lerUnidadesENaturezas();
   QStringList faltam;
-  for (const ItemInventario& i : itens)
-    if (!cadastros_.TemItem(i.codigo)) faltam << i.codigo;
+  for (const ItemInventarioFiscal& i : itens)
+    if (!cadastros_.TemItem(i.Codigo)) faltam << i.Codigo;
   if (!faltam.isEmpty()) lerProdutos(faltam);
   for (const QString& c : faltam) AdicionarProduto(c);
 
@@ -405,17 +411,17 @@ void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const SaldosInv
   TRegistroH005& h005 = bh.NovoRegistroH005();
   h005.DT_INV = data;
   qint64 total = 0;
-  for (const ItemInventario& i : itens) {
+  for (const ItemInventarioFiscal& i : itens) {
     TRegistroH010& h = bh.NovoRegistroH010();
-    h.COD_ITEM = i.codigo;
-    h.UNID = codigoUnidade(i.unidade);
-    h.QTD = i.saldo;
-    h.VL_UNIT = i.custo;
+    h.COD_ITEM = i.Codigo;
+    h.UNID = codigoUnidade(i.Unidade);
+    h.QTD = i.Saldo;
+    h.VL_UNIT = i.Custo;
     // The item's value in centavos, so the inventory's total is their sum.
-    h.VL_ITEM = TMoeda::DeReal(std::round(i.custo * i.saldo * 100.0) / 100.0);
+    h.VL_ITEM = TMoeda::DeReal(std::round(i.Custo * i.Saldo * 100.0) / 100.0);
     total += h.VL_ITEM.DezMilesimos;
     h.IND_PROP = 0;
-    h.TXT_COMPL = i.descricao.trimmed();
+    h.TXT_COMPL = i.Descricao.trimmed();
     h.COD_CTA = QStringLiteral("12345");
   }
   h005.VL_INV = TMoeda::DeDezMilesimos(total);
@@ -444,67 +450,137 @@ const TotalizadorSped kTotalizadoresSped[] = {
 
 }  // namespace
 
-void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
-  const QString& tipos = execucao_.Tipos;
-  if (!tipos.contains(QLatin1Char('1')) && !tipos.contains(QLatin1Char('5')) && !tipos.contains(QLatin1Char('8')))
-    return;
-  TBloco_C& bc = sped_.Bloco_C();
-  const QString& empresa = execucao_.EmpresaCaixa;
-  // Companies of Bahia sum the month's coupon sales by item and rate.
-  if (sped_.Bloco_0().Registro0000().UF == QLatin1String("BA")) preencherResumoCupons();
+namespace {
 
-  struct Ecf {
-    QString fabricacao, modelo, usuario, serie;
+bool comCuponsSped(const QString& tipos) {
+  return tipos.contains(QLatin1Char('1')) || tipos.contains(QLatin1Char('5')) || tipos.contains(QLatin1Char('8'));
+}
+
+// C490's rows: the coupon sales of the period by the printer whose serial
+// the document carries (its column, or in brackets in its remarks), day,
+// situation, nature and rate.
+void consultaVendasDoDiaSped(TConsulta& q, const TExecucaoSped& e) {
+  const auto parte = [](const QString& cab, const QString& det) {
+    // The serial grouped by as a short binary text, as the remarks' blob
+    // compares (a blob would take the grouping to a table on disk). Every
+    // table keeps a printer's serial in 20 characters; a longer text in
+    // the remarks' brackets, cut at 21, still names no printer, and the
+    // short key keeps the grouping's rows small.
+    return QStringLiteral(
+               "select binary cast(coalesce(nullif(h.numerofabricacao,''),case when h.observacao like '%[%]%' then "
+               "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as char(21)) as ecf,d.data,"
+               "coalesce(d.sittrib,'') as sittrib,coalesce(nullif(h.natureza,''),'5.102') as natureza,"
+               "coalesce(d.icms,0) as icms,sum(coalesce(d.total,0)) as total from %1 d inner join %2 h on "
+               "h.numero=d.numero and h.empresa=d.empresa where d.data between :ini and :fim and d.tipo<>'' and "
+               "locate(d.tipo,:tipos)>0 and d.tipo<>'R' and h.empresa=:empresa and coalesce(h.cupomfiscal,'')<>'' "
+               "group by ecf,d.data,sittrib,natureza,icms")
+        .arg(det, cab);
   };
-  std::vector<Ecf> ecfs;
+  q.SetSQL(parte(QStringLiteral("venda"), QStringLiteral("vendadet")) + QStringLiteral(" union all ") +
+           parte(QStringLiteral("os"), QStringLiteral("osdet")) + QStringLiteral(" order by 1,2,3,4,5"));
+  ParametrosDoPeriodoSped(q, e.Inicio, e.Fim, e.EmpresaCaixa);
+  q.ParamByName(QStringLiteral("tipos")) = e.Tipos;
+}
+
+// C495's rows: the period's coupon sales by item and rate.
+void consultaResumoCuponsSped(TConsulta& q, const TExecucaoSped& e) {
+  q.SetSQL(QStringLiteral(
+      "select d.codigo,coalesce(d.icms,0) as icms,sum(coalesce(d.vlacrescimo,0)) as acrescimo,"
+      "sum(coalesce(d.vldesconto,0)) as desconto,sum(coalesce(d.total,0)) as total,sum(coalesce(d.qtde,0)) as qtde,"
+      "max(d.unidade) as unidade from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa "
+      "where h.data between :ini and :fim and coalesce(h.cupomfiscal,'')<>'' and h.empresa=:empresa and d.tipo<>'R' "
+      "group by d.codigo,icms order by d.codigo,icms"));
+  ParametrosDoPeriodoSped(q, e.Inicio, e.Fim, e.EmpresaCaixa);
+}
+
+}  // namespace
+
+TPreenchimentoSpedDados::CuponsAdiantados::~CuponsAdiantados() {
+  if (Leitura.valid()) Leitura.wait();
+}
+
+std::vector<TPreenchimentoSpedDados::EcfCupons> TPreenchimentoSpedDados::lerEcfs() {
+  std::vector<EcfCupons> ecfs;
   PorLinhaDaEmpresaSped(
       rede_,
       QStringLiteral("select numerofabricacao,max(modelo_ecf) as modelo,max(numero_usuario) as usuario,"
                      "max(numeroserie) as serie from impfiscal where numerofabricacao<>'' and "
                      "(empresa=:empresa or :empresa='') group by numerofabricacao,modelo_ecf"),
-      empresa, [&](const TConsulta& q) {
+      execucao_.EmpresaCaixa, [&](const TConsulta& q) {
         ecfs.push_back({textoApuracaoSped(q, "numerofabricacao"), textoApuracaoSped(q, "modelo").trimmed(),
                         textoApuracaoSped(q, "usuario"), textoApuracaoSped(q, "serie")});
       });
+  return ecfs;
+}
+
+void TPreenchimentoSpedDados::AdiantarCuponsFiscais() {
+  cupons_.reset();
+  if (!comCuponsSped(execucao_.Tipos)) return;
+  auto adiantados = std::make_unique<CuponsAdiantados>();
+  adiantados->Ecfs = lerEcfs();
+  // The same statements PreencherCuponsFiscais would send: C495's in Bahia,
+  // C490's for a company with fiscal printers.
+  const bool resumo = sped_.Bloco_0().Registro0000().UF == QLatin1String("BA");
+  if (resumo || !adiantados->Ecfs.empty()) {
+    TConexao& irma = ConexaoIrma(rede_, QStringLiteral("SpedCupons"));
+    if (resumo) {
+      adiantados->Resumo = std::make_unique<TConsulta>(&irma);
+      consultaResumoCuponsSped(*adiantados->Resumo, execucao_);
+    }
+    if (!adiantados->Ecfs.empty()) {
+      adiantados->Vendas = std::make_unique<TConsulta>(&irma);
+      consultaVendasDoDiaSped(*adiantados->Vendas, execucao_);
+    }
+    adiantados->Leitura = std::async(std::launch::async, [r = adiantados->Resumo.get(), v = adiantados->Vendas.get()] {
+      if (r) r->Open();
+      if (v) v->Open();
+    });
+  }
+  cupons_ = std::move(adiantados);
+}
+
+void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
+  if (!comCuponsSped(execucao_.Tipos)) return;
+  // What AdiantarCuponsFiscais started, once its reads are over (their
+  // failure is thrown here); otherwise read now.
+  const std::unique_ptr<CuponsAdiantados> adiantados = std::move(cupons_);
+  if (adiantados && adiantados->Leitura.valid()) adiantados->Leitura.get();
+  TBloco_C& bc = sped_.Bloco_C();
+  // Companies of Bahia sum the month's coupon sales by item and rate.
+  if (sped_.Bloco_0().Registro0000().UF == QLatin1String("BA")) {
+    if (adiantados && adiantados->Resumo) {
+      preencherResumoCupons(*adiantados->Resumo);
+    } else {
+      TConsulta q(&rede_);
+      consultaResumoCuponsSped(q, execucao_);
+      q.Open();
+      preencherResumoCupons(q);
+    }
+  }
+
+  const std::vector<EcfCupons> ecfs = adiantados ? adiantados->Ecfs : lerEcfs();
   if (ecfs.empty()) return;
 
-  // The coupon sales of the period by the printer whose serial the document
-  // carries (its column, or in brackets in its remarks), day, situation,
-  // nature and rate.
+  // The coupon sales of the period by printer, day, situation, nature and rate.
   std::map<std::pair<QString, QDate>, std::vector<TRegistroC490>> vendasDoDia;
   {
-    const auto parte = [](const QString& cab, const QString& det) {
-      // The serial grouped by as a short binary text, as the remarks' blob
-      // compares (a blob would take the grouping to a table on disk). Every
-      // table keeps a printer's serial in 20 characters; a longer text in
-      // the remarks' brackets, cut at 21, still names no printer, and the
-      // short key keeps the grouping's rows small.
-      return QStringLiteral(
-                 "select binary cast(coalesce(nullif(h.numerofabricacao,''),case when h.observacao like '%[%]%' then "
-                 "substring_index(substring_index(h.observacao,'[',-1),']',1) else '' end) as char(21)) as ecf,d.data,"
-                 "coalesce(d.sittrib,'') as sittrib,coalesce(nullif(h.natureza,''),'5.102') as natureza,"
-                 "coalesce(d.icms,0) as icms,sum(coalesce(d.total,0)) as total from %1 d inner join %2 h on "
-                 "h.numero=d.numero and h.empresa=d.empresa where d.data between :ini and :fim and d.tipo<>'' and "
-                 "locate(d.tipo,:tipos)>0 and d.tipo<>'R' and h.empresa=:empresa and coalesce(h.cupomfiscal,'')<>'' "
-                 "group by ecf,d.data,sittrib,natureza,icms")
-          .arg(det, cab);
-    };
-    TConsulta q(&rede_);
-    q.SetSQL(parte(QStringLiteral("venda"), QStringLiteral("vendadet")) + QStringLiteral(" union all ") +
-             parte(QStringLiteral("os"), QStringLiteral("osdet")) + QStringLiteral(" order by 1,2,3,4,5"));
-    ParametrosDoPeriodoSped(q, execucao_.Inicio, execucao_.Fim, empresa);
-    q.ParamByName(QStringLiteral("tipos")) = tipos;
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-      const double icms = numeroApuracaoSped(q, "icms"), total = numeroApuracaoSped(q, "total");
+    TConsulta lida(&rede_);
+    TConsulta* q = adiantados && adiantados->Vendas ? adiantados->Vendas.get() : nullptr;
+    if (!q) {
+      consultaVendasDoDiaSped(lida, execucao_);
+      lida.Open();
+      q = &lida;
+    }
+    for (q->First(); !q->Eof(); q->Next()) {
+      const double icms = numeroApuracaoSped(*q, "icms"), total = numeroApuracaoSped(*q, "total");
       TRegistroC490 a;
-      a.CST_ICMS = textoApuracaoSped(q, "sittrib");
-      a.CFOP = RotinasTexto::SoNumeros(textoApuracaoSped(q, "natureza"));
+      a.CST_ICMS = textoApuracaoSped(*q, "sittrib");
+      a.CFOP = RotinasTexto::SoNumeros(textoApuracaoSped(*q, "natureza"));
       a.ALIQ_ICMS = ValorSped(icms);
       a.VL_OPR = ValorSped(total);
       a.VL_BC_ICMS = icms > 0 ? a.VL_OPR : TMoeda();
       a.VL_ICMS = ValorSped(icms * total / 100.0);
-      vendasDoDia[{textoApuracaoSped(q, "ecf"), q.FieldByName(QStringLiteral("data")).AsDate()}].push_back(a);
+      vendasDoDia[{textoApuracaoSped(*q, "ecf"), q->FieldByName(QStringLiteral("data")).AsDate()}].push_back(a);
     }
   }
 
@@ -516,7 +592,7 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   z.SetSQL(QStringLiteral("select ") + colunas +
            QStringLiteral(" from sint60a where datamovimento between :ini and :fim and (empresa=:empresa or "
                           ":empresa='') order by numeroserie,datamovimento,recno"));
-  ParametrosDoPeriodoSped(z, execucao_.Inicio, execucao_.Fim, empresa);
+  ParametrosDoPeriodoSped(z, execucao_.Inicio, execucao_.Fim, execucao_.EmpresaCaixa);
   z.Open();
   std::map<QString, std::vector<TRegistroC405>> reducoes;
   for (; !z.Eof(); z.Next()) {
@@ -540,15 +616,15 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   }
 
   bc.RegistroC001().IND_MOV = 0;
-  for (const Ecf& e : ecfs) {
+  for (const EcfCupons& e : ecfs) {
     TRegistroC400& c400 = bc.NovoRegistroC400();
     c400.COD_MOD = QStringLiteral("2D");
-    c400.ECF_MOD = e.modelo;
-    c400.ECF_FAB = e.fabricacao;
-    c400.ECF_CX = e.usuario;
-    for (const TRegistroC405& reducao : reducoes[e.serie]) {
+    c400.ECF_MOD = e.Modelo;
+    c400.ECF_FAB = e.Fabricacao;
+    c400.ECF_CX = e.Usuario;
+    for (const TRegistroC405& reducao : reducoes[e.Serie]) {
       bc.NovoRegistroC405() = reducao;
-      for (const TRegistroC490& a : vendasDoDia[{e.fabricacao, reducao.DT_DOC}]) {
+      for (const TRegistroC490& a : vendasDoDia[{e.Fabricacao, reducao.DT_DOC}]) {
         bc.NovoRegistroC490() = a;
         execucao_.Acumuladores.IcmsCupons += (a.VL_ICMS.DezMilesimos + 50) / 100;
       }
@@ -556,17 +632,8 @@ void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   }
 }
 
-void TPreenchimentoSpedDados::preencherResumoCupons() {
+void TPreenchimentoSpedDados::preencherResumoCupons(TConsulta& q) {
   TBloco_C& bc = sped_.Bloco_C();
-  TConsulta q(&rede_);
-  q.SetSQL(QStringLiteral(
-      "select d.codigo,coalesce(d.icms,0) as icms,sum(coalesce(d.vlacrescimo,0)) as acrescimo,"
-      "sum(coalesce(d.vldesconto,0)) as desconto,sum(coalesce(d.total,0)) as total,sum(coalesce(d.qtde,0)) as qtde,"
-      "max(d.unidade) as unidade from vendadet d inner join venda h on h.numero=d.numero and h.empresa=d.empresa "
-      "where h.data between :ini and :fim and coalesce(h.cupomfiscal,'')<>'' and h.empresa=:empresa and d.tipo<>'R' "
-      "group by d.codigo,icms order by d.codigo,icms"));
-  ParametrosDoPeriodoSped(q, execucao_.Inicio, execucao_.Fim, execucao_.EmpresaCaixa);
-  q.Open();
   QStringList codigos;
   std::vector<TRegistroC495> resumo;
   // The units of the lines, and the items whose lines carry none (only
@@ -577,7 +644,7 @@ void TPreenchimentoSpedDados::preencherResumoCupons() {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
   };
   // The columns by their place in the select: a month's thousands of rows.
-  for (; !q.Eof(); q.Next()) {
+  for (q.First(); !q.Eof(); q.Next()) {
     TRegistroC495 r;
     r.ALIQ_ICMS = ValorSped(q.Fields(1).AsFloat());
     r.COD_ITEM = q.Fields(0).AsString();

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "fiscal_files/dados/inventario_fiscal.h"
 #include "fiscal_files/regras/preenchimento_sped.h"
@@ -19,6 +22,7 @@
 #include "schema/calculo_icms.h"
 
 class TConexao;
+class TConsulta;
 class TVnlSPEDFiscal;
 
 // What one generation reads and gathers (the form fills it from its controls).
@@ -96,6 +100,13 @@ public:
   // their ICMS goes to the apuration. Call after PreencherBlocoC. Throws
   // ErroBanco.
   void PreencherCuponsFiscais();
+  // Starts reading what PreencherCuponsFiscais sums (the coupon sales by day
+  // and, in Bahia, by item) on a connection of its own, on a thread of its
+  // own, so that the server sums them while blocks 0 and C are worked out
+  // here: call after PreencherBloco0 and before PreencherBlocoC. The file is
+  // the same as without it. Throws ErroBanco (a failure of the reads
+  // themselves is thrown by PreencherCuponsFiscais).
+  void AdiantarCuponsFiscais();
   // Profile A: the consumer notes (model 02) of the period that were not
   // issued electronically, each a C350 with its items (C370, their products
   // in block 0) and its lines by situation (C390), whose ICMS goes to the
@@ -120,6 +131,12 @@ public:
   // select; the stored balances without it), H005 and an H010 per product
   // with stock (its 0200 when missing). Throws ErroBanco.
   void PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos);
+  // Starts reading the inventory PreencherBlocoH writes for `data` (its
+  // select made here, with `saldos`) on a connection and a thread of its own,
+  // beside the other blocks' work; PreencherBlocoH for that date takes its
+  // rows. The file is the same as without it. Throws ErroBanco (a failure of
+  // the read itself is thrown by PreencherBlocoH).
+  void AdiantarInventario(const QDate& data, const SaldosInventarioSped& saldos);
   // Book stock of each of the company's tanks at the end of `dia`: fuel
   // purchase lines minus fuellings up to that day.
   std::map<QString, double> SaldoTanque(const QDate& dia);
@@ -155,7 +172,7 @@ private:
   OpcoesIcms opcoesDaEmpresa(const QString& empresa);
   void gravarIcmsStPorEstado();
   // C495: the month's coupon sales by item and rate.
-  void preencherResumoCupons();
+  void preencherResumoCupons(TConsulta& q);
 
   TConexao& rede_;
   TConexao& local_;
@@ -177,4 +194,21 @@ private:
   QHash<QString, double> margensEstado_;
   QHash<QString, OpcoesIcms> opcoes_;
   QHash<QString, QList<const Linha*>> linhasServico_;  // lines of vendadet and osdet by number
+
+  // The fiscal printers, and the coupon sums read ahead (AdiantarCuponsFiscais).
+  struct EcfCupons {
+    QString Fabricacao, Modelo, Usuario, Serie;
+  };
+  struct CuponsAdiantados {
+    std::vector<EcfCupons> Ecfs;
+    std::unique_ptr<TConsulta> Resumo, Vendas;  // C495's and C490's rows; none when not asked
+    std::future<void> Leitura;                  // their reading, waited for before they go
+    ~CuponsAdiantados();
+  };
+  std::vector<EcfCupons> lerEcfs();
+  std::unique_ptr<CuponsAdiantados> cupons_;
+  // The inventory's rows read ahead (AdiantarInventario), for its date.
+  QString selecaoInventario(const QDate& data, const SaldosInventarioSped& saldos);
+  QDate dataInventarioAdiantado_;
+  std::future<std::vector<ItemInventarioFiscal>> inventario_;
 };

@@ -701,10 +701,16 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
       dados.PreencherBloco0(progresso);
       Etapa->setValue(Etapa->value() + 1);
     }
+    // The inventory is read beside the blocks before it.
+    const SaldosInventarioSped saldosRecontados = [](const QDate& data, const QString& filtro, TConexao& conexao) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &conexao);
+    };
+    if (bloco("Bloco H")) dados.AdiantarInventario(dataDoTextoSped(SpedDataInvent->text()), saldosRecontados);
     if (bloco("Bloco C")) {
       PnStatus->setText(QStringLiteral("Gerando Bloco C"));
       VnlSPEDFiscal1.IniciaGeracao();
       Etapa->setValue(Etapa->value() + 1);
+      dados.AdiantarCuponsFiscais();
       dados.PreencherBlocoC(progresso);
       dados.PreencherCuponsFiscais();
       if (execucao.PerfilA) {
@@ -734,11 +740,7 @@ bool TFrmSpedFiscal::GerarSpedFiscal() {
     if (bloco("Bloco H")) {
       PnStatus->setText(QStringLiteral("Gerando Bloco H"));
       p.Aviso(QStringLiteral("Aguarde Gerando inventário fiscal, isso pode levar alguns minutos..."));
-      dados.PreencherBlocoH(dataDoTextoSped(SpedDataInvent->text()),
-                            [](const QDate& data, const QString& filtro, TConexao& conexao) {
-                              return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro,
-                                                                    QStringLiteral("FISCAL"), &conexao);
-                            });
+      dados.PreencherBlocoH(dataDoTextoSped(SpedDataInvent->text()), saldosRecontados);
       p.Aviso(QString());
     }
     if (bloco("Bloco 9")) {

@@ -39,18 +39,30 @@ TEST_F(SpedMesInteiro, ArquivoDoMesFechaComSeusTotais) {
   execucao.Fim = QDate(2013, 5, 31);
   execucao.Tipos = QStringLiteral("12");
   execucao.EmpresaPadrao = QStringLiteral("LOJA");
-  const QStringList l = GerarSped(execucao, [](TPreenchimentoSpedDados& d, TVnlSPEDFiscal& sped) {
+  // The month's file as the window writes it, its coupon sums and inventory
+  // read ahead while blocks C, 1 and E are worked out, and the same file with
+  // them read in turn.
+  bool adiantar = true;
+  const auto gerar = [&](TPreenchimentoSpedDados& d, TVnlSPEDFiscal& sped) {
+    const SaldosInventarioSped saldos = [](const QDate& data, const QString& filtro, TConexao& c) {
+      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
+    };
+    if (adiantar) d.AdiantarInventario(QDate(2013, 5, 31), saldos);
     sped.IniciaGeracao();
+    if (adiantar) d.AdiantarCuponsFiscais();
     d.PreencherBlocoC();
     d.PreencherCuponsFiscais();
     d.PreencherNotasConsumidor();
     d.PreencherBloco1();
     // The month leaves ICMS to pay: its obligation, as the window offers it.
     EXPECT_FALSE(ApurarComObrigacao(d).Conferem());
-    d.PreencherBlocoH(QDate(2013, 5, 31), [](const QDate& data, const QString& filtro, TConexao& c) {
-      return TGenericoDb().SaldosRecontados(data.toString(Qt::ISODate), filtro, QStringLiteral("FISCAL"), &c);
-    });
-  });
+    d.PreencherBlocoH(QDate(2013, 5, 31), saldos);
+  };
+  TExecucaoSped emTurno = execucao;
+  const QStringList l = GerarSped(execucao, gerar);
+  adiantar = false;
+  Proceda->VarnelLocal.Executar(QStringLiteral("delete from icmssttemp"));
+  EXPECT_EQ(GerarSped(emTurno, gerar), l);
   ASSERT_FALSE(l.isEmpty());
   EXPECT_EQ(Campo(Registros(l, "0000").value(0), 1), "007");
 
