@@ -26,7 +26,8 @@ QString SelecaoInventarioFiscal(TConexao& conexao, const QString& filtro, const 
          condicao + QStringLiteral(" order by codigo,recno");
 }
 
-std::vector<ItemInventarioFiscal> LerInventarioFiscal(TConexao& conexao, const QString& sql) {
+namespace {
+std::vector<ItemInventarioFiscal> lerInventarioFiscal(TConexao& conexao, const QString& sql) {
   std::vector<ItemInventarioFiscal> itens;
   TLeituraLinhas q(conexao, sql);
   const int codigo = q.Coluna("codigo"), descricao = q.Coluna("descricao"), unidade = q.Coluna("unidade"),
@@ -35,9 +36,10 @@ std::vector<ItemInventarioFiscal> LerInventarioFiscal(TConexao& conexao, const Q
     itens.push_back({q.Texto(codigo), q.Texto(descricao), q.Texto(unidade), q.Numero(saldo), q.Numero(custo)});
   return itens;
 }
+}  // namespace
 
 std::future<std::vector<ItemInventarioFiscal>> AdiantarInventarioFiscal(const TConexao& origem, const QString& nome,
                                                                         const QString& sql) {
   TConexao& irma = ConexaoIrma(origem, nome);
-  return std::async(std::launch::async, [&irma, sql] { return LerInventarioFiscal(irma, sql); });
+  return std::async(std::launch::async, [&irma, sql] { return lerInventarioFiscal(irma, sql); });
 }

@@ -36,12 +36,10 @@ struct ItemInventarioFiscal {
   double Saldo = 0, Custo = 0;
 };
 
-// The products the inventory's select `sql` gives on `conexao`, in its order.
-std::vector<ItemInventarioFiscal> LerInventarioFiscal(TConexao& conexao, const QString& sql);
-
-// The same read on a connection of its own to the server of `origem`
-// (ConexaoIrma, named `nome`, opened here) and on a thread of its own, so
-// that the server works it out while the file's other records are written;
-// the future throws what the read threw.
+// The products the inventory's select `sql` gives, in its order, read on a
+// connection of its own to the server of `origem` (ConexaoIrma, named
+// `nome`, opened here) and on a thread of its own, so that the server works
+// it out while the file's other records are written; the future throws what
+// the read threw.
 std::future<std::vector<ItemInventarioFiscal>> AdiantarInventarioFiscal(const TConexao& origem, const QString& nome,
                                                                         const QString& sql);

@@ -391,13 +391,10 @@ void TPreenchimentoSpedDados::AdiantarInventario(const QDate& data, const Saldos
 }
 
 void TPreenchimentoSpedDados::PreencherBlocoH(const QDate& data, const SaldosInventarioSped& saldos) {
-  // The rows AdiantarInventario started reading for this date (their
-  // failure is thrown here); otherwise read now.
-  std::vector<ItemInventarioFiscal> itens;
-  if (inventario_.valid() && dataInventarioAdiantado_ == data)
-    itens = inventario_.get();
-  else
-    itens = LerInventarioFiscal(rede_, selecaoInventario(data, saldos));
+  // The rows AdiantarInventario started reading for this date (started now
+  // when it was not): their failure is thrown here.
+  if (!inventario_.valid() || dataInventarioAdiantado_ != data) AdiantarInventario(data, saldos);
+  const std::vector<ItemInventarioFiscal> itens = inventario_.get();
   if (itens.empty()) return;
 
   lerUnidadesENaturezas();
@@ -499,8 +496,11 @@ TPreenchimentoSpedDados::CuponsAdiantados::~CuponsAdiantados() {
   if (Leitura.valid()) Leitura.wait();
 }
 
-std::vector<TPreenchimentoSpedDados::EcfCupons> TPreenchimentoSpedDados::lerEcfs() {
-  std::vector<EcfCupons> ecfs;
+void TPreenchimentoSpedDados::AdiantarCuponsFiscais() {
+  cupons_.reset();
+  if (!comCuponsSped(execucao_.Tipos)) return;
+  auto adiantados = std::make_unique<CuponsAdiantados>();
+  std::vector<EcfCupons>& ecfs = adiantados->Ecfs;
   PorLinhaDaEmpresaSped(
       rede_,
       QStringLiteral("select numerofabricacao,max(modelo_ecf) as modelo,max(numero_usuario) as usuario,"
@@ -510,24 +510,15 @@ std::vector<TPreenchimentoSpedDados::EcfCupons> TPreenchimentoSpedDados::lerEcfs
         ecfs.push_back({textoApuracaoSped(q, "numerofabricacao"), textoApuracaoSped(q, "modelo").trimmed(),
                         textoApuracaoSped(q, "usuario"), textoApuracaoSped(q, "serie")});
       });
-  return ecfs;
-}
-
-void TPreenchimentoSpedDados::AdiantarCuponsFiscais() {
-  cupons_.reset();
-  if (!comCuponsSped(execucao_.Tipos)) return;
-  auto adiantados = std::make_unique<CuponsAdiantados>();
-  adiantados->Ecfs = lerEcfs();
-  // The same statements PreencherCuponsFiscais would send: C495's in Bahia,
-  // C490's for a company with fiscal printers.
+  // C495's statement in Bahia, C490's for a company with fiscal printers.
   const bool resumo = sped_.Bloco_0().Registro0000().UF == QLatin1String("BA");
-  if (resumo || !adiantados->Ecfs.empty()) {
+  if (resumo || !ecfs.empty()) {
     TConexao& irma = ConexaoIrma(rede_, QStringLiteral("SpedCupons"));
     if (resumo) {
       adiantados->Resumo = std::make_unique<TConsulta>(&irma);
       consultaResumoCuponsSped(*adiantados->Resumo, execucao_);
     }
-    if (!adiantados->Ecfs.empty()) {
+    if (!ecfs.empty()) {
       adiantados->Vendas = std::make_unique<TConsulta>(&irma);
       consultaVendasDoDiaSped(*adiantados->Vendas, execucao_);
     }
@@ -541,36 +532,22 @@ void TPreenchimentoSpedDados::AdiantarCuponsFiscais() {
 
 void TPreenchimentoSpedDados::PreencherCuponsFiscais() {
   if (!comCuponsSped(execucao_.Tipos)) return;
-  // What AdiantarCuponsFiscais started, once its reads are over (their
-  // failure is thrown here); otherwise read now.
+  // What AdiantarCuponsFiscais started (started now when it was not), once
+  // its reads are over: their failure is thrown here.
+  if (!cupons_) AdiantarCuponsFiscais();
   const std::unique_ptr<CuponsAdiantados> adiantados = std::move(cupons_);
-  if (adiantados && adiantados->Leitura.valid()) adiantados->Leitura.get();
+  if (adiantados->Leitura.valid()) adiantados->Leitura.get();
   TBloco_C& bc = sped_.Bloco_C();
   // Companies of Bahia sum the month's coupon sales by item and rate.
-  if (sped_.Bloco_0().Registro0000().UF == QLatin1String("BA")) {
-    if (adiantados && adiantados->Resumo) {
-      preencherResumoCupons(*adiantados->Resumo);
-    } else {
-      TConsulta q(&rede_);
-      consultaResumoCuponsSped(q, execucao_);
-      q.Open();
-      preencherResumoCupons(q);
-    }
-  }
+  if (adiantados->Resumo) preencherResumoCupons(*adiantados->Resumo);
 
-  const std::vector<EcfCupons> ecfs = adiantados ? adiantados->Ecfs : lerEcfs();
+  const std::vector<EcfCupons>& ecfs = adiantados->Ecfs;
   if (ecfs.empty()) return;
 
   // The coupon sales of the period by printer, day, situation, nature and rate.
   std::map<std::pair<QString, QDate>, std::vector<TRegistroC490>> vendasDoDia;
   {
-    TConsulta lida(&rede_);
-    TConsulta* q = adiantados && adiantados->Vendas ? adiantados->Vendas.get() : nullptr;
-    if (!q) {
-      consultaVendasDoDiaSped(lida, execucao_);
-      lida.Open();
-      q = &lida;
-    }
+    TConsulta* q = adiantados->Vendas.get();
     for (q->First(); !q->Eof(); q->Next()) {
       const double icms = numeroApuracaoSped(*q, "icms"), total = numeroApuracaoSped(*q, "total");
       TRegistroC490 a;

@@ -205,7 +205,6 @@ private:
     std::future<void> Leitura;                  // their reading, waited for before they go
     ~CuponsAdiantados();
   };
-  std::vector<EcfCupons> lerEcfs();
   std::unique_ptr<CuponsAdiantados> cupons_;
   // The inventory's rows read ahead (AdiantarInventario), for its date.
   QString selecaoInventario(const QDate& data, const SaldosInventarioSped& saldos);
