@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -193,6 +194,30 @@ private:
   const int codigo, descricao, unidade, sittrib, natureza, tipo, classificacao, codigoFornecedor, precovenda, icms,
       qtde, total, ipi, vlipi, vldesconto, vlacrescimo, icmsst, mva, desconto, reducao, data;
 };
+
+// Where a document's line stands among its lines: by nature descending (a
+// line without one last, as the server sorts a null), then by record number.
+struct OrdemLinhaSint {
+  bool semNatureza = false;
+  qint64 recno = 0;
+  size_t lida = 0;  // its place as read
+};
+void ordenarLinhas(std::vector<LinhaSint>& linhas, std::vector<OrdemLinhaSint>& ordem) {
+  const auto antes = [&linhas](const OrdemLinhaSint& a, const OrdemLinhaSint& b) {
+    if (a.semNatureza != b.semNatureza) return b.semNatureza;
+    if (!a.semNatureza) {
+      const int c = compararSqlSint(linhas[a.lida].natureza, linhas[b.lida].natureza);
+      if (c != 0) return c > 0;
+    }
+    return a.recno < b.recno;
+  };
+  if (std::is_sorted(ordem.begin(), ordem.end(), antes)) return;
+  std::sort(ordem.begin(), ordem.end(), antes);
+  std::vector<LinhaSint> ordenadas;
+  ordenadas.reserve(linhas.size());
+  for (const OrdemLinhaSint& o : ordem) ordenadas.push_back(std::move(linhas[o.lida]));
+  linhas.swap(ordenadas);
+}
 
 const QString kTiposSaidaSint = QStringLiteral("15DAC680U");
 const QString kTiposEntradaSint = QStringLiteral("27F4B");
@@ -839,18 +864,24 @@ public:
   // order, each with its lines of `origem`det (other than "R", by nature
   // descending and record number), the lines a document's number and
   // company name as they are written: one streamed read of the documents and
-  // one of the lines, walked together, whatever the period's size.
+  // one of the lines, walked together, whatever the period's size. The
+  // server orders the lines by their document only, walking the period's
+  // documents in that order and each one's lines by its index, so that the
+  // first rows come at once; a document's few lines are put in their order
+  // here (sorting every line of the period on the server held back its first
+  // row until the whole period was read and sorted).
   template <class F>
   void documentosComLinhas(const QString& origem, F&& porDocumento) {
     QStringList colunas;
     for (const QString& c : kColunasLinha) colunas << QStringLiteral("d.") + c;
     TLeituraLinhas linhas(
         conexaoDeFluxo(FluxoLinhas),
-        QStringLiteral("select ") + colunas.join(QLatin1Char(',')) + QStringLiteral(",h.recno as recnodocumento from ") +
-            origem + QStringLiteral("det d inner join (select recno,numero,empresa from ") + origem + e.filtro +
-            QStringLiteral(") h on h.numero=d.numero where binary coalesce(h.numero,'')=binary coalesce(d.numero,'') "
+        QStringLiteral("select ") + colunas.join(QLatin1Char(',')) +
+            QStringLiteral(",d.recno as recnolinha,h.recno as recnodocumento from (select recno,numero,empresa from ") +
+            origem + e.filtro + QStringLiteral(") h straight_join ") + origem +
+            QStringLiteral("det d on h.numero=d.numero where binary coalesce(h.numero,'')=binary coalesce(d.numero,'') "
                            "and binary coalesce(h.empresa,'')=binary coalesce(d.empresa,'') and "
-                           "coalesce(d.tipo,'')<>'R' order by h.recno,d.natureza desc,d.recno"),
+                           "coalesce(d.tipo,'')<>'R' order by h.recno"),
         TLeituraLinhas::Modo::EmFluxo);
     // The sales by the columns the collection takes (the service orders'
     // table has fewer of them: read whole).
@@ -860,14 +891,21 @@ public:
                      QStringLiteral("select ") + colunasDocumento + QStringLiteral(" from ") + origem + e.filtro +
                          QStringLiteral(" order by recno"),
                      TLeituraLinhas::Modo::EmFluxo);
-    const int recnoLinha = linhas.Coluna("recnodocumento");
+    const int recnoDocumento = linhas.Coluna("recnodocumento"), recnoLinha = linhas.Coluna("recnolinha"),
+              natureza = linhas.Coluna("natureza");
     const LeitorLinhaSint linha(linhas);
     std::vector<LinhaSint> doDocumento;
+    std::vector<OrdemLinhaSint> ordem;
     for (; !q.Eof(); q.Next()) {
       const qint64 recno = q.Inteiro("recno");
       doDocumento.clear();
-      while (!linhas.Eof() && linhas.Inteiro(recnoLinha) < recno) linhas.Next();
-      for (; !linhas.Eof() && linhas.Inteiro(recnoLinha) == recno; linhas.Next()) doDocumento.push_back(linha.Ler());
+      ordem.clear();
+      while (!linhas.Eof() && linhas.Inteiro(recnoDocumento) < recno) linhas.Next();
+      for (; !linhas.Eof() && linhas.Inteiro(recnoDocumento) == recno; linhas.Next()) {
+        doDocumento.push_back(linha.Ler());
+        ordem.push_back({linhas.IsNull(natureza), linhas.Inteiro(recnoLinha), ordem.size()});
+      }
+      ordenarLinhas(doDocumento, ordem);
       porDocumento(q, doDocumento);
     }
   }

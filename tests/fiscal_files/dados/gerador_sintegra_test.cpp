@@ -350,6 +350,24 @@ TEST_F(SintegraBanco, Registros54E74E75) {
   EXPECT_EQ(Em(c75[0], 100, 27), "00000" "0000" "00000" "0000000000000");
 }
 
+// A document's items go by their nature descending, a line without one
+// last, and by the order they were written within a nature; the numbers
+// follow that order and a line with no nature takes the document's.
+TEST_F(SintegraBanco, Registro54NaOrdemDasNaturezas) {
+  for (const char* codigo : {"C", "D", "E"}) Produto(codigo, "UN");
+  Documento("VN-0001", "1", "JOSE", "401", "5102", 50);
+  Linha("VN-0001", "A", 1, 10, 18, "000", "5102");
+  Linha("VN-0001", "B", 1, 10, 18, "000", "5405");
+  Linha("VN-0001", "C", 1, 10, 18, "000");
+  Linha("VN-0001", "D", 1, 10, 18, "000", "5405");
+  Linha("VN-0001", "E", 1, 10, 18, "000");
+  Rede("update vendadet set natureza=null where codigo='C'");
+  QStringList itens;
+  for (const QString& r : Tipo(Gerar(), "54"))
+    itens << Em(r, 35, 3) + ' ' + Em(r, 38, 14).trimmed() + ' ' + Em(r, 28, 4);
+  EXPECT_EQ(itens.join(','), "001 B 5405,002 D 5405,003 A 5102,004 E 5102,005 C 5102");
+}
+
 // The coupons' products join record 75 as the invoices': a product an
 // invoice describes keeps the invoice's rate whatever its coupons say; one
 // sold on coupons only is described by its coupon line. Both sum in 60R.
