@@ -14,12 +14,14 @@
 //   its measure): in one transaction an emptied header claimed by
 //   one update (none left: a number drawn from the counter, its value the
 //   statement's answer, and the header written), the table claimed while it
-//   is free (6 statements for a new number). Goals: within 1.5x, 7
-//   statements (the floor's and the table read and held in the write for
-//   its sale, default waiter and pre-bill; the header written comes back
-//   with its insert for the screen, and one taken over is read for it,
-//   an eighth). The same statements replayed bare are the second figure;
-//   the emptied header found by the index on kind and plate (`TipoPlaca`).
+//   is free (6 statements for a new number). Goals: within 1.5x, 6
+//   statements (the floor's, the table read and held in the write for its
+//   sale, default waiter and pre-bill with the first emptied header beside
+//   it, in place of the floor's unchecked claim; the header written comes
+//   back with its insert for the screen, and one taken over is read for
+//   it, a seventh). The same statements replayed bare are the second
+//   figure; the emptied header found by the index on kind and plate
+//   (`TipoPlaca`).
 // - MesasDoFastFood: the fast-food panel's table list on its "Mesas" page
 //   (`MontaMesaFast`, the refresh timer's quiet rebuild) against the same
 //   necessary work over the panel's list. Goals: within 1.5x, 1 statement.
@@ -257,7 +259,7 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   }
   par.Relatar(state);
   reproducao.Relatar(state, "reproducao_");
-  RelatarMetas(state, 1.5, kComandosPisoAbrirVenda + 1, Mediana(comandos), Mediana(comandosPiso));
+  RelatarMetas(state, 1.5, kComandosPisoAbrirVenda, Mediana(comandos), Mediana(comandosPiso));
   // The emptied header's search goes by the index on kind and plate.
   TConsulta plano(&bare);
   plano.SetSQL(

@@ -20,6 +20,9 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <poll.h>
 
@@ -75,9 +78,20 @@ bool tipoFracionario(int t) {
          t == MYSQL_TYPE_DOUBLE;
 }
 
+// The statement's text as `trimmed().toLower()` gives it, up to its first
+// `n` characters: what tells its kind, without copying a long statement
+// (a batch of rows, say) whole.
+QByteArray inicioDoComando(const QByteArray& sql, qsizetype n) {
+  const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  qsizetype i = 0, fim = sql.size();
+  while (i < fim && branco(sql[i])) ++i;
+  while (fim > i && branco(sql[fim - 1])) --fim;
+  return sql.mid(i, std::min(n, fim - i)).toLower();
+}
+
 // A statement that only reads: its failure leaves an open transaction sound.
 bool somenteLeitura(const QByteArray& sql) {
-  const QByteArray t = sql.trimmed().toLower();
+  const QByteArray t = inicioDoComando(sql, 8);
   for (const char* p : {"select", "show", "describe", "desc ", "explain", "("})
     if (t.startsWith(p)) return true;
   return false;
@@ -367,9 +381,46 @@ void AnexarTextoSql(QByteArray& sql, const QString& texto) {
 
 void AnexarLiteralSql(QByteArray& sql, double numero) { sql += QByteArray::number(numero, 'g', 15); }
 
+namespace {
+
+// A date or time of a year of four digits written as its literal
+// ('2024-03-05', '2024-03-05 14:07:09', '14:07:09') into `r`, without the
+// format parser of `toString`: its length, or 0 for any other, which
+// `toString` writes.
+int literalDeData(char (&r)[24], const QDate* data, const QTime* hora) {
+  if ((data && (!data->isValid() || data->year() < 1000 || data->year() > 9999)) || (hora && !hora->isValid()))
+    return 0;
+  int n = 0;
+  const auto digitos = [&](int v, int quantos) {
+    for (int i = quantos - 1; i >= 0; --i, v /= 10) r[n + i] = char('0' + v % 10);
+    n += quantos;
+  };
+  // Three numbers between separators, the first `largura` digits wide.
+  const auto tres = [&](int a, int largura, int b, int c, char separador) {
+    digitos(a, largura);
+    r[n++] = separador;
+    digitos(b, 2);
+    r[n++] = separador;
+    digitos(c, 2);
+  };
+  r[n++] = '\'';
+  if (data) tres(data->year(), 4, data->month(), data->day(), '-');
+  if (data && hora) r[n++] = ' ';
+  if (hora) tres(hora->hour(), 2, hora->minute(), hora->second(), ':');
+  r[n++] = '\'';
+  return n;
+}
+
+}  // namespace
+
 void AnexarLiteralSql(QByteArray& sql, const QDate& data) {
   if (!data.isValid()) {
     sql += "NULL";
+    return;
+  }
+  char direto[24];
+  if (const int n = literalDeData(direto, &data, nullptr)) {
+    sql.append(direto, n);
     return;
   }
   sql += '\'';
@@ -407,13 +458,28 @@ QString LiteralSql(const QVariant& valor) {
       return valor.toString();
     case QMetaType::Double: case QMetaType::Float:
       return QString::number(valor.toDouble(), 'g', 15);
-    case QMetaType::QDate:
-      return QLatin1Char('\'') + valor.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
-    case QMetaType::QDateTime:
-      return QLatin1Char('\'') + valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
-             QLatin1Char('\'');
-    case QMetaType::QTime:
-      return QLatin1Char('\'') + valor.toTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('\'');
+    case QMetaType::QDate: {
+      const QDate d = valor.toDate();
+      char direto[24];
+      if (const int n = literalDeData(direto, &d, nullptr)) return QString::fromLatin1(direto, n);
+      return QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime dh = valor.toDateTime();
+      char direto[24];
+      if (dh.isValid()) {
+        const QDate d = dh.date();
+        const QTime h = dh.time();
+        if (const int n = literalDeData(direto, &d, &h)) return QString::fromLatin1(direto, n);
+      }
+      return QLatin1Char('\'') + dh.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('\'');
+    }
+    case QMetaType::QTime: {
+      const QTime h = valor.toTime();
+      char direto[24];
+      if (const int n = literalDeData(direto, nullptr, &h)) return QString::fromLatin1(direto, n);
+      return QLatin1Char('\'') + h.toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('\'');
+    }
     case QMetaType::QByteArray:
       return TextoSql(QString::fromLatin1(valor.toByteArray()));
     default:
@@ -677,10 +743,10 @@ void TConexao::Garantir() {
 }
 
 void TConexao::notarTransacao(const QByteArray& sql) {
-  const QByteArray t = sql.trimmed().toLower();
+  const QByteArray t = inicioDoComando(sql, 17);
   if (t.startsWith("start transaction") || t == "begin" || t.startsWith("begin ") || t.startsWith("begin;"))
     m_emTransacao = true;
-  else if (t.startsWith("commit") || (t.startsWith("rollback") && !t.contains(" to ")))
+  else if (t.startsWith("commit") || (t.startsWith("rollback") && !inicioDoComando(sql, sql.size()).contains(" to ")))
     m_emTransacao = false;
 }
 
@@ -958,6 +1024,27 @@ void TConsulta::Close() {
   m_linha = 0;
 }
 
+namespace {
+
+// A column's name as a text shared with every result that named it before:
+// a wide table's read (a whole header) names each of its columns again and
+// again, and a shared text is a count raised, not a copy made.
+QString nomeDaColuna(const char* nome) {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>()(v); }
+  };
+  thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> nomes;
+  const std::string_view v(nome);
+  if (const auto it = nomes.find(v); it != nomes.end()) return it->second;
+  // Names made up by statements (aliases, expressions) are many: the kept
+  // ones start over rather than grow without end.
+  if (nomes.size() >= 4096) nomes.clear();
+  return nomes.emplace(std::string(v), QString::fromLatin1(nome)).first->second;
+}
+
+}  // namespace
+
 void TConsulta::executar(bool comResultado) {
   if (!Connection) throw ErroBanco(QStringLiteral("Consulta sem conexão: ") + Name);
   Close();
@@ -974,7 +1061,7 @@ void TConsulta::executar(bool comResultado) {
         m_campos.resize(nc);
         for (unsigned i = 0; i < nc; ++i) {
           TCampoInfo& ci = m_campos[i];
-          ci.Nome = QString::fromLatin1(fs[i].name);
+          ci.Nome = nomeDaColuna(fs[i].name);
           ci.Tipo = int(fs[i].type);
           ci.Tamanho = fs[i].length;
           ci.Decimais = fs[i].decimals;

@@ -289,7 +289,7 @@ namespace {
 TNumerador numeradorDoNucleo(TNucleoDados& p) {
   TNumerador numerador(p.VarnelRede);
   numerador.PorEmpresa = p.NumeracaoPorEmpresa;
-  numerador.Ano = RotinasData::AnoDoisDigitos(QDate::fromString(p.DataDisplay.Text, QStringLiteral("dd/MM/yyyy")));
+  numerador.Ano = RotinasData::AnoDoisDigitos(RotinasData::LerDdMmAaaa(p.DataDisplay.Text));
   numerador.Registrar = [&p](const QString& operacao, const QString& detalhe) { p.RegistraLog(operacao, detalhe); };
   // Per-company counters reach the remote server through the queue.
   numerador.Replicar = [&p](const QString& sql) { p.EnfileirarReplicacao(sql, QStringLiteral("empresa")); };

@@ -48,11 +48,16 @@ void TRegistroEditavel::AbrirSeOutra(const QString& sql) {
 }
 
 bool TRegistroEditavel::esvaziarSemLer(const QString& sql) {
-  static const QRegularExpression forma(QStringLiteral("^select \\* from (\\w+) where "),
-                                        QRegularExpression::CaseInsensitiveOption);
+  // "select * from <this table> where ...", blanks and case aside.
   const auto daTabela = [this](const QString& s) {
-    const QRegularExpressionMatch m = forma.match(s.simplified());
-    return m.hasMatch() && m.captured(1).compare(Tabela, Qt::CaseInsensitive) == 0;
+    const QString t = s.simplified();
+    const QLatin1String inicio("select * from "), onde(" where ");
+    if (!t.startsWith(inicio, Qt::CaseInsensitive)) return false;
+    const QStringView resto = QStringView(t).mid(inicio.size());
+    qsizetype fim = 0;
+    while (fim < resto.size() && (resto[fim].isLetterOrNumber() || resto[fim] == QLatin1Char('_'))) ++fim;
+    return fim > 0 && resto.mid(fim).startsWith(onde, Qt::CaseInsensitive) &&
+           resto.left(fim).compare(Tabela, Qt::CaseInsensitive) == 0;
   };
   // The columns held are those of the last statement read, of the same
   // table whenever the statement held is.

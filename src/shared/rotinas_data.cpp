@@ -1,6 +1,8 @@
 #include "shared/rotinas_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "shared/rotinas_numero.h"
 #include "shared/rotinas_texto.h"
@@ -260,6 +262,23 @@ QString RotinasData::NormalizaDataHora(const QString& texto) {
 
 // ---------------------------------------------------------------------------
 // Text to value
+
+QDate RotinasData::LerDdMmAaaa(const QString& texto) {
+  // Two digits, two digits and four, between slashes: what every date the
+  // program writes looks like, without the format parser's set-up.
+  static constexpr int kDigitos[] = {0, 1, 3, 4, 6, 7, 8, 9};
+  if (texto.size() == 10 && texto[2] == QLatin1Char('/') && texto[5] == QLatin1Char('/') &&
+      std::all_of(std::begin(kDigitos), std::end(kDigitos),
+                  [&](int i) { return texto[i] >= QLatin1Char('0') && texto[i] <= QLatin1Char('9'); })) {
+    const auto numero = [&](int de, int ate) {
+      int v = 0;
+      for (int i = de; i < ate; ++i) v = v * 10 + (texto[i].unicode() - u'0');
+      return v;
+    };
+    return QDate(numero(6, 10), numero(3, 5), numero(0, 2));
+  }
+  return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+}
 
 QDate RotinasData::TextoParaData(const QString& texto) {
   QDate data;

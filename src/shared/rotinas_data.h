@@ -78,6 +78,9 @@ public:
   // A date past the month's end is pulled back to the last day (31/02/2024 ->
   // 29/02/2024).
   static QDate TextoParaData(const QString& texto);
+  // The date of a text as QDate::fromString(texto, "dd/MM/yyyy") reads it
+  // (invalid for a day not in the calendar), the plain form read straight.
+  static QDate LerDdMmAaaa(const QString& texto);
   static QDateTime TextoParaDataHora(const QString& texto);
   static QTime TextoParaHora(const QString& texto);
 

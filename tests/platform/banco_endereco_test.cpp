@@ -135,11 +135,31 @@ TEST(LiteraisEmBytes, IguaisAosDoTexto) {
     AnexarLiteralSql(b, n);
     EXPECT_EQ(b, LiteralSql(n).toLatin1()) << n;
   }
-  for (const QDate& d : {QDate(2024, 3, 1), QDate(1, 1, 1), QDate()}) {
+  for (const QDate& d : {QDate(2024, 3, 1), QDate(1, 1, 1), QDate(999, 12, 31), QDate(1000, 1, 1), QDate(9999, 12, 31),
+                         QDate(10000, 1, 1), QDate()}) {
     QByteArray b;
     AnexarLiteralSql(b, d);
     EXPECT_EQ(b, d.isValid() ? LiteralSql(d).toLatin1() : QByteArray("NULL")) << d.toString().toStdString();
   }
+}
+
+// Dates and times are written as the server reads them, as Qt's formats
+// write them, whatever the year or the clock's time zone.
+TEST(LiteraisEmBytes, DatasEHorasComoOsFormatosDoQt) {
+  const auto entre = [](const QString& t) { return QLatin1Char('\'') + t + QLatin1Char('\''); };
+  for (const QDate& d : {QDate(2024, 3, 5), QDate(1000, 1, 1), QDate(9999, 12, 31), QDate(999, 12, 31),
+                         QDate(10000, 1, 1), QDate(-44, 3, 15), QDate(1, 1, 1)})
+    EXPECT_EQ(LiteralSql(d), entre(d.toString(QStringLiteral("yyyy-MM-dd")))) << d.toString().toStdString();
+  for (const QTime& h : {QTime(0, 0), QTime(9, 5, 7), QTime(23, 59, 59, 999), QTime()})
+    EXPECT_EQ(LiteralSql(h), entre(h.toString(QStringLiteral("hh:mm:ss")))) << h.toString().toStdString();
+  const QDateTime momentos[] = {QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 512)),
+                                QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC),
+                                QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, -3 * 3600),
+                                QDateTime(QDate(999, 1, 1), QTime(1, 2, 3)), QDateTime()};
+  for (const QDateTime& m : momentos)
+    EXPECT_EQ(LiteralSql(m), entre(m.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))) << m.toString().toStdString();
+  EXPECT_EQ(LiteralSql(QDate(2024, 3, 5)), QStringLiteral("'2024-03-05'"));
+  EXPECT_EQ(LiteralSql(QDateTime(QDate(2024, 3, 5), QTime(4, 7, 9))), QStringLiteral("'2024-03-05 04:07:09'"));
 }
 
 }  // namespace

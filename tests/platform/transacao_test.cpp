@@ -52,6 +52,29 @@ TEST_F(Transacao, ConfirmaOuDesfazTudo) {
   EXPECT_EQ(Linhas(), 2);
 }
 
+// The connection knows its transaction by the statements that open and end
+// it, however they are written; a rollback to a savepoint keeps it open.
+TEST_F(Transacao, ComandosQueAbremEFecham) {
+  const struct {
+    const char* sql;
+    bool aberta;
+  } passos[] = {{"  START TRANSACTION", true},
+                {"insert into t values (1)", true},
+                {"\n commit \n", false},
+                {"BEGIN", true},
+                {"savepoint s", true},
+                {"ROLLBACK TO savepoint s", true},
+                {"\t Rollback", false},
+                {"begin work", true},
+                {"Commit;", false},
+                {"select 1", false}};
+  for (const auto& p : passos) {
+    conexao.Executar(QString::fromLatin1(p.sql));
+    EXPECT_EQ(conexao.EmTransacao(), p.aberta) << p.sql;
+  }
+  EXPECT_EQ(Linhas(), 1);
+}
+
 // A connection lost inside a transaction fails it: nothing it wrote stays,
 // and no later statement runs outside it on a connection opened behind the
 // caller's back; after the transaction the connection serves again.

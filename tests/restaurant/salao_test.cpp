@@ -158,15 +158,17 @@ TEST_F(SalaoRestaurante, VendaDaMesaLivreECabecalhoReusado) {
 }
 
 // A free table's sale opened sends what the write needs: in one
-// transaction the table read and held, the emptied header looked for (and
-// claimed), or else a number drawn and its header written while no sale
-// holds that number, and the table claimed while it is free; then the
-// header read for the screen, unless the insert that wrote it answered
-// with it. A number a sale holds already is passed over for the next. The
-// screen holds the header as the table holds it. 11 statements for a new
-// number when the screen read the table before the write and the number
-// drawn was looked for among the sales first, 10 for an emptied header
-// looked for item by item, 9 while the header written was read after it.
+// transaction the table read and held with the first emptied header beside
+// it, that header claimed, or else a number drawn and its header written
+// while no sale holds that number, and the table claimed while it is free;
+// then the header and its items read for the screen, unless the insert that
+// wrote it answered with it. A number a sale holds already is passed over
+// for the next. The screen holds the header as the table holds it. 6
+// statements for a new number (7 while the emptied headers were looked for
+// in a statement of their own; 11 when the screen read the table before the
+// write and the number drawn was looked for among the sales first, 10 for an
+// emptied header looked for item by item, 9 while the header written was
+// read after it).
 TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
   TRestaurante* r = Abrir();
   const struct {
@@ -176,11 +178,11 @@ TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
     int cabecalhos;  // headers more than before
     int comandos;
   } casos[] = {
-      {"007", "update contador set venda=500", "VN-00000501/%1", 1, 8},
+      {"007", "update contador set venda=500", "VN-00000501/%1", 1, 6},
       {"008", "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000077/25','1','','','2025-03-10')",
-       "VN-00000077/25", 0, 8},
+       "VN-00000077/25", 0, 7},
       {"009", "insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000502/%1','1','','Mesa 090','2025-03-10')",
-       "VN-00000503/%1", 1, 10},
+       "VN-00000503/%1", 1, 8},
   };
   const auto comAno = [this](const char* texto) {
     return QString::fromLatin1(texto).replace("%1", Proceda->DataDisplay.Text.right(2));
@@ -202,12 +204,39 @@ TEST_F(SalaoRestaurante, VendaDaMesaNosComandosDaEscrita) {
     EXPECT_EQ(V("select concat_ws('|',tipo,placa,frete,cliente,operador,observacao,data) from venda where numero='" +
                 n + "'"),
               QStringLiteral("1|Mesa %1|3.0000|CONSUMIDOR|ANA|Entrada:[14/03/2025 12:30:00]|2025-03-14").arg(c.mesa));
-    EXPECT_LE(comandos, c.comandos);
+    EXPECT_EQ(comandos, c.comandos);
     TConsulta cabecalho(&Proceda->VarnelRede);
     cabecalho.SetSQL("select * from venda where numero='" + n + "'");
     cabecalho.Open();
     EXPECT_EQ(LinhasDaConsulta(MelvoraDb->VendaX.Consulta), LinhasDaConsulta(cabecalho));
   }
+}
+
+// The emptied header the table's read found is taken by another terminal
+// before this one claims it: the next emptied header is taken, and the
+// other terminal's stays as it wrote it.
+TEST_F(SalaoRestaurante, CabecalhoVazioTomadoPorOutroTerminalAntes) {
+  TRestaurante* r = Abrir();
+  Rede("insert into venda (numero,tipo,empresa,placa,data) values ('VN-00000077/25','1','','','2025-03-10'),"
+       "('VN-00000078/25','1','','','2025-03-11')");
+  TConexao outra;
+  Proceda->CopiarConexaoRede(outra);
+  bool tomado = false;
+  SondaDoBanco().AoEnviar = [&](const TConexao& c, const QByteArray& sql) {
+    if (&c == &outra || tomado || !sql.startsWith("update venda set placa=")) return;
+    tomado = true;
+    outra.Executar("update venda set placa='Mesa 020' where numero='VN-00000077/25'");
+  };
+  r->SetaMesaPerifericaNovo("008");
+  r->DefinirDbPessoas("2");
+  const QString n = r->CriaVenda();
+  SondaDoBanco().AoEnviar = nullptr;
+  EXPECT_TRUE(tomado);
+  EXPECT_TRUE(Roteiro.Mensagens().empty()) << Roteiro.Textos().toStdString();
+  EXPECT_EQ(n, "VN-00000078/25");
+  EXPECT_EQ(V("select group_concat(concat_ws('|',numero,placa) order by numero) from venda"),
+            "VN-00000077/25|Mesa 020,VN-00000078/25|Mesa 008");
+  EXPECT_EQ(Mesa("008", "situacao,numerovenda"), "F|VN-00000078/25");
 }
 
 TEST_F(SalaoRestaurante, PreContaPessoasENumeros) {

@@ -106,6 +106,19 @@ TEST(RotinasData, TextoParaValor) {
   EXPECT_EQ(D::TextoParaHora(uData("")), QTime(0, 0));
 }
 
+// The plain form read straight must give what Qt's format parser gives, the
+// days outside the calendar and every other form included.
+TEST(RotinasData, LerDdMmAaaaComoOParserDoQt) {
+  QStringList textos = {"29/02/2024", "29/02/2023",  "31/02/2024",  "31/04/2024", "00/01/2024", "01/00/2024",
+                        "32/01/2024", "01/13/2024",  "01/01/0000",  "01/01/0001", "31/12/9999", "1/3/2024",
+                        "05/03/24",   " 05/03/2024", "05/03/2024 ", "05-03-2024", "ab/cd/efgh", "05/03/2024 10:00",
+                        "",           "٠٥/٠٣/٢٠٢٤"};
+  for (QDate d(2023, 1, 1); d.year() < 2025; d = d.addDays(1)) textos << d.toString(QStringLiteral("dd/MM/yyyy"));
+  for (const QString& t : textos)
+    EXPECT_EQ(D::LerDdMmAaaa(t), QDate::fromString(t, QStringLiteral("dd/MM/yyyy"))) << t.toStdString();
+  EXPECT_EQ(D::LerDdMmAaaa(QString()), QDate());
+}
+
 TEST(RotinasData, Calendario) {
   struct {
     QDate data;

@@ -9,6 +9,7 @@
 #include "restaurant/regras/melvora_regras.h"
 #include "shared/escrita_rede.h"
 #include "shared/dados/nucleo.h"
+#include "shared/rotinas_data.h"
 #include "shared/rotinas_numero.h"
 #include "stock/dados/rotinas_movimento.h"
 #include "stock/regras/grade_venda_regras.h"
@@ -40,6 +41,15 @@ const char* const kItemContado = " and coalesce(tipo,'')<>'R'";
 // station committed since, and the total written would leave it out; held,
 // another station's line waits for this write and its total counts both.
 const char* const kLinhasDaEscrita = " for update";
+
+// The emptied headers of a company (`:ev`), first the oldest: kind "1", no
+// plate and no line of their own date. Joined to their lines and kept where
+// none joined (the server stops at a header's first line), which the server
+// plans more cheaply than the same test as a subquery.
+const char* const kCabecalhosVazios =
+    "from venda v left join vendadet d on d.numero=coalesce(v.numero,'') and d.empresa=coalesce(v.empresa,'') and "
+    "d.data=v.data where v.tipo='1' and (v.placa='' or v.placa is null) and coalesce(v.empresa,'')=:ev and d.recno "
+    "is null order by v.recno";
 
 // A value of whole centavos: added to a total of them, rounding it moves
 // nothing.
@@ -146,7 +156,7 @@ QString TVendaMesaDados::inserirVendaNumerada(const QString& empresa, const Valo
   }
 }
 
-QString TContextoMelvora::DataHora() const { return Agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+QString TContextoMelvora::DataHora() const { return RotinasData::DataHoraTexto(Agora); }
 
 TVendaMesaDados::TVendaMesaDados(EscritaRede& escrita, const TContextoMelvora& contexto,
                                  std::function<QString(const QString&, const QString&)> numerar)
@@ -189,32 +199,48 @@ QString TVendaMesaDados::numero(const QString& empresa, const QString& tipo) {
                   QStringLiteral(", nada foi gravado !!!"));
 }
 
-QString TVendaMesaDados::tomarCabecalhoVazio(const QString& empresa, const ValoresMesa& novos, qint64& recno) {
+QString TVendaMesaDados::ColunaCabecalhoVazio(const QString& numeroVenda) {
+  return QStringLiteral("if(trim(coalesce(%1,''))='',coalesce((select concat(v.recno,':',coalesce(v.numero,'')) ")
+             .arg(numeroVenda) +
+         QLatin1String(kCabecalhosVazios) + QStringLiteral(" limit 1),''),null) as cabecalho_vazio");
+}
+
+QString TVendaMesaDados::SqlMesaParaAbrir() {
+  QString sql = DadosSalao::SqlMesa(true);
+  const qsizetype de = sql.indexOf(QLatin1String(" from mesas "));
+  sql.insert(de, QLatin1Char(',') + ColunaCabecalhoVazio(QStringLiteral("numerovenda")));
+  return sql;
+}
+
+QString TVendaMesaDados::tomarCabecalhoVazio(const QString& empresa, const ValoresMesa& novos, qint64& recno,
+                                             const TConsulta* mesa) {
   recno = 0;
-  // The headers with no line of theirs: joined to their lines and kept where
-  // none joined (the server stops at a header's first line), which the
-  // server plans more cheaply than the same test as a subquery.
-  TConsulta candidatas = Abrir(
-      QStringLiteral("select v.recno,v.numero from venda v left join vendadet d on d.numero=coalesce(v.numero,'') and "
-                     "d.empresa=coalesce(v.empresa,'') and d.data=v.data where v.tipo='1' and (v.placa='' or "
-                     "v.placa is null) and coalesce(v.empresa,'')=:e and d.recno is null order by v.recno"),
-      {{QStringLiteral("e"), empresa}});
   QStringList colunas;
-  ValoresMesa valores = novos;
   for (const auto& [nome, valor] : novos) colunas << nome + QStringLiteral("=:") + nome;
-  for (; !candidatas.Eof(); candidatas.Next()) {
-    const qint64 r = candidatas.FieldByName(QStringLiteral("recno")).AsInteger();
-    // Claimed by its empty plate: a header another device took meanwhile
-    // is passed over.
-    ValoresMesa comRecno = valores;
+  // Claimed by its empty plate: a header another device took meanwhile is
+  // passed over.
+  const auto tomar = [&](qint64 r) {
+    ValoresMesa comRecno = novos;
     comRecno.emplace_back(QStringLiteral("recno_vazio"), r);
     if (Executar(QStringLiteral("update venda set ") + colunas.join(QLatin1Char(',')) +
                      QStringLiteral(" where recno=:recno_vazio and (placa='' or placa is null)"),
-                 comRecno, TCarimboFiscal::Registros(QStringLiteral("venda"), {r})) == 1) {
-      recno = r;
-      return textoMesa(candidatas, "numero");
-    }
+                 comRecno, TCarimboFiscal::Registros(QStringLiteral("venda"), {r})) != 1)
+      return false;
+    recno = r;
+    return true;
+  };
+  // The first one, as the table's read found it.
+  const std::optional<TCampo> lida = mesa ? mesa->FindField(QStringLiteral("cabecalho_vazio")) : std::nullopt;
+  if (lida && !mesa->Eof() && !lida->IsNull()) {
+    const QString primeiro = lida->AsString();
+    const qsizetype dois = primeiro.indexOf(QLatin1Char(':'));
+    if (dois < 0) return {};
+    if (tomar(primeiro.left(dois).toLongLong())) return primeiro.mid(dois + 1);
   }
+  TConsulta candidatas = Abrir(QStringLiteral("select v.recno,v.numero ") + QLatin1String(kCabecalhosVazios),
+                               {{QStringLiteral("ev"), empresa}});
+  for (; !candidatas.Eof(); candidatas.Next())
+    if (tomar(candidatas.FieldByName(QStringLiteral("recno")).AsInteger())) return textoMesa(candidatas, "numero");
   return {};
 }
 

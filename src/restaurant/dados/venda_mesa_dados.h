@@ -420,8 +420,13 @@ public:
 private:
   // The table (as DadosSalao::SqlMesa, held) and the header of the sale it
   // names ("venda_recno", "venda_vendedor", "venda_data"; null without one),
-  // and whether that sale holds a service row ("venda_servico").
+  // and whether that sale holds a service row ("venda_servico"). (An order
+  // goes mostly to a table that has its sale: the emptied headers' subquery
+  // would be planned for every order and used by few.)
   static QString SqlMesaComVenda();
+  // The hall's table read (DadosSalao::SqlMesa, held) with the first
+  // emptied header of the company beside it (`ColunaCabecalhoVazio`).
+  static QString SqlMesaParaAbrir();
   double gravarTotal(const QString& numero, const QString& empresa, const QString& desconto, double itens);
   // The sale's service row, when it has one, follows its items whenever
   // they change (in the hall, from a terminal or a handheld): 10 % of the
@@ -454,10 +459,18 @@ private:
   // A statement of this write with its bound values.
   TConsulta comando(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores);
   // An emptied header of the company (kind "1", no plate) holding no item
-  // of its own date (looked for in one statement), claimed by its empty plate and rewritten with
-  // `novos`; its number (empty when none could be taken) and record number.
+  // of its own date (looked for in one statement), claimed by its empty
+  // plate and rewritten with `novos`; its number (empty when none could be
+  // taken) and record number. With `mesa`, the table's read that looked for
+  // the first one (`ColunaCabecalhoVazio`): none is looked for again when it
+  // found none, nor when the one it found is claimed.
   QString tomarCabecalhoVazio(const QString& empresa, const std::vector<std::pair<QString, QVariant>>& novos,
-                              qint64& recno);
+                              qint64& recno, const TConsulta* mesa = nullptr);
+  // A column of a table's read (named "cabecalho_vazio", bound `:ev`: the
+  // header's company) with the first emptied header of the company,
+  // "recno:number", when the table names no sale (`numeroVenda`, its
+  // column): empty when there is none, null when the table names a sale.
+  static QString ColunaCabecalhoVazio(const QString& numeroVenda);
   // The table's row marked open by `numero` with `novos`, while it still
   // holds the sale `lido`; another device's sale meanwhile is a conflict.
   void ocuparMesa(qint64 recnoMesa, const QString& mesa, const QString& lido, const QString& numero,

@@ -75,9 +75,11 @@ QString TVendaMesaDados::CriaVendaMesa(const QString& garcom, const QString& mes
   Log(QStringLiteral("Tablet Inclusao"), QStringLiteral("garcom=") + garcom + QStringLiteral(" mesa=") + mesa +
                                              QStringLiteral("  cliente=") + cliente + QStringLiteral(" empresa=") +
                                              empresa);
-  // The table, held until the write ends.
-  const auto lida = DadosSalao::MesaDaConsulta(
-      Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), m_ctx.Empresa}}));
+  // The table, held until the write ends, and an emptied header to reuse.
+  const TConsulta mesaLida =
+      Abrir(SqlMesaParaAbrir(),
+            {{QStringLiteral("m"), mesa}, {QStringLiteral("e"), m_ctx.Empresa}, {QStringLiteral("ev"), empresa}});
+  const auto lida = DadosSalao::MesaDaConsulta(mesaLida);
   if (!lida) return {};
   const QString placa = RegrasMelvora::PlacaMesa(mesa);
   const QString entrada = RegrasMelvora::CarimboEntrada(m_ctx.DataHora());
@@ -98,7 +100,7 @@ QString TVendaMesaDados::CriaVendaMesa(const QString& garcom, const QString& mes
                                         {QStringLiteral("vendedor"), garcom},
                                         {QStringLiteral("cliente"), cliente},
                                         {QStringLiteral("observacao"), entrada}},
-                                       recno);
+                                       recno, &mesaLida);
   if (numero.isEmpty()) numero = inserirCabecalhoNumerado(empresa, mesa, cliente, garcom, QVariant(), true);
   ocuparMesa(lida->Recno, mesa, QString(), numero,
              {{QStringLiteral("ultimopedido"), m_ctx.Agora},

@@ -18,9 +18,12 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
   TVendaAberta r;
   const QString& empresa = m_ctx.Empresa;
   // The table, held until the write ends: a second station opening it
-  // waits here and then finds the sale this one opened.
-  const auto mesa = DadosSalao::MesaDaConsulta(
-      Abrir(DadosSalao::SqlMesa(true), {{QStringLiteral("m"), a.Mesa}, {QStringLiteral("e"), empresa}}));
+  // waits here and then finds the sale this one opened. An emptied header
+  // to reuse is looked for in the same read.
+  const TConsulta lida =
+      Abrir(SqlMesaParaAbrir(),
+            {{QStringLiteral("m"), a.Mesa}, {QStringLiteral("e"), empresa}, {QStringLiteral("ev"), empresa}});
+  const auto mesa = DadosSalao::MesaDaConsulta(lida);
   if (!mesa) return r;
   // A table in pre-bill is made active again only when the operator says so.
   if (mesa->Situacao.startsWith(QLatin1Char('C'))) {
@@ -68,7 +71,7 @@ TVendaAberta TVendaMesaDados::AbrirVendaMesa(const TAberturaMesa& a) {
                                   {QStringLiteral("vendedor"), garcom},
                                   {QStringLiteral("frete"), a.Pessoas},
                                   {QStringLiteral("observacao"), entrada}},
-                                 recnoVenda);
+                                 recnoVenda, &lida);
   if (r.Numero.isEmpty()) {
     r.Numero = inserirCabecalhoNumerado(empresa, a.Mesa, a.Cliente.trimmed(), garcom, a.Pessoas, false, &r.Cabecalho);
     r.NumeroNovo = true;

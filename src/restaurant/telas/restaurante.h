@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include <QHash>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -602,8 +603,10 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // fast-food table).
   quint64 m_geracaoVenda = 0, m_geracaoGradeFast = 0, m_geracaoGradeMesaFast = 0;
   // The item grid's column widths as last worked out, for the viewport's
-  // width and the titles' font the key names.
-  QString m_chaveLargurasVenda;
+  // width and the titles' font.
+  bool m_largurasVendaFeitas = false;
+  int m_larguraVenda = 0;
+  QFont m_fonteLargurasVenda;
   std::array<int, 8> m_largurasVenda{};
   // The scale label the last item was posted from (`EdBalanca`).
   QString m_etiquetaBalanca;

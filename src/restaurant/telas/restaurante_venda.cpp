@@ -338,9 +338,10 @@ void TRestaurante::MontaVenda() {
   // Worked out again only when the width or the titles' font changed.
   const int largura = DbgVenda->viewport()->width();
   const QHeaderView* titulos = DbgVenda->horizontalHeader();
-  const QString chave = QString::number(largura) + QLatin1Char('|') + titulos->font().key();
-  if (chave != m_chaveLargurasVenda) {
-    m_chaveLargurasVenda = chave;
+  if (!m_largurasVendaFeitas || largura != m_larguraVenda || titulos->font() != m_fonteLargurasVenda) {
+    m_largurasVendaFeitas = true;
+    m_larguraVenda = largura;
+    m_fonteLargurasVenda = titulos->font();
     int soma = 0;
     for (int c = 0; c < 8; ++c) {
       m_largurasVenda[size_t(c)] =

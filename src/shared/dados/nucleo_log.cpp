@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "shared/dados/nucleo.h"
+#include "shared/rotinas_data.h"
 
 namespace {
 
@@ -73,17 +74,8 @@ QString chaveTabelaLog(const TConexao& c, const QString& tabela) {
          tabela.toLower();
 }
 
-// A "dd/MM/yyyy" date of the hub's fields: the text read last is kept with
-// its date (each write logs, and the date changes once a day).
-QDate dataDoCampo(const QString& texto) {
-  thread_local QString lido;
-  thread_local QDate data;
-  if (texto != lido || lido.isNull()) {
-    data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    lido = texto.isNull() ? QStringLiteral("") : texto;
-  }
-  return data;
-}
+// A "dd/MM/yyyy" date of the hub's fields (each write logs: read straight).
+QDate dataDoCampo(const QString& texto) { return RotinasData::LerDdMmAaaa(texto); }
 
 qint64 MsMonotonicoLog() {
   static const QElapsedTimer relogio = [] {
