@@ -466,12 +466,10 @@ QString LiteralSql(const QVariant& valor) {
     }
     case QMetaType::QDateTime: {
       const QDateTime dh = valor.toDateTime();
+      const QDate d = dh.date();
+      const QTime h = dh.time();
       char direto[24];
-      if (dh.isValid()) {
-        const QDate d = dh.date();
-        const QTime h = dh.time();
-        if (const int n = literalDeData(direto, &d, &h)) return QString::fromLatin1(direto, n);
-      }
+      if (const int n = literalDeData(direto, &d, &h)) return QString::fromLatin1(direto, n);
       return QLatin1Char('\'') + dh.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('\'');
     }
     case QMetaType::QTime: {

@@ -603,9 +603,8 @@ class TRestaurante : public QWidget, public IFormRestaurante {
   // fast-food table).
   quint64 m_geracaoVenda = 0, m_geracaoGradeFast = 0, m_geracaoGradeMesaFast = 0;
   // The item grid's column widths as last worked out, for the viewport's
-  // width and the titles' font.
-  bool m_largurasVendaFeitas = false;
-  int m_larguraVenda = 0;
+  // width (none yet: -1) and the titles' font.
+  int m_larguraVenda = -1;
   QFont m_fonteLargurasVenda;
   std::array<int, 8> m_largurasVenda{};
   // The scale label the last item was posted from (`EdBalanca`).

@@ -338,8 +338,7 @@ void TRestaurante::MontaVenda() {
   // Worked out again only when the width or the titles' font changed.
   const int largura = DbgVenda->viewport()->width();
   const QHeaderView* titulos = DbgVenda->horizontalHeader();
-  if (!m_largurasVendaFeitas || largura != m_larguraVenda || titulos->font() != m_fonteLargurasVenda) {
-    m_largurasVendaFeitas = true;
+  if (largura != m_larguraVenda || titulos->font() != m_fonteLargurasVenda) {
     m_larguraVenda = largura;
     m_fonteLargurasVenda = titulos->font();
     int soma = 0;

@@ -74,9 +74,6 @@ QString chaveTabelaLog(const TConexao& c, const QString& tabela) {
          tabela.toLower();
 }
 
-// A "dd/MM/yyyy" date of the hub's fields (each write logs: read straight).
-QDate dataDoCampo(const QString& texto) { return RotinasData::LerDdMmAaaa(texto); }
-
 qint64 MsMonotonicoLog() {
   static const QElapsedTimer relogio = [] {
     QElapsedTimer t;
@@ -110,9 +107,9 @@ QString TNucleoDados::comandoLog(const QString& operacao, const QString& detalhe
   const qint64 agora = MsMonotonicoLog();
   const auto vista = tabelasLogVistas().constFind(chave);
   const bool procurar = !foraDoAr && (vista == tabelasLogVistas().cend() || agora - *vista > kValidadeTabelaLogMs);
-  QDate dataTrabalho = dataDoCampo(DataBase.Text);
+  QDate dataTrabalho = RotinasData::LerDdMmAaaa(DataBase.Text);
   if (!foraDoAr && (procurar || !agoraNoServidor || !dataTrabalho.isValid())) AcertarDataHora();
-  const QDate dataServidor = foraDoAr ? QDate() : dataDoCampo(DataDisplay.Text);
+  const QDate dataServidor = foraDoAr ? QDate() : RotinasData::LerDdMmAaaa(DataDisplay.Text);
   if (procurar && dataServidor.isValid()) {
     TConsulta sonda(&VarnelRede);
     if (AbreQueryAviso(sonda, &VarnelRede,
