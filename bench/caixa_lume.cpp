@@ -19,12 +19,15 @@
 //   necessary work written bare: the product read by its code, then in one
 //   transaction the line written, the sale's total raised and the product's
 //   stock moved (6 statements), the line drawn into a grid of the screen's
-//   columns and size and the total into a label. Per item: the time, the
-//   part waiting on the server, the program's own (the rest; goal under
-//   1 ms beside the floor's own), the statements (goal 8: the floor's, the
-//   terminal's scratch items counted for the stock check, and the sale's
-//   total and lines read inside the write, against which the lines held are
-//   checked), and line 40 over line 1 (goal within 1.2x).
+//   columns and size, the total into a label, the sale's total into its
+//   line of a list as the screen's nozzle list and the code's entry
+//   cleared for the next one (what the screen shows changed at every
+//   item, each drawn bare). Per item: the time, the part waiting on the
+//   server, the program's own (the rest; goal under 1 ms beside the floor's
+//   own), the statements (goal 7: the floor's and the terminal's scratch
+//   items counted for the stock check; the sale's total and lines, against
+//   which the lines held are checked, come back with the line written), and
+//   line 40 over line 1 (goal within 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -290,14 +293,24 @@ void VendasDoBico(benchmark::State& state) {
   RelatarMetas(state, 1.5, kComandosPisoVendasDoBico + 1, Mediana(comandos), Mediana(comandosPiso));
 }
 
+// What the floor draws an item on: the line's grid, the total's label, the
+// nozzle list (the sale's line, its total in the last column) and the
+// code's entry, each shown beside the screen.
+struct TTelaPisoLume {
+  TGradeTelaPiso Grade, Lista;
+  QLabel Total;
+  QLineEdit Entrada;
+};
+
 // The necessary work of one shop product joining sale `numero`, bare: the
 // product read by its code, then in one transaction the line written, the
-// sale's total raised and the product's stock moved (6 statements), and the
-// line drawn into `grade` with the sale's new total beside it. The line
-// written is taken out and the stock given back afterwards, not timed.
+// sale's total raised and the product's stock moved (6 statements); the
+// entry cleared, the sale's new total into its list line and the line drawn
+// into the grid with the total beside it. The line written is taken out and
+// the stock given back afterwards, not timed.
 constexpr int kComandosPisoItemNaTela = 6;
-double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, TGradeTelaPiso& grade,
-                      QLabel& total, double* noServidor) {
+double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, TTelaPisoLume& tela,
+                      double* noServidor) {
   const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero);
   const double servidor = SondaDoBanco().Segundos;
   const double s = MedirSegundos([&] {
@@ -316,7 +329,10 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
     bare.Executar(QStringLiteral("update estoque set saldo=saldo-1 where codigo=") + TextoSql(codigo) +
                   QStringLiteral(" and empresa=") + e);
     bare.Executar(QStringLiteral("commit"));
-    DesenharLinhaTela(grade, grade.rowCount(), &total, preco * (grade.rowCount() + 1), false);
+    const double valor = preco * (tela.Grade.rowCount() + 1);
+    tela.Entrada.clear();
+    tela.Lista.item(0, 3)->setText(QString::number(valor, 'f', 2));
+    DesenharLinhaTela(tela.Grade, tela.Grade.rowCount(), &tela.Total, valor, false);
   });
   if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where numero=") + num + QStringLiteral(" and descricao='PRODUTO'"));
@@ -343,11 +359,18 @@ void ItensNaTela(benchmark::State& state) {
   QCoreApplication::processEvents();
   TConexao bare;
   p.CopiarConexaoRede(bare);
-  TGradeTelaPiso grade;
-  QLabel totalPiso;
-  totalPiso.resize(t->TotalDisplay->size());
-  totalPiso.setFont(t->TotalDisplay->font());
-  PrepararGradeTela(grade, *t->DbgLume, &totalPiso);
+  TTelaPisoLume piso;
+  piso.Total.resize(t->TotalDisplay->size());
+  piso.Total.setFont(t->TotalDisplay->font());
+  piso.Entrada.resize(t->DEntrada->size());
+  piso.Entrada.setFont(t->DEntrada->font());
+  JanelaDoPisoBench(piso.Entrada);
+  piso.Entrada.show();
+  ExigirPisoNaTela(piso.Entrada, "entry");
+  PrepararGradeTela(piso.Lista, *t->DbgBicos);
+  piso.Lista.setRowCount(1);
+  for (int c = 0; c < piso.Lista.columnCount(); ++c) piso.Lista.setItem(0, c, new QTableWidgetItem(QStringLiteral("0,00")));
+  PrepararGradeTela(piso.Grade, *t->DbgLume, &piso.Total);
   std::vector<double> proprio, pisoProprio, cpu, comandos, comandosPiso, primeiras, ultimas;
   TParPiso par;
   int serie = 0;
@@ -359,7 +382,7 @@ void ItensNaTela(benchmark::State& state) {
     t->EdBico->setText(bico);
     t->MontaVendaLume(bico);
     t->PnNumeroVenda->clear();
-    grade.setRowCount(0);
+    piso.Grade.setRowCount(0);
     double n = 0;
     for (int i = 0; i < kLinhasLume; ++i) {
       const QString codigo = QStringLiteral("%1").arg(1 + (serie * 97 + i * 37) % kProdutosLoja, 4, 10, QLatin1Char('0'));
@@ -382,9 +405,10 @@ void ItensNaTela(benchmark::State& state) {
       if (qEnvironmentVariableIsSet("VARNEL_BENCH_COMANDOS"))
         for (const QByteArray& sql : enviados) fprintf(stderr, "SQL %s\n", sql.left(2000).constData());
       double pisoNoServidor = 0;
+      piso.Entrada.setText(codigo);
       EsvaziarEventosBench();
       antes = ComandosRecebidos(p.VarnelRede);
-      const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, grade, totalPiso, &pisoNoServidor);
+      const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, piso, &pisoNoServidor);
       // The floor's own statements, less the three that take its line out.
       comandosPiso.push_back(double(ComandosRecebidos(p.VarnelRede) - antes - 1 - 3));
       par.Adicionar(s, f);
@@ -406,7 +430,7 @@ void ItensNaTela(benchmark::State& state) {
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["meta_ms_proprio_alem_do_piso"] = 1;
   state.counters["cpu_ms"] = Mediana(cpu) * 1000;
-  RelatarMetas(state, 1.5, kComandosPisoItemNaTela + 2, Mediana(comandos), Mediana(comandosPiso));
+  RelatarMetas(state, 1.5, kComandosPisoItemNaTela + 1, Mediana(comandos), Mediana(comandosPiso));
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   delete t;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

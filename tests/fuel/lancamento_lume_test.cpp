@@ -112,6 +112,29 @@ TEST_F(LancamentoLume, ProdutoJuntaAVendaPendente) {
   EXPECT_EQ(V("select concat_ws('|',cast(qtde as double),cast(total as double),converte) from vendadet where codigo='0012'"), "1|20|P");
   EXPECT_EQ(N("select total from venda where numero='" + combustivel.Numero + "'"), 75);
   EXPECT_EQ(N("select saldo from estoque where codigo='0012'"), 99);
+  // A screen holding the sale's lines has the line back as stored, with the
+  // sale's total and lines as the write left them; the other servers are
+  // sent the plain insert.
+  Db->CriaSincronia(nullptr);
+  Proceda->ReplicacaoLigada = true;
+  p.DevolverLinha = true;
+  r = TLancamentoLume::Lancar(p);
+  ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
+  ASSERT_TRUE(r.Linha && !r.Linha->Eof());
+  EXPECT_EQ(r.Linha->FieldCount(), V("select count(*) from information_schema.columns where table_schema=database() and "
+                                     "table_name='vendadet'")
+                                       .toInt());
+  EXPECT_EQ(r.RecnoItem, V("select max(recno) from vendadet").toLongLong());
+  EXPECT_EQ(r.Linha->FieldByName("total").AsFloat(), 20);
+  EXPECT_EQ(r.TotalVenda, 95);
+  EXPECT_EQ(r.LinhasVenda, 3);
+  EXPECT_EQ(r.UltimoRecno, r.RecnoItem);
+  EXPECT_EQ(V("select count(*) from sincronia where arquivo='vendadet' and conteudospesquisacomando like 'insert into "
+              "vendadet %' and conteudospesquisacomando not like '%returning%' and conteudospesquisacomando not like "
+              "'%select%'"),
+            "1");
+  Proceda->ReplicacaoLigada = false;
+  p.DevolverLinha = false;
   // No sale selected: a sale of its own with the quantity asked.
   r = TLancamentoLume::Lancar(Pedido("01", "produto", 3, 20, "0012"));
   ASSERT_TRUE(r.Lancado);

@@ -384,10 +384,10 @@ TEST_F(CaixaLume, ProdutosNaVendaPendenteSemLerALista) {
     SondaDoBanco() = SondaBanco{};
     digitar(QString::fromLatin1(c.codigo));
     // The product read, the scratch items' count, then in one write the
-    // total raised, the stock moved, the line written (given back as
-    // stored) and the sale's total and lines read: 8 (9 when the sale's
-    // lines and header were read again after the write).
-    EXPECT_LE(SondaDoBanco().Comandos, 8);
+    // total raised, the stock moved and the line written (given back as
+    // stored, with the sale's total and lines beside it): 7 (more when the
+    // sale's lines and header were read again after the write).
+    EXPECT_EQ(SondaDoBanco().Comandos, 7);
     conferir(c.linhas, QString::fromLatin1(c.total));
     ASSERT_EQ(t->DbgLume->rowCount(), antes + 1);
     for (int i = 0; i < antes; ++i)

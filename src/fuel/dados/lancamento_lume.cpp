@@ -236,18 +236,30 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
         linha.push_back(std::move(coluna));
     const bool devolver = p.DevolverLinha && !combustivel && !p.NumeroVenda.trimmed().isEmpty();
     if (devolver) {
-      r.Linha = m.InserirDevolvendo(QStringLiteral("vendadet"), linha);
-      r.RecnoItem = r.Linha->FieldByName(QStringLiteral("recno")).AsInteger();
-      // The sale as this write leaves it: a screen holding its lines takes
-      // the one just written when they were all the others.
-      const TConsulta venda = lerLume(
-          c,
-          QStringLiteral("select v.total,count(d.recno),coalesce(max(d.recno),0) from venda v left join vendadet d on "
-                         "d.numero=v.numero and d.empresa=v.empresa where v.numero=:n and v.empresa=:e group by v.recno"),
-          {{QStringLiteral("n"), numero}, {QStringLiteral("e"), p.Empresa}});
-      r.TotalVenda = venda.Eof() ? 0 : venda.Fields(0).AsFloat();
-      r.LinhasVenda = venda.Eof() ? 0 : venda.Fields(1).AsInteger();
-      r.UltimoRecno = venda.Eof() ? 0 : venda.Fields(2).AsInteger();
+      // The sale as this write leaves it comes back beside the line: a
+      // screen holding its lines takes the one just written when they were
+      // all the others. The other lines are counted by the new one's record
+      // number, so whether the server reads them before or after the row
+      // goes in gives the same answer. (The lines under a name of their
+      // own: the server refuses the inserted table read by its own name.)
+      const QString daVenda = QStringLiteral(" where s.numero=") + TextoSql(numero) + QStringLiteral(" and s.empresa=") +
+                              TextoSql(p.Empresa);
+      const QString outras = daVenda + QStringLiteral(" and s.recno<>vendadet.recno");
+      const TConsulta escrita =
+          m.InserirDevolvendo(QStringLiteral("vendadet"), linha,
+                              QStringLiteral("(select s.total from venda s") + daVenda +
+                                  QStringLiteral(" limit 0,1),(select count(*) from vendadet s") + outras +
+                                  QStringLiteral("),(select coalesce(max(s.recno),0) from vendadet s") + outras +
+                                  QLatin1Char(')'));
+      const int colunas = escrita.FieldCount() - 3;
+      r.Linha.emplace();
+      r.Linha->TomarColunas(escrita, 0, colunas, QStringLiteral("recno"));
+      r.RecnoItem = r.Linha->Eof() ? 0 : r.Linha->FieldByName(QStringLiteral("recno")).AsInteger();
+      if (!escrita.Eof()) {
+        r.TotalVenda = escrita.Fields(colunas).AsFloat();
+        r.LinhasVenda = escrita.Fields(colunas + 1).AsInteger() + 1;
+        r.UltimoRecno = std::max(escrita.Fields(colunas + 2).AsInteger(), r.RecnoItem);
+      }
     } else {
       r.RecnoItem = m.Inserir(QStringLiteral("vendadet"), linha);
     }

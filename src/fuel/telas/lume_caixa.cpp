@@ -40,6 +40,7 @@
 #include "pos/abertura_balcao.h"
 #include "pos/regras/caixa_regras.h"
 #include "pos/telas/grade_itens_venda.h"
+#include "pos/telas/suporte_rotulo.h"
 #include "payment/telas/caixa_geral_entrada_dinheiro.h"
 #include "platform/aplicacao.h"
 #include "platform/leitor_serial.h"
@@ -272,7 +273,9 @@ void TLumeCaixa::montarTela() {
   grande.setPointSize(28);
   grande.setBold(true);
   TotalDisplay->setFont(grande);
-  cab->addWidget(TotalDisplay);
+  // A new total at every item: the header laid out again only when the
+  // display's sizes change.
+  cab->addWidget(new TSuporteRotulo(TotalDisplay, PnCabecalho));
   venda->addWidget(PnCabecalho);
 
   // Nozzle strip.

@@ -165,9 +165,10 @@ qint64 TRotinasMovimento::inserirVarios(const QString& t, const std::vector<Valo
   return primeiro;
 }
 
-TConsulta TRotinasMovimento::InserirDevolvendo(const QString& t, const Valores& campos) {
+TConsulta TRotinasMovimento::InserirDevolvendo(const QString& t, const Valores& campos, const QString& alemDaLinha) {
   bool comDigesto = false;
-  const QLatin1String devolvendo(" returning *");
+  QString devolvendo = QStringLiteral(" returning *");
+  if (!alemDaLinha.isEmpty()) devolvendo += QLatin1Char(',') + alemDaLinha;
   TConsulta q(&Conexao());
   q.SetSQL(comandoInsercao(t, {campos}, nullptr, comDigesto) + devolvendo);
   q.Open();

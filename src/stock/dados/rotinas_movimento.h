@@ -139,7 +139,11 @@ public:
   // One row as Inserir writes it, given back as the table stores it (its
   // record number, the columns' defaults, the values as kept) by the insert
   // itself: nothing is read again. Queued for replication as Inserir's.
-  TConsulta InserirDevolvendo(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos);
+  // `alemDaLinha`, when given, are more columns after the row's own (scalar
+  // subqueries that see this write, the row included), written with their
+  // literals: the statement that runs on the remote server leaves them out.
+  TConsulta InserirDevolvendo(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos,
+                              const QString& alemDaLinha = QString());
 
   // Copies an item into the cancelled sale, drawing that sale's number
   // (`numeroCancelada`, counter kind "CV") when it is still empty.
