@@ -369,7 +369,8 @@ void ItensNaTela(benchmark::State& state) {
   ExigirPisoNaTela(piso.Entrada, "entry");
   PrepararGradeTela(piso.Lista, *t->DbgBicos);
   piso.Lista.setRowCount(1);
-  for (int c = 0; c < piso.Lista.columnCount(); ++c) piso.Lista.setItem(0, c, new QTableWidgetItem(QStringLiteral("0,00")));
+  for (int c = 0; c < piso.Lista.columnCount(); ++c)
+    piso.Lista.setItem(0, c, new QTableWidgetItem(QStringLiteral("0,00")));
   PrepararGradeTela(piso.Grade, *t->DbgLume, &piso.Total);
   std::vector<double> proprio, pisoProprio, cpu, comandos, comandosPiso, primeiras, ultimas;
   TParPiso par;

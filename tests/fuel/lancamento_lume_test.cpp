@@ -121,9 +121,10 @@ TEST_F(LancamentoLume, ProdutoJuntaAVendaPendente) {
   r = TLancamentoLume::Lancar(p);
   ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
   ASSERT_TRUE(r.Linha && !r.Linha->Eof());
-  EXPECT_EQ(r.Linha->FieldCount(), V("select count(*) from information_schema.columns where table_schema=database() and "
-                                     "table_name='vendadet'")
-                                       .toInt());
+  EXPECT_EQ(r.Linha->FieldCount(),
+            V("select count(*) from information_schema.columns where table_schema=database() and "
+              "table_name='vendadet'")
+                .toInt());
   EXPECT_EQ(r.RecnoItem, V("select max(recno) from vendadet").toLongLong());
   EXPECT_EQ(r.Linha->FieldByName("total").AsFloat(), 20);
   EXPECT_EQ(r.TotalVenda, 95);

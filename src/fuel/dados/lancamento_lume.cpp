@@ -242,15 +242,14 @@ TResultadoItemLume TLancamentoLume::Lancar(const TPedidoItemLume& p) {
       // number, so whether the server reads them before or after the row
       // goes in gives the same answer. (The lines under a name of their
       // own: the server refuses the inserted table read by its own name.)
-      const QString daVenda = QStringLiteral(" where s.numero=") + TextoSql(numero) + QStringLiteral(" and s.empresa=") +
-                              TextoSql(p.Empresa);
+      const QString daVenda = QStringLiteral(" where s.numero=") + TextoSql(numero) +
+                              QStringLiteral(" and s.empresa=") + TextoSql(p.Empresa);
       const QString outras = daVenda + QStringLiteral(" and s.recno<>vendadet.recno");
-      const TConsulta escrita =
-          m.InserirDevolvendo(QStringLiteral("vendadet"), linha,
-                              QStringLiteral("(select s.total from venda s") + daVenda +
-                                  QStringLiteral(" limit 0,1),(select count(*) from vendadet s") + outras +
-                                  QStringLiteral("),(select coalesce(max(s.recno),0) from vendadet s") + outras +
-                                  QLatin1Char(')'));
+      const TConsulta escrita = m.InserirDevolvendo(
+          QStringLiteral("vendadet"), linha,
+          QStringLiteral("(select s.total from venda s") + daVenda +
+              QStringLiteral(" limit 0,1),(select count(*) from vendadet s") + outras +
+              QStringLiteral("),(select coalesce(max(s.recno),0) from vendadet s") + outras + QLatin1Char(')'));
       const int colunas = escrita.FieldCount() - 3;
       r.Linha.emplace();
       r.Linha->TomarColunas(escrita, 0, colunas, QStringLiteral("recno"));

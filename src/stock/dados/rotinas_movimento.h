@@ -140,8 +140,11 @@ public:
   // record number, the columns' defaults, the values as kept) by the insert
   // itself: nothing is read again. Queued for replication as Inserir's.
   // `alemDaLinha`, when given, are more columns after the row's own (scalar
-  // subqueries that see this write, the row included), written with their
-  // literals: the statement that runs on the remote server leaves them out.
+  // subqueries, written with their literals), left out of the statement the
+  // remote server runs. They see the write's earlier statements; whether
+  // they see the row itself is the server's choice (a count does, an
+  // index's maximum is read before the row goes in), so they should not
+  // depend on it.
   TConsulta InserirDevolvendo(const QString& tabela, const std::vector<std::pair<QString, QVariant>>& campos,
                               const QString& alemDaLinha = QString());
 
