@@ -147,8 +147,11 @@ public:
   // `LiberaAlteracao`: a quantity, price or total typed in the item grid.
   void LiberaAlteracao(const QString& campo, const QString& texto);
   // Sells the current row (`recno`) on the open coupon and marks it
-  // printed; false when it was not sold.
-  bool ImpressaoConcumitante(qint64 recno);
+  // printed; false when it was not sold. `emSequencia`: one of several rows
+  // sold one after another (a captured document, the rows a coupon left
+  // unprinted), which give the screen its turn at most once a frame; a row
+  // typed alone has it when its key is handled.
+  bool ImpressaoConcumitante(qint64 recno, bool emSequencia);
   // Every row of the sale not yet on the coupon sold on it, in the order
   // they were written, the coupon opened first when this sale has none on
   // the printer (a coupon the printer holds that none of the sale's rows is

@@ -207,8 +207,8 @@ void TCaixaDb::ItBalcaoAfterPost() {
   ItBalcao.IrPara(recno);
   // The sale's first item on a coupon opens it, and sells with it the rows
   // a coupon lost earlier left unprinted.
-  bool vendido =
-      m_cupomDaVenda && ItBalcao.Quantidade() > 1 ? ImpressaoConcumitante(recno) : ImprimirItensPendentes(recno);
+  bool vendido = m_cupomDaVenda && ItBalcao.Quantidade() > 1 ? ImpressaoConcumitante(recno, CapturandoDocumento)
+                                                             : ImprimirItensPendentes(recno);
   if (!vendido && !m_itemDescartado && m_cupomDaVenda && GrImpFiscal && GrImpFiscal->CupomEmAberto() == false) {
     // The sale's coupon is gone (cancelled from the fiscal functions): a
     // new one takes the sale's rows.
@@ -327,7 +327,7 @@ bool TCaixaDb::ImprimirItensPendentes(qint64 atual) {
       soAtual ? QList<qint64>{atual} : recnosDaVenda(QStringLiteral("coalesce(imprimiu,'') not in ('*','E','T')"));
   for (qint64 r : pendentes) {
     if (!ItBalcao.IrPara(r)) continue;
-    if (!ImpressaoConcumitante(r)) return false;
+    if (!ImpressaoConcumitante(r, CapturandoDocumento || pendentes.size() > 1)) return false;
   }
   if (atual > 0) ItBalcao.IrPara(atual);
   return true;
@@ -352,7 +352,7 @@ QList<qint64> TCaixaDb::recnosDaVenda(const QString& condicao) {
   return r;
 }
 
-bool TCaixaDb::ImpressaoConcumitante(qint64 recno) {
+bool TCaixaDb::ImpressaoConcumitante(qint64 recno, bool emSequencia) {
   auto focar = [this] {
     if (Tela.FocarEntrada) Tela.FocarEntrada();
   };
@@ -375,9 +375,11 @@ bool TCaixaDb::ImpressaoConcumitante(qint64 recno) {
   habilitar(true);
   focar();
   // The screen's turn (what it shows, the keys typed meanwhile) at most
-  // once a frame: a capture sells its lines faster than a display redraws,
-  // and the event loop has the rest once the lines are sold.
-  if (!m_vezDaTela.isValid() || m_vezDaTela.elapsed() >= kQuadroDaTelaMs) {
+  // once a frame while rows are sold one after another: a capture sells its
+  // lines faster than a display redraws, and the event loop has the rest
+  // once the lines are sold. A row typed alone is shown once its key is
+  // handled, not first without its line.
+  if (emSequencia && (!m_vezDaTela.isValid() || m_vezDaTela.elapsed() >= kQuadroDaTelaMs)) {
     QCoreApplication::processEvents();
     m_vezDaTela.start();
   }

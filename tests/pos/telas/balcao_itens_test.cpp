@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -305,6 +307,46 @@ TEST_F(ItensTeste, CupomImpressoItemAItem) {
 
   // The register with items.
   Fotografar(b, "caixa-itens.png");
+}
+
+// An item typed alone is sold on the coupon within its key: what waits in
+// the event loop (a key typed meanwhile, a repaint) comes after it, with
+// the item on the screen, not in the middle of its sale. The rows a coupon
+// left unprinted, sold one after another, give the screen its turn.
+TEST_F(ItensTeste, ItemDigitadoVendidoSemAVezDaTela) {
+  Produto("1", "PAO", 0.5);
+  ComImpressoraFiscal(false);
+  TBalcao* b = Abrir();
+  ASSERT_NE(b, nullptr) << Roteiro.Textos().toStdString();
+  TEcfEmulada& e = EcfEmulada();
+  // Whether the event loop's turn came while an item's key was handled.
+  bool noItem = false, vezNoItem = false;
+  const auto digitarComVezPendente = [&] {
+    // Longer than a frame since the screen's last turn.
+    QThread::msleep(20);
+    QTimer::singleShot(0, b, [&] { vezNoItem = vezNoItem || noItem; });
+    noItem = true;
+    Digitar(b, "1");
+    noItem = false;
+    QCoreApplication::processEvents();
+  };
+  // The first opens the coupon, with its notice on the screen.
+  Digitar(b, "1");
+  for (int i = 0; i < 2; ++i) digitarComVezPendente();
+  EXPECT_EQ(Itens(), "1 x 1 = 0,5 *; 1 x 1 = 0,5 *; 1 x 1 = 0,5 *");
+  EXPECT_EQ(e.Itens().size(), 3);
+  EXPECT_FALSE(vezNoItem);
+
+  // The coupon cancelled from the printer's own functions: the sale's rows
+  // go on a new one with the next item, one after another, and the screen
+  // has its turn between them.
+  ASSERT_TRUE(e.CancelarCupom());
+  Local("update itbalcao set imprimiu='N'");
+  CaixaDb->ItBalcao.Atualizar();
+  digitarComVezPendente();
+  EXPECT_EQ(Itens(), "1 x 1 = 0,5 *; 1 x 1 = 0,5 *; 1 x 1 = 0,5 *; 1 x 1 = 0,5 *");
+  EXPECT_EQ(e.Itens().size(), 4);
+  EXPECT_TRUE(vezNoItem);
 }
 
 TEST_F(ItensTeste, ForaDoPafNadaChegaAImpressora) {
