@@ -378,7 +378,7 @@ bool TCaixaDb::ImpressaoConcumitante(qint64 recno, bool emSequencia) {
   // once a frame while rows are sold one after another: a capture sells its
   // lines faster than a display redraws, and the event loop has the rest
   // once the lines are sold. A row typed alone is shown once its key is
-  // handled, not first without its line.
+  // handled, not drawn in the middle of its sale and again after it.
   if (emSequencia && (!m_vezDaTela.isValid() || m_vezDaTela.elapsed() >= kQuadroDaTelaMs)) {
     QCoreApplication::processEvents();
     m_vezDaTela.start();

@@ -341,8 +341,6 @@ TEST_F(ItensTeste, ItemDigitadoVendidoSemAVezDaTela) {
   // go on a new one with the next item, one after another, and the screen
   // has its turn between them.
   ASSERT_TRUE(e.CancelarCupom());
-  Local("update itbalcao set imprimiu='N'");
-  CaixaDb->ItBalcao.Atualizar();
   digitarComVezPendente();
   EXPECT_EQ(Itens(), "1 x 1 = 0,5 *; 1 x 1 = 0,5 *; 1 x 1 = 0,5 *; 1 x 1 = 0,5 *");
   EXPECT_EQ(e.Itens().size(), 4);
