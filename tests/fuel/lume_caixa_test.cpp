@@ -428,4 +428,53 @@ TEST_F(CaixaLume, ProdutosNaVendaPendenteSemLerALista) {
   EXPECT_EQ(N("select saldo from estoque where codigo='0013'"), 96);
 }
 
+// The seller's commission is read with the sale's first product and kept
+// for the sale's other products, as the register keeps it: a seller taken
+// out of the sellers' table meanwhile is told only from the next sale, and
+// a seller not found is asked for again at each product.
+TEST_F(CaixaLume, ComissaoDoVendedorLidaUmaVezPorVenda) {
+  Produto("0013", "FILTRO", 9);
+  TLumeCaixa* t = AbrirLume();
+  ASSERT_NE(t, nullptr) << Roteiro.Textos().toStdString();
+  // A product typed; whether its read asked the sellers' table.
+  const auto digitar = [&](const QString& codigo) {
+    bool perguntou = false;
+    SondaDoBanco().AoEnviar = [&perguntou](const TConexao&, const QByteArray& sql) {
+      if (sql.contains("from vendedor")) perguntou = true;
+    };
+    t->DEntrada->setText(codigo);
+    QChar enter('\r');
+    t->DEntradaKeyPress(enter);
+    SondaDoBanco().AoEnviar = nullptr;
+    return perguntou;
+  };
+  const auto naoEncontrado = [&] {
+    int n = 0;
+    for (const auto& m : Roteiro.Mensagens()) n += m.Texto.contains("Cadestre na Tabela de Vendedores");
+    return n;
+  };
+  EXPECT_TRUE(digitar("12"));
+  const QString numero = t->NumeroVenda();
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_FALSE(digitar("13"));
+  Local("delete from vendedor");
+  EXPECT_FALSE(digitar("12"));
+  EXPECT_EQ(naoEncontrado(), 0);
+  EXPECT_EQ(V("select group_concat(codigo order by recno) from vendadet where numero='" + numero + "'"),
+            "0012,0013,0012");
+  // The next sale asks again, and again at each product while the seller
+  // is not found.
+  t->PnNumeroVenda->clear();
+  EXPECT_TRUE(digitar("13"));
+  ASSERT_NE(t->NumeroVenda(), numero);
+  EXPECT_EQ(naoEncontrado(), 1);
+  EXPECT_TRUE(digitar("12"));
+  EXPECT_EQ(naoEncontrado(), 2);
+  Local("insert into vendedor (empresa,nome,percentual) values ('','JOAO',0)");
+  EXPECT_TRUE(digitar("13"));
+  EXPECT_FALSE(digitar("12"));
+  EXPECT_EQ(naoEncontrado(), 2);
+  EXPECT_EQ(V("select count(*) from vendadet where numero='" + t->NumeroVenda() + "'"), "4");
+}
+
 }  // namespace

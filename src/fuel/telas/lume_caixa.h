@@ -315,6 +315,9 @@ private:
   // (`tanquelume`) and the commission rate of the seller on screen
   // (`comissaovendedorlume`, null without that seller), in one read.
   bool produtoDaEntrada(const QString& texto, QString& codigo, TConsulta* linha = nullptr);
+  // The seller's commission the current sale read for `empresa` and
+  // `vendedor` (none: not read for them in this sale).
+  std::optional<double> comissaoSabida(const QString& empresa, const QString& vendedor) const;
   // A product just launched into the pending sale on screen (`r`): the
   // line the write gave back joins the lines held and the grid, and the
   // sale's total the write read is shown, when the lines held were all the
@@ -329,6 +332,16 @@ private:
   // The tax codes' ICMS rate and base reduction read so far, by code
   // (none: no such code); read again when the screen opens (`FormaAtende`).
   std::map<QString, std::optional<std::pair<double, double>>> m_tributos;
+  // The seller's commission as the sale's first product read it, for the
+  // sale, company and seller it was read for: the sale's other products
+  // take it without asking again, as the register's items do (a seller
+  // changed in the sellers' table counts from the next sale). A seller not
+  // found is asked again at each product, until one is.
+  struct TComissaoDaVenda {
+    QString Venda, Empresa, Vendedor;
+    double Percentual = 0;
+  };
+  std::optional<TComissaoDaVenda> m_comissaoDaVenda;
   // The type and balance of the product whose Enter is running, read with
   // it: the stock check does not read them again. Set only meanwhile.
   struct TSaldoLido {

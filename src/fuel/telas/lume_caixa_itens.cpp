@@ -281,19 +281,31 @@ void TLumeCaixa::VerificarBicoSaida() {
 // ---------------------------------------------------------------------------
 // Product entry
 
+std::optional<double> TLumeCaixa::comissaoSabida(const QString& empresa, const QString& vendedor) const {
+  if (!m_comissaoDaVenda || m_comissaoDaVenda->Venda != NumeroVenda() || m_comissaoDaVenda->Empresa != empresa ||
+      m_comissaoDaVenda->Vendedor != vendedor)
+    return std::nullopt;
+  return m_comissaoDaVenda->Percentual;
+}
+
 bool TLumeCaixa::produtoDaEntrada(const QString& texto, QString& codigo, TConsulta* linha) {
   TFormProceda& p = hub();
   const QString empresa = p.EmpresaCaptura.Text.isEmpty() ? p.EmpresaPadrao.Text : p.EmpresaCaptura.Text;
+  const QString vendedor = NomeVendedor->text().trimmed();
   const auto lerLinha = [&](const QStringList& codigos) {
     QStringList marcas;
     for (int i = 0; i < codigos.size(); ++i) marcas << QStringLiteral(":c%1").arg(i);
-    linha->SetSQL(QStringLiteral("select e.*,exists(select 1 from tanque t where t.codigo=e.codigo) as tanquelume,"
-                                 "(select v.percentual from vendedor v where v.empresa=:e and v.nome=:n limit 0,1) as "
-                                 "comissaovendedorlume from estoque e where e.codigo in (") +
-                  marcas.join(QLatin1Char(',')) + QStringLiteral(") and e.empresa=:e"));
+    // The seller's commission with the sale's first product only.
+    const bool comissao = !comissaoSabida(empresa, vendedor);
+    linha->SetSQL(QStringLiteral("select e.*,exists(select 1 from tanque t where t.codigo=e.codigo) as tanquelume") +
+                  (comissao ? QStringLiteral(",(select v.percentual from vendedor v where v.empresa=:e and v.nome=:n "
+                                             "limit 0,1) as comissaovendedorlume")
+                            : QString()) +
+                  QStringLiteral(" from estoque e where e.codigo in (") + marcas.join(QLatin1Char(',')) +
+                  QStringLiteral(") and e.empresa=:e"));
     for (int i = 0; i < codigos.size(); ++i) linha->ParamByName(marcas[i].mid(1)) = codigos[i];
     linha->ParamByName(QStringLiteral("e")) = empresa;
-    linha->ParamByName(QStringLiteral("n")) = NomeVendedor->text().trimmed();
+    if (comissao) linha->ParamByName(QStringLiteral("n")) = vendedor;
     linha->Open();
   };
   if (linha) {
@@ -476,10 +488,12 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
       ReducaoBaseItem = icms.ReducaoBase;
       // 6. The seller's commission.
       const QString vendedor = NomeVendedor->text().trimmed();
-      const auto comissaoVendedor = e.FindField(QStringLiteral("comissaovendedorlume"));
-      if (comissaoVendedor && !comissaoVendedor->IsNull())
-        ComissaoItem =
-            ComissaoDoItem(comissaoVendedor->AsFloat(), num("comissaoproduto"), num("comissaovalorproduto")).Percentual;
+      std::optional<double> percentual = comissaoSabida(empresa, vendedor);
+      const auto lida = e.FindField(QStringLiteral("comissaovendedorlume"));
+      const bool lidaAgora = lida && !lida->IsNull();
+      if (lidaAgora) percentual = lida->AsFloat();
+      if (percentual)
+        ComissaoItem = ComissaoDoItem(*percentual, num("comissaoproduto"), num("comissaovalorproduto")).Percentual;
       else
         MostrarMensagem(QStringLiteral("Vendedor [") + vendedor + QLatin1Char(']') +
                             (empresa.isEmpty() ? QString() : QStringLiteral(" Empresa [") + empresa + QLatin1Char(']')) +
@@ -489,6 +503,9 @@ void TLumeCaixa::DEntradaKeyPress(QChar& tecla) {
       PrecoProduto = num("precovenda");
       LancarItemLume(EdBico->text().trimmed(), QStringLiteral("produto"), QuantidadeMultiplicar, PrecoProduto, codigo,
                      ProdutoLumeDaConsulta(e));
+      // Kept for the sale the line went into (a new sale has its number
+      // only now).
+      if (lidaAgora) m_comissaoDaVenda = TComissaoDaVenda{NumeroVenda(), empresa, vendedor, *percentual};
       DEntrada->clear();
       QuantidadeMultiplicar = 1;
       TFormProceda::FocaControle(EdBico);
