@@ -312,7 +312,8 @@ private:
   // The product a text names (its code padded with zeros, else its
   // factory code): its code, put in the entry. With `linha`, the product's
   // row whole is read into it, with whether a tank holds the product
-  // (`tanquelume`) and the commission rate of the seller on screen
+  // (`tanquelume`) and, unless the sale knows it already
+  // (`comissaoSabida`), the commission rate of the seller on screen
   // (`comissaovendedorlume`, null without that seller), in one read.
   bool produtoDaEntrada(const QString& texto, QString& codigo, TConsulta* linha = nullptr);
   // The seller's commission the current sale read for `empresa` and
