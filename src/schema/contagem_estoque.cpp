@@ -413,43 +413,68 @@ struct LeituraRecontagem {
   }
 };
 
-// The one statement that reads a product's rows with the balances their
-// lines make (services none), straight from the sources' indexes.
-QString leituraDaRecontagem(const TRecontagem& r, const QSet<QString>& presentes) {
+// The statements that read a product's rows with the balances their lines
+// make (services none), each source summed apart straight from its table
+// through its index (a union of them would be copied into a work table
+// first). Nearly every product's lines are all in its own unit: the first
+// read sums them without the units' relations (their lookup in every source
+// costs the server more than the sums) and gives a null balance to a row
+// with a line in any other unit, or none; the second converts each line by
+// its unit's relation, and is read only then.
+struct LeiturasDaRecontagem {
+  QString NaUnidade, Convertida;
+};
+LeiturasDaRecontagem leiturasDaRecontagem(const TRecontagem& r, const QSet<QString>& presentes) {
   QString lotes = QStringLiteral("0");
   if (presentes.contains(QStringLiteral("validade"))) {
     lotes = QStringLiteral("exists(select 1 from validade v where v.codigo=") + TextoSql(r.Codigo);
     if (r.PorEmpresa) lotes += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
     lotes += QLatin1Char(')');
   }
-  // Each source summed apart, straight from its table through its index (a
-  // union of them would be copied into a work table first).
-  QStringList somas;
-  for (const LinhasDaFonte& f : selecoesDasFontes(r, presentes).Fontes)
-    somas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
-                 .arg(f.Q, fatorDaLinha(presentes, QStringLiteral("e.unidade"), QStringLiteral("d.unidade"), f.Conv),
-                      f.Tabela, f.Condicao, f.Empresa);
-  if (somas.isEmpty()) somas << QStringLiteral("0");
-  QString sql = QStringLiteral("select e.recno,e.saldo,round(if(e.tipoproduto='Serviço',0,%1),4),e.indic_producao is "
-                               "null,%2 from estoque e where e.codigo=%3")
-                    .arg(somas.join(QLatin1Char('+')), lotes, TextoSql(r.Codigo));
-  if (r.PorEmpresa) sql += QStringLiteral(" and e.empresa=") + TextoSql(r.Empresa);
-  return sql;
+  QStringList naUnidade, convertidas;
+  for (const LinhasDaFonte& f : selecoesDasFontes(r, presentes).Fontes) {
+    naUnidade << QStringLiteral(
+                     "(select if(max(coalesce(d.unidade<>e.unidade,1)),null,coalesce(sum(%1),0)) from %2 d "
+                     "where %3 and %4=e.empresa)")
+                     .arg(f.Q, f.Tabela, f.Condicao, f.Empresa);
+    convertidas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
+                       .arg(f.Q,
+                            fatorDaLinha(presentes, QStringLiteral("e.unidade"), QStringLiteral("d.unidade"), f.Conv),
+                            f.Tabela, f.Condicao, f.Empresa);
+  }
+  const auto leitura = [&](const QStringList& somas) {
+    QString sql =
+        QStringLiteral(
+            "select e.recno,e.saldo,round(if(e.tipoproduto='Serviço',0,%1),4),e.indic_producao "
+            "is null,%2 from estoque e where e.codigo=%3")
+            .arg(somas.isEmpty() ? QStringLiteral("0") : somas.join(QLatin1Char('+')), lotes, TextoSql(r.Codigo));
+    if (r.PorEmpresa) sql += QStringLiteral(" and e.empresa=") + TextoSql(r.Empresa);
+    return sql;
+  };
+  return {leitura(naUnidade), leitura(convertidas)};
 }
 
-LeituraRecontagem lerRecontagem(TConexao& c, const QString& sql) {
+// The rows as the first read gives them, or as the second when a row's
+// balance needs its lines converted.
+LeituraRecontagem lerRecontagem(TConexao& c, const LeiturasDaRecontagem& leituras) {
   LeituraRecontagem leitura;
-  TConsulta q;
-  if (!FormProceda->AbreQuery(q, &c, sql, false)) return leitura;
-  leitura.Lida = true;
-  for (; !q.Eof(); q.Next()) {
-    SaldoRecontado l;
-    l.Recno = q.Fields(0).AsString();
-    if (!q.Fields(1).IsNull()) l.Saldo = q.Fields(1).AsFloat();
-    l.Novo = q.Fields(2).AsFloat();
-    l.SemIndicacao = q.Fields(3).AsInteger() != 0;
-    leitura.Lotes = q.Fields(4).AsInteger() != 0;
-    leitura.Linhas.push_back(l);
+  for (const QString* texto : {&leituras.NaUnidade, &leituras.Convertida}) {
+    leitura = {};
+    TConsulta q;
+    if (!FormProceda->AbreQuery(q, &c, *texto, false)) return leitura;
+    leitura.Lida = true;
+    bool convertida = true;
+    for (; !q.Eof(); q.Next()) {
+      SaldoRecontado l;
+      l.Recno = q.Fields(0).AsString();
+      if (!q.Fields(1).IsNull()) l.Saldo = q.Fields(1).AsFloat();
+      convertida = convertida && !q.Fields(2).IsNull();
+      l.Novo = q.Fields(2).AsFloat();
+      l.SemIndicacao = q.Fields(3).AsInteger() != 0;
+      leitura.Lotes = q.Fields(4).AsInteger() != 0;
+      leitura.Linhas.push_back(l);
+    }
+    if (convertida) break;
   }
   return leitura;
 }
@@ -508,7 +533,7 @@ double TGenericoDb::ContagemCodigo(const QString& codigo, const QString& empresa
   r.Lotes = true;
   TConexao& c = ConexaoDaContagem();
   const QSet<QString> presentes = TabelasPresentes(c, tabelasDaRecontagem());
-  const QString leituraSql = leituraDaRecontagem(r, presentes);
+  const LeiturasDaRecontagem leituras = leiturasDaRecontagem(r, presentes);
   // The rows and their lines' balances read at once, and each changed
   // balance written only if its row still holds what was read, so that a
   // sale on another terminal meanwhile is never lost: then it is read again.
@@ -518,14 +543,14 @@ double TGenericoDb::ContagemCodigo(const QString& codigo, const QString& empresa
   std::optional<double> antes;
   bool falhou = false, gravou = false;
   for (int tentativa = 0; tentativa < 3 && !falhou && !gravou; ++tentativa) {
-    leitura = lerRecontagem(c, leituraSql);
+    leitura = lerRecontagem(c, leituras);
     if (!leitura.Lida) falhou = true;
     if (tentativa == 0) antes = leitura.Soma(false);
     if (!falhou) gravou = gravarRecontagem(c, leitura, falhou);
   }
   if (!falhou && !gravou) {
     Recontar(c, r);
-    leitura = lerRecontagem(c, leituraSql);
+    leitura = lerRecontagem(c, leituras);
     falhou = !leitura.Lida;
     for (SaldoRecontado& l : leitura.Linhas) l.Novo = l.Saldo.value_or(0);
   } else if (gravou &&

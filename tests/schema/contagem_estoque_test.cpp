@@ -54,6 +54,10 @@ TEST_F(Recontagem, UmProdutoPorCasoDeMovimento) {
         "('MATRIZ','VN-1','P1','1',1,'CX','2026-01-10'),('MATRIZ','CP-1','P1','2',20,'UN','2026-01-09'),"
         "('MATRIZ','VN-2','P1','1',5,'ZZ','2026-01-10')"},
        "MATRIZ", 8},
+      {"linha sem unidade nada",
+       {"insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data) values "
+        "('MATRIZ','CP-1','P1','2',20,'UN','2026-01-09'),('MATRIZ','VN-1','P1','1',5,null,'2026-01-10')"},
+       "MATRIZ", 20},
       {"linhas de area 2 e 3 m2",
        {"insert into osdet (empresa,numero,codigo,tipo,qtde,metroquadrado,unidade,data) values "
         "('MATRIZ','OS-1','P1','0',1,2,'UN','2026-01-11'),('MATRIZ','OS-1','P1','0',1,3,'UN','2026-01-11')"},
