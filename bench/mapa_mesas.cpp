@@ -11,17 +11,19 @@
 // - AbrirVendaDaMesa: a free table's sale opened (`CriaVenda`, the first 10
 //   on an emptied header, the others on a new number) against the necessary
 //   work bare, committed as the path's is (and put back after it, outside
-//   its measure): in one transaction an emptied header claimed by
-//   one update (none left: a number drawn from the counter, its value the
-//   statement's answer, and the header written), the table claimed while it
-//   is free (6 statements for a new number). Goals: within 1.5x, 6
-//   statements (the floor's, the table read and held in the write for its
-//   sale, default waiter and pre-bill with the first emptied header beside
-//   it, in place of the floor's unchecked claim; the header written comes
-//   back with its insert for the screen, and one taken over is read for
-//   it, a seventh). The same statements replayed bare are the second
-//   figure; the emptied header found by the index on kind and plate
-//   (`TipoPlaca`).
+//   its measure): in one transaction the table's row read and held for the
+//   sale's defaults with the first emptied header that has no line of its
+//   date beside it; that header claimed while its plate is empty and read
+//   for the screen, or, none left, a number drawn from the counter (its
+//   value the statement's answer) and the header written while the number
+//   is unused, given back by its insert; the table claimed while it is free
+//   (6 statements for a new number). Goals: within 1.5x, 6 statements (a
+//   header taken over is read for the screen, a seventh). Second figures:
+//   the same statements replayed bare (`reproducao_`), and the floor before
+//   (`sem_conferir_`): the first emptied header claimed whatever its lines,
+//   the header written unguarded, nothing read for the sale or the screen.
+//   The emptied header found by an index on its plate (the row's label names
+//   the one the server takes).
 // - MesasDoFastFood: the fast-food panel's table list on its "Mesas" page
 //   (`MontaMesaFast`, the refresh timer's quiet rebuild) against the same
 //   necessary work over the panel's list. Goals: within 1.5x, 1 statement.
@@ -158,32 +160,75 @@ void MapaQuieto(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 mesas no mapa").arg(salao.Arvore->count()).toStdString());
 }
 
-// The necessary work of a free table's sale opened, bare, rolled back: an
-// emptied header claimed by one update; none left, a number drawn and the
-// header written; the table claimed while it is free.
+// The necessary work of a free table's sale opened, bare: the table's row
+// read and held (the sale takes its default waiter, customer and pre-bill
+// from it) with the first emptied header beside it, one with no line of its
+// date (a header with lines would bring them to the new sale: joined to its
+// lines and kept where none joined, the form the server plans most
+// cheaply); that header claimed while its plate is still empty and read for
+// the screen, or, none left, a number drawn and the header written while
+// the number is unused (the counter turns over), given back by its insert;
+// the table claimed while it is free (6 statements for a new number).
+// `Conferido` false: the floor before, the first emptied header claimed by
+// one update whatever its lines, the header written unguarded and nothing
+// read for the sale or the screen (a second figure).
 constexpr int kComandosPisoAbrirVenda = 6;
 // A table's name as the map keeps it: its number in three digits.
 QString nomeDaMesa(int mesa) { return QStringLiteral("%1").arg(mesa, 3, 10, QLatin1Char('0')); }
 
-QString pisoAbrirVenda(TConexao& bare, int mesa) {
+// The number of the header written (none when an emptied one was claimed).
+QString pisoAbrirVenda(TConexao& bare, int mesa, bool conferido) {
   const QString m = nomeDaMesa(mesa);
   const QString placa = TextoSql(QStringLiteral("Mesa ") + m);
+  const QString colunas =
+      QStringLiteral("placa=%1,cliente='CONSUMIDOR',frete=2,operador='BENCH',data=curdate()").arg(placa);
   bare.Executar(QStringLiteral("start transaction"));
-  QString venda;
-  if (bare.Executar(QStringLiteral("update venda set placa=%1,cliente='CONSUMIDOR',frete=2,operador='BENCH',"
-                                   "data=curdate() where tipo='1' and (placa='' or placa is null) and "
-                                   "coalesce(empresa,'')='LOJA' order by recno limit 1")
-                        .arg(placa)) == 0) {
-    bare.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1),anoatual='26'"));
-    venda = QStringLiteral("VP-%1/26").arg(bare.LastInsertId(), 8, 10, QLatin1Char('0'));
-    bare.Executar(QStringLiteral("insert into venda (empresa,operador,tipo,data,numero,placa,cliente,vendedor,frete,"
-                                 "maquina,observacao) values ('LOJA','BENCH','1',curdate(),%1,%2,'CONSUMIDOR','',2,'01',"
-                                 "'Entrada')")
-                      .arg(TextoSql(venda), placa));
+  QString venda, numero, mesaDaVenda = QStringLiteral("mesa=") + TextoSql(m);
+  if (conferido) {
+    TConsulta tabela(&bare);
+    tabela.SetSQL(QStringLiteral("select recno,garcompadrao,cliente,precopromocao,cobrarservicos,(select v.recno from "
+                                 "venda v left join vendadet d on d.numero=v.numero and d.empresa=v.empresa and "
+                                 "d.data=v.data where v.tipo='1' and (v.placa='' or v.placa is null) and coalesce("
+                                 "v.empresa,'')='LOJA' and d.recno is null order by v.recno limit 1) from mesas where "
+                                 "mesa=%1 and (empresa='LOJA' or empresa='' or empresa is null) limit 0,1 for update")
+                      .arg(TextoSql(m)));
+    tabela.Open();
+    mesaDaVenda = QStringLiteral("recno=") + tabela.Fields(0).AsString();
+    if (!tabela.Fields(5).IsNull() &&
+        bare.Executar(QStringLiteral("update venda set %1 where recno=%2 and (placa='' or placa is null)")
+                          .arg(colunas, tabela.Fields(5).AsString())) == 1) {
+      TConsulta tomada(&bare);
+      tomada.SetSQL(QStringLiteral("select * from venda where recno=") + tabela.Fields(5).AsString());
+      tomada.Open();
+      numero = tomada.FieldByName(QStringLiteral("numero")).AsString();
+    }
+  } else if (bare.Executar(QStringLiteral("update venda set %1 where tipo='1' and (placa='' or placa is null) and "
+                                          "coalesce(empresa,'')='LOJA' order by recno limit 1")
+                               .arg(colunas)) == 1) {
+    numero = QStringLiteral("?");
   }
-  bare.Executar(QStringLiteral("update mesas set situacao='F',numerovenda=%1,abertura=now(),garcom='' where mesa=%2 and "
+  if (numero.isEmpty()) {
+    bare.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1),anoatual='26'"));
+    venda = numero = QStringLiteral("VP-%1/26").arg(bare.LastInsertId(), 8, 10, QLatin1Char('0'));
+    const QString valores = QStringLiteral("'LOJA','BENCH','1',curdate(),%1,%2,'CONSUMIDOR','',2,'01','Entrada'")
+                                .arg(TextoSql(venda), placa);
+    const QString insercao = QStringLiteral(
+        "insert into venda (empresa,operador,tipo,data,numero,placa,cliente,vendedor,frete,maquina,"
+        "observacao) ");
+    if (conferido) {
+      TConsulta escrita(&bare);
+      escrita.SetSQL(insercao + QStringLiteral("select ") + valores +
+                     QStringLiteral(" from dual where not exists(select 1 from venda where numero=%1 and "
+                                    "empresa='LOJA') returning *")
+                         .arg(TextoSql(venda)));
+      escrita.Open();
+    } else {
+      bare.Executar(insercao + QStringLiteral("values (") + valores + QLatin1Char(')'));
+    }
+  }
+  bare.Executar(QStringLiteral("update mesas set situacao='F',numerovenda=%1,abertura=now(),garcom='' where %2 and "
                                "coalesce(numerovenda,'')=''")
-                    .arg(TextoSql(venda), TextoSql(m)));
+                    .arg(TextoSql(numero), mesaDaVenda));
   bare.Executar(QStringLiteral("commit"));
   return venda;
 }
@@ -198,8 +243,9 @@ void guardarParaOPiso(TConexao& bare, int mesa) {
     bare.Executar(QStringLiteral("delete from piso_%1").arg(QLatin1String(t)));
   }
   bare.Executar(QStringLiteral("insert into piso_mesas select * from mesas where mesa=") + m);
-  bare.Executar(QStringLiteral("insert into piso_venda select * from venda where tipo='1' and (placa='' or placa is "
-                               "null) and coalesce(empresa,'')='LOJA' order by recno limit 1"));
+  bare.Executar(
+      QStringLiteral("insert into piso_venda select * from venda where tipo='1' and (placa='' or placa is "
+                     "null) and coalesce(empresa,'')='LOJA'"));
 }
 void desfazerOPiso(TConexao& bare, int mesa, const QString& vendaNova) {
   const QString m = TextoSql(nomeDaMesa(mesa));
@@ -222,19 +268,22 @@ void AbrirVendaDaMesa(benchmark::State& state) {
   TConexao bare;
   FormProceda->CopiarConexaoRede(bare);
   int mesa = kAbertasSalao + kContaSalao;
-  TParPiso par, reproducao;
+  TParPiso par, reproducao, anterior;
   std::vector<double> comandos, comandosPiso;
   for (auto _ : state) {
     salao.SetaMesaPerifericaNovo(nomeDaMesa(++mesa));
     salao.DefinirDbPessoas(QStringLiteral("2"));
     // The floor first (committed, then put back), on the table the path
     // opens next.
-    double piso = 0;
+    double piso = 0, semConferir = 0;
     QString vendaDoPiso;
     guardarParaOPiso(bare, mesa);
     comandosPiso.push_back(MedirContando(FormProceda->VarnelRede, [&] {
-                             piso = MedirSegundos([&] { vendaDoPiso = pisoAbrirVenda(bare, mesa); });
+                             piso = MedirSegundos([&] { vendaDoPiso = pisoAbrirVenda(bare, mesa, true); });
                            }).Comandos);
+    desfazerOPiso(bare, mesa, vendaDoPiso);
+    guardarParaOPiso(bare, mesa);
+    semConferir = MedirSegundos([&] { vendaDoPiso = pisoAbrirVenda(bare, mesa, false); });
     desfazerOPiso(bare, mesa, vendaDoPiso);
     QList<QByteArray> gravados;
     SondaDoBanco().AoEnviar = [&gravados](const TConexao&, const QByteArray& sql) { gravados.append(sql); };
@@ -254,11 +303,13 @@ void AbrirVendaDaMesa(benchmark::State& state) {
     });
     par.Adicionar(nosso.Segundos, piso);
     reproducao.Adicionar(nosso.Segundos, replay);
+    anterior.Adicionar(nosso.Segundos, semConferir);
     comandos.push_back(nosso.Comandos);
     state.SetIterationTime(nosso.Segundos);
   }
   par.Relatar(state);
   reproducao.Relatar(state, "reproducao_");
+  anterior.Relatar(state, "sem_conferir_");
   RelatarMetas(state, 1.5, kComandosPisoAbrirVenda, Mediana(comandos), Mediana(comandosPiso));
   // The emptied header's search goes by the index on kind and plate.
   TConsulta plano(&bare);
