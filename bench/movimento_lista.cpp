@@ -6,7 +6,9 @@
 // whole: the list's one select of the headers of the kind, as many as the
 // screen lists (the same statement the screen builds: one select, the
 // columns the list shows), on opening the kind with the items of the
-// document it selects, and one items select per scrolled row. Goals: within
+// document it selects, and one items select per scrolled row, with the
+// header's texts that differ from the row before shown and, once for each
+// page of 50 rows, the page's instalments read. Goals: within
 // 1.5x; 3 statements opening the kind (the ledger rows of the selected
 // document beside the floor's two), one a filter; a scrolled row its items
 // select,
@@ -58,7 +60,45 @@ void Povoar() {
   }
 }
 
-double Piso(const QString& sqlLista, const QString& sqlItens, int linhas) {
+// The instalments of the documents `de`..`ate` (by their number), read in
+// one statement as the list reads a page's: each document's by its customer
+// and number, and its customer's open account of its total.
+void lerParcelasBare(TConexao& c, int de, int ate) {
+  QStringList busca;
+  for (int i = de; i <= ate; ++i)
+    busca << QStringLiteral("(%1,'CLIENTE %2','LOJA','01','%3%',%4)")
+                 .arg(i - de)
+                 .arg(i % 997)
+                 .arg(numero(i))
+                 .arg(i % 500 + 10);
+  TConsulta q(&c);
+  // Each of the two kinds by its own join, as the server plans each by an index.
+  const QString daConta = QStringLiteral(
+      " from busca inner join recpag r on r.cliente=busca.c and (r.maquina=busca.m or r.maquina is null) and "
+      "r.empresa=busca.e and r.tipo in (2,4,8) and ");
+  q.SetSQL(QStringLiteral("with busca (k,c,e,m,n,total) as (values %1) select busca.k,0 as o,r.*%2r.documento like "
+                          "busca.n union all select busca.k,1,r.*%2r.documento='C.CLIENTE' and r.valorprevisto="
+                          "busca.total order by 1,2,documento")
+               .arg(busca.join(QLatin1Char(',')), daConta));
+  q.Open();
+}
+
+// The header's texts that differ from the document before, shown.
+struct CabecalhoBare {
+  QLineEdit Cliente, Data, Total;
+  void Mostrar(int i) {
+    const auto mostrar = [](QLineEdit& e, const QString& t) {
+      if (e.text() != t) e.setText(t);
+    };
+    mostrar(Cliente, QStringLiteral("CLIENTE %1").arg(i % 997));
+    mostrar(Data, QDate(2024, 1, 1).addDays(i % 700).toString(QStringLiteral("dd/MM/yyyy")));
+    mostrar(Total, QString::number(double(i % 500 + 10), 'f', 2));
+  }
+};
+
+// `cabecalho`: for each scrolled row, the header shown and, a page of 50
+// rows at a time, the page's instalments read.
+double Piso(const QString& sqlLista, const QString& sqlItens, int linhas, CabecalhoBare* cabecalho = nullptr) {
   TConexao& c = FormProceda->VarnelRede;
   return MedirSegundos([&] {
     if (!sqlLista.isEmpty()) {
@@ -68,9 +108,12 @@ double Piso(const QString& sqlLista, const QString& sqlItens, int linhas) {
       for (lista.First(); !lista.Eof(); lista.Next()) (void)lista.Fields(0).AsInteger();
     }
     for (int i = 0; i < linhas; ++i) {
+      const int documento = kDocumentos - i;
+      if (cabecalho && i % 50 == 0) lerParcelasBare(c, std::max(1, documento - 49), documento);
       TConsulta itens(&c);
-      itens.SetSQL(sqlItens.arg(numero(kDocumentos - i)));
+      itens.SetSQL(sqlItens.arg(numero(documento)));
       itens.Open();
+      if (cabecalho) cabecalho->Mostrar(documento);
     }
   });
 }
@@ -107,6 +150,7 @@ void ListaDeDocumentos(benchmark::State& state) {
     }
     return m;
   };
+  CabecalhoBare cabecalho;
   for (auto _ : state) {
     janela->EscolherTipo(QStringLiteral("Venda"));
     const Medida sem10 = medir([&] { janela->DefineNota(); }, [&] { Piso(janela->SqlLista, itens, 1); });
@@ -128,7 +172,7 @@ void ListaDeDocumentos(benchmark::State& state) {
         [&] {
           for (int l = 0; l < kRolagem; ++l) janela->SelecionarDocumento(l);
         },
-        [&] { Piso(QString(), itens, kRolagem); }, [&] { janela->FiltroSigaClick(nullptr); });
+        [&] { Piso(QString(), itens, kRolagem, &cabecalho); }, [&] { janela->FiltroSigaClick(nullptr); });
     const double nosso = sem10.Par.Caminho() + com10.Par.Caminho() + datas.Par.Caminho() + rolar.Par.Caminho();
     const double piso = sem10.Par.Piso() + com10.Par.Piso() + datas.Par.Piso() + rolar.Par.Piso();
     state.SetIterationTime(nosso);
