@@ -14,7 +14,8 @@
 // comes back with its insert (the header's total is written from the sums
 // the last post kept and that share, while the header still holds the
 // total they were kept with; the customer's price kind is read once for the
-// customer);
+// customer), and one read more for the document's first post, which finds
+// no sums kept;
 // and the 200-line post within 1.2x of the 10-line post and its statements
 // (a line costs the same whatever the document's length).
 #include <memory>
@@ -142,7 +143,8 @@ void PostarUmaLinha(benchmark::State& state) {
     crescimento.Adicionar(duzentos, dez);
     state.SetIterationTime(duzentos);
   }
-  piso200.Relatar(state, 1.5, 6);
+  // The first post of the round's document reads the sums the later ones keep.
+  piso200.Relatar(state, 1.5, 6 + 1.0 / kPostagens);
   crescimento.Relatar(state, "200_por_10_");
   RelatarMetas(state, 1.2, comandosDez, piso200.Comandos(), comandosDez, "200_por_10_");
 }
