@@ -13,7 +13,10 @@
 //   replayed bare, the floor's select without other companies' lines, units
 //   or batches, one bare indexed sum of the product's sold lines, and the
 //   statements per call of the path and the floor. The floor and the path
-//   must leave the same balances.
+//   must leave the same balances. Apart, as a second figure
+//   (`outra_unidade_`): products with a line in a box of 12, which the
+//   recount reads a second time to convert (4 statements) and the floor's
+//   one read converts.
 // - RecontagemComMuitasLinhas: the same recount of a best seller, a product
 //   with 50,000 lines, against the floor's form for it (each source summed
 //   apart: the union form copies every line first), the union form beside
@@ -47,6 +50,8 @@ const int kChamadas = TamanhoBench(200, 2);
 // A best seller: one product with as many lines as a shop's year of it.
 const int kLinhasQuente = TamanhoBench(50000, 500);
 const QString kQuente = QStringLiteral("QUENTE");
+// Products with a line in another unit (a box), recounted apart.
+const int kOutraUnidade = TamanhoBench(20, 2);
 
 struct Ambiente {
   QTemporaryDir base;
@@ -99,25 +104,38 @@ void carregar() {
                      "concat('VQ-',lpad(1+(seq div 10),8,'0'),'/26'),'QUENTE',if(seq mod 5=0,'2','1'),1+(seq mod 3),'UN',"
                      "'2026-01-01',1.5 from seq_0_to_%1")
           .arg(kLinhasQuente - 1));
+  // Products of their own with one line each in a box of 12, which their
+  // recount converts by the unit's relation.
+  sql(QStringLiteral("insert into unidade (descricao,relacao,unidade) values ('CX',12,'UN')"));
+  QStringList caixas;
+  for (int i = 0; i < kOutraUnidade; ++i)
+    caixas << QStringLiteral("('MATRIZ','VC-%1/26',%2,'2',1,'CX','2026-01-01',18)")
+                  .arg(i)
+                  .arg(TextoSql(codigo(kChamadas + 1 + i)));
+  sql(QStringLiteral("insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data,precovenda) values ") +
+      caixas.join(QLatin1Char(',')));
   sql(QStringLiteral("analyze table estoque,vendadet,dethst"));
 }
 
 // Puts the balances of the round's products off by one (untimed), so that
 // each recount, the path's or the floor's, writes its row.
-QString codigosDaRodada() {
+// `de`, `quantos`: the round's products (those with a line in another unit
+// follow the others).
+QString codigosDaRodada(int de = 0, int quantos = kChamadas) {
   QStringList codigos;
-  for (int i = 0; i < kChamadas; ++i) codigos << TextoSql(codigo(i));
+  for (int i = de; i < de + quantos; ++i) codigos << TextoSql(codigo(i));
   return QLatin1Char('(') + codigos.join(QLatin1Char(',')) + QLatin1Char(')');
 }
-void desacertar() {
-  sql(QStringLiteral("update estoque set saldo=saldo+1 where empresa='MATRIZ' and codigo in ") + codigosDaRodada());
+void desacertar(int de = 0, int quantos = kChamadas) {
+  sql(QStringLiteral("update estoque set saldo=saldo+1 where empresa='MATRIZ' and codigo in ") +
+      codigosDaRodada(de, quantos));
 }
 // The round's products' balances, to see the floor and the path agree.
-QString saldosDaRodada() {
+QString saldosDaRodada(int de = 0, int quantos = kChamadas) {
   TConsulta q(&g->proceda->VarnelRede);
   q.SetSQL(QStringLiteral("select group_concat(saldo order by codigo) from estoque where empresa='MATRIZ' and codigo "
                           "in ") +
-           codigosDaRodada());
+           codigosDaRodada(de, quantos));
   q.Open();
   return q.Fields(0).AsString();
 }
@@ -228,8 +246,8 @@ void RecontagemDeUmProduto(benchmark::State& state) {
   // The floor on the recount's own connection: one session and one server
   // thread for both.
   TConexao& bare = p.VarnelRede;
-  TParPiso necessario, reproducao, somaBare, simples;
-  double comandos = 0, comandosPiso = 0;
+  TParPiso necessario, reproducao, somaBare, simples, outraUnidade;
+  double comandos = 0, comandosPiso = 0, comandosOutra = 0;
   for (auto _ : state) {
     // One bare sum of each product's sold lines, for reference.
     const double soma = MedirSegundos([&] {
@@ -268,6 +286,25 @@ void RecontagemDeUmProduto(benchmark::State& state) {
     comandos = double(comandosNoServidor() - antes - 1) / kChamadas;
     if (saldosDaRodada() != saldosDoPiso) state.SkipWithError("the floor and the recount wrote other balances");
     desacertar();
+    // The products with a line in a box: the floor's one read converts it,
+    // the recount reads again to convert it.
+    const int de = kChamadas + 1;
+    desacertar(de, kOutraUnidade);
+    const double pisoOutra = MedirSegundos([&] {
+      for (int i = de; i < de + kOutraUnidade; ++i) piso.Recontar(bare, codigo(i));
+    });
+    const QString saldosOutraDoPiso = saldosDaRodada(de, kOutraUnidade);
+    desacertar(de, kOutraUnidade);
+    antes = comandosNoServidor();
+    const double recontagemOutra = MedirSegundos([&] {
+      for (int i = de; i < de + kOutraUnidade; ++i)
+        g->modulo->ContagemCodigo(codigo(i), QStringLiteral("MATRIZ"), false, false);
+    });
+    comandosOutra = double(comandosNoServidor() - antes - 1) / kOutraUnidade;
+    if (saldosDaRodada(de, kOutraUnidade) != saldosOutraDoPiso)
+      state.SkipWithError("the floor and the recount wrote other balances in another unit");
+    desacertar(de, kOutraUnidade);
+    outraUnidade.Adicionar(recontagemOutra, pisoOutra);
     reproducao.Adicionar(recontagem, gravados.Reproduzir());
     necessario.Adicionar(recontagem, bareSegundos);
     somaBare.Adicionar(recontagem, soma);
@@ -282,6 +319,8 @@ void RecontagemDeUmProduto(benchmark::State& state) {
   reproducao.Relatar(state, "reproducao_", kChamadas);
   simples.Relatar(state, "simples_", kChamadas);
   somaBare.Relatar(state, "soma_", kChamadas);
+  outraUnidade.Relatar(state, "outra_unidade_", kOutraUnidade);
+  state.counters["outra_unidade_comandos"] = comandosOutra;
   RelatarMetas(state, 1.5, 3, comandos, comandosPiso);
 }
 
