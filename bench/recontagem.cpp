@@ -14,9 +14,9 @@
 //   or batches, one bare indexed sum of the product's sold lines, and the
 //   statements per call of the path and the floor. The floor and the path
 //   must leave the same balances. Apart, as a second figure
-//   (`outra_unidade_`): products with a line in a box of 12, which the
-//   recount reads a second time to convert (4 statements) and the floor's
-//   one read converts.
+//   (`outra_unidade_`): products with a line in a box of 12, whose sales'
+//   sums the recount reads a second time to convert (4 statements) and the
+//   floor's one read converts.
 // - RecontagemComMuitasLinhas: the same recount of a best seller, a product
 //   with 50,000 lines, against the floor's form for it (each source summed
 //   apart: the union form copies every line first), the union form beside

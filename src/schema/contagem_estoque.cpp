@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QSet>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -417,65 +419,97 @@ struct LeituraRecontagem {
 // make (services none), each source summed apart straight from its table
 // through its index (a union of them would be copied into a work table
 // first). Nearly every product's lines are all in its own unit: the first
-// read sums them without the units' relations (their lookup in every source
-// costs the server more than the sums) and gives a null balance to a row
-// with a line in any other unit, or none; the second converts each line by
-// its unit's relation, and is read only then.
+// read gives each source's sum without the units' relations (their lookup
+// in every source costs the server more than the sums), none where a line is
+// in any other unit, or in none; only then the second converts each line of
+// those sources by its unit's relation.
 struct LeiturasDaRecontagem {
-  QString NaUnidade, Convertida;
+  QString Colunas;                     // the row's columns before the sums
+  QString Linhas;                      // " from estoque e where ..."
+  QStringList NaUnidade, Convertidas;  // each source's sum, in the same order
 };
 LeiturasDaRecontagem leiturasDaRecontagem(const TRecontagem& r, const QSet<QString>& presentes) {
+  LeiturasDaRecontagem l;
   QString lotes = QStringLiteral("0");
   if (presentes.contains(QStringLiteral("validade"))) {
     lotes = QStringLiteral("exists(select 1 from validade v where v.codigo=") + TextoSql(r.Codigo);
     if (r.PorEmpresa) lotes += QStringLiteral(" and v.empresa=") + TextoSql(r.Empresa);
     lotes += QLatin1Char(')');
   }
-  QStringList naUnidade, convertidas;
   for (const LinhasDaFonte& f : selecoesDasFontes(r, presentes).Fontes) {
-    naUnidade << QStringLiteral(
-                     "(select if(max(coalesce(d.unidade<>e.unidade,1)),null,coalesce(sum(%1),0)) from %2 d "
-                     "where %3 and %4=e.empresa)")
-                     .arg(f.Q, f.Tabela, f.Condicao, f.Empresa);
-    convertidas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
-                       .arg(f.Q,
-                            fatorDaLinha(presentes, QStringLiteral("e.unidade"), QStringLiteral("d.unidade"), f.Conv),
-                            f.Tabela, f.Condicao, f.Empresa);
+    l.NaUnidade << QStringLiteral(
+                       "(select if(max(coalesce(d.unidade<>e.unidade,1)),null,coalesce(sum(%1),0)) from "
+                       "%2 d where %3 and %4=e.empresa)")
+                       .arg(f.Q, f.Tabela, f.Condicao, f.Empresa);
+    l.Convertidas << QStringLiteral("coalesce((select sum(%1*%2) from %3 d where %4 and %5=e.empresa),0)")
+                         .arg(f.Q,
+                              fatorDaLinha(presentes, QStringLiteral("e.unidade"), QStringLiteral("d.unidade"), f.Conv),
+                              f.Tabela, f.Condicao, f.Empresa);
   }
-  const auto leitura = [&](const QStringList& somas) {
-    QString sql =
-        QStringLiteral(
-            "select e.recno,e.saldo,round(if(e.tipoproduto='Serviço',0,%1),4),e.indic_producao "
-            "is null,%2 from estoque e where e.codigo=%3")
-            .arg(somas.isEmpty() ? QStringLiteral("0") : somas.join(QLatin1Char('+')), lotes, TextoSql(r.Codigo));
-    if (r.PorEmpresa) sql += QStringLiteral(" and e.empresa=") + TextoSql(r.Empresa);
-    return sql;
-  };
-  return {leitura(naUnidade), leitura(convertidas)};
+  l.Colunas = QStringLiteral("select e.recno,e.saldo,e.indic_producao is null,%1,e.tipoproduto='Serviço'").arg(lotes);
+  l.Linhas = QStringLiteral(" from estoque e where e.codigo=") + TextoSql(r.Codigo);
+  if (r.PorEmpresa) l.Linhas += QStringLiteral(" and e.empresa=") + TextoSql(r.Empresa);
+  return l;
 }
 
-// The rows as the first read gives them, or as the second when a row's
-// balance needs its lines converted.
+// The rows with the balance their lines make: each source's sum as the first
+// read gives it, or as the second converts it where the first gave none,
+// added in the sources' order and rounded to 4 places as the server rounds a
+// double (to the nearest, half to even).
 LeituraRecontagem lerRecontagem(TConexao& c, const LeiturasDaRecontagem& leituras) {
   LeituraRecontagem leitura;
-  for (const QString* texto : {&leituras.NaUnidade, &leituras.Convertida}) {
-    leitura = {};
-    TConsulta q;
-    if (!FormProceda->AbreQuery(q, &c, *texto, false)) return leitura;
-    leitura.Lida = true;
-    bool convertida = true;
-    for (; !q.Eof(); q.Next()) {
-      SaldoRecontado l;
-      l.Recno = q.Fields(0).AsString();
-      if (!q.Fields(1).IsNull()) l.Saldo = q.Fields(1).AsFloat();
-      convertida = convertida && !q.Fields(2).IsNull();
-      l.Novo = q.Fields(2).AsFloat();
-      l.SemIndicacao = q.Fields(3).AsInteger() != 0;
-      leitura.Lotes = q.Fields(4).AsInteger() != 0;
-      leitura.Linhas.push_back(l);
+  constexpr int kSomas = 5;  // the first sum's column
+  const auto abrir = [&](TConsulta& q, const QStringList& somas) {
+    return FormProceda->AbreQuery(q, &c,
+                                  leituras.Colunas +
+                                      (somas.isEmpty() ? QString() : QLatin1Char(',') + somas.join(QLatin1Char(','))) +
+                                      leituras.Linhas,
+                                  false);
+  };
+  TConsulta q;
+  if (!abrir(q, leituras.NaUnidade)) return leitura;
+  // Each row's sums, and the sources some row needs converted.
+  std::vector<std::vector<double>> somas;
+  std::vector<bool> servicos;
+  std::vector<bool> converter(size_t(leituras.NaUnidade.size()), false);
+  for (; !q.Eof(); q.Next()) {
+    SaldoRecontado l;
+    l.Recno = q.Fields(0).AsString();
+    if (!q.Fields(1).IsNull()) l.Saldo = q.Fields(1).AsFloat();
+    l.SemIndicacao = q.Fields(2).AsInteger() != 0;
+    leitura.Lotes = q.Fields(3).AsInteger() != 0;
+    servicos.push_back(q.Fields(4).AsInteger() != 0);
+    std::vector<double>& daLinha = somas.emplace_back();
+    for (int i = 0; i < leituras.NaUnidade.size(); ++i) {
+      if (q.Fields(kSomas + i).IsNull()) converter[size_t(i)] = true;
+      daLinha.push_back(q.Fields(kSomas + i).AsFloat());
     }
-    if (convertida) break;
+    leitura.Linhas.push_back(l);
   }
+  QStringList convertidas;
+  for (size_t i = 0; i < converter.size(); ++i)
+    if (converter[i]) convertidas << leituras.Convertidas[qsizetype(i)];
+  if (!convertidas.isEmpty()) {
+    TConsulta segunda;
+    if (!abrir(segunda, convertidas)) return leitura;
+    std::map<QString, std::vector<double>> porRecno;
+    for (; !segunda.Eof(); segunda.Next()) {
+      std::vector<double>& v = porRecno[segunda.Fields(0).AsString()];
+      for (int i = 0; i < convertidas.size(); ++i) v.push_back(segunda.Fields(kSomas + i).AsFloat());
+    }
+    for (size_t n = 0; n < leitura.Linhas.size(); ++n) {
+      const auto lida = porRecno.find(leitura.Linhas[n].Recno);
+      if (lida == porRecno.end()) return leitura;  // the row went meanwhile: not read
+      for (size_t i = 0, k = 0; i < converter.size(); ++i)
+        if (converter[i]) somas[n][i] = lida->second[k++];
+    }
+  }
+  for (size_t n = 0; n < leitura.Linhas.size(); ++n) {
+    double soma = 0;
+    for (double s : somas[n]) soma += s;
+    leitura.Linhas[n].Novo = servicos[n] ? 0 : std::rint(soma * 10000.0) / 10000.0;
+  }
+  leitura.Lida = true;
   return leitura;
 }
 

@@ -54,6 +54,12 @@ TEST_F(Recontagem, UmProdutoPorCasoDeMovimento) {
         "('MATRIZ','VN-1','P1','1',1,'CX','2026-01-10'),('MATRIZ','CP-1','P1','2',20,'UN','2026-01-09'),"
         "('MATRIZ','VN-2','P1','1',5,'ZZ','2026-01-10')"},
        "MATRIZ", 8},
+      {"caixa de 12 com uma ordem de servico de 2",
+       {"insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data) values "
+        "('MATRIZ','VN-1','P1','1',1,'CX','2026-01-10'),('MATRIZ','CP-1','P1','2',20,'UN','2026-01-09')",
+        "insert into osdet (empresa,numero,codigo,tipo,qtde,unidade,data) values "
+        "('MATRIZ','OS-1','P1','0',2,'UN','2026-01-11')"},
+       "MATRIZ", 6},
       {"linha sem unidade nada",
        {"insert into vendadet (empresa,numero,codigo,tipo,qtde,unidade,data) values "
         "('MATRIZ','CP-1','P1','2',20,'UN','2026-01-09'),('MATRIZ','VN-1','P1','1',5,null,'2026-01-10')"},
