@@ -1,18 +1,18 @@
-// The stock listings by group (types 11 and 33) and the tax listing (type
-// 29) over 10,000 products in 300 groups: the work tables filled, the report
-// laid out and its preview opened, next to the floor, the necessary work of
-// the listing written bare in the same run, in turns with it: the listing's
-// product query read (and the tax codes, for the tax listing: 1 and 2
-// statements), the products put in their sections in memory with the
-// sections' sums, every printed field formatted, the lines broken into
-// pages by their height (no column of these listings wraps its text) and
-// the first page drawn at the preview's size; and the work tables the report engine reads its rows
-// from, as the listing writes them: emptied, filled in one transaction (the
-// products' lines and, by group, the sections' sums, each table in one
-// statement) and read back in the report's order. Goals: within 1.5x, and
-// the floor's statements plus 1 (the server's longest statement read once,
-// for the fills' length). The second figure (`antes_`) is the floor before:
-// without the work tables, and every printed field measured.
+// The stock listings by group (types 11 and 33) and the tax listing (type 29)
+// over 10,000 products in 300 groups: the work tables filled, the report laid
+// out and its preview opened, next to the floor, the necessary work of the
+// listing written bare in the same run, in turns with it: the listing's product
+// query read (and the tax codes, for the tax listing: 1 and 2 statements), the
+// products put in their sections in memory with the sections' sums, every
+// printed field formatted, the lines broken into pages by their height (no
+// column of these listings wraps its text) and the first page drawn at the
+// preview's size; and the work tables the report engine reads its rows from, as
+// the listing writes them: emptied, filled in one transaction (the products'
+// lines and, by group, the sections' sums, each table in one statement) and
+// read back in the report's order. Goals: within 1.5x, and the floor's
+// statements plus 1 (the server's longest statement read once, for the fills'
+// length). The second figure (`antes_`) is the floor before: without the work
+// tables, and every printed field measured.
 #include "bench_servidor.h"
 #include "piso_estoque.h"
 #include "platform/aplicacao.h"
