@@ -184,6 +184,7 @@ QString pisoAbrirVenda(TConexao& bare, int mesa, bool conferido) {
       QStringLiteral("placa=%1,cliente='CONSUMIDOR',frete=2,operador='BENCH',data=curdate()").arg(placa);
   bare.Executar(QStringLiteral("start transaction"));
   QString venda, numero, mesaDaVenda = QStringLiteral("mesa=") + TextoSql(m);
+  bool tomado = false;  // an emptied header claimed
   if (conferido) {
     TConsulta tabela(&bare);
     tabela.SetSQL(QStringLiteral("select recno,garcompadrao,cliente,precopromocao,cobrarservicos,(select v.recno from "
@@ -197,17 +198,20 @@ QString pisoAbrirVenda(TConexao& bare, int mesa, bool conferido) {
     if (!tabela.Fields(5).IsNull() &&
         bare.Executar(QStringLiteral("update venda set %1 where recno=%2 and (placa='' or placa is null)")
                           .arg(colunas, tabela.Fields(5).AsString())) == 1) {
+      tomado = true;
       TConsulta tomada(&bare);
       tomada.SetSQL(QStringLiteral("select * from venda where recno=") + tabela.Fields(5).AsString());
       tomada.Open();
       numero = tomada.FieldByName(QStringLiteral("numero")).AsString();
     }
-  } else if (bare.Executar(QStringLiteral("update venda set %1 where tipo='1' and (placa='' or placa is null) and "
+  } else {
+    // (The header claimed unread: the table takes no number, as the floor
+    // before wrote it.)
+    tomado = bare.Executar(QStringLiteral("update venda set %1 where tipo='1' and (placa='' or placa is null) and "
                                           "coalesce(empresa,'')='LOJA' order by recno limit 1")
-                               .arg(colunas)) == 1) {
-    numero = QStringLiteral("?");
+                               .arg(colunas)) == 1;
   }
-  if (numero.isEmpty()) {
+  if (!tomado) {
     bare.Executar(QStringLiteral("update contador set Venda=last_insert_id(coalesce(Venda,0)+1),anoatual='26'"));
     venda = numero = QStringLiteral("VP-%1/26").arg(bare.LastInsertId(), 8, 10, QLatin1Char('0'));
     const QString valores = QStringLiteral("'LOJA','BENCH','1',curdate(),%1,%2,'CONSUMIDOR','',2,'01','Entrada'")
