@@ -16,18 +16,19 @@
 // - ItensNaTela: shop products typed at the fuel sale screen (offscreen,
 //   the code in the entry and Enter, then the event loop's turns that paint
 //   it), 40 lines joining one pending sale of a nozzle, against the
-//   necessary work written bare: the product read by its code, then in one
-//   transaction the line written, the sale's total raised and the product's
-//   stock moved (6 statements), the line drawn into a grid of the screen's
-//   columns and size, the total into a label, the sale's total into its
-//   line of a list as the screen's nozzle list and the code's entry
-//   cleared for the next one (what the screen shows changed at every
-//   item, each drawn bare). Per item: the time, the part waiting on the
-//   server, the program's own (the rest; goal under 1 ms beside the floor's
-//   own), the statements (goal 7: the floor's and the terminal's scratch
-//   items counted for the stock check; the sale's total and lines, against
-//   which the lines held are checked, come back with the line written), and
-//   line 40 over line 1 (goal within 1.2x).
+//   necessary work written bare: the product found by the code typed and
+//   its zero paddings with whether a tank holds it, the terminal's scratch
+//   items of it summed for the stock check, then in one transaction the
+//   line written, the sale's total raised and the product's stock moved (7
+//   statements), the line drawn into a grid of the screen's columns and
+//   size, the total into a label, the sale's total into its line of a list
+//   as the screen's nozzle list and the code's entry cleared for the next
+//   one (what the screen shows changed at every item, each drawn bare). Per
+//   item: the time, the part waiting on the server, the program's own (the
+//   rest; goal under 1 ms beside the floor's own), the statements (goal 7,
+//   the floor's: the sale's total and lines, against which the lines held
+//   are checked, come back with the line written), and line 40 over line 1
+//   (goal within 1.2x).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@
 #include "fuel/dados/lume_cx_db.h"
 #include "fuel/regras/caixa_lume_regras.h"
 #include "fuel/telas/lume_caixa.h"
+#include "pos/regras/itens_caixa.h"
 #include "platform/concentrador.h"
 #include "platform/concentrador_emulado.h"
 #include "schema/generico_db.h"
@@ -303,22 +305,34 @@ struct TTelaPisoLume {
 };
 
 // The necessary work of one shop product joining sale `numero`, bare: the
-// product read by its code, then in one transaction the line written, the
-// sale's total raised and the product's stock moved (6 statements); the
-// entry cleared, the sale's new total into its list line and the line drawn
-// into the grid with the total beside it. The line written is taken out and
-// the stock given back afterwards, not timed.
-constexpr int kComandosPisoItemNaTela = 6;
-double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codigo, TTelaPisoLume& tela,
-                      double* noServidor) {
+// product found as the screen must find it, by the code typed and its zero
+// paddings in one read, with whether a tank holds it (a fuel is sold by its
+// nozzle only); the terminal's scratch items of that product summed on its
+// own database (the balance must cover them too); then in one transaction
+// the line written, the sale's total raised and the product's stock moved
+// (7 statements); the entry cleared, the sale's new total into its list
+// line and the line drawn into the grid with the total beside it. The line
+// written is taken out and the stock given back afterwards, not timed.
+constexpr int kComandosPisoItemNaTela = 7;
+double PisoItemNaTela(TConexao& bare, TConexao& bareLocal, const QString& numero, const QString& codigo,
+                      TTelaPisoLume& tela, double* noServidor) {
   const QString e = QStringLiteral("'LOJA'"), num = TextoSql(numero);
+  QStringList codigos;
+  for (const QString& c : CodigosComZeros(codigo)) codigos << TextoSql(c);
   const double servidor = SondaDoBanco().Segundos;
   const double s = MedirSegundos([&] {
     TConsulta q(&bare);
-    q.SetSQL(QStringLiteral("select * from estoque where codigo=") + TextoSql(codigo) + QStringLiteral(" and empresa=") + e +
-             QStringLiteral(" limit 0,1"));
+    q.SetSQL(QStringLiteral("select e.*,exists(select 1 from tanque t where t.codigo=e.codigo) as combustivel from "
+                            "estoque e where e.codigo in (") +
+             codigos.join(QLatin1Char(',')) + QStringLiteral(") and e.empresa=") + e);
     q.Open();
     const double preco = q.FieldByName(QStringLiteral("precovenda")).AsFloat();
+    TConsulta rascunho(&bareLocal);
+    rascunho.SetSQL(
+        QStringLiteral("select coalesce(sum(case when tipo<>'D' and imprimiu<>'E' then qtde else 0 end),0)-"
+                       "coalesce(sum(case when tipo='D' then qtde else 0 end),0) from itbalcao where codigo=") +
+        TextoSql(codigo));
+    rascunho.Open();
     bare.Executar(QStringLiteral("start transaction"));
     bare.Executar(QStringLiteral("insert into vendadet (numero,empresa,maquina,data,codigo,tipo,descricao,precovenda,"
                                  "total,qtde,unidade) values (") +
@@ -336,7 +350,8 @@ double PisoItemNaTela(TConexao& bare, const QString& numero, const QString& codi
   });
   if (noServidor) *noServidor = SondaDoBanco().Segundos - servidor;
   bare.Executar(QStringLiteral("delete from vendadet where numero=") + num + QStringLiteral(" and descricao='PRODUTO'"));
-  bare.Executar(QStringLiteral("update venda set total=total-2.5 where numero=") + num);
+  bare.Executar(QStringLiteral("update venda set total=total-2.5 where numero=") + num +
+                QStringLiteral(" and empresa=") + e);
   bare.Executar(QStringLiteral("update estoque set saldo=saldo+1 where codigo=") + TextoSql(codigo) +
                 QStringLiteral(" and empresa=") + e);
   return s;
@@ -357,8 +372,10 @@ void ItensNaTela(benchmark::State& state) {
   t->resize(1366, 768);
   t->show();
   QCoreApplication::processEvents();
-  TConexao bare;
+  TConexao bare, bareLocal;
   p.CopiarConexaoRede(bare);
+  bareLocal.CopiarDe(p.VarnelLocal);
+  bareLocal.Connect();
   TTelaPisoLume piso;
   piso.Total.resize(t->TotalDisplay->size());
   piso.Total.setFont(t->TotalDisplay->font());
@@ -409,7 +426,7 @@ void ItensNaTela(benchmark::State& state) {
       piso.Entrada.setText(codigo);
       EsvaziarEventosBench();
       antes = ComandosRecebidos(p.VarnelRede);
-      const double f = PisoItemNaTela(bare, t->NumeroVenda(), codigo, piso, &pisoNoServidor);
+      const double f = PisoItemNaTela(bare, bareLocal, t->NumeroVenda(), codigo, piso, &pisoNoServidor);
       // The floor's own statements, less the three that take its line out.
       comandosPiso.push_back(double(ComandosRecebidos(p.VarnelRede) - antes - 1 - 3));
       par.Adicionar(s, f);
@@ -431,7 +448,7 @@ void ItensNaTela(benchmark::State& state) {
   state.counters["piso_ms_proprio"] = Mediana(pisoProprio) * 1000;
   state.counters["meta_ms_proprio_alem_do_piso"] = 1;
   state.counters["cpu_ms"] = Mediana(cpu) * 1000;
-  RelatarMetas(state, 1.5, kComandosPisoItemNaTela + 1, Mediana(comandos), Mediana(comandosPiso));
+  RelatarMetas(state, 1.5, kComandosPisoItemNaTela, Mediana(comandos), Mediana(comandosPiso));
   state.counters["linha40_sobre_linha1"] = Mediana(primeiras) > 0 ? Mediana(ultimas) / Mediana(primeiras) : 0;
   delete t;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,25 +7,27 @@
 //
 // The floor, in the same round: the necessary work written bare
 // (bench/piso_venda.h), item by item as a sale typed at the register has it:
-// the product read by its code and its item row written, 2 statements an
+// the code looked up as the register must look it up, in one read (a
+// size/colour cell or a reference barcode with that code, and the products it
+// can name: a scale label's keys, else the factory code and the product code
+// with up to four zeros in front), and its item row written, 2 statements an
 // item, 3 on the printer, which marks the row sold once it took the item (the
-// row is written before the printer sells it); then its line drawn into a
-// grid of the register's columns, alone (the grid follows it down: the lines
-// drawn move with the scroll, the new line is painted, nothing else), with
-// the labels beside it (the item's line, the sale's total, the quantity for
-// the next) each painted when its text changed and the entry field cleared
-// and painted, before the next item's statements. The path's figure
-// leaves out what the emulated printer spent on its commands (the device's
-// time, not the program's). Goals: within 1.5x of that floor; 3 statements an
-// item at most without a printer, 4 on it: beside the floor's, the read of
-// the terminal's own tables an item makes while the sale has not read its tax
-// code (the product's quantity already on the coupon for the stock check, the
-// tax code's rate and base reduction, and the count and highest number of the
-// item rows); the other items send the floor's, their insert checking the
-// rows held against the table (the counter window beside the register writes
-// the same table); under 3 ms an item all in without a printer and under 8 ms
-// on it; under 1 ms an item of the program's own beside its statements' bare
-// time and the printer's.
+// row is written before the printer sells it); then its line drawn into a grid
+// of the register's columns, alone (the grid follows it down: the lines drawn
+// move with the scroll, the new line is painted, nothing else), with the labels
+// beside it (the item's line, the sale's total, the quantity for the next) each
+// painted when its text changed and the entry field cleared and painted, before
+// the next item's statements. The path's figure leaves out what the emulated
+// printer spent on its commands (the device's time, not the program's). Goals:
+// within 1.5x of that floor; 3 statements an item at most without a printer, 4
+// on it: beside the floor's, the read of the terminal's own tables an item
+// makes while the sale has not read its tax code (the product's quantity
+// already on the coupon for the stock check, the tax code's rate and base
+// reduction, and the count and highest number of the item rows); the other
+// items send the floor's, their insert checking the rows held against the table
+// (the counter window beside the register writes the same table); under 3 ms an
+// item all in without a printer and under 8 ms on it; under 1 ms an item of the
+// program's own beside its statements' bare time and the printer's.
 //
 // Second figure: the items' own statements replayed bare with the same
 // drawing ("reproducao_"). Beside them, per item: the time waiting for the
@@ -49,6 +51,7 @@
 #include "fiscal_printer/identidade_ecf.h"
 #include "platform/sonda_banco.h"
 #include "pos/caixa_db.h"
+#include "pos/regras/itens_caixa.h"
 #include "pos/telas/balcao.h"
 #include "schema/carga_configuracao.h"
 #include "schema/generico_db.h"
@@ -94,6 +97,30 @@ void impressora(bool paf) {
   g_camada = std::make_unique<TGrImpFiscal>();
   GrImpFiscal = g_camada.get();
   g_camada->InicializaImpressora();
+}
+
+// The look-up the register must make of a code typed, bare, in one read:
+// a size/colour cell with that barcode, a reference barcode, and the
+// products the code can name (a scale label's keys, else the factory code
+// and the product code with up to four zeros in front). The screen then
+// takes the first of them that the order of its steps accepts.
+QByteArray leituraDoCaixa(const QString& entrada) {
+  const QString c = TextoSql(entrada);
+  QString onde;
+  if (EhEtiquetaBalanca(entrada, CodigoFilizola, CodigoToledo, CodigoPesagemAutomatico)) {
+    const QString chaves = TextoSql(entrada.left(5)) + QLatin1Char(',') + TextoSql(entrada.left(7));
+    onde = QStringLiteral("(e.codigo in (") + chaves + QStringLiteral(") or e.codigofornecedor in (") + chaves +
+           QStringLiteral("))");
+  } else {
+    QStringList codigos;
+    for (const QString& codigo : CodigosComZeros(entrada)) codigos << TextoSql(codigo);
+    onde = QStringLiteral("(e.codigofornecedor=") + c + QStringLiteral(" or e.codigo in (") +
+           codigos.join(QLatin1Char(',')) + QStringLiteral("))");
+  }
+  return (QStringLiteral("select (select g.recno from grade g where g.codigofornecedor=") + c +
+          QStringLiteral(" limit 0,1) as celula,(select r.id_estoque from estoquereferencia r where r.codigobarra=") +
+          c + QStringLiteral(" limit 0,1) as referencia,e.* from estoque e where e.empresa='LOJA' and ") + onde)
+      .toLatin1();
 }
 
 void ItensNoCaixa(benchmark::State& state) {
@@ -170,7 +197,8 @@ void ItensNoCaixa(benchmark::State& state) {
     }
     // The floors, after the path in the same round.
     const double replay = ReproducaoDaVenda(comandos);
-    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, paf, grade, rotulos, iniciais, mostrados, entradas);
+    const TPisoNecessario bare = PisoDaVendaDigitada(codigos, paf, grade, rotulos, iniciais, mostrados, entradas,
+                                                     [&entradas](int i) { return leituraDoCaixa(entradas[i]); });
     comandosPiso = bare.ComandosPorItem;
     const double desenho = bare.SegundosDesenho;
     // One durable write of the item table bare, what each of the item's

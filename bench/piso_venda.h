@@ -42,19 +42,26 @@
 // times faster than any entry of items can be answered). The seconds the
 // statements took, the drawing's apart, and the statements the server
 // received per item. The rows written are taken out afterwards, not timed.
+// `leitura` gives an item's product read where the screen must look for the
+// product among more than its own code (the statement, given the item);
+// without it the product is read by its code.
 struct TPisoNecessario {
   double Segundos = 0, SegundosDesenho = 0, ComandosPorItem = 0;
 };
+using TLeituraPiso = std::function<QByteArray(int)>;
 inline TPisoNecessario PisoNecessarioDaVenda(const QStringList& codigos, bool marcarVendido,
-                                             const std::function<void(int)>& desenharItem = {}) {
+                                             const std::function<void(int)>& desenharItem = {},
+                                             const TLeituraPiso& leitura = {}) {
   TFormProceda& p = *FormProceda;
   TPisoNecessario r;
   const qint64 antes = ComandosRecebidos(p.VarnelRede);
   const double tudo = MedirSegundos([&] {
     for (int i = 0; i < codigos.size(); ++i) {
       const QString& codigo = codigos[i];
-      p.VarnelRede.ExecutarLatin1(QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
-                                  QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
+      p.VarnelRede.ExecutarLatin1(leitura
+                                      ? leitura(i)
+                                      : QByteArrayLiteral("select * from estoque where codigo='") + codigo.toLatin1() +
+                                            QByteArrayLiteral("' and empresa='LOJA' limit 0,1"));
       p.VarnelLocal.ExecutarLatin1(QByteArrayLiteral("insert into itbalcao (codigo,descricao,unidade,precovenda,qtde,"
                                                      "total,tipo,imprimiu,empresa,vendedor) values ('") +
                                    codigo.toLatin1() + QByteArrayLiteral("','PRODUTO','UN',2.5,1,2.5,'C','','LOJA','JOAO')"));
@@ -237,11 +244,15 @@ private:
 // `entradas`), from the labels' texts before the first item (`iniciais`).
 inline TPisoNecessario PisoDaVendaDigitada(const QStringList& codigos, bool marcarVendido, TGradePiso& grade,
                                            TRotulosPiso& rotulos, const QStringList& iniciais,
-                                           const std::vector<QStringList>& mostrados, const QStringList& entradas) {
+                                           const std::vector<QStringList>& mostrados, const QStringList& entradas,
+                                           const TLeituraPiso& leitura = {}) {
   rotulos.Iniciar(iniciais);
   grade.Limpar();
-  return PisoNecessarioDaVenda(codigos, marcarVendido, [&](int i) {
-    grade.DesenharLinha(i);
-    rotulos.Mostrar(mostrados[i], entradas[i]);
-  });
+  return PisoNecessarioDaVenda(
+      codigos, marcarVendido,
+      [&](int i) {
+        grade.DesenharLinha(i);
+        rotulos.Mostrar(mostrados[i], entradas[i]);
+      },
+      leitura);
 }

@@ -135,6 +135,18 @@ TEST_F(LancamentoLume, ProdutoJuntaAVendaPendente) {
               "'%select%'"),
             "1");
   Proceda->ReplicacaoLigada = false;
+  // A line another route wrote meanwhile counts among the sale's, and one of
+  // another sale does not.
+  Local(
+      "insert into vendadet (numero,empresa,codigo,total,qtde) select numero,empresa,'0012',0,0 from vendadet where "
+      "recno=" +
+      QString::number(r.RecnoItem));
+  Local("insert into vendadet (numero,empresa,codigo,total,qtde) values ('VN-OUTRA','" + p.Empresa + "','0012',0,0)");
+  r = TLancamentoLume::Lancar(p);
+  ASSERT_TRUE(r.Lancado) << r.Recusa.toStdString();
+  EXPECT_EQ(r.LinhasVenda, 5);
+  EXPECT_EQ(r.UltimoRecno, r.RecnoItem);
+  EXPECT_EQ(r.TotalVenda, 115);
   p.DevolverLinha = false;
   // No sale selected: a sale of its own with the quantity asked.
   r = TLancamentoLume::Lancar(Pedido("01", "produto", 3, 20, "0012"));
