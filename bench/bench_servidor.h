@@ -128,6 +128,13 @@ public:
     SondaDoBanco().AoEnviar = nullptr;
   }
   int Quantos() const { return int(m_comandos.size()); }
+  // What it recorded, in order: each statement with the database its
+  // connection was on.
+  std::vector<std::pair<QString, QByteArray>> PorBanco() const {
+    std::vector<std::pair<QString, QByteArray>> r;
+    for (const auto& [origem, sql] : m_comandos) r.emplace_back(origem.second, sql);
+    return r;
+  }
   // How many of them write (insert, update, delete, replace): each one a
   // commit that waits for the disk on a durable table.
   int Escritas() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -100,8 +101,10 @@ inline int EnviarCriacoes(TConexao& c, const std::vector<TCriacao>& criacoes) {
 // by its record number alone, whether it holds a record number 0 (which the
 // check repairs). 3 statements; with `motores`, a fourth reads the tables'
 // engines (for the tables declared with an engine of their own, or made
-// afresh when empty).
-inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false) {
+// afresh when empty). `comLinhas` receives the tables that hold rows (in
+// lower case).
+inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = false,
+                            QSet<QString>* comLinhas = nullptr) {
   // The rows walked as the client keeps them.
   const auto ler = [&](const QString& sql, const std::function<void(TLeituraLinhas&)>& linha = {}) {
     TLeituraLinhas q(c, sql);
@@ -134,7 +137,10 @@ inline void LerCatalogoBare(TConexao& c, const QString& banco, bool motores = fa
                          : QStringLiteral(",0")) +
                   QStringLiteral(" from ") + t + QStringLiteral(" limit 1)");
   }
-  if (!partes.isEmpty()) ler(partes.join(QStringLiteral(" union all ")));
+  if (!partes.isEmpty())
+    ler(partes.join(QStringLiteral(" union all ")), [comLinhas](TLeituraLinhas& q) {
+      if (comLinhas) comLinhas->insert(q.Texto(0).toLower());
+    });
   if (motores)
     ler(QStringLiteral("select table_name, engine, row_format, create_options from information_schema.tables where "
                        "table_schema=") +
