@@ -440,6 +440,28 @@ bool NomeSqlSimples(QStringView nome) {
   return true;
 }
 
+QString NomeEmMinusculas(const QString& nome) {
+  const qsizetype n = nome.size();
+  const QChar* de = nome.constData();
+  qsizetype i = 0;
+  for (; i < n; ++i) {
+    const char16_t c = de[i].unicode();
+    if (c >= 0x80) return nome.toLower();
+    if (c >= u'A' && c <= u'Z') break;
+  }
+  // Already in lower case: the same text, shared.
+  if (i == n) return nome;
+  QString r(n, Qt::Uninitialized);
+  QChar* para = r.data();
+  std::copy(de, de + i, para);
+  for (; i < n; ++i) {
+    const char16_t c = de[i].unicode();
+    if (c >= 0x80) return nome.toLower();
+    para[i] = c >= u'A' && c <= u'Z' ? QChar(char16_t(c + (u'a' - u'A'))) : de[i];
+  }
+  return r;
+}
+
 QString TextosSql(const QStringList& textos) {
   QStringList literais;
   literais.reserve(textos.size());

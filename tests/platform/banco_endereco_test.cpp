@@ -94,6 +94,16 @@ TEST(NomeSqlSimples, SoLetrasAlgarismosESublinhado) {
   EXPECT_FALSE(NomeSqlSimples(QString(QChar(0xFF21))));
 }
 
+// A name lowered as QString::toLower lowers it, an ASCII one by its own
+// path, one already in lower case given back without a copy.
+TEST(NomeEmMinusculas, ComoToLower) {
+  for (const char* nome : {"CodigoFornecedor", "recno", "", "VARCHAR", "Lg202612_X", "double(16,4)", "AÇÃO", "ação",
+                           "Tabela\u00c9", "A\u0130B", "Ǳ"})
+    EXPECT_EQ(NomeEmMinusculas(QString::fromUtf8(nome)), QString::fromUtf8(nome).toLower()) << nome;
+  const QString minusculo = QString::fromLatin1("vendadet");
+  EXPECT_TRUE(NomeEmMinusculas(minusculo).isSharedWith(minusculo));
+}
+
 TEST(ParametrosDaConsulta, ValoresNoTextoFinal) {
   const struct {
     const char* sql;

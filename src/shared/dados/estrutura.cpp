@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/nome_sql.h"
 #include "platform/antes_do_comando.h"
 #include "platform/leitura_linhas.h"
 #include "platform/paradox.h"
@@ -130,7 +131,7 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
     const QByteArrayView nome = q.Bytes(0);
     if (anterior && nome == nomeAnterior) return anterior;
     nomeAnterior = nome;
-    const QString chave = q.Texto(0).toLower();
+    const QString chave = NomeEmMinusculas(q.Texto(0));
     if (criar) return anterior = &r[chave];
     const auto it = r.find(chave);
     return anterior = it == r.end() ? nullptr : &it->second;
@@ -145,8 +146,8 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
       // engine's own: it is neither compared nor dropped.
       if (extra.contains(QLatin1String("invisible"), Qt::CaseInsensitive)) continue;
       TCampoVivo campo;
-      campo.Nome = q.Texto(1).toLower();
-      campo.Tipo = q.Texto(2).toLower();
+      campo.Nome = NomeEmMinusculas(q.Texto(1));
+      campo.Tipo = NomeEmMinusculas(q.Texto(2));
       campo.Tamanho = TipoComComprimento(campo.Tipo) ? int(q.Inteiro(3)) : 0;
       campo.AutoIncremento = extra.contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
       campo.Precisao = int(q.Inteiro(5));
@@ -161,8 +162,8 @@ std::map<QString, TTabelaViva> lerEstrutura(TConexao& c, const QString& banco, c
   for (; !q.Eof(); q.Next()) {
     TTabelaViva* viva = daLinha(q, false);
     if (!viva) continue;
-    const QString indice = q.Texto(1).toLower();
-    viva->Indices[indice] << q.Texto(2).toLower();
+    const QString indice = NomeEmMinusculas(q.Texto(1));
+    viva->Indices[indice] << NomeEmMinusculas(q.Texto(2));
     if (q.Inteiro(3) == 0) viva->Unicos.insert(indice);
   }
   return r;
@@ -395,7 +396,7 @@ bool TNucleoDados::ComoSeriaCriada(const QString& classe, const QString& tabela,
 
 bool TDefinicoes::Adicionar(const QString& nome, const QString& tipo, const QString& tamanho) {
   if (nome.trimmed().isEmpty() || int(m_campos.size()) >= MaximoCampos) return false;
-  m_campos.push_back({nome.trimmed().toLower(), tipo.trimmed().toLower(), tamanho.trimmed()});
+  m_campos.push_back({NomeEmMinusculas(nome.trimmed()), NomeEmMinusculas(tipo.trimmed()), tamanho.trimmed()});
   return true;
 }
 
@@ -418,9 +419,18 @@ bool TTabelaViva::TemIndiceCom(const QStringList& colunas) const {
 }
 
 bool TipoComComprimento(const QString& tipo) {
-  const QString t = tipo.toLower();
-  return t == QLatin1String("char") || t == QLatin1String("varchar") || t == QLatin1String("binary") ||
-         t == QLatin1String("varbinary");
+  // Compared in place, letter by letter (every column of a structure run is
+  // asked): no letter outside ASCII lowers to one of these names' letters.
+  const auto igual = [&tipo](QLatin1StringView nome) {
+    if (tipo.size() != nome.size()) return false;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+      const char16_t c = tipo[i].unicode();
+      if ((c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c) != char16_t(nome[i].unicode())) return false;
+    }
+    return true;
+  };
+  return igual(QLatin1StringView("char")) || igual(QLatin1StringView("varchar")) ||
+         igual(QLatin1StringView("binary")) || igual(QLatin1StringView("varbinary"));
 }
 
 bool TextoMaisLargo(const QString& declarado, const QString& vivo) {
