@@ -111,6 +111,16 @@ bool HoraImpressoraConfere(const QString& dataImpressora, const QTime& horaImpre
   return impressora.isValid() && qAbs(computador.msecsTo(impressora)) / 1000.0 < kToleranciaSegundos;
 }
 
+QTime HoraDaImpressora(const QString& texto) {
+  const auto digito = [&texto](int i) { return texto[i] >= u'0' && texto[i] <= u'9'; };
+  if (texto.size() == 5 && texto[2] == u':' && digito(0) && digito(1) && digito(3) && digito(4)) {
+    const auto valor = [&texto](int i) { return (texto[i].unicode() - u'0') * 10 + (texto[i + 1].unicode() - u'0'); };
+    // Past 23 hours or 59 minutes, no time, as the parser answers.
+    return QTime(valor(0), valor(3));
+  }
+  return QTime::fromString(texto, QStringLiteral("hh:mm"));
+}
+
 QString LinhaProdutoCupom() { return LinhaColunas(QStringLiteral("Varnel Gestao Comercial - www.varnel.com.br")); }
 
 QString TextoRetornoVendor(int codigo) {

@@ -57,6 +57,11 @@ QString TextoRetornoVendor(int codigo);
 // day, or by date and time together, so that a printer still at 23:59 when
 // the computer has just passed midnight is one minute off, not a day.
 bool HoraImpressoraConfere(const QString& dataImpressora, const QTime& horaImpressora, const QDateTime& computador);
+// The printer's time of day as read ("hh:mm"), as QTime::fromString reads
+// it with that format: the usual text, two digits, a colon and two digits,
+// read directly (the clock is checked at every item sold), any other left to
+// the general parser.
+QTime HoraDaImpressora(const QString& texto);
 
 // The product's advertising line, 48 columns.
 QString LinhaProdutoCupom();

@@ -61,7 +61,7 @@ bool dataHoraConferem(const std::function<QDateTime()>& relogio, bool comData = 
   }
   const QDateTime computador = relogio ? relogio() : QDateTime::currentDateTime();
   const QTime agora = computador.time();
-  const QTime hora = QTime::fromString(HoraImpressora, QStringLiteral("hh:mm"));
+  const QTime hora = HoraDaImpressora(HoraImpressora);
   if (!HoraImpressoraConfere(DataImpressora, hora, computador)) {
     MostrarMensagem(apelidoVerificacao() +
                         (comData ? QStringLiteral(", Existe uma diferença de + de 15 minutos permitida por lei entre a "

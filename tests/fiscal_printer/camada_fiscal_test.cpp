@@ -15,6 +15,7 @@
 
 #include "chaves_teste.h"
 #include "emulador_teste.h"
+#include "fiscal_printer/apoio_cupom.h"
 #include "fiscal_printer/bematech/yanco_imp.h"
 #include "fiscal_printer/emulador/bemafi32.h"
 #include "fiscal_printer/emulador/ecf_emulada.h"
@@ -318,6 +319,18 @@ TEST_F(CamadaFiscal, InformacoesIguaisAosContadores) {
   e.Religar();
   EXPECT_EQ(leitura(), antes);
   EXPECT_EQ(e.MemoriaFiscal().size(), 1);
+}
+
+// The printer's time read as the general parser reads "hh:mm", whatever
+// the text.
+TEST(HoraDaImpressora, ComoOLeitorDeHoras) {
+  for (const char* texto : {"10:15", "00:00", "23:59", "24:00", "12:60", "99:99", "9:05", "09:5", " 9:05", "09:05 ",
+                            "09:05:00", "0905", "09-05", "+9:05", "ab:cd", "", "1\u0662:15"})
+    EXPECT_EQ(HoraDaImpressora(QString::fromUtf8(texto)),
+              QTime::fromString(QString::fromUtf8(texto), QStringLiteral("hh:mm")))
+        << texto;
+  EXPECT_EQ(HoraDaImpressora(QStringLiteral("10:15")), QTime(10, 15));
+  EXPECT_FALSE(HoraDaImpressora(QStringLiteral("24:00")).isValid());
 }
 
 TEST_F(CamadaFiscal, VerificacaoDaImpressora) {
