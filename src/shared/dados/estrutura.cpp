@@ -14,9 +14,9 @@
 #include <map>
 #include <optional>
 
-#include "platform/nome_sql.h"
 #include "platform/antes_do_comando.h"
 #include "platform/leitura_linhas.h"
+#include "platform/nome_sql.h"
 #include "platform/paradox.h"
 #include "shared/dados/criacao_adiada.h"
 #include "shared/dados/notificador.h"
