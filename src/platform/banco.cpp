@@ -1122,11 +1122,8 @@ quint64 TConsulta::ExecSQL() {
 }
 
 int TConsulta::indiceCampo(const QString& nome) const {
-  // Names that differ in length never match, whatever their case.
-  for (size_t i = 0; i < m_campos.size(); ++i) {
-    if (m_campos[i].Nome.size() == nome.size() && m_campos[i].Nome.compare(nome, Qt::CaseInsensitive) == 0)
-      return int(i);
-  }
+  for (size_t i = 0; i < m_campos.size(); ++i)
+    if (MesmoNomeSql(m_campos[i].Nome, nome)) return int(i);
   return -1;
 }
 

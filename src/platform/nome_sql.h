@@ -13,3 +13,17 @@ bool NomeSqlSimples(QStringView nome);
 // name is, is lowered without the general case tables (a structure run
 // lowers tens of thousands of them); any other as QString::toLower does.
 QString NomeEmMinusculas(const QString& nome);
+
+// Whether two names are the same name whatever their case, as a column is
+// looked up by name. Names of different lengths, or whose first letters
+// differ in ASCII, are told apart without the general comparison, and a
+// name written as the other is found equal by a plain one (a screen looks up
+// hundreds of columns an item, among some sixty others).
+template <typename Texto>
+bool MesmoNomeSql(const QString& nome, const Texto& outro) {
+  if (nome.size() != outro.size()) return false;
+  if (nome.isEmpty()) return true;
+  const char16_t a = nome.front().unicode(), b = QChar(outro.front()).unicode();
+  if (a < 0x80 && b < 0x80 && (a | 0x20) != (b | 0x20)) return false;
+  return nome == outro || nome.compare(outro, Qt::CaseInsensitive) == 0;
+}

@@ -104,6 +104,32 @@ TEST(NomeEmMinusculas, ComoToLower) {
   EXPECT_TRUE(NomeEmMinusculas(minusculo).isSharedWith(minusculo));
 }
 
+// Two names the same whatever their case exactly when QString's comparison
+// without case says so, the other name given as text or as Latin-1.
+TEST(MesmoNomeSql, ComoACompararaoSemCaixa) {
+  const char* pares[][2] = {{"codigo", "codigo"},
+                            {"codigo", "CODIGO"},
+                            {"Codigo", "codigO"},
+                            {"codigo", "codigos"},
+                            {"codigo", "godigo"},
+                            {"@x", "`x"},
+                            {"[a", "{a"},
+                            {"", ""},
+                            {"a", ""},
+                            {"a\u00c7\u00c3o", "A\u00e7\u00e3O"},
+                            {"\u212aelvin", "kelvin"},
+                            {"\u00c9ter", "\u00e9ter"}};
+  for (const auto& [a, b] : pares) {
+    const QString nome = QString::fromUtf8(a), outro = QString::fromUtf8(b);
+    const bool esperado = nome.compare(outro, Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(MesmoNomeSql(nome, outro), esperado) << a << " " << b;
+    EXPECT_EQ(MesmoNomeSql(outro, nome), esperado) << b << " " << a;
+    const QByteArray latino = outro.toLatin1();
+    if (QString::fromLatin1(latino) == outro)
+      EXPECT_EQ(MesmoNomeSql(nome, QLatin1String(latino)), esperado) << a << " " << b;
+  }
+}
+
 TEST(ParametrosDaConsulta, ValoresNoTextoFinal) {
   const struct {
     const char* sql;

@@ -28,6 +28,7 @@
 #include "fiscal_printer/cupom_fiscal.h"
 #include "fiscal_printer/gr_imp_fiscal.h"
 #include "platform/aplicacao.h"
+#include "platform/nome_sql.h"
 #include "pos/abertura_balcao.h"
 #include "pos/caixa_configuracao.h"
 #include "pos/caixa_db.h"
@@ -84,7 +85,7 @@ constexpr int kMargemBloco = 4;
 // The place of a column in the item rows (any case); -1 when absent.
 int colunaDasLinhas(const TConsulta& q, const char* nome) {
   for (int i = 0; i < q.FieldCount(); ++i)
-    if (q.FieldInfo(i).Nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return i;
+    if (MesmoNomeSql(q.FieldInfo(i).Nome, QLatin1String(nome))) return i;
   return -1;
 }
 

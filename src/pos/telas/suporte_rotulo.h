@@ -8,6 +8,10 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMovie>
+#include <QPicture>
+#include <QTextDocument>
+#include <optional>
 
 class TSuporteRotulo : public QWidget {
 public:
@@ -46,7 +50,43 @@ private:
     if (sizePolicy().verticalPolicy() == QSizePolicy::Ignored) s.setHeight(0);
     return s;
   }
+  // What decides the sizes of a label whose width the layout ignores, not
+  // wrapped, with plain text of Latin-1 characters (drawn in the label's own
+  // font, whose lines all have its height) and no picture: the count of the
+  // text's lines and the label's own margins, frame, alignment and least
+  // size (its font and style change are measured always). None for any
+  // other label. Such a label's new text is measured only when one of them
+  // changed: Qt lays a label's text out three times for its sizes, longer
+  // than drawing it takes.
+  struct TMedidas {
+    int Linhas = 0, Margem = 0, Recuo = 0, Moldura = 0;
+    QMargins Margens;
+    QSize Minimo;
+    Qt::Alignment Alinhamento;
+    bool operator==(const TMedidas&) const = default;
+  };
+  std::optional<TMedidas> medidasDeAlturaFixa() const {
+    const QLabel& l = *m_rotulo;
+    if (sizePolicy().horizontalPolicy() != QSizePolicy::Ignored || l.wordWrap() || l.buddy() || !l.pixmap().isNull() ||
+        l.movie() || !l.picture().isNull() || l.textFormat() == Qt::RichText || l.textFormat() == Qt::MarkdownText)
+      return std::nullopt;
+    const QString& texto = l.text();
+    if (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(texto)) return std::nullopt;
+    TMedidas m{texto.isEmpty() ? 0 : 1, l.margin(),      l.indent(),   l.frameWidth(),
+               l.contentsMargins(),     l.minimumSize(), l.alignment()};
+    for (const QChar c : texto) {
+      const char16_t u = c.unicode();
+      if (u == u'\n')
+        ++m.Linhas;
+      else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff)
+        return std::nullopt;
+    }
+    return m;
+  }
   void conferir(bool sempre) {
+    const std::optional<TMedidas> medidas = medidasDeAlturaFixa();
+    if (!sempre && medidas && medidas == m_medidas) return;
+    m_medidas = medidas;
     const QSize dica = comoLido(m_rotulo->sizeHint()), minima = comoLido(m_rotulo->minimumSizeHint());
     if (!sempre && dica == m_dica && minima == m_minima) return;
     m_dica = dica;
@@ -55,4 +95,6 @@ private:
   }
   QLabel* m_rotulo;
   QSize m_dica, m_minima;
+  // What decided the sizes last measured, when the text's lines do.
+  std::optional<TMedidas> m_medidas;
 };

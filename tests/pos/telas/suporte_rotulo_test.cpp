@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <functional>
 
@@ -12,21 +12,25 @@
 
 namespace {
 
-// A window of a fixed size: a label beside a stretching neighbour, the label
-// held or placed straight; it counts the layouts it went through.
+// A window of a fixed size laid out by a grid, as the register's panel is: a
+// label beside a stretching neighbour, over a stretching row (its height is
+// the one it asks for), the label held or placed straight; it counts the
+// layouts it went through.
 struct Janela : QWidget {
   explicit Janela(bool segura, QSizePolicy::Policy largura) {
-    auto* l = new QHBoxLayout(this);
+    auto* l = new QGridLayout(this);
     Rotulo = new QLabel(QStringLiteral("0,00"));
     Rotulo->setSizePolicy(largura, QSizePolicy::Preferred);
     Rotulo->setMinimumHeight(30);
-    l->addWidget(new QLabel(QStringLiteral("Total")), 0, Qt::AlignTop);
+    l->addWidget(new QLabel(QStringLiteral("Total")), 0, 0, Qt::AlignTop);
     if (segura)
-      l->addWidget(new TSuporteRotulo(Rotulo, this), 1);
+      l->addWidget(new TSuporteRotulo(Rotulo, this), 0, 1);
     else
-      l->addWidget(Rotulo, 1);
-    l->addStretch(3);
-    setFixedSize(500, 120);
+      l->addWidget(Rotulo, 0, 1);
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(2, 3);
+    l->setRowStretch(1, 1);
+    setFixedSize(500, 160);
   }
   bool event(QEvent* e) override {
     if (e->type() == QEvent::LayoutRequest) ++Leiautes;
@@ -36,6 +40,12 @@ struct Janela : QWidget {
   QLabel* Rotulo;
   int Leiautes = 0;
 };
+
+// The screen's turns until its layouts settle: a held label's window hears of
+// its new sizes in the turn after the label's own request.
+void assentar() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
 
 TEST(SuporteRotulo, OLugarDoRotuloEOQueDispensaDeLeiaute) {
   const struct {
@@ -53,6 +63,25 @@ TEST(SuporteRotulo, OLugarDoRotuloEOQueDispensaDeLeiaute) {
        [](QLabel* l) { l->setText(QStringLiteral("1.234.567,89")); }, false},
       {"a second line", QSizePolicy::Ignored, false,
        [](QLabel* l) { l->setText(QStringLiteral("PRIMEIRA\nSEGUNDA\nTERCEIRA")); }, false},
+      // A label whose width is ignored is measured again when its lines, its
+      // margins, its frame or its text's kind change, not at every text.
+      {"a wider margin, its width ignored", QSizePolicy::Ignored, false, [](QLabel* l) { l->setMargin(24); }, false},
+      {"a thicker frame, its width ignored", QSizePolicy::Ignored, false,
+       [](QLabel* l) {
+         l->setFrameShape(QFrame::Box);
+         l->setLineWidth(9);
+       },
+       false},
+      {"an indent, its width ignored", QSizePolicy::Ignored, false,
+       [](QLabel* l) {
+         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         l->setIndent(40);
+       },
+       false},
+      {"rich text of two lines, its width ignored", QSizePolicy::Ignored, false,
+       [](QLabel* l) { l->setText(QStringLiteral("<b>PRIMEIRA</b><br>SEGUNDA")); }, false},
+      {"a text of another script, its width ignored", QSizePolicy::Ignored, false,
+       [](QLabel* l) { l->setText(QStringLiteral("PRODUTO \u4e2d\u6587 \u0e44\u0e17\u0e22 1 x 12,50")); }, false},
       {"a larger font before the window shows", QSizePolicy::Preferred, true,
        [](QLabel* l) {
          QFont f = l->font();
@@ -67,11 +96,11 @@ TEST(SuporteRotulo, OLugarDoRotuloEOQueDispensaDeLeiaute) {
     if (c.antesDeMostrar) c.mudar(segura.Rotulo), c.mudar(solta.Rotulo);
     segura.show();
     solta.show();
-    QApplication::processEvents();
+    assentar();
     EXPECT_EQ(segura.Lugar(), solta.Lugar());
     segura.Leiautes = 0;
     if (!c.antesDeMostrar) c.mudar(segura.Rotulo), c.mudar(solta.Rotulo);
-    QApplication::processEvents();
+    assentar();
     EXPECT_EQ(segura.Lugar(), solta.Lugar());
     if (c.semLeiaute) {
       EXPECT_EQ(segura.Leiautes, 0);
