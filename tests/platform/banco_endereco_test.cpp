@@ -125,8 +125,9 @@ TEST(MesmoNomeSql, ComoACompararaoSemCaixa) {
     EXPECT_EQ(MesmoNomeSql(nome, outro), esperado) << a << " " << b;
     EXPECT_EQ(MesmoNomeSql(outro, nome), esperado) << b << " " << a;
     const QByteArray latino = outro.toLatin1();
-    if (QString::fromLatin1(latino) == outro)
+    if (QString::fromLatin1(latino) == outro) {
       EXPECT_EQ(MesmoNomeSql(nome, QLatin1String(latino)), esperado) << a << " " << b;
+    }
   }
 }
 
