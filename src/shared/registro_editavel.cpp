@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/nome_sql.h"
 #include "shared/carimbo_fiscal.h"
 #include "shared/integridade_fiscal.h"
 #include "shared/rotinas_numero.h"
@@ -150,7 +151,9 @@ bool TRegistroEditavel::IrPara(qint64 recno) {
   return achou;
 }
 
-QString TRegistroEditavel::nomeCampo(const QString& nome) const { return nome.toLower(); }
+// Names come as the code writes them, in lower case nearly always: given back
+// shared, without a copy.
+QString TRegistroEditavel::nomeCampo(const QString& nome) const { return NomeEmMinusculas(nome); }
 
 QVariant TRegistroEditavel::Campo(const QString& nome) const {
   if (Editando()) {

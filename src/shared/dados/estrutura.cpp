@@ -419,18 +419,10 @@ bool TTabelaViva::TemIndiceCom(const QStringList& colunas) const {
 }
 
 bool TipoComComprimento(const QString& tipo) {
-  // Compared in place, letter by letter (every column of a structure run is
-  // asked): no letter outside ASCII lowers to one of these names' letters.
-  const auto igual = [&tipo](QLatin1StringView nome) {
-    if (tipo.size() != nome.size()) return false;
-    for (qsizetype i = 0; i < nome.size(); ++i) {
-      const char16_t c = tipo[i].unicode();
-      if ((c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c) != char16_t(nome[i].unicode())) return false;
-    }
-    return true;
-  };
-  return igual(QLatin1StringView("char")) || igual(QLatin1StringView("varchar")) ||
-         igual(QLatin1StringView("binary")) || igual(QLatin1StringView("varbinary"));
+  // Compared in place, without a lowered copy (every column of a structure
+  // run is asked).
+  return MesmoNomeSql(tipo, QLatin1String("char")) || MesmoNomeSql(tipo, QLatin1String("varchar")) ||
+         MesmoNomeSql(tipo, QLatin1String("binary")) || MesmoNomeSql(tipo, QLatin1String("varbinary"));
 }
 
 bool TextoMaisLargo(const QString& declarado, const QString& vivo) {
